@@ -28,8 +28,8 @@ void fill(chart::IChart& chart) {
   const tql::WString toolTip;
   for (int32_t series = 0; series < kSeries; ++series)
     for (int32_t point = 0; point < kPoints; ++point)
-      chart.setValueNotify(point, series, core::Value(core::Numeric(series * kPoints + point)), details, toolTip,
-                           false);
+      chart.setValueNotify(point, series, core::Value(core::Numeric(series * kPoints + point)),
+                           details, toolTip, false);
 }
 
 void runFill(benchmark::State& state, bool suspended) {
@@ -63,8 +63,8 @@ void runFill(benchmark::State& state, bool suspended) {
     state.ResumeTiming();
   }
   const double cells = static_cast<double>(kSeries) * kPoints;
-  state.counters["cells_per_second"] =
-      benchmark::Counter(cells * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["cells_per_second"] = benchmark::Counter(
+      cells * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["recalculations"] = static_cast<double>(recalculations);
 }
 

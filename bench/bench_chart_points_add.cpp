@@ -28,7 +28,8 @@ void BM_PointsAddOneAtATime(benchmark::State& state) {
     state.ResumeTiming();
   }
   state.counters["adds_per_second"] =
-      benchmark::Counter(static_cast<double>(adds) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      benchmark::Counter(static_cast<double>(adds) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_PointsAddOneAtATime)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 

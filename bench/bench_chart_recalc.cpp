@@ -20,7 +20,8 @@ class RecalcProcess : public chart::test::ChartModuleProcess {
  public:
   // Hosts from 80316 on present column charts through the render model, which the chart's own
   // calculation leaves alone.
-  RecalcProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
+  RecalcProcess()
+      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
 };
 
 void BM_RecalculateColumnChart(benchmark::State& state) {

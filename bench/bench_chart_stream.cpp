@@ -20,13 +20,20 @@ struct ChartStreamFixture {
     source = module.createChart();
     chart::Chart& c = body(source);
     core::Rect invalid;
-    c.setSeriesCount(kSeries, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
-    c.setPointCount(kPoints, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
+    c.setSeriesCount(
+        kSeries,
+        chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
+    c.setPointCount(
+        kPoints,
+        chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
     for (int32_t s = 0; s < kSeries; ++s)
-      for (int32_t p = 0; p < kPoints; ++p) c.storeValue(s, p, core::Value(core::Numeric((s * kPoints + p) % 977) / 8));
+      for (int32_t p = 0; p < kPoints; ++p)
+        c.storeValue(s, p, core::Value(core::Numeric((s * kPoints + p) % 977) / 8));
     bytes = write(c);
   }
-  static chart::Chart& body(const com::ComPtr<chart::IChart>& chart) { return *static_cast<chart::Chart*>(chart.get()); }
+  static chart::Chart& body(const com::ComPtr<chart::IChart>& chart) {
+    return *static_cast<chart::Chart*>(chart.get());
+  }
   static std::vector<uint8_t> write(chart::Chart& chart) {
     com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
     chart.toStream(storage.get(), 0);

@@ -28,14 +28,20 @@ struct ChartXmlFixture {
     source = module.createChart();
     chart::Chart& c = *static_cast<chart::Chart*>(source.get());
     core::Rect invalid;
-    c.setSeriesCount(kSeries, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
-    c.setPointCount(points, chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
+    c.setSeriesCount(
+        kSeries,
+        chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
+    c.setPointCount(
+        points,
+        chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
     for (int32_t s = 0; s < kSeries; ++s)
-      for (int32_t p = 0; p < points; ++p) c.storeValue(s, p, core::Value(core::Numeric((s * points + p) % 977) / 8));
+      for (int32_t p = 0; p < points; ++p)
+        c.storeValue(s, p, core::Value(core::Numeric((s * points + p) % 977) / 8));
     document = write();
   }
   std::string write() const {
-    com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry, xmob::XmobWriterOptions{false});
+    com::ComPtr<xmob::IXmobWriter> writer =
+        xmob::createXmobWriter(registry, xmob::XmobWriterOptions{false});
     serializer->writeObject(writer.get(), writeContext.get(),
                             core::Value(com::queryInterface<core::IValue>(source.get())));
     return writer->takeDocument();
@@ -69,7 +75,8 @@ ChartXmlFixture& fixture(int32_t points) {
 
 void setRate(benchmark::State& state, const ChartXmlFixture& f) {
   const double bytes = static_cast<double>(f.document.size());
-  state.counters["MB/s"] = benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MB/s"] =
+      benchmark::Counter(bytes / 1e6, benchmark::Counter::kIsIterationInvariantRate);
   state.counters["document_MB"] = bytes / 1e6;
 }
 
@@ -101,11 +108,12 @@ void BM_LibXmlParseOnly(benchmark::State& state) {
   ChartXmlFixture& f = fixture(static_cast<int32_t>(state.range(0)));
   const std::string& text = f.document;
   for (auto _ : state) {
-    xmlTextReaderPtr reader =
-        xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()),
+                                                 nullptr, "UTF-8", XML_PARSE_NONET);
     int64_t nodes = 0;
     while (xmlTextReaderRead(reader) == 1) {
-      if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_TEXT) benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
+      if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_TEXT)
+        benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
       ++nodes;
     }
     xmlFreeTextReader(reader);

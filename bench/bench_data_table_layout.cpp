@@ -60,7 +60,8 @@ void BM_LayOutDataTable(benchmark::State& state) {
   chart::IChartScale* pointsScale = source.scale(chart::ChartScaleRole::Points);
   const core::Rect plot = calculation.plotRect;
   for (auto _ : state) {
-    std::shared_ptr<chart::IsometricElement> table = chart::createScaleElement(chart::ScaleElementKind::DataTable);
+    std::shared_ptr<chart::IsometricElement> table =
+        chart::createScaleElement(chart::ScaleElementKind::DataTable);
     table->init(source, calculation, pointsScale, target.get());
     core::Rect margins = table->measure(plot, plot.width(), 0.0, target.get(), 0.0);
     margins = table->measure(plot, plot.width() - margins.left, 0.0, target.get(), 0.0);
@@ -73,8 +74,8 @@ BENCHMARK(BM_LayOutDataTable)->Args({1000, 50})->Unit(benchmark::kMillisecond);
 
 void BM_LayOutLegacyDataTable(benchmark::State& state) {
   TableProcess process(80310);
-  com::ComPtr<chart::IChart> chart =
-      makeTableChart(process, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  com::ComPtr<chart::IChart> chart = makeTableChart(process, static_cast<int32_t>(state.range(0)),
+                                                    static_cast<int32_t>(state.range(1)));
   chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
   com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
   chart::ChartCalculator& calculation = engine.calculator();
@@ -93,15 +94,17 @@ BENCHMARK(BM_LayOutLegacyDataTable)->Args({1000, 50})->Unit(benchmark::kMillisec
 
 void BM_PaintLegacyDataTable(benchmark::State& state) {
   TableProcess process(80310);
-  com::ComPtr<chart::IChart> chart =
-      makeTableChart(process, static_cast<int32_t>(state.range(0)), static_cast<int32_t>(state.range(1)));
+  com::ComPtr<chart::IChart> chart = makeTableChart(process, static_cast<int32_t>(state.range(0)),
+                                                    static_cast<int32_t>(state.range(1)));
   chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
-  com::ComPtr<grphcs::IGraphics> measuring = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
+  com::ComPtr<grphcs::IGraphics> measuring =
+      grphcs::RecordingGraphics::create(core::Size(4000, 3000));
   engine.calculator().recalculate(measuring.get());
   if (!engine.calculator().showDataTable) state.SkipWithError("the layout dropped the table");
   for (auto _ : state) {
     state.PauseTiming();
-    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
+    com::ComPtr<grphcs::IGraphics> target =
+        grphcs::RecordingGraphics::create(core::Size(4000, 3000));
     state.ResumeTiming();
     chart::LegacyDataTablePainter(engine.paintContext(target.get(), false)).drawDataTable();
     benchmark::DoNotOptimize(target.get());

@@ -28,7 +28,8 @@ class BalancedTree final : public chart::DendrogramSource {
     while (clusters.size() > 1) {
       std::vector<uint32_t> next;
       for (std::size_t i = 0; i + 1 < clusters.size(); i += 2) {
-        m_links.push_back({static_cast<uint32_t>(m_links.size() + 1), clusters[i], clusters[i + 1], distance});
+        m_links.push_back(
+            {static_cast<uint32_t>(m_links.size() + 1), clusters[i], clusters[i + 1], distance});
         next.push_back(clusters[i]);
       }
       if (clusters.size() % 2 == 1) next.push_back(clusters.back());
@@ -38,12 +39,16 @@ class BalancedTree final : public chart::DendrogramSource {
   }
   std::size_t linkCount() const { return m_links.size(); }
 
-  chart::DendrogramOrientation orientation() const override { return chart::DendrogramOrientation::Top; }
+  chart::DendrogramOrientation orientation() const override {
+    return chart::DendrogramOrientation::Top;
+  }
   bool hasVerticalLabels() const override { return true; }
   int32_t visibleLeafCount() const override { return m_visible; }
   void topLevelItems(std::vector<uint32_t>& ids) const override { ids = m_items; }
   void links(std::vector<chart::DendrogramLinkEntry>& out) const override { out = m_links; }
-  tql::WString itemText(uint32_t id) const override { return tql::WString(std::u16string(u"Item ") + char16_t(u'0' + id % 10)); }
+  tql::WString itemText(uint32_t id) const override {
+    return tql::WString(std::u16string(u"Item ") + char16_t(u'0' + id % 10));
+  }
   core::Rect plotContentRect() const override { return {0, 0, 1600, 900}; }
   bool plotAreaFont(grphcs::IGraphics&, bool vertical, core::KyLogFont& font) const override {
     font.lfHeight = -12;
@@ -51,7 +56,9 @@ class BalancedTree final : public chart::DendrogramSource {
     return true;
   }
   int32_t scaleLineWidth() const override { return 1; }
-  tql::WString formatScaleNumber(const core::Numeric& value) const override { return value.toString(); }
+  tql::WString formatScaleNumber(const core::Numeric& value) const override {
+    return value.toString();
+  }
   bool scalePen(bool, grphcs::PenSpec& pen) const override {
     chart::makeLinePen(1, 1, 0xFF808080u, pen, 1.0);
     return true;
@@ -74,7 +81,8 @@ class BalancedTree final : public chart::DendrogramSource {
 void layOutAndDraw(benchmark::State& state) {
   const BalancedTree tree(static_cast<int32_t>(state.range(0)));
   for (auto _ : state) {
-    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(1600, 900));
+    com::ComPtr<grphcs::IGraphics> target =
+        grphcs::RecordingGraphics::create(core::Size(1600, 900));
     chart::DendrogramLayoutModel layout;
     layout.measure(tree);
     layout.arrange(tree, *target);

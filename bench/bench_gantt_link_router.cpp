@@ -30,7 +30,8 @@ class DenseRows : public chart::GanttRouteSource {
     for (int64_t i = 0; i < links; ++i) {
       const uint64_t from = static_cast<uint64_t>(i) % (m_rowCount * kBarsPerRow);
       const uint64_t rowsDown = 1 + static_cast<uint64_t>(i) % 2;
-      const uint64_t to = (from + kBarsPerRow * rowsDown + static_cast<uint64_t>(i) % 3) % (m_rowCount * kBarsPerRow);
+      const uint64_t to = (from + kBarsPerRow * rowsDown + static_cast<uint64_t>(i) % 3) %
+                          (m_rowCount * kBarsPerRow);
       auto link = com::makeObject<chart::GanttChartLinkObject, chart::IGanttChartLink>();
       link->setBegin(from + 1);
       link->setEnd(to + 1);
@@ -87,10 +88,16 @@ void BM_RouteDenseRows(benchmark::State& state) {
   state.counters["records"] = static_cast<double>(out.size());
   state.counters["dispatches"] = statistics.dispatches;
   state.counters["routed_share"] =
-      statistics.dispatches == 0 ? 0.0 : static_cast<double>(statistics.routed) / statistics.dispatches;
+      statistics.dispatches == 0 ? 0.0
+                                 : static_cast<double>(statistics.routed) / statistics.dispatches;
   state.counters["after_budget"] = statistics.budgetFallbacks;
 }
-BENCHMARK(BM_RouteDenseRows)->Arg(100)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RouteDenseRows)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 /// A clock that stands still: the budget never runs out.
 struct StoppedClock : core::MicrosecondClock {
@@ -114,9 +121,14 @@ void BM_RouteDenseRowsWithoutBudget(benchmark::State& state) {
   }
   state.counters["dispatches"] = statistics.dispatches;
   state.counters["routed_share"] =
-      statistics.dispatches == 0 ? 0.0 : static_cast<double>(statistics.routed) / statistics.dispatches;
+      statistics.dispatches == 0 ? 0.0
+                                 : static_cast<double>(statistics.routed) / statistics.dispatches;
 }
-BENCHMARK(BM_RouteDenseRowsWithoutBudget)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RouteDenseRowsWithoutBudget)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// A clock whose every reading after the first lies past the budget.
 struct SpentClock : core::MicrosecondClock {
@@ -131,7 +143,8 @@ struct SpentClock : core::MicrosecondClock {
 /// One bar in the first row and one bar in each row below it, each joined to the first.
 class OneIntervalsLinks : public chart::GanttRouteSource {
  public:
-  OneIntervalsLinks(int64_t links, bool intoIt) : m_rowCount(static_cast<uint64_t>(links) + 1), m_intoIt(intoIt) {
+  OneIntervalsLinks(int64_t links, bool intoIt)
+      : m_rowCount(static_cast<uint64_t>(links) + 1), m_intoIt(intoIt) {
     for (uint64_t id = 2; id <= m_rowCount; ++id) {
       auto link = com::makeObject<chart::GanttChartLinkObject, chart::IGanttChartLink>();
       link->setBegin(intoIt ? id : 1);

@@ -42,8 +42,8 @@ void BM_LineSegments(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(CairoGraphics::from(target.get())->pixel(0, 0));
   }
-  state.counters["segments/s"] = benchmark::Counter(static_cast<double>(segments * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+  state.counters["segments/s"] = benchmark::Counter(
+      static_cast<double>(segments * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_LineSegments)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -62,11 +62,12 @@ void BM_FilledPolygons(benchmark::State& state) {
   for (auto _ : state) {
     com::ComPtr<IGraphics> target = makeTarget();
     for (int64_t i = 0; i < polygons; ++i)
-      target->fillPolygon(&fill, &corners[static_cast<std::size_t>(i) * 4], 4, kFillModeWinding, nullptr);
+      target->fillPolygon(&fill, &corners[static_cast<std::size_t>(i) * 4], 4, kFillModeWinding,
+                          nullptr);
     benchmark::DoNotOptimize(CairoGraphics::from(target.get())->pixel(0, 0));
   }
-  state.counters["polygons/s"] = benchmark::Counter(static_cast<double>(polygons * state.iterations()),
-                                                    benchmark::Counter::kIsRate);
+  state.counters["polygons/s"] = benchmark::Counter(
+      static_cast<double>(polygons * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_FilledPolygons)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 

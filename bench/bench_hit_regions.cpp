@@ -50,8 +50,9 @@ class QueryPoints {
   explicit QueryPoints(int64_t count) : m_rows(static_cast<int32_t>(count / kColumnsPerRow)) {}
   core::Point next() {
     m_seed = m_seed * 1664525u + 1013904223u;
-    return core::Point(static_cast<int32_t>(m_seed % static_cast<uint32_t>(kColumnsPerRow * kCellWidth)),
-                       static_cast<int32_t>((m_seed >> 8) % static_cast<uint32_t>(m_rows * kCellHeight)));
+    return core::Point(
+        static_cast<int32_t>(m_seed % static_cast<uint32_t>(kColumnsPerRow * kCellWidth)),
+        static_cast<int32_t>((m_seed >> 8) % static_cast<uint32_t>(m_rows * kCellHeight)));
   }
 
  private:
@@ -100,7 +101,10 @@ void buildHitRegionIndex(benchmark::State& state) {
 }
 
 BENCHMARK(hitTestAmongRecordedRegions)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(indexedHitTestAmongRecordedRegions)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(indexedHitTestAmongRecordedRegions)
+    ->Arg(250000)
+    ->Arg(1000000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildHitRegionIndex)->Arg(250000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

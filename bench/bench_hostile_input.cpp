@@ -28,10 +28,15 @@ void BM_ReadLongWString(benchmark::State& state) {
     if (text.size() != units) state.SkipWithError("wrong length");
     benchmark::DoNotOptimize(text.data());
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(bytes.size()));
 }
 // 32 MB (n), 64 MB and 128 MB (4n) of text: sizes that glibc allocates alike, by mapping pages.
-BENCHMARK(BM_ReadLongWString)->Arg(16 << 20)->Arg(32 << 20)->Arg(64 << 20)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLongWString)
+    ->Arg(16 << 20)
+    ->Arg(32 << 20)
+    ->Arg(64 << 20)
+    ->Unit(benchmark::kMillisecond);
 
 constexpr const char16_t* kNamespace = u"urn:bench:hostile";
 constexpr CLSID kCaptionType = com::guid("{2D0B6F5A-8C1E-4B7D-9A3F-51E6C2D48B90}");
@@ -53,9 +58,10 @@ class CaptionBinding : public com::ObjectRoot<CaptionBinding>, public xmob::IXmo
   const tql::WString& getNamespaceUri() override { return m_namespace; }
   void* getReserved() override { return nullptr; }
   IXmobTypeBinding* getThis() override { return this; }
-  void write(xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*, const core::Value&) override {}
-  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
-            core::GenericValue& result) override {
+  void write(xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*,
+             const core::Value&) override {}
+  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+            xmob::IXmobReadContext* context, core::GenericValue& result) override {
     core::Value text;
     serializer->readValue(reader, context, text);
     core::LocalWString languages;
@@ -94,15 +100,18 @@ void BM_XmlLocalStringLanguages(benchmark::State& state) {
   const int64_t count = state.range(0);
   std::string document = std::string(kCaptionStart) + "><b:Text>";
   for (int64_t i = 0; i < count; ++i)
-    document += "<core:Item lang=\"l" + std::to_string(i) + "\">text " + std::to_string(i) + "</core:Item>";
+    document +=
+        "<core:Item lang=\"l" + std::to_string(i) + "\">text " + std::to_string(i) + "</core:Item>";
   document += "</b:Text></b:Caption>";
   for (auto _ : state) {
-    com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(services().registry.get(), document);
+    com::ComPtr<xmob::IXmobReader> reader =
+        xmob::createXmobReader(services().registry.get(), document);
     core::Value read;
     services().serializer->readObject(reader.get(), services().context.get(), read);
     if (read.getNumeric().toInt64() != count) state.SkipWithError("wrong language count");
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(document.size()));
 }
 // 200,000 and 800,000 languages (8 MB and 33 MB).
 BENCHMARK(BM_XmlLocalStringLanguages)->Arg(200000)->Arg(800000)->Unit(benchmark::kMillisecond);
@@ -115,13 +124,16 @@ void BM_XmlManyAttributesRefused(benchmark::State& state) {
   document += "/>";
   for (auto _ : state) {
     try {
-      com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(services().registry.get(), document);
+      com::ComPtr<xmob::IXmobReader> reader =
+          xmob::createXmobReader(services().registry.get(), document);
       state.SkipWithError("not refused");
     } catch (const xmob::XMOBException& e) {
-      if (e.code() != xmob::toInt(xmob::ErrorCode::LimitExceeded)) state.SkipWithError("refused as something else");
+      if (e.code() != xmob::toInt(xmob::ErrorCode::LimitExceeded))
+        state.SkipWithError("refused as something else");
     }
   }
-  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                          static_cast<int64_t>(document.size()));
 }
 // 200,000 and 800,000 attributes (2.3 MB and 10 MB).
 BENCHMARK(BM_XmlManyAttributesRefused)->Arg(200000)->Arg(800000)->Unit(benchmark::kMillisecond);
@@ -143,10 +155,12 @@ void BM_WrapTitle(benchmark::State& state) {
   for (auto _ : state) {
     // A fresh target each time: the recording target keeps a log of every call.
     com::ComPtr<grphcs::IGraphics> target =
-        state.range(1) == 0 ? grphcs::RecordingGraphics::create() : grphcs::CairoGraphics::create(core::Size(200, 200));
+        state.range(1) == 0 ? grphcs::RecordingGraphics::create()
+                            : grphcs::CairoGraphics::create(core::Size(200, 200));
     core::Rect box;
-    if (target->measureTextBlock(title.data(), static_cast<int32_t>(title.size()), core::Rect(0, 0, width, 0), font,
-                                 grphcs::TextOptions{}, &box) != S_OK)
+    if (target->measureTextBlock(title.data(), static_cast<int32_t>(title.size()),
+                                 core::Rect(0, 0, width, 0), font, grphcs::TextOptions{},
+                                 &box) != S_OK)
       state.SkipWithError("not measured");
     benchmark::DoNotOptimize(box);
   }

@@ -19,7 +19,9 @@ struct BenchItemMarker : IUnknown {
   ~BenchItemMarker() = default;
 };
 
-class BenchItem : public com::ObjectRoot<BenchItem>, public chart::ChartItem, public BenchItemMarker {
+class BenchItem : public com::ObjectRoot<BenchItem>,
+                  public chart::ChartItem,
+                  public BenchItemMarker {
  public:
   static constexpr auto kInterfaceMap = chart::chartItemInterfaceMap<BenchItem, BenchItemMarker>();
   CLSID getTypeCLSID() override { return BenchItemMarker::iid; }
@@ -39,7 +41,9 @@ class BenchStore : public com::ObjectRoot<BenchStore>, public chart::ChartItemSt
   void finalRelease() { releaseAll(); }
 
  protected:
-  com::ComPtr<chart::IChartItem> createItem() override { return com::makeObject<BenchItem, chart::IChartItem>(); }
+  com::ComPtr<chart::IChartItem> createItem() override {
+    return com::makeObject<BenchItem, chart::IChartItem>();
+  }
   CLSID persistenceClassId() override { return BenchItemMarker::iid; }
 };
 

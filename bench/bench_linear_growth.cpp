@@ -48,7 +48,9 @@ class GrowthProcess : public chart::test::ChartModuleProcess {
   }
 };
 
-chart::Chart& engineOf(const com::ComPtr<chart::IChart>& chart) { return *static_cast<chart::Chart*>(chart.get()); }
+chart::Chart& engineOf(const com::ComPtr<chart::IChart>& chart) {
+  return *static_cast<chart::Chart*>(chart.get());
+}
 
 void BM_PictureOfManySeries(benchmark::State& state) {
   const auto series = static_cast<int32_t>(state.range(0));
@@ -62,7 +64,8 @@ void BM_PictureOfManySeries(benchmark::State& state) {
     chart->setShowLegendNotify(false);
     const core::Value details;
     const tql::WString toolTip;
-    for (int32_t s = 0; s < series; ++s) chart->setValueNotify(0, s, core::Value(s % 97), details, toolTip, false);
+    for (int32_t s = 0; s < series; ++s)
+      chart->setValueNotify(0, s, core::Value(s % 97), details, toolTip, false);
   }
   for (auto _ : state) {
     core::KyPicture picture;
@@ -108,7 +111,8 @@ void BM_DeltaAddingPoints(benchmark::State& state) {
     source.insertPoint(at, chart::SetOptions::silent(), nullptr);
     // As a script's Points.Add (or Insert) records it: the point added, and its record changed.
     const int64_t id = source.getPointIdAt(at);
-    source.changeLog().recordPointAdded(id, at > 0 ? source.getPointIdAt(at - 1) : -1, 2, count + 1);
+    source.changeLog().recordPointAdded(id, at > 0 ? source.getPointIdAt(at - 1) : -1, 2,
+                                        count + 1);
     source.changeLog().recordPointChanged(id, 2, count + 1);
   }
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
@@ -152,7 +156,11 @@ void BM_GanttRemovingRows(benchmark::State& state) {
       state.SkipWithError("intervals left");
   }
 }
-BENCHMARK(BM_GanttRemovingRows)->Arg(20000)->Arg(80000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GanttRemovingRows)
+    ->Arg(20000)
+    ->Arg(80000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

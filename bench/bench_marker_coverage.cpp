@@ -51,7 +51,8 @@ void hideSegments(benchmark::State& state) {
   for (auto _ : state) {
     const auto hides = coverage.hidesSegments(covered, 1.0);
     hidden = 0;
-    for (std::size_t k = 1; k < positions.size(); ++k) hidden += hides(positions[k - 1], positions[k]) ? 1 : 0;
+    for (std::size_t k = 1; k < positions.size(); ++k)
+      hidden += hides(positions[k - 1], positions[k]) ? 1 : 0;
     benchmark::DoNotOptimize(hidden);
   }
   state.counters["hidden"] = static_cast<double>(hidden);

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "Chart.h"
-#include "common/ChartModuleProcess.h"
 #include "chartobject/ChartItemStore.h"
+#include "common/ChartModuleProcess.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
 #include "platform/com/ComPtr.h"
@@ -37,12 +37,15 @@ class PivotProcess : public chart::test::ChartModuleProcess {
   chart::PivotChart& build() {
     m_chart = chart::PivotChart::create();
     chart::PivotChart& pivot = *static_cast<chart::PivotChart*>(m_chart.get());
-    const std::vector<uint32_t> points = leaves(*pivot.getPointsStore(), kPointGroups, kPointsPerGroup);
-    const std::vector<uint32_t> series = leaves(*pivot.getSeriesStore(), kSeriesGroups, kSeriesPerGroup);
+    const std::vector<uint32_t> points =
+        leaves(*pivot.getPointsStore(), kPointGroups, kPointsPerGroup);
+    const std::vector<uint32_t> series =
+        leaves(*pivot.getSeriesStore(), kSeriesGroups, kSeriesPerGroup);
     chart::IChartIdValueMap& values = *pivot.getDataModel()->getValueMap();
     int32_t n = 0;
     for (uint32_t point : points)
-      for (uint32_t s : series) chart::setPivotValue(values, point, s, core::Value(core::Numeric(++n % 997)));
+      for (uint32_t s : series)
+        chart::setPivotValue(values, point, s, core::Value(core::Numeric(++n % 997)));
     pivot.recalculate();
     return pivot;
   }
@@ -63,7 +66,8 @@ class PivotProcess : public chart::test::ChartModuleProcess {
   void release() { m_chart = nullptr; }
 
  private:
-  static std::vector<uint32_t> leaves(chart::IChartItemStore& store, int32_t groups, int32_t perGroup) {
+  static std::vector<uint32_t> leaves(chart::IChartItemStore& store, int32_t groups,
+                                      int32_t perGroup) {
     std::vector<uint32_t> ids;
     for (int32_t g = 0; g < groups; ++g) {
       const uint32_t group = store.addItem(0)->getId();
@@ -84,17 +88,22 @@ void refill(benchmark::State& state, chart::PivotScaleKeeping keeping) {
   int64_t cells = 0;
   for (auto _ : state) {
     pivot.updateChart(true);
-    cells += static_cast<int64_t>(pivot.chartEngine()->getStoredPointCount()) * pivot.chartEngine()->getStoredSeriesCount();
+    cells += static_cast<int64_t>(pivot.chartEngine()->getStoredPointCount()) *
+             pivot.chartEngine()->getStoredSeriesCount();
   }
   state.SetItemsProcessed(cells);
   state.counters["points"] = pivot.chartEngine()->getStoredPointCount();
   state.counters["series"] = pivot.chartEngine()->getStoredSeriesCount();
 }
 
-void BM_PivotRefillAllPoints(benchmark::State& state) { refill(state, chart::PivotScaleKeeping::AllValues); }
+void BM_PivotRefillAllPoints(benchmark::State& state) {
+  refill(state, chart::PivotScaleKeeping::AllValues);
+}
 BENCHMARK(BM_PivotRefillAllPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_PivotRefillOnePage(benchmark::State& state) { refill(state, chart::PivotScaleKeeping::ValueCount); }
+void BM_PivotRefillOnePage(benchmark::State& state) {
+  refill(state, chart::PivotScaleKeeping::ValueCount);
+}
 BENCHMARK(BM_PivotRefillOnePage)->Unit(benchmark::kMillisecond);
 
 constexpr int32_t kSourcePoints = 10000;
@@ -103,7 +112,8 @@ constexpr int32_t kSourceSeries = 50;
 /// The fake source: field 0 "Item" with kSourcePoints members, field 1 "Line" with kSourceSeries
 /// members, resource "Sales" with a value in every cell.
 com::ComPtr<host::IPivotSource> makeSource() {
-  com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
+  com::ComPtr<host::IPivotSource> source =
+      com::makeObject<host::FakePivotSource, host::IPivotSource>();
   auto& fake = *static_cast<host::FakePivotSource*>(source.get());
   auto field = [](const char16_t* name, const char16_t* prefix, int32_t count) {
     host::FakePivotFieldSpec spec{name, name, name, {}, {}, 1, {}};
@@ -116,7 +126,8 @@ com::ComPtr<host::IPivotSource> makeSource() {
   int32_t n = 0;
   for (const host::FakePivotMemberSpec& item : items.members)
     for (const host::FakePivotMemberSpec& line : lines.members)
-      fake.setValue(u"Sales", {{u"Item", item.key}, {u"Line", line.key}}, core::Value(core::Numeric(++n % 997)));
+      fake.setValue(u"Sales", {{u"Item", item.key}, {u"Line", line.key}},
+                    core::Value(core::Numeric(++n % 997)));
   fake.addField(std::move(items));
   fake.addField(std::move(lines));
   fake.addResource({u"Sales", u"Sales", u"Sales"});

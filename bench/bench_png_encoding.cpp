@@ -33,7 +33,8 @@ enum class Picture { Line, Column, Pie };
 
 /// A chart-like picture: white ground, grid, a title and a legend, and the series of the kind.
 com::ComPtr<IGraphics> drawPicture(Picture kind, int32_t width, int32_t height) {
-  com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(width, height), CairoGraphics::Options{false, false});
+  com::ComPtr<IGraphics> target =
+      CairoGraphics::create(core::Size(width, height), CairoGraphics::Options{false, false});
   const BrushSpec white(0xFFFFFFFFu);
   target->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr);
   const core::Rect plot(width / 16, height / 10, width * 13 / 16, height * 9 / 10);
@@ -43,17 +44,21 @@ com::ComPtr<IGraphics> drawPicture(Picture kind, int32_t width, int32_t height) 
     target->drawLineXY(&grid, plot.left, y, plot.right, y);
   }
   core::KyLogFont font;
-  target->createLogicalFont(core::Font(), &font, 96, nullptr, core::kInvalidKyStyleEntryId, 100, 0.0, 1);
+  target->createLogicalFont(core::Font(), &font, 96, nullptr, core::kInvalidKyStyleEntryId, 100,
+                            0.0, 1);
   const BrushSpec ink(0xFF333333u);
   const TextOptions options{1, 1, false, true, false, 0, 1};
-  target->drawText(u"A chart of the benchmark", -1, core::Rect(0, 0, width, plot.top), font, &ink, options);
+  target->drawText(u"A chart of the benchmark", -1, core::Rect(0, 0, width, plot.top), font, &ink,
+                   options);
   for (int32_t s = 0; s < 10; ++s) {
     const BrushSpec sample(kPalette[s]);
     const int32_t y = plot.top + 20 * s;
-    target->fillRectangle(&sample, core::Rect(plot.right + 10, y, plot.right + 22, y + 12), nullptr);
+    target->fillRectangle(&sample, core::Rect(plot.right + 10, y, plot.right + 22, y + 12),
+                          nullptr);
     std::u16string label = u"Series ";
     label.push_back(static_cast<char16_t>(u'0' + s));
-    target->drawText(label.c_str(), -1, core::Rect(plot.right + 26, y - 2, width, y + 16), font, &ink, options);
+    target->drawText(label.c_str(), -1, core::Rect(plot.right + 26, y - 2, width, y + 16), font,
+                     &ink, options);
   }
   const double w = plot.right - plot.left;
   const double h = plot.bottom - plot.top;
@@ -63,7 +68,8 @@ com::ComPtr<IGraphics> drawPicture(Picture kind, int32_t width, int32_t height) 
         std::vector<core::Point> points;
         for (int32_t i = 0; i < 2000; ++i) {
           const double y = 0.1 * s + 0.05 * std::sin(i * 0.01 + s) + 0.02 * noise(i, s);
-          points.emplace_back(plot.left + static_cast<int32_t>(w * i / 2000), plot.bottom - static_cast<int32_t>(h * y));
+          points.emplace_back(plot.left + static_cast<int32_t>(w * i / 2000),
+                              plot.bottom - static_cast<int32_t>(h * y));
         }
         const PenSpec pen(kPalette[s], 2);
         target->drawPolyline(&pen, points.data(), static_cast<int32_t>(points.size()));
@@ -73,9 +79,12 @@ com::ComPtr<IGraphics> drawPicture(Picture kind, int32_t width, int32_t height) 
       for (int32_t c = 0; c < 50; ++c)
         for (int32_t s = 0; s < 20; ++s) {
           const double slot = w / 50;
-          const int32_t left = plot.left + static_cast<int32_t>(slot * c + slot * 0.1 + slot * 0.8 * s / 20);
-          const int32_t right = plot.left + static_cast<int32_t>(slot * c + slot * 0.1 + slot * 0.8 * (s + 1) / 20);
-          const int32_t top = plot.bottom - static_cast<int32_t>(h * (0.2 + 0.8 * (noise(c, s) + 0.5)));
+          const int32_t left =
+              plot.left + static_cast<int32_t>(slot * c + slot * 0.1 + slot * 0.8 * s / 20);
+          const int32_t right =
+              plot.left + static_cast<int32_t>(slot * c + slot * 0.1 + slot * 0.8 * (s + 1) / 20);
+          const int32_t top =
+              plot.bottom - static_cast<int32_t>(h * (0.2 + 0.8 * (noise(c, s) + 0.5)));
           const BrushSpec fill(kPalette[s % 10]);
           target->fillRectangle(&fill, core::Rect(left, top, right, plot.bottom), nullptr);
         }
@@ -107,7 +116,8 @@ std::vector<Setting> settingsToMeasure() {
   // Sub and Paeth alone were slower and larger than Up for every picture when first measured.
   const std::pair<const char*, uint32_t> filters[] = {
       {"none", kPngFilterNone}, {"up", kPngFilterUp}, {"all", kPngFiltersAll}};
-  const std::pair<const char*, PngStrategy> strategies[] = {{"default", PngStrategy::Default}, {"rle", PngStrategy::Rle}};
+  const std::pair<const char*, PngStrategy> strategies[] = {{"default", PngStrategy::Default},
+                                                            {"rle", PngStrategy::Rle}};
   static std::vector<std::string> names;
   names.reserve(4 * 3 * 2);
   for (int32_t level : {1, 3, 6, 9})
@@ -119,7 +129,8 @@ std::vector<Setting> settingsToMeasure() {
   return out;
 }
 
-void encode(benchmark::State& state, Picture kind, int32_t width, int32_t height, PngSettings settings) {
+void encode(benchmark::State& state, Picture kind, int32_t width, int32_t height,
+            PngSettings settings) {
   com::ComPtr<IGraphics> target = drawPicture(kind, width, height);
   CairoGraphics* cairo = CairoGraphics::from(target.get());
   std::size_t bytes = 0;
@@ -138,18 +149,20 @@ const bool registered = [] {
   for (const Setting& setting : settingsToMeasure())
     for (const auto& [pictureName, picture] : pictures)
       for (const auto& [width, height] : sizes) {
-        const std::string name = std::string("BM_Png/") + pictureName + "/" + std::to_string(width) + "x" +
-                                 std::to_string(height) + "/" + setting.name;
+        const std::string name = std::string("BM_Png/") + pictureName + "/" +
+                                 std::to_string(width) + "x" + std::to_string(height) + "/" +
+                                 setting.name;
         benchmark::RegisterBenchmark(name.c_str(), encode, picture, width, height, setting.settings)
             ->Unit(benchmark::kMillisecond);
       }
   const PngSettings chosen = PngSettings::forPictures();
   for (const auto& [pictureName, picture] : pictures)
     for (const auto& [width, height] : sizes)
-      benchmark::RegisterBenchmark((std::string("BM_Png/") + pictureName + "/" + std::to_string(width) + "x" +
-                                    std::to_string(height) + "/pictures")
-                                       .c_str(),
-                                   encode, picture, width, height, chosen)
+      benchmark::RegisterBenchmark(
+          (std::string("BM_Png/") + pictureName + "/" + std::to_string(width) + "x" +
+           std::to_string(height) + "/pictures")
+              .c_str(),
+          encode, picture, width, height, chosen)
           ->Unit(benchmark::kMillisecond);
   return true;
 }();

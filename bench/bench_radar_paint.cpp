@@ -20,7 +20,8 @@ namespace {
 /// charts paint themselves.
 class RadarProcess : public chart::test::ChartModuleProcess {
  public:
-  RadarProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
+  RadarProcess()
+      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
   com::ComPtr<chart::IChart> createRadar(chart::ChartType type) {
     com::ComPtr<chart::IChart> chart = process().create<chart::IChart>(ids::kCLSID_Chart);
     chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
@@ -43,19 +44,28 @@ void paintRadar(benchmark::State& state, chart::ChartType type, bool cairo) {
   com::ComPtr<chart::IChart> chart = process.createRadar(type);
   chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
   com::ComPtr<grphcs::IGraphics> target =
-      cairo ? grphcs::CairoGraphics::create(core::Size(800, 600)) : grphcs::RecordingGraphics::create(core::Size(800, 600));
+      cairo ? grphcs::CairoGraphics::create(core::Size(800, 600))
+            : grphcs::RecordingGraphics::create(core::Size(800, 600));
   for (auto _ : state) {
     if (!cairo) grphcs::RecordingGraphics::from(target.get())->clearLog();
     engine.drawByChartType(target.get(), false);
   }
-  state.counters["paints_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["paints_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_RadarAreaRecording(benchmark::State& state) { paintRadar(state, chart::ChartType::RadarArea, false); }
-void BM_RadarLineRecording(benchmark::State& state) { paintRadar(state, chart::ChartType::RadarLine, false); }
-void BM_RadarAreaCairo(benchmark::State& state) { paintRadar(state, chart::ChartType::RadarArea, true); }
-void BM_RadarLineCairo(benchmark::State& state) { paintRadar(state, chart::ChartType::RadarLine, true); }
+void BM_RadarAreaRecording(benchmark::State& state) {
+  paintRadar(state, chart::ChartType::RadarArea, false);
+}
+void BM_RadarLineRecording(benchmark::State& state) {
+  paintRadar(state, chart::ChartType::RadarLine, false);
+}
+void BM_RadarAreaCairo(benchmark::State& state) {
+  paintRadar(state, chart::ChartType::RadarArea, true);
+}
+void BM_RadarLineCairo(benchmark::State& state) {
+  paintRadar(state, chart::ChartType::RadarLine, true);
+}
 BENCHMARK(BM_RadarAreaRecording)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RadarLineRecording)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RadarAreaCairo)->Unit(benchmark::kMicrosecond);

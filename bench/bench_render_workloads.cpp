@@ -50,17 +50,22 @@ constexpr int32_t kSeriesPercentLabels = 4;
 constexpr int32_t kPointsAxisFromSeries = 1;
 
 double frac(double x) { return x - std::floor(x); }
-double noise(double i, double s) { return frac(std::sin(i * 12.9898 + s * 78.233) * 43758.5453) - 0.5; }
+double noise(double i, double s) {
+  return frac(std::sin(i * 12.9898 + s * 78.233) * 43758.5453) - 0.5;
+}
 
-core::LocalWString english(const std::string& text) { return core::LocalWString(u"en", tql::fromUtf8(text)); }
+core::LocalWString english(const std::string& text) {
+  return core::LocalWString(u"en", tql::fromUtf8(text));
+}
 
 /// A process with the module's classes and no host chart extension, so that the figures are the
 /// chart's own work and not the test host's call log.
 class RenderProcess : public chart::test::ChartModuleProcess {
  public:
   explicit RenderProcess(int32_t version)
-      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(version).withTargetKind(
-            grphcs::GraphicsTargetKind::Cairo)) {}
+      : ChartModuleProcess(
+            Options().withoutHostExtension().withCompatibilityVersion(version).withTargetKind(
+                grphcs::GraphicsTargetKind::Cairo)) {}
 };
 
 struct Workload {
@@ -73,22 +78,37 @@ struct Workload {
 
 bool workloadOf(char name, Workload& out) {
   switch (name) {
-    case 'a': out = {kLine, "a: line 1 x 1,000", 1, 1000, false}; return true;
-    case 'b': out = {kLine, "b: line 10 x 100,000", 10, 100000, true}; return true;
-    case 'c': out = {kColumn, "c: column 20 series x 50 categories", 20, 50, true}; return true;
-    case 'd': out = {kPie, "d: pie 12 slices", 12, 1, false}; return true;
-    case 'e': out = {kScatter, "e: scatter 100,000 points", 2, 100000, false}; return true;
-    default: return false;
+    case 'a':
+      out = {kLine, "a: line 1 x 1,000", 1, 1000, false};
+      return true;
+    case 'b':
+      out = {kLine, "b: line 10 x 100,000", 10, 100000, true};
+      return true;
+    case 'c':
+      out = {kColumn, "c: column 20 series x 50 categories", 20, 50, true};
+      return true;
+    case 'd':
+      out = {kPie, "d: pie 12 slices", 12, 1, false};
+      return true;
+    case 'e':
+      out = {kScatter, "e: scatter 100,000 points", 2, 100000, false};
+      return true;
+    default:
+      return false;
   }
 }
 
 /// The value of series s at point i by the workload's formula.
 double valueOf(char name, int32_t s, int32_t i) {
   switch (name) {
-    case 'a': return 10 * std::sin(0.02 * i) + 2 * noise(i, 0);
-    case 'b': return 3 * s + 2 * std::sin(0.0005 * i + s) + noise(i, s);
-    case 'c': return 10 + 40 * (noise(i, s) + 0.5);
-    case 'd': return 10 + 90 * (noise(s + 1, 0) + 0.5);  // slice k = s + 1
+    case 'a':
+      return 10 * std::sin(0.02 * i) + 2 * noise(i, 0);
+    case 'b':
+      return 3 * s + 2 * std::sin(0.0005 * i + s) + noise(i, s);
+    case 'c':
+      return 10 + 40 * (noise(i, s) + 0.5);
+    case 'd':
+      return 10 + 90 * (noise(s + 1, 0) + 0.5);  // slice k = s + 1
     default: {
       // Scatter: series 0 holds x, series 1 holds y of every point.
       const double x = noise(i, 0) + 0.5;
@@ -106,9 +126,11 @@ void build(chart::IChart& chart, char name, const Workload& w) {
   chart.setShowTitleNotify(true);
   chart.setShowLegendNotify(w.legend);
   for (int32_t s = 0; s < w.series; ++s)
-    chart.setSeriesTextAt(s, english(name == 'd' ? "Slice " + std::to_string(s + 1) : "S" + std::to_string(s + 1)));
+    chart.setSeriesTextAt(
+        s, english(name == 'd' ? "Slice " + std::to_string(s + 1) : "S" + std::to_string(s + 1)));
   if (name == 'c')
-    for (int32_t p = 0; p < w.points; ++p) chart.setPointTextAt(p, english("C" + std::to_string(p + 1)));
+    for (int32_t p = 0; p < w.points; ++p)
+      chart.setPointTextAt(p, english("C" + std::to_string(p + 1)));
   if (name == 'd') chart.setLabelTypeNotify(kSeriesPercentLabels);
   if (name == 'e') {
     chart.setPointsAxisValuesSource(kPointsAxisFromSeries);
@@ -122,7 +144,8 @@ void build(chart::IChart& chart, char name, const Workload& w) {
 }
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 int run(char name, const std::string& format, const std::string& file, int reps, int32_t version) {
@@ -131,7 +154,8 @@ int run(char name, const std::string& format, const std::string& file, int reps,
     std::fprintf(stderr, "bench_render_workloads: unknown workload \"%c\" (a to e)\n", name);
     return kExitUsage;
   }
-  const int32_t pictureFormat = format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup;
+  const int32_t pictureFormat =
+      format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup;
   RenderProcess process(version);
   const auto generation = std::chrono::steady_clock::now();
   com::ComPtr<chart::IChart> chart = process.createChart();
@@ -150,7 +174,8 @@ int run(char name, const std::string& format, const std::string& file, int reps,
     std::error_code ignored;
     std::filesystem::remove(file, ignored);
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+    out.write(reinterpret_cast<const char*>(picture.data().data()),
+              static_cast<std::streamsize>(picture.data().size()));
     if (!out) {
       std::fprintf(stderr, "bench_render_workloads: cannot write \"%s\"\n", file.c_str());
       return kExitFailure;
@@ -166,7 +191,8 @@ int run(char name, const std::string& format, const std::string& file, int reps,
 
 /// A whole positive number that fits 32 bits, written in decimal digits only.
 bool parseVersion(const std::string& text, int32_t& out) {
-  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos) return false;
+  if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+    return false;
   const long long value = std::stoll(text);
   if (value < 1 || value > INT32_MAX) return false;
   out = static_cast<int32_t>(value);
@@ -178,15 +204,19 @@ int main(int argc, char** argv) {
   int first = 1;
   if (argc > 1 && std::string(argv[1]) == "--version") {
     if (argc < 3 || !parseVersion(argv[2], version)) {
-      std::fprintf(stderr, "bench_render_workloads: --version takes a host version such as 80324, not \"%s\"\n",
-                   argc < 3 ? "" : argv[2]);
+      std::fprintf(
+          stderr,
+          "bench_render_workloads: --version takes a host version such as 80324, not \"%s\"\n",
+          argc < 3 ? "" : argv[2]);
       return kExitUsage;
     }
     first = 3;
   }
   if (argc - first != 4 || std::string(argv[first]).size() != 1 ||
       (std::string(argv[first + 1]) != "png" && std::string(argv[first + 1]) != "svg")) {
-    std::fprintf(stderr, "usage: bench_render_workloads [--version V] WORKLOAD(a-e) FORMAT(png|svg) OUTFILE REPS\n");
+    std::fprintf(
+        stderr,
+        "usage: bench_render_workloads [--version V] WORKLOAD(a-e) FORMAT(png|svg) OUTFILE REPS\n");
     return kExitUsage;
   }
   const int reps = std::atoi(argv[first + 3]);

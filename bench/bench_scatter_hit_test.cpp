@@ -29,14 +29,17 @@ constexpr int32_t kPointsAxisFromSeries = 1;
 constexpr int32_t kHostVersion = 80315;
 
 double frac(double x) { return x - std::floor(x); }
-double noise(double i, double s) { return frac(std::sin(i * 12.9898 + s * 78.233) * 43758.5453) - 0.5; }
+double noise(double i, double s) {
+  return frac(std::sin(i * 12.9898 + s * 78.233) * 43758.5453) - 0.5;
+}
 
 /// The workload's chart, painted once so that it holds its drawn points.
 class DrawnScatter {
  public:
   DrawnScatter()
-      : m_module(chart::test::ChartModuleProcess::Options().withoutHostExtension().withCompatibilityVersion(
-            kHostVersion)) {
+      : m_module(chart::test::ChartModuleProcess::Options()
+                     .withoutHostExtension()
+                     .withCompatibilityVersion(kHostVersion)) {
     m_chart = m_module.createChart();
     {
       chart::ChartUpdateGuard<chart::IChart> batch(m_chart.get());
@@ -48,17 +51,20 @@ class DrawnScatter {
       for (int32_t i = 0; i < kPoints; ++i) {
         const double x = noise(i, 0) + 0.5;
         m_chart->setValueNotify(i, 0, core::Value(x), core::Value(), tql::WString(), false);
-        m_chart->setValueNotify(i, 1, core::Value(0.6 * x + 0.4 * (noise(i, 1) + 0.5)), core::Value(), tql::WString(),
-                                false);
+        m_chart->setValueNotify(i, 1, core::Value(0.6 * x + 0.4 * (noise(i, 1) + 0.5)),
+                                core::Value(), tql::WString(), false);
       }
     }
     const core::Rect bounds(0, 0, 1600, 900);
     m_chart->setBounds(bounds);
-    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(1600, 900), false);
+    com::ComPtr<grphcs::IGraphics> target =
+        grphcs::RecordingGraphics::create(core::Size(1600, 900), false);
     m_chart->drawToSize(target.get(), bounds, false, 100);
     m_chart->getDrawnPoints(m_drawn);
   }
-  const chart::ScatterPlot& plot() const { return *static_cast<chart::Chart*>(m_chart.get())->scatterPlot(); }
+  const chart::ScatterPlot& plot() const {
+    return *static_cast<chart::Chart*>(m_chart.get())->scatterPlot();
+  }
   const std::vector<chart::DrawnPoint>& drawn() const { return m_drawn; }
 
  private:
@@ -85,7 +91,8 @@ void hitTestAmongDrawnPoints(benchmark::State& state) {
     benchmark::DoNotOptimize(result);
   }
   state.counters["drawn points"] = static_cast<double>(scatter.drawn().size());
-  state.counters["hits"] = benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
+  state.counters["hits"] =
+      benchmark::Counter(static_cast<double>(hits), benchmark::Counter::kAvgIterations);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ void BM_InsertPointsWithLookups(benchmark::State& state) {
     state.ResumeTiming();
     core::Rect invalid;
     for (int32_t k = 0; k < inserts; ++k) {
-      engine.insertPoint(engine.getStoredPointCount() / 2, chart::SetOptions::silent().reportingInto(&invalid),
-                         nullptr);
+      engine.insertPoint(engine.getStoredPointCount() / 2,
+                         chart::SetOptions::silent().reportingInto(&invalid), nullptr);
       int32_t index = 0;
       benchmark::DoNotOptimize(engine.findPointIndexById(engine.getNextPointId(), index));
     }
@@ -58,8 +58,8 @@ void BM_TransposeOneSeries(benchmark::State& state) {
     engine.transpose();
     engine.transpose();
   }
-  state.counters["transpositions_per_second"] =
-      benchmark::Counter(2.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["transpositions_per_second"] = benchmark::Counter(
+      2.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TransposeOneSeries)->Arg(100000)->Unit(benchmark::kMillisecond);
 

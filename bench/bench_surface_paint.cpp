@@ -22,7 +22,8 @@ constexpr int32_t kSide = 40;
 /// charts paint themselves.
 class SurfaceProcess : public chart::test::ChartModuleProcess {
  public:
-  SurfaceProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
+  SurfaceProcess()
+      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
   com::ComPtr<chart::IChart> createSurface(chart::ChartType type) {
     com::ComPtr<chart::IChart> chart = process().create<chart::IChart>(ids::kCLSID_Chart);
     chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
@@ -50,15 +51,23 @@ void paintSurface(benchmark::State& state, chart::ChartType type) {
     grphcs::RecordingGraphics::from(target.get())->clearLog();
     engine.drawByChartType(target.get(), false);
   }
-  state.counters["paints_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                           benchmark::Counter::kIsRate);
+  state.counters["paints_per_second"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-void BM_WireframeSurface40x40(benchmark::State& state) { paintSurface(state, chart::ChartType::WireframeSurface); }
-void BM_Honeycomb40x40(benchmark::State& state) { paintSurface(state, chart::ChartType::Honeycomb); }
+void BM_WireframeSurface40x40(benchmark::State& state) {
+  paintSurface(state, chart::ChartType::WireframeSurface);
+}
+void BM_Honeycomb40x40(benchmark::State& state) {
+  paintSurface(state, chart::ChartType::Honeycomb);
+}
 void BM_Surface40x40(benchmark::State& state) { paintSurface(state, chart::ChartType::Surface); }
-void BM_ConvexSurface40x40(benchmark::State& state) { paintSurface(state, chart::ChartType::ConvexSurface); }
-void BM_ShadedSurface40x40(benchmark::State& state) { paintSurface(state, chart::ChartType::ShadedSurface); }
+void BM_ConvexSurface40x40(benchmark::State& state) {
+  paintSurface(state, chart::ChartType::ConvexSurface);
+}
+void BM_ShadedSurface40x40(benchmark::State& state) {
+  paintSurface(state, chart::ChartType::ShadedSurface);
+}
 BENCHMARK(BM_WireframeSurface40x40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Honeycomb40x40)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Surface40x40)->Unit(benchmark::kMicrosecond);

@@ -16,7 +16,8 @@ std::vector<tql::WString> labels(int64_t count) {
   std::vector<tql::WString> texts;
   for (int64_t i = 0; i < count; ++i) {
     const std::string digits = std::to_string(1 + 4 * i);
-    texts.push_back(tql::WString(u"Point ") + tql::WString(std::u16string(digits.begin(), digits.end())));
+    texts.push_back(tql::WString(u"Point ") +
+                    tql::WString(std::u16string(digits.begin(), digits.end())));
   }
   return texts;
 }
@@ -30,7 +31,8 @@ core::KyLogFont labelFont() {
 }
 
 void BM_MeasureLabelsAtPoint(benchmark::State& state) {
-  const com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(64, 64), CairoGraphics::Options{false, false});
+  const com::ComPtr<IGraphics> target =
+      CairoGraphics::create(core::Size(64, 64), CairoGraphics::Options{false, false});
   const std::vector<tql::WString> texts = labels(state.range(0));
   const core::KyLogFont font = labelFont();
   for (auto _ : state) {
@@ -47,7 +49,8 @@ void BM_MeasureLabelsAtPoint(benchmark::State& state) {
 BENCHMARK(BM_MeasureLabelsAtPoint)->Arg(250);
 
 void BM_MeasureLabelsInBox(benchmark::State& state) {
-  const com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(64, 64), CairoGraphics::Options{false, false});
+  const com::ComPtr<IGraphics> target =
+      CairoGraphics::create(core::Size(64, 64), CairoGraphics::Options{false, false});
   const std::vector<tql::WString> texts = labels(state.range(0));
   const core::KyLogFont font = labelFont();
   // As turned labels are drawn: right-aligned, centred across, wrapped, cut with an ellipsis.
@@ -60,7 +63,8 @@ void BM_MeasureLabelsInBox(benchmark::State& state) {
     int64_t total = 0;
     for (const tql::WString& text : texts) {
       core::Rect box;
-      target->measureTextBlock(text.data(), static_cast<int32_t>(text.size()), bounds, font, options, &box);
+      target->measureTextBlock(text.data(), static_cast<int32_t>(text.size()), bounds, font,
+                               options, &box);
       total += box.width();
     }
     benchmark::DoNotOptimize(total);

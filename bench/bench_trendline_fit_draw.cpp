@@ -41,7 +41,8 @@ void BM_Fit(benchmark::State& state) {
   for (int32_t j = 0; j < n; ++j) set.points.emplace_back(j + 1.0, sampleValue(j));
   chart::computePointSetStats(set, set.points);
   for (auto _ : state) {
-    chart::TrendModelRef model = chart::TrendModelRef::adopt(chart::createPolynomialTrendModel(set, degree));
+    chart::TrendModelRef model =
+        chart::TrendModelRef::adopt(chart::createPolynomialTrendModel(set, degree));
     benchmark::DoNotOptimize(model.get());
   }
   state.counters["peak_MB"] = peakResidentMegabytes();
@@ -50,7 +51,8 @@ void BM_Fit(benchmark::State& state) {
 /// A process with the module's classes at a host version whose charts paint themselves.
 class TrendProcess : public chart::test::ChartModuleProcess {
  public:
-  TrendProcess() : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
+  TrendProcess()
+      : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
 };
 
 void BM_FitAndDraw(benchmark::State& state) {
@@ -64,11 +66,13 @@ void BM_FitAndDraw(benchmark::State& state) {
   chart->setSeriesCountNotify(1);
   chart->setPointCountNotify(n);
   for (int32_t j = 0; j < n; ++j)
-    if (chart::ChartValueData* cell = engine.getValueData(0, j)) cell->setValue(core::Value(sampleValue(j)));
+    if (chart::ChartValueData* cell = engine.getValueData(0, j))
+      cell->setValue(core::Value(sampleValue(j)));
   chart->suspendUpdates(false);
   chart->setBounds(core::Rect(0, 0, 800, 600));
   const int64_t seriesId = chart->getSeriesIdAt(0);
-  com::ComPtr<chart::ITrendlines> lines = com::queryInterface<chart::ITrendlines>(engine.getSeriesTrendlines(seriesId));
+  com::ComPtr<chart::ITrendlines> lines =
+      com::queryInterface<chart::ITrendlines>(engine.getSeriesTrendlines(seriesId));
   if (!lines) {
     state.SkipWithError("the series has no trend-line collection");
     return;
@@ -83,7 +87,8 @@ void BM_FitAndDraw(benchmark::State& state) {
   for (auto _ : state) {
     // Gathering the points and fitting are part of every pass.
     lines->resetPointSets();
-    chart::drawTrendlineOverlays(engine.paintContext(target.get(), false), engine.plotArea().contentRect);
+    chart::drawTrendlineOverlays(engine.paintContext(target.get(), false),
+                                 engine.plotArea().contentRect);
   }
   state.counters["peak_MB"] = peakResidentMegabytes();
 }

@@ -27,7 +27,8 @@ constexpr const char* kPackage =
 
 class BulkValue : public com::ObjectRoot<BulkValue>, public core::ValueImplBase {
  public:
-  static constexpr com::InterfaceEntry<BulkValue> kInterfaceMap[] = {com::entry<BulkValue, core::IValue>()};
+  static constexpr com::InterfaceEntry<BulkValue> kInterfaceMap[] = {
+      com::entry<BulkValue, core::IValue>()};
   CLSID getTypeCLSID() override { return kBulkType; }
 };
 
@@ -42,16 +43,19 @@ class BulkBinding : public com::ObjectRoot<BulkBinding>, public xmob::IXmobTypeB
   const tql::WString& getNamespaceUri() override { return m_namespace; }
   void* getReserved() override { return nullptr; }
   IXmobTypeBinding* getThis() override { return this; }
-  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-             const core::Value&) override {
-    xmob::IXmobObjectType* type = serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
+  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+             xmob::IXmobWriteContext* context, const core::Value&) override {
+    xmob::IXmobObjectType* type =
+        serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
     xmob::IXmobProperty* properties[] = {type->property(0), type->property(1), type->property(2)};
-    const core::Value values[] = {core::Value(int32_t{123456}), core::Value(true), core::Value(u"item")};
+    const core::Value values[] = {core::Value(int32_t{123456}), core::Value(true),
+                                  core::Value(u"item")};
     for (int32_t i = 0; i < kElements; ++i)
-      serializer->writeValue(writer, context, values[i % 3], properties[i % 3], xmob::kWriteDeclared);
+      serializer->writeValue(writer, context, values[i % 3], properties[i % 3],
+                             xmob::kWriteDeclared);
   }
-  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
-            core::GenericValue& result) override {
+  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+            xmob::IXmobReadContext* context, core::GenericValue& result) override {
     int64_t count = 0;
     core::Value v;
     while (reader->nodeKind() == xmob::kNodeElement) {
@@ -76,7 +80,8 @@ struct Services {
     context = xmob::createXmobContext(core::Version(8, 3, 24, 1));
   }
   std::string write() const {
-    com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry.get(), xmob::XmobWriterOptions{false});
+    com::ComPtr<xmob::IXmobWriter> writer =
+        xmob::createXmobWriter(registry.get(), xmob::XmobWriterOptions{false});
     serializer->writeObject(writer.get(), context.get(),
                             core::Value(com::makeObject<BulkValue, core::IValue>()));
     return writer->takeDocument();
@@ -97,8 +102,8 @@ const std::string& document() {
 }
 
 void setRate(benchmark::State& state, std::size_t bytes) {
-  state.counters["MB"] =
-      benchmark::Counter(static_cast<double>(bytes) / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["MB"] = benchmark::Counter(static_cast<double>(bytes) / 1e6,
+                                            benchmark::Counter::kIsIterationInvariantRate);
   state.counters["elements"] = kElements;
 }
 
@@ -127,11 +132,12 @@ void BM_XmobRead(benchmark::State& state) {
 void BM_LibXmlParseOnly(benchmark::State& state) {
   const std::string& text = document();
   for (auto _ : state) {
-    xmlTextReaderPtr reader =
-        xmlReaderForMemory(text.data(), static_cast<int>(text.size()), nullptr, "UTF-8", XML_PARSE_NONET);
+    xmlTextReaderPtr reader = xmlReaderForMemory(text.data(), static_cast<int>(text.size()),
+                                                 nullptr, "UTF-8", XML_PARSE_NONET);
     int64_t nodes = 0;
     while (xmlTextReaderRead(reader) == 1) {
-      if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_TEXT) benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
+      if (xmlTextReaderNodeType(reader) == XML_READER_TYPE_TEXT)
+        benchmark::DoNotOptimize(xmlTextReaderConstValue(reader));
       ++nodes;
     }
     xmlFreeTextReader(reader);

@@ -12,6 +12,7 @@
 #include "platform/com/ids/PivotIds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  fuzzing::checkBinaryForm(CHART_FUZZ_TARGET, ids::CHART_FUZZ_CLASS, std::vector<uint8_t>(data, data + size));
+  fuzzing::checkBinaryForm(CHART_FUZZ_TARGET, ids::CHART_FUZZ_CLASS,
+                           std::vector<uint8_t>(data, data + size));
   return 0;
 }

@@ -34,9 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   chartfuzz::readStream(*chart, baseStream(), kMode);
   if (!chartfuzz::readChanges(*chart, std::string(reinterpret_cast<const char*>(data), size))) {
     try {
-      if (chartfuzz::writeStream(*chart, kMode) != baseStream()) fuzzing::fail(kTarget, "a refused delta changed the chart");
+      if (chartfuzz::writeStream(*chart, kMode) != baseStream())
+        fuzzing::fail(kTarget, "a refused delta changed the chart");
     } catch (const core::Exception& error) {
-      fuzzing::fail(kTarget, std::string("a chart that refused a delta does not write: ") + error.what());
+      fuzzing::fail(kTarget,
+                    std::string("a chart that refused a delta does not write: ") + error.what());
     }
     return 0;
   }

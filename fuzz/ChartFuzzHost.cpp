@@ -16,15 +16,16 @@ namespace chartfuzz {
 
 host::TestProcess& process() {
   // Never destroyed: the fuzzer ends the program from wherever it is.
-  static chart::test::ChartModuleProcess* const instance =
-      new chart::test::ChartModuleProcess(chart::test::ChartModuleProcess::Options().withXmlBindings());
+  static chart::test::ChartModuleProcess* const instance = new chart::test::ChartModuleProcess(
+      chart::test::ChartModuleProcess::Options().withXmlBindings());
   return instance->process();
 }
 
 namespace {
 
 xmob::IXmobTypeRegistry* registry() {
-  xmob::IXmobTypeRegistry* types = process().getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  xmob::IXmobTypeRegistry* types =
+      process().getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
   if (!types) core::throwPlatformError(u"The process has no XML type registry");
   return types;
 }
@@ -37,20 +38,24 @@ com::ComPtr<chart::BinarySerializable> storedForm(chart::IChart& chart) {
 }
 
 com::ComPtr<core::PersistentObject> persistentForm(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   if (!persistent) core::throwPlatformError(u"The object has no binary form");
   return persistent;
 }
 
 com::ComPtr<chart::ChartChangeTransfer> transferOf(chart::IChart& chart) {
-  com::ComPtr<chart::ChartChangeTransfer> transfer = com::queryInterface<chart::ChartChangeTransfer>(&chart);
+  com::ComPtr<chart::ChartChangeTransfer> transfer =
+      com::queryInterface<chart::ChartChangeTransfer>(&chart);
   if (!transfer) core::throwPlatformError(u"The chart has no change transfer");
   return transfer;
 }
 
 }  // namespace
 
-com::ComPtr<chart::IChart> createChart() { return process().create<chart::IChart>(ids::kCLSID_Chart); }
+com::ComPtr<chart::IChart> createChart() {
+  return process().create<chart::IChart>(ids::kCLSID_Chart);
+}
 
 std::vector<uint8_t> writeStream(chart::IChart& chart, int32_t mode) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
@@ -82,12 +87,14 @@ com::ComPtr<IUnknown> createObject(const CLSID& clsid) {
 
 std::vector<uint8_t> saveObject(IUnknown* object) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (FAILED(persistentForm(object)->save(storage.get()))) core::throwPlatformError(u"The object does not save");
+  if (FAILED(persistentForm(object)->save(storage.get())))
+    core::throwPlatformError(u"The object does not save");
   return storage->takeBytes();
 }
 
 bool loadObject(IUnknown* object, std::vector<uint8_t> bytes) {
-  return SUCCEEDED(persistentForm(object)->load(core::MemoryInStorage::create(std::move(bytes)).get()));
+  return SUCCEEDED(
+      persistentForm(object)->load(core::MemoryInStorage::create(std::move(bytes)).get()));
 }
 
 std::string writeXml(const core::Value& value, const core::Version& version) {
@@ -102,7 +109,8 @@ core::Value readXml(const std::string& document, const core::Version& version) {
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
   com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), document);
   core::Value value;
-  serializer->readObject(reader.get(), xmob::createXmobContext(version).as<xmob::IXmobReadContext>().get(), value);
+  serializer->readObject(
+      reader.get(), xmob::createXmobContext(version).as<xmob::IXmobReadContext>().get(), value);
   return value;
 }
 
@@ -110,8 +118,8 @@ std::string writeChanges(chart::IChart& chart, const core::Version& version) {
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
   com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry());
   com::ComPtr<xmob::IXmobWriteContext> context = xmob::createXmobContext(version);
-  if (transferOf(chart)->writeChartChanges(serializer.as<xmob::IXmobFactory>().get(), writer.get(), context.get(),
-                                           nullptr) != S_OK)
+  if (transferOf(chart)->writeChartChanges(serializer.as<xmob::IXmobFactory>().get(), writer.get(),
+                                           context.get(), nullptr) != S_OK)
     core::throwPlatformError(u"The chart writes no delta");
   return writer->takeDocument();
 }
@@ -124,10 +132,13 @@ bool readChanges(chart::IChart& chart, const std::string& delta) {
   } catch (const core::Exception&) {
     return false;
   }
-  return transferOf(chart)->readChartChanges(serializer.as<xmob::IXmobFactory>().get(), reader.get(), nullptr) == S_OK;
+  return transferOf(chart)->readChartChanges(serializer.as<xmob::IXmobFactory>().get(),
+                                             reader.get(), nullptr) == S_OK;
 }
 
-void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
+void setCompatibilityVersion(int32_t version) {
+  process().appEnvironment().setCompatibilityVersion(version);
+}
 
 std::vector<uint8_t> paint(chart::IChart& chart, int32_t format) {
   core::KyPicture picture;

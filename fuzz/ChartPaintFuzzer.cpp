@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
       try {
         if (chartfuzz::paint(*chart, format).empty()) fuzzing::fail(kTarget, "a picture is empty");
       } catch (const core::Exception& error) {
-        fuzzing::fail(kTarget, "a chart that loads does not paint at " + std::to_string(version) + " in format " +
-                                   std::to_string(format) + ": " + error.what());
+        fuzzing::fail(kTarget, "a chart that loads does not paint at " + std::to_string(version) +
+                                   " in format " + std::to_string(format) + ": " + error.what());
       }
     }
   }

@@ -33,8 +33,8 @@ void buildSampleChart(chart::IChart& chart, int32_t type) {
   chart.setPointTextAt(1, twoLanguages(u"Second", u"Второй"));
   for (int32_t point = 0; point < 4; ++point)
     for (int32_t series = 0; series < 3; ++series)
-      chart.setValueNotify(point, series, core::Value((point * 3 + series * 7) % 11 - 2), core::Value(point),
-                           tql::WString(u"tip"), false);
+      chart.setValueNotify(point, series, core::Value((point * 3 + series * 7) % 11 - 2),
+                           core::Value(point), tql::WString(u"tip"), false);
   chart.setChartTypeNotify(type);
 }
 
@@ -43,15 +43,13 @@ void buildMixedValues(chart::IChart& chart) {
   chart.setPointCountNotify(5);
   chart.setTitleTextNotify(twoLanguages(u"Mixed values", u"Разные значения"));
   chart.setShowTitleNotify(true);
-  const core::Value values[] = {core::Value(core::Numeric::fromString(std::string_view("-12.125"))),
-                                core::Value(u"text"),
-                                core::Value(true),
-                                core::Value(core::Date(2024, 2, 29, 13, 45, 10)),
-                                core::Value::null()};
+  const core::Value values[] = {
+      core::Value(core::Numeric::fromString(std::string_view("-12.125"))), core::Value(u"text"),
+      core::Value(true), core::Value(core::Date(2024, 2, 29, 13, 45, 10)), core::Value::null()};
   for (int32_t point = 0; point < 5; ++point)
     for (int32_t series = 0; series < 2; ++series)
-      chart.setValueNotify(point, series, values[(point + series) % 5], core::Value(point), tql::WString(u"tip"),
-                           false);
+      chart.setValueNotify(point, series, values[(point + series) % 5], core::Value(point),
+                           tql::WString(u"tip"), false);
 }
 
 void buildDeltaBase(chart::IChart& chart) { buildSampleChart(chart, 0); }

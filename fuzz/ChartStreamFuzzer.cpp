@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   com::ComPtr<chart::IChart> chart = chartfuzz::createChart();
   int32_t mode = 0;
   if (!chartfuzz::readStreamInput(data, size, *chart, mode)) {
-    if (writeOrFail(*chart, mode, "a chart that refused a stream does not write") != pristineStream(mode))
+    if (writeOrFail(*chart, mode, "a chart that refused a stream does not write") !=
+        pristineStream(mode))
       fuzzing::fail(kTarget, "a refused stream changed the chart");
     return 0;
   }

@@ -33,8 +33,9 @@ void checkXmlRoundTrip(const char* target, const core::Value& value) {
                                    [&] { return chartfuzz::writeXml(value); });
   const core::Value again = orFail(target, "the writer's document does not read back",
                                    [&] { return chartfuzz::readXml(first); });
-  const std::string second = orFail(target, "a value read from the writer's document does not write",
-                                    [&] { return chartfuzz::writeXml(again); });
+  const std::string second =
+      orFail(target, "a value read from the writer's document does not write",
+             [&] { return chartfuzz::writeXml(again); });
   if (first != second)
     fail(target, "the writer's document, read and written again, differs from byte " +
                      std::to_string(firstDifference(first, second)));
@@ -46,17 +47,19 @@ void checkBinaryForm(const char* target, const CLSID& clsid, std::vector<uint8_t
   const std::vector<uint8_t>& pristine = pristineBytes(target, clsid);
   const com::ComPtr<IUnknown> object = chartfuzz::createObject(clsid);
   if (!chartfuzz::loadObject(object.get(), std::move(bytes))) {
-    if (orFail(target, "an object that refused a form does not save", [&] { return chartfuzz::saveObject(object.get()); }) !=
-        pristine)
+    if (orFail(target, "an object that refused a form does not save",
+               [&] { return chartfuzz::saveObject(object.get()); }) != pristine)
       fail(target, "a refused form changed the object");
     return;
   }
-  const std::vector<uint8_t> first =
-      orFail(target, "an object read from a form does not save", [&] { return chartfuzz::saveObject(object.get()); });
+  const std::vector<uint8_t> first = orFail(target, "an object read from a form does not save",
+                                            [&] { return chartfuzz::saveObject(object.get()); });
   const com::ComPtr<IUnknown> copy = chartfuzz::createObject(clsid);
-  if (!chartfuzz::loadObject(copy.get(), first)) fail(target, "the object's own form does not read back");
-  const std::vector<uint8_t> second = orFail(target, "an object read from its own form does not save",
-                                             [&] { return chartfuzz::saveObject(copy.get()); });
+  if (!chartfuzz::loadObject(copy.get(), first))
+    fail(target, "the object's own form does not read back");
+  const std::vector<uint8_t> second =
+      orFail(target, "an object read from its own form does not save",
+             [&] { return chartfuzz::saveObject(copy.get()); });
   if (first != second)
     fail(target, "the object's own form, read and saved again, differs from byte " +
                      std::to_string(firstDifference(first, second)));
@@ -72,20 +75,23 @@ void checkXmlForm(const char* target, const std::string& document) {
   }
   checkXmlRoundTrip(target, value);
   // An object read from a document has its binary form as well.
-  if (com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(value.getIValue()))
-    orFail(target, "an object read from a document does not save", [&] { return chartfuzz::saveObject(persistent.get()); });
+  if (com::ComPtr<core::PersistentObject> persistent =
+          com::queryInterface<core::PersistentObject>(value.getIValue()))
+    orFail(target, "an object read from a document does not save",
+           [&] { return chartfuzz::saveObject(persistent.get()); });
 }
 
 void checkChartForms(const char* target, chart::IChart& chart, int32_t mode) {
-  const std::vector<uint8_t> first =
-      orFail(target, "a chart that was read does not write", [&] { return chartfuzz::writeStream(chart, mode); });
+  const std::vector<uint8_t> first = orFail(target, "a chart that was read does not write",
+                                            [&] { return chartfuzz::writeStream(chart, mode); });
   const com::ComPtr<chart::IChart> copy = chartfuzz::createChart();
   orFail(target, "the chart's own stream does not read back", [&] {
     chartfuzz::readStream(*copy, first, mode);
     return 0;
   });
-  const std::vector<uint8_t> second = orFail(target, "a chart read from its own stream does not write",
-                                             [&] { return chartfuzz::writeStream(*copy, mode); });
+  const std::vector<uint8_t> second =
+      orFail(target, "a chart read from its own stream does not write",
+             [&] { return chartfuzz::writeStream(*copy, mode); });
   if (first != second)
     fail(target, "the chart's own stream, read and written again, differs from byte " +
                      std::to_string(firstDifference(first, second)));

@@ -33,7 +33,8 @@ std::string writeOrFail(const core::Value& value, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   core::Value value;
   try {
-    xmob::test::readDocument(registry(), std::string(reinterpret_cast<const char*>(data), size), value);
+    xmob::test::readDocument(registry(), std::string(reinterpret_cast<const char*>(data), size),
+                             value);
   } catch (const core::Exception&) {
     if (!value.isUndefined()) fuzzing::fail(kTarget, "a refused document changed the value");
     return 0;
@@ -43,9 +44,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
   try {
     xmob::test::readDocument(registry(), first, again);
   } catch (const core::Exception& error) {
-    fuzzing::fail(kTarget, std::string("the writer's document does not read back: ") + error.what());
+    fuzzing::fail(kTarget,
+                  std::string("the writer's document does not read back: ") + error.what());
   }
-  const std::string second = writeOrFail(again, "a value read from the writer's document does not write");
+  const std::string second =
+      writeOrFail(again, "a value read from the writer's document does not write");
   if (first != second)
     fuzzing::fail(kTarget, "the writer's document, read and written again, differs from byte " +
                                std::to_string(fuzzing::firstDifference(first, second)));

@@ -37,8 +37,10 @@ Chart::Chart()
     : m_eventSource(*static_cast<IChart*>(this)),
       m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
       m_link(ChartLink::create(*this)) {
-  m_ScatterDataModel = com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
-  m_ScatterAxisContext = com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
+  m_ScatterDataModel =
+      com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
+  m_ScatterAxisContext =
+      com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
   registerFunnelRenderers();
   makeItemTracker();
 }
@@ -64,12 +66,14 @@ HRESULT Chart::finalConstruct() {
       IUnknown* inner = nullptr;
       if (process->createAggregated(extensions.front(), controllingUnknown(), &inner))
         m_HostExtension = com::ComPtr<IUnknown>::adopt(inner);
-      if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->attach(controllingUnknown());
+      if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+        extension->attach(controllingUnknown());
     }
   }
   m_LanguageContext = getXmobFactory();
-  setGaugeChartQualityBands(
-      createProcessObject(ids::kCLSID_GaugeQualityBandCollection, ids::kIID_IGaugeQualityBandCollection).get());
+  setGaugeChartQualityBands(createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
+                                                ids::kIID_IGaugeQualityBandCollection)
+                                .get());
 
   int32_t version = compatibilityVersion();
   createSubObjects();
@@ -90,14 +94,16 @@ HRESULT Chart::finalConstruct() {
   // Recalculation stays idle while the defaults go in; resuming below recalculates once.
   m_RefreshSuspended = true;
   applyConstructionDefaults(version);
-  m_ScatterPlot = com::ComPtr<ScatterPlot>(new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
+  m_ScatterPlot = com::ComPtr<ScatterPlot>(
+      new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
 
   if (com::ComPtr<IChartToolTipSettings> settings =
           createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
     settings->setChart(m_link);
     m_CommonSettings = settings;
   }
-  m_SelectedObjects = createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects);
+  m_SelectedObjects =
+      createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects);
   m_selectedObjectsSet = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get()).get();
 
   selectActiveDataSet();
@@ -120,13 +126,20 @@ void Chart::createSubObjects() {
   for (IChartAxis* axis : {m_ValuesAxis.get(), m_PointsAxis.get(), m_AdditionalValuesAxis.get()})
     if (axis) axis->setOwnerChart(m_link);
   IChart* self = static_cast<IChart*>(this);
-  m_ValuesReferenceLines = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
-  m_ValuesReferenceBands = makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 0);
-  m_PointsReferenceLines = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
-  m_PointsReferenceBands = makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
-  m_overlayReferenceBands = makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
-  m_overlayReferenceLines = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
-  m_overlayReferenceLines2 = makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
+  m_ValuesReferenceLines =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
+  m_ValuesReferenceBands =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 0);
+  m_PointsReferenceLines =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
+  m_PointsReferenceBands =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
+  m_overlayReferenceBands =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
+  m_overlayReferenceLines =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
+  m_overlayReferenceLines2 =
+      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
   m_ColorPaletteDescription =
       createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
   m_ReferenceBandsColorPaletteDescription =
@@ -150,7 +163,8 @@ void Chart::applyConstructionDefaults(int32_t version) {
   recalculate();
   markChanged();
   notifyChanged(nullptr, true);
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->chartTypeChanged();
   if (m_props.Outline != defaults.Outline) {
     m_props.Outline = defaults.Outline;
     markChanged();
@@ -173,7 +187,8 @@ void Chart::applyConstructionDefaults(int32_t version) {
 
 void Chart::finalRelease() {
   unsubscribe(core::kProcessDeathEvent);
-  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener, m_qualityBandsCookie);
+  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener,
+                       m_qualityBandsCookie);
   stopAnimation();
   if (m_RegisteredWithService) {
     if (ChartService* service = getRuntimeEnvironment()) {
@@ -192,9 +207,10 @@ void Chart::finalRelease() {
   releaseTrendlines();
   m_CommonSettings = nullptr;
   // Sub-objects that scripts still hold must not reach a chart that is going.
-  for (IUnknown* references : {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
-                               m_PointsReferenceBands.get(), m_overlayReferenceBands.get(),
-                               m_overlayReferenceLines.get(), m_overlayReferenceLines2.get()})
+  for (IUnknown* references :
+       {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
+        m_PointsReferenceBands.get(), m_overlayReferenceBands.get(), m_overlayReferenceLines.get(),
+        m_overlayReferenceLines2.get()})
     unbindChartReferenceCollection(references);
   if (m_link) m_link->clear();
 }
@@ -202,8 +218,8 @@ void Chart::finalRelease() {
 HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  HRESULT hr =
-      com::queryInterfaceFromMap<Chart>(this, std::span<const com::InterfaceEntry<Chart>>(kInterfaceMap), iid, out);
+  HRESULT hr = com::queryInterfaceFromMap<Chart>(
+      this, std::span<const com::InterfaceEntry<Chart>>(kInterfaceMap), iid, out);
   if (hr != E_NOINTERFACE) return hr;
   hr = m_scriptFace.queryFace(iid, out);
   if (hr != E_NOINTERFACE) return hr;
@@ -221,7 +237,8 @@ HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {
 
 com::ComPtr<host::ChartHostExtension> Chart::hostExtension() const {
   com::ComPtr<host::ChartHostExtension> extension;
-  if (m_HostExtension) m_HostExtension->QueryInterface(host::ChartHostExtension::iid, extension.putVoid());
+  if (m_HostExtension)
+    m_HostExtension->QueryInterface(host::ChartHostExtension::iid, extension.putVoid());
   return extension;
 }
 
@@ -238,7 +255,8 @@ void Chart::setRefreshSuspended(bool suspended) {
   if (suspended) return;
   recalculate();
   dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->invalidateView();
 }
 
 void Chart::onEvent(const GUID& event) {

@@ -334,8 +334,9 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getAutoSeriesText() override;
   void setAutoPointText(bool value) override;
   bool getAutoPointText() override;
-  void setValueNotify(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                      const tql::WString& toolTip, bool toolTipFormatted) override;
+  void setValueNotify(int32_t point, int32_t series, const core::Value& value,
+                      const core::Value& details, const tql::WString& toolTip,
+                      bool toolTipFormatted) override;
   void setRefreshEnabled(bool enabled) override;
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
@@ -355,10 +356,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLegendAreaScrolling(bool value) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
-  HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) override;
-  HRESULT createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out) override;
-  void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count, uint32_t color,
-                       int32_t percent) override;
+  HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
+                             core::KyLogFont& out) override;
+  HRESULT createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font,
+                       core::KyLogFont& out) override;
+  void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
+                       uint32_t color, int32_t percent) override;
   int32_t getHorizontalScrollPosition() override;
   int32_t getVerticalScrollPosition() override;
   double getScaleFactor() override;
@@ -370,10 +373,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) override;
   int32_t getSelectedArea() override;
   void setSelectedArea(int32_t area) override;
-  void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format, bool reportScrollBars,
-                  ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) override;
+  void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
+                  bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                  ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
-  void formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) override;
+  void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
+                        tql::WString& out) override;
   void setSurfaceColorNotify(const core::Color& value) override;
   core::Color getSurfaceColor() override;
   void setRadarChartScaleTypeNotify(int32_t value) override;
@@ -411,8 +416,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void markPropertiesChanged() override;
   void markAllDataChanged() override;
   void recordSeriesChanged(int64_t seriesId) override;
-  void buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vector<HitOutline>& bandOutlines,
-                        const core::Rect& rect, bool mapSeriesOrder) override;
+  void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
+                        std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
+                        bool mapSeriesOrder) override;
   void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
   void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
   bool getLayoutScrolling() override;
@@ -429,8 +435,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) override;
   void setPointTextQuiet(int32_t point, const core::LocalWString& text) override;
   void setSeriesColorQuiet(int32_t series, const core::Color& color) override;
-  void setValueQuiet(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                     const tql::WString& toolTip, bool toolTipFormatted) override;
+  void setValueQuiet(int32_t point, int32_t series, const core::Value& value,
+                     const core::Value& details, const tql::WString& toolTip,
+                     bool toolTipFormatted) override;
   bool getValuesNotStored() override;
   void rebindDataSource() override;
   int32_t getStoredSeriesCount2() override;
@@ -483,7 +490,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesColorPriority(int32_t series, bool value) override;
   void setSeriesMarker(int32_t series, int32_t marker) override;
   void setSeriesLine(int32_t series, const core::KyLine& line) override;
-  void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series, int32_t value) override;
+  void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series,
+                                                             int32_t value) override;
   void setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) override;
   void setSeriesStackType(int32_t series, int32_t value) override;
   void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) override;
@@ -508,12 +516,15 @@ class Chart : public com::ObjectRoot<Chart>,
   const core::Rect* getBounds() override;
   void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
                           core::Numeric& d) override;
-  void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b, const core::Numeric& c,
-                          const core::Numeric& d) override;
+  void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b,
+                          const core::Numeric& c, const core::Numeric& d) override;
   void setAreaCoordinatesGiven(int32_t area, bool given) override;
-  void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) override;
-  void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) override;
-  void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+  void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                          int32_t& bottom) override;
+  void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                        int32_t& bottom) override;
+  void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right,
+                        int32_t bottom) override;
   void ignoredCallA(int32_t unused) override;
   void selectAreaAtPointIfArmed(const core::Point& point) override;
   void onAreaMouseDown(const core::Point& point) override;
@@ -527,20 +538,25 @@ class Chart : public com::ObjectRoot<Chart>,
   void getScrollState(int32_t kind, int32_t& last, int32_t& page, int32_t& first) override;
   void scrollBy(int32_t delta, int32_t kind) override;
   int32_t getAreaHandleAt(const core::Point& point) override;
-  bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex, int32_t& kind) override;
-  bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
-                                  uint8_t* flag) override;
+  bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex,
+                        int32_t& kind) override;
+  bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
+                                  int32_t& point, uint8_t* flag) override;
   bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
-  void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core::GenericValue& out) override;
+  void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
+                      core::GenericValue& out) override;
   void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
-  void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point, int32_t kind) override;
-  void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) override;
+  void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,
+                      int32_t kind) override;
+  void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point,
+                          int32_t kind) override;
   void getSeriesTitle(tql::WString& out, int32_t series) override;
   void getPointTitle(tql::WString& out, int32_t point) override;
   void getSeriesDetails(int32_t series, core::GenericValue& out) override;
   void getPointDetails(int32_t point, core::GenericValue& out) override;
   int32_t toModelSeriesIndex(int32_t displayIndex) override;
-  void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) override;
+  void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
+                                    int32_t series) override;
   void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
   void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
   void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
@@ -575,11 +591,14 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isShowingSampleData() override;
   void endAreaTracking() override;
   void beginAreaTracking() override;
-  void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) override;
-  const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void* unused) override;
+  void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                  int32_t zoom) override;
+  const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
+                                    void* unused) override;
   void dropPaintLayer(int32_t index) override;
   void dropPaintLayers() override;
-  void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) override;
+  void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                   int32_t zoom) override;
   bool getHostFlag() override;
   void setHostFlag(bool value) override;
   bool selectActiveDataSetOp() override;
@@ -621,7 +640,8 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t getSeriesIdAt(int32_t series) override;
   bool removeSeriesTrendlines(int64_t seriesId) override;
   int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
-  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x, double& y) override;
+  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
+                                 double& y) override;
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
@@ -697,7 +717,8 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t getPointsConnectionAcrossSkippedValues() override;
   void setPointsConnectionAcrossSkippedValues(int32_t value) override;
   IUnknown* getCommonSettings() override;
-  void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) override;
+  void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
+               bool hoverOnly) override;
   void setOverlayReferenceItem(IUnknown* item) override;
   void setOverlayReferenceLine(IUnknown* line) override;
   IUnknown* getSelectedObjects() override;
@@ -739,7 +760,8 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
   bool storeValue(int32_t series, int32_t point, const core::Value& value) override;
   bool storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) override;
-  bool storeValueToolTip(int32_t series, int32_t point, const core::FormattedString& toolTip) override;
+  bool storeValueToolTip(int32_t series, int32_t point,
+                         const core::FormattedString& toolTip) override;
   ChartValueData* getValueData(int32_t series, int32_t point) override;
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
@@ -866,9 +888,10 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartChangeTransfer
   HRESULT markAllChanged() override;
   HRESULT resetChanges() override;
-  HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer, IUnknown* context,
-                            xmob::IXmobProperty* property) override;
-  HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader, IUnknown* context) override;
+  HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
+                            IUnknown* context, xmob::IXmobProperty* property) override;
+  HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+                           IUnknown* context) override;
   bool peerSupportsChanges(IUnknown* context) override;
 
   // IConnectionPointContainer
@@ -966,7 +989,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
   /// Indexes outside the own data change nothing; no undo step is recorded.
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options, bool skipRecalculation);
+                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
+                bool skipRecalculation);
   /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
   /// rectangle is read.
   void clearAllValues(SetOptions options);
@@ -991,12 +1015,12 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Unbinds every trend-line collection from this chart and empties the map (a script may still
   /// hold a collection after the chart goes).
   void releaseTrendlines();
-  void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                               const core::Numeric& bottom, bool given);
-  void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                const core::Numeric& bottom, bool given);
-  void setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                              const core::Numeric& bottom, bool given);
+  void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                               const core::Numeric& top, const core::Numeric& bottom, bool given);
+  void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                                const core::Numeric& top, const core::Numeric& bottom, bool given);
+  void setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                              const core::Numeric& top, const core::Numeric& bottom, bool given);
 
   // Default records and label texts.
 
@@ -1009,9 +1033,10 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
                                  const tql::WString& pointText, const core::Numeric& value,
                                  const core::Numeric& percent);
-  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
-                                const core::Numeric& value, const core::LocalWString& valueFormat,
-                                const core::Numeric& percent, const core::LocalWString& percentFormat,
+  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText,
+                                const tql::WString& pointText, const core::Numeric& value,
+                                const core::LocalWString& valueFormat, const core::Numeric& percent,
+                                const core::LocalWString& percentFormat,
                                 const tql::WString& delimiter);
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override;
@@ -1020,7 +1045,8 @@ class Chart : public com::ObjectRoot<Chart>,
 
   HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
                      core::KyLogFont& out) const override;
-  HRESULT createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out, const bool* vertical);
+  HRESULT createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out,
+                         const bool* vertical);
   HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
   HRESULT createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out);
   HRESULT createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out);
@@ -1109,7 +1135,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setCurrentPoint(int32_t value, SetOptions options);
   /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
   /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
-  void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options, bool quiet);
+  void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
+                     bool quiet);
   void setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet);
   /// An empty name detaches the data host; otherwise the data host or the host's binder must
   /// accept the name. True when the name was stored.
@@ -1266,16 +1293,17 @@ class Chart : public com::ObjectRoot<Chart>,
   // Render-model foundation: forwards to paint/SeriesConnectionPen (Chart_seriesconnection.cpp).
   /// The pen of the line from the previous series' value to this series' value at a point (display
   /// indexes; the point is not used); false, pen untouched, when none is drawn.
-  bool getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t point, bool black,
-                                      grphcs::PenSpec& pen);
+  bool getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t point,
+                                      bool black, grphcs::PenSpec& pen);
   /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
   /// An interactive paint that got through ends the pending layout pass.
   void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
   /// The background layer: fill, frame and what lies under the data.
   void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
   /// Frames rect by the border's kind (painters/AreaBorderPainter.h).
-  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
-                      uint32_t background, uint32_t borderColor, double angle);
+  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle);
   /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
   /// a legend paint with a target leaves no legend layout pending.
   void paintTitle(grphcs::IGraphics* target, bool monochrome);
@@ -1352,7 +1380,8 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t legendFirstVisibleItem() const override;
   std::optional<int32_t> hostScrollBarWidth() const override;
   std::optional<int32_t> customLegendHeadingHeight() const override;
-  std::optional<std::array<int32_t, 3>> customPointLabelHeights(bool temporary, double categoryWidth) const override;
+  std::optional<std::array<int32_t, 3>> customPointLabelHeights(
+      bool temporary, double categoryWidth) const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
@@ -1371,8 +1400,8 @@ class Chart : public com::ObjectRoot<Chart>,
   bool areLegendRegionsPending() const override { return m_paintState.legendLayoutPending; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   int32_t customLegendExtraHeight(bool temporary) const override;
-  void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect, bool recordRegions,
-                              bool monochrome) const override;
+  void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
+                              bool recordRegions, bool monochrome) const override;
   ChartSelectedObjects* selectedObjects() const override;
   /// The tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
@@ -1388,7 +1417,8 @@ class Chart : public com::ObjectRoot<Chart>,
   bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   const ChartPainters& chartPainters() const override { return m_paintState.painters(); }
-  tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const override;
+  tql::WString formatScaleNumber(const core::LocalWString& format,
+                                 const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
 
   /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
@@ -1396,9 +1426,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace);
   /// Draws the chart into a foreign target with a temporary area layout and calculation state,
   /// which are swapped back afterwards, also when an exception passes (Chart_picture.cpp).
-  void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
+  void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                               int32_t zoom);
   /// The same with the chart's own layout placed on rect, which it keeps.
-  void drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom);
+  void drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                         int32_t zoom);
   /// The one-pass paint of a foreign draw once the layout is placed on rect.
   void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
   /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
@@ -1406,7 +1438,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// A render-once request of a chart that the render model presents, through a new presenter.
   void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect);
   /// The three scroll bars as the last calculation left them (each pointer may be null).
-  void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend);
+  void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                        ScrollBarReport* legend);
   /// getPicture in marked-up text: an SVG document drawn through the process's markup target.
   void getMarkupPicture(core::KyPicture& out, const core::Rect& picture);
 
@@ -1505,8 +1538,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The value ranges and pixel spans of the points axis and the value axis as the calculation
   /// left them; a null pointer is not written.
   void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                       double* valueMax, double* columnWidth, double* originX, double* originY);
+                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                       double* valueMin, double* valueMax, double* columnWidth, double* originX,
+                       double* originY);
   /// The first label region (legend entry, label) in drawing order that holds point; null when none.
   std::optional<LegendRegion> findLabelRegionAt(const core::Point& point) const;
   /// Forgets the markers of hovered values, which the next hover places again.
@@ -1556,30 +1590,36 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
-  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic, bool black) const;
+  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
+                            bool black) const;
   /// formatValueLabel and formatLabelValue of the main interface, which only read.
-  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
-                                 const core::Numeric& value, const core::LocalWString& valueFormat,
-                                 const core::Numeric& percent, const core::LocalWString& percentFormat,
+  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText,
+                                 const tql::WString& pointText, const core::Numeric& value,
+                                 const core::LocalWString& valueFormat,
+                                 const core::Numeric& percent,
+                                 const core::LocalWString& percentFormat,
                                  const tql::WString& delimiter) const;
-  void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) const;
+  void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
+                         tql::WString& out) const;
   /// A new collection of point bands attached to the chart, one band over each selected point
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
-  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const;
+  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
+                   core::KyLogFont& out) const;
   /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
   void makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const;
   /// A scale line's or grid's colour: given, or automatic when given is; black when monochrome.
-  uint32_t scaleLineColor(const core::Color& given, const core::Color& automatic, bool monochrome) const;
+  uint32_t scaleLineColor(const core::Color& given, const core::Color& automatic,
+                          bool monochrome) const;
   const core::Font& replaceAutomaticFont(const core::Font& font) const;
-  void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                          const core::Numeric& bottom, bool given);
+  void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
+                          const core::Numeric& top, const core::Numeric& bottom, bool given);
   void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
   bool getAreaCoordinatesSet(int32_t area);
   void setAreaCoordinatesSet(int32_t area, bool given);
-  void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                core::Numeric& bottom);
+  void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
+                                core::Numeric& top, core::Numeric& bottom);
   ChartValueData* ownValueCell(int32_t series, int32_t point);
 
   /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
@@ -1594,7 +1634,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// stored when new, and then steps run with the rectangle of area (kWholeChart: the bounds).
   static constexpr int32_t kWholeChart = -1;
   template <class Row>
-  bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options, int32_t area = kWholeChart);
+  bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
+                    int32_t area = kWholeChart);
   template <class Row>
   static bool refusesAttributeValue(const typename Row::Type& value);
   /// setAttribute for the main interface's plain setters: notifying, no rectangle.

@@ -16,7 +16,8 @@ bool Chart::refusesAttributeValue(const typename Row::Type& value) {
 }
 
 template <class Row>
-bool Chart::setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options, int32_t area) {
+bool Chart::setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
+                         int32_t area) {
   if (refusesAttributeValue<Row>(value)) return false;
   if (storeIfChanged(Row::in(storedAttributeRefs()), value))
     finishChange(steps, options, area == kWholeChart ? m_AreasLayout.bounds() : areaRect(area));

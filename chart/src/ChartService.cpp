@@ -29,25 +29,40 @@ constexpr int32_t kAdditionalValuesAxis = 2;
 
 }  // namespace
 
-core::Color ChartServiceObject::paletteColor(int32_t index) { return ChartServiceTables::paletteColor(index); }
+core::Color ChartServiceObject::paletteColor(int32_t index) {
+  return ChartServiceTables::paletteColor(index);
+}
 
-core::Color ChartServiceObject::paletteColor2(int32_t index) { return ChartServiceTables::paletteColor2(index); }
+core::Color ChartServiceObject::paletteColor2(int32_t index) {
+  return ChartServiceTables::paletteColor2(index);
+}
 
-tql::WString ChartServiceObject::deletedItemMessage() { return loadChartString("IDS_DELETEDITEMEXC"); }
+tql::WString ChartServiceObject::deletedItemMessage() {
+  return loadChartString("IDS_DELETEDITEMEXC");
+}
 
-core::Date ChartServiceObject::addTimeUnits(core::Date date, int32_t unit, int32_t count, bool* clamped) {
+core::Date ChartServiceObject::addTimeUnits(core::Date date, int32_t unit, int32_t count,
+                                            bool* clamped) {
   return TimeUnits::addTimeUnits(date, unit, count, clamped);
 }
 
-core::Date ChartServiceObject::beginOfUnit(core::Date date, int32_t unit) { return TimeUnits::beginOfUnit(date, unit); }
+core::Date ChartServiceObject::beginOfUnit(core::Date date, int32_t unit) {
+  return TimeUnits::beginOfUnit(date, unit);
+}
 
-core::Date ChartServiceObject::endOfUnit(core::Date date, int32_t unit) { return TimeUnits::endOfUnit(date, unit); }
+core::Date ChartServiceObject::endOfUnit(core::Date date, int32_t unit) {
+  return TimeUnits::endOfUnit(date, unit);
+}
 
-bool ChartServiceObject::isFixedLengthUnit(int32_t unit) { return TimeUnits::isFixedLengthUnit(unit); }
+bool ChartServiceObject::isFixedLengthUnit(int32_t unit) {
+  return TimeUnits::isFixedLengthUnit(unit);
+}
 
 core::DateSpan ChartServiceObject::unitLength(int32_t unit) { return TimeUnits::unitLength(unit); }
 
-core::DateSpan ChartServiceObject::approxUnitLength(int32_t unit) { return TimeUnits::approxUnitLength(unit); }
+core::DateSpan ChartServiceObject::approxUnitLength(int32_t unit) {
+  return TimeUnits::approxUnitLength(unit);
+}
 
 int32_t ChartServiceObject::unitPartOrigin(int32_t unit) { return TimeUnits::unitPartOrigin(unit); }
 
@@ -63,21 +78,26 @@ void ChartServiceObject::dayFormatName(int32_t format, tql::WString& name) {
   name = loadChartString(TimeUnits::dayFormatNameKey(format));
 }
 
-void ChartServiceObject::joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
-                                          const core::LocalWString& second, std::vector<LocalTextEntry>& entries) {
+void ChartServiceObject::joinLocalStrings(bool withFirst, bool withSecond,
+                                          const core::LocalWString& first,
+                                          const core::LocalWString& second,
+                                          std::vector<LocalTextEntry>& entries) {
   TextUtilities::joinLocalStrings(withFirst, withSecond, first, second, entries);
 }
 
-void ChartServiceObject::copyLanguageText(core::LocalWString& text, std::u16string_view targetLanguage,
+void ChartServiceObject::copyLanguageText(core::LocalWString& text,
+                                          std::u16string_view targetLanguage,
                                           std::u16string_view sourceLanguage) {
   TextUtilities::copyLanguageText(text, targetLanguage, sourceLanguage);
 }
 
-void ChartServiceObject::splitAtSlash(const tql::WString& text, tql::WString& head, tql::WString& tail) {
+void ChartServiceObject::splitAtSlash(const tql::WString& text, tql::WString& head,
+                                      tql::WString& tail) {
   TextUtilities::splitAtSlash(text, head, tail);
 }
 
-void ChartServiceObject::parseUnsigned(const tql::WString& text, uint32_t& value, tql::WString& tail) {
+void ChartServiceObject::parseUnsigned(const tql::WString& text, uint32_t& value,
+                                       tql::WString& tail) {
   TextUtilities::parseUnsigned(text, value, tail);
 }
 
@@ -95,48 +115,56 @@ int32_t ChartServiceObject::fitTextToWidth(grphcs::IGraphics* graphics, const co
   return TextFitting::fitTextToWidth(*graphics, font, text, width);
 }
 
-void ChartServiceObject::drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
-                                         bool isVertical, int32_t alignAcross, int32_t alignAlong,
-                                         const tql::WString& text, int32_t left, int32_t top, int32_t right,
-                                         int32_t bottom) {
+void ChartServiceObject::drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                                         const uint32_t* argb, bool isVertical, int32_t alignAcross,
+                                         int32_t alignAlong, const tql::WString& text, int32_t left,
+                                         int32_t top, int32_t right, int32_t bottom) {
   if (!graphics || !argb) return;
-  TextFitting::drawWrappedText(*graphics, font, *argb, isVertical, alignAcross, alignAlong, text, left, top, right,
-                               bottom);
+  TextFitting::drawWrappedText(*graphics, font, *argb, isVertical, alignAcross, alignAlong, text,
+                               left, top, right, bottom);
 }
 
-int32_t ChartServiceObject::wrappedTextWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
-                                             const tql::WString& text, int32_t lineLimit) {
+int32_t ChartServiceObject::wrappedTextWidth(grphcs::IGraphics* graphics,
+                                             const core::KyLogFont& font, const tql::WString& text,
+                                             int32_t lineLimit) {
   if (!graphics) return 0;
   return TextFitting::wrappedTextWidth(*graphics, font, text, lineLimit);
 }
 
-void ChartServiceObject::drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
-                                       int32_t cx, int32_t cy, int32_t radius, double* startAngle, double* endAngle,
-                                       const tql::WString& text, double placement, bool isProportional) {
+void ChartServiceObject::drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                                       const uint32_t* argb, int32_t cx, int32_t cy, int32_t radius,
+                                       double* startAngle, double* endAngle,
+                                       const tql::WString& text, double placement,
+                                       bool isProportional) {
   if (!graphics || !argb || !startAngle || !endAngle) return;
-  ServiceDrawing::drawTextOnArc(*graphics, font, *argb, cx, cy, radius, *startAngle, *endAngle, text, placement,
-                                isProportional);
+  ServiceDrawing::drawTextOnArc(*graphics, font, *argb, cx, cy, radius, *startAngle, *endAngle,
+                                text, placement, isProportional);
 }
 
-void ChartServiceObject::fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x, int32_t y,
-                                      int32_t size, int32_t /*unused*/, const grphcs::BrushSpec* brush) {
+void ChartServiceObject::fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x,
+                                      int32_t y, int32_t size, int32_t /*unused*/,
+                                      const grphcs::BrushSpec* brush) {
   if (!graphics || !brush) return;
   ServiceDrawing::fillTriangle(*graphics, direction, x, y, size, brush);
 }
 
-void ChartServiceObject::drawMarker(int32_t kind, const grphcs::BrushSpec* brush, grphcs::IGraphics* graphics,
-                                    int32_t x, int32_t y, double size, const grphcs::PenSpec* pen, double angle) {
+void ChartServiceObject::drawMarker(int32_t kind, const grphcs::BrushSpec* brush,
+                                    grphcs::IGraphics* graphics, int32_t x, int32_t y, double size,
+                                    const grphcs::PenSpec* pen, double angle) {
   if (!graphics || !brush) return;
   draw_marker(kind, brush, *graphics, x, y, size, pen, angle);
 }
 
-void ChartServiceObject::drawLineSample(grphcs::IGraphics* graphics, bool isBlack, int32_t markerKind,
-                                        grphcs::PenSpec pen, const uint32_t* argb, const core::Rect* box) {
+void ChartServiceObject::drawLineSample(grphcs::IGraphics* graphics, bool isBlack,
+                                        int32_t markerKind, grphcs::PenSpec pen,
+                                        const uint32_t* argb, const core::Rect* box) {
   if (!graphics || !argb || !box) return;
   draw_line_sample(*graphics, isBlack, markerKind, *argb, *box, std::move(pen));
 }
 
-int32_t ChartServiceObject::chartTypeGroup(int32_t chartType) { return ChartServiceTables::chartTypeGroup(chartType); }
+int32_t ChartServiceObject::chartTypeGroup(int32_t chartType) {
+  return ChartServiceTables::chartTypeGroup(chartType);
+}
 
 IChartsViewSettings* ChartServiceObject::getChartsAnimation() { return m_animationSetting.get(); }
 
@@ -159,23 +187,28 @@ void ChartServiceObject::storeStamp(IChart* chart) {
 void ChartServiceObject::eraseStamp(IChart* chart) { m_stamps.erase(chart); }
 
 
-int32_t ChartServiceObject::cycleCode(int32_t index) { return ChartServiceTables::cycleCode(index); }
+int32_t ChartServiceObject::cycleCode(int32_t index) {
+  return ChartServiceTables::cycleCode(index);
+}
 
-const core::Font& ChartServiceObject::defaultFont() { return defaultChartFont(compatibilityVersion()); }
+const core::Font& ChartServiceObject::defaultFont() {
+  return defaultChartFont(compatibilityVersion());
+}
 
 void ChartServiceObject::chartTypePicture(int32_t chartType, core::KyPicture& picture) {
   ChartServiceTables::chartTypePicture(chartType, picture);
 }
 
-void ChartServiceObject::selectedObjectsToXml(ChartSelectedObjects* selection, xmob::IXmobProperty* property,
-                                              xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+void ChartServiceObject::selectedObjectsToXml(ChartSelectedObjects* selection,
+                                              xmob::IXmobProperty* property,
+                                              xmob::IXmobSerializer* serializer,
+                                              xmob::IXmobWriter* writer,
                                               xmob::IXmobWriteContext* context) {
   writeChartSelectedObjectsXml(serializer, writer, context, property, selection);
 }
 
-com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(xmob::IXmobSerializer* serializer,
-                                                                             xmob::IXmobReader* reader,
-                                                                             xmob::IXmobReadContext* context) {
+com::ComPtr<ChartSelectedObjects> ChartServiceObject::selectedObjectsFromXml(
+    xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
   return readChartSelectedObjectsXml(serializer, reader, context);
 }
 
@@ -200,7 +233,8 @@ void ChartServiceObject::coerceToColumnType(IChart* chart) {
   // representation or stacking; such charts fall back to plain columns.
   if (!chart || compatibilityVersion() < kVersion8_3_16 || !isClassicRendering(chart)) return;
   constexpr int32_t kColumnType = static_cast<int32_t>(ChartType::Column);
-  com::ComPtr<IChartScale> additional = com::queryInterface<IChartScale>(chart->getAdditionalValuesScale());
+  com::ComPtr<IChartScale> additional =
+      com::queryInterface<IChartScale>(chart->getAdditionalValuesScale());
   if (additional && additional->getShowInChart() == kScaleShownInChart) {
     chart->setChartTypeNotify(kColumnType);
     return;
@@ -217,22 +251,28 @@ void ChartServiceObject::coerceToColumnType(IChart* chart) {
   }
 }
 
-void ChartServiceObject::ganttValuesSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
-                                                   xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+void ChartServiceObject::ganttValuesSelectionToXml(const GanttSelectionParams& params,
+                                                   xmob::IXmobProperty* property,
+                                                   xmob::IXmobSerializer* serializer,
+                                                   xmob::IXmobWriter* writer,
                                                    xmob::IXmobWriteContext* context) {
   writeGanttSelectionXml(serializer, writer, context, property, GanttSelectionKind::Values, params);
 }
 
-void ChartServiceObject::ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                                                     xmob::IXmobReadContext* context, GanttSelectionParams& params) {
+void ChartServiceObject::ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer,
+                                                     xmob::IXmobReader* reader,
+                                                     xmob::IXmobReadContext* context,
+                                                     GanttSelectionParams& params) {
   readGanttSelectionXml(serializer, reader, context, params);
 }
 
 void ChartServiceObject::ganttIntervalsSelectionToXml(const GanttSelectionParams& params,
                                                       xmob::IXmobProperty* property,
-                                                      xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                                      xmob::IXmobSerializer* serializer,
+                                                      xmob::IXmobWriter* writer,
                                                       xmob::IXmobWriteContext* context) {
-  writeGanttSelectionXml(serializer, writer, context, property, GanttSelectionKind::Intervals, params);
+  writeGanttSelectionXml(serializer, writer, context, property, GanttSelectionKind::Intervals,
+                         params);
 }
 
 void ChartServiceObject::ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer,

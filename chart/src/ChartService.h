@@ -85,7 +85,8 @@ class ChartService : public IUnknown {
 
   /// Appends the display forms of first (kind 2) and second (kind 3) as the flags ask.
   virtual void joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
-                                const core::LocalWString& second, std::vector<LocalTextEntry>& entries) = 0;
+                                const core::LocalWString& second,
+                                std::vector<LocalTextEntry>& entries) = 0;
   virtual void copyLanguageText(core::LocalWString& text, std::u16string_view targetLanguage,
                                 std::u16string_view sourceLanguage) = 0;
   virtual void splitAtSlash(const tql::WString& text, tql::WString& head, tql::WString& tail) = 0;
@@ -96,30 +97,33 @@ class ChartService : public IUnknown {
 
   /// Shortens text with dots until it is at most width pixels wide; the width measured last, or
   /// 0 when nothing fits.
-  virtual int32_t fitTextToWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font, tql::WString& text,
-                                 int32_t width) = 0;
+  virtual int32_t fitTextToWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                                 tql::WString& text, int32_t width) = 0;
   /// Breaks text into lines that fit the rectangle and draws them (alignments 0 start, 1 centre,
   /// 2 end).
-  virtual void drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
-                               bool isVertical, int32_t alignAcross, int32_t alignAlong, const tql::WString& text,
-                               int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+  virtual void drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                               const uint32_t* argb, bool isVertical, int32_t alignAcross,
+                               int32_t alignAlong, const tql::WString& text, int32_t left,
+                               int32_t top, int32_t right, int32_t bottom) = 0;
   /// The widest line of text broken word by word onto at most lineLimit lines.
   virtual int32_t wrappedTextWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
                                    const tql::WString& text, int32_t lineLimit) = 0;
   /// Writes text along an arc; the angles (radians) are read and written back; null angles draw
   /// nothing.
-  virtual void drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
-                             int32_t cx, int32_t cy, int32_t radius, double* startAngle, double* endAngle,
-                             const tql::WString& text, double placement, bool isProportional) = 0;
+  virtual void drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                             const uint32_t* argb, int32_t cx, int32_t cy, int32_t radius,
+                             double* startAngle, double* endAngle, const tql::WString& text,
+                             double placement, bool isProportional) = 0;
   /// A filled triangle with its tip at (x, y); the fifth argument is ignored.
-  virtual void fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x, int32_t y, int32_t size,
-                            int32_t unused, const grphcs::BrushSpec* brush) = 0;
+  virtual void fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x, int32_t y,
+                            int32_t size, int32_t unused, const grphcs::BrushSpec* brush) = 0;
   /// The chart marker as the painters draw it, without hit recording.
-  virtual void drawMarker(int32_t kind, const grphcs::BrushSpec* brush, grphcs::IGraphics* graphics, int32_t x,
-                          int32_t y, double size, const grphcs::PenSpec* pen, double angle) = 0;
+  virtual void drawMarker(int32_t kind, const grphcs::BrushSpec* brush, grphcs::IGraphics* graphics,
+                          int32_t x, int32_t y, double size, const grphcs::PenSpec* pen,
+                          double angle) = 0;
   /// The legend line sample as the painters draw it.
-  virtual void drawLineSample(grphcs::IGraphics* graphics, bool isBlack, int32_t markerKind, grphcs::PenSpec pen,
-                              const uint32_t* argb, const core::Rect* box) = 0;
+  virtual void drawLineSample(grphcs::IGraphics* graphics, bool isBlack, int32_t markerKind,
+                              grphcs::PenSpec pen, const uint32_t* argb, const core::Rect* box) = 0;
   /// 0 line and area family, 1 pie, gauge and funnel family, 2 every other number.
   virtual int32_t chartTypeGroup(int32_t chartType) = 0;
 
@@ -130,11 +134,14 @@ class ChartService : public IUnknown {
   virtual bool isStampCurrent(IChart* chart) = 0;
   virtual void storeStamp(IChart* chart) = 0;
   virtual void eraseStamp(IChart* chart) = 0;
-  virtual com::ComPtr<ChartPresenter> renderMarkupText(IChart* chart, int32_t width, int32_t height, double scale,
-                                                       tql::WString& text, bool textFlag, bool withTagger,
-                                                       const tql::WString& documentName, int32_t documentFlag) = 0;
-  virtual com::ComPtr<ChartPresenter> renderMarkup(IChart* chart, grphcs::IGraphics* graphics, const core::Rect* rect,
-                                                   double scale, bool whiteBackground, bool withTagger,
+  virtual com::ComPtr<ChartPresenter> renderMarkupText(IChart* chart, int32_t width, int32_t height,
+                                                       double scale, tql::WString& text,
+                                                       bool textFlag, bool withTagger,
+                                                       const tql::WString& documentName,
+                                                       int32_t documentFlag) = 0;
+  virtual com::ComPtr<ChartPresenter> renderMarkup(IChart* chart, grphcs::IGraphics* graphics,
+                                                   const core::Rect* rect, double scale,
+                                                   bool whiteBackground, bool withTagger,
                                                    bool hideSelection) = 0;
 
   /// The marker type (1 Rect, 2 Circle, 3 Rhomb) of the series of that index when its marker is
@@ -152,9 +159,9 @@ class ChartService : public IUnknown {
                                     xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                                     xmob::IXmobWriteContext* context) = 0;
   /// A new set read from the element the reader stands on; raises XMOBException.
-  virtual com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(xmob::IXmobSerializer* serializer,
-                                                                   xmob::IXmobReader* reader,
-                                                                   xmob::IXmobReadContext* context) = 0;
+  virtual com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(
+      xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+      xmob::IXmobReadContext* context) = 0;
   virtual bool isClassicRendering(IChart* chart) = 0;
   virtual void coerceToColumnType(IChart* chart) = 0;
 
@@ -164,16 +171,24 @@ class ChartService : public IUnknown {
 
   /// The Gantt selections in the same way: params as the element of property, nothing without
   /// ids; reading adds to params' ids. Raise XMOBException.
-  virtual void ganttValuesSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
-                                         xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+  virtual void ganttValuesSelectionToXml(const GanttSelectionParams& params,
+                                         xmob::IXmobProperty* property,
+                                         xmob::IXmobSerializer* serializer,
+                                         xmob::IXmobWriter* writer,
                                          xmob::IXmobWriteContext* context) = 0;
-  virtual void ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                                           xmob::IXmobReadContext* context, GanttSelectionParams& params) = 0;
-  virtual void ganttIntervalsSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
-                                            xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+  virtual void ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer,
+                                           xmob::IXmobReader* reader,
+                                           xmob::IXmobReadContext* context,
+                                           GanttSelectionParams& params) = 0;
+  virtual void ganttIntervalsSelectionToXml(const GanttSelectionParams& params,
+                                            xmob::IXmobProperty* property,
+                                            xmob::IXmobSerializer* serializer,
+                                            xmob::IXmobWriter* writer,
                                             xmob::IXmobWriteContext* context) = 0;
-  virtual void ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                                              xmob::IXmobReadContext* context, GanttSelectionParams& params) = 0;
+  virtual void ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer,
+                                              xmob::IXmobReader* reader,
+                                              xmob::IXmobReadContext* context,
+                                              GanttSelectionParams& params) = 0;
 
  protected:
   ~ChartService() = default;
@@ -204,29 +219,32 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
   void unitName(int32_t unit, tql::WString& name) override;
   void dayFormatName(int32_t format, tql::WString& name) override;
   void joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
-                        const core::LocalWString& second, std::vector<LocalTextEntry>& entries) override;
+                        const core::LocalWString& second,
+                        std::vector<LocalTextEntry>& entries) override;
   void copyLanguageText(core::LocalWString& text, std::u16string_view targetLanguage,
                         std::u16string_view sourceLanguage) override;
   void splitAtSlash(const tql::WString& text, tql::WString& head, tql::WString& tail) override;
   void parseUnsigned(const tql::WString& text, uint32_t& value, tql::WString& tail) override;
   void parseInt64(const tql::WString& text, int64_t& value, tql::WString& tail) override;
   void searchAreaName(int32_t area, tql::WString& name) override;
-  int32_t fitTextToWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font, tql::WString& text,
-                         int32_t width) override;
-  void drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
-                       bool isVertical, int32_t alignAcross, int32_t alignAlong, const tql::WString& text,
-                       int32_t left, int32_t top, int32_t right, int32_t bottom) override;
-  int32_t wrappedTextWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font, const tql::WString& text,
-                           int32_t lineLimit) override;
-  void drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb, int32_t cx,
-                     int32_t cy, int32_t radius, double* startAngle, double* endAngle, const tql::WString& text,
-                     double placement, bool isProportional) override;
-  void fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x, int32_t y, int32_t size,
-                    int32_t unused, const grphcs::BrushSpec* brush) override;
-  void drawMarker(int32_t kind, const grphcs::BrushSpec* brush, grphcs::IGraphics* graphics, int32_t x, int32_t y,
-                  double size, const grphcs::PenSpec* pen, double angle) override;
-  void drawLineSample(grphcs::IGraphics* graphics, bool isBlack, int32_t markerKind, grphcs::PenSpec pen,
-                      const uint32_t* argb, const core::Rect* box) override;
+  int32_t fitTextToWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                         tql::WString& text, int32_t width) override;
+  void drawWrappedText(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                       const uint32_t* argb, bool isVertical, int32_t alignAcross,
+                       int32_t alignAlong, const tql::WString& text, int32_t left, int32_t top,
+                       int32_t right, int32_t bottom) override;
+  int32_t wrappedTextWidth(grphcs::IGraphics* graphics, const core::KyLogFont& font,
+                           const tql::WString& text, int32_t lineLimit) override;
+  void drawTextOnArc(grphcs::IGraphics* graphics, const core::KyLogFont& font, const uint32_t* argb,
+                     int32_t cx, int32_t cy, int32_t radius, double* startAngle, double* endAngle,
+                     const tql::WString& text, double placement, bool isProportional) override;
+  void fillTriangle(grphcs::IGraphics* graphics, int32_t direction, int32_t x, int32_t y,
+                    int32_t size, int32_t unused, const grphcs::BrushSpec* brush) override;
+  void drawMarker(int32_t kind, const grphcs::BrushSpec* brush, grphcs::IGraphics* graphics,
+                  int32_t x, int32_t y, double size, const grphcs::PenSpec* pen,
+                  double angle) override;
+  void drawLineSample(grphcs::IGraphics* graphics, bool isBlack, int32_t markerKind,
+                      grphcs::PenSpec pen, const uint32_t* argb, const core::Rect* box) override;
   int32_t chartTypeGroup(int32_t chartType) override;
   IChartsViewSettings* getChartsAnimation() override;
   void reloadChartsAnimation() override;
@@ -234,11 +252,13 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
   bool isStampCurrent(IChart* chart) override;
   void storeStamp(IChart* chart) override;
   void eraseStamp(IChart* chart) override;
-  com::ComPtr<ChartPresenter> renderMarkupText(IChart* chart, int32_t width, int32_t height, double scale,
-                                               tql::WString& text, bool textFlag, bool withTagger,
-                                               const tql::WString& documentName, int32_t documentFlag) override;
-  com::ComPtr<ChartPresenter> renderMarkup(IChart* chart, grphcs::IGraphics* graphics, const core::Rect* rect,
-                                           double scale, bool whiteBackground, bool withTagger,
+  com::ComPtr<ChartPresenter> renderMarkupText(IChart* chart, int32_t width, int32_t height,
+                                               double scale, tql::WString& text, bool textFlag,
+                                               bool withTagger, const tql::WString& documentName,
+                                               int32_t documentFlag) override;
+  com::ComPtr<ChartPresenter> renderMarkup(IChart* chart, grphcs::IGraphics* graphics,
+                                           const core::Rect* rect, double scale,
+                                           bool whiteBackground, bool withTagger,
                                            bool hideSelection) override;
   int32_t cycleCode(int32_t index) override;
   const core::Font& defaultFont() override;
@@ -246,9 +266,9 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
   void selectedObjectsToXml(ChartSelectedObjects* selection, xmob::IXmobProperty* property,
                             xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                             xmob::IXmobWriteContext* context) override;
-  com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(xmob::IXmobSerializer* serializer,
-                                                           xmob::IXmobReader* reader,
-                                                           xmob::IXmobReadContext* context) override;
+  com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(
+      xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+      xmob::IXmobReadContext* context) override;
   bool isClassicRendering(IChart* chart) override;
   void coerceToColumnType(IChart* chart) override;
   void setFlag(bool isClient) override { m_isClient = isClient; }
@@ -257,12 +277,15 @@ class ChartServiceObject : public com::ObjectRoot<ChartServiceObject>, public Ch
                                  xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                                  xmob::IXmobWriteContext* context) override;
   void ganttValuesSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                                   xmob::IXmobReadContext* context, GanttSelectionParams& params) override;
-  void ganttIntervalsSelectionToXml(const GanttSelectionParams& params, xmob::IXmobProperty* property,
+                                   xmob::IXmobReadContext* context,
+                                   GanttSelectionParams& params) override;
+  void ganttIntervalsSelectionToXml(const GanttSelectionParams& params,
+                                    xmob::IXmobProperty* property,
                                     xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                                     xmob::IXmobWriteContext* context) override;
   void ganttIntervalsSelectionFromXml(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                                      xmob::IXmobReadContext* context, GanttSelectionParams& params) override;
+                                      xmob::IXmobReadContext* context,
+                                      GanttSelectionParams& params) override;
 
  private:
   bool m_isClient = false;

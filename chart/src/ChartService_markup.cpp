@@ -38,15 +38,15 @@ class HiddenSelection {
 
 }  // namespace
 
-com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* chart, int32_t width, int32_t height,
-                                                                 double scale, tql::WString& text, bool textFlag,
-                                                                 bool withTagger, const tql::WString& documentName,
-                                                                 int32_t documentFlag) {
+com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(
+    IChart* chart, int32_t width, int32_t height, double scale, tql::WString& text, bool textFlag,
+    bool withTagger, const tql::WString& documentName, int32_t documentFlag) {
   if (!chart || width < 1 || height < 1) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   // Text is measured on the host's kind of target; the site the host rides on it is optional.
-  if (com::ComPtr<IUnknown> site = createProcessObject(ids::kCLSID_MarkupMeasuringSite, ids::kIID_MarkupMeasuringSite))
+  if (com::ComPtr<IUnknown> site =
+          createProcessObject(ids::kCLSID_MarkupMeasuringSite, ids::kIID_MarkupMeasuringSite))
     measuring->attachObject(site.get());
   // A document of its own: charts are drawn on the host's threads, several at once.
   const com::ComPtr<grphcs::IMarkupGraphics> markup = createMarkupGraphics();
@@ -59,20 +59,24 @@ com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkupText(IChart* chart, 
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups)) ||
       FAILED(document->QueryInterface(ids::kIID_MarkupDocumentHold, hold.putVoid())))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  com::ComPtr<ChartPresenter> presenter = renderMarkup(chart, document, &rect, scale, false, withTagger, false);
+  com::ComPtr<ChartPresenter> presenter =
+      renderMarkup(chart, document, &rect, scale, false, withTagger, false);
   tql::WString finished;
-  if (FAILED(document->takeDocumentText(&finished, textFlag ? grphcs::kMarkupTextWithDeclaration : 0, 0)))
+  if (FAILED(document->takeDocumentText(&finished,
+                                        textFlag ? grphcs::kMarkupTextWithDeclaration : 0, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   text = std::move(finished);
   return presenter;
 }
 
-com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkup(IChart* chart, grphcs::IGraphics* graphics,
+com::ComPtr<ChartPresenter> ChartServiceObject::renderMarkup(IChart* chart,
+                                                             grphcs::IGraphics* graphics,
                                                              const core::Rect* rect, double scale,
                                                              bool whiteBackground, bool withTagger,
                                                              bool hideSelection) {
   if (!chart || !graphics || !rect) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  com::ComPtr<ChartPresenter> presenter = com::queryInterface<ChartPresenter>(createChartPresenter().get());
+  com::ComPtr<ChartPresenter> presenter =
+      com::queryInterface<ChartPresenter>(createChartPresenter().get());
   if (!presenter) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   HiddenSelection selection(chart, hideSelection);
   GraphicsMarkupTagger tagger(chart, graphics);

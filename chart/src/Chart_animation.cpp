@@ -37,7 +37,8 @@ bool Chart::isAnimationAllowed() {
       ChartService* service = getRuntimeEnvironment();
       if (!service) return true;
       IChartsViewSettings* settings = service->getChartsAnimation();
-      return !settings || settings->getAnimation() != static_cast<int32_t>(ChartAnimationMode::DontUse);
+      return !settings ||
+             settings->getAnimation() != static_cast<int32_t>(ChartAnimationMode::DontUse);
     }
     default:
       return false;

@@ -57,11 +57,13 @@ bool Chart::refreshAnimationState() {
   m_paintState.animationRunning = false;
   if (m_animation) {
     if (m_data.inUse().PointCount > 0)
-      m_animation->setArea(m_calculator.displaySeriesCount, m_data.inUse().PointCount, m_calculator.plotRect);
+      m_animation->setArea(m_calculator.displaySeriesCount, m_data.inUse().PointCount,
+                           m_calculator.plotRect);
     if (m_animation->busy())
       m_paintState.animationRunning = true;
     else if (m_animation->started())
-      m_paintState.animationRunning = m_animation->easedProgress() < ChartAnimationState::kFinishedProgress;
+      m_paintState.animationRunning =
+          m_animation->easedProgress() < ChartAnimationState::kFinishedProgress;
   }
   if (wasRunning && !m_paintState.animationRunning) dropPaintLayer(kBackgroundLayer);
   return m_paintState.animationRunning;

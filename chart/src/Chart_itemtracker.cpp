@@ -15,11 +15,14 @@ bool ChartItemTrackerHost::isAnimationStarted() {
 
 int32_t ChartItemTrackerHost::storedSeriesCount() { return m_chart.getStoredSeriesCount(); }
 
-com::ComPtr<host::ElementFactory> ChartItemTrackerHost::animationService() { return m_chart.getHostElementFactory(); }
+com::ComPtr<host::ElementFactory> ChartItemTrackerHost::animationService() {
+  return m_chart.getHostElementFactory();
+}
 
 void Chart::makeItemTracker() {
   m_itemTrackerHost = std::make_unique<ChartItemTrackerHost>(*this);
-  m_itemTracker = std::make_shared<ItemTracker>(*m_itemTrackerHost, isStackedType(chartTypeOf(m_props.ChartType)));
+  m_itemTracker = std::make_shared<ItemTracker>(*m_itemTrackerHost,
+                                                isStackedType(chartTypeOf(m_props.ChartType)));
 }
 
 void Chart::syncItemTracker() {
@@ -30,9 +33,11 @@ void Chart::syncItemTracker() {
   auto settle = [&tracker](int32_t series, const SeriesData& record) {
     tracker.applyEntries({series, ItemTracker::kWholeSeries}, nullptr);
     const int32_t cells = static_cast<int32_t>(record.Values.size());
-    for (int32_t point = 0; point < cells && tracker.hasEntries(); ++point) tracker.applyEntries({series, point}, nullptr);
+    for (int32_t point = 0; point < cells && tracker.hasEntries(); ++point)
+      tracker.applyEntries({series, point}, nullptr);
   };
-  for (int32_t i = 0; i < m_data.inUse().Series.size() && tracker.hasEntries(); ++i) settle(i, m_data.inUse().Series[i]);
+  for (int32_t i = 0; i < m_data.inUse().Series.size() && tracker.hasEntries(); ++i)
+    settle(i, m_data.inUse().Series[i]);
   settle(-1, m_data.inUse().Summary);
 }
 

@@ -35,7 +35,8 @@ void Chart::setCustomModel(ChartCustomModel* model) {
   // The host keeps the model alive while it is set: the chart holds no reference.
   m_CustomModel = model;
   m_paintState.calculatorModelContext = model ? model->getCalculatorContext() : nullptr;
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->customModelChanged();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->customModelChanged();
 }
 
 void Chart::refreshDataBinding() {

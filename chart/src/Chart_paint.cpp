@@ -32,15 +32,18 @@ constexpr int32_t kSurfaceTextRenderingMode = 4;
 
 /// A surface of the paint rectangle's size that carries the target's host object; empty when
 /// the size is refused.
-com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnknown* attached, bool offscreen) {
-  com::ComPtr<grphcs::IGraphics> surface = createGraphics(rect.right - rect.left, rect.bottom - rect.top, offscreen);
+com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnknown* attached,
+                                                  bool offscreen) {
+  com::ComPtr<grphcs::IGraphics> surface =
+      createGraphics(rect.right - rect.left, rect.bottom - rect.top, offscreen);
   if (!surface) return surface;
   if (attached) surface->attachObject(attached);
   surface->setDrawingMode(grphcs::kDrawingModePicture);
   surface->setTextRenderingMode(kSurfaceTextRenderingMode);
   // The chart paints in its own coordinates; the layer moves the surface back by the corner.
-  surface->setTransform(grphcs::Matrix::translation(static_cast<float>(-static_cast<double>(rect.left)),
-                                                    static_cast<float>(-static_cast<double>(rect.top))));
+  surface->setTransform(
+      grphcs::Matrix::translation(static_cast<float>(-static_cast<double>(rect.left)),
+                                  static_cast<float>(-static_cast<double>(rect.top))));
   return surface;
 }
 
@@ -51,7 +54,8 @@ const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::
   if (!target || !rect) return &m_paintState.layers;
   if (m_paintState.interactive) m_frameOrigin = core::Point(rect->left, rect->top);
   IUnknown* attached = target->attachedObject();
-  com::ComPtr<grphcs::AttachedPaintSite> site = com::queryInterface<grphcs::AttachedPaintSite>(attached);
+  com::ComPtr<grphcs::AttachedPaintSite> site =
+      com::queryInterface<grphcs::AttachedPaintSite>(attached);
   if (site) site->paintStarting();
   paint(target, *rect, attached);
   if (site) site->paintFinished(true);
@@ -60,18 +64,22 @@ const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::
 
 void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached) {
   bool offscreen = false;
-  if (com::ComPtr<grphcs::GraphicsOffscreenFlag> flag = com::queryInterface<grphcs::GraphicsOffscreenFlag>(target))
+  if (com::ComPtr<grphcs::GraphicsOffscreenFlag> flag =
+          com::queryInterface<grphcs::GraphicsOffscreenFlag>(target))
     offscreen = flag->isOffscreen();
 
   auto callback = [this](void (Chart::*member)(grphcs::IGraphics*, bool)) {
     const bool monochrome = isMonochrome();
     return std::make_shared<CallbackLayer>(
-        [this, member, monochrome](grphcs::IGraphics* layerTarget) { (this->*member)(layerTarget, monochrome); });
+        [this, member, monochrome](grphcs::IGraphics* layerTarget) {
+          (this->*member)(layerTarget, monochrome);
+        });
   };
 
   const bool customPaints = m_CustomModel && m_CustomModel->paintsItself();
   if (customPaints) {
-    if (!m_paintState.layers[kLayerScales]) m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerCustom);
+    if (!m_paintState.layers[kLayerScales])
+      m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerCustom);
   } else {
     if (!m_paintState.layers[kLayerPlotBackground]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
@@ -87,17 +95,20 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
       m_paintState.layers[kLayerBody] =
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
-    if (!m_paintState.layers[kLayerScales]) m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerScales);
+    if (!m_paintState.layers[kLayerScales])
+      m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerScales);
   }
   if (!m_paintState.layers[kLayerTitleAndLegend])
     m_paintState.layers[kLayerTitleAndLegend] = callback(&Chart::paintLayerTitleAndLegend);
-  if (!m_paintState.layers[kLayerOverData]) m_paintState.layers[kLayerOverData] = callback(&Chart::paintLayerOverData);
+  if (!m_paintState.layers[kLayerOverData])
+    m_paintState.layers[kLayerOverData] = callback(&Chart::paintLayerOverData);
 }
 
 void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
   if (m_paintState.interactive)
-    m_paintState.records().restartDrawnPoints(getStoredPointCount(), m_currentCalculator->displaySeriesCount);
+    m_paintState.records().restartDrawnPoints(getStoredPointCount(),
+                                              m_currentCalculator->displaySeriesCount);
   if (paintOwnerPlot(surface, monochrome, m_paintState.interactive)) return;
   const PaintContext context = paintContext(surface, monochrome);
   const ChartPainters& painters = m_paintState.painters();
@@ -116,7 +127,8 @@ void Chart::refreshPaintState() {
   // Regions are recorded once after each recalculation, which clears them, and only while no
   // animation runs.
   const bool running = refreshAnimationState();
-  const bool collects = m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintState.records().hasRegions();
+  const bool collects =
+      m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintState.records().hasRegions();
   m_paintState.interactive = collects && !running;
   m_paintState.monochromeBrushes().reset();
 }
@@ -130,7 +142,8 @@ void Chart::prepareDataForPaint() {
   // Only object values are converted again; a series whose cells the calculator has just scanned
   // and found without one is passed over.
   for (int32_t i = 0; i < m_data.inUse().Series.size(); ++i)
-    if (!m_currentCalculator->scannedWithoutObjectValues(i, m_data.inUse().Series[i])) refresh(m_data.inUse().Series.edit(i));
+    if (!m_currentCalculator->scannedWithoutObjectValues(i, m_data.inUse().Series[i]))
+      refresh(m_data.inUse().Series.edit(i));
   refresh(m_data.inUse().Summary);
   syncItemTracker();
 }
@@ -158,8 +171,8 @@ void Chart::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
   const PaintContext context = paintContext(target, monochrome);
   const ChartPainters& painters = m_paintState.painters();
   if (painters.referenceLines)
-    painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(), m_overlayReferenceLines2.get(),
-                            m_overlayReferenceLines.get());
+    painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(),
+                            m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
   if (painters.referenceLabels)
     painters.referenceLabels(context, plotArea().outerRect, nullptr, m_overlayReferenceBands.get(),
                              m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
@@ -177,9 +190,15 @@ void Chart::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
   }
 }
 
-void Chart::paintPlotAreaOnce(grphcs::IGraphics* target) { paintPlotArea(target, m_paintState.monochrome); }
-void Chart::paintLegendOnce(grphcs::IGraphics* target) { paintLegend(target, m_paintState.monochrome); }
-void Chart::paintTitleOnce(grphcs::IGraphics* target) { paintTitle(target, m_paintState.monochrome); }
+void Chart::paintPlotAreaOnce(grphcs::IGraphics* target) {
+  paintPlotArea(target, m_paintState.monochrome);
+}
+void Chart::paintLegendOnce(grphcs::IGraphics* target) {
+  paintLegend(target, m_paintState.monochrome);
+}
+void Chart::paintTitleOnce(grphcs::IGraphics* target) {
+  paintTitle(target, m_paintState.monochrome);
+}
 
 void Chart::monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
   m_paintState.monochromeBrushes().brushFor(color, brush);
@@ -217,7 +236,6 @@ bool Chart::computeLegendScrolling() {
 int32_t Chart::twoPixelsScaled() { return LegendPainter::twoPixelsScaled(*this); }
 
 
-
 void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
   // A picture of a chart object's chart shows the owner's plot, as its body layer does.
   if (paintOwnerPlot(target, monochrome, m_paintState.interactive)) return;
@@ -235,17 +253,19 @@ void Chart::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
     ChartPaintState& state;
     ~DropBands() { state.selectedPointBands.reset(); }
   } drop{m_paintState};
-  if (target && m_paintState.painters().referenceBands) m_paintState.selectedPointBands = makeSelectedPointBands();
+  if (target && m_paintState.painters().referenceBands)
+    m_paintState.selectedPointBands = makeSelectedPointBands();
   PlotAreaPainter(paintContext(target, monochrome)).paintBackground();
 }
 
-void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border, const core::Rect& rect,
-                           uint32_t background, uint32_t borderColor, double angle) {
+void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
+                           const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                           double angle) {
   AreaBorderPainter(target).draw(border, rect, background, borderColor, angle);
 }
 
-void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count, uint32_t color,
-                            int32_t percent) {
+void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
+                            uint32_t color, int32_t percent) {
   ShadedFramePainter(target).draw(rects, count, color, percent);
 }
 

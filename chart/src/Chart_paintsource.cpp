@@ -3,7 +3,6 @@
 // What painters read of the chart (its ChartSource side), and the paint context it builds for
 // one painter call.
 
-#include "paint/DrawableText.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
@@ -12,6 +11,7 @@
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
+#include "paint/DrawableText.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -37,7 +37,9 @@ HRESULT Chart::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const
   return makeFont(target, replaceAutomaticFont(m_props.LegendAreaFont), 0.0, out);
 }
 
-tql::WString Chart::titleText() const { return drawableText(m_props.TitleText.selectString(currentLanguage())); }
+tql::WString Chart::titleText() const {
+  return drawableText(m_props.TitleText.selectString(currentLanguage()));
+}
 
 const AreaPlacementHolder& Chart::titleArea() const { return m_currentLayout->titleHolder(); }
 const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->legendHolder(); }
@@ -50,7 +52,8 @@ const PointData* Chart::pointInUse(int32_t index) const {
 
 int32_t Chart::displayedSeriesCount() const {
   const ChartCalculator& calculation = *m_currentCalculator;
-  if (calculation.summarySeriesShown || calculation.seriesHidden) return calculation.displaySeriesCount;
+  if (calculation.summarySeriesShown || calculation.seriesHidden)
+    return calculation.displaySeriesCount;
   return seriesCountInUse();
 }
 
@@ -109,9 +112,11 @@ std::optional<int32_t> Chart::customLegendHeadingHeight() const {
   return heading;
 }
 
-std::optional<std::array<int32_t, 3>> Chart::customPointLabelHeights(bool temporary, double categoryWidth) const {
+std::optional<std::array<int32_t, 3>> Chart::customPointLabelHeights(bool temporary,
+                                                                     double categoryWidth) const {
   std::array<int32_t, 3> heights{};
-  if (!m_CustomModel || !m_CustomModel->layoutPointLabels(temporary, categoryWidth, &heights[0], &heights[1], &heights[2]))
+  if (!m_CustomModel || !m_CustomModel->layoutPointLabels(temporary, categoryWidth, &heights[0],
+                                                          &heights[1], &heights[2]))
     return std::nullopt;
   return heights;
 }
@@ -132,16 +137,15 @@ int32_t Chart::customLegendExtraHeight(bool temporary) const {
   return height;
 }
 
-void Chart::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
-                                   bool recordRegions, bool monochrome) const {
+void Chart::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target,
+                                   const core::Rect& rect, bool recordRegions,
+                                   bool monochrome) const {
   if (m_CustomModel)
-    m_CustomModel->paintLegendExtra(temporary, target, rect.left, rect.top, rect.right, rect.bottom, recordRegions,
-                                    monochrome);
+    m_CustomModel->paintLegendExtra(temporary, target, rect.left, rect.top, rect.right, rect.bottom,
+                                    recordRegions, monochrome);
 }
 
-ChartSelectedObjects* Chart::selectedObjects() const {
-  return m_selectedObjectsSet;
-}
+ChartSelectedObjects* Chart::selectedObjects() const { return m_selectedObjectsSet; }
 
 IUnknown* Chart::referenceCollection(ReferenceCollectionRole role) const {
   switch (role) {
@@ -164,15 +168,21 @@ IUnknown* Chart::referenceCollection(ReferenceCollectionRole role) const {
 }
 
 bool Chart::scatterModelHasData() const {
-  return m_ScatterDataModel && m_ScatterDataModel->getValueSeriesCount() > 0 && m_ScatterDataModel->getPointCount() > 0;
+  return m_ScatterDataModel && m_ScatterDataModel->getValueSeriesCount() > 0 &&
+         m_ScatterDataModel->getPointCount() > 0;
 }
 
 void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
-  out.assign(m_paintState.records().hitRegions().begin(), m_paintState.records().hitRegions().end());
+  out.assign(m_paintState.records().hitRegions().begin(),
+             m_paintState.records().hitRegions().end());
 }
 
-void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) { out = m_paintState.records().drawnPoints(); }
+void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) {
+  out = m_paintState.records().drawnPoints();
+}
 
-TypeRendererRef Chart::findTypeRenderer() const { return m_paintState.typeRendererFor(m_props.ChartType); }
+TypeRendererRef Chart::findTypeRenderer() const {
+  return m_paintState.typeRendererFor(m_props.ChartType);
+}
 
 }  // namespace chart

@@ -66,7 +66,8 @@ void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom
     drawWithTemporaryLayout(target, rect, isMonochrome(), zoom);
 }
 
-void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                       int32_t zoom) {
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(target ? target->attachedObject() : nullptr);
   if (site) site->paintStarting();
@@ -78,7 +79,8 @@ void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool m
   if (site) site->paintFinished(wholeChart);
 }
 
-void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                        int32_t zoom) {
   m_paintState.paintMode = kInPlaceMode;
   AtExit reset([this] { m_paintState.paintMode = 0; });
   drawWithOwnLayout(target, rect, monochrome, zoom);
@@ -87,7 +89,8 @@ void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool 
 namespace {
 
 /// The scale factor of a draw of the chart (bounds C) into T at zoom.
-double foreignScaleFactor(uint32_t chartZoom, int32_t dpi, const core::Rect& chart, const core::Rect& t, int32_t zoom) {
+double foreignScaleFactor(uint32_t chartZoom, int32_t dpi, const core::Rect& chart,
+                          const core::Rect& t, int32_t zoom) {
   const double base = static_cast<double>(chartZoom) * dpi / 96.0 / 100.0;
   const int64_t chartWidth = int64_t{chart.right} - chart.left;
   if (chartWidth == 0) return zoom / 100.0 * base;
@@ -103,10 +106,11 @@ struct ScaleGeometry {
 
 }  // namespace
 
-void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect,
+                                    bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor =
-      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.scaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom),
+                                                getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
   m_paintState.drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
@@ -145,10 +149,11 @@ void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect&
   paintForeign(target, rect, monochrome);
 }
 
-void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) {
+void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                              int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor =
-      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.scaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom),
+                                                getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
   m_paintState.drawingZoom = zoom;
   m_paintState.foreignTarget = true;
   AtExit restore([this] { m_paintState.foreignTarget = false; });
@@ -163,7 +168,8 @@ void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool
   const bool framed = m_paintState.paintMode != kInPlaceMode;
   if (!m_props.Transparent && framed) {
     uint32_t color = kOpaqueWhite;
-    if (!monochrome) resolveStyleColor(color, m_props.BackColor, m_Style.get(), core::kInvalidKyStyleEntryId);
+    if (!monochrome)
+      resolveStyleColor(color, m_props.BackColor, m_Style.get(), core::kInvalidKyStyleEntryId);
     const grphcs::BrushSpec brush(color);
     target->fillRectangle(&brush, rect, nullptr);
   }
@@ -189,14 +195,17 @@ void Chart::drawAreaSelection(grphcs::IGraphics* target) {
   extension->drawAreaSelectionFrame(target, layout.selectionFrame(), 0, &layout);
   if (layout.isDragging() && layout.dragKind() != 0)
     extension->drawAreaDragOutline(target, layout.dragRect(), layout.isLegendResize(), 2,
-                                   layout.legendHolder().outerRect, layout.legendHolder().contentRect);
+                                   layout.legendHolder().outerRect,
+                                   layout.legendHolder().contentRect);
 }
 
 namespace {
 
 bool pictureSizeIsSane(int32_t width, int32_t height) {
   if (width < 1 || height < 1) return false;
-  if (width > grphcs::IGraphicsFactory::kMaxDimension || height > grphcs::IGraphicsFactory::kMaxDimension) return false;
+  if (width > grphcs::IGraphicsFactory::kMaxDimension ||
+      height > grphcs::IGraphicsFactory::kMaxDimension)
+    return false;
   return int64_t{width} * height <= grphcs::IGraphicsFactory::kMaxPixels;
 }
 
@@ -214,7 +223,8 @@ void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect)
   drawWithOwnLayout(target, rect, m_paintState.monochrome, 100);
 }
 
-void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) {
+void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                             ScrollBarReport* legend) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   const int64_t h = extension ? extension->getHorizontalScrollBarHeight() : 0;
   const int64_t v = extension ? extension->getVerticalScrollBarWidth() : 0;
@@ -238,15 +248,18 @@ void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* verti
   }
   bars[2].shown = m_scrollBars[2].visible;
   if (bars[2].shown)
-    bars[2].rect = core::Rect(less(legendRect.right, v, INT32_MIN), legendRect.top, legendRect.right, legendRect.bottom);
+    bars[2].rect = core::Rect(less(legendRect.right, v, INT32_MIN), legendRect.top,
+                              legendRect.right, legendRect.bottom);
   if (horizontal) *horizontal = bars[0];
   if (vertical) *vertical = bars[1];
   if (legend) *legend = bars[2];
 }
 
-void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format, bool reportScrollBars,
-                       ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) {
-  core::Rect size = (width != 0 && height != 0) ? core::Rect(0, 0, width, height) : m_AreasLayout.bounds();
+void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
+                       bool reportScrollBars, ScrollBarReport* horizontal,
+                       ScrollBarReport* vertical, ScrollBarReport* legend) {
+  core::Rect size =
+      (width != 0 && height != 0) ? core::Rect(0, 0, width, height) : m_AreasLayout.bounds();
   if (size.right - size.left == 0 || size.bottom - size.top == 0)
     size = core::Rect(0, 0, kDefaultPictureWidth, kDefaultPictureHeight);
   const int64_t pictureWidth = int64_t{size.right} - size.left;
@@ -255,7 +268,8 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
   if (pictureWidth > INT32_MAX || pictureHeight > INT32_MAX ||
       !pictureSizeIsSane(static_cast<int32_t>(pictureWidth), static_cast<int32_t>(pictureHeight)))
     throwChartError("IDS_CHART_BADPICTURESIZE");
-  const core::Rect picture(0, 0, static_cast<int32_t>(pictureWidth), static_cast<int32_t>(pictureHeight));
+  const core::Rect picture(0, 0, static_cast<int32_t>(pictureWidth),
+                           static_cast<int32_t>(pictureHeight));
   // Told before anything is drawn, and as what it is: no target exports another format.
   if (format != core::kPictureFormatPng && format != core::kPictureFormatMarkup)
     throwChartError("IDS_CHART_ERR_PICTURE_FORMAT");
@@ -264,7 +278,8 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
     return;
   }
   // The PNG comes from the pixels: the target need not keep a recording of the drawing.
-  com::ComPtr<grphcs::IGraphics> target = createGraphics(picture.right, picture.bottom, grphcs::kGraphicsTargetPixelsOnly);
+  com::ComPtr<grphcs::IGraphics> target =
+      createGraphics(picture.right, picture.bottom, grphcs::kGraphicsTargetPixelsOnly);
   if (!target) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   target->setDrawingMode(grphcs::kDrawingModePicture);
   const int32_t savedTextMode = target->getTextRenderingMode();
@@ -293,7 +308,8 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
 }
 
 void Chart::renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect) {
-  com::ComPtr<ChartPresenter> presenter = com::queryInterface<ChartPresenter>(createChartPresenter().get());
+  com::ComPtr<ChartPresenter> presenter =
+      com::queryInterface<ChartPresenter>(createChartPresenter().get());
   if (!presenter) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   presenter->setChart(this);
   RenderTransform context;
@@ -315,7 +331,8 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   grphcs::IMarkupGraphics* document = markup.get();
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups))) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+  if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups)))
+    throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   // A classic markup picture is drawn untagged, as the chart always drew it: a group per value
   // would multiply the size of a large chart's picture. The render model's picture is tagged.
   // A render that fails leaves its unfinished document to the target, which goes with it.
@@ -329,7 +346,8 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   // The platform's markup target hands its document over as bytes, without a copy; another
   // one hands over text.
   std::vector<uint8_t> bytes;
-  if (com::ComPtr<grphcs::MarkupDocumentBytes> direct = com::queryInterface<grphcs::MarkupDocumentBytes>(document)) {
+  if (com::ComPtr<grphcs::MarkupDocumentBytes> direct =
+          com::queryInterface<grphcs::MarkupDocumentBytes>(document)) {
     if (FAILED(direct->takeDocumentBytes(&bytes, grphcs::kMarkupTextWithDeclaration, 0)))
       throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   } else {

@@ -15,10 +15,7 @@
 
 namespace chart {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
   return m_calculator.getPointAxisNumeric(point, out);
@@ -30,9 +27,10 @@ core::Numeric Chart::getPointValueAsNumber(int32_t point) {
   return number;
 }
 
-bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool useAxisValues, double& x,
-                                      double& y) {
-  if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON) return false;
+bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool useAxisValues,
+                                      double& x, double& y) {
+  if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON)
+    return false;
   y = value.toDouble();
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
     if (!m_ScatterDataModel) return false;
@@ -76,8 +74,6 @@ double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
   const double b = second.toDouble();
   return a + (position - index) * (b - a);
 }
-
-
 
 
 }  // namespace chart

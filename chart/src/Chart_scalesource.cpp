@@ -30,7 +30,8 @@ uint32_t Chart::scaleLabelColor(IChartScale* scale, bool monochrome) const {
   return resolveItemColor(out, color, automatic, false);
 }
 
-uint32_t Chart::scaleLineColor(const core::Color& given, const core::Color& automatic, bool monochrome) const {
+uint32_t Chart::scaleLineColor(const core::Color& given, const core::Color& automatic,
+                               bool monochrome) const {
   uint32_t color = 0xFF000000u;
   if (!monochrome) resolveItemColor(color, given, automatic, false);
   return color;
@@ -56,12 +57,14 @@ bool Chart::makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpe
   core::Color automatic;
   const core::Color given = scale->getGridLineColor();
   if (!monochrome && given.isAutomatic()) scale->getDefaultGridLineColor(automatic);
-  makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen, m_paintState.scaleFactor);
+  makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen,
+              m_paintState.scaleFactor);
   pen.dashCap = grphcs::kCapRound;
   return true;
 }
 
-tql::WString Chart::formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const {
+tql::WString Chart::formatScaleNumber(const core::LocalWString& format,
+                                      const core::Numeric& value) const {
   const tql::WString text = format.getString(currentLanguage().view());
   const bool isCurrent = hostCompatibilityVersion() >= kVersion8_3_15;
   if (text.empty()) {

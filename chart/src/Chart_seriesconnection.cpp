@@ -6,10 +6,11 @@
 
 namespace chart {
 
-bool Chart::getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t, bool black,
-                                           grphcs::PenSpec& pen) {
-  const SeriesConnectionSettings settings{getValuesBySeriesConnection(), getValuesBySeriesConnectionLines(),
-                                          getValuesBySeriesConnectionColor(), getStyle(), getScaleFactor()};
+bool Chart::getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t,
+                                           bool black, grphcs::PenSpec& pen) {
+  const SeriesConnectionSettings settings{
+      getValuesBySeriesConnection(), getValuesBySeriesConnectionLines(),
+      getValuesBySeriesConnectionColor(), getStyle(), getScaleFactor()};
   return makeSeriesConnectionPen(settings, getSeries(series), previousSeries, black, pen);
 }
 

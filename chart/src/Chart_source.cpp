@@ -33,17 +33,22 @@ int32_t Chart::dataSetPointCount() const { return m_data.inUse().PointCount; }
 
 const SeriesData* Chart::renderSeries(int32_t series) const {
   if (series == kSummarySeries) return &m_data.inUse().Summary;
-  if (series < 0 || series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series)) return nullptr;
+  if (series < 0 || series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series))
+    return nullptr;
   return &m_data.inUse().Series[series];
 }
 
-IChartScale* Chart::scale(ChartScaleRole role) const { return m_scales[static_cast<std::size_t>(role)].get(); }
+IChartScale* Chart::scale(ChartScaleRole role) const {
+  return m_scales[static_cast<std::size_t>(role)].get();
+}
 
 IChartAxis* Chart::valuesAxis() const { return m_ValuesAxis.get(); }
 
 IChartAxis* Chart::pointsAxis() const { return m_PointsAxis.get(); }
 
-core::Numeric Chart::baseValue() const { return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric(); }
+core::Numeric Chart::baseValue() const {
+  return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric();
+}
 
 core::Numeric Chart::pointsAxisBaseValue() const {
   return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric();
@@ -53,7 +58,8 @@ const ChartAreasLayout& Chart::areasLayout() const { return *m_currentLayout; }
 
 com::ComPtr<IUnknown> Chart::hostDrawingResource() const {
   com::ComPtr<IUnknown> resource;
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->getDrawingResource(resource.put());
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->getDrawingResource(resource.put());
   return resource;
 }
 
@@ -62,7 +68,8 @@ bool Chart::rendersClassically() const {
   // through the chart's own painting, which calls it back; the render model knows nothing of it.
   if (ownerTakesPlot()) return true;
   // Without the module's service the chart is presented through the render model.
-  return getRuntimeEnvironment() && isClassicRenderingFor(m_CustomModel != nullptr, m_props.ChartType);
+  return getRuntimeEnvironment() &&
+         isClassicRenderingFor(m_CustomModel != nullptr, m_props.ChartType);
 }
 
 void Chart::setSeriesDrawColor(int32_t series, uint32_t color) {
@@ -73,7 +80,8 @@ void Chart::setSeriesDrawColor(int32_t series, uint32_t color) {
 }
 
 void Chart::setSummaryValue(std::size_t point, const core::Value& value) {
-  if (point < m_data.inUse().Summary.Values.size()) m_data.inUse().Summary.Values[point].setValue(value);
+  if (point < m_data.inUse().Summary.Values.size())
+    m_data.inUse().Summary.Values[point].setValue(value);
 }
 
 void Chart::rebuildScatterRoles() {

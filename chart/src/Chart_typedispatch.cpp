@@ -25,8 +25,10 @@ bool Chart::registerTypeRenderer(int32_t type, TypeRendererRef renderer) {
 void Chart::registerFunnelRenderers() {
   registerTypeRenderer(chartTypeNumber(ChartType::Funnel), TypeRendererRef(new FunnelRenderer));
   registerTypeRenderer(chartTypeNumber(ChartType::Funnel3D), TypeRendererRef(new Funnel3DRenderer));
-  registerTypeRenderer(chartTypeNumber(ChartType::NormalizedFunnel), TypeRendererRef(new NormalizedFunnelRenderer));
-  registerTypeRenderer(chartTypeNumber(ChartType::NormalizedFunnel3D), TypeRendererRef(new NormalizedFunnel3DRenderer));
+  registerTypeRenderer(chartTypeNumber(ChartType::NormalizedFunnel),
+                       TypeRendererRef(new NormalizedFunnelRenderer));
+  registerTypeRenderer(chartTypeNumber(ChartType::NormalizedFunnel3D),
+                       TypeRendererRef(new NormalizedFunnel3DRenderer));
 }
 
 int32_t Chart::getSeriesCount() { return displayedSeriesCount(); }
@@ -47,7 +49,8 @@ void Chart::storeFunnelSettings(const FunnelSettings& settings) {
 
 bool Chart::drawsSeriesOf(int32_t chartType) {
   if (!chart::drawsSeriesOf(m_paintState.painters(), chartType)) return false;
-  if (bodyPainterFor(chartTypeOf(chartType)) != BodyPainter::Renderer || isScatterOrBubbleType(chartTypeOf(chartType)))
+  if (bodyPainterFor(chartTypeOf(chartType)) != BodyPainter::Renderer ||
+      isScatterOrBubbleType(chartTypeOf(chartType)))
     return true;
   return static_cast<bool>(m_paintState.typeRendererFor(chartType));
 }

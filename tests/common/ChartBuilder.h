@@ -71,7 +71,8 @@ class ChartBuilder {
 inline SeriesData ownSeries(Chart& chart, int32_t series) {
   SeriesData record;
   if (!chart.isShowingSampleData()) {
-    record.copyWholeFrom(series == Chart::kSummarySeries ? chart.summaryInUse() : chart.seriesInUse()[series]);
+    record.copyWholeFrom(series == Chart::kSummarySeries ? chart.summaryInUse()
+                                                         : chart.seriesInUse()[series]);
     return record;
   }
   chart.getSeriesDataAt(series, record);
@@ -96,7 +97,8 @@ void editSeries(Chart& chart, int32_t series, Edit edit) {
   chart.setSeriesData(series, record, false);
   for (int32_t p = 0; p < chart.getStoredPointCount(); ++p) {
     ChartValueData* cell = chart.getValueData(series, p);
-    if (cell && static_cast<std::size_t>(p) < record.Values.size()) *cell = record.Values[static_cast<std::size_t>(p)];
+    if (cell && static_cast<std::size_t>(p) < record.Values.size())
+      *cell = record.Values[static_cast<std::size_t>(p)];
   }
 }
 template <class Edit>

@@ -22,14 +22,15 @@ inline std::vector<std::string> splitLines(const std::string& text) {
 }
 
 /// Compares two multi-line texts; on a difference the failure names the first differing line.
-inline ::testing::AssertionResult sameLines(const std::string& expected, const std::string& actual) {
+inline ::testing::AssertionResult sameLines(const std::string& expected,
+                                            const std::string& actual) {
   std::vector<std::string> a = splitLines(expected), b = splitLines(actual);
   for (std::size_t i = 0; i < a.size() || i < b.size(); ++i) {
     std::string left = i < a.size() ? a[i] : "<no line>";
     std::string right = i < b.size() ? b[i] : "<no line>";
     if (left != right)
-      return ::testing::AssertionFailure() << "first difference at line " << (i + 1) << "\n  expected: " << left
-                                           << "\n  actual:   " << right;
+      return ::testing::AssertionFailure() << "first difference at line " << (i + 1)
+                                           << "\n  expected: " << left << "\n  actual:   " << right;
   }
   return ::testing::AssertionSuccess();
 }
@@ -53,7 +54,9 @@ inline ::testing::AssertionResult matchesGolden(const std::string& folder, const
     return ::testing::AssertionFailure() << "rewrote " << path << "; review the diff and run again";
   }
   std::ifstream probe(path);
-  if (!probe) return ::testing::AssertionFailure() << "no golden file " << path << " (run with CHART_UPDATE_GOLDEN=1)";
+  if (!probe)
+    return ::testing::AssertionFailure()
+           << "no golden file " << path << " (run with CHART_UPDATE_GOLDEN=1)";
   return sameLines(readFile(path), actual);
 }
 

@@ -10,10 +10,13 @@ namespace chartrender {
 
 namespace {
 
-com::ComPtr<chart::IReferenceBand> addBand(IUnknown* collection, double begin, double end, bool points) {
-  com::ComPtr<chart::IReferenceItemCollection> items = com::queryInterface<chart::IReferenceItemCollection>(collection);
+com::ComPtr<chart::IReferenceBand> addBand(IUnknown* collection, double begin, double end,
+                                           bool points) {
+  com::ComPtr<chart::IReferenceItemCollection> items =
+      com::queryInterface<chart::IReferenceItemCollection>(collection);
   com::ComPtr<chart::IReferenceBand> band =
-      items ? com::queryInterface<chart::IReferenceBand>(items->add()) : com::ComPtr<chart::IReferenceBand>();
+      items ? com::queryInterface<chart::IReferenceBand>(items->add())
+            : com::ComPtr<chart::IReferenceBand>();
   if (!band) return band;
   band->setBegin(core::GenericValue(core::Value(core::Numeric(begin))));
   band->setEnd(core::GenericValue(core::Value(core::Numeric(end))));
@@ -23,10 +26,13 @@ com::ComPtr<chart::IReferenceBand> addBand(IUnknown* collection, double begin, d
   return band;
 }
 
-com::ComPtr<chart::IReferenceLine> addLine(IUnknown* collection, double value, bool point, int32_t width) {
-  com::ComPtr<chart::IReferenceItemCollection> items = com::queryInterface<chart::IReferenceItemCollection>(collection);
+com::ComPtr<chart::IReferenceLine> addLine(IUnknown* collection, double value, bool point,
+                                           int32_t width) {
+  com::ComPtr<chart::IReferenceItemCollection> items =
+      com::queryInterface<chart::IReferenceItemCollection>(collection);
   com::ComPtr<chart::IReferenceLine> line =
-      items ? com::queryInterface<chart::IReferenceLine>(items->add()) : com::ComPtr<chart::IReferenceLine>();
+      items ? com::queryInterface<chart::IReferenceLine>(items->add())
+            : com::ComPtr<chart::IReferenceLine>();
   if (!line) return line;
   line->setValue(core::GenericValue(core::Value(core::Numeric(value))));
   line->setValueIsPoint(point);
@@ -34,8 +40,8 @@ com::ComPtr<chart::IReferenceLine> addLine(IUnknown* collection, double value, b
   return line;
 }
 
-void addQualityBand(chart::IGaugeQualityBandCollection& bands, int32_t begin, int32_t end, uint32_t color,
-                    const char16_t* text) {
+void addQualityBand(chart::IGaugeQualityBandCollection& bands, int32_t begin, int32_t end,
+                    uint32_t color, const char16_t* text) {
   chart::IGaugeQualityBand* band = bands.add();
   if (!band) return;
   band->setBegin(core::Numeric(begin));
@@ -50,9 +56,12 @@ void addSampleAnnotations(chart::IChart& chart, int32_t type) {
   if (type == chart::chartTypeNumber(chart::ChartType::RadarLine)) {
     // The sample data has four points and values up to 20: a points band from the last spoke
     // across the first one to the second, a ring, an outline and a spoke.
-    if (auto band = addBand(chart.getPointsReferenceBands(), 3, 1, true)) band->setLabelTextInLanguage(u"Night");
-    if (auto band = addBand(chart.getValuesReferenceBands(), 6, 10, false)) band->setLabelTextInLanguage(u"Normal");
-    if (auto line = addLine(chart.getValuesReferenceLines(), 15, false, 2)) line->setLabelTextInLanguage(u"Limit");
+    if (auto band = addBand(chart.getPointsReferenceBands(), 3, 1, true))
+      band->setLabelTextInLanguage(u"Night");
+    if (auto band = addBand(chart.getValuesReferenceBands(), 6, 10, false))
+      band->setLabelTextInLanguage(u"Normal");
+    if (auto line = addLine(chart.getValuesReferenceLines(), 15, false, 2))
+      line->setLabelTextInLanguage(u"Limit");
     addLine(chart.getPointsReferenceLines(), 2, true, 2);
   } else if (type == chart::chartTypeNumber(chart::ChartType::Gauge)) {
     com::ComPtr<chart::IGaugeQualityBandCollection> bands =
@@ -63,8 +72,10 @@ void addSampleAnnotations(chart::IChart& chart, int32_t type) {
       addQualityBand(*bands, 8, 13, 0x30D0E0u, u"Fair");
       addQualityBand(*bands, 13, 16, 0x3030D0u, u"High");
     }
-    if (auto band = addBand(chart.getValuesReferenceBands(), 3, 5, false)) band->setLabelTextInLanguage(u"Idle");
-    if (auto line = addLine(chart.getValuesReferenceLines(), 11, false, 3)) line->setLabelTextInLanguage(u"Aim");
+    if (auto band = addBand(chart.getValuesReferenceBands(), 3, 5, false))
+      band->setLabelTextInLanguage(u"Idle");
+    if (auto line = addLine(chart.getValuesReferenceLines(), 11, false, 3))
+      line->setLabelTextInLanguage(u"Aim");
   }
 }
 

@@ -13,7 +13,7 @@ namespace chartrender {
 
 /// The chart types that get an annotated picture in the gallery.
 inline constexpr int32_t kAnnotatedTypes[] = {chart::chartTypeNumber(chart::ChartType::RadarLine),
-                                               chart::chartTypeNumber(chart::ChartType::Gauge)};
+                                              chart::chartTypeNumber(chart::ChartType::Gauge)};
 
 /// Adds sample annotations to chart of type: on a radar a values band, a points band across the
 /// first spoke and a line of each kind; on a gauge three quality bands, a values band and a

@@ -44,7 +44,8 @@ namespace {
 constexpr std::size_t kMaxStreamBytes = std::size_t{1} << 30;
 
 std::string lowered(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return text;
 }
 
@@ -54,7 +55,8 @@ core::KyPicture discPicture(uint32_t color) {
   const grphcs::BrushSpec brush(color);
   target->fillEllipse(&brush, 1, 1, 14, 14, nullptr);
   core::KyPicture picture;
-  if (FAILED(target->getPicture(&picture, core::kPictureFormatPng))) core::throwPlatformError(u"No point picture");
+  if (FAILED(target->getPicture(&picture, core::kPictureFormatPng)))
+    core::throwPlatformError(u"No point picture");
   return picture;
 }
 
@@ -66,10 +68,13 @@ ChartRenderer::ChartRenderer(const std::string& modulePath, int32_t version)
   m_process->appEnvironment().setCompatibilityVersion(version);
   m_loader = std::make_unique<host::ModuleLoader>(*m_process, modulePath);
   if (!m_process->getService(ids::kSID_ChartService))
-    core::throwPlatformError(u"The module offers no chart service, without which no chart is laid out");
+    core::throwPlatformError(
+        u"The module offers no chart service, without which no chart is laid out");
   m_types = tools::enumerationItems(*m_process, m_loader->module(), u"ChartType");
   std::sort(m_types.begin(), m_types.end(),
-            [](const tools::EnumerationItem& a, const tools::EnumerationItem& b) { return a.number < b.number; });
+            [](const tools::EnumerationItem& a, const tools::EnumerationItem& b) {
+              return a.number < b.number;
+            });
 }
 
 ChartRenderer::~ChartRenderer() = default;
@@ -84,9 +89,10 @@ const tools::EnumerationItem& ChartRenderer::findType(const std::string& nameOrN
                 : (lowered(type.english) == lowered(nameOrNumber) || type.russian == nameOrNumber))
       return type;
   }
-  core::throwPlatformError(u"Unknown chart type \"" + tql::fromUtf8(nameOrNumber) + u"\": give a number from 0 to " +
-                           tql::fromUtf8(std::to_string(m_types.empty() ? 0 : m_types.back().number)) +
-                           u" or a name such as Line");
+  core::throwPlatformError(
+      u"Unknown chart type \"" + tql::fromUtf8(nameOrNumber) + u"\": give a number from 0 to " +
+      tql::fromUtf8(std::to_string(m_types.empty() ? 0 : m_types.back().number)) +
+      u" or a name such as Line");
 }
 
 com::ComPtr<chart::IChart> ChartRenderer::sampleChart(int32_t type) {
@@ -106,8 +112,10 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleChart(int32_t type) {
 
 com::ComPtr<chart::IChart> ChartRenderer::sampleDendrogram() {
   m_process->hostExtensionSettings().runtimeMode = false;
-  com::ComPtr<chart::IChartObject> dendrogram = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_Dendrogram);
-  if (!dendrogram || !dendrogram->getChart()) core::throwPlatformError(u"The module has no dendrogram");
+  com::ComPtr<chart::IChartObject> dendrogram =
+      m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_Dendrogram);
+  if (!dendrogram || !dendrogram->getChart())
+    core::throwPlatformError(u"The module has no dendrogram");
   dendrogram->recalculate();
   // The chart is aggregated in the dendrogram: its references are the dendrogram's.
   com::ComPtr<chart::IChart> chart(dendrogram->getChart());
@@ -121,7 +129,8 @@ com::ComPtr<chart::IChart> ChartRenderer::samplePivotChart() {
   // The designer shows the empty field areas with their placeholder buttons.
   m_process->hostExtensionSettings().allowsFieldAreasWithoutSource = true;
   m_process->hostExtensionSettings().booleanOption = true;
-  com::ComPtr<chart::IChartObject> pivot = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_PivotChart);
+  com::ComPtr<chart::IChartObject> pivot =
+      m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_PivotChart);
   if (!pivot || !pivot->getChart()) core::throwPlatformError(u"The module has no pivot chart");
   // The refresh copies the shown sample into the chart before it recalculates.
   pivot->refresh();
@@ -134,9 +143,11 @@ com::ComPtr<chart::IChart> ChartRenderer::samplePivotChart() {
 
 com::ComPtr<chart::IChart> ChartRenderer::sampleGanttChart() {
   m_process->hostExtensionSettings().runtimeMode = true;
-  com::ComPtr<chart::IChartObject> object = m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_GanttChart);
+  com::ComPtr<chart::IChartObject> object =
+      m_process->createObjectAs<chart::IChartObject>(ids::kCLSID_GanttChart);
   com::ComPtr<chart::IGanttChart> gantt = object.as<chart::IGanttChart>();
-  if (!gantt || !object->getChart() || !gantt->getTimeScale()) core::throwPlatformError(u"The module has no Gantt chart");
+  if (!gantt || !object->getChart() || !gantt->getTimeScale())
+    core::throwPlatformError(u"The module has no Gantt chart");
   const core::Date origin(2024, 5, 1);
   const core::DateSpan day(static_cast<int64_t>(core::Date::kTicksPerDay));
   const uint32_t series = gantt->getSeriesStore()->addItem(0)->getId();
@@ -145,7 +156,8 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleGanttChart() {
   const uint32_t discColors[] = {0xFF2E7D32u, 0xFF1565C0u, 0xFFC62828u};
   for (uint32_t color : discColors) {
     com::ComPtr<chart::IChartItem> point = gantt->getPointStore()->addItem(0);
-    if (auto attributes = point.as<chart::IGanttChartPointAttributes>()) attributes->setPicture(discPicture(color));
+    if (auto attributes = point.as<chart::IGanttChartPointAttributes>())
+      attributes->setPicture(discPicture(color));
     rows.push_back((uint64_t{point->getId()} << 32) | series);
   }
   gantt->setAutoDetectWholeInterval(false);
@@ -163,11 +175,14 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleGanttChart() {
   gantt->addLink(a, b, false, 2);
   gantt->addLink(b, c, false, 2);
   // A data column beside the captions, with one cell per row.
-  gantt->getDataColumns()->append(u"Owner", u"Ответственный", core::TypeDomainPattern(ids::kTYPE_String),
-                                  core::LocalWString(u"en", tql::WString(u"Owner")), chart::kNullColumnId);
+  gantt->getDataColumns()->append(
+      u"Owner", u"Ответственный", core::TypeDomainPattern(ids::kTYPE_String),
+      core::LocalWString(u"en", tql::WString(u"Owner")), chart::kNullColumnId);
   const std::u16string_view owners[] = {u"Ann", u"Bob", u"Eve"};
   for (std::size_t i = 0; i < rows.size(); ++i)
-    gantt->getValue(rows[i], false, true)->getData()->setCell(u"Owner", 0, core::GenericValue(core::Value(owners[i])));
+    gantt->getValue(rows[i], false, true)
+        ->getData()
+        ->setCell(u"Owner", 0, core::GenericValue(core::Value(owners[i])));
   chart::ITimeScale& scale = *gantt->getTimeScale();
   scale.level(0)->setUnit(static_cast<int32_t>(chart::TimeUnit::Month));
   scale.addLevel()->setUnit(static_cast<int32_t>(chart::TimeUnit::Week));
@@ -189,7 +204,8 @@ com::ComPtr<chart::IChart> ChartRenderer::storedChart(const std::string& file) {
   try {
     stored->fromStream(storage.get(), 0);
   } catch (const core::Exception& error) {
-    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " + error.message());
+    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " +
+                             error.message());
   }
   return chart;
 }
@@ -204,14 +220,17 @@ com::ComPtr<chart::IChart> ChartRenderer::xmlChart(const std::string& file) {
     com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry);
     com::ComPtr<xmob::IXmobReader> reader =
         xmob::createXmobReader(registry, std::string(bytes.begin(), bytes.end()));
-    serializer->readObject(reader.get(), xmob::createXmobContext(core::Version{8, 3, 24, 1000}).as<xmob::IXmobReadContext>().get(),
-                           value);
+    serializer->readObject(
+        reader.get(),
+        xmob::createXmobContext(core::Version{8, 3, 24, 1000}).as<xmob::IXmobReadContext>().get(),
+        value);
   } catch (const core::Exception& error) {
-    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is no chart document: " +
-                             error.message());
+    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) +
+                             u"\" is no chart document: " + error.message());
   }
   com::ComPtr<chart::IChart> chart = value.queryObject<chart::IChart>();
-  if (!chart) core::throwPlatformError(u"The document \"" + tql::fromUtf8(file) + u"\" holds no chart");
+  if (!chart)
+    core::throwPlatformError(u"The document \"" + tql::fromUtf8(file) + u"\" holds no chart");
   return chart;
 }
 
@@ -222,23 +241,29 @@ namespace {
 /// column per shown point across the plot, and the series field area. markup (null for a PNG)
 /// receives the drawing as a marked-up document.
 std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObject& object,
-                                          grphcs::IGraphicsFactory* factory, chart::ChartService* service,
-                                          grphcs::IMarkupGraphics* markup, int32_t width, int32_t height) {
+                                          grphcs::IGraphicsFactory* factory,
+                                          chart::ChartService* service,
+                                          grphcs::IMarkupGraphics* markup, int32_t width,
+                                          int32_t height) {
   constexpr int32_t kSeriesAreaWidth = 160;
   constexpr int32_t kGap = 4;
   const core::Rect picture(0, 0, width, height);
   com::ComPtr<grphcs::IGraphics> pixels;
-  if (!factory || FAILED(factory->createTarget(pixels.put(), width, height, grphcs::kGraphicsTargetPixelsOnly)) ||
+  if (!factory ||
+      FAILED(
+          factory->createTarget(pixels.put(), width, height, grphcs::kGraphicsTargetPixelsOnly)) ||
       !pixels)
     core::throwPlatformError(u"The process makes no drawing target for the pivot chart's picture");
   pixels->setDrawingMode(grphcs::kDrawingModePicture);
   if (markup && (FAILED(markup->beginDocument(pixels.get(), tql::WString(), picture, 0)) ||
                  FAILED(markup->setMarkupOption(grphcs::kMarkupWriteGroups))))
-    core::throwPlatformError(u"The process makes no marked-up document for the pivot chart's picture");
+    core::throwPlatformError(
+        u"The process makes no marked-up document for the pivot chart's picture");
   grphcs::IGraphics* target = markup ? static_cast<grphcs::IGraphics*>(markup) : pixels.get();
 
   // The band stands for the chart's own point labels.
-  if (auto points = com::queryInterface<chart::IChartScale>(chart.getPointsScale())) points->setLabelsShown(false);
+  if (auto points = com::queryInterface<chart::IChartScale>(chart.getPointsScale()))
+    points->setLabelsShown(false);
   const bool modelRendering = service && !service->isClassicRendering(&chart);
   // The chart is placed in rect on the pixel target, which tells where its plot lies; the columns
   // of the band follow its points axis, which lies inside the plot frame, after the value labels.
@@ -250,11 +275,12 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
     chart.getCurrentPlotFrameRect(plot);
     core::Rect axis;
     if (modelRendering) {
-      com::ComPtr<chart::ChartPresenter> presenter = service->renderMarkup(&chart, pixels.get(), &rect, 1.0, true, false, true);
+      com::ComPtr<chart::ChartPresenter> presenter =
+          service->renderMarkup(&chart, pixels.get(), &rect, 1.0, true, false, true);
       double start = 0.0, end = 0.0;
       if (auto snapshots = com::queryInterface<chart::ChartPresenterSnapshots>(presenter.get()))
-        snapshots->axisGeometry(&start, &end, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                nullptr);
+        snapshots->axisGeometry(&start, &end, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                nullptr, nullptr, nullptr);
       axis = core::Rect(static_cast<int32_t>(std::lround(std::min(start, end))), plot.top,
                         static_cast<int32_t>(std::lround(std::max(start, end))), plot.bottom);
     } else {
@@ -273,8 +299,8 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
   object.getContentExtent(horizontal, vertical, nullptr);
   const int32_t columns = horizontal.scrollable ? horizontal.page : chart.getStoredPointCount();
   int32_t band[3] = {};
-  object.measureHorizontalScale(false, columns > 0 ? double(plot.right - plot.left) / columns : 0.0, band[0], band[1],
-                                band[2]);
+  object.measureHorizontalScale(false, columns > 0 ? double(plot.right - plot.left) / columns : 0.0,
+                                band[0], band[1], band[2]);
   // The band under the chart takes the full-length vertical labels.
   const core::Rect chartRect(0, 0, chartRight, std::max(1, height - band[2] - kGap));
   place(chartRect);
@@ -289,10 +315,11 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
   for (int32_t i = 0; i < columns; ++i)
     spans.emplace_back(plot.left + (plot.right - plot.left) * i / columns,
                        plot.left + (plot.right - plot.left) * (i + 1) / columns);
-  object.drawHorizontalScale(false, target, chartRect.bottom, chartRect.bottom + band[2], spans, false, false);
+  object.drawHorizontalScale(false, target, chartRect.bottom, chartRect.bottom + band[2], spans,
+                             false, false);
   if (seriesHeight > 0)
-    object.drawSeriesFieldArea(false, target, chartRight + kGap, plot.top, width - kGap, plot.top + seriesHeight,
-                               false, false);
+    object.drawSeriesFieldArea(false, target, chartRight + kGap, plot.top, width - kGap,
+                               plot.top + seriesHeight, false, false);
   if (markup) {
     std::string utf8;
     if (FAILED(markup->takeDocumentUtf8(&utf8, grphcs::kMarkupTextWithDeclaration, 0)))
@@ -310,25 +337,32 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
 std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderRequest& request) {
   // A pivot chart's field areas are drawn by the host around the chart's own picture.
   if (com::queryInterface<chart::IPivotChart>(&chart))
-    if (com::ComPtr<chart::IChartObject> object = com::queryInterface<chart::IChartObject>(&chart)) {
+    if (com::ComPtr<chart::IChartObject> object =
+            com::queryInterface<chart::IChartObject>(&chart)) {
       grphcs::IMarkupGraphics* markup = nullptr;
       if (request.format != PictureFormat::Png) {
-        markup = static_cast<grphcs::IMarkupGraphics*>(m_process->getService(ids::kSID_MarkupGraphics));
+        markup =
+            static_cast<grphcs::IMarkupGraphics*>(m_process->getService(ids::kSID_MarkupGraphics));
         if (!markup) core::throwPlatformError(u"The process offers no marked-up documents");
       }
       return renderWithFieldAreas(
-          chart, *object, m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory).get(),
-          static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService)), markup, request.width,
-          request.height);
+          chart, *object,
+          m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory).get(),
+          static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService)), markup,
+          request.width, request.height);
     }
-  const int32_t format = request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
+  const int32_t format =
+      request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
   core::KyPicture picture;
-  chart.getPicture(picture, request.width, request.height, format, false, nullptr, nullptr, nullptr);
+  chart.getPicture(picture, request.width, request.height, format, false, nullptr, nullptr,
+                   nullptr);
   if (picture.data().empty()) core::throwPlatformError(u"The chart gave an empty picture");
   return picture.data();
 }
 
-void ChartRenderer::setVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+void ChartRenderer::setVersion(int32_t version) {
+  m_process->appEnvironment().setCompatibilityVersion(version);
+}
 
 bool ChartRenderer::rendersThroughModel(chart::IChart& chart) {
   auto* service = static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService));

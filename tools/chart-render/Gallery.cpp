@@ -21,11 +21,20 @@ std::string htmlEscaped(const std::string& text) {
   std::string out;
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -68,8 +77,8 @@ com::ComPtr<chart::IChart> seededSampleChart(ChartRenderer& renderer, int32_t ty
 
 /// The PNG and SVG pictures of chart under the names of entry, listed on out.
 void writePictures(ChartRenderer& renderer, chart::IChart& chart, const std::filesystem::path& root,
-                   const std::string& pngFile, const std::string& svgFile, const RenderRequest& request,
-                   std::ostream& out) {
+                   const std::string& pngFile, const std::string& svgFile,
+                   const RenderRequest& request, std::ostream& out) {
   RenderRequest png = request;
   png.format = PictureFormat::Png;
   tools::writeFile((root / pngFile).string(), renderer.render(chart, png));
@@ -80,16 +89,16 @@ void writePictures(ChartRenderer& renderer, chart::IChart& chart, const std::fil
 }
 
 /// The picture of one version in a gallery cell, captioned with the version and its route.
-void writeFigure(std::ostream& html, const std::string& png, const std::string& svg, const std::string& alt,
-                 const std::string& caption) {
+void writeFigure(std::ostream& html, const std::string& png, const std::string& svg,
+                 const std::string& alt, const std::string& caption) {
   html << "<figure><a href=\"" << svg << "\"><img src=\"" << png << "\" alt=\"" << htmlEscaped(alt)
        << "\"></a><figcaption>" << htmlEscaped(caption) << "</figcaption></figure>\n";
 }
 
 }  // namespace
 
-void writeGallery(ChartRenderer& renderer, const std::string& directory, const RenderRequest& request,
-                  std::ostream& out) {
+void writeGallery(ChartRenderer& renderer, const std::string& directory,
+                  const RenderRequest& request, std::ostream& out) {
   std::error_code failed;
   std::filesystem::create_directories(directory, failed);
   if (failed)
@@ -116,11 +125,13 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
         entry.classicSvg = stem + "-" + std::to_string(kClassicVersion) + ".svg";
         renderer.setVersion(kClassicVersion);
         com::ComPtr<chart::IChart> classicChart = seededSampleChart(renderer, type.number);
-        writePictures(renderer, *classicChart, root, entry.classicPng, entry.classicSvg, classic, out);
+        writePictures(renderer, *classicChart, root, entry.classicPng, entry.classicSvg, classic,
+                      out);
       }
     } catch (const core::Exception& error) {
       renderer.setVersion(request.version);
-      core::throwPlatformError(u"Chart type " + tql::fromUtf8(type.english) + u": " + error.message());
+      core::throwPlatformError(u"Chart type " + tql::fromUtf8(type.english) + u": " +
+                               error.message());
     }
     entries.push_back(entry);
   }
@@ -139,8 +150,8 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
       try {
         writePictures(renderer, *chart, root, entry.png, entry.svg, request, out);
       } catch (const core::Exception& error) {
-        core::throwPlatformError(u"Annotated chart type " + tql::fromUtf8(plain.type.english) + u": " +
-                                 error.message());
+        core::throwPlatformError(u"Annotated chart type " + tql::fromUtf8(plain.type.english) +
+                                 u": " + error.message());
       }
       annotated.push_back(entry);
     }
@@ -150,9 +161,10 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
   // over their samples. Each sample is made just before it is drawn: making one sets the host's
   // mode (designer or runtime) that the chart reads while it draws.
   using Sample = com::ComPtr<chart::IChart> (ChartRenderer::*)();
-  const std::pair<const char*, Sample> objects[] = {{"dendrogram", &ChartRenderer::sampleDendrogram},
-                                                     {"pivotchart", &ChartRenderer::samplePivotChart},
-                                                     {"gantt", &ChartRenderer::sampleGanttChart}};
+  const std::pair<const char*, Sample> objects[] = {
+      {"dendrogram", &ChartRenderer::sampleDendrogram},
+      {"pivotchart", &ChartRenderer::samplePivotChart},
+      {"gantt", &ChartRenderer::sampleGanttChart}};
   for (const auto& [stem, make] : objects) {
     const com::ComPtr<chart::IChart> chart = (renderer.*make)();
     for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
@@ -166,28 +178,30 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
 
   std::ostringstream html;
   const std::string version = versionText(request.version);
-  html << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-       << "<title>Chart types at version " << version << "</title>\n<style>\n"
-       << "body{font-family:sans-serif;margin:24px;color:#222}\n"
-       << ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax(" << request.width / 2 + 20
-       << "px,1fr));gap:16px}\n"
-       << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{width:100%;height:auto;display:block}\n"
-       << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n"
-       << ".pair{display:flex;gap:8px}\n.pair figure{flex:1;margin:0}\nfigcaption{font-size:90%}\n"
-       << ".wide{grid-column:span 2}\n</style>\n</head>\n<body>\n"
-       << "<h1>Chart types</h1>\n<p>Every type over its sample data, " << request.width << " x " << request.height
-       << " pixels, drawn at host compatibility version " << version << " (" << request.version << ")."
-       << " The types the render model presents at that version stand beside their classic painting at "
-       << versionText(kClassicVersion) << " (" << kClassicVersion << ").</p>\n"
-       << "<div class=\"grid\">\n";
+  html
+      << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+      << "<title>Chart types at version " << version << "</title>\n<style>\n"
+      << "body{font-family:sans-serif;margin:24px;color:#222}\n"
+      << ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax("
+      << request.width / 2 + 20 << "px,1fr));gap:16px}\n"
+      << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{width:100%;height:auto;display:block}\n"
+      << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n"
+      << ".pair{display:flex;gap:8px}\n.pair figure{flex:1;margin:0}\nfigcaption{font-size:90%}\n"
+      << ".wide{grid-column:span 2}\n</style>\n</head>\n<body>\n"
+      << "<h1>Chart types</h1>\n<p>Every type over its sample data, " << request.width << " x "
+      << request.height << " pixels, drawn at host compatibility version " << version << " ("
+      << request.version << ")."
+      << " The types the render model presents at that version stand beside their classic painting at "
+      << versionText(kClassicVersion) << " (" << kClassicVersion << ").</p>\n"
+      << "<div class=\"grid\">\n";
   std::vector<std::string> drawn;
   for (const Entry& e : entries) {
     const std::string name = std::to_string(e.type.number) + " " + e.type.english;
     drawn.push_back(e.type.english);
     const bool pair = !e.classicPng.empty();
     html << "<div class=\"cell" << (pair ? " wide" : "") << "\">\n<div class=\"name\">"
-         << htmlEscaped(name)
-         << " <span lang=\"ru\">(" << htmlEscaped(e.type.russian) << ")</span></div>\n";
+         << htmlEscaped(name) << " <span lang=\"ru\">(" << htmlEscaped(e.type.russian)
+         << ")</span></div>\n";
     if (pair) {
       html << "<div class=\"pair\">\n";
       writeFigure(html, e.png, e.svg, name + " at " + version, version + ": render model");
@@ -195,21 +209,25 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
                   versionText(kClassicVersion) + ": classic painting");
       html << "</div>\n";
     } else {
-      html << "<a href=\"" << e.svg << "\"><img src=\"" << e.png << "\" alt=\"" << htmlEscaped(name) << "\"></a>\n"
+      html << "<a href=\"" << e.svg << "\"><img src=\"" << e.png << "\" alt=\"" << htmlEscaped(name)
+           << "\"></a>\n"
            << "<div class=\"state\">drawn at " << version << "</div>\n";
     }
     html << "</div>\n";
   }
-  html << "<div class=\"cell\">\n<div class=\"name\">Dendrogram <span lang=\"ru\">(Дендрограмма)</span></div>\n"
-       << "<a href=\"dendrogram.svg\"><img src=\"dendrogram.png\" alt=\"Dendrogram\"></a>\n"
-       << "<div class=\"state\">its sample tree, drawn at " << version << "</div>\n</div>\n";
-  html << "<div class=\"cell\">\n<div class=\"name\">Pivot chart <span lang=\"ru\">(Сводная диаграмма)</span></div>\n"
-       << "<a href=\"pivotchart.svg\"><img src=\"pivotchart.png\" alt=\"Pivot chart\"></a>\n"
-       << "<div class=\"state\">its design-time sample, drawn at " << version
-       << "; its horizontal scale and field areas are not drawn yet</div>\n</div>\n";
+  html
+      << "<div class=\"cell\">\n<div class=\"name\">Dendrogram <span lang=\"ru\">(Дендрограмма)</span></div>\n"
+      << "<a href=\"dendrogram.svg\"><img src=\"dendrogram.png\" alt=\"Dendrogram\"></a>\n"
+      << "<div class=\"state\">its sample tree, drawn at " << version << "</div>\n</div>\n";
+  html
+      << "<div class=\"cell\">\n<div class=\"name\">Pivot chart <span lang=\"ru\">(Сводная диаграмма)</span></div>\n"
+      << "<a href=\"pivotchart.svg\"><img src=\"pivotchart.png\" alt=\"Pivot chart\"></a>\n"
+      << "<div class=\"state\">its design-time sample, drawn at " << version
+      << "; its horizontal scale and field areas are not drawn yet</div>\n</div>\n";
   html << "<div class=\"cell\">\n<div class=\"name\">Gantt chart</div>\n"
        << "<a href=\"gantt.svg\"><img src=\"gantt.png\" alt=\"Gantt chart\"></a>\n"
-       << "<div class=\"state\">three rows on a Month, Week and Day scale, drawn at " << version << "</div>\n</div>\n";
+       << "<div class=\"state\">three rows on a Month, Week and Day scale, drawn at " << version
+       << "</div>\n</div>\n";
   auto list = [](const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
@@ -221,8 +239,8 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory, const R
     for (const Entry& e : annotated) {
       const std::string name = std::to_string(e.type.number) + " " + e.type.english;
       html << "<div class=\"cell\">\n<div class=\"name\">" << htmlEscaped(name)
-           << " with reference bands and lines</div>\n<a href=\"" << e.svg << "\"><img src=\"" << e.png
-           << "\" alt=\"" << htmlEscaped(name) << " with annotations\"></a>\n</div>\n";
+           << " with reference bands and lines</div>\n<a href=\"" << e.svg << "\"><img src=\""
+           << e.png << "\" alt=\"" << htmlEscaped(name) << " with annotations\"></a>\n</div>\n";
     }
     html << "</div>\n";
   }

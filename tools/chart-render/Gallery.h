@@ -10,7 +10,7 @@ namespace chartrender {
 
 /// Writes the pictures and index.html into directory (made when missing) and reports each file
 /// on out. Raises core::Exception when a file cannot be written or a chart fails to render.
-void writeGallery(ChartRenderer& renderer, const std::string& directory, const RenderRequest& request,
-                  std::ostream& out);
+void writeGallery(ChartRenderer& renderer, const std::string& directory,
+                  const RenderRequest& request, std::ostream& out);
 
 }  // namespace chartrender

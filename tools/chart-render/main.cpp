@@ -1,7 +1,7 @@
 // chart-render: loads the chart component the way the platform does and writes pictures of
 // charts drawn through the chart's own picture rendering.
-#include <charconv>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -56,7 +56,8 @@ std::string lowered(std::string text) {
 /// The picture format of the --out file and the --format option, or a one-line problem. The file's
 /// extension decides; an explicit format that says otherwise is refused rather than written under a
 /// name that lies about its bytes.
-std::optional<chartrender::PictureFormat> pictureFormat(const std::string& out, const std::string& format,
+std::optional<chartrender::PictureFormat> pictureFormat(const std::string& out,
+                                                        const std::string& format,
                                                         std::string& problem) {
   using chartrender::PictureFormat;
   std::optional<PictureFormat> asked;
@@ -82,7 +83,8 @@ std::optional<chartrender::PictureFormat> pictureFormat(const std::string& out, 
     return std::nullopt;
   }
   if (asked && named && *asked != *named) {
-    problem = "--format " + format + " contradicts the file name \"" + out + "\": it writes png as .png, svg and markup as .svg";
+    problem = "--format " + format + " contradicts the file name \"" + out +
+              "\": it writes png as .png, svg and markup as .svg";
     return std::nullopt;
   }
   return named ? named : asked ? asked : PictureFormat::Png;
@@ -137,8 +139,11 @@ int main(int argc, char** argv) {
       format = value;
     } else if (option == "--width" || option == "--height" || option == "--version") {
       int32_t number = 0;
-      if (!parseNumber(value, number)) return usage("the option \"" + option + "\" takes a whole number, not \"" + value + "\"");
-      (option == "--width" ? request.width : option == "--height" ? request.height : request.version) = number;
+      if (!parseNumber(value, number))
+        return usage("the option \"" + option + "\" takes a whole number, not \"" + value + "\"");
+      (option == "--width"    ? request.width
+       : option == "--height" ? request.height
+                              : request.version) = number;
     } else {
       return usage("unknown option \"" + option + "\"");
     }
@@ -156,10 +161,12 @@ int main(int argc, char** argv) {
     request.format = *picture;
   }
   constexpr int32_t kMaxSide = grphcs::IGraphicsFactory::kMaxDimension;
-  if (request.width < 1 || request.height < 1 || request.width > kMaxSide || request.height > kMaxSide ||
+  if (request.width < 1 || request.height < 1 || request.width > kMaxSide ||
+      request.height > kMaxSide ||
       int64_t{request.width} * request.height > grphcs::IGraphicsFactory::kMaxPixels) {
-    std::cerr << "chart-render: bad size " << request.width << " x " << request.height << ": each side 1 to "
-              << kMaxSide << " pixels, at most " << grphcs::IGraphicsFactory::kMaxPixels << " pixels in all\n";
+    std::cerr << "chart-render: bad size " << request.width << " x " << request.height
+              << ": each side 1 to " << kMaxSide << " pixels, at most "
+              << grphcs::IGraphicsFactory::kMaxPixels << " pixels in all\n";
     return kExitFailure;
   }
   try {
@@ -169,12 +176,13 @@ int main(int argc, char** argv) {
       chartrender::writeGallery(renderer, gallery, request, std::cout);
       return 0;
     }
-    com::ComPtr<chart::IChart> chart = !stream.empty() ? renderer.storedChart(stream)
-                                       : !xml.empty()  ? renderer.xmlChart(xml)
+    com::ComPtr<chart::IChart> chart = !stream.empty()      ? renderer.storedChart(stream)
+                                       : !xml.empty()       ? renderer.xmlChart(xml)
                                        : isDendrogram(type) ? renderer.sampleDendrogram()
                                        : isPivotChart(type) ? renderer.samplePivotChart()
-                                       : isGanttChart(type) ? renderer.sampleGanttChart()
-                                                            : renderer.sampleChart(renderer.findType(type).number);
+                                       : isGanttChart(type)
+                                           ? renderer.sampleGanttChart()
+                                           : renderer.sampleChart(renderer.findType(type).number);
     tools::writeFile(out, renderer.render(*chart, request));
     std::cout << out << "\n";
   } catch (const core::Exception& error) {

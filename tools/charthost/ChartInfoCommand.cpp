@@ -27,7 +27,8 @@ void printChartInfo(const std::string& file, const std::string& modulePath, std:
   std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
   host::TestProcess process;
   host::ModuleLoader loader(process, modulePath);
-  com::ComPtr<chart::BinarySerializable> stored = process.createObjectAs<chart::BinarySerializable>(ids::kCLSID_Chart);
+  com::ComPtr<chart::BinarySerializable> stored =
+      process.createObjectAs<chart::BinarySerializable>(ids::kCLSID_Chart);
   com::ComPtr<chart::IChart> engine = stored.as<chart::IChart>();
   if (!stored || !engine) core::throwPlatformError(u"The module has no chart engine");
 
@@ -35,15 +36,16 @@ void printChartInfo(const std::string& file, const std::string& modulePath, std:
   try {
     stored->fromStream(storage.get(), 0);
   } catch (const core::Exception& error) {
-    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " + error.message());
+    core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " +
+                             error.message());
   }
 
   const int32_t series = engine->getStoredSeriesCount();
   const int32_t points = engine->getStoredPointCount();
   out << "type=" << engine->getChartType() << " series=" << series << " points=" << points << "\n";
-  out << "title=\"" << tql::toUtf8(engine->getTitleText()) << "\" showTitle=" << engine->getShowTitle()
-      << " showLegend=" << engine->getShowLegend() << " labelDelimiter=\"" << tql::toUtf8(engine->getLabelDelimiter())
-      << "\"\n";
+  out << "title=\"" << tql::toUtf8(engine->getTitleText())
+      << "\" showTitle=" << engine->getShowTitle() << " showLegend=" << engine->getShowLegend()
+      << " labelDelimiter=\"" << tql::toUtf8(engine->getLabelDelimiter()) << "\"\n";
   for (int32_t i = 0; i < series; ++i) {
     chart::SeriesInfo info;
     engine->getSeriesInfo(i, info);

@@ -14,7 +14,9 @@ namespace charthost {
 
 namespace {
 
-std::string text(const char16_t* name) { return name ? tql::toUtf8(std::u16string_view(name)) : std::string(); }
+std::string text(const char16_t* name) {
+  return name ? tql::toUtf8(std::u16string_view(name)) : std::string();
+}
 
 /// The English name of the item whose value is value; empty when none is.
 std::string itemNameOf(core::IContext& manager, core::IValue* value) {
@@ -54,13 +56,16 @@ void listEnumerations(const std::string& modulePath, std::ostream& out) {
   out << count << (count == 1 ? " enumeration" : " enumerations") << "\n";
 }
 
-void listEnumerationItems(const std::string& modulePath, std::u16string_view name, std::ostream& out) {
+void listEnumerationItems(const std::string& modulePath, std::u16string_view name,
+                          std::ostream& out) {
   host::TestProcess process;
   host::ModuleLoader loader(process, modulePath);
   com::ComPtr<core::IContext> context = tools::globalEnumerationsContext(process, loader.module());
   const int32_t prop = context->findProp(name);
-  if (prop < 0) core::throwPlatformError(u"No enumeration is named \"" + tql::WString(name) + u"\"");
-  const std::vector<tools::EnumerationItem> items = tools::enumerationItems(process, loader.module(), name);
+  if (prop < 0)
+    core::throwPlatformError(u"No enumeration is named \"" + tql::WString(name) + u"\"");
+  const std::vector<tools::EnumerationItem> items =
+      tools::enumerationItems(process, loader.module(), name);
   writeName(*context, prop, out);
   out << " items=" << items.size() << "\n";
   for (const tools::EnumerationItem& item : items)

@@ -18,6 +18,7 @@ void listEnumerations(const std::string& modulePath, std::ostream& out);
 ///   <number> <English name> "<Russian name>"
 /// after a heading line "<English name> "<Russian name>" items=<count>". Raises core::Exception
 /// for an unknown name, and as listEnumerations.
-void listEnumerationItems(const std::string& modulePath, std::u16string_view name, std::ostream& out);
+void listEnumerationItems(const std::string& modulePath, std::u16string_view name,
+                          std::ostream& out);
 
 }  // namespace charthost

@@ -38,7 +38,8 @@ bool parseInt(const std::string& text, int32_t& out) {
 class DrawnChart {
  public:
   DrawnChart(const std::string& file, const HitDrawing& drawing, const std::string& modulePath)
-      : m_process(std::make_unique<host::TestProcess>()), m_rect(0, 0, drawing.width, drawing.height) {
+      : m_process(std::make_unique<host::TestProcess>()),
+        m_rect(0, 0, drawing.width, drawing.height) {
     std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
     m_process->appEnvironment().setCompatibilityVersion(drawing.version);
     m_loader = std::make_unique<host::ModuleLoader>(*m_process, modulePath);
@@ -50,7 +51,8 @@ class DrawnChart {
     try {
       stored->fromStream(storage.get(), 0);
     } catch (const core::Exception& error) {
-      core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " + error.message());
+      core::throwPlatformError(u"The chart file \"" + tql::fromUtf8(file) + u"\" is damaged: " +
+                               error.message());
     }
   }
 
@@ -58,11 +60,13 @@ class DrawnChart {
     com::ComPtr<grphcs::IGraphicsFactory> factory =
         m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory);
     com::ComPtr<grphcs::IGraphics> target;
-    if (!factory || FAILED(factory->createTarget(target.put(), m_rect.right, m_rect.bottom, 0)) || !target)
+    if (!factory || FAILED(factory->createTarget(target.put(), m_rect.right, m_rect.bottom, 0)) ||
+        !target)
       core::throwPlatformError(u"The process makes no drawing target of that size");
     m_chart->setBounds(m_rect);
     m_chart->recalculateAndRefresh(true, target.get());
-    for (const std::shared_ptr<chart::PaintLayer>& layer : *m_chart->paintFrame(target.get(), &m_rect, nullptr))
+    for (const std::shared_ptr<chart::PaintLayer>& layer :
+         *m_chart->paintFrame(target.get(), &m_rect, nullptr))
       if (layer) layer->paint(target.get(), &m_rect);
   }
 
@@ -77,7 +81,8 @@ class DrawnChart {
 };
 
 const char* itemKindName(int32_t kind) {
-  static constexpr const char* kNames[] = {"series", "point", "value", "trendline", "line", "band", "none"};
+  static constexpr const char* kNames[] = {"series", "point", "value", "trendline",
+                                           "line",   "band",  "none"};
   return kind >= 0 && kind <= 6 ? kNames[kind] : "none";
 }
 
@@ -90,8 +95,9 @@ void printPolygon(const std::vector<chart::OutlinePoint>& points, std::ostream& 
 void parseDrawingSize(const std::string& text, HitDrawing& drawing) {
   const std::size_t x = text.find('x');
   int32_t width = 0, height = 0;
-  if (x == std::string::npos || !parseInt(text.substr(0, x), width) || !parseInt(text.substr(x + 1), height) ||
-      width < 1 || height < 1 || width > kMaxSide || height > kMaxSide)
+  if (x == std::string::npos || !parseInt(text.substr(0, x), width) ||
+      !parseInt(text.substr(x + 1), height) || width < 1 || height < 1 || width > kMaxSide ||
+      height > kMaxSide)
     core::throwPlatformError(u"The drawing size \"" + tql::fromUtf8(text) +
                              u"\" is not WIDTHxHEIGHT with sides from 1 to 10000");
   drawing.width = width;
@@ -101,17 +107,19 @@ void parseDrawingSize(const std::string& text, HitDrawing& drawing) {
 int32_t parseInteger(const std::string& text, std::u16string_view what) {
   int32_t value = 0;
   if (!parseInt(text, value))
-    core::throwPlatformError(tql::WString(what) + u" \"" + tql::fromUtf8(text) + u"\" is no integer");
+    core::throwPlatformError(tql::WString(what) + u" \"" + tql::fromUtf8(text) +
+                             u"\" is no integer");
   return value;
 }
 
-void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& drawing, const std::string& modulePath,
-              std::ostream& out) {
+void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& drawing,
+              const std::string& modulePath, std::ostream& out) {
   if (x < 0 || y < 0 || x >= drawing.width || y >= drawing.height)
-    core::throwPlatformError(u"The point (" + tql::fromUtf8(std::to_string(x)) + u", " +
-                             tql::fromUtf8(std::to_string(y)) + u") lies outside the " +
-                             tql::fromUtf8(std::to_string(drawing.width) + " x " + std::to_string(drawing.height)) +
-                             u" drawing");
+    core::throwPlatformError(
+        u"The point (" + tql::fromUtf8(std::to_string(x)) + u", " +
+        tql::fromUtf8(std::to_string(y)) + u") lies outside the " +
+        tql::fromUtf8(std::to_string(drawing.width) + " x " + std::to_string(drawing.height)) +
+        u" drawing");
   DrawnChart drawn(file, drawing, modulePath);
   drawn.paint();
   chart::HitTestResult result;
@@ -121,8 +129,8 @@ void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& d
     return;
   }
   const core::Rect& a = result.anchor;
-  out << "placement=" << result.placement << " anchor=" << a.left << "," << a.top << "," << a.right << "," << a.bottom
-      << (result.anchored ? " (item bounds)" : "") << "\n";
+  out << "placement=" << result.placement << " anchor=" << a.left << "," << a.top << "," << a.right
+      << "," << a.bottom << (result.anchored ? " (item bounds)" : "") << "\n";
   for (const chart::HitRecord& row : result.hits) {
     if (row.isHeading)
       out << "heading";
@@ -132,8 +140,8 @@ void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& d
   }
 }
 
-void printImageMap(const std::string& file, const HitDrawing& drawing, const std::string& modulePath,
-                   std::ostream& out) {
+void printImageMap(const std::string& file, const HitDrawing& drawing,
+                   const std::string& modulePath, std::ostream& out) {
   DrawnChart drawn(file, drawing, modulePath);
   std::vector<chart::ImageMapArea> areas;
   drawn.chart().buildImageMap(areas, drawn.rect());

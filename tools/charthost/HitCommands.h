@@ -25,12 +25,12 @@ int32_t parseInteger(const std::string& text, std::u16string_view what);
 /// Draws the chart stored in file once and prints what its hit test finds at (x, y): the
 /// tooltip's placement and anchor, then one line per tooltip row. Raises core::Exception for a
 /// file that cannot be read or is damaged, and for a point outside the drawing.
-void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& drawing, const std::string& modulePath,
-              std::ostream& out);
+void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& drawing,
+              const std::string& modulePath, std::ostream& out);
 
 /// Prints the clickable areas of the chart stored in file drawn at the size: one line per area
 /// with its text and its polygon. Raises core::Exception as printHit does.
-void printImageMap(const std::string& file, const HitDrawing& drawing, const std::string& modulePath,
-                   std::ostream& out);
+void printImageMap(const std::string& file, const HitDrawing& drawing,
+                   const std::string& modulePath, std::ostream& out);
 
 }  // namespace charthost

@@ -25,15 +25,16 @@ constexpr int kExitFailure = 1;
 constexpr int kExitUsage = 2;
 
 int usage() {
-  std::cerr << "usage: charthost classes [MODULE] | enums [MODULE] | enum NAME [MODULE] | chart-info FILE [MODULE]\n"
-               "       | hit FILE X Y [SIZE [VERSION [MODULE]]] | imagemap FILE [SIZE [VERSION [MODULE]]]\n"
-               "  classes   list the classes that MODULE registers (default: the project's libchart.so)\n"
-               "  enums     list the system enumerations, read through the global enumerations context\n"
-               "  enum      list the items of the enumeration NAME (its English or Russian name)\n"
-               "  chart-info  read the chart binary stream in FILE and print its type, series and points\n"
-               "  hit       draw the chart stored in FILE at SIZE (WIDTHxHEIGHT, default 400x300) for a host\n"
-               "            of compatibility VERSION (default 80315) and print what lies at (X, Y)\n"
-               "  imagemap  draw the chart stored in FILE likewise and print its clickable areas\n";
+  std::cerr
+      << "usage: charthost classes [MODULE] | enums [MODULE] | enum NAME [MODULE] | chart-info FILE [MODULE]\n"
+         "       | hit FILE X Y [SIZE [VERSION [MODULE]]] | imagemap FILE [SIZE [VERSION [MODULE]]]\n"
+         "  classes   list the classes that MODULE registers (default: the project's libchart.so)\n"
+         "  enums     list the system enumerations, read through the global enumerations context\n"
+         "  enum      list the items of the enumeration NAME (its English or Russian name)\n"
+         "  chart-info  read the chart binary stream in FILE and print its type, series and points\n"
+         "  hit       draw the chart stored in FILE at SIZE (WIDTHxHEIGHT, default 400x300) for a host\n"
+         "            of compatibility VERSION (default 80315) and print what lies at (X, Y)\n"
+         "  imagemap  draw the chart stored in FILE likewise and print its clickable areas\n";
   return kExitUsage;
 }
 
@@ -42,8 +43,9 @@ std::string modulePath(int argc, char** argv, int position = 2) {
   if (argc > position) return argv[position];
   std::string path = host::ModuleLoader::componentLibraryPath();
   if (!std::filesystem::exists(path))
-    core::throwPlatformError(u"The component library is not built yet: build the target \"chart\" first, or name "
-                             u"a module");
+    core::throwPlatformError(
+        u"The component library is not built yet: build the target \"chart\" first, or name "
+        u"a module");
   return path;
 }
 
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
       return 0;
     }
     if (command == "enum" && argc >= 3 && argc <= 4) {
-      charthost::listEnumerationItems(modulePath(argc, argv, 3), tql::fromUtf8(argv[2]).view(), std::cout);
+      charthost::listEnumerationItems(modulePath(argc, argv, 3), tql::fromUtf8(argv[2]).view(),
+                                      std::cout);
       return 0;
     }
   } catch (const core::Exception& error) {

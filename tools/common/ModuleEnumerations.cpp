@@ -10,11 +10,14 @@ namespace tools {
 
 namespace {
 
-std::string text(const char16_t* name) { return name ? tql::toUtf8(std::u16string_view(name)) : std::string(); }
+std::string text(const char16_t* name) {
+  return name ? tql::toUtf8(std::u16string_view(name)) : std::string();
+}
 
 }  // namespace
 
-com::ComPtr<core::IContext> globalEnumerationsContext(host::TestProcess& process, host::ModuleId module) {
+com::ComPtr<core::IContext> globalEnumerationsContext(host::TestProcess& process,
+                                                      host::ModuleId module) {
   std::vector<CLSID> classes;
   process.findClassesImplementing(classes, ids::kCATID_EnumerationsContext);
   for (const CLSID& clsid : classes) {
@@ -40,7 +43,8 @@ std::vector<EnumerationItem> enumerationItems(host::TestProcess& process, host::
                                               std::u16string_view name) {
   com::ComPtr<core::IContext> context = globalEnumerationsContext(process, module);
   const int32_t prop = context->findProp(name);
-  if (prop < 0) core::throwPlatformError(u"No enumeration is named \"" + tql::WString(name) + u"\"");
+  if (prop < 0)
+    core::throwPlatformError(u"No enumeration is named \"" + tql::WString(name) + u"\"");
   com::ComPtr<core::IContext> manager = enumerationManager(*context, prop);
   std::vector<EnumerationItem> items;
   for (int32_t item = 0; item < manager->getNProps(); ++item) {

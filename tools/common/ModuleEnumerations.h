@@ -20,7 +20,8 @@ struct EnumerationItem {
 };
 
 /// The global enumerations context of module; raises core::Exception when it supplies none.
-com::ComPtr<core::IContext> globalEnumerationsContext(host::TestProcess& process, host::ModuleId module);
+com::ComPtr<core::IContext> globalEnumerationsContext(host::TestProcess& process,
+                                                      host::ModuleId module);
 /// The manager of the enumeration at property prop; raises core::Exception when there is none.
 com::ComPtr<core::IContext> enumerationManager(core::IContext& context, int32_t prop);
 /// The items of the enumeration named name (English or Russian) in display order; raises

@@ -13,7 +13,8 @@ std::vector<uint8_t> readFile(const std::string& path, std::size_t limit) {
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   if (size < 0 || static_cast<uint64_t>(size) > limit)
-    core::throwPlatformError(u"The file \"" + tql::fromUtf8(path) + u"\" is too large to be a chart stream");
+    core::throwPlatformError(u"The file \"" + tql::fromUtf8(path) +
+                             u"\" is too large to be a chart stream");
   in.seekg(0, std::ios::beg);
   std::vector<uint8_t> bytes(static_cast<std::size_t>(size));
   if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size))
@@ -32,7 +33,9 @@ void writeBytes(const std::string& path, const char* data, std::size_t size) {
 
 }  // namespace
 
-void writeFile(const std::string& path, const std::string& bytes) { writeBytes(path, bytes.data(), bytes.size()); }
+void writeFile(const std::string& path, const std::string& bytes) {
+  writeBytes(path, bytes.data(), bytes.size());
+}
 
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {
   writeBytes(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -29,8 +29,8 @@ uint32_t annotationExistingIndexArgument(const std::vector<core::GenericValue*>&
   return static_cast<uint32_t>(index);
 }
 
-com::ComPtr<IUnknown> annotationObjectArgument(const std::vector<core::GenericValue*>& params, int32_t p,
-                                               const IID& iid) {
+com::ComPtr<IUnknown> annotationObjectArgument(const std::vector<core::GenericValue*>& params,
+                                               int32_t p, const IID& iid) {
   const core::GenericValue* value = parameterAt(params, p);
   core::IValue* object = value ? value->getIValue() : nullptr;
   if (!object) throw core::parameter_type_mismatch(p);
@@ -54,7 +54,8 @@ void checkAnnotationItemCount(const core::ListInStream& stream, uint32_t count) 
     core::throwPlatformError(u"the stream holds fewer annotation items than it announces");
 }
 
-com::ComPtr<xmob::IXmobFactory> annotationLanguageContext(xmob::IXmobFactory* stored, IChart* chart) {
+com::ComPtr<xmob::IXmobFactory> annotationLanguageContext(xmob::IXmobFactory* stored,
+                                                          IChart* chart) {
   if (stored) return com::ComPtr<xmob::IXmobFactory>(stored);
   if (chart) {
     com::ComPtr<xmob::IXmobFactory> context;

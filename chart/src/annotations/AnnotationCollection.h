@@ -90,11 +90,13 @@ struct IChart;
 /// The rows every member lists after its main interface, in this order: IValue, IContext,
 /// IContextDefExt, IndexedCollectionAccess, CollectionEnumerable, PersistentObject, the
 /// connection-point container, ValueCopy (the platform's clone).
-#define ANNOTATION_COLLECTION_INTERFACE_ROWS(Class)                                                        \
-  com::entry<Class, core::IValue>(), com::entry<Class, core::IContext>(),                                  \
-      com::entry<Class, core::IContextDefExt>(), com::entry<Class, core::IndexedCollectionAccess>(),       \
-      com::entry<Class, core::CollectionEnumerable>(), com::entry<Class, core::PersistentObject>(),        \
-      com::entry<Class, IConnectionPointContainer>(), com::entry<Class, core::ValueCopy>()
+#define ANNOTATION_COLLECTION_INTERFACE_ROWS(Class)                                                \
+  com::entry<Class, core::IValue>(), com::entry<Class, core::IContext>(),                          \
+      com::entry<Class, core::IContextDefExt>(),                                                   \
+      com::entry<Class, core::IndexedCollectionAccess>(),                                          \
+      com::entry<Class, core::CollectionEnumerable>(),                                             \
+      com::entry<Class, core::PersistentObject>(), com::entry<Class, IConnectionPointContainer>(), \
+      com::entry<Class, core::ValueCopy>()
 
 // Script argument checks shared by the members. p is the parameter's index; a missing parameter
 // counts as one of the wrong type.
@@ -108,8 +110,8 @@ uint32_t annotationExistingIndexArgument(const std::vector<core::GenericValue*>&
                                          uint32_t count);
 /// The object of parameter p asked for iid; core::parameter_type_mismatch(p) when it holds no
 /// object or the object lacks iid.
-com::ComPtr<IUnknown> annotationObjectArgument(const std::vector<core::GenericValue*>& params, int32_t p,
-                                               const IID& iid);
+com::ComPtr<IUnknown> annotationObjectArgument(const std::vector<core::GenericValue*>& params,
+                                               int32_t p, const IID& iid);
 /// Stores the IValue of object in result (nothing for a null result); Undefined for an object
 /// without IValue.
 void putAnnotationObjectResult(core::GenericValue* result, IUnknown* object);
@@ -119,7 +121,8 @@ void checkAnnotationItemCount(const core::ListInStream& stream, uint32_t count);
 
 /// The language context of a collection: the stored one, else chart's (null for none), else a
 /// new default one.
-com::ComPtr<xmob::IXmobFactory> annotationLanguageContext(xmob::IXmobFactory* stored, IChart* chart);
+com::ComPtr<xmob::IXmobFactory> annotationLanguageContext(xmob::IXmobFactory* stored,
+                                                          IChart* chart);
 
 /// The upper bound on the items of one collection read from a stream.
 inline constexpr uint32_t kMaxAnnotationItems = 1u << 20;
@@ -145,7 +148,9 @@ class AnnotationCollection : public com::ObjectRoot<Derived>,
 
   uint32_t itemCount() const { return static_cast<uint32_t>(m_items.size()); }
   /// The item at index, not counted; null when index is not below the count.
-  Item* itemAt(uint32_t index) const { return index < m_items.size() ? m_items[index].get() : nullptr; }
+  Item* itemAt(uint32_t index) const {
+    return index < m_items.size() ? m_items[index].get() : nullptr;
+  }
   /// The first index holding that very item, or -1.
   int32_t indexOfItem(const IUnknown* item) const;
   std::span<const com::ComPtr<Item>> items() const { return m_items; }
@@ -188,8 +193,10 @@ class AnnotationCollection : public com::ObjectRoot<Derived>,
     if (result) result->assign(itemCount());
   }
   /// Get: the item at the index of parameter 0 into result (see annotationExistingIndexArgument).
-  void putIndexedItemResult(const std::vector<core::GenericValue*>& params, core::GenericValue* result) {
-    putAnnotationObjectResult(result, itemAt(annotationExistingIndexArgument(params, 0, itemCount())));
+  void putIndexedItemResult(const std::vector<core::GenericValue*>& params,
+                            core::GenericValue* result) {
+    putAnnotationObjectResult(result,
+                              itemAt(annotationExistingIndexArgument(params, 0, itemCount())));
   }
   /// Delete: takes out the item at the index of parameter 0 (see annotationExistingIndexArgument).
   void removeIndexedItem(const std::vector<core::GenericValue*>& params) {
@@ -202,14 +209,14 @@ class AnnotationCollection : public com::ObjectRoot<Derived>,
   AnnotationConnectionPoint& itemListeners() { return m_itemListeners; }
   /// The change event's changed() on every listener.
   void fireChangeEvent() {
-    m_changeEvents.template fire<typename Traits::ChangeEvents>([](auto& listener) { listener.changed(); });
+    m_changeEvents.template fire<typename Traits::ChangeEvents>(
+        [](auto& listener) { listener.changed(); });
   }
   /// ItemChangeListener::itemChanged(handle) on every listener; the handle is held for the walk.
   void fireItemChanged(IUnknown* handle) {
     com::ComPtr<IUnknown> held(handle);
-    m_itemListeners.template fire<ItemChangeListener>([&](ItemChangeListener& listener) {
-      listener.itemChanged(held.get());
-    });
+    m_itemListeners.template fire<ItemChangeListener>(
+        [&](ItemChangeListener& listener) { listener.itemChanged(held.get()); });
   }
 
   /// Binds the value to its script type, as the type class does when it makes a value.
@@ -229,7 +236,8 @@ class AnnotationCollection : public com::ObjectRoot<Derived>,
   // core::IValue and core::IContextExt
   CLSID getTypeCLSID() override { return Traits::kTypeId; }
   tql::WString getString() override { return derived().presentation(); }
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override {
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override {
     return derived().callMethod(method, result, params);
   }
 
@@ -270,10 +278,13 @@ class AnnotationCollection : public com::ObjectRoot<Derived>,
 
  protected:
   AnnotationCollection()
-      : m_changeEvents(*this, Traits::ChangeEvents::iid), m_itemListeners(*this, ItemChangeListener::iid) {}
+      : m_changeEvents(*this, Traits::ChangeEvents::iid),
+        m_itemListeners(*this, ItemChangeListener::iid) {}
   ~AnnotationCollection() = default;
 
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   Derived& derived() { return static_cast<Derived&>(*this); }
@@ -359,9 +370,11 @@ void AnnotationCollection<Derived, Traits>::clearItems() {
 }
 
 template <class Derived, class Traits>
-auto AnnotationCollection<Derived, Traits>::copiesOf(IUnknown* other) -> std::vector<com::ComPtr<Item>> {
+auto AnnotationCollection<Derived, Traits>::copiesOf(IUnknown* other)
+    -> std::vector<com::ComPtr<Item>> {
   std::vector<com::ComPtr<Item>> fresh;
-  com::ComPtr<core::IndexedCollectionAccess> source = com::queryInterface<core::IndexedCollectionAccess>(other);
+  com::ComPtr<core::IndexedCollectionAccess> source =
+      com::queryInterface<core::IndexedCollectionAccess>(other);
   if (!source) return fresh;
   const int32_t count = source->getCount();
   for (int32_t i = 0; i < count; ++i) {
@@ -369,7 +382,8 @@ auto AnnotationCollection<Derived, Traits>::copiesOf(IUnknown* other) -> std::ve
     source->getItem(value, static_cast<uint32_t>(i));
     com::ComPtr<Item> item = derived().newItem();
     if (!item) core::throwPlatformError(u"an annotation item cannot be made");
-    if (com::ComPtr<IUnknown> sourceItem = value.queryObject<IUnknown>()) derived().copyItem(*item, *sourceItem);
+    if (com::ComPtr<IUnknown> sourceItem = value.queryObject<IUnknown>())
+      derived().copyItem(*item, *sourceItem);
     fresh.push_back(std::move(item));
   }
   return fresh;
@@ -404,8 +418,10 @@ template <class Derived, class Traits>
 bool AnnotationCollection<Derived, Traits>::itemsEqualTo(IUnknown* other, IUnknown* comparer,
                                                          const core::LocaleKeySet& keys) {
   if (!com::queryInterface<Main>(other)) return false;
-  com::ComPtr<core::IndexedCollectionAccess> theirs = com::queryInterface<core::IndexedCollectionAccess>(other);
-  if (!theirs || theirs->getCount() < 0 || static_cast<std::size_t>(theirs->getCount()) != m_items.size())
+  com::ComPtr<core::IndexedCollectionAccess> theirs =
+      com::queryInterface<core::IndexedCollectionAccess>(other);
+  if (!theirs || theirs->getCount() < 0 ||
+      static_cast<std::size_t>(theirs->getCount()) != m_items.size())
     return false;
   for (std::size_t i = 0; i < m_items.size(); ++i) {
     core::GenericValue value;
@@ -461,7 +477,8 @@ HRESULT AnnotationCollection<Derived, Traits>::save(core::IOutPersistenceStorage
     derived().writeBeforeCount(stream);
     stream.put(static_cast<uint32_t>(m_items.size()));
     for (const com::ComPtr<Item>& item : m_items) {
-      com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(item.get());
+      com::ComPtr<core::PersistentObject> persistent =
+          com::queryInterface<core::PersistentObject>(item.get());
       if (!persistent) com::throwIfFailed(E_NOINTERFACE);
       com::throwIfFailed(persistent->save(storage));
     }
@@ -486,7 +503,8 @@ HRESULT AnnotationCollection<Derived, Traits>::load(core::IInPersistenceStorage*
         staged.items.reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
           com::ComPtr<Item> item = derived().newItem();
-          com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(item.get());
+          com::ComPtr<core::PersistentObject> persistent =
+              com::queryInterface<core::PersistentObject>(item.get());
           if (!persistent) core::throwPlatformError(u"an annotation item cannot be made");
           com::throwIfFailed(persistent->load(storage));
           staged.items.push_back(std::move(item));
@@ -507,7 +525,8 @@ HRESULT AnnotationCollection<Derived, Traits>::EnumConnectionPoints(IEnumConnect
 }
 
 template <class Derived, class Traits>
-HRESULT AnnotationCollection<Derived, Traits>::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
+HRESULT AnnotationCollection<Derived, Traits>::FindConnectionPoint(const IID& iid,
+                                                                   IConnectionPoint** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   AnnotationConnectionPoint* point = iid == m_changeEvents.eventIid()    ? &m_changeEvents

@@ -5,7 +5,8 @@
 
 namespace chart {
 
-AnnotationConnectionPoint::AnnotationConnectionPoint(IConnectionPointContainer& container, const IID& eventIid)
+AnnotationConnectionPoint::AnnotationConnectionPoint(IConnectionPointContainer& container,
+                                                     const IID& eventIid)
     : m_container(&container), m_eventIid(eventIid) {}
 
 AnnotationConnectionPoint::~AnnotationConnectionPoint() { releaseAll(); }
@@ -67,7 +68,8 @@ HRESULT AnnotationConnectionPoint::EnumConnections(IEnumConnections** out) {
   if (!out) return E_POINTER;
   std::vector<CONNECTDATA> connections;
   for (std::size_t i = 0; i < m_slots.size(); ++i)
-    if (m_slots[i]) connections.push_back(CONNECTDATA{m_slots[i].get(), static_cast<uint32_t>(i + 1)});
+    if (m_slots[i])
+      connections.push_back(CONNECTDATA{m_slots[i].get(), static_cast<uint32_t>(i + 1)});
   return com::createConnectionEnumerator(connections, out);
 }
 

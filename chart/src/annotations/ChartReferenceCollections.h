@@ -12,7 +12,8 @@ struct IChart;
 
 /// A new reference collection of class clsid made through the process, bound to chart (borrowed)
 /// with axisKind; empty when the process cannot make it.
-com::ComPtr<IUnknown> makeChartReferenceCollection(IChart* chart, const CLSID& clsid, int32_t axisKind);
+com::ComPtr<IUnknown> makeChartReferenceCollection(IChart* chart, const CLSID& clsid,
+                                                   int32_t axisKind);
 
 /// Unbinds a chart's collection from the chart that is going: scripts may hold it longer.
 /// Nothing for null.

@@ -23,11 +23,13 @@ const core::TermPair kApproximationDegreeName{u"ApproximationDegree", u"Поря
 const core::TermPair kLineName{u"Line", u"Линия"};
 const core::TermPair kColorName{u"Color", u"Цвет"};
 const core::TermPair kFactorName{u"Factor", u"Фактор"};
-const core::TermPair kStockValueName{u"StockChartUsedPointValue", u"ИспользуемоеЗначениеТочкиБиржевойДиаграммы"};
+const core::TermPair kStockValueName{u"StockChartUsedPointValue",
+                                     u"ИспользуемоеЗначениеТочкиБиржевойДиаграммы"};
 const core::TermPair kTextName{u"Text", u"Текст"};
 const core::TermPair kShowInLegendName{u"ShowInLegend", u"ОтображатьВЛегенде"};
 const core::TermPair kShowEquationName{u"ShowEquation", u"ОтображатьУравнение"};
-const core::TermPair kShowDeterminationName{u"ShowDeterminationFactor", u"ОтображатьКоэффициентДетерминации"};
+const core::TermPair kShowDeterminationName{u"ShowDeterminationFactor",
+                                            u"ОтображатьКоэффициентДетерминации"};
 const core::TermPair kMarkerName{u"Marker", u"Маркер"};
 const core::TermPair kDetailsName{u"Details", u"Расшифровка"};
 const core::TermPair kEquationAreaName{u"EquationArea", u"ОбластьУравнения"};
@@ -54,14 +56,17 @@ constexpr int32_t kCustomAngleOrientation = 3;
 constexpr int32_t kAutoLocation = 4;
 constexpr int32_t kEmptySpaceLocation = 10;
 
-PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name, int32_t id,
-                core::TypeDomainPattern types, bool objectValued = false) {
-  return PropertyRow{getter, setter, &name, nullptr, true, true, id, std::move(types), objectValued};
+PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name,
+                int32_t id, core::TypeDomainPattern types, bool objectValued = false) {
+  return PropertyRow{getter, setter,           &name,       nullptr, true, true,
+                     id,     std::move(types), objectValued};
 }
 
 template <auto Get, auto Set>
-PropertyRow typedRow(const core::TermPair& name, int32_t id, const CLSID& type, bool objectValued = false) {
-  return row(propertyGetter<Get>(), propertySetter<Set>(), name, id, core::TypeDomainPattern(type), objectValued);
+PropertyRow typedRow(const core::TermPair& name, int32_t id, const CLSID& type,
+                     bool objectValued = false) {
+  return row(propertyGetter<Get>(), propertySetter<Set>(), name, id, core::TypeDomainPattern(type),
+             objectValued);
 }
 
 }  // namespace
@@ -71,16 +76,16 @@ const PropertyRow ChartTrendlineObject::kProperties[] = {
         kApproximationTypeName, kApproximationTypeRow, ids::kTYPE_ChartTrendlineApproximationType),
     typedRow<&ChartTrendlineObject::getDegreeProperty, &ChartTrendlineObject::setDegreeProperty>(
         kApproximationDegreeName, kApproximationDegreeRow, ids::kTYPE_Number),
-    typedRow<&ChartTrendlineObject::getLineProperty, &ChartTrendlineObject::setLineProperty>(kLineName, kLineRow,
-                                                                                              ids::kTYPE_Line),
-    typedRow<&ChartTrendlineObject::getColorProperty, &ChartTrendlineObject::setColorProperty>(kColorName, kColorRow,
-                                                                                                ids::kTYPE_Color),
+    typedRow<&ChartTrendlineObject::getLineProperty, &ChartTrendlineObject::setLineProperty>(
+        kLineName, kLineRow, ids::kTYPE_Line),
+    typedRow<&ChartTrendlineObject::getColorProperty, &ChartTrendlineObject::setColorProperty>(
+        kColorName, kColorRow, ids::kTYPE_Color),
     typedRow<&ChartTrendlineObject::getEnumProperty, &ChartTrendlineObject::setEnumProperty>(
         kFactorName, kFactorRow, ids::kTYPE_ChartTrendlineFactor),
     typedRow<&ChartTrendlineObject::getEnumProperty, &ChartTrendlineObject::setEnumProperty>(
         kStockValueName, kStockValueRow, ids::kTYPE_StockChartUsedPointValue),
-    typedRow<&ChartTrendlineObject::getTextProperty, &ChartTrendlineObject::setTextProperty>(kTextName, kTextRow,
-                                                                                              ids::kTYPE_String),
+    typedRow<&ChartTrendlineObject::getTextProperty, &ChartTrendlineObject::setTextProperty>(
+        kTextName, kTextRow, ids::kTYPE_String),
     typedRow<&ChartTrendlineObject::getFlagProperty, &ChartTrendlineObject::setFlagProperty>(
         kShowInLegendName, kShowInLegendRow, ids::kTYPE_Boolean),
     typedRow<&ChartTrendlineObject::getFlagProperty, &ChartTrendlineObject::setFlagProperty>(
@@ -200,9 +205,9 @@ void ChartTrendlineObject::setText(const tql::WString& text) {
 }
 
 tql::WString ChartTrendlineObject::approximationTypeName() {
-  static constexpr std::string_view kKeys[] = {"IDS_TRENDLINETYPE_LINE", "IDS_TRENDLINETYPE_EXPONENT",
-                                               "IDS_TRENDLINETYPE_LOGARITHMIC", "IDS_TRENDLINETYPE_POWER",
-                                               "IDS_TRENDLINETYPE_POLYNOMIAL"};
+  static constexpr std::string_view kKeys[] = {
+      "IDS_TRENDLINETYPE_LINE", "IDS_TRENDLINETYPE_EXPONENT", "IDS_TRENDLINETYPE_LOGARITHMIC",
+      "IDS_TRENDLINETYPE_POWER", "IDS_TRENDLINETYPE_POLYNOMIAL"};
   const int32_t type = m_settings.approximationType;
   if (type < 0 || type >= static_cast<int32_t>(std::size(kKeys))) return tql::WString();
   return loadChartString(kKeys[type]);
@@ -238,8 +243,9 @@ void ChartTrendlineObject::setEquationArea(IChartLabelArea* area) {
 
 TrendModel* ChartTrendlineObject::fittedModel() {
   if (!m_model && m_owner)
-    m_model = TrendModelRef::adopt(m_owner->createFittedModel(m_settings.approximationType, m_settings.factor,
-                                                              m_settings.stockValue, m_settings.approximationDegree));
+    m_model = TrendModelRef::adopt(
+        m_owner->createFittedModel(m_settings.approximationType, m_settings.factor,
+                                   m_settings.stockValue, m_settings.approximationDegree));
   if (!m_model) return nullptr;
   m_model->addRef();
   return m_model.get();
@@ -273,7 +279,8 @@ com::ComPtr<LabelAreaOwner> ChartTrendlineObject::ownerDefaults() {
   if (!m_owner) return nullptr;
   com::ComPtr<IUnknown> defaults;
   m_owner->QueryInterface(ids::kIID_LabelAreaOwner, defaults.putVoid());
-  return com::ComPtr<LabelAreaOwner>::adopt(static_cast<LabelAreaOwner*>(static_cast<void*>(defaults.detach())));
+  return com::ComPtr<LabelAreaOwner>::adopt(
+      static_cast<LabelAreaOwner*>(static_cast<void*>(defaults.detach())));
 }
 
 bool ChartTrendlineObject::defaultBackColor(core::Color& color) {
@@ -315,7 +322,9 @@ bool ChartTrendlineObject::resolveLocation(int32_t& location) {
 
 // Persistence.
 
-HRESULT ChartTrendlineObject::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ChartTrendline); }
+HRESULT ChartTrendlineObject::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_ChartTrendline);
+}
 
 HRESULT ChartTrendlineObject::save(core::IOutPersistenceStorage* storage) {
   return saveToStorage(storage, [&](core::ListOutStream& stream) {
@@ -392,7 +401,8 @@ void ChartTrendlineObject::notifyOwner() {
 bool ChartTrendlineObject::getEnumProperty(int32_t row, core::GenericValue& value) {
   switch (row) {
     case kApproximationTypeRow:
-      putEnumValue(value, ids::kCLSID_ChartTrendlineApproximationTypeManager, m_settings.approximationType);
+      putEnumValue(value, ids::kCLSID_ChartTrendlineApproximationTypeManager,
+                   m_settings.approximationType);
       return true;
     case kFactorRow:
       putEnumValue(value, ids::kCLSID_ChartTrendlineFactorManager, m_settings.factor);
@@ -533,7 +543,9 @@ bool ChartTrendlineObject::setAreaProperty(int32_t, const core::GenericValue&) {
 
 // Creation.
 
-com::ComPtr<ITrendline> makeTrendlineObject() { return com::makeObject<ChartTrendlineObject, ITrendline>(); }
+com::ComPtr<ITrendline> makeTrendlineObject() {
+  return com::makeObject<ChartTrendlineObject, ITrendline>();
+}
 
 HRESULT createChartTrendlineInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartTrendlineObject, com::Aggregation::Supported>::create(outer, iid, out);

@@ -111,9 +111,13 @@ class ChartTrendlineObject : public com::ObjectRoot<ChartTrendlineObject>,
   tql::WString approximationTypeName() override;
   TrendModel* fittedModel() override;
   IUnknown* attachedObject() override { return m_attachedObject.get(); }
-  void setAttachedObject(IUnknown* object) override { m_attachedObject = com::ComPtr<IUnknown>(object); }
+  void setAttachedObject(IUnknown* object) override {
+    m_attachedObject = com::ComPtr<IUnknown>(object);
+  }
   TrendlineEquationPlacement equationPlacement() override { return m_placement; }
-  void setEquationPlacement(const TrendlineEquationPlacement& placement) override { m_placement = placement; }
+  void setEquationPlacement(const TrendlineEquationPlacement& placement) override {
+    m_placement = placement;
+  }
   double equationAngle() override;
 
   // TrendlineHandleSource

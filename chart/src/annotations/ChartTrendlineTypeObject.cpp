@@ -13,7 +13,9 @@ ChartTrendlineTypeObject::ChartTrendlineTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartTrendline, kTypeName, ChartTrendlineObject::typeTables(),
                           "IDS_TYPE_PRESENTATION_TRENDLINETYPE") {}
 
-com::ComPtr<core::IValue> ChartTrendlineTypeObject::makeValue() { return makeValueObject<ChartTrendlineObject>(); }
+com::ComPtr<core::IValue> ChartTrendlineTypeObject::makeValue() {
+  return makeValueObject<ChartTrendlineObject>();
+}
 
 HRESULT createChartTrendlineTypeInstance(IUnknown* outer, const IID& iid, void** out) {
   return core::createUncounted<ChartTrendlineTypeObject>(outer, iid, out);

@@ -9,10 +9,12 @@ namespace chart {
 /// Names the trend line's 13 properties from its rows, presents the type with
 /// "IDS_TYPE_PRESENTATION_TRENDLINETYPE" and makes detached trend lines. Declares no methods;
 /// counts no references; refuses an outer object.
-class ChartTrendlineTypeObject : public com::ObjectRoot<ChartTrendlineTypeObject>, public ValueTypeObjectBase {
+class ChartTrendlineTypeObject : public com::ObjectRoot<ChartTrendlineTypeObject>,
+                                 public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<ChartTrendlineTypeObject> kInterfaceMap[] = {
-      com::entry<ChartTrendlineTypeObject, core::IType>(), com::entry<ChartTrendlineTypeObject, core::IContextDef>(),
+      com::entry<ChartTrendlineTypeObject, core::IType>(),
+      com::entry<ChartTrendlineTypeObject, core::IContextDef>(),
       com::entry<ChartTrendlineTypeObject, core::IContextDefExt>()};
 
   ChartTrendlineTypeObject();

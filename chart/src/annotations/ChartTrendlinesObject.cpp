@@ -36,10 +36,16 @@ constexpr int32_t kNotStockValue = 5;
 constexpr int32_t kScatterFactor = 3;
 constexpr uint32_t kPresentedLines = 3;
 
-MethodRow methodRow(const core::TermPair& name, int32_t parameters, int32_t id, const CLSID& result) {
+MethodRow methodRow(const core::TermPair& name, int32_t parameters, int32_t id,
+                    const CLSID& result) {
   // No parameter has a default value: every one must be given.
-  return MethodRow{nullptr, &name, parameters, true, std::vector<DefaultValueEntry>(static_cast<std::size_t>(parameters)),
-                   id, core::TypeDomainPattern(result)};
+  return MethodRow{nullptr,
+                   &name,
+                   parameters,
+                   true,
+                   std::vector<DefaultValueEntry>(static_cast<std::size_t>(parameters)),
+                   id,
+                   core::TypeDomainPattern(result)};
 }
 
 }  // namespace
@@ -57,7 +63,9 @@ static_assert(std::size(ChartTrendlinesObject::kMethods) == ChartTrendlinesObjec
 
 ScriptTables ChartTrendlinesObject::typeTables() { return ScriptTables{{}, kMethods}; }
 
-ChartTrendlinesObject::ChartTrendlinesObject() : m_pointSets(8) { m_pointSets.max_load_factor(1.0f); }
+ChartTrendlinesObject::ChartTrendlinesObject() : m_pointSets(8) {
+  m_pointSets.max_load_factor(1.0f);
+}
 
 ChartTrendlinesObject::~ChartTrendlinesObject() = default;
 
@@ -86,7 +94,8 @@ void ChartTrendlinesObject::itemChanged(ITrendline* line) {
 }
 
 void ChartTrendlinesObject::notifyListeners() {
-  itemListeners().fire<ItemChangeListener>([](ItemChangeListener& listener) { listener.collectionChanged(); });
+  itemListeners().fire<ItemChangeListener>(
+      [](ItemChangeListener& listener) { listener.collectionChanged(); });
 }
 
 bool ChartTrendlinesObject::clear() {
@@ -153,16 +162,20 @@ bool ChartTrendlinesObject::trendlineSequenceNumber(ITrendline* line, int32_t& n
 const TrendPointSet& ChartTrendlinesObject::pointSetFor(int32_t factor, int32_t stockValue) {
   const ChartType type = m_chart ? chartTypeOf(m_chart->getChartType()) : ChartType::Line;
   const bool scatter = isScatterOrBubbleType(type);
-  const PointSetKey key{scatter ? kScatterFactor : factor, isStockType(type) ? stockValue : kNotStockValue, scatter};
+  const PointSetKey key{scatter ? kScatterFactor : factor,
+                        isStockType(type) ? stockValue : kNotStockValue, scatter};
   TrendPointSet& set = m_pointSets[key];
   if (set.points.empty()) collectTrendPoints(set, key.factor, key.stockValue);
   return set;
 }
 
-void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t factor, int32_t stockValue) {
+void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t factor,
+                                               int32_t stockValue) {
   int32_t index = 0;
   if (!m_chart || !m_chart->findSeriesIndexById(m_seriesId, index)) return;
-  if (isScatterOrBubbleType(chartTypeOf(m_chart->getChartType())) && !m_chart->isScatterValueSeries(index)) return;
+  if (isScatterOrBubbleType(chartTypeOf(m_chart->getChartType())) &&
+      !m_chart->isScatterValueSeries(index))
+    return;
   const SeriesData* series = m_chart->getRenderSeries(index);
   // The rules for x that depend on the chart's own data are the engine's.
   Chart* engine = dynamic_cast<Chart*>(m_chart);
@@ -177,7 +190,8 @@ void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t facto
   const std::vector<ChartValueData>& values = series->Values;
   auto take = [&](std::size_t position, double value) {
     double x = 0.0, y = 0.0;
-    if (engine->trendPoint(static_cast<double>(position), value, xIsPointValue, x, y)) points.emplace_back(x, y);
+    if (engine->trendPoint(static_cast<double>(position), value, xIsPointValue, x, y))
+      points.emplace_back(x, y);
   };
   if (stockValue == kNotStockValue) {
     for (std::size_t i = 0; i < values.size(); ++i)
@@ -197,8 +211,8 @@ void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t facto
   computePointSetStats(set, set.points);
 }
 
-TrendModel* ChartTrendlinesObject::createFittedModel(int32_t approximationType, int32_t factor, int32_t stockValue,
-                                                     uint32_t degree) {
+TrendModel* ChartTrendlinesObject::createFittedModel(int32_t approximationType, int32_t factor,
+                                                     int32_t stockValue, uint32_t degree) {
   if (!m_chart) return nullptr;
   const TrendPointSet& set = pointSetFor(factor, stockValue);
   return createTrendModel(approximationType, set, static_cast<int32_t>(degree));
@@ -216,7 +230,8 @@ void ChartTrendlinesObject::resetPointSets() {
 
 // Texts, comparison and label defaults.
 
-void ChartTrendlinesObject::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void ChartTrendlinesObject::copyLanguageText(std::u16string_view targetCode,
+                                             std::u16string_view sourceCode) {
   for (const com::ComPtr<ITrendline>& line : items()) {
     core::LocalWString text = line->textStrings();
     if (ChartService* service = getRuntimeEnvironment())
@@ -227,7 +242,8 @@ void ChartTrendlinesObject::copyLanguageText(std::u16string_view targetCode, std
   }
 }
 
-bool ChartTrendlinesObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
+bool ChartTrendlinesObject::isEqualTo(IUnknown* other, IUnknown* comparer,
+                                      const core::LocaleKeySet& keys) {
   com::ComPtr<ITrendlines> theirs = com::queryInterface<ITrendlines>(other);
   if (!theirs || theirs->count() != count()) return false;
   com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
@@ -235,12 +251,14 @@ bool ChartTrendlinesObject::isEqualTo(IUnknown* other, IUnknown* comparer, const
     ITrendline& a = *item(i);
     ITrendline* b = theirs->item(i);
     if (!b) return false;
-    if (a.approximationType() != b->approximationType() || a.approximationDegree() != b->approximationDegree() ||
-        a.factor() != b->factor() || a.showInLegend() != b->showInLegend() || a.showEquation() != b->showEquation() ||
+    if (a.approximationType() != b->approximationType() ||
+        a.approximationDegree() != b->approximationDegree() || a.factor() != b->factor() ||
+        a.showInLegend() != b->showInLegend() || a.showEquation() != b->showEquation() ||
         a.showDeterminationFactor() != b->showDeterminationFactor() || a.marker() != b->marker() ||
         a.stockValue() != b->stockValue())
       return false;
-    if (!(styles ? styles->equalColors(a.color(), b->color()) : a.color() == b->color())) return false;
+    if (!(styles ? styles->equalColors(a.color(), b->color()) : a.color() == b->color()))
+      return false;
     if (!(a.line() == b->line())) return false;
     if (!a.textStrings().compareExt(b->textStrings(), keys)) return false;
     if (!a.details().equals(b->details())) return false;
@@ -287,7 +305,8 @@ bool ChartTrendlinesObject::code(int32_t& code) {
 // Pattern hooks.
 
 void ChartTrendlinesObject::copyItem(ITrendline& target, IUnknown& source) {
-  if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(&source)) target.assignFrom(line.get());
+  if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(&source))
+    target.assignFrom(line.get());
 }
 
 com::ComPtr<ITrendline> ChartTrendlinesObject::cloneItem(ITrendline& source) {
@@ -348,7 +367,9 @@ bool ChartTrendlinesObject::callMethod(int32_t method, core::GenericValue* resul
   }
 }
 
-com::ComPtr<ITrendlines> makeTrendlinesObject() { return com::makeObject<ChartTrendlinesObject, ITrendlines>(); }
+com::ComPtr<ITrendlines> makeTrendlinesObject() {
+  return com::makeObject<ChartTrendlinesObject, ITrendlines>();
+}
 
 HRESULT createChartTrendlinesInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartTrendlinesObject, com::Aggregation::Supported>::create(outer, iid, out);

@@ -137,7 +137,8 @@ class ChartTrendlinesObject : public AnnotationCollection<ChartTrendlinesObject,
   bool getCell(IUnknown* row, int32_t cell, core::GenericValue& value) override;
   void navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) override;
   bool canReorderRows() override { return false; }
-  void insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t reserved, IUnknown* parent) override;
+  void insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t reserved,
+                 IUnknown* parent) override;
   bool canEditRows() override { return true; }
   void endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) override;
   bool cancelRowEdit(IUnknown* row) override;
@@ -145,7 +146,9 @@ class ChartTrendlinesObject : public AnnotationCollection<ChartTrendlinesObject,
   bool setCell(IUnknown* row, int32_t cell, const core::GenericValue& value) override;
 
   // ListPosition: a flat list; a parent row has no rows, a fraction outside [0, 1] names none.
-  int32_t rowCount(IUnknown* parent) override { return parent ? 0 : static_cast<int32_t>(itemCount()); }
+  int32_t rowCount(IUnknown* parent) override {
+    return parent ? 0 : static_cast<int32_t>(itemCount());
+  }
   void rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) override;
   double fractionOfRow(IUnknown* row, IUnknown* parent) override;
   bool pendingNewRow() const { return m_pendingNewRow; }
@@ -159,14 +162,17 @@ class ChartTrendlinesObject : public AnnotationCollection<ChartTrendlinesObject,
   /// "IDS_NOLINES" when empty; else the type names of the first three lines joined by ", ",
   /// then "..." when there are more.
   tql::WString presentation();
-  bool callMethod(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool callMethod(int32_t method, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
   void bindExtension(IUnknown* extension);
   void copyBindingTo(ChartTrendlinesObject& clone);
   struct StreamExtras {
     int64_t seriesId = 0;
   };
   void writeBeforeCount(core::ListOutStream& stream) { stream.put(m_seriesId); }
-  void readBeforeCount(core::ListInStream& stream, int32_t, StreamExtras& extras) { extras.seriesId = stream.getInt64(); }
+  void readBeforeCount(core::ListInStream& stream, int32_t, StreamExtras& extras) {
+    extras.seriesId = stream.getInt64();
+  }
   void commitStreamExtras(StreamExtras& extras) { m_seriesId = extras.seriesId; }
 
   /// The point set for a factor and a stock value, filled from the chart when it holds no points
@@ -183,7 +189,8 @@ class ChartTrendlinesObject : public AnnotationCollection<ChartTrendlinesObject,
   };
   struct PointSetKeyHash {
     std::size_t operator()(const PointSetKey& key) const {
-      return static_cast<std::size_t>(static_cast<uint32_t>(key.factor) * 16u + static_cast<uint32_t>(key.stockValue));
+      return static_cast<std::size_t>(static_cast<uint32_t>(key.factor) * 16u +
+                                      static_cast<uint32_t>(key.stockValue));
     }
   };
 

@@ -20,11 +20,14 @@ const core::TermPair kDeleteName{u"Delete", u"Удалить"};
 const core::TermPair kIndexName{u"Index", u"Индекс"};
 const core::TermPair kLineName{u"Line", u"Линия"};
 
-const ParamDescription kIndexParams[] = {{&kIndexName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
-const ParamDescription kLineParams[] = {{&kLineName, true, core::TypeDomainPattern(ids::kTYPE_ChartTrendline)}};
-const MethodParamDescription kDescribedMethods[] = {{&kInsertName, kIndexParams}, {&kAddName, {}},
-                                                    {&kIndexOfName, kLineParams}, {&kCountName, {}},
-                                                    {&kGetName, kIndexParams},    {&kDeleteName, kIndexParams}};
+const ParamDescription kIndexParams[] = {
+    {&kIndexName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+const ParamDescription kLineParams[] = {
+    {&kLineName, true, core::TypeDomainPattern(ids::kTYPE_ChartTrendline)}};
+const MethodParamDescription kDescribedMethods[] = {
+    {&kInsertName, kIndexParams}, {&kAddName, {}},
+    {&kIndexOfName, kLineParams}, {&kCountName, {}},
+    {&kGetName, kIndexParams},    {&kDeleteName, kIndexParams}};
 
 struct ColumnRow {
   const char16_t* english;
@@ -34,10 +37,11 @@ struct ColumnRow {
 };
 
 const ColumnRow kColumns[] = {
-    {u"ApproximationType", u"ТипАппроксимации", "IDS_TLTYPE", &ids::kTYPE_ChartTrendlineApproximationType},
+    {u"ApproximationType", u"ТипАппроксимации", "IDS_TLTYPE",
+     &ids::kTYPE_ChartTrendlineApproximationType},
     {u"ApproximationDegree", u"ПорядокАппроксимации", "IDS_TLPOLYNOMDEGREE", &ids::kTYPE_Number},
-    {u"StockChartUsedPointValue", u"ИспользуемоеЗначениеТочкиБиржевойДиаграммы", "IDS_TLSTOCKUSEDVALUETYPE",
-     &ids::kTYPE_StockChartUsedPointValue},
+    {u"StockChartUsedPointValue", u"ИспользуемоеЗначениеТочкиБиржевойДиаграммы",
+     "IDS_TLSTOCKUSEDVALUETYPE", &ids::kTYPE_StockChartUsedPointValue},
     {u"Factor", u"Фактор", "IDS_TLARGUMENT", &ids::kTYPE_ChartTrendlineFactor},
     {u"Color", u"Цвет", "IDS_TLCOLOR", &ids::kTYPE_Color},
     {u"Picture", u"Картинка", "IDS_TLCOLORPICTURE", &ids::kTYPE_Picture},
@@ -47,7 +51,8 @@ const ColumnRow kColumns[] = {
     {u"Picture", u"Картинка", "IDS_TLMARKERPICTURE", &ids::kTYPE_Picture},
     {u"ShowInLegend", u"ОтображатьВЛегенде", "IDS_TLSHOWINLEGEND", &ids::kTYPE_Boolean},
     {u"ShowEquation", u"ОтображатьУравнение", "IDS_TLSHOWEQUATION", &ids::kTYPE_Boolean},
-    {u"ShowDeterminationFactor", u"ОтображатьКоэффициентДетерминации", "IDS_TLDETERMINATION", &ids::kTYPE_Boolean},
+    {u"ShowDeterminationFactor", u"ОтображатьКоэффициентДетерминации", "IDS_TLDETERMINATION",
+     &ids::kTYPE_Boolean},
     {u"Text", u"Текст", "IDS_TLTEXT", &ids::kTYPE_String},
     {u"EquationArea", u"ОбластьУравнения", "IDS_TLEQUATIONAREA", &ids::kTYPE_ChartLabelArea},
 };
@@ -58,7 +63,8 @@ constinit MethodIndexCache g_methodIndexes;
 }  // namespace
 
 ChartTrendlinesTypeObject::ChartTrendlinesTypeObject()
-    : ValueTypeObjectBase(ids::kTYPE_ChartTrendlines, kTypeName, ChartTrendlinesObject::typeTables(),
+    : ValueTypeObjectBase(ids::kTYPE_ChartTrendlines, kTypeName,
+                          ChartTrendlinesObject::typeTables(),
                           "IDS_TYPE_PRESENTATION_TRENDLINESARRAYTYPE") {}
 
 void ChartTrendlinesTypeObject::getCollectionItemInfo(core::ContextValueInfo& info) {
@@ -68,8 +74,8 @@ void ChartTrendlinesTypeObject::getCollectionItemInfo(core::ContextValueInfo& in
 
 int32_t ChartTrendlinesTypeObject::getMethodParamDescriptions(int32_t method, int32_t,
                                                               core::ContextVariantInfo* info) {
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodIndexes, kDescribedMethods, method,
-                              info);
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodIndexes,
+                              kDescribedMethods, method, info);
 }
 
 bool ChartTrendlinesTypeObject::columnInfo(const ColumnId& id, ColumnDescription& out, IUnknown*) {

@@ -16,7 +16,8 @@ class ChartTrendlinesTypeObject : public com::ObjectRoot<ChartTrendlinesTypeObje
                                   public ColumnDescriptions {
  public:
   static constexpr com::InterfaceEntry<ChartTrendlinesTypeObject> kInterfaceMap[] = {
-      com::entry<ChartTrendlinesTypeObject, core::IType>(), com::entry<ChartTrendlinesTypeObject, core::IContextDef>(),
+      com::entry<ChartTrendlinesTypeObject, core::IType>(),
+      com::entry<ChartTrendlinesTypeObject, core::IContextDef>(),
       com::entry<ChartTrendlinesTypeObject, core::IContextDefExt>(),
       com::entry<ChartTrendlinesTypeObject, ColumnDescriptions>()};
 
@@ -26,7 +27,8 @@ class ChartTrendlinesTypeObject : public com::ObjectRoot<ChartTrendlinesTypeObje
   com::ComPtr<core::IValue> createIValue() override;
   bool isCollection() override { return true; }
   void getCollectionItemInfo(core::ContextValueInfo& info) override;
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
   // ColumnDescriptions: 13 columns are counted; the descriptions of 13 (Text) and 14
   // (EquationArea) are given only when asked for by index, and a higher index leaves out as it is.

@@ -14,9 +14,11 @@
 namespace chart {
 
 void Chart::setGaugeChartQualityBands(IUnknown* bands) {
-  com::ComPtr<IGaugeQualityBandCollection> collection = com::queryInterface<IGaugeQualityBandCollection>(bands);
+  com::ComPtr<IGaugeQualityBandCollection> collection =
+      com::queryInterface<IGaugeQualityBandCollection>(bands);
   if (!collection) return;
-  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener, m_qualityBandsCookie);
+  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener,
+                       m_qualityBandsCookie);
   m_GaugeChartQualityBands = com::ComPtr<IUnknown>(collection);
   collection->setLanguageContext(m_LanguageContext.get());
   adviseQualityBands(this, collection.get(), m_qualityBandsListener, m_qualityBandsCookie);

@@ -20,13 +20,17 @@ namespace {
 
 /// Mark names in UTF-16 code unit order, a prefix first.
 struct MarkNameOrder {
-  bool operator()(const tql::WString& a, const tql::WString& b) const { return a.view() < b.view(); }
+  bool operator()(const tql::WString& a, const tql::WString& b) const {
+    return a.view() < b.view();
+  }
 };
 
 using MarkedBands = std::multimap<tql::WString, com::ComPtr<IReferenceBand>, MarkNameOrder>;
 using MarkedLines = std::multimap<tql::WString, com::ComPtr<IReferenceLine>, MarkNameOrder>;
 
-int64_t pointIndexOf(const core::Value& value) { return value.isNumeric() ? value.getNumeric().toInt64() : 0; }
+int64_t pointIndexOf(const core::Value& value) {
+  return value.isNumeric() ? value.getNumeric().toInt64() : 0;
+}
 
 /// Runs of consecutive marked points of one name become one band; the runs still open at the
 /// end are the tails, which a radar chart may join across the end of its circle.
@@ -70,7 +74,8 @@ MarkedBands buildBandRuns(const std::multimap<uint32_t, com::ComPtr<IUnknown>>& 
   for (const tql::WString& name : tails) {
     auto [first, last] = closed.equal_range(name);
     if (first == last || std::next(first) == last) continue;
-    if (!first->second->begin().isNumeric() || !first->second->begin().getNumeric().isZero()) continue;
+    if (!first->second->begin().isNumeric() || !first->second->begin().getNumeric().isZero())
+      continue;
     for (auto it = std::next(first); it != last; ++it) {
       if (pointIndexOf(it->second->end()) == static_cast<int64_t>(pointCount) - 1) {
         first->second->setBegin(core::GenericValue(it->second->begin()));
@@ -83,12 +88,14 @@ MarkedBands buildBandRuns(const std::multimap<uint32_t, com::ComPtr<IUnknown>>& 
 }
 
 void clearReferenceCollection(IUnknown* collection) {
-  if (com::ComPtr<IReferenceItemCollection> references = com::queryInterface<IReferenceItemCollection>(collection))
+  if (com::ComPtr<IReferenceItemCollection> references =
+          com::queryInterface<IReferenceItemCollection>(collection))
     references->clear();
 }
 
 void appendReferenceItem(IUnknown* collection, IUnknown* item) {
-  com::ComPtr<IReferenceItemCollection> references = com::queryInterface<IReferenceItemCollection>(collection);
+  com::ComPtr<IReferenceItemCollection> references =
+      com::queryInterface<IReferenceItemCollection>(collection);
   com::ComPtr<IReferenceItem> reference = com::queryInterface<IReferenceItem>(item);
   if (references && reference) references->append(reference.get());
 }
@@ -121,7 +128,6 @@ void Chart::markPointReferenceLine(uint32_t point, IUnknown* line) {
 void Chart::applyPointReferenceMarks() {
   const ChartType type = chartTypeOf(getChartType());
   if (isScatterOrBubbleType(type)) {
-
     calculator().classifyPointValues();
     if (ScatterDataModel* model = scatterDataModel()) {
       model->rebuild();
@@ -162,16 +168,18 @@ void Chart::applyPointReferenceMarks() {
 }
 
 com::ComPtr<IUnknown> Chart::makeSelectedPointBands() {
-  com::ComPtr<ChartSelectedObjects> selection = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get());
+  com::ComPtr<ChartSelectedObjects> selection =
+      com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get());
   if (!selection || selection->hasNoPoints()) return {};
-  com::ComPtr<IUnknown> collection =
-      makeChartReferenceCollection(static_cast<IChart*>(this), ids::kCLSID_ReferenceBandCollection, 1);
+  com::ComPtr<IUnknown> collection = makeChartReferenceCollection(
+      static_cast<IChart*>(this), ids::kCLSID_ReferenceBandCollection, 1);
   if (!collection) return {};
   using enum ChartType;
   const ChartType type = chartTypeOf(m_props.ChartType);
   // The types whose points are drawn on their tick marks centre the band between the values.
-  const bool betweenValues = (type >= Line && type <= StackedArea) || type == StackedLine || type == NormalizedArea ||
-                             isRadarType(type) || isScatterOrBubbleType(type);
+  const bool betweenValues = (type >= Line && type <= StackedArea) || type == StackedLine ||
+                             type == NormalizedArea || isRadarType(type) ||
+                             isScatterOrBubbleType(type);
   for (int64_t id : selection->points()) {
     int32_t index = -1;
     if (!findPointIndexById(id, index)) continue;

@@ -16,7 +16,9 @@ namespace chart {
 
 namespace {
 
-com::ComPtr<ITrendlines> trendlinesOf(IUnknown* object) { return com::queryInterface<ITrendlines>(object); }
+com::ComPtr<ITrendlines> trendlinesOf(IUnknown* object) {
+  return com::queryInterface<ITrendlines>(object);
+}
 
 int32_t saturatedIndex(double index) {
   if (!(index >= 0.0)) return 0;
@@ -31,13 +33,16 @@ bool Chart::pointValuesAreDates() { return m_calculator.pointTitlesAreDates; }
 bool Chart::pointValuesAreNumbers() { return m_calculator.pointTitlesAreNumbers; }
 
 bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) {
-  if (getHideBaseValue() && std::fabs(value - getBaseValue().toDouble()) < DBL_EPSILON) return false;
+  if (getHideBaseValue() && std::fabs(value - getBaseValue().toDouble()) < DBL_EPSILON)
+    return false;
   y = value;
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (isScatterOrBubbleType(type)) {
     bool missing = false;
     const int32_t point = saturatedIndex(std::floor(index + 0.5));
-    x = m_ScatterDataModel ? m_ScatterDataModel->getPointsAxisValue(point, missing, false).toDouble() : 0.0;
+    x = m_ScatterDataModel
+            ? m_ScatterDataModel->getPointsAxisValue(point, missing, false).toDouble()
+            : 0.0;
     return true;
   }
   if (!xIsPointValue) {
@@ -64,7 +69,8 @@ void Chart::releaseTrendlines() {
   for (const auto& [seriesId, collection] : m_trendlines) {
     com::ComPtr<ITrendlines> trendlines = trendlinesOf(collection.get());
     // A collection registered here may be bound to another chart; that binding stays.
-    if (trendlines && trendlines->chart() == static_cast<IChart*>(this)) trendlines->setChart(nullptr);
+    if (trendlines && trendlines->chart() == static_cast<IChart*>(this))
+      trendlines->setChart(nullptr);
   }
   m_trendlines.clear();
 }
@@ -99,10 +105,13 @@ void Chart::setSeriesTrendlines(IUnknown* object) {
   m_trendlines[trendlines->seriesId()] = com::ComPtr<IUnknown>(trendlines.get());
 }
 
-com::ComPtr<IUnknown> Chart::getTrendline(int64_t seriesId, int32_t number) { return getSeriesTrendline(seriesId, number); }
+com::ComPtr<IUnknown> Chart::getTrendline(int64_t seriesId, int32_t number) {
+  return getSeriesTrendline(seriesId, number);
+}
 
 void Chart::getTrendlineDetails(int64_t seriesId, int32_t number, core::GenericValue& out) {
-  com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesId, number).get());
+  com::ComPtr<ITrendline> line =
+      com::queryInterface<ITrendline>(getSeriesTrendline(seriesId, number).get());
   if (line) out.assign(line->details());
 }
 

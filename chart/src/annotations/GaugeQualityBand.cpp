@@ -29,7 +29,8 @@ const core::TermPair kToolTipName{u"ToolTip", u"Подсказка"};
 tql::WString effectiveText(bool isPlain, const tql::WString& plain, const core::LocalWString& text,
                            IGaugeQualityBandCollection* owner) {
   if (isPlain) return plain;
-  com::ComPtr<xmob::IXmobFactory> context = owner ? owner->languageContext() : com::ComPtr<xmob::IXmobFactory>();
+  com::ComPtr<xmob::IXmobFactory> context =
+      owner ? owner->languageContext() : com::ComPtr<xmob::IXmobFactory>();
   if (!context) return tql::WString();
   return text.getString(context->languageCode().view());
 }
@@ -37,17 +38,21 @@ tql::WString effectiveText(bool isPlain, const tql::WString& plain, const core::
 }  // namespace
 
 const PropertyRow GaugeQualityBand::kProperties[] = {
-    {propertyGetter<&GaugeQualityBand::getBoundProperty>(), propertySetter<&GaugeQualityBand::setBoundProperty>(),
-     &kBeginName, nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&GaugeQualityBand::getBoundProperty>(), propertySetter<&GaugeQualityBand::setBoundProperty>(),
-     &kEndName, nullptr, true, true, 1, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&GaugeQualityBand::getBoundProperty>(),
+     propertySetter<&GaugeQualityBand::setBoundProperty>(), &kBeginName, nullptr, true, true, 0,
+     core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&GaugeQualityBand::getBoundProperty>(),
+     propertySetter<&GaugeQualityBand::setBoundProperty>(), &kEndName, nullptr, true, true, 1,
+     core::TypeDomainPattern(ids::kTYPE_Number), false},
     {propertyGetter<&GaugeQualityBand::getBackColorProperty>(),
-     propertySetter<&GaugeQualityBand::setBackColorProperty>(), &kBackColorName, nullptr, true, true, 2,
-     core::TypeDomainPattern(ids::kTYPE_Color), false},
-    {propertyGetter<&GaugeQualityBand::getTextProperty>(), propertySetter<&GaugeQualityBand::setTextProperty>(),
-     &kTextName, nullptr, true, true, 3, core::TypeDomainPattern(ids::kTYPE_String), false},
-    {propertyGetter<&GaugeQualityBand::getTextProperty>(), propertySetter<&GaugeQualityBand::setTextProperty>(),
-     &kToolTipName, nullptr, true, true, 4, core::TypeDomainPattern(ids::kTYPE_String), false},
+     propertySetter<&GaugeQualityBand::setBackColorProperty>(), &kBackColorName, nullptr, true,
+     true, 2, core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&GaugeQualityBand::getTextProperty>(),
+     propertySetter<&GaugeQualityBand::setTextProperty>(), &kTextName, nullptr, true, true, 3,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&GaugeQualityBand::getTextProperty>(),
+     propertySetter<&GaugeQualityBand::setTextProperty>(), &kToolTipName, nullptr, true, true, 4,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
 };
 
 static_assert(std::size(GaugeQualityBand::kProperties) == GaugeQualityBand::kPropertyCount);
@@ -154,8 +159,10 @@ bool GaugeQualityBand::setBackColorProperty(int32_t, const core::GenericValue& v
 
 bool GaugeQualityBand::getTextProperty(int32_t row, core::GenericValue& value) {
   const tql::WString text =
-      row == kTextRow ? effectiveText(m_settings.textIsPlain, m_settings.plainText, m_settings.text, m_owner)
-                      : effectiveText(m_settings.toolTipIsPlain, m_settings.plainToolTip, m_settings.toolTip, m_owner);
+      row == kTextRow
+          ? effectiveText(m_settings.textIsPlain, m_settings.plainText, m_settings.text, m_owner)
+          : effectiveText(m_settings.toolTipIsPlain, m_settings.plainToolTip, m_settings.toolTip,
+                          m_owner);
   value = core::GenericValue(core::Value(text));
   return true;
 }
@@ -169,7 +176,9 @@ bool GaugeQualityBand::setTextProperty(int32_t row, const core::GenericValue& va
   return true;
 }
 
-HRESULT GaugeQualityBand::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_GaugeQualityBand); }
+HRESULT GaugeQualityBand::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_GaugeQualityBand);
+}
 
 HRESULT GaugeQualityBand::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
@@ -224,7 +233,8 @@ com::ComPtr<IUnknown> GaugeQualityBand::copy() {
 }
 
 IGaugeQualityBand* bandOfHandle(IUnknown* handle) {
-  com::ComPtr<GaugeQualityBandHandleTarget> target = com::queryInterface<GaugeQualityBandHandleTarget>(handle);
+  com::ComPtr<GaugeQualityBandHandleTarget> target =
+      com::queryInterface<GaugeQualityBandHandleTarget>(handle);
   return target ? target->target() : nullptr;
 }
 

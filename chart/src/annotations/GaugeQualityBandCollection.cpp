@@ -42,18 +42,53 @@ tql::WString bandText(IGaugeQualityBand& band, xmob::IXmobFactory* context) {
 }  // namespace
 
 const MethodRow GaugeQualityBandCollection::kMethods[] = {
-    {nullptr, &kInsertName, 1, true, {DefaultValueEntry{}}, kInsert,
+    {nullptr,
+     &kInsertName,
+     1,
+     true,
+     {DefaultValueEntry{}},
+     kInsert,
      core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)},
-    {nullptr, &kAddName, 0, true, {}, kAdd, core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)},
-    {nullptr, &kIndexOfName, 1, true, {DefaultValueEntry{}}, kIndexOf, core::TypeDomainPattern(ids::kTYPE_Number)},
+    {nullptr,
+     &kAddName,
+     0,
+     true,
+     {},
+     kAdd,
+     core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)},
+    {nullptr,
+     &kIndexOfName,
+     1,
+     true,
+     {DefaultValueEntry{}},
+     kIndexOf,
+     core::TypeDomainPattern(ids::kTYPE_Number)},
     {nullptr, &kCountName, 0, true, {}, kCount, core::TypeDomainPattern(ids::kTYPE_Number)},
-    {nullptr, &kGetName, 1, true, {DefaultValueEntry{}}, kGet,
+    {nullptr,
+     &kGetName,
+     1,
+     true,
+     {DefaultValueEntry{}},
+     kGet,
      core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)},
-    {nullptr, &kMoveName, 2, false, {DefaultValueEntry{}, DefaultValueEntry{}}, kMove, core::TypeDomainPattern()},
-    {nullptr, &kDeleteName, 1, true, {DefaultValueEntry{}}, kDelete, core::TypeDomainPattern(ids::kTYPE_Boolean)},
+    {nullptr,
+     &kMoveName,
+     2,
+     false,
+     {DefaultValueEntry{}, DefaultValueEntry{}},
+     kMove,
+     core::TypeDomainPattern()},
+    {nullptr,
+     &kDeleteName,
+     1,
+     true,
+     {DefaultValueEntry{}},
+     kDelete,
+     core::TypeDomainPattern(ids::kTYPE_Boolean)},
 };
 
-static_assert(std::size(GaugeQualityBandCollection::kMethods) == GaugeQualityBandCollection::kMethodCount);
+static_assert(std::size(GaugeQualityBandCollection::kMethods) ==
+              GaugeQualityBandCollection::kMethodCount);
 
 ScriptTables GaugeQualityBandCollection::typeTables() { return ScriptTables{{}, kMethods}; }
 
@@ -100,11 +135,13 @@ IGaugeQualityBand* GaugeQualityBandCollection::insert(int32_t index) {
 }
 
 void GaugeQualityBandCollection::raiseEvent4() {
-  changeEvents().fire<CollectionChangeEvents>([](CollectionChangeEvents& listener) { listener.event4(); });
+  changeEvents().fire<CollectionChangeEvents>(
+      [](CollectionChangeEvents& listener) { listener.event4(); });
 }
 
 void GaugeQualityBandCollection::raiseEvent5() {
-  changeEvents().fire<CollectionChangeEvents>([](CollectionChangeEvents& listener) { listener.event5(); });
+  changeEvents().fire<CollectionChangeEvents>(
+      [](CollectionChangeEvents& listener) { listener.event5(); });
 }
 
 void GaugeQualityBandCollection::setLanguageContext(IUnknown* context) {
@@ -116,9 +153,11 @@ com::ComPtr<xmob::IXmobFactory> GaugeQualityBandCollection::languageContext() {
   return m_languageContext;
 }
 
-bool GaugeQualityBandCollection::anyTextedBandOverlaps(int32_t pixelFrom, int32_t pixelTo, double valueFrom,
-                                                       double valueTo, int32_t lowPixel, int32_t highPixel) {
-  if (itemCount() == 0 || pixelFrom >= pixelTo || lowPixel >= highPixel || !(valueFrom < valueTo)) return false;
+bool GaugeQualityBandCollection::anyTextedBandOverlaps(int32_t pixelFrom, int32_t pixelTo,
+                                                       double valueFrom, double valueTo,
+                                                       int32_t lowPixel, int32_t highPixel) {
+  if (itemCount() == 0 || pixelFrom >= pixelTo || lowPixel >= highPixel || !(valueFrom < valueTo))
+    return false;
   const double unitsPerPixel = (valueTo - valueFrom) / (static_cast<double>(pixelTo) - pixelFrom);
   com::ComPtr<xmob::IXmobFactory> context = languageContext();
   for (const com::ComPtr<IGaugeQualityBand>& band : items()) {
@@ -132,7 +171,9 @@ bool GaugeQualityBandCollection::anyTextedBandOverlaps(int32_t pixelFrom, int32_
   return false;
 }
 
-void GaugeQualityBandCollection::notifyItemListeners(IUnknown* argument) { fireItemChanged(argument); }
+void GaugeQualityBandCollection::notifyItemListeners(IUnknown* argument) {
+  fireItemChanged(argument);
+}
 
 void GaugeQualityBandCollection::setTextsArePlain(bool plain) {
   if (plain == m_textsArePlain) return;
@@ -197,7 +238,8 @@ void GaugeQualityBandCollection::writeAfterItems(core::ListOutStream& stream) {
   stream.put(m_toolTipsArePlain);
 }
 
-void GaugeQualityBandCollection::readAfterItems(core::ListInStream& stream, int32_t version, StreamExtras& extras) {
+void GaugeQualityBandCollection::readAfterItems(core::ListInStream& stream, int32_t version,
+                                                StreamExtras& extras) {
   if (version < 1) return;
   extras.hasFlags = true;
   extras.textsArePlain = stream.getBool();
@@ -212,8 +254,8 @@ void GaugeQualityBandCollection::commitStreamExtras(StreamExtras& extras) {
 
 // Script methods.
 
-IGaugeQualityBand* GaugeQualityBandCollection::bandArgument(const std::vector<core::GenericValue*>& params,
-                                                             int32_t p) {
+IGaugeQualityBand* GaugeQualityBandCollection::bandArgument(
+    const std::vector<core::GenericValue*>& params, int32_t p) {
   com::ComPtr<IUnknown> object = annotationObjectArgument(params, p, IGaugeQualityBand::iid);
   // The argument was asked for the band interface, so the pointer is one.
   auto* band = static_cast<IGaugeQualityBand*>(object.get());
@@ -237,14 +279,16 @@ bool GaugeQualityBandCollection::callMethod(int32_t method, core::GenericValue* 
       return true;
     case kIndexOf: {
       IGaugeQualityBand* band = bandArgument(params, 0);
-      if (result) *result = core::GenericValue(core::Value(static_cast<uint32_t>(indexOfItem(band))));
+      if (result)
+        *result = core::GenericValue(core::Value(static_cast<uint32_t>(indexOfItem(band))));
       return true;
     }
     case kCount:
       if (result) *result = core::GenericValue(core::Value(itemCount()));
       return true;
     case kGet:
-      putAnnotationObjectResult(result, itemAt(annotationExistingIndexArgument(params, 0, itemCount())));
+      putAnnotationObjectResult(result,
+                                itemAt(annotationExistingIndexArgument(params, 0, itemCount())));
       return true;
     case kMove: {
       IGaugeQualityBand* band = bandArgument(params, 0);
@@ -266,7 +310,8 @@ bool GaugeQualityBandCollection::callMethod(int32_t method, core::GenericValue* 
 
 // Other interfaces.
 
-void GaugeQualityBandCollection::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void GaugeQualityBandCollection::copyLanguageText(std::u16string_view targetCode,
+                                                  std::u16string_view sourceCode) {
   ChartService* service = getRuntimeEnvironment();
   if (!service) return;
   for (const com::ComPtr<IGaugeQualityBand>& band : items()) {
@@ -290,7 +335,8 @@ void GaugeQualityBandCollection::setService(IUnknown* provider, const IID& iid) 
 }
 
 HRESULT createGaugeQualityBandCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GaugeQualityBandCollection, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GaugeQualityBandCollection, com::Aggregation::Supported>::create(outer, iid,
+                                                                                       out);
 }
 
 }  // namespace chart

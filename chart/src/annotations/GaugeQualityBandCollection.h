@@ -59,7 +59,8 @@ class GaugeQualityBandCollection
       ANNOTATION_COLLECTION_INTERFACE_ROWS(GaugeQualityBandCollection),
       com::entry<GaugeQualityBandCollection, ListPosition>(),
       com::entry<GaugeQualityBandCollection, ListEditSource>(),
-      com::entryAs<GaugeQualityBandCollection, ListEditSource>(ids::kIID_IDesignCollectionSecondary),
+      com::entryAs<GaugeQualityBandCollection, ListEditSource>(
+          ids::kIID_IDesignCollectionSecondary),
       com::entry<GaugeQualityBandCollection, LanguageStrings>(),
       com::entry<GaugeQualityBandCollection, ServiceInjection>()};
 
@@ -95,8 +96,8 @@ class GaugeQualityBandCollection
   void raiseEvent5() override;
   void setLanguageContext(IUnknown* context) override;
   com::ComPtr<xmob::IXmobFactory> languageContext() override;
-  bool anyTextedBandOverlaps(int32_t pixelFrom, int32_t pixelTo, double valueFrom, double valueTo, int32_t lowPixel,
-                             int32_t highPixel) override;
+  bool anyTextedBandOverlaps(int32_t pixelFrom, int32_t pixelTo, double valueFrom, double valueTo,
+                             int32_t lowPixel, int32_t highPixel) override;
   void notifyItemListeners(IUnknown* argument) override;
   bool textsArePlain() override { return m_textsArePlain; }
   void setTextsArePlain(bool plain) override;
@@ -144,7 +145,8 @@ class GaugeQualityBandCollection
   /// "IDS_NOBANDS" when empty; else "begin - end" per band joined by "; ", at most 20, then
   /// "..." when there are more.
   tql::WString presentation();
-  bool callMethod(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool callMethod(int32_t method, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
   void bindExtension(IUnknown* extension);
   void copyBindingTo(GaugeQualityBandCollection& clone);
   void writeAfterItems(core::ListOutStream& stream);

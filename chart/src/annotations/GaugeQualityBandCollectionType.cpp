@@ -22,13 +22,18 @@ const core::TermPair kIndexName{u"Index", u"Индекс"};
 const core::TermPair kBandName{u"Band", u"Полоса"};
 const core::TermPair kOffsetName{u"Offset", u"Смещение"};
 
-const ParamDescription kIndexParams[] = {{&kIndexName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
-const ParamDescription kBandParams[] = {{&kBandName, true, core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)}};
-const ParamDescription kMoveParams[] = {{&kBandName, true, core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)},
-                                        {&kOffsetName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+const ParamDescription kIndexParams[] = {
+    {&kIndexName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+const ParamDescription kBandParams[] = {
+    {&kBandName, true, core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)}};
+const ParamDescription kMoveParams[] = {
+    {&kBandName, true, core::TypeDomainPattern(ids::kTYPE_GaugeChartQualityBand)},
+    {&kOffsetName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
 const MethodParamDescription kDescribedMethods[] = {
-    {&kInsertName, kIndexParams}, {&kAddName, {}},          {&kIndexOfName, kBandParams}, {&kCountName, {}},
-    {&kGetName, kIndexParams},    {&kMoveName, kMoveParams}, {&kDeleteName, kBandParams}};
+    {&kInsertName, kIndexParams}, {&kAddName, {}},
+    {&kIndexOfName, kBandParams}, {&kCountName, {}},
+    {&kGetName, kIndexParams},    {&kMoveName, kMoveParams},
+    {&kDeleteName, kBandParams}};
 
 const core::TermPair kBeginName{u"Begin", u"Начало"};
 const core::TermPair kEndName{u"End", u"Конец"};
@@ -57,7 +62,8 @@ constinit MethodIndexCache g_methodIndexes;
 }  // namespace
 
 GaugeQualityBandCollectionType::GaugeQualityBandCollectionType()
-    : ValueTypeObjectBase(ids::kTYPE_GaugeChartQualityBands, kTypeName, GaugeQualityBandCollection::typeTables(),
+    : ValueTypeObjectBase(ids::kTYPE_GaugeChartQualityBands, kTypeName,
+                          GaugeQualityBandCollection::typeTables(),
                           "IDS_TYPE_PRESENTATION_GAUGEQUALITYBANDSTYPE") {}
 
 void GaugeQualityBandCollectionType::getCollectionItemInfo(core::ContextValueInfo& info) {
@@ -72,8 +78,8 @@ bool GaugeQualityBandCollectionType::getPropTypePattern(int32_t, core::TypeDomai
 
 int32_t GaugeQualityBandCollectionType::getMethodParamDescriptions(int32_t method, int32_t,
                                                                    core::ContextVariantInfo* info) {
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodIndexes, kDescribedMethods, method,
-                              info);
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodIndexes,
+                              kDescribedMethods, method, info);
 }
 
 void GaugeQualityBandCollectionType::columnId(ColumnId& out, int32_t index) {
@@ -82,7 +88,8 @@ void GaugeQualityBandCollectionType::columnId(ColumnId& out, int32_t index) {
   out.flag = true;
 }
 
-bool GaugeQualityBandCollectionType::columnInfo(const ColumnId& id, ColumnDescription& out, IUnknown*) {
+bool GaugeQualityBandCollectionType::columnInfo(const ColumnId& id, ColumnDescription& out,
+                                                IUnknown*) {
   if (id.index < 0 || static_cast<std::size_t>(id.index) >= std::size(kColumns)) return true;
   const ColumnEntry& column = kColumns[static_cast<std::size_t>(id.index)];
   out.englishName = tql::WString(core::term_string(*column.name, core::kTermLanguageEnglish));
@@ -97,7 +104,8 @@ com::ComPtr<core::IValue> GaugeQualityBandCollectionType::createIValue() {
   com::ComPtr<IGaugeQualityBandCollection> made =
       com::makeObject<GaugeQualityBandCollection, IGaugeQualityBandCollection>();
   // Made as a GaugeQualityBandCollection just now, so its main interface is that object's.
-  static_cast<GaugeQualityBandCollection&>(*made).bindToType(this, static_cast<core::ContextDefCore*>(this));
+  static_cast<GaugeQualityBandCollection&>(*made).bindToType(
+      this, static_cast<core::ContextDefCore*>(this));
   return com::queryInterface<core::IValue>(made.get());
 }
 

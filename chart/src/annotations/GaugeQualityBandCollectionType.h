@@ -46,7 +46,8 @@ class GaugeQualityBandCollectionType : public com::ObjectRoot<GaugeQualityBandCo
   com::ComPtr<core::IValue> createIValue() override;
   void getCollectionItemInfo(core::ContextValueInfo& info) override;
   bool getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) override;
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
   // ColumnDescriptions: five cells, described by six entries (the colour's picture entry follows
   // the colour); an entry past the table leaves the description as it was.

@@ -1,8 +1,8 @@
 // The designer's table over a gauge quality band collection: rows are the bands' item handles,
 // cells their five properties.
 #include "annotations/GaugeQualityBand.h"
-#include "annotations/ListEditingRows.h"
 #include "annotations/GaugeQualityBandCollection.h"
+#include "annotations/ListEditingRows.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
 #include "script/ValueTypeSupport.h"
@@ -13,12 +13,14 @@ namespace {
 
 enum Cell : int32_t { kBeginCell = 0, kEndCell, kBackColorCell, kTextCell, kToolTipCell };
 
-void putText(core::GenericValue& value, bool isPlain, const tql::WString& plain, const core::LocalWString& text) {
+void putText(core::GenericValue& value, bool isPlain, const tql::WString& plain,
+             const core::LocalWString& text) {
   if (isPlain) {
     value = core::GenericValue(core::Value(plain));
     return;
   }
-  com::ComPtr<core::IValue> object = com::queryInterface<core::IValue>(core::makeLocalStringValue(text).get());
+  com::ComPtr<core::IValue> object =
+      com::queryInterface<core::IValue>(core::makeLocalStringValue(text).get());
   value = object ? core::GenericValue(core::Value(object)) : core::GenericValue();
 }
 
@@ -38,7 +40,8 @@ IGaugeQualityBand* GaugeQualityBandCollection::bandOfRow(IUnknown* row) {
 }
 
 com::ComPtr<IUnknown> GaugeQualityBandCollection::rowOf(uint32_t index) {
-  com::ComPtr<GaugeQualityBandHandleSource> source = com::queryInterface<GaugeQualityBandHandleSource>(itemAt(index));
+  com::ComPtr<GaugeQualityBandHandleSource> source =
+      com::queryInterface<GaugeQualityBandHandleSource>(itemAt(index));
   return source ? com::ComPtr<IUnknown>(source->itemHandle()) : nullptr;
 }
 
@@ -73,14 +76,15 @@ bool GaugeQualityBandCollection::getCell(IUnknown* row, int32_t cell, core::Gene
   return true;
 }
 
-void GaugeQualityBandCollection::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) {
+void GaugeQualityBandCollection::navigate(com::ComPtr<IUnknown>& out, IUnknown* row,
+                                          int32_t direction) {
   IGaugeQualityBand* band = bandOfRow(row);
   out = navigateListRows(itemCount(), row, band ? indexOfItem(band) : -1, direction,
                          [this](uint32_t index) { return rowOf(index); });
 }
 
-void GaugeQualityBandCollection::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t,
-                                           IUnknown* parent) {
+void GaugeQualityBandCollection::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after,
+                                           int32_t, IUnknown* parent) {
   out = nullptr;
   if (parent) return;
   uint32_t position = itemCount();
@@ -116,7 +120,8 @@ bool GaugeQualityBandCollection::deleteRow(IUnknown* row) {
   return true;
 }
 
-bool GaugeQualityBandCollection::setCell(IUnknown* row, int32_t cell, const core::GenericValue& value) {
+bool GaugeQualityBandCollection::setCell(IUnknown* row, int32_t cell,
+                                         const core::GenericValue& value) {
   IGaugeQualityBand* band = bandOfRow(row);
   if (!band) return false;
   switch (cell) {
@@ -170,7 +175,8 @@ int32_t GaugeQualityBandCollection::rowCount(IUnknown* parent) {
   return parent ? 0 : static_cast<int32_t>(itemCount());
 }
 
-void GaugeQualityBandCollection::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) {
+void GaugeQualityBandCollection::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction,
+                                               IUnknown* parent) {
   out = nullptr;
   const int32_t index = parent ? -1 : listRowIndexAtFraction(itemCount(), fraction);
   if (index >= 0) out = rowOf(static_cast<uint32_t>(index));

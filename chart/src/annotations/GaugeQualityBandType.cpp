@@ -10,10 +10,13 @@ const core::TermPair kTypeName{u"GaugeChartQualityBand", u"ПолосаИзме�
 }  // namespace
 
 GaugeQualityBandType::GaugeQualityBandType()
-    : ValueTypeObjectBase(ids::kTYPE_GaugeChartQualityBand, kTypeName, GaugeQualityBand::typeTables(),
+    : ValueTypeObjectBase(ids::kTYPE_GaugeChartQualityBand, kTypeName,
+                          GaugeQualityBand::typeTables(),
                           "IDS_TYPE_PRESENTATION_GAUGEQUALITYBANDTYPE") {}
 
-com::ComPtr<core::IValue> GaugeQualityBandType::makeValue() { return makeValueObject<GaugeQualityBand>(); }
+com::ComPtr<core::IValue> GaugeQualityBandType::makeValue() {
+  return makeValueObject<GaugeQualityBand>();
+}
 
 HRESULT createGaugeQualityBandTypeInstance(IUnknown* outer, const IID& iid, void** out) {
   return core::createUncounted<GaugeQualityBandType>(outer, iid, out);

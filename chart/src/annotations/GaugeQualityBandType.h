@@ -9,10 +9,12 @@ namespace chart {
 /// Names the band properties from the band rows, presents the type with
 /// "IDS_TYPE_PRESENTATION_GAUGEQUALITYBANDTYPE" and makes new bands without owner, bound to it.
 /// Counts no references; refuses an outer object.
-class GaugeQualityBandType : public com::ObjectRoot<GaugeQualityBandType>, public ValueTypeObjectBase {
+class GaugeQualityBandType : public com::ObjectRoot<GaugeQualityBandType>,
+                             public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<GaugeQualityBandType> kInterfaceMap[] = {
-      com::entry<GaugeQualityBandType, core::IType>(), com::entry<GaugeQualityBandType, core::IContextDef>(),
+      com::entry<GaugeQualityBandType, core::IType>(),
+      com::entry<GaugeQualityBandType, core::IContextDef>(),
       com::entry<GaugeQualityBandType, core::IContextDefExt>()};
 
   GaugeQualityBandType();

@@ -51,7 +51,8 @@ void adviseQualityBands(IChart* chart, IUnknown* bands, com::ComPtr<QualityBands
   cookie = madeCookie;
 }
 
-void unadviseQualityBands(IUnknown* bands, com::ComPtr<QualityBandsListener>& listener, uint32_t& cookie) {
+void unadviseQualityBands(IUnknown* bands, com::ComPtr<QualityBandsListener>& listener,
+                          uint32_t& cookie) {
   if (bands && cookie != 0) com::unadvise(bands, CollectionChangeEvents::iid, cookie);
   if (listener) listener->detach();
   listener = nullptr;

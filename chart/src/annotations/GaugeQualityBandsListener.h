@@ -43,6 +43,7 @@ void adviseQualityBands(IChart* chart, IUnknown* bands, com::ComPtr<QualityBands
                         uint32_t& cookie);
 /// Ends the subscription of listener to bands and detaches the listener; nothing when there is
 /// none.
-void unadviseQualityBands(IUnknown* bands, com::ComPtr<QualityBandsListener>& listener, uint32_t& cookie);
+void unadviseQualityBands(IUnknown* bands, com::ComPtr<QualityBandsListener>& listener,
+                          uint32_t& cookie);
 
 }  // namespace chart

@@ -25,12 +25,14 @@ struct ValueAppearanceEntry {
 
 /// Two keys are the same when each equals the other.
 struct ValueAppearanceKeyEqual {
-  bool operator()(const core::Value& a, const core::Value& b) const { return a.equals(b) && b.equals(a); }
+  bool operator()(const core::Value& a, const core::Value& b) const {
+    return a.equals(b) && b.equals(a);
+  }
 };
 
 /// The appearances of the values of one type.
-using ValueAppearanceTable =
-    std::unordered_map<core::Value, ValueAppearanceEntry, std::hash<core::Value>, ValueAppearanceKeyEqual>;
+using ValueAppearanceTable = std::unordered_map<core::Value, ValueAppearanceEntry,
+                                                std::hash<core::Value>, ValueAppearanceKeyEqual>;
 
 struct IValueAppearance : IUnknown {
   static constexpr IID iid = ids::kIID_ValueAppearanceValue;

@@ -15,7 +15,8 @@ enum ListRowDirection : int32_t { kFirstRow = 1, kLastRow, kPreviousRow, kNextRo
 /// item at index (-1 when it names none of the list's); null when there is none. First and last
 /// answer only when no row is given; this row answers row itself. rowAt(i) makes the row of item i.
 template <class RowAt>
-com::ComPtr<IUnknown> navigateListRows(uint32_t count, IUnknown* row, int32_t index, int32_t direction, RowAt rowAt) {
+com::ComPtr<IUnknown> navigateListRows(uint32_t count, IUnknown* row, int32_t index,
+                                       int32_t direction, RowAt rowAt) {
   switch (direction) {
     case kFirstRow:
       return !row && count > 0 ? rowAt(0) : nullptr;
@@ -24,8 +25,9 @@ com::ComPtr<IUnknown> navigateListRows(uint32_t count, IUnknown* row, int32_t in
     case kPreviousRow:
       return index > 0 ? rowAt(static_cast<uint32_t>(index) - 1) : nullptr;
     case kNextRow:
-      return index >= 0 && static_cast<uint32_t>(index) + 1 < count ? rowAt(static_cast<uint32_t>(index) + 1)
-                                                                     : nullptr;
+      return index >= 0 && static_cast<uint32_t>(index) + 1 < count
+                 ? rowAt(static_cast<uint32_t>(index) + 1)
+                 : nullptr;
     case kThisRow:
       return index >= 0 ? com::ComPtr<IUnknown>(row) : nullptr;
     default:

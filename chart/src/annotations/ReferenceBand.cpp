@@ -45,35 +45,47 @@ core::Numeric clampedFraction(const core::Numeric& value) {
 }  // namespace
 
 const PropertyRow ReferenceBand::kProperties[] = {
-    {propertyGetter<&ReferenceBand::getEndProperty>(), propertySetter<&ReferenceBand::setEndProperty>(), &kBeginName,
-     nullptr, true, true, 0, core::TypeDomainPattern(), false},
-    {propertyGetter<&ReferenceBand::getEndProperty>(), propertySetter<&ReferenceBand::setEndProperty>(), &kEndName,
-     nullptr, true, true, 1, core::TypeDomainPattern(), false},
-    {propertyGetter<&ReferenceBand::getTextProperty>(), propertySetter<&ReferenceBand::setTextProperty>(),
-     &kLabelTextName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_String), false},
-    {propertyGetter<&ReferenceBand::getTextProperty>(), propertySetter<&ReferenceBand::setTextProperty>(),
-     &kToolTipName, nullptr, true, true, 3, core::TypeDomainPattern(ids::kTYPE_String), false},
-    {propertyGetter<&ReferenceBand::getLabelAreaProperty>(), nullptr, &kLabelAreaName, nullptr, true, false, 4,
-     core::TypeDomainPattern(ids::kTYPE_ChartLabelArea), true},
-    {propertyGetter<&ReferenceBand::getColorProperty>(), propertySetter<&ReferenceBand::setColorProperty>(),
-     &kColorName, nullptr, true, true, 5, core::TypeDomainPattern(ids::kTYPE_Color), false},
-    {propertyGetter<&ReferenceBand::getPercentProperty>(), propertySetter<&ReferenceBand::setPercentProperty>(),
-     &kSemitransparencyName, nullptr, true, true, 6, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ReferenceBand::getBorderProperty>(), propertySetter<&ReferenceBand::setBorderProperty>(),
-     &kBorderName, nullptr, true, true, 7, core::TypeDomainPattern(ids::kTYPE_Line), false},
-    {propertyGetter<&ReferenceBand::getColorProperty>(), propertySetter<&ReferenceBand::setColorProperty>(),
-     &kBorderColorName, nullptr, true, true, 8, core::TypeDomainPattern(ids::kTYPE_Color), false},
-    {propertyGetter<&ReferenceBand::getPercentProperty>(), propertySetter<&ReferenceBand::setPercentProperty>(),
-     &kBorderSemitransparencyName, nullptr, true, true, 9, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ReferenceBand::getDetailsProperty>(), propertySetter<&ReferenceBand::setDetailsProperty>(),
-     &kDetailsName, nullptr, true, true, 10, core::TypeDomainPattern(), false},
-    {propertyGetter<&ReferenceBand::getDisplayAreaProperty>(), propertySetter<&ReferenceBand::setDisplayAreaProperty>(),
-     &kDisplayAreaBeginName, nullptr, true, true, 11, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ReferenceBand::getDisplayAreaProperty>(), propertySetter<&ReferenceBand::setDisplayAreaProperty>(),
-     &kDisplayAreaEndName, nullptr, true, true, 12, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ReferenceBand::getPositionProperty>(), propertySetter<&ReferenceBand::setPositionProperty>(),
-     &kPositionName, nullptr, true, true, 13, core::TypeDomainPattern(ids::kTYPE_ChartReferenceBandBorderPosition),
-     false},
+    {propertyGetter<&ReferenceBand::getEndProperty>(),
+     propertySetter<&ReferenceBand::setEndProperty>(), &kBeginName, nullptr, true, true, 0,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceBand::getEndProperty>(),
+     propertySetter<&ReferenceBand::setEndProperty>(), &kEndName, nullptr, true, true, 1,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceBand::getTextProperty>(),
+     propertySetter<&ReferenceBand::setTextProperty>(), &kLabelTextName, nullptr, true, true, 2,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceBand::getTextProperty>(),
+     propertySetter<&ReferenceBand::setTextProperty>(), &kToolTipName, nullptr, true, true, 3,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceBand::getLabelAreaProperty>(), nullptr, &kLabelAreaName, nullptr,
+     true, false, 4, core::TypeDomainPattern(ids::kTYPE_ChartLabelArea), true},
+    {propertyGetter<&ReferenceBand::getColorProperty>(),
+     propertySetter<&ReferenceBand::setColorProperty>(), &kColorName, nullptr, true, true, 5,
+     core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&ReferenceBand::getPercentProperty>(),
+     propertySetter<&ReferenceBand::setPercentProperty>(), &kSemitransparencyName, nullptr, true,
+     true, 6, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getBorderProperty>(),
+     propertySetter<&ReferenceBand::setBorderProperty>(), &kBorderName, nullptr, true, true, 7,
+     core::TypeDomainPattern(ids::kTYPE_Line), false},
+    {propertyGetter<&ReferenceBand::getColorProperty>(),
+     propertySetter<&ReferenceBand::setColorProperty>(), &kBorderColorName, nullptr, true, true, 8,
+     core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&ReferenceBand::getPercentProperty>(),
+     propertySetter<&ReferenceBand::setPercentProperty>(), &kBorderSemitransparencyName, nullptr,
+     true, true, 9, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getDetailsProperty>(),
+     propertySetter<&ReferenceBand::setDetailsProperty>(), &kDetailsName, nullptr, true, true, 10,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceBand::getDisplayAreaProperty>(),
+     propertySetter<&ReferenceBand::setDisplayAreaProperty>(), &kDisplayAreaBeginName, nullptr,
+     true, true, 11, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getDisplayAreaProperty>(),
+     propertySetter<&ReferenceBand::setDisplayAreaProperty>(), &kDisplayAreaEndName, nullptr, true,
+     true, 12, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceBand::getPositionProperty>(),
+     propertySetter<&ReferenceBand::setPositionProperty>(), &kPositionName, nullptr, true, true, 13,
+     core::TypeDomainPattern(ids::kTYPE_ChartReferenceBandBorderPosition), false},
 };
 
 static_assert(std::size(ReferenceBand::kProperties) == ReferenceBand::kPropertyCount);
@@ -85,8 +97,8 @@ ReferenceBand::ReferenceBand() : ReferenceItemBase(typeTables(), kLabelTextRow) 
 ReferenceBand::~ReferenceBand() = default;
 
 HRESULT ReferenceBand::finalConstruct() {
-  finishConstruction(asUnknown(), ids::kCATID_ReferenceBandExtension, ids::kIID_ReferenceBandExtension,
-                     static_cast<IReferenceBand*>(this));
+  finishConstruction(asUnknown(), ids::kCATID_ReferenceBandExtension,
+                     ids::kIID_ReferenceBandExtension, static_cast<IReferenceBand*>(this));
   return S_OK;
 }
 
@@ -122,9 +134,7 @@ void ReferenceBand::copyFrom(IUnknown* other) {
 
 tql::WString ReferenceBand::valueText() { return beginText() + u" - " + endText(); }
 
-bool ReferenceBand::isDefault() {
-  return equalsNewItem<ReferenceBand>();
-}
+bool ReferenceBand::isDefault() { return equalsNewItem<ReferenceBand>(); }
 
 int32_t ReferenceBand::dragCode(int32_t code) {
   IChart* chart = owner() ? owner()->chart() : nullptr;
@@ -133,9 +143,13 @@ int32_t ReferenceBand::dragCode(int32_t code) {
   return code;
 }
 
-void ReferenceBand::setDisplayAreaBegin(const core::Numeric& value) { m_fields.displayAreaBegin = clampedFraction(value); }
+void ReferenceBand::setDisplayAreaBegin(const core::Numeric& value) {
+  m_fields.displayAreaBegin = clampedFraction(value);
+}
 
-void ReferenceBand::setDisplayAreaEnd(const core::Numeric& value) { m_fields.displayAreaEnd = clampedFraction(value); }
+void ReferenceBand::setDisplayAreaEnd(const core::Numeric& value) {
+  m_fields.displayAreaEnd = clampedFraction(value);
+}
 
 core::Color ReferenceBand::effectiveColor() {
   if (!m_fields.color.isAutomatic()) return m_fields.color;
@@ -164,7 +178,9 @@ bool ReferenceBand::defaultBackColor(core::Color& color) {
 
 bool ReferenceBand::defaultBorderColor(core::Color& color) { return defaultBackColor(color); }
 
-HRESULT ReferenceBand::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ReferenceBand); }
+HRESULT ReferenceBand::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_ReferenceBand);
+}
 
 HRESULT ReferenceBand::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
@@ -189,7 +205,8 @@ HRESULT ReferenceBand::save(core::IOutPersistenceStorage* storage) {
 
 HRESULT ReferenceBand::load(core::IInPersistenceStorage* storage) {
   return loadFieldsAndLabelArea(
-      storage, m_fields, [&](core::ListInStream& stream, ReferenceBandFields& fields, LabelAreaSettings& labelArea) {
+      storage, m_fields,
+      [&](core::ListInStream& stream, ReferenceBandFields& fields, LabelAreaSettings& labelArea) {
         fields.begin = readValueItem(*storage);
         fields.beginIsPoint = stream.getBool();
         fields.end = readValueItem(*storage);
@@ -227,10 +244,15 @@ bool ReferenceBand::isEqualTo(IUnknown* other, IUnknown* comparer, const core::L
   if (!m_fields.semitransparency.equals(band->semitransparency())) return false;
   if (!m_fields.borderSemitransparency.equals(band->borderSemitransparency())) return false;
   if (!m_fields.details.equals(band->details())) return false;
-  if (core::Numeric::compare(m_fields.displayAreaBegin, band->displayAreaBegin()) != 0) return false;
+  if (core::Numeric::compare(m_fields.displayAreaBegin, band->displayAreaBegin()) != 0)
+    return false;
   if (core::Numeric::compare(m_fields.displayAreaEnd, band->displayAreaEnd()) != 0) return false;
-  if (!(styles ? styles->equalLines(m_fields.border, band->border()) : m_fields.border == band->border())) return false;
-  if (!sameColor(m_fields.color, band->color()) || !sameColor(m_fields.borderColor, band->borderColor())) return false;
+  if (!(styles ? styles->equalLines(m_fields.border, band->border())
+               : m_fields.border == band->border()))
+    return false;
+  if (!sameColor(m_fields.color, band->color()) ||
+      !sameColor(m_fields.borderColor, band->borderColor()))
+    return false;
   return sameLabelArea(band->labelArea(), comparer, keys);
 }
 
@@ -267,12 +289,14 @@ bool ReferenceBand::setColorProperty(int32_t row, const core::GenericValue& valu
 }
 
 bool ReferenceBand::getPercentProperty(int32_t row, core::GenericValue& value) {
-  value.assign(row == kSemitransparencyRow ? m_fields.semitransparency : m_fields.borderSemitransparency);
+  value.assign(row == kSemitransparencyRow ? m_fields.semitransparency
+                                           : m_fields.borderSemitransparency);
   return true;
 }
 
 bool ReferenceBand::setPercentProperty(int32_t row, const core::GenericValue& value) {
-  (row == kSemitransparencyRow ? m_fields.semitransparency : m_fields.borderSemitransparency) = percentOf(value);
+  (row == kSemitransparencyRow ? m_fields.semitransparency : m_fields.borderSemitransparency) =
+      percentOf(value);
   return reportScriptChange();
 }
 

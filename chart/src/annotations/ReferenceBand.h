@@ -26,7 +26,7 @@ struct ReferenceBandFields {
   core::Color color;  ///< automatic
   core::Value semitransparency;
   core::KyLine border{0, 1, ids::kCLSID_ChartLineStyleClass};  ///< no border drawn
-  core::Color borderColor;  ///< automatic
+  core::Color borderColor;                                     ///< automatic
   core::Value borderSemitransparency;
   core::Value details;
 };
@@ -39,7 +39,9 @@ struct ReferenceBandFields {
 /// borderSemitransparency (flag and number), details, position, displayAreaBegin,
 /// displayAreaEnd; the display area is stored as read. What a newer writer appends is skipped,
 /// and a damaged list leaves the band as it was.
-class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceItemBase, public IReferenceBand {
+class ReferenceBand : public com::ObjectRoot<ReferenceBand>,
+                      public ReferenceItemBase,
+                      public IReferenceBand {
  public:
   static constexpr com::InterfaceEntry<ReferenceBand> kInterfaceMap[] = {
       com::entry<ReferenceBand, IReferenceBand>(),
@@ -79,7 +81,9 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   void setBegin(const core::GenericValue& value) override { m_fields.begin = value; }
   bool beginIsPoint() override { return m_fields.beginIsPoint; }
   void setBeginIsPoint(bool isPoint) override { m_fields.beginIsPoint = isPoint; }
-  tql::WString beginText() override { return formatValueText(m_fields.begin, m_fields.beginIsPoint); }
+  tql::WString beginText() override {
+    return formatValueText(m_fields.begin, m_fields.beginIsPoint);
+  }
   const core::Value& end() override { return m_fields.end; }
   void setEnd(const core::GenericValue& value) override { m_fields.end = value; }
   bool endIsPoint() override { return m_fields.endIsPoint; }
@@ -94,11 +98,15 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   const core::LocalWString& labelText() override { return m_fields.labelText; }
   void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
   tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
-  void setLabelTextInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.labelText, text); }
+  void setLabelTextInLanguage(const tql::WString& text) override {
+    storeInOwnerLanguage(m_fields.labelText, text);
+  }
   const core::LocalWString& toolTip() override { return m_fields.toolTip; }
   void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
   tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
-  void setToolTipInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.toolTip, text); }
+  void setToolTipInLanguage(const tql::WString& text) override {
+    storeInOwnerLanguage(m_fields.toolTip, text);
+  }
   IChartLabelArea* labelArea() override { return labelAreaObject(); }
   void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
   const core::Color& color() override { return m_fields.color; }
@@ -114,14 +122,20 @@ class ReferenceBand : public com::ObjectRoot<ReferenceBand>, public ReferenceIte
   core::Color effectiveBorderColor() override;
   bool borderSemitransparencyPercent(double& out) override;
   const core::Value& borderSemitransparency() override { return m_fields.borderSemitransparency; }
-  void setBorderSemitransparency(const core::Value& value) override { m_fields.borderSemitransparency = value; }
+  void setBorderSemitransparency(const core::Value& value) override {
+    m_fields.borderSemitransparency = value;
+  }
   const core::Value& details() override { return m_fields.details; }
   void setDetails(const core::Value& value) override { m_fields.details = value; }
   tql::WString toolTipText() override { return toolTipOrLabelText(); }
   void setDrawnRect(const core::Rect& rect) override { m_drawnRect = rect; }
   core::Rect drawnRect() override { return m_drawnRect; }
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override { storeDrawnShape(a, b, c, d); }
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override { readDrawnShape(a, b, c, d); }
+  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override {
+    storeDrawnShape(a, b, c, d);
+  }
+  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override {
+    readDrawnShape(a, b, c, d);
+  }
   void setDrawnPath(IUnknown* path) override { m_drawnPath = com::ComPtr<IUnknown>(path); }
   com::ComPtr<IUnknown> drawnPath() override { return m_drawnPath; }
   void setMarkText(const tql::WString& text) override { storeMarkText(text); }

@@ -14,6 +14,8 @@ namespace chart {
 /// for the band collection ("ChartReferenceBands").
 extern const std::array<core::ModuleClassRecord*, 8> kReferenceClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> referenceClassRecords() { return kReferenceClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> referenceClassRecords() {
+  return kReferenceClassRecords;
+}
 
 }  // namespace chart

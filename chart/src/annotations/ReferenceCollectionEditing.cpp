@@ -49,13 +49,21 @@ const Column kLineColumns[] = {
     {{u"Value", u"Значение"}, "IDS_RLVALUE", nullptr, Cell::Value},
     {{u"LabelText", u"ТекстПодписи"}, "IDS_RLTEXT", &ids::kTYPE_String, Cell::LabelText},
     {{u"ToolTip", u"Подсказка"}, "IDS_RLTTOLTIP", &ids::kTYPE_String, Cell::ToolTip},
-    {{u"LabelArea", u"ОбластьПодписи"}, "IDS_RLTEXTAREA", &ids::kTYPE_ChartLabelArea, Cell::LabelArea},
+    {{u"LabelArea", u"ОбластьПодписи"},
+     "IDS_RLTEXTAREA",
+     &ids::kTYPE_ChartLabelArea,
+     Cell::LabelArea},
     {{u"Color", u"Цвет"}, "IDS_RLCOLOR", &ids::kTYPE_Color, Cell::Color},
     {{u"Color", u"Цвет"}, "", &ids::kTYPE_Picture, Cell::Color, true},
-    {{u"SemitransparencyPercent", u"ПроцентПолупрозрачности"}, "IDS_RLTRANSPARENCY", &ids::kTYPE_Number,
+    {{u"SemitransparencyPercent", u"ПроцентПолупрозрачности"},
+     "IDS_RLTRANSPARENCY",
+     &ids::kTYPE_Number,
      Cell::Percent},
     {{u"Line", u"Линия"}, "IDS_RLLINE", &ids::kTYPE_Line, Cell::Line},
-    {{u"Position", u"Положение"}, "IDS_RLLOCATION", &ids::kTYPE_ChartReferenceLinePosition, Cell::Position},
+    {{u"Position", u"Положение"},
+     "IDS_RLLOCATION",
+     &ids::kTYPE_ChartReferenceLinePosition,
+     Cell::Position},
 };
 
 const Column kBandColumns[] = {
@@ -63,24 +71,40 @@ const Column kBandColumns[] = {
     {{u"End", u"Конец"}, "IDS_RBEND", nullptr, Cell::End},
     {{u"LabelText", u"ТекстПодписи"}, "IDS_RBTEXT", &ids::kTYPE_String, Cell::LabelText},
     {{u"ToolTip", u"Подсказка"}, "IDS_RBTOOLTIP", &ids::kTYPE_String, Cell::ToolTip},
-    {{u"LabelArea", u"ОбластьПодписи"}, "IDS_RBTEXTAREA", &ids::kTYPE_ChartLabelArea, Cell::LabelArea},
+    {{u"LabelArea", u"ОбластьПодписи"},
+     "IDS_RBTEXTAREA",
+     &ids::kTYPE_ChartLabelArea,
+     Cell::LabelArea},
     {{u"Color", u"Цвет"}, "IDS_RBCOLOR", &ids::kTYPE_Color, Cell::Color},
     {{u"Color", u"Цвет"}, "", &ids::kTYPE_Picture, Cell::Color, true},
-    {{u"SemitransparencyPercent", u"ПроцентПолупрозрачности"}, "IDS_RBTRANSPARENCY", &ids::kTYPE_Number,
+    {{u"SemitransparencyPercent", u"ПроцентПолупрозрачности"},
+     "IDS_RBTRANSPARENCY",
+     &ids::kTYPE_Number,
      Cell::Percent},
     {{u"BorderColor", u"ЦветГраницы"}, "IDS_RBLINECOLOR", &ids::kTYPE_Color, Cell::BorderColor},
     {{u"BorderColor", u"ЦветГраницы"}, "", &ids::kTYPE_Picture, Cell::BorderColor, true},
-    {{u"BorderSemitransparencyPercent", u"ПроцентПолупрозрачностиГраницы"}, "IDS_RBLINETRANSPARENCY",
-     &ids::kTYPE_Number, Cell::BorderPercent},
+    {{u"BorderSemitransparencyPercent", u"ПроцентПолупрозрачностиГраницы"},
+     "IDS_RBLINETRANSPARENCY",
+     &ids::kTYPE_Number,
+     Cell::BorderPercent},
     {{u"Border", u"Граница"}, "IDS_RBLINE", &ids::kTYPE_Line, Cell::Border},
-    {{u"DisplayAreaBegin", u"НачалоОбластиОтображения"}, "IDS_RBBEGINDISPLAYAREACOORD", &ids::kTYPE_Number,
+    {{u"DisplayAreaBegin", u"НачалоОбластиОтображения"},
+     "IDS_RBBEGINDISPLAYAREACOORD",
+     &ids::kTYPE_Number,
      Cell::DisplayAreaBegin},
-    {{u"DisplayAreaEnd", u"КонецОбластиОтображения"}, "IDS_RBENDDISPLAYAREACOORD", &ids::kTYPE_Number,
+    {{u"DisplayAreaEnd", u"КонецОбластиОтображения"},
+     "IDS_RBENDDISPLAYAREACOORD",
+     &ids::kTYPE_Number,
      Cell::DisplayAreaEnd},
-    {{u"Position", u"Положение"}, "IDS_RBLOCATION", &ids::kTYPE_ChartReferenceBandBorderPosition, Cell::Position},
+    {{u"Position", u"Положение"},
+     "IDS_RBLOCATION",
+     &ids::kTYPE_ChartReferenceBandBorderPosition,
+     Cell::Position},
 };
 
-std::span<const Column> columnsOf(bool bands) { return bands ? std::span<const Column>(kBandColumns) : kLineColumns; }
+std::span<const Column> columnsOf(bool bands) {
+  return bands ? std::span<const Column>(kBandColumns) : kLineColumns;
+}
 
 /// The cell kind of cell number cell (picture entries have no cell); false past the last.
 bool cellAt(bool bands, int32_t cell, Cell& out) {
@@ -101,17 +125,21 @@ bool holdsPointIndex(IReferenceItemCollection& collection) {
   return collection.axisKind() == kReferencePointsAxis && collection.pointsAxisValueKind() == 0;
 }
 
-core::Value valueCell(IReferenceItemCollection& collection, const core::Value& stored, bool isPoint) {
+core::Value valueCell(IReferenceItemCollection& collection, const core::Value& stored,
+                      bool isPoint) {
   if (holdsPointIndex(collection) && !isPoint) return core::Value();
   return stored;
 }
 
-core::Value textCell(IReferenceItemCollection& collection, const core::LocalWString& text, const tql::WString& inLanguage) {
+core::Value textCell(IReferenceItemCollection& collection, const core::LocalWString& text,
+                     const tql::WString& inLanguage) {
   if (collection.textsArePlain()) return core::Value(inLanguage);
   return core::Value(core::makeLocalStringValue(text).as<core::IValue>());
 }
 
-core::Value percentOfFraction(const core::Numeric& fraction) { return core::Value(fraction * core::Numeric(100)); }
+core::Value percentOfFraction(const core::Numeric& fraction) {
+  return core::Value(fraction * core::Numeric(100));
+}
 
 /// The multi-language text a cell value carries: all languages from a multi-language string, or
 /// the owner's language from a plain string.
@@ -163,48 +191,92 @@ void refreshChart(IReferenceItemCollection& collection) {
   if (IChart* chart = collection.chart()) chart->recalculateAndRefresh(true, nullptr);
 }
 
-bool getLineCell(IReferenceItemCollection& collection, IReferenceLine& line, Cell cell, core::GenericValue& value) {
+bool getLineCell(IReferenceItemCollection& collection, IReferenceLine& line, Cell cell,
+                 core::GenericValue& value) {
   switch (cell) {
-    case Cell::Value: value.assign(valueCell(collection, line.value(), line.valueIsPoint())); return true;
-    case Cell::LabelText: value.assign(textCell(collection, line.labelText(), line.labelTextInLanguage())); return true;
-    case Cell::ToolTip: value.assign(textCell(collection, line.toolTip(), line.toolTipInLanguage())); return true;
-    case Cell::LabelArea: value.assign(com::queryInterface<core::IValue>(line.labelArea())); return true;
-    case Cell::Color: putColorValue(value, line.color()); return true;
-    case Cell::Percent: value.assign(line.semitransparency()); return true;
-    case Cell::Line: value.assign(newLineValue(line.line())); return true;
+    case Cell::Value:
+      value.assign(valueCell(collection, line.value(), line.valueIsPoint()));
+      return true;
+    case Cell::LabelText:
+      value.assign(textCell(collection, line.labelText(), line.labelTextInLanguage()));
+      return true;
+    case Cell::ToolTip:
+      value.assign(textCell(collection, line.toolTip(), line.toolTipInLanguage()));
+      return true;
+    case Cell::LabelArea:
+      value.assign(com::queryInterface<core::IValue>(line.labelArea()));
+      return true;
+    case Cell::Color:
+      putColorValue(value, line.color());
+      return true;
+    case Cell::Percent:
+      value.assign(line.semitransparency());
+      return true;
+    case Cell::Line:
+      value.assign(newLineValue(line.line()));
+      return true;
     case Cell::Position:
       putEnumValue(value, ids::kCLSID_ChartReferenceLinePositionManager, line.position());
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
-bool getBandCell(IReferenceItemCollection& collection, IReferenceBand& band, Cell cell, core::GenericValue& value) {
+bool getBandCell(IReferenceItemCollection& collection, IReferenceBand& band, Cell cell,
+                 core::GenericValue& value) {
   switch (cell) {
-    case Cell::Begin: value.assign(valueCell(collection, band.begin(), band.beginIsPoint())); return true;
-    case Cell::End: value.assign(valueCell(collection, band.end(), band.endIsPoint())); return true;
-    case Cell::LabelText: value.assign(textCell(collection, band.labelText(), band.labelTextInLanguage())); return true;
-    case Cell::ToolTip: value.assign(textCell(collection, band.toolTip(), band.toolTipInLanguage())); return true;
-    case Cell::LabelArea: value.assign(com::queryInterface<core::IValue>(band.labelArea())); return true;
-    case Cell::Color: putColorValue(value, band.color()); return true;
-    case Cell::BorderColor: putColorValue(value, band.borderColor()); return true;
-    case Cell::Percent: value.assign(band.semitransparency()); return true;
-    case Cell::BorderPercent: value.assign(band.borderSemitransparency()); return true;
-    case Cell::Border: value.assign(newLineValue(band.border())); return true;
-    case Cell::DisplayAreaBegin: value.assign(percentOfFraction(band.displayAreaBegin())); return true;
-    case Cell::DisplayAreaEnd: value.assign(percentOfFraction(band.displayAreaEnd())); return true;
+    case Cell::Begin:
+      value.assign(valueCell(collection, band.begin(), band.beginIsPoint()));
+      return true;
+    case Cell::End:
+      value.assign(valueCell(collection, band.end(), band.endIsPoint()));
+      return true;
+    case Cell::LabelText:
+      value.assign(textCell(collection, band.labelText(), band.labelTextInLanguage()));
+      return true;
+    case Cell::ToolTip:
+      value.assign(textCell(collection, band.toolTip(), band.toolTipInLanguage()));
+      return true;
+    case Cell::LabelArea:
+      value.assign(com::queryInterface<core::IValue>(band.labelArea()));
+      return true;
+    case Cell::Color:
+      putColorValue(value, band.color());
+      return true;
+    case Cell::BorderColor:
+      putColorValue(value, band.borderColor());
+      return true;
+    case Cell::Percent:
+      value.assign(band.semitransparency());
+      return true;
+    case Cell::BorderPercent:
+      value.assign(band.borderSemitransparency());
+      return true;
+    case Cell::Border:
+      value.assign(newLineValue(band.border()));
+      return true;
+    case Cell::DisplayAreaBegin:
+      value.assign(percentOfFraction(band.displayAreaBegin()));
+      return true;
+    case Cell::DisplayAreaEnd:
+      value.assign(percentOfFraction(band.displayAreaEnd()));
+      return true;
     case Cell::Position:
       putEnumValue(value, ids::kCLSID_ChartReferenceBandBorderPositionManager, band.position());
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
 void setLabelArea(IChartLabelArea* own, const core::GenericValue& value) {
-  if (com::ComPtr<IChartLabelArea> given = value.queryObject<IChartLabelArea>()) own->assign(given.get());
+  if (com::ComPtr<IChartLabelArea> given = value.queryObject<IChartLabelArea>())
+    own->assign(given.get());
 }
 
-void setLineCell(IReferenceItemCollection& collection, IReferenceLine& line, Cell cell, const core::GenericValue& value) {
+void setLineCell(IReferenceItemCollection& collection, IReferenceLine& line, Cell cell,
+                 const core::GenericValue& value) {
   core::Color color;
   core::KyLine stroke;
   int32_t position = 0;
@@ -214,29 +286,38 @@ void setLineCell(IReferenceItemCollection& collection, IReferenceLine& line, Cel
       line.setValueIsPoint(holdsPointIndex(collection));
       break;
     case Cell::LabelText:
-      storeText(value, [&](const core::LocalWString& t) { line.setLabelText(t); },
-                [&](const tql::WString& t) { line.setLabelTextInLanguage(t); });
+      storeText(
+          value, [&](const core::LocalWString& t) { line.setLabelText(t); },
+          [&](const tql::WString& t) { line.setLabelTextInLanguage(t); });
       break;
     case Cell::ToolTip:
-      storeText(value, [&](const core::LocalWString& t) { line.setToolTip(t); },
-                [&](const tql::WString& t) { line.setToolTipInLanguage(t); });
+      storeText(
+          value, [&](const core::LocalWString& t) { line.setToolTip(t); },
+          [&](const tql::WString& t) { line.setToolTipInLanguage(t); });
       break;
-    case Cell::LabelArea: setLabelArea(line.labelArea(), value); break;
+    case Cell::LabelArea:
+      setLabelArea(line.labelArea(), value);
+      break;
     case Cell::Color:
       if (storeColor(value, color)) line.setColor(color);
       break;
-    case Cell::Percent: line.setSemitransparency(value); break;
+    case Cell::Percent:
+      line.setSemitransparency(value);
+      break;
     case Cell::Line:
       if (storeLine(value, stroke)) line.setLine(stroke);
       break;
     case Cell::Position:
-      if (positionOf(value, ids::kTYPE_ChartReferenceLinePosition, position)) line.setPosition(position);
+      if (positionOf(value, ids::kTYPE_ChartReferenceLinePosition, position))
+        line.setPosition(position);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
-void setBandCell(IReferenceItemCollection& collection, IReferenceBand& band, Cell cell, const core::GenericValue& value) {
+void setBandCell(IReferenceItemCollection& collection, IReferenceBand& band, Cell cell,
+                 const core::GenericValue& value) {
   core::Color color;
   core::KyLine stroke;
   core::Numeric fraction;
@@ -251,22 +332,30 @@ void setBandCell(IReferenceItemCollection& collection, IReferenceBand& band, Cel
       band.setEndIsPoint(holdsPointIndex(collection));
       break;
     case Cell::LabelText:
-      storeText(value, [&](const core::LocalWString& t) { band.setLabelText(t); },
-                [&](const tql::WString& t) { band.setLabelTextInLanguage(t); });
+      storeText(
+          value, [&](const core::LocalWString& t) { band.setLabelText(t); },
+          [&](const tql::WString& t) { band.setLabelTextInLanguage(t); });
       break;
     case Cell::ToolTip:
-      storeText(value, [&](const core::LocalWString& t) { band.setToolTip(t); },
-                [&](const tql::WString& t) { band.setToolTipInLanguage(t); });
+      storeText(
+          value, [&](const core::LocalWString& t) { band.setToolTip(t); },
+          [&](const tql::WString& t) { band.setToolTipInLanguage(t); });
       break;
-    case Cell::LabelArea: setLabelArea(band.labelArea(), value); break;
+    case Cell::LabelArea:
+      setLabelArea(band.labelArea(), value);
+      break;
     case Cell::Color:
       if (storeColor(value, color)) band.setColor(color);
       break;
     case Cell::BorderColor:
       if (storeColor(value, color)) band.setBorderColor(color);
       break;
-    case Cell::Percent: band.setSemitransparency(value); break;
-    case Cell::BorderPercent: band.setBorderSemitransparency(value); break;
+    case Cell::Percent:
+      band.setSemitransparency(value);
+      break;
+    case Cell::BorderPercent:
+      band.setBorderSemitransparency(value);
+      break;
     case Cell::Border:
       if (storeLine(value, stroke)) band.setBorder(stroke);
       break;
@@ -277,9 +366,11 @@ void setBandCell(IReferenceItemCollection& collection, IReferenceBand& band, Cel
       if (fractionOfPercent(value, fraction)) band.setDisplayAreaEnd(fraction);
       break;
     case Cell::Position:
-      if (positionOf(value, ids::kTYPE_ChartReferenceBandBorderPosition, position)) band.setPosition(position);
+      if (positionOf(value, ids::kTYPE_ChartReferenceBandBorderPosition, position))
+        band.setPosition(position);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -299,9 +390,12 @@ bool referenceColumnInfo(bool bands, const ColumnId& id, ColumnDescription& out)
   return true;
 }
 
-bool isReferenceValueColumn(bool bands, int32_t index) { return index == 0 || (bands && index == 1); }
+bool isReferenceValueColumn(bool bands, int32_t index) {
+  return index == 0 || (bands && index == 1);
+}
 
-IReferenceItem* referenceItemOfRow(IReferenceItemCollection& collection, IUnknown* row, int32_t* index) {
+IReferenceItem* referenceItemOfRow(IReferenceItemCollection& collection, IUnknown* row,
+                                   int32_t* index) {
   IReferenceItem* item = referenceItemOfHandle(row);
   const int32_t at = item ? collection.indexOf(item) : -1;
   if (at < 0) return nullptr;
@@ -345,16 +439,19 @@ bool setReferenceCell(IReferenceItemCollection& collection, bool bands, IUnknown
   return true;
 }
 
-com::ComPtr<IUnknown> navigateReferenceRows(IReferenceItemCollection& collection, IUnknown* row, int32_t direction) {
+com::ComPtr<IUnknown> navigateReferenceRows(IReferenceItemCollection& collection, IUnknown* row,
+                                            int32_t direction) {
   // This row answers the item's own handle, whichever of its interfaces the row was given as.
   if (direction == kThisRow) return referenceRowOf(referenceItemOfRow(collection, row));
   int32_t index = -1;
   referenceItemOfRow(collection, row, &index);
-  return navigateListRows(collection.count(), row, index, direction,
-                          [&](uint32_t at) { return referenceRowOf(collection.item(static_cast<int32_t>(at))); });
+  return navigateListRows(collection.count(), row, index, direction, [&](uint32_t at) {
+    return referenceRowOf(collection.item(static_cast<int32_t>(at)));
+  });
 }
 
-com::ComPtr<IUnknown> referenceRowAtFraction(IReferenceItemCollection& collection, double fraction) {
+com::ComPtr<IUnknown> referenceRowAtFraction(IReferenceItemCollection& collection,
+                                             double fraction) {
   const uint32_t count = collection.count();
   if (count == 0 || !std::isfinite(fraction)) return nullptr;
   const double product = static_cast<double>(count - 1) * fraction;

@@ -17,7 +17,8 @@ bool referenceColumnInfo(bool bands, const ColumnId& id, ColumnDescription& out)
 bool isReferenceValueColumn(bool bands, int32_t index);
 
 /// The item a row names when it is one of collection's, with its index; null otherwise.
-IReferenceItem* referenceItemOfRow(IReferenceItemCollection& collection, IUnknown* row, int32_t* index = nullptr);
+IReferenceItem* referenceItemOfRow(IReferenceItemCollection& collection, IUnknown* row,
+                                   int32_t* index = nullptr);
 /// The row of item: its handle as ItemHandle; null for null.
 com::ComPtr<IUnknown> referenceRowOf(IReferenceItem* item);
 
@@ -31,7 +32,8 @@ bool getReferenceCell(IReferenceItemCollection& collection, bool bands, IUnknown
 bool setReferenceCell(IReferenceItemCollection& collection, bool bands, IUnknown* row, int32_t cell,
                       const core::GenericValue& value);
 /// The row that direction (1 first, 2 last, 3 previous, 4 next, 5 this) leads to, or null.
-com::ComPtr<IUnknown> navigateReferenceRows(IReferenceItemCollection& collection, IUnknown* row, int32_t direction);
+com::ComPtr<IUnknown> navigateReferenceRows(IReferenceItemCollection& collection, IUnknown* row,
+                                            int32_t direction);
 /// The row at fraction of the list (index rounded half away from zero); null without items.
 com::ComPtr<IUnknown> referenceRowAtFraction(IReferenceItemCollection& collection, double fraction);
 /// The place of row as a fraction of the list; 0 for a row of no item or a list of one item.

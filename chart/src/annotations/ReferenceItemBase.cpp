@@ -21,7 +21,9 @@ using ItemExtension = ValueTypeExtension<IUnknown, ids::kIID_IReferenceItem>;
 
 tql::WString plainFormat(const core::Value& value) { return core::format(value, tql::WString()); }
 
-bool isZeroNumber(const core::Value& value) { return value.isNumeric() && value.getNumeric().isZero(); }
+bool isZeroNumber(const core::Value& value) {
+  return value.isNumeric() && value.getNumeric().isZero();
+}
 
 tql::WString codeOf(const com::ComPtr<xmob::IXmobFactory>& context) {
   return context ? context->languageCode() : tql::WString();
@@ -40,12 +42,15 @@ tql::WString referencePointText(IChart& chart, int32_t index) {
 }
 
 IReferenceItem* referenceItemOfHandle(IUnknown* handle) {
-  com::ComPtr<ReferenceItemHandleTarget> target = com::queryInterface<ReferenceItemHandleTarget>(handle);
+  com::ComPtr<ReferenceItemHandleTarget> target =
+      com::queryInterface<ReferenceItemHandleTarget>(handle);
   return target ? target->target() : nullptr;
 }
 
 ReferenceItemBase::ReferenceItemBase(const ScriptTables& tables, int32_t labelTextRow)
-    : ScriptObjectBase(tables), m_labelArea(createLabelAreaObject()), m_labelTextRow(labelTextRow) {}
+    : ScriptObjectBase(tables),
+      m_labelArea(createLabelAreaObject()),
+      m_labelTextRow(labelTextRow) {}
 
 ReferenceItemBase::~ReferenceItemBase() = default;
 
@@ -59,7 +64,8 @@ void ReferenceItemBase::finishConstruction(IUnknown* identity, const GUID& exten
   // The extension interface's first operation takes the item; an extension without it only
   // answers queries.
   if (SUCCEEDED(m_extension->QueryInterface(extensionIid, &raw)) && raw) {
-    com::ComPtr<ItemExtension> hook = com::ComPtr<ItemExtension>::adopt(static_cast<ItemExtension*>(raw));
+    com::ComPtr<ItemExtension> hook =
+        com::ComPtr<ItemExtension>::adopt(static_cast<ItemExtension*>(raw));
     hook->attach(bindTarget);
   }
 }
@@ -92,7 +98,8 @@ void ReferenceItemBase::detach() {
 
 IUnknown* ReferenceItemBase::itemHandle() {
   if (!m_handle) {
-    com::ComPtr<ReferenceItemHandleTarget> target = com::makeObject<ReferenceItemHandle, ReferenceItemHandleTarget>();
+    com::ComPtr<ReferenceItemHandleTarget> target =
+        com::makeObject<ReferenceItemHandle, ReferenceItemHandleTarget>();
     target->setTarget(this);
     m_handle = target.as<ItemHandle>();
     m_handleTarget = target.get();
@@ -117,7 +124,8 @@ tql::WString ReferenceItemBase::inOwnerLanguage(const core::LocalWString& text) 
 
 tql::WString ReferenceItemBase::labelTextIn(IUnknown* languageProvider) {
   if (languageProvider) {
-    com::ComPtr<xmob::IXmobFactory> provider = com::queryInterface<xmob::IXmobFactory>(languageProvider);
+    com::ComPtr<xmob::IXmobFactory> provider =
+        com::queryInterface<xmob::IXmobFactory>(languageProvider);
     return labelTextOf().selectString(codeOf(provider));
   }
   return inOwnerLanguage(labelTextOf());
@@ -141,12 +149,14 @@ com::ComPtr<xmob::IXmobFactory> ReferenceItemBase::resolveLanguageContext() {
 
 tql::WString ReferenceItemBase::formatValueText(const core::Value& value, bool isPoint) {
   if (value.isUndefined()) return tql::WString();
-  if (m_axisKind == kReferenceValuesAxis) return isZeroNumber(value) ? tql::WString(u"0") : plainFormat(value);
+  if (m_axisKind == kReferenceValuesAxis)
+    return isZeroNumber(value) ? tql::WString(u"0") : plainFormat(value);
   if (m_axisKind == kReferencePointsAxis && isPoint) {
     IChart* chart = m_owner ? m_owner->chart() : nullptr;
     if (chart && value.isNumeric()) {
       const int64_t n = value.getNumeric().toInt64();
-      if (n >= 0 && n < chart->getStoredPointCount()) return referencePointText(*chart, static_cast<int32_t>(n));
+      if (n >= 0 && n < chart->getStoredPointCount())
+        return referencePointText(*chart, static_cast<int32_t>(n));
     }
     return plainFormat(value);
   }
@@ -159,7 +169,9 @@ tql::WString ReferenceItemBase::formatValueText(const core::Value& value, bool i
   if (ReferenceValueFormatter* formatter = m_owner ? m_owner->valueFormatter() : nullptr) {
     void* formattable = nullptr;
     if (core::IValue* object = value.getIValue();
-        object && SUCCEEDED(object->QueryInterface(ids::kIID_FormattableReferenceValue, &formattable)) && formattable) {
+        object &&
+        SUCCEEDED(object->QueryInterface(ids::kIID_FormattableReferenceValue, &formattable)) &&
+        formattable) {
       static_cast<IUnknown*>(formattable)->Release();
       return formatter->formatValue(value);
     }
@@ -224,7 +236,8 @@ void ReferenceItemBase::copyLabelAreaFrom(IChartLabelArea* other) {
   if (other) m_labelArea->assign(other);
 }
 
-void ReferenceItemBase::readPointValue(const core::Value& stored, bool isPoint, core::GenericValue& out) {
+void ReferenceItemBase::readPointValue(const core::Value& stored, bool isPoint,
+                                       core::GenericValue& out) {
   if (!isPoint) {
     out.assign(stored);
     return;
@@ -234,10 +247,12 @@ void ReferenceItemBase::readPointValue(const core::Value& stored, bool isPoint, 
   if (!chart || !stored.isNumeric()) return;
   com::ComPtr<IUnknown> point;
   chart->getPointObject(point, stored.getNumeric().toInt32());
-  if (com::ComPtr<core::IValue> object = com::queryInterface<core::IValue>(point.get())) out.assign(object);
+  if (com::ComPtr<core::IValue> object = com::queryInterface<core::IValue>(point.get()))
+    out.assign(object);
 }
 
-void ReferenceItemBase::acceptPointValue(const core::GenericValue& value, core::Value& stored, bool& isPoint) {
+void ReferenceItemBase::acceptPointValue(const core::GenericValue& value, core::Value& stored,
+                                         bool& isPoint) {
   if (com::ComPtr<ChartPointBinding> point = value.queryObject<ChartPointBinding>()) {
     IChart* chart = m_owner ? m_owner->chart() : nullptr;
     int32_t index = -1;
@@ -254,9 +269,9 @@ void ReferenceItemBase::acceptPointValue(const core::GenericValue& value, core::
     isPoint = true;
     return;
   }
-  const bool extraType = value.isObject() && value.type().getCLSID() == ids::kTYPE_ReferenceExtraValue;
-  if (!value.isNumeric() && !value.isDate() && !extraType)
-    throw core::property_value_mismatch();
+  const bool extraType =
+      value.isObject() && value.type().getCLSID() == ids::kTYPE_ReferenceExtraValue;
+  if (!value.isNumeric() && !value.isDate() && !extraType) throw core::property_value_mismatch();
   stored = value;
   isPoint = false;
 }
@@ -273,7 +288,8 @@ double ReferenceItemBase::percentOrDefault(const core::Value& percent) {
   return percent.isNumeric() ? percent.getNumeric().toDouble() : 70.0;
 }
 
-void ReferenceItemBase::writeValueItem(core::IOutPersistenceStorage& storage, const core::Value& value) {
+void ReferenceItemBase::writeValueItem(core::IOutPersistenceStorage& storage,
+                                       const core::Value& value) {
   core::GenericValue(value).serialize(storage);
 }
 
@@ -301,7 +317,8 @@ void ReferenceItemBase::putLabelArea(core::GenericValue& value) {
   value.assign(com::queryInterface<core::IValue>(m_labelArea.get()));
 }
 
-bool ReferenceItemBase::sameLabelArea(IChartLabelArea* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
+bool ReferenceItemBase::sameLabelArea(IChartLabelArea* other, IUnknown* comparer,
+                                      const core::LocaleKeySet& keys) {
   com::ComPtr<ValueComparison> mine = com::queryInterface<ValueComparison>(m_labelArea.get());
   return mine && other && mine->isEqualTo(other, comparer, keys);
 }

@@ -28,7 +28,8 @@ class ReferenceItemHandle : public com::ObjectRoot<ReferenceItemHandle>,
                             public ReferenceItemHandleTarget {
  public:
   static constexpr com::InterfaceEntry<ReferenceItemHandle> kInterfaceMap[] = {
-      com::entry<ReferenceItemHandle, ItemHandle>(), com::entry<ReferenceItemHandle, ReferenceItemHandleTarget>()};
+      com::entry<ReferenceItemHandle, ItemHandle>(),
+      com::entry<ReferenceItemHandle, ReferenceItemHandleTarget>()};
 
   IReferenceItem* target() override { return m_target; }
   void setTarget(IReferenceItem* item) override { m_target = item; }
@@ -109,8 +110,8 @@ class ReferenceItemBase : public IReferenceItem,
 
   /// Hooks the label area up and runs the extension step; for the kind's finalConstruct.
   /// identity is the object's controlling IUnknown; Extension is bound with bindTarget.
-  void finishConstruction(IUnknown* identity, const GUID& extensionCategory, const IID& extensionIid,
-                          IUnknown* bindTarget);
+  void finishConstruction(IUnknown* identity, const GUID& extensionCategory,
+                          const IID& extensionIid, IUnknown* bindTarget);
   /// Unhooks the label area and the handle; for the kind's finalRelease.
   void releaseParts();
   /// The kind's QueryInterface after its own map answered mapResult: an id the map does not

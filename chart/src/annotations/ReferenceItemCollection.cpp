@@ -22,7 +22,9 @@ constexpr int32_t kMoveMethod = 5;
 constexpr int32_t kDeleteMethod = 6;
 
 /// An automatic colour means "the chart decides"; where a colour must be given, the default one.
-core::Color resolvedColor(const core::Color& color) { return color.isAutomatic() ? core::Color() : color; }
+core::Color resolvedColor(const core::Color& color) {
+  return color.isAutomatic() ? core::Color() : color;
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ com::ComPtr<IReferenceItem> ReferenceItemCollection<Traits>::cloneItem(IReferenc
 
 template <class Traits>
 void ReferenceItemCollection<Traits>::bindExtension(IUnknown* extension) {
-  if (com::ComPtr<ReferenceCollectionExtension> hook = com::queryInterface<ReferenceCollectionExtension>(extension))
+  if (com::ComPtr<ReferenceCollectionExtension> hook =
+          com::queryInterface<ReferenceCollectionExtension>(extension))
     hook->bind(this);
 }
 
@@ -64,7 +67,8 @@ void ReferenceItemCollection<Traits>::changed(IUnknown*) {
 template <class Traits>
 void ReferenceItemCollection<Traits>::copyFrom(IUnknown* other) {
   if (!other) return;
-  com::ComPtr<IReferenceItemCollection> source = com::queryInterface<IReferenceItemCollection>(other);
+  com::ComPtr<IReferenceItemCollection> source =
+      com::queryInterface<IReferenceItemCollection>(other);
   const int32_t kind = source ? source->axisKind() : m_axisKind;
   this->copyItemsFrom(other);
   bindToChart(m_chart, kind);
@@ -129,7 +133,8 @@ bool ReferenceItemCollection<Traits>::fillPointChoiceList(core::IValueList* list
   if (!m_chart || !list) return false;
   list->reset();
   const int32_t count = m_chart->getStoredPointCount();
-  for (int32_t i = 0; i < count; ++i) list->add(tql::WString(), referencePointText(*m_chart, i), core::Value(i), core::kNULLFieldId);
+  for (int32_t i = 0; i < count; ++i)
+    list->add(tql::WString(), referencePointText(*m_chart, i), core::Value(i), core::kNULLFieldId);
   return true;
 }
 
@@ -149,7 +154,8 @@ bool ReferenceItemCollection<Traits>::bandColor(IReferenceItem* band, core::Colo
   const int32_t index = indexOf(band);
   if (!m_chart || index < 0) return false;
   com::ComPtr<IChartColorPaletteDescription> palette =
-      com::queryInterface<IChartColorPaletteDescription>(m_chart->getReferenceBandsColorPaletteDescription());
+      com::queryInterface<IChartColorPaletteDescription>(
+          m_chart->getReferenceBandsColorPaletteDescription());
   if (!palette) return false;
   out = core::Color(palette->colorAt(static_cast<uint32_t>(index), count(), false));
   return true;
@@ -185,7 +191,8 @@ bool ReferenceItemCollection<Traits>::callMethod(int32_t method, core::GenericVa
     case kMoveMethod: {
       com::ComPtr<IUnknown> object = annotationObjectArgument(params, 0, IReferenceItem::iid);
       const int32_t offset = annotationNumberArgument(params, 1);
-      if (!move(static_cast<IReferenceItem*>(object.get()), offset)) throw core::parameter_value_mismatch(0);
+      if (!move(static_cast<IReferenceItem*>(object.get()), offset))
+        throw core::parameter_value_mismatch(0);
       reportListChange();
       return true;
     }
@@ -257,23 +264,26 @@ bool ReferenceItemCollection<Traits>::makeRowRecord(IUnknown* row, ListRowRecord
 }
 
 template <class Traits>
-bool ReferenceItemCollection<Traits>::getCell(IUnknown* row, int32_t cell, core::GenericValue& value) {
+bool ReferenceItemCollection<Traits>::getCell(IUnknown* row, int32_t cell,
+                                              core::GenericValue& value) {
   return getReferenceCell(*this, Traits::kBands, row, cell, value);
 }
 
 template <class Traits>
-bool ReferenceItemCollection<Traits>::setCell(IUnknown* row, int32_t cell, const core::GenericValue& value) {
+bool ReferenceItemCollection<Traits>::setCell(IUnknown* row, int32_t cell,
+                                              const core::GenericValue& value) {
   return setReferenceCell(*this, Traits::kBands, row, cell, value);
 }
 
 template <class Traits>
-void ReferenceItemCollection<Traits>::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) {
+void ReferenceItemCollection<Traits>::navigate(com::ComPtr<IUnknown>& out, IUnknown* row,
+                                               int32_t direction) {
   out = navigateReferenceRows(*this, row, direction);
 }
 
 template <class Traits>
-void ReferenceItemCollection<Traits>::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t,
-                                                IUnknown* parent) {
+void ReferenceItemCollection<Traits>::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row,
+                                                bool after, int32_t, IUnknown* parent) {
   out = nullptr;
   if (parent) return;
   IReferenceItem* added = nullptr;
@@ -312,7 +322,8 @@ bool ReferenceItemCollection<Traits>::deleteRow(IUnknown* row) {
 }
 
 template <class Traits>
-void ReferenceItemCollection<Traits>::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) {
+void ReferenceItemCollection<Traits>::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction,
+                                                    IUnknown* parent) {
   out = parent ? nullptr : referenceRowAtFraction(*this, fraction);
 }
 
@@ -327,11 +338,14 @@ int32_t ReferenceItemCollection<Traits>::columnCount() {
 }
 
 template <class Traits>
-bool ReferenceItemCollection<Traits>::columnInfo(const ColumnId& id, ColumnDescription& out, IUnknown* reserved) {
+bool ReferenceItemCollection<Traits>::columnInfo(const ColumnId& id, ColumnDescription& out,
+                                                 IUnknown* reserved) {
   com::ComPtr<ColumnDescriptions> type = com::queryInterface<ColumnDescriptions>(this->getIType());
-  const bool answered = type ? type->columnInfo(id, out, reserved) : referenceColumnInfo(Traits::kBands, id, out);
+  const bool answered =
+      type ? type->columnInfo(id, out, reserved) : referenceColumnInfo(Traits::kBands, id, out);
   if (!answered || !id.flag || !isReferenceValueColumn(Traits::kBands, id.index)) return answered;
-  const bool freeKind = m_axisKind == 2 || m_axisKind == 3 || (!Traits::kBands && m_axisKind == kReferenceNoAxis);
+  const bool freeKind =
+      m_axisKind == 2 || m_axisKind == 3 || (!Traits::kBands && m_axisKind == kReferenceNoAxis);
   if (freeKind) out.types = m_valueTypes;
   return answered;
 }
@@ -340,11 +354,13 @@ template class ReferenceItemCollection<ReferenceLineCollectionTraits>;
 template class ReferenceItemCollection<ReferenceBandCollectionTraits>;
 
 HRESULT createReferenceLineCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ReferenceLineCollection, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ReferenceLineCollection, com::Aggregation::Supported>::create(outer, iid,
+                                                                                    out);
 }
 
 HRESULT createReferenceBandCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ReferenceBandCollection, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ReferenceBandCollection, com::Aggregation::Supported>::create(outer, iid,
+                                                                                    out);
 }
 
 com::ComPtr<IReferenceItemCollection> createReferenceCollection(const CLSID& clsid) {

@@ -48,14 +48,15 @@ struct ReferenceBandCollectionTraits {
 /// and Delete fire the change event and mark the chart's properties changed; script writes to an
 /// item fire the item listeners and mark the chart changed.
 template <class Traits>
-class ReferenceItemCollection : public AnnotationCollection<ReferenceItemCollection<Traits>, Traits>,
-                                public IReferenceItemCollection,
-                                public ValueComparison,
-                                public LanguageStrings,
-                                public LabelAreaOwner,
-                                public ListEditSource,
-                                public ListPosition,
-                                public ColumnDescriptions {
+class ReferenceItemCollection
+    : public AnnotationCollection<ReferenceItemCollection<Traits>, Traits>,
+      public IReferenceItemCollection,
+      public ValueComparison,
+      public LanguageStrings,
+      public LabelAreaOwner,
+      public ListEditSource,
+      public ListPosition,
+      public ColumnDescriptions {
   using Pattern = AnnotationCollection<ReferenceItemCollection<Traits>, Traits>;
 
  public:
@@ -95,12 +96,16 @@ class ReferenceItemCollection : public AnnotationCollection<ReferenceItemCollect
   void itemChanged(IReferenceItem* item) override;
   void notifyChanged() override { fireChanged(); }
   uint32_t count() override { return this->itemCount(); }
-  IReferenceItem* item(int32_t index) override { return this->itemAt(static_cast<uint32_t>(index)); }
+  IReferenceItem* item(int32_t index) override {
+    return this->itemAt(static_cast<uint32_t>(index));
+  }
   int32_t indexOf(IReferenceItem* item) override { return this->indexOfItem(item); }
   void append(IReferenceItem* item) override { this->appendItem(item); }
   IReferenceItem* add() override { return this->addItem(); }
   void appendCopiesOf(IUnknown* other) override { Pattern::appendCopiesOf(other); }
-  IReferenceItem* insert(int32_t index) override { return this->insertItem(static_cast<uint32_t>(index)); }
+  IReferenceItem* insert(int32_t index) override {
+    return this->insertItem(static_cast<uint32_t>(index));
+  }
   bool remove(IReferenceItem* item) override { return this->removeItem(item); }
   bool move(IReferenceItem* item, int32_t offset) override { return this->moveItem(item, offset); }
   bool clear() override;
@@ -153,7 +158,8 @@ class ReferenceItemCollection : public AnnotationCollection<ReferenceItemCollect
   bool canReorderRows() override { return false; }
   /// A new item at the end, or next to row (after or before it); the edit stays pending until
   /// endRowEdit or cancelRowEdit. Fires the change event and refreshes the chart.
-  void insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t reserved, IUnknown* parent) override;
+  void insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t reserved,
+                 IUnknown* parent) override;
   bool canEditRows() override { return true; }
   void endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) override;
   bool cancelRowEdit(IUnknown* row) override;

@@ -26,24 +26,32 @@ constexpr int32_t kLabelTextRow = 1;
 }  // namespace
 
 const PropertyRow ReferenceLine::kProperties[] = {
-    {propertyGetter<&ReferenceLine::getValueProperty>(), propertySetter<&ReferenceLine::setValueProperty>(),
-     &kValueName, nullptr, true, true, 0, core::TypeDomainPattern(), false},
-    {propertyGetter<&ReferenceLine::getTextProperty>(), propertySetter<&ReferenceLine::setTextProperty>(),
-     &kLabelTextName, nullptr, true, true, 1, core::TypeDomainPattern(ids::kTYPE_String), false},
-    {propertyGetter<&ReferenceLine::getTextProperty>(), propertySetter<&ReferenceLine::setTextProperty>(),
-     &kToolTipName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_String), false},
-    {propertyGetter<&ReferenceLine::getLabelAreaProperty>(), nullptr, &kLabelAreaName, nullptr, true, false, 3,
-     core::TypeDomainPattern(ids::kTYPE_ChartLabelArea), true},
-    {propertyGetter<&ReferenceLine::getLineProperty>(), propertySetter<&ReferenceLine::setLineProperty>(),
-     &kLineName, nullptr, true, true, 4, core::TypeDomainPattern(ids::kTYPE_Line), false},
-    {propertyGetter<&ReferenceLine::getColorProperty>(), propertySetter<&ReferenceLine::setColorProperty>(),
-     &kColorName, nullptr, true, true, 5, core::TypeDomainPattern(ids::kTYPE_Color), false},
-    {propertyGetter<&ReferenceLine::getPercentProperty>(), propertySetter<&ReferenceLine::setPercentProperty>(),
-     &kSemitransparencyName, nullptr, true, true, 6, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ReferenceLine::getDetailsProperty>(), propertySetter<&ReferenceLine::setDetailsProperty>(),
-     &kDetailsName, nullptr, true, true, 7, core::TypeDomainPattern(), false},
-    {propertyGetter<&ReferenceLine::getPositionProperty>(), propertySetter<&ReferenceLine::setPositionProperty>(),
-     &kPositionName, nullptr, true, true, 8, core::TypeDomainPattern(ids::kTYPE_ChartReferenceLinePosition), false},
+    {propertyGetter<&ReferenceLine::getValueProperty>(),
+     propertySetter<&ReferenceLine::setValueProperty>(), &kValueName, nullptr, true, true, 0,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceLine::getTextProperty>(),
+     propertySetter<&ReferenceLine::setTextProperty>(), &kLabelTextName, nullptr, true, true, 1,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceLine::getTextProperty>(),
+     propertySetter<&ReferenceLine::setTextProperty>(), &kToolTipName, nullptr, true, true, 2,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
+    {propertyGetter<&ReferenceLine::getLabelAreaProperty>(), nullptr, &kLabelAreaName, nullptr,
+     true, false, 3, core::TypeDomainPattern(ids::kTYPE_ChartLabelArea), true},
+    {propertyGetter<&ReferenceLine::getLineProperty>(),
+     propertySetter<&ReferenceLine::setLineProperty>(), &kLineName, nullptr, true, true, 4,
+     core::TypeDomainPattern(ids::kTYPE_Line), false},
+    {propertyGetter<&ReferenceLine::getColorProperty>(),
+     propertySetter<&ReferenceLine::setColorProperty>(), &kColorName, nullptr, true, true, 5,
+     core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&ReferenceLine::getPercentProperty>(),
+     propertySetter<&ReferenceLine::setPercentProperty>(), &kSemitransparencyName, nullptr, true,
+     true, 6, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ReferenceLine::getDetailsProperty>(),
+     propertySetter<&ReferenceLine::setDetailsProperty>(), &kDetailsName, nullptr, true, true, 7,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ReferenceLine::getPositionProperty>(),
+     propertySetter<&ReferenceLine::setPositionProperty>(), &kPositionName, nullptr, true, true, 8,
+     core::TypeDomainPattern(ids::kTYPE_ChartReferenceLinePosition), false},
 };
 
 static_assert(std::size(ReferenceLine::kProperties) == ReferenceLine::kPropertyCount);
@@ -55,8 +63,8 @@ ReferenceLine::ReferenceLine() : ReferenceItemBase(typeTables(), kLabelTextRow) 
 ReferenceLine::~ReferenceLine() = default;
 
 HRESULT ReferenceLine::finalConstruct() {
-  finishConstruction(asUnknown(), ids::kCATID_ReferenceLineExtension, ids::kIID_ReferenceLineExtension,
-                     static_cast<IReferenceLine*>(this));
+  finishConstruction(asUnknown(), ids::kCATID_ReferenceLineExtension,
+                     ids::kIID_ReferenceLineExtension, static_cast<IReferenceLine*>(this));
   return S_OK;
 }
 
@@ -81,11 +89,11 @@ void ReferenceLine::copyFrom(IUnknown* other) {
   setDetails(source->details());
 }
 
-tql::WString ReferenceLine::valueText() { return formatValueText(m_fields.value, m_fields.valueIsPoint); }
-
-bool ReferenceLine::isDefault() {
-  return equalsNewItem<ReferenceLine>();
+tql::WString ReferenceLine::valueText() {
+  return formatValueText(m_fields.value, m_fields.valueIsPoint);
 }
+
+bool ReferenceLine::isDefault() { return equalsNewItem<ReferenceLine>(); }
 
 int32_t ReferenceLine::dragCode(int32_t code) {
   if (code == 0 || code == 2 || code == 3) code = 4;
@@ -116,7 +124,9 @@ void ReferenceLine::drawnSegment(core::Point& from, core::Point& to) {
   to = m_drawnTo;
 }
 
-HRESULT ReferenceLine::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ReferenceLine); }
+HRESULT ReferenceLine::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_ReferenceLine);
+}
 
 HRESULT ReferenceLine::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
@@ -135,7 +145,8 @@ HRESULT ReferenceLine::save(core::IOutPersistenceStorage* storage) {
 
 HRESULT ReferenceLine::load(core::IInPersistenceStorage* storage) {
   return loadFieldsAndLabelArea(
-      storage, m_fields, [&](core::ListInStream& stream, ReferenceLineFields& fields, LabelAreaSettings& labelArea) {
+      storage, m_fields,
+      [&](core::ListInStream& stream, ReferenceLineFields& fields, LabelAreaSettings& labelArea) {
         fields.value = readValueItem(*storage);
         fields.valueIsPoint = stream.getBool();
         fields.labelText.deserialize(stream);
@@ -163,8 +174,11 @@ bool ReferenceLine::isEqualTo(IUnknown* other, IUnknown* comparer, const core::L
   if (!m_fields.toolTip.compareExt(line->toolTip(), keys)) return false;
   if (!m_fields.semitransparency.equals(line->semitransparency())) return false;
   if (!m_fields.details.equals(line->details())) return false;
-  if (!(styles ? styles->equalLines(m_fields.line, line->line()) : m_fields.line == line->line())) return false;
-  if (!(styles ? styles->equalColors(m_fields.color, line->color()) : m_fields.color == line->color())) return false;
+  if (!(styles ? styles->equalLines(m_fields.line, line->line()) : m_fields.line == line->line()))
+    return false;
+  if (!(styles ? styles->equalColors(m_fields.color, line->color())
+               : m_fields.color == line->color()))
+    return false;
   return sameLabelArea(line->labelArea(), comparer, keys);
 }
 

@@ -30,7 +30,9 @@ struct ReferenceLineFields {
 /// owner. The list form: version 0, value, valueIsPoint, labelText, toolTip, the label area's
 /// own list, color, semitransparency as a present flag and the number, line, details, position;
 /// what a newer writer appends is skipped, and a damaged list leaves the line as it was.
-class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceItemBase, public IReferenceLine {
+class ReferenceLine : public com::ObjectRoot<ReferenceLine>,
+                      public ReferenceItemBase,
+                      public IReferenceLine {
  public:
   static constexpr com::InterfaceEntry<ReferenceLine> kInterfaceMap[] = {
       com::entry<ReferenceLine, IReferenceLine>(),
@@ -76,11 +78,15 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceIte
   const core::LocalWString& labelText() override { return m_fields.labelText; }
   void setLabelText(const core::LocalWString& text) override { m_fields.labelText = text; }
   tql::WString labelTextInLanguage() override { return inOwnerLanguage(m_fields.labelText); }
-  void setLabelTextInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.labelText, text); }
+  void setLabelTextInLanguage(const tql::WString& text) override {
+    storeInOwnerLanguage(m_fields.labelText, text);
+  }
   const core::LocalWString& toolTip() override { return m_fields.toolTip; }
   void setToolTip(const core::LocalWString& text) override { m_fields.toolTip = text; }
   tql::WString toolTipInLanguage() override { return inOwnerLanguage(m_fields.toolTip); }
-  void setToolTipInLanguage(const tql::WString& text) override { storeInOwnerLanguage(m_fields.toolTip, text); }
+  void setToolTipInLanguage(const tql::WString& text) override {
+    storeInOwnerLanguage(m_fields.toolTip, text);
+  }
   IChartLabelArea* labelArea() override { return labelAreaObject(); }
   void setLabelArea(IChartLabelArea* area) override { copyLabelAreaFrom(area); }
   const core::KyLine& line() override { return m_fields.line; }
@@ -96,8 +102,12 @@ class ReferenceLine : public com::ObjectRoot<ReferenceLine>, public ReferenceIte
   tql::WString toolTipText() override { return toolTipOrLabelText(); }
   void setDrawnSegment(const core::Point& from, const core::Point& to) override;
   void drawnSegment(core::Point& from, core::Point& to) override;
-  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override { storeDrawnShape(a, b, c, d); }
-  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override { readDrawnShape(a, b, c, d); }
+  void setDrawnShape(uint32_t a, int32_t b, double c, double d) override {
+    storeDrawnShape(a, b, c, d);
+  }
+  void drawnShape(uint32_t& a, int32_t& b, double& c, double& d) override {
+    readDrawnShape(a, b, c, d);
+  }
   void setMarkText(const tql::WString& text) override { storeMarkText(text); }
   const tql::WString& markText() override { return storedMarkText(); }
   void setLanguageContext(xmob::IXmobFactory* context) override { storeLanguageContext(context); }

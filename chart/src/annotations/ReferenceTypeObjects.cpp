@@ -35,27 +35,35 @@ const core::TermPair kOffsetParamName{u"Offset", u"Смещение"};
 /// What differs between the two collection types.
 template <bool kBands>
 struct CollectionTypeFacts {
-  static constexpr const GUID& kTypeId = kBands ? ids::kTYPE_ChartReferenceBands : ids::kTYPE_ChartReferenceLines;
-  static constexpr const GUID& kItemType = kBands ? ids::kTYPE_ChartReferenceBand : ids::kTYPE_ChartReferenceLine;
-  static constexpr const char* kPresentation =
-      kBands ? "IDS_TYPE_PRESENTATION_REFERENCEBANDSARRAY" : "IDS_TYPE_PRESENTATION_REFERENCELINESARRAY";
+  static constexpr const GUID& kTypeId =
+      kBands ? ids::kTYPE_ChartReferenceBands : ids::kTYPE_ChartReferenceLines;
+  static constexpr const GUID& kItemType =
+      kBands ? ids::kTYPE_ChartReferenceBand : ids::kTYPE_ChartReferenceLine;
+  static constexpr const char* kPresentation = kBands ? "IDS_TYPE_PRESENTATION_REFERENCEBANDSARRAY"
+                                                      : "IDS_TYPE_PRESENTATION_REFERENCELINESARRAY";
   static const core::TermPair& name() { return kBands ? kBandsTypeName : kLinesTypeName; }
   static const core::TermPair& indexParam() { return kBands ? kBandParamName : kItemParamName; }
 };
 
-std::vector<DefaultValueEntry> noDefaults(std::size_t count) { return std::vector<DefaultValueEntry>(count); }
+std::vector<DefaultValueEntry> noDefaults(std::size_t count) {
+  return std::vector<DefaultValueEntry>(count);
+}
 
 template <bool kBands>
 const std::array<MethodRow, 7>& collectionMethods() {
   using Facts = CollectionTypeFacts<kBands>;
   static const std::array<MethodRow, 7> rows = {
-      MethodRow{nullptr, &kInsertName, 1, true, noDefaults(1), 0, core::TypeDomainPattern(Facts::kItemType)},
+      MethodRow{nullptr, &kInsertName, 1, true, noDefaults(1), 0,
+                core::TypeDomainPattern(Facts::kItemType)},
       MethodRow{nullptr, &kAddName, 0, true, {}, 1, core::TypeDomainPattern(Facts::kItemType)},
-      MethodRow{nullptr, &kIndexName, 1, true, noDefaults(1), 2, core::TypeDomainPattern(ids::kTYPE_Number)},
+      MethodRow{nullptr, &kIndexName, 1, true, noDefaults(1), 2,
+                core::TypeDomainPattern(ids::kTYPE_Number)},
       MethodRow{nullptr, &kCountName, 0, true, {}, 3, core::TypeDomainPattern(ids::kTYPE_Number)},
-      MethodRow{nullptr, &kGetName, 1, true, noDefaults(1), 4, core::TypeDomainPattern(Facts::kItemType)},
+      MethodRow{nullptr, &kGetName, 1, true, noDefaults(1), 4,
+                core::TypeDomainPattern(Facts::kItemType)},
       MethodRow{nullptr, &kMoveName, 2, false, noDefaults(2), 5, core::TypeDomainPattern()},
-      MethodRow{nullptr, &kDeleteName, 1, true, noDefaults(1), 6, core::TypeDomainPattern(ids::kTYPE_Boolean)},
+      MethodRow{nullptr, &kDeleteName, 1, true, noDefaults(1), 6,
+                core::TypeDomainPattern(ids::kTYPE_Boolean)},
   };
   return rows;
 }
@@ -63,12 +71,17 @@ const std::array<MethodRow, 7>& collectionMethods() {
 template <bool kBands>
 std::span<const MethodParamDescription> collectionParamDescriptions() {
   using Facts = CollectionTypeFacts<kBands>;
-  static const ParamDescription insertParams[] = {{&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
-  static const ParamDescription indexParams[] = {{&Facts::indexParam(), true, core::TypeDomainPattern(Facts::kItemType)}};
-  static const ParamDescription getParams[] = {{&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
-  static const ParamDescription moveParams[] = {{&kItemParamName, true, core::TypeDomainPattern(Facts::kItemType)},
-                                                {&kOffsetParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
-  static const ParamDescription deleteParams[] = {{&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+  static const ParamDescription insertParams[] = {
+      {&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+  static const ParamDescription indexParams[] = {
+      {&Facts::indexParam(), true, core::TypeDomainPattern(Facts::kItemType)}};
+  static const ParamDescription getParams[] = {
+      {&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+  static const ParamDescription moveParams[] = {
+      {&kItemParamName, true, core::TypeDomainPattern(Facts::kItemType)},
+      {&kOffsetParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+  static const ParamDescription deleteParams[] = {
+      {&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
   static const MethodParamDescription described[] = {{&kInsertName, insertParams},
                                                      {&kIndexName, indexParams},
                                                      {&kGetName, getParams},
@@ -86,18 +99,23 @@ ReferenceLineTypeObject::ReferenceLineTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartReferenceLine, kLineTypeName, ReferenceLine::typeTables(),
                           "IDS_TYPE_PRESENTATION_REFERENCELINETYPE") {}
 
-com::ComPtr<core::IValue> ReferenceLineTypeObject::makeValue() { return makeValueObject<ReferenceLine>(); }
+com::ComPtr<core::IValue> ReferenceLineTypeObject::makeValue() {
+  return makeValueObject<ReferenceLine>();
+}
 
 ReferenceBandTypeObject::ReferenceBandTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartReferenceBand, kBandTypeName, ReferenceBand::typeTables(),
                           "IDS_TYPE_PRESENTATION_REFERENCEBANDTYPE") {}
 
-com::ComPtr<core::IValue> ReferenceBandTypeObject::makeValue() { return makeValueObject<ReferenceBand>(); }
+com::ComPtr<core::IValue> ReferenceBandTypeObject::makeValue() {
+  return makeValueObject<ReferenceBand>();
+}
 
 template <bool kBands>
 ReferenceCollectionTypeObject<kBands>::ReferenceCollectionTypeObject()
     : ValueTypeObjectBase(CollectionTypeFacts<kBands>::kTypeId, CollectionTypeFacts<kBands>::name(),
-                          ScriptTables{{}, collectionMethods<kBands>()}, CollectionTypeFacts<kBands>::kPresentation) {}
+                          ScriptTables{{}, collectionMethods<kBands>()},
+                          CollectionTypeFacts<kBands>::kPresentation) {}
 
 template <bool kBands>
 com::ComPtr<core::IValue> ReferenceCollectionTypeObject<kBands>::makeValue() {
@@ -123,17 +141,18 @@ void ReferenceCollectionTypeObject<kBands>::getCollectionItemInfo(core::ContextV
 }
 
 template <bool kBands>
-bool ReferenceCollectionTypeObject<kBands>::getPropTypePattern(int32_t, core::TypeDomainPattern& pattern) {
+bool ReferenceCollectionTypeObject<kBands>::getPropTypePattern(int32_t,
+                                                               core::TypeDomainPattern& pattern) {
   pattern = core::TypeDomainPattern(CollectionTypeFacts<kBands>::kItemType);
   return true;
 }
 
 template <bool kBands>
-int32_t ReferenceCollectionTypeObject<kBands>::getMethodParamDescriptions(int32_t method, int32_t,
-                                                                           core::ContextVariantInfo* info) {
+int32_t ReferenceCollectionTypeObject<kBands>::getMethodParamDescriptions(
+    int32_t method, int32_t, core::ContextVariantInfo* info) {
   MethodIndexCache& cache = kBands ? g_bandsMethodCache : g_linesMethodCache;
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), cache, collectionParamDescriptions<kBands>(),
-                              method, info);
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), cache,
+                              collectionParamDescriptions<kBands>(), method, info);
 }
 
 template <bool kBands>
@@ -142,7 +161,8 @@ int32_t ReferenceCollectionTypeObject<kBands>::columnCount() {
 }
 
 template <bool kBands>
-bool ReferenceCollectionTypeObject<kBands>::columnInfo(const ColumnId& id, ColumnDescription& out, IUnknown*) {
+bool ReferenceCollectionTypeObject<kBands>::columnInfo(const ColumnId& id, ColumnDescription& out,
+                                                       IUnknown*) {
   return referenceColumnInfo(kBands, id, out);
 }
 

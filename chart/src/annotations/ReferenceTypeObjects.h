@@ -11,10 +11,12 @@ namespace chart {
 /// "ChartReferenceLine" / "ИнформационнаяЛинияДиаграммы": names the nine line properties from
 /// the line's rows, presents itself with "IDS_TYPE_PRESENTATION_REFERENCELINETYPE" and makes free
 /// lines. Counts no references; refuses an outer object.
-class ReferenceLineTypeObject : public com::ObjectRoot<ReferenceLineTypeObject>, public ValueTypeObjectBase {
+class ReferenceLineTypeObject : public com::ObjectRoot<ReferenceLineTypeObject>,
+                                public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<ReferenceLineTypeObject> kInterfaceMap[] = {
-      com::entry<ReferenceLineTypeObject, core::IType>(), com::entry<ReferenceLineTypeObject, core::IContextDef>(),
+      com::entry<ReferenceLineTypeObject, core::IType>(),
+      com::entry<ReferenceLineTypeObject, core::IContextDef>(),
       com::entry<ReferenceLineTypeObject, core::IContextDefExt>()};
 
   ReferenceLineTypeObject();
@@ -25,10 +27,12 @@ class ReferenceLineTypeObject : public com::ObjectRoot<ReferenceLineTypeObject>,
 
 /// "ChartReferenceBand" / "ИнформационныйИнтервалДиаграммы", as the line's type with the band's
 /// fourteen properties and "IDS_TYPE_PRESENTATION_REFERENCEBANDTYPE".
-class ReferenceBandTypeObject : public com::ObjectRoot<ReferenceBandTypeObject>, public ValueTypeObjectBase {
+class ReferenceBandTypeObject : public com::ObjectRoot<ReferenceBandTypeObject>,
+                                public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<ReferenceBandTypeObject> kInterfaceMap[] = {
-      com::entry<ReferenceBandTypeObject, core::IType>(), com::entry<ReferenceBandTypeObject, core::IContextDef>(),
+      com::entry<ReferenceBandTypeObject, core::IType>(),
+      com::entry<ReferenceBandTypeObject, core::IContextDef>(),
       com::entry<ReferenceBandTypeObject, core::IContextDefExt>()};
 
   ReferenceBandTypeObject();
@@ -63,7 +67,8 @@ class ReferenceCollectionTypeObject : public com::ObjectRoot<ReferenceCollection
   com::ComPtr<core::IValue> createIValue() override;
   void getCollectionItemInfo(core::ContextValueInfo& info) override;
   bool getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) override;
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
  protected:
   com::ComPtr<core::IValue> makeValue() override;

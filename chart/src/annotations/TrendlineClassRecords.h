@@ -12,6 +12,8 @@ namespace chart {
 /// the collection's type class ("ChartTrendlines") and the collection class.
 extern const std::array<core::ModuleClassRecord*, 4> kTrendlineClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> trendlineClassRecords() { return kTrendlineClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> trendlineClassRecords() {
+  return kTrendlineClassRecords;
+}
 
 }  // namespace chart

@@ -7,7 +7,8 @@ namespace chart {
 
 /// Answers TrendlineHandleTarget and ItemHandle. The trend line that made it clears it before
 /// the line goes, so a handle still held elsewhere names no line.
-class TrendlineItemHandle : public com::ObjectRoot<TrendlineItemHandle>, public TrendlineHandleTarget {
+class TrendlineItemHandle : public com::ObjectRoot<TrendlineItemHandle>,
+                            public TrendlineHandleTarget {
  public:
   static constexpr com::InterfaceEntry<TrendlineItemHandle> kInterfaceMap[] = {
       com::entry<TrendlineItemHandle, TrendlineHandleTarget>(),

@@ -44,7 +44,8 @@ ITrendline* ChartTrendlinesObject::lineOfRow(IUnknown* row) {
 }
 
 com::ComPtr<IUnknown> ChartTrendlinesObject::rowOf(uint32_t index) {
-  com::ComPtr<TrendlineHandleSource> source = com::queryInterface<TrendlineHandleSource>(itemAt(index));
+  com::ComPtr<TrendlineHandleSource> source =
+      com::queryInterface<TrendlineHandleSource>(itemAt(index));
   return source ? com::ComPtr<IUnknown>(source->itemHandle()) : nullptr;
 }
 
@@ -63,7 +64,8 @@ bool ChartTrendlinesObject::getCell(IUnknown* row, int32_t cell, core::GenericVa
   if (!line) return false;
   switch (cell) {
     case kTypeCell:
-      putEnumValue(value, ids::kCLSID_ChartTrendlineApproximationTypeManager, line->approximationType());
+      putEnumValue(value, ids::kCLSID_ChartTrendlineApproximationTypeManager,
+                   line->approximationType());
       return true;
     case kDegreeCell:
       value.assign(static_cast<int32_t>(line->approximationDegree()));
@@ -94,7 +96,8 @@ bool ChartTrendlinesObject::getCell(IUnknown* row, int32_t cell, core::GenericVa
       return true;
     }
     case kEquationAreaCell: {
-      com::ComPtr<core::IValue> area = com::queryInterface<core::IValue>(line->equationArea().get());
+      com::ComPtr<core::IValue> area =
+          com::queryInterface<core::IValue>(line->equationArea().get());
       value = area ? core::GenericValue(core::Value(area)) : core::GenericValue();
       return true;
     }
@@ -159,7 +162,8 @@ bool ChartTrendlinesObject::setCell(IUnknown* row, int32_t cell, const core::Gen
       }
       break;
     case kEquationAreaCell:
-      if (com::ComPtr<IChartLabelArea> area = value.queryObject<IChartLabelArea>()) line->setEquationArea(area.get());
+      if (com::ComPtr<IChartLabelArea> area = value.queryObject<IChartLabelArea>())
+        line->setEquationArea(area.get());
       break;
     case kShowInLegendCell:
     case kShowEquationCell:
@@ -184,8 +188,8 @@ void ChartTrendlinesObject::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, 
                          [this](uint32_t index) { return rowOf(index); });
 }
 
-void ChartTrendlinesObject::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t,
-                                      IUnknown* parent) {
+void ChartTrendlinesObject::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after,
+                                      int32_t, IUnknown* parent) {
   out = nullptr;
   if (parent) return;
   ITrendline* made = nullptr;
@@ -220,7 +224,8 @@ bool ChartTrendlinesObject::deleteRow(IUnknown* row) {
   return true;
 }
 
-void ChartTrendlinesObject::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) {
+void ChartTrendlinesObject::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction,
+                                          IUnknown* parent) {
   out = nullptr;
   const int32_t index = parent ? -1 : listRowIndexAtFraction(itemCount(), fraction);
   if (index >= 0) out = rowOf(static_cast<uint32_t>(index));

@@ -10,14 +10,16 @@ namespace chart {
 
 namespace {
 
-constinit core::ModuleClassRecord g_type =
-    core::makeClassRecord(ids::kTYPE_ValueAppearance, &createValueAppearanceTypeInstance, core::ClassKind::Shared,
-                          kModuleName, &scriptTypeCategoryMap, &valueAppearanceTypeNames);
-constinit core::ModuleClassRecord g_value = core::makeClassRecord(
-    ids::kCLSID_ValueAppearance, &createValueAppearanceInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_type = core::makeClassRecord(
+    ids::kTYPE_ValueAppearance, &createValueAppearanceTypeInstance, core::ClassKind::Shared,
+    kModuleName, &scriptTypeCategoryMap, &valueAppearanceTypeNames);
+constinit core::ModuleClassRecord g_value =
+    core::makeClassRecord(ids::kCLSID_ValueAppearance, &createValueAppearanceInstance,
+                          core::ClassKind::Object, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 2> kValueAppearanceClassRecords = {&g_type, &g_value};
+constinit const std::array<core::ModuleClassRecord*, 2> kValueAppearanceClassRecords = {&g_type,
+                                                                                        &g_value};
 
 }  // namespace chart

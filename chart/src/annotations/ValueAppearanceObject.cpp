@@ -29,7 +29,8 @@ const DefaultValueEntry kRequired{};
 const DefaultValueEntry kOptional{core::Value(), true};
 
 /// The parameter at index, or null when the caller passed fewer.
-const core::GenericValue* parameter(const std::vector<core::GenericValue*>& params, std::size_t index) {
+const core::GenericValue* parameter(const std::vector<core::GenericValue*>& params,
+                                    std::size_t index) {
   return index < params.size() ? params[index] : nullptr;
 }
 
@@ -51,7 +52,8 @@ bool typeArgument(const core::GenericValue* value, bool acceptsTypeObject, CLSID
 }
 
 com::ComPtr<core::IKeyValueCollection> collectionArgument(const core::GenericValue* value) {
-  return isOmitted(value) ? com::ComPtr<core::IKeyValueCollection>() : value->queryObject<core::IKeyValueCollection>();
+  return isOmitted(value) ? com::ComPtr<core::IKeyValueCollection>()
+                          : value->queryObject<core::IKeyValueCollection>();
 }
 
 com::ComPtr<core::IKeyValueCollection> newCollection() {
@@ -77,12 +79,34 @@ uint32_t readCount(core::ListInStream& stream) {
 }  // namespace
 
 const MethodRow ValueAppearanceObject::kMethods[] = {
-    {methodFunction<&Self::getAll>(), &kGetAllName, 1, true, {kOptional}, 0,
+    {methodFunction<&Self::getAll>(),
+     &kGetAllName,
+     1,
+     true,
+     {kOptional},
+     0,
      core::TypeDomainPattern(ids::kTYPE_KeyValueCollection)},
-    {methodFunction<&Self::setAll>(), &kSetAllName, 2, false, {kRequired, kOptional}, 1, core::TypeDomainPattern()},
+    {methodFunction<&Self::setAll>(),
+     &kSetAllName,
+     2,
+     false,
+     {kRequired, kOptional},
+     1,
+     core::TypeDomainPattern()},
     {methodFunction<&Self::get>(), &kGetName, 1, true, {kRequired}, 2, core::TypeDomainPattern()},
-    {methodFunction<&Self::set>(), &kSetName, 2, true, {kRequired, kOptional}, 3, core::TypeDomainPattern()},
-    {methodFunction<&Self::clearMethod>(), &kClearName, 2, false, {kOptional, kOptional}, 4,
+    {methodFunction<&Self::set>(),
+     &kSetName,
+     2,
+     true,
+     {kRequired, kOptional},
+     3,
+     core::TypeDomainPattern()},
+    {methodFunction<&Self::clearMethod>(),
+     &kClearName,
+     2,
+     false,
+     {kOptional, kOptional},
+     4,
      core::TypeDomainPattern()},
 };
 
@@ -102,7 +126,8 @@ core::Value ValueAppearanceObject::obtain(const core::Value& key) {
   return m_tables.obtain(key, core::get_microseconds());
 }
 
-bool ValueAppearanceObject::getAll(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ValueAppearanceObject::getAll(int32_t, core::GenericValue* result,
+                                   const std::vector<core::GenericValue*>& params) {
   const core::GenericValue* typeParam = parameter(params, 0);
   CLSID type{};
   const bool oneType = !isOmitted(typeParam);
@@ -120,13 +145,15 @@ bool ValueAppearanceObject::getAll(int32_t, core::GenericValue* result, const st
   return true;
 }
 
-bool ValueAppearanceObject::setAll(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>& params) {
+bool ValueAppearanceObject::setAll(int32_t, core::GenericValue*,
+                                   const std::vector<core::GenericValue*>& params) {
   const core::GenericValue* first = parameter(params, 0);
   CLSID type{};
   if (typeArgument(first, false, type)) {
     // The pairs are read before the table is emptied, so a failing collection changes nothing.
     std::vector<core::KeyValuePair> pairs;
-    if (com::ComPtr<core::IKeyValueCollection> collection = collectionArgument(parameter(params, 1)))
+    if (com::ComPtr<core::IKeyValueCollection> collection =
+            collectionArgument(parameter(params, 1)))
       collection->getPairs(pairs);
     m_tables.clearType(type, false);
     const uint64_t now = core::get_microseconds();
@@ -144,7 +171,8 @@ bool ValueAppearanceObject::setAll(int32_t, core::GenericValue*, const std::vect
   return true;
 }
 
-bool ValueAppearanceObject::get(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ValueAppearanceObject::get(int32_t, core::GenericValue* result,
+                                const std::vector<core::GenericValue*>& params) {
   const core::GenericValue* key = parameter(params, 0);
   core::Value found;
   if (key) m_tables.find(*key, found);
@@ -152,7 +180,8 @@ bool ValueAppearanceObject::get(int32_t, core::GenericValue* result, const std::
   return true;
 }
 
-bool ValueAppearanceObject::set(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ValueAppearanceObject::set(int32_t, core::GenericValue* result,
+                                const std::vector<core::GenericValue*>& params) {
   const core::GenericValue* key = parameter(params, 0);
   if (isOmitted(key)) throw core::parameter_type_mismatch(0);
   const core::GenericValue* value = parameter(params, 1);
@@ -167,14 +196,16 @@ bool ValueAppearanceObject::set(int32_t, core::GenericValue* result, const std::
   return true;
 }
 
-bool ValueAppearanceObject::clearMethod(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>& params) {
+bool ValueAppearanceObject::clearMethod(int32_t, core::GenericValue*,
+                                        const std::vector<core::GenericValue*>& params) {
   const core::GenericValue* typeParam = parameter(params, 0);
   const core::GenericValue* numericsParam = parameter(params, 1);
   CLSID type{};
   const bool oneType = !isOmitted(typeParam);
   // The parameter is declared as a Type value; a type object names a type as well.
   if (oneType && !typeArgument(typeParam, true, type)) throw core::parameter_type_mismatch(0);
-  if (!isOmitted(numericsParam) && !numericsParam->isBoolean()) throw core::parameter_type_mismatch(1);
+  if (!isOmitted(numericsParam) && !numericsParam->isBoolean())
+    throw core::parameter_type_mismatch(1);
   const bool numericsOnly = !isOmitted(numericsParam) && numericsParam->getBoolean();
   if (oneType)
     m_tables.clearType(type, numericsOnly);
@@ -183,7 +214,9 @@ bool ValueAppearanceObject::clearMethod(int32_t, core::GenericValue*, const std:
   return true;
 }
 
-HRESULT ValueAppearanceObject::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_ValueAppearance); }
+HRESULT ValueAppearanceObject::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_ValueAppearance);
+}
 
 HRESULT ValueAppearanceObject::save(core::IOutPersistenceStorage* storage) {
   if (!storage) return E_POINTER;

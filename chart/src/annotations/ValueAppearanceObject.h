@@ -24,8 +24,9 @@ class ValueAppearanceObject : public com::ObjectRoot<ValueAppearanceObject>,
  public:
   using Self = ValueAppearanceObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IValueAppearance>(), com::entry<Self, core::IValue>(), com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(), com::entry<Self, core::PersistentObject>()};
+      com::entry<Self, IValueAppearance>(), com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(), com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>()};
 
   static const MethodRow kMethods[];
   static constexpr int32_t kMethodCount = 5;
@@ -37,7 +38,9 @@ class ValueAppearanceObject : public com::ObjectRoot<ValueAppearanceObject>,
   // IValueAppearance
   ValueAppearanceTable& getTypeMap(const CLSID& type) override { return m_tables.table(type); }
   ValueAppearanceTable& getTypeMapFor(core::IType* type) override;
-  bool find(const core::Value& key, core::GenericValue& out) override { return m_tables.find(key, out); }
+  bool find(const core::Value& key, core::GenericValue& out) override {
+    return m_tables.find(key, out);
+  }
   core::Value obtain(const core::Value& key) override;
   void clear(bool numericsOnly) override { m_tables.clearAll(numericsOnly); }
 
@@ -49,11 +52,14 @@ class ValueAppearanceObject : public com::ObjectRoot<ValueAppearanceObject>,
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
   // Script methods (rows of kMethods).
-  bool getAll(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool setAll(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool getAll(int32_t row, core::GenericValue* result,
+              const std::vector<core::GenericValue*>& params);
+  bool setAll(int32_t row, core::GenericValue* result,
+              const std::vector<core::GenericValue*>& params);
   bool get(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
   bool set(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool clearMethod(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool clearMethod(int32_t row, core::GenericValue* result,
+                   const std::vector<core::GenericValue*>& params);
 
   const ValueAppearanceTables& appearanceTables() const { return m_tables; }
 

@@ -43,7 +43,8 @@ core::Value ValueAppearanceTables::obtain(const core::Value& key, uint64_t now) 
   return number;
 }
 
-void ValueAppearanceTables::set(const core::Value& key, const core::Value& appearance, uint64_t now) {
+void ValueAppearanceTables::set(const core::Value& key, const core::Value& appearance,
+                                uint64_t now) {
   const GUID type = typeOf(key);
   ValueAppearanceEntry& entry = table(type)[key];
   entry.key = key;
@@ -55,7 +56,8 @@ void ValueAppearanceTables::set(const core::Value& key, const core::Value& appea
 void ValueAppearanceTables::clearType(const GUID& type, bool numericsOnly) {
   ValueAppearanceTable& entries = table(type);
   if (numericsOnly)
-    std::erase_if(entries, [](const auto& item) { return isNumberedAppearance(item.second.appearance); });
+    std::erase_if(entries,
+                  [](const auto& item) { return isNumberedAppearance(item.second.appearance); });
   else
     entries.clear();
   m_free.erase(type);
@@ -64,7 +66,8 @@ void ValueAppearanceTables::clearType(const GUID& type, bool numericsOnly) {
 void ValueAppearanceTables::clearAll(bool numericsOnly) {
   if (numericsOnly) {
     for (auto& [type, entries] : m_types)
-      std::erase_if(entries, [](const auto& item) { return isNumberedAppearance(item.second.appearance); });
+      std::erase_if(entries,
+                    [](const auto& item) { return isNumberedAppearance(item.second.appearance); });
   } else {
     m_types.clear();
   }

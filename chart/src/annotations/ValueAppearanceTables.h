@@ -41,7 +41,9 @@ class ValueAppearanceTables {
   /// Before writing: types without entries go, a table above the limit loses its oldest numbered
   /// entries down to the limit (explicit appearances always stay), free numbers are dropped.
   void tidy();
-  const std::unordered_map<GUID, ValueAppearanceTable, TypeIdHash>& types() const { return m_types; }
+  const std::unordered_map<GUID, ValueAppearanceTable, TypeIdHash>& types() const {
+    return m_types;
+  }
 
   /// The identifier of a key's type.
   static GUID typeOf(const core::Value& key);

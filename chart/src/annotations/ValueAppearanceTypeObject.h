@@ -10,18 +10,21 @@ namespace chart {
 /// variants: a Type and a collection, or a collection alone), presents the type by its English
 /// name and makes values bound to it; its constructor takes no parameters (any parameter raises
 /// core::parameter_type_mismatch for parameter 0). Counts no references; refuses an outer object.
-class ValueAppearanceTypeObject : public com::ObjectRoot<ValueAppearanceTypeObject>, public ValueTypeObjectBase {
+class ValueAppearanceTypeObject : public com::ObjectRoot<ValueAppearanceTypeObject>,
+                                  public ValueTypeObjectBase {
  public:
   using Self = ValueAppearanceTypeObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(), com::entry<Self, core::IContextDefExt>()};
+      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(),
+      com::entry<Self, core::IContextDefExt>()};
 
   ValueAppearanceTypeObject();
 
   tql::WString getString() override;
   bool hasCtor(int32_t paramCount) override;
   com::ComPtr<core::IValue> ctor(const std::vector<core::GenericValue*>& params) override;
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
  protected:
   com::ComPtr<core::IValue> makeValue() override;

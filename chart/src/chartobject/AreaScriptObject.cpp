@@ -50,7 +50,8 @@ bool AreaScriptObject::setPropVal(int32_t prop, const core::GenericValue& value)
   return setOwnProperty(static_cast<int32_t>(index - m_visibleProperties.size()), value);
 }
 
-bool AreaScriptObject::call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool AreaScriptObject::call(int32_t method, core::GenericValue* result,
+                            const std::vector<core::GenericValue*>& params) {
   core::IContext& area = requireAttached();
   if (method < 0 || static_cast<std::size_t>(method) >= m_visibleMethods.size()) return false;
   return area.call(m_visibleMethods[static_cast<std::size_t>(method)], result, params);

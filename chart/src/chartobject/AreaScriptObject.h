@@ -25,7 +25,8 @@ class AreaScriptObject : public com::ObjectRoot<AreaScriptObject>,
  public:
   static constexpr com::InterfaceEntry<AreaScriptObject> kInterfaceMap[] = {
       com::entry<AreaScriptObject, core::IValue>(), com::entry<AreaScriptObject, core::IContext>(),
-      com::entry<AreaScriptObject, core::IContextDefExt>(), com::entry<AreaScriptObject, AreaObject>()};
+      com::entry<AreaScriptObject, core::IContextDefExt>(),
+      com::entry<AreaScriptObject, AreaObject>()};
 
   /// The visible row lists come from the type object of typeClsid.
   AreaScriptObject(const CLSID& typeClsid, int32_t chartAreaProperty);
@@ -40,7 +41,8 @@ class AreaScriptObject : public com::ObjectRoot<AreaScriptObject>,
   CLSID getTypeCLSID() override { return m_typeClsid; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
   com::ComPtr<IUnknown> getPropContextDefBase(int32_t) override { return nullptr; }
 
   IChartObject* chartObject() const { return m_chartObject; }
@@ -50,7 +52,9 @@ class AreaScriptObject : public com::ObjectRoot<AreaScriptObject>,
   virtual bool getOwnProperty(int32_t, core::GenericValue&) { return false; }
   virtual bool setOwnProperty(int32_t, const core::GenericValue&) { return false; }
 
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   core::IContext& requireAttached();

@@ -37,7 +37,9 @@ void hidesNothing(std::set<int32_t>& out, int32_t) { out.clear(); }
 
 com::ComPtr<core::IValue> makeUnattachedArea(const CLSID& type, int32_t chartProperty) {
   com::ComPtr<core::IValue> value;
-  if (FAILED(com::createPlain<AreaScriptObject>(core::IValue::iid, value.putVoid(), type, chartProperty))) return nullptr;
+  if (FAILED(com::createPlain<AreaScriptObject>(core::IValue::iid, value.putVoid(), type,
+                                                chartProperty)))
+    return nullptr;
   return value;
 }
 
@@ -53,32 +55,49 @@ com::ComPtr<core::IValue> makeGanttLegendAreaValue() {
   return makeUnattachedArea(ids::kTYPE_GanttChartLegendArea, kChartLegendAreaProperty);
 }
 
-HRESULT createAreaInstance(IUnknown* outer, const IID& iid, void** out, const CLSID& type, int32_t chartProperty) {
+HRESULT createAreaInstance(IUnknown* outer, const IID& iid, void** out, const CLSID& type,
+                           int32_t chartProperty) {
   if (outer) return com::createAggregated<AreaScriptObject>(outer, iid, out, type, chartProperty);
   return com::createPlain<AreaScriptObject>(iid, out, type, chartProperty);
 }
 
 com::ComPtr<core::IValue> makePlotAreaValue() {
   com::ComPtr<core::IValue> value;
-  if (FAILED(createDendrogramPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid()))) return nullptr;
+  if (FAILED(createDendrogramPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid())))
+    return nullptr;
   return value;
 }
 
-const AreaTypeDescription kTitleArea{{ids::kTYPE_DendrogramTitleArea, &kTitleAreaName,
-                                      "IDS_TYPE_PRESENTATION_DENDROGRAMTITLE", ids::kTYPE_ChartTitleArea, {}, {}},
+const AreaTypeDescription kTitleArea{{ids::kTYPE_DendrogramTitleArea,
+                                      &kTitleAreaName,
+                                      "IDS_TYPE_PRESENTATION_DENDROGRAMTITLE",
+                                      ids::kTYPE_ChartTitleArea,
+                                      {},
+                                      {}},
                                      &hidesNothing,
                                      &makeTitleAreaValue};
-const AreaTypeDescription kPlotArea{{ids::kTYPE_DendrogramPlotArea, &kPlotAreaName,
-                                     "IDS_TYPE_PRESENTATION_DENDROGRAMPLOT", ids::kTYPE_ChartPlotArea, kPlotAreaRows,
+const AreaTypeDescription kPlotArea{{ids::kTYPE_DendrogramPlotArea,
+                                     &kPlotAreaName,
+                                     "IDS_TYPE_PRESENTATION_DENDROGRAMPLOT",
+                                     ids::kTYPE_ChartPlotArea,
+                                     kPlotAreaRows,
                                      {}},
                                     &chartPlotAreaHiddenRows,
                                     &makePlotAreaValue};
-const AreaTypeDescription kGanttTitleArea{{ids::kTYPE_GanttChartTitleArea, &kGanttTitleAreaName,
-                                           "IDS_TYPE_PRESENTATION_GANTTCHARTTITLE", ids::kTYPE_ChartTitleArea, {}, {}},
+const AreaTypeDescription kGanttTitleArea{{ids::kTYPE_GanttChartTitleArea,
+                                           &kGanttTitleAreaName,
+                                           "IDS_TYPE_PRESENTATION_GANTTCHARTTITLE",
+                                           ids::kTYPE_ChartTitleArea,
+                                           {},
+                                           {}},
                                           &hidesNothing,
                                           &makeGanttTitleAreaValue};
-const AreaTypeDescription kGanttLegendArea{{ids::kTYPE_GanttChartLegendArea, &kGanttLegendAreaName,
-                                            "IDS_TYPE_PRESENTATION_GANTTCHARTLEGEND", ids::kTYPE_ChartLegendArea, {}, {}},
+const AreaTypeDescription kGanttLegendArea{{ids::kTYPE_GanttChartLegendArea,
+                                            &kGanttLegendAreaName,
+                                            "IDS_TYPE_PRESENTATION_GANTTCHARTLEGEND",
+                                            ids::kTYPE_ChartLegendArea,
+                                            {},
+                                            {}},
                                            &hidesNothing,
                                            &makeGanttLegendAreaValue};
 
@@ -126,7 +145,8 @@ core::ScriptNameList dendrogramPlotAreaTypeNames() {
 }
 
 HRESULT createDendrogramTitleAreaInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createAreaInstance(outer, iid, out, ids::kTYPE_DendrogramTitleArea, kChartTitleAreaProperty);
+  return createAreaInstance(outer, iid, out, ids::kTYPE_DendrogramTitleArea,
+                            kChartTitleAreaProperty);
 }
 
 HRESULT createGanttChartTitleAreaTypeInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -138,21 +158,25 @@ HRESULT createGanttChartLegendAreaTypeInstance(IUnknown* outer, const IID& iid, 
 }
 
 core::ScriptNameList ganttChartTitleAreaTypeNames() {
-  static const char16_t* const names[] = {kGanttTitleAreaName.english, kGanttTitleAreaName.russian, nullptr};
+  static const char16_t* const names[] = {kGanttTitleAreaName.english, kGanttTitleAreaName.russian,
+                                          nullptr};
   return names;
 }
 
 core::ScriptNameList ganttChartLegendAreaTypeNames() {
-  static const char16_t* const names[] = {kGanttLegendAreaName.english, kGanttLegendAreaName.russian, nullptr};
+  static const char16_t* const names[] = {kGanttLegendAreaName.english,
+                                          kGanttLegendAreaName.russian, nullptr};
   return names;
 }
 
 HRESULT createGanttChartTitleAreaInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createAreaInstance(outer, iid, out, ids::kTYPE_GanttChartTitleArea, kChartTitleAreaProperty);
+  return createAreaInstance(outer, iid, out, ids::kTYPE_GanttChartTitleArea,
+                            kChartTitleAreaProperty);
 }
 
 HRESULT createGanttChartLegendAreaInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createAreaInstance(outer, iid, out, ids::kTYPE_GanttChartLegendArea, kChartLegendAreaProperty);
+  return createAreaInstance(outer, iid, out, ids::kTYPE_GanttChartLegendArea,
+                            kChartLegendAreaProperty);
 }
 
 }  // namespace chart

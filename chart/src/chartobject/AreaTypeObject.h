@@ -20,11 +20,14 @@ struct AreaTypeDescription {
 /// Counts no references and ends through TypeObjectLifetime; refuses an outer object. Hides no
 /// base methods. createIValue makes a value of the type that is not attached to any chart object;
 /// scripts cannot construct one.
-class AreaTypeObject : public com::ObjectRoot<AreaTypeObject>, public DerivedTypeObject, public core::TypeObjectLifetime {
+class AreaTypeObject : public com::ObjectRoot<AreaTypeObject>,
+                       public DerivedTypeObject,
+                       public core::TypeObjectLifetime {
  public:
   static constexpr com::InterfaceEntry<AreaTypeObject> kInterfaceMap[] = {
       com::entry<AreaTypeObject, core::IType>(), com::entry<AreaTypeObject, ScriptTypeInfo>(),
-      com::entry<AreaTypeObject, core::IContextDef>(), com::entry<AreaTypeObject, core::IContextDefExt>()};
+      com::entry<AreaTypeObject, core::IContextDef>(),
+      com::entry<AreaTypeObject, core::IContextDefExt>()};
 
   explicit AreaTypeObject(const AreaTypeDescription& description);
 

@@ -85,7 +85,9 @@ void ChartItem::requireAttached() {
   if (!m_store || m_id == 0) throwChartError("IDS_DELETEDITEMEXC");
 }
 
-xmob::IXmobFactory* ChartItem::languageContext() { return m_store ? m_store->getLanguageContext() : nullptr; }
+xmob::IXmobFactory* ChartItem::languageContext() {
+  return m_store ? m_store->getLanguageContext() : nullptr;
+}
 
 bool ChartItem::getPropVal(int32_t prop, core::GenericValue& value) {
   requireAttached();
@@ -101,7 +103,8 @@ bool ChartItem::setPropVal(int32_t prop, const core::GenericValue& value) {
   return setSharedProperty(map[prop], value);
 }
 
-bool ChartItem::call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>&) {
+bool ChartItem::call(int32_t method, core::GenericValue* result,
+                     const std::vector<core::GenericValue*>&) {
   requireAttached();
   const std::span<const int32_t> map = sharedMethodMap();
   if (method < 0 || static_cast<std::size_t>(method) >= map.size()) return false;
@@ -118,7 +121,8 @@ bool ChartItem::getSharedProperty(int32_t shared, core::GenericValue& value) {
       return true;
     }
     case kItemsProperty: {
-      com::ComPtr<core::IValue> object = com::queryInterface<core::IValue>(m_store->getItemCollection(m_id).get());
+      com::ComPtr<core::IValue> object =
+          com::queryInterface<core::IValue>(m_store->getItemCollection(m_id).get());
       value = object ? core::GenericValue(core::Value(object)) : core::GenericValue();
       return true;
     }
@@ -238,7 +242,9 @@ void ChartItem::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   const uint32_t nextSiblingId = stream.getUInt();
   const uint32_t lastChildId = stream.getUInt();
   uint32_t flags = m_flags;
-  auto applyFlag = [&flags](uint32_t flag, bool on) { flags = on ? (flags | flag) : (flags & ~flag); };
+  auto applyFlag = [&flags](uint32_t flag, bool on) {
+    flags = on ? (flags | flag) : (flags & ~flag);
+  };
   if (version < 4) flags = (flags & 0xFFFFu) | ((stream.getUInt() & 0xFFFFu) << 16);
   const bool genericValues = mode == 0 && version != 6;
   core::GenericValue value;
@@ -282,21 +288,24 @@ void ChartItem::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
 
 void ChartItem::enumerateResources(IUnknown* visitor, const IID& kind) {
   if (kind == ids::kIID_StyleEntryVisitor) {
-    com::ComPtr<core::IStyleEntryVisitor> styles = com::queryInterface<core::IStyleEntryVisitor>(visitor);
+    com::ComPtr<core::IStyleEntryVisitor> styles =
+        com::queryInterface<core::IStyleEntryVisitor>(visitor);
     if (!styles || !m_store) return;
     const ChartItemColorPair pair = colorPair();
     styles->visitColor(pair.first);
     styles->visitColor(pair.second);
     visitOwnStyleEntries(*styles);
   } else if (kind == ids::kIID_PictureVisitor) {
-    if (com::ComPtr<core::IPictureVisitor> pictures = com::queryInterface<core::IPictureVisitor>(visitor))
+    if (com::ComPtr<core::IPictureVisitor> pictures =
+            com::queryInterface<core::IPictureVisitor>(visitor))
       visitOwnPictures(*pictures);
   }
 }
 
 void ChartItem::replaceResources(IUnknown* visitor, const IID& kind) {
   if (kind == ids::kIID_StyleEntryVisitor) {
-    com::ComPtr<core::IStyleEntryVisitor> styles = com::queryInterface<core::IStyleEntryVisitor>(visitor);
+    com::ComPtr<core::IStyleEntryVisitor> styles =
+        com::queryInterface<core::IStyleEntryVisitor>(visitor);
     if (!styles || !m_store) return;
     ChartItemColorPair pair = colorPair();
     styles->convertColor(pair.first, core::Color(0u));
@@ -304,13 +313,15 @@ void ChartItem::replaceResources(IUnknown* visitor, const IID& kind) {
     takeColorPair(pair);
     convertOwnStyleEntries(*styles);
   } else if (kind == ids::kIID_PictureVisitor) {
-    if (com::ComPtr<core::IPictureVisitor> pictures = com::queryInterface<core::IPictureVisitor>(visitor))
+    if (com::ComPtr<core::IPictureVisitor> pictures =
+            com::queryInterface<core::IPictureVisitor>(visitor))
       convertOwnPictures(*pictures);
   }
 }
 
 void ChartItem::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
-  if (ChartService* service = getRuntimeEnvironment()) service->copyLanguageText(m_text, targetCode, sourceCode);
+  if (ChartService* service = getRuntimeEnvironment())
+    service->copyLanguageText(m_text, targetCode, sourceCode);
 }
 
 }  // namespace chart

@@ -75,7 +75,9 @@ class ChartItem : public IChartItem,
   uint32_t getFlags() override { return m_flags; }
   void setFlags(uint32_t flags) override { m_flags = flags; }
   uint32_t getLevel() override { return m_flags >> 16; }
-  void setLevel(uint32_t level) override { m_flags = (m_flags & 0xFFFFu) | ((level & 0xFFFFu) << 16); }
+  void setLevel(uint32_t level) override {
+    m_flags = (m_flags & 0xFFFFu) | ((level & 0xFFFFu) << 16);
+  }
   void getValue(core::GenericValue& out) override { out = m_value; }
   void setValue(const core::GenericValue& value) override { m_value = value; }
   bool isExpanded() override { return hasFlag(kExpandedFlag); }
@@ -104,7 +106,8 @@ class ChartItem : public IChartItem,
   // core::IContext: the type's index goes through sharedPropertyMap / sharedMethodMap.
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   /// The shared accessors, by shared index; indexes outside the shared set answer false.
   bool getSharedProperty(int32_t shared, core::GenericValue& value);
@@ -143,7 +146,9 @@ class ChartItem : public IChartItem,
   /// The interface by which scripts see this item as a value (the concrete map's IValue).
   core::IValue* asValue() { return static_cast<core::ValueImplBase*>(this); }
 
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
   /// Color and SecondColor from the store's table; the default pair without a store. An item
   /// class whose store keeps larger records reads them from its own record.
@@ -187,11 +192,15 @@ class ChartItem : public IChartItem,
 /// the class's own marker interface.
 template <class Self, class Marker>
 constexpr std::array<com::InterfaceEntry<Self>, 10> chartItemInterfaceMap() {
-  return {com::entry<Self, IChartItem>(),          com::entry<Self, core::IValue>(),
-          com::entry<Self, core::IContext>(),      com::entry<Self, core::IContextDefExt>(),
-          com::entry<Self, core::PersistentObject>(), com::entry<Self, BinarySerializable>(),
+  return {com::entry<Self, IChartItem>(),
+          com::entry<Self, core::IValue>(),
+          com::entry<Self, core::IContext>(),
+          com::entry<Self, core::IContextDefExt>(),
+          com::entry<Self, core::PersistentObject>(),
+          com::entry<Self, BinarySerializable>(),
           com::entry<Self, core::IStyleResourceHolder>(),
-          com::entry<Self, LanguageStrings>(),     com::entry<Self, ChartItemColorRef>(),
+          com::entry<Self, LanguageStrings>(),
+          com::entry<Self, ChartItemColorRef>(),
           com::entry<Self, Marker>()};
 }
 

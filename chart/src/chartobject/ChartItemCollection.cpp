@@ -41,14 +41,56 @@ const core::TermPair kDeleteName{u"Delete", u"Удалить"};
 std::vector<MethodRow> chartItemCollectionMethods(const CLSID& element) {
   const DefaultValueEntry required;
   return {
-      {nullptr, &kInsertName, 1, true, {required}, ChartItemCollection::kInsert, core::TypeDomainPattern(element)},
-      {nullptr, &kAddName, 0, true, {}, ChartItemCollection::kAdd, core::TypeDomainPattern(element)},
-      {nullptr, &kIndexOfName, 1, true, {required}, ChartItemCollection::kIndexOf, core::TypeDomainPattern(ids::kTYPE_Number)},
-      {nullptr, &kCountName, 0, true, {}, ChartItemCollection::kCount, core::TypeDomainPattern(ids::kTYPE_Number)},
+      {nullptr,
+       &kInsertName,
+       1,
+       true,
+       {required},
+       ChartItemCollection::kInsert,
+       core::TypeDomainPattern(element)},
+      {nullptr,
+       &kAddName,
+       0,
+       true,
+       {},
+       ChartItemCollection::kAdd,
+       core::TypeDomainPattern(element)},
+      {nullptr,
+       &kIndexOfName,
+       1,
+       true,
+       {required},
+       ChartItemCollection::kIndexOf,
+       core::TypeDomainPattern(ids::kTYPE_Number)},
+      {nullptr,
+       &kCountName,
+       0,
+       true,
+       {},
+       ChartItemCollection::kCount,
+       core::TypeDomainPattern(ids::kTYPE_Number)},
       {nullptr, &kClearName, 0, false, {}, ChartItemCollection::kClear, core::TypeDomainPattern()},
-      {nullptr, &kGetName, 1, true, {required}, ChartItemCollection::kGet, core::TypeDomainPattern(element)},
-      {nullptr, &kMoveName, 2, false, {required, required}, ChartItemCollection::kMove, core::TypeDomainPattern()},
-      {nullptr, &kDeleteName, 1, false, {required}, ChartItemCollection::kDelete, core::TypeDomainPattern()},
+      {nullptr,
+       &kGetName,
+       1,
+       true,
+       {required},
+       ChartItemCollection::kGet,
+       core::TypeDomainPattern(element)},
+      {nullptr,
+       &kMoveName,
+       2,
+       false,
+       {required, required},
+       ChartItemCollection::kMove,
+       core::TypeDomainPattern()},
+      {nullptr,
+       &kDeleteName,
+       1,
+       false,
+       {required},
+       ChartItemCollection::kDelete,
+       core::TypeDomainPattern()},
   };
 }
 
@@ -61,11 +103,14 @@ void ChartItemCollection::requireStore() {
   if (!m_store) throwChartError("IDS_DELETEDITEMEXC");
 }
 
-uint32_t ChartItemCollection::itemParameter(const std::vector<core::GenericValue*>& params, int32_t p) {
+uint32_t ChartItemCollection::itemParameter(const std::vector<core::GenericValue*>& params,
+                                            int32_t p) {
   const core::GenericValue* value = parameterAt(params, p);
-  com::ComPtr<IChartItem> item = value ? value->queryObject<IChartItem>() : com::ComPtr<IChartItem>();
+  com::ComPtr<IChartItem> item =
+      value ? value->queryObject<IChartItem>() : com::ComPtr<IChartItem>();
   if (!item) throw core::parameter_type_mismatch(p);
-  if (item->getStore() != m_store || item->getParentId() != m_parentId || !m_store->hasItem(item->getId()))
+  if (item->getStore() != m_store || item->getParentId() != m_parentId ||
+      !m_store->hasItem(item->getId()))
     throw core::parameter_value_mismatch(p);
   return item->getId();
 }
@@ -73,7 +118,8 @@ uint32_t ChartItemCollection::itemParameter(const std::vector<core::GenericValue
 bool ChartItemCollection::getPropVal(int32_t prop, core::GenericValue& value) {
   requireStore();
   if (prop != kParentProperty) return false;
-  value = m_parentId == 0 ? core::GenericValue() : itemScriptValue(m_store->getItem(m_parentId).get());
+  value =
+      m_parentId == 0 ? core::GenericValue() : itemScriptValue(m_store->getItem(m_parentId).get());
   return true;
 }
 
@@ -103,10 +149,12 @@ bool ChartItemCollection::call(int32_t method, core::GenericValue* result,
       return true;
     }
     case kIndexOf:
-      putResult(result, core::GenericValue(core::Value(core::Numeric(store->indexOf(itemParameter(params, 0))))));
+      putResult(result, core::GenericValue(
+                            core::Value(core::Numeric(store->indexOf(itemParameter(params, 0))))));
       return true;
     case kCount:
-      putResult(result, core::GenericValue(core::Value(core::Numeric(store->getChildCount(m_parentId)))));
+      putResult(result,
+                core::GenericValue(core::Value(core::Numeric(store->getChildCount(m_parentId)))));
       return true;
     case kClear:
       store->removeChildren(m_parentId);
@@ -114,7 +162,8 @@ bool ChartItemCollection::call(int32_t method, core::GenericValue* result,
       return true;
     case kGet: {
       const int32_t index = numberParameter(params, 0);
-      const uint32_t id = index < 0 ? 0 : store->getChildIdAt(m_parentId, static_cast<uint32_t>(index));
+      const uint32_t id =
+          index < 0 ? 0 : store->getChildIdAt(m_parentId, static_cast<uint32_t>(index));
       if (id == 0) throw core::parameter_value_mismatch(0);
       putResult(result, itemScriptValue(store->getItem(id).get()));
       return true;

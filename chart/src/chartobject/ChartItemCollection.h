@@ -57,7 +57,8 @@ class ChartItemCollection : public com::ObjectRoot<ChartItemCollection>,
   CLSID getTypeCLSID() override { return ids::kTYPE_DendrogramItemCollection; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::IndexedCollectionAccess: the children in order; nothing without a store.
   int32_t getCount() override;
@@ -67,7 +68,9 @@ class ChartItemCollection : public com::ObjectRoot<ChartItemCollection>,
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   void requireStore();

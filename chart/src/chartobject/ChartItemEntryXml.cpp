@@ -10,7 +10,8 @@
 namespace chart {
 
 uint32_t unsigned32Of(const core::Numeric& number) {
-  return static_cast<uint32_t>(std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<uint32_t>::max()));
+  return static_cast<uint32_t>(
+      std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<uint32_t>::max()));
 }
 
 uint32_t itemCounterAfter(uint32_t nextId, uint32_t key) {
@@ -37,7 +38,8 @@ void writeChartItemEntryXml(XmlObjectWriter& out, uint32_t key, IChartItem& item
   out.writeInteger(kEntryFlags, item.getFlags());
 }
 
-bool readChartItemEntryProperty(XmlObjectReader& in, int32_t number, IChartItem& item, uint32_t& key, bool& keyed) {
+bool readChartItemEntryProperty(XmlObjectReader& in, int32_t number, IChartItem& item,
+                                uint32_t& key, bool& keyed) {
   switch (number) {
     case kEntryKey:
       key = unsigned32Of(in.readNumber(XmlFault::TypeError));

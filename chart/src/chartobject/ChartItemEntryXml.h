@@ -38,6 +38,7 @@ void writeChartItemEntryXml(XmlObjectWriter& out, uint32_t key, IChartItem& item
 
 /// Reads property number (0 to 10) of an entry into item, the key into key (keyed is set); false
 /// for another number. A value of the wrong kind raises the read type error (code 6).
-bool readChartItemEntryProperty(XmlObjectReader& in, int32_t number, IChartItem& item, uint32_t& key, bool& keyed);
+bool readChartItemEntryProperty(XmlObjectReader& in, int32_t number, IChartItem& item,
+                                uint32_t& key, bool& keyed);
 
 }  // namespace chart

@@ -19,9 +19,10 @@ const core::TermPair kLevelName{u"Level", u"Уровень"};
 
 }  // namespace
 
-PropertyRow chartItemScriptRow(const core::TermPair& name, bool writable, int32_t id, const GUID& type,
-                               bool objectValued) {
-  const core::TypeDomainPattern types = type == GUID{} ? core::TypeDomainPattern() : core::TypeDomainPattern(type);
+PropertyRow chartItemScriptRow(const core::TermPair& name, bool writable, int32_t id,
+                               const GUID& type, bool objectValued) {
+  const core::TypeDomainPattern types =
+      type == GUID{} ? core::TypeDomainPattern() : core::TypeDomainPattern(type);
   return {nullptr, nullptr, &name, nullptr, true, writable, id, types, objectValued};
 }
 
@@ -32,18 +33,26 @@ std::vector<PropertyRow> chartItemSharedRows(const GUID& itemType, const core::T
           chartItemScriptRow(kValueName, true, ChartItem::kValueProperty, GUID{}),
           chartItemScriptRow(kDetailsName, true, ChartItem::kDetailsProperty, GUID{}),
           chartItemScriptRow(kTextName, true, ChartItem::kTextProperty, ids::kTYPE_String),
-          chartItemScriptRow(kColorPriorityName, true, ChartItem::kColorPriorityProperty, ids::kTYPE_Boolean),
+          chartItemScriptRow(kColorPriorityName, true, ChartItem::kColorPriorityProperty,
+                             ids::kTYPE_Boolean),
           chartItemScriptRow(kColorName, true, ChartItem::kColorProperty, ids::kTYPE_Color),
-          chartItemScriptRow(kSecondColorName, true, ChartItem::kSecondColorProperty, ids::kTYPE_Color)};
+          chartItemScriptRow(kSecondColorName, true, ChartItem::kSecondColorProperty,
+                             ids::kTYPE_Color)};
 }
 
 PropertyRow chartItemCollectionParentRow(const GUID& itemType) {
-  return chartItemScriptRow(kParentName, false, ChartItemCollection::kParentProperty, itemType, true);
+  return chartItemScriptRow(kParentName, false, ChartItemCollection::kParentProperty, itemType,
+                            true);
 }
 
 std::span<const MethodRow> chartItemMethods() {
-  static const MethodRow methods[] = {
-      {nullptr, &kLevelName, 0, true, {}, ChartItem::kLevelMethod, core::TypeDomainPattern(ids::kTYPE_Number)}};
+  static const MethodRow methods[] = {{nullptr,
+                                       &kLevelName,
+                                       0,
+                                       true,
+                                       {},
+                                       ChartItem::kLevelMethod,
+                                       core::TypeDomainPattern(ids::kTYPE_Number)}};
   return methods;
 }
 

@@ -12,8 +12,8 @@ namespace chart {
 
 /// A row the type object answers names, flags and types of (the items serve the reads and
 /// writes); a type of the null GUID describes none.
-PropertyRow chartItemScriptRow(const core::TermPair& name, bool writable, int32_t id, const GUID& type,
-                               bool objectValued = false);
+PropertyRow chartItemScriptRow(const core::TermPair& name, bool writable, int32_t id,
+                               const GUID& type, bool objectValued = false);
 
 /// The eight shared properties of an item type, its own type, the name of its children's
 /// property and its collection type given: Parent, the children, Value, Details, Text,

@@ -65,7 +65,8 @@ uint32_t ChartItemStore::newItemId() {
   return candidate < kLastId ? candidate : 0;
 }
 
-com::ComPtr<IChartItem> ChartItemStore::findOrAddItemByValue(const core::Value& value, bool underParent,
+com::ComPtr<IChartItem> ChartItemStore::findOrAddItemByValue(const core::Value& value,
+                                                             bool underParent,
                                                              const core::Value& parentValue) {
   uint32_t parentId = 0;
   for (auto& [id, item] : m_items) {
@@ -103,9 +104,12 @@ uint32_t ChartItemStore::countChildren(uint32_t id) { return getChildCount(id); 
 uint32_t ChartItemStore::getChildCount(uint32_t parentId) {
   IChartItem* parent = find(parentId);
   if (!parent) return 0;
-  if (m_countCache.generation == m_generation && m_countCache.parentId == parentId) return m_countCache.count;
+  if (m_countCache.generation == m_generation && m_countCache.parentId == parentId)
+    return m_countCache.count;
   uint32_t count = 0;
-  for (IChartItem* child = linked(parent->getFirstChildId()); child; child = linked(child->getNextSiblingId())) ++count;
+  for (IChartItem* child = linked(parent->getFirstChildId()); child;
+       child = linked(child->getNextSiblingId()))
+    ++count;
   m_countCache = {m_generation, parentId, count};
   return count;
 }
@@ -198,7 +202,8 @@ com::ComPtr<IChartItem> ChartItemStore::insertItem(uint32_t parentId, uint32_t i
   IChartItem* parent = find(parentId);
   if (!parent || index > getChildCount(parentId)) return nullptr;
   const uint32_t previousId = index == 0 ? 0 : getChildIdAt(parentId, index - 1);
-  return makeChild(parentId, [this, previousId](IChartItem& parentItem, IChartItem& item, uint32_t id) {
+  return makeChild(parentId, [this, previousId](IChartItem& parentItem, IChartItem& item,
+                                                uint32_t id) {
     IChartItem* previous = previousId ? find(previousId) : nullptr;
     item.setNextSiblingId(previous ? previous->getNextSiblingId() : parentItem.getFirstChildId());
     if (previous)
@@ -211,7 +216,8 @@ com::ComPtr<IChartItem> ChartItemStore::insertItem(uint32_t parentId, uint32_t i
 
 uint32_t ChartItemStore::previousSiblingOf(IChartItem& parent, uint32_t id) {
   uint32_t previous = 0;
-  for (IChartItem* child = linked(parent.getFirstChildId()); child; child = linked(child->getNextSiblingId())) {
+  for (IChartItem* child = linked(parent.getFirstChildId()); child;
+       child = linked(child->getNextSiblingId())) {
     if (child->getId() == id) return previous;
     previous = child->getId();
   }
@@ -284,11 +290,13 @@ void ChartItemStore::moveItem(uint32_t id, int32_t offset) {
   if (!parent) return;
   std::vector<uint32_t> before;
   IChartItem* child = linked(parent->getFirstChildId());
-  for (; child && child->getId() != id; child = linked(child->getNextSiblingId())) before.push_back(child->getId());
+  for (; child && child->getId() != id; child = linked(child->getNextSiblingId()))
+    before.push_back(child->getId());
   if (!child) return;
   // Unlink, then link in again at the new place: the same result as swapping one step at a time.
   std::vector<uint32_t> order = before;
-  for (IChartItem* next = linked(item->getNextSiblingId()); next; next = linked(next->getNextSiblingId()))
+  for (IChartItem* next = linked(item->getNextSiblingId()); next;
+       next = linked(next->getNextSiblingId()))
     order.push_back(next->getId());
   const int64_t position = static_cast<int64_t>(before.size());
   int64_t target = position + offset;
@@ -308,7 +316,8 @@ uint32_t ChartItemStore::indexOf(uint32_t id) {
   IChartItem* parent = item ? find(item->getParentId()) : nullptr;
   if (!parent) return 0;
   uint32_t index = 0;
-  for (IChartItem* child = linked(parent->getFirstChildId()); child; child = linked(child->getNextSiblingId()), ++index) {
+  for (IChartItem* child = linked(parent->getFirstChildId()); child;
+       child = linked(child->getNextSiblingId()), ++index) {
     if (child->getId() == id) return index;
   }
   return 0;
@@ -366,11 +375,13 @@ void ChartItemStore::applyAutoColors(IChartItem& item, uint32_t index) {
 }
 
 void ChartItemStore::fireItemAdded(uint32_t id) {
-  m_listeners.fire<ChartItemListener>([id](ChartItemListener& listener) { listener.itemAdded(id); });
+  m_listeners.fire<ChartItemListener>(
+      [id](ChartItemListener& listener) { listener.itemAdded(id); });
 }
 
 void ChartItemStore::fireItemRemoved(uint32_t id) {
-  m_listeners.fire<ChartItemListener>([id](ChartItemListener& listener) { listener.itemRemoved(id); });
+  m_listeners.fire<ChartItemListener>(
+      [id](ChartItemListener& listener) { listener.itemRemoved(id); });
 }
 
 void ChartItemStore::notifyOwner() {
@@ -438,19 +449,22 @@ HRESULT ChartItemStore::FindConnectionPoint(const IID& iid, IConnectionPoint** o
 
 void ChartItemStore::enumerateResources(IUnknown* visitor, const IID& kind) {
   for (auto& [id, item] : m_items) {
-    if (com::ComPtr<core::IStyleResourceHolder> holder = com::queryInterface<core::IStyleResourceHolder>(item.get()))
+    if (com::ComPtr<core::IStyleResourceHolder> holder =
+            com::queryInterface<core::IStyleResourceHolder>(item.get()))
       holder->enumerateResources(visitor, kind);
   }
 }
 
 void ChartItemStore::replaceResources(IUnknown* visitor, const IID& kind) {
   for (auto& [id, item] : m_items) {
-    if (com::ComPtr<core::IStyleResourceHolder> holder = com::queryInterface<core::IStyleResourceHolder>(item.get()))
+    if (com::ComPtr<core::IStyleResourceHolder> holder =
+            com::queryInterface<core::IStyleResourceHolder>(item.get()))
       holder->replaceResources(visitor, kind);
   }
 }
 
-void ChartItemStore::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void ChartItemStore::copyLanguageText(std::u16string_view targetCode,
+                                      std::u16string_view sourceCode) {
   for (auto& [id, item] : m_items) {
     if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(item.get()))
       strings->copyLanguageText(targetCode, sourceCode);

@@ -122,8 +122,12 @@ class ChartItemStore : public IChartItemStore,
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
   // BinarySerializable: the store list itself; a concrete store may wrap it.
-  void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override { writeStoreList(storage, mode); }
-  void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override { readStoreList(storage, mode); }
+  void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override {
+    writeStoreList(storage, mode);
+  }
+  void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override {
+    readStoreList(storage, mode);
+  }
 
   // IConnectionPointContainer: the one point, of ChartItemListener.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
@@ -141,7 +145,9 @@ class ChartItemStore : public IChartItemStore,
   uint32_t count() override { return m_colors.count(); }
   uint32_t intern(const ChartItemColorPair& pair) override { return m_colors.intern(pair); }
   const ChartItemColorPair& pairAt(uint32_t position) override { return m_colors.pairAt(position); }
-  void reorder(const std::map<uint32_t, uint32_t>& positions) override { m_colors.reorder(positions); }
+  void reorder(const std::map<uint32_t, uint32_t>& positions) override {
+    m_colors.reorder(positions);
+  }
 
   /// The next id to hand out: the counter while it is below 0xFFFFFFFF, then the smallest free
   /// id; 0 when every id is taken.
@@ -166,7 +172,9 @@ class ChartItemStore : public IChartItemStore,
   /// keeps records of its own (it then answers its own table interface to its items).
   virtual ColorRecordTableBase& colorRecords() { return m_colors; }
   /// Reads the colour table of a store list into table, a copy of colorRecords().
-  virtual void readColorRecords(core::ListInStream& stream, ColorRecordTableBase& table) { table.fromStream(stream); }
+  virtual void readColorRecords(core::ListInStream& stream, ColorRecordTableBase& table) {
+    table.fromStream(stream);
+  }
   /// Whether a list whose items name a colour record its table does not hold is refused as
   /// damaged; by default such items read with the default colours.
   virtual bool refusesUnknownColorIndexes() const { return false; }
@@ -241,10 +249,11 @@ class ChartItemStore : public IChartItemStore,
 /// its own).
 template <class Self, class ColorTable = ChartItemColorTable>
 constexpr std::array<com::InterfaceEntry<Self>, 8> chartItemStoreInterfaceMap() {
-  return {com::entry<Self, IChartItemStore>(),   com::entry<Self, ChartItemStoreAccess>(),
-          com::entry<Self, core::PersistentObject>(), com::entry<Self, BinarySerializable>(),
-          com::entry<Self, IConnectionPointContainer>(), com::entry<Self, core::IStyleResourceHolder>(),
-          com::entry<Self, LanguageStrings>(),   com::entry<Self, ColorTable>()};
+  return {
+      com::entry<Self, IChartItemStore>(),           com::entry<Self, ChartItemStoreAccess>(),
+      com::entry<Self, core::PersistentObject>(),    com::entry<Self, BinarySerializable>(),
+      com::entry<Self, IConnectionPointContainer>(), com::entry<Self, core::IStyleResourceHolder>(),
+      com::entry<Self, LanguageStrings>(),           com::entry<Self, ColorTable>()};
 }
 
 }  // namespace chart

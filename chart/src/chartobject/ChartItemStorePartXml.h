@@ -29,7 +29,8 @@ enum ChartItemStorePartProperty : int32_t {
 /// (never wrapped past 0xFFFFFFFF).
 template <class ReadEntry, class ReadColorRecord, class Check>
 uint32_t readChartItemStorePart(XmlObjectReader& in, IChartItemStore& store, const CLSID& itemClsid,
-                                ReadEntry&& readEntry, ReadColorRecord&& readColorRecord, Check&& check) {
+                                ReadEntry&& readEntry, ReadColorRecord&& readColorRecord,
+                                Check&& check) {
   com::ComPtr<ChartItemStoreAccess> access = com::queryInterface<ChartItemStoreAccess>(&store);
   if (!access) in.failRead();
   ChartItemIdMap& items = access->itemMap();
@@ -70,8 +71,9 @@ uint32_t readChartItemStorePart(XmlObjectReader& in, IChartItemStore& store, con
       return false;
     });
     if (!isSoundItemTree(items))
-      throw makeXmobReadError(in.reader(), {},
-                              tql::WString(u"the entries do not form one tree: an id is dangling, repeated or cyclic"));
+      throw makeXmobReadError(
+          in.reader(), {},
+          tql::WString(u"the entries do not form one tree: an id is dangling, repeated or cyclic"));
     check(const_cast<const ChartItemIdMap&>(items));
   } catch (...) {
     for (auto& [id, item] : items)

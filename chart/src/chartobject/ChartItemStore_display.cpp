@@ -1,8 +1,8 @@
 // The shown-row order of an item store: which items are rows, in which order, and expanding and
 // collapsing. In collapsed-substitute mode an item's leading children flagged shownWhenCollapsed
 // stand in for its ordinary children while it is collapsed (or has no ordinary child).
-#include "chartobject/ChartItemStore.h"
 #include "chartobject/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
 
 #include <algorithm>
 
@@ -80,12 +80,14 @@ uint32_t ChartItemStore::getShownDepth() {
     depth = std::max(depth, first->getLevel() + 1);
     for (IChartItem* sibling = first; sibling; sibling = linked(sibling->getNextSiblingId())) {
       if (!m_collapsedSubstituteMode) {
-        if (sibling->isExpanded() && sibling->getFirstChildId() != 0) runs.push_back({sibling->getFirstChildId(), false});
+        if (sibling->isExpanded() && sibling->getFirstChildId() != 0)
+          runs.push_back({sibling->getFirstChildId(), false});
         continue;
       }
       if (sibling->isShownWhenCollapsed() != want) continue;
       const bool childWant = wantsCollapsed(*sibling);
-      for (IChartItem* child = linked(sibling->getFirstChildId()); child; child = linked(child->getNextSiblingId())) {
+      for (IChartItem* child = linked(sibling->getFirstChildId()); child;
+           child = linked(child->getNextSiblingId())) {
         if (child->isShownWhenCollapsed() == childWant) {
           runs.push_back({child->getId(), childWant});
           break;
@@ -114,8 +116,10 @@ void ChartItemStore::countShown(IChartItem& parent, bool mergeParents, uint32_t&
       IChartItem* done = frame.item;
       const uint32_t before = frame.before;
       frames.pop_back();
-      if (frames.empty() || !mergeParents || count == before || !done->isHiddenWhenExpanded()) continue;
-      if (m_collapsedSubstituteMode && !(done->isExpanded() && hasExpandChildren(done->getId()))) continue;
+      if (frames.empty() || !mergeParents || count == before || !done->isHiddenWhenExpanded())
+        continue;
+      if (m_collapsedSubstituteMode && !(done->isExpanded() && hasExpandChildren(done->getId())))
+        continue;
       --count;
       continue;
     }
@@ -145,19 +149,23 @@ uint32_t ChartItemStore::getNextShownId(uint32_t id) {
   if (!item) return getChildIdAt(0, 0);
   if (!m_collapsedSubstituteMode) {
     if (item->isExpanded() && item->getFirstChildId() != 0) return item->getFirstChildId();
-    for (IChartItem* current = item; current && current->getId() != 0; current = find(current->getParentId())) {
+    for (IChartItem* current = item; current && current->getId() != 0;
+         current = find(current->getParentId())) {
       if (current->getNextSiblingId() != 0) return current->getNextSiblingId();
     }
     return 0;
   }
   const bool want = wantsCollapsed(*item);
-  for (IChartItem* child = linked(item->getFirstChildId()); child; child = linked(child->getNextSiblingId())) {
+  for (IChartItem* child = linked(item->getFirstChildId()); child;
+       child = linked(child->getNextSiblingId())) {
     if (child->isShownWhenCollapsed() == want) return child->getId();
     if (want) break;
   }
-  for (IChartItem* current = item; current && current->getId() != 0; current = find(current->getParentId())) {
+  for (IChartItem* current = item; current && current->getId() != 0;
+       current = find(current->getParentId())) {
     IChartItem* next = linked(current->getNextSiblingId());
-    if (next && next->isShownWhenCollapsed() == current->isShownWhenCollapsed()) return next->getId();
+    if (next && next->isShownWhenCollapsed() == current->isShownWhenCollapsed())
+      return next->getId();
   }
   return 0;
 }

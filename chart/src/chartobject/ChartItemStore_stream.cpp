@@ -1,7 +1,7 @@
 // The item store's list-stream form, copying a store, and the soundness check of a tree read
 // from outside.
-#include "chartobject/ChartItemStore.h"
 #include "chartobject/ChartItem.h"
+#include "chartobject/ChartItemStore.h"
 #include "module/ChartException.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/ListStream.h"
@@ -48,7 +48,8 @@ bool isSoundItemTree(const ChartItemIdMap& items) {
       IChartItem* child = find(childId);
       // A dangling id, an item of another parent, or one reached before (a cycle or a shared
       // child) makes the tree unsound.
-      if (!child || child->getParentId() != parentId || !reached.insert(childId).second) return false;
+      if (!child || child->getParentId() != parentId || !reached.insert(childId).second)
+        return false;
       parents.push_back(child);
       last = childId;
       childId = child->getNextSiblingId();
@@ -111,7 +112,8 @@ void ChartItemStore::readStoreList(core::IInPersistenceStorage* storage, int32_t
     const int32_t version = stream.getInt();
     const bool sampleData = stream.getBool();
     const uint32_t entryCount = stream.getUInt();
-    if (entryCount > stream.remaining() / kMinEntryBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+    if (entryCount > stream.remaining() / kMinEntryBytes)
+      throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
     uint32_t nextId = 1;
     for (uint32_t i = 0; i < entryCount; ++i) {
       const uint32_t id = stream.getUInt();
@@ -137,7 +139,8 @@ void ChartItemStore::readStoreList(core::IInPersistenceStorage* storage, int32_t
     if (refusesUnknownColorIndexes()) {
       for (const auto& [id, item] : staged) {
         com::ComPtr<ChartItemColorRef> color = com::queryInterface<ChartItemColorRef>(item.get());
-        if (color && color->getColorId() >= colors->count()) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+        if (color && color->getColorId() >= colors->count())
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
       }
     }
     bool autoText = m_autoText;

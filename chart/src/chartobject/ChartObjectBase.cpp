@@ -6,9 +6,9 @@
 #include "platform/com/HResultException.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/core/PersistenceStorage.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -25,7 +25,8 @@ uint32_t resolvedArgb(const core::Color& color, IUnknown* style) {
   uint32_t colorRef = color.colorRef();
   if (host::AppEnvironment* environment = getAppEnvironment())
     colorRef = environment->styleColor(color, style, core::kInvalidKyStyleEntryId);
-  return 0xFF000000u | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
+  return 0xFF000000u | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) |
+         ((colorRef >> 16) & 0xFFu);
 }
 
 template <class I>
@@ -56,7 +57,8 @@ HRESULT ChartObjectBase::init() {
   core::MODX_Process* process = core::current_process();
   if (!process) return E_FAIL;
   IUnknown* inner = nullptr;
-  if (!process->createAggregated(ids::kCLSID_Chart, controllingUnknown(), &inner) || !inner) return E_FAIL;
+  if (!process->createAggregated(ids::kCLSID_Chart, controllingUnknown(), &inner) || !inner)
+    return E_FAIL;
   m_chartUnknown = com::ComPtr<IUnknown>::adopt(inner);
   // An aggregated object counts its references on the outer object: the chart's main interface
   // is kept without one.
@@ -75,7 +77,8 @@ HRESULT ChartObjectBase::init() {
   process->findClassesImplementing(extensions, extensionInterface());
   if (!extensions.empty()) {
     IUnknown* extension = nullptr;
-    if (process->createAggregated(extensions.front(), controllingUnknown(), &extension) && extension)
+    if (process->createAggregated(extensions.front(), controllingUnknown(), &extension) &&
+        extension)
       m_extension = com::ComPtr<IUnknown>::adopt(extension);
   }
   if (Chart* engine = chartEngine()) engine->setOwnerObject(this);
@@ -87,7 +90,8 @@ void ChartObjectBase::releaseParts() {
   std::map<int32_t, com::ComPtr<core::IContext>> areas;
   areas.swap(m_areaCache);
   for (auto& [index, area] : areas) {
-    if (com::ComPtr<AreaObject> binding = com::queryInterface<AreaObject>(area.get())) binding->detach();
+    if (com::ComPtr<AreaObject> binding = com::queryInterface<AreaObject>(area.get()))
+      binding->detach();
   }
   if (Chart* engine = chartEngine()) engine->setOwnerObject(nullptr);
   m_extension = nullptr;
@@ -106,7 +110,9 @@ HRESULT ChartObjectBase::queryAggregated(const IID& iid, void** out) {
   return E_NOINTERFACE;
 }
 
-com::ComPtr<IChartObjectSite> ChartObjectBase::site() { return com::queryInterface<IChartObjectSite>(m_extension.get()); }
+com::ComPtr<IChartObjectSite> ChartObjectBase::site() {
+  return com::queryInterface<IChartObjectSite>(m_extension.get());
+}
 
 HRESULT ChartObjectBase::refresh() {
   if (!m_chart) return E_FAIL;
@@ -126,12 +132,14 @@ com::ComPtr<LayoutEngine> ChartObjectBase::createLayoutEngine() {
   return engine;
 }
 
-void ChartObjectBase::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t, const core::Rect&, LayoutEngine*) {
+void ChartObjectBase::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t,
+                           const core::Rect&, LayoutEngine*) {
   Chart* engine = chartEngine();
   if (!target || !engine) return;
   core::Rect rect;
   engine->getPlotAreaRect(rect);
-  const uint32_t back = monochrome ? 0xFFFFFFFFu : resolvedArgb(engine->getPlotAreaBackColor(), m_style.get());
+  const uint32_t back =
+      monochrome ? 0xFFFFFFFFu : resolvedArgb(engine->getPlotAreaBackColor(), m_style.get());
   if (!engine->getPlotAreaTransparent()) {
     const grphcs::BrushSpec brush(back);
     target->fillRectangle(&brush, rect, nullptr);
@@ -191,7 +199,8 @@ bool ChartObjectBase::setPropVal(int32_t prop, const core::GenericValue& value) 
   return setOwnProperty(static_cast<int32_t>(index - m_chartPropertyIndexes.size()), value);
 }
 
-bool ChartObjectBase::call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ChartObjectBase::call(int32_t method, core::GenericValue* result,
+                           const std::vector<core::GenericValue*>& params) {
   if (method < 0) return false;
   const std::size_t index = static_cast<std::size_t>(method);
   if (index < m_chartMethodIndexes.size()) {
@@ -202,7 +211,8 @@ bool ChartObjectBase::call(int32_t method, core::GenericValue* result, const std
 }
 
 void ChartObjectBase::setService(IUnknown* provider, const IID& iid) {
-  if (com::ComPtr<ServiceInjection> chartServices = com::queryInterface<ServiceInjection>(m_chartUnknown.get()))
+  if (com::ComPtr<ServiceInjection> chartServices =
+          com::queryInterface<ServiceInjection>(m_chartUnknown.get()))
     chartServices->setService(provider, iid);
   if (iid == ids::kIID_XmobFactory) {
     m_xmobFactory = providerInterface<xmob::IXmobFactory>(provider);
@@ -235,7 +245,8 @@ void ChartObjectBase::toStream(core::IOutPersistenceStorage* storage, int32_t mo
   core::ListOutStream& stream = *storage->getListStream();
   stream.putBeginOfList();
   stream.put(kBaseFormatVersion);
-  if (com::ComPtr<BinarySerializable> form = com::queryInterface<BinarySerializable>(m_chartUnknown.get())) {
+  if (com::ComPtr<BinarySerializable> form =
+          com::queryInterface<BinarySerializable>(m_chartUnknown.get())) {
     form->toStream(storage, mode);
   } else if (com::ComPtr<core::PersistentObject> persistent =
                  com::queryInterface<core::PersistentObject>(m_chartUnknown.get())) {
@@ -249,7 +260,8 @@ void ChartObjectBase::fromStream(core::IInPersistenceStorage* storage, int32_t m
   core::ListInStream& stream = *storage->getListStream();
   stream.getBeginOfList();
   stream.getInt();
-  if (com::ComPtr<BinarySerializable> form = com::queryInterface<BinarySerializable>(m_chartUnknown.get())) {
+  if (com::ComPtr<BinarySerializable> form =
+          com::queryInterface<BinarySerializable>(m_chartUnknown.get())) {
     form->fromStream(storage, mode);
   } else if (com::ComPtr<core::PersistentObject> persistent =
                  com::queryInterface<core::PersistentObject>(m_chartUnknown.get())) {
@@ -259,8 +271,10 @@ void ChartObjectBase::fromStream(core::IInPersistenceStorage* storage, int32_t m
   stream.getEndOfList();
 }
 
-void ChartObjectBase::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
-  if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(m_chartUnknown.get()))
+void ChartObjectBase::copyLanguageText(std::u16string_view targetCode,
+                                       std::u16string_view sourceCode) {
+  if (com::ComPtr<LanguageStrings> strings =
+          com::queryInterface<LanguageStrings>(m_chartUnknown.get()))
     strings->copyLanguageText(targetCode, sourceCode);
 }
 

@@ -68,8 +68,8 @@ class ChartObjectBase : public IChartObject,
   bool hitTest(const core::Point&, int32_t, int32_t) override { return false; }
   bool hitDetail(const core::Point&) override { return false; }
   bool interact(int32_t, int32_t, int32_t, int32_t) override { return false; }
-  bool getPointText(int32_t, int32_t, core::GenericValue&, tql::WString&, com::ComPtr<core::IContext>&, int32_t,
-                    core::GenericValue&) override {
+  bool getPointText(int32_t, int32_t, core::GenericValue&, tql::WString&,
+                    com::ComPtr<core::IContext>&, int32_t, core::GenericValue&) override {
     return false;
   }
   void clearDrawnRegions() override {}
@@ -79,10 +79,11 @@ class ChartObjectBase : public IChartObject,
   void afterChartRecalculated(int32_t) override {}
   bool getAreaOffsets(double&, double&, double&, double&) override { return false; }
   bool measureHorizontalScale(bool, double, int32_t&, int32_t&, int32_t&) override { return false; }
-  void drawHorizontalScale(bool, grphcs::IGraphics*, int32_t, int32_t, const std::vector<std::pair<int32_t, int32_t>>&,
-                           bool, bool) override {}
+  void drawHorizontalScale(bool, grphcs::IGraphics*, int32_t, int32_t,
+                           const std::vector<std::pair<int32_t, int32_t>>&, bool, bool) override {}
   int32_t* measureSeriesFieldArea(bool, int32_t* height) override;
-  void drawSeriesFieldArea(bool, grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, bool, bool) override {}
+  void drawSeriesFieldArea(bool, grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, bool,
+                           bool) override {}
   bool usesAreaMargins() override { return true; }
   void getHitDetails(std::vector<ChartHitDetailsEntry>&, int32_t) override {}
   bool siteQuery() override;
@@ -98,7 +99,8 @@ class ChartObjectBase : public IChartObject,
   CLSID getTypeCLSID() override { return scriptTypeClsid(); }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // ServiceInjection: passed to the chart first, then kept by identifier.
   void setService(IUnknown* provider, const IID& iid) override;
@@ -161,9 +163,14 @@ class ChartObjectBase : public IChartObject,
   /// The kind's own rows, by own index; false when there is no such row.
   virtual bool getOwnProperty(int32_t, core::GenericValue&) { return false; }
   virtual bool setOwnProperty(int32_t, const core::GenericValue&) { return false; }
-  virtual bool callOwnMethod(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>&) { return false; }
+  virtual bool callOwnMethod(int32_t, core::GenericValue*,
+                             const std::vector<core::GenericValue*>&) {
+    return false;
+  }
 
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// The chart's IContext, with a reference; null without a chart.

@@ -13,6 +13,8 @@ namespace chart {
 /// area types and their value classes, then its plot area type and value class.
 extern const std::array<core::ModuleClassRecord*, 11> kChartObjectClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> chartObjectClassRecords() { return kChartObjectClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> chartObjectClassRecords() {
+  return kChartObjectClassRecords;
+}
 
 }  // namespace chart

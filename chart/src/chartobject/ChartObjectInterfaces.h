@@ -4,8 +4,8 @@
 // owns, and the site interface of the extension the host aggregates into it.
 #include <cstdint>
 #include <set>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include "platform/com/ComPtr.h"
 #include "platform/com/Unknown.h"
@@ -32,7 +32,8 @@ struct LayoutEngine : IUnknown {
   static constexpr IID iid = ids::kIID_LayoutEngine;
   /// Binds the engine to object (whose main interface is mainInterface) and its chart; extra is
   /// 0 for the object's own engine, 1 for one made by IChartObject::createLayoutEngine.
-  virtual void setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart, int32_t extra) = 0;
+  virtual void setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart,
+                          int32_t extra) = 0;
 
  protected:
   ~LayoutEngine() = default;
@@ -124,15 +125,16 @@ struct IChartObject : IUnknown {
   virtual HRESULT recalculate() = 0;
   virtual HRESULT notifyChanged() = 0;
   virtual bool queryOption(int32_t option) = 0;
-  virtual void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) = 0;
+  virtual void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                                LayoutEngine* engine) = 0;
   virtual LayoutEngine* getLayoutEngine() = 0;
   /// A new engine, bound with the extra flag, owned by the caller; null for a kind without one.
   virtual com::ComPtr<LayoutEngine> createLayoutEngine() = 0;
   /// Whether the object draws the plot content itself (then the chart calls draw).
   virtual bool drawsPlot() = 0;
   /// Draws into target; record 1 records the drawn regions for hit tests and tooltips.
-  virtual void draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
-                    LayoutEngine* engine) = 0;
+  virtual void draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record,
+                    const core::Rect& rect, LayoutEngine* engine) = 0;
   /// A press at point (the Gantt chart's mouseDown: a and b are its toggle and range keys).
   virtual bool hitTest(const core::Point& point, int32_t a, int32_t b) = 0;
   /// A move of the pointer to point (the Gantt chart's mouseMove).
@@ -141,7 +143,8 @@ struct IChartObject : IUnknown {
   virtual bool interact(int32_t a, int32_t b, int32_t c, int32_t d) = 0;
   /// The item or link under (x, y): its details, text and script object.
   virtual bool getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
-                            com::ComPtr<core::IContext>& object, int32_t flag, core::GenericValue& extra) = 0;
+                            com::ComPtr<core::IContext>& object, int32_t flag,
+                            core::GenericValue& extra) = 0;
   virtual void clearDrawnRegions() = 0;
   virtual bool drawnRegionsEmpty() = 0;
   /// The aggregated chart's script property (its IContext index).
@@ -152,16 +155,18 @@ struct IChartObject : IUnknown {
   virtual bool getAreaOffsets(double& left, double& top, double& right, double& bottom) = 0;
   /// The three candidate heights of the band under the plot (scale and points field area): all
   /// labels horizontal, vertical labels at two thirds of their length, and at full length.
-  virtual bool measureHorizontalScale(bool hideEmptyAreas, double columnWidth, int32_t& allHorizontal,
-                                      int32_t& compact, int32_t& full) = 0;
+  virtual bool measureHorizontalScale(bool hideEmptyAreas, double columnWidth,
+                                      int32_t& allHorizontal, int32_t& compact, int32_t& full) = 0;
   /// Draws the scale band between top and bottom over columns (the x bounds of each shown point).
-  virtual void drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top, int32_t bottom,
-                                   const std::vector<std::pair<int32_t, int32_t>>& columns, bool recordRegions,
-                                   bool monochrome) = 0;
+  virtual void drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top,
+                                   int32_t bottom,
+                                   const std::vector<std::pair<int32_t, int32_t>>& columns,
+                                   bool recordRegions, bool monochrome) = 0;
   /// Writes the height of the series field area (0: not shown) into *height and answers height.
   virtual int32_t* measureSeriesFieldArea(bool hideEmptyAreas, int32_t* height) = 0;
-  virtual void drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1, int32_t y1,
-                                   int32_t x2, int32_t y2, bool recordRegions, bool monochrome) = 0;
+  virtual void drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1,
+                                   int32_t y1, int32_t x2, int32_t y2, bool recordRegions,
+                                   bool monochrome) = 0;
   /// Whether the chart keeps its default margins when it places its areas.
   virtual bool usesAreaMargins() = 0;
   virtual void getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t argument) = 0;

@@ -19,8 +19,8 @@ namespace chart {
 /// constructed flag).
 inline auto colorOrderKey(const core::Color& color) {
   const core::CompositeID& entry = color.styleEntry();
-  return std::make_tuple(static_cast<int32_t>(color.kind()), color.colorRef(), entry.number, entry.isPredefined,
-                         entry.guid, color.isConstructed());
+  return std::make_tuple(static_cast<int32_t>(color.kind()), color.colorRef(), entry.number,
+                         entry.isPredefined, entry.guid, color.isConstructed());
 }
 
 /// What a store does with its colour table without knowing its records: count and renumber them,
@@ -45,7 +45,9 @@ class ColorRecordTableBase {
 /// Orders records lexicographically over their colours; a record type supplies colorRecordKey.
 template <class Record>
 struct ColorRecordLess {
-  bool operator()(const Record& a, const Record& b) const { return colorRecordKey(a) < colorRecordKey(b); }
+  bool operator()(const Record& a, const Record& b) const {
+    return colorRecordKey(a) < colorRecordKey(b);
+  }
 };
 
 /// The records by position (the colour index) and an index from record to position. Interning

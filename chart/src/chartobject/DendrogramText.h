@@ -15,6 +15,7 @@ namespace chart {
 tql::WString firstLine(const tql::WString& text);
 
 /// Width of the text measured on the target with the font; 0 when the target refuses it.
-int32_t measureTextWidth(grphcs::IGraphics& target, const core::KyLogFont& font, const tql::WString& text);
+int32_t measureTextWidth(grphcs::IGraphics& target, const core::KyLogFont& font,
+                         const tql::WString& text);
 
 }  // namespace chart

@@ -9,7 +9,8 @@ namespace chart {
 namespace {
 
 const char16_t* ownName(const core::TermPair* name, int32_t language) {
-  if (!name || (language != core::kTermLanguageEnglish && language != core::kTermLanguageRussian)) return nullptr;
+  if (!name || (language != core::kTermLanguageEnglish && language != core::kTermLanguageRussian))
+    return nullptr;
   return core::term_string(*name, language);
 }
 
@@ -30,11 +31,14 @@ DerivedTypeObject::DerivedTypeObject(const DerivedTypeDescription& description)
 DerivedTypeObject::~DerivedTypeObject() = default;
 
 const char16_t* DerivedTypeObject::getTypeString(int32_t language) {
-  if (language < core::kTermLanguageEnglish || language > core::kTermLanguageAliasRussian) return nullptr;
+  if (language < core::kTermLanguageEnglish || language > core::kTermLanguageAliasRussian)
+    return nullptr;
   return core::term_string(*m_description.name, language);
 }
 
-tql::WString DerivedTypeObject::getString() { return loadChartString(m_description.presentationKey); }
+tql::WString DerivedTypeObject::getString() {
+  return loadChartString(m_description.presentationKey);
+}
 
 void DerivedTypeObject::fillChartPropertyIndexes(std::vector<int32_t>& out) {
   std::set<int32_t> hidden;
@@ -53,7 +57,8 @@ int32_t DerivedTypeObject::basePropertyIndex(int32_t prop, int32_t& ownIndex) {
   ownIndex = -1;
   if (prop < 0) return -1;
   const std::size_t k = m_basePropertyIndexes.size();
-  if (static_cast<std::size_t>(prop) < k) return m_basePropertyIndexes[static_cast<std::size_t>(prop)];
+  if (static_cast<std::size_t>(prop) < k)
+    return m_basePropertyIndexes[static_cast<std::size_t>(prop)];
   ownIndex = prop - static_cast<int32_t>(k);
   return -1;
 }
@@ -63,18 +68,21 @@ int32_t DerivedTypeObject::baseMethodIndex(int32_t method, int32_t& ownIndex) {
   ownIndex = -1;
   if (method < 0) return -1;
   const std::size_t m = m_baseMethodIndexes.size();
-  if (static_cast<std::size_t>(method) < m) return m_baseMethodIndexes[static_cast<std::size_t>(method)];
+  if (static_cast<std::size_t>(method) < m)
+    return m_baseMethodIndexes[static_cast<std::size_t>(method)];
   ownIndex = method - static_cast<int32_t>(m);
   return -1;
 }
 
 const OwnPropertyRow* DerivedTypeObject::ownProperty(int32_t ownIndex) const {
-  if (ownIndex < 0 || static_cast<std::size_t>(ownIndex) >= m_description.ownProperties.size()) return nullptr;
+  if (ownIndex < 0 || static_cast<std::size_t>(ownIndex) >= m_description.ownProperties.size())
+    return nullptr;
   return &m_description.ownProperties[static_cast<std::size_t>(ownIndex)];
 }
 
 const OwnMethodRow* DerivedTypeObject::ownMethod(int32_t ownIndex) const {
-  if (ownIndex < 0 || static_cast<std::size_t>(ownIndex) >= m_description.ownMethods.size()) return nullptr;
+  if (ownIndex < 0 || static_cast<std::size_t>(ownIndex) >= m_description.ownMethods.size())
+    return nullptr;
   return &m_description.ownMethods[static_cast<std::size_t>(ownIndex)];
 }
 
@@ -162,7 +170,8 @@ void DerivedTypeObject::getPropInfo(int32_t prop, core::ContextValueInfo& info) 
   int32_t own = -1;
   const int32_t base = basePropertyIndex(prop, own);
   if (base < 0) return core::ContextDefExtBase::getPropInfo(prop, info);
-  if (com::ComPtr<core::IContextDefExt> extension = baseExtension()) return extension->getPropInfo(base, info);
+  if (com::ComPtr<core::IContextDefExt> extension = baseExtension())
+    return extension->getPropInfo(base, info);
   info.setNoTypeInfo();
 }
 
@@ -170,11 +179,13 @@ void DerivedTypeObject::getMethodReturnInfo(int32_t method, core::ContextValueIn
   int32_t own = -1;
   const int32_t base = baseMethodIndex(method, own);
   if (base < 0) return core::ContextDefExtBase::getMethodReturnInfo(method, info);
-  if (com::ComPtr<core::IContextDefExt> extension = baseExtension()) return extension->getMethodReturnInfo(base, info);
+  if (com::ComPtr<core::IContextDefExt> extension = baseExtension())
+    return extension->getMethodReturnInfo(base, info);
   info.setNoTypeInfo();
 }
 
-int32_t DerivedTypeObject::getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) {
+int32_t DerivedTypeObject::getMethodParamInfos(int32_t method, int32_t variant,
+                                               core::ContextVariantInfo* info) {
   int32_t own = -1;
   const int32_t base = baseMethodIndex(method, own);
   if (base < 0) return core::ContextDefExtBase::getMethodParamInfos(method, variant, info);
@@ -205,7 +216,8 @@ bool DerivedTypeObject::getPropTypePattern(int32_t prop, core::TypeDomainPattern
   return true;
 }
 
-bool DerivedTypeObject::getMethodReturnTypePattern(int32_t method, core::TypeDomainPattern& pattern) {
+bool DerivedTypeObject::getMethodReturnTypePattern(int32_t method,
+                                                   core::TypeDomainPattern& pattern) {
   int32_t own = -1;
   baseMethodIndex(method, own);
   const OwnMethodRow* row = ownMethod(own);

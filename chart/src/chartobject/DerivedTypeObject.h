@@ -78,7 +78,8 @@ class DerivedTypeObject : public core::ObjectTypeCore,
   // core::IContextDefExt: base rows go to the base type's extension.
   void getPropInfo(int32_t prop, core::ContextValueInfo& info) override;
   void getMethodReturnInfo(int32_t method, core::ContextValueInfo& info) override;
-  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                              core::ContextVariantInfo* info) override;
   com::ComPtr<IUnknown> getPropContextDefBase(int32_t prop) override;
   com::ComPtr<IUnknown> getMethodReturnContextDefBase(int32_t method) override;
   bool getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) override;
@@ -95,7 +96,9 @@ class DerivedTypeObject : public core::ObjectTypeCore,
   explicit DerivedTypeObject(const DerivedTypeDescription& description);
   ~DerivedTypeObject();
 
-  core::IContextDef* contextDefinition() override { return static_cast<core::ContextDefCore*>(this); }
+  core::IContextDef* contextDefinition() override {
+    return static_cast<core::ContextDefCore*>(this);
+  }
 
   /// Adds first to last (both included) to out.
   static void insertIndexRange(std::set<int32_t>& out, int32_t first, int32_t last);

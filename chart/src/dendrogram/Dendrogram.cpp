@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ChartAttributeEnumerations.h"
 #include "Chart.h"
 #include "chartobject/DendrogramText.h"
 #include "dendrogram/DendrogramHitTest.h"
@@ -10,6 +9,7 @@
 #include "dendrogram/DendrogramLeafScroll.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/DendrogramPainter.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/IChartScale.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
@@ -40,7 +40,8 @@ constexpr int32_t kFormatVersion = 0;
 /// alive; the dendrogram disconnects them before it goes.
 class ItemSink : public com::ObjectRoot<ItemSink>, public ChartItemListener {
  public:
-  static constexpr com::InterfaceEntry<ItemSink> kInterfaceMap[] = {com::entry<ItemSink, ChartItemListener>()};
+  static constexpr com::InterfaceEntry<ItemSink> kInterfaceMap[] = {
+      com::entry<ItemSink, ChartItemListener>()};
   void bind(Dendrogram* owner) { m_owner = owner; }
   void itemAdded(uint32_t) override {
     if (m_owner) m_owner->onItemAdded();
@@ -71,7 +72,8 @@ class LinkItemSink : public com::ObjectRoot<LinkItemSink>, public ChartItemListe
 
 class LinkSink : public com::ObjectRoot<LinkSink>, public ChartLinkListener {
  public:
-  static constexpr com::InterfaceEntry<LinkSink> kInterfaceMap[] = {com::entry<LinkSink, ChartLinkListener>()};
+  static constexpr com::InterfaceEntry<LinkSink> kInterfaceMap[] = {
+      com::entry<LinkSink, ChartLinkListener>()};
   void bind(Dendrogram* owner) { m_owner = owner; }
   void linkChanged(IDendrogramLink*) override {
     if (m_owner) m_owner->onLinkChanged();
@@ -120,7 +122,8 @@ HRESULT Dendrogram::finalConstruct() {
   m_linkStore = makeStore(ids::kCLSID_DendrogramLinkStore, false);
   if (!m_itemStore || !m_linkStore) return E_FAIL;
   connectItemSink();
-  if (com::ComPtr<IDendrogramLinkStore> links = com::queryInterface<IDendrogramLinkStore>(m_linkStore.get()))
+  if (com::ComPtr<IDendrogramLinkStore> links =
+          com::queryInterface<IDendrogramLinkStore>(m_linkStore.get()))
     links->setItemStore(m_itemStore.get());
   connectLinkSinks();
   buildSampleData();
@@ -168,7 +171,8 @@ void Dendrogram::connectItemSink() {
 
 void Dendrogram::connectLinkSinks() {
   m_linkItemSink = makeSink<LinkItemSink, ChartItemListener>(this);
-  com::advise(m_linkStore.get(), ids::kIID_ChartItemListener, m_linkItemSink.get(), &m_linkItemConnection);
+  com::advise(m_linkStore.get(), ids::kIID_ChartItemListener, m_linkItemSink.get(),
+              &m_linkItemConnection);
   m_linkSink = makeSink<LinkSink, ChartLinkListener>(this);
   com::advise(m_linkStore.get(), ids::kIID_ChartLinkListener, m_linkSink.get(), &m_linkConnection);
 }
@@ -191,7 +195,8 @@ void Dendrogram::buildSampleData() {
   m_activeItemStore = m_sampleItemStore.get();
   m_activeLinkStore = m_sampleLinkStore.get();
   if (!m_sampleItemStore || !m_sampleLinkStore) return;
-  if (com::ComPtr<IDendrogramLinkStore> links = com::queryInterface<IDendrogramLinkStore>(m_sampleLinkStore.get()))
+  if (com::ComPtr<IDendrogramLinkStore> links =
+          com::queryInterface<IDendrogramLinkStore>(m_sampleLinkStore.get()))
     links->setItemStore(m_sampleItemStore.get());
   uint32_t sample[4] = {};
   for (uint32_t& id : sample) {
@@ -203,7 +208,8 @@ void Dendrogram::buildSampleData() {
     double distance;
   } kLinks[] = {{0, 1, 2.0}, {2, 3, 1.0}, {0, 2, 3.0}};
   for (const auto& spec : kLinks) {
-    com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(m_sampleLinkStore->addItem(0).get());
+    com::ComPtr<IDendrogramLink> link =
+        com::queryInterface<IDendrogramLink>(m_sampleLinkStore->addItem(0).get());
     if (!link) continue;
     link->setFirstItem(sample[spec.first]);
     link->setSecondItem(sample[spec.second]);
@@ -228,7 +234,8 @@ void Dendrogram::assign(IDendrogram* other) {
 }
 
 void Dendrogram::runExtension() {
-  if (com::ComPtr<DendrogramExtension> host = com::queryInterface<DendrogramExtension>(extension())) host->run();
+  if (com::ComPtr<DendrogramExtension> host = com::queryInterface<DendrogramExtension>(extension()))
+    host->run();
 }
 
 void Dendrogram::startAnimation() {
@@ -248,9 +255,12 @@ constinit MethodIndexCache g_methodKindCache;
 
 }  // namespace
 
-int32_t Dendrogram::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
-  static const ParamDescription setItem[] = {{&kValueParamName, true, core::TypeDomainPattern(ids::kTYPE_AnyValue)}};
-  static const MethodParamDescription described[] = {getPictureParamDescription(), {&kSetItemMethodName, setItem}};
+int32_t Dendrogram::getMethodParamDescriptions(int32_t method, int32_t,
+                                               core::ContextVariantInfo* info) {
+  static const ParamDescription setItem[] = {
+      {&kValueParamName, true, core::TypeDomainPattern(ids::kTYPE_AnyValue)}};
+  static const MethodParamDescription described[] = {getPictureParamDescription(),
+                                                     {&kSetItemMethodName, setItem}};
   core::IContextDef* definition = contextDefinition();
   if (!definition) return -1;
   return describeMethodParams(*definition, g_methodKindCache, described, method, info);
@@ -271,8 +281,8 @@ HRESULT Dendrogram::recalculate() {
   bool sample = false;
   if (com::ComPtr<host::ChartHostExtension> extension =
           com::queryInterface<host::ChartHostExtension>(getChartUnknown())) {
-    sample = (!extension->isRuntimeMode() && m_itemStore->isEmpty()) || extension->isSampleDataShown() ||
-             extension->isSampleDataPreferred();
+    sample = (!extension->isRuntimeMode() && m_itemStore->isEmpty()) ||
+             extension->isSampleDataShown() || extension->isSampleDataPreferred();
   }
   if (sample == m_sampleShown) return S_OK;
   m_sampleShown = sample;
@@ -288,7 +298,8 @@ void Dendrogram::onItemAdded() {
 
 void Dendrogram::onItemRemoved(uint32_t id) {
   recalculate();
-  com::ComPtr<IDendrogramLinkStore> links = com::queryInterface<IDendrogramLinkStore>(m_linkStore.get());
+  com::ComPtr<IDendrogramLinkStore> links =
+      com::queryInterface<IDendrogramLinkStore>(m_linkStore.get());
   if (links && links->removeLinksOfItem(id)) refresh();
   requestRedraw();
 }
@@ -307,7 +318,8 @@ void Dendrogram::setItemStore(IChartItemStore* store) {
   store->setOwner(this);
   store->setLanguageContext(xmobFactory());
   connectItemSink();
-  if (com::ComPtr<IDendrogramLinkStore> links = com::queryInterface<IDendrogramLinkStore>(m_linkStore.get()))
+  if (com::ComPtr<IDendrogramLinkStore> links =
+          com::queryInterface<IDendrogramLinkStore>(m_linkStore.get()))
     links->setItemStore(store);
   if (!m_sampleShown) m_activeItemStore = store;
 }
@@ -325,7 +337,8 @@ void Dendrogram::setLinkStore(IChartItemStore* store) {
 }
 
 void Dendrogram::propagateXmobFactory() {
-  for (IChartItemStore* store : {m_itemStore.get(), m_sampleItemStore.get(), m_linkStore.get(), m_sampleLinkStore.get()})
+  for (IChartItemStore* store :
+       {m_itemStore.get(), m_sampleItemStore.get(), m_linkStore.get(), m_sampleLinkStore.get()})
     if (store) store->setLanguageContext(xmobFactory());
 }
 
@@ -336,11 +349,13 @@ GUID Dendrogram::getAreaClsid(int32_t area) {
 }
 
 DendrogramLayoutModel* Dendrogram::layoutOf(LayoutEngine* engine) const {
-  com::ComPtr<DendrogramLayoutResults> results = com::queryInterface<DendrogramLayoutResults>(engine);
+  com::ComPtr<DendrogramLayoutResults> results =
+      com::queryInterface<DendrogramLayoutResults>(engine);
   return results ? &results->layoutModel() : nullptr;
 }
 
-void Dendrogram::getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) {
+void Dendrogram::getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                                  LayoutEngine* engine) {
   const bool horizontalLeaves = hasHorizontalLeafAxis(orientation());
   ContentExtent& leafAxis = horizontalLeaves ? horizontal : vertical;
   ContentExtent& other = horizontalLeaves ? vertical : horizontal;
@@ -371,8 +386,8 @@ void Dendrogram::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
   leafAxis.position = scroll.position;
 }
 
-void Dendrogram::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
-                      LayoutEngine* engine) {
+void Dendrogram::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record,
+                      const core::Rect& rect, LayoutEngine* engine) {
   ChartObjectBase::draw(target, monochrome, record, rect, engine);
   DendrogramLayoutModel* layout = layoutOf(engine ? engine : getLayoutEngine());
   if (!target || !layout) return;
@@ -386,7 +401,8 @@ void Dendrogram::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t rec
   // A recorded paint replaces the regions of the one before: the chart may lay out and paint
   // several times before the host asks what is where.
   if (record) m_drawn.clear();
-  DendrogramPainter(*this, *layout).draw(*target, monochrome != 0, rect, record ? &m_drawn : nullptr);
+  DendrogramPainter(*this, *layout)
+      .draw(*target, monochrome != 0, rect, record ? &m_drawn : nullptr);
 }
 
 std::u16string_view Dendrogram::languageCode() const {
@@ -397,7 +413,8 @@ std::u16string_view Dendrogram::languageCode() const {
 bool Dendrogram::getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
                               com::ComPtr<core::IContext>& object, int32_t, core::GenericValue&) {
   if (const DrawnItemRegion* region = findItemRegionAt(m_drawn, x, y)) {
-    com::ComPtr<IChartItem> item = m_activeItemStore ? m_activeItemStore->getItem(region->itemId) : nullptr;
+    com::ComPtr<IChartItem> item =
+        m_activeItemStore ? m_activeItemStore->getItem(region->itemId) : nullptr;
     // A region whose item was removed after the drawing answers nothing.
     if (!item) return false;
     item->getDetails(details);
@@ -410,17 +427,19 @@ bool Dendrogram::getPointText(int32_t x, int32_t y, core::GenericValue& details,
   com::ComPtr<IChartItem> linkItem = m_activeLinkStore->getItem(segment->linkId);
   com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(linkItem.get());
   if (!link) return false;
-  text = tql::WString(std::u16string(itemText(link->getFirstItem()).view()) + u" " +
-                      std::u16string(itemText(link->getSecondItem()).view()) + u" " +
-                      std::u16string(core::Numeric(std::isfinite(link->getDistance()) ? link->getDistance() : 0.0)
-                                         .toString()
-                                         .view()));
+  text = tql::WString(
+      std::u16string(itemText(link->getFirstItem()).view()) + u" " +
+      std::u16string(itemText(link->getSecondItem()).view()) + u" " +
+      std::u16string(core::Numeric(std::isfinite(link->getDistance()) ? link->getDistance() : 0.0)
+                         .toString()
+                         .view()));
   details = core::GenericValue();
   object = com::queryInterface<core::IContext>(linkItem.get());
   return true;
 }
 
-void Dendrogram::collectHitRegions(IChart* chart, std::vector<DendrogramHitOutline>& out, const core::Rect& bounds) {
+void Dendrogram::collectHitRegions(IChart* chart, std::vector<DendrogramHitOutline>& out,
+                                   const core::Rect& bounds) {
   if (!chart || chart != getChart()) return;
   chart->setBounds(bounds);
   if (Chart* engine = chartEngine()) engine->ensureLaidOut();
@@ -507,22 +526,26 @@ void Dendrogram::copyLanguageText(std::u16string_view targetCode, std::u16string
 // The source the layout and the painter read.
 
 DendrogramOrientation Dendrogram::orientation() const {
-  return m_orientation >= 0 && m_orientation <= 3 ? static_cast<DendrogramOrientation>(m_orientation)
-                                                  : DendrogramOrientation::Top;
+  return m_orientation >= 0 && m_orientation <= 3
+             ? static_cast<DendrogramOrientation>(m_orientation)
+             : DendrogramOrientation::Top;
 }
 
 void Dendrogram::topLevelItems(std::vector<uint32_t>& ids) const {
   ids.clear();
   if (!m_activeItemStore) return;
-  for (uint32_t i = 0, id = m_activeItemStore->getChildIdAt(0, 0); id != 0; id = m_activeItemStore->getChildIdAt(0, ++i))
+  for (uint32_t i = 0, id = m_activeItemStore->getChildIdAt(0, 0); id != 0;
+       id = m_activeItemStore->getChildIdAt(0, ++i))
     ids.push_back(id);
 }
 
 void Dendrogram::links(std::vector<DendrogramLinkEntry>& out) const {
   out.clear();
   if (!m_activeLinkStore) return;
-  for (uint32_t i = 0, id = m_activeLinkStore->getChildIdAt(0, 0); id != 0; id = m_activeLinkStore->getChildIdAt(0, ++i)) {
-    com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(m_activeLinkStore->getItem(id).get());
+  for (uint32_t i = 0, id = m_activeLinkStore->getChildIdAt(0, 0); id != 0;
+       id = m_activeLinkStore->getChildIdAt(0, ++i)) {
+    com::ComPtr<IDendrogramLink> link =
+        com::queryInterface<IDendrogramLink>(m_activeLinkStore->getItem(id).get());
     if (link) out.push_back({id, link->getFirstItem(), link->getSecondItem(), link->getDistance()});
   }
 }
@@ -538,7 +561,8 @@ core::Rect Dendrogram::plotContentRect() const {
   return rect;
 }
 
-bool Dendrogram::plotAreaFont(grphcs::IGraphics& target, bool vertical, core::KyLogFont& font) const {
+bool Dendrogram::plotAreaFont(grphcs::IGraphics& target, bool vertical,
+                              core::KyLogFont& font) const {
   Chart* chart = chartEngine();
   return chart && SUCCEEDED(chart->createPlotAreaFont(&target, vertical, font));
 }
@@ -561,15 +585,16 @@ bool Dendrogram::scalePen(bool monochrome, grphcs::PenSpec& pen) const {
   Chart* chart = chartEngine();
   if (!chart) return false;
   const core::KyLine line = chart->getScaleLines();
-  makeLinePen(line.kind(), line.width(), opaqueArgb(chart->getEffectiveScaleColor(), style(), monochrome), pen,
+  makeLinePen(line.kind(), line.width(),
+              opaqueArgb(chart->getEffectiveScaleColor(), style(), monochrome), pen,
               chart->getScaleFactor());
   return line.kind() != 0;
 }
 
 bool Dendrogram::linkPen(bool monochrome, grphcs::PenSpec& pen) const {
   Chart* chart = chartEngine();
-  makeLinePen(m_linkLines.kind(), m_linkLines.width(), opaqueArgb(m_lineColor, style(), monochrome), pen,
-              chart ? chart->getScaleFactor() : 1.0);
+  makeLinePen(m_linkLines.kind(), m_linkLines.width(), opaqueArgb(m_lineColor, style(), monochrome),
+              pen, chart ? chart->getScaleFactor() : 1.0);
   return m_linkLines.kind() != 0;
 }
 
@@ -581,7 +606,8 @@ uint32_t Dendrogram::textColor(bool monochrome) const {
 int32_t Dendrogram::firstLeafInView() const {
   Chart* chart = chartEngine();
   if (!chart) return 0;
-  return hasHorizontalLeafAxis(orientation()) ? chart->getHorizontalScrollPosition() : chart->getVerticalScrollPosition();
+  return hasHorizontalLeafAxis(orientation()) ? chart->getHorizontalScrollPosition()
+                                              : chart->getVerticalScrollPosition();
 }
 
 double Dendrogram::scaleFactor() const {

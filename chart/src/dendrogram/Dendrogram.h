@@ -67,7 +67,8 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   int32_t getVisibleItemCount() override { return m_visibleItemCount; }
   bool getAutoItemText() override;
   void setAutoItemText(bool value) override;
-  void collectHitRegions(IChart* chart, std::vector<DendrogramHitOutline>& out, const core::Rect& bounds) override;
+  void collectHitRegions(IChart* chart, std::vector<DendrogramHitOutline>& out,
+                         const core::Rect& bounds) override;
   HRESULT recalculate() override;
   bool getLoaded() override { return m_loaded; }
   void setLoaded(bool value) override { m_loaded = value; }
@@ -76,20 +77,24 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
 
   /// "GetPicture" and "SetItem" are described; any other method answers -1. The object answers
   /// these itself rather than passing the question to its type.
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
-  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override {
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                              core::ContextVariantInfo* info) override {
     return getMethodParamDescriptions(method, variant, info);
   }
 
   // IChartObject
-  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
+  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                        LayoutEngine* engine) override;
   bool drawsPlot() override { return true; }
   /// The plot frame, then the tree from the engine's results. Without the host's layout calls
   /// (a picture, a test) the draw runs measure, the content extent and arrange itself first.
   void draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
             LayoutEngine* engine) override;
   bool getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
-                    com::ComPtr<core::IContext>& object, int32_t flag, core::GenericValue& extra) override;
+                    com::ComPtr<core::IContext>& object, int32_t flag,
+                    core::GenericValue& extra) override;
   void clearDrawnRegions() override { m_drawn.clear(); }
   bool drawnRegionsEmpty() override { return m_drawn.empty(); }
   bool usesAreaMargins() override { return false; }
@@ -126,7 +131,8 @@ class Dendrogram : public com::ObjectRoot<Dendrogram>,
   /// ScaleItemCount and ItemMinWidth refresh and tell the host even when the value stays.
   bool getOwnProperty(int32_t prop, core::GenericValue& value) override;
   bool setOwnProperty(int32_t prop, const core::GenericValue& value) override;
-  bool callOwnMethod(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool callOwnMethod(int32_t method, core::GenericValue* result,
+                     const std::vector<core::GenericValue*>& params) override;
 
  private:
   // DendrogramSource

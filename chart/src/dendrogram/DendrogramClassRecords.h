@@ -13,6 +13,8 @@ namespace chart {
 /// the link collection class, and the script type "Dendrogram".
 extern const std::array<core::ModuleClassRecord*, 12> kDendrogramClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> dendrogramClassRecords() { return kDendrogramClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> dendrogramClassRecords() {
+  return kDendrogramClassRecords;
+}
 
 }  // namespace chart

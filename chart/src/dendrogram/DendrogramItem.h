@@ -18,7 +18,9 @@ struct ItemTypeMarker : IUnknown {
 
 /// A chart item of script type "DendrogramItem", which publishes "Value", "Details" and "Text".
 /// Its list form wraps the item's own: {int 0, the item list}.
-class DendrogramItem : public com::ObjectRoot<DendrogramItem>, public ChartItem, public ItemTypeMarker {
+class DendrogramItem : public com::ObjectRoot<DendrogramItem>,
+                       public ChartItem,
+                       public ItemTypeMarker {
  public:
   static constexpr auto kInterfaceMap = chartItemInterfaceMap<DendrogramItem, ItemTypeMarker>();
 

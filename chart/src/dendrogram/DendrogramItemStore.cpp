@@ -22,7 +22,8 @@ core::LocalWString dendrogramAutoText(IChartItemStore& store, std::string_view k
   return core::LocalWString(context->languageCode().view(), tql::WString(text));
 }
 
-void writeWrappedStoreList(core::IOutPersistenceStorage* storage, const std::function<void()>& writeList) {
+void writeWrappedStoreList(core::IOutPersistenceStorage* storage,
+                           const std::function<void()>& writeList) {
   if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   core::ListOutStream& stream = *storage->getListStream();
   stream.putBeginOfList();
@@ -31,7 +32,8 @@ void writeWrappedStoreList(core::IOutPersistenceStorage* storage, const std::fun
   stream.putEndOfList();
 }
 
-void readWrappedStoreList(core::IInPersistenceStorage* storage, const std::function<void()>& readList) {
+void readWrappedStoreList(core::IInPersistenceStorage* storage,
+                          const std::function<void()>& readList) {
   if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   core::ListInStream& stream = *storage->getListStream();
   stream.getBeginOfList();
@@ -46,7 +48,9 @@ HRESULT DendrogramItemStore::finalConstruct() {
   return S_OK;
 }
 
-com::ComPtr<IChartItem> DendrogramItemStore::createItem() { return com::makeObject<DendrogramItem, IChartItem>(); }
+com::ComPtr<IChartItem> DendrogramItemStore::createItem() {
+  return com::makeObject<DendrogramItem, IChartItem>();
+}
 
 core::LocalWString DendrogramItemStore::makeAutoText(uint32_t id) {
   return dendrogramAutoText(*this, "IDS_CHARTELEMENT", id);

@@ -30,8 +30,10 @@ class DendrogramItemStore : public com::ObjectRoot<DendrogramItemStore>, public 
 core::LocalWString dendrogramAutoText(IChartItemStore& store, std::string_view key, uint32_t id);
 
 /// Wraps a store list in {int 0, list}, as both dendrogram stores write it.
-void writeWrappedStoreList(core::IOutPersistenceStorage* storage, const std::function<void()>& writeList);
+void writeWrappedStoreList(core::IOutPersistenceStorage* storage,
+                           const std::function<void()>& writeList);
 /// Reads {int (any), list, rest skipped}.
-void readWrappedStoreList(core::IInPersistenceStorage* storage, const std::function<void()>& readList);
+void readWrappedStoreList(core::IInPersistenceStorage* storage,
+                          const std::function<void()>& readList);
 
 }  // namespace chart

@@ -4,8 +4,8 @@
 
 namespace chart {
 
-void DendrogramLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart,
-                                        int32_t extra) {
+void DendrogramLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface,
+                                        IChart* chart, int32_t extra) {
   m_object = object;
   m_dendrogram = mainInterface;
   m_chart = chart;

@@ -28,7 +28,8 @@ class DendrogramLayoutEngine : public com::ObjectRoot<DendrogramLayoutEngine>,
       com::entry<DendrogramLayoutEngine, LayoutEngine>(),
       com::entry<DendrogramLayoutEngine, DendrogramLayoutResults>()};
 
-  void setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart, int32_t extra) override;
+  void setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart,
+                  int32_t extra) override;
   DendrogramLayoutModel& layoutModel() override { return m_model; }
 
  private:

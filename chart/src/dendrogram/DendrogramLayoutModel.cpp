@@ -152,7 +152,8 @@ void DendrogramLayoutModel::orderLeaves(const std::vector<AcceptedPair>& accepte
   m_leaves = std::move(ordered);
 }
 
-DendrogramDistanceScale DendrogramLayoutModel::computeDistanceScale(double minimum, double maximum) {
+DendrogramDistanceScale DendrogramLayoutModel::computeDistanceScale(double minimum,
+                                                                    double maximum) {
   DendrogramDistanceScale scale;
   minimum = std::min(clampFinite(minimum), 0.0);
   maximum = std::max(clampFinite(maximum), 0.0);
@@ -225,16 +226,18 @@ void DendrogramLayoutModel::arrange(const DendrogramSource& source, grphcs::IGra
   m_leafPitch = leafSpan / (visible == 0 ? 1u : visible);
 }
 
-void DendrogramLayoutModel::computeMargins(const DendrogramSource& source, grphcs::IGraphics& target,
-                                           const core::Rect& plot) {
+void DendrogramLayoutModel::computeMargins(const DendrogramSource& source,
+                                           grphcs::IGraphics& target, const core::Rect& plot) {
   core::KyLogFont horizontalFont;
   core::KyLogFont verticalFont;
   const bool hasHorizontal = source.plotAreaFont(target, false, horizontalFont);
   const bool hasVertical = source.plotAreaFont(target, true, verticalFont);
   int32_t fontHeight = 0;
   int32_t height = 0;
-  if (hasHorizontal && target.getFontHeight(horizontalFont, &height) >= 0) fontHeight = std::max(fontHeight, height);
-  if (hasVertical && target.getFontHeight(verticalFont, &height) >= 0) fontHeight = std::max(fontHeight, height);
+  if (hasHorizontal && target.getFontHeight(horizontalFont, &height) >= 0)
+    fontHeight = std::max(fontHeight, height);
+  if (hasVertical && target.getFontHeight(verticalFont, &height) >= 0)
+    fontHeight = std::max(fontHeight, height);
   m_labelFontHeight = fontHeight;
   const int32_t h = source.scaleLineWidth() / 2;
 
@@ -248,18 +251,22 @@ void DendrogramLayoutModel::computeMargins(const DendrogramSource& source, grphc
     int32_t widest = 0;
     if (hasHorizontal) {
       for (const DendrogramLeaf& leaf : m_leaves) {
-        widest = std::max(widest, measureTextWidth(target, horizontalFont, firstLine(source.itemText(leaf.itemId))));
+        widest = std::max(widest, measureTextWidth(target, horizontalFont,
+                                                   firstLine(source.itemText(leaf.itemId))));
       }
     }
     leafSide = int64_t{h} + widest + 6;
   }
-  const int64_t across = horizontalLeaves ? int64_t{plot.bottom} - plot.top : int64_t{plot.right} - plot.left;
+  const int64_t across =
+      horizontalLeaves ? int64_t{plot.bottom} - plot.top : int64_t{plot.right} - plot.left;
   leafSide = std::min(leafSide, across / 3);
 
   int32_t w = 0;
   if (hasHorizontal) {
-    w = std::max(measureTextWidth(target, horizontalFont, source.formatScaleNumber(core::Numeric(m_scale.bottom))),
-                 measureTextWidth(target, horizontalFont, source.formatScaleNumber(core::Numeric(m_scale.top))));
+    w = std::max(measureTextWidth(target, horizontalFont,
+                                  source.formatScaleNumber(core::Numeric(m_scale.bottom))),
+                 measureTextWidth(target, horizontalFont,
+                                  source.formatScaleNumber(core::Numeric(m_scale.top))));
   }
   const int64_t v = int64_t{h} + w;
   int64_t farEnd = 0;

@@ -28,7 +28,8 @@ class DendrogramLayoutModel {
 
   /// The same steps on plain data, for callers that hold it already: the leaves are the given
   /// top-level item ids in store order, the links are taken in the given order.
-  void measure(const std::vector<uint32_t>& topLevelItems, const std::vector<DendrogramLinkEntry>& links);
+  void measure(const std::vector<uint32_t>& topLevelItems,
+               const std::vector<DendrogramLinkEntry>& links);
 
   /// The distance scale from the smallest and the largest accepted distance (the range contains
   /// 0). The step is 1, 2, 5 or 10 tenths of a power of ten; the top tick lies more than half a
@@ -56,12 +57,14 @@ class DendrogramLayoutModel {
 
   /// Accepts every link that joins two different clusters of top-level items; a link naming no
   /// top-level item, or 0, is left out without ending the walk.
-  void joinClusters(const std::vector<uint32_t>& topLevelItems, const std::vector<DendrogramLinkEntry>& links,
+  void joinClusters(const std::vector<uint32_t>& topLevelItems,
+                    const std::vector<DendrogramLinkEntry>& links,
                     std::vector<AcceptedPair>& accepted);
   /// Runs of joined leaves, each kept contiguous while items are put before or behind a run and
   /// runs are merged; the run made first stays first.
   void orderLeaves(const std::vector<AcceptedPair>& accepted);
-  void computeMargins(const DendrogramSource& source, grphcs::IGraphics& target, const core::Rect& plot);
+  void computeMargins(const DendrogramSource& source, grphcs::IGraphics& target,
+                      const core::Rect& plot);
 
   std::vector<uint32_t> m_acceptedLinks;
   std::vector<DendrogramLeaf> m_leaves;

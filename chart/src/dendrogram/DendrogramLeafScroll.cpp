@@ -4,7 +4,8 @@
 
 namespace chart {
 
-DendrogramLeafScroll computeLeafScroll(const DendrogramLeafScrollInput& input, int32_t& visibleItemCount) {
+DendrogramLeafScroll computeLeafScroll(const DendrogramLeafScrollInput& input,
+                                       int32_t& visibleItemCount) {
   const int32_t n = std::max(input.leafCount, 0);
   bool scrolls = true;
   switch (static_cast<DendrogramScaleKeeping>(input.scaleKeeping)) {
@@ -22,7 +23,8 @@ DendrogramLeafScroll computeLeafScroll(const DendrogramLeafScrollInput& input, i
       if (input.minimumPitch < 0 || int64_t{input.minimumPitch} * n < input.availableLength) {
         scrolls = false;
       } else {
-        const int32_t perPage = input.minimumPitch == 0 ? 0 : input.availableLength / input.minimumPitch;
+        const int32_t perPage =
+            input.minimumPitch == 0 ? 0 : input.availableLength / input.minimumPitch;
         visibleItemCount = perPage == 0 ? 1 : perPage;
       }
       break;

@@ -37,6 +37,7 @@ struct DendrogramLeafScrollInput {
 
 /// Works out the page and the position; visibleItemCount is set to the leaves per page (an
 /// unknown scale keeping scrolls with the count it had).
-DendrogramLeafScroll computeLeafScroll(const DendrogramLeafScrollInput& input, int32_t& visibleItemCount);
+DendrogramLeafScroll computeLeafScroll(const DendrogramLeafScrollInput& input,
+                                       int32_t& visibleItemCount);
 
 }  // namespace chart

@@ -56,10 +56,17 @@ core::GenericValue DendrogramLink::itemValue(uint32_t id) {
 bool DendrogramLink::getPropVal(int32_t prop, core::GenericValue& value) {
   requireLive();
   switch (prop) {
-    case kFirstItemProperty: value = itemValue(m_firstItem); return true;
-    case kSecondItemProperty: value = itemValue(m_secondItem); return true;
-    case kDistanceProperty: value = core::GenericValue(core::Value(core::Numeric(m_distance))); return true;
-    default: return false;
+    case kFirstItemProperty:
+      value = itemValue(m_firstItem);
+      return true;
+    case kSecondItemProperty:
+      value = itemValue(m_secondItem);
+      return true;
+    case kDistanceProperty:
+      value = core::GenericValue(core::Value(core::Numeric(m_distance)));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -82,7 +89,8 @@ bool DendrogramLink::setPropVal(int32_t prop, const core::GenericValue& value) {
     default:
       return false;
   }
-  if (com::ComPtr<IDendrogramLinkStore> links = com::queryInterface<IDendrogramLinkStore>(getStore())) {
+  if (com::ComPtr<IDendrogramLinkStore> links =
+          com::queryInterface<IDendrogramLinkStore>(getStore())) {
     links->fireLinkChanged(this);
   }
   return true;

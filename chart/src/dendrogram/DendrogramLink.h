@@ -16,7 +16,9 @@ namespace chart {
 ///
 /// List form: {int 0, the item list, FirstItem (uint), SecondItem (uint), Distance (double)};
 /// any version is read, what follows is skipped, and a damaged list leaves the link as it was.
-class DendrogramLink : public com::ObjectRoot<DendrogramLink>, public ChartItem, public IDendrogramLink {
+class DendrogramLink : public com::ObjectRoot<DendrogramLink>,
+                       public ChartItem,
+                       public IDendrogramLink {
  public:
   static constexpr auto kInterfaceMap = chartItemInterfaceMap<DendrogramLink, IDendrogramLink>();
   static constexpr int32_t kFirstItemProperty = 0;

@@ -22,14 +22,17 @@ void DendrogramLinkStore::finalRelease() {
   releaseAll();
 }
 
-com::ComPtr<IChartItem> DendrogramLinkStore::createItem() { return com::makeObject<DendrogramLink, IChartItem>(); }
+com::ComPtr<IChartItem> DendrogramLinkStore::createItem() {
+  return com::makeObject<DendrogramLink, IChartItem>();
+}
 
 core::LocalWString DendrogramLinkStore::makeAutoText(uint32_t id) {
   return dendrogramAutoText(*this, "IDS_CHARTLINK", id);
 }
 
 void DendrogramLinkStore::fireLinkChanged(IDendrogramLink* link) {
-  m_linkListeners.fire<ChartLinkListener>([link](ChartLinkListener& listener) { listener.linkChanged(link); });
+  m_linkListeners.fire<ChartLinkListener>(
+      [link](ChartLinkListener& listener) { listener.linkChanged(link); });
 }
 
 bool DendrogramLinkStore::removeLinksOfItem(uint32_t itemId) {
@@ -37,7 +40,8 @@ bool DendrogramLinkStore::removeLinksOfItem(uint32_t itemId) {
   std::vector<uint32_t> doomed;
   for (uint32_t i = 0, id = getChildIdAt(0, 0); id != 0; id = getChildIdAt(0, ++i)) {
     com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(getItem(id).get());
-    if (link && (link->getFirstItem() == itemId || link->getSecondItem() == itemId)) doomed.push_back(id);
+    if (link && (link->getFirstItem() == itemId || link->getSecondItem() == itemId))
+      doomed.push_back(id);
   }
   for (uint32_t id : doomed) removeItem(id);
   return !doomed.empty();
@@ -45,7 +49,8 @@ bool DendrogramLinkStore::removeLinksOfItem(uint32_t itemId) {
 
 HRESULT DendrogramLinkStore::EnumConnectionPoints(IEnumConnectionPoints** out) {
   com::ComPtr<IConnectionPoint> items;
-  const HRESULT found = ChartItemStore::FindConnectionPoint(ids::kIID_ChartItemListener, items.put());
+  const HRESULT found =
+      ChartItemStore::FindConnectionPoint(ids::kIID_ChartItemListener, items.put());
   if (found < 0) return found;
   IConnectionPoint* points[] = {items.get(), &m_linkListeners};
   return com::createConnectionPointEnumerator(points, out);

@@ -32,7 +32,9 @@ class DendrogramLinkStore : public com::ObjectRoot<DendrogramLinkStore>,
 
   // IDendrogramLinkStore
   IChartItemStore* getItemStore() override { return m_itemStore.get(); }
-  void setItemStore(IChartItemStore* store) override { m_itemStore = com::ComPtr<IChartItemStore>(store); }
+  void setItemStore(IChartItemStore* store) override {
+    m_itemStore = com::ComPtr<IChartItemStore>(store);
+  }
   void fireLinkChanged(IDendrogramLink* link) override;
   bool removeLinksOfItem(uint32_t itemId) override;
 

@@ -21,11 +21,13 @@ namespace {
 /// Where the tree lies on the plot: the leaf axis, the distance axis growing from the leaf
 /// baseline toward the root, and the tree area (the plot shrunk by the margins).
 struct TreeGeometry {
-  TreeGeometry(DendrogramOrientation orientation, const core::Rect& plot, const DendrogramMargins& margins)
+  TreeGeometry(DendrogramOrientation orientation, const core::Rect& plot,
+               const DendrogramMargins& margins)
       : orientation(orientation), horizontalLeaves(hasHorizontalLeafAxis(orientation)) {
     // Saturated: a plot inset by a huge border lies at the edge of the int range.
     tree = {addPixels(plot.left, margins.left), addPixels(plot.top, margins.top),
-            addPixels(plot.right, -int64_t{margins.right}), addPixels(plot.bottom, -int64_t{margins.bottom})};
+            addPixels(plot.right, -int64_t{margins.right}),
+            addPixels(plot.bottom, -int64_t{margins.bottom})};
     switch (orientation) {
       case DendrogramOrientation::Bottom:
         baseline = tree.top;
@@ -95,7 +97,8 @@ void DendrogramPainter::draw(grphcs::IGraphics& graphics, bool monochrome, const
   drawLinks(graphics, monochrome, plot, regions);
 }
 
-void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool monochrome, const core::Rect& plot,
+void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool monochrome,
+                                           const core::Rect& plot,
                                            DendrogramDrawnRegions* regions) const {
   const DendrogramMargins& m = m_layout.margins();
   const TreeGeometry geometry(m_source.orientation(), plot, m);
@@ -113,7 +116,8 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
       graphics.drawLine(&scalePen, {t.left, t.top}, {t.left, t.bottom});
     } else {
       graphics.drawLine(&scalePen, {geometry.baseline, t.top}, {geometry.baseline, t.bottom});
-      const int32_t end = geometry.orientation == DendrogramOrientation::Left ? addPixels(t.right, 1) : t.right;
+      const int32_t end =
+          geometry.orientation == DendrogramOrientation::Left ? addPixels(t.right, 1) : t.right;
       graphics.drawLine(&scalePen, {t.left, t.bottom}, {end, t.bottom});
     }
   }
@@ -126,19 +130,22 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
     for (int32_t i = 0; i <= scale.intervalCount; ++i) {
       ScaleLabel label;
       label.text = scaleLabelText(m_source, (int64_t{scale.bottomTick} + i) * scale.step);
-      const int32_t position = roundPixel(geometry.baseline + i * scale.pixelsPerStep * geometry.direction);
+      const int32_t position =
+          roundPixel(geometry.baseline + i * scale.pixelsPerStep * geometry.direction);
       if (geometry.horizontalLeaves) {
         label.box = {addPixels(plot.left, 1), addPixels(position, fontHeight / 2 - fontHeight),
-                     addPixels(plot.left, int64_t{m.left} - h - 1), addPixels(position, fontHeight / 2)};
+                     addPixels(plot.left, int64_t{m.left} - h - 1),
+                     addPixels(position, fontHeight / 2)};
       } else {
         core::Rect cell{};
         const std::u16string_view view = label.text.view();
         int32_t width = 0;
-        if (graphics.measureTextCell(view.data(), static_cast<int32_t>(view.size()), 0, 0, fonts.horizontal, 0,
-                                     &cell) >= 0) {
+        if (graphics.measureTextCell(view.data(), static_cast<int32_t>(view.size()), 0, 0,
+                                     fonts.horizontal, 0, &cell) >= 0) {
           width = rectWidth(cell);
         }
-        label.box = {addPixels(position, -(width / 2)), addPixels(plot.bottom, 1 - int64_t{m.bottom}),
+        label.box = {addPixels(position, -(width / 2)),
+                     addPixels(plot.bottom, 1 - int64_t{m.bottom}),
                      addPixels(position, int64_t{width} - width / 2), addPixels(plot.bottom, -1)};
       }
       labels.push_back(std::move(label));
@@ -148,18 +155,22 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
     const core::Rect& first = labels.front().box;
     const auto overlapsFirst = [&](const core::Rect& box) {
       switch (geometry.orientation) {
-        case DendrogramOrientation::Bottom: return box.top < first.bottom;
-        case DendrogramOrientation::Right: return box.left < first.right;
-        case DendrogramOrientation::Left: return box.right > first.left;
-        default: return box.bottom > first.top;
+        case DendrogramOrientation::Bottom:
+          return box.top < first.bottom;
+        case DendrogramOrientation::Right:
+          return box.left < first.right;
+        case DendrogramOrientation::Left:
+          return box.right > first.left;
+        default:
+          return box.bottom > first.top;
       }
     };
     std::size_t skipped = 0;
     while (skipped + 1 < labels.size() && overlapsFirst(labels[skipped + 1].box)) ++skipped;
     for (std::size_t i = 0; i < labels.size(); i += skipped + 1) {
       const core::Rect& box = labels[i].box;
-      TextFitting::drawWrappedText(graphics, fonts.horizontal, textColor, false, 2, 2, labels[i].text, box.left,
-                                   box.top, box.right, box.bottom);
+      TextFitting::drawWrappedText(graphics, fonts.horizontal, textColor, false, 2, 2,
+                                   labels[i].text, box.left, box.top, box.right, box.bottom);
     }
   }
 
@@ -195,7 +206,10 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
       case DendrogramOrientation::Left:
         cell = {addPixels(plot.right, 1 - int64_t{m.right}), from, addPixels(plot.right, -1), to};
         break;
-      default: cell = {from, addPixels(plot.bottom, 1 - int64_t{m.bottom}), to, addPixels(plot.bottom, -1)}; break;
+      default:
+        cell = {from, addPixels(plot.bottom, 1 - int64_t{m.bottom}), to,
+                addPixels(plot.bottom, -1)};
+        break;
     }
     if (drawsLabels) {
       if (hasLabelFont) {
@@ -207,10 +221,12 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
           box.left = addPixels(box.left, 1);
           box.right = addPixels(box.right, -1);
         }
-        TextFitting::drawWrappedText(graphics, labelFont, textColor, verticalText, 1, textAlongLeafAxis ? 1 : 0,
-                                     m_source.itemText(leaf.itemId), box.left, box.top, box.right, box.bottom);
+        TextFitting::drawWrappedText(graphics, labelFont, textColor, verticalText, 1,
+                                     textAlongLeafAxis ? 1 : 0, m_source.itemText(leaf.itemId),
+                                     box.left, box.top, box.right, box.bottom);
       }
-      if (regions) regions->items.push_back({cell.left, cell.top, cell.right, cell.bottom, leaf.itemId});
+      if (regions)
+        regions->items.push_back({cell.left, cell.top, cell.right, cell.bottom, leaf.itemId});
     }
     if (!leaf.linked && hasLinkPen) {
       const int32_t centre = roundPixel(position + pitch * 0.5);
@@ -219,8 +235,8 @@ void DendrogramPainter::drawScaleAndLeaves(grphcs::IGraphics& graphics, bool mon
   }
 }
 
-void DendrogramPainter::drawLinks(grphcs::IGraphics& graphics, bool monochrome, const core::Rect& plot,
-                                  DendrogramDrawnRegions* regions) const {
+void DendrogramPainter::drawLinks(grphcs::IGraphics& graphics, bool monochrome,
+                                  const core::Rect& plot, DendrogramDrawnRegions* regions) const {
   const TreeGeometry geometry(m_source.orientation(), plot, m_layout.margins());
   const DendrogramDistanceScale& scale = m_layout.distanceScale();
 
@@ -232,10 +248,18 @@ void DendrogramPainter::drawLinks(grphcs::IGraphics& graphics, bool monochrome, 
     const int32_t extent = geometry.horizontalLeaves ? rectHeight(kept) : rectWidth(kept);
     const int32_t length = roundPixel(extent * std::max(progress, 0.0));
     switch (geometry.orientation) {
-      case DendrogramOrientation::Bottom: kept.bottom = addPixels(kept.top, length); break;
-      case DendrogramOrientation::Right: kept.right = addPixels(kept.left, length); break;
-      case DendrogramOrientation::Left: kept.left = addPixels(kept.right, -int64_t{length}); break;
-      default: kept.top = addPixels(kept.bottom, -int64_t{length}); break;
+      case DendrogramOrientation::Bottom:
+        kept.bottom = addPixels(kept.top, length);
+        break;
+      case DendrogramOrientation::Right:
+        kept.right = addPixels(kept.left, length);
+        break;
+      case DendrogramOrientation::Left:
+        kept.left = addPixels(kept.right, -int64_t{length});
+        break;
+      default:
+        kept.top = addPixels(kept.bottom, -int64_t{length});
+        break;
     }
     clip.resetToRect(kept, &graphics);
   }
@@ -252,7 +276,8 @@ void DendrogramPainter::drawLinks(grphcs::IGraphics& graphics, bool monochrome, 
   std::unordered_map<uint32_t, std::size_t> nodeOf;
   nodeOf.reserve(leaves.size());
   for (std::size_t i = 0; i < leaves.size(); ++i) {
-    nodes.push_back({(static_cast<double>(i) - firstLeaf) * pitch + pitch * 0.5 + geometry.leafStart, 0});
+    nodes.push_back(
+        {(static_cast<double>(i) - firstLeaf) * pitch + pitch * 0.5 + geometry.leafStart, 0});
     nodeOf[leaves[i].itemId] = i;
   }
   std::vector<DendrogramLinkEntry> links;

@@ -15,11 +15,14 @@ constexpr int32_t kChartPlotAreaProperty = 2;
 
 enum OwnRow : int32_t { kVerticalLabels = 0, kLineColor = 1, kLinkLines = 2 };
 
-com::ComPtr<IDendrogram> dendrogramOf(IChartObject* object) { return com::queryInterface<IDendrogram>(object); }
+com::ComPtr<IDendrogram> dendrogramOf(IChartObject* object) {
+  return com::queryInterface<IDendrogram>(object);
+}
 
 }  // namespace
 
-DendrogramPlotArea::DendrogramPlotArea() : AreaScriptObject(ids::kTYPE_DendrogramPlotArea, kChartPlotAreaProperty) {}
+DendrogramPlotArea::DendrogramPlotArea()
+    : AreaScriptObject(ids::kTYPE_DendrogramPlotArea, kChartPlotAreaProperty) {}
 
 bool DendrogramPlotArea::getOwnProperty(int32_t prop, core::GenericValue& value) {
   com::ComPtr<IDendrogram> dendrogram = dendrogramOf(chartObject());

@@ -27,24 +27,28 @@ const core::TermPair kDistanceName{u"Distance", u"Расстояние"};
 const PropertyRow kItemProperties[] = {
     {nullptr, nullptr, &kValueName, nullptr, true, true, 0, core::TypeDomainPattern(), false},
     {nullptr, nullptr, &kDetailsName, nullptr, true, true, 1, core::TypeDomainPattern(), false},
-    {nullptr, nullptr, &kTextName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_String), false},
+    {nullptr, nullptr, &kTextName, nullptr, true, true, 2,
+     core::TypeDomainPattern(ids::kTYPE_String), false},
 };
 
 const PropertyRow kLinkProperties[] = {
-    {nullptr, nullptr, &kFirstItemName, nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_DendrogramItem),
-     true},
-    {nullptr, nullptr, &kSecondItemName, nullptr, true, true, 1, core::TypeDomainPattern(ids::kTYPE_DendrogramItem),
-     true},
-    {nullptr, nullptr, &kDistanceName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {nullptr, nullptr, &kFirstItemName, nullptr, true, true, 0,
+     core::TypeDomainPattern(ids::kTYPE_DendrogramItem), true},
+    {nullptr, nullptr, &kSecondItemName, nullptr, true, true, 1,
+     core::TypeDomainPattern(ids::kTYPE_DendrogramItem), true},
+    {nullptr, nullptr, &kDistanceName, nullptr, true, true, 2,
+     core::TypeDomainPattern(ids::kTYPE_Number), false},
 };
 
 const std::vector<MethodRow>& itemCollectionMethods() {
-  static const std::vector<MethodRow> methods = chartItemCollectionMethods(ids::kTYPE_DendrogramItem);
+  static const std::vector<MethodRow> methods =
+      chartItemCollectionMethods(ids::kTYPE_DendrogramItem);
   return methods;
 }
 
 const std::vector<MethodRow>& linkCollectionMethods() {
-  static const std::vector<MethodRow> methods = chartItemCollectionMethods(ids::kTYPE_DendrogramLink);
+  static const std::vector<MethodRow> methods =
+      chartItemCollectionMethods(ids::kTYPE_DendrogramLink);
   return methods;
 }
 
@@ -56,9 +60,9 @@ com::ComPtr<core::IValue> newValue() {
 }  // namespace
 
 HRESULT createDendrogramItemTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<DendrogramEntryType>(outer, iid, out, ids::kTYPE_DendrogramItem, kItemTypeName,
-                                                    ScriptTables{kItemProperties, {}}, "IDS_TYPE_PRESENTATION_DNDET",
-                                                    &newValue<DendrogramItem>);
+  return core::createUncounted<DendrogramEntryType>(
+      outer, iid, out, ids::kTYPE_DendrogramItem, kItemTypeName, ScriptTables{kItemProperties, {}},
+      "IDS_TYPE_PRESENTATION_DNDET", &newValue<DendrogramItem>);
 }
 
 HRESULT createDendrogramItemCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -68,13 +72,14 @@ HRESULT createDendrogramItemCollectionTypeInstance(IUnknown* outer, const IID& i
   }
   return core::createUncounted<DendrogramEntryType>(
       outer, iid, out, ids::kTYPE_DendrogramItemCollection, kItemCollectionTypeName,
-      ScriptTables{{}, itemCollectionMethods()}, "IDS_TYPE_PRESENTATION_DNDECT", &newValue<ChartItemCollection>);
+      ScriptTables{{}, itemCollectionMethods()}, "IDS_TYPE_PRESENTATION_DNDECT",
+      &newValue<ChartItemCollection>);
 }
 
 HRESULT createDendrogramLinkTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<DendrogramEntryType>(outer, iid, out, ids::kTYPE_DendrogramLink, kLinkTypeName,
-                                                    ScriptTables{kLinkProperties, {}}, "IDS_TYPE_PRESENTATION_DNDLT",
-                                                    &newValue<DendrogramLink>);
+  return core::createUncounted<DendrogramEntryType>(
+      outer, iid, out, ids::kTYPE_DendrogramLink, kLinkTypeName, ScriptTables{kLinkProperties, {}},
+      "IDS_TYPE_PRESENTATION_DNDLT", &newValue<DendrogramLink>);
 }
 
 HRESULT createDendrogramLinkCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -84,20 +89,24 @@ HRESULT createDendrogramLinkCollectionTypeInstance(IUnknown* outer, const IID& i
   }
   return core::createUncounted<DendrogramEntryType>(
       outer, iid, out, ids::kTYPE_DendrogramLinkCollection, kLinkCollectionTypeName,
-      ScriptTables{{}, linkCollectionMethods()}, "IDS_TYPE_PRESENTATION_DNDLCT", &newValue<DendrogramLinkCollection>);
+      ScriptTables{{}, linkCollectionMethods()}, "IDS_TYPE_PRESENTATION_DNDLCT",
+      &newValue<DendrogramLinkCollection>);
 }
 
 HRESULT createDendrogramLinkCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<DendrogramLinkCollection, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<DendrogramLinkCollection, com::Aggregation::Supported>::create(outer, iid,
+                                                                                     out);
 }
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 core::ScriptNameList dendrogramItemTypeNames() { return namesOf<kItemTypeName>(); }
-core::ScriptNameList dendrogramItemCollectionTypeNames() { return namesOf<kItemCollectionTypeName>(); }
+core::ScriptNameList dendrogramItemCollectionTypeNames() {
+  return namesOf<kItemCollectionTypeName>();
+}
 core::ScriptNameList dendrogramLinkTypeNames() { return namesOf<kLinkTypeName>(); }
-core::ScriptNameList dendrogramLinkCollectionTypeNames() { return namesOf<kLinkCollectionTypeName>(); }
+core::ScriptNameList dendrogramLinkCollectionTypeNames() {
+  return namesOf<kLinkCollectionTypeName>();
+}
 
 }  // namespace chart

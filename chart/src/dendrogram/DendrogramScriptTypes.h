@@ -13,10 +13,12 @@ namespace chart {
 /// A type object of one of the four types: names and flags from its rows, presented by its UI
 /// text, and new values that belong to no store (any script access to them raises the
 /// deleted-item error). Counts no references.
-class DendrogramEntryType : public com::ObjectRoot<DendrogramEntryType>, public ValueTypeObjectBase {
+class DendrogramEntryType : public com::ObjectRoot<DendrogramEntryType>,
+                            public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<DendrogramEntryType> kInterfaceMap[] = {
-      com::entry<DendrogramEntryType, core::IType>(), com::entry<DendrogramEntryType, core::IContextDef>(),
+      com::entry<DendrogramEntryType, core::IType>(),
+      com::entry<DendrogramEntryType, core::IContextDef>(),
       com::entry<DendrogramEntryType, core::IContextDefExt>()};
   using ValueMaker = com::ComPtr<core::IValue> (*)();
 

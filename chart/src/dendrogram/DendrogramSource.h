@@ -33,7 +33,8 @@ class DendrogramSource {
   virtual tql::WString itemText(uint32_t itemId) const = 0;
   virtual core::Rect plotContentRect() const = 0;
   /// The plot-area font on the target, horizontal or vertical; false when the target refuses it.
-  virtual bool plotAreaFont(grphcs::IGraphics& target, bool vertical, core::KyLogFont& font) const = 0;
+  virtual bool plotAreaFont(grphcs::IGraphics& target, bool vertical,
+                            core::KyLogFont& font) const = 0;
   /// Pixel width of the plot area's scale lines as resolved for drawing (0 for no line).
   virtual int32_t scaleLineWidth() const = 0;
   /// A scale value as the value scale's format text shows it.

@@ -41,8 +41,9 @@ const OwnMethodRow kOwnMethods[] = {
     {&kSetItemName, 1, true, ids::kTYPE_DendrogramItem},
 };
 
-const DerivedTypeDescription kDescription{ids::kTYPE_Dendrogram, &kTypeName, "IDS_TYPE_PRESENTATION_DENDROGRAM",
-                                          ids::kTYPE_Chart, kOwnProperties, kOwnMethods};
+const DerivedTypeDescription kDescription{
+    ids::kTYPE_Dendrogram, &kTypeName,     "IDS_TYPE_PRESENTATION_DENDROGRAM",
+    ids::kTYPE_Chart,      kOwnProperties, kOwnMethods};
 
 }  // namespace
 

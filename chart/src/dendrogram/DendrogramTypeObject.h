@@ -21,9 +21,11 @@ class DendrogramTypeObject : public com::ObjectRoot<DendrogramTypeObject>,
                              public core::TypeObjectLifetime {
  public:
   static constexpr com::InterfaceEntry<DendrogramTypeObject> kInterfaceMap[] = {
-      com::entry<DendrogramTypeObject, core::IType>(), com::entry<DendrogramTypeObject, ObjectClassInfo>(),
+      com::entry<DendrogramTypeObject, core::IType>(),
+      com::entry<DendrogramTypeObject, ObjectClassInfo>(),
       com::entry<DendrogramTypeObject, ScriptTypeInfo>(),
-      com::entry<DendrogramTypeObject, core::IContextDef>(), com::entry<DendrogramTypeObject, core::IContextDefExt>()};
+      com::entry<DendrogramTypeObject, core::IContextDef>(),
+      com::entry<DendrogramTypeObject, core::IContextDefExt>()};
 
   DendrogramTypeObject();
 

@@ -59,8 +59,8 @@ struct StoreKind {
 
 constexpr StoreKind kItemKind{kElementsType, kDimensionValueType, ids::kCLSID_DendrogramItemStore,
                               ids::kCLSID_DendrogramItem, false};
-constexpr StoreKind kLinkKind{kLinksType, kLinkValueType, ids::kCLSID_DendrogramLinkStore, ids::kCLSID_DendrogramLink,
-                              true};
+constexpr StoreKind kLinkKind{kLinksType, kLinkValueType, ids::kCLSID_DendrogramLinkStore,
+                              ids::kCLSID_DendrogramLink, true};
 
 
 // Writing.
@@ -74,19 +74,25 @@ void writeEntry(XmlObjectWriter& out, uint32_t key, IChartItem& item) {
   }
 }
 
-void writeStore(XmlObjectWriter& out, int32_t number, const StoreKind& kind, IChartItemStore* store) {
+void writeStore(XmlObjectWriter& out, int32_t number, const StoreKind& kind,
+                IChartItemStore* store) {
   com::ComPtr<ChartItemStoreAccess> access = com::queryInterface<ChartItemStoreAccess>(store);
-  if (!access) throw makeXmobWriteTypeError(out.binding(), core::Value(), u"the dendrogram has no store to write");
+  if (!access)
+    throw makeXmobWriteTypeError(out.binding(), core::Value(),
+                                 u"the dendrogram has no store to write");
   // The entries carry indexes into the pairs written, so the table holds exactly the pairs in use
   // before anything is written; a write that fails later leaves a consistent, compacted store.
   store->compactColors();
   out.writeRecord(number, kChartNamespace, kind.partType, [&](XmlObjectWriter& part) {
     part.writeBoolean(kStorePartSampleData, access->isSampleData());
-    xmob::IXmobObjectType* entryType = lookupXmlObjectType(out.serializer(), kChartNamespace, kind.entryType);
+    xmob::IXmobObjectType* entryType =
+        lookupXmlObjectType(out.serializer(), kChartNamespace, kind.entryType);
     for (const auto& [key, item] : access->itemMap())
-      part.writeRecord(kStorePartEntry, entryType, [&](XmlObjectWriter& entry) { writeEntry(entry, key, *item); });
+      part.writeRecord(kStorePartEntry, entryType,
+                       [&](XmlObjectWriter& entry) { writeEntry(entry, key, *item); });
     const ChartItemColors& colors = access->colorTable();
-    xmob::IXmobObjectType* contentType = lookupXmlObjectType(out.serializer(), kChartNamespace, kContentType);
+    xmob::IXmobObjectType* contentType =
+        lookupXmlObjectType(out.serializer(), kChartNamespace, kContentType);
     for (uint32_t i = 0; i < colors.count(); ++i) {
       const ChartItemColorPair& pair = colors.pairAt(i);
       part.writeRecord(kStorePartColorRecord, contentType, [&](XmlObjectWriter& content) {
@@ -137,9 +143,12 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreKind& kin
       [&] {
         ChartItemColorPair pair;
         in.readRecord([&](int32_t part) {
-          if (part == kColor) pair.first = in.readColor(XmlFault::TypeError);
-          else if (part == kSecondColor) pair.second = in.readColor(XmlFault::TypeError);
-          else return false;
+          if (part == kColor)
+            pair.first = in.readColor(XmlFault::TypeError);
+          else if (part == kSecondColor)
+            pair.second = in.readColor(XmlFault::TypeError);
+          else
+            return false;
           return true;
         });
         pairs.push_back(pair);
@@ -154,7 +163,8 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreKind& kin
 }  // namespace
 
 void writeDendrogramXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value) {
+                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                        const core::Value& value) {
   com::ComPtr<IDendrogram> dendrogram = value.queryObject<IDendrogram>();
   com::ComPtr<IChartObject> object = com::queryInterface<IChartObject>(dendrogram.get());
   if (!dendrogram || !object) throw makeXmobWriteTypeError(binding, value);
@@ -174,7 +184,8 @@ void writeDendrogramXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
 }
 
 void readDendrogramXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                       core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IDendrogram> made = Dendrogram::create();
   if (!made) in.failRead();

@@ -35,23 +35,46 @@ core::GenericValue contextValue(const com::ComPtr<core::IContext>& context) {
 
 bool Dendrogram::getOwnProperty(int32_t prop, core::GenericValue& value) {
   switch (prop) {
-    case kItems: value = itemScriptValue(m_itemStore->getItemCollection(0).get()); return true;
-    case kLinks: value = itemScriptValue(m_linkStore->getItemCollection(0).get()); return true;
-    case kTitleAreaRow: value = contextValue(getAreaContext(kTitleArea)); return true;
-    case kPlotAreaRow: value = contextValue(getAreaContext(kPlotArea)); return true;
-    case kOrientation: putEnumValue(value, ids::kCLSID_DendrogramOrientationManager, m_orientation); return true;
-    case kScaleKeeping: putEnumValue(value, ids::kCLSID_DendrogramScaleKeepingManager, m_scaleKeeping); return true;
-    case kScaleItemCount: value = core::GenericValue(core::Value(core::Numeric(m_scaleItemCount))); return true;
-    case kItemMinWidth: value = core::GenericValue(core::Value(core::Numeric(m_itemMinWidth))); return true;
-    case kAutoItemText: value = core::GenericValue(core::Value(getAutoItemText())); return true;
-    default: return false;
+    case kItems:
+      value = itemScriptValue(m_itemStore->getItemCollection(0).get());
+      return true;
+    case kLinks:
+      value = itemScriptValue(m_linkStore->getItemCollection(0).get());
+      return true;
+    case kTitleAreaRow:
+      value = contextValue(getAreaContext(kTitleArea));
+      return true;
+    case kPlotAreaRow:
+      value = contextValue(getAreaContext(kPlotArea));
+      return true;
+    case kOrientation:
+      putEnumValue(value, ids::kCLSID_DendrogramOrientationManager, m_orientation);
+      return true;
+    case kScaleKeeping:
+      putEnumValue(value, ids::kCLSID_DendrogramScaleKeepingManager, m_scaleKeeping);
+      return true;
+    case kScaleItemCount:
+      value = core::GenericValue(core::Value(core::Numeric(m_scaleItemCount)));
+      return true;
+    case kItemMinWidth:
+      value = core::GenericValue(core::Value(core::Numeric(m_itemMinWidth)));
+      return true;
+    case kAutoItemText:
+      value = core::GenericValue(core::Value(getAutoItemText()));
+      return true;
+    default:
+      return false;
   }
 }
 
 bool Dendrogram::setOwnProperty(int32_t prop, const core::GenericValue& value) {
   switch (prop) {
-    case kOrientation: m_orientation = enumItemOf(value, ids::kTYPE_DendrogramOrientation); break;
-    case kScaleKeeping: m_scaleKeeping = enumItemOf(value, ids::kTYPE_DendrogramScaleKeeping); break;
+    case kOrientation:
+      m_orientation = enumItemOf(value, ids::kTYPE_DendrogramOrientation);
+      break;
+    case kScaleKeeping:
+      m_scaleKeeping = enumItemOf(value, ids::kTYPE_DendrogramScaleKeeping);
+      break;
     case kScaleItemCount: {
       const int32_t count = numericOf(value).toInt32();
       if (count < 1) throw core::property_value_mismatch();
@@ -64,8 +87,11 @@ bool Dendrogram::setOwnProperty(int32_t prop, const core::GenericValue& value) {
       m_itemMinWidth = width;
       break;
     }
-    case kAutoItemText: setAutoItemText(booleanOf(value)); return true;
-    default: return false;
+    case kAutoItemText:
+      setAutoItemText(booleanOf(value));
+      return true;
+    default:
+      return false;
   }
   refresh();
   notifySiteChanged();
@@ -83,13 +109,15 @@ bool Dendrogram::callOwnMethod(int32_t method, core::GenericValue* result,
       refresh();
       return true;
     case kSetItem: {
-      const core::Value given = params.empty() || !params[0] ? core::Value() : core::Value(*params[0]);
+      const core::Value given =
+          params.empty() || !params[0] ? core::Value() : core::Value(*params[0]);
       com::ComPtr<IChartItem> item = m_itemStore->findOrAddItemByValue(given, false, core::Value());
       if (result) *result = itemScriptValue(item.get());
       refresh();
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

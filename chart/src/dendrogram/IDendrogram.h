@@ -54,7 +54,8 @@ struct IDendrogram : IUnknown {
   virtual void setAutoItemText(bool value) = 0;
   /// Lays the chart out in bounds (which draws and records the regions) and appends one outline
   /// per leaf cell and per link piece.
-  virtual void collectHitRegions(IChart* chart, std::vector<DendrogramHitOutline>& out, const core::Rect& bounds) = 0;
+  virtual void collectHitRegions(IChart* chart, std::vector<DendrogramHitOutline>& out,
+                                 const core::Rect& bounds) = 0;
   /// Chooses the real or the sample stores; refreshes when the choice changes.
   virtual HRESULT recalculate() = 0;
   virtual bool getLoaded() = 0;

@@ -8,7 +8,8 @@ namespace chart {
 
 bool isEnumerationItem(const CLSID& valueType, int32_t number) {
   // The data table's alignment is the platform's own enumeration.
-  if (valueType == ids::kTYPE_Alignment) return number >= core::kAlignmentAuto && number <= core::kAlignmentRight;
+  if (valueType == ids::kTYPE_Alignment)
+    return number >= core::kAlignmentAuto && number <= core::kAlignmentRight;
   for (const EnumerationDescriptor& enumeration : kEnumerations) {
     if (enumeration.valueType != valueType) continue;
     for (const core::EnumValItem& item : enumeration.itemTable->items)
@@ -20,7 +21,8 @@ bool isEnumerationItem(const CLSID& valueType, int32_t number) {
 
 bool holdsEnumerationItems(std::initializer_list<StoredEnumeration> settings) {
   for (const StoredEnumeration& setting : settings)
-    if (setting.value != setting.fresh && !isEnumerationItem(setting.valueType, setting.value)) return false;
+    if (setting.value != setting.fresh && !isEnumerationItem(setting.valueType, setting.value))
+      return false;
   return true;
 }
 

@@ -31,7 +31,8 @@ inline constexpr AttributeEnumeration kAttributeEnumerations[] = {
     {ChartAttributeId::AlignDataTable, &ids::kTYPE_Alignment},
     {ChartAttributeId::RadarChartScaleType, &ids::kTYPE_RadarChartScaleType},
     {ChartAttributeId::GaugeChartValueRepresentation, &ids::kTYPE_GaugeChartValueRepresentation},
-    {ChartAttributeId::GaugeChartValuesScaleLabelsLocation, &ids::kTYPE_GaugeChartValuesScaleLabelsLocation},
+    {ChartAttributeId::GaugeChartValuesScaleLabelsLocation,
+     &ids::kTYPE_GaugeChartValuesScaleLabelsLocation},
     {ChartAttributeId::SplineMode, &ids::kTYPE_ChartSplineMode},
     {ChartAttributeId::SemitransparencyMode, &ids::kTYPE_ChartSemitransparencyMode},
     {ChartAttributeId::ValuesBySeriesConnection, &ids::kTYPE_ChartValuesBySeriesConnectionType},
@@ -39,11 +40,13 @@ inline constexpr AttributeEnumeration kAttributeEnumerations[] = {
     {ChartAttributeId::PointsAxisValuesSource, &ids::kTYPE_ChartPointsAxisValuesSource},
     {ChartAttributeId::BubbleSizeValueSource, &ids::kTYPE_ChartBubbleSizeValueSource},
     {ChartAttributeId::BubbleSizing, &ids::kTYPE_ChartBubbleSizing},
-    {ChartAttributeId::BubbleChartNegativeValuesShowMode, &ids::kTYPE_BubbleChartNegativeValuesShowMode},
+    {ChartAttributeId::BubbleChartNegativeValuesShowMode,
+     &ids::kTYPE_BubbleChartNegativeValuesShowMode},
     {ChartAttributeId::PointsConnection, &ids::kTYPE_ChartPointsConnectionType},
     {ChartAttributeId::BarChartPointsOrder, &ids::kTYPE_BarChartPointsOrder},
     {ChartAttributeId::NonnumericValueUse, &ids::kTYPE_NonnumericChartValueUse},
-    {ChartAttributeId::PointsConnectionAcrossSkippedValues, &ids::kTYPE_PointsConnectionAcrossSkippedChartValuesType},
+    {ChartAttributeId::PointsConnectionAcrossSkippedValues,
+     &ids::kTYPE_PointsConnectionAcrossSkippedChartValuesType},
     {ChartAttributeId::SelectionMode, &ids::kTYPE_ChartSelectionMode},
     {ChartAttributeId::ValuesEditMode, &ids::kTYPE_ChartValuesEditMode},
 };
@@ -54,7 +57,9 @@ constexpr int32_t attributeEnumerationRow(ChartAttributeId id) {
     if (kAttributeEnumerations[row].attribute == id) return row;
   return -1;
 }
-constexpr bool holdsEnumerationItem(ChartAttributeId id) { return attributeEnumerationRow(id) >= 0; }
+constexpr bool holdsEnumerationItem(ChartAttributeId id) {
+  return attributeEnumerationRow(id) >= 0;
+}
 /// The value type of the attribute's enumeration; null for an attribute that holds no such item.
 inline const CLSID* attributeEnumeration(ChartAttributeId id) {
   const int32_t row = attributeEnumerationRow(id);

@@ -29,19 +29,22 @@ ChartAttributeConstRefs ChartAttributeValues::refs() const {
 ChartAttributeValues newChartAttributes(int32_t version) {
   ChartAttributeValues values;
   assignConstructionDefaults(values.refs(), version);
-#define CHART_ATTRIBUTE_CONSTRUCTION_CHANGE(Name, Expression) attribute::Name::in(values) = Expression;
+#define CHART_ATTRIBUTE_CONSTRUCTION_CHANGE(Name, Expression) \
+  attribute::Name::in(values) = Expression;
   CHART_CONSTRUCTION_CHANGES(CHART_ATTRIBUTE_CONSTRUCTION_CHANGE)
 #undef CHART_ATTRIBUTE_CONSTRUCTION_CHANGE
   return values;
 }
 
 void assignConstructionDefaults(ChartAttributeRefs target, [[maybe_unused]] int32_t version) {
-#define CHART_ATTRIBUTE_CONSTRUCTION_DEFAULT(Name, Expression) attribute::Name::in(target) = Expression;
+#define CHART_ATTRIBUTE_CONSTRUCTION_DEFAULT(Name, Expression) \
+  attribute::Name::in(target) = Expression;
   CHART_CONSTRUCTION_DEFAULTS(CHART_ATTRIBUTE_CONSTRUCTION_DEFAULT)
 #undef CHART_ATTRIBUTE_CONSTRUCTION_DEFAULT
 }
 
-std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b) {
+std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a,
+                                                  ChartAttributeConstRefs b) {
   std::vector<std::string_view> names;
   forEachChartAttribute([&](auto row) {
     if (!sameSetting(row.in(a), row.in(b))) names.push_back(row.name);
@@ -49,6 +52,8 @@ std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a, Cha
   return names;
 }
 
-bool equalAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b) { return differingAttributes(a, b).empty(); }
+bool equalAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b) {
+  return differingAttributes(a, b).empty();
+}
 
 }  // namespace chart

@@ -27,15 +27,29 @@ inline constexpr std::size_t kChartAttributeCount = 0
     CHART_ATTRIBUTES(CHART_ATTRIBUTE_COUNT)
 #undef CHART_ATTRIBUTE_COUNT
     ;
-inline constexpr ChartAttributeId kLastChartAttribute = static_cast<ChartAttributeId>(kChartAttributeCount - 1);
+inline constexpr ChartAttributeId kLastChartAttribute =
+    static_cast<ChartAttributeId>(kChartAttributeCount - 1);
 
 /// The column Read of the list.
 enum class AttributeReadStep { Set, Call, Store, StoreMark, StoreRecalcMark, AssignMark };
 /// The column Copy of the list.
 enum class AttributeCopyStep { Set, Call, Hook, Explicit };
 /// The column Stream of the list.
-enum class AttributeStreamItem { Int, Word, Bool, Color, Font, Border, Line, Local, Text, Narrow, Double, OptionalInt,
-                                 Explicit };
+enum class AttributeStreamItem {
+  Int,
+  Word,
+  Bool,
+  Color,
+  Font,
+  Border,
+  Line,
+  Local,
+  Text,
+  Narrow,
+  Double,
+  OptionalInt,
+  Explicit
+};
 
 /// The column Range of the list: the values a setter holds the attribute to, when bounded.
 struct AttributeRange {
@@ -47,26 +61,29 @@ struct AttributeRange {
 namespace attribute {
 
 inline constexpr AttributeRange unbounded{};
-constexpr AttributeRange between(int32_t low, int32_t high) { return AttributeRange{true, low, high}; }
+constexpr AttributeRange between(int32_t low, int32_t high) {
+  return AttributeRange{true, low, high};
+}
 
 /// One type per row: its name, stored type, initial value, range, steps, stream item and
 /// version, and in(object), the row's value inside an object with the field props and one field
 /// per Chart row.
-#define CHART_ATTRIBUTE_ROW(Name_, At, Type_, Default, Range, Getter, Setter, Read_, Copy_, Stream_, Since)            \
-  struct Name_ {                                                                                                     \
-    using Type = Type_;                                                                                              \
-    static constexpr ChartAttributeId id = ChartAttributeId::Name_;                                                  \
-    static constexpr std::string_view name = #Name_;                                                                 \
-    static constexpr AttributeRange range = Range;                                                                   \
-    static constexpr AttributeReadStep read = AttributeReadStep::Read_;                                              \
-    static constexpr AttributeCopyStep copy = AttributeCopyStep::Copy_;                                              \
-    static constexpr AttributeStreamItem stream = AttributeStreamItem::Stream_;                                      \
-    static constexpr int32_t since = Since;                                                                          \
-    static Type initialValue() { return Default; }                                                                   \
-    template <class Object>                                                                                          \
-    static constexpr decltype(auto) in(Object&& object) {                                                            \
-      return (CHART_ATTRIBUTE_IN_##At(object, Name_));                                                               \
-    }                                                                                                                \
+#define CHART_ATTRIBUTE_ROW(Name_, At, Type_, Default, Range, Getter, Setter, Read_, Copy_, \
+                            Stream_, Since)                                                 \
+  struct Name_ {                                                                            \
+    using Type = Type_;                                                                     \
+    static constexpr ChartAttributeId id = ChartAttributeId::Name_;                         \
+    static constexpr std::string_view name = #Name_;                                        \
+    static constexpr AttributeRange range = Range;                                          \
+    static constexpr AttributeReadStep read = AttributeReadStep::Read_;                     \
+    static constexpr AttributeCopyStep copy = AttributeCopyStep::Copy_;                     \
+    static constexpr AttributeStreamItem stream = AttributeStreamItem::Stream_;             \
+    static constexpr int32_t since = Since;                                                 \
+    static Type initialValue() { return Default; }                                          \
+    template <class Object>                                                                 \
+    static constexpr decltype(auto) in(Object&& object) {                                   \
+      return (CHART_ATTRIBUTE_IN_##At(object, Name_));                                      \
+    }                                                                                       \
   };
 CHART_ATTRIBUTES(CHART_ATTRIBUTE_ROW)
 #undef CHART_ATTRIBUTE_ROW
@@ -126,7 +143,8 @@ struct ChartAttributeValues {
 #define CHART_ATTRIBUTE_FIELD_Props(Type, Name, Default)
 #define CHART_ATTRIBUTE_FIELD_Chart(Type, Name, Default) Type Name = Default;
 #define CHART_ATTRIBUTE_FIELD_Data(Type, Name, Default) Type Name = Default;
-#define CHART_ATTRIBUTE_FIELD(Name, At, Type, Default, ...) CHART_ATTRIBUTE_FIELD_##At(Type, Name, Default)
+#define CHART_ATTRIBUTE_FIELD(Name, At, Type, Default, ...) \
+  CHART_ATTRIBUTE_FIELD_##At(Type, Name, Default)
   CHART_ATTRIBUTES(CHART_ATTRIBUTE_FIELD)
 #undef CHART_ATTRIBUTE_FIELD
 #undef CHART_ATTRIBUTE_FIELD_Chart
@@ -147,7 +165,8 @@ ChartAttributeValues newChartAttributes(int32_t version);
 void assignConstructionDefaults(ChartAttributeRefs target, int32_t version);
 
 /// The names of the rows whose values differ (by the setters' equality), in list order.
-std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b);
+std::vector<std::string_view> differingAttributes(ChartAttributeConstRefs a,
+                                                  ChartAttributeConstRefs b);
 bool equalAttributes(ChartAttributeConstRefs a, ChartAttributeConstRefs b);
 
 }  // namespace chart

@@ -12,9 +12,11 @@ namespace {
 constexpr int64_t kNoItem = -1;
 }
 
-std::optional<CollectionMove> planCollectionMove(std::span<const int64_t> orderedIds, int32_t index, int64_t offset) {
+std::optional<CollectionMove> planCollectionMove(std::span<const int64_t> orderedIds, int32_t index,
+                                                 int64_t offset) {
   const int64_t count = static_cast<int64_t>(orderedIds.size());
-  if (index < 0 || index >= count) core::throwPlatformError(u"The item to move is not in the collection");
+  if (index < 0 || index >= count)
+    core::throwPlatformError(u"The item to move is not in the collection");
   if (count > std::numeric_limits<int32_t>::max())
     core::throwPlatformError(u"The collection is too large to move items in");
   // The offset comes from a script and may be any number: clamp without overflowing.
@@ -64,9 +66,9 @@ bool ChartChangeLog::isSaturated(int32_t seriesCount, int32_t pointCount) {
   const int64_t series = std::max<int32_t>(seriesCount, 0);
   const int64_t points = std::max<int32_t>(pointCount, 0);
   const int64_t limit = points * series + points + series;
-  const int64_t held =
-      static_cast<int64_t>(m_pointCollectionChanges.size() + m_seriesCollectionChanges.size() +
-                           m_changedValueCells.size() + m_changedPointIds.size() + m_changedSeriesIds.size());
+  const int64_t held = static_cast<int64_t>(
+      m_pointCollectionChanges.size() + m_seriesCollectionChanges.size() +
+      m_changedValueCells.size() + m_changedPointIds.size() + m_changedSeriesIds.size());
   if (2 * held > limit) {
     markAllDataChanged();
     return true;
@@ -80,7 +82,8 @@ bool ChartChangeLog::beginRecording(int32_t seriesCount, int32_t pointCount) {
   return true;
 }
 
-void ChartChangeLog::recordSeriesChanged(int64_t seriesId, int32_t seriesCount, int32_t pointCount) {
+void ChartChangeLog::recordSeriesChanged(int64_t seriesId, int32_t seriesCount,
+                                         int32_t pointCount) {
   if (beginRecording(seriesCount, pointCount)) m_changedSeriesIds.insert(seriesId);
 }
 
@@ -88,38 +91,45 @@ void ChartChangeLog::recordPointChanged(int64_t pointId, int32_t seriesCount, in
   if (beginRecording(seriesCount, pointCount)) m_changedPointIds.insert(pointId);
 }
 
-void ChartChangeLog::recordValueChanged(int64_t pointId, int64_t seriesId, int32_t seriesCount, int32_t pointCount) {
-  if (beginRecording(seriesCount, pointCount)) m_changedValueCells.insert(ValueCellId(seriesId, pointId));
+void ChartChangeLog::recordValueChanged(int64_t pointId, int64_t seriesId, int32_t seriesCount,
+                                        int32_t pointCount) {
+  if (beginRecording(seriesCount, pointCount))
+    m_changedValueCells.insert(ValueCellId(seriesId, pointId));
 }
 
-void ChartChangeLog::recordSeriesAdded(int64_t seriesId, int64_t previousId, int32_t seriesCount, int32_t pointCount) {
+void ChartChangeLog::recordSeriesAdded(int64_t seriesId, int64_t previousId, int32_t seriesCount,
+                                       int32_t pointCount) {
   assert(seriesId != kNoItem && "-1 never names a series");
   if (beginRecording(seriesCount, pointCount))
     m_seriesCollectionChanges.push_back({CollectionChangeRecord::kAdded, seriesId, previousId, 0});
 }
 
-void ChartChangeLog::recordSeriesMoved(int64_t seriesId, int64_t previousIdAtOldPlace, int64_t previousIdAtTarget,
-                                       int32_t seriesCount, int32_t pointCount) {
+void ChartChangeLog::recordSeriesMoved(int64_t seriesId, int64_t previousIdAtOldPlace,
+                                       int64_t previousIdAtTarget, int32_t seriesCount,
+                                       int32_t pointCount) {
   assert(seriesId != kNoItem && "-1 never names a series");
   if (beginRecording(seriesCount, pointCount))
     m_seriesCollectionChanges.push_back(
         {CollectionChangeRecord::kMoved, seriesId, previousIdAtOldPlace, previousIdAtTarget});
 }
 
-void ChartChangeLog::recordSeriesDeleted(int64_t seriesId, int32_t seriesCount, int32_t pointCount) {
+void ChartChangeLog::recordSeriesDeleted(int64_t seriesId, int32_t seriesCount,
+                                         int32_t pointCount) {
   assert(seriesId != kNoItem && "-1 never names a series");
   if (beginRecording(seriesCount, pointCount))
     m_seriesCollectionChanges.push_back({CollectionChangeRecord::kDeleted, seriesId, 0, 0});
 }
 
-void ChartChangeLog::recordPointAdded(int64_t pointId, int64_t previousId, int32_t seriesCount, int32_t pointCount) {
+void ChartChangeLog::recordPointAdded(int64_t pointId, int64_t previousId, int32_t seriesCount,
+                                      int32_t pointCount) {
   assert(pointId != kNoItem && "-1 never names a point");
   if (beginRecording(seriesCount, pointCount))
     m_pointCollectionChanges.push_back({CollectionChangeRecord::kAdded, pointId, previousId, 0});
 }
 
-void ChartChangeLog::recordPointMoved(int64_t pointId, int64_t previousIdAtOldPlace, int64_t previousIdAtTarget,
-                                      int32_t seriesCount, int32_t pointCount) {
+void ChartChangeLog::recordPointMoved(int64_t pointId, int64_t previousIdAtOldPlace,
+                                      int64_t previousIdAtTarget, int32_t seriesCount,
+                                      int32_t pointCount) {
   assert(pointId != kNoItem && "-1 never names a point");
   if (beginRecording(seriesCount, pointCount))
     m_pointCollectionChanges.push_back(

@@ -54,7 +54,8 @@ struct CollectionMove {
 /// Plans moving the item at index by offset within orderedIds: the target is index + offset
 /// clamped to the collection. Answers nothing when the item would stay where it is. An index
 /// outside the collection raises core::Exception.
-std::optional<CollectionMove> planCollectionMove(std::span<const int64_t> orderedIds, int32_t index, int64_t offset);
+std::optional<CollectionMove> planCollectionMove(std::span<const int64_t> orderedIds, int32_t index,
+                                                 int64_t offset);
 
 /// The change log that every chart owns. A new log asks for everything: properties and all data.
 /// Recorders keep details while the details stay within half the size of the chart's data; past
@@ -73,9 +74,15 @@ class ChartChangeLog {
 
   const std::unordered_set<int64_t>& changedSeriesIds() const { return m_changedSeriesIds; }
   const std::unordered_set<int64_t>& changedPointIds() const { return m_changedPointIds; }
-  const std::unordered_set<ValueCellId, ValueCellIdHash>& changedValueCells() const { return m_changedValueCells; }
-  const std::vector<CollectionChangeRecord>& seriesCollectionChanges() const { return m_seriesCollectionChanges; }
-  const std::vector<CollectionChangeRecord>& pointCollectionChanges() const { return m_pointCollectionChanges; }
+  const std::unordered_set<ValueCellId, ValueCellIdHash>& changedValueCells() const {
+    return m_changedValueCells;
+  }
+  const std::vector<CollectionChangeRecord>& seriesCollectionChanges() const {
+    return m_seriesCollectionChanges;
+  }
+  const std::vector<CollectionChangeRecord>& pointCollectionChanges() const {
+    return m_pointCollectionChanges;
+  }
 
   /// Marks chart-level properties changed, whatever else the log holds.
   void markPropertiesChanged() { m_changeFlags |= kPropertiesChanged; }
@@ -94,16 +101,19 @@ class ChartChangeLog {
   void recordSeriesChanged(int64_t seriesId, int32_t seriesCount, int32_t pointCount);
   void recordPointChanged(int64_t pointId, int32_t seriesCount, int32_t pointCount);
   /// Takes the point id first; the stored cell is (series id, point id).
-  void recordValueChanged(int64_t pointId, int64_t seriesId, int32_t seriesCount, int32_t pointCount);
+  void recordValueChanged(int64_t pointId, int64_t seriesId, int32_t seriesCount,
+                          int32_t pointCount);
 
   /// previousId is the item now just before the new one, or -1 when it is the first.
-  void recordSeriesAdded(int64_t seriesId, int64_t previousId, int32_t seriesCount, int32_t pointCount);
+  void recordSeriesAdded(int64_t seriesId, int64_t previousId, int32_t seriesCount,
+                         int32_t pointCount);
   void recordSeriesMoved(int64_t seriesId, int64_t previousIdAtOldPlace, int64_t previousIdAtTarget,
                          int32_t seriesCount, int32_t pointCount);
   void recordSeriesDeleted(int64_t seriesId, int32_t seriesCount, int32_t pointCount);
-  void recordPointAdded(int64_t pointId, int64_t previousId, int32_t seriesCount, int32_t pointCount);
-  void recordPointMoved(int64_t pointId, int64_t previousIdAtOldPlace, int64_t previousIdAtTarget, int32_t seriesCount,
+  void recordPointAdded(int64_t pointId, int64_t previousId, int32_t seriesCount,
                         int32_t pointCount);
+  void recordPointMoved(int64_t pointId, int64_t previousIdAtOldPlace, int64_t previousIdAtTarget,
+                        int32_t seriesCount, int32_t pointCount);
   void recordPointDeleted(int64_t pointId, int32_t seriesCount, int32_t pointCount);
 
  private:

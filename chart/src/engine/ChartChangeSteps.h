@@ -24,7 +24,8 @@ inline constexpr uint32_t kInvalidRect = 1u << 4;
 inline constexpr uint32_t kRedraw = 1u << 5;
 
 /// The whole sequence.
-inline constexpr uint32_t kAll = kRecalculate | kUndoOnRequest | kMarkChanged | kInvalidRect | kRedraw;
+inline constexpr uint32_t kAll =
+    kRecalculate | kUndoOnRequest | kMarkChanged | kInvalidRect | kRedraw;
 /// The sequence without the recalculation.
 inline constexpr uint32_t kNoRecalculate = kAll & ~kRecalculate;
 /// The sequence without the undo record.

@@ -22,10 +22,11 @@ struct ChartChangeTransfer : IUnknown {
   virtual HRESULT resetChanges() = 0;
   /// Writes the recorded changes as a "ChartChanges" delta under property, or as a root element
   /// when property is null. context is the serialization context of the other side.
-  virtual HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer, IUnknown* context,
-                                    xmob::IXmobProperty* property) = 0;
+  virtual HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
+                                    IUnknown* context, xmob::IXmobProperty* property) = 0;
   /// Reads a "ChartChanges" delta and applies it to this chart.
-  virtual HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader, IUnknown* context) = 0;
+  virtual HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+                                   IUnknown* context) = 0;
   /// True without a context, or when the platform version the context reports is above 8.3.14.435.
   virtual bool peerSupportsChanges(IUnknown* context) = 0;
 

@@ -7,7 +7,8 @@ namespace chart {
 void checkCollectionCount(int64_t count, int64_t otherCount) {
   if (count < 0 || count > kMaxCollectionCount) throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
   // Both factors are at most kMaxCollectionCount here, so the product cannot overflow.
-  if (otherCount > 0 && count * otherCount > kMaxValueCells) throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
+  if (otherCount > 0 && count * otherCount > kMaxValueCells)
+    throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
 }
 
 void checkLinkCountRoom(int64_t count) {

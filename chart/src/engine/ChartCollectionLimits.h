@@ -35,7 +35,8 @@ void checkCollectionIndex(int64_t index, int32_t count, bool series);
 /// otherwise with idsRestored a provisional one below the unchanged counter (the caller restores
 /// the real ones next), else the counter's next value. An identifier beyond the int64 range is
 /// refused with throwIdentifiersExhausted before the counter changes.
-inline int64_t newEntryId(int64_t& counter, bool idsRestored, const int64_t* id, int32_t k, bool last) {
+inline int64_t newEntryId(int64_t& counter, bool idsRestored, const int64_t* id, int32_t k,
+                          bool last) {
   if (id && last) return *id;
   if (idsRestored) {
     if (counter < std::numeric_limits<int64_t>::min() + (k - 1)) throwIdentifiersExhausted();

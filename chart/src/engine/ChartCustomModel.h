@@ -25,14 +25,16 @@ struct ChartCustomModel : IUnknown {
   virtual void dataSetSelected() = 0;
   /// The model computes the plot-area scroll bars: visible flag, last index, page and first index
   /// of the horizontal bar, the same four of the vertical bar, and the measuring target.
-  virtual void computeScrollBars(bool* horizontalVisible, int32_t* horizontalLast, int32_t* horizontalPage,
-                                 int32_t* horizontalFirst, bool* verticalVisible, int32_t* verticalLast,
-                                 int32_t* verticalPage, int32_t* verticalFirst, grphcs::IGraphics* target) = 0;
+  virtual void computeScrollBars(bool* horizontalVisible, int32_t* horizontalLast,
+                                 int32_t* horizontalPage, int32_t* horizontalFirst,
+                                 bool* verticalVisible, int32_t* verticalLast,
+                                 int32_t* verticalPage, int32_t* verticalFirst,
+                                 grphcs::IGraphics* target) = 0;
   /// A pointer that the chart's calculator keeps as its model context (not owned by the chart).
   virtual void* getCalculatorContext() = 0;
   virtual bool paintsItself() = 0;
-  virtual void paint(grphcs::IGraphics* target, int32_t first, int32_t second, const core::Rect& plotViewRect,
-                     void* calculatorContext) = 0;
+  virtual void paint(grphcs::IGraphics* target, int32_t first, int32_t second,
+                     const core::Rect& plotViewRect, void* calculatorContext) = 0;
   /// Told after every scroll.
   virtual void scrolled() = 0;
   /// Whether the coming paint records hit regions.
@@ -54,14 +56,16 @@ struct ChartCustomModel : IUnknown {
   /// True when the model lays out the point labels itself, with three candidate heights of their
   /// band in a, b and c (the layout takes the last that fits half the plot); temporary: the
   /// asking calculation is not the chart's own; categoryWidth: the estimated width of a category.
-  virtual bool layoutPointLabels(bool temporary, double categoryWidth, int32_t* a, int32_t* b, int32_t* c) = 0;
+  virtual bool layoutPointLabels(bool temporary, double categoryWidth, int32_t* a, int32_t* b,
+                                 int32_t* c) = 0;
   /// The height the model keeps at the bottom of the legend (temporary: the chart draws at
   /// another size), into *height; 0 for none.
   virtual void legendExtraHeight(bool temporary, int32_t* height) = 0;
   /// Paints that reserved part of the legend into (left, top, right, bottom); recordRegions
   /// asks for its hit regions.
-  virtual void paintLegendExtra(bool temporary, grphcs::IGraphics* target, int32_t left, int32_t top, int32_t right,
-                                int32_t bottom, bool recordRegions, bool monochrome) = 0;
+  virtual void paintLegendExtra(bool temporary, grphcs::IGraphics* target, int32_t left,
+                                int32_t top, int32_t right, int32_t bottom, bool recordRegions,
+                                bool monochrome) = 0;
 
  protected:
   ~ChartCustomModel() = default;

@@ -85,7 +85,8 @@ void ChartData::moveSeries(int32_t from, int32_t to) {
   m_own.Series.insert(to, m_own.Series.take(from));
 }
 
-void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added, SampleRandom* random) {
+void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added,
+                             SampleRandom* random) {
   // Reserve every cell vector first: a failed allocation then happens before any series changed.
   for (int32_t i = 0; i < m_own.Series.size(); ++i)
     reserveCells(m_own.Series.edit(i).Values, static_cast<std::size_t>(count));
@@ -105,10 +106,12 @@ void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointDat
   if (m_own.ActivePoint >= count) m_own.ActivePoint = count > 0 ? count - 1 : 0;
 }
 
-void ChartData::insertPoint(int32_t index, std::unique_ptr<PointData> record, SampleRandom* random) {
+void ChartData::insertPoint(int32_t index, std::unique_ptr<PointData> record,
+                            SampleRandom* random) {
   assert(index >= 0 && index <= m_own.Points.size() && "point insert position out of range");
   const std::size_t needed = static_cast<std::size_t>(m_own.PointCount) + 1;
-  for (int32_t i = 0; i < m_own.Series.size(); ++i) reserveCells(m_own.Series.edit(i).Values, needed);
+  for (int32_t i = 0; i < m_own.Series.size(); ++i)
+    reserveCells(m_own.Series.edit(i).Values, needed);
   reserveCells(m_own.Summary.Values, needed);
   m_own.Points.insert(index, std::move(record));
   ++m_own.PointCount;
@@ -117,13 +120,15 @@ void ChartData::insertPoint(int32_t index, std::unique_ptr<PointData> record, Sa
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
     std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
     // A series whose cells fell short of the point count still gets its cell at the end.
-    auto cell = cells.insert(cells.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(cells.size())),
-                             ChartValueData());
+    auto cell = cells.insert(
+        cells.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(cells.size())),
+        ChartValueData());
     if (random) cell->setSampleValue(*random);
   }
   std::vector<ChartValueData>& summary = m_own.Summary.Values;
-  summary.insert(summary.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(summary.size())),
-                 ChartValueData());
+  summary.insert(
+      summary.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(summary.size())),
+      ChartValueData());
 }
 
 void ChartData::deletePoint(int32_t index) {

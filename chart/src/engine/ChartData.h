@@ -70,7 +70,8 @@ class ChartData {
 
   /// Every series and the summary get count cells; new cells of series draw sample values from
   /// random when it is given (the values are pristine). The active point stays below count.
-  void resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added, SampleRandom* random);
+  void resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added,
+                    SampleRandom* random);
   /// A cell inserted at index in every series (at the end where a series has fewer cells) and
   /// in the summary; series cells draw a sample value when random is given.
   void insertPoint(int32_t index, std::unique_ptr<PointData> record, SampleRandom* random);

@@ -86,7 +86,9 @@ class ChartLink {
   ChartLink& operator=(const ChartLink&) = delete;
 
   /// A new link to site, shared by the chart and the sub-objects it binds.
-  static std::shared_ptr<ChartLink> create(ChartSubObjectSite& site) { return std::make_shared<ChartLink>(site); }
+  static std::shared_ptr<ChartLink> create(ChartSubObjectSite& site) {
+    return std::make_shared<ChartLink>(site);
+  }
 
   /// The chart, or null once the chart has gone.
   ChartSubObjectSite* site() const { return m_site; }
@@ -100,6 +102,8 @@ class ChartLink {
 using ChartLinkPtr = std::shared_ptr<ChartLink>;
 
 /// The chart behind link, or null when there is none or it has gone.
-inline ChartSubObjectSite* chartOf(const ChartLinkPtr& link) { return link ? link->site() : nullptr; }
+inline ChartSubObjectSite* chartOf(const ChartLinkPtr& link) {
+  return link ? link->site() : nullptr;
+}
 
 }  // namespace chart

@@ -22,7 +22,8 @@ struct ChartProperties {
 #define CHART_PROPERTY_FIELD_Props(Type, Name, Default) Type Name = Default;
 #define CHART_PROPERTY_FIELD_Chart(Type, Name, Default)
 #define CHART_PROPERTY_FIELD_Data(Type, Name, Default)
-#define CHART_PROPERTY_FIELD(Name, At, Type, Default, ...) CHART_PROPERTY_FIELD_##At(Type, Name, Default)
+#define CHART_PROPERTY_FIELD(Name, At, Type, Default, ...) \
+  CHART_PROPERTY_FIELD_##At(Type, Name, Default)
   CHART_ATTRIBUTES(CHART_PROPERTY_FIELD)
 #undef CHART_PROPERTY_FIELD
 #undef CHART_PROPERTY_FIELD_Chart

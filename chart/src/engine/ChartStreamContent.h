@@ -128,10 +128,12 @@ struct ValueCells {};
 }  // namespace stream_item
 
 using ChartStreamItem =
-    std::variant<stream_item::LegacyFrame, stream_item::NextIds, stream_item::Attribute, stream_item::Count, stream_item::SeriesRecord,
-                 stream_item::PointRecord, stream_item::ShowArea, stream_item::BaseValue, stream_item::ValueBounds,
-                 stream_item::AreasPlaced, stream_item::AreaCoordinates, stream_item::AreaCoordinatesGiven,
-                 stream_item::AreaPlacement, stream_item::DefaultAreaPlacements, stream_item::ResetStamp,
+    std::variant<stream_item::LegacyFrame, stream_item::NextIds, stream_item::Attribute,
+                 stream_item::Count, stream_item::SeriesRecord, stream_item::PointRecord,
+                 stream_item::ShowArea, stream_item::BaseValue, stream_item::ValueBounds,
+                 stream_item::AreasPlaced, stream_item::AreaCoordinates,
+                 stream_item::AreaCoordinatesGiven, stream_item::AreaPlacement,
+                 stream_item::DefaultAreaPlacements, stream_item::ResetStamp,
                  stream_item::Trendlines, stream_item::SeriesShowFlags, stream_item::LatePointColor,
                  stream_item::LateSeries, stream_item::ValueCells>;
 

@@ -9,7 +9,8 @@ namespace chart {
 
 void throwDamagedChartStream() { throwChartError("IDS_CHART_ERR_STREAM_DAMAGED"); }
 
-void writeStreamValue(core::IOutPersistenceStorage& storage, const core::Value& value, int32_t mode) {
+void writeStreamValue(core::IOutPersistenceStorage& storage, const core::Value& value,
+                      int32_t mode) {
   const core::GenericValue generic(value);
   if (mode == 0)
     generic.serialize(storage);

@@ -24,7 +24,8 @@ inline constexpr uint32_t kMaxStreamListCount = 1u << 16;
 [[noreturn]] void throwDamagedChartStream();
 
 /// Writes a value in the form of mode (0: the platform's generic form; else the component's).
-void writeStreamValue(core::IOutPersistenceStorage& storage, const core::Value& value, int32_t mode);
+void writeStreamValue(core::IOutPersistenceStorage& storage, const core::Value& value,
+                      int32_t mode);
 
 /// Saves object through its PersistentObject interface. An object that is absent or cannot save
 /// itself in this build is written as an empty list, which readers skip.

@@ -29,7 +29,11 @@ constexpr std::size_t kPointRecordBytes = 2;
 
 ChartStreamReader::ChartStreamReader(ChartAttributeConstRefs current, const ChartStreamParts& parts,
                                      core::IInPersistenceStorage& storage, int32_t mode)
-    : m_attributes(current), m_parts(parts), m_storage(storage), m_stream(*storage.getListStream()), m_mode(mode) {}
+    : m_attributes(current),
+      m_parts(parts),
+      m_storage(storage),
+      m_stream(*storage.getListStream()),
+      m_mode(mode) {}
 
 ChartStreamReader::~ChartStreamReader() = default;
 
@@ -72,7 +76,8 @@ double ChartStreamReader::readFiniteDouble() {
 
 int32_t ChartStreamReader::readEnumerationItem(const CLSID& valueType, bool zeroAllowed) {
   const int32_t value = m_stream.getInt();
-  if (!(zeroAllowed && value == 0) && !isEnumerationItem(valueType, value)) throwDamagedChartStream();
+  if (!(zeroAllowed && value == 0) && !isEnumerationItem(valueType, value))
+    throwDamagedChartStream();
   return value;
 }
 
@@ -114,10 +119,12 @@ void ChartStreamReader::loadObject(IUnknown* target) {
 }
 
 const ChartValueData* ChartStreamReader::currentCell(int32_t series, int32_t point) const {
-  if (series < 0 || series >= m_parts.storedSeriesCount || !m_parts.series.contains(series)) return nullptr;
+  if (series < 0 || series >= m_parts.storedSeriesCount || !m_parts.series.contains(series))
+    return nullptr;
   if (point < 0 || point >= m_parts.storedPointCount) return nullptr;
   const std::vector<ChartValueData>& values = m_parts.series[series].Values;
-  return static_cast<std::size_t>(point) < values.size() ? &values[static_cast<std::size_t>(point)] : nullptr;
+  return static_cast<std::size_t>(point) < values.size() ? &values[static_cast<std::size_t>(point)]
+                                                         : nullptr;
 }
 
 IChartScale* ChartStreamReader::scratchScale(std::size_t index) {
@@ -140,7 +147,8 @@ IChartColorPaletteDescription* ChartStreamReader::scratchPalette(bool referenceB
     com::ComPtr<IChartColorPaletteDescription> own(referenceBands ? m_parts.referenceBandsPalette
                                                                   : m_parts.palette);
     if (!own) return nullptr;
-    scratch = createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
+    scratch = createProcessObject<IChartColorPaletteDescription>(
+        ids::kCLSID_ChartColorPaletteDescription);
     if (!scratch) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
     scratch->assign(own.get());
     m_content.subObjectSteps.push_back([own, staged = scratch] { own->assign(staged.get()); });
@@ -151,8 +159,9 @@ IChartColorPaletteDescription* ChartStreamReader::scratchPalette(bool referenceB
 IChartAxis* ChartStreamReader::scratchAxis(int32_t which) {
   com::ComPtr<IChartAxis>& scratch = m_axes[static_cast<std::size_t>(which)];
   if (!scratch) {
-    com::ComPtr<IChartAxis> own(which == 0 ? m_parts.valuesAxis
-                                           : (which == 1 ? m_parts.pointsAxis : m_parts.additionalValuesAxis));
+    com::ComPtr<IChartAxis> own(
+        which == 0 ? m_parts.valuesAxis
+                   : (which == 1 ? m_parts.pointsAxis : m_parts.additionalValuesAxis));
     if (!own) return nullptr;
     scratch = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
     if (!scratch) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");

@@ -65,13 +65,15 @@ T takenValue(Row, T value, int32_t) {
 }
 /// Older streams stored the automatic scale colour as its explicit value.
 core::Color takenValue(attribute::ScaleColor, core::Color color, int32_t version) {
-  if (version < 61 && compatibilityVersion() >= kVersion8_3_11 && color.kind() == core::ColorKind::Absolute &&
-      color == core::Color(kScaleColorOfOldStreams))
+  if (version < 61 && compatibilityVersion() >= kVersion8_3_11 &&
+      color.kind() == core::ColorKind::Absolute && color == core::Color(kScaleColorOfOldStreams))
     return core::Color();
   return color;
 }
 /// No active series reads as the first one.
-int32_t takenValue(attribute::ActiveSeries, int32_t series, int32_t) { return series == -1 ? 0 : series; }
+int32_t takenValue(attribute::ActiveSeries, int32_t series, int32_t) {
+  return series == -1 ? 0 : series;
+}
 /// The alpha is a byte written as an unsigned word: a larger word from a damaged stream is held to
 /// the byte's top.
 int32_t takenValue(attribute::SemitransparencyAlpha, int32_t alpha, int32_t) {
@@ -92,8 +94,8 @@ void ChartStreamReader::readRow(Row row) {
     value = signedWord(s.getUInt());
   else if constexpr (Row::stream == Item::Bool)
     value = s.getBool();
-  else if constexpr (Row::stream == Item::Color || Row::stream == Item::Font || Row::stream == Item::Border ||
-                     Row::stream == Item::Line)
+  else if constexpr (Row::stream == Item::Color || Row::stream == Item::Font ||
+                     Row::stream == Item::Border || Row::stream == Item::Line)
     core::from_stream(s, value);
   else if constexpr (Row::stream == Item::Local)
     value.deserialize(s);
@@ -119,7 +121,8 @@ void ChartStreamReader::readRowsThrough() {
   forEachChartAttribute([this](auto row) {
     using Row = decltype(row);
     constexpr std::size_t index = static_cast<std::size_t>(Row::id);
-    if constexpr (Row::stream != AttributeStreamItem::Explicit && index <= static_cast<std::size_t>(last)) {
+    if constexpr (Row::stream != AttributeStreamItem::Explicit &&
+                  index <= static_cast<std::size_t>(last)) {
       if (index >= m_nextRow && m_version >= Row::since) readRow(row);
     }
   });
@@ -151,7 +154,8 @@ void ChartStreamReader::readSettings() {
         com::queryInterface<IGaugeQualityBandCollection>(m_parts.gaugeQualityBands);
     com::ComPtr<IGaugeQualityBandCollection> staged;
     if (own) {
-      staged = createProcessObject<IGaugeQualityBandCollection>(ids::kCLSID_GaugeQualityBandCollection);
+      staged =
+          createProcessObject<IGaugeQualityBandCollection>(ids::kCLSID_GaugeQualityBandCollection);
       if (!staged) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
       staged->copyFrom(own.get());
       m_content.subObjectSteps.push_back([own, staged] { own->copyFrom(staged.get()); });
@@ -198,7 +202,8 @@ void ChartStreamReader::readValueBounds() {
 void ChartStreamReader::readAreaCoordinates(bool asNumeric) {
   for (int32_t area : kStreamAreas) {
     stream_item::AreaCoordinates item{area, {}};
-    for (core::Numeric& value : item.coordinates) value = asNumeric ? readNumericInRange(m_stream) : readFiniteNumeric();
+    for (core::Numeric& value : item.coordinates)
+      value = asNumeric ? readNumericInRange(m_stream) : readFiniteNumeric();
     stage(std::move(item));
   }
 }
@@ -237,7 +242,8 @@ void ChartStreamReader::readValueCells() {
         stageAttribute(ChartAttributeId::ValuesPristine);
       }
       if (v >= 18 || (staged.SeriesDesign && staged.PointsDesign)) {
-        const uint64_t cells = static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);
+        const uint64_t cells =
+            static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);
         requireRemaining(cells, kCellBytes);
         m_cellsRead = true;
         // Each cell is made once, in place, from the chart's own or a fresh one.
@@ -246,7 +252,8 @@ void ChartStreamReader::readValueCells() {
         for (int32_t i = 0; i < m_seriesCount; ++i) {
           for (int32_t j = 0; j < m_pointCount; ++j) {
             const ChartValueData* own = currentCell(i, j);
-            ChartValueData& cell = own ? m_content.cells.emplace_back(*own) : m_content.cells.emplace_back();
+            ChartValueData& cell =
+                own ? m_content.cells.emplace_back(*own) : m_content.cells.emplace_back();
             cell.setValue(readStreamValue());
             cell.Details = readStreamValue();
             if (v >= 23) cell.setToolTipText(s.getWString());
@@ -256,16 +263,18 @@ void ChartStreamReader::readValueCells() {
     }
   }
 
-  if (!m_cellsRead &&
-      static_cast<int64_t>(m_seriesCount) * static_cast<int64_t>(m_pointCount) > kMaxCellsWithoutData)
+  if (!m_cellsRead && static_cast<int64_t>(m_seriesCount) * static_cast<int64_t>(m_pointCount) >
+                          kMaxCellsWithoutData)
     throwDamagedChartStream();
 
   if (v >= 46) {
     const int32_t kind = readEnumerationItem(ids::kTYPE_ChartColorPalette);
-    if (IChartColorPaletteDescription* palette = scratchPalette(false)) palette->setColorPalette(kind);
+    if (IChartColorPaletteDescription* palette = scratchPalette(false))
+      palette->setColorPalette(kind);
   } else if (v >= 43) {
     const bool kind = s.getBool();
-    if (IChartColorPaletteDescription* palette = scratchPalette(false)) palette->setColorPalette(kind ? 1 : 0);
+    if (IChartColorPaletteDescription* palette = scratchPalette(false))
+      palette->setColorPalette(kind ? 1 : 0);
   } else if (IChartColorPaletteDescription* palette = scratchPalette(false)) {
     palette->setColorPalette(0);
   }
@@ -291,7 +300,8 @@ void ChartStreamReader::readLateItems() {
     const uint32_t count = readListCount(kListBytes);
     stream_item::Trendlines trendlines;
     for (uint32_t k = 0; k < count; ++k) {
-      com::ComPtr<ITrendlines> collection = createProcessObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
+      com::ComPtr<ITrendlines> collection =
+          createProcessObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
       if (!collection) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
       loadObject(collection.get());
       trendlines.collections.push_back(std::move(collection));
@@ -371,7 +381,8 @@ void ChartStreamReader::readLateRecords() {
       late.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
       if (v >= 72) {
         late.StackType = readEnumerationItem(ids::kTYPE_ChartSeriesStackType, true);
-        late.GraphicalRepresentationType = readEnumerationItem(ids::kTYPE_ChartSeriesGraphicalRepresentationType, true);
+        late.GraphicalRepresentationType =
+            readEnumerationItem(ids::kTYPE_ChartSeriesGraphicalRepresentationType, true);
         late.UsedValueAxis = readEnumerationItem(ids::kTYPE_UsedChartValuesAxis, true);
         late.StackGroup = s.getWString();
         late.LabelValueFormat = readLocal(s);
@@ -429,7 +440,8 @@ void ChartStreamReader::readFinalItems() {
   }
   readRowsThrough<ChartAttributeId::SelectionMode>();
   if (v >= 69 && !m_content.attributes.ValuesNotStored) {
-    const uint64_t cells = static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);
+    const uint64_t cells =
+        static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);
     requireRemaining(cells, kListBytes);
     if (!m_cellsRead) {
       // No cells earlier in this stream: the lists apply to the chart's own cells.

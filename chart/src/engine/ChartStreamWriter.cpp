@@ -31,7 +31,9 @@ int32_t cycleMarker(int32_t index) {
   return kCycle[index & 7];
 }
 
-void putColor(core::ListOutStream& stream, const core::Color& color) { core::to_stream(stream, color); }
+void putColor(core::ListOutStream& stream, const core::Color& color) {
+  core::to_stream(stream, color);
+}
 
 /// The value an attribute item carries: the row's own.
 template <class Row>
@@ -48,9 +50,14 @@ int32_t writtenValue(attribute::CurrentPoint, const ChartAttributeConstRefs& att
 
 }  // namespace
 
-ChartStreamWriter::ChartStreamWriter(ChartAttributeConstRefs attributes, const ChartStreamParts& parts,
+ChartStreamWriter::ChartStreamWriter(ChartAttributeConstRefs attributes,
+                                     const ChartStreamParts& parts,
                                      core::IOutPersistenceStorage& storage, int32_t mode)
-    : m_attributes(attributes), m_parts(parts), m_storage(storage), m_stream(*storage.getListStream()), m_mode(mode) {}
+    : m_attributes(attributes),
+      m_parts(parts),
+      m_storage(storage),
+      m_stream(*storage.getListStream()),
+      m_mode(mode) {}
 
 template <class Row>
 void ChartStreamWriter::writeRow(Row row) {
@@ -59,8 +66,8 @@ void ChartStreamWriter::writeRow(Row row) {
   using Item = AttributeStreamItem;
   if constexpr (Row::stream == Item::Word)
     s.put(static_cast<uint32_t>(value));
-  else if constexpr (Row::stream == Item::Color || Row::stream == Item::Font || Row::stream == Item::Border ||
-                     Row::stream == Item::Line)
+  else if constexpr (Row::stream == Item::Color || Row::stream == Item::Font ||
+                     Row::stream == Item::Border || Row::stream == Item::Line)
     core::to_stream(s, value);
   else if constexpr (Row::stream == Item::Local)
     value.serialize(s);
@@ -75,7 +82,8 @@ void ChartStreamWriter::writeRowsThrough() {
   forEachChartAttribute([this](auto row) {
     using Row = decltype(row);
     constexpr std::size_t index = static_cast<std::size_t>(Row::id);
-    if constexpr (Row::stream != AttributeStreamItem::Explicit && index <= static_cast<std::size_t>(last)) {
+    if constexpr (Row::stream != AttributeStreamItem::Explicit &&
+                  index <= static_cast<std::size_t>(last)) {
       if (index >= m_nextRow) writeRow(row);
     }
   });

@@ -177,8 +177,8 @@ struct ITrendlines : IUnknown {
   virtual void setPlainTextCells(bool plain) = 0;
   virtual bool plainTextCells() = 0;
   /// A model fitted to the series' points with one reference, or null.
-  virtual TrendModel* createFittedModel(int32_t approximationType, int32_t factor, int32_t stockValue,
-                                        uint32_t degree) = 0;
+  virtual TrendModel* createFittedModel(int32_t approximationType, int32_t factor,
+                                        int32_t stockValue, uint32_t degree) = 0;
   virtual tql::WString seriesText() = 0;
   virtual void fireItemEvent(IUnknown* argument) = 0;
   /// Empties every point set and drops every line's model, while the chart knows the series.

@@ -45,27 +45,32 @@ constexpr TypeSet kRadarTypes = TypeSet::range(RadarLine, RadarNormalizedArea);
 constexpr TypeSet kIsometricTypes = TypeSet::range(BarGraph, ShadedSurface) | TypeSet{Honeycomb};
 
 constexpr TypeSet kLineColumnPieScatter = {
-    Line,  Step,        Column,           StackedColumn,      Column3D, StackedColumn3D, Bar,   Bar3D,  Pie,
-    Pie3D, StackedLine, NormalizedColumn, NormalizedColumn3D, Scatter,  Bubble,          Donut, Donut3D};
-constexpr TypeSet kLineColumnPieScatterExtended = {Area,           StackedArea,   StackedBar,     StackedBar3D,
-                                                   NormalizedArea, NormalizedBar, NormalizedBar3D};
+    Line,   Step,  Column, StackedColumn, Column3D,         StackedColumn3D,    Bar,
+    Bar3D,  Pie,   Pie3D,  StackedLine,   NormalizedColumn, NormalizedColumn3D, Scatter,
+    Bubble, Donut, Donut3D};
+constexpr TypeSet kLineColumnPieScatterExtended = {
+    Area, StackedArea, StackedBar, StackedBar3D, NormalizedArea, NormalizedBar, NormalizedBar3D};
 
 constexpr TypeSet kColumnBarScatter = {Column, Column3D, Bar, Bar3D, Scatter, Bubble};
 constexpr TypeSet kStackedColumnBar = {StackedColumn, StackedColumn3D, StackedBar, StackedBar3D};
 constexpr TypeSet kPieDonut = {Pie, Pie3D, Donut, Donut3D};
 
-constexpr TypeSet kFlatAxis = {Line, Step,       Area,        StackedArea,    Column,           StackedColumn,
-                               Bar,  StackedBar, StackedLine, NormalizedArea, NormalizedColumn, NormalizedBar};
+constexpr TypeSet kFlatAxis = {
+    Line, Step,       Area,        StackedArea,    Column,           StackedColumn,
+    Bar,  StackedBar, StackedLine, NormalizedArea, NormalizedColumn, NormalizedBar};
 
 constexpr TypeSet kSplines = {Line,      Area,        StackedArea,    CeilGraph, TapeGraph,
                               Waterfall, StackedLine, NormalizedArea, Scatter,   Bubble};
 
-constexpr TypeSet kSemitransparency = {Area, BarGraph, CeilGraph, TapeGraph, PyramidGraph, Waterfall, Bubble};
+constexpr TypeSet kSemitransparency = {Area,         BarGraph,  CeilGraph, TapeGraph,
+                                       PyramidGraph, Waterfall, Bubble};
 constexpr TypeSet kSemitransparencyExtended = {StackedArea, NormalizedArea};
 
-constexpr TypeSet kPointsScaleNamed = {Line,        Step,           Area,    StackedArea, Stock, OpenHighLowClose,
-                                       StackedLine, NormalizedArea, Scatter, Bubble};
-constexpr TypeSet kPointsScale = kPointsScaleNamed | kColumnBarTypes | kNormalizedColumnBarTypes | kRadarTypes;
+constexpr TypeSet kPointsScaleNamed = {
+    Line,        Step,           Area,    StackedArea, Stock, OpenHighLowClose,
+    StackedLine, NormalizedArea, Scatter, Bubble};
+constexpr TypeSet kPointsScale =
+    kPointsScaleNamed | kColumnBarTypes | kNormalizedColumnBarTypes | kRadarTypes;
 
 constexpr TypeSet kRendererFeatureNamed = {Line,
                                            Step,
@@ -111,10 +116,12 @@ constexpr TypeSet kFilledShapesNamed = {Area,
                                         Bubble,
                                         Donut,
                                         Donut3D};
-constexpr TypeSet kFilledShapesFixed = kFilledShapesNamed | kColumnBarTypes | kNormalizedColumnBarTypes;
+constexpr TypeSet kFilledShapesFixed =
+    kFilledShapesNamed | kColumnBarTypes | kNormalizedColumnBarTypes;
 constexpr TypeSet kFilledShapesAskedNamed = {
     Line, Step, Stock, WireframeSurface, StackedLine, RadarLine, RadarStackedLine, Scatter};
-constexpr TypeSet kFilledShapesAsked = kFilledShapesAskedNamed | TypeSet::range(Funnel, NormalizedFunnel3D);
+constexpr TypeSet kFilledShapesAsked =
+    kFilledShapesAskedNamed | TypeSet::range(Funnel, NormalizedFunnel3D);
 
 constexpr TypeSet kNormalizedOrDonut = {NormalizedArea, NormalizedColumn, NormalizedColumn3D,
                                         NormalizedBar,  NormalizedBar3D,  RadarNormalizedArea,
@@ -149,7 +156,8 @@ TypeAnswer typeSupportsSplines(ChartType chartType, bool hasSeriesDrawnAsLine) {
 
 TypeAnswer typeSupportsSemitransparency(ChartType chartType, int32_t version) {
   if (kSemitransparency.contains(chartType)) return TypeAnswer::Yes;
-  if (version >= kVersion8_3_16 && kSemitransparencyExtended.contains(chartType)) return TypeAnswer::Yes;
+  if (version >= kVersion8_3_16 && kSemitransparencyExtended.contains(chartType))
+    return TypeAnswer::Yes;
   return TypeAnswer::AskRenderer;
 }
 
@@ -184,7 +192,9 @@ bool isColumnOrBarType(ChartType chartType) {
   return kColumnBarTypes.contains(chartType) || kNormalizedColumnBarTypes.contains(chartType);
 }
 
-bool isColumnOrBarNonNormalizedType(ChartType chartType) { return kColumnBarTypes.contains(chartType); }
+bool isColumnOrBarNonNormalizedType(ChartType chartType) {
+  return kColumnBarTypes.contains(chartType);
+}
 
 bool isTypeInColumnBarGraphSurfaceSet(ChartType chartType) {
   return isColumnOrBarType(chartType) || kIsometricTypes.contains(chartType);
@@ -193,30 +203,37 @@ bool isTypeInColumnBarGraphSurfaceSet(ChartType chartType) {
 bool isTypeOutsideStackedNormalizedPieRadarSet(ChartType chartType) {
   constexpr TypeSet kByValue =
       TypeSet{StackedLine, StackedArea, Pie, Donut, Donut3D, Pie3D} | kNormalizedColumnBarTypes;
-  return !kByValue.contains(chartType) && !isNormalizedOrDonutType(chartType) && !isRadarType(chartType);
+  return !kByValue.contains(chartType) && !isNormalizedOrDonutType(chartType) &&
+         !isRadarType(chartType);
 }
 
-bool isSurfaceType(ChartType chartType) { return kSurfaceTypes.contains(chartType) && chartType != Surface; }
+bool isSurfaceType(ChartType chartType) {
+  return kSurfaceTypes.contains(chartType) && chartType != Surface;
+}
 
 bool isLineType(ChartType chartType) {
-  constexpr TypeSet kLines = {Line, Step, StackedLine, RadarLine, RadarStackedLine, Scatter, Bubble};
+  constexpr TypeSet kLines = {Line,    Step,  StackedLine, RadarLine, RadarStackedLine,
+                              Scatter, Bubble};
   return kLines.contains(chartType);
 }
 
 bool typeHasPointsScale(ChartType chartType) { return kPointsScale.contains(chartType); }
 
-bool typeHasValuesScale(ChartType chartType) { return typeHasPointsScale(chartType) || chartType == Gauge; }
+bool typeHasValuesScale(ChartType chartType) {
+  return typeHasPointsScale(chartType) || chartType == Gauge;
+}
 
 bool isNormalizedOrDonutType(ChartType chartType) { return kNormalizedOrDonut.contains(chartType); }
 
 bool isNormalizedAxisType(ChartType chartType) {
-  constexpr TypeSet kSet = {NormalizedArea, NormalizedColumn, NormalizedColumn3D, NormalizedBar, NormalizedBar3D};
+  constexpr TypeSet kSet = {NormalizedArea, NormalizedColumn, NormalizedColumn3D, NormalizedBar,
+                            NormalizedBar3D};
   return kSet.contains(chartType);
 }
 
 bool isTypeWithoutRadarGaugeFunnelPieDonut(ChartType chartType) {
-  constexpr TypeSet kSet =
-      TypeSet::range(Line, StackedBar3D) | TypeSet::range(Stock, Honeycomb) | TypeSet{Scatter, Bubble};
+  constexpr TypeSet kSet = TypeSet::range(Line, StackedBar3D) | TypeSet::range(Stock, Honeycomb) |
+                           TypeSet{Scatter, Bubble};
   return kSet.contains(chartType);
 }
 
@@ -230,8 +247,9 @@ bool isBarType(ChartType chartType) {
 }
 
 bool isStackedType(ChartType chartType) {
-  constexpr TypeSet kStacked = {StackedArea, StackedColumn, StackedColumn3D,  StackedBar,       StackedBar3D, Pie,
-                                Pie3D,       StackedLine,   RadarStackedLine, RadarStackedArea, Donut,        Donut3D};
+  constexpr TypeSet kStacked = {
+      StackedArea, StackedColumn, StackedColumn3D,  StackedBar,       StackedBar3D, Pie,
+      Pie3D,       StackedLine,   RadarStackedLine, RadarStackedArea, Donut,        Donut3D};
   return kStacked.contains(chartType);
 }
 
@@ -242,12 +260,14 @@ bool isTypeInColumnBarGraphScatterSet(ChartType chartType) {
 
 bool isConnectedPointsType(ChartType chartType) {
   constexpr TypeSet kConnected =
-      TypeSet{Line, Step, Area, StackedArea, StackedLine, NormalizedArea, Scatter, Bubble} | kRadarTypes;
+      TypeSet{Line, Step, Area, StackedArea, StackedLine, NormalizedArea, Scatter, Bubble} |
+      kRadarTypes;
   return kConnected.contains(chartType);
 }
 
 bool isAreaType(ChartType chartType) {
-  constexpr TypeSet kAreas = {Area, StackedArea, NormalizedArea, RadarArea, RadarStackedArea, RadarNormalizedArea};
+  constexpr TypeSet kAreas = {Area,      StackedArea,      NormalizedArea,
+                              RadarArea, RadarStackedArea, RadarNormalizedArea};
   return kAreas.contains(chartType);
 }
 
@@ -263,9 +283,13 @@ bool typeOffersPointsConnection(ChartType chartType) {
   return kSet.contains(chartType);
 }
 
-bool isScatterOrBubbleType(ChartType chartType) { return chartType == Scatter || chartType == Bubble; }
+bool isScatterOrBubbleType(ChartType chartType) {
+  return chartType == Scatter || chartType == Bubble;
+}
 
-bool isStockType(ChartType chartType) { return chartType == Stock || chartType == OpenHighLowClose; }
+bool isStockType(ChartType chartType) {
+  return chartType == Stock || chartType == OpenHighLowClose;
+}
 
 bool isPieType(ChartType chartType) { return chartType == Pie || chartType == Pie3D; }
 
@@ -274,24 +298,27 @@ bool isDonutType(ChartType chartType) { return chartType == Donut || chartType =
 bool isIsometricType(ChartType chartType) { return kIsometricTypes.contains(chartType); }
 
 bool isColumnType(ChartType chartType) {
-  constexpr TypeSet kColumns = {Column, StackedColumn, Column3D, StackedColumn3D, NormalizedColumn, NormalizedColumn3D};
+  constexpr TypeSet kColumns = {Column,          StackedColumn,    Column3D,
+                                StackedColumn3D, NormalizedColumn, NormalizedColumn3D};
   return kColumns.contains(chartType);
 }
 
 bool isAxisFamilyType(ChartType chartType) {
-  constexpr TypeSet kSet =
-      TypeSet::range(Line, StackedBar3D) | TypeSet{Stock, OpenHighLowClose} | TypeSet::range(StackedLine, NormalizedBar3D);
+  constexpr TypeSet kSet = TypeSet::range(Line, StackedBar3D) | TypeSet{Stock, OpenHighLowClose} |
+                           TypeSet::range(StackedLine, NormalizedBar3D);
   return kSet.contains(chartType);
 }
 
 bool isColumnOrBar3DType(ChartType chartType) {
-  constexpr TypeSet k3D = {Column3D, StackedColumn3D, Bar3D, StackedBar3D, NormalizedColumn3D, NormalizedBar3D};
+  constexpr TypeSet k3D = {Column3D,     StackedColumn3D,    Bar3D,
+                           StackedBar3D, NormalizedColumn3D, NormalizedBar3D};
   return k3D.contains(chartType);
 }
 
 bool typeHasCategoryColumns(ChartType chartType) {
   constexpr TypeSet kSet = kColumnBarTypes | kNormalizedColumnBarTypes |
-                           TypeSet{Stock, OpenHighLowClose, BarGraph, PyramidGraph, Honeycomb} | kSurfaceTypes;
+                           TypeSet{Stock, OpenHighLowClose, BarGraph, PyramidGraph, Honeycomb} |
+                           kSurfaceTypes;
   return kSet.contains(chartType);
 }
 

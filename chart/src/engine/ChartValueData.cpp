@@ -88,7 +88,9 @@ void ChartValueData::refreshNumber() {
   HasNumber = hasNumber;
 }
 
-tql::WString ChartValueData::getToolTipText() const { return ToolTip.getPureString(kToolTipLanguage); }
+tql::WString ChartValueData::getToolTipText() const {
+  return ToolTip.getPureString(kToolTipLanguage);
+}
 
 void ChartValueData::setToolTipText(const tql::WString& text) {
   ToolTip = core::FormattedString(core::LocalWString(kToolTipLanguage, text), false);
@@ -101,7 +103,8 @@ void ChartValueData::setToolTipFormattedText(const tql::WString& text) {
 void ChartValueData::setSampleValue(SampleRandom& random) {
   // next() * 20 / kMax rounded half away from zero to hundredths, in integers: every chart
   // makes thousands of these, and no quotient of these operands lies on a half.
-  const auto drawn = static_cast<uint64_t>(std::clamp<int32_t>(random.next(), 0, SampleRandom::kMax));
+  const auto drawn =
+      static_cast<uint64_t>(std::clamp<int32_t>(random.next(), 0, SampleRandom::kMax));
   constexpr uint64_t kMax = static_cast<uint64_t>(SampleRandom::kMax);
   const uint64_t hundredths = (drawn * 2000 * 2 + kMax) / (2 * kMax);
   uint8_t bytes[8];

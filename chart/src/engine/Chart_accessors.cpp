@@ -23,7 +23,8 @@ namespace {
 uint32_t roundedPercent(double value) {
   if (std::isnan(value) || value <= 0.0) return 0;
   double rounded = std::floor(value + 0.5);
-  if (rounded >= static_cast<double>(std::numeric_limits<uint32_t>::max())) return std::numeric_limits<uint32_t>::max();
+  if (rounded >= static_cast<double>(std::numeric_limits<uint32_t>::max()))
+    return std::numeric_limits<uint32_t>::max();
   return static_cast<uint32_t>(rounded);
 }
 
@@ -55,10 +56,14 @@ int32_t Chart::getStoredSeriesCount() { return m_data.own().SeriesCount; }
 int32_t Chart::getStoredPointCount() { return m_data.own().PointCount; }
 int32_t Chart::getStoredSeriesCount2() { return m_data.own().SeriesCount; }
 int32_t Chart::getStoredPointCount2() { return m_data.own().PointCount; }
-bool Chart::getShowTitle() { return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone; }
+bool Chart::getShowTitle() {
+  return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone;
+}
 int32_t Chart::getTitleAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaTitle); }
 tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
-bool Chart::getShowLegend() { return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone; }
+bool Chart::getShowLegend() {
+  return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone;
+}
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
 bool Chart::getTransparent() { return m_props.Transparent; }
@@ -96,8 +101,12 @@ uint32_t Chart::getFunnelNeckHeight() { return roundedPercent(m_props.FunnelNeck
 uint32_t Chart::getFunnelNeckWidth() { return roundedPercent(m_props.FunnelNeckWidth * 100.0); }
 uint32_t Chart::getFunnelSpace() { return roundedPercent(m_props.FunnelSpace * 100.0); }
 int32_t Chart::getValuesBySeriesConnection() { return m_props.ValuesBySeriesConnection; }
-core::KyLine Chart::getValuesBySeriesConnectionLines() { return m_props.ValuesBySeriesConnectionLines; }
-core::Color Chart::getValuesBySeriesConnectionColor() { return m_props.ValuesBySeriesConnectionColor; }
+core::KyLine Chart::getValuesBySeriesConnectionLines() {
+  return m_props.ValuesBySeriesConnectionLines;
+}
+core::Color Chart::getValuesBySeriesConnectionColor() {
+  return m_props.ValuesBySeriesConnectionColor;
+}
 core::KyLine Chart::getScaleLines() { return m_props.ScaleLines; }
 core::Color Chart::getScaleColor() { return m_props.ScaleColor; }
 core::Color Chart::getEffectiveScaleColor() {
@@ -132,16 +141,24 @@ int32_t Chart::getGaugeChartValueRepresentation() { return m_props.GaugeChartVal
 int32_t Chart::getBeginGaugeAngle() { return m_props.BeginGaugeAngle; }
 int32_t Chart::getEndGaugeAngle() { return m_props.EndGaugeAngle; }
 int32_t Chart::getGaugeThickness() { return m_props.GaugeThickness; }
-int32_t Chart::getGaugeChartValuesScaleLabelsLocation() { return m_props.GaugeChartValuesScaleLabelsLocation; }
-bool Chart::getGaugeChartValuesScaleLabelsArcDirection() { return m_props.GaugeChartValuesScaleLabelsArcDirection; }
+int32_t Chart::getGaugeChartValuesScaleLabelsLocation() {
+  return m_props.GaugeChartValuesScaleLabelsLocation;
+}
+bool Chart::getGaugeChartValuesScaleLabelsArcDirection() {
+  return m_props.GaugeChartValuesScaleLabelsArcDirection;
+}
 int32_t Chart::getGaugeBushThickness() { return m_props.GaugeBushThickness; }
 core::Color Chart::getGaugeBushColor() { return m_props.GaugeBushColor; }
 
 // Bounds of the values axis; without an axis the values of a new one.
 
 core::Numeric Chart::getBaseValue() { return baseValue(); }
-int32_t Chart::getMaxValueDetectionMethod() { return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0; }
-int32_t Chart::getMinValueDetectionMethod() { return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0; }
+int32_t Chart::getMaxValueDetectionMethod() {
+  return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0;
+}
+int32_t Chart::getMinValueDetectionMethod() {
+  return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0;
+}
 bool Chart::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
 bool Chart::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
 core::Numeric Chart::getMaxValue(bool* isSet) {
@@ -160,10 +177,12 @@ core::Numeric Chart::getMinValue(bool* isSet) {
 // Further settings.
 
 void Chart::setSeriesDetails(int32_t series, const core::Value& details) {
-  if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount) m_data.own().Series.edit(series).Details = details;
+  if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount)
+    m_data.own().Series.edit(series).Details = details;
 }
 void Chart::setPointDetails(int32_t point, const core::Value& details) {
-  if (m_data.own().Points.contains(point) && point < m_data.own().PointCount) m_data.own().Points.edit(point).Details = details;
+  if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
+    m_data.own().Points.edit(point).Details = details;
 }
 bool Chart::getHideBaseValue() { return m_props.HideBaseValue; }
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
@@ -232,7 +251,9 @@ bool Chart::queryHostBooleanOption() {
 
 bool Chart::getPaintPassFlag() { return m_paintState.monochrome; }
 void Chart::setPaintPassFlag(bool value) { m_paintState.monochrome = value; }
-int32_t Chart::toModelSeriesIndex(int32_t displayIndex) { return m_calculator.toModelSeriesIndex(displayIndex); }
+int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
+  return m_calculator.toModelSeriesIndex(displayIndex);
+}
 bool Chart::getLayoutPassPending() { return m_paintState.layoutPassPending; }
 void Chart::setLayoutPassPending(bool value) { m_paintState.layoutPassPending = value; }
 bool Chart::getLegendLayoutPending() { return m_paintState.legendLayoutPending; }
@@ -245,14 +266,30 @@ void Chart::setHostFlag(bool value) { m_paintState.hostFlag = value; }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
 ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
-void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[0] = rect; }
-void Chart::setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[1] = rect; }
-void Chart::setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[2] = rect; }
-void Chart::setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[3] = rect; }
-void Chart::setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[4] = rect; }
-void Chart::setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[5] = rect; }
-void Chart::setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[6] = rect; }
-void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) { layout.handleRects()[7] = rect; }
+void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[0] = rect;
+}
+void Chart::setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[1] = rect;
+}
+void Chart::setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[2] = rect;
+}
+void Chart::setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[3] = rect;
+}
+void Chart::setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[4] = rect;
+}
+void Chart::setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[5] = rect;
+}
+void Chart::setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[6] = rect;
+}
+void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) {
+  layout.handleRects()[7] = rect;
+}
 
 // Chart-type settings and sub-objects (returned without a reference).
 
@@ -260,14 +297,18 @@ int32_t Chart::getAnimation() { return m_props.Animation; }
 int32_t Chart::getSeriesOrderInLegend() { return m_props.SeriesOrderInLegend; }
 int32_t Chart::getBarChartPointsOrder() { return m_props.BarChartPointsOrder; }
 int32_t Chart::getNonnumericValueUse() { return m_props.NonnumericValueUse; }
-int32_t Chart::getPointsConnectionAcrossSkippedValues() { return m_props.PointsConnectionAcrossSkippedValues; }
+int32_t Chart::getPointsConnectionAcrossSkippedValues() {
+  return m_props.PointsConnectionAcrossSkippedValues;
+}
 int32_t Chart::getSelectionMode() { return m_props.SelectionMode; }
 int32_t Chart::getValuesEditMode() { return m_props.ValuesEditMode; }
 IUnknown* Chart::getValuesAxis() { return m_ValuesAxis.get(); }
 IUnknown* Chart::getAdditionalValuesAxis() { return m_AdditionalValuesAxis.get(); }
 IUnknown* Chart::getPointsAxis() { return m_PointsAxis.get(); }
 IUnknown* Chart::getColorPaletteDescription() { return m_ColorPaletteDescription.get(); }
-IUnknown* Chart::getReferenceBandsColorPaletteDescription() { return m_ReferenceBandsColorPaletteDescription.get(); }
+IUnknown* Chart::getReferenceBandsColorPaletteDescription() {
+  return m_ReferenceBandsColorPaletteDescription.get();
+}
 IUnknown* Chart::getValuesReferenceBands() { return m_ValuesReferenceBands.get(); }
 IUnknown* Chart::getValuesReferenceLines() { return m_ValuesReferenceLines.get(); }
 IUnknown* Chart::getPointsReferenceBands() { return m_PointsReferenceBands.get(); }
@@ -297,7 +338,9 @@ int32_t Chart::getPointsAxisSeries() { return m_props.PointsAxisSeries; }
 int32_t Chart::getBubbleSizeValueSource() { return m_props.BubbleSizeValueSource; }
 int32_t Chart::getBubbleSizeCommonSeries() { return m_props.BubbleSizeCommonSeries; }
 int32_t Chart::getBubbleSizing() { return m_props.BubbleSizing; }
-int32_t Chart::getBubbleChartNegativeValuesShowMode() { return m_props.BubbleChartNegativeValuesShowMode; }
+int32_t Chart::getBubbleChartNegativeValuesShowMode() {
+  return m_props.BubbleChartNegativeValuesShowMode;
+}
 int32_t Chart::getDefaultBubbleSize() { return m_props.DefaultBubbleSize; }
 int32_t Chart::getMinBubbleSize() { return m_props.MinBubbleSize; }
 int32_t Chart::getMaxBubbleSize() { return m_props.MaxBubbleSize; }
@@ -329,13 +372,15 @@ tql::WString& Chart::getSeriesScaleAutoTitle(tql::WString& out) {
 int32_t Chart::getPaletteColorCount(IUnknown* description) {
   if (sameObject(description, m_ColorPaletteDescription.get())) {
     int32_t count = m_data.inUse().SeriesCount;
-    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+      count /= 2;
     return count;
   }
   if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
     int64_t count = 0;
     for (IUnknown* bands : {m_PointsReferenceBands.get(), m_ValuesReferenceBands.get()})
-      if (com::ComPtr<IReferenceItemCollection> collection = com::queryInterface<IReferenceItemCollection>(bands))
+      if (com::ComPtr<IReferenceItemCollection> collection =
+              com::queryInterface<IReferenceItemCollection>(bands))
         count += collection->count();
     return static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
   }
@@ -356,14 +401,16 @@ int32_t Chart::getPointsAxisValueKind() {
 bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const {
   // The summary series asks for item -1, which the palette takes as the largest index.
   if (!m_ColorPaletteDescription || k < -1 || n < 0) return false;
-  uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k), static_cast<uint32_t>(n), isLine);
+  uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k),
+                                                     static_cast<uint32_t>(n), isLine);
   out = core::Color(word & 0x00FFFFFFu);
   return true;
 }
 
 void Chart::applyPaletteColorsToSeries() {
   int32_t count = m_data.inUse().SeriesCount;
-  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+    count /= 2;
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
     core::Color color;
     if (paletteColor(i, count, isLineSeries(i), color)) m_data.own().Series.edit(i).Color = color;
@@ -373,7 +420,8 @@ void Chart::applyPaletteColorsToSeries() {
 void Chart::applyPaletteColorsToPoints() {
   for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
     core::Color color;
-    if (paletteColor(j, m_data.inUse().PointCount, false, color)) m_data.own().Points.edit(j).Color = color;
+    if (paletteColor(j, m_data.inUse().PointCount, false, color))
+      m_data.own().Points.edit(j).Color = color;
   }
 }
 

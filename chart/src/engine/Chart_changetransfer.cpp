@@ -1,7 +1,7 @@
 #include "Chart.h"
 #include "module/ModuleStatics.h"
-#include "platform/core/Version.h"
 #include "platform/com/HResultOf.h"
+#include "platform/core/Version.h"
 #include "platform/xmob/XmobInterfaces.h"
 #include "xml/ChartChangesXml.h"
 
@@ -29,28 +29,35 @@ com::ComPtr<xmob::IXmobSerializer> serializerOf(xmob::IXmobFactory* factory) {
 
 }  // namespace
 
-HRESULT Chart::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer, IUnknown* context,
-                                 xmob::IXmobProperty* property) {
+HRESULT Chart::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
+                                 IUnknown* context, xmob::IXmobProperty* property) {
   com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
   if (!serializer || !writer) return E_INVALIDARG;
-  com::ComPtr<xmob::IXmobWriteContext> writeContext = com::queryInterface<xmob::IXmobWriteContext>(context);
-  return com::hresultOf([&] { writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property); });
+  com::ComPtr<xmob::IXmobWriteContext> writeContext =
+      com::queryInterface<xmob::IXmobWriteContext>(context);
+  return com::hresultOf(
+      [&] { writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property); });
 }
 
-HRESULT Chart::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader, IUnknown* context) {
+HRESULT Chart::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+                                IUnknown* context) {
   com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
   if (!serializer || !reader) return E_INVALIDARG;
-  com::ComPtr<xmob::IXmobReadContext> readContext = com::queryInterface<xmob::IXmobReadContext>(context);
-  return com::hresultOf([&] { readChartChangesXml(*this, serializer.get(), reader, readContext.get()); });
+  com::ComPtr<xmob::IXmobReadContext> readContext =
+      com::queryInterface<xmob::IXmobReadContext>(context);
+  return com::hresultOf(
+      [&] { readChartChangesXml(*this, serializer.get(), reader, readContext.get()); });
 }
 
 bool Chart::peerSupportsChanges(IUnknown* context) {
   if (!context) return true;
   core::Version version;
   HRESULT hr = E_NOINTERFACE;
-  if (com::ComPtr<xmob::IXmobWriteContext> write = com::queryInterface<xmob::IXmobWriteContext>(context))
+  if (com::ComPtr<xmob::IXmobWriteContext> write =
+          com::queryInterface<xmob::IXmobWriteContext>(context))
     hr = write->getTargetVersion(version, xmob::kPlatformVersion);
-  else if (com::ComPtr<xmob::IXmobReadContext> read = com::queryInterface<xmob::IXmobReadContext>(context))
+  else if (com::ComPtr<xmob::IXmobReadContext> read =
+               com::queryInterface<xmob::IXmobReadContext>(context))
     hr = read->getTargetVersion(version, xmob::kPlatformVersion);
   // A context that cannot say which version the other side runs gets the whole chart.
   return SUCCEEDED(hr) && version > kChangeTransferVersion;

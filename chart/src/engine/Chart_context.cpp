@@ -22,7 +22,8 @@ HRESULT Chart::attachContext(IUnknown* context) {
       return;
     }
     com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
-    if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 && m_data.own().PointCount == 0) {
+    if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 &&
+        m_data.own().PointCount == 0) {
       com::ComPtr<TemplateChartProvider> provider;
       templates->getChartProvider(provider.put());
       if (provider) {
@@ -31,7 +32,8 @@ HRESULT Chart::attachContext(IUnknown* context) {
         if (source) copyFrom(source.get());
       }
     }
-    if (com::ComPtr<ChangeListenerSource> listeners = com::queryInterface<ChangeListenerSource>(context)) {
+    if (com::ComPtr<ChangeListenerSource> listeners =
+            com::queryInterface<ChangeListenerSource>(context)) {
       com::ComPtr<ContextChangeListener> listener;
       listeners->getChangeListener(listener.put());
       if (listener != m_changeListener) m_changeListener = listener;
@@ -66,7 +68,9 @@ HRESULT Chart::EnumConnectionPoints(IEnumConnectionPoints** out) {
   *out = nullptr;
   if (m_HostExtension) {
     com::ComPtr<IConnectionPointContainer> container;
-    if (SUCCEEDED(m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) && container)
+    if (SUCCEEDED(
+            m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) &&
+        container)
       return container->EnumConnectionPoints(out);
   }
   IConnectionPoint* points[] = {&m_eventSource};
@@ -78,7 +82,9 @@ HRESULT Chart::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
   *out = nullptr;
   if (m_HostExtension) {
     com::ComPtr<IConnectionPointContainer> container;
-    if (SUCCEEDED(m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) && container)
+    if (SUCCEEDED(
+            m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) &&
+        container)
       return container->FindConnectionPoint(iid, out);
   }
   if (iid != ids::kIID_ChartChangeListener) return CONNECT_E_NOCONNECTION;
@@ -94,16 +100,19 @@ void Chart::setService(IUnknown* provider, const IID& iid) {
   if (iid == ids::kIID_XmobFactory) {
     m_LanguageContext = com::queryInterface<xmob::IXmobFactory>(provider);
     regenerateDefaultTitles();
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+      extension->invalidateView();
   } else if (iid == ids::kIID_Style) {
     com::ComPtr<IUnknown> style;
     if (provider) provider->QueryInterface(ids::kIID_Style, style.putVoid());
     m_Style = style;
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+      extension->invalidateView();
   }
   if (m_HostExtension) {
     com::ComPtr<ServiceInjection> forward;
-    if (SUCCEEDED(m_HostExtension->QueryInterface(ServiceInjection::iid, forward.putVoid())) && forward)
+    if (SUCCEEDED(m_HostExtension->QueryInterface(ServiceInjection::iid, forward.putVoid())) &&
+        forward)
       forward->setService(provider, iid);
   }
 }
@@ -131,19 +140,21 @@ void Chart::recreateSubObjects() {
     const CLSID* clsid;
     int32_t axisKind;
   };
-  for (const ReferenceSlot& references : {ReferenceSlot{&m_ValuesReferenceLines, &ids::kCLSID_ReferenceLineCollection, 0},
-                                          ReferenceSlot{&m_ValuesReferenceBands, &ids::kCLSID_ReferenceBandCollection, 0},
-                                          ReferenceSlot{&m_PointsReferenceLines, &ids::kCLSID_ReferenceLineCollection, 1},
-                                          ReferenceSlot{&m_PointsReferenceBands, &ids::kCLSID_ReferenceBandCollection, 1}}) {
-    com::ComPtr<IUnknown> collection =
-        makeChartReferenceCollection(static_cast<IChart*>(this), *references.clsid, references.axisKind);
+  for (const ReferenceSlot& references :
+       {ReferenceSlot{&m_ValuesReferenceLines, &ids::kCLSID_ReferenceLineCollection, 0},
+        ReferenceSlot{&m_ValuesReferenceBands, &ids::kCLSID_ReferenceBandCollection, 0},
+        ReferenceSlot{&m_PointsReferenceLines, &ids::kCLSID_ReferenceLineCollection, 1},
+        ReferenceSlot{&m_PointsReferenceBands, &ids::kCLSID_ReferenceBandCollection, 1}}) {
+    com::ComPtr<IUnknown> collection = makeChartReferenceCollection(
+        static_cast<IChart*>(this), *references.clsid, references.axisKind);
     unbindChartReferenceCollection(references.slot->get());
     *references.slot = collection;
   }
   for (com::ComPtr<IChartColorPaletteDescription>* slot :
        {&m_ColorPaletteDescription, &m_ReferenceBandsColorPaletteDescription}) {
     com::ComPtr<IChartColorPaletteDescription> palette =
-        createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
+        createProcessObject<IChartColorPaletteDescription>(
+            ids::kCLSID_ChartColorPaletteDescription);
     if (palette) palette->setChart(m_link);
     if (*slot) (*slot)->setChart(nullptr);
     *slot = palette;
@@ -155,12 +166,14 @@ void Chart::recreateSubObjects() {
     if (m_scales[i]) m_scales[i]->setChart(nullptr);
     m_scales[i] = scale;
   }
-  setGaugeChartQualityBands(
-      createProcessObject(ids::kCLSID_GaugeQualityBandCollection, ids::kIID_IGaugeQualityBandCollection).get());
+  setGaugeChartQualityBands(createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
+                                                ids::kIID_IGaugeQualityBandCollection)
+                                .get());
   if (com::ComPtr<IChartToolTipSettings> settings =
           createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
     settings->setChart(m_link);
-    if (com::ComPtr<IChartToolTipSettings> old = com::queryInterface<IChartToolTipSettings>(m_CommonSettings.get()))
+    if (com::ComPtr<IChartToolTipSettings> old =
+            com::queryInterface<IChartToolTipSettings>(m_CommonSettings.get()))
       old->setChart(nullptr);
     m_CommonSettings = settings;
   }

@@ -54,8 +54,11 @@ void Chart::copyFrom(IUnknown* source) {
   // The source's own counts fit the cell limit, but the new series count against this chart's
   // old point count may not: the old points go first then (their records are replaced anyway).
   if (int64_t{seriesCount} * m_data.own().PointCount > kMaxValueCells)
-    setPointCount(0, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
-  setSeriesCount(seriesCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+    setPointCount(
+        0, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+  setSeriesCount(
+      seriesCount,
+      CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   {
     SeriesData record;
     for (int32_t i = kSummarySeries; i < seriesCount; ++i) {
@@ -65,7 +68,9 @@ void Chart::copyFrom(IUnknown* source) {
   }
   setPointsDesign(src.getPointsDesign());
   const int32_t pointCount = src.getStoredPointCount();
-  setPointCount(pointCount, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
+  setPointCount(
+      pointCount,
+      CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   for (int32_t j = 0; j < pointCount; ++j) {
     PointData record;
     src.getPointDataAt(j, record);
@@ -81,7 +86,8 @@ void Chart::copyFrom(IUnknown* source) {
 #define CHART_COPY_Set(Name, Getter, Setter) \
   Setter(attributeValueOf(src.Getter()), SetOptions::silent().reportingInto(&scratch));
 #define CHART_COPY_Call(Name, Getter, Setter) Setter(attributeValueOf(src.Getter()));
-#define CHART_COPY_Hook(Name, Getter, Setter) copyHook(attribute::Name{}, attributeValueOf(src.Getter()));
+#define CHART_COPY_Hook(Name, Getter, Setter) \
+  copyHook(attribute::Name{}, attributeValueOf(src.Getter()));
 #define CHART_COPY_Explicit(Name, Getter, Setter)
 #define CHART_COPY_ROW(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, ...) \
   CHART_COPY_##Copy(Name, Getter, Setter)
@@ -123,9 +129,10 @@ void Chart::copyFrom(IUnknown* source) {
     }
   }
 
-  for (auto [target, origin] : {std::pair{m_ValuesAxis.get(), src.getValuesAxis()},
-                                std::pair{m_PointsAxis.get(), src.getPointsAxis()},
-                                std::pair{m_AdditionalValuesAxis.get(), src.getAdditionalValuesAxis()}})
+  for (auto [target, origin] :
+       {std::pair{m_ValuesAxis.get(), src.getValuesAxis()},
+        std::pair{m_PointsAxis.get(), src.getPointsAxis()},
+        std::pair{m_AdditionalValuesAxis.get(), src.getAdditionalValuesAxis()}})
     if (target) target->assignFrom(origin);
   copyTrendlineMap(src.getTrendlineMap());
   {
@@ -146,17 +153,21 @@ void Chart::copyFrom(IUnknown* source) {
         queried<IChartColorPaletteDescription>(src.getColorPaletteDescription()).get());
   if (m_ReferenceBandsColorPaletteDescription)
     m_ReferenceBandsColorPaletteDescription->assign(
-        queried<IChartColorPaletteDescription>(src.getReferenceBandsColorPaletteDescription()).get());
+        queried<IChartColorPaletteDescription>(src.getReferenceBandsColorPaletteDescription())
+            .get());
   copyChartReferenceCollection(m_ValuesReferenceLines.get(), src.getValuesReferenceLines());
   copyChartReferenceCollection(m_PointsReferenceLines.get(), src.getPointsReferenceLines());
   copyChartReferenceCollection(m_ValuesReferenceBands.get(), src.getValuesReferenceBands());
   copyChartReferenceCollection(m_PointsReferenceBands.get(), src.getPointsReferenceBands());
   {
-    com::ComPtr<IChartToolTipSettings> settings = queried<IChartToolTipSettings>(m_CommonSettings.get());
-    com::ComPtr<IChartToolTipSettings> origin = queried<IChartToolTipSettings>(src.getCommonSettings());
+    com::ComPtr<IChartToolTipSettings> settings =
+        queried<IChartToolTipSettings>(m_CommonSettings.get());
+    com::ComPtr<IChartToolTipSettings> origin =
+        queried<IChartToolTipSettings>(src.getCommonSettings());
     if (settings && origin) copyCommonSettings(*settings, *origin);
   }
-  if (com::ComPtr<ChartSelectedObjects> selection = queried<ChartSelectedObjects>(m_SelectedObjects.get()))
+  if (com::ComPtr<ChartSelectedObjects> selection =
+          queried<ChartSelectedObjects>(m_SelectedObjects.get()))
     selection->assign(queried<ChartSelectedObjects>(src.getSelectedObjects()).get());
 }
 

@@ -18,7 +18,8 @@ namespace chart {
 bool Chart::selectActiveDataSet() {
   bool sample = false;
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) {
-    bool design = !extension->isRuntimeMode() && (m_data.own().SeriesCount == 0 || m_data.own().PointCount == 0);
+    bool design = !extension->isRuntimeMode() &&
+                  (m_data.own().SeriesCount == 0 || m_data.own().PointCount == 0);
     if (m_CustomModel && m_CustomModel->prefersOwnData())
       sample = false;
     else
@@ -49,7 +50,8 @@ void Chart::setSeriesData(int32_t series, const SeriesData& record, bool recalcu
     m_data.own().Summary = record;
     m_data.sample().Summary = record;
     m_data.sample().Summary.TextGiven = true;
-  } else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series)) {
+  } else if (series >= 0 && series < m_data.own().SeriesCount &&
+             m_data.own().Series.contains(series)) {
     m_data.own().Series.edit(series) = record;
     if (series < m_data.sample().SeriesCount && m_data.sample().Series.contains(series)) {
       SeriesData& sample = m_data.sample().Series.edit(series);
@@ -78,7 +80,8 @@ void Chart::syncSampleSeriesData(int64_t seriesId) {
   if (!findSeriesIndexById(seriesId, index)) return;
   if (index == kSummarySeries) {
     m_data.sample().Summary = m_data.own().Summary;
-  } else if (index < m_data.sample().SeriesCount && m_data.sample().Series.contains(index) && m_data.own().Series.contains(index)) {
+  } else if (index < m_data.sample().SeriesCount && m_data.sample().Series.contains(index) &&
+             m_data.own().Series.contains(index)) {
     m_data.sample().Series.edit(index) = m_data.own().Series[index];
   }
   markChanged();
@@ -87,7 +90,8 @@ void Chart::syncSampleSeriesData(int64_t seriesId) {
 void Chart::syncSamplePointData(int64_t pointId) {
   int32_t index = 0;
   if (!findPointIndexById(pointId, index)) return;
-  if (index < m_data.sample().PointCount && m_data.sample().Points.contains(index) && m_data.own().Points.contains(index))
+  if (index < m_data.sample().PointCount && m_data.sample().Points.contains(index) &&
+      m_data.own().Points.contains(index))
     m_data.sample().Points.edit(index) = m_data.own().Points[index];
   markChanged();
 }
@@ -145,7 +149,9 @@ ChartValueData* Chart::ownValueCell(int32_t series, int32_t point) {
   return &record->Values[static_cast<std::size_t>(point)];
 }
 
-ChartValueData* Chart::getValueData(int32_t series, int32_t point) { return ownValueCell(series, point); }
+ChartValueData* Chart::getValueData(int32_t series, int32_t point) {
+  return ownValueCell(series, point);
+}
 
 bool Chart::getValueAt(int32_t series, int32_t point, core::GenericValue& out) {
   ChartValueData* cell = ownValueCell(series, point);
@@ -171,7 +177,8 @@ bool Chart::getValueToolTipText(int32_t series, int32_t point, tql::WString& out
 bool Chart::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
   // Unlike the other cell readers this one reads the data set in use, as painters show it.
   const SeriesData* record = getRenderSeries(series);
-  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return false;
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
+    return false;
   out = record->Values[static_cast<std::size_t>(point)].ToolTip;
   return true;
 }
@@ -199,7 +206,8 @@ bool Chart::storeValueToolTip(int32_t series, int32_t point, const core::Formatt
 
 bool Chart::getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
                               tql::WString& toolTip) {
-  if (point < 0 || static_cast<std::size_t>(point) >= m_data.inUse().Summary.Values.size()) return false;
+  if (point < 0 || static_cast<std::size_t>(point) >= m_data.inUse().Summary.Values.size())
+    return false;
   const ChartValueData& cell = m_data.inUse().Summary.Values[static_cast<std::size_t>(point)];
   value.assign(cell.Value);
   details.assign(cell.Details);
@@ -214,9 +222,12 @@ ChartValueData* Chart::findValueCellByIds(int64_t seriesId, int64_t pointId) {
   return getValueData(series, point);
 }
 
-void Chart::setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                     const tql::WString& toolTip, bool toolTipFormatted, SetOptions options, bool skipRecalculation) {
-  if (series < 0 || series >= m_data.own().SeriesCount || point < 0 || point >= m_data.own().PointCount) return;
+void Chart::setValue(int32_t point, int32_t series, const core::Value& value,
+                     const core::Value& details, const tql::WString& toolTip, bool toolTipFormatted,
+                     SetOptions options, bool skipRecalculation) {
+  if (series < 0 || series >= m_data.own().SeriesCount || point < 0 ||
+      point >= m_data.own().PointCount)
+    return;
   ChartValueData* cell = ownValueCell(series, point);
   if (!cell) return;
   if (m_ValuesPristine) {
@@ -287,7 +298,8 @@ bool Chart::findSeriesIndexById(int64_t seriesId, int32_t& index) {
 
 bool Chart::findPointIndexById(int64_t pointId, int32_t& index) {
   int32_t found = 0;
-  if (!m_data.inUse().Points.findIndex(pointId, found) || found >= m_data.inUse().PointCount) return false;
+  if (!m_data.inUse().Points.findIndex(pointId, found) || found >= m_data.inUse().PointCount)
+    return false;
   index = found;
   return true;
 }
@@ -327,7 +339,8 @@ void Chart::ensureUniqueSeriesIds() {
     return;
   }
   m_NextSeriesId = kSummarySeriesId;
-  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) m_data.own().Series.edit(i).Id = ++m_NextSeriesId;
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i)
+    m_data.own().Series.edit(i).Id = ++m_NextSeriesId;
 }
 
 void Chart::ensureUniquePointIds() {
@@ -346,7 +359,8 @@ void Chart::ensureUniquePointIds() {
     return;
   }
   m_NextPointId = 0;
-  for (int32_t j = 0; j < m_data.own().Points.size(); ++j) m_data.own().Points.edit(j).Id = ++m_NextPointId;
+  for (int32_t j = 0; j < m_data.own().Points.size(); ++j)
+    m_data.own().Points.edit(j).Id = ++m_NextPointId;
 }
 
 // Trend-line collections by series identifier.
@@ -364,7 +378,9 @@ bool Chart::removeSeriesTrendlines(int64_t seriesId) { return m_trendlines.erase
 
 void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
   out = nullptr;
-  if (series < 0 || point < 0 || series >= m_data.own().SeriesCount || point >= m_data.own().PointCount) return;
+  if (series < 0 || point < 0 || series >= m_data.own().SeriesCount ||
+      point >= m_data.own().PointCount)
+    return;
   if (!m_data.own().Series.contains(series) || !m_data.own().Points.contains(point)) return;
   getOrCreateValueObject(out, m_data.own().Points[point].Id, m_data.own().Series[series].Id);
 }
@@ -377,17 +393,19 @@ void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, 
     return;
   }
   out = nullptr;
-  com::ComPtr<ChartValueBinding> binding = createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
+  com::ComPtr<ChartValueBinding> binding =
+      createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
   if (!binding) return;
   binding->bind(this, seriesId, pointId);
-  m_ValueScriptObjects.emplace(std::make_pair(pointId, seriesId), CachedItemObject{binding.as<IUnknown>(), false});
+  m_ValueScriptObjects.emplace(std::make_pair(pointId, seriesId),
+                               CachedItemObject{binding.as<IUnknown>(), false});
   binding->QueryInterface(ids::kIID_IContext, out.putVoid());
 }
 
 // Area coordinates and flags of the area layout.
 
-void Chart::getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                     core::Numeric& bottom) {
+void Chart::getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
+                                     core::Numeric& top, core::Numeric& bottom) {
   const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   if (!holder) return;
   left = holder->Left;
@@ -401,7 +419,8 @@ void Chart::setAreaCoordinates(int32_t area, const core::Numeric& left, const co
   AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   if (!holder) return;
   // The layout pass and the stream carry the coordinates as doubles.
-  for (const core::Numeric* coordinate : {&left, &right, &top, &bottom}) requireFitsInDouble(*coordinate);
+  for (const core::Numeric* coordinate : {&left, &right, &top, &bottom})
+    requireFitsInDouble(*coordinate);
   holder->Left = left;
   holder->Right = right;
   holder->Top = top;

@@ -19,7 +19,8 @@ namespace {
 /// Ends the advise of cookie on object's connection point for the data events; failures are not
 /// reported, the object may have gone quiet already.
 void unadvise(IUnknown* object, uint32_t cookie) {
-  com::ComPtr<IConnectionPointContainer> container = com::queryInterface<IConnectionPointContainer>(object);
+  com::ComPtr<IConnectionPointContainer> container =
+      com::queryInterface<IConnectionPointContainer>(object);
   if (!container) return;
   com::ComPtr<IConnectionPoint> point;
   if (FAILED(container->FindConnectionPoint(DataHostEvents::iid, point.put())) || !point) return;
@@ -28,10 +29,12 @@ void unadvise(IUnknown* object, uint32_t cookie) {
 
 uint32_t advise(IUnknown* object, IUnknown* sink) {
   uint32_t cookie = 0;
-  com::ComPtr<IConnectionPointContainer> container = com::queryInterface<IConnectionPointContainer>(object);
+  com::ComPtr<IConnectionPointContainer> container =
+      com::queryInterface<IConnectionPointContainer>(object);
   if (!container) return cookie;
   com::ComPtr<IConnectionPoint> point;
-  if (FAILED(container->FindConnectionPoint(DataHostEvents::iid, point.put())) || !point) return cookie;
+  if (FAILED(container->FindConnectionPoint(DataHostEvents::iid, point.put())) || !point)
+    return cookie;
   if (FAILED(point->Advise(sink, &cookie))) cookie = 0;
   return cookie;
 }
@@ -99,7 +102,8 @@ void Chart::setHost(IUnknown* host) {
   m_hasHostTitleSource = static_cast<bool>(m_hostTitleSource);
 
   if (m_dataHost) {
-    if (!m_hostEventSink) m_hostEventSink = com::ComPtr<ChartDataHostSink>::adopt(new ChartDataHostSink(this));
+    if (!m_hostEventSink)
+      m_hostEventSink = com::ComPtr<ChartDataHostSink>::adopt(new ChartDataHostSink(this));
     m_hostSinkCookie = advise(m_dataHost.get(), m_hostEventSink.get());
     // A failed advise is not reported: the binding stands, only the events are missing.
     m_sinkAdvised = true;
@@ -125,7 +129,8 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     LoadSuspension suspension(*this, m_RefreshSuspended, m_UpdatesSuspended);
     if (titleSource) {
       titleSource->dataTitle(m_hostDataTitle);
-      if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartChanged();
+      if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+        extension->chartChanged();
     }
 
     const int32_t columns = hostColumns->columnCount();
@@ -148,7 +153,9 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     const bool loadRows = rowsAreSeries ? loadSeries : loadPoints;
     const tql::WString language = currentLanguage();
 
-    auto sideCount = [&](bool series) { return series ? m_data.own().SeriesCount : m_data.own().PointCount; };
+    auto sideCount = [&](bool series) {
+      return series ? m_data.own().SeriesCount : m_data.own().PointCount;
+    };
     auto setSideCount = [&](bool series, int32_t count) {
       if (series)
         setSeriesCount(count, CountOptions().deferring());
@@ -177,7 +184,8 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
       setSideCount(columnsAreSeries, static_cast<int32_t>(keys.size()));
       for (std::size_t j = 0; j < keys.size(); ++j) {
         tql::WString title;
-        if (hostColumns->columnTitle(keys[j], title)) setItemText(columnsAreSeries, static_cast<int32_t>(j), title);
+        if (hostColumns->columnTitle(keys[j], title))
+          setItemText(columnsAreSeries, static_cast<int32_t>(j), title);
       }
     }
 
@@ -195,7 +203,8 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
           core::Value value;
           const bool hasValue = hostRows->cellValue(row.get(), keys[j], value);
           core::Value details;
-          const bool hasDetails = hostDetails && hostDetails->cellDetails(row.get(), keys[j], details);
+          const bool hasDetails =
+              hostDetails && hostDetails->cellDetails(row.get(), keys[j], details);
           ChartValueData* cell = rowsAreSeries ? ownValueCell(i, other) : ownValueCell(other, i);
           if (!cell) continue;
           if (hasValue) cell->setValue(value);
@@ -216,7 +225,8 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
       // Both ranges are checked before any identifier changes, so a refused renumbering leaves
       // the loaded records with their unique identifiers.
       constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
-      if (firstSeriesId > kLargest - m_data.own().SeriesCount || firstPointId > kLargest - m_data.own().PointCount)
+      if (firstSeriesId > kLargest - m_data.own().SeriesCount ||
+          firstPointId > kLargest - m_data.own().PointCount)
         throwIdentifiersExhausted();
       int64_t seriesId = firstSeriesId;
       for (int32_t i = 0; i < m_data.own().SeriesCount; ++i)

@@ -27,10 +27,11 @@ const core::Font& Chart::replaceAutomaticFont(const core::Font& font) const {
   return defaultChartFont(compatibilityVersion());
 }
 
-HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle, core::KyLogFont& out) const {
+HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
+                        core::KyLogFont& out) const {
   if (!target) return E_POINTER;
-  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(), core::kInvalidKyStyleEntryId,
-                                   m_paintState.zoom, angle, 1);
+  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(),
+                                   core::kInvalidKyStyleEntryId, m_paintState.zoom, angle, 1);
 }
 
 HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
@@ -53,20 +54,25 @@ HRESULT Chart::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) 
   return makeFont(target, m_props.LabelFont, 0.0, out);
 }
 
-HRESULT Chart::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) { return titleFont(target, out); }
+HRESULT Chart::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+  return titleFont(target, out);
+}
 
-HRESULT Chart::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) { return legendFont(target, out); }
+HRESULT Chart::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+  return legendFont(target, out);
+}
 
 HRESULT Chart::createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) {
   return createFont(target, vertical, nullptr, out);
 }
 
-HRESULT Chart::createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font, core::KyLogFont& out) {
+HRESULT Chart::createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font,
+                            core::KyLogFont& out) {
   return createFont(target, vertical, font, out);
 }
 
-uint32_t Chart::resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
-                                 bool black) const {
+uint32_t Chart::resolveItemColor(uint32_t& out, const core::Color& color,
+                                 const core::Color& automatic, bool black) const {
   if (black) {
     out = 0xFF000000u;
     return out;
@@ -120,7 +126,8 @@ bool Chart::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec&
   return true;
 }
 
-void Chart::makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const {
+void Chart::makeBorderLinePen(const core::KyLine& line, uint32_t color,
+                              grphcs::PenSpec& pen) const {
   makeLinePen(line.kind(), line.width(), color, pen, m_paintState.scaleFactor);
   pen.startCap = grphcs::kCapSquare;
   pen.endCap = grphcs::kCapSquare;

@@ -87,7 +87,8 @@ void Chart::regenerateDefaultTitles() {
   }
   for (int32_t i = kSummarySeries; i < m_data.sample().SeriesCount; ++i) {
     if (i != kSummarySeries && !m_data.sample().Series.contains(i)) break;
-    SeriesData& sample = i == kSummarySeries ? m_data.sample().Summary : m_data.sample().Series.edit(i);
+    SeriesData& sample =
+        i == kSummarySeries ? m_data.sample().Summary : m_data.sample().Series.edit(i);
     if (sample.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, true, false);
@@ -132,41 +133,49 @@ tql::WString Chart::getSeriesLabelPercentFormat(int32_t series) {
 }
 
 
-tql::WString Chart::getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                      const tql::WString& pointText, const core::Numeric& value,
-                                      const core::Numeric& percent) {
+tql::WString Chart::getValueLabelText(int32_t series, int32_t labelType,
+                                      const tql::WString& seriesText, const tql::WString& pointText,
+                                      const core::Numeric& value, const core::Numeric& percent) {
   return valueLabelText(series, labelType, seriesText, pointText, value, percent);
 }
 
-tql::WString Chart::valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                   const tql::WString& pointText, const core::Numeric& value,
-                                   const core::Numeric& percent) const {
+tql::WString Chart::valueLabelText(int32_t series, int32_t labelType,
+                                   const tql::WString& seriesText, const tql::WString& pointText,
+                                   const core::Numeric& value, const core::Numeric& percent) const {
   const SeriesData* record = renderSeries(series);
   if (!record) return tql::WString();
   tql::WString language = currentLanguage();
-  const core::LocalWString& valueFormat =
-      record->LabelValueFormat.getString(language).empty() ? m_props.LabelValueFormat : record->LabelValueFormat;
-  const core::LocalWString& percentFormat =
-      record->LabelPercentFormat.getString(language).empty() ? m_props.LabelPercentFormat : record->LabelPercentFormat;
-  return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent, percentFormat,
-                           m_props.LabelDelimiter);
+  const core::LocalWString& valueFormat = record->LabelValueFormat.getString(language).empty()
+                                              ? m_props.LabelValueFormat
+                                              : record->LabelValueFormat;
+  const core::LocalWString& percentFormat = record->LabelPercentFormat.getString(language).empty()
+                                                ? m_props.LabelPercentFormat
+                                                : record->LabelPercentFormat;
+  return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent,
+                           percentFormat, m_props.LabelDelimiter);
 }
 
-tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
-                                     const core::Numeric& value, const core::LocalWString& valueFormat,
-                                     const core::Numeric& percent, const core::LocalWString& percentFormat,
+tql::WString Chart::formatValueLabel(int32_t labelType, const tql::WString& seriesText,
+                                     const tql::WString& pointText, const core::Numeric& value,
+                                     const core::LocalWString& valueFormat,
+                                     const core::Numeric& percent,
+                                     const core::LocalWString& percentFormat,
                                      const tql::WString& delimiter) {
-  return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent, percentFormat, delimiter);
+  return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent,
+                           percentFormat, delimiter);
 }
 
-tql::WString Chart::composeValueLabel(int32_t labelType, const tql::WString& seriesText, const tql::WString& pointText,
-                                      const core::Numeric& value, const core::LocalWString& valueFormat,
-                                      const core::Numeric& percent, const core::LocalWString& percentFormat,
+tql::WString Chart::composeValueLabel(int32_t labelType, const tql::WString& seriesText,
+                                      const tql::WString& pointText, const core::Numeric& value,
+                                      const core::LocalWString& valueFormat,
+                                      const core::Numeric& percent,
+                                      const core::LocalWString& percentFormat,
                                       const tql::WString& delimiter) const {
   using namespace label_type;
   tql::WString language = currentLanguage();
   core::Numeric v = value;
-  if (compatibilityVersion() < kVersion8_3_16 && valueFormat.getString(language).empty()) v = v.round(2);
+  if (compatibilityVersion() < kVersion8_3_16 && valueFormat.getString(language).empty())
+    v = v.round(2);
   core::Numeric p = percent;
   if (percentFormat.getString(language).empty()) p = p.round(2);
   bool hasPercent = !p.isZero();
@@ -274,11 +283,13 @@ tql::WString formatNumericValue(const tql::WString& formatText, const core::Nume
 
 }  // namespace
 
-void Chart::formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) {
+void Chart::formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
+                             tql::WString& out) {
   formatLabelNumber(format, value, out);
 }
 
-void Chart::formatLabelNumber(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) const {
+void Chart::formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
+                              tql::WString& out) const {
   tql::WString text = format.selectString(currentLanguage());
   if (compatibilityVersion() < kVersion8_3_15) {
     out = text.empty() ? value.toString() : core::format(core::Value(value), text);

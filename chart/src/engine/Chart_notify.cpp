@@ -23,7 +23,8 @@ void Chart::markChanged() {
     int32_t index = 0;
     if (!findSeriesIndexById(seriesId, index))
       gone.push_back(seriesId);
-    else if (com::ComPtr<ITrendlines> trendlines = com::queryInterface<ITrendlines>(collection.get()))
+    else if (com::ComPtr<ITrendlines> trendlines =
+                 com::queryInterface<ITrendlines>(collection.get()))
       trendlines->resetPointSets();
   }
   for (int64_t seriesId : gone) m_trendlines.erase(seriesId);
@@ -53,7 +54,8 @@ void Chart::setResetStamp(uint32_t stamp) { m_ResetStamp = stamp % kResetStampMo
 
 void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
   if (dropLayers) dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->invalidateView();
 }
 
 void Chart::dropPaintLayer(int32_t index) {
@@ -75,7 +77,8 @@ void Chart::notifyHostExtension() {
 }
 
 void Chart::notifyDataHostDetaching() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->dataHostDetaching();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->dataHostDetaching();
 }
 
 void Chart::recordUndoAndMarkChanged() {

@@ -90,7 +90,8 @@ void Chart::getSeriesPaletteColorById(core::Color& out, int64_t seriesId) {
 void Chart::getSeriesPaletteColor(core::Color& out, int32_t series) {
   int32_t count = m_data.inUse().SeriesCount;
   // With sizes from the next series only every second series is drawn.
-  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2) count /= 2;
+  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+    count /= 2;
   if (!paletteColor(series, count, isLineSeries(series), out)) out = emptyColor();
 }
 
@@ -120,7 +121,8 @@ void Chart::materializePaletteColors() {
 
 void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
   com::ComPtr<IValueAppearance> table = com::queryInterface<IValueAppearance>(appearance);
-  if (!table) core::throwPlatformError(u"The series colours by value come from a ValueAppearance value");
+  if (!table)
+    core::throwPlatformError(u"The series colours by value come from a ValueAppearance value");
 
   // Every answer of the table is gathered before a series changes, so a failing lookup leaves the
   // colours as they were.
@@ -159,18 +161,21 @@ void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
     std::vector<core::Color> tableColors;
     for (const CLSID& keyType : keyTypes)
       for (const auto& [key, entry] : table->getTypeMap(keyType))
-        if (std::optional<core::Color> color = colorOfValue(entry.appearance)) tableColors.push_back(*color);
+        if (std::optional<core::Color> color = colorOfValue(entry.appearance))
+          tableColors.push_back(*color);
     std::vector<core::Color> paletteColors;
     palette->getPaletteColors(paletteColors, palette->getColorPalette());
     std::vector<core::Color> remaining;
     for (const core::Color& color : paletteColors) {
       bool taken = false;
-      for (const core::Color& tableColor : tableColors) taken = taken || sameColor(color, tableColor);
+      for (const core::Color& tableColor : tableColors)
+        taken = taken || sameColor(color, tableColor);
       if (!taken) remaining.push_back(color);
     }
     com::ComPtr<IChartColorPaletteDescription> custom;
     if (!remaining.empty()) {
-      custom = createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
+      custom = createProcessObject<IChartColorPaletteDescription>(
+          ids::kCLSID_ChartColorPaletteDescription);
       if (custom) {
         custom->setColors(remaining);
         custom->setColorPalette(kPaletteCustom);

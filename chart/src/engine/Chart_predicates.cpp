@@ -23,11 +23,13 @@ bool resolveAnswer(const Chart& chart, TypeAnswer answer, Query query) {
 }  // namespace
 
 bool Chart::isTypeInLineColumnPieScatterSet() {
-  return chart::isTypeInLineColumnPieScatterSet(chartTypeOf(getChartType()), compatibilityVersion());
+  return chart::isTypeInLineColumnPieScatterSet(chartTypeOf(getChartType()),
+                                                compatibilityVersion());
 }
 
 bool Chart::isTypeInColumnBarScatterPieSetByVersion() {
-  return chart::isTypeInColumnBarScatterPieSetByVersion(chartTypeOf(getChartType()), compatibilityVersion());
+  return chart::isTypeInColumnBarScatterPieSetByVersion(chartTypeOf(getChartType()),
+                                                        compatibilityVersion());
 }
 
 bool Chart::typeSupportsSplines() {
@@ -48,15 +50,20 @@ bool Chart::typeSupportsSplines() {
 bool Chart::isSplineUsed() { return typeSupportsSplines() && getSplineMode() != 0; }
 
 bool Chart::typeSupportsSemitransparency() {
-  return resolveAnswer(*this, chart::typeSupportsSemitransparency(chartTypeOf(getChartType()), compatibilityVersion()),
-                       [](const TypeRenderer& renderer) { return renderer.supportsSemitransparency(); });
+  return resolveAnswer(
+      *this,
+      chart::typeSupportsSemitransparency(chartTypeOf(getChartType()), compatibilityVersion()),
+      [](const TypeRenderer& renderer) { return renderer.supportsSemitransparency(); });
 }
 
-bool Chart::isSemitransparencyUsed() { return typeSupportsSemitransparency() && getSemitransparencyMode() != 0; }
+bool Chart::isSemitransparencyUsed() {
+  return typeSupportsSemitransparency() && getSemitransparencyMode() != 0;
+}
 
 bool Chart::isTypeCompatibleWith(int32_t chartType) {
-  return resolveAnswer(*this, chart::isTypeCompatibleWith(chartTypeOf(getChartType()), chartTypeOf(chartType)),
-                       [&](const TypeRenderer& renderer) { return renderer.supportsChartType(chartType); });
+  return resolveAnswer(
+      *this, chart::isTypeCompatibleWith(chartTypeOf(getChartType()), chartTypeOf(chartType)),
+      [&](const TypeRenderer& renderer) { return renderer.supportsChartType(chartType); });
 }
 
 bool Chart::isStackedOrNormalizedColumnBarType() {
@@ -67,7 +74,8 @@ bool Chart::isPieOrGaugeLikeType() {
   // Pie and Pie3D come from the answered type, Gauge from isGaugeType, which reads the stored one.
   if (chart::isPieType(chartTypeOf(getChartType()))) return true;
   if (isGaugeType()) return true;
-  return resolveAnswer(*this, TypeAnswer::AskRenderer, [](const TypeRenderer& renderer) { return renderer.isPieLike(); });
+  return resolveAnswer(*this, TypeAnswer::AskRenderer,
+                       [](const TypeRenderer& renderer) { return renderer.isPieLike(); });
 }
 
 bool Chart::rendererHasFilledShapes() {
@@ -109,7 +117,9 @@ bool Chart::typeHasFilledShapes() {
   return answer == TypeAnswer::Yes;
 }
 
-bool Chart::isFlatAxisType() { return chart::isFlatAxisType(chartTypeOf(getChartType()), compatibilityVersion()); }
+bool Chart::isFlatAxisType() {
+  return chart::isFlatAxisType(chartTypeOf(getChartType()), compatibilityVersion());
+}
 
 bool Chart::isFlatAxisType2() { return isFlatAxisType(); }
 

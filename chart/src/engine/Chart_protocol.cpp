@@ -106,7 +106,8 @@ void Chart::applyAreaBorder(int32_t area) {
   if (!border) return;
 
   core::KyBorderDescription drawn;
-  if (host::AppEnvironment* environment = getAppEnvironment()) environment->styleBorder(*border, m_Style.get(), drawn);
+  if (host::AppEnvironment* environment = getAppEnvironment())
+    environment->styleBorder(*border, m_Style.get(), drawn);
   BorderInset inset = insetOf(drawn);
   core::Rect content = holder->outerRect;
   if (inset.allSides) {
@@ -132,14 +133,16 @@ bool Chart::setChartType(int32_t value, SetOptions options) {
   m_props.ChartType = value;
   if (options.notify && options.recordUndo) applyAutoTransposition();
   applyPropertyChange(options);
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->chartTypeChanged();
   return true;
 }
 
 void Chart::setShowTitle(bool value, SetOptions options) {
   int32_t placement = kTitlePlacementNone;
   if (value)
-    placement = compatibilityVersion() < kVersion8_3_12 ? kTitlePlacementByCoordinates : kPlacementAutomatic;
+    placement = compatibilityVersion() < kVersion8_3_12 ? kTitlePlacementByCoordinates
+                                                        : kPlacementAutomatic;
   m_AreasLayout.setPlacementMode(kAreaTitle, placement);
   finishChange(change_step::kNoRecalculate, options, areaRect(kAreaTitle));
 }
@@ -147,7 +150,8 @@ void Chart::setShowTitle(bool value, SetOptions options) {
 void Chart::setShowLegend(bool value, SetOptions options) {
   int32_t placement = kLegendPlacementNone;
   if (value)
-    placement = compatibilityVersion() < kVersion8_3_12 ? kLegendPlacementByCoordinates : kPlacementAutomatic;
+    placement = compatibilityVersion() < kVersion8_3_12 ? kLegendPlacementByCoordinates
+                                                        : kPlacementAutomatic;
   m_AreasLayout.setPlacementMode(kAreaLegend, placement);
   finishChange(change_step::kNoRecalculate, options, m_AreasLayout.bounds());
 }
@@ -161,7 +165,9 @@ void Chart::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {
   if (refresh) notifyChanged(nullptr, true);
 }
 
-void Chart::notifyChangedOp(const core::Rect* unused, bool dropLayers) { notifyChanged(unused, dropLayers); }
+void Chart::notifyChangedOp(const core::Rect* unused, bool dropLayers) {
+  notifyChanged(unused, dropLayers);
+}
 
 void Chart::invalidateLayersAndNotifyOp() { notifyChanged(nullptr, true); }
 

@@ -14,8 +14,9 @@ namespace chart {
 
 void Chart::checkIdUnused(int64_t id, bool series) {
   int32_t index = 0;
-  const bool taken = series ? m_data.own().Series.findIndex(id, index) || id == m_data.own().Summary.Id
-                            : m_data.own().Points.findIndex(id, index);
+  const bool taken = series
+                         ? m_data.own().Series.findIndex(id, index) || id == m_data.own().Summary.Id
+                         : m_data.own().Points.findIndex(id, index);
   if (taken) throwChartError("IDS_CHART_ERR_DUPLICATE_ID");
 }
 
@@ -35,7 +36,8 @@ void Chart::recordHostUndo() {
 
 void Chart::repaintAfterChange() {
   dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->invalidateView();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->invalidateView();
 }
 
 std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
@@ -60,13 +62,14 @@ void Chart::setSeriesCount(int32_t count, CountOptions options) {
     std::vector<std::unique_ptr<SeriesData>> added;
     int64_t counter = m_NextSeriesId;
     for (int32_t i = oldCount; i < count; ++i)
-      added.push_back(
-          makeNewSeries(i, newEntryId(counter, options.idsRestored, options.id, i - oldCount + 1, i == count - 1)));
+      added.push_back(makeNewSeries(i, newEntryId(counter, options.idsRestored, options.id,
+                                                  i - oldCount + 1, i == count - 1)));
     m_NextSeriesId = counter;
     m_data.resizeSeries(count, std::move(added));
     m_props.CurrentSeries = count - 1;
 
-    if (options.autoTransposition && !options.deferred && !options.idsRestored) applyAutoTransposition();
+    if (options.autoTransposition && !options.deferred && !options.idsRestored)
+      applyAutoTransposition();
     refreshSampleData(true);
     if (!options.deferred) recalculate();
   }
@@ -84,7 +87,8 @@ void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
     return;
   }
   int64_t counter = m_NextSeriesId;
-  std::unique_ptr<SeriesData> record = makeNewSeries(index, newEntryId(counter, false, id, 1, true));
+  std::unique_ptr<SeriesData> record =
+      makeNewSeries(index, newEntryId(counter, false, id, 1, true));
   m_data.insertSeries(index, std::move(record));
   m_NextSeriesId = counter;
 

@@ -71,12 +71,14 @@ void Chart::setSeriesLine(int32_t series, const core::KyLine& line) {
 }
 
 void Chart::setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series, int32_t value) {
-  changeSeriesAttribute(*this, series,
-                        storeCompared(&SeriesData::ShowGraphicalDataRepresentationInChartLegend, value));
+  changeSeriesAttribute(
+      *this, series,
+      storeCompared(&SeriesData::ShowGraphicalDataRepresentationInChartLegend, value));
 }
 
 void Chart::setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) {
-  changeSeriesAttribute(*this, series, storeCompared(&SeriesData::ShowGraphicalDataRepresentationInChart, value));
+  changeSeriesAttribute(*this, series,
+                        storeCompared(&SeriesData::ShowGraphicalDataRepresentationInChart, value));
 }
 
 void Chart::setSeriesStackType(int32_t series, int32_t value) {
@@ -84,7 +86,8 @@ void Chart::setSeriesStackType(int32_t series, int32_t value) {
 }
 
 void Chart::setSeriesGraphicalRepresentationType(int32_t series, int32_t value) {
-  changeSeriesAttribute(*this, series, storeCompared(&SeriesData::GraphicalRepresentationType, value));
+  changeSeriesAttribute(*this, series,
+                        storeCompared(&SeriesData::GraphicalRepresentationType, value));
 }
 
 void Chart::setSeriesUsedValueAxis(int32_t series, int32_t value) {
@@ -177,11 +180,12 @@ void Chart::setSeriesColorQuiet(int32_t series, const core::Color& color) {
   setSeriesData(series, record, false);
 }
 
-void Chart::setValueQuiet(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                          const tql::WString& toolTip, bool toolTipFormatted) {
+void Chart::setValueQuiet(int32_t point, int32_t series, const core::Value& value,
+                          const core::Value& details, const tql::WString& toolTip,
+                          bool toolTipFormatted) {
   core::Rect invalid;
-  setValue(point, series, value, details, toolTip, toolTipFormatted, SetOptions::silent().reportingInto(&invalid),
-           true);
+  setValue(point, series, value, details, toolTip, toolTipFormatted,
+           SetOptions::silent().reportingInto(&invalid), true);
 }
 
 void Chart::getSeriesInfo(int32_t series, SeriesInfo& out) {
@@ -194,7 +198,8 @@ void Chart::getSeriesInfo(int32_t series, SeriesInfo& out) {
   out.ColorPriority = record.ColorPriority;
   out.Marker = record.Marker;
   out.Line = record.Line;
-  out.ShowGraphicalDataRepresentationInChartLegend = record.ShowGraphicalDataRepresentationInChartLegend;
+  out.ShowGraphicalDataRepresentationInChartLegend =
+      record.ShowGraphicalDataRepresentationInChartLegend;
   out.ShowGraphicalDataRepresentationInChart = record.ShowGraphicalDataRepresentationInChart;
   out.Id = record.Id;
   out.Details = record.Details;

@@ -27,13 +27,14 @@ void Chart::setPointCount(int32_t count, CountOptions options) {
     std::vector<std::unique_ptr<PointData>> added;
     int64_t counter = m_NextPointId;
     for (int32_t j = oldCount; j < count; ++j)
-      added.push_back(
-          makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id, j - oldCount + 1, j == count - 1)));
+      added.push_back(makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id,
+                                                 j - oldCount + 1, j == count - 1)));
     m_data.resizePoints(count, std::move(added), m_ValuesPristine ? &sampleRandom() : nullptr);
     m_NextPointId = counter;
     m_props.CurrentPoint = count > 0 ? count - 1 : 0;
 
-    if (options.autoTransposition && !options.deferred && !options.idsRestored) applyAutoTransposition();
+    if (options.autoTransposition && !options.deferred && !options.idsRestored)
+      applyAutoTransposition();
     refreshSampleData(false);
     if (!options.deferred) recalculate();
   }

@@ -66,7 +66,8 @@ bool Chart::setOrientation(int32_t value, SetOptions options) {
   finishChange(kRecalculate | kInvalidRect, SetOptions::silent().reportingInto(options.invalid),
                m_AreasLayout.bounds());
   // Orientation matters for drawing only to the types drawn in depth.
-  if (options.notify && isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
+  if (options.notify && isIsometricType(chartTypeOf(m_props.ChartType)))
+    notifyChanged(nullptr, true);
   return true;
 }
 
@@ -78,22 +79,27 @@ void Chart::setTitleText(const core::LocalWString& value, SetOptions options) {
 // The chart's own frame: the host extension hears of it first, since it may draw the frame itself.
 
 void Chart::setTransparent(bool value, SetOptions options) {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setTransparent(value);
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->setTransparent(value);
   if (storeIfChanged(m_props.Transparent, value))
     finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
 void Chart::setBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.BackColor, value)) return;
   // A transparent chart shows no background of its own: nothing to repaint.
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent), m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent),
+               m_AreasLayout.bounds());
 }
 void Chart::setBorder(const core::KyBorder& value, SetOptions options) {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setBorder(value);
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->setBorder(value);
   if (!storeIfChanged(m_props.Border, value)) return;
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent), m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent),
+               m_AreasLayout.bounds());
 }
 void Chart::setBorderColor(const core::Color& value, SetOptions options) {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setBorderColor(value);
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->setBorderColor(value);
   if (storeIfChanged(m_props.BorderColor, value))
     finishChange(kNoRecalculateNoUndo, options, m_AreasLayout.bounds());
 }
@@ -105,7 +111,8 @@ void Chart::setTitleAreaTransparent(bool value, SetOptions options) {
 }
 void Chart::setTitleAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.TitleAreaTransparent), m_AreasLayout.bounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.TitleAreaTransparent),
+               m_AreasLayout.bounds());
 }
 void Chart::setTitleAreaBorder(const core::KyBorder& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
@@ -130,7 +137,8 @@ void Chart::setLegendAreaTransparent(bool value, SetOptions options) {
 }
 void Chart::setLegendAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.LegendAreaTransparent), areaRect(kAreaLegend));
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.LegendAreaTransparent),
+               areaRect(kAreaLegend));
 }
 void Chart::setLegendAreaBorder(const core::KyBorder& value, SetOptions options) {
   if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
@@ -166,7 +174,9 @@ void Chart::setPlotAreaFont(const core::Font& value, SetOptions options) {
 
 // Scale, smoothing and semitransparency.
 
-void Chart::setShowScale(bool value, SetOptions options) { setAttribute<attribute::ShowScale>(value, kAll, options); }
+void Chart::setShowScale(bool value, SetOptions options) {
+  setAttribute<attribute::ShowScale>(value, kAll, options);
+}
 bool Chart::setSplineMode(int32_t value, SetOptions options) {
   return setAttribute<attribute::SplineMode>(value, kAll, options);
 }
@@ -200,13 +210,16 @@ void Chart::setCurrentSeries(int32_t value, SetOptions options) {
 }
 
 void Chart::setCurrentPoint(int32_t value, SetOptions options) {
-  setAttribute<attribute::CurrentPoint>(value, kUndoOnRequest | kInvalidRect | kRedraw, options, kAreaPlot);
+  setAttribute<attribute::CurrentPoint>(value, kUndoOnRequest | kInvalidRect | kRedraw, options,
+                                        kAreaPlot);
 }
 
-void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options, bool quiet) {
+void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
+                          bool quiet) {
   // The own data is written whatever data set is shown: the sample data follows through
   // setSeriesData. An index that names no own series leaves the chart as it was.
-  if (series != kSummarySeries && (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
+  if (series != kSummarySeries &&
+      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
   getSeriesDataAt(series, record);
@@ -218,7 +231,8 @@ void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOpt
   finishChange(steps, options, m_AreasLayout.bounds());
 }
 
-void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet) {
+void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options,
+                         bool quiet) {
   if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);

@@ -81,7 +81,8 @@ void Chart::setBaseValueNotify(const core::Numeric& value) {
   requireFitsInDouble(value);
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
-  finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  finishChange(kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr),
+               m_AreasLayout.bounds());
 }
 
 void Chart::setMaxValueDetectionMethod(int32_t method) {
@@ -99,10 +100,12 @@ void Chart::setMinValueDetectionMethod(int32_t method) {
 }
 
 void Chart::setAutoMaxValue(bool value) {
-  if (m_ValuesAxis) m_ValuesAxis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
+  if (m_ValuesAxis)
+    m_ValuesAxis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
 }
 void Chart::setAutoMinValue(bool value) {
-  if (m_ValuesAxis) m_ValuesAxis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
+  if (m_ValuesAxis)
+    m_ValuesAxis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
 }
 
 void Chart::setMaxValueNotify(const core::Numeric& value) {
@@ -117,7 +120,9 @@ void Chart::setMinValueNotify(const core::Numeric& value) {
 // The chart's three axes take over the settings of another axis.
 
 bool Chart::setValuesAxis(IUnknown* axis) { return copyAxis(m_ValuesAxis.get(), axis); }
-bool Chart::setAdditionalValuesAxis(IUnknown* axis) { return copyAxis(m_AdditionalValuesAxis.get(), axis); }
+bool Chart::setAdditionalValuesAxis(IUnknown* axis) {
+  return copyAxis(m_AdditionalValuesAxis.get(), axis);
+}
 bool Chart::setPointsAxis(IUnknown* axis) { return copyAxis(m_PointsAxis.get(), axis); }
 
 // The points axis.
@@ -181,7 +186,6 @@ bool Chart::isPointsAxisCategorical() {
       return !m_ScatterAxisContext || m_ScatterAxisContext->isPointsAxisCategorical();
     default:
       return isColumnOrBarNonNormalizedType(type);
-
   }
 }
 

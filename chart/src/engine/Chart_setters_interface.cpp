@@ -34,30 +34,54 @@ void Chart::setChartTypeNotify(int32_t value) {
   if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
   m_props.ChartType = value;
   finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->chartTypeChanged();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->chartTypeChanged();
 }
 
 // Full class.
 
 void Chart::setLabelTypeNotify(int32_t value) { setNotified<attribute::LabelType>(value, kFull); }
-void Chart::setLabelFontNotify(const core::Font& value) { setNotified<attribute::LabelFont>(value, kFull); }
-void Chart::setTransparentLabelNotify(bool value) { setNotified<attribute::TransparentLabel>(value, kFull); }
-void Chart::setLabelBackColorNotify(const core::Color& value) { setNotified<attribute::LabelBackColor>(value, kFull); }
-void Chart::setLabelBorderNotify(const core::KyBorder& value) { setNotified<attribute::LabelBorder>(value, kFull); }
+void Chart::setLabelFontNotify(const core::Font& value) {
+  setNotified<attribute::LabelFont>(value, kFull);
+}
+void Chart::setTransparentLabelNotify(bool value) {
+  setNotified<attribute::TransparentLabel>(value, kFull);
+}
+void Chart::setLabelBackColorNotify(const core::Color& value) {
+  setNotified<attribute::LabelBackColor>(value, kFull);
+}
+void Chart::setLabelBorderNotify(const core::KyBorder& value) {
+  setNotified<attribute::LabelBorder>(value, kFull);
+}
 void Chart::setLabelBorderColorNotify(const core::Color& value) {
   setNotified<attribute::LabelBorderColor>(value, kFull);
 }
-void Chart::setLabelLocationNotify(int32_t value) { setNotified<attribute::LabelLocation>(value, kFull); }
-void Chart::setLabelTextColorNotify(const core::Color& value) { setNotified<attribute::LabelTextColor>(value, kFull); }
-void Chart::setTitleAreaFontNotify(const core::Font& value) { setNotified<attribute::TitleAreaFont>(value, kFull); }
-void Chart::setLegendAreaFontNotify(const core::Font& value) { setNotified<attribute::LegendAreaFont>(value, kFull); }
-void Chart::setPlotAreaFontNotify(const core::Font& value) { setNotified<attribute::PlotAreaFont>(value, kFull); }
+void Chart::setLabelLocationNotify(int32_t value) {
+  setNotified<attribute::LabelLocation>(value, kFull);
+}
+void Chart::setLabelTextColorNotify(const core::Color& value) {
+  setNotified<attribute::LabelTextColor>(value, kFull);
+}
+void Chart::setTitleAreaFontNotify(const core::Font& value) {
+  setNotified<attribute::TitleAreaFont>(value, kFull);
+}
+void Chart::setLegendAreaFontNotify(const core::Font& value) {
+  setNotified<attribute::LegendAreaFont>(value, kFull);
+}
+void Chart::setPlotAreaFontNotify(const core::Font& value) {
+  setNotified<attribute::PlotAreaFont>(value, kFull);
+}
 void Chart::setShowScaleNotify(bool value) { setNotified<attribute::ShowScale>(value, kFull); }
 void Chart::setSplineModeNotify(int32_t value) { setNotified<attribute::SplineMode>(value, kFull); }
-void Chart::setSplineStrainNotify(int32_t value) { setNotified<attribute::SplineStrain>(value, kFull); }
-void Chart::setSemitransparencyModeNotify(int32_t value) { setNotified<attribute::SemitransparencyMode>(value, kFull); }
+void Chart::setSplineStrainNotify(int32_t value) {
+  setNotified<attribute::SplineStrain>(value, kFull);
+}
+void Chart::setSemitransparencyModeNotify(int32_t value) {
+  setNotified<attribute::SemitransparencyMode>(value, kFull);
+}
 void Chart::setSemitransparencyPercentNotify(uint32_t value) {
-  int64_t alpha = 255 - static_cast<int64_t>(std::floor(static_cast<double>(value) * 255.0 / 100.0 + 0.5));
+  int64_t alpha =
+      255 - static_cast<int64_t>(std::floor(static_cast<double>(value) * 255.0 / 100.0 + 0.5));
   if (alpha < 0) return;
   setNotified<attribute::SemitransparencyAlpha>(static_cast<int32_t>(alpha), kFull);
 }
@@ -76,28 +100,50 @@ void Chart::setValuesBySeriesConnectionNotify(int32_t value) {
 void Chart::setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) {
   setNotified<attribute::ValuesBySeriesConnectionLines>(value, kFull);
 }
-void Chart::setScaleLinesNotify(const core::KyLine& value) { setNotified<attribute::ScaleLines>(value, kFull); }
-void Chart::setShowDataTableNotify(bool value) { setNotified<attribute::ShowDataTable>(value, kFull); }
-void Chart::setKeysInDataTableNotify(bool value) { setNotified<attribute::KeysInDataTable>(value, kFull); }
+void Chart::setScaleLinesNotify(const core::KyLine& value) {
+  setNotified<attribute::ScaleLines>(value, kFull);
+}
+void Chart::setShowDataTableNotify(bool value) {
+  setNotified<attribute::ShowDataTable>(value, kFull);
+}
+void Chart::setKeysInDataTableNotify(bool value) {
+  setNotified<attribute::KeysInDataTable>(value, kFull);
+}
 void Chart::setMaxSeriesNotify(int32_t value) { setNotified<attribute::MaxSeries>(value, kFull); }
-void Chart::setMaxSeriesCountNotify(int32_t value) { setNotified<attribute::MaxSeriesCount>(value, kFull); }
-void Chart::setMaxSeriesPercentNotify(int32_t value) { setNotified<attribute::MaxSeriesPercent>(value, kFull); }
+void Chart::setMaxSeriesCountNotify(int32_t value) {
+  setNotified<attribute::MaxSeriesCount>(value, kFull);
+}
+void Chart::setMaxSeriesPercentNotify(int32_t value) {
+  setNotified<attribute::MaxSeriesPercent>(value, kFull);
+}
 void Chart::setSpaceModeNotify(int32_t value) { setNotified<attribute::SpaceMode>(value, kFull); }
-void Chart::setActivePointNotify(int32_t value) { setNotified<attribute::ActivePoint>(value, kFull); }
-void Chart::setActiveSeriesNotify(int32_t value) { setNotified<attribute::ActiveSeries>(value, kFull); }
+void Chart::setActivePointNotify(int32_t value) {
+  setNotified<attribute::ActivePoint>(value, kFull);
+}
+void Chart::setActiveSeriesNotify(int32_t value) {
+  setNotified<attribute::ActiveSeries>(value, kFull);
+}
 void Chart::setGaugeChartValueRepresentationNotify(int32_t value) {
   setNotified<attribute::GaugeChartValueRepresentation>(value, kFull);
 }
-void Chart::setBeginGaugeAngleNotify(int32_t value) { setNotified<attribute::BeginGaugeAngle>(value, kFull); }
-void Chart::setEndGaugeAngleNotify(int32_t value) { setNotified<attribute::EndGaugeAngle>(value, kFull); }
-void Chart::setGaugeThicknessNotify(int32_t value) { setNotified<attribute::GaugeThickness>(value, kFull); }
+void Chart::setBeginGaugeAngleNotify(int32_t value) {
+  setNotified<attribute::BeginGaugeAngle>(value, kFull);
+}
+void Chart::setEndGaugeAngleNotify(int32_t value) {
+  setNotified<attribute::EndGaugeAngle>(value, kFull);
+}
+void Chart::setGaugeThicknessNotify(int32_t value) {
+  setNotified<attribute::GaugeThickness>(value, kFull);
+}
 void Chart::setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) {
   setNotified<attribute::GaugeChartValuesScaleLabelsLocation>(value, kFull);
 }
 void Chart::setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) {
   setNotified<attribute::GaugeChartValuesScaleLabelsArcDirection>(value, kFull);
 }
-void Chart::setGaugeBushThicknessNotify(int32_t value) { setNotified<attribute::GaugeBushThickness>(value, kFull); }
+void Chart::setGaugeBushThicknessNotify(int32_t value) {
+  setNotified<attribute::GaugeBushThickness>(value, kFull);
+}
 
 // No recalculation.
 
@@ -107,7 +153,9 @@ void Chart::setTitleAreaTransparentNotify(bool value) {
 void Chart::setLegendAreaTransparentNotify(bool value) {
   setNotified<attribute::LegendAreaTransparent>(value, kNoRecalc);
 }
-void Chart::setPlotAreaTransparentNotify(bool value) { setNotified<attribute::PlotAreaTransparent>(value, kNoRecalc); }
+void Chart::setPlotAreaTransparentNotify(bool value) {
+  setNotified<attribute::PlotAreaTransparent>(value, kNoRecalc);
+}
 void Chart::setLegendAreaBorderColorNotify(const core::Color& value) {
   setNotified<attribute::LegendAreaBorderColor>(value, kNoRecalc);
 }
@@ -129,18 +177,24 @@ void Chart::setPlotAreaTextColorNotify(const core::Color& value) {
 void Chart::setValuesBySeriesConnectionColorNotify(const core::Color& value) {
   setNotified<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalc);
 }
-void Chart::setScaleColorNotify(const core::Color& value) { setNotified<attribute::ScaleColor>(value, kNoRecalc); }
+void Chart::setScaleColorNotify(const core::Color& value) {
+  setNotified<attribute::ScaleColor>(value, kNoRecalc);
+}
 void Chart::setVerticalLinesDataTableNotify(bool value) {
   setNotified<attribute::VerticalLinesDataTable>(value, kNoRecalc);
 }
 void Chart::setHorizontalLinesInDataTableNotify(bool value) {
   setNotified<attribute::HorizontalLinesInDataTable>(value, kNoRecalc);
 }
-void Chart::setAlignDataTableNotify(int32_t value) { setNotified<attribute::AlignDataTable>(value, kNoRecalc); }
+void Chart::setAlignDataTableNotify(int32_t value) {
+  setNotified<attribute::AlignDataTable>(value, kNoRecalc);
+}
 void Chart::setOutlineNotify(bool value) { setNotified<attribute::Outline>(value, kNoRecalc); }
 void Chart::setLightNotify(bool value) { setNotified<attribute::Light>(value, kNoRecalc); }
 void Chart::setGradientNotify(bool value) { setNotified<attribute::Gradient>(value, kNoRecalc); }
-void Chart::setSurfaceColorNotify(const core::Color& value) { setNotified<attribute::SurfaceColor>(value, kNoRecalc); }
+void Chart::setSurfaceColorNotify(const core::Color& value) {
+  setNotified<attribute::SurfaceColor>(value, kNoRecalc);
+}
 void Chart::setGaugeBushColorNotify(const core::Color& value) {
   setNotified<attribute::GaugeBushColor>(value, kNoRecalc);
 }
@@ -149,21 +203,25 @@ void Chart::setGaugeBushColorNotify(const core::Color& value) {
 
 void Chart::setBackColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.BackColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.Transparent), m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.Transparent),
+               m_AreasLayout.bounds());
 }
 void Chart::setTitleAreaBackColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.TitleAreaTransparent),
+  finishChange(kNoRecalc,
+               SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.TitleAreaTransparent),
                m_AreasLayout.bounds());
 }
 void Chart::setLegendAreaBackColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.LegendAreaTransparent),
+  finishChange(kNoRecalc,
+               SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.LegendAreaTransparent),
                m_AreasLayout.bounds());
 }
 void Chart::setTitleAreaBorderColorNotify(const core::Color& value) {
   if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(getShowTitle()), m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(getShowTitle()),
+               m_AreasLayout.bounds());
 }
 
 // Area borders: the area takes up the new border before the change is reported.
@@ -207,7 +265,8 @@ void Chart::setHideBaseValueNotify(bool value) {
 // Their own sequences.
 
 void Chart::setTransparentNotify(bool value) {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->setTransparent(value);
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->setTransparent(value);
   setNotified<attribute::Transparent>(value, kNoRecalc);
 }
 void Chart::setOrientationNotify(int32_t value) {
@@ -217,7 +276,9 @@ void Chart::setOrientationNotify(int32_t value) {
   // Orientation matters for drawing only to the types drawn in depth.
   if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
 }
-void Chart::setRadarChartScaleTypeNotify(int32_t value) { setNotified<attribute::RadarChartScaleType>(value, kRedraw); }
+void Chart::setRadarChartScaleTypeNotify(int32_t value) {
+  setNotified<attribute::RadarChartScaleType>(value, kRedraw);
+}
 
 // Forwarders to the protocol setters: notify, no undo, a scratch rectangle.
 
@@ -261,16 +322,19 @@ void Chart::setDataTableFormatNotify(const core::LocalWString& value) {
   core::Rect scratch;
   setDataTableFormat(value, SetOptions::notifying(&scratch));
 }
-void Chart::setValueNotify(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                           const tql::WString& toolTip, bool toolTipFormatted) {
+void Chart::setValueNotify(int32_t point, int32_t series, const core::Value& value,
+                           const core::Value& details, const tql::WString& toolTip,
+                           bool toolTipFormatted) {
   core::Rect scratch;
-  setValue(point, series, value, details, toolTip, toolTipFormatted, SetOptions::notifying(&scratch), false);
+  setValue(point, series, value, details, toolTip, toolTipFormatted,
+           SetOptions::notifying(&scratch), false);
 }
 
 // Texts and values of series and points; the own data is written, the sample data follows.
 
 void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
-  if (series != kSummarySeries && (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
+  if (series != kSummarySeries &&
+      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
   getSeriesDataAt(series, record);
@@ -291,7 +355,8 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
 }
 
 void Chart::setSeriesValue(int32_t series, const core::GenericValue& value) {
-  if (series != kSummarySeries && (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
+  if (series != kSummarySeries &&
+      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
   getSeriesDataAt(series, record);

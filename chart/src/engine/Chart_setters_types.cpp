@@ -50,13 +50,15 @@ void Chart::setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptio
   setAttribute<attribute::ValuesBySeriesConnectionLines>(value, kNoUndo, options);
 }
 void Chart::setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
+  setAttribute<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalculateNoUndo, options,
+                                                         kAreaPlot);
 }
 void Chart::setSurfaceColor(const core::Color& value, SetOptions options) {
   setAttribute<attribute::SurfaceColor>(value, kNoRecalculate, options);
 }
 bool Chart::setRadarChartScaleType(int32_t value, SetOptions options) {
-  return setAttribute<attribute::RadarChartScaleType>(value, kUndoOnRequest | kInvalidRect | kRedraw, options);
+  return setAttribute<attribute::RadarChartScaleType>(
+      value, kUndoOnRequest | kInvalidRect | kRedraw, options);
 }
 
 // Gauges.
@@ -101,7 +103,8 @@ void Chart::setVerticalLinesDataTable(bool value, SetOptions options) {
   setAttribute<attribute::VerticalLinesDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
 }
 void Chart::setHorizontalLinesInDataTable(bool value, SetOptions options) {
-  setAttribute<attribute::HorizontalLinesInDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
+  setAttribute<attribute::HorizontalLinesInDataTable>(value, kNoRecalculateNoUndo, options,
+                                                      kAreaPlot);
 }
 bool Chart::setAlignDataTable(int32_t value, SetOptions options) {
   return setAttribute<attribute::AlignDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
@@ -247,18 +250,20 @@ void Chart::setValuesEditMode(int32_t value) {
   setAttribute<attribute::ValuesEditMode>(value, kMarkChanged, SetOptions::silent());
 }
 void Chart::setSeriesOrderInLegend(int32_t value) {
-  setAttribute<attribute::SeriesOrderInLegend>(value, kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
+  setAttribute<attribute::SeriesOrderInLegend>(value, kMarkChanged | kRedraw,
+                                               SetOptions::notifying(nullptr));
 }
 void Chart::setBarChartPointsOrder(int32_t value) {
-  setAttribute<attribute::BarChartPointsOrder>(value, kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
+  setAttribute<attribute::BarChartPointsOrder>(value, kMarkChanged | kRedraw,
+                                               SetOptions::notifying(nullptr));
 }
 void Chart::setNonnumericValueUse(int32_t value) {
   setAttribute<attribute::NonnumericValueUse>(value, kRecalculate | kMarkChanged | kRedraw,
                                               SetOptions::notifying(nullptr));
 }
 void Chart::setPointsConnectionAcrossSkippedValues(int32_t value) {
-  setAttribute<attribute::PointsConnectionAcrossSkippedValues>(value, kRecalculate | kMarkChanged | kRedraw,
-                                                               SetOptions::notifying(nullptr));
+  setAttribute<attribute::PointsConnectionAcrossSkippedValues>(
+      value, kRecalculate | kMarkChanged | kRedraw, SetOptions::notifying(nullptr));
 }
 
 }  // namespace chart

@@ -55,8 +55,8 @@ ChartStreamParts Chart::streamParts(bool forWriting) {
   parts.pointsAxis = m_PointsAxis.get();
   parts.additionalValuesAxis = m_AdditionalValuesAxis.get();
   parts.gaugeQualityBands = m_GaugeChartQualityBands.get();
-  parts.references = {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
-                      m_PointsReferenceBands.get()};
+  parts.references = {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(),
+                      m_PointsReferenceLines.get(), m_PointsReferenceBands.get()};
   parts.commonSettings = m_CommonSettings.get();
   parts.selectedObjects = m_SelectedObjects.get();
   parts.hostExtension = hostExtension();
@@ -100,7 +100,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
   core::Rect ignored;
   const ChartAttributeValues& staged = content.attributes;
   auto applyAttribute = [&](ChartAttributeId id) {
-#define CHART_COMMIT_Set(Setter, member, value) Setter(value, SetOptions::silent().reportingInto(&ignored));
+#define CHART_COMMIT_Set(Setter, member, value) \
+  Setter(value, SetOptions::silent().reportingInto(&ignored));
 #define CHART_COMMIT_Call(Setter, member, value) Setter(value);
 #define CHART_COMMIT_Store(Setter, member, value) member = value;
 #define CHART_COMMIT_StoreMark(Setter, member, value) \
@@ -113,9 +114,10 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
 #define CHART_COMMIT_AssignMark(Setter, member, value) \
   member = value;                                      \
   markChanged();
-#define CHART_COMMIT_ROW(Name, At, Type, Default, Range, Getter, Setter, Read, ...)                              \
-  case ChartAttributeId::Name: {                                                                             \
-    CHART_COMMIT_##Read(Setter, CHART_ATTRIBUTE_MEMBER_##At(Name), CHART_ATTRIBUTE_IN_##At(staged, Name)) break; \
+#define CHART_COMMIT_ROW(Name, At, Type, Default, Range, Getter, Setter, Read, ...) \
+  case ChartAttributeId::Name: {                                                    \
+    CHART_COMMIT_##Read(Setter, CHART_ATTRIBUTE_MEMBER_##At(Name),                  \
+                        CHART_ATTRIBUTE_IN_##At(staged, Name)) break;               \
   }
     switch (id) { CHART_ATTRIBUTES(CHART_COMMIT_ROW) }
 #undef CHART_COMMIT_ROW
@@ -188,7 +190,9 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         else
           setShowLegend(item.shown, SetOptions::silent().reportingInto(&ignored));
       },
-      [&](const BaseValue& item) { setBaseValue(item.value, SetOptions::silent().reportingInto(&ignored)); },
+      [&](const BaseValue& item) {
+        setBaseValue(item.value, SetOptions::silent().reportingInto(&ignored));
+      },
       [&](const ValueBounds& bounds) {
         setAutoMaxValue(bounds.autoMax);
         setMaxValue(bounds.max, SetOptions::silent().reportingInto(&ignored));
@@ -204,8 +208,10 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       [&](const AreaPlacement& item) { m_AreasLayout.setPlacementMode(item.area, item.mode); },
       [&](const DefaultAreaPlacements&) {
         m_AreasLayout.setPlacementMode(kAreaPlot, 1);
-        if (m_AreasLayout.getPlacementMode(kAreaLegend) != 6) m_AreasLayout.setPlacementMode(kAreaLegend, 5);
-        if (m_AreasLayout.getPlacementMode(kAreaTitle) != 8) m_AreasLayout.setPlacementMode(kAreaTitle, 1);
+        if (m_AreasLayout.getPlacementMode(kAreaLegend) != 6)
+          m_AreasLayout.setPlacementMode(kAreaLegend, 5);
+        if (m_AreasLayout.getPlacementMode(kAreaTitle) != 8)
+          m_AreasLayout.setPlacementMode(kAreaTitle, 1);
       },
       [&](const ResetStamp& item) { setResetStamp(item.stamp); },
       [&](const Trendlines& item) {
@@ -240,9 +246,11 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         const int32_t points = content.cellPointCount;
         for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
           std::vector<ChartValueData>& values = m_data.own().Series.edit(i).Values;
-          if (values.size() < static_cast<std::size_t>(points)) values.resize(static_cast<std::size_t>(points));
+          if (values.size() < static_cast<std::size_t>(points))
+            values.resize(static_cast<std::size_t>(points));
           for (int32_t j = 0; j < points; ++j)
-            values[static_cast<std::size_t>(j)] = std::move(content.cells[static_cast<std::size_t>(i) * points + j]);
+            values[static_cast<std::size_t>(j)] =
+                std::move(content.cells[static_cast<std::size_t>(i) * points + j]);
         }
       },
   };

@@ -56,7 +56,9 @@ int32_t Chart::paletteColorDemand(IChartColorPaletteDescription* description) {
 
 ChartType Chart::chartType() { return chartTypeOf(m_props.ChartType); }
 
-bool Chart::isConnectedPointsType() { return chart::isConnectedPointsType(chartTypeOf(m_props.ChartType)); }
+bool Chart::isConnectedPointsType() {
+  return chart::isConnectedPointsType(chartTypeOf(m_props.ChartType));
+}
 
 
 bool Chart::isClassicRendering() { return rendersClassically(); }

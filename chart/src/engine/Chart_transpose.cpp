@@ -63,8 +63,10 @@ void Chart::applyAutoTransposition() {
   const int32_t group = ChartServiceTables::chartTypeGroup(m_props.ChartType);
   const int32_t series = m_data.own().SeriesCount;
   const int32_t points = m_data.own().PointCount;
-  const bool want = (group == 0 && points == 1 && series > 1) || (group == 1 && series == 1 && points > 1);
-  const bool done = (group == 0 && series == 1 && points > 1) || (group == 1 && points == 1 && series > 1);
+  const bool want =
+      (group == 0 && points == 1 && series > 1) || (group == 1 && series == 1 && points > 1);
+  const bool done =
+      (group == 0 && series == 1 && points > 1) || (group == 1 && points == 1 && series > 1);
   if (want && !done) {
     transpose();
     m_props.AutoTransposed = !m_props.AutoTransposed;

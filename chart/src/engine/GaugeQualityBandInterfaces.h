@@ -119,8 +119,8 @@ struct IGaugeQualityBandCollection : IUnknown {
   virtual com::ComPtr<xmob::IXmobFactory> languageContext() = 0;
   /// Whether a band with a text reaches into the open pixel range (lowPixel, highPixel) on a
   /// scale that maps valueFrom to pixelTo and valueTo to pixelFrom.
-  virtual bool anyTextedBandOverlaps(int32_t pixelFrom, int32_t pixelTo, double valueFrom, double valueTo,
-                                     int32_t lowPixel, int32_t highPixel) = 0;
+  virtual bool anyTextedBandOverlaps(int32_t pixelFrom, int32_t pixelTo, double valueFrom,
+                                     double valueTo, int32_t lowPixel, int32_t highPixel) = 0;
   /// Tells every item-change listener argument.
   virtual void notifyItemListeners(IUnknown* argument) = 0;
   virtual bool textsArePlain() = 0;

@@ -239,8 +239,9 @@ struct IChart : IUnknown {
   virtual bool getAutoPointText() = 0;
 
   /// A value cell, refresh and data binding.
-  virtual void setValueNotify(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                              const tql::WString& toolTip, bool toolTipFormatted) = 0;
+  virtual void setValueNotify(int32_t point, int32_t series, const core::Value& value,
+                              const core::Value& details, const tql::WString& toolTip,
+                              bool toolTipFormatted) = 0;
   virtual void setRefreshEnabled(bool enabled) = 0;
   virtual void refreshDataBinding() = 0;
   virtual void detachDataHost(bool notifyFirst) = 0;
@@ -266,11 +267,12 @@ struct IChart : IUnknown {
   /// Series titles from a provider object (not counted), and fonts for a target.
   virtual void setSeriesTitleProvider(IUnknown* provider) = 0;
   virtual IUnknown* getSeriesTitleProvider() = 0;
-  virtual HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) = 0;
+  virtual HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
+                                     core::KyLogFont& out) = 0;
   virtual HRESULT createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font,
                                core::KyLogFont& out) = 0;
-  virtual void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count, uint32_t color,
-                               int32_t percent) = 0;
+  virtual void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
+                               uint32_t color, int32_t percent) = 0;
 
   /// Scroll positions, scale factor and area rectangles.
   virtual int32_t getHorizontalScrollPosition() = 0;
@@ -286,10 +288,12 @@ struct IChart : IUnknown {
   virtual void setSelectedArea(int32_t area) = 0;
 
   /// Rendering into a picture; the three reports are written only when asked for.
-  virtual void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format, bool reportScrollBars,
-                          ScrollBarReport* horizontal, ScrollBarReport* vertical, ScrollBarReport* legend) = 0;
+  virtual void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
+                          bool reportScrollBars, ScrollBarReport* horizontal,
+                          ScrollBarReport* vertical, ScrollBarReport* legend) = 0;
   virtual bool queryHostBooleanOption() = 0;
-  virtual void formatLabelValue(const core::LocalWString& format, const core::Numeric& value, tql::WString& out) = 0;
+  virtual void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
+                                tql::WString& out) = 0;
 
   /// Chart-type attributes.
   virtual void setSurfaceColorNotify(const core::Color& value) = 0;
@@ -335,8 +339,9 @@ struct IChart : IUnknown {
   virtual void recordSeriesChanged(int64_t seriesId) = 0;
 
   /// Outlines of drawn items for hosts and image maps.
-  virtual void buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vector<HitOutline>& bandOutlines,
-                                const core::Rect& rect, bool mapSeriesOrder) = 0;
+  virtual void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
+                                std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
+                                bool mapSeriesOrder) = 0;
   virtual void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) = 0;
   virtual void getLegendItemOutlines(std::vector<HitOutline>& outlines) = 0;
   virtual bool getLayoutScrolling() = 0;
@@ -357,8 +362,9 @@ struct IChart : IUnknown {
   virtual void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) = 0;
   virtual void setPointTextQuiet(int32_t point, const core::LocalWString& text) = 0;
   virtual void setSeriesColorQuiet(int32_t series, const core::Color& color) = 0;
-  virtual void setValueQuiet(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                             const tql::WString& toolTip, bool toolTipFormatted) = 0;
+  virtual void setValueQuiet(int32_t point, int32_t series, const core::Value& value,
+                             const core::Value& details, const tql::WString& toolTip,
+                             bool toolTipFormatted) = 0;
   virtual bool getValuesNotStored() = 0;
   virtual void rebindDataSource() = 0;
   virtual int32_t getStoredSeriesCount2() = 0;
@@ -417,7 +423,8 @@ struct IChart : IUnknown {
   virtual void setSeriesColorPriority(int32_t series, bool value) = 0;
   virtual void setSeriesMarker(int32_t series, int32_t marker) = 0;
   virtual void setSeriesLine(int32_t series, const core::KyLine& line) = 0;
-  virtual void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series, int32_t value) = 0;
+  virtual void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series,
+                                                                     int32_t value) = 0;
   virtual void setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) = 0;
   virtual void setSeriesStackType(int32_t series, int32_t value) = 0;
   virtual void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) = 0;
@@ -442,14 +449,17 @@ struct IChart : IUnknown {
   virtual int32_t getZoom() = 0;
   virtual void setPaintPassFlag(bool value) = 0;
   virtual const core::Rect* getBounds() = 0;
-  virtual void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
-                                  core::Numeric& d) = 0;
-  virtual void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b, const core::Numeric& c,
-                                  const core::Numeric& d) = 0;
+  virtual void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b,
+                                  core::Numeric& c, core::Numeric& d) = 0;
+  virtual void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b,
+                                  const core::Numeric& c, const core::Numeric& d) = 0;
   virtual void setAreaCoordinatesGiven(int32_t area, bool given) = 0;
-  virtual void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) = 0;
-  virtual void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) = 0;
-  virtual void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+  virtual void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                                  int32_t& bottom) = 0;
+  virtual void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                                int32_t& bottom) = 0;
+  virtual void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right,
+                                int32_t bottom) = 0;
 
   /// Accepts its argument and does nothing.
   virtual void ignoredCallA(int32_t unused) = 0;
@@ -473,22 +483,28 @@ struct IChart : IUnknown {
   virtual int32_t getAreaHandleAt(const core::Point& point) = 0;
 
   /// Hit tests and information about drawn items.
-  virtual bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex, int32_t& kind) = 0;
-  virtual bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
-                                          uint8_t* flag) = 0;
+  virtual bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex,
+                                int32_t& kind) = 0;
+  virtual bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
+                                          int32_t& point, uint8_t* flag) = 0;
   virtual bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) = 0;
   /// seriesKey: the series index (the reference collection for kinds 5 and 6); for trend-line
   /// kinds (2 and 3) the whole identifier of the trend line's series.
-  virtual void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core::GenericValue& out) = 0;
-  virtual void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) = 0;
-  virtual void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point, int32_t kind) = 0;
-  virtual void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) = 0;
+  virtual void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
+                              core::GenericValue& out) = 0;
+  virtual void getItemValue(int32_t series, int32_t point, int32_t kind,
+                            core::GenericValue& out) = 0;
+  virtual void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,
+                              int32_t kind) = 0;
+  virtual void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point,
+                                  int32_t kind) = 0;
   virtual void getSeriesTitle(tql::WString& out, int32_t series) = 0;
   virtual void getPointTitle(tql::WString& out, int32_t point) = 0;
   virtual void getSeriesDetails(int32_t series, core::GenericValue& out) = 0;
   virtual void getPointDetails(int32_t point, core::GenericValue& out) = 0;
   virtual int32_t toModelSeriesIndex(int32_t displayIndex) = 0;
-  virtual void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) = 0;
+  virtual void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
+                                            int32_t series) = 0;
   virtual void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) = 0;
   virtual void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) = 0;
   virtual void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) = 0;
@@ -531,11 +547,14 @@ struct IChart : IUnknown {
   virtual void beginAreaTracking() = 0;
 
   /// Layered paint.
-  virtual void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) = 0;
-  virtual const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void* unused) = 0;
+  virtual void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                          int32_t zoom) = 0;
+  virtual const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
+                                            void* unused) = 0;
   virtual void dropPaintLayer(int32_t index) = 0;
   virtual void dropPaintLayers() = 0;
-  virtual void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome, int32_t zoom) = 0;
+  virtual void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                           int32_t zoom) = 0;
   virtual bool getHostFlag() = 0;
   virtual void setHostFlag(bool value) = 0;
 
@@ -560,8 +579,8 @@ struct IChart : IUnknown {
   virtual void getSeriesPaletteColor(core::Color& out, int32_t series) = 0;
   virtual void getPointPaletteColor(core::Color& out, int32_t point) = 0;
   virtual void selectArea(int32_t area) = 0;
-  virtual bool getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
-                                 tql::WString& toolTip) = 0;
+  virtual bool getSummaryValueAt(int32_t point, core::GenericValue& value,
+                                 core::GenericValue& details, tql::WString& toolTip) = 0;
   virtual bool hasSeriesDisplayOrder() = 0;
 
   /// Animation.
@@ -593,8 +612,8 @@ struct IChart : IUnknown {
   virtual int32_t countTrendlinesBeforeSeries(int64_t seriesId) = 0;
 
   /// Calculation results.
-  virtual bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
-                                         double& y) = 0;
+  virtual bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag,
+                                         double& x, double& y) = 0;
   virtual bool getDisplayOrderFlagA() = 0;
   virtual bool getDisplayOrderFlagB() = 0;
   virtual const std::vector<int32_t>* getDisplayOrder() = 0;
@@ -680,12 +699,14 @@ struct IChart : IUnknown {
   virtual IUnknown* getCommonSettings() = 0;
 
   /// Hit record, overlay reference items and the selection.
-  virtual void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) = 0;
+  virtual void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
+                       bool hoverOnly) = 0;
   virtual void setOverlayReferenceItem(IUnknown* item) = 0;
   virtual void setOverlayReferenceLine(IUnknown* line) = 0;
   virtual IUnknown* getSelectedObjects() = 0;
   virtual void pruneSelectedObjects(IUnknown* selection) = 0;
-  virtual void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) = 0;
+  virtual void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out,
+                                      IUnknown* selection) = 0;
   virtual void selectedObjectsFromArray(core::IPlatformArray* array, IUnknown* selection) = 0;
   virtual void setSelectionMode(int32_t value) = 0;
   virtual int32_t getSelectionMode() = 0;
@@ -718,17 +739,18 @@ struct IChart : IUnknown {
   virtual bool isAutoTransposed() = 0;
   virtual void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                       core::Numeric& bottom) = 0;
-  virtual void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                        core::Numeric& bottom) = 0;
-  virtual void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                       core::Numeric& bottom) = 0;
+  virtual void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right,
+                                        core::Numeric& top, core::Numeric& bottom) = 0;
+  virtual void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right,
+                                       core::Numeric& top, core::Numeric& bottom) = 0;
   virtual bool getValueAt(int32_t series, int32_t point, core::GenericValue& out) = 0;
   virtual bool getValueDetails(int32_t series, int32_t point, core::GenericValue& out) = 0;
   virtual bool getValueToolTipText(int32_t series, int32_t point, tql::WString& out) = 0;
   virtual bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) = 0;
   virtual bool storeValue(int32_t series, int32_t point, const core::Value& value) = 0;
   virtual bool storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) = 0;
-  virtual bool storeValueToolTip(int32_t series, int32_t point, const core::FormattedString& toolTip) = 0;
+  virtual bool storeValueToolTip(int32_t series, int32_t point,
+                                 const core::FormattedString& toolTip) = 0;
   virtual ChartValueData* getValueData(int32_t series, int32_t point) = 0;
   virtual void applyPaletteColorsToSeries() = 0;
   virtual void applyPaletteColorsToPoints() = 0;

@@ -14,7 +14,11 @@
 namespace chart {
 
 /// Items of the enumeration ChartBoundaryDetectionMethod, the way a bound is found.
-enum class BoundaryDetection : int32_t { AutoDetect = 0, UseValue = 1, UseValueWithLimitations = 2 };
+enum class BoundaryDetection : int32_t {
+  AutoDetect = 0,
+  UseValue = 1,
+  UseValueWithLimitations = 2
+};
 
 /// Each bound is a number or a date and keeps both representations: writing one kind replaces
 /// that representation and makes it the one in use; the other keeps its content unused.

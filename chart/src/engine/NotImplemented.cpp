@@ -8,7 +8,8 @@
 namespace chart {
 
 void notImplemented(const char* operation) {
-  std::string text = std::string("not supported yet: ") + (operation ? operation : "(unnamed operation)");
+  std::string text =
+      std::string("not supported yet: ") + (operation ? operation : "(unnamed operation)");
   throw makeChartException(tql::fromUtf8(text), core::Exception::categoryOf(kChartErrorCategory));
 }
 

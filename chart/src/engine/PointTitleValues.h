@@ -15,13 +15,16 @@
 namespace chart {
 
 // Titles that are no dates ("Point 1") are the common case, so they are not read by raising.
-inline std::optional<core::Date> titleAsDate(const tql::WString& title) { return core::Date::tryFromString(title.view()); }
+inline std::optional<core::Date> titleAsDate(const tql::WString& title) {
+  return core::Date::tryFromString(title.view());
+}
 
 inline std::optional<core::Numeric> titleAsNumber(const tql::WString& title) {
   // A number's text starts with a sign, a digit or its point; any other title is refused without
   // the parse raising.
   const char16_t first = title.empty() ? u' ' : title.view().front();
-  if (!(first == u'+' || first == u'-' || first == u'.' || (first >= u'0' && first <= u'9'))) return std::nullopt;
+  if (!(first == u'+' || first == u'-' || first == u'.' || (first >= u'0' && first <= u'9')))
+    return std::nullopt;
   try {
     return core::Numeric::fromString(title.view());
   } catch (const core::Exception&) {
@@ -35,7 +38,8 @@ inline std::optional<core::Date> pointAsDate(const PointData& point, std::u16str
   return titleAsDate(point.getText(language));
 }
 
-inline std::optional<core::Numeric> pointAsNumber(const PointData& point, std::u16string_view language) {
+inline std::optional<core::Numeric> pointAsNumber(const PointData& point,
+                                                  std::u16string_view language) {
   if (point.Text.selectString(language).empty() && point.Value.kind() == core::ValueKind::Numeric)
     return point.Value.getNumeric();
   return titleAsNumber(point.getText(language));

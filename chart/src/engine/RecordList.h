@@ -54,7 +54,8 @@ class RecordList {
       dropIndex();
       return;
     }
-    for (std::size_t p = static_cast<std::size_t>(index); p < m_indexedIds.size(); ++p) ++m_index[m_indexedIds[p]];
+    for (std::size_t p = static_cast<std::size_t>(index); p < m_indexedIds.size(); ++p)
+      ++m_index[m_indexedIds[p]];
     m_indexedIds.insert(m_indexedIds.begin() + index, id);
     m_index.emplace(id, index);
   }

@@ -14,8 +14,8 @@
 #include "platform/core/LocalWString.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/TypeDomainPattern.h"
-#include "platform/core/ValueList.h"
 #include "platform/core/Value.h"
+#include "platform/core/ValueList.h"
 #include "platform/tql/BasicString.h"
 
 namespace xmob {

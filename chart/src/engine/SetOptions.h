@@ -29,7 +29,9 @@ struct SetOptions {
   /// The same, with the invalid rectangle into rect.
   constexpr SetOptions reportingInto(core::Rect* rect) const { return {notify, rect, recordUndo}; }
   /// The same, with the repaint request kept only where condition holds.
-  constexpr SetOptions notifyingOnlyIf(bool condition) const { return {notify && condition, invalid, recordUndo}; }
+  constexpr SetOptions notifyingOnlyIf(bool condition) const {
+    return {notify && condition, invalid, recordUndo};
+  }
 };
 
 /// setSeriesCount and setPointCount: the reporting, and what else the count change does.

@@ -19,22 +19,23 @@ namespace {
 /// The three records of catalogue row Index.
 template <int32_t Index>
 struct EnumerationRecords {
-  static constinit inline core::ModuleClassRecord valueType =
-      core::makeClassRecord(kEnumerations[Index].valueType, &createEnumValueTypeOf<Index>, core::ClassKind::Shared,
-                            kModuleName, &enumValueTypeCategoryMap, &enumerationTypeNamesOf<Index>);
+  static constinit inline core::ModuleClassRecord valueType = core::makeClassRecord(
+      kEnumerations[Index].valueType, &createEnumValueTypeOf<Index>, core::ClassKind::Shared,
+      kModuleName, &enumValueTypeCategoryMap, &enumerationTypeNamesOf<Index>);
   static constinit inline core::ModuleClassRecord factoryType =
       core::makeClassRecord(kEnumerations[Index].factoryType, &createEnumFactoryTypeOf<Index>,
                             core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap);
-  static constinit inline core::ModuleClassRecord manager = core::makeClassRecord(
-      kEnumerations[Index].manager, &createEnumManagerOf<Index>, core::ClassKind::Shared, kModuleName);
+  static constinit inline core::ModuleClassRecord manager =
+      core::makeClassRecord(kEnumerations[Index].manager, &createEnumManagerOf<Index>,
+                            core::ClassKind::Shared, kModuleName);
 };
 
-constinit core::ModuleClassRecord g_contextTypeRecord =
-    core::makeClassRecord(ids::kCLSID_EnumerationsContextType, &createEnumerationsContextTypeObject,
-                          core::ClassKind::Shared, kModuleName, &enumerationManagerContextCategoryMap);
-constinit core::ModuleClassRecord g_contextRecord =
-    core::makeClassRecord(ids::kCLSID_EnumerationsContext, &createEnumerationsContextObject,
-                          core::ClassKind::Object, kModuleName, &globalEnumerationsContextCategoryMap);
+constinit core::ModuleClassRecord g_contextTypeRecord = core::makeClassRecord(
+    ids::kCLSID_EnumerationsContextType, &createEnumerationsContextTypeObject,
+    core::ClassKind::Shared, kModuleName, &enumerationManagerContextCategoryMap);
+constinit core::ModuleClassRecord g_contextRecord = core::makeClassRecord(
+    ids::kCLSID_EnumerationsContext, &createEnumerationsContextObject, core::ClassKind::Object,
+    kModuleName, &globalEnumerationsContextCategoryMap);
 
 using RecordList = std::array<core::ModuleClassRecord*, kEnumerationRecordCount>;
 
@@ -53,6 +54,7 @@ constexpr RecordList makeRecordList(std::index_sequence<Position...>) {
 
 }  // namespace
 
-constinit const RecordList kEnumerationClassRecords = makeRecordList(std::make_index_sequence<kEnumerationCount>());
+constinit const RecordList kEnumerationClassRecords =
+    makeRecordList(std::make_index_sequence<kEnumerationCount>());
 
 }  // namespace chart

@@ -21,6 +21,8 @@ extern const std::array<core::ModuleClassRecord*, kEnumerationRecordCount> kEnum
 
 /// The records as a span. A constant expression, so that tables in other files may hold it with
 /// constant initialisation, whatever the order in which the files' static initialisers run.
-constexpr std::span<core::ModuleClassRecord* const> enumerationClassRecords() { return kEnumerationClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> enumerationClassRecords() {
+  return kEnumerationClassRecords;
+}
 
 }  // namespace chart

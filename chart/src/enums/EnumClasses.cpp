@@ -13,7 +13,8 @@ namespace {
 // The names of the four name languages, then null.
 constexpr std::size_t kNameLanguages = 4;
 constexpr std::size_t kTypeNameListLength = kNameLanguages + 1;
-using TypeNameLists = std::array<std::array<const char16_t*, kTypeNameListLength>, kEnumerationCount>;
+using TypeNameLists =
+    std::array<std::array<const char16_t*, kTypeNameListLength>, kEnumerationCount>;
 
 TypeNameLists buildTypeNameLists() {
   TypeNameLists lists{};
@@ -27,18 +28,18 @@ TypeNameLists buildTypeNameLists() {
 }
 }  // namespace
 
-HRESULT createEnumValueTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer, const IID& iid,
-                                  void** out) {
+HRESULT createEnumValueTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer,
+                                  const IID& iid, void** out) {
   return core::createUncounted<EnumValueType>(outer, iid, out, enumeration);
 }
 
-HRESULT createEnumManagerObject(const EnumerationDescriptor& enumeration, IUnknown* outer, const IID& iid,
-                                void** out) {
+HRESULT createEnumManagerObject(const EnumerationDescriptor& enumeration, IUnknown* outer,
+                                const IID& iid, void** out) {
   return core::createUncounted<EnumManager>(outer, iid, out, enumeration);
 }
 
-HRESULT createEnumFactoryTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer, const IID& iid,
-                                    void** out) {
+HRESULT createEnumFactoryTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer,
+                                    const IID& iid, void** out) {
   return core::createUncounted<EnumFactoryType>(outer, iid, out, enumeration);
 }
 

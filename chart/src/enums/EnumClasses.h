@@ -13,12 +13,12 @@ namespace chart {
 /// failed allocation or construction E_OUTOFMEMORY; a missing interface E_NOINTERFACE, the object
 /// destroyed. *out is null after every failure. The objects count no references: whoever creates
 /// one ends it through TypeObjectLifetime.
-HRESULT createEnumValueTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer, const IID& iid,
-                                  void** out);
-HRESULT createEnumManagerObject(const EnumerationDescriptor& enumeration, IUnknown* outer, const IID& iid,
-                                void** out);
-HRESULT createEnumFactoryTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer, const IID& iid,
-                                    void** out);
+HRESULT createEnumValueTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer,
+                                  const IID& iid, void** out);
+HRESULT createEnumManagerObject(const EnumerationDescriptor& enumeration, IUnknown* outer,
+                                const IID& iid, void** out);
+HRESULT createEnumFactoryTypeObject(const EnumerationDescriptor& enumeration, IUnknown* outer,
+                                    const IID& iid, void** out);
 
 /// The same creators for catalogue row Index, in the shape of a class record's creator.
 template <int32_t Index>

@@ -16,7 +16,8 @@ class EnumFactoryType : public com::ObjectRoot<EnumFactoryType>,
  public:
   static constexpr com::InterfaceEntry<EnumFactoryType> kInterfaceMap[] = {
       com::entry<EnumFactoryType, core::IType>(), com::entry<EnumFactoryType, core::IContextDef>(),
-      com::entry<EnumFactoryType, core::IContextDefExt>(), com::entry<EnumFactoryType, core::EnumFactoryTypeMarker>()};
+      com::entry<EnumFactoryType, core::IContextDefExt>(),
+      com::entry<EnumFactoryType, core::EnumFactoryTypeMarker>()};
 
   /// enumeration is a catalogue row (static storage).
   explicit EnumFactoryType(const EnumerationDescriptor& enumeration);

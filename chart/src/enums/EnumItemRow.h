@@ -31,13 +31,17 @@ class EnumItemTableOf {
     return {core::EnumValItem(Rows[I].number, &Rows[I].name, Rows[I].deprecated)...};
   }
   template <std::size_t... I>
-  static constexpr std::array<core::EnumPresentationKey, kCount + 1> makeKeys(std::index_sequence<I...>) {
-    return {core::EnumPresentationKey{Rows[I].number, Rows[I].key}..., core::EnumPresentationKey{0, nullptr}};
+  static constexpr std::array<core::EnumPresentationKey, kCount + 1> makeKeys(
+      std::index_sequence<I...>) {
+    return {core::EnumPresentationKey{Rows[I].number, Rows[I].key}...,
+            core::EnumPresentationKey{0, nullptr}};
   }
 
  public:
-  static constexpr std::array<core::EnumValItem, kCount> items = makeItems(std::make_index_sequence<kCount>());
-  static constexpr std::array<core::EnumPresentationKey, kCount + 1> keys = makeKeys(std::make_index_sequence<kCount>());
+  static constexpr std::array<core::EnumValItem, kCount> items =
+      makeItems(std::make_index_sequence<kCount>());
+  static constexpr std::array<core::EnumPresentationKey, kCount + 1> keys =
+      makeKeys(std::make_index_sequence<kCount>());
   static constexpr EnumItemTable table{items, keys};
 };
 

@@ -6,7 +6,8 @@
 namespace chart {
 
 EnumManager::EnumManager(const EnumerationDescriptor& enumeration)
-    : core::EnumValManagerBase(enumeration.factoryType, enumeration.valueType, enumeration.itemTable->items,
-                               enumeration.itemTable->keys, kModuleName) {}
+    : core::EnumValManagerBase(enumeration.factoryType, enumeration.valueType,
+                               enumeration.itemTable->items, enumeration.itemTable->keys,
+                               kModuleName) {}
 
 }  // namespace chart

@@ -16,9 +16,12 @@ struct EnumerationDescriptor;
 class EnumManager : public com::ObjectRoot<EnumManager>, public core::EnumValManagerBase {
  public:
   static constexpr com::InterfaceEntry<EnumManager> kInterfaceMap[] = {
-      com::entry<EnumManager, core::IValue>(),           com::entry<EnumManager, core::IContext>(),
-      com::entry<EnumManager, core::ValueCopy>(),        com::entry<EnumManager, core::IEnumValFactory>(),
-      com::entry<EnumManager, core::CollectionEnumerable>(), com::entry<EnumManager, core::IContextDefExt>()};
+      com::entry<EnumManager, core::IValue>(),
+      com::entry<EnumManager, core::IContext>(),
+      com::entry<EnumManager, core::ValueCopy>(),
+      com::entry<EnumManager, core::IEnumValFactory>(),
+      com::entry<EnumManager, core::CollectionEnumerable>(),
+      com::entry<EnumManager, core::IContextDefExt>()};
 
   /// enumeration is a catalogue row (static storage). Raises std::bad_alloc when out of memory.
   explicit EnumManager(const EnumerationDescriptor& enumeration);

@@ -14,6 +14,8 @@ EnumValueType::EnumValueType(const EnumerationDescriptor& enumeration)
 
 CLSID EnumValueType::getCLSID() { return m_enumeration.valueType; }
 
-const char16_t* EnumValueType::getTypeString(int32_t language) { return m_enumeration.typeName(language); }
+const char16_t* EnumValueType::getTypeString(int32_t language) {
+  return m_enumeration.typeName(language);
+}
 
 }  // namespace chart

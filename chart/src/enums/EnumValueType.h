@@ -17,7 +17,8 @@ class EnumValueType : public com::ObjectRoot<EnumValueType>,
                       public core::TypeObjectLifetime {
  public:
   static constexpr com::InterfaceEntry<EnumValueType> kInterfaceMap[] = {
-      com::entry<EnumValueType, core::IType>(), com::entry<EnumValueType, core::ValueDeserializer>(),
+      com::entry<EnumValueType, core::IType>(),
+      com::entry<EnumValueType, core::ValueDeserializer>(),
       com::entry<EnumValueType, core::EnumValTypeLink>()};
 
   /// enumeration is a catalogue row (static storage).

@@ -17,7 +17,8 @@ bool EnumerationsContextObject::getPropVal(int32_t prop, core::GenericValue& val
 CLSID EnumerationsContextObject::getTypeCLSID() { return ids::kCLSID_EnumerationsContextType; }
 
 HRESULT createEnumerationsContextObject(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<EnumerationsContextObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<EnumerationsContextObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                      out);
 }
 
 }  // namespace chart

@@ -29,7 +29,8 @@ class EnumerationsContextObject : public com::ObjectRoot<EnumerationsContextObje
   static constexpr com::InterfaceEntry<EnumerationsContextObject> kInterfaceMap[] = {
       com::entryAs<EnumerationsContextObject, core::IContextExt>(ids::kIID_IContext),
       com::entry<EnumerationsContextObject, EnumerationsContextMarker>(),
-      com::entryAs<EnumerationsContextObject, EnumerationsContextMarker>(ids::kIID_EnumerationsContextSecondMarker)};
+      com::entryAs<EnumerationsContextObject, EnumerationsContextMarker>(
+          ids::kIID_EnumerationsContextSecondMarker)};
 
   /// Property 0..70: the manager of that enumeration, created by its CLSID through the host (the
   /// host hands out one manager per enumeration); Null when the host cannot create it. False for

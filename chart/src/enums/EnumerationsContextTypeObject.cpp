@@ -25,20 +25,24 @@ const char16_t* EnumerationsContextTypeObject::getPropName(int32_t prop, int32_t
 
 bool EnumerationsContextTypeObject::isPropWritable(int32_t) { return false; }
 
-int32_t EnumerationsContextTypeObject::findProp(std::u16string_view name) { return m_names.findProp(this, name); }
+int32_t EnumerationsContextTypeObject::findProp(std::u16string_view name) {
+  return m_names.findProp(this, name);
+}
 
 int32_t EnumerationsContextTypeObject::findMethod(std::u16string_view name) {
   return m_names.findMethod(this, name);
 }
 
-bool EnumerationsContextTypeObject::getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) {
+bool EnumerationsContextTypeObject::getPropTypePattern(int32_t prop,
+                                                       core::TypeDomainPattern& pattern) {
   const EnumerationDescriptor* enumeration = enumerationAt(prop);
   if (!enumeration) return false;
   pattern = core::TypeDomainPattern(enumeration->factoryType);
   return true;
 }
 
-bool EnumerationsContextTypeObject::getDefaultTypeProvided(int32_t prop, core::TypeDomainPattern& pattern) {
+bool EnumerationsContextTypeObject::getDefaultTypeProvided(int32_t prop,
+                                                           core::TypeDomainPattern& pattern) {
   const EnumerationDescriptor* enumeration = enumerationAt(prop);
   if (!enumeration) return false;
   pattern = core::TypeDomainPattern(enumeration->valueType);

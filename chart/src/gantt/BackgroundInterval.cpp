@@ -17,7 +17,9 @@ namespace {
 constexpr int32_t kInnerFormatVersion = 0;
 
 // The item interface's bounds, which the empty date falls below.
-core::Date heldToRange(core::Date date) { return std::clamp(date, intervalDateMin(), intervalDateMax()); }
+core::Date heldToRange(core::Date date) {
+  return std::clamp(date, intervalDateMin(), intervalDateMax());
+}
 
 }  // namespace
 
@@ -27,9 +29,13 @@ com::ComPtr<IntervalColorTable> GanttChartBackgroundInterval::ownerColors() cons
   return com::queryInterface<IntervalColorTable>(m_owner);
 }
 
-core::Date GanttChartBackgroundInterval::getBegin() { return m_owner ? m_entry->first : core::Date(); }
+core::Date GanttChartBackgroundInterval::getBegin() {
+  return m_owner ? m_entry->first : core::Date();
+}
 
-void GanttChartBackgroundInterval::setBeginInRange(core::Date date) { moveBegin(heldToRange(date)); }
+void GanttChartBackgroundInterval::setBeginInRange(core::Date date) {
+  moveBegin(heldToRange(date));
+}
 
 void GanttChartBackgroundInterval::setEndInRange(core::Date date) { setEnd(heldToRange(date)); }
 
@@ -39,7 +45,8 @@ core::Color GanttChartBackgroundInterval::getColor() {
 }
 
 void GanttChartBackgroundInterval::setColor(const core::Color& color) {
-  if (com::ComPtr<IntervalColorTable> colors = ownerColors()) m_colorIndex = colors->colorSlot(color);
+  if (com::ComPtr<IntervalColorTable> colors = ownerColors())
+    m_colorIndex = colors->colorSlot(color);
 }
 
 void GanttChartBackgroundInterval::copyFrom(IUnknown* other) {
@@ -76,25 +83,38 @@ bool GanttChartBackgroundInterval::isOrdered() { return m_owner && !(m_end < m_e
 bool GanttChartBackgroundInterval::getPropVal(int32_t prop, core::GenericValue& value) {
   requireAliveEntry(isAttached());
   switch (prop) {
-    case kBegin: value.assign(getBegin()); return true;
-    case kEnd: value.assign(m_end); return true;
-    case kColor: putColorValue(value, getColor()); return true;
-    default: return false;
+    case kBegin:
+      value.assign(getBegin());
+      return true;
+    case kEnd:
+      value.assign(m_end);
+      return true;
+    case kColor:
+      putColorValue(value, getColor());
+      return true;
+    default:
+      return false;
   }
 }
 
 bool GanttChartBackgroundInterval::setPropVal(int32_t prop, const core::GenericValue& value) {
   requireAliveEntry(isAttached());
   switch (prop) {
-    case kBegin: moveBegin(entryDateOf(value)); return true;
-    case kEnd: setEnd(entryDateOf(value)); return true;
+    case kBegin:
+      moveBegin(entryDateOf(value));
+      return true;
+    case kEnd:
+      setEnd(entryDateOf(value));
+      return true;
     case kColor: {
       setColor(colorOf(value));
-      if (com::ComPtr<IntervalListNotifier> notifier = com::queryInterface<IntervalListNotifier>(m_owner))
+      if (com::ComPtr<IntervalListNotifier> notifier =
+              com::queryInterface<IntervalListNotifier>(m_owner))
         notifier->notifyScriptChange();
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -112,7 +132,8 @@ HRESULT GanttChartBackgroundInterval::save(core::IOutPersistenceStorage* storage
   });
 }
 
-GanttChartBackgroundInterval::StreamForm GanttChartBackgroundInterval::readStreamForm(core::ListInStream& stream) {
+GanttChartBackgroundInterval::StreamForm GanttChartBackgroundInterval::readStreamForm(
+    core::ListInStream& stream) {
   StreamForm form;
   stream.getBeginOfList();
   const int32_t version = stream.getInt();
@@ -133,11 +154,13 @@ void GanttChartBackgroundInterval::applyStreamForm(const StreamForm& form) {
 }
 
 HRESULT GanttChartBackgroundInterval::load(core::IInPersistenceStorage* storage) {
-  return loadFromStorage(storage, [&](core::ListInStream& stream) { applyStreamForm(readStreamForm(stream)); });
+  return loadFromStorage(
+      storage, [&](core::ListInStream& stream) { applyStreamForm(readStreamForm(stream)); });
 }
 
 HRESULT createGanttChartBackgroundIntervalInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartBackgroundInterval, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartBackgroundInterval, com::Aggregation::Supported>::create(outer, iid,
+                                                                                         out);
 }
 
 }  // namespace chart

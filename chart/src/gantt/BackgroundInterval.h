@@ -103,7 +103,9 @@ class GanttChartBackgroundInterval : public com::ObjectRoot<GanttChartBackground
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// The owner's colour table (null detached).

@@ -10,19 +10,20 @@ namespace chart {
 
 namespace {
 
-constinit core::ModuleClassRecord g_interval =
-    core::makeClassRecord(ids::kCLSID_GanttChartBackgroundInterval, &createGanttChartBackgroundIntervalInstance,
-                          core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_intervalType = core::makeClassRecord(
-    ids::kTYPE_GanttChartBackgroundInterval, &createGanttChartBackgroundIntervalTypeInstance, core::ClassKind::Shared,
-    kModuleName, &scriptTypeCategoryMap, &ganttChartBackgroundIntervalTypeNames);
-constinit core::ModuleClassRecord g_collection = core::makeClassRecord(
-    ids::kCLSID_GanttChartBackgroundIntervalCollection, &createGanttChartBackgroundIntervalCollectionInstance,
+constinit core::ModuleClassRecord g_interval = core::makeClassRecord(
+    ids::kCLSID_GanttChartBackgroundInterval, &createGanttChartBackgroundIntervalInstance,
     core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_collectionType =
-    core::makeClassRecord(ids::kTYPE_GanttChartBackgroundIntervalCollection,
-                          &createGanttChartBackgroundIntervalCollectionTypeInstance, core::ClassKind::Shared,
-                          kModuleName, &scriptTypeCategoryMap, &ganttChartBackgroundIntervalCollectionTypeNames);
+constinit core::ModuleClassRecord g_intervalType = core::makeClassRecord(
+    ids::kTYPE_GanttChartBackgroundInterval, &createGanttChartBackgroundIntervalTypeInstance,
+    core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap,
+    &ganttChartBackgroundIntervalTypeNames);
+constinit core::ModuleClassRecord g_collection = core::makeClassRecord(
+    ids::kCLSID_GanttChartBackgroundIntervalCollection,
+    &createGanttChartBackgroundIntervalCollectionInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_collectionType = core::makeClassRecord(
+    ids::kTYPE_GanttChartBackgroundIntervalCollection,
+    &createGanttChartBackgroundIntervalCollectionTypeInstance, core::ClassKind::Shared, kModuleName,
+    &scriptTypeCategoryMap, &ganttChartBackgroundIntervalCollectionTypeNames);
 
 }  // namespace
 

@@ -16,8 +16,8 @@ namespace {
 
 /// The date parameter p; core::parameter_type_mismatch(p) when it is missing or no date.
 core::Date dateParameter(const std::vector<core::GenericValue*>& params, int32_t p) {
-  const core::GenericValue* value = static_cast<std::size_t>(p) < params.size() ? params[static_cast<std::size_t>(p)]
-                                                                                 : nullptr;
+  const core::GenericValue* value =
+      static_cast<std::size_t>(p) < params.size() ? params[static_cast<std::size_t>(p)] : nullptr;
   if (!value || !value->isDate()) throw core::parameter_type_mismatch(p);
   return value->getDate();
 }
@@ -37,7 +37,8 @@ com::ComPtr<IntervalList> GanttChartBackgroundIntervalCollection::create() {
 
 HRESULT GanttChartBackgroundIntervalCollection::finalConstruct() {
   m_extension = makeExtension(ids::kIID_BackgroundIntervalsExtension, asUnknown());
-  if (com::ComPtr<BackgroundIntervalsExtension> hook = com::queryInterface<BackgroundIntervalsExtension>(m_extension.get()))
+  if (com::ComPtr<BackgroundIntervalsExtension> hook =
+          com::queryInterface<BackgroundIntervalsExtension>(m_extension.get()))
     hook->attach(this);
   return S_OK;
 }
@@ -58,13 +59,14 @@ com::ComPtr<IntervalListMember> GanttChartBackgroundIntervalCollection::makeInte
   return createProcessObject<IntervalListMember>(ids::kCLSID_GanttChartBackgroundInterval);
 }
 
-IntervalEntry GanttChartBackgroundIntervalCollection::attach(const com::ComPtr<IntervalListMember>& interval,
-                                                             core::Date begin) {
+IntervalEntry GanttChartBackgroundIntervalCollection::attach(
+    const com::ComPtr<IntervalListMember>& interval, core::Date begin) {
   interval->setOwner(self());
   return m_entries.insert(begin, interval);
 }
 
-com::ComPtr<IntervalEndAccess> GanttChartBackgroundIntervalCollection::addInterval(core::Date begin, core::Date end) {
+com::ComPtr<IntervalEndAccess> GanttChartBackgroundIntervalCollection::addInterval(core::Date begin,
+                                                                                   core::Date end) {
   com::ComPtr<IntervalListMember> interval = makeInterval();
   com::ComPtr<IntervalEndAccess> endAccess = com::queryInterface<IntervalEndAccess>(interval.get());
   if (!endAccess) return nullptr;
@@ -83,7 +85,8 @@ void GanttChartBackgroundIntervalCollection::moveEntry(IntervalEntry entry, core
 }
 
 void GanttChartBackgroundIntervalCollection::onEndChanged(IntervalEntry entry) {
-  com::ComPtr<IntervalEndAccess> interval = com::queryInterface<IntervalEndAccess>(entry->second.get());
+  com::ComPtr<IntervalEndAccess> interval =
+      com::queryInterface<IntervalEndAccess>(entry->second.get());
   if (interval) m_entries.noteDuration(interval->getEnd() - entry->first);
 }
 
@@ -141,7 +144,8 @@ HRESULT GanttChartBackgroundIntervalCollection::EnumConnectionPoints(IEnumConnec
   return com::createConnectionPointEnumerator(points, out);
 }
 
-HRESULT GanttChartBackgroundIntervalCollection::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
+HRESULT GanttChartBackgroundIntervalCollection::FindConnectionPoint(const IID& iid,
+                                                                    IConnectionPoint** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   for (AnnotationConnectionPoint* point : {&m_scriptChanges, &m_rowChanges, &m_broadcasts}) {
@@ -169,14 +173,17 @@ bool GanttChartBackgroundIntervalCollection::call(int32_t method, core::GenericV
     case kCount:
       if (result) result->assign(core::Numeric(count()));
       return true;
-    case kClear: clearAll(); break;
+    case kClear:
+      clearAll();
+      break;
     case kDelete: {
       com::ComPtr<IntervalListMember> interval = objectParameter<IntervalListMember>(params, 0);
       if (interval->getOwner() != self()) throw core::parameter_value_mismatch(0);
       remove(interval.get());
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   fireScriptChange();
   return true;
@@ -186,8 +193,10 @@ com::ComPtr<core::CollectionEnumerator> GanttChartBackgroundIntervalCollection::
   return IntervalListEnumerator::make(this);
 }
 
-HRESULT createGanttChartBackgroundIntervalCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartBackgroundIntervalCollection, com::Aggregation::Supported>::create(outer, iid, out);
+HRESULT createGanttChartBackgroundIntervalCollectionInstance(IUnknown* outer, const IID& iid,
+                                                             void** out) {
+  return com::Creator<GanttChartBackgroundIntervalCollection, com::Aggregation::Supported>::create(
+      outer, iid, out);
 }
 
 }  // namespace chart

@@ -36,18 +36,19 @@ using IntervalRowAccess = ListEditSource;
 /// unused ones. Loading reads versions 0 (no colour table), 1, 2 (a bool after the table) and 3;
 /// a count beyond what the stream holds or any damage raises and leaves the collection as it
 /// was; a colour index that names no colour of the loaded table takes the default colour.
-class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChartBackgroundIntervalCollection>,
-                                               public IntervalList,
-                                               public IntervalListControl,
-                                               public core::PersistentObject,
-                                               public IntervalRowAccess,
-                                               public IConnectionPointContainer,
-                                               public core::ValueImplBase,
-                                               public core::IContextExtImplBase,
-                                               public ScriptContextDefExt,
-                                               public core::CollectionEnumerable,
-                                               public IntervalColorTable,
-                                               public IntervalListNotifier {
+class GanttChartBackgroundIntervalCollection
+    : public com::ObjectRoot<GanttChartBackgroundIntervalCollection>,
+      public IntervalList,
+      public IntervalListControl,
+      public core::PersistentObject,
+      public IntervalRowAccess,
+      public IConnectionPointContainer,
+      public core::ValueImplBase,
+      public core::IContextExtImplBase,
+      public ScriptContextDefExt,
+      public core::CollectionEnumerable,
+      public IntervalColorTable,
+      public IntervalListNotifier {
  public:
   using Self = GanttChartBackgroundIntervalCollection;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
@@ -120,9 +121,13 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
   // IntervalColorTable
   void clearColors() override { m_colors.clear(); }
   uint32_t colorCount() override { return m_colors.count(); }
-  uint32_t colorSlot(const core::Color& color) override { return m_colors.intern(BackgroundIntervalColor{color}); }
+  uint32_t colorSlot(const core::Color& color) override {
+    return m_colors.intern(BackgroundIntervalColor{color});
+  }
   const core::Color& colorAt(uint32_t index) override { return m_colors.recordAt(index).color; }
-  void compactColors(const std::map<uint32_t, uint32_t>& positions) override { m_colors.reorder(positions); }
+  void compactColors(const std::map<uint32_t, uint32_t>& positions) override {
+    m_colors.reorder(positions);
+  }
 
   // IntervalListNotifier
   void notifyScriptChange() override;
@@ -156,7 +161,8 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
 
   // core::IValue and core::IContext
   CLSID getTypeCLSID() override { return ids::kTYPE_GanttChartBackgroundIntervalCollection; }
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::CollectionEnumerable
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
@@ -167,7 +173,9 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   IntervalList* self() { return this; }
@@ -189,6 +197,7 @@ class GanttChartBackgroundIntervalCollection : public com::ObjectRoot<GanttChart
 };
 
 /// The creator of the collection class (plain or aggregated), extension step included.
-HRESULT createGanttChartBackgroundIntervalCollectionInstance(IUnknown* outer, const IID& iid, void** out);
+HRESULT createGanttChartBackgroundIntervalCollectionInstance(IUnknown* outer, const IID& iid,
+                                                             void** out);
 
 }  // namespace chart

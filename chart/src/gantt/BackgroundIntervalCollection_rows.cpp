@@ -39,30 +39,42 @@ bool GanttChartBackgroundIntervalCollection::makeRowRecord(IUnknown* row, ListRo
   return true;
 }
 
-bool GanttChartBackgroundIntervalCollection::getCell(IUnknown* row, int32_t cell, core::GenericValue& value) {
-  com::ComPtr<BackgroundIntervalItem> interval = com::queryInterface<BackgroundIntervalItem>(memberOfRow(row).get());
+bool GanttChartBackgroundIntervalCollection::getCell(IUnknown* row, int32_t cell,
+                                                     core::GenericValue& value) {
+  com::ComPtr<BackgroundIntervalItem> interval =
+      com::queryInterface<BackgroundIntervalItem>(memberOfRow(row).get());
   if (!interval) return false;
   switch (cell) {
-    case kBeginCell: value.assign(interval->getBegin()); return true;
-    case kEndCell: value.assign(interval->getEnd()); return true;
-    case kColorCell: putColorValue(value, interval->getColor()); return true;
-    default: return false;
+    case kBeginCell:
+      value.assign(interval->getBegin());
+      return true;
+    case kEndCell:
+      value.assign(interval->getEnd());
+      return true;
+    case kColorCell:
+      putColorValue(value, interval->getColor());
+      return true;
+    default:
+      return false;
   }
 }
 
-void GanttChartBackgroundIntervalCollection::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) {
+void GanttChartBackgroundIntervalCollection::navigate(com::ComPtr<IUnknown>& out, IUnknown* row,
+                                                      int32_t direction) {
   com::ComPtr<IntervalListMember> interval = memberOfRow(row);
   const int32_t index = interval ? m_entries.positionOf(interval.get()) : -1;
-  out = navigateListRows(count(), row, index, direction,
-                         [&](uint32_t position) { return rowOf(m_entries.at(position)->second.get()); });
+  out = navigateListRows(count(), row, index, direction, [&](uint32_t position) {
+    return rowOf(m_entries.at(position)->second.get());
+  });
 }
 
-void GanttChartBackgroundIntervalCollection::insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool, int32_t,
-                                                       IUnknown* parent) {
+void GanttChartBackgroundIntervalCollection::insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool,
+                                                       int32_t, IUnknown* parent) {
   out = nullptr;
   if (parent) return;
   const core::Date begin = core::Date::getCurrentDate().begOfDay();
-  com::ComPtr<IntervalEndAccess> added = addInterval(begin, begin + core::DateSpan(int64_t{core::Date::kTicksPerDay}));
+  com::ComPtr<IntervalEndAccess> added =
+      addInterval(begin, begin + core::DateSpan(int64_t{core::Date::kTicksPerDay}));
   if (!added) return;
   out = rowOf(com::queryInterface<IntervalListMember>(added.get()).get());
   fireRowChange();
@@ -88,19 +100,25 @@ bool GanttChartBackgroundIntervalCollection::deleteRow(IUnknown* row) {
   return true;
 }
 
-bool GanttChartBackgroundIntervalCollection::setCell(IUnknown* row, int32_t cell, const core::GenericValue& value) {
+bool GanttChartBackgroundIntervalCollection::setCell(IUnknown* row, int32_t cell,
+                                                     const core::GenericValue& value) {
   com::ComPtr<IntervalListMember> interval = memberOfRow(row);
   if (!interval) return false;
   // A value that is no date writes the empty date.
   const core::Date date = value.isDate() ? value.getDate() : core::Date();
   switch (cell) {
-    case kBeginCell: interval->moveBegin(date); break;
-    case kEndCell: com::queryInterface<IntervalEndAccess>(interval.get())->setEnd(date); break;
+    case kBeginCell:
+      interval->moveBegin(date);
+      break;
+    case kEndCell:
+      com::queryInterface<IntervalEndAccess>(interval.get())->setEnd(date);
+      break;
     case kColorCell:
       if (!queryColorValue(value.getIValue())) return false;
       com::queryInterface<BackgroundIntervalItem>(interval.get())->setColor(colorOf(value));
       break;
-    default: return false;
+    default:
+      return false;
   }
   fireRowChange();
   return true;

@@ -39,7 +39,8 @@ StagedCollection readCollection(core::ListInStream& stream) {
   stream.getBeginOfList();
   const int32_t listVersion = stream.getInt();
   const uint32_t count = stream.getUInt();
-  if (count > stream.remaining() / kMinIntervalBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  if (count > stream.remaining() / kMinIntervalBytes)
+    throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   staged.intervals.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {
     const core::Date begin = stream.getDate();
@@ -66,9 +67,11 @@ StagedCollection readCollection(core::ListInStream& stream) {
 void GanttChartBackgroundIntervalCollection::compactColorsInUse() {
   std::map<uint32_t, uint32_t> positions;
   for (auto& [begin, interval] : m_entries) {
-    com::ComPtr<ChartItemColorRef> colorRef = com::queryInterface<ChartItemColorRef>(interval.get());
+    com::ComPtr<ChartItemColorRef> colorRef =
+        com::queryInterface<ChartItemColorRef>(interval.get());
     if (!colorRef) continue;
-    const auto [it, first] = positions.emplace(colorRef->getColorId(), static_cast<uint32_t>(positions.size()));
+    const auto [it, first] =
+        positions.emplace(colorRef->getColorId(), static_cast<uint32_t>(positions.size()));
     colorRef->setColorId(it->second);
   }
   compactColors(positions);
@@ -89,7 +92,8 @@ HRESULT GanttChartBackgroundIntervalCollection::save(core::IOutPersistenceStorag
     stream.put(count());
     for (auto& [begin, interval] : m_entries) {
       stream.put(begin);
-      com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(interval.get());
+      com::ComPtr<core::PersistentObject> persistent =
+          com::queryInterface<core::PersistentObject>(interval.get());
       if (!persistent) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
       com::throwIfFailed(persistent->save(storage));
     }
@@ -121,15 +125,18 @@ HRESULT GanttChartBackgroundIntervalCollection::load(core::IInPersistenceStorage
     for (std::size_t i = 0; i < intervals.size(); ++i) {
       attach(intervals[i], staged.intervals[i].begin);
       if (staged.intervals[i].form.colorIndex)
-        com::queryInterface<ChartItemColorRef>(intervals[i].get())->setColorId(*staged.intervals[i].form.colorIndex);
+        com::queryInterface<ChartItemColorRef>(intervals[i].get())
+            ->setColorId(*staged.intervals[i].form.colorIndex);
     }
     m_entries.setStatistics(staged.maxBeginGap.value_or(maxBeginGap()), staged.maxDuration);
     if (staged.colors) m_colors = std::move(*staged.colors);
     // An index that names no colour of the table would read past it: such an interval takes the
     // default colour.
     for (const com::ComPtr<IntervalListMember>& interval : intervals) {
-      com::ComPtr<ChartItemColorRef> colorRef = com::queryInterface<ChartItemColorRef>(interval.get());
-      if (colorRef->getColorId() >= colorCount()) colorRef->setColorId(colorSlot(defaultBackgroundIntervalColor()));
+      com::ComPtr<ChartItemColorRef> colorRef =
+          com::queryInterface<ChartItemColorRef>(interval.get());
+      if (colorRef->getColorId() >= colorCount())
+        colorRef->setColorId(colorSlot(defaultBackgroundIntervalColor()));
     }
   });
 }

@@ -9,7 +9,9 @@ struct BackgroundIntervalColor {
   core::Color color;
 };
 
-inline auto colorRecordKey(const BackgroundIntervalColor& record) { return colorOrderKey(record.color); }
+inline auto colorRecordKey(const BackgroundIntervalColor& record) {
+  return colorOrderKey(record.color);
+}
 
 /// A colour's list: {version 0, the colour in the platform's list form}; the reader skips what a
 /// newer writer added and raises core::Exception on damage.

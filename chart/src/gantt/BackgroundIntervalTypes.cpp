@@ -11,8 +11,10 @@ namespace chart {
 
 namespace {
 
-const core::TermPair kIntervalTypeName{u"GanttChartBackgroundInterval", u"ИнтервалФонаДиаграммыГанта"};
-const core::TermPair kCollectionTypeName{u"GanttChartBackgroundIntervalCollection", u"ИнтервалыФонаДиаграммыГанта"};
+const core::TermPair kIntervalTypeName{u"GanttChartBackgroundInterval",
+                                       u"ИнтервалФонаДиаграммыГанта"};
+const core::TermPair kCollectionTypeName{u"GanttChartBackgroundIntervalCollection",
+                                         u"ИнтервалыФонаДиаграммыГанта"};
 
 const core::TermPair kBeginName{u"Begin", u"Начало"};
 const core::TermPair kEndName{u"End", u"Конец"};
@@ -28,8 +30,10 @@ core::TypeDomainPattern typeOf(const GUID& type) { return core::TypeDomainPatter
 
 const std::vector<PropertyRow>& intervalProperties() {
   static const std::vector<PropertyRow> rows = {
-      {nullptr, nullptr, &kBeginName, nullptr, true, true, GanttChartBackgroundInterval::kBegin, typeOf(ids::kTYPE_Date)},
-      {nullptr, nullptr, &kEndName, nullptr, true, true, GanttChartBackgroundInterval::kEnd, typeOf(ids::kTYPE_Date)},
+      {nullptr, nullptr, &kBeginName, nullptr, true, true, GanttChartBackgroundInterval::kBegin,
+       typeOf(ids::kTYPE_Date)},
+      {nullptr, nullptr, &kEndName, nullptr, true, true, GanttChartBackgroundInterval::kEnd,
+       typeOf(ids::kTYPE_Date)},
       {nullptr, nullptr, &kColorName, nullptr, true, true, GanttChartBackgroundInterval::kColor,
        typeOf(ids::kTYPE_Color)},
   };
@@ -40,7 +44,12 @@ const std::vector<MethodRow>& collectionMethods() {
   using Collection = GanttChartBackgroundIntervalCollection;
   const DefaultValueEntry required;
   static const std::vector<MethodRow> rows = {
-      {nullptr, &kAddName, 2, true, {required, required}, Collection::kAdd,
+      {nullptr,
+       &kAddName,
+       2,
+       true,
+       {required, required},
+       Collection::kAdd,
        typeOf(ids::kTYPE_GanttChartBackgroundInterval)},
       {nullptr, &kCountName, 0, true, {}, Collection::kCount, typeOf(ids::kTYPE_Number)},
       {nullptr, &kClearName, 0, false, {}, Collection::kClear, core::TypeDomainPattern()},
@@ -51,12 +60,16 @@ const std::vector<MethodRow>& collectionMethods() {
 
 const ParamDescription kAddParams[] = {{&kBeginningName, true, typeOf(ids::kTYPE_Date)},
                                        {&kEndName, true, typeOf(ids::kTYPE_Date)}};
-const ParamDescription kDeleteParams[] = {{&kIntervalName, true, typeOf(ids::kTYPE_GanttChartBackgroundInterval)}};
-const MethodParamDescription kCollectionDescribed[] = {{&kAddName, kAddParams}, {&kDeleteName, kDeleteParams}};
+const ParamDescription kDeleteParams[] = {
+    {&kIntervalName, true, typeOf(ids::kTYPE_GanttChartBackgroundInterval)}};
+const MethodParamDescription kCollectionDescribed[] = {{&kAddName, kAddParams},
+                                                       {&kDeleteName, kDeleteParams}};
 
 constinit MethodIndexCache g_collectionMethodIndexes;
 
-com::ComPtr<core::IValue> newInterval() { return com::makeObject<GanttChartBackgroundInterval, core::IValue>(); }
+com::ComPtr<core::IValue> newInterval() {
+  return com::makeObject<GanttChartBackgroundInterval, core::IValue>();
+}
 
 com::ComPtr<core::IValue> newCollection() {
   return GanttChartBackgroundIntervalCollection::create().as<core::IValue>();
@@ -75,28 +88,35 @@ const GanttEntryTypeDescription& intervalType() {
 }
 
 const GanttEntryTypeDescription& collectionType() {
-  static const GanttEntryTypeDescription description{&ids::kTYPE_GanttChartBackgroundIntervalCollection,
-                                                     &kCollectionTypeName,
-                                                     ScriptTables{{}, collectionMethods()},
-                                                     "IDS_TYPE_PRESENTATION_GCHBIS",
-                                                     &newCollection,
-                                                     &ids::kTYPE_GanttChartBackgroundInterval,
-                                                     kCollectionDescribed,
-                                                     &g_collectionMethodIndexes};
+  static const GanttEntryTypeDescription description{
+      &ids::kTYPE_GanttChartBackgroundIntervalCollection,
+      &kCollectionTypeName,
+      ScriptTables{{}, collectionMethods()},
+      "IDS_TYPE_PRESENTATION_GCHBIS",
+      &newCollection,
+      &ids::kTYPE_GanttChartBackgroundInterval,
+      kCollectionDescribed,
+      &g_collectionMethodIndexes};
   return description;
 }
 
 }  // namespace
 
-HRESULT createGanttChartBackgroundIntervalTypeInstance(IUnknown* outer, const IID& iid, void** out) {
+HRESULT createGanttChartBackgroundIntervalTypeInstance(IUnknown* outer, const IID& iid,
+                                                       void** out) {
   return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, intervalType());
 }
 
-HRESULT createGanttChartBackgroundIntervalCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
+HRESULT createGanttChartBackgroundIntervalCollectionTypeInstance(IUnknown* outer, const IID& iid,
+                                                                 void** out) {
   return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, collectionType());
 }
 
-core::ScriptNameList ganttChartBackgroundIntervalTypeNames() { return scriptTypeNames<kIntervalTypeName>(); }
-core::ScriptNameList ganttChartBackgroundIntervalCollectionTypeNames() { return scriptTypeNames<kCollectionTypeName>(); }
+core::ScriptNameList ganttChartBackgroundIntervalTypeNames() {
+  return scriptTypeNames<kIntervalTypeName>();
+}
+core::ScriptNameList ganttChartBackgroundIntervalCollectionTypeNames() {
+  return scriptTypeNames<kCollectionTypeName>();
+}
 
 }  // namespace chart

@@ -10,7 +10,8 @@ namespace chart {
 /// The creators of the two type classes (no outer object). A new value of the interval type is
 /// detached from the start; one of the collection type belongs to no chart.
 HRESULT createGanttChartBackgroundIntervalTypeInstance(IUnknown* outer, const IID& iid, void** out);
-HRESULT createGanttChartBackgroundIntervalCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out);
+HRESULT createGanttChartBackgroundIntervalCollectionTypeInstance(IUnknown* outer, const IID& iid,
+                                                                 void** out);
 
 /// The script names {English, Russian, null} of the two types.
 core::ScriptNameList ganttChartBackgroundIntervalTypeNames();

@@ -11,10 +11,14 @@ uint64_t keyOf(uint32_t point, uint32_t series) { return (uint64_t{point} << 32)
 
 }  // namespace
 
-bool GanttCellWalk::isShown(uint64_t key) const { return m_showEmptyValues || m_data.hasIntervals(key); }
+bool GanttCellWalk::isShown(uint64_t key) const {
+  return m_showEmptyValues || m_data.hasIntervals(key);
+}
 
 uint32_t GanttCellWalk::stepPoint(uint32_t point, bool forward, bool siblings) const {
-  if (siblings) return forward ? m_points.getNextShownSiblingId(point) : m_points.getPreviousShownSiblingId(point);
+  if (siblings)
+    return forward ? m_points.getNextShownSiblingId(point)
+                   : m_points.getPreviousShownSiblingId(point);
   return forward ? m_points.getNextShownId(point) : m_points.getPreviousShownId(point);
 }
 

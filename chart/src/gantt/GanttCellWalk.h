@@ -14,7 +14,8 @@ class GanttChartData;
 /// shown cells, and for a point none of whose cells is shown one key, its last cell.
 class GanttCellWalk {
  public:
-  GanttCellWalk(IChartItemStore& points, IChartItemStore& series, const GanttChartData& data, bool showEmptyValues)
+  GanttCellWalk(IChartItemStore& points, IChartItemStore& series, const GanttChartData& data,
+                bool showEmptyValues)
       : m_points(points), m_series(series), m_data(data), m_showEmptyValues(showEmptyValues) {}
 
   bool isShown(uint64_t key) const;

@@ -24,7 +24,9 @@ constexpr int32_t kFixedScaleUnitDay = 30;
 /// The interval representation of charts made for versions up to 8.3.22.
 constexpr int32_t kLegacyIntervalRepresentation = 3;
 
-bool isMode(int32_t mode, GanttSelectionMode wanted) { return mode == static_cast<int32_t>(wanted); }
+bool isMode(int32_t mode, GanttSelectionMode wanted) {
+  return mode == static_cast<int32_t>(wanted);
+}
 
 }  // namespace
 
@@ -67,7 +69,8 @@ HRESULT GanttChart::finalConstruct() {
     chart->setRefreshEnabled(true);
   }
   if (!m_members.createDataColumns()) return E_FAIL;
-  if (compatibilityVersion() < kVersion8_3_23) m_intervalRepresentation = kLegacyIntervalRepresentation;
+  if (compatibilityVersion() < kVersion8_3_23)
+    m_intervalRepresentation = kLegacyIntervalRepresentation;
   return S_OK;
 }
 
@@ -169,7 +172,8 @@ void GanttChart::buildSampleData(bool rebuild) {
 
   for (size_t i = 0; i < keys.size(); ++i) {
     com::ComPtr<IGanttChartValue> value = m_data.getValueObject(keys[i], true, true);
-    com::ComPtr<IChartItem> point = m_samplePointStore->getItem(static_cast<uint32_t>(keys[i] >> 32));
+    com::ComPtr<IChartItem> point =
+        m_samplePointStore->getItem(static_cast<uint32_t>(keys[i] >> 32));
     if (value && point) value->setText(point->getText());
     if (value) fillSampleValueData(*value);
   }
@@ -220,7 +224,8 @@ void GanttChart::notifyChanged(int32_t) {
 void GanttChart::intervalChanged(IGanttChartInterval* interval) {
   if (!interval) return;
   auto [first, last] = m_data.intervals().equal_range(interval->getValueId());
-  if (std::none_of(first, last, [&](const auto& entry) { return entry.second.get() == interval; })) return;
+  if (std::none_of(first, last, [&](const auto& entry) { return entry.second.get() == interval; }))
+    return;
   dataChanged(0, 0);
 }
 
@@ -241,7 +246,8 @@ HRESULT GanttChart::recalculate() {
   IChartItemStore* points = getPointStore();
   IChartItemStore* series = getSeriesStore();
   if (!isHostRuntimeMode() && points && series)
-    sample = points->isEmpty() || points->isSampleData() || series->isEmpty() || series->isSampleData();
+    sample =
+        points->isEmpty() || points->isSampleData() || series->isEmpty() || series->isSampleData();
   if (com::ComPtr<host::ChartHostExtension> extension =
           com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
     sample = sample || extension->isSampleDataShown() || extension->isSampleDataPreferred();
@@ -258,7 +264,8 @@ HRESULT GanttChart::recalculate() {
 
 void GanttChart::beginUpdate() {
   m_updatesSuspended = true;
-  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension()))
+  if (com::ComPtr<GanttChartHostEvents> host =
+          com::queryInterface<GanttChartHostEvents>(extension()))
     host->updateBegun();
 }
 
@@ -274,7 +281,8 @@ void GanttChart::setShowEmptyValues(bool value) {
   m_showEmptyValues = value;
 }
 
-com::ComPtr<IChartItem> GanttChart::itemOfKey(IChartItemStore* store, uint64_t valueId, bool point) {
+com::ComPtr<IChartItem> GanttChart::itemOfKey(IChartItemStore* store, uint64_t valueId,
+                                              bool point) {
   if (!store) return nullptr;
   return store->getItem(static_cast<uint32_t>(point ? valueId >> 32 : valueId));
 }
@@ -326,7 +334,8 @@ uint64_t GanttChart::lastValueKeyOfPoint(uint32_t point) {
 std::vector<uint64_t> GanttChart::getValueKeys() {
   std::vector<uint64_t> keys;
   withCellWalk([&](const GanttCellWalk& walk) {
-    for (uint64_t key = walk.nextValueKey(0); key != 0; key = walk.nextValueKey(key)) keys.push_back(key);
+    for (uint64_t key = walk.nextValueKey(0); key != 0; key = walk.nextValueKey(key))
+      keys.push_back(key);
   });
   return keys;
 }
@@ -386,7 +395,8 @@ core::Date GanttChart::getVisibleBegin(LayoutEngine* engine) {
   if (engine != getLayoutEngine() && !(chart && chart->recomputesAreaRects())) return begin;
   if (m_scrollAnchorPending) return m_scrollAnchor;
   if (m_contentWidth == 0) return begin;
-  const uint32_t position = chart ? static_cast<uint32_t>(getChart()->getHorizontalScrollPosition()) : 0;
+  const uint32_t position =
+      chart ? static_cast<uint32_t>(getChart()->getHorizontalScrollPosition()) : 0;
   const core::DateSpan span = end - begin;
   if (position == 0 || span.ticks() == 0) return begin;
   const double fraction = m_contentWidth < 1 ? 0.0 : static_cast<double>(position) / m_contentWidth;
@@ -410,12 +420,14 @@ void GanttChart::setValueSelectionMode(int32_t mode) {
 }
 
 void GanttChart::fireValueSelectionChanged() {
-  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension()))
+  if (com::ComPtr<GanttChartHostEvents> host =
+          com::queryInterface<GanttChartHostEvents>(extension()))
     host->valueSelectionChanged();
 }
 
 void GanttChart::fireIntervalSelectionChanged() {
-  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension()))
+  if (com::ComPtr<GanttChartHostEvents> host =
+          com::queryInterface<GanttChartHostEvents>(extension()))
     host->intervalSelectionChanged();
 }
 
@@ -436,7 +448,8 @@ void GanttChart::selectValue(uint64_t key, bool scrollIntoView, bool applyScroll
     newTop = rowTopToShow(row - rows.begin(), total, visible);
   if (applyScroll) {
     if (newTop != top) {
-      if (IChart* chart = getChart()) chart->scrollBy(static_cast<int32_t>(newTop - top), host::kScrollBarVertical);
+      if (IChart* chart = getChart())
+        chart->scrollBy(static_cast<int32_t>(newTop - top), host::kScrollBarVertical);
       if (com::ComPtr<host::ChartHostExtension> extension =
               com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
         extension->scrollNotice(1);
@@ -457,7 +470,8 @@ uint64_t GanttChart::rowKeyOfInterval(uint64_t intervalId) {
   return 0;
 }
 
-void GanttChart::selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) {
+void GanttChart::selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll,
+                                bool fireEvent) {
   if (isMode(m_intervalSelectionMode, GanttSelectionMode::None)) return;
   const uint64_t key = rowKeyOfInterval(intervalId);
   if (key == 0) return;
@@ -499,7 +513,8 @@ namespace {
 /// existing keys and the current key when it exists; in single mode the current key alone when
 /// it exists; otherwise nothing.
 template <class Exists>
-IdSelection fitSelection(const IdSelection& old, int32_t mode, const std::vector<uint64_t>& order, Exists exists) {
+IdSelection fitSelection(const IdSelection& old, int32_t mode, const std::vector<uint64_t>& order,
+                         Exists exists) {
   IdSelection fitted;
   if (isMode(mode, GanttSelectionMode::Multiple)) {
     for (uint64_t key : order)
@@ -520,7 +535,9 @@ void GanttChart::revalidateValueSelection() {
     return;
   }
   const std::vector<uint64_t> rows = getValueKeys();
-  auto isRow = [&](uint64_t key) { return key != 0 && std::find(rows.begin(), rows.end(), key) != rows.end(); };
+  auto isRow = [&](uint64_t key) {
+    return key != 0 && std::find(rows.begin(), rows.end(), key) != rows.end();
+  };
   IdSelection fitted = fitSelection(m_valueSelection, m_valueSelectionMode, rows, isRow);
   if (fitted == m_valueSelection) return;
   m_valueSelection = std::move(fitted);
@@ -528,7 +545,8 @@ void GanttChart::revalidateValueSelection() {
 }
 
 void GanttChart::revalidateIntervalSelection() {
-  if (isMode(m_intervalSelectionMode, GanttSelectionMode::None) && !m_intervalSelection.keys.empty()) {
+  if (isMode(m_intervalSelectionMode, GanttSelectionMode::None) &&
+      !m_intervalSelection.keys.empty()) {
     m_intervalSelection.clear();
     fireIntervalSelectionChanged();
     return;
@@ -539,7 +557,9 @@ void GanttChart::revalidateIntervalSelection() {
     for (auto entry = first; entry != last; ++entry)
       if (entry->second->getId() != 0) ids.push_back(entry->second->getId());
   }
-  auto exists = [&](uint64_t id) { return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end(); };
+  auto exists = [&](uint64_t id) {
+    return id != 0 && std::find(ids.begin(), ids.end(), id) != ids.end();
+  };
   IdSelection fitted = fitSelection(m_intervalSelection, m_intervalSelectionMode, ids, exists);
   if (!exists(m_lastCurrentIntervalId)) m_lastCurrentIntervalId = 0;
   if (fitted == m_intervalSelection) return;

@@ -24,7 +24,6 @@
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/GanttLayoutIds.h"
-#include "platform/com/ids/GanttLayoutIds.h"
 #include "platform/com/ids/HostIds.h"
 #include "platform/core/Line.h"
 
@@ -75,7 +74,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void intervalChanged(IGanttChartInterval* interval) override;
   void dataChanged(int32_t unused1, int32_t unused2) override;
   xmob::IXmobFactory* getXmobFactory() override { return xmobFactory(); }
-  GanttLinkRange getLinkRange(uint64_t intervalId) override { return m_data.getLinkRange(intervalId); }
+  GanttLinkRange getLinkRange(uint64_t intervalId) override {
+    return m_data.getLinkRange(intervalId);
+  }
   uint32_t getLinkCount(uint64_t intervalId) override { return m_data.getLinkCount(intervalId); }
   void removeLinksOf(uint64_t intervalId) override { m_data.removeLinksOf(intervalId); }
   void removeLink(IGanttChartLink* link) override { m_data.removeLink(link); }
@@ -96,7 +97,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   }
   bool getShowEmptyValues() override { return m_showEmptyValues; }
   void setShowEmptyValues(bool value) override;
-  com::ComPtr<IChartItem> getPointOfKey(uint64_t valueId) override { return itemOfKey(getPointStore(), valueId, true); }
+  com::ComPtr<IChartItem> getPointOfKey(uint64_t valueId) override {
+    return itemOfKey(getPointStore(), valueId, true);
+  }
   com::ComPtr<IChartItem> getSeriesOfKey(uint64_t valueId) override {
     return itemOfKey(getSeriesStore(), valueId, false);
   }
@@ -112,7 +115,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   com::ComPtr<IChartItem> getActiveSeriesOfKey(uint64_t valueId) override {
     return itemOfKey(getActiveSeriesStore(), valueId, false);
   }
-  IChartItemStore* getActivePointStore() override { return m_sampleDataActive ? m_samplePointStore.get() : getPointStore(); }
+  IChartItemStore* getActivePointStore() override {
+    return m_sampleDataActive ? m_samplePointStore.get() : getPointStore();
+  }
   IChartItemStore* getActiveSeriesStore() override {
     return m_sampleDataActive ? m_sampleSeriesStore.get() : getSeriesStore();
   }
@@ -151,10 +156,14 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   bool getVerticalScroll() override { return m_settings.verticalScroll; }
   void setVerticalScroll(bool value) override { m_settings.verticalScroll = value; }
   int32_t getValueTextRepresentation() override { return m_settings.valueTextRepresentation; }
-  void setValueTextRepresentation(int32_t value) override { m_settings.valueTextRepresentation = value; }
+  void setValueTextRepresentation(int32_t value) override {
+    m_settings.valueTextRepresentation = value;
+  }
   const core::LocalWString* getPlotAreaTitle() override { return &m_settings.plotAreaTitle; }
   tql::WString getPlotAreaTitleText(std::u16string_view language) override;
-  void setPlotAreaTitle(const core::LocalWString& title) override { m_settings.plotAreaTitle = title; }
+  void setPlotAreaTitle(const core::LocalWString& title) override {
+    m_settings.plotAreaTitle = title;
+  }
   core::Color getOutboundWholeIntervalColor() override;
   void setOutboundWholeIntervalColor(const core::Color& color) override;
   IntervalListNotifier* getBackgroundIntervalList() override;
@@ -197,7 +206,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   int32_t getTextPlacement(bool resolve) override;
   void setTextPlacement(int32_t value) override { m_settings.textPlacement = value; }
   int32_t getIntervalTextRepresentation(bool resolve) override;
-  void setIntervalTextRepresentation(int32_t value) override { m_settings.intervalTextRepresentation = value; }
+  void setIntervalTextRepresentation(int32_t value) override {
+    m_settings.intervalTextRepresentation = value;
+  }
   bool getPointRowLines() override { return m_settings.pointRowLines; }
   void setPointRowLines(bool value) override { m_settings.pointRowLines = value; }
   bool getHostOption4() override { return m_settings.hostOption4; }
@@ -208,7 +219,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   int32_t getIntervalSelectionMode() override { return m_intervalSelectionMode; }
   void setIntervalSelectionMode(int32_t mode) override;
   void getSelectedIntervals(IdSelection& out) override { out = m_intervalSelection; }
-  void setSelectedIntervals(const IdSelection& selection) override { m_intervalSelection = selection; }
+  void setSelectedIntervals(const IdSelection& selection) override {
+    m_intervalSelection = selection;
+  }
   int32_t getValueSelectionMode() override { return m_valueSelectionMode; }
   void setValueSelectionMode(int32_t mode) override;
   int32_t getValueSelectionSetting() override { return m_valueSelectionSetting; }
@@ -218,7 +231,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void selectAllValues(bool notifyChart, bool fireEvent) override;
   void clearValueSelection(bool notifyChart, bool fireEvent) override;
   void selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) override;
-  void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) override;
+  void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll,
+                      bool fireEvent) override;
 
   // GanttChartInternal
   const GanttIntervalMap* getIntervals() override { return &m_data.intervals(); }
@@ -285,7 +299,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// ranges, the value and intervals as objects), else a drawn text, a row or a time-scale label.
   /// With wantDate, dateRecord gets a structure with the date under x ("Date").
   bool getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
-                    com::ComPtr<core::IContext>& object, int32_t wantDate, core::GenericValue& dateRecord) override;
+                    com::ComPtr<core::IContext>& object, int32_t wantDate,
+                    core::GenericValue& dateRecord) override;
   /// Appends an entry per drawn header, bar span, text, row and label; overlapping bars of a row
   /// are split into spans that name every interval under them.
   void getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t unused) override;
@@ -382,9 +397,11 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   com::ComPtr<IGanttChartValue> getValue(uint64_t key, bool fromActive, bool create) override;
   /// The value (interval) whose key (id) the id object holds, never made; null for a null object.
   com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive) override;
-  com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive) override;
+  com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id,
+                                                          bool fromActive) override;
   /// The interval of intervalId among those of key, or null.
-  com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId, bool fromActive) override;
+  com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId,
+                                                       bool fromActive) override;
   /// For the last row of its point: whether a descendant point (expanded or not) gives rows.
   bool rowHasChildRows(uint64_t key) override;
   bool pointHasChildRows(uint32_t point) override;
@@ -392,7 +409,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   /// either of which may cancel it; false when the point is missing, already so, or cancelled.
   bool setPointExpanded(uint32_t point, bool expand, bool recursive) override;
   /// The row source of the data table, bound to this chart; counted, null when it could not be made.
-  com::ComPtr<IGanttDataTableSource> getDataTableSource() const override { return m_dataTableSource; }
+  com::ComPtr<IGanttDataTableSource> getDataTableSource() const override {
+    return m_dataTableSource;
+  }
 
   // The time window (GanttChart_window.cpp). Nothing here divides by a zero length: a window
   // that cannot be computed (no whole second shown, a Fixed unit without a fixed length, no
@@ -420,7 +439,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out) override;
   /// The scroll bars the host needs for the layout results of engine, their ranges, pages and
   /// positions; consumes a pending scroll anchor.
-  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
+  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                        LayoutEngine* engine) override;
 
  protected:
   IUnknown* controllingUnknown() override { return asUnknown(); }
@@ -442,13 +462,16 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
 
   // GanttDataOwner
   xmob::IXmobFactory* getLanguageContext() override { return xmobFactory(); }
-  com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed, bool create) override {
+  com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed,
+                                               bool create) override {
     return m_data.getValueObject(valueId, displayed && m_data.showsSample(), create);
   }
   com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool displayed) override {
     return m_data.findIntervalById(intervalId, displayed);
   }
-  void forgetIntervalObject(IGanttChartInterval* interval) override { m_intervalCopies.erase(interval); }
+  void forgetIntervalObject(IGanttChartInterval* interval) override {
+    m_intervalCopies.erase(interval);
+  }
   void valueChanged(uint64_t) override { dataChanged(0, 0); }
   void linkChanged(IGanttChartLink*) override { notifyChanged(0); }
 
@@ -456,7 +479,9 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   IChartObject* storeOwner() override { return this; }
   xmob::IXmobFactory* storeLanguageContext() override { return xmobFactory(); }
   void onStoreItemAdded(bool pointStore, uint32_t id) override;
-  void onStoreItemRemoved(bool pointStore, uint32_t id) override { m_data.onStoreItemRemoved(pointStore, id); }
+  void onStoreItemRemoved(bool pointStore, uint32_t id) override {
+    m_data.onStoreItemRemoved(pointStore, id);
+  }
 
   // GanttMembersOwner (GanttChart_members.cpp)
   xmob::IXmobFactory* membersLanguageContext() override { return xmobFactory(); }
@@ -498,8 +523,8 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void refreshAndRedraw();
   /// The item a script passed as parameter, which must be one of store's items: an object that
   /// is no item raises the parameter's type error, an item of another store its value error.
-  static com::ComPtr<IChartItem> resolveItemArgument(const core::GenericValue& value, IChartItemStore* store,
-                                                     int parameter);
+  static com::ComPtr<IChartItem> resolveItemArgument(const core::GenericValue& value,
+                                                     IChartItemStore* store, int parameter);
   /// The first row in view: the vertical scroll position while the chart shows its bar.
   uint32_t topRow();
   /// While a bar is dragged, moves visible so that the edge the drag leads with stays in view.

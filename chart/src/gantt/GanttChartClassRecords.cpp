@@ -18,18 +18,20 @@ HRESULT createGanttChartInstance(IUnknown* outer, const IID& iid, void** out) {
 
 constinit core::ModuleClassRecord g_ganttChart = core::makeClassRecord(
     ids::kCLSID_GanttChart, &createGanttChartInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_ganttChartType =
-    core::makeClassRecord(ids::kTYPE_GanttChart, &createGanttChartTypeInstance, core::ClassKind::Shared, kModuleName,
-                          &scriptTypeCategoryMap, &ganttChartTypeNames);
+constinit core::ModuleClassRecord g_ganttChartType = core::makeClassRecord(
+    ids::kTYPE_GanttChart, &createGanttChartTypeInstance, core::ClassKind::Shared, kModuleName,
+    &scriptTypeCategoryMap, &ganttChartTypeNames);
 
-constinit core::ModuleClassRecord g_dataTableSource = core::makeClassRecord(
-    ids::kCLSID_GanttDataTableSource, &createGanttDataTableSourceInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_dataTableRow = core::makeClassRecord(
-    ids::kCLSID_GanttDataTableRow, &createGanttDataTableRowInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_dataTableSource =
+    core::makeClassRecord(ids::kCLSID_GanttDataTableSource, &createGanttDataTableSourceInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_dataTableRow =
+    core::makeClassRecord(ids::kCLSID_GanttDataTableRow, &createGanttDataTableRowInstance,
+                          core::ClassKind::Object, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 4> kGanttChartClassRecords = {&g_ganttChart, &g_ganttChartType,
-                                                                                   &g_dataTableSource, &g_dataTableRow};
+constinit const std::array<core::ModuleClassRecord*, 4> kGanttChartClassRecords = {
+    &g_ganttChart, &g_ganttChartType, &g_dataTableSource, &g_dataTableRow};
 
 }  // namespace chart

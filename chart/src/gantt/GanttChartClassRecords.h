@@ -13,6 +13,8 @@ namespace chart {
 extern const std::array<core::ModuleClassRecord*, 4> kGanttChartClassRecords;
 
 /// A constant expression, so that the module's class list is complete before any static runs.
-constexpr std::span<core::ModuleClassRecord* const> ganttChartClassRecords() { return kGanttChartClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttChartClassRecords() {
+  return kGanttChartClassRecords;
+}
 
 }  // namespace chart

@@ -101,7 +101,8 @@ uint32_t GanttChartData::getIntervalCount(uint64_t key, bool active) const {
 
 void GanttChartData::removeIntervalsOf(uint64_t key) {
   if (key == 0) return;
-  for (auto entry = m_intervals.find(key); entry != m_intervals.end(); entry = m_intervals.find(key))
+  for (auto entry = m_intervals.find(key); entry != m_intervals.end();
+       entry = m_intervals.find(key))
     eraseIntervalEntry(entry);
 }
 
@@ -113,14 +114,16 @@ void GanttChartData::removeInterval(IGanttChartInterval* interval) {
   }
 }
 
-com::ComPtr<IGanttChartInterval> GanttChartData::findInterval(uint64_t key, uint64_t intervalId, bool active) const {
+com::ComPtr<IGanttChartInterval> GanttChartData::findInterval(uint64_t key, uint64_t intervalId,
+                                                              bool active) const {
   auto [first, last] = getIntervalRange(key, active);
   for (auto entry = first; entry != last; ++entry)
     if (entry->second->getId() == intervalId) return entry->second;
   return nullptr;
 }
 
-com::ComPtr<IGanttChartInterval> GanttChartData::findIntervalById(uint64_t intervalId, bool active) const {
+com::ComPtr<IGanttChartInterval> GanttChartData::findIntervalById(uint64_t intervalId,
+                                                                  bool active) const {
   if (intervalId == 0) return nullptr;
   for (const auto& entry : active ? activeIntervals() : m_intervals)
     if (entry.second->getId() == intervalId) return entry.second;
@@ -135,11 +138,13 @@ void GanttChartData::eraseIntervalEntry(GanttIntervalMap::iterator entry) {
   m_intervals.erase(entry);
 }
 
-IGanttChartLink* GanttChartData::findLink(uint64_t id, uint64_t begin, uint64_t end, int32_t type) const {
+IGanttChartLink* GanttChartData::findLink(uint64_t id, uint64_t begin, uint64_t end,
+                                          int32_t type) const {
   auto [first, last] = m_links.equal_range(id);
   for (auto entry = first; entry != last; ++entry) {
     IGanttChartLink* link = entry->second.get();
-    if (link->getBegin() == begin && link->getEnd() == end && link->getLinkType() == type) return link;
+    if (link->getBegin() == begin && link->getEnd() == end && link->getLinkType() == type)
+      return link;
   }
   return nullptr;
 }
@@ -151,7 +156,8 @@ IGanttChartLink* GanttChartData::addLink(uint64_t begin, uint64_t end, bool reus
   }
   // Every path that makes a link comes here: two entries per link.
   checkLinkCountRoom(static_cast<int64_t>(m_links.size() / 2));
-  com::ComPtr<IGanttChartLink> link = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
+  com::ComPtr<IGanttChartLink> link =
+      createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
   if (!link) return nullptr;
   link->setBegin(begin);
   link->setEnd(end);
@@ -168,7 +174,8 @@ uint32_t GanttChartData::getLinkCount(uint64_t intervalId) const {
 
 void GanttChartData::removeLinksOf(uint64_t intervalId) {
   if (intervalId == 0) return;
-  for (auto entry = m_links.find(intervalId); entry != m_links.end(); entry = m_links.find(intervalId))
+  for (auto entry = m_links.find(intervalId); entry != m_links.end();
+       entry = m_links.find(intervalId))
     eraseLinkEntry(entry);
 }
 
@@ -198,11 +205,13 @@ void GanttChartData::eraseLinkEntry(GanttLinkMap::iterator entry) {
   if (twin != m_links.end()) m_links.erase(twin);
 }
 
-com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool sample, bool create) {
+com::ComPtr<IGanttChartValue> GanttChartData::getValueObject(uint64_t key, bool sample,
+                                                             bool create) {
   ValueMap& map = sample ? m_sampleValues : m_values;
   if (auto found = map.find(key); found != map.end()) return found->second;
   if (!create) return nullptr;
-  com::ComPtr<IGanttChartValue> value = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+  com::ComPtr<IGanttChartValue> value =
+      createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
   if (!value) return nullptr;
   value->setID(key);
   value->setChart(&m_owner);

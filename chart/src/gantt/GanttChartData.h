@@ -61,7 +61,8 @@ class GanttChartData {
   /// Erases interval from the own table with its links; nothing when it is not filed there.
   void removeInterval(IGanttChartInterval* interval);
   /// The interval of key and intervalId (active or own intervals), or null.
-  com::ComPtr<IGanttChartInterval> findInterval(uint64_t key, uint64_t intervalId, bool active) const;
+  com::ComPtr<IGanttChartInterval> findInterval(uint64_t key, uint64_t intervalId,
+                                                bool active) const;
   /// The interval of intervalId (active or own intervals), or null; 0 finds none.
   com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool active) const;
 
@@ -92,7 +93,9 @@ class GanttChartData {
  private:
   using ValueMap = GanttValueMap;
 
-  const GanttIntervalMap& activeIntervals() const { return m_showSample ? m_sampleIntervals : m_intervals; }
+  const GanttIntervalMap& activeIntervals() const {
+    return m_showSample ? m_sampleIntervals : m_intervals;
+  }
   void eraseIntervalEntry(GanttIntervalMap::iterator entry);
   void eraseLinkEntry(GanttLinkMap::iterator entry);
   /// The first link under id from begin to end of type, or null.

@@ -53,12 +53,15 @@ bool GanttChartDataColumnObject::getPropVal(int32_t prop, core::GenericValue& va
     }
     case kTitle: {
       xmob::IXmobFactory* context = m_owner->getLanguageContext();
-      value = core::GenericValue(
-          core::Value(context ? m_title.getString(context->languageCode().view()) : tql::WString()));
+      value = core::GenericValue(core::Value(
+          context ? m_title.getString(context->languageCode().view()) : tql::WString()));
       return true;
     }
-    case kValueType: value = core::GenericValue(core::Value(core::create_type_domain_val(m_valueType))); return true;
-    default: return false;
+    case kValueType:
+      value = core::GenericValue(core::Value(core::create_type_domain_val(m_valueType)));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -100,12 +103,15 @@ HRESULT GanttChartDataColumnObject::load(core::IInPersistenceStorage* storage) {
       });
 }
 
-void GanttChartDataColumnObject::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
-  if (ChartService* service = getRuntimeEnvironment()) service->copyLanguageText(m_title, targetCode, sourceCode);
+void GanttChartDataColumnObject::copyLanguageText(std::u16string_view targetCode,
+                                                  std::u16string_view sourceCode) {
+  if (ChartService* service = getRuntimeEnvironment())
+    service->copyLanguageText(m_title, targetCode, sourceCode);
 }
 
 HRESULT createGanttChartDataColumnInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartDataColumnObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartDataColumnObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                       out);
 }
 
 tql::WString makeDefaultColumnName(uint32_t n) {

@@ -44,7 +44,9 @@ class GanttChartDataColumnObject : public com::ObjectRoot<GanttChartDataColumnOb
   tql::WString getName(int32_t language) override;
   void setName(std::u16string_view name, int32_t language) override;
   core::LocalWString getTitle() override { return m_title; }
-  tql::WString getTitleText(std::u16string_view languageCode) override { return m_title.getString(languageCode); }
+  tql::WString getTitleText(std::u16string_view languageCode) override {
+    return m_title.getString(languageCode);
+  }
   void setTitle(const core::LocalWString& title) override { m_title = title; }
   core::TypeDomainPattern getValueType() override { return m_valueType; }
   void setValueType(const core::TypeDomainPattern& type) override { m_valueType = type; }
@@ -67,7 +69,9 @@ class GanttChartDataColumnObject : public com::ObjectRoot<GanttChartDataColumnOb
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   GanttDataOwner* m_owner = nullptr;

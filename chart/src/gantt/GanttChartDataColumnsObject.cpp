@@ -26,7 +26,8 @@ namespace {
 enum Method : int32_t { kCount, kIndexOf, kAdd, kInsert, kDelete, kClear, kMove, kGet, kFind };
 
 /// The names of the two built-in columns, in both languages.
-constexpr std::array<std::u16string_view, 4> kReservedNames = {u"Point", u"Точка", u"Text", u"Текст"};
+constexpr std::array<std::u16string_view, 4> kReservedNames = {u"Point", u"Точка", u"Text",
+                                                               u"Текст"};
 
 /// The smallest stream item a column's list can take, so that a count can be checked against
 /// what is left.
@@ -36,12 +37,14 @@ constexpr std::size_t kMinColumnBytes = 2;
   throw makeChartException(message, core::Exception::categoryOf(kChartErrorCategory));
 }
 
-const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params, std::size_t index) {
+const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params,
+                                     std::size_t index) {
   return index < params.size() ? params[index] : nullptr;
 }
 
 /// A valid script name that isNameAllowed accepts in both languages; the bad-name error otherwise.
-tql::WString columnNameOf(GanttChartDataColumnsObject& columns, const core::GenericValue* argument, int32_t p) {
+tql::WString columnNameOf(GanttChartDataColumnsObject& columns, const core::GenericValue* argument,
+                          int32_t p) {
   if (!argument || !argument->isString()) throw core::parameter_type_mismatch(p);
   tql::WString name = argument->getString();
   if (name.empty() || !core::is_valid_name(name.view()) || !columns.isNameAllowed(name.view(), 0) ||
@@ -99,27 +102,27 @@ void GanttChartDataColumnsObject::setOwner(GanttDataOwner* owner) {
 }
 
 void GanttChartDataColumnsObject::assign(IGanttChartDataColumns* other) {
-  if (!other || other == static_cast<IGanttChartDataColumns*>(this) || !isAttached() || !other->isAttached()) return;
+  if (!other || other == static_cast<IGanttChartDataColumns*>(this) || !isAttached() ||
+      !other->isAttached())
+    return;
   clear();
   const uint32_t n = other->count();
   for (uint32_t i = 0; i < n; ++i) {
     com::ComPtr<IGanttChartDataColumn> column = other->getAt(i);
-    append(column->getName(0).view(), column->getName(1).view(), column->getValueType(), column->getTitle(),
-           column->getId());
+    append(column->getName(0).view(), column->getName(1).view(), column->getValueType(),
+           column->getTitle(), column->getId());
   }
 }
 
-com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::append(std::u16string_view name0,
-                                                                       std::u16string_view name1,
-                                                                       const core::TypeDomainPattern& type,
-                                                                       const core::LocalWString& title, uint64_t id) {
+com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::append(
+    std::u16string_view name0, std::u16string_view name1, const core::TypeDomainPattern& type,
+    const core::LocalWString& title, uint64_t id) {
   return insert(static_cast<uint32_t>(m_columns.size()), name0, name1, type, title, id);
 }
 
-com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::insert(uint32_t position, std::u16string_view name0,
-                                                                       std::u16string_view name1,
-                                                                       const core::TypeDomainPattern& type,
-                                                                       const core::LocalWString& title, uint64_t id) {
+com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::insert(
+    uint32_t position, std::u16string_view name0, std::u16string_view name1,
+    const core::TypeDomainPattern& type, const core::LocalWString& title, uint64_t id) {
   if (!isAttached() || position > m_columns.size()) return nullptr;
   const auto nameFits = [&](std::u16string_view name, int32_t language) {
     return !name.empty() && core::is_valid_name(name) && isNameAllowed(name, language);
@@ -132,7 +135,8 @@ com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::insert(uint32_t 
   } else if (!isIdFree(id)) {
     return nullptr;
   }
-  com::ComPtr<IGanttChartDataColumn> column = createProcessObject<IGanttChartDataColumn>(ids::kCLSID_GanttChartDataColumn);
+  com::ComPtr<IGanttChartDataColumn> column =
+      createProcessObject<IGanttChartDataColumn>(ids::kCLSID_GanttChartDataColumn);
   if (!column) return nullptr;
   column->setOwner(m_owner);
   column->setId(id);
@@ -182,7 +186,8 @@ com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::getAt(uint32_t p
   return isAttached() && position < m_columns.size() ? m_columns[position] : nullptr;
 }
 
-com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::getByName(std::u16string_view name, int32_t language) {
+com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::getByName(std::u16string_view name,
+                                                                          int32_t language) {
   const int32_t position = indexOfName(name, language);
   return position >= 0 ? getAt(static_cast<uint32_t>(position)) : nullptr;
 }
@@ -195,7 +200,8 @@ com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::getById(uint64_t
 int32_t GanttChartDataColumnsObject::indexOfName(std::u16string_view name, int32_t language) {
   if (!isAttached()) return -1;
   for (std::size_t i = 0; i < m_columns.size(); ++i)
-    if (core::compare_nocase(m_columns[i]->getName(language).view(), name) == 0) return static_cast<int32_t>(i);
+    if (core::compare_nocase(m_columns[i]->getName(language).view(), name) == 0)
+      return static_cast<int32_t>(i);
   return -1;
 }
 
@@ -257,7 +263,8 @@ com::ComPtr<core::CollectionEnumerator> GanttChartDataColumnsObject::newEnumerat
 }
 
 const char16_t* GanttChartDataColumnsObject::getPropName(int32_t prop, int32_t language) {
-  if (!isAttached() || prop < 0 || static_cast<std::size_t>(prop) >= m_columns.size()) return nullptr;
+  if (!isAttached() || prop < 0 || static_cast<std::size_t>(prop) >= m_columns.size())
+    return nullptr;
   m_propName = m_columns[static_cast<std::size_t>(prop)]->getName(language);
   return m_propName.c_str();
 }
@@ -278,13 +285,16 @@ bool GanttChartDataColumnsObject::getPropVal(int32_t prop, core::GenericValue& v
 void GanttChartDataColumnsObject::requireChangeAllowed() {
   ChartService* service = getRuntimeEnvironment();
   if (service && service->getFlag()) throwChartError("IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
-  if (m_owner->isLogFormProperty()) throwChartError("IDS_GANTTCHARTDT_ERROR_METHODUNAVAILABLEFORLOGFORMPROPERTY");
+  if (m_owner->isLogFormProperty())
+    throwChartError("IDS_GANTTCHARTDT_ERROR_METHODUNAVAILABLEFORLOGFORMPROPERTY");
 }
 
-uint64_t GanttChartDataColumnsObject::columnIdOfArgument(const core::GenericValue* argument, bool acceptName) {
+uint64_t GanttChartDataColumnsObject::columnIdOfArgument(const core::GenericValue* argument,
+                                                         bool acceptName) {
   if (argument && argument->isNumeric()) {
     const core::Numeric number = argument->getNumeric();
-    return isPositionBelow(number, count(), false) ? idAt(static_cast<uint32_t>(number.toInt64())) : kNullColumnId;
+    return isPositionBelow(number, count(), false) ? idAt(static_cast<uint32_t>(number.toInt64()))
+                                                   : kNullColumnId;
   }
   if (acceptName && argument && argument->isString()) {
     const tql::WString name = argument->getString();
@@ -306,7 +316,9 @@ bool GanttChartDataColumnsObject::call(int32_t method, core::GenericValue* resul
   if (method >= kAdd && method <= kMove) requireChangeAllowed();
   core::GenericValue answer;
   switch (method) {
-    case kCount: answer = core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(count())))); break;
+    case kCount:
+      answer = core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(count()))));
+      break;
     case kIndexOf: {
       const core::GenericValue* argument = argumentAt(params, 0);
       com::ComPtr<IGanttChartDataColumn> column =
@@ -321,7 +333,8 @@ bool GanttChartDataColumnsObject::call(int32_t method, core::GenericValue* resul
       uint32_t position = count();
       if (method == kInsert) {
         const core::Numeric number = numberOf(argumentAt(params, 0), 0);
-        if (!isPositionBelow(number, count(), true)) throwCollectionError(core::collect_error_bad_index());
+        if (!isPositionBelow(number, count(), true))
+          throwCollectionError(core::collect_error_bad_index());
         position = static_cast<uint32_t>(number.toInt64());
       }
       const int32_t p = static_cast<int32_t>(first);
@@ -348,15 +361,18 @@ bool GanttChartDataColumnsObject::call(int32_t method, core::GenericValue* resul
       // The offset's whole part, held to a range that no column list reaches, so that adding it
       // to the position cannot overflow; every such offset lands outside the list.
       constexpr int64_t kOffsetBound = int64_t{1} << 40;
-      const int64_t offset = std::clamp(numberOf(argumentAt(params, 1), 1).toInt64(), -kOffsetBound, kOffsetBound);
+      const int64_t offset =
+          std::clamp(numberOf(argumentAt(params, 1), 1).toInt64(), -kOffsetBound, kOffsetBound);
       const int64_t target = int64_t{indexOfId(id)} + offset;
-      if (target < 0 || target >= int64_t{count()}) throwCollectionError(core::collect_error_bad_offset());
+      if (target < 0 || target >= int64_t{count()})
+        throwCollectionError(core::collect_error_bad_offset());
       moveById(id, static_cast<int32_t>(offset));
       break;
     }
     case kGet: {
       const core::Numeric number = numberOf(argumentAt(params, 0), 0);
-      if (!isPositionBelow(number, count(), false)) throwCollectionError(core::collect_error_bad_index());
+      if (!isPositionBelow(number, count(), false))
+        throwCollectionError(core::collect_error_bad_index());
       answer = columnValue(getAt(static_cast<uint32_t>(number.toInt64())));
       break;
     }
@@ -369,7 +385,8 @@ bool GanttChartDataColumnsObject::call(int32_t method, core::GenericValue* resul
       answer = columnValue(getById(id));
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   if (result) *result = std::move(answer);
   return true;
@@ -401,12 +418,14 @@ HRESULT GanttChartDataColumnsObject::load(core::IInPersistenceStorage* storage) 
       [&](core::ListInStream& stream, int32_t) {
         Staged staged;
         const uint32_t n = stream.getUInt();
-        if (n > stream.remaining() / kMinColumnBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+        if (n > stream.remaining() / kMinColumnBytes)
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         staged.columns.reserve(n);
         for (uint32_t i = 0; i < n; ++i) {
           com::ComPtr<IGanttChartDataColumn> column =
               createProcessObject<IGanttChartDataColumn>(ids::kCLSID_GanttChartDataColumn);
-          com::ComPtr<core::PersistentObject> form = column ? column.as<core::PersistentObject>() : nullptr;
+          com::ComPtr<core::PersistentObject> form =
+              column ? column.as<core::PersistentObject>() : nullptr;
           if (!form || FAILED(form->load(storage))) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
           staged.columns.push_back(std::move(column));
         }
@@ -422,14 +441,16 @@ HRESULT GanttChartDataColumnsObject::load(core::IInPersistenceStorage* storage) 
       });
 }
 
-void GanttChartDataColumnsObject::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void GanttChartDataColumnsObject::copyLanguageText(std::u16string_view targetCode,
+                                                   std::u16string_view sourceCode) {
   for (const auto& column : m_columns)
     if (com::ComPtr<LanguageStrings> strings = column.as<LanguageStrings>())
       strings->copyLanguageText(targetCode, sourceCode);
 }
 
 HRESULT createGanttChartDataColumnsInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartDataColumnsObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartDataColumnsObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                        out);
 }
 
 core::GenericValue GanttDataColumnsWalk::at(IGanttChartDataColumns& columns, uint32_t position) {

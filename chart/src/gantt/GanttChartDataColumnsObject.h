@@ -37,10 +37,14 @@ class GanttChartDataColumnsObject : public com::ObjectRoot<GanttChartDataColumns
  public:
   using Self = GanttChartDataColumnsObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IGanttChartDataColumns>(),  com::entry<Self, IGanttAttachable>(),
-      com::entry<Self, core::IndexedCollectionAccess>(), com::entry<Self, core::CollectionEnumerable>(),
-      com::entry<Self, core::IValue>(),            com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(),    com::entry<Self, core::PersistentObject>(),
+      com::entry<Self, IGanttChartDataColumns>(),
+      com::entry<Self, IGanttAttachable>(),
+      com::entry<Self, core::IndexedCollectionAccess>(),
+      com::entry<Self, core::CollectionEnumerable>(),
+      com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>(),
       com::entry<Self, LanguageStrings>()};
 
   static constexpr uint64_t kFirstAutomaticId = 2;
@@ -54,11 +58,12 @@ class GanttChartDataColumnsObject : public com::ObjectRoot<GanttChartDataColumns
   void setOwner(GanttDataOwner* owner) override;
   void assign(IGanttChartDataColumns* other) override;
   com::ComPtr<IGanttChartDataColumn> append(std::u16string_view name0, std::u16string_view name1,
-                                            const core::TypeDomainPattern& type, const core::LocalWString& title,
-                                            uint64_t id) override;
-  com::ComPtr<IGanttChartDataColumn> insert(uint32_t position, std::u16string_view name0, std::u16string_view name1,
-                                            const core::TypeDomainPattern& type, const core::LocalWString& title,
-                                            uint64_t id) override;
+                                            const core::TypeDomainPattern& type,
+                                            const core::LocalWString& title, uint64_t id) override;
+  com::ComPtr<IGanttChartDataColumn> insert(uint32_t position, std::u16string_view name0,
+                                            std::u16string_view name1,
+                                            const core::TypeDomainPattern& type,
+                                            const core::LocalWString& title, uint64_t id) override;
   void removeAt(uint32_t position) override;
   void removeById(uint64_t id) override;
   void clear() override;
@@ -74,7 +79,9 @@ class GanttChartDataColumnsObject : public com::ObjectRoot<GanttChartDataColumns
   uint64_t idAt(uint32_t position) override;
   uint64_t idOfName(std::u16string_view name, int32_t language) override;
   uint64_t idOf(IGanttChartDataColumn* column) override;
-  bool containsName(std::u16string_view name, int32_t language) override { return indexOfName(name, language) != -1; }
+  bool containsName(std::u16string_view name, int32_t language) override {
+    return indexOfName(name, language) != -1;
+  }
   bool containsId(uint64_t id) override { return indexOfId(id) != -1; }
   bool contains(IGanttChartDataColumn* column) override { return indexOf(column) != -1; }
   bool isIdFree(uint64_t id) override { return isAttached() && !containsId(id); }
@@ -97,7 +104,8 @@ class GanttChartDataColumnsObject : public com::ObjectRoot<GanttChartDataColumns
   bool isPropWritable(int32_t) override { return false; }
   int32_t findProp(std::u16string_view name) override;
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::PersistentObject
   HRESULT getClassID(CLSID* out) override;
@@ -108,7 +116,9 @@ class GanttChartDataColumnsObject : public com::ObjectRoot<GanttChartDataColumns
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// The column an argument of Delete or Move names (objects always, numbers and names as

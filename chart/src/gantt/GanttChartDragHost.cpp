@@ -6,7 +6,9 @@ namespace chart {
 
 bool GanttChartDragHost::isHostRuntimeMode() { return m_chart.isHostRuntimeMode(); }
 
-std::span<const GanttIntervalRegion> GanttChartDragHost::intervalRegions() { return m_chart.drawnRegions().intervals; }
+std::span<const GanttIntervalRegion> GanttChartDragHost::intervalRegions() {
+  return m_chart.drawnRegions().intervals;
+}
 
 GanttTimeMapping GanttChartDragHost::timeMapping() {
   const GanttPlotOrigin& origin = m_chart.plotOrigin();
@@ -17,11 +19,14 @@ com::ComPtr<IGanttChartValue> GanttChartDragHost::displayedValue(uint64_t valueI
   return m_chart.getValue(valueId, true, true);
 }
 
-com::ComPtr<IGanttChartInterval> GanttChartDragHost::displayedInterval(uint64_t valueId, uint64_t intervalId) {
+com::ComPtr<IGanttChartInterval> GanttChartDragHost::displayedInterval(uint64_t valueId,
+                                                                       uint64_t intervalId) {
   return m_chart.findIntervalInValue(valueId, intervalId, true);
 }
 
-core::Date GanttChartDragHost::getBeginOfWholeInterval() { return m_chart.getBeginOfWholeInterval(); }
+core::Date GanttChartDragHost::getBeginOfWholeInterval() {
+  return m_chart.getBeginOfWholeInterval();
+}
 
 core::Date GanttChartDragHost::getEndOfWholeInterval() { return m_chart.getEndOfWholeInterval(); }
 

@@ -17,7 +17,8 @@ class GanttChartDragHost final : public GanttDragHost {
   std::span<const GanttIntervalRegion> intervalRegions() override;
   GanttTimeMapping timeMapping() override;
   com::ComPtr<IGanttChartValue> displayedValue(uint64_t valueId) override;
-  com::ComPtr<IGanttChartInterval> displayedInterval(uint64_t valueId, uint64_t intervalId) override;
+  com::ComPtr<IGanttChartInterval> displayedInterval(uint64_t valueId,
+                                                     uint64_t intervalId) override;
   core::Date getBeginOfWholeInterval() override;
   core::Date getEndOfWholeInterval() override;
   /// The layout engine derives the automatic whole interval on every refresh; the chart keeps

@@ -41,20 +41,39 @@ void GanttChartIntervalObject::setBegin(core::Date date) { m_begin = clampInterv
 
 void GanttChartIntervalObject::setEnd(core::Date date) { m_end = clampIntervalDate(date); }
 
-bool GanttChartIntervalObject::isValid() { return !m_begin.isEmpty() && !m_end.isEmpty() && m_begin <= m_end; }
+bool GanttChartIntervalObject::isValid() {
+  return !m_begin.isEmpty() && !m_end.isEmpty() && m_begin <= m_end;
+}
 
 bool GanttChartIntervalObject::getPropVal(int32_t prop, core::GenericValue& value) {
   requireAliveEntry(isAlive());
   switch (prop) {
-    case kBegin: value = core::GenericValue(core::Value(m_begin)); return true;
-    case kEnd: value = core::GenericValue(core::Value(m_end)); return true;
-    case kDetails: value = m_details; return true;
-    case kText: value = readEntryText(*m_chart, m_text); return true;
-    case kValue: value = itemScriptValue(m_chart->getValueObject(m_valueId, false, true).get()); return true;
-    case kColor: putColorValue(value, m_color); return true;
-    case kId: value = intervalIdValue(m_id); return true;
-    case kTextColor: putColorValue(value, m_textColor); return true;
-    default: return false;
+    case kBegin:
+      value = core::GenericValue(core::Value(m_begin));
+      return true;
+    case kEnd:
+      value = core::GenericValue(core::Value(m_end));
+      return true;
+    case kDetails:
+      value = m_details;
+      return true;
+    case kText:
+      value = readEntryText(*m_chart, m_text);
+      return true;
+    case kValue:
+      value = itemScriptValue(m_chart->getValueObject(m_valueId, false, true).get());
+      return true;
+    case kColor:
+      putColorValue(value, m_color);
+      return true;
+    case kId:
+      value = intervalIdValue(m_id);
+      return true;
+    case kTextColor:
+      putColorValue(value, m_textColor);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -68,13 +87,20 @@ bool GanttChartIntervalObject::setPropVal(int32_t prop, const core::GenericValue
       (prop == kBegin ? m_begin : m_end) = date;
       break;
     }
-    case kDetails: m_details = value; break;
+    case kDetails:
+      m_details = value;
+      break;
     case kText:
       if (!writeEntryText(*m_chart, m_text, value)) return false;
       break;
-    case kColor: m_color = colorOf(value); break;
-    case kTextColor: m_textColor = colorOf(value); break;
-    default: return false;
+    case kColor:
+      m_color = colorOf(value);
+      break;
+    case kTextColor:
+      m_textColor = colorOf(value);
+      break;
+    default:
+      return false;
   }
   m_chart->intervalChanged(this);
   return true;
@@ -97,7 +123,9 @@ bool GanttChartIntervalObject::call(int32_t method, core::GenericValue* result,
     case kCount:
       if (result) result->assign(core::Numeric(chart->getLinkCount(id)));
       return true;
-    case kClear: chart->removeLinksOf(id); break;
+    case kClear:
+      chart->removeLinksOf(id);
+      break;
     case kDelete: {
       com::ComPtr<IGanttChartLink> link = objectParameter<IGanttChartLink>(params, 0);
       if (link->getChart() != chart || (link->getBegin() != id && link->getEnd() != id))
@@ -105,7 +133,8 @@ bool GanttChartIntervalObject::call(int32_t method, core::GenericValue* result,
       chart->removeLink(link.get());
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   chart->intervalChanged(this);
   return true;
@@ -165,7 +194,8 @@ com::ComPtr<core::CollectionEnumerator> GanttChartIntervalObject::newEnumerator(
 }
 
 HRESULT createGanttChartIntervalInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartIntervalObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartIntervalObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                     out);
 }
 
 }  // namespace chart

@@ -36,10 +36,14 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   using Self = GanttChartIntervalObject;
   static constexpr const CLSID& kClassId = ids::kCLSID_GanttChartInterval;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IGanttChartInterval>(),      com::entry<Self, core::IValue>(),
-      com::entry<Self, core::IContext>(),           com::entry<Self, core::IContextDefExt>(),
-      com::entry<Self, core::PersistentObject>(),   com::entry<Self, BinarySerializable>(),
-      com::entry<Self, core::CollectionEnumerable>(), com::entry<Self, LanguageStrings>()};
+      com::entry<Self, IGanttChartInterval>(),
+      com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>(),
+      com::entry<Self, BinarySerializable>(),
+      com::entry<Self, core::CollectionEnumerable>(),
+      com::entry<Self, LanguageStrings>()};
 
   static constexpr int32_t kBegin = 0;
   static constexpr int32_t kEnd = 1;
@@ -88,7 +92,8 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   CLSID getTypeCLSID() override { return ids::kTYPE_GanttChartInterval; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // BinarySerializable
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
@@ -98,7 +103,9 @@ class GanttChartIntervalObject : public com::ObjectRoot<GanttChartIntervalObject
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   bool isAlive() const { return m_chart && m_valueId != 0 && m_id != 0; }

@@ -39,9 +39,9 @@ class GanttChartItem : public ChartItem {
   /// Both Gantt item types publish all eight shared properties under their own indexes, and
   /// "Level".
   std::span<const int32_t> sharedPropertyMap() override {
-    static constexpr int32_t kShared[] = {kParentProperty, kItemsProperty,         kValueProperty,
-                                          kDetailsProperty, kTextProperty,         kColorPriorityProperty,
-                                          kColorProperty,   kSecondColorProperty};
+    static constexpr int32_t kShared[] = {
+        kParentProperty, kItemsProperty,         kValueProperty, kDetailsProperty,
+        kTextProperty,   kColorPriorityProperty, kColorProperty, kSecondColorProperty};
     return kShared;
   }
   std::span<const int32_t> sharedMethodMap() override {
@@ -62,7 +62,8 @@ class GanttChartItem : public ChartItem {
   }
   void moveColorsFrom(IChartItemStore* old) override {
     Record record = Self::freshColorRecord();
-    if (com::ComPtr<IGanttColorTable<Record>> table = tableOf(old)) record = table->colorsAt(getColorId());
+    if (com::ComPtr<IGanttColorTable<Record>> table = tableOf(old))
+      record = table->colorsAt(getColorId());
     setColorRecord(record);
   }
 
@@ -82,7 +83,8 @@ class GanttChartItem : public ChartItem {
 
  private:
   static com::ComPtr<IGanttColorTable<Record>> tableOf(IChartItemStore* store) {
-    return store ? com::queryInterface<IGanttColorTable<Record>>(store) : com::ComPtr<IGanttColorTable<Record>>();
+    return store ? com::queryInterface<IGanttColorTable<Record>>(store)
+                 : com::ComPtr<IGanttColorTable<Record>>();
   }
 };
 

@@ -25,7 +25,9 @@ class GanttChartItemStore : public ChartItemStore, public IGanttColorTable<Recor
   uint32_t colorCount() override { return m_records.count(); }
   uint32_t internColors(const Record& record) override { return m_records.intern(record); }
   const Record& colorsAt(uint32_t index) override { return m_records.recordAt(index); }
-  void remapColors(const std::map<uint32_t, uint32_t>& positions) override { m_records.reorder(positions); }
+  void remapColors(const std::map<uint32_t, uint32_t>& positions) override {
+    m_records.reorder(positions);
+  }
 
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;

@@ -26,7 +26,8 @@ namespace {
 constexpr int32_t kDefaultScrollBarSize = 16;
 
 GanttValuePosition positionOfKey(uint64_t key) {
-  return GanttValuePosition{static_cast<uint32_t>(key & 0xFFFFFFFFu), static_cast<uint32_t>(key >> 32)};
+  return GanttValuePosition{static_cast<uint32_t>(key & 0xFFFFFFFFu),
+                            static_cast<uint32_t>(key >> 32)};
 }
 
 GanttLinkFacts factsOf(IGanttChartLink& link) {
@@ -37,7 +38,8 @@ GanttLinkFacts factsOf(IGanttChartLink& link) {
 template <class Use>
 void forEachMember(IntervalList* list, Use use) {
   if (!list) return;
-  for (IntervalEntry entry = list->begin(); entry != list->end(); ++entry) use(entry->first, entry->second);
+  for (IntervalEntry entry = list->begin(); entry != list->end(); ++entry)
+    use(entry->first, entry->second);
 }
 
 class ChartBackedSource {
@@ -100,7 +102,9 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
   // The host's flag that hides the Auto columns sits in the first of the host's boolean slots.
   bool hideAutoColumns() override { return m_gantt.getHostOption1(); }
   int32_t textPlacement() override { return m_gantt.getTextPlacement(true); }
-  int32_t intervalTextRepresentation() override { return m_gantt.getIntervalTextRepresentation(true); }
+  int32_t intervalTextRepresentation() override {
+    return m_gantt.getIntervalTextRepresentation(true);
+  }
   tql::WString plotAreaTitle() override { return m_gantt.getPlotAreaTitleText(language().view()); }
 
   uint32_t rowCount() override { return m_gantt.getRowCount(); }
@@ -121,7 +125,8 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
     facts.presentation = item->getPresentation(language().view());
     facts.level = static_cast<int32_t>(item->getLevel());
     facts.hasVisibleChildren = m_gantt.pointHasChildRows(pointId);
-    if (com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get())) {
+    if (com::ComPtr<IGanttChartPointAttributes> point =
+            com::queryInterface<IGanttChartPointAttributes>(item.get())) {
       facts.hasPicture = !point->getPicture().isEmpty();
       const core::Font font = point->getFont();
       if (isOwnPointFont(font)) facts.font = font;
@@ -188,7 +193,8 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
       com::ComPtr<IGanttChartDataColumn> column = columns->getAt(i);
       if (!column) continue;
       const core::TypeDomainPattern type = column->getValueType();
-      out.push_back(GanttDataColumnFacts{column->getId(), column->getTitleText(code.view()), column->getName(0),
+      out.push_back(GanttDataColumnFacts{column->getId(), column->getTitleText(code.view()),
+                                         column->getName(0),
                                          type.size() == 1 && type.contains(ids::kTYPE_Number)});
     }
     return out;
@@ -202,7 +208,9 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
   }
 
   bool autoDetectWholeInterval() override { return m_gantt.getAutoDetectWholeInterval(); }
-  void dataInterval(core::Date& begin, core::Date& end) override { m_gantt.getDataInterval(begin, end); }
+  void dataInterval(core::Date& begin, core::Date& end) override {
+    m_gantt.getDataInterval(begin, end);
+  }
   void wholeInterval(core::Date& begin, core::Date& end) override {
     begin = m_gantt.getBeginOfWholeInterval();
     end = m_gantt.getEndOfWholeInterval();
@@ -210,9 +218,13 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
   void setWholeInterval(core::Date begin, core::Date end, bool forced) override {
     m_gantt.setWholeInterval(begin, end, forced);
   }
-  void displayedInterval(core::Date& begin, core::Date& end) override { m_gantt.getDisplayedInterval(begin, end); }
+  void displayedInterval(core::Date& begin, core::Date& end) override {
+    m_gantt.getDisplayedInterval(begin, end);
+  }
   int32_t scaleKeeping() override { return m_gantt.getScaleKeeping(); }
-  double modelPixelsPerSecond(int32_t width) override { return m_gantt.getPixelsPerSecond(width, &m_engine); }
+  double modelPixelsPerSecond(int32_t width) override {
+    return m_gantt.getPixelsPerSecond(width, &m_engine);
+  }
   bool isIntervalTracked() override { return m_gantt.isIntervalTracked(); }
   ITimeScale* timeScale() override { return m_gantt.getTimeScale(); }
   uint32_t scaleLevelLabelCount(uint32_t levelIndex) override {
@@ -262,10 +274,12 @@ class GanttChartArrangeSource final : public GanttArrangeSource, private ChartBa
   core::Date viewBegin() override { return m_gantt.getVisibleBegin(&m_engine); }
   std::vector<GanttBackgroundFacts> backgroundIntervals() override {
     std::vector<GanttBackgroundFacts> out;
-    com::ComPtr<IntervalList> list = com::queryInterface<IntervalList>(m_gantt.getBackgroundIntervals());
+    com::ComPtr<IntervalList> list =
+        com::queryInterface<IntervalList>(m_gantt.getBackgroundIntervals());
     forEachMember(list.get(), [&](core::Date begin, const com::ComPtr<IntervalListMember>& member) {
       com::ComPtr<IntervalEndAccess> end = com::queryInterface<IntervalEndAccess>(member.get());
-      out.push_back(GanttBackgroundFacts{begin, end ? end->getEnd() : begin, com::ComPtr<IUnknown>(member.get())});
+      out.push_back(GanttBackgroundFacts{begin, end ? end->getEnd() : begin,
+                                         com::ComPtr<IUnknown>(member.get())});
     });
     return out;
   }
@@ -287,12 +301,15 @@ class GanttChartArrangeSource final : public GanttArrangeSource, private ChartBa
   std::vector<ScaleLabelInput> levelLabels(uint32_t levelIndex) override {
     std::vector<ScaleLabelInput> out;
     ITimeScale* scale = m_gantt.getTimeScale();
-    ITimeScaleItem* level = scale && levelIndex < scale->levelCount() ? scale->level(levelIndex) : nullptr;
+    ITimeScaleItem* level =
+        scale && levelIndex < scale->levelCount() ? scale->level(levelIndex) : nullptr;
     if (!level) return out;
     const tql::WString code = language();
-    forEachMember(level->getLabels(), [&](core::Date date, const com::ComPtr<IntervalListMember>& member) {
-      out.push_back(ScaleLabelInput{date, labelText(member.get(), code), com::ComPtr<IUnknown>(member.get())});
-    });
+    forEachMember(level->getLabels(),
+                  [&](core::Date date, const com::ComPtr<IntervalListMember>& member) {
+                    out.push_back(ScaleLabelInput{date, labelText(member.get(), code),
+                                                  com::ComPtr<IUnknown>(member.get())});
+                  });
     return out;
   }
 
@@ -305,7 +322,8 @@ class GanttChartArrangeSource final : public GanttArrangeSource, private ChartBa
 
 }  // namespace
 
-std::unique_ptr<GanttLayoutSource> makeGanttChartLayoutSource(GanttChart& gantt, Chart& chart, LayoutEngine& engine) {
+std::unique_ptr<GanttLayoutSource> makeGanttChartLayoutSource(GanttChart& gantt, Chart& chart,
+                                                              LayoutEngine& engine) {
   return std::make_unique<GanttChartLayoutSource>(gantt, chart, engine);
 }
 

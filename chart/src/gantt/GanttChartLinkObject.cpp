@@ -36,26 +36,39 @@ bool GanttChartLinkObject::getPropVal(int32_t prop, core::GenericValue& value) {
   switch (prop) {
     case kBegin:
     case kEnd:
-      value = itemScriptValue(m_chart->findIntervalById(prop == kBegin ? m_begin : m_end, false).get());
+      value =
+          itemScriptValue(m_chart->findIntervalById(prop == kBegin ? m_begin : m_end, false).get());
       return true;
-    case kLinkType: putEnumValue(value, ids::kCLSID_GanttChartLinkTypeManager, m_linkType); return true;
-    case kColor: putColorValue(value, m_color); return true;
-    default: return false;
+    case kLinkType:
+      putEnumValue(value, ids::kCLSID_GanttChartLinkTypeManager, m_linkType);
+      return true;
+    case kColor:
+      putColorValue(value, m_color);
+      return true;
+    default:
+      return false;
   }
 }
 
 bool GanttChartLinkObject::setPropVal(int32_t prop, const core::GenericValue& value) {
   requireAliveEntry(isAlive());
   switch (prop) {
-    case kLinkType: m_linkType = enumItemOf(value, ids::kTYPE_GanttChartLinkType); break;
-    case kColor: m_color = colorOf(value); break;
-    default: return false;
+    case kLinkType:
+      m_linkType = enumItemOf(value, ids::kTYPE_GanttChartLinkType);
+      break;
+    case kColor:
+      m_color = colorOf(value);
+      break;
+    default:
+      return false;
   }
   m_chart->linkChanged(this);
   return true;
 }
 
-HRESULT GanttChartLinkObject::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_GanttChartLink); }
+HRESULT GanttChartLinkObject::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_GanttChartLink);
+}
 
 HRESULT GanttChartLinkObject::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {

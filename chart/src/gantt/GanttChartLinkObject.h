@@ -29,8 +29,9 @@ class GanttChartLinkObject : public com::ObjectRoot<GanttChartLinkObject>,
  public:
   using Self = GanttChartLinkObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IGanttChartLink>(), com::entry<Self, core::IValue>(), com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(), com::entry<Self, core::PersistentObject>()};
+      com::entry<Self, IGanttChartLink>(), com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(), com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>()};
 
   static constexpr int32_t kBegin = 0;
   static constexpr int32_t kEnd = 1;
@@ -63,7 +64,9 @@ class GanttChartLinkObject : public com::ObjectRoot<GanttChartLinkObject>,
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   bool isAlive() const { return m_chart && m_begin != 0 && m_end != 0; }

@@ -11,7 +11,8 @@ namespace chart {
 namespace {
 
 /// Hands the time scale's four events to the owner.
-class TimeScaleEventsListener : public com::ObjectRoot<TimeScaleEventsListener>, public TimeScaleListener {
+class TimeScaleEventsListener : public com::ObjectRoot<TimeScaleEventsListener>,
+                                public TimeScaleListener {
  public:
   static constexpr com::InterfaceEntry<TimeScaleEventsListener> kInterfaceMap[] = {
       com::entry<TimeScaleEventsListener, TimeScaleListener>()};
@@ -39,7 +40,8 @@ class BackgroundChangeListener : public com::ObjectRoot<BackgroundChangeListener
                                  public RowChangeSink {
  public:
   static constexpr com::InterfaceEntry<BackgroundChangeListener> kInterfaceMap[] = {
-      com::entry<BackgroundChangeListener, ScriptChangeSink>(), com::entry<BackgroundChangeListener, RowChangeSink>()};
+      com::entry<BackgroundChangeListener, ScriptChangeSink>(),
+      com::entry<BackgroundChangeListener, RowChangeSink>()};
   void bind(GanttMembersOwner* owner) { m_owner = owner; }
   void changed() override {
     if (m_owner) m_owner->onBackgroundIntervalsChanged();
@@ -73,19 +75,24 @@ bool GanttChartMembers::createListenedParts() {
   release();
   m_timeScale = scale;
   m_timeScale->setXmobFactory(m_owner.membersLanguageContext());
-  com::ComPtr<TimeScaleListener> scaleListener = com::makeObject<TimeScaleEventsListener, TimeScaleListener>();
+  com::ComPtr<TimeScaleListener> scaleListener =
+      com::makeObject<TimeScaleEventsListener, TimeScaleListener>();
   static_cast<TimeScaleEventsListener*>(scaleListener.get())->bind(&m_owner);
   m_timeScaleListener = scaleListener;
-  if (FAILED(com::advise(scale.get(), ids::kIID_TimeScaleListener, scaleListener.get(), &m_timeScaleCookie)))
+  if (FAILED(com::advise(scale.get(), ids::kIID_TimeScaleListener, scaleListener.get(),
+                         &m_timeScaleCookie)))
     m_timeScaleCookie = 0;
 
   m_backgroundIntervals = background;
-  com::ComPtr<ScriptChangeSink> listener = com::makeObject<BackgroundChangeListener, ScriptChangeSink>();
+  com::ComPtr<ScriptChangeSink> listener =
+      com::makeObject<BackgroundChangeListener, ScriptChangeSink>();
   static_cast<BackgroundChangeListener*>(listener.get())->bind(&m_owner);
   m_backgroundListener = listener;
-  if (FAILED(com::advise(background.get(), ids::kIID_ScriptChangeSink, listener.get(), &m_scriptChangeCookie)))
+  if (FAILED(com::advise(background.get(), ids::kIID_ScriptChangeSink, listener.get(),
+                         &m_scriptChangeCookie)))
     m_scriptChangeCookie = 0;
-  if (FAILED(com::advise(background.get(), ids::kIID_RowChangeSink, listener.get(), &m_rowChangeCookie)))
+  if (FAILED(com::advise(background.get(), ids::kIID_RowChangeSink, listener.get(),
+                         &m_rowChangeCookie)))
     m_rowChangeCookie = 0;
   return true;
 }
@@ -103,16 +110,21 @@ void GanttChartMembers::propagateLanguageContext() {
 }
 
 void GanttChartMembers::release() {
-  if (m_timeScaleListener) static_cast<TimeScaleEventsListener*>(m_timeScaleListener.get())->bind(nullptr);
-  if (m_timeScale && m_timeScaleCookie) com::unadvise(m_timeScale.get(), ids::kIID_TimeScaleListener, m_timeScaleCookie);
+  if (m_timeScaleListener)
+    static_cast<TimeScaleEventsListener*>(m_timeScaleListener.get())->bind(nullptr);
+  if (m_timeScale && m_timeScaleCookie)
+    com::unadvise(m_timeScale.get(), ids::kIID_TimeScaleListener, m_timeScaleCookie);
   m_timeScaleCookie = 0;
   m_timeScaleListener = nullptr;
   m_timeScale = nullptr;
 
-  if (m_backgroundListener) static_cast<BackgroundChangeListener*>(m_backgroundListener.get())->bind(nullptr);
+  if (m_backgroundListener)
+    static_cast<BackgroundChangeListener*>(m_backgroundListener.get())->bind(nullptr);
   if (m_backgroundIntervals) {
-    if (m_scriptChangeCookie) com::unadvise(m_backgroundIntervals.get(), ids::kIID_ScriptChangeSink, m_scriptChangeCookie);
-    if (m_rowChangeCookie) com::unadvise(m_backgroundIntervals.get(), ids::kIID_RowChangeSink, m_rowChangeCookie);
+    if (m_scriptChangeCookie)
+      com::unadvise(m_backgroundIntervals.get(), ids::kIID_ScriptChangeSink, m_scriptChangeCookie);
+    if (m_rowChangeCookie)
+      com::unadvise(m_backgroundIntervals.get(), ids::kIID_RowChangeSink, m_rowChangeCookie);
   }
   m_scriptChangeCookie = 0;
   m_rowChangeCookie = 0;

@@ -37,7 +37,8 @@ enum OwnRow : int32_t {
 const core::TermPair kTypeName{u"GanttChartPlotArea", u"ОбластьПостроенияДиаграммыГанта"};
 const core::TermPair kTimeScaleName{u"TimeScale", u"ШкалаВремени"};
 const core::TermPair kTitleName{u"Title", u"Заголовок"};
-const core::TermPair kOutboundName{u"OutboundWholeIntervalColor", u"ЦветЗаГраницейПолногоИнтервала"};
+const core::TermPair kOutboundName{u"OutboundWholeIntervalColor",
+                                   u"ЦветЗаГраницейПолногоИнтервала"};
 const core::TermPair kLinkLinesColorName{u"LinkLinesColor", u"ЦветЛинийСвязей"};
 const core::TermPair kLinkLinesName{u"LinkLines", u"ЛинииСвязей"};
 const core::TermPair kShowPointsTextName{u"ShowPointsText", u"ОтображатьТекстТочек"};
@@ -63,12 +64,16 @@ void hiddenRows(std::set<int32_t>& out, int32_t version) {
 
 com::ComPtr<core::IValue> makeValue() {
   com::ComPtr<core::IValue> value;
-  if (FAILED(createGanttChartPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid()))) return nullptr;
+  if (FAILED(createGanttChartPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid())))
+    return nullptr;
   return value;
 }
 
-const AreaTypeDescription kPlotAreaType{{ids::kTYPE_GanttChartPlotArea, &kTypeName,
-                                         "IDS_TYPE_PRESENTATION_GANTTCHARTPLOT", ids::kTYPE_ChartPlotArea, kOwnRows,
+const AreaTypeDescription kPlotAreaType{{ids::kTYPE_GanttChartPlotArea,
+                                         &kTypeName,
+                                         "IDS_TYPE_PRESENTATION_GANTTCHARTPLOT",
+                                         ids::kTYPE_ChartPlotArea,
+                                         kOwnRows,
                                          {}},
                                         &hiddenRows,
                                         &makeValue};
@@ -80,7 +85,8 @@ tql::WString languageOf(IGanttChart& gantt) {
 
 }  // namespace
 
-GanttChartPlotArea::GanttChartPlotArea() : AreaScriptObject(ids::kTYPE_GanttChartPlotArea, kChartPlotAreaProperty) {}
+GanttChartPlotArea::GanttChartPlotArea()
+    : AreaScriptObject(ids::kTYPE_GanttChartPlotArea, kChartPlotAreaProperty) {}
 
 bool GanttChartPlotArea::getOwnProperty(int32_t prop, core::GenericValue& value) {
   com::ComPtr<IGanttChart> gantt = com::queryInterface<IGanttChart>(chartObject());
@@ -94,20 +100,31 @@ bool GanttChartPlotArea::getOwnProperty(int32_t prop, core::GenericValue& value)
     }
     case kTitle: {
       const core::LocalWString* title = gantt->getPlotAreaTitle();
-      value = core::GenericValue(core::Value(title ? title->getString(languageOf(*gantt).view()) : tql::WString()));
+      value = core::GenericValue(
+          core::Value(title ? title->getString(languageOf(*gantt).view()) : tql::WString()));
       return true;
     }
-    case kOutboundWholeIntervalColor: putColorValue(value, gantt->getOutboundWholeIntervalColor()); return true;
-    case kLinkLinesColor: putColorValue(value, gantt->getLinkLinesColor()); return true;
-    case kLinkLines: value = newLineValue(gantt->getLinkLines()); return true;
+    case kOutboundWholeIntervalColor:
+      putColorValue(value, gantt->getOutboundWholeIntervalColor());
+      return true;
+    case kLinkLinesColor:
+      putColorValue(value, gantt->getLinkLinesColor());
+      return true;
+    case kLinkLines:
+      value = newLineValue(gantt->getLinkLines());
+      return true;
     case kShowPointsText:
       putEnumValue(value, ids::kCLSID_ShowInGanttChartManager, gantt->getShowPointsText());
       return true;
-    case kShowData: putEnumValue(value, ids::kCLSID_ShowInGanttChartManager, gantt->getShowData()); return true;
-    case kTextPlacement:
-      putEnumValue(value, ids::kCLSID_GanttChartTextPlacementTypeManager, gantt->getTextPlacement(false));
+    case kShowData:
+      putEnumValue(value, ids::kCLSID_ShowInGanttChartManager, gantt->getShowData());
       return true;
-    default: return false;
+    case kTextPlacement:
+      putEnumValue(value, ids::kCLSID_GanttChartTextPlacementTypeManager,
+                   gantt->getTextPlacement(false));
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -123,18 +140,29 @@ bool GanttChartPlotArea::setOwnProperty(int32_t prop, const core::GenericValue& 
       gantt->setPlotAreaTitle(title);
       break;
     }
-    case kOutboundWholeIntervalColor: gantt->setOutboundWholeIntervalColor(colorOf(value)); break;
-    case kLinkLinesColor: gantt->setLinkLinesColor(colorOf(value)); break;
+    case kOutboundWholeIntervalColor:
+      gantt->setOutboundWholeIntervalColor(colorOf(value));
+      break;
+    case kLinkLinesColor:
+      gantt->setLinkLinesColor(colorOf(value));
+      break;
     case kLinkLines: {
       core::KyLine line;
       if (!lineOf(value, line)) throw core::property_type_mismatch();
       gantt->setLinkLines(line);
       break;
     }
-    case kShowPointsText: gantt->setShowPointsText(enumItemOf(value, ids::kTYPE_ShowInGanttChart)); break;
-    case kShowData: gantt->setShowData(enumItemOf(value, ids::kTYPE_ShowInGanttChart)); break;
-    case kTextPlacement: gantt->setTextPlacement(enumItemOf(value, ids::kTYPE_GanttChartTextPlacementType)); break;
-    default: return false;  // "TimeScale" and rows beyond the last are refused.
+    case kShowPointsText:
+      gantt->setShowPointsText(enumItemOf(value, ids::kTYPE_ShowInGanttChart));
+      break;
+    case kShowData:
+      gantt->setShowData(enumItemOf(value, ids::kTYPE_ShowInGanttChart));
+      break;
+    case kTextPlacement:
+      gantt->setTextPlacement(enumItemOf(value, ids::kTYPE_GanttChartTextPlacementType));
+      break;
+    default:
+      return false;  // "TimeScale" and rows beyond the last are refused.
   }
   chartObject()->refresh();
   return true;

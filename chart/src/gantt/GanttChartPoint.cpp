@@ -8,7 +8,8 @@
 namespace chart {
 
 void GanttChartPoint::assign(IChartItem* source) {
-  com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(source);
+  com::ComPtr<IGanttChartPointAttributes> point =
+      com::queryInterface<IGanttChartPointAttributes>(source);
   if (!point || source == static_cast<IChartItem*>(this)) return;
   ChartItem::assign(source);
   m_picture = point->getPicture();

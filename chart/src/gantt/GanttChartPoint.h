@@ -43,7 +43,8 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
                         public GanttChartItem<GanttChartPoint, GanttItemColors>,
                         public IGanttChartPointAttributes {
  public:
-  static constexpr auto kInterfaceMap = chartItemInterfaceMap<GanttChartPoint, IGanttChartPointAttributes>();
+  static constexpr auto kInterfaceMap =
+      chartItemInterfaceMap<GanttChartPoint, IGanttChartPointAttributes>();
   static constexpr int32_t kBackColorProperty = 8;
   static constexpr int32_t kTextColorProperty = 9;
   static constexpr int32_t kFontProperty = 10;
@@ -59,9 +60,13 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
 
   // IGanttChartPointAttributes
   core::Color getTextColor() override { return colorRecord().textColor; }
-  void setTextColor(const core::Color& color) override { setRecordColor(&GanttItemColors::textColor, color); }
+  void setTextColor(const core::Color& color) override {
+    setRecordColor(&GanttItemColors::textColor, color);
+  }
   core::Color getBackColor() override { return colorRecord().backColor; }
-  void setBackColor(const core::Color& color) override { setRecordColor(&GanttItemColors::backColor, color); }
+  void setBackColor(const core::Color& color) override {
+    setRecordColor(&GanttItemColors::backColor, color);
+  }
   core::Font getFont() override { return m_font; }
   void setFont(const core::Font& font) override { m_font = font; }
   core::KyPicture getPicture() override { return m_picture; }
@@ -80,8 +85,12 @@ class GanttChartPoint : public com::ObjectRoot<GanttChartPoint>,
   /// (automatic default); the Picture, with or without a store (empty default).
   void visitOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
   void convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
-  void visitOwnPictures(core::IPictureVisitor& visitor) override { visitor.visitPicture(m_picture); }
-  void convertOwnPictures(core::IPictureVisitor& visitor) override { visitor.convertPicture(m_picture, core::KyPicture()); }
+  void visitOwnPictures(core::IPictureVisitor& visitor) override {
+    visitor.visitPicture(m_picture);
+  }
+  void convertOwnPictures(core::IPictureVisitor& visitor) override {
+    visitor.convertPicture(m_picture, core::KyPicture());
+  }
 
  private:
   core::KyPicture m_picture;

@@ -11,13 +11,16 @@ HRESULT GanttChartPointStore::finalConstruct() {
   return S_OK;
 }
 
-com::ComPtr<IChartItem> GanttChartPointStore::createItem() { return com::makeObject<GanttChartPoint, IChartItem>(); }
+com::ComPtr<IChartItem> GanttChartPointStore::createItem() {
+  return com::makeObject<GanttChartPoint, IChartItem>();
+}
 
 core::LocalWString GanttChartPointStore::makeAutoText(uint32_t id) {
   return dendrogramAutoText(*this, "IDS_CHARTPOINT", id);
 }
 
-void GanttChartPointStore::readColorRecords(core::ListInStream& stream, ColorRecordTableBase& table) {
+void GanttChartPointStore::readColorRecords(core::ListInStream& stream,
+                                            ColorRecordTableBase& table) {
   if (readOuterVersion() >= 1) {
     table.fromStream(stream);
     return;

@@ -13,7 +13,8 @@ namespace chart {
 class GanttChartPointStore : public com::ObjectRoot<GanttChartPointStore>,
                              public GanttChartItemStore<GanttItemColors> {
  public:
-  static constexpr auto kInterfaceMap = chartItemStoreInterfaceMap<GanttChartPointStore, IGanttPointColorTable>();
+  static constexpr auto kInterfaceMap =
+      chartItemStoreInterfaceMap<GanttChartPointStore, IGanttPointColorTable>();
   static constexpr int32_t kOuterVersion = 1;
 
   HRESULT finalConstruct();

@@ -58,11 +58,21 @@ class GanttChartSeries : public com::ObjectRoot<GanttChartSeries>,
   static GanttSeriesColors freshColorRecord();
 
   // IGanttChartSeriesAttributes
-  bool getOverlappedIntervalsHatch() override { return (getFlags() & kOverlappedIntervalsHatchFlag) != 0; }
-  void setOverlappedIntervalsHatch(bool value) override { setFlagBit(kOverlappedIntervalsHatchFlag, value); }
-  bool getBetweenIntervalsHatch() override { return (getFlags() & kBetweenIntervalsHatchFlag) != 0; }
-  void setBetweenIntervalsHatch(bool value) override { setFlagBit(kBetweenIntervalsHatchFlag, value); }
-  core::Color getBetweenIntervalsHatchColor() override { return colorRecord().betweenIntervalsHatchColor; }
+  bool getOverlappedIntervalsHatch() override {
+    return (getFlags() & kOverlappedIntervalsHatchFlag) != 0;
+  }
+  void setOverlappedIntervalsHatch(bool value) override {
+    setFlagBit(kOverlappedIntervalsHatchFlag, value);
+  }
+  bool getBetweenIntervalsHatch() override {
+    return (getFlags() & kBetweenIntervalsHatchFlag) != 0;
+  }
+  void setBetweenIntervalsHatch(bool value) override {
+    setFlagBit(kBetweenIntervalsHatchFlag, value);
+  }
+  core::Color getBetweenIntervalsHatchColor() override {
+    return colorRecord().betweenIntervalsHatchColor;
+  }
   void setBetweenIntervalsHatchColor(const core::Color& color) override {
     setRecordColor(&GanttSeriesColors::betweenIntervalsHatchColor, color);
   }
@@ -81,7 +91,9 @@ class GanttChartSeries : public com::ObjectRoot<GanttChartSeries>,
   void convertOwnStyleEntries(core::IStyleEntryVisitor& visitor) override;
 
  private:
-  void setFlagBit(uint32_t flag, bool on) { setFlags(on ? (getFlags() | flag) : (getFlags() & ~flag)); }
+  void setFlagBit(uint32_t flag, bool on) {
+    setFlags(on ? (getFlags() | flag) : (getFlags() & ~flag));
+  }
 };
 
 }  // namespace chart

@@ -11,7 +11,9 @@ HRESULT GanttChartSeriesStore::finalConstruct() {
   return S_OK;
 }
 
-com::ComPtr<IChartItem> GanttChartSeriesStore::createItem() { return com::makeObject<GanttChartSeries, IChartItem>(); }
+com::ComPtr<IChartItem> GanttChartSeriesStore::createItem() {
+  return com::makeObject<GanttChartSeries, IChartItem>();
+}
 
 core::LocalWString GanttChartSeriesStore::makeAutoText(uint32_t id) {
   return dendrogramAutoText(*this, "IDS_CHARTSERIES", id);

@@ -10,7 +10,8 @@ namespace chart {
 class GanttChartSeriesStore : public com::ObjectRoot<GanttChartSeriesStore>,
                               public GanttChartItemStore<GanttSeriesColors> {
  public:
-  static constexpr auto kInterfaceMap = chartItemStoreInterfaceMap<GanttChartSeriesStore, IGanttSeriesColorTable>();
+  static constexpr auto kInterfaceMap =
+      chartItemStoreInterfaceMap<GanttChartSeriesStore, IGanttSeriesColorTable>();
   static constexpr int32_t kOuterVersion = 0;
 
   HRESULT finalConstruct();

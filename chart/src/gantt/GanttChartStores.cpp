@@ -36,8 +36,10 @@ class StoreListener : public com::ObjectRoot<StoreListener>, public ChartItemLis
 GanttChartStores::~GanttChartStores() { release(); }
 
 bool GanttChartStores::create() {
-  com::ComPtr<IChartItemStore> points = createProcessObject<IChartItemStore>(ids::kCLSID_GanttChartPointStore);
-  com::ComPtr<IChartItemStore> series = createProcessObject<IChartItemStore>(ids::kCLSID_GanttChartSeriesStore);
+  com::ComPtr<IChartItemStore> points =
+      createProcessObject<IChartItemStore>(ids::kCLSID_GanttChartPointStore);
+  com::ComPtr<IChartItemStore> series =
+      createProcessObject<IChartItemStore>(ids::kCLSID_GanttChartSeriesStore);
   if (!points || !series) return false;
   points->setSampleData(false);
   series->setSampleData(false);
@@ -54,12 +56,15 @@ void GanttChartStores::replace(Held& held, IChartItemStore* store) {
   store->setLanguageContext(m_owner.storeLanguageContext());
   held.listener = com::makeObject<StoreListener, ChartItemListener>();
   static_cast<StoreListener*>(held.listener.get())->bind(&m_owner, held.isPointStore);
-  if (FAILED(com::advise(store, ids::kIID_ChartItemListener, held.listener.get(), &held.cookie))) held.cookie = 0;
+  if (FAILED(com::advise(store, ids::kIID_ChartItemListener, held.listener.get(), &held.cookie)))
+    held.cookie = 0;
 }
 
 void GanttChartStores::disconnect(Held& held) {
-  if (held.listener) static_cast<StoreListener*>(held.listener.get())->bind(nullptr, held.isPointStore);
-  if (held.store && held.cookie) com::unadvise(held.store.get(), ids::kIID_ChartItemListener, held.cookie);
+  if (held.listener)
+    static_cast<StoreListener*>(held.listener.get())->bind(nullptr, held.isPointStore);
+  if (held.store && held.cookie)
+    com::unadvise(held.store.get(), ids::kIID_ChartItemListener, held.cookie);
   held.cookie = 0;
   held.listener = nullptr;
 }

@@ -25,20 +25,26 @@ const core::TermPair kLegendAreaName{u"LegendArea", u"ОбластьЛегенд
 const core::TermPair kPlotAreaName{u"PlotArea", u"ОбластьПостроения"};
 const core::TermPair kShowEmptyValuesName{u"ShowEmptyValues", u"ОтображатьПустыеЗначения"};
 const core::TermPair kScaleKeepingName{u"ScaleKeeping", u"ПоддержкаМасштаба"};
-const core::TermPair kPeriodicVariantUnitName{u"PeriodicVariantUnit", u"ЕдиницаПериодическогоВарианта"};
-const core::TermPair kPeriodicVariantRepetitionName{u"PeriodicVariantRepetition", u"КратностьПериодическогоВарианта"};
-const core::TermPair kAutoDetectWholeIntervalName{u"AutoDetectWholeInterval", u"АвтоОпределениеПолногоИнтервала"};
+const core::TermPair kPeriodicVariantUnitName{u"PeriodicVariantUnit",
+                                              u"ЕдиницаПериодическогоВарианта"};
+const core::TermPair kPeriodicVariantRepetitionName{u"PeriodicVariantRepetition",
+                                                    u"КратностьПериодическогоВарианта"};
+const core::TermPair kAutoDetectWholeIntervalName{u"AutoDetectWholeInterval",
+                                                  u"АвтоОпределениеПолногоИнтервала"};
 const core::TermPair kBeginOfWholeIntervalName{u"BeginOfWholeInterval", u"НачалоПолногоИнтервала"};
 const core::TermPair kEndOfWholeIntervalName{u"EndOfWholeInterval", u"КонецПолногоИнтервала"};
-const core::TermPair kIntervalRepresentationName{u"IntervalRepresentation", u"ОтображениеИнтервала"};
+const core::TermPair kIntervalRepresentationName{u"IntervalRepresentation",
+                                                 u"ОтображениеИнтервала"};
 const core::TermPair kAutoPointTextName{u"AutoPointText", u"АвтоУстановкаТекстаТочек"};
 const core::TermPair kAutoSeriesTextName{u"AutoSeriesText", u"АвтоУстановкаТекстаСерий"};
 const core::TermPair kVerticalStretchName{u"VerticalStretch", u"РастягиваниеПоВертикали"};
 const core::TermPair kVerticalScrollName{u"VerticalScroll", u"ВертикальнаяПрокрутка"};
-const core::TermPair kValueTextRepresentationName{u"ValueTextRepresentation", u"ОтображениеТекстаЗначения"};
+const core::TermPair kValueTextRepresentationName{u"ValueTextRepresentation",
+                                                  u"ОтображениеТекстаЗначения"};
 const core::TermPair kBackgroundIntervalsName{u"BackgroundIntervals", u"ИнтервалыФона"};
 const core::TermPair kDataColumnsName{u"DataColumns", u"КолонкиДанных"};
-const core::TermPair kIntervalTextRepresentationName{u"IntervalTextRepresentation", u"ОтображениеТекстаИнтервала"};
+const core::TermPair kIntervalTextRepresentationName{u"IntervalTextRepresentation",
+                                                     u"ОтображениеТекстаИнтервала"};
 
 const core::TermPair kGetValueName{u"GetValue", u"ПолучитьЗначение"};
 const core::TermPair kSetPointName{u"SetPoint", u"УстановитьТочку"};
@@ -123,38 +129,59 @@ const core::TermPair kIdParamName{u"ID", u"Идентификатор"};
 
 core::TypeDomainPattern typeOf(const GUID& type) { return core::TypeDomainPattern(type); }
 
-const ParamDescription kGetPictureParams[] = {{&kWidthParamName, false, typeOf(ids::kTYPE_Number)},
-                                              {&kHeightParamName, false, typeOf(ids::kTYPE_Number)},
-                                              {&kPictureFormatParamName, false, typeOf(ids::kTYPE_PictureFormat)}};
-const ParamDescription kGetValueParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
-                                            {&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)}};
-const ParamDescription kSetItemParams[] = {{&kValueParamName, true, typeOf(ids::kTYPE_AnyValue)},
-                                           {&kParentValueParamName, false, typeOf(ids::kTYPE_AnyValue)}};
-const ParamDescription kPointParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)}};
-const ParamDescription kExpandPointParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
-                                               {&kWithSubordinatesParamName, true, typeOf(ids::kTYPE_Boolean)}};
-const ParamDescription kCollapsePointParams[] = {{&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
-                                                 {&kWithSubordinatesParamName, false, typeOf(ids::kTYPE_Boolean)}};
-const ParamDescription kShowPointLevelParams[] = {{&kNumberOfLevelsParamName, false, typeOf(ids::kTYPE_Number)}};
-const ParamDescription kSeriesParams[] = {{&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)}};
-const ParamDescription kExpandSeriesParams[] = {{&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)},
-                                                {&kWithSubordinatesParamName, true, typeOf(ids::kTYPE_Boolean)}};
-const ParamDescription kCollapseSeriesParams[] = {{&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)},
-                                                  {&kWithSubordinatesParamName, false, typeOf(ids::kTYPE_Boolean)}};
-const ParamDescription kShowSeriesLevelParams[] = {{&kLevelParamName, false, typeOf(ids::kTYPE_Number)}};
-const ParamDescription kSetWholeIntervalParams[] = {{&kStartDateParamName, true, typeOf(ids::kTYPE_Date)},
-                                                    {&kEndDateParamName, true, typeOf(ids::kTYPE_Date)}};
-const ParamDescription kFindValueParams[] = {{&kIdParamName, true, typeOf(ids::kTYPE_GanttChartValueID)}};
-const ParamDescription kFindIntervalParams[] = {{&kIdParamName, true, typeOf(ids::kTYPE_GanttChartIntervalID)}};
+const ParamDescription kGetPictureParams[] = {
+    {&kWidthParamName, false, typeOf(ids::kTYPE_Number)},
+    {&kHeightParamName, false, typeOf(ids::kTYPE_Number)},
+    {&kPictureFormatParamName, false, typeOf(ids::kTYPE_PictureFormat)}};
+const ParamDescription kGetValueParams[] = {
+    {&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
+    {&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)}};
+const ParamDescription kSetItemParams[] = {
+    {&kValueParamName, true, typeOf(ids::kTYPE_AnyValue)},
+    {&kParentValueParamName, false, typeOf(ids::kTYPE_AnyValue)}};
+const ParamDescription kPointParams[] = {
+    {&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)}};
+const ParamDescription kExpandPointParams[] = {
+    {&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
+    {&kWithSubordinatesParamName, true, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kCollapsePointParams[] = {
+    {&kPointParamName, true, typeOf(ids::kTYPE_GanttChartPoint)},
+    {&kWithSubordinatesParamName, false, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kShowPointLevelParams[] = {
+    {&kNumberOfLevelsParamName, false, typeOf(ids::kTYPE_Number)}};
+const ParamDescription kSeriesParams[] = {
+    {&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)}};
+const ParamDescription kExpandSeriesParams[] = {
+    {&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)},
+    {&kWithSubordinatesParamName, true, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kCollapseSeriesParams[] = {
+    {&kSeriesParamName, true, typeOf(ids::kTYPE_GanttChartSeries)},
+    {&kWithSubordinatesParamName, false, typeOf(ids::kTYPE_Boolean)}};
+const ParamDescription kShowSeriesLevelParams[] = {
+    {&kLevelParamName, false, typeOf(ids::kTYPE_Number)}};
+const ParamDescription kSetWholeIntervalParams[] = {
+    {&kStartDateParamName, true, typeOf(ids::kTYPE_Date)},
+    {&kEndDateParamName, true, typeOf(ids::kTYPE_Date)}};
+const ParamDescription kFindValueParams[] = {
+    {&kIdParamName, true, typeOf(ids::kTYPE_GanttChartValueID)}};
+const ParamDescription kFindIntervalParams[] = {
+    {&kIdParamName, true, typeOf(ids::kTYPE_GanttChartIntervalID)}};
 
 const MethodParamDescription kDescribedMethods[] = {
-    {&kGetPictureName, kGetPictureParams},        {&kGetValueName, kGetValueParams},
-    {&kSetPointName, kSetItemParams},             {&kSetSeriesName, kSetItemParams},
-    {&kPointExpandedName, kPointParams},          {&kExpandPointName, kExpandPointParams},
-    {&kCollapsePointName, kCollapsePointParams},  {&kShowPointLevelName, kShowPointLevelParams},
-    {&kSeriesExpandedName, kSeriesParams},        {&kExpandSeriesName, kExpandSeriesParams},
-    {&kCollapseSeriesName, kCollapseSeriesParams}, {&kShowSeriesLevelName, kShowSeriesLevelParams},
-    {&kSetWholeIntervalName, kSetWholeIntervalParams}, {&kFindValueByIdName, kFindValueParams},
+    {&kGetPictureName, kGetPictureParams},
+    {&kGetValueName, kGetValueParams},
+    {&kSetPointName, kSetItemParams},
+    {&kSetSeriesName, kSetItemParams},
+    {&kPointExpandedName, kPointParams},
+    {&kExpandPointName, kExpandPointParams},
+    {&kCollapsePointName, kCollapsePointParams},
+    {&kShowPointLevelName, kShowPointLevelParams},
+    {&kSeriesExpandedName, kSeriesParams},
+    {&kExpandSeriesName, kExpandSeriesParams},
+    {&kCollapseSeriesName, kCollapseSeriesParams},
+    {&kShowSeriesLevelName, kShowSeriesLevelParams},
+    {&kSetWholeIntervalName, kSetWholeIntervalParams},
+    {&kFindValueByIdName, kFindValueParams},
     {&kFindIntervalByIdName, kFindIntervalParams},
 };
 
@@ -171,8 +198,9 @@ const PredefinedColumn kPredefinedColumns[] = {
     {&kTextColumnName, "IDS_TYPE_GANTTCHARTDT_PREDEFINEDCOLUMNDESCRIPTION_TEXT"},
 };
 
-const DerivedTypeDescription kDescription{ids::kTYPE_GanttChart, &kTypeName, "IDS_TYPE_PRESENTATION_GANTTCHART",
-                                          ids::kTYPE_Chart, kOwnProperties, kOwnMethods};
+const DerivedTypeDescription kDescription{
+    ids::kTYPE_GanttChart, &kTypeName,     "IDS_TYPE_PRESENTATION_GANTTCHART",
+    ids::kTYPE_Chart,      kOwnProperties, kOwnMethods};
 
 }  // namespace
 
@@ -190,28 +218,33 @@ void GanttChartTypeObject::getExcludedMethodIndexes(std::set<int32_t>& out) {
   insertChartMethodsButGetPicture(out);
 }
 
-bool GanttChartTypeObject::getParamDefValue(int32_t method, int32_t param, core::GenericValue* value) {
+bool GanttChartTypeObject::getParamDefValue(int32_t method, int32_t param,
+                                            core::GenericValue* value) {
   const int32_t own = method - (getNMethods() - static_cast<int32_t>(std::size(kOwnMethods)));
   if (own < 0) return DerivedTypeObject::getParamDefValue(method, param, value);
   switch (own) {
     case kSetPointRow:
-    case kSetSeriesRow: return param != 0;
+    case kSetSeriesRow:
+      return param != 0;
     case kShowPointLevelRow:
     case kShowSeriesLevelRow:
       if (value) *value = core::GenericValue(core::Value(int32_t{0}));
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
-int32_t GanttChartTypeObject::getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) {
+int32_t GanttChartTypeObject::getMethodParamInfos(int32_t method, int32_t variant,
+                                                  core::ContextVariantInfo* info) {
   // "GetPicture" is described here too, so that every described method answers alike.
   return getMethodParamDescriptions(method, variant, info);
 }
 
-int32_t GanttChartTypeObject::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_describedMethodIndexes, kDescribedMethods,
-                              method, info);
+int32_t GanttChartTypeObject::getMethodParamDescriptions(int32_t method, int32_t,
+                                                         core::ContextVariantInfo* info) {
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_describedMethodIndexes,
+                              kDescribedMethods, method, info);
 }
 
 void GanttChartTypeObject::columnId(ColumnId& out, int32_t index) {

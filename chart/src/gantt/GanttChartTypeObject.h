@@ -50,8 +50,10 @@ class GanttChartTypeObject : public com::ObjectRoot<GanttChartTypeObject>,
   /// "ShowPointLevel" and "ShowSeriesLevel" is 0 when left out.
   bool getParamDefValue(int32_t method, int32_t param, core::GenericValue* value) override;
   /// The parameters of "GetPicture" and of every own method but "Clear" (-1).
-  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                              core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
   com::ComPtr<core::IValue> createIValue() override;
 
   // PredefinedColumns: 0 "Point" / "Точка" and 1 "Text" / "Текст", both strings; the id of

@@ -29,7 +29,8 @@ constexpr std::size_t kMinNameBytes = 4;
 std::u16string keyOf(const tql::WString& name) { return std::u16string(name.view()); }
 
 [[noreturn]] void throwBadIndex() {
-  throw makeChartException(core::collect_error_bad_index(), core::Exception::categoryOf(kChartErrorCategory));
+  throw makeChartException(core::collect_error_bad_index(),
+                           core::Exception::categoryOf(kChartErrorCategory));
 }
 
 /// The text a data-table cell shows: a string as it is, a number, date or Boolean in its default
@@ -44,7 +45,8 @@ IGanttChartDataColumns* GanttChartValueDataObject::columns() {
   return chart ? chart->getDataColumns(m_usesSampleColumns) : nullptr;
 }
 
-com::ComPtr<IGanttChartDataColumn> GanttChartValueDataObject::findColumn(std::u16string_view name, int32_t language) {
+com::ComPtr<IGanttChartDataColumn> GanttChartValueDataObject::findColumn(std::u16string_view name,
+                                                                         int32_t language) {
   IGanttChartDataColumns* collection = columns();
   if (!collection || (language != 0 && language != 1)) return nullptr;
   return collection->getByName(name, language);
@@ -57,7 +59,8 @@ core::TypedValue* GanttChartValueDataObject::cellOf(IGanttChartDataColumn& colum
   auto entry = m_names.find(keyOf(name0));
   if (entry == m_names.end()) {
     const tql::WString name1 = column.getName(1);
-    if (!collection->containsName(name0.view(), 0) || !collection->containsName(name1.view(), 1)) return nullptr;
+    if (!collection->containsName(name0.view(), 0) || !collection->containsName(name1.view(), 1))
+      return nullptr;
     com::ComPtr<IGanttChartDataColumn> typed = collection->getByName(name0.view(), 0);
     const uint32_t key = m_nextKey;
     m_cells.insert_or_assign(key, core::TypedValue(core::TypeDomain(typed->getValueType())));
@@ -80,7 +83,8 @@ void GanttChartValueDataObject::removeCellOf(IGanttChartDataColumn& column) {
   if (key != 0) m_cells.erase(key);
 }
 
-bool GanttChartValueDataObject::isColumnCellDefault(IGanttChartDataColumn& column, std::u16string_view name) {
+bool GanttChartValueDataObject::isColumnCellDefault(IGanttChartDataColumn& column,
+                                                    std::u16string_view name) {
   auto entry = m_names.find(std::u16string(name));
   if (entry == m_names.end()) return false;
   auto cell = m_cells.find(entry->second);
@@ -101,7 +105,9 @@ tql::WString GanttChartValueDataObject::nameOfId(uint64_t id) {
 }
 
 void GanttChartValueDataObject::assign(IGanttChartValueData* other) {
-  if (!other || other == static_cast<IGanttChartValueData*>(this) || !isAttached() || !other->isAttached()) return;
+  if (!other || other == static_cast<IGanttChartValueData*>(this) || !isAttached() ||
+      !other->isAttached())
+    return;
   GanttDataOwner* otherChart = other->getOwner()->getChart();
   IGanttChartDataColumns* source = otherChart->getDataColumns(other->usesSampleColumns());
   IGanttChartDataColumns* target = columns();
@@ -110,13 +116,16 @@ void GanttChartValueDataObject::assign(IGanttChartValueData* other) {
   for (uint32_t i = 0; i < n; ++i) {
     com::ComPtr<IGanttChartDataColumn> column = source->getAt(i);
     const tql::WString name0 = column->getName(0);
-    if (!target->containsName(name0.view(), 0) || !target->containsName(column->getName(1).view(), 1)) continue;
+    if (!target->containsName(name0.view(), 0) ||
+        !target->containsName(column->getName(1).view(), 1))
+      continue;
     core::TypedValue cell;
     if (other->getCell(name0.view(), 0, cell)) setCell(name0.view(), 0, cell);
   }
 }
 
-bool GanttChartValueDataObject::getCell(std::u16string_view name, int32_t language, core::GenericValue& out) {
+bool GanttChartValueDataObject::getCell(std::u16string_view name, int32_t language,
+                                        core::GenericValue& out) {
   com::ComPtr<IGanttChartDataColumn> column = findColumn(name, language);
   core::TypedValue* cell = column ? cellOf(*column) : nullptr;
   if (!cell) return false;
@@ -132,7 +141,8 @@ bool GanttChartValueDataObject::getCellById(uint64_t id, core::GenericValue& out
   return getCell(nameOfId(id).view(), 0, out);
 }
 
-void GanttChartValueDataObject::getCellText(tql::WString& out, std::u16string_view name, int32_t language) {
+void GanttChartValueDataObject::getCellText(tql::WString& out, std::u16string_view name,
+                                            int32_t language) {
   core::GenericValue value;
   out = getCell(name, language, value) ? textOf(value) : tql::WString();
 }
@@ -145,7 +155,8 @@ void GanttChartValueDataObject::getCellTextById(tql::WString& out, uint64_t id) 
   getCellText(out, nameOfId(id).view(), 0);
 }
 
-bool GanttChartValueDataObject::setCell(std::u16string_view name, int32_t language, const core::GenericValue& value) {
+bool GanttChartValueDataObject::setCell(std::u16string_view name, int32_t language,
+                                        const core::GenericValue& value) {
   com::ComPtr<IGanttChartDataColumn> column = findColumn(name, language);
   core::TypedValue* cell = column ? cellOf(*column) : nullptr;
   if (!cell) return false;
@@ -165,7 +176,9 @@ void GanttChartValueDataObject::removeCell(std::u16string_view name, int32_t lan
   if (com::ComPtr<IGanttChartDataColumn> column = findColumn(name, language)) removeCellOf(*column);
 }
 
-void GanttChartValueDataObject::removeCellByIndex(uint32_t index) { removeCell(nameAt(index).view(), 0); }
+void GanttChartValueDataObject::removeCellByIndex(uint32_t index) {
+  removeCell(nameAt(index).view(), 0);
+}
 void GanttChartValueDataObject::removeCellById(uint64_t id) { removeCell(nameOfId(id).view(), 0); }
 
 void GanttChartValueDataObject::clear() {
@@ -177,10 +190,13 @@ void GanttChartValueDataObject::clear() {
 bool GanttChartValueDataObject::hasCell(std::u16string_view name, int32_t language) {
   com::ComPtr<IGanttChartDataColumn> column = findColumn(name, language);
   if (!column) return false;
-  return m_names.count(keyOf(column->getName(0))) != 0 || m_names.count(keyOf(column->getName(1))) != 0;
+  return m_names.count(keyOf(column->getName(0))) != 0 ||
+         m_names.count(keyOf(column->getName(1))) != 0;
 }
 
-bool GanttChartValueDataObject::hasCellByIndex(uint32_t index) { return hasCell(nameAt(index).view(), 0); }
+bool GanttChartValueDataObject::hasCellByIndex(uint32_t index) {
+  return hasCell(nameAt(index).view(), 0);
+}
 bool GanttChartValueDataObject::hasCellById(uint64_t id) { return hasCell(nameOfId(id).view(), 0); }
 
 bool GanttChartValueDataObject::isCellDefault(std::u16string_view name, int32_t language) {
@@ -188,8 +204,12 @@ bool GanttChartValueDataObject::isCellDefault(std::u16string_view name, int32_t 
   return column && isColumnCellDefault(*column, name);
 }
 
-bool GanttChartValueDataObject::isCellDefaultByIndex(uint32_t index) { return isCellDefault(nameAt(index).view(), 0); }
-bool GanttChartValueDataObject::isCellDefaultById(uint64_t id) { return isCellDefault(nameOfId(id).view(), 0); }
+bool GanttChartValueDataObject::isCellDefaultByIndex(uint32_t index) {
+  return isCellDefault(nameAt(index).view(), 0);
+}
+bool GanttChartValueDataObject::isCellDefaultById(uint64_t id) {
+  return isCellDefault(nameOfId(id).view(), 0);
+}
 
 // The script face works on the chart's own columns and reaches each cell by the column's
 // language-0 name.
@@ -201,10 +221,11 @@ IGanttChartDataColumns& GanttChartValueDataObject::scriptColumns() {
   return *collection;
 }
 
-com::ComPtr<IGanttChartDataColumn> GanttChartValueDataObject::scriptColumnAt(IGanttChartDataColumns& collection,
-                                                                             int64_t position) {
+com::ComPtr<IGanttChartDataColumn> GanttChartValueDataObject::scriptColumnAt(
+    IGanttChartDataColumns& collection, int64_t position) {
   com::ComPtr<IGanttChartDataColumn> column =
-      position >= 0 && position <= UINT32_MAX ? collection.getAt(static_cast<uint32_t>(position)) : nullptr;
+      position >= 0 && position <= UINT32_MAX ? collection.getAt(static_cast<uint32_t>(position))
+                                              : nullptr;
   if (!column) throwBadIndex();
   return column;
 }
@@ -252,7 +273,8 @@ bool GanttChartValueDataObject::call(int32_t method, core::GenericValue* result,
   if (method != kGet && method != kSet) return false;
   if (method == kSet) requireWritable();
   core::Numeric index;
-  if (params.empty() || !params[0] || !tryNumericOf(*params[0], index)) throw core::parameter_type_mismatch(0);
+  if (params.empty() || !params[0] || !tryNumericOf(*params[0], index))
+    throw core::parameter_type_mismatch(0);
   com::ComPtr<IGanttChartDataColumn> column = scriptColumnAt(collection, index.toInt64());
   const tql::WString name = column->getName(0);
   if (method == kGet) {
@@ -263,7 +285,9 @@ bool GanttChartValueDataObject::call(int32_t method, core::GenericValue* result,
   return true;
 }
 
-int32_t GanttChartValueDataObject::getCount() { return static_cast<int32_t>(scriptColumns().count()); }
+int32_t GanttChartValueDataObject::getCount() {
+  return static_cast<int32_t>(scriptColumns().count());
+}
 
 void GanttChartValueDataObject::getItem(core::GenericValue& value, uint32_t index) {
   com::ComPtr<IGanttChartDataColumn> column = scriptColumnAt(scriptColumns(), index);
@@ -315,7 +339,8 @@ HRESULT GanttChartValueDataObject::load(core::IInPersistenceStorage* storage) {
         Staged staged;
         staged.nextKey = stream.getUInt();
         const uint32_t cells = stream.getUInt();
-        if (cells > stream.remaining() / kMinCellBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+        if (cells > stream.remaining() / kMinCellBytes)
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         for (uint32_t i = 0; i < cells; ++i) {
           const uint32_t key = stream.getUInt();
           core::TypedValue cell;
@@ -323,7 +348,8 @@ HRESULT GanttChartValueDataObject::load(core::IInPersistenceStorage* storage) {
           staged.cells.insert_or_assign(key, std::move(cell));
         }
         const uint32_t names = stream.getUInt();
-        if (names > stream.remaining() / kMinNameBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+        if (names > stream.remaining() / kMinNameBytes)
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         for (uint32_t i = 0; i < names; ++i) {
           std::u16string name(stream.getWString().view());
           staged.names.insert_or_assign(std::move(name), stream.getUInt());
@@ -340,7 +366,8 @@ HRESULT GanttChartValueDataObject::load(core::IInPersistenceStorage* storage) {
 }
 
 HRESULT createGanttChartValueDataInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartValueDataObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartValueDataObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                      out);
 }
 
 core::TypedValue makeDefaultStringCellValue() {

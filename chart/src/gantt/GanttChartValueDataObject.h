@@ -51,11 +51,15 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
  public:
   using Self = GanttChartValueDataObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IGanttChartValueData>(),       com::entry<Self, IGanttAttachable>(),
-      com::entry<Self, core::IndexedCollectionAccess>(), com::entry<Self, IndexedCollectionWrite>(),
+      com::entry<Self, IGanttChartValueData>(),
+      com::entry<Self, IGanttAttachable>(),
+      com::entry<Self, core::IndexedCollectionAccess>(),
+      com::entry<Self, IndexedCollectionWrite>(),
       com::entry<Self, core::CollectionEnumerable>(),
-      com::entry<Self, core::IValue>(),               com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(),       com::entry<Self, core::PersistentObject>()};
+      com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>()};
 
   static constexpr int32_t kGet = 0;
   static constexpr int32_t kSet = 1;
@@ -73,7 +77,8 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   void getCellText(tql::WString& out, std::u16string_view name, int32_t language) override;
   void getCellTextById(tql::WString& out, uint64_t id) override;
   bool setCellByIndex(uint32_t index, const core::GenericValue& value) override;
-  bool setCell(std::u16string_view name, int32_t language, const core::GenericValue& value) override;
+  bool setCell(std::u16string_view name, int32_t language,
+               const core::GenericValue& value) override;
   bool setCellById(uint64_t id, const core::GenericValue& value) override;
   void removeCellByIndex(uint32_t index) override;
   void removeCell(std::u16string_view name, int32_t language) override;
@@ -105,7 +110,8 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   int32_t findProp(std::u16string_view name) override;
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::PersistentObject
   HRESULT getClassID(CLSID* out) override;
@@ -117,7 +123,9 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   uint32_t nextKey() const { return m_nextKey; }
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// The column collection in use, or null while unbound.
@@ -125,7 +133,8 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   /// The chart's own collection for the script face; raises the deleted-item error while unbound.
   IGanttChartDataColumns& scriptColumns();
   /// The column at position of the script face's collection; the bad-index error when none.
-  com::ComPtr<IGanttChartDataColumn> scriptColumnAt(IGanttChartDataColumns& columns, int64_t position);
+  com::ComPtr<IGanttChartDataColumn> scriptColumnAt(IGanttChartDataColumns& columns,
+                                                    int64_t position);
   void requireWritable();
   /// The column named so in the collection in use, or null (also for a language other than 0, 1).
   com::ComPtr<IGanttChartDataColumn> findColumn(std::u16string_view name, int32_t language);

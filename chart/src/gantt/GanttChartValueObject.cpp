@@ -48,34 +48,70 @@ void GanttChartValueObject::detach() {
 bool GanttChartValueObject::getPropVal(int32_t prop, core::GenericValue& value) {
   requireAliveEntry(isAlive());
   switch (prop) {
-    case kPoint: value = itemScriptValue(m_chart->getPointOfKey(m_id).get()); return true;
-    case kSeries: value = itemScriptValue(m_chart->getSeriesOfKey(m_id).get()); return true;
-    case kDetails: value = m_details; return true;
-    case kText: value = readEntryText(*m_chart, m_text); return true;
-    case kEdit: value = core::GenericValue(core::Value(m_edit)); return true;
-    case kBackColor: putColorValue(value, m_backColor); return true;
-    case kTextColor: putColorValue(value, m_textColor); return true;
-    case kColor: putColorValue(value, m_color); return true;
-    case kSecondColor: putColorValue(value, m_secondColor); return true;
-    case kId: value = valueIdValue(m_id); return true;
-    case kData: value = itemScriptValue(m_data.get()); return true;
-    default: return false;
+    case kPoint:
+      value = itemScriptValue(m_chart->getPointOfKey(m_id).get());
+      return true;
+    case kSeries:
+      value = itemScriptValue(m_chart->getSeriesOfKey(m_id).get());
+      return true;
+    case kDetails:
+      value = m_details;
+      return true;
+    case kText:
+      value = readEntryText(*m_chart, m_text);
+      return true;
+    case kEdit:
+      value = core::GenericValue(core::Value(m_edit));
+      return true;
+    case kBackColor:
+      putColorValue(value, m_backColor);
+      return true;
+    case kTextColor:
+      putColorValue(value, m_textColor);
+      return true;
+    case kColor:
+      putColorValue(value, m_color);
+      return true;
+    case kSecondColor:
+      putColorValue(value, m_secondColor);
+      return true;
+    case kId:
+      value = valueIdValue(m_id);
+      return true;
+    case kData:
+      value = itemScriptValue(m_data.get());
+      return true;
+    default:
+      return false;
   }
 }
 
 bool GanttChartValueObject::setPropVal(int32_t prop, const core::GenericValue& value) {
   requireAliveEntry(isAlive());
   switch (prop) {
-    case kDetails: m_details = value; break;
+    case kDetails:
+      m_details = value;
+      break;
     case kText:
       if (!writeEntryText(*m_chart, m_text, value)) return false;
       break;
-    case kEdit: m_edit = booleanOf(value); break;
-    case kBackColor: m_backColor = colorOf(value); break;
-    case kTextColor: m_textColor = colorOf(value); break;
-    case kColor: m_color = colorOf(value); break;
-    case kSecondColor: m_secondColor = colorOf(value); break;
-    default: return false;
+    case kEdit:
+      m_edit = booleanOf(value);
+      break;
+    case kBackColor:
+      m_backColor = colorOf(value);
+      break;
+    case kTextColor:
+      m_textColor = colorOf(value);
+      break;
+    case kColor:
+      m_color = colorOf(value);
+      break;
+    case kSecondColor:
+      m_secondColor = colorOf(value);
+      break;
+    default:
+      return false;
   }
   m_chart->valueChanged(m_id);
   return true;
@@ -95,14 +131,18 @@ bool GanttChartValueObject::call(int32_t method, core::GenericValue* result,
     case kCount:
       if (result) result->assign(core::Numeric(chart->getIntervalCount(id, false)));
       return true;
-    case kClear: chart->removeIntervalsOf(id); break;
+    case kClear:
+      chart->removeIntervalsOf(id);
+      break;
     case kDelete: {
       com::ComPtr<IGanttChartInterval> interval = objectParameter<IGanttChartInterval>(params, 0);
-      if (interval->getChart() != chart || interval->getValueId() != id) throw core::parameter_value_mismatch(0);
+      if (interval->getChart() != chart || interval->getValueId() != id)
+        throw core::parameter_value_mismatch(0);
       chart->removeInterval(interval.get());
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   chart->valueChanged(id);
   return true;
@@ -121,7 +161,8 @@ void GanttChartValueObject::toStream(core::IOutPersistenceStorage* storage, int3
   core::to_stream(stream, m_textColor);
   core::to_stream(stream, m_color);
   core::to_stream(stream, m_secondColor);
-  com::ComPtr<core::PersistentObject> data = com::queryInterface<core::PersistentObject>(m_data.get());
+  com::ComPtr<core::PersistentObject> data =
+      com::queryInterface<core::PersistentObject>(m_data.get());
   if (data) {
     if (FAILED(data->save(storage))) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
   } else {
@@ -152,7 +193,8 @@ void GanttChartValueObject::fromStream(core::IInPersistenceStorage* storage, int
   bool flag = m_flag;
   // The cells load into the value's own data object (scripts may hold it); what they were is kept
   // aside, so that damage after them puts them back.
-  com::ComPtr<core::PersistentObject> data = com::queryInterface<core::PersistentObject>(m_data.get());
+  com::ComPtr<core::PersistentObject> data =
+      com::queryInterface<core::PersistentObject>(m_data.get());
   com::ComPtr<core::MemoryOutStorage> keptCells;
   if (version >= 4) {
     if (data) {
@@ -171,7 +213,8 @@ void GanttChartValueObject::fromStream(core::IInPersistenceStorage* storage, int
     stream.getEndOfList();
   } catch (...) {
     if (keptCells) {
-      com::ComPtr<core::MemoryInStorage> back = core::MemoryInStorage::create(keptCells->takeBytes());
+      com::ComPtr<core::MemoryInStorage> back =
+          core::MemoryInStorage::create(keptCells->takeBytes());
       data->load(back.get());
     }
     throw;
@@ -187,7 +230,9 @@ void GanttChartValueObject::fromStream(core::IInPersistenceStorage* storage, int
   m_flag = flag;
 }
 
-com::ComPtr<core::CollectionEnumerator> GanttChartValueObject::newEnumerator() { return GanttValueEnumerator::make(this); }
+com::ComPtr<core::CollectionEnumerator> GanttChartValueObject::newEnumerator() {
+  return GanttValueEnumerator::make(this);
+}
 
 HRESULT createGanttChartValueInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<GanttChartValueObject, com::Aggregation::Supported>::create(outer, iid, out);

@@ -41,10 +41,10 @@ class GanttChartValueObject : public com::ObjectRoot<GanttChartValueObject>,
   using Self = GanttChartValueObject;
   static constexpr const CLSID& kClassId = ids::kCLSID_GanttChartValue;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IGanttChartValue>(),         com::entry<Self, IGanttChartValueLayout>(),
-      com::entry<Self, core::IValue>(),             com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(),     com::entry<Self, core::PersistentObject>(),
-      com::entry<Self, BinarySerializable>(),       com::entry<Self, core::CollectionEnumerable>(),
+      com::entry<Self, IGanttChartValue>(),     com::entry<Self, IGanttChartValueLayout>(),
+      com::entry<Self, core::IValue>(),         com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(), com::entry<Self, core::PersistentObject>(),
+      com::entry<Self, BinarySerializable>(),   com::entry<Self, core::CollectionEnumerable>(),
       com::entry<Self, LanguageStrings>()};
 
   static constexpr int32_t kPoint = 0;
@@ -112,7 +112,8 @@ class GanttChartValueObject : public com::ObjectRoot<GanttChartValueObject>,
   CLSID getTypeCLSID() override { return ids::kTYPE_GanttChartValue; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // BinarySerializable
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
@@ -122,7 +123,9 @@ class GanttChartValueObject : public com::ObjectRoot<GanttChartValueObject>,
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   bool isAlive() const { return m_chart && m_id != 0; }

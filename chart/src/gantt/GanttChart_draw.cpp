@@ -8,8 +8,8 @@
 
 namespace chart {
 
-void GanttChart::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record, const core::Rect& rect,
-                      LayoutEngine* engine) {
+void GanttChart::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t record,
+                      const core::Rect& rect, LayoutEngine* engine) {
   ChartObjectBase::draw(target, monochrome, record, rect, engine);
   LayoutEngine* own = engine ? engine : getLayoutEngine();
   com::ComPtr<GanttLayoutResults> results = com::queryInterface<GanttLayoutResults>(own);
@@ -21,7 +21,8 @@ void GanttChart::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t rec
   // several times before the host asks what is where. An unrecorded paint keeps them.
   GanttDrawnRegions scratch;
   if (record) m_drawn.clear();
-  GanttPaintPass pass{*target, *results, source, monochrome != 0, record != 0, record ? m_drawn : scratch, font};
+  GanttPaintPass pass{
+      *target, *results, source, monochrome != 0, record != 0, record ? m_drawn : scratch, font};
   paintGanttPlot(pass);
   if (record) cacheTimeMapping(*results, own);
 }
@@ -46,8 +47,9 @@ void GanttChart::clearDrawnRegions() {
 
 bool GanttChart::drawnRegionsEmpty() {
   // The level regions are the time-scale pass's own and do not count.
-  return m_drawn.intervals.empty() && m_drawn.values.empty() && m_drawn.texts.empty() && m_drawn.labels.empty() &&
-         m_drawn.expandMarks.empty() && m_drawn.pointTexts.empty() && m_drawn.cells.empty();
+  return m_drawn.intervals.empty() && m_drawn.values.empty() && m_drawn.texts.empty() &&
+         m_drawn.labels.empty() && m_drawn.expandMarks.empty() && m_drawn.pointTexts.empty() &&
+         m_drawn.cells.empty();
 }
 
 }  // namespace chart

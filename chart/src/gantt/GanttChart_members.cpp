@@ -21,7 +21,9 @@ void GanttChart::onBackgroundIntervalsChanged() { ChartObjectBase::notifyChanged
 
 namespace {
 
-tql::WString languageOf(xmob::IXmobFactory* context) { return context ? context->languageCode() : tql::WString(); }
+tql::WString languageOf(xmob::IXmobFactory* context) {
+  return context ? context->languageCode() : tql::WString();
+}
 
 }  // namespace
 
@@ -31,9 +33,9 @@ void GanttChart::addSampleDataColumns() {
   const tql::WString language = languageOf(xmobFactory());
   const core::TypeDomainPattern text(ids::kTYPE_String);
   for (uint32_t column = 0; column < 2; ++column) {
-    com::ComPtr<IGanttChartDataColumn> added =
-        columns->append(makeDefaultColumnName(2 * column).view(), makeDefaultColumnName(2 * column + 1).view(), text,
-                        makeDefaultColumnTitle(language.view(), column + 1), column);
+    com::ComPtr<IGanttChartDataColumn> added = columns->append(
+        makeDefaultColumnName(2 * column).view(), makeDefaultColumnName(2 * column + 1).view(),
+        text, makeDefaultColumnTitle(language.view(), column + 1), column);
     if (added) added->setSampleData(true);
   }
 }

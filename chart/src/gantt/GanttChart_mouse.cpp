@@ -18,12 +18,16 @@ class ChartRows final : public GanttSelectionLookup, public GanttRowNavigation {
   bool hasDisplayedInterval(uint64_t valueId, uint64_t intervalId) override {
     return static_cast<bool>(m_chart.findIntervalInValue(valueId, intervalId, true));
   }
-  bool hasDisplayedValue(uint64_t valueId) override { return static_cast<bool>(m_chart.getValue(valueId, true, false)); }
+  bool hasDisplayedValue(uint64_t valueId) override {
+    return static_cast<bool>(m_chart.getValue(valueId, true, false));
+  }
   std::vector<uint64_t> valueIds() override { return rows(); }
 
   uint64_t nextValueId(uint64_t id) override { return m_chart.nextValueKey(id); }
   uint64_t previousValueId(uint64_t id) override { return m_chart.previousValueKey(id); }
-  int32_t rowsPerPage() override { return static_cast<int32_t>(m_chart.getVisibleRowCount(m_chart.getLayoutEngine())); }
+  int32_t rowsPerPage() override {
+    return static_cast<int32_t>(m_chart.getVisibleRowCount(m_chart.getLayoutEngine()));
+  }
   std::vector<uint64_t> visibleValueIds() override {
     std::vector<uint64_t> out;
     m_chart.getVisibleValueKeys(m_chart.getLayoutEngine(), out);
@@ -43,8 +47,9 @@ class ChartRows final : public GanttSelectionLookup, public GanttRowNavigation {
 }  // namespace
 
 GanttSelectionState GanttChart::selectionState() const {
-  return GanttSelectionState{m_intervalSelectionMode, m_intervalSelection.keys, m_intervalSelection.current,
-                             m_valueSelectionMode,    m_valueSelection.keys,    m_valueSelection.current,
+  return GanttSelectionState{m_intervalSelectionMode,     m_intervalSelection.keys,
+                             m_intervalSelection.current, m_valueSelectionMode,
+                             m_valueSelection.keys,       m_valueSelection.current,
                              m_lastCurrentIntervalId};
 }
 
@@ -93,15 +98,17 @@ bool GanttChart::keyDown(int32_t key, int32_t stopA, int32_t rangeKey, int32_t s
   GanttSelectionState state = selectionState();
   ChartRows rows(*this);
   const int32_t top = static_cast<int32_t>(topRow());
-  const GanttKeyResult result =
-      handleGanttKey(key, rangeKey != 0, stopA != 0 || stopC != 0, state, rows, m_settings.verticalScroll, top);
+  const GanttKeyResult result = handleGanttKey(key, rangeKey != 0, stopA != 0 || stopC != 0, state,
+                                               rows, m_settings.verticalScroll, top);
   if (!result.handled) return false;
   applySelectionState(state);
   if (result.selectionChanged) fireValueSelectionChanged();
   if (result.newScroll) {
     if (IChart* chart = getChart())
-      chart->scrollBy(static_cast<int32_t>(int64_t{*result.newScroll} - top), host::kScrollBarVertical);
-    if (com::ComPtr<host::ChartHostExtension> extension = com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
+      chart->scrollBy(static_cast<int32_t>(int64_t{*result.newScroll} - top),
+                      host::kScrollBarVertical);
+    if (com::ComPtr<host::ChartHostExtension> extension =
+            com::queryInterface<host::ChartHostExtension>(getChartUnknown()))
       extension->scrollNotice(1);
   } else if (result.selectionChanged) {
     requestRedraw();

@@ -57,7 +57,8 @@ tql::WString dateRangeText(core::Date begin, core::Date end) {
 }
 
 /// The text a bar contributes: its own text, else its value's.
-tql::WString barText(IGanttChartValue* value, IGanttChartInterval& interval, std::u16string_view language) {
+tql::WString barText(IGanttChartValue* value, IGanttChartInterval& interval,
+                     std::u16string_view language) {
   tql::WString text = interval.getText(language);
   if (text.empty() && value) text = value->getText(language);
   return text;
@@ -84,8 +85,9 @@ com::ComPtr<core::IStructure> intervalStructure(bool isInterval, core::Date star
 }  // namespace
 
 std::vector<core::Point> GanttChart::polygonOfRect(const core::Rect& rect) {
-  return {core::Point(rect.left, rect.top), core::Point(rect.right, rect.top), core::Point(rect.right, rect.bottom),
-          core::Point(rect.left, rect.bottom), core::Point(rect.left, rect.top)};
+  return {core::Point(rect.left, rect.top), core::Point(rect.right, rect.top),
+          core::Point(rect.right, rect.bottom), core::Point(rect.left, rect.bottom),
+          core::Point(rect.left, rect.top)};
 }
 
 tql::WString GanttChart::languageCode() {
@@ -94,7 +96,8 @@ tql::WString GanttChart::languageCode() {
 }
 
 bool GanttChart::getPointText(int32_t x, int32_t y, core::GenericValue& details, tql::WString& text,
-                              com::ComPtr<core::IContext>& object, int32_t wantDate, core::GenericValue& dateRecord) {
+                              com::ComPtr<core::IContext>& object, int32_t wantDate,
+                              core::GenericValue& dateRecord) {
   const tql::WString languageText = languageCode();
   const std::u16string_view language = languageText.view();
   IChartItemStore* points = getActivePointStore();
@@ -116,7 +119,8 @@ bool GanttChart::getPointText(int32_t x, int32_t y, core::GenericValue& details,
     com::ComPtr<core::IStructure> record = createPlatformStructure();
     if (!record) return;
     core::MODX_Process* process = core::current_process();
-    record->insert(core::term_string(kDateFieldName, process ? process->getScriptVariant() : 0), core::Value(date));
+    record->insert(core::term_string(kDateFieldName, process ? process->getScriptVariant() : 0),
+                   core::Value(date));
     dateRecord = objectValue(record.get());
   };
 
@@ -127,7 +131,8 @@ bool GanttChart::getPointText(int32_t x, int32_t y, core::GenericValue& details,
   for (const GanttIntervalRegion& region : m_drawn.intervals) {
     if (!holds(region.rect, x, y)) continue;
     com::ComPtr<IGanttChartValue> value = getValue(region.valueId, true, false);
-    com::ComPtr<IGanttChartInterval> interval = findIntervalInValue(region.valueId, region.intervalId, true);
+    com::ComPtr<IGanttChartInterval> interval =
+        findIntervalInValue(region.valueId, region.intervalId, true);
     // A value that was never made reads as an empty one: the tooltip makes none.
     if (!interval) continue;
     tql::WString part = barText(value.get(), *interval, language);
@@ -157,8 +162,9 @@ bool GanttChart::getPointText(int32_t x, int32_t y, core::GenericValue& details,
     return true;
   }
 
-  const auto textRegion = std::find_if(m_drawn.texts.begin(), m_drawn.texts.end(),
-                                        [&](const GanttTextRegion& region) { return holds(region.rect, x, y); });
+  const auto textRegion =
+      std::find_if(m_drawn.texts.begin(), m_drawn.texts.end(),
+                   [&](const GanttTextRegion& region) { return holds(region.rect, x, y); });
   const bool foundText = textRegion != m_drawn.texts.end();
   text = foundText ? textRegion->text : tql::WString();
 
@@ -173,7 +179,8 @@ bool GanttChart::getPointText(int32_t x, int32_t y, core::GenericValue& details,
   if (!foundText) {
     for (const GanttLabelRegion& region : m_drawn.labels) {
       if (!holds(region.rect, x, y)) continue;
-      com::ComPtr<ITimeScaleItemLabel> label = com::queryInterface<ITimeScaleItemLabel>(region.label.get());
+      com::ComPtr<ITimeScaleItemLabel> label =
+          com::queryInterface<ITimeScaleItemLabel>(region.label.get());
       if (!label) continue;
       details = label->getDetails();
       text = label->getText().getString(language);
@@ -185,8 +192,8 @@ bool GanttChart::getPointText(int32_t x, int32_t y, core::GenericValue& details,
 }
 
 void GanttChart::getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32_t) {
-  details.reserve(details.size() + m_drawn.intervals.size() + m_drawn.values.size() + m_drawn.pointTexts.size() +
-                  m_drawn.texts.size() + m_drawn.labels.size());
+  details.reserve(details.size() + m_drawn.intervals.size() + m_drawn.values.size() +
+                  m_drawn.pointTexts.size() + m_drawn.texts.size() + m_drawn.labels.size());
   const tql::WString languageText = languageCode();
   const std::u16string_view language = languageText.view();
   IChartItemStore* points = getActivePointStore();
@@ -202,7 +209,8 @@ void GanttChart::getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32
   buildIntervalDetails(details);
 
   for (const GanttTextRegion& region : m_drawn.texts)
-    details.push_back(ChartHitDetailsEntry{polygonOfRect(region.rect), core::GenericValue(), region.text});
+    details.push_back(
+        ChartHitDetailsEntry{polygonOfRect(region.rect), core::GenericValue(), region.text});
 
   core::Date begin, end;
   getDisplayedInterval(begin, end);
@@ -216,7 +224,8 @@ void GanttChart::getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32
   for (const GanttLabelRegion& region : m_drawn.labels) {
     ChartHitDetailsEntry& entry = details.emplace_back();
     entry.outline = polygonOfRect(region.rect);
-    com::ComPtr<ITimeScaleItemLabel> label = com::queryInterface<ITimeScaleItemLabel>(region.label.get());
+    com::ComPtr<ITimeScaleItemLabel> label =
+        com::queryInterface<ITimeScaleItemLabel>(region.label.get());
     if (!label) continue;
     entry.text = label->getText().getString(language);
     entry.details = label->getDetails();
@@ -224,9 +233,11 @@ void GanttChart::getHitDetails(std::vector<ChartHitDetailsEntry>& details, int32
 }
 
 void GanttChart::buildIntervalDetails(std::vector<ChartHitDetailsEntry>& details) {
-  const std::vector<GanttIntervalSpan> spans =
-      sweepIntervalRegions(m_drawn.intervals, [&](const GanttIntervalRegion& region, core::Date& begin, core::Date& end) {
-        com::ComPtr<IGanttChartInterval> interval = findIntervalInValue(region.valueId, region.intervalId, true);
+  const std::vector<GanttIntervalSpan> spans = sweepIntervalRegions(
+      m_drawn.intervals,
+      [&](const GanttIntervalRegion& region, core::Date& begin, core::Date& end) {
+        com::ComPtr<IGanttChartInterval> interval =
+            findIntervalInValue(region.valueId, region.intervalId, true);
         if (!interval) return false;
         begin = interval->getBegin();
         end = interval->getEnd();
@@ -246,7 +257,8 @@ void GanttChart::buildIntervalDetails(std::vector<ChartHitDetailsEntry>& details
     for (const GanttIntervalRegion& region : m_drawn.intervals) {
       if (!open.count(region.intervalId)) continue;
       if (open.size() > 1 && !touches(region.rect, span.rect)) continue;
-      if (auto interval = findIntervalInValue(region.valueId, region.intervalId, true)) intervals.push_back(interval);
+      if (auto interval = findIntervalInValue(region.valueId, region.intervalId, true))
+        intervals.push_back(interval);
       if (open.size() == 1) break;
     }
 
@@ -258,7 +270,8 @@ void GanttChart::buildIntervalDetails(std::vector<ChartHitDetailsEntry>& details
     }
     for (const com::ComPtr<IGanttChartInterval>& interval : intervals)
       appendDistinct(entry.text, barText(value.get(), *interval, language));
-    entry.details = objectValue(intervalStructure(true, span.start, span.end, objectValue(array.get())).get());
+    entry.details =
+        objectValue(intervalStructure(true, span.start, span.end, objectValue(array.get())).get());
   }
 }
 
@@ -278,9 +291,9 @@ void GanttChart::exportDrawnRegions(std::vector<std::shared_ptr<GanttExportedInt
     rows.push_back(std::make_shared<GanttExportedRow>(
         GanttExportedRow{polygonOfRect(region.rect), kGanttNoItemId, region.pointId, 1}));
   for (const GanttValueRegion& region : m_drawn.values)
-    rows.push_back(std::make_shared<GanttExportedRow>(GanttExportedRow{
-        polygonOfRect(region.rect), static_cast<uint32_t>(region.valueId), static_cast<uint32_t>(region.valueId >> 32),
-        0}));
+    rows.push_back(std::make_shared<GanttExportedRow>(
+        GanttExportedRow{polygonOfRect(region.rect), static_cast<uint32_t>(region.valueId),
+                         static_cast<uint32_t>(region.valueId >> 32), 0}));
 }
 
 int32_t GanttChart::regionIndexAt(const core::Point& point) const {

@@ -21,7 +21,8 @@ bool cancelStillClear(const std::vector<core::Value>& arguments) {
 }  // namespace
 
 com::ComPtr<IGanttChartInterval> GanttChart::createIntervalCopy(uint64_t intervalId) {
-  com::ComPtr<IGanttChartInterval> copy = createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
+  com::ComPtr<IGanttChartInterval> copy =
+      createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
   if (!copy) return nullptr;
   copy->setChart(this);
   copy->setRegistered(true);
@@ -44,12 +45,14 @@ com::ComPtr<IGanttChartValue> GanttChart::findValueById(IGanttChartValueID* id, 
   return getValue(id->getId(), fromActive, false);
 }
 
-com::ComPtr<IGanttChartInterval> GanttChart::findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive) {
+com::ComPtr<IGanttChartInterval> GanttChart::findIntervalByIdObject(IGanttChartIntervalID* id,
+                                                                    bool fromActive) {
   if (!id) return nullptr;
   return m_data.findIntervalById(id->getId(), fromActive);
 }
 
-com::ComPtr<IGanttChartInterval> GanttChart::findIntervalInValue(uint64_t key, uint64_t intervalId, bool fromActive) {
+com::ComPtr<IGanttChartInterval> GanttChart::findIntervalInValue(uint64_t key, uint64_t intervalId,
+                                                                 bool fromActive) {
   return m_data.findInterval(key, intervalId, fromActive);
 }
 
@@ -80,12 +83,14 @@ bool GanttChart::setPointExpanded(uint32_t point, bool expand, bool recursive) {
   IChartItemStore* points = getActivePointStore();
   com::ComPtr<IChartItem> item = points ? points->getItem(point) : nullptr;
   if (!item || item->isExpanded() == expand) return false;
-  if (com::ComPtr<GanttChartHostEvents> host = com::queryInterface<GanttChartHostEvents>(extension())) {
+  if (com::ComPtr<GanttChartHostEvents> host =
+          com::queryInterface<GanttChartHostEvents>(extension())) {
     core::Value row;
     IChartItemStore* series = getActiveSeriesStore();
     const uint32_t firstSeries = series ? series->getFirstShownChildId(0) : 0;
     if (firstSeries != 0) {
-      if (com::ComPtr<IGanttChartValueID> id = createProcessObject<IGanttChartValueID>(ids::kCLSID_GanttChartValueID)) {
+      if (com::ComPtr<IGanttChartValueID> id =
+              createProcessObject<IGanttChartValueID>(ids::kCLSID_GanttChartValueID)) {
         id->setId(cellKey(point, firstSeries));
         row = core::Value(id.as<core::IValue>());
       }

@@ -76,7 +76,8 @@ const core::GenericValue& argument(const std::vector<core::GenericValue*>& param
 core::Date wholeIntervalDate(const core::GenericValue& value, int parameter) {
   if (!value.isDate()) throw core::parameter_type_mismatch(parameter);
   const core::Date date = value.getDate();
-  if (date.isEmpty() || date < GanttChart::wholeIntervalMin() || date > GanttChart::wholeIntervalMax())
+  if (date.isEmpty() || date < GanttChart::wholeIntervalMin() ||
+      date > GanttChart::wholeIntervalMax())
     throw core::parameter_value_mismatch(parameter);
   return date;
 }
@@ -95,8 +96,8 @@ void GanttChart::refreshAndRedraw() {
   if (!m_updatesSuspended) requestRedraw();
 }
 
-com::ComPtr<IChartItem> GanttChart::resolveItemArgument(const core::GenericValue& value, IChartItemStore* store,
-                                                        int parameter) {
+com::ComPtr<IChartItem> GanttChart::resolveItemArgument(const core::GenericValue& value,
+                                                        IChartItemStore* store, int parameter) {
   com::ComPtr<IChartItem> item = com::queryInterface<IChartItem>(value.getIValue());
   if (!item) throw core::parameter_type_mismatch(parameter);
   // Items of the sample stores and of other charts are refused.
@@ -106,42 +107,75 @@ com::ComPtr<IChartItem> GanttChart::resolveItemArgument(const core::GenericValue
 
 bool GanttChart::getOwnProperty(int32_t prop, core::GenericValue& value) {
   switch (prop) {
-    case kPoints: value = itemScriptValue(getPointStore()->getItemCollection(0).get()); return true;
-    case kSeries: value = itemScriptValue(getSeriesStore()->getItemCollection(0).get()); return true;
-    case kTitleAreaRow: value = contextValue(getAreaContext(kTitleArea)); return true;
-    case kLegendAreaRow: value = contextValue(getAreaContext(kLegendArea)); return true;
-    case kPlotAreaRow: value = contextValue(getAreaContext(kPlotArea)); return true;
-    case kShowEmptyValues: value = core::GenericValue(core::Value(m_showEmptyValues)); return true;
-    case kScaleKeeping: putEnumValue(value, ids::kCLSID_GanttChartScaleKeepingManager, m_scaleKeeping); return true;
+    case kPoints:
+      value = itemScriptValue(getPointStore()->getItemCollection(0).get());
+      return true;
+    case kSeries:
+      value = itemScriptValue(getSeriesStore()->getItemCollection(0).get());
+      return true;
+    case kTitleAreaRow:
+      value = contextValue(getAreaContext(kTitleArea));
+      return true;
+    case kLegendAreaRow:
+      value = contextValue(getAreaContext(kLegendArea));
+      return true;
+    case kPlotAreaRow:
+      value = contextValue(getAreaContext(kPlotArea));
+      return true;
+    case kShowEmptyValues:
+      value = core::GenericValue(core::Value(m_showEmptyValues));
+      return true;
+    case kScaleKeeping:
+      putEnumValue(value, ids::kCLSID_GanttChartScaleKeepingManager, m_scaleKeeping);
+      return true;
     case kPeriodicVariantUnit:
       putEnumValue(value, ids::kCLSID_TimeScaleUnitTypeManager, m_periodicVariantUnit);
       return true;
     case kPeriodicVariantRepetition:
       value = core::GenericValue(core::Value(core::Numeric(m_periodicVariantRepetition)));
       return true;
-    case kAutoDetectWholeInterval: value = core::GenericValue(core::Value(m_autoDetectWholeInterval)); return true;
-    case kBeginOfWholeInterval: value = core::GenericValue(core::Value(m_beginOfWholeInterval)); return true;
-    case kEndOfWholeInterval: value = core::GenericValue(core::Value(m_endOfWholeInterval)); return true;
-    case kIntervalRepresentation:
-      putEnumValue(value, ids::kCLSID_GanttChartIntervalRepresentationManager, m_intervalRepresentation);
+    case kAutoDetectWholeInterval:
+      value = core::GenericValue(core::Value(m_autoDetectWholeInterval));
       return true;
-    case kAutoPointText: value = core::GenericValue(core::Value(getAutoPointText())); return true;
-    case kAutoSeriesText: value = core::GenericValue(core::Value(getAutoSeriesText())); return true;
+    case kBeginOfWholeInterval:
+      value = core::GenericValue(core::Value(m_beginOfWholeInterval));
+      return true;
+    case kEndOfWholeInterval:
+      value = core::GenericValue(core::Value(m_endOfWholeInterval));
+      return true;
+    case kIntervalRepresentation:
+      putEnumValue(value, ids::kCLSID_GanttChartIntervalRepresentationManager,
+                   m_intervalRepresentation);
+      return true;
+    case kAutoPointText:
+      value = core::GenericValue(core::Value(getAutoPointText()));
+      return true;
+    case kAutoSeriesText:
+      value = core::GenericValue(core::Value(getAutoSeriesText()));
+      return true;
     case kVerticalStretch:
       putEnumValue(value, ids::kCLSID_GanttChartVerticalStretchManager, m_settings.verticalStretch);
       return true;
-    case kVerticalScroll: value = core::GenericValue(core::Value(m_settings.verticalScroll)); return true;
-    case kValueTextRepresentation:
-      putEnumValue(value, ids::kCLSID_GanttChartValueTextRepresentationManager, m_settings.valueTextRepresentation);
+    case kVerticalScroll:
+      value = core::GenericValue(core::Value(m_settings.verticalScroll));
       return true;
-    case kBackgroundIntervals: value = objectValue(m_members.backgroundIntervals()); return true;
-    case kDataColumns: value = objectValue(m_members.dataColumns()); return true;
+    case kValueTextRepresentation:
+      putEnumValue(value, ids::kCLSID_GanttChartValueTextRepresentationManager,
+                   m_settings.valueTextRepresentation);
+      return true;
+    case kBackgroundIntervals:
+      value = objectValue(m_members.backgroundIntervals());
+      return true;
+    case kDataColumns:
+      value = objectValue(m_members.dataColumns());
+      return true;
     case kIntervalTextRepresentation:
       // The stored number, 0 included: the script sees what was set, not what the version makes of it.
       putEnumValue(value, ids::kCLSID_GanttChartIntervalTextRepresentationManager,
                    getIntervalTextRepresentation(false));
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -176,8 +210,12 @@ bool GanttChart::setOwnProperty(int32_t prop, const core::GenericValue& value) {
       notifySiteChanged();
       if (!m_updatesSuspended) requestRedraw();
       return true;
-    case kAutoPointText: setAutoPointText(booleanOf(value)); return true;
-    case kAutoSeriesText: setAutoSeriesText(booleanOf(value)); return true;
+    case kAutoPointText:
+      setAutoPointText(booleanOf(value));
+      return true;
+    case kAutoSeriesText:
+      setAutoSeriesText(booleanOf(value));
+      return true;
     case kVerticalStretch:
       m_settings.verticalStretch = enumItemOf(value, ids::kTYPE_GanttChartVerticalStretch);
       changeTail(true);
@@ -187,14 +225,17 @@ bool GanttChart::setOwnProperty(int32_t prop, const core::GenericValue& value) {
       changeTail(true);
       return true;
     case kValueTextRepresentation:
-      m_settings.valueTextRepresentation = enumItemOf(value, ids::kTYPE_GanttChartValueTextRepresentation);
+      m_settings.valueTextRepresentation =
+          enumItemOf(value, ids::kTYPE_GanttChartValueTextRepresentation);
       changeTail(true);
       return true;
     case kIntervalTextRepresentation:
-      setIntervalTextRepresentation(enumItemOf(value, ids::kTYPE_GanttChartIntervalTextRepresentation));
+      setIntervalTextRepresentation(
+          enumItemOf(value, ids::kTYPE_GanttChartIntervalTextRepresentation));
       changeTail(true);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -214,7 +255,8 @@ bool GanttChart::callOwnMethod(int32_t method, core::GenericValue* result,
     case kSetPoint:
     case kSetSeries: {
       IChartItemStore* store = method == kSetPoint ? points : series;
-      com::ComPtr<IChartItem> item = store->findOrAddItemByValue(argument(params, 0), true, argument(params, 1));
+      com::ComPtr<IChartItem> item =
+          store->findOrAddItemByValue(argument(params, 0), true, argument(params, 1));
       if (result) *result = itemScriptValue(item.get());
       refreshAndRedraw();
       return true;
@@ -231,7 +273,8 @@ bool GanttChart::callOwnMethod(int32_t method, core::GenericValue* result,
     case kExpandSeries:
     case kCollapseSeries: {
       const bool ofPoints = method == kExpandPoint || method == kCollapsePoint;
-      com::ComPtr<IChartItem> item = resolveItemArgument(argument(params, 0), ofPoints ? points : series, 0);
+      com::ComPtr<IChartItem> item =
+          resolveItemArgument(argument(params, 0), ofPoints ? points : series, 0);
       const core::GenericValue& recursive = argument(params, 1);
       if (!recursive.isBoolean()) throw core::parameter_type_mismatch(1);
       item->expand(method == kExpandPoint || method == kExpandSeries, recursive.getBoolean());
@@ -271,13 +314,15 @@ bool GanttChart::callOwnMethod(int32_t method, core::GenericValue* result,
       return true;
     }
     case kFindIntervalById: {
-      com::ComPtr<IGanttChartIntervalID> id = argument(params, 0).queryObject<IGanttChartIntervalID>();
+      com::ComPtr<IGanttChartIntervalID> id =
+          argument(params, 0).queryObject<IGanttChartIntervalID>();
       if (!id) throw core::parameter_type_mismatch(0);
       com::ComPtr<IGanttChartInterval> interval = findIntervalByIdObject(id.get(), false);
       if (result) *result = objectValue(interval.get());
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

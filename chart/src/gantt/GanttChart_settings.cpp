@@ -3,8 +3,8 @@
 
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
-#include "module/ProcessServices.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "module/ProcessServices.h"
 
 namespace chart {
 
@@ -48,7 +48,9 @@ void GanttChart::setOutboundWholeIntervalColor(const core::Color& color) {
   if (m_colorSet) m_colorSet->setOutboundWholeIntervalColor(color);
 }
 
-core::Color GanttChart::getLinkLinesColor() { return m_colorSet ? m_colorSet->getLinkLinesColor() : core::Color(); }
+core::Color GanttChart::getLinkLinesColor() {
+  return m_colorSet ? m_colorSet->getLinkLinesColor() : core::Color();
+}
 
 void GanttChart::setLinkLinesColor(const core::Color& color) {
   if (m_colorSet) m_colorSet->setLinkLinesColor(color);
@@ -85,8 +87,10 @@ int32_t GanttChart::getTextPlacement(bool resolve) {
 }
 
 int32_t GanttChart::getIntervalTextRepresentation(bool resolve) {
-  if (m_settings.intervalTextRepresentation != 0 || !resolve) return m_settings.intervalTextRepresentation;
-  return compatibilityVersion() < kVersion8_3_23 ? kLegacyIntervalTextRepresentation : kIntervalTextRepresentation;
+  if (m_settings.intervalTextRepresentation != 0 || !resolve)
+    return m_settings.intervalTextRepresentation;
+  return compatibilityVersion() < kVersion8_3_23 ? kLegacyIntervalTextRepresentation
+                                                 : kIntervalTextRepresentation;
 }
 
 void GanttChart::assign(IGanttChart* other) {
@@ -98,14 +102,18 @@ void GanttChart::assign(IGanttChart* other) {
   if (IChart* chart = getChart())
     if (IUnknown* source = object->getChartUnknown()) chart->copyFrom(source);
   if (getPointStore() && other->getPointStore()) getPointStore()->assign(other->getPointStore());
-  if (getSeriesStore() && other->getSeriesStore()) getSeriesStore()->assign(other->getSeriesStore());
+  if (getSeriesStore() && other->getSeriesStore())
+    getSeriesStore()->assign(other->getSeriesStore());
 
   m_data.clearOwnValuesAndIntervals();
-  for (const auto& [key, interval] : *internal->getIntervals()) m_data.addFiledInterval(key, *interval);
+  for (const auto& [key, interval] : *internal->getIntervals())
+    m_data.addFiledInterval(key, *interval);
   if (IGanttChartDataColumns* columns = m_members.dataColumns())
-    if (com::ComPtr<IGanttChartDataColumns> source = other->getDataColumns()) columns->assign(source.get());
+    if (com::ComPtr<IGanttChartDataColumns> source = other->getDataColumns())
+      columns->assign(source.get());
   for (const auto& [key, value] : *internal->getValues())
-    if (com::ComPtr<IGanttChartValue> own = m_data.getValueObject(key, false, true)) own->assign(value.get());
+    if (com::ComPtr<IGanttChartValue> own = m_data.getValueObject(key, false, true))
+      own->assign(value.get());
 
   m_showEmptyValues = other->getShowEmptyValues();
   if (ITimeScale* scale = m_members.timeScale())
@@ -127,14 +135,17 @@ void GanttChart::assign(IGanttChart* other) {
   m_linkLines = other->getLinkLines();
   setOutboundWholeIntervalColor(other->getOutboundWholeIntervalColor());
   setLinkLinesColor(other->getLinkLinesColor());
-  com::ComPtr<IntervalList> background = com::queryInterface<IntervalList>(m_members.backgroundIntervals());
-  com::ComPtr<IntervalList> sourceBackground = com::queryInterface<IntervalList>(other->getBackgroundIntervals());
+  com::ComPtr<IntervalList> background =
+      com::queryInterface<IntervalList>(m_members.backgroundIntervals());
+  com::ComPtr<IntervalList> sourceBackground =
+      com::queryInterface<IntervalList>(other->getBackgroundIntervals());
   if (background && sourceBackground) background->assign(sourceBackground.get());
 
   // The other chart files each link twice; the second entry finds the link the first made.
   m_data.clearLinks();
   for (const auto& [id, link] : *internal->getLinks())
-    if (IGanttChartLink* own = m_data.addLink(link->getBegin(), link->getEnd(), true, link->getLinkType()))
+    if (IGanttChartLink* own =
+            m_data.addLink(link->getBegin(), link->getEnd(), true, link->getLinkType()))
       own->assign(link.get());
 
   m_settings.showPointsText = other->getShowPointsText();

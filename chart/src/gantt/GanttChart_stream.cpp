@@ -199,10 +199,12 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
     for (uint32_t i = 0, count = readCount(stream, kMinLinkBytes); i < count; ++i) {
       stream.getUInt64();
       stream.getUInt64();
-      com::ComPtr<IGanttChartLink> read = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
+      com::ComPtr<IGanttChartLink> read =
+          createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
       if (!read) throwDamaged();
       loadPart(read.get(), storage);
-      IGanttChartLink* link = m_data.addLink(read->getBegin(), read->getEnd(), false, read->getLinkType());
+      IGanttChartLink* link =
+          m_data.addLink(read->getBegin(), read->getEnd(), false, read->getLinkType());
       if (!link) throwDamaged();
       link->assign(read.get());
     }
@@ -234,7 +236,8 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
            {ids::kTYPE_ShowInGanttChart, m_settings.showPointsText},
            {ids::kTYPE_ShowInGanttChart, m_settings.showData},
            {ids::kTYPE_GanttChartTextPlacementType, m_settings.textPlacement},
-           {ids::kTYPE_GanttChartIntervalTextRepresentation, m_settings.intervalTextRepresentation}}))
+           {ids::kTYPE_GanttChartIntervalTextRepresentation,
+            m_settings.intervalTextRepresentation}}))
     throwDamaged();
   stream.skipListContent();
   stream.getEndOfList();

@@ -26,15 +26,18 @@ double wholeSeconds(core::DateSpan span) { return static_cast<double>(span.ticks
 
 int32_t roundToInt32(double value) {
   const double rounded = std::round(value);  // half away from zero
-  if (!(rounded >= static_cast<double>(std::numeric_limits<int32_t>::min()))) return std::numeric_limits<int32_t>::min();
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (!(rounded >= static_cast<double>(std::numeric_limits<int32_t>::min())))
+    return std::numeric_limits<int32_t>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(rounded);
 }
 
 /// The end of one period that starts at begin: count units later, the day's end when the month
 /// arithmetic moved the day of the month back; held to the last date rather than raising.
 core::Date periodEnd(core::Date begin, int32_t unit, uint32_t count) {
-  const int32_t units = static_cast<int32_t>(std::min<uint32_t>(count, std::numeric_limits<int32_t>::max()));
+  const int32_t units =
+      static_cast<int32_t>(std::min<uint32_t>(count, std::numeric_limits<int32_t>::max()));
   bool shortened = false;
   core::Date end;
   try {
@@ -62,14 +65,17 @@ core::DateSpan shortestLevelPeriod(ITimeScale* scale) {
     const int64_t unit = TimeUnits::approxUnitLength(level->getUnit()).ticks();
     if (unit <= 0) return core::DateSpan();
     const int64_t repetition = level->getRepetition();
-    const int64_t period = unit > std::numeric_limits<int64_t>::max() / repetition ? std::numeric_limits<int64_t>::max()
-                                                                                  : unit * repetition;
+    const int64_t period = unit > std::numeric_limits<int64_t>::max() / repetition
+                               ? std::numeric_limits<int64_t>::max()
+                               : unit * repetition;
     shortest = std::min(shortest, period);
   }
   return core::DateSpan(shortest);
 }
 
-com::ComPtr<GanttLayoutResults> resultsOf(IUnknown* object) { return com::queryInterface<GanttLayoutResults>(object); }
+com::ComPtr<GanttLayoutResults> resultsOf(IUnknown* object) {
+  return com::queryInterface<GanttLayoutResults>(object);
+}
 
 }  // namespace
 
@@ -94,7 +100,8 @@ int32_t GanttChart::measureFixedScaleCell() {
   if (com::ComPtr<grphcs::IGraphics> target = createGraphics(1, 1, 0)) {
     core::KyLogFont font;
     core::Rect box;
-    const bool measured = engine && SUCCEEDED(engine->createPlotAreaFont(target.get(), false, font)) &&
+    const bool measured = engine &&
+                          SUCCEEDED(engine->createPlotAreaFont(target.get(), false, font)) &&
                           SUCCEEDED(target->measureTextCell(u"0", 1, 0, 0, font, 0, &box));
     digit = measured ? box.width() : 0;
   }
@@ -113,18 +120,24 @@ double GanttChart::getPixelsPerSecond(int32_t width, LayoutEngine* engine) {
     }
     case kPeriod: {
       const core::Date visible = getVisibleBegin(engine);
-      return fittingPixelsPerSecond(width, periodEnd(visible, m_periodicVariantUnit, m_periodicVariantRepetition) - visible);
+      return fittingPixelsPerSecond(
+          width, periodEnd(visible, m_periodicVariantUnit, m_periodicVariantRepetition) - visible);
     }
-    case kAllData: return fittingPixelsPerSecond(width, end - begin);
-    case kAuto: return m_autoScale;
-    default: return 1.0;
+    case kAllData:
+      return fittingPixelsPerSecond(width, end - begin);
+    case kAuto:
+      return m_autoScale;
+    default:
+      return 1.0;
   }
 }
 
 void GanttChart::dateAtX(core::Date& out, const core::Point& point) {
   out = m_plotOrigin.date;
-  if (m_plotOrigin.date.isEmpty() || std::abs(m_plotOrigin.pixelsPerSecond) < 2.220446049250313e-16) return;
-  out = offsetDate(m_plotOrigin.date, (point.x - m_plotOrigin.x) / m_plotOrigin.pixelsPerSecond * 10000.0);
+  if (m_plotOrigin.date.isEmpty() || std::abs(m_plotOrigin.pixelsPerSecond) < 2.220446049250313e-16)
+    return;
+  out = offsetDate(m_plotOrigin.date,
+                   (point.x - m_plotOrigin.x) / m_plotOrigin.pixelsPerSecond * 10000.0);
 }
 
 uint32_t GanttChart::getVisibleRowCount(IUnknown* layoutResults) {
@@ -150,7 +163,8 @@ void GanttChart::getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64
   for (size_t i = topRow(); i < rows.size() && out.size() < visible; ++i) out.push_back(rows[i]);
 }
 
-void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) {
+void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                                  LayoutEngine* engine) {
   horizontal.scrollable = false;
   vertical.scrollable = false;
   com::ComPtr<GanttLayoutResults> results = resultsOf(engine);
@@ -188,9 +202,11 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
       break;
     }
     case kPeriod: {
-      const core::DateSpan period = periodEnd(visible, m_periodicVariantUnit, m_periodicVariantRepetition) - visible;
-      periodFactor = period.ticks() > 0 ? static_cast<double>(span.ticks()) / static_cast<double>(period.ticks())
-                                        : static_cast<double>(span.ticks()) / 10000.0;
+      const core::DateSpan period =
+          periodEnd(visible, m_periodicVariantUnit, m_periodicVariantRepetition) - visible;
+      periodFactor = period.ticks() > 0
+                         ? static_cast<double>(span.ticks()) / static_cast<double>(period.ticks())
+                         : static_cast<double>(span.ticks()) / 10000.0;
       horizontal.scrollable = span.ticks() > period.ticks();
       break;
     }
@@ -206,13 +222,15 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
       horizontal.scrollable = minScale > fittingScale;
       break;
     }
-    default: break;
+    default:
+      break;
   }
 
   const int64_t rows = getRowCount();
   const int64_t contentHeight = rows * rowHeight;
   // Without rows, or rows of no height, there is nothing to scroll vertically.
-  const bool rowsScroll = m_settings.verticalStretch == 0 && m_settings.verticalScroll && rowHeight > 0 && rows > 0;
+  const bool rowsScroll =
+      m_settings.verticalStretch == 0 && m_settings.verticalScroll && rowHeight > 0 && rows > 0;
   vertical.scrollable = rowsScroll && contentHeight > height;
 
   IChart* chart = getChart();
@@ -236,7 +254,8 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
     vertical.highest = static_cast<int32_t>(rows - 1);
     vertical.page = static_cast<int32_t>(std::max<int64_t>(height, 0) / rowHeight);
     // The range grows rather than the position moving off its row.
-    if (vertical.position > vertical.highest - vertical.page + 1) vertical.highest = vertical.position - 1 + vertical.page;
+    if (vertical.position > vertical.highest - vertical.page + 1)
+      vertical.highest = vertical.position - 1 + vertical.page;
     if (vertical.position < 0) vertical.position = 0;
   } else {
     vertical.position = 0;
@@ -253,7 +272,9 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
   double fraction = 0;
   if (visible >= begin && visible <= end) {
     fractionKnown = true;
-    fraction = span.ticks() > 0 ? static_cast<double>((visible - begin).ticks()) / static_cast<double>(span.ticks()) : 0.0;
+    fraction = span.ticks() > 0 ? static_cast<double>((visible - begin).ticks()) /
+                                      static_cast<double>(span.ticks())
+                                : 0.0;
   }
 
   if (!horizontal.scrollable) {

@@ -13,6 +13,8 @@ namespace chart {
 extern const std::array<core::ModuleClassRecord*, 11> kGanttClassRecords;
 
 /// A constant expression, so that the module's class list is complete before any static runs.
-constexpr std::span<core::ModuleClassRecord* const> ganttClassRecords() { return kGanttClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttClassRecords() {
+  return kGanttClassRecords;
+}
 
 }  // namespace chart

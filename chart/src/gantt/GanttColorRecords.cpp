@@ -12,7 +12,8 @@ namespace {
 constexpr int32_t kRecordVersion = 0;
 
 // Both Gantt records begin with the item store's two-colour list; the caller adds the rest.
-void beginRecord(core::ListOutStream& stream, const core::Color& color, const core::Color& secondColor) {
+void beginRecord(core::ListOutStream& stream, const core::Color& color,
+                 const core::Color& secondColor) {
   stream.putBeginOfList();
   stream.put(kRecordVersion);
   writeColorRecord(stream, ChartItemColorPair{color, secondColor});
@@ -62,9 +63,12 @@ void readColorRecord(core::ListInStream& stream, GanttSeriesColors& colors) {
   endRecord(stream);
 }
 
-void GanttItemColorTable::assignFromPairs(const ChartItemColors& pairs) { assignPointColorsFromPairs(*this, pairs); }
+void GanttItemColorTable::assignFromPairs(const ChartItemColors& pairs) {
+  assignPointColorsFromPairs(*this, pairs);
+}
 
-void assignPointColorsFromPairs(ColorRecordTable<GanttItemColors>& table, const ChartItemColors& pairs) {
+void assignPointColorsFromPairs(ColorRecordTable<GanttItemColors>& table,
+                                const ChartItemColors& pairs) {
   std::vector<GanttItemColors> records;
   records.reserve(pairs.count());
   for (uint32_t i = 0; i < pairs.count(); ++i) {

@@ -47,7 +47,8 @@ void readColorRecord(core::ListInStream& stream, GanttSeriesColors& colors);
 
 /// Replaces table by the records of a two-colour table (an older point store's form): same
 /// positions, Color and SecondColor taken over, BackColor and TextColor automatic.
-void assignPointColorsFromPairs(ColorRecordTable<GanttItemColors>& table, const ChartItemColors& pairs);
+void assignPointColorsFromPairs(ColorRecordTable<GanttItemColors>& table,
+                                const ChartItemColors& pairs);
 
 /// The colour table of a Gantt point store.
 class GanttItemColorTable : public ColorRecordTable<GanttItemColors> {

@@ -24,7 +24,9 @@ HRESULT GanttColorSet::resetAll() {
   return S_OK;
 }
 
-uint32_t GanttColorSet::getAutoColorArgb(uint32_t index, IUnknown* style) { return packed(getAutoColor(index), style); }
+uint32_t GanttColorSet::getAutoColorArgb(uint32_t index, IUnknown* style) {
+  return packed(getAutoColor(index), style);
+}
 
 core::Color GanttColorSet::getAutoColor(uint32_t index) { return paletteColor(index); }
 
@@ -34,7 +36,9 @@ uint32_t GanttColorSet::getAutoSecondColorArgb(uint32_t index, IUnknown* style) 
 
 core::Color GanttColorSet::getAutoSecondColor(uint32_t index) { return paletteColor(index + 1u); }
 
-uint32_t GanttColorSet::roleArgb(std::size_t role, IUnknown* style) const { return packed(m_roles[role], style); }
+uint32_t GanttColorSet::roleArgb(std::size_t role, IUnknown* style) const {
+  return packed(m_roles[role], style);
+}
 
 void GanttColorSet::setRole(std::size_t role, const core::Color& color) {
   m_roles[role] = color.isAutomatic() ? ganttColorSetDefaults()[role] : color;

@@ -71,13 +71,16 @@ struct IGanttColorSet : IUnknown {
 /// environment as opaque 0xFFRRGGBB.
 class GanttColorSet : public com::ObjectRoot<GanttColorSet>, public IGanttColorSet {
  public:
-  static constexpr com::InterfaceEntry<GanttColorSet> kInterfaceMap[] = {com::entry<GanttColorSet, IGanttColorSet>()};
+  static constexpr com::InterfaceEntry<GanttColorSet> kInterfaceMap[] = {
+      com::entry<GanttColorSet, IGanttColorSet>()};
 
   HRESULT finalConstruct() { return resetAll(); }
   /// Every role back to its default; returns 0.
   HRESULT resetAll();
 
-  uint32_t getOutboundWholeIntervalColorArgb(IUnknown* style) override { return roleArgb(0, style); }
+  uint32_t getOutboundWholeIntervalColorArgb(IUnknown* style) override {
+    return roleArgb(0, style);
+  }
   core::Color getOutboundWholeIntervalColor() override { return m_roles[0]; }
   void setOutboundWholeIntervalColor(const core::Color& color) override { setRole(0, color); }
   uint32_t getLegendSeparatorLineColorArgb(IUnknown* style) override { return roleArgb(1, style); }

@@ -56,15 +56,19 @@ struct IGanttChartDataColumns : IGanttAttachable {
   virtual void setOwner(GanttDataOwner* owner) = 0;
   /// Becomes a copy of other's columns (names, type, title, id); only when both are bound.
   virtual void assign(IGanttChartDataColumns* other) = 0;
-  virtual com::ComPtr<IGanttChartDataColumn> append(std::u16string_view name0, std::u16string_view name1,
+  virtual com::ComPtr<IGanttChartDataColumn> append(std::u16string_view name0,
+                                                    std::u16string_view name1,
                                                     const core::TypeDomainPattern& type,
-                                                    const core::LocalWString& title, uint64_t id) = 0;
+                                                    const core::LocalWString& title,
+                                                    uint64_t id) = 0;
   /// A new column before position (position == count appends) with the given id or, for
   /// kNullColumnId, the next free automatic one; null and nothing changed when the position, a
   /// name or the id is refused.
   virtual com::ComPtr<IGanttChartDataColumn> insert(uint32_t position, std::u16string_view name0,
-                                                    std::u16string_view name1, const core::TypeDomainPattern& type,
-                                                    const core::LocalWString& title, uint64_t id) = 0;
+                                                    std::u16string_view name1,
+                                                    const core::TypeDomainPattern& type,
+                                                    const core::LocalWString& title,
+                                                    uint64_t id) = 0;
   virtual void removeAt(uint32_t position) = 0;
   virtual void removeById(uint64_t id) = 0;
   /// Detaches and drops every column; automatic ids start at 2 again.
@@ -74,7 +78,8 @@ struct IGanttChartDataColumns : IGanttAttachable {
   virtual void moveById(uint64_t id, int32_t offset) = 0;
   virtual uint32_t count() = 0;
   virtual com::ComPtr<IGanttChartDataColumn> getAt(uint32_t position) = 0;
-  virtual com::ComPtr<IGanttChartDataColumn> getByName(std::u16string_view name, int32_t language) = 0;
+  virtual com::ComPtr<IGanttChartDataColumn> getByName(std::u16string_view name,
+                                                       int32_t language) = 0;
   virtual com::ComPtr<IGanttChartDataColumn> getById(uint64_t id) = 0;
   /// The first position whose name in language equals name ignoring case; -1 otherwise.
   virtual int32_t indexOfName(std::u16string_view name, int32_t language) = 0;

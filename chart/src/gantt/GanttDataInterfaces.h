@@ -156,7 +156,8 @@ using GanttLinkMap = std::multimap<uint64_t, com::ComPtr<IGanttChartLink>>;
 /// A chart's values by value id, at most one each; each entry holds one reference.
 using GanttValueMap = std::map<uint64_t, com::ComPtr<IGanttChartValue>>;
 /// The entries of one key; valid until the map next changes.
-using GanttIntervalRange = std::pair<GanttIntervalMap::const_iterator, GanttIntervalMap::const_iterator>;
+using GanttIntervalRange =
+    std::pair<GanttIntervalMap::const_iterator, GanttIntervalMap::const_iterator>;
 using GanttLinkRange = std::pair<GanttLinkMap::const_iterator, GanttLinkMap::const_iterator>;
 
 /// The part of the Gantt chart that its values, intervals and links call back: lookups, the
@@ -168,7 +169,8 @@ class GanttDataOwner {
   virtual xmob::IXmobFactory* getLanguageContext() = 0;
   /// The value object of id in the chart's own data (displayed = false) or in the data shown;
   /// made and kept when missing and create is set, else null.
-  virtual com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed, bool create) = 0;
+  virtual com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed,
+                                                       bool create) = 0;
   /// The item of the chart's own point (series) store named by the high (low) half of valueId.
   virtual com::ComPtr<IChartItem> getPointOfKey(uint64_t valueId) = 0;
   virtual com::ComPtr<IChartItem> getSeriesOfKey(uint64_t valueId) = 0;
@@ -182,7 +184,8 @@ class GanttDataOwner {
   virtual void removeIntervalsOf(uint64_t valueId) = 0;
   /// The interval of intervalId among the chart's own intervals (displayed = false) or those
   /// shown; null when there is none.
-  virtual com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool displayed) = 0;
+  virtual com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId,
+                                                            bool displayed) = 0;
   /// Drops interval from the chart's set of handed-out copies; nothing when it is not there.
   virtual void forgetIntervalObject(IGanttChartInterval* interval) = 0;
 

@@ -11,21 +11,24 @@ namespace chart {
 
 namespace {
 
-constinit core::ModuleClassRecord g_columnType =
-    core::makeClassRecord(ids::kTYPE_GanttChartDataColumn, &createGanttChartDataColumnTypeInstance,
-                          core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &ganttChartDataColumnTypeNames);
-constinit core::ModuleClassRecord g_column = core::makeClassRecord(
-    ids::kCLSID_GanttChartDataColumn, &createGanttChartDataColumnInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_columnsType =
-    core::makeClassRecord(ids::kTYPE_GanttChartDataColumns, &createGanttChartDataColumnsTypeInstance,
-                          core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &ganttChartDataColumnsTypeNames);
-constinit core::ModuleClassRecord g_columns = core::makeClassRecord(
-    ids::kCLSID_GanttChartDataColumns, &createGanttChartDataColumnsInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_valueDataType =
-    core::makeClassRecord(ids::kTYPE_GanttChartValueData, &createGanttChartValueDataTypeInstance,
-                          core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &ganttChartValueDataTypeNames);
-constinit core::ModuleClassRecord g_valueData = core::makeClassRecord(
-    ids::kCLSID_GanttChartValueData, &createGanttChartValueDataInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_columnType = core::makeClassRecord(
+    ids::kTYPE_GanttChartDataColumn, &createGanttChartDataColumnTypeInstance,
+    core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &ganttChartDataColumnTypeNames);
+constinit core::ModuleClassRecord g_column =
+    core::makeClassRecord(ids::kCLSID_GanttChartDataColumn, &createGanttChartDataColumnInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_columnsType = core::makeClassRecord(
+    ids::kTYPE_GanttChartDataColumns, &createGanttChartDataColumnsTypeInstance,
+    core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, &ganttChartDataColumnsTypeNames);
+constinit core::ModuleClassRecord g_columns =
+    core::makeClassRecord(ids::kCLSID_GanttChartDataColumns, &createGanttChartDataColumnsInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_valueDataType = core::makeClassRecord(
+    ids::kTYPE_GanttChartValueData, &createGanttChartValueDataTypeInstance, core::ClassKind::Shared,
+    kModuleName, &scriptTypeCategoryMap, &ganttChartValueDataTypeNames);
+constinit core::ModuleClassRecord g_valueData =
+    core::makeClassRecord(ids::kCLSID_GanttChartValueData, &createGanttChartValueDataInstance,
+                          core::ClassKind::Object, kModuleName);
 
 }  // namespace
 

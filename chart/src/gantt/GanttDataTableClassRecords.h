@@ -12,6 +12,8 @@ namespace chart {
 extern const std::array<core::ModuleClassRecord*, 6> kGanttDataTableClassRecords;
 
 /// A constant expression, so that the module's class list is complete before any static runs.
-constexpr std::span<core::ModuleClassRecord* const> ganttDataTableClassRecords() { return kGanttDataTableClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttDataTableClassRecords() {
+  return kGanttDataTableClassRecords;
+}
 
 }  // namespace chart

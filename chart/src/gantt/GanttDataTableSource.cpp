@@ -14,7 +14,14 @@ namespace chart {
 
 namespace {
 
-enum Direction : int32_t { kParent = 0, kFirstChild = 1, kLastChild = 2, kPrevious = 3, kNext = 4, kItself = 5 };
+enum Direction : int32_t {
+  kParent = 0,
+  kFirstChild = 1,
+  kLastChild = 2,
+  kPrevious = 3,
+  kNext = 4,
+  kItself = 5
+};
 
 uint32_t pointOf(uint64_t key) { return static_cast<uint32_t>(key >> 32); }
 
@@ -39,8 +46,10 @@ uint64_t GanttDataTableSource::keyOf(IUnknown* row) {
 com::ComPtr<IUnknown> GanttDataTableSource::rowOf(uint64_t key) {
   if (key == 0) return nullptr;
   auto found = m_rows.find(key);
-  if (found != m_rows.end()) return com::queryInterface<IUnknown>(static_cast<IGanttDataTableRowKey*>(found->second));
-  com::ComPtr<IGanttDataTableRowKey> made = createProcessObject<IGanttDataTableRowKey>(ids::kCLSID_GanttDataTableRow);
+  if (found != m_rows.end())
+    return com::queryInterface<IUnknown>(static_cast<IGanttDataTableRowKey*>(found->second));
+  com::ComPtr<IGanttDataTableRowKey> made =
+      createProcessObject<IGanttDataTableRowKey>(ids::kCLSID_GanttDataTableRow);
   if (!made) return nullptr;
   // Made by its own class just now, so the object behind the interface is a row.
   auto* row = static_cast<GanttDataTableRow*>(made.get());
@@ -58,7 +67,8 @@ uint64_t GanttDataTableSource::navigateKey(uint64_t key, int32_t direction) {
     case kParent: {
       if (key == 0) return 0;
       com::ComPtr<IChartItem> item = points->getItem(point);
-      return item && item->getParentId() != 0 ? m_chart->lastValueKeyOfPoint(item->getParentId()) : 0;
+      return item && item->getParentId() != 0 ? m_chart->lastValueKeyOfPoint(item->getParentId())
+                                              : 0;
     }
     case kFirstChild:
     case kLastChild: {
@@ -67,19 +77,25 @@ uint64_t GanttDataTableSource::navigateKey(uint64_t key, int32_t direction) {
                                         : m_chart->lastValueKeyOfPoint(points->getLastChildId(0));
       }
       if (m_chart->lastValueKeyOfPoint(point) != key) return 0;
-      const uint32_t child = direction == kFirstChild ? points->getChildIdAt(point, 0) : points->getLastChildId(point);
+      const uint32_t child =
+          direction == kFirstChild ? points->getChildIdAt(point, 0) : points->getLastChildId(point);
       if (child == 0) return 0;
-      return direction == kFirstChild ? m_chart->firstValueKeyOfPoint(child) : m_chart->lastValueKeyOfPoint(child);
+      return direction == kFirstChild ? m_chart->firstValueKeyOfPoint(child)
+                                      : m_chart->lastValueKeyOfPoint(child);
     }
-    case kPrevious: return key == 0 ? 0 : m_chart->previousSiblingValueKey(key);
-    case kNext: return key == 0 ? 0 : m_chart->nextSiblingValueKey(key);
+    case kPrevious:
+      return key == 0 ? 0 : m_chart->previousSiblingValueKey(key);
+    case kNext:
+      return key == 0 ? 0 : m_chart->nextSiblingValueKey(key);
     case kItself: {
       if (key == 0) return 0;
       IChartItemStore* series = m_chart->getActiveSeriesStore();
-      if (!points->getItem(point) || !series || !series->getItem(static_cast<uint32_t>(key))) return 0;
+      if (!points->getItem(point) || !series || !series->getItem(static_cast<uint32_t>(key)))
+        return 0;
       return m_chart->getShowEmptyValues() || m_chart->getValue(key, true, false) ? key : 0;
     }
-    default: return 0;
+    default:
+      return 0;
   }
 }
 
@@ -98,7 +114,8 @@ bool GanttDataTableSource::makeRowRecord(IUnknown* row, ListRowRecord& record) {
   com::ComPtr<IChartItem> point = m_chart->getActivePointOfKey(key);
   if (!point) return false;
   const bool children = m_chart->rowHasChildRows(key);
-  record = ListRowRecord{com::ComPtr<IUnknown>(row), static_cast<int32_t>(point->getFlags() >> 16), children, children};
+  record = ListRowRecord{com::ComPtr<IUnknown>(row), static_cast<int32_t>(point->getFlags() >> 16),
+                         children, children};
   return true;
 }
 
@@ -144,7 +161,8 @@ bool GanttDataTableSource::setCell(IUnknown* row, int32_t cell, const core::Gene
   return data && data->setCellById(static_cast<uint64_t>(cell), value);
 }
 
-bool GanttDataTableSource::rowRange(IUnknown* a, IUnknown* b, std::vector<com::ComPtr<IUnknown>>& out) {
+bool GanttDataTableSource::rowRange(IUnknown* a, IUnknown* b,
+                                    std::vector<com::ComPtr<IUnknown>>& out) {
   const uint64_t first = keyOf(a);
   const uint64_t second = keyOf(b);
   if (!m_chart || first == 0 || second == 0) return false;
@@ -196,7 +214,9 @@ int32_t GanttDataTableSource::rowCount(IUnknown* row) {
   const uint64_t key = row ? keyOf(row) : 0;
   if (row && navigateKey(key, kItself) != key) return 0;
   int32_t count = 0;
-  for (uint64_t child = navigateKey(key, kFirstChild); child != 0; child = navigateKey(child, kNext)) ++count;
+  for (uint64_t child = navigateKey(key, kFirstChild); child != 0;
+       child = navigateKey(child, kNext))
+    ++count;
   return count;
 }
 

@@ -117,9 +117,13 @@ class GanttDataTableSource : public com::ObjectRoot<GanttDataTableSource>,
   bool getCell(IUnknown* row, int32_t cell, core::GenericValue& value) override;
   void navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) override;
   bool canReorderRows() override { return false; }
-  void insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool, int32_t, IUnknown*) override { out = nullptr; }
+  void insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool, int32_t, IUnknown*) override {
+    out = nullptr;
+  }
   bool canEditRows() override { return true; }
-  void endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) override { out = com::ComPtr<IUnknown>(row); }
+  void endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) override {
+    out = com::ComPtr<IUnknown>(row);
+  }
   bool cancelRowEdit(IUnknown*) override { return true; }
   bool deleteRow(IUnknown*) override { return true; }
   /// Columns 0 and 1 take a String (in the chart's language); the others a data cell.

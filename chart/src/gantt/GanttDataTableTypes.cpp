@@ -50,7 +50,8 @@ const std::vector<PropertyRow>& columnProperties() {
   static const std::vector<PropertyRow> rows = {
       row(kNameName, GanttChartDataColumnObject::kName, typeOf(ids::kTYPE_String)),
       row(kTitleName, GanttChartDataColumnObject::kTitle, typeOf(ids::kTYPE_String)),
-      row(kValueTypeName, GanttChartDataColumnObject::kValueType, typeOf(ids::kTYPE_TypeDescription)),
+      row(kValueTypeName, GanttChartDataColumnObject::kValueType,
+          typeOf(ids::kTYPE_TypeDescription)),
   };
   return rows;
 }
@@ -77,35 +78,53 @@ const std::vector<MethodRow>& columnsMethods() {
 const std::vector<MethodRow>& valueDataMethods() {
   const DefaultValueEntry required;
   static const std::vector<MethodRow> rows = {
-      {nullptr, &kGetName, 1, true, {required}, GanttChartValueDataObject::kGet, core::TypeDomainPattern()},
-      {nullptr, &kSetName, 2, false, {required, required}, GanttChartValueDataObject::kSet, core::TypeDomainPattern()},
+      {nullptr,
+       &kGetName,
+       1,
+       true,
+       {required},
+       GanttChartValueDataObject::kGet,
+       core::TypeDomainPattern()},
+      {nullptr,
+       &kSetName,
+       2,
+       false,
+       {required, required},
+       GanttChartValueDataObject::kSet,
+       core::TypeDomainPattern()},
   };
   return rows;
 }
 
-const ParamDescription kColumnParam[] = {{&kColumnParamName, true, typeOf(ids::kTYPE_GanttChartDataColumn)}};
+const ParamDescription kColumnParam[] = {
+    {&kColumnParamName, true, typeOf(ids::kTYPE_GanttChartDataColumn)}};
 const ParamDescription kAddParams[] = {{&kNameName, true, typeOf(ids::kTYPE_String)},
                                        {&kTypeParamName, true, typeOf(ids::kTYPE_TypeDescription)},
                                        {&kTitleName, false, typeOf(ids::kTYPE_String)}};
-const ParamDescription kInsertParams[] = {{&kIndexParamName, true, typeOf(ids::kTYPE_Number)},
-                                          {&kNameName, true, typeOf(ids::kTYPE_String)},
-                                          {&kTypeParamName, true, typeOf(ids::kTYPE_TypeDescription)},
-                                          {&kTitleName, false, typeOf(ids::kTYPE_String)}};
+const ParamDescription kInsertParams[] = {
+    {&kIndexParamName, true, typeOf(ids::kTYPE_Number)},
+    {&kNameName, true, typeOf(ids::kTYPE_String)},
+    {&kTypeParamName, true, typeOf(ids::kTYPE_TypeDescription)},
+    {&kTitleName, false, typeOf(ids::kTYPE_String)}};
 const ParamDescription kDeleteParams[] = {
-    {&kIndexParamName, true, core::TypeDomainPattern({ids::kTYPE_Number, ids::kTYPE_GanttChartDataColumn, ids::kTYPE_String})}};
+    {&kIndexParamName, true,
+     core::TypeDomainPattern(
+         {ids::kTYPE_Number, ids::kTYPE_GanttChartDataColumn, ids::kTYPE_String})}};
 const ParamDescription kMoveParams[] = {
-    {&kColumnParamName, true, core::TypeDomainPattern({ids::kTYPE_Number, ids::kTYPE_GanttChartDataColumn})},
+    {&kColumnParamName, true,
+     core::TypeDomainPattern({ids::kTYPE_Number, ids::kTYPE_GanttChartDataColumn})},
     {&kOffsetParamName, true, typeOf(ids::kTYPE_Number)}};
 const ParamDescription kIndexParam[] = {{&kIndexParamName, true, typeOf(ids::kTYPE_Number)}};
 const ParamDescription kFindParams[] = {{&kColumnNameParamName, true, typeOf(ids::kTYPE_String)}};
 const ParamDescription kSetParams[] = {{&kIndexParamName, true, typeOf(ids::kTYPE_Number)},
                                        {&kValueParamName, true, typeOf(ids::kTYPE_AnyValue)}};
 
-const MethodParamDescription kColumnsDescribed[] = {{&kIndexOfName, kColumnParam}, {&kAddName, kAddParams},
-                                                    {&kInsertName, kInsertParams}, {&kDeleteName, kDeleteParams},
-                                                    {&kMoveName, kMoveParams},     {&kGetName, kIndexParam},
-                                                    {&kFindName, kFindParams}};
-const MethodParamDescription kValueDataDescribed[] = {{&kGetName, kIndexParam}, {&kSetName, kSetParams}};
+const MethodParamDescription kColumnsDescribed[] = {
+    {&kIndexOfName, kColumnParam}, {&kAddName, kAddParams},   {&kInsertName, kInsertParams},
+    {&kDeleteName, kDeleteParams}, {&kMoveName, kMoveParams}, {&kGetName, kIndexParam},
+    {&kFindName, kFindParams}};
+const MethodParamDescription kValueDataDescribed[] = {{&kGetName, kIndexParam},
+                                                      {&kSetName, kSetParams}};
 
 constinit MethodIndexCache g_columnsMethodIndexes;
 constinit MethodIndexCache g_valueDataMethodIndexes;
@@ -116,25 +135,39 @@ com::ComPtr<core::IValue> newValue() {
 }
 
 const GanttEntryTypeDescription& columnType() {
-  static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartDataColumn, &kColumnTypeName, ScriptTables{columnProperties(), {}},
-      "IDS_TYPE_PRESENTATION_GANTTCHARTDTDATACOLUMN", &newValue<GanttChartDataColumnObject>, nullptr, {}, nullptr};
+  static const GanttEntryTypeDescription description{&ids::kTYPE_GanttChartDataColumn,
+                                                     &kColumnTypeName,
+                                                     ScriptTables{columnProperties(), {}},
+                                                     "IDS_TYPE_PRESENTATION_GANTTCHARTDTDATACOLUMN",
+                                                     &newValue<GanttChartDataColumnObject>,
+                                                     nullptr,
+                                                     {},
+                                                     nullptr};
   return description;
 }
 
 const GanttEntryTypeDescription& columnsType() {
   static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartDataColumns, &kColumnsTypeName, ScriptTables{{}, columnsMethods()},
-      "IDS_TYPE_PRESENTATION_GANTTCHARTDTDATACOLUMNS", &newValue<GanttChartDataColumnsObject>,
-      &ids::kTYPE_GanttChartDataColumn, kColumnsDescribed, &g_columnsMethodIndexes};
+      &ids::kTYPE_GanttChartDataColumns,
+      &kColumnsTypeName,
+      ScriptTables{{}, columnsMethods()},
+      "IDS_TYPE_PRESENTATION_GANTTCHARTDTDATACOLUMNS",
+      &newValue<GanttChartDataColumnsObject>,
+      &ids::kTYPE_GanttChartDataColumn,
+      kColumnsDescribed,
+      &g_columnsMethodIndexes};
   return description;
 }
 
 const GanttEntryTypeDescription& valueDataType() {
-  static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartValueData, &kValueDataTypeName, ScriptTables{{}, valueDataMethods()},
-      "IDS_TYPE_PRESENTATION_GANTTCHARTDTVALUEDATA", &newValue<GanttChartValueDataObject>, nullptr,
-      kValueDataDescribed, &g_valueDataMethodIndexes};
+  static const GanttEntryTypeDescription description{&ids::kTYPE_GanttChartValueData,
+                                                     &kValueDataTypeName,
+                                                     ScriptTables{{}, valueDataMethods()},
+                                                     "IDS_TYPE_PRESENTATION_GANTTCHARTDTVALUEDATA",
+                                                     &newValue<GanttChartValueDataObject>,
+                                                     nullptr,
+                                                     kValueDataDescribed,
+                                                     &g_valueDataMethodIndexes};
   return description;
 }
 

@@ -17,7 +17,9 @@ namespace chart {
 /// entry's Text (Self::textRef), copied through the chart service. Self implements toStream and
 /// fromStream.
 template <class Self>
-class GanttEntryForms : public core::PersistentObject, public BinarySerializable, public LanguageStrings {
+class GanttEntryForms : public core::PersistentObject,
+                        public BinarySerializable,
+                        public LanguageStrings {
  public:
   HRESULT getClassID(CLSID* out) override { return core::answerClassID(out, Self::kClassId); }
   HRESULT save(core::IOutPersistenceStorage* storage) override {

@@ -41,8 +41,8 @@ const core::TermPair kIntervalName{u"Interval", u"Интервал"};
 const core::TermPair kLinkName{u"Link", u"Связь"};
 
 /// A row the type answers for: names, flags and types (the values serve the reads and writes).
-PropertyRow row(const core::TermPair& name, bool writable, int32_t id, const core::TypeDomainPattern& types,
-                bool objectValued = false) {
+PropertyRow row(const core::TermPair& name, bool writable, int32_t id,
+                const core::TypeDomainPattern& types, bool objectValued = false) {
   return PropertyRow{nullptr, nullptr, &name, nullptr, true, writable, id, types, objectValued};
 }
 
@@ -112,11 +112,13 @@ const std::vector<MethodRow>& intervalMethods() {
   return rows;
 }
 
-const ParamDescription kIntervalParam[] = {{&kIntervalName, true, typeOf(ids::kTYPE_GanttChartInterval)}};
+const ParamDescription kIntervalParam[] = {
+    {&kIntervalName, true, typeOf(ids::kTYPE_GanttChartInterval)}};
 const ParamDescription kEndParam[] = {{&kEndName, true, typeOf(ids::kTYPE_GanttChartInterval)}};
 const ParamDescription kLinkParam[] = {{&kLinkName, true, typeOf(ids::kTYPE_GanttChartLink)}};
 const MethodParamDescription kValueDescribed[] = {{&kDeleteName, kIntervalParam}};
-const MethodParamDescription kIntervalDescribed[] = {{&kAddName, kEndParam}, {&kDeleteName, kLinkParam}};
+const MethodParamDescription kIntervalDescribed[] = {{&kAddName, kEndParam},
+                                                     {&kDeleteName, kLinkParam}};
 
 constinit MethodIndexCache g_valueMethodIndexes;
 constinit MethodIndexCache g_intervalMethodIndexes;
@@ -128,31 +130,47 @@ com::ComPtr<core::IValue> newValue() {
 
 const GanttEntryTypeDescription& valueType() {
   static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartValue, &kValueTypeName, ScriptTables{valueProperties(), valueMethods()},
-      "IDS_TYPE_PRESENTATION_GCHV", &newValue<GanttChartValueObject>, &ids::kTYPE_GanttChartInterval,
-      kValueDescribed, &g_valueMethodIndexes};
+      &ids::kTYPE_GanttChartValue,
+      &kValueTypeName,
+      ScriptTables{valueProperties(), valueMethods()},
+      "IDS_TYPE_PRESENTATION_GCHV",
+      &newValue<GanttChartValueObject>,
+      &ids::kTYPE_GanttChartInterval,
+      kValueDescribed,
+      &g_valueMethodIndexes};
   return description;
 }
 
 const GanttEntryTypeDescription& intervalType() {
   static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartInterval, &kIntervalTypeName, ScriptTables{intervalProperties(), intervalMethods()},
-      "IDS_TYPE_PRESENTATION_GCHI", &newValue<GanttChartIntervalObject>, &ids::kTYPE_GanttChartLink,
-      kIntervalDescribed, &g_intervalMethodIndexes};
+      &ids::kTYPE_GanttChartInterval,
+      &kIntervalTypeName,
+      ScriptTables{intervalProperties(), intervalMethods()},
+      "IDS_TYPE_PRESENTATION_GCHI",
+      &newValue<GanttChartIntervalObject>,
+      &ids::kTYPE_GanttChartLink,
+      kIntervalDescribed,
+      &g_intervalMethodIndexes};
   return description;
 }
 
 const GanttEntryTypeDescription& linkType() {
-  static const GanttEntryTypeDescription description{
-      &ids::kTYPE_GanttChartLink, &kLinkTypeName, ScriptTables{linkProperties(), {}}, "IDS_TYPE_PRESENTATION_GCHL",
-      &newValue<GanttChartLinkObject>, nullptr, {}, nullptr};
+  static const GanttEntryTypeDescription description{&ids::kTYPE_GanttChartLink,
+                                                     &kLinkTypeName,
+                                                     ScriptTables{linkProperties(), {}},
+                                                     "IDS_TYPE_PRESENTATION_GCHL",
+                                                     &newValue<GanttChartLinkObject>,
+                                                     nullptr,
+                                                     {},
+                                                     nullptr};
   return description;
 }
 
 }  // namespace
 
 GanttEntryTypeObject::GanttEntryTypeObject(const GanttEntryTypeDescription& description)
-    : ValueTypeObjectBase(*description.typeClass, *description.name, description.tables, description.presentationKey),
+    : ValueTypeObjectBase(*description.typeClass, *description.name, description.tables,
+                          description.presentationKey),
       m_description(description) {}
 
 void GanttEntryTypeObject::getCollectionItemInfo(core::ContextValueInfo& info) {
@@ -162,15 +180,18 @@ void GanttEntryTypeObject::getCollectionItemInfo(core::ContextValueInfo& info) {
 }
 
 bool GanttEntryTypeObject::getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) {
-  if (prop < 0 || prop >= getNProps() || tables().properties[static_cast<std::size_t>(prop)].types.empty())
+  if (prop < 0 || prop >= getNProps() ||
+      tables().properties[static_cast<std::size_t>(prop)].types.empty())
     return false;
   return ValueTypeObjectBase::getPropTypePattern(prop, pattern);
 }
 
-int32_t GanttEntryTypeObject::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
+int32_t GanttEntryTypeObject::getMethodParamDescriptions(int32_t method, int32_t,
+                                                         core::ContextVariantInfo* info) {
   if (!m_description.methodIndexes) return -1;
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), *m_description.methodIndexes,
-                              m_description.describedMethods, method, info);
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this),
+                              *m_description.methodIndexes, m_description.describedMethods, method,
+                              info);
 }
 
 HRESULT createGanttChartValueTypeInstance(IUnknown* outer, const IID& iid, void** out) {

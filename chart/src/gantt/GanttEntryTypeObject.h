@@ -32,10 +32,12 @@ struct GanttEntryTypeDescription {
 /// gives no types, such as "Details", describes none), parameter descriptions of the described
 /// methods, presentation by UI text, and new values that are detached (every script access to
 /// them raises the deleted-item error). Counts no references; refuses an outer object.
-class GanttEntryTypeObject : public com::ObjectRoot<GanttEntryTypeObject>, public ValueTypeObjectBase {
+class GanttEntryTypeObject : public com::ObjectRoot<GanttEntryTypeObject>,
+                             public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<GanttEntryTypeObject> kInterfaceMap[] = {
-      com::entry<GanttEntryTypeObject, core::IType>(), com::entry<GanttEntryTypeObject, core::IContextDef>(),
+      com::entry<GanttEntryTypeObject, core::IType>(),
+      com::entry<GanttEntryTypeObject, core::IContextDef>(),
       com::entry<GanttEntryTypeObject, core::IContextDefExt>()};
 
   explicit GanttEntryTypeObject(const GanttEntryTypeDescription& description);
@@ -43,7 +45,8 @@ class GanttEntryTypeObject : public com::ObjectRoot<GanttEntryTypeObject>, publi
   bool isCollection() override { return m_description.collectionItemType != nullptr; }
   void getCollectionItemInfo(core::ContextValueInfo& info) override;
   bool getPropTypePattern(int32_t prop, core::TypeDomainPattern& pattern) override;
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
  protected:
   com::ComPtr<core::IValue> makeValue() override { return m_description.makeValue(); }

@@ -41,7 +41,8 @@ core::GenericValue GanttIntervalLinksWalk::at(IGanttChartInterval& interval, uin
 
 template <class Walk>
 com::ComPtr<core::CollectionEnumerator> GanttEnumerator<Walk>::make(typename Walk::Walked* walked) {
-  com::ComPtr<core::CollectionEnumerator> enumerator = com::makeObject<Self, core::CollectionEnumerator>();
+  com::ComPtr<core::CollectionEnumerator> enumerator =
+      com::makeObject<Self, core::CollectionEnumerator>();
   static_cast<Self*>(enumerator.get())->bind(walked);
   return enumerator;
 }
@@ -72,7 +73,9 @@ template <class Walk>
 bool GanttEnumerator<Walk>::skip(int32_t count) {
   if (!m_walked) return false;
   const int64_t position = static_cast<int64_t>(m_position) + count;
-  m_position = position < 0 ? 0 : position > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(position);
+  m_position = position < 0            ? 0
+               : position > UINT32_MAX ? UINT32_MAX
+                                       : static_cast<uint32_t>(position);
   return m_position < Walk::count(*m_walked);
 }
 

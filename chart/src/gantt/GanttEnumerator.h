@@ -18,8 +18,10 @@ struct GanttEnumeratorBinding : IUnknown {
   ~GanttEnumeratorBinding() = default;
 };
 
-using IValueEnumeratorBinding = GanttEnumeratorBinding<IGanttChartValue, ids::kIID_IValueEnumeratorBinding>;
-using ILinkEnumeratorBinding = GanttEnumeratorBinding<IGanttChartInterval, ids::kIID_ILinkEnumeratorBinding>;
+using IValueEnumeratorBinding =
+    GanttEnumeratorBinding<IGanttChartValue, ids::kIID_IValueEnumeratorBinding>;
+using ILinkEnumeratorBinding =
+    GanttEnumeratorBinding<IGanttChartInterval, ids::kIID_ILinkEnumeratorBinding>;
 
 /// The intervals of a value, in the chart's order of that value's own intervals.
 struct GanttValueIntervalsWalk {
@@ -46,8 +48,8 @@ class GanttEnumerator : public com::ObjectRoot<GanttEnumerator<Walk>>,
                         public Walk::Binding {
  public:
   using Self = GanttEnumerator<Walk>;
-  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, core::CollectionEnumerator>(),
-                                                                com::entry<Self, typename Walk::Binding>()};
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
+      com::entry<Self, core::CollectionEnumerator>(), com::entry<Self, typename Walk::Binding>()};
 
   /// A new enumerator on walked at its first entry.
   static com::ComPtr<core::CollectionEnumerator> make(typename Walk::Walked* walked);

@@ -32,7 +32,8 @@ HRESULT GanttIdObject<Interface>::getClassID(CLSID* out) {
 
 template <class Interface>
 HRESULT GanttIdObject<Interface>::save(core::IOutPersistenceStorage* storage) {
-  return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) { stream.put(m_id); });
+  return core::saveVersionedList(storage, kFormatVersion,
+                                 [&](core::ListOutStream& stream) { stream.put(m_id); });
 }
 
 template <class Interface>
@@ -48,11 +49,13 @@ template class GanttIdObject<IGanttChartValueID>;
 template class GanttIdObject<IGanttChartIntervalID>;
 
 HRESULT createGanttChartValueIDInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartValueIDObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartValueIDObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                    out);
 }
 
 HRESULT createGanttChartIntervalIDInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<GanttChartIntervalIDObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<GanttChartIntervalIDObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                       out);
 }
 
 HRESULT createGanttChartValueIDTypeInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -71,7 +74,8 @@ core::ScriptNameList ganttChartValueIDTypeNames() {
 
 core::ScriptNameList ganttChartIntervalIDTypeNames() {
   static const char16_t* const names[] = {GanttIdKind<IGanttChartIntervalID>::name.english,
-                                          GanttIdKind<IGanttChartIntervalID>::name.russian, nullptr};
+                                          GanttIdKind<IGanttChartIntervalID>::name.russian,
+                                          nullptr};
   return names;
 }
 

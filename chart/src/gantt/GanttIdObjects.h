@@ -38,7 +38,8 @@ template <>
 struct GanttIdKind<IGanttChartValueID> {
   static constexpr const CLSID& valueClass = ids::kCLSID_GanttChartValueID;
   static constexpr const GUID& typeClass = ids::kTYPE_GanttChartValueID;
-  static constexpr core::TermPair name{u"GanttChartValueID", u"ИдентификаторЗначенияДиаграммыГанта"};
+  static constexpr core::TermPair name{u"GanttChartValueID",
+                                       u"ИдентификаторЗначенияДиаграммыГанта"};
   static constexpr const char* presentationKey = "IDS_TYPE_PRESENTATION_GANTTCHARTVALUEID";
 };
 
@@ -46,7 +47,8 @@ template <>
 struct GanttIdKind<IGanttChartIntervalID> {
   static constexpr const CLSID& valueClass = ids::kCLSID_GanttChartIntervalID;
   static constexpr const GUID& typeClass = ids::kTYPE_GanttChartIntervalID;
-  static constexpr core::TermPair name{u"GanttChartIntervalID", u"ИдентификаторИнтервалаДиаграммыГанта"};
+  static constexpr core::TermPair name{u"GanttChartIntervalID",
+                                       u"ИдентификаторИнтервалаДиаграммыГанта"};
   static constexpr const char* presentationKey = "IDS_TYPE_PRESENTATION_GANTTCHARTINTERVALID";
 };
 
@@ -63,8 +65,9 @@ class GanttIdObject : public com::ObjectRoot<GanttIdObject<Interface>>,
   using Self = GanttIdObject<Interface>;
   using Kind = GanttIdKind<Interface>;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, Interface>(), com::entry<Self, core::IValue>(), com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(), com::entry<Self, core::PersistentObject>()};
+      com::entry<Self, Interface>(), com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(), com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>()};
 
   static ScriptTables typeTables() { return ScriptTables{}; }
 
@@ -95,22 +98,28 @@ using GanttChartIntervalIDObject = GanttIdObject<IGanttChartIntervalID>;
 /// value, with or without constructor arguments (which are ignored), holds 0: only the chart
 /// gives an id its number. Counts no references; refuses an outer object.
 template <class Interface>
-class GanttIdTypeObject : public com::ObjectRoot<GanttIdTypeObject<Interface>>, public ValueTypeObjectBase {
+class GanttIdTypeObject : public com::ObjectRoot<GanttIdTypeObject<Interface>>,
+                          public ValueTypeObjectBase {
  public:
   using Self = GanttIdTypeObject<Interface>;
   using Kind = GanttIdKind<Interface>;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(), com::entry<Self, core::IContextDefExt>()};
+      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(),
+      com::entry<Self, core::IContextDefExt>()};
 
   GanttIdTypeObject()
       : ValueTypeObjectBase(Kind::typeClass, Kind::name, GanttIdObject<Interface>::typeTables(),
                             Kind::presentationKey) {}
 
   bool hasCtor(int32_t) override { return true; }
-  com::ComPtr<core::IValue> ctor(const std::vector<core::GenericValue*>&) override { return makeValue(); }
+  com::ComPtr<core::IValue> ctor(const std::vector<core::GenericValue*>&) override {
+    return makeValue();
+  }
 
  protected:
-  com::ComPtr<core::IValue> makeValue() override { return makeValueObject<GanttIdObject<Interface>>(); }
+  com::ComPtr<core::IValue> makeValue() override {
+    return makeValueObject<GanttIdObject<Interface>>();
+  }
 };
 
 using GanttChartValueIDTypeObject = GanttIdTypeObject<IGanttChartValueID>;

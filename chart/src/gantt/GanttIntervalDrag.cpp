@@ -34,7 +34,8 @@ int64_t ticksBetween(core::Date a, core::Date b) { return (b - a).ticks(); }
 
 }  // namespace
 
-void GanttIntervalDrag::getDragFeedback(core::Date& begin, int32_t& top, core::Date& end, int32_t& bottom) const {
+void GanttIntervalDrag::getDragFeedback(core::Date& begin, int32_t& top, core::Date& end,
+                                        int32_t& bottom) const {
   begin = m_dragBegin;
   top = m_top;
   end = m_dragEnd;
@@ -55,9 +56,11 @@ GanttIntervalDrag::Hit GanttIntervalDrag::hitTest(core::Point point) {
     if (mode == kNone) continue;
     com::ComPtr<IGanttChartValue> value = m_host.displayedValue(region.valueId);
     if (!value || !value->getEdit()) continue;
-    com::ComPtr<IGanttChartInterval> interval = m_host.displayedInterval(region.valueId, region.intervalId);
+    com::ComPtr<IGanttChartInterval> interval =
+        m_host.displayedInterval(region.valueId, region.intervalId);
     if (!interval) continue;
-    return Hit{mode, bar, region.valueId, region.intervalId, interval->getBegin(), interval->getEnd()};
+    return Hit{
+        mode, bar, region.valueId, region.intervalId, interval->getBegin(), interval->getEnd()};
   }
   return Hit{};
 }
@@ -121,7 +124,8 @@ void GanttIntervalDrag::trackIntervalDrag(core::Point point) {
     m_host.requestRedraw();
     return;
   }
-  if (com::ComPtr<IGanttChartInterval> again = m_host.displayedInterval(hit.valueId, hit.intervalId)) {
+  if (com::ComPtr<IGanttChartInterval> again =
+          m_host.displayedInterval(hit.valueId, hit.intervalId)) {
     again->setBegin(hit.begin);
     again->setEnd(hit.end);
     m_host.refresh();
@@ -221,7 +225,8 @@ void GanttIntervalDrag::applyStep(int64_t span) {
 
 bool GanttIntervalDrag::getDragToolTip(core::Point& point, core::Font& font, tql::WString& text) {
   if (!m_host.isHostRuntimeMode() || !isDragging()) return false;
-  point = core::Point(m_last.x, static_cast<int32_t>(std::min<int64_t>(int64_t{m_last.y} + 15, INT32_MAX)));
+  point = core::Point(m_last.x,
+                      static_cast<int32_t>(std::min<int64_t>(int64_t{m_last.y} + 15, INT32_MAX)));
   font = core::Font(core::FontKind::Style, -31);
   const core::DateFormat format = core::current_thread().getDateFormat();
   constexpr std::u16string_view kPattern = u"dd MMMM yyyy HH:mm:ss";

@@ -33,7 +33,8 @@ class GanttDragHost {
   /// The value object of valueId in the displayed data, made when missing.
   virtual com::ComPtr<IGanttChartValue> displayedValue(uint64_t valueId) = 0;
   /// The interval of valueId and intervalId in the displayed data, or null.
-  virtual com::ComPtr<IGanttChartInterval> displayedInterval(uint64_t valueId, uint64_t intervalId) = 0;
+  virtual com::ComPtr<IGanttChartInterval> displayedInterval(uint64_t valueId,
+                                                             uint64_t intervalId) = 0;
   virtual core::Date getBeginOfWholeInterval() = 0;
   virtual core::Date getEndOfWholeInterval() = 0;
   /// Computes the automatic whole interval unless the cached one is valid.

@@ -39,15 +39,16 @@ std::vector<GanttIntervalSpan> sweepIntervalRegions(const std::vector<GanttInter
   }
   for (auto& [top, edges] : rows) {
     // Equal edges keep the order they were added in: a bar's start before its own end.
-    std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.x < b.x; });
+    std::stable_sort(edges.begin(), edges.end(),
+                     [](const Edge& a, const Edge& b) { return a.x < b.x; });
     std::map<uint64_t, bool> active;
     int32_t previousX = 0;
     core::Date start;
     const int32_t bottom = static_cast<int32_t>(static_cast<int64_t>(top) + height);
     for (const Edge& edge : edges) {
       if (edge.isEnd || !active.empty())
-        spans.push_back(GanttIntervalSpan{core::Rect(previousX, top, edge.x, bottom), edge.valueKey, idsOf(active),
-                                          start, edge.date});
+        spans.push_back(GanttIntervalSpan{core::Rect(previousX, top, edge.x, bottom), edge.valueKey,
+                                          idsOf(active), start, edge.date});
       if (edge.isEnd)
         active.erase(edge.intervalId);
       else

@@ -25,7 +25,8 @@ struct GanttIntervalSpan {
 };
 
 /// The dates of a region's interval; false when the interval is gone (the region is then left out).
-using GanttIntervalDates = std::function<bool(const GanttIntervalRegion& region, core::Date& begin, core::Date& end)>;
+using GanttIntervalDates =
+    std::function<bool(const GanttIntervalRegion& region, core::Date& begin, core::Date& end)>;
 
 /// Rows are the regions of one top y, all as high as the first region; rows come in order of
 /// their top, the spans of a row from left to right. A stretch ends at every right edge, and at a

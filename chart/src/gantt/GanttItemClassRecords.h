@@ -13,6 +13,8 @@ namespace chart {
 /// "GanttChartSeriesCollection" (each refuses an outer object).
 extern const std::array<core::ModuleClassRecord*, 10> kGanttItemClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> ganttItemClassRecords() { return kGanttItemClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttItemClassRecords() {
+  return kGanttItemClassRecords;
+}
 
 }  // namespace chart

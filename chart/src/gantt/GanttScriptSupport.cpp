@@ -32,7 +32,8 @@ core::GenericValue readEntryText(GanttDataOwner& chart, const core::LocalWString
   return core::GenericValue(core::Value(text.getString(context->languageCode().view())));
 }
 
-bool writeEntryText(GanttDataOwner& chart, core::LocalWString& text, const core::GenericValue& value) {
+bool writeEntryText(GanttDataOwner& chart, core::LocalWString& text,
+                    const core::GenericValue& value) {
   xmob::IXmobFactory* context = chart.getLanguageContext();
   if (!context) return false;
   tql::WString string = stringOf(value);
@@ -49,6 +50,8 @@ core::GenericValue intervalIdValue(uint64_t id) {
   return idValue<IGanttChartIntervalID>(ids::kCLSID_GanttChartIntervalID, id);
 }
 
-core::GenericValue valueIdValue(uint64_t id) { return idValue<IGanttChartValueID>(ids::kCLSID_GanttChartValueID, id); }
+core::GenericValue valueIdValue(uint64_t id) {
+  return idValue<IGanttChartValueID>(ids::kCLSID_GanttChartValueID, id);
+}
 
 }  // namespace chart

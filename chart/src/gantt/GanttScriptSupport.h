@@ -16,7 +16,8 @@ void requireAliveEntry(bool alive);
 core::GenericValue readEntryText(GanttDataOwner& chart, const core::LocalWString& text);
 /// Sets text's string in the current language to value's string; false (nothing changed) when
 /// the chart has no language context, core::property_type_mismatch when value is no string.
-bool writeEntryText(GanttDataOwner& chart, core::LocalWString& text, const core::GenericValue& value);
+bool writeEntryText(GanttDataOwner& chart, core::LocalWString& text,
+                    const core::GenericValue& value);
 
 /// The date value gives; core::property_type_mismatch for anything else.
 core::Date entryDateOf(const core::GenericValue& value);
@@ -30,8 +31,9 @@ core::GenericValue valueIdValue(uint64_t id);
 /// missing or answers no I.
 template <class I>
 com::ComPtr<I> objectParameter(const std::vector<core::GenericValue*>& params, int32_t p) {
-  const core::GenericValue* value =
-      p >= 0 && static_cast<std::size_t>(p) < params.size() ? params[static_cast<std::size_t>(p)] : nullptr;
+  const core::GenericValue* value = p >= 0 && static_cast<std::size_t>(p) < params.size()
+                                        ? params[static_cast<std::size_t>(p)]
+                                        : nullptr;
   com::ComPtr<I> object = value ? value->queryObject<I>() : com::ComPtr<I>();
   if (!object) throw core::parameter_type_mismatch(p);
   return object;

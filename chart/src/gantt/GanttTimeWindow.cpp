@@ -8,7 +8,8 @@ namespace chart {
 core::Date offsetDate(core::Date date, double ticks) {
   const double target = static_cast<double>(date.ticks()) + std::trunc(ticks);
   if (!(target > 0.0)) return core::Date();
-  if (target >= static_cast<double>(core::Date::kMaxTicks)) return core::Date::fromTicks(core::Date::kMaxTicks);
+  if (target >= static_cast<double>(core::Date::kMaxTicks))
+    return core::Date::fromTicks(core::Date::kMaxTicks);
   return core::Date::fromTicks(static_cast<uint64_t>(target));
 }
 

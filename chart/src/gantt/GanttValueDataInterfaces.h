@@ -38,7 +38,8 @@ struct IGanttChartValueData : IGanttAttachable {
   virtual void getCellText(tql::WString& out, std::u16string_view name, int32_t language) = 0;
   virtual void getCellTextById(tql::WString& out, uint64_t id) = 0;
   virtual bool setCellByIndex(uint32_t index, const core::GenericValue& value) = 0;
-  virtual bool setCell(std::u16string_view name, int32_t language, const core::GenericValue& value) = 0;
+  virtual bool setCell(std::u16string_view name, int32_t language,
+                       const core::GenericValue& value) = 0;
   virtual bool setCellById(uint64_t id, const core::GenericValue& value) = 0;
   virtual void removeCellByIndex(uint32_t index) = 0;
   virtual void removeCell(std::u16string_view name, int32_t language) = 0;

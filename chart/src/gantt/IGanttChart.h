@@ -213,7 +213,8 @@ struct IGanttChart : IUnknown {
   virtual void selectValue(uint64_t key, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
   /// Selects an interval of the rows by id, then its value with the same flags (whose event
   /// comes first); nothing in mode 2 or for an id no interval of the rows has.
-  virtual void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll, bool fireEvent) = 0;
+  virtual void selectInterval(uint64_t intervalId, bool scrollIntoView, bool applyScroll,
+                              bool fireEvent) = 0;
 
   virtual bool getHostOption3() = 0;
   virtual void setHostOption3(bool value) = 0;
@@ -236,7 +237,8 @@ struct IGanttChart : IUnknown {
   // Interval dragging, called by the host's tracking while a drag runs.
   virtual bool isDragging() = 0;
   /// The dragged dates and the top and bottom of the dragged bar.
-  virtual void getDragFeedback(core::Date& begin, int32_t& top, core::Date& end, int32_t& bottom) = 0;
+  virtual void getDragFeedback(core::Date& begin, int32_t& top, core::Date& end,
+                               int32_t& bottom) = 0;
   /// One step to the pointer.
   virtual void dragTo(const core::Point& point) = 0;
   /// One step while the pointer is beyond the time axis, by its distance from the axis' edge.
@@ -273,9 +275,11 @@ struct IGanttChart : IUnknown {
   virtual uint32_t getVisibleRowCount(IUnknown* layoutResults) = 0;
   virtual void getVisibleValueKeys(IUnknown* layoutResults, std::vector<uint64_t>& out) = 0;
   virtual com::ComPtr<IGanttChartValue> findValueById(IGanttChartValueID* id, bool fromActive) = 0;
-  virtual com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id, bool fromActive) = 0;
+  virtual com::ComPtr<IGanttChartInterval> findIntervalByIdObject(IGanttChartIntervalID* id,
+                                                                  bool fromActive) = 0;
   /// The first interval with intervalId among the shown (fromActive) or the own intervals, or null.
-  virtual com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool fromActive) = 0;
+  virtual com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId,
+                                                            bool fromActive) = 0;
   virtual com::ComPtr<IGanttChartInterval> findIntervalInValue(uint64_t key, uint64_t intervalId,
                                                                bool fromActive) = 0;
   virtual bool pointHasChildRows(uint32_t point) = 0;

@@ -4,7 +4,8 @@
 
 namespace chart {
 
-IntervalEntry IntervalEntryList::insert(core::Date begin, const com::ComPtr<IntervalListMember>& member) {
+IntervalEntry IntervalEntryList::insert(core::Date begin,
+                                        const com::ComPtr<IntervalListMember>& member) {
   // upper_bound as the hint puts the entry after the equal ones.
   IntervalEntry entry = m_entries.emplace_hint(m_entries.upper_bound(begin), begin, member);
   member->setEntry(entry);

@@ -7,7 +7,8 @@
 
 namespace chart {
 
-using IntervalListEnumeratorBinding = GanttEnumeratorBinding<IntervalList, ids::kIID_IntervalListEnumeratorBinding>;
+using IntervalListEnumeratorBinding =
+    GanttEnumeratorBinding<IntervalList, ids::kIID_IntervalListEnumeratorBinding>;
 
 /// The items of a list in Begin order; each step walks from the first entry, as the list gives
 /// no positions.

@@ -13,8 +13,8 @@ class LevelBackReferenceObject : public com::ObjectRoot<LevelBackReferenceObject
                                  public ItemHandle {
  public:
   using Self = LevelBackReferenceObject;
-  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, LevelBackReference>(),
-                                                                com::entry<Self, ItemHandle>()};
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
+      com::entry<Self, LevelBackReference>(), com::entry<Self, ItemHandle>()};
 
   explicit LevelBackReferenceObject(ITimeScaleItem* level) : m_level(level) {}
 

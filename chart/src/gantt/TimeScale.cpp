@@ -39,7 +39,8 @@ TimeScale::TimeScale()
 
 TimeScale::~TimeScale() {
   // A level list that scripts still hold must no longer reach this scale.
-  if (com::ComPtr<TimeScaleItemsBinding> items = com::queryInterface<TimeScaleItemsBinding>(m_items.get()))
+  if (com::ComPtr<TimeScaleItemsBinding> items =
+          com::queryInterface<TimeScaleItemsBinding>(m_items.get()))
     items->setOwnerScale(nullptr);
   clearLevels();
   m_extension = nullptr;
@@ -50,7 +51,8 @@ TimeScale::~TimeScale() {
 HRESULT TimeScale::finalConstruct() {
   if (!addLevel()) return E_OUTOFMEMORY;
   m_extension = makeExtension(ids::kIID_TimeScaleExtension, asUnknown());
-  if (com::ComPtr<TimeScaleExtension> hook = com::queryInterface<TimeScaleExtension>(m_extension.get()))
+  if (com::ComPtr<TimeScaleExtension> hook =
+          com::queryInterface<TimeScaleExtension>(m_extension.get()))
     hook->attach(this);
   m_xmobFactory = chart::getXmobFactory();
   return S_OK;
@@ -69,7 +71,8 @@ void TimeScale::assign(ITimeScale* other) {
   // Copies are made first, so a level the process cannot make leaves this scale as it was.
   std::vector<com::ComPtr<ITimeScaleItem>> copies;
   for (uint32_t i = 0; i < other->levelCount(); ++i) {
-    com::ComPtr<ITimeScaleItem> copy = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
+    com::ComPtr<ITimeScaleItem> copy =
+        createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
     if (!copy) return;
     copy->assign(other->level(i));
     copies.push_back(std::move(copy));
@@ -88,7 +91,8 @@ void TimeScale::adoptLevels(std::vector<com::ComPtr<ITimeScaleItem>> levels) {
   clearLevels();
   for (auto& level : levels) level->setOwner(this);
   m_levels = std::move(levels);
-  m_currentLevelIndex = std::clamp(m_currentLevelIndex, 0, std::max(static_cast<int32_t>(m_levels.size()) - 1, 0));
+  m_currentLevelIndex =
+      std::clamp(m_currentLevelIndex, 0, std::max(static_cast<int32_t>(m_levels.size()) - 1, 0));
 }
 
 void TimeScale::levelChanged(ITimeScaleItem*) { levelsChanged(); }
@@ -97,7 +101,9 @@ void TimeScale::levelsChanged() {
   m_listeners.fire<TimeScaleListener>([](TimeScaleListener& sink) { sink.layoutChanged(); });
 }
 
-ITimeScaleItem* TimeScale::level(uint32_t index) { return index < m_levels.size() ? m_levels[index].get() : nullptr; }
+ITimeScaleItem* TimeScale::level(uint32_t index) {
+  return index < m_levels.size() ? m_levels[index].get() : nullptr;
+}
 
 int32_t TimeScale::findLevel(ITimeScaleItem* level) const {
   for (std::size_t i = 0; i < m_levels.size(); ++i) {
@@ -109,7 +115,8 @@ int32_t TimeScale::findLevel(ITimeScaleItem* level) const {
 int32_t TimeScale::indexOfLevel(ITimeScaleItem* level) { return std::max(findLevel(level), 0); }
 
 com::ComPtr<ITimeScaleItem> TimeScale::createLevelObject() {
-  com::ComPtr<ITimeScaleItem> level = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
+  com::ComPtr<ITimeScaleItem> level =
+      createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
   if (level) level->setOwner(this);
   return level;
 }
@@ -136,7 +143,8 @@ bool TimeScale::deleteLevel(ITimeScaleItem* level) {
   com::ComPtr<ITimeScaleItem> removed = m_levels[index];
   removed->setOwner(nullptr);
   m_levels.erase(m_levels.begin() + index);
-  m_currentLevelIndex = currentIndexAfterDelete(m_currentLevelIndex, static_cast<int32_t>(m_levels.size()));
+  m_currentLevelIndex =
+      currentIndexAfterDelete(m_currentLevelIndex, static_cast<int32_t>(m_levels.size()));
   return true;
 }
 
@@ -153,22 +161,29 @@ void TimeScale::moveLevel(ITimeScaleItem* level, int32_t offset) {
 }
 
 int32_t TimeScale::countDisplayedLevels() {
-  return static_cast<int32_t>(std::count_if(m_levels.begin(), m_levels.end(), [](const auto& level) {
-    return level->isVisible() && level->isDisplayed();
-  }));
+  return static_cast<int32_t>(
+      std::count_if(m_levels.begin(), m_levels.end(),
+                    [](const auto& level) { return level->isVisible() && level->isDisplayed(); }));
 }
 
-core::Color TimeScale::defaultBackColor() { return core::Color(core::CompositeID::predefined(kBackColorEntry)); }
+core::Color TimeScale::defaultBackColor() {
+  return core::Color(core::CompositeID::predefined(kBackColorEntry));
+}
 
-core::Color TimeScale::defaultTextColor() { return core::Color(core::CompositeID::predefined(kTextColorEntry)); }
+core::Color TimeScale::defaultTextColor() {
+  return core::Color(core::CompositeID::predefined(kTextColorEntry));
+}
 
 int32_t TimeScale::finestUnit(bool all) {
-  return pickLevelUnit(m_levels, all, [](std::span<const LevelUnit> units, bool a) { return chart::finestUnit(units, a); });
+  return pickLevelUnit(m_levels, all, [](std::span<const LevelUnit> units, bool a) {
+    return chart::finestUnit(units, a);
+  });
 }
 
 int32_t TimeScale::coarsestUnit(bool all) {
-  return pickLevelUnit(m_levels, all,
-                       [](std::span<const LevelUnit> units, bool a) { return chart::coarsestUnit(units, a); });
+  return pickLevelUnit(m_levels, all, [](std::span<const LevelUnit> units, bool a) {
+    return chart::coarsestUnit(units, a);
+  });
 }
 
 void TimeScale::autoLabelFormat(ITimeScaleItem* level, tql::WString& out, int32_t room) {
@@ -184,10 +199,13 @@ void TimeScale::autoLabelFormat(ITimeScaleItem* level, tql::WString& out, int32_
   }
   ShownUnits shown;
   for (const auto& other : m_levels) {
-    if (other.get() != level && other->isVisible() && other->isDisplayed()) shown.add(other->getUnit());
+    if (other.get() != level && other->isVisible() && other->isDisplayed())
+      shown.add(other->getUnit());
   }
-  const NameWidths widths = measureNameWidths(core::current_thread().getDateFormat(), core::Date::getCurrentDate());
-  if (const auto pattern = autoLabelPattern(level->getUnit(), level->getDayFormat(), room, shown, widths)) {
+  const NameWidths widths =
+      measureNameWidths(core::current_thread().getDateFormat(), core::Date::getCurrentDate());
+  if (const auto pattern =
+          autoLabelPattern(level->getUnit(), level->getDayFormat(), room, shown, widths)) {
     out = tql::WString(*pattern);
   }
 }
@@ -200,13 +218,21 @@ void TimeScale::formatDate(core::Date date, tql::WString& out, const tql::WStrin
   out = core::current_thread().getDateFormat().format(date, pattern);
 }
 
-void TimeScale::setXmobFactory(xmob::IXmobFactory* factory) { m_xmobFactory = com::ComPtr<xmob::IXmobFactory>(factory); }
+void TimeScale::setXmobFactory(xmob::IXmobFactory* factory) {
+  m_xmobFactory = com::ComPtr<xmob::IXmobFactory>(factory);
+}
 
-void TimeScale::setOwnerReferenceA(IUnknown* reference) { m_ownerReferenceA = com::ComPtr<IUnknown>(reference); }
+void TimeScale::setOwnerReferenceA(IUnknown* reference) {
+  m_ownerReferenceA = com::ComPtr<IUnknown>(reference);
+}
 
-void TimeScale::setOwnerReferenceB(IUnknown* reference) { m_ownerReferenceB = com::ComPtr<IUnknown>(reference); }
+void TimeScale::setOwnerReferenceB(IUnknown* reference) {
+  m_ownerReferenceB = com::ComPtr<IUnknown>(reference);
+}
 
-ITimeScaleItem* TimeScale::currentLevel() { return level(static_cast<uint32_t>(m_currentLevelIndex)); }
+ITimeScaleItem* TimeScale::currentLevel() {
+  return level(static_cast<uint32_t>(m_currentLevelIndex));
+}
 
 void TimeScale::notifyListeners5() {
   m_listeners.fire<TimeScaleListener>([](TimeScaleListener& sink) { sink.listenerEvent5(); });

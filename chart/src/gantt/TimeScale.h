@@ -10,8 +10,8 @@
 #include "platform/com/ComPtr.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
-#include "platform/core/PersistentObject.h"
 #include "platform/core/ContextBases.h"
+#include "platform/core/PersistentObject.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -107,7 +107,9 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   IUnknown* getOwnerReferenceB() override { return m_ownerReferenceB.get(); }
   void setOwnerReferenceB(IUnknown* reference) override;
   ITimeScaleItem* currentLevel() override;
-  void setCurrentLevel(ITimeScaleItem* level) override { m_currentLevelIndex = indexOfLevel(level); }
+  void setCurrentLevel(ITimeScaleItem* level) override {
+    m_currentLevelIndex = indexOfLevel(level);
+  }
   int32_t getCurrentLevelIndex() override { return m_currentLevelIndex; }
   bool getOwnerFlag() override { return m_ownerFlag; }
   void setOwnerFlag(bool flag) override { m_ownerFlag = flag; }
@@ -174,7 +176,9 @@ class TimeScale : public com::ObjectRoot<TimeScale>,
   static constexpr int32_t kEditorTextColor = 10;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// A new level owned by this scale; empty when the process cannot make one.

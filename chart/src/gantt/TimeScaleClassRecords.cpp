@@ -17,20 +17,24 @@ namespace chart {
 
 namespace {
 
-constinit core::ModuleClassRecord g_scale =
-    core::makeClassRecord(ids::kCLSID_TimeScale, &createTimeScaleInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_level = core::makeClassRecord(ids::kCLSID_TimeScaleItem, &createTimeScaleItemInstance,
-                                                                   core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_levels = core::makeClassRecord(
-    ids::kCLSID_TimeScaleItems, &createTimeScaleItemsInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_label = core::makeClassRecord(
-    ids::kCLSID_TimeScaleItemLabel, &createTimeScaleItemLabelInstance, core::ClassKind::Object, kModuleName);
-constinit core::ModuleClassRecord g_labels = core::makeClassRecord(
-    ids::kCLSID_TimeScaleItemLabels, &createTimeScaleItemLabelsInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_scale = core::makeClassRecord(
+    ids::kCLSID_TimeScale, &createTimeScaleInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_level = core::makeClassRecord(
+    ids::kCLSID_TimeScaleItem, &createTimeScaleItemInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_levels =
+    core::makeClassRecord(ids::kCLSID_TimeScaleItems, &createTimeScaleItemsInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_label =
+    core::makeClassRecord(ids::kCLSID_TimeScaleItemLabel, &createTimeScaleItemLabelInstance,
+                          core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_labels =
+    core::makeClassRecord(ids::kCLSID_TimeScaleItemLabels, &createTimeScaleItemLabelsInstance,
+                          core::ClassKind::Object, kModuleName);
 
 template <HRESULT (*Create)(IUnknown*, const IID&, void**), core::ScriptNameList (*Names)()>
 constexpr core::ModuleClassRecord typeRecord(const GUID& type) {
-  return core::makeClassRecord(type, Create, core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, Names);
+  return core::makeClassRecord(type, Create, core::ClassKind::Shared, kModuleName,
+                               &scriptTypeCategoryMap, Names);
 }
 
 constinit core::ModuleClassRecord g_scaleType =
@@ -38,21 +42,26 @@ constinit core::ModuleClassRecord g_scaleType =
 constinit core::ModuleClassRecord g_levelType =
     typeRecord<&createTimeScaleItemTypeInstance, &timeScaleItemTypeNames>(ids::kTYPE_TimeScaleItem);
 constinit core::ModuleClassRecord g_levelsType =
-    typeRecord<&createTimeScaleItemsTypeInstance, &timeScaleItemsTypeNames>(ids::kTYPE_TimeScaleItems);
+    typeRecord<&createTimeScaleItemsTypeInstance, &timeScaleItemsTypeNames>(
+        ids::kTYPE_TimeScaleItems);
 constinit core::ModuleClassRecord g_labelType =
-    typeRecord<&createTimeScaleItemLabelTypeInstance, &timeScaleItemLabelTypeNames>(ids::kTYPE_TimeScaleItemLabel);
+    typeRecord<&createTimeScaleItemLabelTypeInstance, &timeScaleItemLabelTypeNames>(
+        ids::kTYPE_TimeScaleItemLabel);
 constinit core::ModuleClassRecord g_labelsType =
-    typeRecord<&createTimeScaleItemLabelsTypeInstance, &timeScaleItemLabelsTypeNames>(ids::kTYPE_TimeScaleItemLabels);
+    typeRecord<&createTimeScaleItemLabelsTypeInstance, &timeScaleItemLabelsTypeNames>(
+        ids::kTYPE_TimeScaleItemLabels);
 
-constexpr XmlBindingSpec kTimeScaleBinding{&ids::kTYPE_TimeScale, kChartNamespace, &writeTimeScaleXml,
-                                          &readTimeScaleXml};
+constexpr XmlBindingSpec kTimeScaleBinding{&ids::kTYPE_TimeScale, kChartNamespace,
+                                           &writeTimeScaleXml, &readTimeScaleXml};
 constinit core::ModuleClassRecord g_xmlBinding = core::makeClassRecord(
-    ids::kCLSID_TimeScaleXmobBinding, &createXmlBindingInstance<kTimeScaleBinding>, core::ClassKind::Shared, kModuleName);
+    ids::kCLSID_TimeScaleXmobBinding, &createXmlBindingInstance<kTimeScaleBinding>,
+    core::ClassKind::Shared, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, kTimeScaleClassRecordCount> kTimeScaleClassRecords = {
-    &g_scale, &g_level, &g_levels, &g_label, &g_labels, &g_scaleType, &g_levelType, &g_levelsType, &g_labelType,
-    &g_labelsType, &g_xmlBinding};
+constinit const std::array<core::ModuleClassRecord*, kTimeScaleClassRecordCount>
+    kTimeScaleClassRecords = {&g_scale,     &g_level,      &g_levels,    &g_label,
+                              &g_labels,    &g_scaleType,  &g_levelType, &g_levelsType,
+                              &g_labelType, &g_labelsType, &g_xmlBinding};
 
 }  // namespace chart

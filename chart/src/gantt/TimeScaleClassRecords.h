@@ -9,8 +9,11 @@
 namespace chart {
 
 inline constexpr std::size_t kTimeScaleClassRecordCount = 11;
-extern const std::array<core::ModuleClassRecord*, kTimeScaleClassRecordCount> kTimeScaleClassRecords;
+extern const std::array<core::ModuleClassRecord*, kTimeScaleClassRecordCount>
+    kTimeScaleClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> timeScaleClassRecords() { return kTimeScaleClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> timeScaleClassRecords() {
+  return kTimeScaleClassRecords;
+}
 
 }  // namespace chart

@@ -20,7 +20,9 @@ constexpr int32_t kDottedLine = 2;
 
 /// Hears both events of a level's labels and tells the level's scale. The level is not counted:
 /// it unadvises the sink before it goes.
-class LabelListSink : public com::ObjectRoot<LabelListSink>, public ScriptChangeSink, public RowChangeSink {
+class LabelListSink : public com::ObjectRoot<LabelListSink>,
+                      public ScriptChangeSink,
+                      public RowChangeSink {
  public:
   static constexpr com::InterfaceEntry<LabelListSink> kInterfaceMap[] = {
       com::entry<LabelListSink, ScriptChangeSink>(), com::entry<LabelListSink, RowChangeSink>()};
@@ -36,22 +38,27 @@ class LabelListSink : public com::ObjectRoot<LabelListSink>, public ScriptChange
 }  // namespace
 
 TimeScaleItem::TimeScaleItem()
-    : m_pointLines(kDottedLine, 1, ids::kCLSID_ChartLineStyleClass), m_lineColor(kDefaultLineColor) {}
+    : m_pointLines(kDottedLine, 1, ids::kCLSID_ChartLineStyleClass),
+      m_lineColor(kDefaultLineColor) {}
 
 TimeScaleItem::~TimeScaleItem() = default;
 
 HRESULT TimeScaleItem::finalConstruct() {
   m_labels = createProcessObject<IntervalList>(ids::kCLSID_TimeScaleItemLabels);
-  if (com::ComPtr<TimeScaleLabelOwner> owner = com::queryInterface<TimeScaleLabelOwner>(m_labels.get())) {
+  if (com::ComPtr<TimeScaleLabelOwner> owner =
+          com::queryInterface<TimeScaleLabelOwner>(m_labels.get())) {
     owner->setLevel(this);
-    m_labelSink = com::makeObject<LabelListSink, ScriptChangeSink>(static_cast<ITimeScaleItem&>(*this));
-    com::advise(m_labels.get(), ids::kIID_ScriptChangeSink, m_labelSink.get(), &m_itemChangedCookie);
+    m_labelSink =
+        com::makeObject<LabelListSink, ScriptChangeSink>(static_cast<ITimeScaleItem&>(*this));
+    com::advise(m_labels.get(), ids::kIID_ScriptChangeSink, m_labelSink.get(),
+                &m_itemChangedCookie);
     com::advise(m_labels.get(), ids::kIID_RowChangeSink, m_labelSink.get(), &m_listChangedCookie);
   } else {
     m_labels = nullptr;
   }
   m_extension = makeExtension(ids::kIID_TimeScaleItemExtension, asUnknown());
-  if (com::ComPtr<TimeScaleItemExtension> hook = com::queryInterface<TimeScaleItemExtension>(m_extension.get()))
+  if (com::ComPtr<TimeScaleItemExtension> hook =
+          com::queryInterface<TimeScaleItemExtension>(m_extension.get()))
     hook->attach(this);
   return S_OK;
 }
@@ -65,7 +72,8 @@ void TimeScaleItem::finalRelease() {
 }
 
 com::ComPtr<LevelBackReference> TimeScaleItem::backReference() {
-  if (!m_backReference) m_backReference = com::makeObject<LevelBackReferenceObject, LevelBackReference>(this);
+  if (!m_backReference)
+    m_backReference = com::makeObject<LevelBackReferenceObject, LevelBackReference>(this);
   return m_backReference;
 }
 
@@ -73,7 +81,8 @@ HRESULT TimeScaleItem::internalQueryInterface(const IID& iid, void** out) {
   return queryWithExtension(this, m_extension.get(), iid, out);
 }
 
-void TimeScaleItem::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void TimeScaleItem::copyLanguageText(std::u16string_view targetCode,
+                                     std::u16string_view sourceCode) {
   m_format.setString(targetCode, m_format.getString(sourceCode));
   if (com::ComPtr<LanguageStrings> labels = com::queryInterface<LanguageStrings>(m_labels.get()))
     labels->copyLanguageText(targetCode, sourceCode);
@@ -84,7 +93,8 @@ void TimeScaleItem::detachLabels() {
   com::unadvise(m_labels.get(), ids::kIID_ScriptChangeSink, m_itemChangedCookie);
   com::unadvise(m_labels.get(), ids::kIID_RowChangeSink, m_listChangedCookie);
   // A list that scripts still hold must no longer reach this level.
-  if (com::ComPtr<TimeScaleLabelOwner> owner = com::queryInterface<TimeScaleLabelOwner>(m_labels.get()))
+  if (com::ComPtr<TimeScaleLabelOwner> owner =
+          com::queryInterface<TimeScaleLabelOwner>(m_labels.get()))
     owner->setLevel(nullptr);
   m_labels = nullptr;
   m_labelSink = nullptr;
@@ -107,7 +117,9 @@ void TimeScaleItem::assign(ITimeScaleItem* other) {
 
 core::Color TimeScaleItem::defaultLineColor() { return core::Color(kDefaultLineColor); }
 
-int64_t TimeScaleItem::nominalStepLength() { return chart::nominalStepLength(m_unit, m_repetition); }
+int64_t TimeScaleItem::nominalStepLength() {
+  return chart::nominalStepLength(m_unit, m_repetition);
+}
 
 HRESULT createTimeScaleItemInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<TimeScaleItem, com::Aggregation::Supported>::create(outer, iid, out);

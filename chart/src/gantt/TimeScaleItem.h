@@ -7,8 +7,8 @@
 #include "module/ScriptContextDefExt.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
-#include "platform/core/PersistentObject.h"
 #include "platform/core/ContextBases.h"
+#include "platform/core/PersistentObject.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart {
@@ -33,9 +33,9 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
  public:
   using Self = TimeScaleItem;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, ITimeScaleItem>(),          com::entry<Self, LevelBackReferenceSource>(),
-      com::entry<Self, core::IValue>(),            com::entry<Self, core::IContext>(),
-      com::entry<Self, core::IContextDefExt>(),    com::entry<Self, LanguageStrings>(),
+      com::entry<Self, ITimeScaleItem>(),        com::entry<Self, LevelBackReferenceSource>(),
+      com::entry<Self, core::IValue>(),          com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),  com::entry<Self, LanguageStrings>(),
       com::entry<Self, core::PersistentObject>()};
 
   // The script properties, by number.
@@ -105,7 +105,7 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
- // LevelBackReferenceSource: cleared when the level goes.
+  // LevelBackReferenceSource: cleared when the level goes.
   com::ComPtr<LevelBackReference> backReference() override;
 
   // LanguageStrings: the Format text, then the labels' texts.
@@ -117,7 +117,9 @@ class TimeScaleItem : public com::ObjectRoot<TimeScaleItem>,
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// Stops listening to the labels and tells them the level is gone.

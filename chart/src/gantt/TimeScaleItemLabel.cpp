@@ -58,7 +58,9 @@ void TimeScaleItemLabel::notifyOwner() {
 bool TimeScaleItemLabel::getPropVal(int32_t prop, core::GenericValue& value) {
   ITimeScaleItem& level = requireLevel();
   switch (prop) {
-    case kDate: value.assign(getDate()); return true;
+    case kDate:
+      value.assign(getDate());
+      return true;
     case kText: {
       const std::optional<tql::WString> language = timeScaleLanguage(&level);
       if (!language) {
@@ -80,21 +82,31 @@ bool TimeScaleItemLabel::getPropVal(int32_t prop, core::GenericValue& value) {
       value.assign(formatted.get());
       return true;
     }
-    case kDetails: value = m_details; return true;
-    case kLineColor: putColorValue(value, m_lineColor); return true;
-    case kTextColor: putColorValue(value, m_textColor); return true;
-    default: return false;
+    case kDetails:
+      value = m_details;
+      return true;
+    case kLineColor:
+      putColorValue(value, m_lineColor);
+      return true;
+    case kTextColor:
+      putColorValue(value, m_textColor);
+      return true;
+    default:
+      return false;
   }
 }
 
 bool TimeScaleItemLabel::setPropVal(int32_t prop, const core::GenericValue& value) {
   ITimeScaleItem& level = requireLevel();
   switch (prop) {
-    case kDate: moveBegin(entryDateOf(value)); return true;
+    case kDate:
+      moveBegin(entryDateOf(value));
+      return true;
     case kText: {
       const std::optional<tql::WString> language = timeScaleLanguage(&level);
       if (!language) return false;
-      if (com::ComPtr<core::IFormattedStringValue> formatted = value.queryObject<core::IFormattedStringValue>()) {
+      if (com::ComPtr<core::IFormattedStringValue> formatted =
+              value.queryObject<core::IFormattedStringValue>()) {
         core::FormattedString text;
         formatted->get(text);
         setText(text);
@@ -104,16 +116,25 @@ bool TimeScaleItemLabel::setPropVal(int32_t prop, const core::GenericValue& valu
       }
       break;
     }
-    case kDetails: m_details = value; break;
-    case kLineColor: m_lineColor = colorOf(value); break;
-    case kTextColor: m_textColor = colorOf(value); break;
-    default: return false;
+    case kDetails:
+      m_details = value;
+      break;
+    case kLineColor:
+      m_lineColor = colorOf(value);
+      break;
+    case kTextColor:
+      m_textColor = colorOf(value);
+      break;
+    default:
+      return false;
   }
   notifyOwner();
   return true;
 }
 
-HRESULT TimeScaleItemLabel::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_TimeScaleItemLabel); }
+HRESULT TimeScaleItemLabel::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_TimeScaleItemLabel);
+}
 
 HRESULT TimeScaleItemLabel::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {

@@ -79,7 +79,9 @@ class TimeScaleItemLabel : public com::ObjectRoot<TimeScaleItemLabel>,
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   /// The owner list's level, after the deleted-item check.

@@ -55,7 +55,8 @@ TimeScaleItemLabels::~TimeScaleItemLabels() = default;
 
 HRESULT TimeScaleItemLabels::finalConstruct() {
   m_extension = makeExtension(ids::kIID_TimeScaleLabelsExtension, asUnknown());
-  if (com::ComPtr<TimeScaleLabelsExtension> hook = com::queryInterface<TimeScaleLabelsExtension>(m_extension.get()))
+  if (com::ComPtr<TimeScaleLabelsExtension> hook =
+          com::queryInterface<TimeScaleLabelsExtension>(m_extension.get()))
     hook->attach(this);
   return S_OK;
 }
@@ -64,7 +65,8 @@ HRESULT TimeScaleItemLabels::internalQueryInterface(const IID& iid, void** out) 
   return queryWithExtension(this, m_extension.get(), iid, out);
 }
 
-void TimeScaleItemLabels::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void TimeScaleItemLabels::copyLanguageText(std::u16string_view targetCode,
+                                           std::u16string_view sourceCode) {
   for (auto& [date, member] : m_entries) {
     com::ComPtr<ITimeScaleItemLabel> label = labelOf(member.get());
     core::FormattedString text = label->getText();
@@ -85,7 +87,8 @@ void TimeScaleItemLabels::finalRelease() {
 // The list.
 
 com::ComPtr<ITimeScaleItemLabel> TimeScaleItemLabels::addItemAt(core::Date date) {
-  com::ComPtr<IntervalListMember> label = createProcessObject<IntervalListMember>(ids::kCLSID_TimeScaleItemLabel);
+  com::ComPtr<IntervalListMember> label =
+      createProcessObject<IntervalListMember>(ids::kCLSID_TimeScaleItemLabel);
   com::ComPtr<ITimeScaleItemLabel> typed = labelOf(label.get());
   if (!typed) return nullptr;
   label->setOwner(self());
@@ -190,20 +193,25 @@ bool TimeScaleItemLabels::call(int32_t method, core::GenericValue* result,
     case kCount:
       if (result) result->assign(core::Numeric(count()));
       return true;
-    case kClear: clear(); break;
+    case kClear:
+      clear();
+      break;
     case kDelete: {
       com::ComPtr<IntervalListMember> label = objectParameter<IntervalListMember>(params, 0);
       if (label->getOwner() != self()) throw core::parameter_value_mismatch(0);
       remove(label.get());
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   fireItemChanged();
   return true;
 }
 
-com::ComPtr<core::CollectionEnumerator> TimeScaleItemLabels::newEnumerator() { return IntervalListEnumerator::make(this); }
+com::ComPtr<core::CollectionEnumerator> TimeScaleItemLabels::newEnumerator() {
+  return IntervalListEnumerator::make(this);
+}
 
 // The designer's table.
 
@@ -222,17 +230,25 @@ bool TimeScaleItemLabels::getCell(IUnknown* row, int32_t cell, core::GenericValu
   com::ComPtr<ITimeScaleItemLabel> label = labelOf(memberOfRow(row).get());
   if (!label || !m_level) return false;
   switch (cell) {
-    case kDateCell: value.assign(label->getDate()); return true;
+    case kDateCell:
+      value.assign(label->getDate());
+      return true;
     case kTextCell: {
-      com::ComPtr<core::ILocalString> text = createProcessObject<core::ILocalString>(ids::kCLSID_LocalStringValue);
+      com::ComPtr<core::ILocalString> text =
+          createProcessObject<core::ILocalString>(ids::kCLSID_LocalStringValue);
       if (!text) return false;
       text->set(label->getText().getData());
       value.assign(text.get());
       return true;
     }
-    case kLineColorCell: putColorValue(value, label->getLineColor()); return true;
-    case kTextColorCell: putColorValue(value, label->getTextColor()); return true;
-    default: return false;
+    case kLineColorCell:
+      putColorValue(value, label->getLineColor());
+      return true;
+    case kTextColorCell:
+      putColorValue(value, label->getTextColor());
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -262,7 +278,8 @@ bool TimeScaleItemLabels::setCell(IUnknown* row, int32_t cell, const core::Gener
       else
         label->setTextColor(colorOf(value));
       break;
-    default: return false;
+    default:
+      return false;
   }
   notifyListChanged();
   return true;
@@ -271,11 +288,13 @@ bool TimeScaleItemLabels::setCell(IUnknown* row, int32_t cell, const core::Gener
 void TimeScaleItemLabels::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t direction) {
   com::ComPtr<IntervalListMember> label = memberOfRow(row);
   const int32_t index = label ? m_entries.positionOf(label.get()) : -1;
-  out = navigateListRows(count(), row, index, direction,
-                         [&](uint32_t position) { return rowOf(m_entries.at(position)->second.get()); });
+  out = navigateListRows(count(), row, index, direction, [&](uint32_t position) {
+    return rowOf(m_entries.at(position)->second.get());
+  });
 }
 
-void TimeScaleItemLabels::insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool, int32_t, IUnknown* parent) {
+void TimeScaleItemLabels::insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool, int32_t,
+                                    IUnknown* parent) {
   out = nullptr;
   if (parent) return;
   com::ComPtr<ITimeScaleItemLabel> added = addItemAt(core::Date::getCurrentDate().begOfDay());
@@ -286,12 +305,14 @@ void TimeScaleItemLabels::insertRow(com::ComPtr<IUnknown>& out, IUnknown*, bool,
 }
 
 void TimeScaleItemLabels::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  ExtensionEditHook<TimeScaleLabelsExtension> hook{com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
+  ExtensionEditHook<TimeScaleLabelsExtension> hook{
+      com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
   endListRowEdit(hook.extension ? &hook : nullptr, m_newItemPending, out, row);
 }
 
 bool TimeScaleItemLabels::cancelRowEdit(IUnknown* row) {
-  ExtensionEditHook<TimeScaleLabelsExtension> hook{com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
+  ExtensionEditHook<TimeScaleLabelsExtension> hook{
+      com::queryInterface<TimeScaleLabelsExtension>(m_extension.get())};
   cancelListRowEdit(hook.extension ? &hook : nullptr, m_newItemPending, [&] { deleteRow(row); });
   return true;
 }
@@ -306,7 +327,9 @@ bool TimeScaleItemLabels::deleteRow(IUnknown* row) {
 
 // The list form.
 
-HRESULT TimeScaleItemLabels::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_TimeScaleItemLabels); }
+HRESULT TimeScaleItemLabels::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_TimeScaleItemLabels);
+}
 
 HRESULT TimeScaleItemLabels::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kOuterFormatVersion, [&](core::ListOutStream& stream) {
@@ -315,7 +338,8 @@ HRESULT TimeScaleItemLabels::save(core::IOutPersistenceStorage* storage) {
     stream.put(count());
     for (auto& [date, label] : m_entries) {
       stream.put(date);
-      com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(label.get());
+      com::ComPtr<core::PersistentObject> persistent =
+          com::queryInterface<core::PersistentObject>(label.get());
       if (!persistent) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
       com::throwIfFailed(persistent->save(storage));
     }
@@ -336,11 +360,13 @@ HRESULT TimeScaleItemLabels::load(core::IInPersistenceStorage* storage) {
     stream.getBeginOfList();
     const int32_t innerVersion = stream.getInt();
     const uint32_t count = stream.getUInt();
-    if (count > stream.remaining() / kMinLabelBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+    if (count > stream.remaining() / kMinLabelBytes)
+      throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
     for (uint32_t i = 0; i < count; ++i) {
       const core::Date date = stream.getDate();
       com::ComPtr<ITimeScaleItemLabel> label = staged->addItemAt(date);
-      com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(label.get());
+      com::ComPtr<core::PersistentObject> persistent =
+          com::queryInterface<core::PersistentObject>(label.get());
       if (!persistent) throwChartError("IDS_TIMESCALE_ERR_NOTCREATED");
       com::throwIfFailed(persistent->load(storage));
     }

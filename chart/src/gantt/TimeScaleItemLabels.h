@@ -81,7 +81,9 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
 
   // IntervalList
   void assign(IntervalList* other) override;
-  void moveEntry(IntervalEntry entry, core::Date newBegin) override { m_entries.move(entry, newBegin); }
+  void moveEntry(IntervalEntry entry, core::Date newBegin) override {
+    m_entries.move(entry, newBegin);
+  }
   IntervalEntry begin() override { return m_entries.begin(); }
   IntervalEntry end() override { return m_entries.end(); }
   IntervalEntry rbegin() override { return m_entries.end(); }
@@ -134,7 +136,8 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
   /// "IDS_NOLABELS" when empty, else "date text" entries joined by ", ", at most
   /// kPresentedLabels of them and "..." directly after the last when more follow.
   tql::WString getString() override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::CollectionEnumerable
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
@@ -145,7 +148,9 @@ class TimeScaleItemLabels : public com::ObjectRoot<TimeScaleItemLabels>,
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   IntervalList* self() { return this; }

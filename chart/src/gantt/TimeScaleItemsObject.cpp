@@ -33,11 +33,16 @@ bool TimeScaleItemsObject::call(int32_t method, core::GenericValue* result,
       scale.levelsChanged();
       break;
     }
-    case kIndexOf: answer.assign(core::Numeric(scale.indexOfLevel(&levelParameter(scale, params, 0)))); break;
-    case kCount: answer.assign(core::Numeric(static_cast<int64_t>(scale.levelCount()))); break;
+    case kIndexOf:
+      answer.assign(core::Numeric(scale.indexOfLevel(&levelParameter(scale, params, 0))));
+      break;
+    case kCount:
+      answer.assign(core::Numeric(static_cast<int64_t>(scale.levelCount())));
+      break;
     case kGet: {
       const int32_t index = integerParameter(params, 0);
-      if (index < 0 || static_cast<uint32_t>(index) >= scale.levelCount()) throw core::parameter_value_mismatch(0);
+      if (index < 0 || static_cast<uint32_t>(index) >= scale.levelCount())
+        throw core::parameter_value_mismatch(0);
       answer = levelScriptValue(scale.level(static_cast<uint32_t>(index)));
       break;
     }
@@ -54,13 +59,16 @@ bool TimeScaleItemsObject::call(int32_t method, core::GenericValue* result,
       scale.levelsChanged();
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   if (result) *result = answer;
   return true;
 }
 
-int32_t TimeScaleItemsObject::getCount() { return m_scale ? static_cast<int32_t>(m_scale->levelCount()) : 0; }
+int32_t TimeScaleItemsObject::getCount() {
+  return m_scale ? static_cast<int32_t>(m_scale->levelCount()) : 0;
+}
 
 void TimeScaleItemsObject::getItem(core::GenericValue& value, uint32_t index) {
   value = levelScriptValue(m_scale ? m_scale->level(index) : nullptr);

@@ -38,9 +38,12 @@ class TimeScaleItemsObject : public com::ObjectRoot<TimeScaleItemsObject>,
  public:
   using Self = TimeScaleItemsObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, TimeScaleItemsBinding>(),          com::entry<Self, core::IValue>(),
-      com::entry<Self, core::IContext>(),                 com::entry<Self, core::IContextDefExt>(),
-      com::entry<Self, core::IndexedCollectionAccess>(), com::entry<Self, core::CollectionEnumerable>()};
+      com::entry<Self, TimeScaleItemsBinding>(),
+      com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::IndexedCollectionAccess>(),
+      com::entry<Self, core::CollectionEnumerable>()};
 
   static constexpr int32_t kInsert = 0;
   static constexpr int32_t kAdd = 1;
@@ -54,7 +57,8 @@ class TimeScaleItemsObject : public com::ObjectRoot<TimeScaleItemsObject>,
 
   // core::IValue and core::IContext
   CLSID getTypeCLSID() override { return ids::kTYPE_TimeScaleItems; }
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::IndexedCollectionAccess: the levels as script values; none while unbound.
   int32_t getCount() override;
@@ -64,7 +68,9 @@ class TimeScaleItemsObject : public com::ObjectRoot<TimeScaleItemsObject>,
   com::ComPtr<core::CollectionEnumerator> newEnumerator() override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   ITimeScale* m_scale = nullptr;

@@ -124,12 +124,23 @@ Pattern quarterPattern(int32_t w, const ShownUnits& s) {
 
 void ShownUnits::add(int32_t unit) {
   switch (static_cast<TimeUnit>(unit)) {
-    case TimeUnit::Minute: minute = true; break;
-    case TimeUnit::Hour: hour = true; break;
-    case TimeUnit::Day: day = true; break;
-    case TimeUnit::Month: month = true; break;
-    case TimeUnit::Year: year = true; break;
-    default: break;
+    case TimeUnit::Minute:
+      minute = true;
+      break;
+    case TimeUnit::Hour:
+      hour = true;
+      break;
+    case TimeUnit::Day:
+      day = true;
+      break;
+    case TimeUnit::Month:
+      month = true;
+      break;
+    case TimeUnit::Year:
+      year = true;
+      break;
+    default:
+      break;
   }
 }
 
@@ -145,17 +156,26 @@ NameWidths measureNameWidths(const core::DateFormat& format, core::Date today) {
 }
 
 std::optional<std::u16string_view> autoLabelPattern(int32_t unit, int32_t dayFormat, int32_t room,
-                                                    const ShownUnits& shown, const NameWidths& widths) {
+                                                    const ShownUnits& shown,
+                                                    const NameWidths& widths) {
   if (room < 2) return u"";
   switch (static_cast<TimeUnit>(unit)) {
-    case TimeUnit::Second: return secondPattern(room, shown);
-    case TimeUnit::Minute: return minutePattern(room, shown);
-    case TimeUnit::Hour: return hourPattern(room, shown);
-    case TimeUnit::Day: return dayPattern(dayFormat, room, shown, widths);
-    case TimeUnit::Week: return weekPattern(room, shown, widths);
-    case TimeUnit::Month: return monthPattern(room, shown, widths);
-    case TimeUnit::Quarter: return quarterPattern(room, shown);
-    case TimeUnit::Year: return room < 4 ? u"yy" : u"yyyy";
+    case TimeUnit::Second:
+      return secondPattern(room, shown);
+    case TimeUnit::Minute:
+      return minutePattern(room, shown);
+    case TimeUnit::Hour:
+      return hourPattern(room, shown);
+    case TimeUnit::Day:
+      return dayPattern(dayFormat, room, shown, widths);
+    case TimeUnit::Week:
+      return weekPattern(room, shown, widths);
+    case TimeUnit::Month:
+      return monthPattern(room, shown, widths);
+    case TimeUnit::Quarter:
+      return quarterPattern(room, shown);
+    case TimeUnit::Year:
+      return room < 4 ? u"yy" : u"yyyy";
   }
   return std::nullopt;
 }

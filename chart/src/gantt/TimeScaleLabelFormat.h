@@ -41,6 +41,7 @@ NameWidths measureNameWidths(const core::DateFormat& format, core::Date today);
 /// room of room characters. A room below 2 gives the empty pattern; a unit or day format without
 /// a ladder gives nothing (the caller keeps what it had).
 std::optional<std::u16string_view> autoLabelPattern(int32_t unit, int32_t dayFormat, int32_t room,
-                                                    const ShownUnits& shown, const NameWidths& widths);
+                                                    const ShownUnits& shown,
+                                                    const NameWidths& widths);
 
 }  // namespace chart

@@ -9,7 +9,8 @@ namespace chart {
 namespace {
 
 const core::GenericValue* parameterAt(const std::vector<core::GenericValue*>& params, int32_t p) {
-  return p >= 0 && static_cast<std::size_t>(p) < params.size() ? params[static_cast<std::size_t>(p)] : nullptr;
+  return p >= 0 && static_cast<std::size_t>(p) < params.size() ? params[static_cast<std::size_t>(p)]
+                                                               : nullptr;
 }
 
 }  // namespace
@@ -26,7 +27,8 @@ ITimeScaleItem& requireLevelInScale(ITimeScaleItem* level) {
   return *level;
 }
 
-ITimeScaleItem& levelParameter(ITimeScale& scale, const std::vector<core::GenericValue*>& params, int32_t p) {
+ITimeScaleItem& levelParameter(ITimeScale& scale, const std::vector<core::GenericValue*>& params,
+                               int32_t p) {
   com::ComPtr<ITimeScaleItem> level = objectParameter<ITimeScaleItem>(params, p);
   if (level->getOwner() != &scale) throw core::parameter_value_mismatch(p);
   return *level;

@@ -25,8 +25,8 @@ struct ExtensionEditHook {
 /// extension (null for none) answers.
 template <class Self>
 HRESULT queryWithExtension(Self* self, IUnknown* extension, const IID& iid, void** out) {
-  const HRESULT hr =
-      com::queryInterfaceFromMap<Self>(self, std::span<const com::InterfaceEntry<Self>>(Self::kInterfaceMap), iid, out);
+  const HRESULT hr = com::queryInterfaceFromMap<Self>(
+      self, std::span<const com::InterfaceEntry<Self>>(Self::kInterfaceMap), iid, out);
   if (hr != E_NOINTERFACE || !extension) return hr;
   return extension->QueryInterface(iid, out);
 }
@@ -40,7 +40,8 @@ ITimeScaleItem& requireLevelInScale(ITimeScaleItem* level);
 
 /// The level of an Item parameter p of a scale's level list: core::parameter_type_mismatch(p)
 /// when it is no level, core::parameter_value_mismatch(p) when it is a level of another scale.
-ITimeScaleItem& levelParameter(ITimeScale& scale, const std::vector<core::GenericValue*>& params, int32_t p);
+ITimeScaleItem& levelParameter(ITimeScale& scale, const std::vector<core::GenericValue*>& params,
+                               int32_t p);
 
 /// The whole part of a Number parameter p; core::parameter_type_mismatch(p) for anything else.
 int32_t integerParameter(const std::vector<core::GenericValue*>& params, int32_t p);

@@ -37,7 +37,8 @@ const core::TermPair kLineColorsName{u"LineColor", u"ЦветЛиний"};
 const core::TermPair kDayFormatName{u"DayFormat", u"ФорматДня"};
 const core::TermPair kFormatName{u"Format", u"Формат"};
 const core::TermPair kLabelsName{u"Labels", u"Метки"};
-const core::TermPair kShowPeriodicalLabelsName{u"ShowPeriodicalLabels", u"ОтображатьПериодическиеМетки"};
+const core::TermPair kShowPeriodicalLabelsName{u"ShowPeriodicalLabels",
+                                               u"ОтображатьПериодическиеМетки"};
 // TimeScaleItems
 const core::TermPair kInsertName{u"Insert", u"Вставить"};
 const core::TermPair kAddName{u"Add", u"Добавить"};
@@ -93,7 +94,8 @@ const std::vector<PropertyRow>& levelProperties() {
       readWrite(kDayFormatName, Level::kDayFormatProperty, typeOf(ids::kTYPE_TimeScaleDayFormat)),
       readWrite(kFormatName, Level::kFormatProperty, typeOf(ids::kTYPE_String)),
       readOnly(kLabelsName, Level::kLabelsProperty, typeOf(ids::kTYPE_TimeScaleItemLabels)),
-      readWrite(kShowPeriodicalLabelsName, Level::kShowPeriodicalLabelsProperty, typeOf(ids::kTYPE_Boolean)),
+      readWrite(kShowPeriodicalLabelsName, Level::kShowPeriodicalLabelsProperty,
+                typeOf(ids::kTYPE_Boolean)),
   };
   return rows;
 }
@@ -102,12 +104,24 @@ const std::vector<MethodRow>& levelsMethods() {
   using Levels = TimeScaleItemsObject;
   const DefaultValueEntry required;
   static const std::vector<MethodRow> rows = {
-      {nullptr, &kInsertName, 1, true, {required}, Levels::kInsert, typeOf(ids::kTYPE_TimeScaleItem)},
+      {nullptr,
+       &kInsertName,
+       1,
+       true,
+       {required},
+       Levels::kInsert,
+       typeOf(ids::kTYPE_TimeScaleItem)},
       {nullptr, &kAddName, 0, true, {}, Levels::kAdd, typeOf(ids::kTYPE_TimeScaleItem)},
       {nullptr, &kIndexOfName, 1, true, {required}, Levels::kIndexOf, typeOf(ids::kTYPE_Number)},
       {nullptr, &kCountName, 0, true, {}, Levels::kCount, typeOf(ids::kTYPE_Number)},
       {nullptr, &kGetName, 1, true, {required}, Levels::kGet, typeOf(ids::kTYPE_TimeScaleItem)},
-      {nullptr, &kMoveName, 2, false, {required, required}, Levels::kMove, core::TypeDomainPattern()},
+      {nullptr,
+       &kMoveName,
+       2,
+       false,
+       {required, required},
+       Levels::kMove,
+       core::TypeDomainPattern()},
       {nullptr, &kDeleteName, 1, true, {required}, Levels::kDelete, typeOf(ids::kTYPE_Boolean)},
   };
   return rows;
@@ -127,7 +141,8 @@ const std::vector<PropertyRow>& labelProperties() {
   using Label = TimeScaleItemLabel;
   static const std::vector<PropertyRow> rows = {
       readWrite(kDateName, Label::kDate, typeOf(ids::kTYPE_Date)),
-      readWrite(kTextName, Label::kText, core::TypeDomainPattern{ids::kTYPE_String, ids::kTYPE_FormattedString}),
+      readWrite(kTextName, Label::kText,
+                core::TypeDomainPattern{ids::kTYPE_String, ids::kTYPE_FormattedString}),
       readWrite(kDetailsName, Label::kDetails, core::TypeDomainPattern()),
       readWrite(kLineColorName, Label::kLineColor, typeOf(ids::kTYPE_Color)),
       readWrite(kTextColorName, Label::kTextColor, typeOf(ids::kTYPE_Color)),
@@ -139,7 +154,13 @@ const std::vector<MethodRow>& labelsMethods() {
   using Labels = TimeScaleItemLabels;
   const DefaultValueEntry required;
   static const std::vector<MethodRow> rows = {
-      {nullptr, &kAddName, 1, true, {required}, Labels::kAdd, typeOf(ids::kTYPE_TimeScaleItemLabel)},
+      {nullptr,
+       &kAddName,
+       1,
+       true,
+       {required},
+       Labels::kAdd,
+       typeOf(ids::kTYPE_TimeScaleItemLabel)},
       {nullptr, &kCountName, 0, true, {}, Labels::kCount, typeOf(ids::kTYPE_Number)},
       {nullptr, &kClearName, 0, false, {}, Labels::kClear, core::TypeDomainPattern()},
       {nullptr, &kDeleteName, 1, false, {required}, Labels::kDelete, core::TypeDomainPattern()},
@@ -149,21 +170,33 @@ const std::vector<MethodRow>& labelsMethods() {
 
 const ParamDescription kDateParams[] = {{&kDateName, true, typeOf(ids::kTYPE_Date)}};
 const ParamDescription kMarkParams[] = {{&kMarkName, true, typeOf(ids::kTYPE_TimeScaleItemLabel)}};
-const MethodParamDescription kLabelsDescribed[] = {{&kAddName, kDateParams}, {&kDeleteName, kMarkParams}};
+const MethodParamDescription kLabelsDescribed[] = {{&kAddName, kDateParams},
+                                                   {&kDeleteName, kMarkParams}};
 
 constinit MethodIndexCache g_levelsMethodIndexes;
 constinit MethodIndexCache g_labelsMethodIndexes;
 
-com::ComPtr<core::IValue> newScale() { return createProcessObject<core::IValue>(ids::kCLSID_TimeScale); }
+com::ComPtr<core::IValue> newScale() {
+  return createProcessObject<core::IValue>(ids::kCLSID_TimeScale);
+}
 com::ComPtr<core::IValue> newLevel() { return com::makeObject<TimeScaleItem, core::IValue>(); }
-com::ComPtr<core::IValue> newLevels() { return com::makeObject<TimeScaleItemsObject, core::IValue>(); }
+com::ComPtr<core::IValue> newLevels() {
+  return com::makeObject<TimeScaleItemsObject, core::IValue>();
+}
 com::ComPtr<core::IValue> newLabel() { return com::makeObject<TimeScaleItemLabel, core::IValue>(); }
-com::ComPtr<core::IValue> newLabels() { return com::makeObject<TimeScaleItemLabels, core::IValue>(); }
+com::ComPtr<core::IValue> newLabels() {
+  return com::makeObject<TimeScaleItemLabels, core::IValue>();
+}
 
 const GanttEntryTypeDescription& scaleType() {
-  static const GanttEntryTypeDescription description{
-      &ids::kTYPE_TimeScale, &kScaleTypeName, ScriptTables{scaleProperties(), {}}, "IDS_TYPE_PRESENTATION_TIMESCALETYPE",
-      &newScale,             nullptr,         {},                                  nullptr};
+  static const GanttEntryTypeDescription description{&ids::kTYPE_TimeScale,
+                                                     &kScaleTypeName,
+                                                     ScriptTables{scaleProperties(), {}},
+                                                     "IDS_TYPE_PRESENTATION_TIMESCALETYPE",
+                                                     &newScale,
+                                                     nullptr,
+                                                     {},
+                                                     nullptr};
   return description;
 }
 
@@ -192,9 +225,14 @@ const GanttEntryTypeDescription& levelsType() {
 }
 
 const GanttEntryTypeDescription& labelType() {
-  static const GanttEntryTypeDescription description{
-      &ids::kTYPE_TimeScaleItemLabel, &kLabelTypeName, ScriptTables{labelProperties(), {}}, "IDS_TYPE_PRESENTATION_TSL",
-      &newLabel,                      nullptr,         {},                                  nullptr};
+  static const GanttEntryTypeDescription description{&ids::kTYPE_TimeScaleItemLabel,
+                                                     &kLabelTypeName,
+                                                     ScriptTables{labelProperties(), {}},
+                                                     "IDS_TYPE_PRESENTATION_TSL",
+                                                     &newLabel,
+                                                     nullptr,
+                                                     {},
+                                                     nullptr};
   return description;
 }
 

@@ -21,7 +21,8 @@ constexpr int32_t kDayUnit = 30;
 
 /// The designer's row of a level: its back reference.
 com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) {
-  com::ComPtr<LevelBackReferenceSource> source = com::queryInterface<LevelBackReferenceSource>(level);
+  com::ComPtr<LevelBackReferenceSource> source =
+      com::queryInterface<LevelBackReferenceSource>(level);
   com::ComPtr<LevelBackReference> reference = source ? source->backReference() : nullptr;
   return com::ComPtr<IUnknown>(reference.get());
 }
@@ -50,9 +51,15 @@ bool TimeScale::getCell(IUnknown* row, int32_t cell, core::GenericValue& value) 
   ITimeScaleItem* level = levelOfRow(row);
   if (!level) return false;
   switch (cell) {
-    case kEditorVisible: value.assign(level->isVisible()); return true;
-    case kEditorUnit: value.assign(core::Numeric(level->getUnit())); return true;
-    case kEditorRepetition: value.assign(core::Numeric(level->getRepetition())); return true;
+    case kEditorVisible:
+      value.assign(level->isVisible());
+      return true;
+    case kEditorUnit:
+      value.assign(core::Numeric(level->getUnit()));
+      return true;
+    case kEditorRepetition:
+      value.assign(core::Numeric(level->getRepetition()));
+      return true;
     case kEditorDayFormat:
       if (level->getUnit() == kDayUnit)
         value.assign(core::Numeric(level->getDayFormat()));
@@ -60,19 +67,33 @@ bool TimeScale::getCell(IUnknown* row, int32_t cell, core::GenericValue& value) 
         value.setUndefined();
       return true;
     case kEditorFormat: {
-      com::ComPtr<core::ILocalString> text = createProcessObject<core::ILocalString>(ids::kCLSID_LocalStringValue);
+      com::ComPtr<core::ILocalString> text =
+          createProcessObject<core::ILocalString>(ids::kCLSID_LocalStringValue);
       if (!text) return false;
       text->set(level->getFormat());
       value.assign(text.get());
       return true;
     }
-    case kEditorPointLines: value = newLineValue(level->getPointLines()); return true;
-    case kEditorLineColor: putColorValue(value, level->getLineColor()); return true;
-    case kEditorShowPeriodicalLabels: value.assign(level->getShowPeriodicalLabels()); return true;
-    case kEditorLabels: value.assign(com::queryInterface<core::IValue>(level->getLabels()).get()); return true;
-    case kEditorBackColor: putColorValue(value, level->getBackColor()); return true;
-    case kEditorTextColor: putColorValue(value, level->getTextColor()); return true;
-    default: return false;
+    case kEditorPointLines:
+      value = newLineValue(level->getPointLines());
+      return true;
+    case kEditorLineColor:
+      putColorValue(value, level->getLineColor());
+      return true;
+    case kEditorShowPeriodicalLabels:
+      value.assign(level->getShowPeriodicalLabels());
+      return true;
+    case kEditorLabels:
+      value.assign(com::queryInterface<core::IValue>(level->getLabels()).get());
+      return true;
+    case kEditorBackColor:
+      putColorValue(value, level->getBackColor());
+      return true;
+    case kEditorTextColor:
+      putColorValue(value, level->getTextColor());
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -132,7 +153,8 @@ bool TimeScale::setCell(IUnknown* row, int32_t cell, const core::GenericValue& v
         level->setTextColor(color);
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   levelChanged(level);
   // The designer rebuilds what depends on the unit or the periodic labels of the edited item.
@@ -147,7 +169,8 @@ void TimeScale::navigate(com::ComPtr<IUnknown>& out, IUnknown* row, int32_t dire
                          [&](uint32_t position) { return rowOf(m_levels[position].get()); });
 }
 
-void TimeScale::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t, IUnknown* parent) {
+void TimeScale::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after, int32_t,
+                          IUnknown* parent) {
   out = nullptr;
   if (parent) return;
   ITimeScaleItem* relative = levelOfRow(row);
@@ -155,20 +178,24 @@ void TimeScale::insertRow(com::ComPtr<IUnknown>& out, IUnknown* row, bool after,
   // After a level is at the next place, before it one place up; before the first level is the
   // first place (one place up from there would wrap to the end).
   const int32_t index = relative ? findLevel(relative) : 0;
-  ITimeScaleItem* created = !relative ? addLevel() : insertLevel(after ? index + 1 : std::max(index - 1, 0));
+  ITimeScaleItem* created =
+      !relative ? addLevel() : insertLevel(after ? index + 1 : std::max(index - 1, 0));
   if (!created) return;
   m_levelCreatedInEditor = true;
   out = rowOf(created);
 }
 
 void TimeScale::endRowEdit(com::ComPtr<IUnknown>& out, IUnknown* row) {
-  ExtensionEditHook<TimeScaleExtension> hook{com::queryInterface<TimeScaleExtension>(m_extension.get())};
+  ExtensionEditHook<TimeScaleExtension> hook{
+      com::queryInterface<TimeScaleExtension>(m_extension.get())};
   endListRowEdit(hook.extension ? &hook : nullptr, m_levelCreatedInEditor, out, row);
 }
 
 bool TimeScale::cancelRowEdit(IUnknown* row) {
-  ExtensionEditHook<TimeScaleExtension> hook{com::queryInterface<TimeScaleExtension>(m_extension.get())};
-  cancelListRowEdit(hook.extension ? &hook : nullptr, m_levelCreatedInEditor, [&] { deleteRow(row); });
+  ExtensionEditHook<TimeScaleExtension> hook{
+      com::queryInterface<TimeScaleExtension>(m_extension.get())};
+  cancelListRowEdit(hook.extension ? &hook : nullptr, m_levelCreatedInEditor,
+                    [&] { deleteRow(row); });
   return true;
 }
 
@@ -180,7 +207,9 @@ bool TimeScale::deleteRow(IUnknown* row) {
   return true;
 }
 
-int32_t TimeScale::rowCount(IUnknown* parent) { return parent ? 0 : static_cast<int32_t>(levelCount()); }
+int32_t TimeScale::rowCount(IUnknown* parent) {
+  return parent ? 0 : static_cast<int32_t>(levelCount());
+}
 
 void TimeScale::rowAtFraction(com::ComPtr<IUnknown>& out, double fraction, IUnknown* parent) {
   out = nullptr;

@@ -19,10 +19,13 @@ constexpr int32_t kBottomLocation = 1;
 
 bool TimeScale::getPropVal(int32_t prop, core::GenericValue& value) {
   switch (prop) {
-    case kLocationProperty: putEnumValue(value, ids::kCLSID_TimeScalePositionManager, m_location); return true;
+    case kLocationProperty:
+      putEnumValue(value, ids::kCLSID_TimeScalePositionManager, m_location);
+      return true;
     case kItemsProperty: {
       if (!m_items) {
-        com::ComPtr<TimeScaleItemsBinding> items = createProcessObject<TimeScaleItemsBinding>(ids::kCLSID_TimeScaleItems);
+        com::ComPtr<TimeScaleItemsBinding> items =
+            createProcessObject<TimeScaleItemsBinding>(ids::kCLSID_TimeScaleItems);
         if (!items) throwChartError("IDS_TIMESCALE_ERR_NOTCREATED");
         items->setOwnerScale(this);
         m_items = com::ComPtr<IUnknown>(items.get());
@@ -30,10 +33,17 @@ bool TimeScale::getPropVal(int32_t prop, core::GenericValue& value) {
       value.assign(com::queryInterface<core::IValue>(m_items.get()).get());
       return true;
     }
-    case kTransparentProperty: value.assign(m_isTransparent); return true;
-    case kBackColorProperty: putColorValue(value, m_backColor); return true;
-    case kTextColorProperty: putColorValue(value, m_textColor); return true;
-    default: return false;
+    case kTransparentProperty:
+      value.assign(m_isTransparent);
+      return true;
+    case kBackColorProperty:
+      putColorValue(value, m_backColor);
+      return true;
+    case kTextColorProperty:
+      putColorValue(value, m_textColor);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -49,9 +59,14 @@ bool TimeScale::setPropVal(int32_t prop, const core::GenericValue& value) {
       if (!value.isBoolean()) throw core::property_type_mismatch();
       m_isTransparent = value.getBoolean();
       break;
-    case kBackColorProperty: m_backColor = colorOf(value); break;
-    case kTextColorProperty: m_textColor = colorOf(value); break;
-    default: return false;
+    case kBackColorProperty:
+      m_backColor = colorOf(value);
+      break;
+    case kTextColorProperty:
+      m_textColor = colorOf(value);
+      break;
+    default:
+      return false;
   }
   fireAppearanceChanged();
   return true;

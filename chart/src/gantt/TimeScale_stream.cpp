@@ -51,8 +51,10 @@ void writeNoLabels(core::ListOutStream& stream) {
 
 /// Reads a level's labels into a new list, so that damage later in the level changes nothing.
 com::ComPtr<IntervalList> readLabels(core::IInPersistenceStorage* storage) {
-  com::ComPtr<IntervalList> labels = createProcessObject<IntervalList>(ids::kCLSID_TimeScaleItemLabels);
-  com::ComPtr<core::PersistentObject> form = com::queryInterface<core::PersistentObject>(labels.get());
+  com::ComPtr<IntervalList> labels =
+      createProcessObject<IntervalList>(ids::kCLSID_TimeScaleItemLabels);
+  com::ComPtr<core::PersistentObject> form =
+      com::queryInterface<core::PersistentObject>(labels.get());
   if (!form) throwChartError("IDS_TIMESCALE_ERR_NOTCREATED");
   com::throwIfFailed(form->load(storage));
   return labels;
@@ -66,7 +68,9 @@ void skipList(core::ListInStream& stream) {
 
 }  // namespace
 
-HRESULT TimeScaleItem::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_TimeScaleItem); }
+HRESULT TimeScaleItem::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_TimeScaleItem);
+}
 
 HRESULT TimeScaleItem::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kLevelFormatVersion, [&](core::ListOutStream& stream) {
@@ -77,7 +81,8 @@ HRESULT TimeScaleItem::save(core::IOutPersistenceStorage* storage) {
     core::to_stream(stream, m_lineColor);
     stream.put(m_dayFormat);
     m_format.serialize(stream);
-    if (com::ComPtr<core::PersistentObject> labels = com::queryInterface<core::PersistentObject>(m_labels.get()))
+    if (com::ComPtr<core::PersistentObject> labels =
+            com::queryInterface<core::PersistentObject>(m_labels.get()))
       com::throwIfFailed(labels->save(storage));
     else
       writeNoLabels(stream);
@@ -91,8 +96,9 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
   return core::loadVersionedList(
       storage,
       [&](core::ListInStream& stream, int32_t version) {
-        StagedLevel staged{m_unit,     m_repetition, m_isVisible, m_pointLines,           m_lineColor, m_dayFormat,
-                           m_format,   m_backColor,  m_textColor, m_showPeriodicalLabels, nullptr};
+        StagedLevel staged{
+            m_unit,   m_repetition, m_isVisible, m_pointLines,           m_lineColor, m_dayFormat,
+            m_format, m_backColor,  m_textColor, m_showPeriodicalLabels, nullptr};
         staged.unit = stream.getInt();
         // Any repetition is kept as stored: the model and the designer may hold one below 1, and the
         // layout steps by none then.
@@ -138,14 +144,17 @@ HRESULT TimeScaleItem::load(core::IInPersistenceStorage* storage) {
       });
 }
 
-HRESULT TimeScale::getClassID(CLSID* out) { return core::answerClassID(out, ids::kCLSID_TimeScale); }
+HRESULT TimeScale::getClassID(CLSID* out) {
+  return core::answerClassID(out, ids::kCLSID_TimeScale);
+}
 
 HRESULT TimeScale::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kScaleFormatVersion, [&](core::ListOutStream& stream) {
     stream.put(m_location);
     stream.put(static_cast<uint32_t>(m_levels.size()));
     for (const com::ComPtr<ITimeScaleItem>& level : m_levels) {
-      com::ComPtr<core::PersistentObject> form = com::queryInterface<core::PersistentObject>(level.get());
+      com::ComPtr<core::PersistentObject> form =
+          com::queryInterface<core::PersistentObject>(level.get());
       if (!form) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
       com::throwIfFailed(form->save(storage));
     }
@@ -172,11 +181,13 @@ HRESULT TimeScale::load(core::IInPersistenceStorage* storage) {
         staged.location = stream.getInt();
         const uint32_t count = stream.getUInt();
         // A scale read from XML may hold no level; that saves, so it loads too.
-        if (count > stream.remaining() / kMinLevelBytes) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+        if (count > stream.remaining() / kMinLevelBytes)
+          throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
         staged.levels.reserve(count);
         for (uint32_t i = 0; i < count; ++i) {
           com::ComPtr<ITimeScaleItem> level = createLevelObject();
-          com::ComPtr<core::PersistentObject> form = com::queryInterface<core::PersistentObject>(level.get());
+          com::ComPtr<core::PersistentObject> form =
+              com::queryInterface<core::PersistentObject>(level.get());
           if (!form) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
           com::throwIfFailed(form->load(storage));
           staged.levels.push_back(std::move(level));

@@ -29,8 +29,8 @@ constexpr int32_t kTimedPictureFormat = 5;
 constexpr int32_t kScaleLabelsNone = 1;
 
 int32_t saturated(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 int64_t nowMilliseconds() { return static_cast<int64_t>(core::get_microseconds() / 1000); }
@@ -73,7 +73,8 @@ bool pointsScaleDrawsLabels(IChart& chart) {
 }  // namespace
 
 com::ComPtr<DeadlineTimer> DeadlineTimer::create(int32_t spanMicros) {
-  com::ComPtr<ChartPaintDeadline> made = com::makeObject<DeadlineTimer, ChartPaintDeadline>(spanMicros);
+  com::ComPtr<ChartPaintDeadline> made =
+      com::makeObject<DeadlineTimer, ChartPaintDeadline>(spanMicros);
   return com::ComPtr<DeadlineTimer>(static_cast<DeadlineTimer*>(made.get()));
 }
 
@@ -92,7 +93,8 @@ bool DeadlineTimer::isExpired() {
 }
 
 void DeadlineTimer::stop() {
-  if (m_start != 0) m_elapsedMs = saturated(static_cast<int64_t>((core::get_microseconds() - m_start) / 1000));
+  if (m_start != 0)
+    m_elapsedMs = saturated(static_cast<int64_t>((core::get_microseconds() - m_start) / 1000));
 }
 
 int32_t ChartAnimationGovernorImpl::reducedEffects(IChart* chart) {
@@ -101,7 +103,8 @@ int32_t ChartAnimationGovernorImpl::reducedEffects(IChart* chart) {
       return 1;
     case 2: {
       ChartAnimationState* driver = chart ? chart->getAnimationDriver() : nullptr;
-      if (driver && driver->isRunning() && driver->easedProgress() < ChartAnimationState::kFinishedProgress)
+      if (driver && driver->isRunning() &&
+          driver->easedProgress() < ChartAnimationState::kFinishedProgress)
         return driver->checkResult().pass;
       return 0;
     }
@@ -110,17 +113,19 @@ int32_t ChartAnimationGovernorImpl::reducedEffects(IChart* chart) {
   }
 }
 
-bool ChartAnimationGovernorImpl::tryTimedRender(IChart* chart, int32_t width, int32_t height, bool monochrome,
-                                                RenderCheckResult& out) {
+bool ChartAnimationGovernorImpl::tryTimedRender(IChart* chart, int32_t width, int32_t height,
+                                                bool monochrome, RenderCheckResult& out) {
   out = RenderCheckResult();
   int64_t budget = int64_t{kFrameBudgetMs} - m_load;
   if (budget < 1) return false;
-  if (chart && chartTypeOf(chart->getChartType()) == ChartType::Bubble && chart->getGradient()) budget *= 2;
+  if (chart && chartTypeOf(chart->getChartType()) == ChartType::Bubble && chart->getGradient())
+    budget *= 2;
   return timedRender(chart, width, height, saturated(budget), monochrome, false, out);
 }
 
-bool ChartAnimationGovernorImpl::tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height, int32_t frames,
-                                                      int32_t usedMs, RenderCheckResult& out) {
+bool ChartAnimationGovernorImpl::tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height,
+                                                      int32_t frames, int32_t usedMs,
+                                                      RenderCheckResult& out) {
   if (estimateDrawCost(chart) > kCheapDrawCost) return false;
   // No frames leave no time per frame: the chart does not animate.
   if (frames < 1) return false;
@@ -129,8 +134,9 @@ bool ChartAnimationGovernorImpl::tryTimedRenderFrames(IChart* chart, int32_t wid
   return timedRender(chart, width, height, saturated(budget), false, true, out);
 }
 
-bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32_t height, int32_t budgetMs,
-                                             bool monochrome, bool pictureTiming, RenderCheckResult& out) {
+bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32_t height,
+                                             int32_t budgetMs, bool monochrome, bool pictureTiming,
+                                             RenderCheckResult& out) {
   // Without a chart there is no test, and nothing animates.
   if (!chart) return false;
   com::ComPtr<DeadlineTimer> timer = DeadlineTimer::create(saturated(int64_t{budgetMs} * 1000));
@@ -138,7 +144,8 @@ bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32
   int32_t pictureMs = 0;
   // A second render in the reduced mode is tried when the first is late (mode 2), or alone
   // (mode 1).
-  if (m_mode != 1 && renderWithDeadline(chart, *timer, width, height, monochrome, pictureTiming, pictureMs)) {
+  if (m_mode != 1 &&
+      renderWithDeadline(chart, *timer, width, height, monochrome, pictureTiming, pictureMs)) {
     out = RenderCheckResult{0, timer->elapsedMs()};
     return true;
   }
@@ -152,16 +159,17 @@ bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32
   }
   if (secondBudget < 1) return false;
   int32_t unusedPictureMs = 0;
-  if (renderWithDeadline(chart, *timer, width, height, monochrome, pictureTiming, unusedPictureMs)) {
+  if (renderWithDeadline(chart, *timer, width, height, monochrome, pictureTiming,
+                         unusedPictureMs)) {
     out = RenderCheckResult{1, saturated(int64_t{pictureMs} + timer->elapsedMs())};
     return true;
   }
   return false;
 }
 
-bool ChartAnimationGovernorImpl::renderWithDeadline(IChart* chart, DeadlineTimer& timer, int32_t width,
-                                                    int32_t height, bool monochrome, bool pictureTiming,
-                                                    int32_t& pictureMs) {
+bool ChartAnimationGovernorImpl::renderWithDeadline(IChart* chart, DeadlineTimer& timer,
+                                                    int32_t width, int32_t height, bool monochrome,
+                                                    bool pictureTiming, int32_t& pictureMs) {
   // Without a target of that size there is no test, and the chart does not animate.
   com::ComPtr<grphcs::IGraphics> target = createGraphics(width, height, 0);
   if (!target) return false;

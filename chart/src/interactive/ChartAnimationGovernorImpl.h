@@ -43,14 +43,15 @@ class ChartAnimationGovernorImpl final : public ChartAnimationGovernor {
   static constexpr int32_t kCheapDrawCost = 2048;
 
   int32_t reducedEffects(IChart* chart) override;
-  bool tryTimedRender(IChart* chart, int32_t width, int32_t height, bool monochrome, RenderCheckResult& out) override;
+  bool tryTimedRender(IChart* chart, int32_t width, int32_t height, bool monochrome,
+                      RenderCheckResult& out) override;
   void addLoad(const RenderCheckResult& result) override;
   void subtractLoad(const RenderCheckResult& result) override;
   void setMode(int32_t mode) override { m_mode = mode; }
   int32_t getMode() override { return m_mode; }
   /// Refuses (out untouched) a costly chart, a frame count below 1 and a budget below 1 ms.
-  bool tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height, int32_t frames, int32_t usedMs,
-                            RenderCheckResult& out) override;
+  bool tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height, int32_t frames,
+                            int32_t usedMs, RenderCheckResult& out) override;
   /// A coarse count of what a paint draws, by chart type, series and points; 0 without a chart.
   int32_t estimateDrawCost(IChart* chart) override;
   bool isCheapToDraw(IChart* chart) override { return estimateDrawCost(chart) <= kCheapDrawCost; }
@@ -64,8 +65,8 @@ class ChartAnimationGovernorImpl final : public ChartAnimationGovernor {
   /// One draw of the chart in place on an offscreen target under the timer that timedRender
   /// installed; with pictureTiming also the time the target takes to make its picture
   /// (pictureMs). True when it ended within the timer.
-  bool renderWithDeadline(IChart* chart, DeadlineTimer& timer, int32_t width, int32_t height, bool monochrome,
-                          bool pictureTiming, int32_t& pictureMs);
+  bool renderWithDeadline(IChart* chart, DeadlineTimer& timer, int32_t width, int32_t height,
+                          bool monochrome, bool pictureTiming, int32_t& pictureMs);
 
   int32_t m_mode = 2;
   int32_t m_load = 0;

@@ -37,24 +37,30 @@ bool inside(const core::Rect& r, const core::Point& p) {
 /// The types whose items are hit through their recorded shapes only.
 bool isRegionType(ChartType t) {
   using enum ChartType;
-  return isPieOrDonutType(t) || t == BarGraph || t == PyramidGraph || t == Honeycomb || t == Gauge || t == Funnel ||
-         t == Funnel3D || t == NormalizedFunnel || t == NormalizedFunnel3D;
+  return isPieOrDonutType(t) || t == BarGraph || t == PyramidGraph || t == Honeycomb ||
+         t == Gauge || t == Funnel || t == Funnel3D || t == NormalizedFunnel ||
+         t == NormalizedFunnel3D;
 }
 
-bool isClusteredColumnBar(ChartType t) { return isColumnOrBarNonNormalizedType(t) && !isStackedType(t); }
+bool isClusteredColumnBar(ChartType t) {
+  return isColumnOrBarNonNormalizedType(t) && !isStackedType(t);
+}
 
 uint32_t collectionCount(IUnknown* collection) {
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(collection);
   return items ? items->count() : 0;
 }
 
 }  // namespace
 
-ChartHitTest::ChartHitTest(Chart& chart) : m_chart(chart), m_calculation(chart.currentCalculator()) {}
+ChartHitTest::ChartHitTest(Chart& chart)
+    : m_chart(chart), m_calculation(chart.currentCalculator()) {}
 
 int32_t ChartHitTest::type() const { return m_chart.properties().ChartType; }
 
-void ChartHitTest::run(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) {
+void ChartHitTest::run(const core::Point& point, HitTestResult& result, bool allPointValues,
+                       bool hoverOnly) {
   result.anchor = core::Rect(point.x, point.y, point.x, point.y);
   const bool inLegend = inside(m_chart.legendArea().outerRect, point);
   if (!(inLegend && hitTestLegendItems(point, result))) {
@@ -70,7 +76,8 @@ bool ChartHitTest::hitTestLegendItems(const core::Point& point, HitTestResult& r
   for (const LegendRegion& region : m_chart.paintRecords().legendRegions()) {
     if (region.kind != 0 || !quadContainsPoint(region.x, region.y, point.x, point.y)) continue;
     HitRecord record;
-    record.item.setSeriesPoint(m_chart.getSeriesIdAt(region.first), m_chart.getPointIdAt(std::max(0, m_chart.activePointInUse())));
+    record.item.setSeriesPoint(m_chart.getSeriesIdAt(region.first),
+                               m_chart.getPointIdAt(std::max(0, m_chart.activePointInUse())));
     result.hits.push_back(record);
     if (const PieSlice* slice = m_calculation.pieSlice(region.first)) {
       const double a = kPi / 2 - (slice->sliceStart + slice->sliceEnd) / 2;
@@ -85,8 +92,8 @@ bool ChartHitTest::hitTestLegendItems(const core::Point& point, HitTestResult& r
   return false;
 }
 
-void ChartHitTest::hitTestPlotArea(const core::Point& point, HitTestResult& result, bool allPointValues,
-                                   bool hoverOnly) {
+void ChartHitTest::hitTestPlotArea(const core::Point& point, HitTestResult& result,
+                                   bool allPointValues, bool hoverOnly) {
   if (hitTestOverlayItems(point, result)) return;
   const ChartType t = chartTypeOf(type());
   if (isTypeInCeilTapeWaterfallSurfaceSet(t)) {
@@ -142,11 +149,16 @@ void ChartHitTest::reduceAnchor(const core::Point& point, double c, HitTestResul
   result.anchor = core::Rect(x, y, x, y);
   double a = std::fmod(c, kTwoPi);
   if (a < 0.0) a += kTwoPi;
-  if (a > 7 * kPi / 4) result.placement = 2;
-  else if (a > 5 * kPi / 4) result.placement = 0;
-  else if (a > 3 * kPi / 4) result.placement = 3;
-  else if (a > kPi / 4) result.placement = 1;
-  else result.placement = 2;
+  if (a > 7 * kPi / 4)
+    result.placement = 2;
+  else if (a > 5 * kPi / 4)
+    result.placement = 0;
+  else if (a > 3 * kPi / 4)
+    result.placement = 3;
+  else if (a > kPi / 4)
+    result.placement = 1;
+  else
+    result.placement = 2;
 }
 
 bool ChartHitTest::hitTestOverlayItems(const core::Point& point, HitTestResult& result) {
@@ -180,7 +192,8 @@ bool ChartHitTest::hitTestOverlayItems(const core::Point& point, HitTestResult& 
   return false;
 }
 
-void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& result, bool hoverOnly) {
+void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& result,
+                                      bool hoverOnly) {
   result.placement = 4;
   PaintRecords& records = m_chart.paintRecords();
   bool direct = false;
@@ -197,8 +210,9 @@ void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& r
     const int64_t dx = int64_t{p.position.x} - point.x, dy = int64_t{p.position.y} - point.y;
     return dx * dx + dy * dy;
   };
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [&](const DrawnPoint& a, const DrawnPoint& b) { return distance(a) < distance(b); });
+  std::stable_sort(sorted.begin(), sorted.end(), [&](const DrawnPoint& a, const DrawnPoint& b) {
+    return distance(a) < distance(b);
+  });
   if (hoverOnly && !direct) {
     const int64_t reach = roundPixel(kDrawnPointReach * m_chart.scaleFactor());
     if (reach * reach < distance(sorted.front())) return;
@@ -212,14 +226,16 @@ void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& r
   if (!hit) return;
   const int32_t series = m_calculation.toModelSeriesIndex(hit->series);
   HitRecord record;
-  record.item.setSeriesPoint(m_chart.getSeriesIdAt(series), m_chart.getPointIdAt(std::max(0, hit->point)));
+  record.item.setSeriesPoint(m_chart.getSeriesIdAt(series),
+                             m_chart.getPointIdAt(std::max(0, hit->point)));
   result.hits.push_back(record);
   result.anchor = core::Rect(point.x, point.y, point.x, point.y);
   result.anchored = false;
   for (const DrawnPoint& drawn : records.drawnPoints()) {
     if (drawn.series != hit->series || drawn.point != hit->point) continue;
     const int32_t r = roundPixel(m_chart.markerHitRadius(series, hit->point) + 0.5);
-    result.anchor = core::Rect(addPixels(drawn.position.x, -int64_t{r}), addPixels(drawn.position.y, -int64_t{r}),
+    result.anchor = core::Rect(addPixels(drawn.position.x, -int64_t{r}),
+                               addPixels(drawn.position.y, -int64_t{r}),
                                addPixels(drawn.position.x, r), addPixels(drawn.position.y, r));
     result.anchored = true;
     result.placement = 0;
@@ -233,7 +249,8 @@ void ChartHitTest::hitTestStock(int32_t i, HitTestResult& result, double c) {
   result.anchored = false;
   const int32_t use = m_chart.properties().NonnumericValueUse;
   const bool allRequired =
-      use == kNonnumericSkip || (use == kNonnumericAuto && m_chart.hostCompatibilityVersion() > kVersion8_3_12);
+      use == kNonnumericSkip ||
+      (use == kNonnumericAuto && m_chart.hostCompatibilityVersion() > kVersion8_3_12);
   const int32_t active = m_chart.activeSeriesInUse();
   const SeriesData* series = m_chart.renderSeries(active);
   double values[kStockRecords] = {0.0, 0.0, 0.0, 0.0};
@@ -248,7 +265,8 @@ void ChartHitTest::hitTestStock(int32_t i, HitTestResult& result, double c) {
   result.hits.push_back(record);
   const double highest = *std::max_element(values, values + kStockRecords);
   const int32_t x = roundPixel(c);
-  const int32_t y = roundPixel(m_calculation.originY - m_calculation.valueToCoordinate(nullptr, highest));
+  const int32_t y =
+      roundPixel(m_calculation.originY - m_calculation.valueToCoordinate(nullptr, highest));
   result.anchor = core::Rect(x, y, x, y);
 }
 
@@ -288,7 +306,8 @@ double ChartHitTest::categoryCoordinate(int32_t j, int32_t k) const {
   const bool bars = isBarType(t);
   const bool topDown = m_chart.isBarPointsOrderTopDown();
   if (bars && topDown) j = m_chart.pointCountInUse() - j - 1;
-  double c = bars ? roundPixel(calc.originY - offset - j * advance) : roundPixel(calc.originX + offset + j * advance);
+  double c = bars ? roundPixel(calc.originY - offset - j * advance)
+                  : roundPixel(calc.originX + offset + j * advance);
   if (!isClusteredColumnBar(t)) return c;
   const ChartValueHits values(m_chart);
   if (k < 0 || k >= calc.displaySeriesCount || values.isLineSeries(k)) return c;

@@ -26,7 +26,8 @@ class ChartHitTest {
 
   /// The series entry of a pie's legend under point, anchored in its slice.
   bool hitTestLegendItems(const core::Point& point, HitTestResult& result);
-  void hitTestPlotArea(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly);
+  void hitTestPlotArea(const core::Point& point, HitTestResult& result, bool allPointValues,
+                       bool hoverOnly);
   /// Trend lines, their labels, reference lines and bands with a tooltip.
   bool hitTestOverlayItems(const core::Point& point, HitTestResult& result);
   /// The nearest drawn point not hidden behind a later face (3-D graphs and surfaces).

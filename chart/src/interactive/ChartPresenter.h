@@ -35,7 +35,8 @@ class ChartPresenter : public IUnknown {
   virtual HitTestResult hitTest(const core::Point& point) = 0;
   virtual bool legendItemAt(const core::Point& point, ChartItemRef& out) = 0;
   virtual bool plotItemAt(const core::Point& point, ChartItemRef& out) = 0;
-  virtual void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) = 0;
+  virtual void selectionPreview(const core::Rect& rect,
+                                std::vector<std::shared_ptr<ShapeElement>>& out) = 0;
   virtual bool addToSelection(const core::Rect& rect) = 0;
   virtual bool toggleSelection(const core::Rect& rect) = 0;
   virtual bool replaceSelection(const core::Rect& rect) = 0;
@@ -64,8 +65,9 @@ struct ChartPresenterSnapshots : IUnknown {
   virtual std::vector<ChartHitRegion> legendHitRegions() = 0;
   virtual std::vector<DrawnPoint> drawnPoints() = 0;
   virtual void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                            double* valueMax, double* columnWidth, double* originX, double* originY) = 0;
+                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                            double* valueMin, double* valueMax, double* columnWidth,
+                            double* originX, double* originY) = 0;
   virtual std::vector<SeriesInfo> seriesInfos() = 0;
   virtual std::vector<PointInfo> pointInfos() = 0;
   virtual std::vector<ScaleInfo> scaleInfos() = 0;

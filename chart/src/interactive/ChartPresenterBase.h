@@ -69,7 +69,8 @@ class ChartPresenterBase {
   virtual bool legendItemAt(const core::Point& point, ChartItemRef& out) = 0;
   virtual bool plotItemAt(const core::Point& point, ChartItemRef& out) = 0;
   /// Appends highlight elements for the items inside the rectangle.
-  virtual void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) = 0;
+  virtual void selectionPreview(const core::Rect& rect,
+                                std::vector<std::shared_ptr<ShapeElement>>& out) = 0;
   /// The rectangle operations below decide for themselves when a rectangle counts as a click and
   /// then work on the item at its centre. They answer whether the selected-objects set changed.
   virtual bool addToSelection(const core::Rect& rect) = 0;
@@ -100,8 +101,9 @@ class ChartPresenterBase {
   /// The value ranges and pixel spans of the points axis and of the value axis; a null pointer is
   /// not written.
   virtual void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                            double* valueMax, double* columnWidth, double* originX, double* originY) = 0;
+                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                            double* valueMin, double* valueMax, double* columnWidth,
+                            double* originX, double* originY) = 0;
   virtual std::vector<SeriesInfo> seriesInfos() = 0;
   virtual std::vector<PointInfo> pointInfos() = 0;
   virtual std::vector<ScaleInfo> scaleInfos() = 0;

@@ -83,7 +83,8 @@ void ChartPresenterObject::selectImplementation() {
   // Without the chart service the chart paints itself, as it does for the charts that the render
   // model does not present.
   ChartService* service = getRuntimeEnvironment();
-  const int32_t wanted = !service || service->isClassicRendering(m_chart) ? kClassicKind : kModelKind;
+  const int32_t wanted =
+      !service || service->isClassicRendering(m_chart) ? kClassicKind : kModelKind;
   if (current == wanted) return;
   // The old implementation goes before the new one is handed anything.
   m_implementation.reset();
@@ -115,7 +116,8 @@ void ChartPresenterObject::fillBackground(const RenderTransform& context) {
   if (!context.target || !m_chart || m_chart->getTransparent()) return;
   uint32_t color = kOpaqueWhite;
   if (!context.monochrome) {
-    resolveStyleColor(color, m_chart->getBackColor(), m_chart->getStyle(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(color, m_chart->getBackColor(), m_chart->getStyle(),
+                      core::kInvalidKyStyleEntryId);
   }
   const grphcs::BrushSpec brush(color);
   context.target->fillRectangle(&brush, context.secondArea, nullptr);
@@ -140,8 +142,10 @@ tql::WString ChartPresenterObject::tooltipTextAt(const core::Point& point) {
 
 HitTestResult ChartPresenterObject::hitTest(const core::Point& point) {
   if (!m_implementation || !m_site || !m_chart) return HitTestResult();
-  com::ComPtr<IChartToolTipSettings> settings = com::queryInterface<IChartToolTipSettings>(m_chart->getCommonSettings());
-  const bool allPointValues = settings && settings->getValuesToolTipFillType() == kFillAllPointValues;
+  com::ComPtr<IChartToolTipSettings> settings =
+      com::queryInterface<IChartToolTipSettings>(m_chart->getCommonSettings());
+  const bool allPointValues =
+      settings && settings->getValuesToolTipFillType() == kFillAllPointValues;
   const bool hoverOnly = settings && settings->isNearestValueTrackingOff();
   return m_implementation->hitTest(point, allPointValues, hoverOnly);
 }
@@ -154,7 +158,8 @@ bool ChartPresenterObject::plotItemAt(const core::Point& point, ChartItemRef& ou
   return m_implementation && m_implementation->plotItemAt(point, out);
 }
 
-void ChartPresenterObject::selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) {
+void ChartPresenterObject::selectionPreview(const core::Rect& rect,
+                                            std::vector<std::shared_ptr<ShapeElement>>& out) {
   if (m_implementation) m_implementation->selectionPreview(rect, out);
 }
 
@@ -194,7 +199,8 @@ bool ChartPresenterObject::selectLabelAt(const core::Point& point) {
   return m_implementation && m_implementation->selectLabelAt(point);
 }
 
-void ChartPresenterObject::setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) {
+void ChartPresenterObject::setHighlightedItems(const std::vector<ChartItemRef>& items,
+                                               int32_t mode) {
   if (m_implementation) m_implementation->setHighlightedItems(items, mode);
 }
 
@@ -230,13 +236,14 @@ std::vector<DrawnPoint> ChartPresenterObject::drawnPoints() {
   return m_implementation ? m_implementation->drawnPoints() : std::vector<DrawnPoint>();
 }
 
-void ChartPresenterObject::axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                                        core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                                        double* valueMin, double* valueMax, double* columnWidth, double* originX,
-                                        double* originY) {
+void ChartPresenterObject::axisGeometry(double* pointStart, double* pointEnd,
+                                        core::GenericValue* firstPoint,
+                                        core::GenericValue* lastPoint, double* valueStart,
+                                        double* valueEnd, double* valueMin, double* valueMax,
+                                        double* columnWidth, double* originX, double* originY) {
   if (m_implementation)
-    m_implementation->axisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd, valueMin,
-                                   valueMax, columnWidth, originX, originY);
+    m_implementation->axisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart,
+                                   valueEnd, valueMin, valueMax, columnWidth, originX, originY);
 }
 
 std::vector<SeriesInfo> ChartPresenterObject::seriesInfos() {
@@ -259,9 +266,11 @@ bool ChartPresenterObject::pieGeometry(double& left, double& top, double& right,
   return m_implementation && m_implementation->pieGeometry(left, top, right, bottom);
 }
 
-bool ChartPresenterObject::scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
+bool ChartPresenterObject::scatterSeriesRoles(int32_t& axisSeries,
+                                              std::vector<int32_t>& bubbleSizeSeries,
                                               std::vector<core::GenericValue>& pointsAxisValues) {
-  return m_implementation && m_implementation->scatterSeriesRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
+  return m_implementation &&
+         m_implementation->scatterSeriesRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
 }
 
 HRESULT createChartPresenterInstance(IUnknown* outer, const IID& iid, void** out) {

@@ -42,7 +42,8 @@ class ChartPresenterObject : public com::ObjectRoot<ChartPresenterObject>,
   HitTestResult hitTest(const core::Point& point) override;
   bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
   bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
-  void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) override;
+  void selectionPreview(const core::Rect& rect,
+                        std::vector<std::shared_ptr<ShapeElement>>& out) override;
   bool addToSelection(const core::Rect& rect) override;
   bool toggleSelection(const core::Rect& rect) override;
   bool replaceSelection(const core::Rect& rect) override;
@@ -64,8 +65,9 @@ class ChartPresenterObject : public com::ObjectRoot<ChartPresenterObject>,
   std::vector<ChartHitRegion> legendHitRegions() override;
   std::vector<DrawnPoint> drawnPoints() override;
   void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                    double* valueMax, double* columnWidth, double* originX, double* originY) override;
+                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                    double* valueMin, double* valueMax, double* columnWidth, double* originX,
+                    double* originY) override;
   std::vector<SeriesInfo> seriesInfos() override;
   std::vector<PointInfo> pointInfos() override;
   std::vector<ScaleInfo> scaleInfos() override;

@@ -64,7 +64,8 @@ struct ChartPresenterSource : IUnknown {
   virtual ScatterDataModel* scatterDataModel() const = 0;
   /// The chart drawn into rect of target at zoom, in place with its own layout or else with a
   /// temporary one.
-  virtual void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace) = 0;
+  virtual void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom,
+                    bool inPlace) = 0;
 
   /// The value hit tests over the chart and its current calculation.
   virtual ChartValueHits valueHits() = 0;
@@ -90,8 +91,9 @@ struct ChartPresenterSource : IUnknown {
   /// The value ranges and pixel spans of the points axis and the value axis as the calculation
   /// left them; a null pointer is not written.
   virtual void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                               core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                               double* valueMax, double* columnWidth, double* originX, double* originY) = 0;
+                               core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                               double* valueMin, double* valueMax, double* columnWidth,
+                               double* originX, double* originY) = 0;
 
  protected:
   ~ChartPresenterSource() = default;

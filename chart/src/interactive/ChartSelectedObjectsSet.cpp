@@ -79,12 +79,14 @@ std::size_t SelectedValueHash::operator()(const SelectedValue& value) const noex
 
 int64_t packSelectedValueKey(const SelectedValue& value) {
   // On unsigned bits: the shift drops the series id's top bits instead of overflowing.
-  return static_cast<int64_t>((static_cast<uint64_t>(value.first) << 16) | static_cast<uint64_t>(value.second));
+  return static_cast<int64_t>((static_cast<uint64_t>(value.first) << 16) |
+                              static_cast<uint64_t>(value.second));
 }
 
 SelectedValue unpackSelectedValueKey(int64_t key) {
   const int64_t series = key >> 16;
-  const int64_t point = static_cast<int64_t>(static_cast<uint64_t>(key) - (static_cast<uint64_t>(series) << 16));
+  const int64_t point =
+      static_cast<int64_t>(static_cast<uint64_t>(key) - (static_cast<uint64_t>(series) << 16));
   return {series, point};
 }
 
@@ -128,7 +130,8 @@ void ChartSelectedObjectsSet::assign(ChartSelectedObjects* other) {
 }
 
 com::ComPtr<ChartSelectedObjects> ChartSelectedObjectsSet::clone() {
-  com::ComPtr<ChartSelectedObjects> copy = createProcessObject<ChartSelectedObjects>(ids::kCLSID_ChartSelectedObjects);
+  com::ComPtr<ChartSelectedObjects> copy =
+      createProcessObject<ChartSelectedObjects>(ids::kCLSID_ChartSelectedObjects);
   if (copy) copy->assign(this);
   return copy;
 }
@@ -155,8 +158,10 @@ HRESULT ChartSelectedObjectsSet::load(core::IInPersistenceStorage* storage) {
       // Every version so far carries the same items; reading adds to what the set holds.
       [&](core::ListInStream& stream, int32_t) {
         Staged staged{m_points, m_series, m_values};
-        for (uint32_t i = 0, n = readCount(stream); i < n; ++i) staged.points.insert(stream.getInt64());
-        for (uint32_t i = 0, n = readCount(stream); i < n; ++i) staged.series.insert(stream.getInt64());
+        for (uint32_t i = 0, n = readCount(stream); i < n; ++i)
+          staged.points.insert(stream.getInt64());
+        for (uint32_t i = 0, n = readCount(stream); i < n; ++i)
+          staged.series.insert(stream.getInt64());
         for (uint32_t i = 0, n = readCount(stream); i < n; ++i)
           staged.values.insert(unpackSelectedValueKey(stream.getInt64()));
         return staged;
@@ -169,7 +174,8 @@ HRESULT ChartSelectedObjectsSet::load(core::IInPersistenceStorage* storage) {
 }
 
 HRESULT createChartSelectedObjectsInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ChartSelectedObjectsSet, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ChartSelectedObjectsSet, com::Aggregation::Supported>::create(outer, iid,
+                                                                                    out);
 }
 
 }  // namespace chart

@@ -25,13 +25,17 @@ class ChartSelectedObjectsSet : public com::ObjectRoot<ChartSelectedObjectsSet>,
   // ChartSelectedObjects
   bool addPoint(int64_t pointId) override { return m_points.insert(pointId).second; }
   bool addSeries(int64_t seriesId) override { return m_series.insert(seriesId).second; }
-  bool addValue(int64_t seriesId, int64_t pointId) override { return m_values.insert({seriesId, pointId}).second; }
+  bool addValue(int64_t seriesId, int64_t pointId) override {
+    return m_values.insert({seriesId, pointId}).second;
+  }
   void togglePoint(int64_t pointId) override;
   void toggleSeries(int64_t seriesId) override;
   void toggleValue(int64_t seriesId, int64_t pointId) override;
   bool containsPoint(int64_t pointId) override { return m_points.count(pointId) != 0; }
   bool containsSeries(int64_t seriesId) override { return m_series.count(seriesId) != 0; }
-  bool containsValue(int64_t seriesId, int64_t pointId) override { return m_values.count({seriesId, pointId}) != 0; }
+  bool containsValue(int64_t seriesId, int64_t pointId) override {
+    return m_values.count({seriesId, pointId}) != 0;
+  }
   bool hasNoPoints() override { return m_points.empty(); }
   bool hasNoSeries() override { return m_series.empty(); }
   bool hasNoValues() override { return m_values.empty(); }
@@ -50,7 +54,9 @@ class ChartSelectedObjectsSet : public com::ObjectRoot<ChartSelectedObjectsSet>,
   com::ComPtr<ChartSelectedObjects> clone() override;
   bool removePoint(int64_t pointId) override { return m_points.erase(pointId) != 0; }
   bool removeSeries(int64_t seriesId) override { return m_series.erase(seriesId) != 0; }
-  bool removeValue(int64_t seriesId, int64_t pointId) override { return m_values.erase({seriesId, pointId}) != 0; }
+  bool removeValue(int64_t seriesId, int64_t pointId) override {
+    return m_values.erase({seriesId, pointId}) != 0;
+  }
 
   // core::PersistentObject
   HRESULT getClassID(CLSID* out) override;

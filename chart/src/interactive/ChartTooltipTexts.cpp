@@ -97,7 +97,8 @@ void ChartTooltipTexts::buildHeader(int32_t p, HitRecord& header) const {
     const ScatterDataModel* model = m_chart.scatterDataModel();
     if (!model) return;
     tql::WString point, axisValue, axisSeries;
-    model->formatPointDetails(0, p, nullptr, &point, &axisValue, nullptr, nullptr, nullptr, &axisSeries);
+    model->formatPointDetails(0, p, nullptr, &point, &axisValue, nullptr, nullptr, nullptr,
+                              &axisSeries);
     tql::WString text = escapeFormattedText(point.view());
     const tql::WString value = escapeFormattedText(axisValue.view());
     if (!value.empty() || !axisSeries.empty()) {
@@ -132,12 +133,14 @@ void ChartTooltipTexts::buildLine(HitRecord& record, const ChartLegendPainter& l
 
 void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPainter& legend) const {
   int32_t s = 0, p = 0;
-  if (!m_chart.findSeriesIndexById(record.item.first, s) || !m_chart.findPointIndexById(record.item.second, p))
+  if (!m_chart.findSeriesIndexById(record.item.first, s) ||
+      !m_chart.findPointIndexById(record.item.second, p))
     return;
   const ValueColors colors(m_chart.paintContext(nullptr, false));
   int32_t d = 0;
-  record.colour = m_chart.currentCalculator().findDisplaySeriesIndex(s, d) ? colors.pointColor(d, p)
-                                                                           : colors.highlightedSeriesColor(s);
+  record.colour = m_chart.currentCalculator().findDisplaySeriesIndex(s, d)
+                      ? colors.pointColor(d, p)
+                      : colors.highlightedSeriesColor(s);
   bool ownToolTip = false;
   if (isScatterOrBubbleType(chartTypeOf(m_chart.properties().ChartType))) {
     const ScatterDataModel* model = m_chart.scatterDataModel();
@@ -151,7 +154,8 @@ void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPaint
       model->formatPointDetails(s, p, &name, nullptr, nullptr, &value, &sizeName, &size, nullptr);
       record.text = escapeFormattedText(name.view()) + u": <b>" + escapeFormattedText(value.view());
       if (!sizeName.empty() || !size.empty())
-        record.text += u"</>, " + escapeFormattedText(sizeName.view()) + u": <b>" + escapeFormattedText(size.view());
+        record.text += u"</>, " + escapeFormattedText(sizeName.view()) + u": <b>" +
+                       escapeFormattedText(size.view());
     }
   } else {
     core::FormattedString toolTip;
@@ -165,14 +169,16 @@ void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPaint
   LegendEntry sample;
   if (legend.getSeriesSampleStyle(s, sample)) applySample(record, sample);
   if (!ownToolTip) return;
-  com::ComPtr<IChartToolTipSettings> settings = com::queryInterface<IChartToolTipSettings>(m_chart.getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> settings =
+      com::queryInterface<IChartToolTipSettings>(m_chart.getCommonSettings());
   if (!settings || settings->getValuesToolTipFillType() != kAllPointValues) {
     record.markerKind = 0;
     record.showLine = false;
   }
 }
 
-void ChartTooltipTexts::buildTrendlineLine(HitRecord& record, const ChartLegendPainter& legend) const {
+void ChartTooltipTexts::buildTrendlineLine(HitRecord& record,
+                                           const ChartLegendPainter& legend) const {
   LegendEntry sample;
   const int32_t number = static_cast<int32_t>(record.item.second);
   if (legend.getItemSampleStyle(record.item.first, number, sample)) {
@@ -180,7 +186,8 @@ void ChartTooltipTexts::buildTrendlineLine(HitRecord& record, const ChartLegendP
     applySample(record, sample);
   }
   // A trend line's caption is data like any other: it reads literally in the markup.
-  record.text = escapeFormattedText(m_chart.trendlineToolTip(record.item.first, number, false).view());
+  record.text =
+      escapeFormattedText(m_chart.trendlineToolTip(record.item.first, number, false).view());
 }
 
 void ChartTooltipTexts::buildOtherLine(HitRecord& record) const {
@@ -193,18 +200,20 @@ void ChartTooltipTexts::buildOtherLine(HitRecord& record) const {
   if (record.item.kind == ChartItemRef::ReferenceBand) kind = ChartHitRegion::kRoleReferenceBand;
   if (kind >= 0) {
     core::LocalWString toolTip;
-    m_chart.getItemToolTip(toolTip, static_cast<int32_t>(record.item.first), static_cast<int32_t>(record.item.second),
-                           kind);
+    m_chart.getItemToolTip(toolTip, static_cast<int32_t>(record.item.first),
+                           static_cast<int32_t>(record.item.second), kind);
     record.text = escapeFormattedText(toolTip.selectString(m_chart.currentLanguage()).view());
   }
   uint32_t colour = 0;
-  resolveStyleColor(colour, m_chart.getLegendAreaBorderColor(), m_chart.getStyle(), core::kInvalidKyStyleEntryId);
+  resolveStyleColor(colour, m_chart.getLegendAreaBorderColor(), m_chart.getStyle(),
+                    core::kInvalidKyStyleEntryId);
   record.colour = colour | kOpaque;
 }
 
 void ChartTooltipTexts::buildText(HitRecord& record, const ChartLegendPainter& legend) const {
   int32_t s = 0, p = 0;
-  if (!m_chart.findSeriesIndexById(record.item.first, s) || !m_chart.findPointIndexById(record.item.second, p))
+  if (!m_chart.findSeriesIndexById(record.item.first, s) ||
+      !m_chart.findPointIndexById(record.item.second, p))
     return;
   LegendEntry sample;
   if (legend.getSeriesSampleStyle(s, sample)) applySample(record, sample);
@@ -218,11 +227,13 @@ void ChartTooltipTexts::buildText(HitRecord& record, const ChartLegendPainter& l
   tql::WString text = escapeFormattedText(sample.text.view());
   const ChartType type = chartTypeOf(m_chart.properties().ChartType);
   if (isStockType(type)) {
-    static constexpr const char* kNames[] = {"IDS_CHARTTOOLTIP_STOCK_OPEN", "IDS_CHARTTOOLTIP_STOCK_MAX",
-                                             "IDS_CHARTTOOLTIP_STOCK_MIN", "IDS_CHARTTOOLTIP_STOCK_CLOSE"};
+    static constexpr const char* kNames[] = {
+        "IDS_CHARTTOOLTIP_STOCK_OPEN", "IDS_CHARTTOOLTIP_STOCK_MAX", "IDS_CHARTTOOLTIP_STOCK_MIN",
+        "IDS_CHARTTOOLTIP_STOCK_CLOSE"};
     if (!text.empty()) text += u":\n";
     for (int32_t k = 0; k < 4; ++k)
-      text += u"<i> " + loadChartString(kNames[k]) + u": </><b>" + formatValue(s, numberAt(d, p + k)) + u"</>\n";
+      text += u"<i> " + loadChartString(kNames[k]) + u": </><b>" +
+              formatValue(s, numberAt(d, p + k)) + u"</>\n";
     record.markerKind = 0;
     record.showLine = false;
     record.text = text;

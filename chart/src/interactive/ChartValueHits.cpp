@@ -22,8 +22,12 @@ constexpr int32_t kNonnumericSkip = 2;
 
 ChartType typeOf(int32_t number) { return chartTypeOf(number); }
 
-bool isNormalizedColumnBar(ChartType t) { return isColumnOrBarType(t) && !isColumnOrBarNonNormalizedType(t); }
-bool isStackedColumnBar(ChartType t) { return isColumnOrBarNonNormalizedType(t) && isStackedType(t); }
+bool isNormalizedColumnBar(ChartType t) {
+  return isColumnOrBarType(t) && !isColumnOrBarNonNormalizedType(t);
+}
+bool isStackedColumnBar(ChartType t) {
+  return isColumnOrBarNonNormalizedType(t) && isStackedType(t);
+}
 bool isNormalizedType(ChartType t) {
   return isNormalizedOrDonutType(t) && t != ChartType::Donut && t != ChartType::Donut3D;
 }
@@ -51,7 +55,8 @@ std::size_t nearestSpan(const std::vector<ValueSpan>& spans, double v, bool back
 }
 
 core::Rect markerSquare(int32_t x, int32_t y, int32_t r) {
-  return core::Rect(addPixels(x, -int64_t{r}), addPixels(y, -int64_t{r}), addPixels(x, r), addPixels(y, r));
+  return core::Rect(addPixels(x, -int64_t{r}), addPixels(y, -int64_t{r}), addPixels(x, r),
+                    addPixels(y, r));
 }
 
 core::Rect normalized(core::Rect r) {
@@ -62,7 +67,8 @@ core::Rect normalized(core::Rect r) {
 
 }  // namespace
 
-ChartValueHits::ChartValueHits(Chart& chart) : m_chart(chart), m_calculation(chart.currentCalculator()) {}
+ChartValueHits::ChartValueHits(Chart& chart)
+    : m_chart(chart), m_calculation(chart.currentCalculator()) {}
 
 int32_t ChartValueHits::type() const { return m_chart.properties().ChartType; }
 
@@ -118,8 +124,8 @@ void ChartValueHits::collectValueSpans(int32_t i, std::vector<ValueSpan>& spans)
     }
   }
   using enum ChartType;
-  const bool baseZero = t == StackedArea || t == Pie || t == Pie3D || t == StackedLine || isNormalizedType(t) ||
-                        isDonutType(t) || isRadarType(t);
+  const bool baseZero = t == StackedArea || t == Pie || t == Pie3D || t == StackedLine ||
+                        isNormalizedType(t) || isDonutType(t) || isRadarType(t);
   const double base = baseZero ? 0.0 : m_chart.baseValue().toDouble();
   const bool stacked = isStackedType(t);
   const bool negativeStack = m_chart.hostCompatibilityVersion() >= kVersion8_3_12;
@@ -133,7 +139,10 @@ void ChartValueHits::collectValueSpans(int32_t i, std::vector<ValueSpan>& spans)
     } else if (shares) {
       // A category whose values are all zero has no shares: its values count as no share at all
       // rather than a division by zero.
-      const double p = total == 0.0 ? 0.0 : (core::Numeric(std::fabs(v)) * core::Numeric(100) / core::Numeric(total)).toDouble();
+      const double p =
+          total == 0.0 ? 0.0
+                       : (core::Numeric(std::fabs(v)) * core::Numeric(100) / core::Numeric(total))
+                             .toDouble();
       spans.push_back({series, pos + p, pos, p});
       pos += p;
     } else if (stacked) {
@@ -151,7 +160,8 @@ void ChartValueHits::collectValueSpans(int32_t i, std::vector<ValueSpan>& spans)
   }
 }
 
-void ChartValueHits::collectStackSpans(int32_t i, std::vector<ValueSpan>& spans, bool includeLineSeries) const {
+void ChartValueHits::collectStackSpans(int32_t i, std::vector<ValueSpan>& spans,
+                                       bool includeLineSeries) const {
   spans.clear();
   const double base = m_chart.baseValue().toDouble();
   const bool negativeStack = m_chart.hostCompatibilityVersion() > kVersion8_3_11;
@@ -177,7 +187,8 @@ void ChartValueHits::collectStackSpans(int32_t i, std::vector<ValueSpan>& spans,
   }
 }
 
-void ChartValueHits::selectSpansNearValue(int32_t i, std::vector<ValueSpan>& spans, double v) const {
+void ChartValueHits::selectSpansNearValue(int32_t i, std::vector<ValueSpan>& spans,
+                                          double v) const {
   std::vector<ValueSpan> all;
   collectValueSpans(i, all);
   spans.clear();
@@ -187,7 +198,8 @@ void ChartValueHits::selectSpansNearValue(int32_t i, std::vector<ValueSpan>& spa
     return;
   }
   const double perUnit = m_calculation.stepLength;
-  const double tolerance = perUnit == 0.0 ? kFarAway : 2.0 * m_calculation.scaleStep.toDouble() / perUnit;
+  const double tolerance =
+      perUnit == 0.0 ? kFarAway : 2.0 * m_calculation.scaleStep.toDouble() / perUnit;
   double best = kFarAway;
   for (const ValueSpan& span : all) {
     const double d = span.upper - v;
@@ -201,8 +213,8 @@ void ChartValueHits::selectSpansNearValue(int32_t i, std::vector<ValueSpan>& spa
   }
 }
 
-void ChartValueHits::addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& spans, HitTestResult& result,
-                                       double c) const {
+void ChartValueHits::addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& spans,
+                                       HitTestResult& result, double c) const {
   const ChartType t = typeOf(type());
   const ChartCalculator& calc = m_calculation;
   const double base = m_chart.baseValue().toDouble();
@@ -212,7 +224,8 @@ void ChartValueHits::addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& 
     record.item.setSeriesPoint(m_chart.getSeriesIdAt(span.seriesIndex), m_chart.getPointIdAt(i));
     result.hits.push_back(record);
     int32_t display = 0;
-    const bool lineSpan = calc.findDisplaySeriesIndex(span.seriesIndex, display) && isLineSeries(display);
+    const bool lineSpan =
+        calc.findDisplaySeriesIndex(span.seriesIndex, display) && isLineSeries(display);
     const int32_t r = roundPixel(m_chart.markerHitRadius(span.seriesIndex, i) + 0.5);
     const bool aboveBase = span.upper > base;
     const double upper = calc.valueToCoordinate(nullptr, span.upper);
@@ -221,17 +234,19 @@ void ChartValueHits::addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& 
         result.anchor = markerSquare(roundPixel(x0 + upper), roundPixel(c), r);
       } else {
         const double lower = calc.valueToCoordinate(nullptr, span.lower);
-        result.anchor = normalized(
-            core::Rect(roundPixel(x0 + lower), roundPixel(c - bw / 2), roundPixel(x0 + upper), roundPixel(c + bw / 2)));
+        result.anchor = normalized(core::Rect(roundPixel(x0 + lower), roundPixel(c - bw / 2),
+                                              roundPixel(x0 + upper), roundPixel(c + bw / 2)));
       }
       result.placement = aboveBase ? 3 : 2;
     } else if (isRadarType(t)) {
-      result.anchor = markerSquare(roundPixel(x0 + std::cos(c) * upper), roundPixel(y0 + std::sin(c) * upper), r);
+      result.anchor = markerSquare(roundPixel(x0 + std::cos(c) * upper),
+                                   roundPixel(y0 + std::sin(c) * upper), r);
       result.placement = 0;
     } else if (isFlatColumnFamily(t) && !lineSpan) {
       const double lower = calc.valueToCoordinate(nullptr, span.lower);
-      result.anchor = normalized(core::Rect(addPixels(roundPixel(c - bw / 2), -1), roundPixel(y0 - upper),
-                                            addPixels(roundPixel(c + bw / 2), 1), roundPixel(y0 - lower)));
+      result.anchor =
+          normalized(core::Rect(addPixels(roundPixel(c - bw / 2), -1), roundPixel(y0 - upper),
+                                addPixels(roundPixel(c + bw / 2), 1), roundPixel(y0 - lower)));
       result.placement = aboveBase ? 1 : 0;
     } else {
       result.anchor = markerSquare(roundPixel(c), roundPixel(y0 - upper), r);
@@ -240,14 +255,15 @@ void ChartValueHits::addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& 
   }
 }
 
-void ChartValueHits::hitTestColumnOrBarValue(const core::Point& point, int32_t i, HitTestResult& result,
-                                             double c) const {
+void ChartValueHits::hitTestColumnOrBarValue(const core::Point& point, int32_t i,
+                                             HitTestResult& result, double c) const {
   const ChartType t = typeOf(type());
   if (nonLineSeriesCount() < m_calculation.displaySeriesCount) {
     if (const ChartHitRegion* region = m_chart.findLineSeriesRegionAt(point)) {
       double v = 0.0;
       if (readValue(region->series, i, v)) {
-        addSpanHitRecords(i, {{m_calculation.toModelSeriesIndex(region->series), v, v, 0.0}}, result, c);
+        addSpanHitRecords(i, {{m_calculation.toModelSeriesIndex(region->series), v, v, 0.0}},
+                          result, c);
         return;
       }
     }
@@ -265,11 +281,13 @@ void ChartValueHits::hitTestColumnOrBarValue(const core::Point& point, int32_t i
 
 double ChartValueHits::clusterBarCentre(double c, int32_t k) const {
   const double w = m_calculation.categoryStep, bw = m_calculation.columnWidth;
-  if (isBarType(typeOf(type())) && !m_chart.isBarPointsOrderTopDown()) return c + w / 2 - k * bw - bw / 2;
+  if (isBarType(typeOf(type())) && !m_chart.isBarPointsOrderTopDown())
+    return c + w / 2 - k * bw - bw / 2;
   return c - w / 2 + k * bw + bw / 2;
 }
 
-void ChartValueHits::hitTestClusterBar(const core::Point& point, int32_t i, HitTestResult& result, double c) const {
+void ChartValueHits::hitTestClusterBar(const core::Point& point, int32_t i, HitTestResult& result,
+                                       double c) const {
   const ChartType t = typeOf(type());
   const double w = m_calculation.categoryStep, bw = m_calculation.columnWidth;
   double d = 0.0;
@@ -286,8 +304,9 @@ void ChartValueHits::hitTestClusterBar(const core::Point& point, int32_t i, HitT
     if (isLineSeries(s) || ++seen != k) continue;
     double v = 0.0;
     if (readValue(s, i, v))
-      addSpanHitRecords(i, {{m_calculation.toModelSeriesIndex(s), v, m_chart.baseValue().toDouble(), 0.0}}, result,
-                        clusterBarCentre(c, k));
+      addSpanHitRecords(
+          i, {{m_calculation.toModelSeriesIndex(s), v, m_chart.baseValue().toDouble(), 0.0}},
+          result, clusterBarCentre(c, k));
     return;
   }
 }
@@ -302,13 +321,14 @@ void ChartValueHits::addClusterHitRecords(int32_t i, HitTestResult& result, doub
       addSpanHitRecords(i, {{series, v, v, 0.0}}, result, c);
       continue;
     }
-    addSpanHitRecords(i, {{series, v, m_chart.baseValue().toDouble(), 0.0}}, result, clusterBarCentre(c, n));
+    addSpanHitRecords(i, {{series, v, m_chart.baseValue().toDouble(), 0.0}}, result,
+                      clusterBarCentre(c, n));
     ++n;
   }
 }
 
-void ChartValueHits::hitTestCategory(const core::Point& point, int32_t i, double c, bool allPointValues,
-                                     HitTestResult& result) {
+void ChartValueHits::hitTestCategory(const core::Point& point, int32_t i, double c,
+                                     bool allPointValues, HitTestResult& result) {
   const ChartType t = typeOf(type());
   std::vector<ValueSpan> spans;
   if (!allPointValues) {

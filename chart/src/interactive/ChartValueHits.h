@@ -29,7 +29,8 @@ class ChartValueHits {
 
   /// The value hits of category i (centre coordinate c) under point: the nearest value (or the
   /// values within two pixels of it), or every value of the category with allPointValues.
-  void hitTestCategory(const core::Point& point, int32_t i, double c, bool allPointValues, HitTestResult& result);
+  void hitTestCategory(const core::Point& point, int32_t i, double c, bool allPointValues,
+                       HitTestResult& result);
 
   /// The value of the value axis at point.
   double valueAtPoint(const core::Point& point) const;
@@ -40,10 +41,13 @@ class ChartValueHits {
   /// The spans of collectValueSpans nearest to value v.
   void selectSpansNearValue(int32_t i, std::vector<ValueSpan>& spans, double v) const;
   /// A record per span, the anchor and the placement of the last one.
-  void addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& spans, HitTestResult& result, double c) const;
-  void hitTestColumnOrBarValue(const core::Point& point, int32_t i, HitTestResult& result, double c) const;
+  void addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& spans, HitTestResult& result,
+                         double c) const;
+  void hitTestColumnOrBarValue(const core::Point& point, int32_t i, HitTestResult& result,
+                               double c) const;
   void addClusterHitRecords(int32_t i, HitTestResult& result, double c) const;
-  void hitTestClusterBar(const core::Point& point, int32_t i, HitTestResult& result, double c) const;
+  void hitTestClusterBar(const core::Point& point, int32_t i, HitTestResult& result,
+                         double c) const;
 
   /// The value of display series d at category i as the hit test reads it: false when the series
   /// is skipped there (a non-number under "Skip", or a hidden base value).

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "paint/DrawableText.h"
+#include "engine/ChartCustomModel.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/ChartCustomModel.h"
 #include "module/ProcessServices.h"
+#include "paint/DrawableText.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -33,7 +33,8 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   int32_t twoPixelsScaled() override {
     double scaled = std::round(2.0 * m_chart.getScaleFactor());
     if (!(scaled > 0.0)) return 0;
-    if (scaled >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+    if (scaled >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+      return std::numeric_limits<int32_t>::max();
     return static_cast<int32_t>(scaled);
   }
   bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) override {
@@ -48,12 +49,13 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     metrics.widestTextWidth = painter.widestText();
     metrics.lineHeight = painter.lineHeight();
     metrics.wideSample = painter.hasLineSample();
-    if (SeriesTitleProvider* provider = m_chart.seriesTitleProvider()) measureTree(*provider, target, font, metrics);
+    if (SeriesTitleProvider* provider = m_chart.seriesTitleProvider())
+      measureTree(*provider, target, font, metrics);
     return true;
   }
   /// The tree legend's items: every shown item's indent, sample, text and button room.
-  void measureTree(SeriesTitleProvider& provider, grphcs::IGraphics* target, const core::KyLogFont& font,
-                   LegendMetrics& metrics) {
+  void measureTree(SeriesTitleProvider& provider, grphcs::IGraphics* target,
+                   const core::KyLogFont& font, LegendMetrics& metrics) {
     metrics.tree = true;
     metrics.itemCount = provider.countShownItems(0);
     const int64_t s = twoPixelsScaled();
@@ -64,25 +66,30 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
     const tql::WString language = m_chart.currentLanguage();
     const grphcs::TextOptions options{0, 0, true, true, false, 0, 1};
     int64_t widest = 0;
-    for (int32_t item = provider.firstShownItem(0); item >= 0; item = provider.nextShownItem(item)) {
+    for (int32_t item = provider.firstShownItem(0); item >= 0;
+         item = provider.nextShownItem(item)) {
       const tql::WString text = provider.itemPresentation(item, language);
       core::Rect box;
       int64_t textWidth = 0;
-      if (SUCCEEDED(target->measureTextEx(text.c_str(), -1, 0, 0, font, options, &box, 2))) textWidth = box.width();
+      if (SUCCEEDED(target->measureTextEx(text.c_str(), -1, 0, 0, font, options, &box, 2)))
+        textWidth = box.width();
       const int64_t level = std::max(0, provider.itemLevel(item));
       widest = std::max(widest, level * ((lh - indent) / 2 + indent) + sw + textWidth + extra);
     }
-    metrics.treeWidth = static_cast<int32_t>(std::clamp<int64_t>(widest, 0, std::numeric_limits<int32_t>::max()));
+    metrics.treeWidth =
+        static_cast<int32_t>(std::clamp<int64_t>(widest, 0, std::numeric_limits<int32_t>::max()));
   }
   bool insetsPiePlot() override {
-    return compatibilityVersion() >= kVersion8_3_14 && chartTypeOf(m_chart.getChartType()) == ChartType::Pie &&
-           m_chart.getLabelType() == 0;
+    return compatibilityVersion() >= kVersion8_3_14 &&
+           chartTypeOf(m_chart.getChartType()) == ChartType::Pie && m_chart.getLabelType() == 0;
   }
-  void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) override {
+  void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind,
+                  int32_t& borderWidth) override {
     const ChartProperties& props = m_chart.properties();
-    const core::KyBorder& border = area == AreaPlacementHolder::Kind::Title    ? props.TitleAreaBorder
-                                   : area == AreaPlacementHolder::Kind::Legend ? props.LegendAreaBorder
-                                                                               : props.PlotAreaBorder;
+    const core::KyBorder& border = area == AreaPlacementHolder::Kind::Title ? props.TitleAreaBorder
+                                   : area == AreaPlacementHolder::Kind::Legend
+                                       ? props.LegendAreaBorder
+                                       : props.PlotAreaBorder;
     // Without an application environment the border's own description is the drawn one.
     core::KyBorderDescription resolved = border.description();
     if (host::AppEnvironment* environment = getAppEnvironment())
@@ -113,18 +120,21 @@ void arrangeWithGivenCoordinates(Chart& chart, ChartAreasLayout& layout) {
 
 }  // namespace
 
-void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                    const core::Numeric& bottom, bool given) {
+void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                                    const core::Numeric& top, const core::Numeric& bottom,
+                                    bool given) {
   setAreaCoordinates(kAreaTitle, left, right, top, bottom, given);
   if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
 }
-void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                     const core::Numeric& bottom, bool given) {
+void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                                     const core::Numeric& top, const core::Numeric& bottom,
+                                     bool given) {
   setAreaCoordinates(kAreaLegend, left, right, top, bottom, given);
   if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
 }
-void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right, const core::Numeric& top,
-                                   const core::Numeric& bottom, bool given) {
+void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                                   const core::Numeric& top, const core::Numeric& bottom,
+                                   bool given) {
   setAreaCoordinates(kAreaPlot, left, right, top, bottom, given);
   if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
 }
@@ -134,7 +144,8 @@ void Chart::placeAreas(grphcs::IGraphics* target) {
   m_currentLayout->setBounds(m_currentLayout->bounds(), target, source);
 }
 
-void Chart::placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target) {
+void Chart::placeLayout(ChartAreasLayout& layout, const core::Rect& rect,
+                        grphcs::IGraphics* target) {
   // The legend's measurements and the recalculation that the placement starts read the same cells.
   const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
   ChartAreaPlacementSource source(*this);
@@ -198,7 +209,8 @@ int32_t Chart::hitTestArea(const core::Point& point) { return m_AreasLayout.hitT
 void Chart::setSelectedArea(int32_t area) {
   if (!m_AreasLayout.setSelectedArea(area)) return;
   notifyChanged(nullptr, true);
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->areaSelected(area);
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->areaSelected(area);
 }
 
 // Interactive editing of the areas: a click selects, a press on the selected area starts a

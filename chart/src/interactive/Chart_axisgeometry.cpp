@@ -18,8 +18,9 @@ void put(T* out, const T& value) {
 }  // namespace
 
 void Chart::getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                            double* valueMax, double* columnWidth, double* originX, double* originY) {
+                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                            double* valueMin, double* valueMax, double* columnWidth,
+                            double* originX, double* originY) {
   const ChartType type = chartTypeOf(m_props.ChartType);
   const ChartCalculator& calc = m_calculator;
   put(columnWidth, calc.columnWidth);

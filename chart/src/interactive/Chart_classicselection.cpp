@@ -34,12 +34,14 @@ constexpr double kHalfPi = 1.57079632679489661923;
 /// The types whose values the classic presenter finds by their hover markers and selects by
 /// their drawn points: those drawn with markers or point grids.
 bool isMarkedPointType(ChartType type) {
-  return (isConnectedPointsType(type) && !isScatterOrBubbleType(type)) || isTypeInCeilTapeWaterfallSurfaceSet(type);
+  return (isConnectedPointsType(type) && !isScatterOrBubbleType(type)) ||
+         isTypeInCeilTapeWaterfallSurfaceSet(type);
 }
 
 /// The first label region in store order that holds the point and whose kind accept lets through.
 template <class Accept>
-const LegendRegion* findLabelRegion(const std::vector<LegendRegion>& regions, const core::Point& at, Accept accept) {
+const LegendRegion* findLabelRegion(const std::vector<LegendRegion>& regions, const core::Point& at,
+                                    Accept accept) {
   for (const LegendRegion& region : regions)
     if (accept(region.kind) && quadContainsPoint(region.x, region.y, at.x, at.y)) return &region;
   return nullptr;
@@ -48,7 +50,8 @@ const LegendRegion* findLabelRegion(const std::vector<LegendRegion>& regions, co
 /// Exclusive: the item becomes the only selected object unless it is selected already;
 /// otherwise it is toggled and the answer is true.
 template <class Contains, class Add, class Toggle>
-bool selectItem(ChartSelectedObjects& selection, bool exclusive, Contains contains, Add add, Toggle toggle) {
+bool selectItem(ChartSelectedObjects& selection, bool exclusive, Contains contains, Add add,
+                Toggle toggle) {
   if (!exclusive) {
     toggle();
     return true;
@@ -60,20 +63,21 @@ bool selectItem(ChartSelectedObjects& selection, bool exclusive, Contains contai
 
 bool selectSeries(ChartSelectedObjects& selection, int64_t id, bool exclusive) {
   return selectItem(
-      selection, exclusive, [&] { return selection.containsSeries(id); }, [&] { return selection.addSeries(id); },
-      [&] { selection.toggleSeries(id); });
+      selection, exclusive, [&] { return selection.containsSeries(id); },
+      [&] { return selection.addSeries(id); }, [&] { selection.toggleSeries(id); });
 }
 
 bool selectPoint(ChartSelectedObjects& selection, int64_t id, bool exclusive) {
   return selectItem(
-      selection, exclusive, [&] { return selection.containsPoint(id); }, [&] { return selection.addPoint(id); },
-      [&] { selection.togglePoint(id); });
+      selection, exclusive, [&] { return selection.containsPoint(id); },
+      [&] { return selection.addPoint(id); }, [&] { selection.togglePoint(id); });
 }
 
 bool selectValue(ChartSelectedObjects& selection, int64_t series, int64_t point, bool exclusive) {
   return selectItem(
       selection, exclusive, [&] { return selection.containsValue(series, point); },
-      [&] { return selection.addValue(series, point); }, [&] { selection.toggleValue(series, point); });
+      [&] { return selection.addValue(series, point); },
+      [&] { selection.toggleValue(series, point); });
 }
 
 }  // namespace
@@ -88,11 +92,11 @@ bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
-  const LegendRegion* region = findLabelRegion(regions, point, [](int32_t kind) {
-    return kind == kLabelSeries || kind == kLabelPoint;
-  });
+  const LegendRegion* region = findLabelRegion(
+      regions, point, [](int32_t kind) { return kind == kLabelSeries || kind == kLabelPoint; });
   if (!region) return false;
-  if (region->kind == kLabelPoint) return selectPoint(*selection, getPointIdAt(region->first), exclusive);
+  if (region->kind == kLabelPoint)
+    return selectPoint(*selection, getPointIdAt(region->first), exclusive);
   return selectSeries(*selection, getSeriesIdAt(region->first), exclusive);
 }
 
@@ -120,14 +124,17 @@ bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintState.records());
-  if (const LegendRegion* label = findLabelRegion(labels, point, [](int32_t kind) { return kind == kLabelSeries; }))
+  if (const LegendRegion* label =
+          findLabelRegion(labels, point, [](int32_t kind) { return kind == kLabelSeries; }))
     return selectSeries(*selection, getSeriesIdAt(label->first), exclusive);
 
   int32_t series = 0;
   int32_t pointIndex = 0;
   if (isMarkedPointType(chartTypeOf(m_props.ChartType))) {
     // On these types a value is found only when it is the hovered one.
-    if (!findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series, pointIndex)) return false;
+    if (!findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series,
+                               pointIndex))
+      return false;
     series = m_calculator.toModelSeriesIndex(series);
   } else {
     const ChartHitRegion* region = findRegionAtPoint(point);
@@ -155,7 +162,8 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
   const ValueColors colors(paintContext(nullptr, false));
   bool changed = false;
   auto select = [&](int32_t displaySeries, int32_t point, bool mapSeries) {
-    const int32_t model = mapSeries ? m_calculator.toModelSeriesIndex(displaySeries) : displaySeries;
+    const int32_t model =
+        mapSeries ? m_calculator.toModelSeriesIndex(displaySeries) : displaySeries;
     const int64_t s = getSeriesIdAt(model);
     const int64_t p = getPointIdAt(point);
     if (toggle) {
@@ -192,13 +200,17 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
       }
     }
   };
-  auto regionOutline = [&](const ChartHitRegion& region) { appendRegionOutline(target.get(), region, *outlines); };
+  auto regionOutline = [&](const ChartHitRegion& region) {
+    appendRegionOutline(target.get(), region, *outlines);
+  };
   auto markerOutline = [&](const DrawnPoint& drawn, int32_t kind, double size, uint32_t color) {
-    outlines->push_back(
-        std::make_shared<MarkerOutline>(drawn.position.x, drawn.position.y, size, kind, grphcs::BrushSpec(color)));
+    outlines->push_back(std::make_shared<MarkerOutline>(drawn.position.x, drawn.position.y, size,
+                                                        kind, grphcs::BrushSpec(color)));
   };
   auto seriesMarkerKind = [&](int32_t display, int32_t marker) {
-    return marker == kMarkerAuto || marker == kMarkerAuto + 1 ? ChartServiceTables::cycleCode(display) : marker;
+    return marker == kMarkerAuto || marker == kMarkerAuto + 1
+               ? ChartServiceTables::cycleCode(display)
+               : marker;
   };
   auto pointOutline = [&](const DrawnPoint& drawn) {
     const int32_t model = m_calculator.toModelSeriesIndex(drawn.series);
@@ -214,10 +226,14 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
     uint32_t color = colors.applySelectionHighlight(colors.seriesColor(drawn.series), model, false);
     if (type != ChartType::Bubble) {
       const SeriesData* series = getRenderSeries(model);
-      if (series) markerOutline(drawn, seriesMarkerKind(drawn.series, series->Marker), series->Line.width(), color);
+      if (series)
+        markerOutline(drawn, seriesMarkerKind(drawn.series, series->Marker), series->Line.width(),
+                      color);
       return;
     }
-    double size = m_ScatterPlot ? m_ScatterPlot->getBubbleDiameter(drawn.series, drawn.point) / getScaleFactor() : 0.0;
+    double size = m_ScatterPlot ? m_ScatterPlot->getBubbleDiameter(drawn.series, drawn.point) /
+                                      getScaleFactor()
+                                : 0.0;
     if (size < 0) {
       size = -size;
       color = 0;
@@ -230,8 +246,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
     const core::Point centre = pieSliceCentre(m_calculator, *slice);
     com::ComPtr<grphcs::GraphicsPath> path = add_sector_to_path(
         target.get(), grphcs::PointF{static_cast<float>(centre.x), static_cast<float>(centre.y)},
-        kHalfPi - slice->sliceStart,
-        kHalfPi - slice->sliceEnd, 0.0, m_calculator.pieRadiusX,
+        kHalfPi - slice->sliceStart, kHalfPi - slice->sliceEnd, 0.0, m_calculator.pieRadiusX,
         static_cast<double>(m_calculator.pieRadiusY) / m_calculator.pieRadiusX);
     if (path) outlines->push_back(std::make_shared<PathOutline>(std::move(path)));
   };
@@ -252,7 +267,8 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
     selectRegions(
         [&](const ChartHitRegion& region) {
           if (!hasLineSeries) return true;
-          const SeriesData* series = getRenderSeries(m_calculator.toModelSeriesIndex(region.series));
+          const SeriesData* series =
+              getRenderSeries(m_calculator.toModelSeriesIndex(region.series));
           return !series || series->GraphicalRepresentationType != 1;
         },
         regionOutline);
@@ -262,7 +278,9 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
   } else if (isMarkedPointType(type)) {
     selectDrawnPoints(pointOutline);
   } else if (isPieOrDonutType(type)) {
-    selectRegions([](const ChartHitRegion& region) { return region.kind == ChartHitRegion::kSector; }, pieOutline);
+    selectRegions(
+        [](const ChartHitRegion& region) { return region.kind == ChartHitRegion::kSector; },
+        pieOutline);
   } else {
     selectRegions([](const ChartHitRegion&) { return true; }, regionOutline);
   }

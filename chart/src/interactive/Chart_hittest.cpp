@@ -27,17 +27,24 @@ constexpr double kAreaMarkerReach = 8.0;
 constexpr double kMarkerReachPerWidth = 4.0;
 
 /// The point's id, or -1 for an index before the first point (the id lookup refuses those).
-int64_t pointIdOf(Chart& chart, int32_t point) { return point >= 0 ? chart.getPointIdAt(point) : -1; }
+int64_t pointIdOf(Chart& chart, int32_t point) {
+  return point >= 0 ? chart.getPointIdAt(point) : -1;
+}
 
 }  // namespace
 
-void Chart::hitTest(const core::Point& point, HitTestResult& result, bool allPointValues, bool hoverOnly) {
+void Chart::hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
+                    bool hoverOnly) {
   ChartHitTest(*this).run(point, result, allPointValues, hoverOnly);
 }
 
-void Chart::buildTooltipRecords(HitTestResult& result) { ChartTooltipTexts(*this).buildRecords(result); }
+void Chart::buildTooltipRecords(HitTestResult& result) {
+  ChartTooltipTexts(*this).buildRecords(result);
+}
 
-double Chart::categoryCoordinate(int32_t j, int32_t k) { return ChartHitTest(*this).categoryCoordinate(j, k); }
+double Chart::categoryCoordinate(int32_t j, int32_t k) {
+  return ChartHitTest(*this).categoryCoordinate(j, k);
+}
 
 int32_t Chart::categoryAtPoint(const core::Point& point, double& centre) {
   return ChartHitTest(*this).categoryAtPoint(point, centre);
@@ -83,7 +90,8 @@ double Chart::markerHitRadius(int32_t series, int32_t point) {
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (isAreaType(type) || type == Step || isTypeInCeilTapeWaterfallSurfaceSet(type))
     return kAreaMarkerReach * scaleFactor();
-  if (type == Bubble) return m_ScatterPlot ? std::fabs(m_ScatterPlot->getBubbleDiameter(series, point)) : 0.0;
+  if (type == Bubble)
+    return m_ScatterPlot ? std::fabs(m_ScatterPlot->getBubbleDiameter(series, point)) : 0.0;
   const SeriesData* record = renderSeries(series);
   if (!record) return 0.0;
   return kMarkerReachPerWidth * static_cast<uint32_t>(record->Line.width()) * scaleFactor();
@@ -108,7 +116,8 @@ bool Chart::findMarkerAt(const core::Point& point, int32_t& series, int32_t& poi
 }
 
 tql::WString Chart::trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) {
-  com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, number).get());
+  com::ComPtr<ITrendline> line =
+      com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, number).get());
   return line ? trendlineToolTipText(*line, secondText) : tql::WString();
 }
 
@@ -129,7 +138,8 @@ tql::WString Chart::overlayItemToolTip(const ChartHitRegion& region) {
   }
 }
 
-bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex, int32_t& kind) {
+bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex,
+                             int32_t& kind) {
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (chart::isConnectedPointsType(type) || isTypeInCeilTapeWaterfallSurfaceSet(type)) {
     if (!findMarkerAt(point, series, pointIndex)) return false;
@@ -144,8 +154,8 @@ bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t&
   return true;
 }
 
-bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series, int32_t& point,
-                                       uint8_t* flag) {
+bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
+                                       int32_t& point, uint8_t* flag) {
   for (const LegendRegion& region : secondaryHitRegions(m_paintState.records())) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     kind = region.kind;

@@ -33,7 +33,8 @@ int32_t arcSteps(const core::Rect& rect, int32_t threshold, int32_t per) {
 }
 
 void appendSegment(const ChartHitRegion& r, std::vector<OutlinePoint>& out) {
-  const double x1 = r.coordinates[0], y1 = r.coordinates[1], x2 = r.coordinates[2], y2 = r.coordinates[3];
+  const double x1 = r.coordinates[0], y1 = r.coordinates[1], x2 = r.coordinates[2],
+               y2 = r.coordinates[3];
   const double dx = x2 - x1, dy = y2 - y1;
   const double length = std::sqrt(dx * dx + dy * dy);
   double ox = kSegmentHalfWidth, oy = kSegmentHalfWidth;
@@ -49,14 +50,16 @@ void appendSegment(const ChartHitRegion& r, std::vector<OutlinePoint>& out) {
 
 void appendSector(const ChartHitRegion& r, const core::Rect& rect, std::vector<OutlinePoint>& out) {
   const auto& c = r.coordinates;
-  const double cx = c[0], cy = c[1], start = c[2], end = c[3], rx = c[4], ry = c[5], irx = c[6], iry = c[7];
+  const double cx = c[0], cy = c[1], start = c[2], end = c[3], rx = c[4], ry = c[5], irx = c[6],
+               iry = c[7];
   const int32_t n = arcSteps(rect, 200, 100);
   const double step = (end - start) / n;
   const bool slice = irx == 0.0 || iry == 0.0;
   const std::size_t first = out.size();
   if (slice) out.push_back(outlinePoint(cx, cy));
   double a = start - kArcStartShift;
-  for (int32_t k = 0; k <= n; ++k, a += step) out.push_back(outlinePoint(cx + rx * std::cos(a), cy + ry * std::sin(a)));
+  for (int32_t k = 0; k <= n; ++k, a += step)
+    out.push_back(outlinePoint(cx + rx * std::cos(a), cy + ry * std::sin(a)));
   if (slice) {
     out.push_back(outlinePoint(cx, cy));
     return;
@@ -77,7 +80,8 @@ void appendCurveBody(const ChartHitRegion& r, std::vector<OutlinePoint>& out) {
 
 /// The point of the clockwise angle a (from straight up) at radius r about (cx, cy).
 OutlinePoint bandPoint(int32_t cx, int32_t cy, double a, int32_t r) {
-  return OutlinePoint{addPixels(cx, roundPixel(r * std::sin(a))), addPixels(cy, -int64_t{roundPixel(r * std::cos(a))})};
+  return OutlinePoint{addPixels(cx, roundPixel(r * std::sin(a))),
+                      addPixels(cy, -int64_t{roundPixel(r * std::cos(a))})};
 }
 
 /// The ring sector's outline: outer arc forward, inner arc back, closed.
@@ -104,8 +108,9 @@ std::vector<OutlinePoint> bandOutline(const BandSectorHit& s, int32_t n) {
 
 }  // namespace
 
-void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vector<HitOutline>& bandOutlines,
-                             const core::Rect& rect, bool mapSeriesOrder) {
+void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
+                             std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
+                             bool mapSeriesOrder) {
   // A fresh measuring paint at rect refills every list.
   m_paintState.records().clear();
   setBounds(rect);
@@ -120,13 +125,16 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
     HitOutline outline;
     outline.points = bandOutline(sector, bandSteps);
     IGaugeQualityBand* band =
-        bands && sector.band >= 0 && static_cast<uint32_t>(sector.band) < bands->count() ? bands->item(sector.band) : nullptr;
+        bands && sector.band >= 0 && static_cast<uint32_t>(sector.band) < bands->count()
+            ? bands->item(sector.band)
+            : nullptr;
     if (band) {
       // The entry of the band's text names the band by its tool tip or its begin; the entry of
       // the band itself by its text or its end.
       const tql::WString own =
           sector.coversBand ? shownBandText(*band, language) : shownBandToolTip(*band, language);
-      outline.text = !own.empty() ? own : band->formatNumber(sector.coversBand ? band->end() : band->begin());
+      outline.text =
+          !own.empty() ? own : band->formatNumber(sector.coversBand ? band->end() : band->begin());
     }
     bandOutlines.push_back(std::move(outline));
   }
@@ -191,7 +199,8 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines, std::vecto
     }
     // A trend-line entry names its series by the whole identifier.
     outline.seriesKey = previousKind == 2 ? region.seriesKey : outline.series;
-    for (std::size_t i = 0; i < 4; ++i) outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
+    for (std::size_t i = 0; i < 4; ++i)
+      outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
     outline.points.push_back(outlinePoint(region.x[0], region.y[0]));
   }
 }
@@ -215,7 +224,8 @@ void Chart::buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& re
       core::LocalWString toolTip;
       getItemToolTip(toolTip, outline.seriesKey, outline.point, outline.kind);
       area.text = toolTip.selectString(currentLanguage());
-      if (area.text.empty()) getItemToolTipText(area.text, outline.seriesKey, outline.point, outline.kind);
+      if (area.text.empty())
+        getItemToolTipText(area.text, outline.seriesKey, outline.point, outline.kind);
     }
     areas.push_back(std::move(area));
   }
@@ -232,7 +242,8 @@ void Chart::getLegendItemOutlines(std::vector<HitOutline>& outlines) {
   prepareLayout();
   for (const LegendRegion& region : m_paintState.records().legendRegions()) {
     HitOutline outline;
-    for (std::size_t i = 0; i < 4; ++i) outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
+    for (std::size_t i = 0; i < 4; ++i)
+      outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
     outline.series = region.first;
     outline.point = 0;
     outlines.push_back(std::move(outline));

@@ -23,7 +23,8 @@ constexpr int32_t kValuesAxisCollection = 1;
 
 /// The cell of series (in use, -1 the summary series) at point; null outside the data.
 const ChartValueData* cellAt(const SeriesData* series, int32_t point) {
-  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size()) return nullptr;
+  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size())
+    return nullptr;
   return &series->Values[static_cast<std::size_t>(point)];
 }
 
@@ -42,17 +43,21 @@ bool seriesIndexOf(int64_t series, int32_t& index) {
 IReferenceItem* referenceItemAt(Chart& chart, int32_t collection, int32_t position, int32_t kind) {
   IUnknown* object = nullptr;
   if (kind == kKindReferenceBand)
-    object = collection == kValuesAxisCollection ? chart.getValuesReferenceBands() : chart.getPointsReferenceBands();
+    object = collection == kValuesAxisCollection ? chart.getValuesReferenceBands()
+                                                 : chart.getPointsReferenceBands();
   else
-    object = collection == kValuesAxisCollection ? chart.getValuesReferenceLines() : chart.getPointsReferenceLines();
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(object);
+    object = collection == kValuesAxisCollection ? chart.getValuesReferenceLines()
+                                                 : chart.getPointsReferenceLines();
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(object);
   if (!items || position < 0 || static_cast<uint32_t>(position) >= items->count()) return nullptr;
   return items->item(position);
 }
 
 }  // namespace
 
-void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core::GenericValue& out) {
+void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
+                           core::GenericValue& out) {
   if (isTrendlineKind(kind)) {
     getTrendlineDetails(seriesKey, point, out);
     return;
@@ -62,7 +67,8 @@ void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind, core:
   switch (kind) {
     case kKindValue:
       // Hit regions carry display indexes; the cell is found in model order as for the value.
-      if (const ChartValueData* cell = cellAt(getRenderSeries(series == -1 ? -1 : toModelSeriesIndex(series)), point))
+      if (const ChartValueData* cell =
+              cellAt(getRenderSeries(series == -1 ? -1 : toModelSeriesIndex(series)), point))
         out.assign(cell->Details);
       return;
     case kKindScatterValue:
@@ -90,13 +96,16 @@ void Chart::getItemValue(int32_t series, int32_t point, int32_t kind, core::Gene
     return;
   }
   if (kind == kKindScatterValue && series >= 0)
-    if (const ChartValueData* cell = cellAt(getRenderSeries(series), point)) out.assign(cell->Value);
+    if (const ChartValueData* cell = cellAt(getRenderSeries(series), point))
+      out.assign(cell->Value);
 }
 
-void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point, int32_t kind) {
+void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,
+                           int32_t kind) {
   out = core::LocalWString();
   if (isTrendlineKind(kind)) {
-    if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, point).get()))
+    if (com::ComPtr<ITrendline> line =
+            com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, point).get()))
       out = line->textStrings();
     return;
   }
@@ -104,12 +113,14 @@ void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t p
   if (!seriesIndexOf(seriesKey, series)) return;
   switch (kind) {
     case kKindValue:
-      if (const ChartValueData* cell = cellAt(getRenderSeries(m_calculator.toModelSeriesIndex(series)), point))
+      if (const ChartValueData* cell =
+              cellAt(getRenderSeries(m_calculator.toModelSeriesIndex(series)), point))
         out = cell->ToolTip.getData();
       return;
     case kKindScatterValue:
       if (ScatterDataModel* model = scatterDataModel())
-        if (const core::FormattedString* toolTip = model->getValueToolTip(series, point)) out = toolTip->getData();
+        if (const core::FormattedString* toolTip = model->getValueToolTip(series, point))
+          out = toolTip->getData();
       return;
     case kKindReferenceBand:
       if (com::ComPtr<IReferenceBand> band =
@@ -129,7 +140,8 @@ void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t p
 void Chart::getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) {
   out.clear();
   if (isTrendlineKind(kind)) {
-    if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, point).get()))
+    if (com::ComPtr<ITrendline> line =
+            com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, point).get()))
       out = line->displayText(kind == kKindTrendlineText);
     return;
   }
@@ -168,13 +180,18 @@ void Chart::getPointDetails(int32_t point, core::GenericValue& out) {
   if (const PointData* record = pointInUse(point)) out.assign(record->Details);
 }
 
-void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
+void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
+                                         int32_t series) {
   getValueObject(out, point, series == -1 ? -1 : toModelSeriesIndex(series));
 }
 
-void Chart::getPointObject(com::ComPtr<IUnknown>& out, int32_t point) { out = makePointObject(point); }
+void Chart::getPointObject(com::ComPtr<IUnknown>& out, int32_t point) {
+  out = makePointObject(point);
+}
 
-void Chart::getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) { out = makeSeriesObject(series); }
+void Chart::getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) {
+  out = makeSeriesObject(series);
+}
 
 void Chart::getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) {
   out.reset();

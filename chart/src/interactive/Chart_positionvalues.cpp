@@ -19,7 +19,8 @@ namespace {
 constexpr int32_t kStockRecords = 4;
 
 /// Both values as numbers; false, with the outputs untouched, when either is not finite.
-bool setValues(double points, double values, core::GenericValue& pointsValue, core::GenericValue& valuesValue) {
+bool setValues(double points, double values, core::GenericValue& pointsValue,
+               core::GenericValue& valuesValue) {
   if (!std::isfinite(points) || !std::isfinite(values)) return false;
   pointsValue = core::Value(points);
   valuesValue = core::Value(values);
@@ -33,7 +34,8 @@ bool Chart::positionToValues(const core::Point& position, core::GenericValue& po
   const ChartCalculator& calc = currentCalculator();
   const core::Rect& plot = calc.plotRect;
   // Right and bottom edges lie outside the plot, as for the hit test.
-  if (position.x < plot.left || position.x >= plot.right || position.y < plot.top || position.y >= plot.bottom)
+  if (position.x < plot.left || position.x >= plot.right || position.y < plot.top ||
+      position.y >= plot.bottom)
     return false;
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (isScatterOrBubbleType(type)) {
@@ -41,8 +43,8 @@ bool Chart::positionToValues(const core::Point& position, core::GenericValue& po
     double originX = 0.0, originY = 0.0, perUnitX = 0.0, perUnitY = 0.0;
     m_ScatterPlot->getAxisMapping(originX, originY, perUnitX, perUnitY);
     if (perUnitX == 0.0 || perUnitY == 0.0) return false;
-    return setValues(pointsAxisValueAt(true, (position.x - originX) / perUnitX), (position.y - originY) / perUnitY,
-                     pointsValue, valuesValue);
+    return setValues(pointsAxisValueAt(true, (position.x - originX) / perUnitX),
+                     (position.y - originY) / perUnitY, pointsValue, valuesValue);
   }
   // Radar, pie, gauge, funnel and the 3-D graph types have no flat points axis to read.
   if (!isAxisFamilyType(type) || isColumnOrBar3DType(type)) return false;
@@ -56,8 +58,8 @@ bool Chart::positionToValues(const core::Point& position, core::GenericValue& po
     if (isStockType(type)) count /= kStockRecords;
     slot = count - 1 - slot;
   }
-  return setValues(pointsAxisValueAt(calc.pointTitlesAreNumbers, slot), ChartValueHits(*this).valueAtPoint(position),
-                   pointsValue, valuesValue);
+  return setValues(pointsAxisValueAt(calc.pointTitlesAreNumbers, slot),
+                   ChartValueHits(*this).valueAtPoint(position), pointsValue, valuesValue);
 }
 
 }  // namespace chart

@@ -33,7 +33,8 @@ void Chart::getLegendEntries(std::vector<LegendEntry>& out) {
     }
     return;
   }
-  const int32_t count = calculation.displaySeriesCount > 0 ? calculation.displaySeriesCount : m_data.inUse().Series.size();
+  const int32_t count = calculation.displaySeriesCount > 0 ? calculation.displaySeriesCount
+                                                           : m_data.inUse().Series.size();
   out.reserve(out.size() + static_cast<std::size_t>(std::max(count, 0)));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t k = calculation.toModelSeriesIndex(i);
@@ -50,7 +51,8 @@ void Chart::getLegendEntries(std::vector<LegendEntry>& out) {
       entry.markerKind = 0;
     } else if (entry.lineSample) {
       // An automatic marker follows the series' place in the legend, not its model index.
-      const bool automatic = record->Marker == kMarkerAutomatic || record->Marker == kMarkerAutomaticStored;
+      const bool automatic =
+          record->Marker == kMarkerAutomatic || record->Marker == kMarkerAutomaticStored;
       entry.markerKind = automatic ? ChartServiceTables::cycleCode(i) : record->Marker;
     }
     out.push_back(entry);

@@ -57,11 +57,12 @@ void Chart::getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b,
   d = old ? throughDouble(holder->Bottom) : holder->Bottom;
 }
 
-void Chart::setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b, const core::Numeric& c,
-                               const core::Numeric& d) {
+void Chart::setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b,
+                               const core::Numeric& c, const core::Numeric& d) {
   if (!m_AreasLayout.holder(area)) return;
   if (compatibilityVersion() < kVersion8_3_11)
-    setAreaCoordinates(area, throughDouble(a), throughDouble(c), throughDouble(b), throughDouble(d), true);
+    setAreaCoordinates(area, throughDouble(a), throughDouble(c), throughDouble(b), throughDouble(d),
+                       true);
   else
     setAreaCoordinates(area, a, c, b, d, true);
 }
@@ -70,7 +71,8 @@ void Chart::setAreaCoordinatesGiven(int32_t area, bool given) {
   if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->coordinatesSet = given;
 }
 
-void Chart::getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
+void Chart::getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                               int32_t& bottom) {
   const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   if (!holder) return;
   left = holder->contentRect.left;
@@ -79,7 +81,8 @@ void Chart::getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_
   bottom = holder->contentRect.bottom;
 }
 
-void Chart::getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
+void Chart::getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                             int32_t& bottom) {
   const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   if (!holder) return;
   left = holder->outerRect.left;
@@ -88,12 +91,16 @@ void Chart::getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t&
   bottom = holder->outerRect.bottom;
 }
 
-void Chart::setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right, int32_t bottom) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->outerRect = core::Rect(left, top, right, bottom);
+void Chart::setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right,
+                             int32_t bottom) {
+  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area))
+    holder->outerRect = core::Rect(left, top, right, bottom);
 }
 
 void Chart::getCurrentPlotFrameRect(core::Rect& out) { out = m_AreasLayout.plotHolder().outerRect; }
-void Chart::getCurrentPlotContentRect(core::Rect& out) { out = m_AreasLayout.plotHolder().contentRect; }
+void Chart::getCurrentPlotContentRect(core::Rect& out) {
+  out = m_AreasLayout.plotHolder().contentRect;
+}
 
 void Chart::getPlotViewRect(core::Rect& out) { plotViewRect(out); }
 
@@ -117,15 +124,18 @@ void Chart::publishScrollBars() {
 
   std::array<core::Rect, 3> bars{};
   if (horizontal) {
-    bars[kHorizontal] = core::Rect(plot.left, inset(plot.bottom, h, INT32_MIN), plot.right, plot.bottom);
+    bars[kHorizontal] =
+        core::Rect(plot.left, inset(plot.bottom, h, INT32_MIN), plot.right, plot.bottom);
     if (vertical) bars[kHorizontal].right = inset(plot.right, v, plot.left);
   }
   if (vertical) {
-    bars[kVertical] = core::Rect(inset(plot.right, v, INT32_MIN), plot.top, plot.right, plot.bottom);
+    bars[kVertical] =
+        core::Rect(inset(plot.right, v, INT32_MIN), plot.top, plot.right, plot.bottom);
     if (horizontal) bars[kVertical].bottom = inset(plot.bottom, h, plot.top);
   }
   if (m_scrollBars[kLegend].visible)
-    bars[kLegend] = core::Rect(inset(legend.right, v, INT32_MIN), legend.top, legend.right, legend.bottom);
+    bars[kLegend] =
+        core::Rect(inset(legend.right, v, INT32_MIN), legend.top, legend.right, legend.bottom);
 
   // What the host was last told changes only when the host shows scroll bars at all.
   if (!extension || !extension->supportsScrollBars()) return;
@@ -139,7 +149,8 @@ void Chart::publishScrollBars() {
       extension->hideScrollBar(static_cast<int32_t>(kind));
   }
   for (std::size_t kind = 0; kind < bars.size(); ++kind)
-    if (m_scrollBars[kind].visible) extension->moveScrollBar(static_cast<int32_t>(kind), bars[kind]);
+    if (m_scrollBars[kind].visible)
+      extension->moveScrollBar(static_cast<int32_t>(kind), bars[kind]);
 }
 
 void Chart::updateScrollBars(grphcs::IGraphics* target) {
@@ -148,8 +159,9 @@ void Chart::updateScrollBars(grphcs::IGraphics* target) {
   ScrollBarState& horizontal = m_scrollBars[kHorizontal];
   ScrollBarState& vertical = m_scrollBars[kVertical];
   auto computePlotBars = [&] {
-    m_CustomModel->computeScrollBars(&horizontal.visible, &horizontal.last, &horizontal.page, &horizontal.first,
-                                     &vertical.visible, &vertical.last, &vertical.page, &vertical.first, target);
+    m_CustomModel->computeScrollBars(&horizontal.visible, &horizontal.last, &horizontal.page,
+                                     &horizontal.first, &vertical.visible, &vertical.last,
+                                     &vertical.page, &vertical.first, target);
   };
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (!extension || !extension->supportsScrollBars()) {
@@ -161,7 +173,8 @@ void Chart::updateScrollBars(grphcs::IGraphics* target) {
   horizontal.visible = false;
   vertical.visible = false;
   if (m_CustomModel) {
-    const std::array<int32_t, 3> horizontalBefore{horizontal.last, horizontal.page, horizontal.first};
+    const std::array<int32_t, 3> horizontalBefore{horizontal.last, horizontal.page,
+                                                  horizontal.first};
     const std::array<int32_t, 3> verticalBefore{vertical.last, vertical.page, vertical.first};
     computePlotBars();
     // The host redraws a shown bar only when its range or position moved.
@@ -208,7 +221,8 @@ void Chart::scrollBy(int32_t delta, int32_t kind) {
 void Chart::selectArea(int32_t area) {
   if (area == m_AreasLayout.selectedArea()) return;
   m_AreasLayout.storeSelectedArea(area);
-  if (const AreaPlacementHolder* holder = m_AreasLayout.holder(area)) m_AreasLayout.setSelectionFrame(holder->outerRect);
+  if (const AreaPlacementHolder* holder = m_AreasLayout.holder(area))
+    m_AreasLayout.setSelectionFrame(holder->outerRect);
   invalidateLayersAndNotifyOp();
 }
 

@@ -21,14 +21,16 @@ tql::WString settingPath(core::MODX_Process& process) {
   return path;
 }
 
-com::ComPtr<IChartsViewSettings> loadFromStorage(host::SettingsStorage& storage, const tql::WString& path) {
+com::ComPtr<IChartsViewSettings> loadFromStorage(host::SettingsStorage& storage,
+                                                 const tql::WString& path) {
   if (!storage.available()) return {};
   core::Value value;
   if (!storage.load(0, path.view(), u"", u"", value, GUID{}, true)) return {};
   return value.queryObject<IChartsViewSettings>();
 }
 
-com::ComPtr<IChartsViewSettings> loadFromProvider(host::SettingsStorageProvider& provider, const tql::WString& path) {
+com::ComPtr<IChartsViewSettings> loadFromProvider(host::SettingsStorageProvider& provider,
+                                                  const tql::WString& path) {
   com::ComPtr<host::ProvidedSettingsStorage> storage = provider.open(0);
   if (!storage) return {};
   core::Value value;
@@ -51,7 +53,8 @@ com::ComPtr<IChartsViewSettings> readChartsAnimationSetting() {
   try {
     if (auto* storage = process->getServiceAs<host::SettingsStorage>(ids::kSID_SettingsStorage))
       return loadFromStorage(*storage, path);
-    if (auto* provider = process->getServiceAs<host::SettingsStorageProvider>(ids::kSID_SettingsStorageProvider))
+    if (auto* provider =
+            process->getServiceAs<host::SettingsStorageProvider>(ids::kSID_SettingsStorageProvider))
       return loadFromProvider(*provider, path);
     return {};
   } catch (const core::Exception& error) {

@@ -5,9 +5,9 @@
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
-#include "engine/IChart.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChart.h"
 #include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesTitleProvider.h"
 #include "interactive/ChartPresenterSource.h"
@@ -56,7 +56,8 @@ class PaintRequestScope {
 
 /// The one element of a reference collection, or null when it holds none or several.
 IUnknown* singleReference(IUnknown* collection) {
-  com::ComPtr<IReferenceItemCollection> references = com::queryInterface<IReferenceItemCollection>(collection);
+  com::ComPtr<IReferenceItemCollection> references =
+      com::queryInterface<IReferenceItemCollection>(collection);
   if (!references || references->count() != 1) return nullptr;
   return references->item(0);
 }
@@ -111,8 +112,8 @@ void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
   chart.animationTick(0, &context.area);
   const int32_t zoom = zoomPercent(context.fontScale);
   const core::Rect* own = chart.getBounds();
-  const bool isCurrent = m_isCalculated && m_lastRequest.area == context.area && own && *own == context.area &&
-                         chart.getZoom() == zoom;
+  const bool isCurrent = m_isCalculated && m_lastRequest.area == context.area && own &&
+                         *own == context.area && chart.getZoom() == zoom;
   if (!isCurrent) {
     chart.setZoom(zoom, true);
     chart.dropPaintLayers();
@@ -124,10 +125,13 @@ void ClassicChartPresenter::paintInteractive(const RenderTransform& context) {
   }
 
   const ChartSource& source = m_source->paintSource();
-  IUnknown* pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointBands));
+  IUnknown* pointsLine =
+      singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointBands));
   if (!pointsLine)
-    pointsLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
-  IUnknown* valuesLine = singleReference(source.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
+    pointsLine =
+        singleReference(source.referenceCollection(ReferenceCollectionRole::InteractivePointLines));
+  IUnknown* valuesLine =
+      singleReference(source.referenceCollection(ReferenceCollectionRole::InteractiveValueLines));
   stepPopupReferenceLines(pointsLine, valuesLine);
 
   if (!context.target) return;
@@ -160,7 +164,8 @@ core::Rect ClassicChartPresenter::plotAreaRect() { return areaRect(kAreaPlot); }
 core::Rect ClassicChartPresenter::legendAreaRect() { return areaRect(kAreaLegend); }
 core::Rect ClassicChartPresenter::titleAreaRect() { return areaRect(kAreaTitle); }
 
-HitTestResult ClassicChartPresenter::hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) {
+HitTestResult ClassicChartPresenter::hitTest(const core::Point& point, bool allPointValues,
+                                             bool hoverOnly) {
   HitTestResult result;
   IChart* chart = body();
   // While the entrance animation is still to come, nothing stands where it will be drawn.
@@ -233,8 +238,8 @@ bool ClassicChartPresenter::replacePointSelection(const core::Rect& rect) {
   IChart* chart = body();
   if (!chart) return false;
   const bool cleared = clearSelection();
-  const bool changed =
-      isClickRect(rect) ? m_source->selectLabelAt(rect.center(), false) : m_source->addPointsInRect(rect);
+  const bool changed = isClickRect(rect) ? m_source->selectLabelAt(rect.center(), false)
+                                         : m_source->addPointsInRect(rect);
   return cleared || changed;
 }
 
@@ -284,13 +289,14 @@ std::vector<DrawnPoint> ClassicChartPresenter::drawnPoints() {
   return out;
 }
 
-void ClassicChartPresenter::axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                                         core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                                         double* valueMin, double* valueMax, double* columnWidth, double* originX,
-                                         double* originY) {
+void ClassicChartPresenter::axisGeometry(double* pointStart, double* pointEnd,
+                                         core::GenericValue* firstPoint,
+                                         core::GenericValue* lastPoint, double* valueStart,
+                                         double* valueEnd, double* valueMin, double* valueMax,
+                                         double* columnWidth, double* originX, double* originY) {
   if (body())
-    m_source->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd, valueMin, valueMax,
-                              columnWidth, originX, originY);
+    m_source->getAxisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart, valueEnd,
+                              valueMin, valueMax, columnWidth, originX, originY);
 }
 
 std::vector<SeriesInfo> ClassicChartPresenter::seriesInfos() {
@@ -298,7 +304,8 @@ std::vector<SeriesInfo> ClassicChartPresenter::seriesInfos() {
   IChart* chart = body();
   if (!chart) return out;
   out.resize(static_cast<std::size_t>(std::max(0, m_source->paintSource().seriesCountInUse())));
-  for (std::size_t s = 0; s < out.size(); ++s) chart->getSeriesInfo(static_cast<int32_t>(s), out[s]);
+  for (std::size_t s = 0; s < out.size(); ++s)
+    chart->getSeriesInfo(static_cast<int32_t>(s), out[s]);
   return out;
 }
 
@@ -322,7 +329,8 @@ bool ClassicChartPresenter::pieGeometry(double& left, double& top, double& right
   return chart && chart->getPieEllipse(left, top, right, bottom);
 }
 
-bool ClassicChartPresenter::scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
+bool ClassicChartPresenter::scatterSeriesRoles(int32_t& axisSeries,
+                                               std::vector<int32_t>& bubbleSizeSeries,
                                                std::vector<core::GenericValue>& pointsAxisValues) {
   IChart* chart = body();
   return chart && chart->getScatterRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
@@ -339,8 +347,8 @@ tql::WString ClassicChartPresenter::tooltipTextAt(const core::Point& point) {
     if (!label->textClipped) return text;
     switch (label->kind) {
       case kLabelTrendline:
-        if (com::ComPtr<ITrendline> line =
-                com::queryInterface<ITrendline>(chart->getTrendline(label->seriesKey, label->first).get()))
+        if (com::ComPtr<ITrendline> line = com::queryInterface<ITrendline>(
+                chart->getTrendline(label->seriesKey, label->first).get()))
           text = line->legendText();
         break;
       case kLabelPoint:
@@ -377,7 +385,8 @@ bool ClassicChartPresenter::legendItemAt(const core::Point& point, ChartItemRef&
     case kLabelSeries:
       // A tree legend names its entries by the provider's item numbers.
       if (m_source->paintSource().seriesTitleProvider())
-        out = ChartItemRef{ChartItemRef::Series, static_cast<int64_t>(static_cast<uint32_t>(label->first)), 0};
+        out = ChartItemRef{ChartItemRef::Series,
+                           static_cast<int64_t>(static_cast<uint32_t>(label->first)), 0};
       else
         out = ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(label->first), 0};
       return true;

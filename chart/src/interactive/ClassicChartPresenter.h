@@ -34,7 +34,8 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) override;
   bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
   bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
-  void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) override;
+  void selectionPreview(const core::Rect& rect,
+                        std::vector<std::shared_ptr<ShapeElement>>& out) override;
   bool addToSelection(const core::Rect& rect) override;
   bool toggleSelection(const core::Rect& rect) override;
   bool replaceSelection(const core::Rect& rect) override;
@@ -54,8 +55,9 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   std::vector<ChartHitRegion> legendHitRegions() override;
   std::vector<DrawnPoint> drawnPoints() override;
   void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                    double* valueMax, double* columnWidth, double* originX, double* originY) override;
+                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                    double* valueMin, double* valueMax, double* columnWidth, double* originX,
+                    double* originY) override;
   std::vector<SeriesInfo> seriesInfos() override;
   std::vector<PointInfo> pointInfos() override;
   std::vector<ScaleInfo> scaleInfos() override { return {}; }
@@ -69,7 +71,9 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
 
   /// A rectangle whose width and height are both at most 0: the pointer went down and up at one
   /// place.
-  static bool isClickRect(const core::Rect& rect) { return rect.width() <= 0 && rect.height() <= 0; }
+  static bool isClickRect(const core::Rect& rect) {
+    return rect.width() <= 0 && rect.height() <= 0;
+  }
   /// round(scale x 100), halves away from zero.
   static int32_t zoomPercent(double scale);
 
@@ -85,7 +89,8 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   void paintInteractive(const RenderTransform& context);
   /// The glide of the popup lines by the hover clock, once per interactive paint.
   void stepPopupReferenceLines(IUnknown* pointsLine, IUnknown* valuesLine);
-  void stepEffects(std::vector<std::shared_ptr<HoverEffect>>& effects, const RenderTransform& context);
+  void stepEffects(std::vector<std::shared_ptr<HoverEffect>>& effects,
+                   const RenderTransform& context);
   /// Shows the popup lines at the last hovered value as the chart's tooltip settings ask.
   void updatePopupReferenceLines(const std::vector<ChartItemRef>& items);
   void removePopupReferenceLines();

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/ChartTypePredicates.h"
-#include "engine/IChart.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
 #include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartPresenterSite.h"
@@ -22,12 +22,12 @@
 #include "paint/PaintRecords.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
-#include "render_model/ItemTracker.h"
 #include "painters/ChartLegendPainter.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/core/Date.h"
 #include "platform/core/DateSpan.h"
 #include "platform/core/Line.h"
+#include "render_model/ItemTracker.h"
 
 namespace chart {
 
@@ -67,7 +67,8 @@ double easeOut(double t) {
 /// from + (to - from) x e for two numbers or two dates; undefined otherwise.
 core::Value glide(const core::Value& from, const core::Value& to, double e) {
   if (from.isNumeric() && to.isNumeric())
-    return core::Value(from.getNumeric() + (to.getNumeric() - from.getNumeric()) * core::Numeric(e));
+    return core::Value(from.getNumeric() +
+                       (to.getNumeric() - from.getNumeric()) * core::Numeric(e));
   if (from.isDate() && to.isDate()) {
     const int64_t span = (to.getDate() - from.getDate()).ticks();
     const double moved = std::trunc(static_cast<double>(span) * e);
@@ -113,7 +114,8 @@ bool ClassicChartPresenter::startHighlightEffect(const ChartItemRef& item) {
   int32_t s = 0;
   int32_t d = 0;
   int32_t p = 0;
-  if (!chart.findSeriesIndexById(item.first, s) || !m_source->calculator().findDisplaySeriesIndex(s, d) ||
+  if (!chart.findSeriesIndexById(item.first, s) ||
+      !m_source->calculator().findDisplaySeriesIndex(s, d) ||
       !chart.findPointIndexById(item.second, p))
     return false;
   if (type == ChartType::Pie) return addPieHighlight(s, d, p);
@@ -135,10 +137,12 @@ bool ClassicChartPresenter::addPieHighlight(int32_t s, int32_t d, int32_t p) {
   const int32_t cx = centre.x;
   const int32_t cy = centre.y;
   const uint32_t color = pointColor(d, p);
-  const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX, cy + calc.pieRadiusY);
+  const core::Rect pie(cx - calc.pieRadiusX, cy - calc.pieRadiusY, cx + calc.pieRadiusX,
+                       cy + calc.pieRadiusY);
   m_areaEffects.push_back(std::make_shared<PieHighlightEffect>(
-      m_source->getHostElementFactory().get(), this, pie, kHalfPi - a0, kHalfPi - a1, lightenedHoverColor(color),
-      (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f, 0.0f, kSliceBandGrowth));
+      m_source->getHostElementFactory().get(), this, pie, kHalfPi - a0, kHalfPi - a1,
+      lightenedHoverColor(color), (color & 0x00FFFFFFu) | kOutlineAlpha, 0.0f, 1.0f, 0.0f,
+      kSliceBandGrowth));
   return true;
 }
 
@@ -150,28 +154,32 @@ bool ClassicChartPresenter::addColumnHighlight(int32_t d, int32_t p) {
   std::vector<ValueSpan> spans;
   values.collectValueSpans(p, spans);
   const int32_t model = calc.toModelSeriesIndex(d);
-  const auto found = std::find_if(spans.begin(), spans.end(),
-                                  [model](const ValueSpan& span) { return span.seriesIndex == model; });
+  const auto found = std::find_if(spans.begin(), spans.end(), [model](const ValueSpan& span) {
+    return span.seriesIndex == model;
+  });
   if (found == spans.end()) return true;
   HitTestResult column;
-  values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column, m_source->categoryCoordinate(p, d));
+  values.addSpanHitRecords(p, std::vector<ValueSpan>{*found}, column,
+                           m_source->categoryCoordinate(p, d));
   if (column.anchor.width() == 0 || column.anchor.height() == 0) return true;
   m_areaEffects.push_back(std::make_shared<ColumnHighlightEffect>(
-      m_source->getHostElementFactory().get(), this, column.anchor, lightenedHoverColor(pointColor(d, p)), 0.0f, 1.0f));
+      m_source->getHostElementFactory().get(), this, column.anchor,
+      lightenedHoverColor(pointColor(d, p)), 0.0f, 1.0f));
   return true;
 }
 
 bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) {
   IChart& chart = *body();
   const std::vector<DrawnPoint>& drawn = m_source->paintRecords().drawnPoints();
-  const auto at = std::find_if(drawn.begin(), drawn.end(),
-                               [d, p](const DrawnPoint& point) { return point.series == d && point.point == p; });
+  const auto at = std::find_if(drawn.begin(), drawn.end(), [d, p](const DrawnPoint& point) {
+    return point.series == d && point.point == p;
+  });
   if (at == drawn.end()) return false;
   const ChartType type = chartTypeOf(chart.getChartType());
   LegendEntry sample;
   ChartLegendPainter(m_source->paintContext(nullptr, false)).getSeriesSampleStyle(s, sample);
-  const bool lineType = type == ChartType::Line || type == ChartType::StackedLine || type == ChartType::RadarLine ||
-                        type == ChartType::RadarStackedLine;
+  const bool lineType = type == ChartType::Line || type == ChartType::StackedLine ||
+                        type == ChartType::RadarLine || type == ChartType::RadarStackedLine;
   int32_t kind = sample.markerKind;
   double width = sample.line.width();
   if (!(sample.markerKind != 0 || isScatterOrBubbleType(type) || lineType)) {
@@ -195,10 +203,11 @@ bool ClassicChartPresenter::addMarkerHighlight(int32_t s, int32_t d, int32_t p) 
     kind = kCircleMarker;
     startSize = 0.0f;
   }
-  m_markerEffects.push_back(std::make_shared<MarkerHighlightEffect>(m_source->getHostElementFactory().get(), this, kind,
-                                                                    at->position, color, startSize, targetSize, size,
-                                                                    type == ChartType::Bubble));
-  m_source->paintRecords().addHighlightMarker(HighlightMarker{at->position.x, at->position.y, 3 * size, d, p});
+  m_markerEffects.push_back(std::make_shared<MarkerHighlightEffect>(
+      m_source->getHostElementFactory().get(), this, kind, at->position, color, startSize,
+      targetSize, size, type == ChartType::Bubble));
+  m_source->paintRecords().addHighlightMarker(
+      HighlightMarker{at->position.x, at->position.y, 3 * size, d, p});
   return true;
 }
 
@@ -211,7 +220,8 @@ bool ClassicChartPresenter::startHovering(const ChartItemRef& item) {
     case ChartItemRef::Series:
     case ChartItemRef::SeriesItem:
       // The surfaces but Surface itself emphasise no whole series.
-      if (!isSurfaceType(type)) m_source->itemTracker().setCurrentItem(series, ItemTracker::kWholeSeries);
+      if (!isSurfaceType(type))
+        m_source->itemTracker().setCurrentItem(series, ItemTracker::kWholeSeries);
       return true;
     case ChartItemRef::Value: {
       int32_t point = 0;
@@ -235,15 +245,17 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
   const ChartItemRef& last = items.back();
   if (last.kind != ChartItemRef::Value) {
     removePopupReferenceLines();
-    for (core::Value* value : {&m_pointsLineFrom, &m_pointsLineCurrent, &m_pointsLineTo, &m_valuesLineFrom,
-                               &m_valuesLineCurrent, &m_valuesLineTo})
+    for (core::Value* value : {&m_pointsLineFrom, &m_pointsLineCurrent, &m_pointsLineTo,
+                               &m_valuesLineFrom, &m_valuesLineCurrent, &m_valuesLineTo})
       *value = core::Value();
     return;
   }
-  com::ComPtr<IChartToolTipSettings> settings = com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> settings =
+      com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
   const int32_t showValues = settings ? settings->getShowValuesPopupReferenceLine() : kPopupAuto;
   const int32_t showPoints = settings ? settings->getShowPointsPopupReferenceLine() : kPopupAuto;
-  const bool allPointValues = settings && settings->getValuesToolTipFillType() == kFillAllPointValues;
+  const bool allPointValues =
+      settings && settings->getValuesToolTipFillType() == kFillAllPointValues;
   int32_t series = -1;
   int32_t point = -1;
   const bool hasSeries = chart.findSeriesIndexById(last.first, series);
@@ -276,7 +288,8 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
     clockWanted = showValues == kPopupShow;
   }
 
-  const bool showsPointsLine = showPoints == kPopupShow || (showPoints == kPopupAuto && allPointValues);
+  const bool showsPointsLine =
+      showPoints == kPopupShow || (showPoints == kPopupAuto && allPointValues);
   if (!showsPointsLine || !hasPoint) {
     chart.setOverlayReferenceItem(nullptr);
   } else {
@@ -286,11 +299,13 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
     if (scatter) {
       core::GenericValue axisValue;
       const ScatterDataModel* model = m_source->scatterDataModel();
-      target = model && model->getPointsAxisValueAsValue(point, axisValue) ? core::Value(axisValue) : core::Value();
+      target = model && model->getPointsAxisValueAsValue(point, axisValue) ? core::Value(axisValue)
+                                                                           : core::Value();
     }
     com::ComPtr<IUnknown> reference;
     if (isColumnOrBarType(type)) {
-      if (com::ComPtr<IReferenceBand> band = createProcessObject<IReferenceBand>(ids::kCLSID_ReferenceBand)) {
+      if (com::ComPtr<IReferenceBand> band =
+              createProcessObject<IReferenceBand>(ids::kCLSID_ReferenceBand)) {
         band->setBegin(core::GenericValue(core::Value(core::Numeric(point))));
         band->setBeginIsPoint(true);
         band->setEnd(core::GenericValue(core::Value(core::Numeric(point))));
@@ -309,7 +324,8 @@ void ClassicChartPresenter::updatePopupReferenceLines(const std::vector<ChartIte
       }
       reference = com::queryInterface<IUnknown>(line.get());
     }
-    m_pointsLineFrom = m_pointsLineTo.isEmpty() && m_pointsLineCurrent.isEmpty() ? target : m_pointsLineCurrent;
+    m_pointsLineFrom =
+        m_pointsLineTo.isEmpty() && m_pointsLineCurrent.isEmpty() ? target : m_pointsLineCurrent;
     m_pointsLineTo = target;
     chart.setOverlayReferenceItem(reference.get());
   }
@@ -337,7 +353,8 @@ void ClassicChartPresenter::stepPopupReferenceLines(IUnknown* pointsLine, IUnkno
       m_pointsLineCurrent = v;
       if (com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(pointsLine)) {
         line->setValue(core::GenericValue(v));
-      } else if (com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(pointsLine)) {
+      } else if (com::ComPtr<IReferenceBand> band =
+                     com::queryInterface<IReferenceBand>(pointsLine)) {
         band->setBegin(core::GenericValue(v));
         band->setEnd(core::GenericValue(v));
       }

@@ -24,7 +24,9 @@ tql::WString decimal(int64_t n) {
 }
 
 // The legend entry kinds that name a series: a series and a value of one.
-bool namesLegendSeries(int32_t kind) { return kind == ChartItemRef::Series || kind == ChartItemRef::Value; }
+bool namesLegendSeries(int32_t kind) {
+  return kind == ChartItemRef::Series || kind == ChartItemRef::Value;
+}
 
 }  // namespace
 
@@ -52,11 +54,17 @@ int32_t GraphicsMarkupTagger::seriesNumber(int64_t seriesId) const {
   return index;
 }
 
-void GraphicsMarkupTagger::beginChart(const core::Rect&, const core::Point&) { open(tql::WString(u"class=chc")); }
+void GraphicsMarkupTagger::beginChart(const core::Rect&, const core::Point&) {
+  open(tql::WString(u"class=chc"));
+}
 
-void GraphicsMarkupTagger::beginPlotArea(const core::Rect&, const core::Point&) { open(tql::WString(u"class=chpa")); }
+void GraphicsMarkupTagger::beginPlotArea(const core::Rect&, const core::Point&) {
+  open(tql::WString(u"class=chpa"));
+}
 
-void GraphicsMarkupTagger::beginSeries(int32_t series) { open(tql::WString(u"class=chs_") + decimal(series)); }
+void GraphicsMarkupTagger::beginSeries(int32_t series) {
+  open(tql::WString(u"class=chs_") + decimal(series));
+}
 
 void GraphicsMarkupTagger::endSeries(int32_t) { close(); }
 
@@ -74,7 +82,9 @@ void GraphicsMarkupTagger::endLegendItem(int32_t kind, int32_t, int32_t) {
   if (namesLegendSeries(kind)) close();
 }
 
-void GraphicsMarkupTagger::beginChtGroup(int32_t first, int32_t) { open(tql::WString(u"class=cht_") + decimal(first)); }
+void GraphicsMarkupTagger::beginChtGroup(int32_t first, int32_t) {
+  open(tql::WString(u"class=cht_") + decimal(first));
+}
 
 void GraphicsMarkupTagger::endChtGroup(int32_t, int32_t) { close(); }
 

@@ -16,7 +16,8 @@ struct IChart;
 /// operations is the target's; the tagger reports nothing.
 class GraphicsMarkupTagger final : public ChartMarkupTagger {
  public:
-  GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics) : m_chart(chart), m_graphics(graphics) {}
+  GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics)
+      : m_chart(chart), m_graphics(graphics) {}
   GraphicsMarkupTagger(const GraphicsMarkupTagger&) = delete;
   GraphicsMarkupTagger& operator=(const GraphicsMarkupTagger&) = delete;
   virtual ~GraphicsMarkupTagger() = default;

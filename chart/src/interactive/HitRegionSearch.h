@@ -43,7 +43,8 @@ class RegionUnderPoint {
 /// front (RegionUnderPoint). Null when none holds the point. Every curve region tested may have
 /// its point set (ChartHitRegion::containsPoint).
 template <class Accept>
-ChartHitRegion* findRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at, Accept accept) {
+ChartHitRegion* findRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at,
+                             Accept accept) {
   RegionUnderPoint search(at);
   for (ChartHitRegion& region : regions)
     if (accept(region) && !search.offer(region)) break;
@@ -73,14 +74,16 @@ ChartHitRegion* findValueRegionAt(PaintRecords& records, const core::Point& at);
 /// the drawn point's and a later point.
 ChartHitRegion* findOccludingRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at,
                                       const DrawnPoint& drawn);
-ChartHitRegion* findOccludingRegionAt(PaintRecords& records, const core::Point& at, const DrawnPoint& drawn);
+ChartHitRegion* findOccludingRegionAt(PaintRecords& records, const core::Point& at,
+                                      const DrawnPoint& drawn);
 
 /// The drawn points strictly inside the rectangle, in store order, replacing out.
-void drawnPointsInRect(const std::vector<DrawnPoint>& points, const core::Rect& rect, std::vector<DrawnPoint>& out);
+void drawnPointsInRect(const std::vector<DrawnPoint>& points, const core::Rect& rect,
+                       std::vector<DrawnPoint>& out);
 
 /// The last drawn highlight marker whose circle holds the point (its edge included); false, the
 /// outputs untouched, when none does.
-bool findHighlightMarkerAt(const std::vector<HighlightMarker>& markers, const core::Point& at, int32_t& series,
-                           int32_t& point);
+bool findHighlightMarkerAt(const std::vector<HighlightMarker>& markers, const core::Point& at,
+                           int32_t& series, int32_t& point);
 
 }  // namespace chart

@@ -32,7 +32,8 @@ float between(float from, float to, float eased) { return from + (to - from) * e
 
 }  // namespace
 
-PresenterHandlerBase::PresenterHandlerBase(host::ElementFactory* service, host::TimelineListener* listener) {
+PresenterHandlerBase::PresenterHandlerBase(host::ElementFactory* service,
+                                           host::TimelineListener* listener) {
   if (service) m_timeline = service->createTimeline(listener);
   if (m_timeline) m_timeline->start(kFadeSeconds, 0.0);
 }
@@ -55,8 +56,9 @@ void PresenterHandlerBase::fadeOut() {
   if (m_timeline) m_timeline->start(kFadeSeconds, 0.0);
 }
 
-RectHighlightEffect::RectHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener,
-                                         const core::Rect& rect, uint32_t colour, float fromAlpha, float toAlpha)
+RectHighlightEffect::RectHighlightEffect(host::ElementFactory* service,
+                                         host::TimelineListener* listener, const core::Rect& rect,
+                                         uint32_t colour, float fromAlpha, float toAlpha)
     : PresenterHandlerBase(service, listener),
       m_rect(rect),
       m_colour(colour),
@@ -72,9 +74,11 @@ void RectHighlightEffect::draw(grphcs::IGraphics& target, float eased) {
 
 void RectHighlightEffect::reverse() { std::swap(m_fromAlpha, m_toAlpha); }
 
-MarkerHighlightEffect::MarkerHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener,
-                                             int32_t kind, const core::Point& centre, uint32_t colour,
-                                             float fromSize, float toSize, float baseSize, bool ring)
+MarkerHighlightEffect::MarkerHighlightEffect(host::ElementFactory* service,
+                                             host::TimelineListener* listener, int32_t kind,
+                                             const core::Point& centre, uint32_t colour,
+                                             float fromSize, float toSize, float baseSize,
+                                             bool ring)
     : PresenterHandlerBase(service, listener),
       m_kind(kind),
       m_centre(centre),
@@ -113,10 +117,12 @@ void MarkerHighlightEffect::reverse() {
   m_fromSize = m_currentSize;
 }
 
-SliceHighlightEffect::SliceHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener,
-                                           const core::Rect& ellipse, double startAngle, double endAngle,
-                                           uint32_t fill, uint32_t band, float fromAlpha, float toAlpha,
-                                           float fromGrowth, float toGrowth)
+SliceHighlightEffect::SliceHighlightEffect(host::ElementFactory* service,
+                                           host::TimelineListener* listener,
+                                           const core::Rect& ellipse, double startAngle,
+                                           double endAngle, uint32_t fill, uint32_t band,
+                                           float fromAlpha, float toAlpha, float fromGrowth,
+                                           float toGrowth)
     : PresenterHandlerBase(service, listener),
       m_ellipse(ellipse),
       m_startAngle(startAngle),
@@ -169,7 +175,8 @@ void MarkerStamp::call(grphcs::IGraphics& target, double scale) {
   draw_marker(m_kind, &m_fill, target, m_centre.x, m_centre.y, size, &pen, 0.0);
 }
 
-PathStroker::PathStroker(com::ComPtr<grphcs::GraphicsPath> path) : m_path(std::move(path)), m_pen(kOpaqueBlack, 1) {}
+PathStroker::PathStroker(com::ComPtr<grphcs::GraphicsPath> path)
+    : m_path(std::move(path)), m_pen(kOpaqueBlack, 1) {}
 
 void PathStroker::call(grphcs::IGraphics& target, double width) {
   m_pen.width = static_cast<float>(width);

@@ -48,8 +48,8 @@ class PresenterHandlerBase : public HoverEffect {
 /// (0..1; values outside are clamped when drawn).
 class RectHighlightEffect final : public PresenterHandlerBase {
  public:
-  RectHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener, const core::Rect& rect,
-                      uint32_t colour, float fromAlpha, float toAlpha);
+  RectHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener,
+                      const core::Rect& rect, uint32_t colour, float fromAlpha, float toAlpha);
 
   float currentAlpha() const { return m_currentAlpha; }
 
@@ -71,9 +71,9 @@ class RectHighlightEffect final : public PresenterHandlerBase {
 class MarkerHighlightEffect final : public PresenterHandlerBase {
  public:
   /// kind: a kind of draw_marker.
-  MarkerHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener, int32_t kind,
-                        const core::Point& centre, uint32_t colour, float fromSize, float toSize, float baseSize,
-                        bool ring);
+  MarkerHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener,
+                        int32_t kind, const core::Point& centre, uint32_t colour, float fromSize,
+                        float toSize, float baseSize, bool ring);
 
   float currentSize() const { return m_currentSize; }
 
@@ -97,9 +97,10 @@ class MarkerHighlightEffect final : public PresenterHandlerBase {
 class SliceHighlightEffect final : public PresenterHandlerBase {
  public:
   /// ellipse: the bounds of the full ellipse; angles in radians, counterclockwise from +x.
-  SliceHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener, const core::Rect& ellipse,
-                       double startAngle, double endAngle, uint32_t fill, uint32_t band, float fromAlpha,
-                       float toAlpha, float fromGrowth, float toGrowth);
+  SliceHighlightEffect(host::ElementFactory* service, host::TimelineListener* listener,
+                       const core::Rect& ellipse, double startAngle, double endAngle, uint32_t fill,
+                       uint32_t band, float fromAlpha, float toAlpha, float fromGrowth,
+                       float toGrowth);
 
   float currentAlpha() const { return m_currentAlpha; }
   float currentGrowth() const { return m_currentGrowth; }

@@ -4,8 +4,8 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"
-#include "interactive/ChartPresenterSource.h"
 #include "interactive/ChartPresenterSite.h"
+#include "interactive/ChartPresenterSource.h"
 #include "interactive/RenderModelConverter.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartMarkupTagger.h"
@@ -106,8 +106,10 @@ bool ModelChartPresenter::buildPlotAreaView() {
       m_plotHost = std::make_unique<PlotAreaHost>(*m_plotArea, &source);
     }
     RenderModelConverter(m_chart).convertChartToRenderModel(*m_plotArea, *this);
-    const int64_t pairs = int64_t{std::max(source.seriesCountInUse(), 0)} * std::max(source.pointCountInUse(), 0);
-    m_context.setAnimationsOff(pairs > kMaxAnimatedPairs || chart->getAnimation() == kAnimationDontUse);
+    const int64_t pairs =
+        int64_t{std::max(source.seriesCountInUse(), 0)} * std::max(source.pointCountInUse(), 0);
+    m_context.setAnimationsOff(pairs > kMaxAnimatedPairs ||
+                               chart->getAnimation() == kAnimationDontUse);
     m_plotArea->refreshSelection();
   }
   if (!m_plotArea) return false;
@@ -132,7 +134,8 @@ bool ModelChartPresenter::ensureLayout(const RenderTransform& context) {
     arrange(context);
     return true;
   }
-  if (!(context.area == m_lastContext.area) || context.lineWidthScale != m_lastContext.lineWidthScale)
+  if (!(context.area == m_lastContext.area) ||
+      context.lineWidthScale != m_lastContext.lineWidthScale)
     arrange(context);
   return true;
 }
@@ -192,7 +195,8 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
   if (m_chart && context.target) m_chart->drawAreaSelection(context.target);
 }
 
-void ModelChartPresenter::paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements) {
+void ModelChartPresenter::paintTagged(const RenderTransform& context,
+                                      const std::vector<ShapeElement*>& elements) {
   // Legend entries are named as legend items, every other element by the item it stands for. An
   // element that draws nothing gets no group: a dense series would otherwise fill the document
   // with an empty group for each of its covered markers.
@@ -253,7 +257,8 @@ tql::WString ModelChartPresenter::tooltipTextAt(const core::Point& point) {
   return tql::WString();
 }
 
-HitTestResult ModelChartPresenter::hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) {
+HitTestResult ModelChartPresenter::hitTest(const core::Point& point, bool allPointValues,
+                                           bool hoverOnly) {
   PlotContentView* content = axisContentOf(m_plotArea.get());
   if (!content) return HitTestResult();
   return content->hitTest(pointOf(point), allPointValues, hoverOnly);
@@ -273,7 +278,8 @@ bool ModelChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& out
   const std::vector<ChartItemRef> items = content->itemsAt(pointOf(point), true);
   if (items.empty()) return false;
   out = items.front();
-  if (out.kind == ChartItemRef::Value && m_chart) out.second = m_chart->getPointIdAt(static_cast<int32_t>(out.second));
+  if (out.kind == ChartItemRef::Value && m_chart)
+    out.second = m_chart->getPointIdAt(static_cast<int32_t>(out.second));
   return true;
 }
 

@@ -44,7 +44,8 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) override;
   bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
   bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
-  void selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) override;
+  void selectionPreview(const core::Rect& rect,
+                        std::vector<std::shared_ptr<ShapeElement>>& out) override;
   bool addToSelection(const core::Rect& rect) override;
   bool toggleSelection(const core::Rect& rect) override;
   bool replaceSelection(const core::Rect& rect) override;
@@ -64,14 +65,18 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   std::vector<ChartHitRegion> legendHitRegions() override;
   std::vector<DrawnPoint> drawnPoints() override;
   void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd, double* valueMin,
-                    double* valueMax, double* columnWidth, double* originX, double* originY) override;
+                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                    double* valueMin, double* valueMax, double* columnWidth, double* originX,
+                    double* originY) override;
   std::vector<SeriesInfo> seriesInfos() override;
   std::vector<PointInfo> pointInfos() override { return {}; }
   std::vector<ScaleInfo> scaleInfos() override;
   core::Rect scaleAreaRect() override;
   bool pieGeometry(double&, double&, double&, double&) override { return false; }
-  bool scatterSeriesRoles(int32_t&, std::vector<int32_t>&, std::vector<core::GenericValue>&) override { return false; }
+  bool scatterSeriesRoles(int32_t&, std::vector<int32_t>&,
+                          std::vector<core::GenericValue>&) override {
+    return false;
+  }
 
   /// Views that paint over every area element; the set is copied before it is walked, so a view
   /// may register or leave while it adds its elements.

@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "engine/ChartSelectedObjects.h"
-#include "engine/IChart.h"
-#include "interactive/ChartPresenterSource.h"
-#include "paint/ChartSource.h"
 #include "engine/ChartValueData.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChart.h"
 #include "interactive/ChartPresenterSite.h"
+#include "interactive/ChartPresenterSource.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartSource.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PlotContentView.h"
@@ -36,7 +36,9 @@ ChartSelectedObjects* selectionOf(IChart* chart) {
   return chart ? static_cast<ChartSelectedObjects*>(chart->getSelectedObjects()) : nullptr;
 }
 
-bool isClick(const core::Rect& rect) { return rect.width() < kClickSize && rect.height() < kClickSize; }
+bool isClick(const core::Rect& rect) {
+  return rect.width() < kClickSize && rect.height() < kClickSize;
+}
 
 int32_t roundHalfAway(double v) { return static_cast<int32_t>(v >= 0.0 ? v + 0.5 : v - 0.5); }
 
@@ -49,7 +51,8 @@ struct PointRange {
 /// Runs onSeries on each series item and onValue on each value item (with its point id), in
 /// order; true when any run answered true.
 template <class OnSeries, class OnValue>
-bool applyToItems(IChart* chart, const std::vector<ChartItemRef>& items, OnSeries onSeries, OnValue onValue) {
+bool applyToItems(IChart* chart, const std::vector<ChartItemRef>& items, OnSeries onSeries,
+                  OnValue onValue) {
   bool any = false;
   for (const ChartItemRef& item : items) {
     if (item.kind == ChartItemRef::Series)
@@ -67,7 +70,8 @@ std::vector<ChartItemRef> ModelChartPresenter::itemsAt(const core::Point& point)
   std::vector<ChartItemRef> items;
   if (m_legendArea) items = m_legendArea->content().itemsAt(at, true);
   if (!items.empty()) return items;
-  if (PlotContentView* content = m_plotArea ? dynamic_cast<PlotContentView*>(m_plotArea->content()) : nullptr)
+  if (PlotContentView* content =
+          m_plotArea ? dynamic_cast<PlotContentView*>(m_plotArea->content()) : nullptr)
     items = content->itemsAt(at, true);
   return items;
 }
@@ -98,7 +102,8 @@ std::vector<ChartItemRef> ModelChartPresenter::itemsOfSelection(const core::Rect
   return isClick(rect) ? itemsAt(rect.center()) : itemsInRect(rect);
 }
 
-void ModelChartPresenter::selectionPreview(const core::Rect& rect, std::vector<std::shared_ptr<ShapeElement>>& out) {
+void ModelChartPresenter::selectionPreview(const core::Rect& rect,
+                                           std::vector<std::shared_ptr<ShapeElement>>& out) {
   if (!m_plotArea) return;
   SeriesView* series = nullptr;
   for (const ChartItemRef& item : itemsInRect(rect)) {
@@ -184,8 +189,10 @@ bool pointRangeIn(PlotAreaView* plot, const core::Rect& rect, PointRange& range)
   const int32_t count = static_cast<int32_t>(scale->categoryLabels().size());
   std::shared_ptr<ScaleDrawElement> axis = scale->drawElement();
   if (!axis || axis->isCircular()) return false;
-  const double a = axis->coordinateToValueAt(PointF(static_cast<float>(rect.left), static_cast<float>(rect.top)));
-  const double b = axis->coordinateToValueAt(PointF(static_cast<float>(rect.right), static_cast<float>(rect.bottom)));
+  const double a = axis->coordinateToValueAt(
+      PointF(static_cast<float>(rect.left), static_cast<float>(rect.top)));
+  const double b = axis->coordinateToValueAt(
+      PointF(static_cast<float>(rect.right), static_cast<float>(rect.bottom)));
   const int32_t first = std::max(roundHalfAway(std::min(a, b)), 1);
   const int32_t last = std::min(roundHalfAway(std::max(a, b)), count);
   if (first > last || first > count || last < 1) return false;
@@ -204,7 +211,8 @@ bool ModelChartPresenter::replacePointSelection(const core::Rect& rect) {
   PointRange range;
   if (isClick(rect) || !pointRangeIn(m_plotArea.get(), rect, range)) return remembered;
   bool added = false;
-  for (int32_t i = range.first; i <= range.last; ++i) added |= selection->addPoint(m_chart->getPointIdAt(i));
+  for (int32_t i = range.first; i <= range.last; ++i)
+    added |= selection->addPoint(m_chart->getPointIdAt(i));
   return remembered || added;
 }
 
@@ -213,7 +221,8 @@ bool ModelChartPresenter::addPointsToSelection(const core::Rect& rect) {
   PointRange range;
   if (!selection || !pointRangeIn(m_plotArea.get(), rect, range)) return false;
   bool added = false;
-  for (int32_t i = range.first; i <= range.last; ++i) added |= selection->addPoint(m_chart->getPointIdAt(i));
+  for (int32_t i = range.first; i <= range.last; ++i)
+    added |= selection->addPoint(m_chart->getPointIdAt(i));
   return added;
 }
 
@@ -221,7 +230,8 @@ bool ModelChartPresenter::togglePointsInRect(const core::Rect& rect) {
   ChartSelectedObjects* selection = selectionOf(m_chart);
   PointRange range;
   if (!selection || !pointRangeIn(m_plotArea.get(), rect, range)) return false;
-  for (int32_t i = range.first; i <= range.last; ++i) selection->togglePoint(m_chart->getPointIdAt(i));
+  for (int32_t i = range.first; i <= range.last; ++i)
+    selection->togglePoint(m_chart->getPointIdAt(i));
   return true;
 }
 
@@ -255,7 +265,8 @@ void ModelChartPresenter::refreshSelection() {
 
 ValueDragInfo ModelChartPresenter::valueDragInfoAt(const core::Point& point) {
   if (!body() || !m_plotArea) return ValueDragInfo();
-  if (compatibilityVersion() >= kVersion8_3_18 && m_source->isValueEditLocked()) return ValueDragInfo();
+  if (compatibilityVersion() >= kVersion8_3_18 && m_source->isValueEditLocked())
+    return ValueDragInfo();
   const std::vector<ChartItemRef> items = itemsAt(point);
   if (items.empty() || items.front().kind != ChartItemRef::Value) return ValueDragInfo();
   const ChartItemRef& item = items.front();
@@ -284,7 +295,9 @@ core::Numeric numberIn(const ChartValueData& cell) {
 double drawnValueAt(SeriesView& series, int32_t p) {
   const std::vector<ValueColumn>& columns = series.values();
   const std::size_t dimension = static_cast<std::size_t>(series.valueColumn());
-  if (dimension >= columns.size() || p < 0 || static_cast<std::size_t>(p) >= columns[dimension].size()) return 0.0;
+  if (dimension >= columns.size() || p < 0 ||
+      static_cast<std::size_t>(p) >= columns[dimension].size())
+    return 0.0;
   const ValueCell& cell = columns[dimension][static_cast<std::size_t>(p)];
   return cell ? *cell : 0.0;
 }
@@ -308,9 +321,11 @@ int32_t dragDecimals(ScaleView& scale) {
 
 }  // namespace
 
-bool ModelChartPresenter::findDragCell(const ValueDragInfo& drag, int32_t& series, int32_t& point) const {
+bool ModelChartPresenter::findDragCell(const ValueDragInfo& drag, int32_t& series,
+                                       int32_t& point) const {
   if (!m_chart || drag.cell.kind != ChartItemRef::Value) return false;
-  return m_chart->findSeriesIndexById(drag.cell.first, series) && m_chart->findPointIndexById(drag.cell.second, point);
+  return m_chart->findSeriesIndexById(drag.cell.first, series) &&
+         m_chart->findPointIndexById(drag.cell.second, point);
 }
 
 void ModelChartPresenter::freezeValueScales(bool frozen) {
@@ -343,7 +358,8 @@ bool ModelChartPresenter::dragValueTo(const ValueDragInfo& drag, const core::Poi
   core::Numeric current = numberIn(*cell);
   // On a normalized scale the pointer moves a share; the points scale turns it into a value.
   if (auto* values = dynamic_cast<ValueScale*>(valueScale); values && values->isPercent())
-    if (ScaleView* points = series->pointScale()) delta = points->valueChangeForShare(series, p, delta);
+    if (ScaleView* points = series->pointScale())
+      delta = points->valueChangeForShare(series, p, delta);
   const core::Numeric moved = current + core::Numeric(delta);
   const bool crossesZero = (moved < core::Numeric(0)) != (current < core::Numeric(0));
   if (series->stackMode() != SeriesView::NotStacked && crossesZero) {
@@ -374,7 +390,9 @@ void ModelChartPresenter::endValueDrag(const ValueDragInfo& drag, bool cancel) {
     if (ChartValueData* cell = m_chart->getValueData(s, p)) cell->setValue(m_dragStartValue);
     m_dragStartValue = core::Value();
   }
-  if (auto* series = m_plotArea ? dynamic_cast<SeriesView*>(m_plotArea->findSeriesView(drag.cell.first)) : nullptr) {
+  if (auto* series = m_plotArea
+                         ? dynamic_cast<SeriesView*>(m_plotArea->findSeriesView(drag.cell.first))
+                         : nullptr) {
     if (PointViewBase* points = series->pointView()) points->clearEditing();
     m_plotArea->hideDragValue(*series);
   }

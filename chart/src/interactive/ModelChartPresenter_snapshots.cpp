@@ -8,18 +8,18 @@
 #include <cmath>
 
 #include "engine/IChart.h"
-#include "interactive/ChartPresenterSource.h"
-#include "paint/ChartSource.h"
 #include "engine/SeriesData.h"
 #include "engine/SeriesInfo.h"
+#include "interactive/ChartPresenterSource.h"
+#include "paint/ChartSource.h"
 #include "render_model/HitShape.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PointScale.h"
 #include "render_model/PointViewBase.h"
+#include "render_model/ScaleDrawElement.h"
 #include "render_model/SeriesDescription.h"
 #include "render_model/SeriesView.h"
-#include "render_model/ScaleDrawElement.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/VerticalScaleElement.h"
 
@@ -34,7 +34,9 @@ std::shared_ptr<ScaleDrawElement> straightElementOf(ScaleView* scale) {
   return element && !element->isCircular() ? element : nullptr;
 }
 
-bool isVertical(const ScaleDrawElement& element) { return dynamic_cast<const VerticalScaleElement*>(&element) != nullptr; }
+bool isVertical(const ScaleDrawElement& element) {
+  return dynamic_cast<const VerticalScaleElement*>(&element) != nullptr;
+}
 
 /// The region's geometry from the element's hit shape; false when it publishes none.
 bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
@@ -42,7 +44,8 @@ bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
   if (!element.hitShape(shape)) return false;
   switch (shape.kind) {
     case HitShape::Rectangle: {
-      const double l = shape.rect.x, t = shape.rect.y, r = shape.rect.x + shape.rect.width, b = shape.rect.y + shape.rect.height;
+      const double l = shape.rect.x, t = shape.rect.y, r = shape.rect.x + shape.rect.width,
+                   b = shape.rect.y + shape.rect.height;
       region.kind = ChartHitRegion::kQuadrilateral;
       region.coordinates = {l, l, r, r, t, b, b, t};
       return true;
@@ -57,8 +60,9 @@ bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
     case HitShape::RingSector: {
       const HitShape::Sector& s = shape.sector;
       region.kind = ChartHitRegion::kSector;
-      region.coordinates = {double(s.centerX), double(s.centerY), s.start, s.start + s.sweep,
-                            double(s.radiusX), double(s.radiusY), double(s.innerRadiusX), double(s.innerRadiusY)};
+      region.coordinates = {double(s.centerX),      double(s.centerY),     s.start,
+                            s.start + s.sweep,      double(s.radiusX),     double(s.radiusY),
+                            double(s.innerRadiusX), double(s.innerRadiusY)};
       return true;
     }
     default:
@@ -71,7 +75,8 @@ bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
 bool ModelChartPresenter::snapshotIsCurrent() const {
   if (!m_built || !body()) return false;
   const ChartSource& source = m_source->paintSource();
-  return source.seriesCountInUse() == m_builtSeriesCount && source.pointCountInUse() == m_builtPointCount;
+  return source.seriesCountInUse() == m_builtSeriesCount &&
+         source.pointCountInUse() == m_builtPointCount;
 }
 
 bool ModelChartPresenter::scaleArea(core::Rect& rect, bool& vertical) {
@@ -121,9 +126,10 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
       default:
         region.series = static_cast<int32_t>(item.first);
         region.point = static_cast<int32_t>(item.second);
-        region.itemKind = item.kind == ChartItemRef::SeriesItem      ? ChartHitRegion::kRoleTrendline
-                          : item.kind == ChartItemRef::ReferenceLine ? ChartHitRegion::kRoleReferenceLine
-                                                                     : ChartHitRegion::kRoleReferenceBand;
+        region.itemKind = item.kind == ChartItemRef::SeriesItem ? ChartHitRegion::kRoleTrendline
+                          : item.kind == ChartItemRef::ReferenceLine
+                              ? ChartHitRegion::kRoleReferenceLine
+                              : ChartHitRegion::kRoleReferenceBand;
         break;
     }
     if (!regionShapeOf(element, region)) continue;
@@ -152,9 +158,11 @@ std::vector<DrawnPoint> ModelChartPresenter::drawnPoints() {
   return points;
 }
 
-void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                                       double* valueMin, double* valueMax, double* columnWidth, double*, double*) {
+void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd,
+                                       core::GenericValue* firstPoint,
+                                       core::GenericValue* lastPoint, double* valueStart,
+                                       double* valueEnd, double* valueMin, double* valueMax,
+                                       double* columnWidth, double*, double*) {
   if (!m_plotArea || !snapshotIsCurrent()) return;
   ScaleView* points = m_plotArea->findScaleView(kPointsScaleKey);
   ScaleView* values = m_plotArea->findScaleView(kValuesScaleKey);
@@ -178,7 +186,9 @@ void ModelChartPresenter::axisGeometry(double* pointStart, double* pointEnd, cor
   if (valueStart && valueMin) *valueStart = valueAxis->valueToCoordinate(*valueMin);
   if (valueEnd && valueMax) *valueEnd = valueAxis->valueToCoordinate(*valueMax);
   if (columnWidth)
-    *columnWidth = categories ? std::fabs(double(pointAxis->valueToCoordinate(first + 1.0)) - pointAxis->valueToCoordinate(first)) : 0.0;
+    *columnWidth = categories ? std::fabs(double(pointAxis->valueToCoordinate(first + 1.0)) -
+                                          pointAxis->valueToCoordinate(first))
+                              : 0.0;
 }
 
 std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
@@ -226,8 +236,10 @@ std::vector<ScaleInfo> ModelChartPresenter::scaleInfos() {
 }
 
 core::Rect ModelChartPresenter::scaleAreaRect() {
-  if (!m_plotArea || m_plotArea->scaleViews().empty() || !snapshotIsCurrent()) return core::kEmptyRect;
-  std::shared_ptr<ScaleDrawElement> element = straightElementOf(m_plotArea->scaleViews().front().get());
+  if (!m_plotArea || m_plotArea->scaleViews().empty() || !snapshotIsCurrent())
+    return core::kEmptyRect;
+  std::shared_ptr<ScaleDrawElement> element =
+      straightElementOf(m_plotArea->scaleViews().front().get());
   return element ? element->areaRect() : core::kEmptyRect;
 }
 

@@ -53,7 +53,8 @@ RenderModelConverter::RenderModelConverter(IChart* chart)
     // A chart without the paint-side source: its own point records stand for the points in use.
     const int32_t count = std::max(m_chart->getStoredPointCount(), 0);
     m_pointCopies.resize(static_cast<std::size_t>(count));
-    for (int32_t j = 0; j < count; ++j) m_chart->getPointDataAt(j, m_pointCopies[static_cast<std::size_t>(j)]);
+    for (int32_t j = 0; j < count; ++j)
+      m_chart->getPointDataAt(j, m_pointCopies[static_cast<std::size_t>(j)]);
   }
 }
 
@@ -65,11 +66,14 @@ int32_t RenderModelConverter::seriesCount() const {
 }
 
 int32_t RenderModelConverter::pointCount() const {
-  const int32_t count = m_source ? m_source->pointCountInUse() : static_cast<int32_t>(m_pointCopies.size());
+  const int32_t count =
+      m_source ? m_source->pointCountInUse() : static_cast<int32_t>(m_pointCopies.size());
   return std::max(count, 0);
 }
 
-const SeriesData* RenderModelConverter::series(int32_t index) const { return m_chart->getRenderSeries(index); }
+const SeriesData* RenderModelConverter::series(int32_t index) const {
+  return m_chart->getRenderSeries(index);
+}
 
 const PointData* RenderModelConverter::point(int32_t index) const {
   if (m_source) return m_source->pointInUse(index);
@@ -77,7 +81,9 @@ const PointData* RenderModelConverter::point(int32_t index) const {
   return &m_pointCopies[static_cast<std::size_t>(index)];
 }
 
-tql::WString RenderModelConverter::language() const { return m_source ? m_source->currentLanguage() : tql::WString(); }
+tql::WString RenderModelConverter::language() const {
+  return m_source ? m_source->currentLanguage() : tql::WString();
+}
 
 int32_t RenderModelConverter::chartType() const { return m_chart->getChartType(); }
 
@@ -87,18 +93,21 @@ int32_t RenderModelConverter::depthOr(int32_t fallback) const {
 }
 
 bool RenderModelConverter::additionalScaleShown() const {
-  com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
+  com::ComPtr<IChartScale> scale =
+      com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
   return scale && scale->getShowInChart() == kScaleShow;
 }
 
-void RenderModelConverter::convertChartToRenderModel(PlotAreaView& view, const AreaViewHolder& owner) {
+void RenderModelConverter::convertChartToRenderModel(PlotAreaView& view,
+                                                     const AreaViewHolder& owner) {
   if (!m_chart) return;
   const std::vector<std::shared_ptr<ScaleView>> scales = view.scaleViews();
   for (const auto& scale : scales) scale->detachAllSeries();
   collectSeries(owner);
   buildSeriesViews(view);
   indexAndSortSeriesViews(view);
-  if (!m_usesAdditionalAxis && !additionalScaleShown()) view.removeScaleView(kAdditionalValuesScaleKey);
+  if (!m_usesAdditionalAxis && !additionalScaleShown())
+    view.removeScaleView(kAdditionalValuesScaleKey);
   buildScales(view);
   foldSmallSeries(view);
   applyAutoSeparation(view);
@@ -175,7 +184,8 @@ void RenderModelConverter::buildSeriesViews(PlotAreaView& view) {
     else if (auto* pie = dynamic_cast<Pie3DPointView*>(points))
       pie->setDepth(depthOr(kDefaultPieDepth));
     if (isPieOrDonutType(type)) {
-      if (PiePointView* pie = dynamic_cast<PiePointView*>(points)) pie->setExploded(record->Separate);
+      if (PiePointView* pie = dynamic_cast<PiePointView*>(points))
+        pie->setExploded(record->Separate);
     }
   }
 }
@@ -205,7 +215,8 @@ void RenderModelConverter::spreadNormalizedStacks(PlotAreaView& view) {
       normalizedScales.insert(series->valueScale());
   for (ScaleView* scale : normalizedScales)
     for (const SeriesPair& pair : scale->seriesPairs())
-      if (SeriesView* series = dynamic_cast<SeriesView*>(pair.first)) series->setStackMode(SeriesView::Normalized);
+      if (SeriesView* series = dynamic_cast<SeriesView*>(pair.first))
+        series->setStackMode(SeriesView::Normalized);
 }
 
 }  // namespace chart

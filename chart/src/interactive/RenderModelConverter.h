@@ -71,10 +71,11 @@ class RenderModelConverter {
   // Presentation (RenderModelConverter_style.cpp).
   void applyLabelArea(PlotAreaView& view);
   void styleSeries(PlotAreaView& view, SeriesView& seriesView, const SeriesData& series);
-  void styleLine(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style, int32_t kind,
-                 int32_t index);
+  void styleLine(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style,
+                 int32_t kind, int32_t index);
   /// Columns, 3-D columns, pie and 3-D pie sectors.
-  void styleFilled(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style, int32_t seriesKind);
+  void styleFilled(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style,
+                   int32_t seriesKind);
   DrawStyle outlinedStyle(const DrawStyle& style, uint32_t color) const;
   void applyPointStyles(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style);
   void applySeriesConnection(const DrawStyle& style, SeriesView& seriesView);
@@ -93,12 +94,14 @@ class RenderModelConverter {
 
   // Summary series and pie separation (RenderModelConverter_summary.cpp).
   void foldSmallSeries(PlotAreaView& view);
-  std::multimap<double, std::size_t> collectSeriesMaxima(const std::vector<SeriesView*>& views) const;
+  std::multimap<double, std::size_t> collectSeriesMaxima(
+      const std::vector<SeriesView*>& views) const;
   void foldIntoSummary(SeriesView& series, ValueColumn& summary) const;
   void finishSummarySeries(SeriesView& summary, const ValueColumn& values);
   void foldByPercent(const std::vector<SeriesView*>& views, int32_t percent, ValueColumn& summary);
   void applyAutoSeparation(PlotAreaView& view);
-  static void separateExtremeSeries(const std::vector<SeriesView*>& views, int32_t point, bool maximum);
+  static void separateExtremeSeries(const std::vector<SeriesView*>& views, int32_t point,
+                                    bool maximum);
 
   // The chart's data in use.
   int32_t seriesCount() const;

@@ -105,7 +105,8 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
   else
     view.setStackName(series.StackGroup);
 
-  com::ComPtr<ITrendlines> trendlines = com::queryInterface<ITrendlines>(m_chart->findSeriesTrendlines(series.Id));
+  com::ComPtr<ITrendlines> trendlines =
+      com::queryInterface<ITrendlines>(m_chart->findSeriesTrendlines(series.Id));
   view.setTrendlines(std::move(trendlines));
   view.updateTrendData();
 }

@@ -33,7 +33,9 @@ constexpr int32_t kDefaultScaleDepth = 10;
 constexpr int32_t kDefaultPieScaleDepth = 50;
 constexpr double kPi = 3.141592653589793;
 
-ScaleElement* straightElement(ScaleView& scale) { return dynamic_cast<ScaleElement*>(scale.drawElement().get()); }
+ScaleElement* straightElement(ScaleView& scale) {
+  return dynamic_cast<ScaleElement*>(scale.drawElement().get());
+}
 
 void setSide(ScaleView& scale, int32_t side) {
   if (ScaleElement* element = straightElement(scale)) element->setSide(side);
@@ -52,7 +54,8 @@ bool is3DKind(int32_t kind) { return kind == SeriesView::Column3D || kind == Ser
 void RenderModelConverter::mapPreviousCategories(const AreaViewHolder& owner) {
   m_previousCategoryIndex.clear();
   const PlotAreaView* plot = owner.plotAreaView();
-  const PointScale* scale = plot ? dynamic_cast<const PointScale*>(plot->findScaleView(kPointsScaleKey)) : nullptr;
+  const PointScale* scale =
+      plot ? dynamic_cast<const PointScale*>(plot->findScaleView(kPointsScaleKey)) : nullptr;
   if (!scale || scale->categoryLabels().empty()) return;
   const std::vector<tql::WString>& old = scale->categoryLabels();
   std::unordered_map<tql::WString, std::deque<int32_t>, TextHash> positions;
@@ -130,7 +133,8 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
     }
   } else {
     if (isBarType(type)) {
-      configure(*pointScale, ScaleView::kVertical, m_chart->getBarChartPointsOrder() == kBottomToTop);
+      configure(*pointScale, ScaleView::kVertical,
+                m_chart->getBarChartPointsOrder() == kBottomToTop);
       configure(*valueScale, ScaleView::kHorizontal, false);
       setSide(*pointScale, ScaleElement::kLeft);
       setSide(*valueScale, ScaleElement::kBottom);
@@ -152,12 +156,15 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
   }
 
   for (SeriesView* series : convertedSeriesViews(view)) {
-    ScaleView* values = additional && m_additionalAxisSeries.count(series->key()) ? additional.get() : valueScale.get();
+    ScaleView* values = additional && m_additionalAxisSeries.count(series->key())
+                            ? additional.get()
+                            : valueScale.get();
     series->setValueScale(values, 1);
     values->attachSeries(series, 1);
     series->setPointScale(pointScale.get(), 0);
     pointScale->attachSeries(series, 0);
-    if (series->isShown() && isFilledKind(series->seriesKind())) pointScale->setPointPlacement(ScaleView::kSlotPlacement);
+    if (series->isShown() && isFilledKind(series->seriesKind()))
+      pointScale->setPointPlacement(ScaleView::kSlotPlacement);
   }
   if (additionalShown && additional && additional->seriesPairs().empty()) {
     const ScaleKey followed = valueScale->scaleKey();
@@ -165,10 +172,12 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
   }
 }
 
-void RenderModelConverter::configurePieScales(PlotAreaView& view, ScaleView& pointScale, ScaleView& valueScale) {
+void RenderModelConverter::configurePieScales(PlotAreaView& view, ScaleView& pointScale,
+                                              ScaleView& valueScale) {
   const ChartType type = chartTypeOf(chartType());
   configure(pointScale, ScaleView::kRadial, false);
-  if (RadialScaleElement* radial = dynamic_cast<RadialScaleElement*>(pointScale.drawElement().get()))
+  if (RadialScaleElement* radial =
+          dynamic_cast<RadialScaleElement*>(pointScale.drawElement().get()))
     radial->setHoleFraction(isDonutType(type) ? m_chart->getDonutChartInnerRadius() / 100.0 : 0.0);
   configure(valueScale, ScaleView::kAngular, false);
 
@@ -180,7 +189,8 @@ void RenderModelConverter::configurePieScales(PlotAreaView& view, ScaleView& poi
   const float startAngle = static_cast<float>(static_cast<double>(begin) * kPi / 180.0);
   const float endAngle = static_cast<float>(static_cast<double>(end) * kPi / 180.0);
   for (const auto& scale : view.scaleViews()) {
-    if (CircularScaleElement* circular = dynamic_cast<CircularScaleElement*>(scale->drawElement().get())) {
+    if (CircularScaleElement* circular =
+            dynamic_cast<CircularScaleElement*>(scale->drawElement().get())) {
       circular->arc().setStartAngle(startAngle);
       circular->arc().setEndAngle(endAngle);
     }

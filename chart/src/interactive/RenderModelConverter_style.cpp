@@ -67,7 +67,9 @@ constexpr uint32_t kSeriesCap = grphcs::kCapSquare;
 constexpr uint32_t kSeriesDashCap = grphcs::kCapRound;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 
-uint32_t withAlpha(uint32_t argb, uint32_t alpha) { return (argb & 0x00FFFFFFu) | ((alpha & 0xFFu) << 24); }
+uint32_t withAlpha(uint32_t argb, uint32_t alpha) {
+  return (argb & 0x00FFFFFFu) | ((alpha & 0xFFu) << 24);
+}
 
 void setSeriesPenWords(grphcs::PenSpec& pen) {
   pen.lineJoin = kSeriesJoin;
@@ -98,13 +100,14 @@ uint32_t RenderModelConverter::resolvedColor(const core::Color& color) const {
   return resolveStyleColor(argb, color, m_chart->getStyle(), core::kInvalidKyStyleEntryId);
 }
 
-uint32_t RenderModelConverter::itemColor(const core::Color& color, int32_t index, int32_t count) const {
+uint32_t RenderModelConverter::itemColor(const core::Color& color, int32_t index,
+                                         int32_t count) const {
   if (color.isAutomatic()) {
     com::ComPtr<IChartColorPaletteDescription> palette =
         com::queryInterface<IChartColorPaletteDescription>(m_chart->getColorPaletteDescription());
     if (palette)
-      return core::colorRefToArgb(
-          palette->colorAt(static_cast<uint32_t>(index), static_cast<uint32_t>(std::max(count, 0)), false));
+      return core::colorRefToArgb(palette->colorAt(
+          static_cast<uint32_t>(index), static_cast<uint32_t>(std::max(count, 0)), false));
   }
   return resolvedColor(color);
 }
@@ -124,7 +127,8 @@ void RenderModelConverter::applyLabelArea(PlotAreaView& view) {
   area->setOrientation(0);
 }
 
-void RenderModelConverter::styleSeries(PlotAreaView& view, SeriesView& seriesView, const SeriesData& series) {
+void RenderModelConverter::styleSeries(PlotAreaView& view, SeriesView& seriesView,
+                                       const SeriesData& series) {
   int32_t index = 0;
   if (!m_chart->findSeriesIndexById(series.Id, index)) return;
   const uint32_t color = itemColor(series.Color, index, seriesCount());
@@ -175,8 +179,8 @@ void RenderModelConverter::applyLegendSetting(SeriesView& seriesView, int32_t se
     seriesView.setShownInLegend(false);
 }
 
-void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style,
-                                     int32_t kind, int32_t index) {
+void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& series,
+                                     const DrawStyle& style, int32_t kind, int32_t index) {
   DrawStyle marker = style;
   marker.pen().width = 0.0f;
   marker.pen().dashStyle = grphcs::kDashSolid;
@@ -196,8 +200,9 @@ void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& s
     uint32_t alpha = 255;
     const int32_t mode = m_chart->getSemitransparencyMode();
     if (mode != kSemitransparencyDontUse) {
-      int64_t a = m_source ? m_source->properties().SemitransparencyAlpha
-                           : 255 - static_cast<int64_t>(m_chart->getSemitransparencyPercent()) * 255 / 100;
+      int64_t a =
+          m_source ? m_source->properties().SemitransparencyAlpha
+                   : 255 - static_cast<int64_t>(m_chart->getSemitransparencyPercent()) * 255 / 100;
       // The stored alpha of 0 percent stands for the automatic starting alpha.
       if (a == 255) a = 100;
       // On 64 bits: the product outgrows 32 bits from some 33,000 series on.
@@ -221,7 +226,8 @@ void RenderModelConverter::styleLine(SeriesView& seriesView, const SeriesData& s
   if (kind == kStepLine)
     seriesView.setCurveKind(kStepCurve);
   else
-    seriesView.setCurveKind(m_chart->getSplineMode() == kSmoothCurve ? kSmoothedCurve : kStraightCurve);
+    seriesView.setCurveKind(m_chart->getSplineMode() == kSmoothCurve ? kSmoothedCurve
+                                                                     : kStraightCurve);
 }
 
 DrawStyle RenderModelConverter::outlinedStyle(const DrawStyle& style, uint32_t color) const {
@@ -238,7 +244,8 @@ DrawStyle RenderModelConverter::outlinedStyle(const DrawStyle& style, uint32_t c
   return out;
 }
 
-void RenderModelConverter::applyPointStyles(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style) {
+void RenderModelConverter::applyPointStyles(SeriesView& seriesView, const SeriesData& series,
+                                            const DrawStyle& style) {
   if (series.ColorPriority) return;
   const int32_t stored = m_chart->getStoredPointCount();
   const int32_t count = pointCount();
@@ -249,8 +256,8 @@ void RenderModelConverter::applyPointStyles(SeriesView& seriesView, const Series
   }
 }
 
-void RenderModelConverter::styleFilled(SeriesView& seriesView, const SeriesData& series, const DrawStyle& style,
-                                       int32_t seriesKind) {
+void RenderModelConverter::styleFilled(SeriesView& seriesView, const SeriesData& series,
+                                       const DrawStyle& style, int32_t seriesKind) {
   seriesView.setSeriesKind(seriesKind);
   const DrawStyle filled = outlinedStyle(style, style.brush().color);
   seriesView.setSeriesStyle(filled);
@@ -258,13 +265,15 @@ void RenderModelConverter::styleFilled(SeriesView& seriesView, const SeriesData&
   // Pies clear them as well: a point that lost its own colour must not keep the old one.
   seriesView.clearPointStyles();
   applyPointStyles(seriesView, series, filled);
-  if (seriesKind == SeriesView::Column || seriesKind == SeriesView::Column3D) applySeriesConnection(style, seriesView);
+  if (seriesKind == SeriesView::Column || seriesKind == SeriesView::Column3D)
+    applySeriesConnection(style, seriesView);
 }
 
 void RenderModelConverter::applySeriesConnection(const DrawStyle& style, SeriesView& seriesView) {
   const int32_t mode = seriesView.stackMode();
-  const int32_t connection =
-      mode == SeriesView::Stacked || mode == SeriesView::Normalized ? m_chart->getValuesBySeriesConnection() : 0;
+  const int32_t connection = mode == SeriesView::Stacked || mode == SeriesView::Normalized
+                                 ? m_chart->getValuesBySeriesConnection()
+                                 : 0;
   seriesView.setSeriesConnection(connection);
   if (connection == 0) {
     seriesView.setSeriesConnectionStyle(DrawStyle());

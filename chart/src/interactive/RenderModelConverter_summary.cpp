@@ -82,13 +82,16 @@ void RenderModelConverter::foldIntoSummary(SeriesView& series, ValueColumn& summ
   }
   series.setShown(false);
   const SeriesData* record = m_chart->getRenderSeriesById(series.key());
-  if (!record || record->ShowGraphicalDataRepresentationInChartLegend != kShow) series.setShownInLegend(false);
+  if (!record || record->ShowGraphicalDataRepresentationInChartLegend != kShow)
+    series.setShownInLegend(false);
 }
 
 void RenderModelConverter::finishSummarySeries(SeriesView& summary, const ValueColumn& values) {
   const SeriesData* record = m_chart->getRenderSeries(kSummarySeriesIndex);
-  if (!record || record->ShowGraphicalDataRepresentationInChart != kDontShow) summary.setShown(true);
-  applyLegendSetting(summary, record ? record->ShowGraphicalDataRepresentationInChartLegend : kShowAuto);
+  if (!record || record->ShowGraphicalDataRepresentationInChart != kDontShow)
+    summary.setShown(true);
+  applyLegendSetting(summary,
+                     record ? record->ShowGraphicalDataRepresentationInChartLegend : kShowAuto);
   setValuesOf(summary, values);
   // The chart's summary record holds what the summary view draws (its cells exist only for the
   // chart's points, so a longer summary writes what fits).
@@ -99,7 +102,8 @@ void RenderModelConverter::finishSummarySeries(SeriesView& summary, const ValueC
   }
 }
 
-void RenderModelConverter::foldByPercent(const std::vector<SeriesView*>& views, int32_t percent, ValueColumn& summary) {
+void RenderModelConverter::foldByPercent(const std::vector<SeriesView*>& views, int32_t percent,
+                                         ValueColumn& summary) {
   const std::multimap<double, std::size_t> candidates = collectSeriesMaxima(views);
   if (candidates.empty()) return;
   const double greatest = candidates.rbegin()->first;
@@ -132,7 +136,8 @@ void RenderModelConverter::foldSmallSeries(PlotAreaView& view) {
     int64_t remaining = static_cast<int64_t>(candidates.size());
     if (limit >= remaining) return;
     // Counting the summary series, limit series stay shown among the candidates.
-    for (auto entry = candidates.begin(); entry != candidates.end() && remaining >= limit; ++entry, --remaining)
+    for (auto entry = candidates.begin(); entry != candidates.end() && remaining >= limit;
+         ++entry, --remaining)
       foldIntoSummary(*views[entry->second], sums);
     finishSummarySeries(summary, sums);
   } else if (mode == kMaxSeriesPercent) {
@@ -146,7 +151,8 @@ void RenderModelConverter::applyAutoSeparation(PlotAreaView& view) {
   if (!isPieOrDonutType(type) || count == 0) return;
   std::vector<SeriesView*> pies;
   for (SeriesView* series : convertedSeriesViews(view))
-    if (series->isShown() && (series->seriesKind() == SeriesView::Pie || series->seriesKind() == SeriesView::Pie3D))
+    if (series->isShown() &&
+        (series->seriesKind() == SeriesView::Pie || series->seriesKind() == SeriesView::Pie3D))
       pies.push_back(series);
   const std::optional<int32_t> active = activePoint();
   for (SeriesView* series : pies)
@@ -169,7 +175,8 @@ void RenderModelConverter::applyAutoSeparation(PlotAreaView& view) {
   }
 }
 
-void RenderModelConverter::separateExtremeSeries(const std::vector<SeriesView*>& views, int32_t point, bool maximum) {
+void RenderModelConverter::separateExtremeSeries(const std::vector<SeriesView*>& views,
+                                                 int32_t point, bool maximum) {
   if (views.size() == 1) return;
   // The search for the greatest value starts at the smallest positive double: a point whose
   // values are all 0 or negative has no greatest sector to separate.
@@ -180,7 +187,8 @@ void RenderModelConverter::separateExtremeSeries(const std::vector<SeriesView*>&
   for (SeriesView* series : views) {
     if (PiePointView* pie = pieOf(*series)) pie->setExploded(false);
     const ValueColumn values = valuesOf(*series);
-    if (point < 0 || static_cast<std::size_t>(point) >= values.size() || !values[static_cast<std::size_t>(point)])
+    if (point < 0 || static_cast<std::size_t>(point) >= values.size() ||
+        !values[static_cast<std::size_t>(point)])
       continue;
     const double value = *values[static_cast<std::size_t>(point)];
     if (value > best) {
@@ -193,7 +201,8 @@ void RenderModelConverter::separateExtremeSeries(const std::vector<SeriesView*>&
     }
   }
   for (SeriesView* series : views)
-    if (PiePointView* pie = pieOf(*series)) pie->setExploded(series == (maximum ? maxView : minView));
+    if (PiePointView* pie = pieOf(*series))
+      pie->setExploded(series == (maximum ? maxView : minView));
 }
 
 }  // namespace chart

@@ -10,7 +10,8 @@
 
 namespace chart {
 
-MarkerOutline::MarkerOutline(int32_t x, int32_t y, double size, int32_t kind, const grphcs::BrushSpec& fill) {
+MarkerOutline::MarkerOutline(int32_t x, int32_t y, double size, int32_t kind,
+                             const grphcs::BrushSpec& fill) {
   setGeometry(ParamGeometry{static_cast<float>(x), static_cast<float>(y), static_cast<float>(size),
                             static_cast<float>(kind), 0.0f});
   drawStyle().brush() = fill;
@@ -19,20 +20,24 @@ MarkerOutline::MarkerOutline(int32_t x, int32_t y, double size, int32_t kind, co
 void MarkerOutline::paint(const RenderTransform& context) {
   if (!context.target) return;
   const ParamGeometry& g = geometry();
-  draw_marker(static_cast<int32_t>(g[3]), &drawStyle().brush(), *context.target, static_cast<int32_t>(g[0]),
-              static_cast<int32_t>(g[1]), g[2], nullptr, 0.0);
+  draw_marker(static_cast<int32_t>(g[3]), &drawStyle().brush(), *context.target,
+              static_cast<int32_t>(g[0]), static_cast<int32_t>(g[1]), g[2], nullptr, 0.0);
 }
 
 PathOutline::PathOutline(com::ComPtr<grphcs::GraphicsPath> path) : m_path(std::move(path)) {
   drawStyle().pen() = grphcs::PenSpec(0xFF000000u, 1);
 }
 
-void PathOutline::paint(const RenderTransform& context) { drawStyle().draw(context.target, m_path.get()); }
+void PathOutline::paint(const RenderTransform& context) {
+  drawStyle().draw(context.target, m_path.get());
+}
 
 core::Point pieSliceCentre(const ChartCalculator& calculation, const PieSlice& slice) {
   constexpr double kHalfPi = 1.57079632679489661923;
   constexpr double kTwoPi = 6.28318530717958647692;
-  auto round = [](double value) { return static_cast<int32_t>(value >= 0.0 ? value + 0.5 : value - 0.5); };
+  auto round = [](double value) {
+    return static_cast<int32_t>(value >= 0.0 ? value + 0.5 : value - 0.5);
+  };
   core::Point centre(calculation.originX, calculation.originY);
   const double a0 = slice.sliceStart;
   const double a1 = slice.sliceEnd;
@@ -48,7 +53,8 @@ core::Point pieSliceCentre(const ChartCalculator& calculation, const PieSlice& s
 void appendRegionOutline(grphcs::IGraphics* target, const ChartHitRegion& region,
                          std::vector<std::shared_ptr<ShapeElement>>& outlines) {
   if (!target) return;
-  if (region.kind != ChartHitRegion::kSegment && region.kind != ChartHitRegion::kQuadrilateral) return;
+  if (region.kind != ChartHitRegion::kSegment && region.kind != ChartHitRegion::kQuadrilateral)
+    return;
   grphcs::GraphicsPath* raw = nullptr;
   if (FAILED(target->createPath(&raw)) || !raw) return;
   com::ComPtr<grphcs::GraphicsPath> path = com::ComPtr<grphcs::GraphicsPath>::adopt(raw);
@@ -57,7 +63,8 @@ void appendRegionOutline(grphcs::IGraphics* target, const ChartHitRegion& region
   if (region.kind == ChartHitRegion::kSegment) {
     path->addLineF(f(c[0]), f(c[1]), f(c[2]), f(c[3]));
   } else {
-    for (std::size_t i = 0; i < 3; ++i) path->addLineF(f(c[i]), f(c[i + 4]), f(c[i + 1]), f(c[i + 5]));
+    for (std::size_t i = 0; i < 3; ++i)
+      path->addLineF(f(c[i]), f(c[i + 4]), f(c[i + 1]), f(c[i + 5]));
     path->closeFigure();
   }
   outlines.push_back(std::make_shared<PathOutline>(std::move(path)));

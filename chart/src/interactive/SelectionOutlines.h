@@ -26,7 +26,9 @@ class MarkerOutline final : public ParamShapeElement {
   void geometryChanged() override {}
   bool hitTestShape(const PointF&) const override { return false; }
   bool shapeIntersects(const grphcs::RectF&) const override { return false; }
-  bool geometryIntersects(const ParamGeometry&, const grphcs::RectF&) const override { return false; }
+  bool geometryIntersects(const ParamGeometry&, const grphcs::RectF&) const override {
+    return false;
+  }
 };
 
 /// A path made on a drawing target, stroked and filled with the style: a black line of one pixel
@@ -39,7 +41,9 @@ class PathOutline final : public PathShapeElement {
   void geometryChanged() override {}
   bool hitTestShape(const PointF&) const override { return false; }
   bool shapeIntersects(const grphcs::RectF&) const override { return false; }
-  bool geometryIntersects(const PathGeometry&, const grphcs::RectF&) const override { return false; }
+  bool geometryIntersects(const PathGeometry&, const grphcs::RectF&) const override {
+    return false;
+  }
   grphcs::GraphicsPath* path() const { return m_path.get(); }
 
  private:

@@ -25,8 +25,10 @@ tql::WString displayForm(const core::LocalWString& text) {
 
 }  // namespace
 
-void TextUtilities::joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
-                                     const core::LocalWString& second, std::vector<LocalTextEntry>& entries) {
+void TextUtilities::joinLocalStrings(bool withFirst, bool withSecond,
+                                     const core::LocalWString& first,
+                                     const core::LocalWString& second,
+                                     std::vector<LocalTextEntry>& entries) {
   if (withFirst) entries.push_back(LocalTextEntry{2, displayForm(first)});
   if (withSecond) entries.push_back(LocalTextEntry{3, displayForm(second)});
 }
@@ -55,7 +57,8 @@ void TextUtilities::parseUnsigned(const tql::WString& text, uint32_t& value, tql
   tql::WString rest;
   splitAtSlash(text, head, rest);
   const int64_t whole = core::Numeric::fromString(head.view()).toInt64();
-  value = static_cast<uint32_t>(std::clamp<int64_t>(whole, 0, std::numeric_limits<uint32_t>::max()));
+  value =
+      static_cast<uint32_t>(std::clamp<int64_t>(whole, 0, std::numeric_limits<uint32_t>::max()));
   tail = std::move(rest);
 }
 
@@ -69,12 +72,18 @@ void TextUtilities::parseInt64(const tql::WString& text, int64_t& value, tql::WS
 
 const char* TextUtilities::searchAreaNameKey(int32_t area) {
   switch (area) {
-    case 0: return "IDS_FNR_SERIES";
-    case 1: return "IDS_FNR_POINTS";
-    case 2: return "IDS_FNR_ELEMENTS";
-    case 3: return "IDS_FNR_FORMAT";
-    case 4: return "IDS_FNR_TEXT";
-    default: return "";
+    case 0:
+      return "IDS_FNR_SERIES";
+    case 1:
+      return "IDS_FNR_POINTS";
+    case 2:
+      return "IDS_FNR_ELEMENTS";
+    case 3:
+      return "IDS_FNR_FORMAT";
+    case 4:
+      return "IDS_FNR_TEXT";
+    default:
+      return "";
   }
 }
 

@@ -28,7 +28,8 @@ class TextUtilities {
   /// Appends to entries the display form of first (kind 2) when withFirst is set and of second
   /// (kind 3) when withSecond is set: "code" - "text" for every language, separated by ", ".
   static void joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
-                               const core::LocalWString& second, std::vector<LocalTextEntry>& entries);
+                               const core::LocalWString& second,
+                               std::vector<LocalTextEntry>& entries);
   /// Stores the text of sourceLanguage as the text of targetLanguage.
   static void copyLanguageText(core::LocalWString& text, std::u16string_view targetLanguage,
                                std::u16string_view sourceLanguage);

@@ -28,9 +28,12 @@ class ChartCollectionObject : public com::ObjectRoot<Derived>,
                               public ScriptContextDefExt {
  public:
   static constexpr com::InterfaceEntry<Derived> kInterfaceMap[] = {
-      com::entry<Derived, core::IContext>(),         com::entry<Derived, core::IValue>(),
-      com::entry<Derived, core::IndexedCollectionAccess>(), com::entry<Derived, core::CollectionEnumerable>(),
-      com::entry<Derived, Binding>(),                com::entry<Derived, core::IContextDefExt>()};
+      com::entry<Derived, core::IContext>(),
+      com::entry<Derived, core::IValue>(),
+      com::entry<Derived, core::IndexedCollectionAccess>(),
+      com::entry<Derived, core::CollectionEnumerable>(),
+      com::entry<Derived, Binding>(),
+      com::entry<Derived, core::IContextDefExt>()};
 
   CLSID getTypeCLSID() override { return m_type; }
   void attachChart(IChart* chart) override { m_chart = chart; }
@@ -52,7 +55,9 @@ class ChartCollectionObject : public com::ObjectRoot<Derived>,
  protected:
   explicit ChartCollectionObject(const CLSID& type) : m_type(type) {}
 
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   CLSID m_type;

@@ -18,7 +18,8 @@ inline constexpr int kChartErrorCategory = 6;
 
 /// An exception of the component's kind and source with message and categories, no inner
 /// exception and no extra text.
-core::Exception makeChartException(const tql::WString& message, core::Exception::CategorySet categories);
+core::Exception makeChartException(const tql::WString& message,
+                                   core::Exception::CategorySet categories);
 
 /// An exception of the component's kind that wraps inner (an exception object raised by a data
 /// source of the host): no message, no source, no categories.

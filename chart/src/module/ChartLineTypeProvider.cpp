@@ -46,9 +46,12 @@ void ChartLineTypeProvider::describeClass(host::LineStyleClassDescription& descr
   description.uiDescription = loadChartString("IDS_CHARTLINESCLASS_DESC");
 }
 
-int32_t ChartLineTypeProvider::getKind(int32_t index) { return index >= 0 && index < kKindCount ? index : kSolid; }
+int32_t ChartLineTypeProvider::getKind(int32_t index) {
+  return index >= 0 && index < kKindCount ? index : kSolid;
+}
 
-void ChartLineTypeProvider::describeKind(int32_t kind, host::LineStyleKindDescription& description) {
+void ChartLineTypeProvider::describeKind(int32_t kind,
+                                         host::LineStyleKindDescription& description) {
   const EnumerationDescriptor* enumeration = lineTypeEnumeration();
   if (!enumeration) return;
   const EnumItemTable& table = *enumeration->itemTable;
@@ -63,9 +66,11 @@ void ChartLineTypeProvider::describeKind(int32_t kind, host::LineStyleKindDescri
 }
 
 void registerLineStyles(core::MODX_Process* process) {
-  com::ComPtr<host::LineStyleProvider> provider = com::makeObject<ChartLineTypeProvider, host::LineStyleProvider>();
+  com::ComPtr<host::LineStyleProvider> provider =
+      com::makeObject<ChartLineTypeProvider, host::LineStyleProvider>();
   host::LineStyleRegistry* registry =
-      process ? process->getServiceAs<host::LineStyleRegistry>(ids::kSID_LineStyleRegistry) : nullptr;
+      process ? process->getServiceAs<host::LineStyleRegistry>(ids::kSID_LineStyleRegistry)
+              : nullptr;
   if (registry) registry->registerProvider(provider.get());
 }
 

@@ -11,7 +11,8 @@ namespace chart {
 /// Describes the class of the chart's own line styles and its six kinds, the items of the
 /// enumeration "ChartLineType" (0 None, 1 Solid, 2 Dotted, 3 Dashed, 4 DashDotted,
 /// 5 DashDottedDotted). A kind value or list position outside 0..5 stands for Solid.
-class ChartLineTypeProvider : public com::ObjectRoot<ChartLineTypeProvider>, public host::LineStyleProvider {
+class ChartLineTypeProvider : public com::ObjectRoot<ChartLineTypeProvider>,
+                              public host::LineStyleProvider {
  public:
   static constexpr com::InterfaceEntry<ChartLineTypeProvider> kInterfaceMap[] = {
       com::entry<ChartLineTypeProvider, host::LineStyleProvider>()};

@@ -50,7 +50,8 @@ void MODX_Main(core::MODX_Process* process, core::MODX_ClassRegistrar* registrar
     }
   } catch (const std::bad_alloc&) {
     reportEntryFailure(process,
-                       core::Exception(core::kPlatformExceptionKind, u"Out of memory in the chart module's entry point"));
+                       core::Exception(core::kPlatformExceptionKind,
+                                       u"Out of memory in the chart module's entry point"));
   } catch (const core::Exception& error) {
     reportEntryFailure(process, error);
   }

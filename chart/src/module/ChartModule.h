@@ -23,5 +23,5 @@ core::MODX_Module& chartModule();
 /// mode 1 revokes the classes (the XML bindings and line styles stay with their registries); any
 /// other mode does nothing. Nothing is reported and nothing escapes: a step that runs out of
 /// memory ends the call, leaving what earlier steps registered.
-extern "C" __attribute__((visibility("default"))) void MODX_Main(core::MODX_Process* process,
-                                                                  core::MODX_ClassRegistrar* registrar, int32_t mode);
+extern "C" __attribute__((visibility("default"))) void MODX_Main(
+    core::MODX_Process* process, core::MODX_ClassRegistrar* registrar, int32_t mode);

@@ -21,7 +21,9 @@ com::ComPtr<I> createScriptWrapper(Args&&... args) {
 
 /// An area object: answers IContext, IContextDefExt, IValue and ChartAreaBinding, in this order.
 template <class Derived>
-class ChartAreaScriptObject : public com::ObjectRoot<Derived>, public ScriptObjectBase, public ChartAreaBinding {
+class ChartAreaScriptObject : public com::ObjectRoot<Derived>,
+                              public ScriptObjectBase,
+                              public ChartAreaBinding {
  public:
   static constexpr com::InterfaceEntry<Derived> kInterfaceMap[] = {
       com::entry<Derived, core::IContext>(), com::entry<Derived, core::IContextDefExt>(),
@@ -34,7 +36,8 @@ class ChartAreaScriptObject : public com::ObjectRoot<Derived>, public ScriptObje
   IChart* chart() const { return m_chart; }
 
  protected:
-  ChartAreaScriptObject(const CLSID& type, const ScriptTables& tables) : ScriptObjectBase(tables), m_type(type) {}
+  ChartAreaScriptObject(const CLSID& type, const ScriptTables& tables)
+      : ScriptObjectBase(tables), m_type(type) {}
 
  private:
   CLSID m_type;
@@ -44,11 +47,14 @@ class ChartAreaScriptObject : public com::ObjectRoot<Derived>, public ScriptObje
 /// A point or series object: answers IContext, IContextDefExt, IValue, ChartItemBinding and its
 /// extension Extension (ChartPointBinding or ChartSeriesBinding), in this order.
 template <class Derived, class Extension>
-class ChartItemScriptObject : public com::ObjectRoot<Derived>, public ScriptObjectBase, public Extension {
+class ChartItemScriptObject : public com::ObjectRoot<Derived>,
+                              public ScriptObjectBase,
+                              public Extension {
  public:
   static constexpr com::InterfaceEntry<Derived> kInterfaceMap[] = {
       com::entry<Derived, core::IContext>(), com::entry<Derived, core::IContextDefExt>(),
-      com::entry<Derived, core::IValue>(), com::entry<Derived, ChartItemBinding>(), com::entry<Derived, Extension>()};
+      com::entry<Derived, core::IValue>(), com::entry<Derived, ChartItemBinding>(),
+      com::entry<Derived, Extension>()};
 
   CLSID getTypeCLSID() override { return m_type; }
   void bind(IChart* chart, int64_t id) override {
@@ -61,7 +67,8 @@ class ChartItemScriptObject : public com::ObjectRoot<Derived>, public ScriptObje
   IChart* chart() const { return m_chart; }
 
  protected:
-  ChartItemScriptObject(const CLSID& type, const ScriptTables& tables) : ScriptObjectBase(tables), m_type(type) {}
+  ChartItemScriptObject(const CLSID& type, const ScriptTables& tables)
+      : ScriptObjectBase(tables), m_type(type) {}
 
  private:
   CLSID m_type;
@@ -91,7 +98,9 @@ class ChartSeriesScriptObject : public ChartItemScriptObject<Derived, ChartSerie
 
 /// A value-cell object: answers IContext, IContextDefExt, IValue and ChartValueBinding.
 template <class Derived>
-class ChartValueScriptObject : public com::ObjectRoot<Derived>, public ScriptObjectBase, public ChartValueBinding {
+class ChartValueScriptObject : public com::ObjectRoot<Derived>,
+                               public ScriptObjectBase,
+                               public ChartValueBinding {
  public:
   static constexpr com::InterfaceEntry<Derived> kInterfaceMap[] = {
       com::entry<Derived, core::IContext>(), com::entry<Derived, core::IContextDefExt>(),
@@ -111,7 +120,8 @@ class ChartValueScriptObject : public com::ObjectRoot<Derived>, public ScriptObj
   IChart* chart() const { return m_chart; }
 
  protected:
-  ChartValueScriptObject(const CLSID& type, const ScriptTables& tables) : ScriptObjectBase(tables), m_type(type) {}
+  ChartValueScriptObject(const CLSID& type, const ScriptTables& tables)
+      : ScriptObjectBase(tables), m_type(type) {}
 
  private:
   CLSID m_type;

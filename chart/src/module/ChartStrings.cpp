@@ -5,6 +5,8 @@
 
 namespace chart {
 
-tql::WString loadChartString(std::string_view key) { return core::load_wstring(chartResourceBundle(), key, false); }
+tql::WString loadChartString(std::string_view key) {
+  return core::load_wstring(chartResourceBundle(), key, false);
+}
 
 }  // namespace chart

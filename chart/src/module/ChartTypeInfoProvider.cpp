@@ -19,18 +19,26 @@ constexpr int32_t kOfferedFlag = 4;
 
 // Categories of each block.
 constexpr const GUID* kMainTypes[] = {&core::kUUIDNull, &core::kClientTypeInfoCategory,
-                                      &core::kLogFormTypeInfoCategory, &core::kUserDefinedTypeInfoCategory};
-constexpr const GUID* kEditedValues[] = {&core::kEditTypeInfoCategory, &core::kFormTypeInfoCategory,
-                                         &core::kClientTypeInfoCategory,
-                                         &core::kFormSerializableValuesTypeInfoCategory, &core::kUUIDNull};
-constexpr const GUID* kGridValues[] = {&core::kUUIDNull, &core::kGridTypeInfoCategory, &core::kClientTypeInfoCategory};
-constexpr const GUID* kEnumerationValues[] = {
+                                      &core::kLogFormTypeInfoCategory,
+                                      &core::kUserDefinedTypeInfoCategory};
+constexpr const GUID* kEditedValues[] = {
     &core::kEditTypeInfoCategory, &core::kFormTypeInfoCategory, &core::kClientTypeInfoCategory,
-    &core::kFormSerializableValuesTypeInfoCategory, &core::kUUIDNull, &core::kUserNonAvailableColumnCategory};
+    &core::kFormSerializableValuesTypeInfoCategory, &core::kUUIDNull};
+constexpr const GUID* kGridValues[] = {&core::kUUIDNull, &core::kGridTypeInfoCategory,
+                                       &core::kClientTypeInfoCategory};
+constexpr const GUID* kEnumerationValues[] = {&core::kEditTypeInfoCategory,
+                                              &core::kFormTypeInfoCategory,
+                                              &core::kClientTypeInfoCategory,
+                                              &core::kFormSerializableValuesTypeInfoCategory,
+                                              &core::kUUIDNull,
+                                              &core::kUserNonAvailableColumnCategory};
 constexpr const GUID* kMobileTypes[] = {&core::kMobileAppTypeInfoCategory};
-constexpr const GUID* kValueTypes[] = {&core::kUserNonAvailableColumnCategory, &core::kFormTypeInfoCategory,
-                                       &core::kEditTypeInfoCategory,           &core::kClientTypeInfoCategory,
-                                       &core::kUUIDNull,                       &core::kUserDefinedTypeInfoCategory};
+constexpr const GUID* kValueTypes[] = {&core::kUserNonAvailableColumnCategory,
+                                       &core::kFormTypeInfoCategory,
+                                       &core::kEditTypeInfoCategory,
+                                       &core::kClientTypeInfoCategory,
+                                       &core::kUUIDNull,
+                                       &core::kUserDefinedTypeInfoCategory};
 constexpr const GUID* kGanttTypes[] = {&core::kUUIDNull,
                                        &core::kClientTypeInfoCategory,
                                        &core::kLogFormTypeInfoCategory,
@@ -41,17 +49,22 @@ constexpr const GUID* kGanttTypes[] = {&core::kUUIDNull,
 // The names of the types that are no enumerations: their script names.
 const core::TermPair kChartName{u"Chart", u"Диаграмма"};
 const core::TermPair kDendrogramName{u"Dendrogram", u"Дендрограмма"};
-const core::TermPair kGaugeChartQualityBandsName{u"GaugeChartQualityBands", u"ПолосыИзмерительнойДиаграммы"};
+const core::TermPair kGaugeChartQualityBandsName{u"GaugeChartQualityBands",
+                                                 u"ПолосыИзмерительнойДиаграммы"};
 const core::TermPair kChartTrendlinesName{u"ChartTrendlines", u"ЛинииТрендаДиаграммы"};
-const core::TermPair kChartReferenceBandsName{u"ChartReferenceBands", u"ИнформационныеИнтервалыДиаграммы"};
-const core::TermPair kChartReferenceLinesName{u"ChartReferenceLines", u"ИнформационныеЛинииДиаграммы"};
+const core::TermPair kChartReferenceBandsName{u"ChartReferenceBands",
+                                              u"ИнформационныеИнтервалыДиаграммы"};
+const core::TermPair kChartReferenceLinesName{u"ChartReferenceLines",
+                                              u"ИнформационныеЛинииДиаграммы"};
 const core::TermPair kChartLabelAreaName{u"ChartLabelArea", u"ОбластьПодписиДиаграммы"};
 const core::TermPair kChartAxisName{u"ChartAxis", u"ОсьДиаграммы"};
 const core::TermPair kChartScaleName{u"ChartScale", u"ШкалаДиаграммы"};
 const core::TermPair kChartColorPaletteDescriptionName{u"ChartColorPaletteDescription",
                                                        u"ОписаниеПалитрыЦветовДиаграммы"};
-const core::TermPair kChartReferenceLineName{u"ChartReferenceLine", u"ИнформационнаяЛинияДиаграммы"};
-const core::TermPair kChartReferenceBandName{u"ChartReferenceBand", u"ИнформационныйИнтервалДиаграммы"};
+const core::TermPair kChartReferenceLineName{u"ChartReferenceLine",
+                                             u"ИнформационнаяЛинияДиаграммы"};
+const core::TermPair kChartReferenceBandName{u"ChartReferenceBand",
+                                             u"ИнформационныйИнтервалДиаграммы"};
 const core::TermPair kGanttChartName{u"GanttChart", u"ДиаграммаГанта"};
 
 constexpr TypeInfoEntry kMainEntries[] = {
@@ -82,7 +95,8 @@ constexpr TypeInfoEntry kValueTypeEntries[] = {
     {&ids::kTYPE_ChartLabelArea, &kChartLabelAreaName, 96380, false, kNoPicture},
     {&ids::kTYPE_ChartAxis, &kChartAxisName, 96382, false, kNoPicture},
     {&ids::kTYPE_ChartScale, &kChartScaleName, 96381, false, kNoPicture},
-    {&ids::kTYPE_ChartColorPaletteDescription, &kChartColorPaletteDescriptionName, 96383, false, kNoPicture},
+    {&ids::kTYPE_ChartColorPaletteDescription, &kChartColorPaletteDescriptionName, 96383, false,
+     kNoPicture},
     {&ids::kTYPE_ChartReferenceLine, &kChartReferenceLineName, 96384, false, kNoPicture},
     {&ids::kTYPE_ChartReferenceBand, &kChartReferenceBandName, 96385, false, kNoPicture},
 };
@@ -130,21 +144,17 @@ constexpr TypeInfoEntry kMobileEntries[] = {
 };
 
 const TypeInfoBlock kBlocks[] = {
-    {kMainTypes, kMainEntries},
-    {kEditedValues, kChartTypes},
-    {kGridValues, kQualityBandsEntries},
-    {kGridValues, kTrendlinesEntries},
-    {kGridValues, kReferenceEntries},
-    {kEnumerationValues, kEnumerationTypes},
-    {kMobileTypes, kMobileEntries},
-    {kValueTypes, kValueTypeEntries},
+    {kMainTypes, kMainEntries},          {kEditedValues, kChartTypes},
+    {kGridValues, kQualityBandsEntries}, {kGridValues, kTrendlinesEntries},
+    {kGridValues, kReferenceEntries},    {kEnumerationValues, kEnumerationTypes},
+    {kMobileTypes, kMobileEntries},      {kValueTypes, kValueTypeEntries},
     {kGanttTypes, kGanttEntries},
 };
 
 // The type objects that pickers of grid columns ask for.
-constexpr const CLSID* kTypeObjectTypes[] = {&ids::kTYPE_GaugeChartQualityBands, &ids::kTYPE_ChartTrendlines,
-                                             &ids::kTYPE_ChartReferenceBands, &ids::kTYPE_ChartReferenceLines,
-                                             &ids::kTYPE_GanttChart};
+constexpr const CLSID* kTypeObjectTypes[] = {
+    &ids::kTYPE_GaugeChartQualityBands, &ids::kTYPE_ChartTrendlines,
+    &ids::kTYPE_ChartReferenceBands, &ids::kTYPE_ChartReferenceLines, &ids::kTYPE_GanttChart};
 
 const char16_t* typeName(const TypeInfoEntry& entry, int32_t language) {
   if (entry.name) return core::term_string(*entry.name, language);
@@ -163,8 +173,9 @@ bool listsCategory(const TypeInfoBlock& block, const GUID& category) {
 
 std::span<const TypeInfoBlock> chartTypeInfoBlocks() { return kBlocks; }
 
-void describeTypeBlocks(std::span<const TypeInfoBlock> blocks, const GUID& category, int32_t language,
-                        core::IPictureSource* pictures, std::vector<core::TypeDescription>& types) {
+void describeTypeBlocks(std::span<const TypeInfoBlock> blocks, const GUID& category,
+                        int32_t language, core::IPictureSource* pictures,
+                        std::vector<core::TypeDescription>& types) {
   for (const TypeInfoBlock& block : blocks) {
     if (!listsCategory(block, category)) continue;
     for (const TypeInfoEntry& entry : block.entries) {

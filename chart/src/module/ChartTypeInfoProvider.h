@@ -34,8 +34,9 @@ std::span<const TypeInfoBlock> chartTypeInfoBlocks();
 
 /// Appends to types the entries of every block that lists category, in block order, named in
 /// language, with the picture from pictures (when given) for entries that have one.
-void describeTypeBlocks(std::span<const TypeInfoBlock> blocks, const GUID& category, int32_t language,
-                        core::IPictureSource* pictures, std::vector<core::TypeDescription>& types);
+void describeTypeBlocks(std::span<const TypeInfoBlock> blocks, const GUID& category,
+                        int32_t language, core::IPictureSource* pictures,
+                        std::vector<core::TypeDescription>& types);
 
 /// The component's type-information provider (aggregatable): lists the blocks above, hands out
 /// the type objects of the collection types and of "GanttChart", and takes its picture source by
@@ -48,7 +49,8 @@ class ChartTypeInfoProvider : public com::ObjectRoot<ChartTypeInfoProvider>,
       com::entry<ChartTypeInfoProvider, core::ITypeInfoProvider>(),
       com::entry<ChartTypeInfoProvider, core::ServiceInjection>()};
 
-  void describeTypes(const GUID& category, int32_t language, std::vector<core::TypeDescription>& types) override;
+  void describeTypes(const GUID& category, int32_t language,
+                     std::vector<core::TypeDescription>& types) override;
   bool describeType(const CLSID&, int32_t, core::TypeDescription&) override { return false; }
   bool offersType(const GUID&, const CLSID&) override { return false; }
   int32_t getTypeCount(const GUID&) override { return 0; }

@@ -45,9 +45,10 @@ constinit core::ModuleClassRecord g_chartRecord =
 
 core::ModuleClassRecord* const kChartRecords[] = {&g_chartRecord};
 
-constinit core::ModuleClassRecord g_typeInfoProviderRecord = core::makeClassRecord(
-    ids::kCLSID_ChartTypeInfoProvider, &com::Creator<ChartTypeInfoProvider, com::Aggregation::Supported>::create,
-    core::ClassKind::Object, kModuleName, &typeInfoProviderCategoryMap);
+constinit core::ModuleClassRecord g_typeInfoProviderRecord =
+    core::makeClassRecord(ids::kCLSID_ChartTypeInfoProvider,
+                          &com::Creator<ChartTypeInfoProvider, com::Aggregation::Supported>::create,
+                          core::ClassKind::Object, kModuleName, &typeInfoProviderCategoryMap);
 
 core::ModuleClassRecord* const kTypeInfoProviderRecords[] = {&g_typeInfoProviderRecord};
 
@@ -57,13 +58,15 @@ constinit core::ModuleClassRecord g_chartServiceRecord = core::makeClassRecord(
 
 core::ModuleClassRecord* const kChartServiceRecords[] = {&g_chartServiceRecord};
 
-constinit core::ModuleClassRecord g_selectedObjectsRecord = core::makeClassRecord(
-    ids::kCLSID_ChartSelectedObjects, &createChartSelectedObjectsInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_selectedObjectsRecord =
+    core::makeClassRecord(ids::kCLSID_ChartSelectedObjects, &createChartSelectedObjectsInstance,
+                          core::ClassKind::Object, kModuleName);
 
 core::ModuleClassRecord* const kSelectedObjectsRecords[] = {&g_selectedObjectsRecord};
 
-constinit core::ModuleClassRecord g_chartPresenterRecord = core::makeClassRecord(
-    ids::kCLSID_ChartPresenter, &createChartPresenterInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_chartPresenterRecord =
+    core::makeClassRecord(ids::kCLSID_ChartPresenter, &createChartPresenterInstance,
+                          core::ClassKind::Object, kModuleName);
 
 core::ModuleClassRecord* const kChartPresenterRecords[] = {&g_chartPresenterRecord};
 
@@ -98,7 +101,8 @@ const ClassFamily kFamilies[] = {
 
 std::vector<core::ModuleClassRecord*> flatten() {
   std::vector<core::ModuleClassRecord*> records;
-  for (const ClassFamily& family : kFamilies) records.insert(records.end(), family.records.begin(), family.records.end());
+  for (const ClassFamily& family : kFamilies)
+    records.insert(records.end(), family.records.begin(), family.records.end());
   return records;
 }
 

@@ -26,7 +26,8 @@ std::span<core::ModuleClassRecord* const> moduleClassRecords();
 template <const core::TermPair& Name>
 core::ScriptNameList scriptTypeNames() {
   static const char16_t* const names[] = {core::term_string(Name, core::kTermLanguageEnglish),
-                                          core::term_string(Name, core::kTermLanguageRussian), nullptr};
+                                          core::term_string(Name, core::kTermLanguageRussian),
+                                          nullptr};
   return names;
 }
 

@@ -30,7 +30,8 @@ uint32_t shadeColorLighter(uint32_t& color, int32_t percent) {
   return color;
 }
 
-uint32_t resolveStyleColor(uint32_t& out, const core::Color& color, IUnknown* style, const core::CompositeID& entry) {
+uint32_t resolveStyleColor(uint32_t& out, const core::Color& color, IUnknown* style,
+                           const core::CompositeID& entry) {
   host::AppEnvironment* environment = getAppEnvironment();
   if (!environment) {
     out = color.isAbsolute() ? color.toArgb() : 0xFF000000u;

@@ -18,6 +18,7 @@ uint32_t shadeColorLighter(uint32_t& color, int32_t percent);
 /// The opaque packed colour 0xFFRRGGBB that the application environment gives for a style entry
 /// (style may be null for the application's style), stored in out and returned. Without an
 /// environment an absolute colour gives its own value and any other colour opaque black.
-uint32_t resolveStyleColor(uint32_t& out, const core::Color& color, IUnknown* style, const core::CompositeID& entry);
+uint32_t resolveStyleColor(uint32_t& out, const core::Color& color, IUnknown* style,
+                           const core::CompositeID& entry);
 
 }  // namespace chart

@@ -23,7 +23,8 @@ int32_t describeMethodParams(core::IContextDef& definition, MethodIndexCache& ca
     if (!name) return -1;
     position = -1;
     for (std::size_t i = 0; i < described.size(); ++i) {
-      if (core::compare(name, core::term_string(*described[i].name, core::kTermLanguageRussian)) == 0) {
+      if (core::compare(name, core::term_string(*described[i].name, core::kTermLanguageRussian)) ==
+          0) {
         position = static_cast<int32_t>(i);
         break;
       }

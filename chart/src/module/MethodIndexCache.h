@@ -32,7 +32,8 @@ class MethodIndexCache {
 
  private:
   template <std::size_t... I>
-  constexpr explicit MethodIndexCache(std::index_sequence<I...>) : m_entries{((void)I, kNotLookedUp)...} {}
+  constexpr explicit MethodIndexCache(std::index_sequence<I...>)
+      : m_entries{((void)I, kNotLookedUp)...} {}
 
   std::array<std::atomic<int32_t>, kSize> m_entries;
 };

@@ -51,11 +51,19 @@ const core::Color& emptyColor() {
 
 const std::array<core::Color, kGanttColorRoleCount>& ganttColorSetDefaults() {
   static const std::array<core::Color, kGanttColorRoleCount> colors = {
-      core::Color(0xFFFFFFu), core::Color(0xA0A0A0u), core::Color(0xCCCCCCu), core::Color(0xE6E6E6u),
-      core::Color(0xE6E6E6u), core::Color(0xF2F2F2u), core::Color(0x4D4D4Du),
+      core::Color(0xFFFFFFu),
+      core::Color(0xA0A0A0u),
+      core::Color(0xCCCCCCu),
+      core::Color(0xE6E6E6u),
+      core::Color(0xE6E6E6u),
+      core::Color(0xF2F2F2u),
+      core::Color(0x4D4D4Du),
       core::Color(core::CompositeID::predefined(kGanttStyleColorEntry)),
-      core::Color(core::CompositeID::predefined(kGanttStyleColorEntry)), core::Color(0x000000u),
-      core::Color(0x555555u), core::Color(0xADADADu), core::Color(0x7F7F7Fu)};
+      core::Color(core::CompositeID::predefined(kGanttStyleColorEntry)),
+      core::Color(0x000000u),
+      core::Color(0x555555u),
+      core::Color(0xADADADu),
+      core::Color(0x7F7F7Fu)};
   return colors;
 }
 

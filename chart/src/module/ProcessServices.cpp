@@ -16,7 +16,8 @@ host::AppEnvironment* getAppEnvironment() {
 
 ChartService* getRuntimeEnvironment() {
   core::MODX_Process* process = core::current_process();
-  return process ? static_cast<ChartService*>(process->getService(ids::kSID_ChartService)) : nullptr;
+  return process ? static_cast<ChartService*>(process->getService(ids::kSID_ChartService))
+                 : nullptr;
 }
 
 int32_t compatibilityVersion() {
@@ -74,9 +75,13 @@ com::ComPtr<core::IColorValue> createColorValue() {
   return createProcessObject<core::IColorValue>(ids::kCLSID_ColorValue);
 }
 
-com::ComPtr<core::ILineValue> createLineValue() { return createProcessObject<core::ILineValue>(ids::kCLSID_LineValue); }
+com::ComPtr<core::ILineValue> createLineValue() {
+  return createProcessObject<core::ILineValue>(ids::kCLSID_LineValue);
+}
 
-com::ComPtr<core::IFontValue> createFontValue() { return createProcessObject<core::IFontValue>(ids::kCLSID_FontValue); }
+com::ComPtr<core::IFontValue> createFontValue() {
+  return createProcessObject<core::IFontValue>(ids::kCLSID_FontValue);
+}
 
 com::ComPtr<core::IBorderValue> createBorderValue() {
   return createProcessObject<core::IBorderValue>(ids::kCLSID_BorderValue);
@@ -86,8 +91,12 @@ com::ComPtr<core::IContextDef> createContextByClsid(const CLSID& clsid) {
   return createProcessObject<core::IContextDef>(clsid);
 }
 
-com::ComPtr<core::IColorValue> queryColorValue(core::IValue* value) { return com::queryInterface<core::IColorValue>(value); }
+com::ComPtr<core::IColorValue> queryColorValue(core::IValue* value) {
+  return com::queryInterface<core::IColorValue>(value);
+}
 
-com::ComPtr<core::ILineValue> queryLineValue(core::IValue* value) { return com::queryInterface<core::ILineValue>(value); }
+com::ComPtr<core::ILineValue> queryLineValue(core::IValue* value) {
+  return com::queryInterface<core::ILineValue>(value);
+}
 
 }  // namespace chart

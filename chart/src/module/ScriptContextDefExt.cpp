@@ -15,7 +15,8 @@ core::IContextDef* ScriptContextDefExt::contextDefinition() {
 }
 
 com::ComPtr<core::IContextDefExt> ScriptContextDefExt::typeDefinitionExt() {
-  com::ComPtr<core::IContextDefExt> ext = com::queryInterface<core::IContextDefExt>(contextDefinition());
+  com::ComPtr<core::IContextDefExt> ext =
+      com::queryInterface<core::IContextDefExt>(contextDefinition());
   if (ext.get() == static_cast<core::IContextDefExt*>(this)) return nullptr;
   return ext;
 }
@@ -51,7 +52,8 @@ int32_t ScriptContextDefExt::getCtrParamInfos(int32_t variant, core::ContextVari
   return type ? type->getCtrParamInfos(variant, info) : noVariants(info);
 }
 
-int32_t ScriptContextDefExt::getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) {
+int32_t ScriptContextDefExt::getMethodParamInfos(int32_t method, int32_t variant,
+                                                 core::ContextVariantInfo* info) {
   com::ComPtr<core::IContextDefExt> type = typeDefinitionExt();
   return type ? type->getMethodParamInfos(method, variant, info) : noVariants(info);
 }

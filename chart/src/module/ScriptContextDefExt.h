@@ -21,7 +21,8 @@ class ScriptContextDefExt : public core::ContextDefExtBase {
   void getPropInfo(int32_t prop, core::ContextValueInfo& info) override;
   void getMethodReturnInfo(int32_t method, core::ContextValueInfo& info) override;
   int32_t getCtrParamInfos(int32_t variant, core::ContextVariantInfo* info) override;
-  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                              core::ContextVariantInfo* info) override;
   int32_t getEventParamInfos(int32_t event, core::ContextVariantInfo* info) override;
 
  protected:

@@ -5,8 +5,9 @@ namespace chart {
 namespace {
 template <class Row>
 const Row* rowAt(std::span<const Row> rows, int32_t index) {
-  return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
-                                                                      : nullptr;
+  return index >= 0 && static_cast<std::size_t>(index) < rows.size()
+             ? &rows[static_cast<std::size_t>(index)]
+             : nullptr;
 }
 }  // namespace
 
@@ -32,7 +33,8 @@ bool ScriptObjectBase::setPropVal(int32_t prop, const core::GenericValue& value)
   return row && row->setter && row->setter(*this, prop, value);
 }
 
-bool ScriptObjectBase::call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ScriptObjectBase::call(int32_t method, core::GenericValue* result,
+                            const std::vector<core::GenericValue*>& params) {
   const MethodRow* row = rowAt(m_tables.methods, method);
   return row && row->method && row->method(*this, method, result, params);
 }

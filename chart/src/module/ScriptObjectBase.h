@@ -27,7 +27,8 @@ class ScriptObjectBase : public core::ValueImplBase,
  public:
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   /// For an objectValued row: the value read through getPropVal, asked for IUnknown; null for
   /// every other row and when the read fails (the getter is then not called, or its failure,
@@ -40,7 +41,9 @@ class ScriptObjectBase : public core::ValueImplBase,
   explicit ScriptObjectBase(const ScriptTables& tables) : m_tables(tables) {}
   ~ScriptObjectBase() = default;
 
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   ScriptTables m_tables;

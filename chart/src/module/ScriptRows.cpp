@@ -18,7 +18,8 @@ const char16_t* propertyRowName(const PropertyRow& row, int32_t language) {
 
 const char16_t* methodRowName(const MethodRow& row, int32_t language) {
   // Methods keep no older names: their pair answers for the alias languages too.
-  if (language < core::kTermLanguageEnglish || language > core::kTermLanguageAliasRussian) return nullptr;
+  if (language < core::kTermLanguageEnglish || language > core::kTermLanguageAliasRussian)
+    return nullptr;
   return row.name ? core::term_string(*row.name, language) : nullptr;
 }
 

@@ -19,7 +19,8 @@ namespace chart {
 class ScriptObjectBase;
 
 using PropertyGetter = bool (*)(ScriptObjectBase& object, int32_t row, core::GenericValue& value);
-using PropertySetter = bool (*)(ScriptObjectBase& object, int32_t row, const core::GenericValue& value);
+using PropertySetter = bool (*)(ScriptObjectBase& object, int32_t row,
+                                const core::GenericValue& value);
 using MethodFunction = bool (*)(ScriptObjectBase& object, int32_t row, core::GenericValue* result,
                                 const std::vector<core::GenericValue*>& params);
 

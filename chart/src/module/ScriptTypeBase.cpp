@@ -2,7 +2,8 @@
 
 namespace chart {
 
-ScriptTypeBase::ScriptTypeBase(const CLSID& clsid, const core::TermPair& name, const ScriptTables& tables)
+ScriptTypeBase::ScriptTypeBase(const CLSID& clsid, const core::TermPair& name,
+                               const ScriptTables& tables)
     : m_clsid(clsid), m_name(&name), m_tables(tables) {
   // The lookup tables only read the rows, so they can be filled before the object is shared.
   m_names.initPropsCache(static_cast<core::ContextDefCore*>(this));
@@ -12,7 +13,8 @@ ScriptTypeBase::ScriptTypeBase(const CLSID& clsid, const core::TermPair& name, c
 ScriptTypeBase::~ScriptTypeBase() = default;
 
 const char16_t* ScriptTypeBase::getTypeString(int32_t language) {
-  if (language < core::kTermLanguageEnglish || language > core::kTermLanguageAliasRussian) return nullptr;
+  if (language < core::kTermLanguageEnglish || language > core::kTermLanguageAliasRussian)
+    return nullptr;
   return core::term_string(*m_name, language);
 }
 

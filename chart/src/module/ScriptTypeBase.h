@@ -52,7 +52,9 @@ class ScriptTypeBase : public core::ObjectTypeCore,
   ScriptTypeBase(const CLSID& clsid, const core::TermPair& name, const ScriptTables& tables);
   ~ScriptTypeBase();
 
-  core::IContextDef* contextDefinition() override { return static_cast<core::ContextDefCore*>(this); }
+  core::IContextDef* contextDefinition() override {
+    return static_cast<core::ContextDefCore*>(this);
+  }
 
  private:
   const PropertyRow* propertyAt(int32_t prop) const;

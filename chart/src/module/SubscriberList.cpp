@@ -22,7 +22,8 @@ class NotifyingScope {
 }  // namespace
 
 bool SubscriberList::grow() {
-  if (m_capacity > std::numeric_limits<uint32_t>::max() / 2 / sizeof(ChartChangeListener*)) return false;
+  if (m_capacity > std::numeric_limits<uint32_t>::max() / 2 / sizeof(ChartChangeListener*))
+    return false;
   uint32_t capacity = m_capacity * 2;
   std::size_t bytes = std::size_t{capacity} * sizeof(ChartChangeListener*);
   ChartChangeListener** slots = nullptr;
@@ -51,7 +52,8 @@ uint32_t SubscriberList::add(com::ComPtr<ChartChangeListener> listener) {
 
 bool SubscriberList::remove(uint32_t cookie) {
   if (cookie == 0 || cookie > m_capacity || !m_slots[cookie - 1]) return false;
-  com::ComPtr<ChartChangeListener> released = com::ComPtr<ChartChangeListener>::adopt(m_slots[cookie - 1]);
+  com::ComPtr<ChartChangeListener> released =
+      com::ComPtr<ChartChangeListener>::adopt(m_slots[cookie - 1]);
   m_slots[cookie - 1] = nullptr;
   return true;
 }
@@ -61,14 +63,16 @@ void SubscriberList::notifyAll() {
   NotifyingScope scope(m_enabled);
   // Capacity and slots are read again at every step: a listener may add or remove listeners.
   for (uint32_t index = 0; index < m_capacity; ++index) {
-    com::ComPtr<ChartChangeListener> listener = com::queryInterface<ChartChangeListener>(m_slots[index]);
+    com::ComPtr<ChartChangeListener> listener =
+        com::queryInterface<ChartChangeListener>(m_slots[index]);
     if (listener) listener->changed();
   }
 }
 
 void SubscriberList::releaseAll() {
   for (uint32_t index = 0; index < m_capacity; ++index) {
-    com::ComPtr<ChartChangeListener> released = com::ComPtr<ChartChangeListener>::adopt(m_slots[index]);
+    com::ComPtr<ChartChangeListener> released =
+        com::ComPtr<ChartChangeListener>::adopt(m_slots[index]);
     m_slots[index] = nullptr;
   }
   if (m_slots != m_inline.data()) {

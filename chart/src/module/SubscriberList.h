@@ -38,7 +38,9 @@ class SubscriberList {
   /// Empties the slot of cookie and releases its listener; false when cookie names no listener.
   bool remove(uint32_t cookie);
   /// The listener of a slot index (borrowed), or null.
-  ChartChangeListener* at(uint32_t index) const { return index < m_capacity ? m_slots[index] : nullptr; }
+  ChartChangeListener* at(uint32_t index) const {
+    return index < m_capacity ? m_slots[index] : nullptr;
+  }
   uint32_t capacity() const { return m_capacity; }
 
   /// Tells every listener, in slot order, that the object has changed. Listeners may subscribe

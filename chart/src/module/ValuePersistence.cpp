@@ -54,13 +54,15 @@ core::GenericValue readOne(core::IInPersistenceStorage& storage) {
 uint32_t readCount(core::ListInStream& stream) {
   uint32_t count = stream.getUInt();
   // Every element takes at least one byte: a larger count cannot be true.
-  if (count > stream.remaining()) core::throwPlatformError(u"Damaged stream: a count larger than the stream");
+  if (count > stream.remaining())
+    core::throwPlatformError(u"Damaged stream: a count larger than the stream");
   return count;
 }
 
 core::Value readReference(core::ListInStream& stream) {
   CLSID typeId = stream.getGUID();
-  com::ComPtr<core::IStoredReferenceMaker> maker = core::Type(typeId).queryType<core::IStoredReferenceMaker>();
+  com::ComPtr<core::IStoredReferenceMaker> maker =
+      core::Type(typeId).queryType<core::IStoredReferenceMaker>();
   if (!maker) throwUnreadable(u"no type that makes references is registered under", typeId);
   GUID id = stream.getGUID();
   return maker->makeReference(id);
@@ -68,7 +70,8 @@ core::Value readReference(core::ListInStream& stream) {
 
 core::Value readNumbered(core::IInPersistenceStorage& storage, core::ListInStream& stream) {
   CLSID typeId = stream.getGUID();
-  com::ComPtr<core::IStoredNumberedValueMaker> maker = core::Type(typeId).queryType<core::IStoredNumberedValueMaker>();
+  com::ComPtr<core::IStoredNumberedValueMaker> maker =
+      core::Type(typeId).queryType<core::IStoredNumberedValueMaker>();
   if (!maker) throwUnreadable(u"no type that makes numbered values is registered under", typeId);
   uint32_t number = stream.getUInt();
   core::GenericValue inner;
@@ -89,12 +92,14 @@ com::ComPtr<Builder> newContainer(const CLSID& typeId, com::ComPtr<core::IValue>
   return builder;
 }
 
-core::Value readContainer(Tag tag, core::IInPersistenceStorage& storage, core::ListInStream& stream) {
+core::Value readContainer(Tag tag, core::IInPersistenceStorage& storage,
+                          core::ListInStream& stream) {
   CLSID typeId = stream.getGUID();
   com::ComPtr<core::IValue> value;
   switch (tag) {
     case kWrapped: {
-      com::ComPtr<core::IStoredWrappedValueBuilder> builder = newContainer<core::IStoredWrappedValueBuilder>(typeId, value);
+      com::ComPtr<core::IStoredWrappedValueBuilder> builder =
+          newContainer<core::IStoredWrappedValueBuilder>(typeId, value);
       if (stream.getBool()) builder->setValue(readOne(storage));
       builder->setNumber(stream.getInt());
       break;
@@ -108,12 +113,15 @@ core::Value readContainer(Tag tag, core::IInPersistenceStorage& storage, core::L
         core::GenericValue::deserialize(storage, second);
         builder->setSecond(second);
       }
-      for (uint32_t count = readCount(stream); count > 0; --count) builder->addElement(readOne(storage));
+      for (uint32_t count = readCount(stream); count > 0; --count)
+        builder->addElement(readOne(storage));
       break;
     }
     default: {
-      com::ComPtr<core::IStoredValueListBuilder> builder = newContainer<core::IStoredValueListBuilder>(typeId, value);
-      for (uint32_t count = readCount(stream); count > 0; --count) builder->addElement(readOne(storage));
+      com::ComPtr<core::IStoredValueListBuilder> builder =
+          newContainer<core::IStoredValueListBuilder>(typeId, value);
+      for (uint32_t count = readCount(stream); count > 0; --count)
+        builder->addElement(readOne(storage));
       break;
     }
   }
@@ -125,14 +133,23 @@ core::Value readContainer(Tag tag, core::IInPersistenceStorage& storage, core::L
 void writeValue(core::IOutPersistenceStorage& storage, const core::GenericValue& value) {
   core::IValue* object = value.getIValue();
   // Every kind is asked; the first that answers, in this order, decides.
-  com::ComPtr<core::IStoredReferenceValue> reference = com::queryInterface<core::IStoredReferenceValue>(object);
-  com::ComPtr<core::IStoredNumberedValue> numbered = com::queryInterface<core::IStoredNumberedValue>(object);
-  com::ComPtr<core::IStoredCompositeValue> composite = com::queryInterface<core::IStoredCompositeValue>(object);
-  com::ComPtr<core::IStoredWrappedValue> wrapped = com::queryInterface<core::IStoredWrappedValue>(object);
+  com::ComPtr<core::IStoredReferenceValue> reference =
+      com::queryInterface<core::IStoredReferenceValue>(object);
+  com::ComPtr<core::IStoredNumberedValue> numbered =
+      com::queryInterface<core::IStoredNumberedValue>(object);
+  com::ComPtr<core::IStoredCompositeValue> composite =
+      com::queryInterface<core::IStoredCompositeValue>(object);
+  com::ComPtr<core::IStoredWrappedValue> wrapped =
+      com::queryInterface<core::IStoredWrappedValue>(object);
   com::ComPtr<core::IStoredValueList> list = com::queryInterface<core::IStoredValueList>(object);
 
   core::ListOutStream& stream = *storage.getListStream();
-  Tag tag = reference ? kReference : numbered ? kNumbered : composite ? kComposite : wrapped ? kWrapped : list ? kList : kGeneric;
+  Tag tag = reference   ? kReference
+            : numbered  ? kNumbered
+            : composite ? kComposite
+            : wrapped   ? kWrapped
+            : list      ? kList
+                        : kGeneric;
   stream.put(static_cast<int32_t>(tag));
   if (tag == kGeneric) {
     value.serialize(storage);
@@ -155,7 +172,8 @@ void writeValue(core::IOutPersistenceStorage& storage, const core::GenericValue&
       writeOptional(storage, composite->getSecond(), true);
       uint32_t count = composite->getCount();
       stream.put(count);
-      for (uint32_t i = 0; i < count; ++i) writeValue(storage, core::GenericValue(composite->getElement(i)));
+      for (uint32_t i = 0; i < count; ++i)
+        writeValue(storage, core::GenericValue(composite->getElement(i)));
       break;
     }
     case kWrapped:
@@ -165,7 +183,8 @@ void writeValue(core::IOutPersistenceStorage& storage, const core::GenericValue&
     case kList: {
       uint32_t count = list->getCount();
       stream.put(count);
-      for (uint32_t i = 0; i < count; ++i) writeValue(storage, core::GenericValue(list->getElement(i)));
+      for (uint32_t i = 0; i < count; ++i)
+        writeValue(storage, core::GenericValue(list->getElement(i)));
       break;
     }
     case kGeneric:
@@ -199,14 +218,16 @@ void readValue(core::IInPersistenceStorage& storage, core::GenericValue& value) 
   value.assign(read);
 }
 
-void writeValueInMode(core::IOutPersistenceStorage& storage, const core::GenericValue& value, int32_t mode) {
+void writeValueInMode(core::IOutPersistenceStorage& storage, const core::GenericValue& value,
+                      int32_t mode) {
   if (mode == 0)
     value.serialize(storage);
   else
     writeValue(storage, value);
 }
 
-void readValueInForm(core::IInPersistenceStorage& storage, core::GenericValue& value, bool generic) {
+void readValueInForm(core::IInPersistenceStorage& storage, core::GenericValue& value,
+                     bool generic) {
   if (generic)
     core::GenericValue::deserialize(storage, value);
   else

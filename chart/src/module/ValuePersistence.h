@@ -30,7 +30,8 @@ void readValue(core::IInPersistenceStorage& storage, core::GenericValue& value);
 
 /// The value of an object's stream form by the form's mode: mode 0 in the platform's generic
 /// form (core::GenericValue::serialize), any other mode through writeValue.
-void writeValueInMode(core::IOutPersistenceStorage& storage, const core::GenericValue& value, int32_t mode);
+void writeValueInMode(core::IOutPersistenceStorage& storage, const core::GenericValue& value,
+                      int32_t mode);
 /// Reads what writeValueInMode wrote: the generic form when generic is set, else readValue's.
 void readValueInForm(core::IInPersistenceStorage& storage, core::GenericValue& value, bool generic);
 

@@ -17,8 +17,9 @@ namespace {
 
 // Enumerations by the CLSID of their value type, in registration order.
 constexpr const GUID* kUiEnumerations[] = {
-    &ids::kTYPE_ChartLineType, &ids::kTYPE_ChartType,           &ids::kTYPE_PivotChartType,
-    &ids::kTYPE_ChartLabelType, &ids::kTYPE_AutoSeriesSeparation, &ids::kTYPE_ChartLabelsOrientation,
+    &ids::kTYPE_ChartLineType,        &ids::kTYPE_ChartType,
+    &ids::kTYPE_PivotChartType,       &ids::kTYPE_ChartLabelType,
+    &ids::kTYPE_AutoSeriesSeparation, &ids::kTYPE_ChartLabelsOrientation,
     &ids::kTYPE_ChartColorPalette};
 
 constexpr const CLSID* kUiSerializers[] = {&ids::kCLSID_GaugeChartQualityBandXmobBinding,
@@ -112,11 +113,13 @@ constexpr const GUID* kChartEnumerations[] = {
     &ids::kTYPE_GanttChartIntervalTextRepresentation,
 };
 
-static_assert(std::size(kUiEnumerations) + std::size(kChartEnumerations) == 71, "every system enumeration is bound");
+static_assert(std::size(kUiEnumerations) + std::size(kChartEnumerations) == 71,
+              "every system enumeration is bound");
 
 // Hands binding to the registry. A binding that counts no references belongs to whoever holds it
 // last: the registry when it took the binding, this function when the registry refused it.
-void registerBinding(xmob::IXmobTypeRegistry& registry, com::ComPtr<xmob::IXmobTypeBinding> binding) {
+void registerBinding(xmob::IXmobTypeRegistry& registry,
+                     com::ComPtr<xmob::IXmobTypeBinding> binding) {
   if (!binding) return;
   if (SUCCEEDED(registry.registerBinding(binding.get()))) return;
   com::ComPtr<xmob::IXmobDisposable> disposable = binding.as<xmob::IXmobDisposable>();
@@ -126,15 +129,17 @@ void registerBinding(xmob::IXmobTypeRegistry& registry, com::ComPtr<xmob::IXmobT
   disposable.detach()->destroy();
 }
 
-void registerEnumerations(xmob::IXmobTypeRegistry& registry, std::span<const GUID* const> valueTypes,
-                          const char16_t* namespaceUri) {
+void registerEnumerations(xmob::IXmobTypeRegistry& registry,
+                          std::span<const GUID* const> valueTypes, const char16_t* namespaceUri) {
   for (const GUID* valueType : valueTypes) {
     com::ComPtr<xmob::IXmobTypeBinding> binding;
     {
       com::ComPtr<xmob::IXmobEnumBindingFactory> factory;
       if (core::MODX_Process* current = core::current_process())
-        factory = current->createObjectAs<xmob::IXmobEnumBindingFactory>(ids::kCLSID_XmobEnumBindingFactory);
-      if (!factory || FAILED(factory->createEnumBinding(binding.put(), namespaceUri, *valueType))) binding.reset();
+        factory = current->createObjectAs<xmob::IXmobEnumBindingFactory>(
+            ids::kCLSID_XmobEnumBindingFactory);
+      if (!factory || FAILED(factory->createEnumBinding(binding.put(), namespaceUri, *valueType)))
+        binding.reset();
     }
     registerBinding(registry, std::move(binding));
   }
@@ -155,8 +160,10 @@ void registerXmlBindings(core::MODX_Process* process) {
 
   registerEnumerations(*registry, kUiEnumerations, kUiNamespace);
   registerSerializers(*process, *registry, kUiSerializers);
-  if (auto* schemas = process->getServiceAs<xmob::IXmobSchemaRegistry>(ids::kSID_XmobSchemaRegistry))
-    schemas->registerSchema(kChartNamespace, core::URL(core::URL::kResourceScheme, kChartSchemaPath, false));
+  if (auto* schemas =
+          process->getServiceAs<xmob::IXmobSchemaRegistry>(ids::kSID_XmobSchemaRegistry))
+    schemas->registerSchema(kChartNamespace,
+                            core::URL(core::URL::kResourceScheme, kChartSchemaPath, false));
   registerSerializers(*process, *registry, kChartSerializers);
   registerEnumerations(*registry, kChartEnumerations, kChartNamespace);
   registry->loadPackage(core::URL(core::URL::kResourceScheme, kTypePackagePath, false));

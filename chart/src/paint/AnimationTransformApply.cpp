@@ -6,7 +6,8 @@ namespace chart {
 
 uint32_t applyOpacity(uint32_t& color, const AnimationTransform& transform) {
   if (transform.opacity < 1.0) {
-    const uint32_t alpha = static_cast<uint32_t>(truncatePixel((color >> 24) * transform.opacity)) & 0xFFu;
+    const uint32_t alpha =
+        static_cast<uint32_t>(truncatePixel((color >> 24) * transform.opacity)) & 0xFFu;
     color = (color & 0x00FFFFFFu) | (alpha << 24);
   }
   return color;

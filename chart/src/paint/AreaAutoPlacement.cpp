@@ -28,12 +28,14 @@ bool isSideLegend(int32_t mode) { return mode == 1 || mode == 2; }
 }  // namespace
 
 core::Rect AutoPlacement::plotRect(const core::Rect& r) const {
-  return core::Rect(saturate(r.left + marginLeft), saturate(r.top + marginTop), saturate(r.right - marginRight),
-                    saturate(r.bottom - marginBottom));
+  return core::Rect(saturate(r.left + marginLeft), saturate(r.top + marginTop),
+                    saturate(r.right - marginRight), saturate(r.bottom - marginBottom));
 }
 
-AutoPlacement placeTitleAndLegend(const core::Rect& chartRect, int32_t legendMode, int32_t titleMode, bool legendAuto,
-                                  bool titleAuto, const TitleMeasure& measureTitle, const LegendMeasure& measureLegend) {
+AutoPlacement placeTitleAndLegend(const core::Rect& chartRect, int32_t legendMode,
+                                  int32_t titleMode, bool legendAuto, bool titleAuto,
+                                  const TitleMeasure& measureTitle,
+                                  const LegendMeasure& measureLegend) {
   AutoPlacement placed;
   const int32_t L = legendMode == 0 ? 2 : legendMode;
   int32_t T = titleMode;

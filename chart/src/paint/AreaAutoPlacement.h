@@ -33,7 +33,9 @@ using LegendMeasure = std::function<core::Size(int32_t legendMode, int32_t limit
 /// legend on the same side share one column of one width, a legend on the side opposite the title
 /// is placed first, otherwise the title is placed first and the legend in what remains (a quarter
 /// of its height for a top or bottom legend).
-AutoPlacement placeTitleAndLegend(const core::Rect& chartRect, int32_t legendMode, int32_t titleMode, bool legendAuto,
-                                  bool titleAuto, const TitleMeasure& measureTitle, const LegendMeasure& measureLegend);
+AutoPlacement placeTitleAndLegend(const core::Rect& chartRect, int32_t legendMode,
+                                  int32_t titleMode, bool legendAuto, bool titleAuto,
+                                  const TitleMeasure& measureTitle,
+                                  const LegendMeasure& measureLegend);
 
 }  // namespace chart

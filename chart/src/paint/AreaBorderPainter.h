@@ -20,8 +20,8 @@ class AreaBorderPainter {
   /// (radians, not finite: 0) about its centre: single, raised, sunken, underline, double
   /// underline, overline and double frame; unknown kinds draw nothing. The inner lines of the
   /// double kinds are drawn only as far as the area has room for them.
-  void draw(const core::KyBorderDescription& border, const core::Rect& rect, uint32_t background, uint32_t borderColor,
-            double angle) const;
+  void draw(const core::KyBorderDescription& border, const core::Rect& rect, uint32_t background,
+            uint32_t borderColor, double angle) const;
 
  private:
   grphcs::IGraphics* m_target;

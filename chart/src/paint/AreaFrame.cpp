@@ -10,8 +10,9 @@
 
 namespace chart {
 
-uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target, const AreaAppearance& area,
-                          bool monochrome, MonochromeBorder monochromeBorder, bool fill, bool frame) {
+uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target,
+                          const AreaAppearance& area, bool monochrome,
+                          MonochromeBorder monochromeBorder, bool fill, bool frame) {
   uint32_t background = 0;
   resolveStyleColor(background, area.backColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
   if (monochrome) background |= 0x00FFFFFFu;
@@ -22,9 +23,11 @@ uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target, c
   }
   if (!frame) return background;
   uint32_t borderColor = 0;
-  resolveStyleColor(borderColor, area.borderColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+  resolveStyleColor(borderColor, area.borderColor, chart.styleObject(),
+                    core::kInvalidKyStyleEntryId);
   if (monochrome)
-    borderColor = monochromeBorder == MonochromeBorder::OpaqueBlack ? 0xFF000000u : (borderColor & 0xFF000000u);
+    borderColor = monochromeBorder == MonochromeBorder::OpaqueBlack ? 0xFF000000u
+                                                                    : (borderColor & 0xFF000000u);
   core::KyBorderDescription border;
   border.style = 0;
   border.width = 0;

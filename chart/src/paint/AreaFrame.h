@@ -32,7 +32,8 @@ enum class MonochromeBorder { KeepAlpha, OpaqueBlack };
 /// Fills the area's outer rectangle with its background (unless transparent or fill is false)
 /// and frames it with its resolved border (when frame is true). Monochrome output fills white
 /// with the colour's alpha. Returns the background colour used.
-uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target, const AreaAppearance& area,
-                          bool monochrome, MonochromeBorder monochromeBorder, bool fill, bool frame);
+uint32_t fillAndFrameArea(const ChartSource& chart, grphcs::IGraphics* target,
+                          const AreaAppearance& area, bool monochrome,
+                          MonochromeBorder monochromeBorder, bool fill, bool frame);
 
 }  // namespace chart

@@ -35,7 +35,8 @@ class Rotation {
   core::Point operator()(int32_t x, int32_t y) const {
     const float dx = static_cast<float>(x) - m_cx;
     const float dy = static_cast<float>(y) - m_cy;
-    return core::Point(roundPixel(m_cx + dx * m_cos - dy * m_sin), roundPixel(m_cy + dx * m_sin + dy * m_cos));
+    return core::Point(roundPixel(m_cx + dx * m_cos - dy * m_sin),
+                       roundPixel(m_cy + dx * m_sin + dy * m_cos));
   }
 
  private:
@@ -46,14 +47,15 @@ class Rotation {
 };
 
 core::Rect inset(const core::Rect& rect, int32_t by) {
-  return core::Rect(addPixels(rect.left, by), addPixels(rect.top, by), addPixels(rect.right, -int64_t{by}),
-                    addPixels(rect.bottom, -int64_t{by}));
+  return core::Rect(addPixels(rect.left, by), addPixels(rect.top, by),
+                    addPixels(rect.right, -int64_t{by}), addPixels(rect.bottom, -int64_t{by}));
 }
 
 }  // namespace
 
-void drawBorderFigure(grphcs::IGraphics* target, int32_t kind, int32_t borderWidth, const core::Rect& rect,
-                      uint32_t background, uint32_t borderColor, double angle) {
+void drawBorderFigure(grphcs::IGraphics* target, int32_t kind, int32_t borderWidth,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle) {
   if (!target) return;
   if (!std::isfinite(angle)) angle = 0.0;
   // Edges lie on the last pixels inside the area.

@@ -16,7 +16,8 @@ namespace chart {
 /// on the last pixels inside, turned by angle (radians, non-finite as 0) about the centre.
 /// borderColor draws the lines, background the gaps of the double figures and, shaded lighter and
 /// darker, the relief. A null target draws nothing.
-void drawBorderFigure(grphcs::IGraphics* target, int32_t kind, int32_t borderWidth, const core::Rect& rect,
-                      uint32_t background, uint32_t borderColor, double angle);
+void drawBorderFigure(grphcs::IGraphics* target, int32_t kind, int32_t borderWidth,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle);
 
 }  // namespace chart

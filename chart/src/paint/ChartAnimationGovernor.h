@@ -30,8 +30,8 @@ class ChartAnimationGovernor {
   virtual void subtractLoad(const RenderCheckResult& result) = 0;
   virtual void setMode(int32_t mode) = 0;
   virtual int32_t getMode() = 0;
-  virtual bool tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height, int32_t frames, int32_t usedMs,
-                                    RenderCheckResult& out) = 0;
+  virtual bool tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height, int32_t frames,
+                                    int32_t usedMs, RenderCheckResult& out) = 0;
   virtual int32_t estimateDrawCost(IChart* chart) = 0;
   virtual bool isCheapToDraw(IChart* chart) = 0;
 };

@@ -44,8 +44,10 @@ bool drawFlag() { return static_cast<double>(sampleRandom().next()) <= kFlagChan
 int32_t roundToInt(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = std::round(value);
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(rounded);
 }
 
@@ -56,7 +58,8 @@ int32_t nextEffectIndex(int32_t effect) {
 
 ChartService& chartService() {
   ChartService* service = getRuntimeEnvironment();
-  if (!service) core::throwPlatformError(u"The chart animation needs the chart service of the process");
+  if (!service)
+    core::throwPlatformError(u"The chart animation needs the chart service of the process");
   return *service;
 }
 
@@ -128,7 +131,9 @@ bool ChartAnimationState::begin() {
   return true;
 }
 
-bool ChartAnimationState::isRunning() { return m_timeline && m_timeline->isRunning() && m_suspendCount <= 0; }
+bool ChartAnimationState::isRunning() {
+  return m_timeline && m_timeline->isRunning() && m_suspendCount <= 0;
+}
 
 double ChartAnimationState::easedProgress() {
   if (!m_timeline || m_suspendCount > 0) return 1.0;
@@ -151,9 +156,10 @@ void ChartAnimationState::computeTransform(int32_t series, int32_t point, Animat
     firstLength = m_duration - m_parameters.phase2;
     if (elapsed >= firstLength) {
       const double since = elapsed - firstLength;
-      out.progress2 = since < m_parameters.phase2Delay
-                          ? 0.0
-                          : itemProgress(series, point, m_parameters.phase2, since - m_parameters.phase2Delay);
+      out.progress2 =
+          since < m_parameters.phase2Delay
+              ? 0.0
+              : itemProgress(series, point, m_parameters.phase2, since - m_parameters.phase2Delay);
       return;
     }
     out.progress2 = 0.0;
@@ -180,11 +186,13 @@ void ChartAnimationState::computeTransform(int32_t series, int32_t point, Animat
       if (out.visible && progress < kFinishedProgress) {
         const double rest = 1.0 - progress;
         if (m_chart && isBarType(chartTypeOf(m_chart->getChartType()))) {
-          out.offsetX = roundToInt((static_cast<double>(m_plotRect.right) - m_plotRect.left) * rest);
+          out.offsetX =
+              roundToInt((static_cast<double>(m_plotRect.right) - m_plotRect.left) * rest);
           out.offsetY = 0;
         } else {
           out.offsetX = 0;
-          out.offsetY = roundToInt((static_cast<double>(m_plotRect.top) - m_plotRect.bottom) * rest);
+          out.offsetY =
+              roundToInt((static_cast<double>(m_plotRect.top) - m_plotRect.bottom) * rest);
         }
       }
       break;
@@ -207,7 +215,8 @@ double ChartAnimationState::bounceOut(double q) {
   return 1.0 - (b * b - edge * edge);
 }
 
-double ChartAnimationState::itemProgress(int32_t series, int32_t point, double length, double time) const {
+double ChartAnimationState::itemProgress(int32_t series, int32_t point, double length,
+                                         double time) const {
   // Counts as doubles: series x points may exceed 32 bits.
   double index = 0.0;
   double count = 1.0;
@@ -248,13 +257,16 @@ double ChartAnimationState::itemProgress(int32_t series, int32_t point, double l
   return ease((time - start) / window);
 }
 
-void ChartAnimationState::setArea(int32_t seriesCount, int32_t pointCount, const core::Rect& plotRect) {
+void ChartAnimationState::setArea(int32_t seriesCount, int32_t pointCount,
+                                  const core::Rect& plotRect) {
   m_seriesCount = seriesCount;
   m_pointCount = pointCount;
   m_plotRect = plotRect;
 }
 
-bool ChartAnimationState::isAtStart() { return isRunning() && m_timeline->progress() < kStartedProgress; }
+bool ChartAnimationState::isAtStart() {
+  return isRunning() && m_timeline->progress() < kStartedProgress;
+}
 
 bool ChartAnimationState::isEffectAllowed(int32_t effect, uint32_t mask) {
   if (effect < 0 || effect >= kEffectCount) return true;
@@ -336,7 +348,9 @@ void ChartAnimationState::nextEffect() {
   drawFlags(m_forbidden);
 }
 
-void ChartAnimationState::setTimeline(host::Timeline* timeline) { m_timeline = com::ComPtr<host::Timeline>(timeline); }
+void ChartAnimationState::setTimeline(host::Timeline* timeline) {
+  m_timeline = com::ComPtr<host::Timeline>(timeline);
+}
 
 void ChartAnimationState::tick(int32_t, const core::Rect* plotRect) {
   if (m_busy) return;

@@ -52,7 +52,9 @@ class ChartAnimationState final : public IChartAnimation, public host::TimelineL
   void refreshAllowedEffects();
 
   // host::TimelineListener: every frame repaints.
-  bool onTick(double progress, double elapsedSeconds) override { return requestRepaint(progress, elapsedSeconds); }
+  bool onTick(double progress, double elapsedSeconds) override {
+    return requestRepaint(progress, elapsedSeconds);
+  }
 
   /// 1 - B(1 - q) of the bouncing slide; q at or above 1 gives 1.
   static double bounceOut(double q);

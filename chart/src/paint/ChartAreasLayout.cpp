@@ -12,7 +12,9 @@
 namespace chart {
 
 namespace {
-core::Numeric fraction(const char* text) { return core::Numeric::fromString(std::string_view(text)); }
+core::Numeric fraction(const char* text) {
+  return core::Numeric::fromString(std::string_view(text));
+}
 
 // Rectangles may hold any int32 edges; sums are taken wide and saturated back.
 int32_t saturate(int64_t value) {
@@ -23,8 +25,10 @@ int32_t saturate(int64_t value) {
 int32_t roundToInt(double value) {
   if (std::isnan(value)) return 0;
   double rounded = std::round(value);  // half away from zero
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(rounded);
 }
 
@@ -45,15 +49,17 @@ core::Rect shrink(const core::Rect& r, const Margins& m) {
 bool isSideLegend(int32_t mode) { return mode == 1 || mode == 2; }
 }  // namespace
 
-core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical, int32_t heightLimit,
-                             const core::Rect& chartRect) {
+core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical,
+                             int32_t heightLimit, const core::Rect& chartRect) {
   const int64_t n = metrics.itemCount;
   const int64_t s = twoPixels;
   const int64_t lh = metrics.lineHeight;
   const int64_t rh = 3 * s + lh;
   const int64_t sw = metrics.wideSample ? 2 * lh : lh;
   const int64_t iw = 3 * s + sw + metrics.widestTextWidth;
-  const int64_t hl = heightLimit != 0 ? heightLimit : (vertical ? chartRect.height() : quarterOf(chartRect.height()));
+  const int64_t hl = heightLimit != 0
+                         ? heightLimit
+                         : (vertical ? chartRect.height() : quarterOf(chartRect.height()));
   const int64_t wl = vertical ? quarterOf(chartRect.width()) : chartRect.width();
   // Unmeasurable items or no room give an empty legend rather than a division by zero.
   if (n <= 0 || rh <= 0 || iw <= 0 || wl <= 0 || hl <= 0) return core::Size();
@@ -78,10 +84,16 @@ core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bo
 core::Rect insetByBorder(const core::Rect& outer, int32_t borderKind, int32_t borderWidth) {
   int64_t inset = 0;
   switch (borderKind) {
-    case 1: case 2: case 3: case 4: case 6: case 7:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
       inset = borderWidth;
       break;
-    case 5: case 200:
+    case 5:
+    case 200:
       inset = 3 * static_cast<int64_t>(borderWidth);
       break;
     default:
@@ -89,10 +101,16 @@ core::Rect insetByBorder(const core::Rect& outer, int32_t borderKind, int32_t bo
   }
   core::Rect content = outer;
   switch (borderKind) {
-    case 0: case 1: case 2: case 3: case 6: case 200:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 200:
       content = shrink(outer, Margins{inset, inset, inset, inset});
       break;
-    case 4: case 5:
+    case 4:
+    case 5:
       content.bottom = saturate(outer.bottom - inset);
       break;
     case 7:
@@ -178,7 +196,9 @@ auto* ChartAreasLayout::holderOf(Layout& layout, int32_t area) {
 
 AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) { return holderOf(*this, area); }
 
-const AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) const { return holderOf(*this, area); }
+const AreaPlacementHolder* ChartAreasLayout::holder(int32_t area) const {
+  return holderOf(*this, area);
+}
 
 int32_t ChartAreasLayout::getPlacementMode(int32_t area) const {
   const AreaPlacementHolder* h = holder(area);
@@ -193,7 +213,8 @@ void ChartAreasLayout::setPlacementMode(int32_t area, int32_t mode) {
 
 namespace chart {
 
-void ChartAreasLayout::commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source) {
+void ChartAreasLayout::commit(AreaPlacementHolder& area, grphcs::IGraphics* target,
+                              AreaPlacementSource& source) {
   if (area.kind == AreaPlacementHolder::Kind::ChartRect) {
     area.contentRect = area.outerRect;
     return;
@@ -211,7 +232,8 @@ void ChartAreasLayout::coordinatesToRect(AreaPlacementHolder& area, grphcs::IGra
   const core::Numeric w(base.width());
   const core::Numeric h(base.height());
   auto edge = [](const core::Numeric& value) { return roundToInt(value.toDouble()); };
-  core::Rect placed(edge(core::Numeric(base.left) + w * area.Left), edge(core::Numeric(base.top) + h * area.Top),
+  core::Rect placed(edge(core::Numeric(base.left) + w * area.Left),
+                    edge(core::Numeric(base.top) + h * area.Top),
                     edge(core::Numeric(base.right) - w * area.Right),
                     edge(core::Numeric(base.bottom) - h * area.Bottom));
   placed.normalize();
@@ -246,7 +268,8 @@ void ChartAreasLayout::rectToCoordinates(AreaPlacementHolder& area, AreaPlacemen
   commit(area, nullptr, source);
 }
 
-void ChartAreasLayout::setBounds(const core::Rect& rect, grphcs::IGraphics* target, AreaPlacementSource& source) {
+void ChartAreasLayout::setBounds(const core::Rect& rect, grphcs::IGraphics* target,
+                                 AreaPlacementSource& source) {
   ChartAreasLayout saved(*this);
   try {
     if (source.compatibilityVersion() >= kVersion8_3_11 || m_areasPlaced) {
@@ -273,7 +296,8 @@ void ChartAreasLayout::oldDefaultPlacement(const core::Rect& rect, AreaPlacement
   if (com::ComPtr<grphcs::IGraphics> measuring = source.makeMeasuringTarget()) {
     core::KyLogFont font;
     int32_t fontHeight = 0;
-    if (source.titleFont(measuring.get(), font) && SUCCEEDED(measuring->getFontHeight(font, &fontHeight)))
+    if (source.titleFont(measuring.get(), font) &&
+        SUCCEEDED(measuring->getFontHeight(font, &fontHeight)))
       titleRow = saturate(int64_t{fontHeight} + 6);
   }
   const int64_t h = std::min<int64_t>(c.height() / 6, titleRow);
@@ -281,7 +305,8 @@ void ChartAreasLayout::oldDefaultPlacement(const core::Rect& rect, AreaPlacement
   core::Rect plot = legend ? core::Rect(c.left, c.top, saturate(c.left + w56), c.bottom)
                            : core::Rect(c.left, saturate(c.top + h), c.right, c.bottom);
   core::Rect title(legend ? plot.right : c.left, c.top, c.right, saturate(c.top + h));
-  core::Rect legendRect(legend ? saturate(c.left + w56) : c.right, saturate(c.top + h), c.right, c.bottom);
+  core::Rect legendRect(legend ? saturate(c.left + w56) : c.right, saturate(c.top + h), c.right,
+                        c.bottom);
   auto place = [&](AreaPlacementHolder& area, const core::Rect& defaultRect) {
     if (area.coordinatesSet) {
       coordinatesToRect(area, nullptr, source);
@@ -310,7 +335,8 @@ void ChartAreasLayout::arrangeAreas(grphcs::IGraphics* target, AreaPlacementSour
     if (legendMode == 5) {
       coordinatesToRect(m_legend, target, source);
     } else if (legendMode != kLegendPlacementNone) {
-      if (!source.legendMetrics(target, metrics) || metrics.itemCount <= 0) legendMode = kLegendPlacementNone;
+      if (!source.legendMetrics(target, metrics) || metrics.itemCount <= 0)
+        legendMode = kLegendPlacementNone;
     }
     if (legendMode == kLegendPlacementNone) m_legend.outerRect = core::Rect();
 
@@ -331,9 +357,9 @@ void ChartAreasLayout::arrangeAreas(grphcs::IGraphics* target, AreaPlacementSour
   }
 }
 
-void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title,
-                                          const LegendMetrics& legend, grphcs::IGraphics* target,
-                                          AreaPlacementSource& source) {
+void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
+                                          const tql::WString& title, const LegendMetrics& legend,
+                                          grphcs::IGraphics* target, AreaPlacementSource& source) {
   const core::Rect chartRect = m_chartRect.outerRect;
   const bool legendAuto = legendMode != 5 && legendMode != kLegendPlacementNone;
   const bool titleAuto = titleMode != 1 && titleMode != kTitlePlacementNone;
@@ -353,18 +379,19 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
     grphcs::TextOptions options{1, 1, true, true, true, 0, 1};
     core::Rect box;
     core::Rect bounds(0, 0, maxWidth, quarterOf(chartRect.height()));
-    if (FAILED(target->measureTextBlock(title.c_str(), saturate(static_cast<int64_t>(title.size())), bounds, font,
-                                        options, &box)))
+    if (FAILED(target->measureTextBlock(title.c_str(), saturate(static_cast<int64_t>(title.size())),
+                                        bounds, font, options, &box)))
       return core::Size();
-    return core::Size(saturate(std::min<int64_t>(int64_t{box.width()} + 2 * int64_t{twoPixels}, maxWidth)),
-                      box.height());
+    return core::Size(
+        saturate(std::min<int64_t>(int64_t{box.width()} + 2 * int64_t{twoPixels}, maxWidth)),
+        box.height());
   };
   // An automatic legend was measured when its mode was decided; nothing it reads has changed since.
   auto measureLegend = [&](int32_t mode, int32_t limit) {
     return measureLegendSize(legend, twoPixels, isSideLegend(mode), limit, chartRect);
   };
-  const AutoPlacement placed =
-      placeTitleAndLegend(chartRect, legendMode, titleMode, legendAuto, titleAuto, measureTitle, measureLegend);
+  const AutoPlacement placed = placeTitleAndLegend(chartRect, legendMode, titleMode, legendAuto,
+                                                   titleAuto, measureTitle, measureLegend);
   m_title.outerRect = placed.title;
   m_legend.outerRect = placed.legend;
   commit(m_title, nullptr, source);
@@ -411,7 +438,8 @@ int32_t ChartAreasLayout::nextAreaAt(const core::Point& point) const {
       if (inLegend) return inPlot ? kAreaPlot : kAreaNone;
       break;
     case kAreaTitle:
-      if (m_title.outerRect.contains(point)) return inLegend ? kAreaLegend : (inPlot ? kAreaPlot : kAreaNone);
+      if (m_title.outerRect.contains(point))
+        return inLegend ? kAreaLegend : (inPlot ? kAreaPlot : kAreaNone);
       break;
     default:
       break;
@@ -428,14 +456,16 @@ bool ChartAreasLayout::setSelectedArea(int32_t area) {
 }
 
 void ChartAreasLayout::updateSelectionFrame() {
-  if (const AreaPlacementHolder* selected = holder(m_selectedArea)) m_selectionFrame = selected->outerRect;
+  if (const AreaPlacementHolder* selected = holder(m_selectedArea))
+    m_selectionFrame = selected->outerRect;
 }
 
 namespace {
 
 // Hit tests of the editing handles exclude the right and bottom edges, like the areas'.
 bool inside(const core::Rect& rect, const core::Point& point) {
-  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y && point.y < rect.bottom;
+  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y &&
+         point.y < rect.bottom;
 }
 
 constexpr int32_t kMinimumDragSize = 18;
@@ -466,10 +496,14 @@ void ChartAreasLayout::beginDrag(int32_t kind, const core::Point& point) {
   m_startPoint = point;
   m_grabOffsetX = 0;
   m_grabOffsetY = 0;
-  if (kind == 2 || kind == 5 || kind == 6) m_grabOffsetX = clampedSum(m_dragRect.left, -int64_t{point.x});
-  if (kind == 3 || kind == 4 || kind == 7) m_grabOffsetX = clampedSum(m_dragRect.right, -int64_t{point.x});
-  if (kind == 2 || kind == 3 || kind == 8) m_grabOffsetY = clampedSum(m_dragRect.top, -int64_t{point.y});
-  if (kind == 4 || kind == 5 || kind == 9) m_grabOffsetY = clampedSum(m_dragRect.bottom, -int64_t{point.y});
+  if (kind == 2 || kind == 5 || kind == 6)
+    m_grabOffsetX = clampedSum(m_dragRect.left, -int64_t{point.x});
+  if (kind == 3 || kind == 4 || kind == 7)
+    m_grabOffsetX = clampedSum(m_dragRect.right, -int64_t{point.x});
+  if (kind == 2 || kind == 3 || kind == 8)
+    m_grabOffsetY = clampedSum(m_dragRect.top, -int64_t{point.y});
+  if (kind == 4 || kind == 5 || kind == 9)
+    m_grabOffsetY = clampedSum(m_dragRect.bottom, -int64_t{point.y});
 }
 
 void ChartAreasLayout::endDrag() {
@@ -490,7 +524,8 @@ bool ChartAreasLayout::dragBy(int32_t dx, int32_t dy) {
     int64_t ay = ((dy > 0 && y >= bounds.top) || (dy < 0 && y <= bounds.bottom)) ? dy : 0;
     ax = std::min(std::max(ax, int64_t{bounds.left} - r.left), int64_t{bounds.right} - r.right);
     ay = std::min(std::max(ay, int64_t{bounds.top} - r.top), int64_t{bounds.bottom} - r.bottom);
-    r = core::Rect(clampedSum(r.left, ax), clampedSum(r.top, ay), clampedSum(r.right, ax), clampedSum(r.bottom, ay));
+    r = core::Rect(clampedSum(r.left, ax), clampedSum(r.top, ay), clampedSum(r.right, ax),
+                   clampedSum(r.bottom, ay));
   } else {
     const bool left = m_dragKind == 2 || m_dragKind == 5 || m_dragKind == 6;
     const bool right = m_dragKind == 3 || m_dragKind == 4 || m_dragKind == 7;
@@ -499,13 +534,15 @@ bool ChartAreasLayout::dragBy(int32_t dx, int32_t dy) {
     if (left) r.left = std::max(std::min(x, clampedSum(r.right, -kMinimumDragSize)), bounds.left);
     if (right) r.right = std::min(std::max(x, clampedSum(r.left, kMinimumDragSize)), bounds.right);
     if (top) r.top = std::max(std::min(y, clampedSum(r.bottom, -kMinimumDragSize)), bounds.top);
-    if (bottom) r.bottom = std::min(std::max(y, clampedSum(r.top, kMinimumDragSize)), bounds.bottom);
+    if (bottom)
+      r.bottom = std::min(std::max(y, clampedSum(r.top, kMinimumDragSize)), bounds.bottom);
   }
   return !(r == before);
 }
 
 bool ChartAreasLayout::dragTo(const core::Point& point) {
-  const bool changed = dragBy(clampedSum(point.x, -int64_t{m_lastPoint.x}), clampedSum(point.y, -int64_t{m_lastPoint.y}));
+  const bool changed = dragBy(clampedSum(point.x, -int64_t{m_lastPoint.x}),
+                              clampedSum(point.y, -int64_t{m_lastPoint.y}));
   m_lastPoint = point;
   return changed;
 }
@@ -520,7 +557,9 @@ int32_t ChartAreasLayout::cursorAt(const core::Point& point, bool areasLocked) c
   if (!inside(m_selectionFrame, point)) return 5;
   auto withinX = [&](const core::Rect& h) { return h.left <= point.x && point.x <= h.right; };
   auto withinY = [&](const core::Rect& h) { return h.top <= point.y && point.y <= h.bottom; };
-  if (withinX(m_handles[4]) || withinX(m_handles[5]) || withinY(m_handles[6]) || withinY(m_handles[7])) return 4;
+  if (withinX(m_handles[4]) || withinX(m_handles[5]) || withinY(m_handles[6]) ||
+      withinY(m_handles[7]))
+    return 4;
   return 5;
 }
 

@@ -72,8 +72,8 @@ struct LegendMetrics {
 /// The size of a legend of these items in the chart rectangle: vertical for a side legend,
 /// heightLimit 0 for the default limit; a tree legend is one column of its widest item. Zero row
 /// height, item width or width limit give an empty size.
-core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical, int32_t heightLimit,
-                             const core::Rect& chartRect);
+core::Size measureLegendSize(const LegendMetrics& metrics, int32_t twoPixels, bool vertical,
+                             int32_t heightLimit, const core::Rect& chartRect);
 
 /// The content rectangle of outer inside a border of this kind and pixel width.
 core::Rect insetByBorder(const core::Rect& outer, int32_t borderKind, int32_t borderWidth);
@@ -95,7 +95,8 @@ class AreaPlacementSource {
   virtual bool insetsPiePlot() = 0;
   /// The drawn border of an area (title, legend or plot) as the style resolves it: its kind and
   /// width in pixels.
-  virtual void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind, int32_t& borderWidth) = 0;
+  virtual void areaBorder(AreaPlacementHolder::Kind area, int32_t& borderKind,
+                          int32_t& borderWidth) = 0;
   /// A 1 x 1 measuring target; empty when none can be made.
   virtual com::ComPtr<grphcs::IGraphics> makeMeasuringTarget() = 0;
   /// The plot's content rectangle changed: the chart recalculates without placing the areas.
@@ -138,7 +139,8 @@ class ChartAreasLayout {
   /// leaves the layout as it was.
   void arrangeAreas(grphcs::IGraphics* target, AreaPlacementSource& source);
   /// outerRect from the holder's fractions of the chart rectangle, then its commit.
-  void coordinatesToRect(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
+  void coordinatesToRect(AreaPlacementHolder& area, grphcs::IGraphics* target,
+                         AreaPlacementSource& source);
   /// The holder's fractions from its outerRect (exact decimals from 8.3.11 on); a zero chart width
   /// or height keeps those fractions.
   void rectToCoordinates(AreaPlacementHolder& area, AreaPlacementSource& source);
@@ -212,8 +214,9 @@ class ChartAreasLayout {
   void commit(AreaPlacementHolder& area, grphcs::IGraphics* target, AreaPlacementSource& source);
   /// legend: the metrics of an automatic legend (legendMode neither coordinates nor none), taken
   /// when the legend mode was decided.
-  void placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title, const LegendMetrics& legend,
-                          grphcs::IGraphics* target, AreaPlacementSource& source);
+  void placeAutomatically(int32_t legendMode, int32_t titleMode, const tql::WString& title,
+                          const LegendMetrics& legend, grphcs::IGraphics* target,
+                          AreaPlacementSource& source);
   void oldDefaultPlacement(const core::Rect& rect, AreaPlacementSource& source);
 
   IChart* m_owner;

@@ -38,7 +38,8 @@ class ChartCalculationSink {
   /// its own area, and its axis line.
   virtual void setScaleLineDirection(ChartScaleRole role, int32_t direction) = 0;
   virtual void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) = 0;
-  virtual void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) = 0;
+  virtual void setScaleLine(ChartScaleRole role, const core::Point& start,
+                            const core::Point& end) = 0;
   /// The renderer of the current chart type, when one is registered, takes the finished pass.
   virtual void finishTypeRenderer() = 0;
   /// A recalculation has finished: the host's layout pass is due before the next paint.

@@ -36,7 +36,8 @@ using ct = ChartType;
 /// targets carry it.
 void prepareGraphicsFromHost(grphcs::IGraphics* target, const ChartSource& source) {
   if (!target || target->attachedObject()) return;
-  if (com::ComPtr<IUnknown> resource = source.hostDrawingResource()) target->attachObject(resource.get());
+  if (com::ComPtr<IUnknown> resource = source.hostDrawingResource())
+    target->attachObject(resource.get());
 }
 
 /// Clears a flag of the calculator when the scope ends, also when an exception passes.
@@ -54,7 +55,9 @@ class ResumeUpdatesGuard {
 /// Publishes the target of the running recalculation and withdraws it when it ends.
 class TargetScope {
  public:
-  TargetScope(grphcs::IGraphics*& slot, grphcs::IGraphics* target) : m_slot(slot) { m_slot = target; }
+  TargetScope(grphcs::IGraphics*& slot, grphcs::IGraphics* target) : m_slot(slot) {
+    m_slot = target;
+  }
   ~TargetScope() { m_slot = nullptr; }
   TargetScope(const TargetScope&) = delete;
   TargetScope& operator=(const TargetScope&) = delete;
@@ -65,8 +68,12 @@ class TargetScope {
 
 }  // namespace
 
-ChartCalculator::ChartCalculator(const ChartSource& source, ChartCalculationSink& sink, bool temporary)
-    : hostVersion(source.hostCompatibilityVersion()), m_source(source), m_sink(sink), m_temporary(temporary) {}
+ChartCalculator::ChartCalculator(const ChartSource& source, ChartCalculationSink& sink,
+                                 bool temporary)
+    : hostVersion(source.hostCompatibilityVersion()),
+      m_source(source),
+      m_sink(sink),
+      m_temporary(temporary) {}
 
 ChartCalculator::~ChartCalculator() {
   // Series, values, then points scale element.
@@ -121,7 +128,8 @@ void ChartCalculator::recalculate(grphcs::IGraphics* target) {
 void ChartCalculator::recalculateCurrent(grphcs::IGraphics* target) {
   m_sink.beginRecalculationPass(!m_temporary);
   baseValue = core::Numeric();
-  if (isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(props().ChartType))) baseValue = m_source.baseValue();
+  if (isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(props().ChartType)))
+    baseValue = m_source.baseValue();
 
   const ChartType type = chartTypeOf(props().ChartType);
   categoryColumns = typeHasCategoryColumns(type);
@@ -162,8 +170,10 @@ void ChartCalculator::finishScale() {
   else if (scaleMinNumber > base)
     limited = scaleMinNumber;
   clampedBaseCoordinate = recordValueToCoordinate(1.0, nullptr, limited);
-  highLimitCoordinate = recordValueToCoordinate(1.0, nullptr, (scaleMax + core::Numeric::fromString("0.1")).toDouble());
-  lowLimitCoordinate = recordValueToCoordinate(1.0, nullptr, (scaleMin - core::Numeric::fromString("0.1")).toDouble());
+  highLimitCoordinate = recordValueToCoordinate(
+      1.0, nullptr, (scaleMax + core::Numeric::fromString("0.1")).toDouble());
+  lowLimitCoordinate = recordValueToCoordinate(
+      1.0, nullptr, (scaleMin - core::Numeric::fromString("0.1")).toDouble());
 }
 
 void ChartCalculator::takePlotRect() {
@@ -181,8 +191,9 @@ int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, IChartScale*
   core::KyLogFont font;
   const core::Font& labelFont = scale->getLabelFont();
   // An automatic scale font follows the plot area's.
-  const HRESULT made = labelFont.isAutomatic() ? m_source.createFont(target, false, nullptr, font)
-                                               : m_source.createFont(target, false, &labelFont, font);
+  const HRESULT made = labelFont.isAutomatic()
+                           ? m_source.createFont(target, false, nullptr, font)
+                           : m_source.createFont(target, false, &labelFont, font);
   if (FAILED(made)) return 0;
   int32_t height = 0;
   if (FAILED(target->getFontHeight(font, &height))) return 0;
@@ -233,14 +244,17 @@ void ChartCalculator::classifyPointValues() {
         pointTitlesAreDates = false;
       }
     }
-    if (pointTitlesAreNumbers && !pointAsNumber(points[j], language.view())) pointTitlesAreNumbers = false;
+    if (pointTitlesAreNumbers && !pointAsNumber(points[j], language.view()))
+      pointTitlesAreNumbers = false;
   }
 }
 
 void ChartCalculator::computeRadarAngles() {
   radarAngles = false;
   const int32_t points = m_source.dataSetPointCount();
-  if (!isRadarType(chartTypeOf(props().ChartType)) || m_source.seriesInUse().size() < 1 || points < 3) return;
+  if (!isRadarType(chartTypeOf(props().ChartType)) || m_source.seriesInUse().size() < 1 ||
+      points < 3)
+    return;
   radarAngles = true;
   radarAngleStep = 6.283185307179586 / points;
 }
@@ -272,7 +286,8 @@ void ChartCalculator::resolveSeriesColors() {
     uint32_t packed = 0;
     if (series.Color.isAutomatic()) {
       core::Color color;
-      if (!m_source.paletteColor(halved ? i / 2 : i, count, m_source.isLineSeries(i), color)) continue;
+      if (!m_source.paletteColor(halved ? i / 2 : i, count, m_source.isLineSeries(i), color))
+        continue;
       resolveStyleColor(packed, color, style, core::kInvalidKyStyleEntryId);
     } else {
       resolveStyleColor(packed, series.Color, style, core::kInvalidKyStyleEntryId);
@@ -282,7 +297,9 @@ void ChartCalculator::resolveSeriesColors() {
   // The summary series takes palette colour -1 of the series count when its colour is automatic.
   const SeriesData& summary = m_source.summaryInUse();
   core::Color summaryColor = summary.Color;
-  if (summaryColor.isAutomatic() && !m_source.paletteColor(-1, count, m_source.isLineSeries(-1), summaryColor)) return;
+  if (summaryColor.isAutomatic() &&
+      !m_source.paletteColor(-1, count, m_source.isLineSeries(-1), summaryColor))
+    return;
   uint32_t packed = 0;
   resolveStyleColor(packed, summaryColor, style, core::kInvalidKyStyleEntryId);
   m_sink.setSeriesDrawColor(-1, packed | 0xFF000000u);

@@ -14,8 +14,8 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Date.h"
@@ -205,12 +205,14 @@ class ChartCalculator {
   /// The tallest label box of the values reference bands whose value range, laid onto the
   /// window from windowEnd (valueMin) back to windowStart (valueMax), reaches into the open range
   /// lowLimit..highLimit; 0 without such a band or for an empty window, limit or value range.
-  int32_t measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart, int32_t windowEnd,
-                                          double valueMin, double valueMax, int32_t lowLimit, int32_t highLimit);
+  int32_t measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart,
+                                          int32_t windowEnd, double valueMin, double valueMax,
+                                          int32_t lowLimit, int32_t highLimit);
   /// The room a gauge keeps on one side, given by the half turns (degrees) that side faces: half
   /// a values label height, a whole one where a quality band stands, or the reference band
   /// labels' height there. Both layout passes ask it.
-  int32_t gaugeSideMargin(grphcs::IGraphics* target, std::initializer_list<std::pair<int32_t, int32_t>> halfTurns);
+  int32_t gaugeSideMargin(grphcs::IGraphics* target,
+                          std::initializer_list<std::pair<int32_t, int32_t>> halfTurns);
   void computeAxisAnchors();
   void publishScaleAxisLines();
   double computeDataTableHeight() const;
@@ -354,7 +356,8 @@ class ChartCalculator {
   double clampToScale(double value) const;
   /// Grows size by the label area's border and marker (the painters' label boxes), for a font
   /// of that height; unchanged without a label-box painter or area.
-  void growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area, int32_t fontHeight, core::Size& size) const;
+  void growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area, int32_t fontHeight,
+                    core::Size& size) const;
   /// The values axis' MaxValue and MinValue where their detection methods fix the scale.
   void applyAxisLimits();
   double scaleFactor() const;

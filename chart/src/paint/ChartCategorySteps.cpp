@@ -18,7 +18,8 @@ namespace {
 
 /// Step, group gap and inner gap of count items along length by the space mode; a negative
 /// step becomes 0 with its gaps. The group gap stays as it was in mode 0.
-void spaceItems(int32_t spaceMode, double length, int32_t count, double& step, double& groupGap, double& gap) {
+void spaceItems(int32_t spaceMode, double length, int32_t count, double& step, double& groupGap,
+                double& gap) {
   gap = 0.0;
   if (count <= 0) {
     step = 0.0;
@@ -57,10 +58,12 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
   const double t = columns3D ? tenPixelsScaledWhenEnabled() : 0.0;
   const int32_t n = m_source.dataSetPointCount();
   const int32_t spaceMode = props().SpaceMode;
-  auto perStep = [this](double length) { return scaleSpanSteps != 0.0 ? length / scaleSpanSteps : 0.0; };
+  auto perStep = [this](double length) {
+    return scaleSpanSteps != 0.0 ? length / scaleSpanSteps : 0.0;
+  };
 
-  if ((type >= ChartType::Line && type <= ChartType::StackedArea) || type == ChartType::StackedLine ||
-      type == ChartType::NormalizedArea) {
+  if ((type >= ChartType::Line && type <= ChartType::StackedArea) ||
+      type == ChartType::StackedLine || type == ChartType::NormalizedArea) {
     stepLength = std::max(0.0, perStep(H - T - B - t));
     const int32_t c = n - 1;
     categoryStep = c > 0 ? std::max(0.0, (W - R - L - 1) / c) : 0.0;
@@ -114,8 +117,8 @@ void ChartCalculator::computeCategorySteps(grphcs::IGraphics*) {
     } else {
       categoryStep = n - 1 > 0 ? std::max(0.0, isoDepthLength / (n - 1)) : 0.0;
       categoryGap = 0.0;
-      spaceItems(type == ChartType::Waterfall ? 0 : spaceMode, isoFrontWidth, S, columnWidth, isoSeriesGroupGap,
-                 isoSeriesGap);
+      spaceItems(type == ChartType::Waterfall ? 0 : spaceMode, isoFrontWidth, S, columnWidth,
+                 isoSeriesGroupGap, isoSeriesGap);
     }
   }
 }

@@ -17,8 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <optional>
 #include <limits>
+#include <optional>
 
 namespace chart {
 
@@ -27,14 +27,17 @@ namespace {
 constexpr double kDoubleEpsilon = 2.220446049250313e-16;
 constexpr int64_t kTicksPerDay = 864000000;
 
-bool treatsNonNumberAsZero(int32_t nonnumericValueUse) { return nonnumericValueUse == 0 || nonnumericValueUse == 1; }
+bool treatsNonNumberAsZero(int32_t nonnumericValueUse) {
+  return nonnumericValueUse == 0 || nonnumericValueUse == 1;
+}
 
 /// A double of the mapping as a decimal: a sum or product that overflowed stands for the largest
 /// double of its sign and NaN for 0, so that a huge value is drawn at the edge instead of failing
 /// the whole picture.
 core::Numeric saturatedNumeric(double value) {
   if (std::isnan(value)) return core::Numeric();
-  return core::Numeric(std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()));
+  return core::Numeric(
+      std::clamp(value, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()));
 }
 
 }  // namespace
@@ -49,7 +52,8 @@ const SeriesData* ChartCalculator::getSeriesRecord(int32_t series) const {
 const ChartValueData* ChartCalculator::getPointRecord(int32_t series, int32_t point) const {
   const SeriesData* record = getSeriesRecord(series);
   // Painters keep their indexes in range; a stale one reads as no record rather than past the end.
-  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
+    return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];
 }
 
@@ -144,16 +148,18 @@ double ChartCalculator::clampToScale(double value) const {
   return w.toDouble();
 }
 
-double ChartCalculator::recordValueToCoordinate(double valueFactor, double* unclamped, double value) const {
+double ChartCalculator::recordValueToCoordinate(double valueFactor, double* unclamped,
+                                                double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
   const double w = typeClampsToScale() ? clampToScale(value) : value;
   const core::Numeric factor = core::Numeric(valueFactor) * core::Numeric(stepLength);
-  if (unclamped) *unclamped = ((saturatedNumeric(value) - scaleMin) * factor / scaleStep).toDouble();
+  if (unclamped)
+    *unclamped = ((saturatedNumeric(value) - scaleMin) * factor / scaleStep).toDouble();
   return ((saturatedNumeric(w) - scaleMin) * factor / scaleStep).toDouble();
 }
 
-double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double valueFactor, bool* present,
-                                          double* unclamped) const {
+double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double valueFactor,
+                                          bool* present, double* unclamped) const {
   if (present) *present = true;
   const bool hideBase = props().HideBaseValue;
   if ((scaleDegenerate || scaleStep.isZero()) && (!present || !hideBase)) return 0.0;
@@ -171,20 +177,23 @@ double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double 
 double ChartCalculator::valueToCoordinate(double* unclamped, double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
   const double scaleMinNumber = scaleMin.toDouble();
-  if (unclamped) *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
+  if (unclamped)
+    *unclamped = (saturatedNumeric((value - scaleMinNumber) * stepLength) / scaleStep).toDouble();
   const double w = typeClampsToScale() ? clampToScale(value) : value;
   return (saturatedNumeric((w - scaleMinNumber) * stepLength) / scaleStep).toDouble();
 }
 
 double ChartCalculator::valueScaleFactor() const {
-  if (hostVersion <= kVersion8_3_10 && isNormalizedAxisType(chartTypeOf(props().ChartType))) return stepLength;
+  if (hostVersion <= kVersion8_3_10 && isNormalizedAxisType(chartTypeOf(props().ChartType)))
+    return stepLength;
   const double step = scaleStep.toDouble();
   return step != 0.0 ? stepLength / step : 0.0;
 }
 
 double ChartCalculator::valueToAxisCoordinate(double value) const {
   if (scaleDegenerate || scaleStep.isZero()) return 0.0;
-  return gaugeEndAngle - (saturatedNumeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
+  return gaugeEndAngle -
+         (saturatedNumeric((value - scaleMin.toDouble()) * stepLength) / scaleStep).toDouble();
 }
 
 double ChartCalculator::getSurfaceSlopeAngle(double value) const {
@@ -202,8 +211,9 @@ int32_t ChartCalculator::getCategorySlotCount() const {
 bool ChartCalculator::getPointAxisNumeric(int32_t point, core::Numeric& out) const {
   const bool stock = isStockType(chartTypeOf(props().ChartType));
   const int64_t record = stock ? int64_t{point} * 4 : point;
-  const PointData* data =
-      record >= 0 && record <= INT32_MAX ? m_source.pointInUse(static_cast<int32_t>(record)) : nullptr;
+  const PointData* data = record >= 0 && record <= INT32_MAX
+                              ? m_source.pointInUse(static_cast<int32_t>(record))
+                              : nullptr;
   if (!data) {
     out = core::Numeric();
     return false;

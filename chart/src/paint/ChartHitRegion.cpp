@@ -1,9 +1,9 @@
 #include "paint/ChartHitRegion.h"
 
 #include "paint/CubicBezier.h"
-#include "paint/PaintRecords.h"
 #include "paint/HitGeometry.h"
 #include "paint/NearestPoint.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelTruncation.h"
 
 #include <algorithm>
@@ -40,11 +40,14 @@ std::array<double, 8> controlPoints(const std::array<double, 16>& c, std::size_t
 
 /// The end of a curve the query lies nearer to along the curve's direction: its start point's
 /// index when the distance to the end is not less than to the start.
-int32_t nearerEnd(int32_t first, double toStart, double toEnd) { return toEnd >= toStart ? first : first + 1; }
+int32_t nearerEnd(int32_t first, double toStart, double toEnd) {
+  return toEnd >= toStart ? first : first + 1;
+}
 
 /// The first crossing of the curve at offset with the line y = py (alongY) or x = px; false when
 /// it has none.
-bool firstCrossing(const std::array<double, 16>& c, std::size_t offset, bool alongY, double at, double& out) {
+bool firstCrossing(const std::array<double, 16>& c, std::size_t offset, bool alongY, double at,
+                   double& out) {
   CubicBezier curve = curveAt(c, offset);
   double found[3] = {0.0, 0.0, 0.0};
   const int32_t n = alongY ? curve.pointsAtY(at, found) : curve.pointsAtX(at, found);
@@ -56,7 +59,8 @@ bool firstCrossing(const std::array<double, 16>& c, std::size_t offset, bool alo
 /// The areas between a curve and a base line or a second curve (kinds 4 to 7).
 bool areaContains(const ChartHitRegion& r, double px, double py) {
   const std::array<double, 16>& c = r.coordinates;
-  const bool acrossY = r.kind == ChartHitRegion::kBezierToVerticalBase || r.kind == ChartHitRegion::kBezierBand;
+  const bool acrossY =
+      r.kind == ChartHitRegion::kBezierToVerticalBase || r.kind == ChartHitRegion::kBezierBand;
   // Kinds 4 and 5 run along y (their bound is an x at the query's y), 6 and 7 along x.
   const double along = acrossY ? py : px;
   const double start = acrossY ? c[1] : c[0];
@@ -90,8 +94,10 @@ double wallSectorAngle(double angle, double rx, double ry) {
   if (rest < kFloatEpsilon || std::fabs(rest - kHalfPiF) < kFloatEpsilon) return a;
   float b = std::atan(std::tan(a) * static_cast<float>(ry / rx));
   if ((kHalfPiF < a && a < 3 * kHalfPiF) || (-3 * kHalfPiF < a && a < -kHalfPiF)) b += kPiF;
-  if (b < 0.0f && 0.0f < a) b += kTwoPiF;
-  else if (b > 0.0f && 0.0f > a) b -= kTwoPiF;
+  if (b < 0.0f && 0.0f < a)
+    b += kTwoPiF;
+  else if (b > 0.0f && 0.0f > a)
+    b -= kTwoPiF;
   return b;
 }
 
@@ -137,7 +143,8 @@ bool ChartHitRegion::containsPoint(int32_t x, int32_t y) {
       // No edge spans a point above or below every corner, so its winding number is 0: most of a
       // large store is passed over here.
       const float qy = static_cast<float>(py);
-      const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+      const auto [low, high] =
+          std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
       if (qy < low || qy >= high) return false;
       // A triangle given with its first corner repeated needs no closing vertex.
       const bool closed = std::fabs(corners[3].x - corners[0].x) < kFloatEpsilon &&
@@ -157,7 +164,8 @@ bool ChartHitRegion::containsPoint(int32_t x, int32_t y) {
     case kBezier: {
       const PointD query(px, py);
       const PointD p0 = curvePoint(c, 0, 0), p3 = curvePoint(c, 0, 3);
-      const PointD nearest = bezierNearestPoint(p0, curvePoint(c, 0, 1), curvePoint(c, 0, 2), p3, query);
+      const PointD nearest =
+          bezierNearestPoint(p0, curvePoint(c, 0, 1), curvePoint(c, 0, 2), p3, query);
       if (dot(nearest - query, nearest - query) > kCurveReachSquared) return false;
       // A trend line keeps its number; only a value's curve names the nearer point.
       if (secondPoint >= 0 && itemKind == kRoleValue)
@@ -190,22 +198,34 @@ ChartHitRegion::Reach ChartHitRegion::hitBounds(std::array<double, 4>& box) cons
   std::size_t used = 0;
   bool usesBase = false;
   switch (kind) {
-    case kSegment: used = 4; break;
-    case kSector: used = 6; break;
+    case kSegment:
+      used = 4;
+      break;
+    case kSector:
+      used = 6;
+      break;
     case kQuadrilateral:
-    case kBezier: used = 8; break;
+    case kBezier:
+      used = 8;
+      break;
     case kBezierToVerticalBase:
     case kBezierArea:
       used = 8;
       usesBase = true;
       break;
     case kBezierBand:
-    case kBezierBandBetween: used = 16; break;
+    case kBezierBandBetween:
+      used = 16;
+      break;
     case kOuterWall:
-    case kInnerWall: used = 11; break;
-    default: return Reach::Nowhere;
+    case kInnerWall:
+      used = 11;
+      break;
+    default:
+      return Reach::Nowhere;
   }
-  if (!std::all_of(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(used), [](double v) { return std::isfinite(v); }) ||
+  if (!std::all_of(c.begin(), c.begin() + static_cast<std::ptrdiff_t>(used),
+                   [](double v) { return std::isfinite(v); }) ||
       (usesBase && !std::isfinite(base)))
     return Reach::Anywhere;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
@@ -225,7 +245,9 @@ ChartHitRegion::Reach ChartHitRegion::hitBounds(std::array<double, 4>& box) cons
     bottom += reach;
   };
   switch (kind) {
-    case kSegment: pointsBox(0, 4, kSegmentReach); break;
+    case kSegment:
+      pointsBox(0, 4, kSegmentReach);
+      break;
     case kQuadrilateral: {
       // The test runs on the corners in single precision.
       float fx[4], fy[4];
@@ -239,7 +261,8 @@ ChartHitRegion::Reach ChartHitRegion::hitBounds(std::array<double, 4>& box) cons
       bottom = *std::max_element(fy, fy + 4);
       // A corner list taken as closed without being closed exactly leaves its winding unbalanced
       // along a row, so the row holds points beyond the corners.
-      const bool closed = std::fabs(fx[3] - fx[0]) < kFloatEpsilon && std::fabs(fy[3] - fy[0]) < kFloatEpsilon;
+      const bool closed =
+          std::fabs(fx[3] - fx[0]) < kFloatEpsilon && std::fabs(fy[3] - fy[0]) < kFloatEpsilon;
       if (closed && (fx[3] != fx[0] || fy[3] != fy[0])) {
         left = -std::numeric_limits<double>::infinity();
         right = std::numeric_limits<double>::infinity();
@@ -269,7 +292,9 @@ ChartHitRegion::Reach ChartHitRegion::hitBounds(std::array<double, 4>& box) cons
       bottom = std::max(bottom, base);
       break;
     case kBezierBand:
-    case kBezierBandBetween: pointsBox(0, 16, 0.0); break;
+    case kBezierBandBetween:
+      pointsBox(0, 16, 0.0);
+      break;
     default: {
       // A wall band: between its top points across, from their higher one down to the rim's
       // lowest point plus the depth.
@@ -306,7 +331,8 @@ bool ChartHitRegion::intersectsRect(const core::Rect& rect) const {
         const double dx = nx - centre.x, dy = ny - centre.y;
         return dx * dx + dy * dy < static_cast<double>(rx) * rx;
       }
-      return ellipseSectorIntersectsRect(centre, rx, ry, ix, iy, rect, std::min(c[2], c[3]), std::max(c[2], c[3]));
+      return ellipseSectorIntersectsRect(centre, rx, ry, ix, iy, rect, std::min(c[2], c[3]),
+                                         std::max(c[2], c[3]));
     }
     case kBezier:
     case kBezierToVerticalBase:
@@ -314,11 +340,13 @@ bool ChartHitRegion::intersectsRect(const core::Rect& rect) const {
       return bezierIntersectsRect(controlPoints(c, 0), rect);
     case kBezierBand:
     case kBezierBandBetween:
-      return bezierIntersectsRect(controlPoints(c, 0), rect) || bezierIntersectsRect(controlPoints(c, 8), rect);
+      return bezierIntersectsRect(controlPoints(c, 0), rect) ||
+             bezierIntersectsRect(controlPoints(c, 8), rect);
     case kOuterWall:
     case kInnerWall: {
       const core::Point centre(pixel(c[0]), pixel(c[1]));
-      return ellipseSectorIntersectsRect(centre, pixel(c[4]), pixel(c[5]), 0, 0, rect, wallSectorAngle(c[2], c[4], c[5]),
+      return ellipseSectorIntersectsRect(centre, pixel(c[4]), pixel(c[5]), 0, 0, rect,
+                                         wallSectorAngle(c[2], c[4], c[5]),
                                          wallSectorAngle(c[3], c[4], c[5]));
     }
     default:
@@ -326,7 +354,8 @@ bool ChartHitRegion::intersectsRect(const core::Rect& rect) const {
   }
 }
 
-bool quadContainsPoint(const std::array<double, 4>& x, const std::array<double, 4>& y, double px, double py) {
+bool quadContainsPoint(const std::array<double, 4>& x, const std::array<double, 4>& y, double px,
+                       double py) {
   return quadHoldsPoint(x.data(), y.data(), px, py);
 }
 

@@ -81,7 +81,8 @@ struct ChartHitRegion {
 
 /// Whether the point lies inside the quadrilateral of the four corners (crossing count; a point on
 /// a lower vertex does not count its edge).
-bool quadContainsPoint(const std::array<double, 4>& x, const std::array<double, 4>& y, double px, double py);
+bool quadContainsPoint(const std::array<double, 4>& x, const std::array<double, 4>& y, double px,
+                       double py);
 
 /// A ring sector of a gauge quality band: angles in radians clockwise from straight up (start not
 /// above end, both within [0, 2 pi]); a point hits it inside the outer radius and outside the

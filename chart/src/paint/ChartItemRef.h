@@ -11,7 +11,15 @@ namespace chart {
 ///   and the index of the item in the series view's list;  ReferenceLine (4) and ReferenceBand
 ///   (5): the scale view's key and the index in that scale's list;  None (6): both 0.
 struct ChartItemRef {
-  enum Kind : int32_t { Series = 0, Point = 1, Value = 2, SeriesItem = 3, ReferenceLine = 4, ReferenceBand = 5, None = 6 };
+  enum Kind : int32_t {
+    Series = 0,
+    Point = 1,
+    Value = 2,
+    SeriesItem = 3,
+    ReferenceLine = 4,
+    ReferenceBand = 5,
+    None = 6
+  };
 
   int32_t kind = None;
   int64_t first = 0;

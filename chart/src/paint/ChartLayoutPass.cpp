@@ -35,7 +35,9 @@ constexpr int32_t kScaleAtEdge = 2;
 
 enum Slot : std::size_t { kPointsElement = 0, kValuesElement = 1, kSeriesElement = 2 };
 
-bool labelsShown(IChartScale* scale) { return scale && scale->getScaleLabelLocation() != kLabelsNone; }
+bool labelsShown(IChartScale* scale) {
+  return scale && scale->getScaleLabelLocation() != kLabelsNone;
+}
 
 /// The margins of the plot while the rounds settle them.
 struct Margins {
@@ -50,15 +52,18 @@ int32_t atLeastZero(int32_t value) { return std::max(value, 0); }
 /// Numeric to int without raising: saturated toward zero.
 int32_t numericToInt(const core::Numeric& value) { return value.toInt32(); }
 
-core::Numeric limitTo(const core::Numeric& value, const core::Numeric& low, const core::Numeric& high) {
+core::Numeric limitTo(const core::Numeric& value, const core::Numeric& low,
+                      const core::Numeric& high) {
   if (value < low) return low;
   if (value > high) return high;
   return value;
 }
 
 /// The text of a scale bound by the scale's label format, or its own text without one.
-tql::WString formatBound(const core::Numeric& value, IChartScale* scale, const tql::WString& language) {
-  const tql::WString format = scale ? scale->getLabelFormat().getString(language.view()) : tql::WString();
+tql::WString formatBound(const core::Numeric& value, IChartScale* scale,
+                         const tql::WString& language) {
+  const tql::WString format =
+      scale ? scale->getLabelFormat().getString(language.view()) : tql::WString();
   if (format.empty()) return value.toString();
   try {
     return core::format(core::Value(value), format);
@@ -77,8 +82,9 @@ void ChartCalculator::layoutCurrent(grphcs::IGraphics* target) {
   }
   const ChartProperties& settings = props();
   const ChartType type = chartTypeOf(settings.ChartType);
-  showDataTable = settings.ShowDataTable && settings.ShowScale && isTypeInColumnBarGraphSurfaceSet(type) &&
-                  m_source.dataSetPointCount() > 0 && displaySeriesCount > 0;
+  showDataTable = settings.ShowDataTable && settings.ShowScale &&
+                  isTypeInColumnBarGraphSurfaceSet(type) && m_source.dataSetPointCount() > 0 &&
+                  displaySeriesCount > 0;
   for (std::shared_ptr<IsometricElement>& element : isometricElements) element.reset();
   categoryColumns = typeHasCategoryColumns(type);
   customLayoutGiven = false;
@@ -142,9 +148,11 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
     // Without an element to measure the table with, the table cannot be laid out.
     if (!pointElement) showDataTable = false;
   }
-  valueElement = createScaleElement(bar ? ScaleElementKind::Horizontal : ScaleElementKind::Vertical);
+  valueElement =
+      createScaleElement(bar ? ScaleElementKind::Horizontal : ScaleElementKind::Vertical);
   if (!pointElement)
-    pointElement = createScaleElement(bar ? ScaleElementKind::Vertical : ScaleElementKind::Horizontal);
+    pointElement =
+        createScaleElement(bar ? ScaleElementKind::Vertical : ScaleElementKind::Horizontal);
   if (pointElement) pointElement->init(m_source, *this, pointScale, target);
   if (valueElement) valueElement->init(m_source, *this, valueScale, target);
 
@@ -173,7 +181,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
   for (int round = 0; round < 3; ++round) {
     const int32_t categoryLength = bar ? H - m.top - m.bottom : W - m.left - m.right;
     const int32_t valueLength = bar ? W - m.left - m.right : H - m.top - m.bottom;
-    const double est = points > 0 ? std::max(0.0, static_cast<double>(categoryLength) / points) : 0.0;
+    const double est =
+        points > 0 ? std::max(0.0, static_cast<double>(categoryLength) / points) : 0.0;
     if (showScale && labelsShown(valueScale) && valueElement) {
       core::Rect e = valueElement->measure(plotRect, valueLength, 0.0, target, 0.0);
       const int32_t p = valueAxisCategoryPosition;
@@ -187,7 +196,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
         e.right = atLeastZero(e.right - after);
       }
       if (std::fabs(scaleSpanSteps - scaleStepCount) > kDoubleEpsilon && scaleSpanSteps != 0.0) {
-        const int32_t less = roundPixel(valueLength * (scaleSpanSteps - scaleStepCount) / scaleSpanSteps);
+        const int32_t less =
+            roundPixel(valueLength * (scaleSpanSteps - scaleStepCount) / scaleSpanSteps);
         if (bar)
           e.right = atLeastZero(e.right - less);
         else
@@ -208,7 +218,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
       pointExtents = bar ? core::Rect(band, 0, 0, 0) : core::Rect(0, 0, 0, band);
       merge();
     } else if (showScale && labelsShown(pointScale) && points > 0 && pointElement) {
-      pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtEdge) ? scaleMin : m_source.baseValue();
+      pointsAxisValue =
+          (pointScale->getScaleLocation() == kScaleAtEdge) ? scaleMin : m_source.baseValue();
       pointsAxisValue = limitTo(pointsAxisValue, scaleMin, scaleMax);
       const int32_t lengthNow = bar ? H - m.top - m.bottom : W - m.left - m.right;
       core::Rect e = pointElement->measure(plotRect, lengthNow, h, target, 0.0);
@@ -246,16 +257,18 @@ void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
   const int32_t T = plotRect.top;
 
   core::KyLogFont font;
-  const bool fontMade = props().LabelFont.isAutomatic() ? SUCCEEDED(m_source.createFont(target, false, nullptr, font))
-                                                        : SUCCEEDED(m_source.createLabelFont(target, font));
+  const bool fontMade = props().LabelFont.isAutomatic()
+                            ? SUCCEEDED(m_source.createFont(target, false, nullptr, font))
+                            : SUCCEEDED(m_source.createLabelFont(target, font));
   int32_t widest = 0;
   if (fontMade && target) {
     for (int32_t i = 0; i < displaySeriesCount; ++i) {
       const PieSlice* slice = pieSlice(toModelSeriesIndex(i));
       if (!slice || slice->sliceLabel.empty()) continue;
       core::Rect box;
-      if (FAILED(target->measureText(slice->sliceLabel.data(), static_cast<int32_t>(slice->sliceLabel.size()), 0, 0,
-                                     font, 1, &box)))
+      if (FAILED(target->measureText(slice->sliceLabel.data(),
+                                     static_cast<int32_t>(slice->sliceLabel.size()), 0, 0, font, 1,
+                                     &box)))
         continue;
       if (box.width() == 0) continue;
       widest = std::max(widest, box.width() + 2);
@@ -265,7 +278,8 @@ void ChartCalculator::layoutPieFamily(grphcs::IGraphics* target) {
   int32_t W2 = 2 * widest;
   const int32_t H2 = W2 > 0 ? 2 * plotFontHeight : 0;
   pieDepth = 0;
-  const bool fit = W2 != 0 && H2 != 0 && H2 <= H / 2 && H - 6 > H2 + 8 && 2 * W > W2 + 8 && (!pie3D || H - 1 > H2 + 8);
+  const bool fit = W2 != 0 && H2 != 0 && H2 <= H / 2 && H - 6 > H2 + 8 && 2 * W > W2 + 8 &&
+                   (!pie3D || H - 1 > H2 + 8);
   int32_t rx = 0, ry = 0, cx = 0, cy = 0;
   if (fit) {
     pieLabelsFit = true;
@@ -394,8 +408,8 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   if (seriesElement) seriesElement->init(m_source, *this, seriesScaleObject, target);
 
   if (valueScale && valueScale->getScaleLocation() == kScaleAtBaseValue)
-    valueAxisCategoryPosition =
-        std::clamp(roundPixel(m_source.pointsAxisBaseValue().toDouble()), 0, std::max(displaySeriesCount, 0));
+    valueAxisCategoryPosition = std::clamp(roundPixel(m_source.pointsAxisBaseValue().toDouble()), 0,
+                                           std::max(displaySeriesCount, 0));
 
   // Each scale's extents of the previous round; a smaller new extent gives way to the latest
   // extents of the scales that share that side.
@@ -406,7 +420,8 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
     const double F = (W - m.left - m.right) * 4.0 / 7.0;
     const double D = (W - m.left - m.right) - F;
     const int32_t V = (H - m.top - m.bottom) / 2;
-    const double est = (points > 0 && displaySeriesCount > 0) ? std::max(0.0, F / displaySeriesCount) : 0.0;
+    const double est =
+        (points > 0 && displaySeriesCount > 0) ? std::max(0.0, F / displaySeriesCount) : 0.0;
     auto mergeSide = [](int32_t& margin, int32_t extent, int32_t previous, int32_t fallback) {
       margin = extent >= previous ? std::max(margin, extent) : std::max(extent, fallback);
     };
@@ -416,14 +431,15 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
       e.left = atLeastZero(e.left - roundPixel(p * est));
       e.right = atLeastZero(e.right - roundPixel((displaySeriesCount - p) * est));
       if (std::fabs(scaleSpanSteps - scaleStepCount) > kDoubleEpsilon && scaleSpanSteps != 0.0)
-        e.top = atLeastZero(e.top - roundPixel((scaleSpanSteps - scaleStepCount) * (H - m.top - m.bottom) /
-                                               scaleSpanSteps));
+        e.top = atLeastZero(e.top - roundPixel((scaleSpanSteps - scaleStepCount) *
+                                               (H - m.top - m.bottom) / scaleSpanSteps));
       e.top = atLeastZero(e.top - V);
       e.right = atLeastZero(e.right - roundPixel(W - F));
       mergeSide(m.left, e.left, previousValues.left, previousPoints.left);
       mergeSide(m.top, e.top, previousValues.top, previousPoints.top);
       mergeSide(m.right, e.right, previousValues.right, previousPoints.right);
-      mergeSide(m.bottom, e.bottom, previousValues.bottom, std::max(previousSeries.bottom, previousPoints.bottom));
+      mergeSide(m.bottom, e.bottom, previousValues.bottom,
+                std::max(previousSeries.bottom, previousPoints.bottom));
       m.left = std::min(m.left, W / 2);
       m.right = std::min(m.right, W / 4);
       m.top = std::min(m.top, H / 4);
@@ -431,14 +447,20 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
       previousValues = e;
     }
     const double pps = scaleSpanSteps != 0.0 ? V / scaleSpanSteps : 0.0;
-    const core::Numeric perStep = scaleStep.isZero() ? core::Numeric() : core::Numeric(pps) / scaleStep;
+    const core::Numeric perStep =
+        scaleStep.isZero() ? core::Numeric() : core::Numeric(pps) / scaleStep;
     if (showScale && labelsShown(seriesScaleObject) && displaySeriesCount > 0 && seriesElement) {
-      seriesAxisValue = (seriesScaleObject->getScaleLocation() == kScaleAtBaseValue) ? m_source.baseValue() : scaleMin;
+      seriesAxisValue = (seriesScaleObject->getScaleLocation() == kScaleAtBaseValue)
+                            ? m_source.baseValue()
+                            : scaleMin;
       seriesAxisValue = limitTo(seriesAxisValue, scaleMin, scaleMax);
-      core::Rect e = seriesElement->measure(plotRect, roundPixel(F), 0.5 / displaySeriesCount, target, 0.0);
+      core::Rect e =
+          seriesElement->measure(plotRect, roundPixel(F), 0.5 / displaySeriesCount, target, 0.0);
       if (!showDataTable) {
-        e.bottom = atLeastZero(e.bottom - roundPixel(((seriesAxisValue - scaleMin) * perStep).toDouble()));
-        e.top = atLeastZero(e.top - roundPixel(((scaleMax - seriesAxisValue) * perStep).toDouble()));
+        e.bottom =
+            atLeastZero(e.bottom - roundPixel(((seriesAxisValue - scaleMin) * perStep).toDouble()));
+        e.top =
+            atLeastZero(e.top - roundPixel(((scaleMax - seriesAxisValue) * perStep).toDouble()));
       }
       e.right = atLeastZero(e.right - roundPixel(D));
       e.top = atLeastZero(e.top - V);
@@ -453,7 +475,8 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
       previousSeries = e;
     }
     if (showScale && labelsShown(pointScale) && points > 0 && pointElement) {
-      pointsAxisValue = (pointScale->getScaleLocation() == kScaleAtBaseValue) ? m_source.baseValue() : scaleMin;
+      pointsAxisValue =
+          (pointScale->getScaleLocation() == kScaleAtBaseValue) ? m_source.baseValue() : scaleMin;
       pointsAxisValue = limitTo(pointsAxisValue, scaleMin, scaleMax);
       isoHalfHeight = V;
       const int32_t depthLength = roundPixel(std::sqrt(static_cast<double>(V) * V + D * D));
@@ -462,11 +485,13 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
       if (angle < 0) angle += 2 * M_PI;
       if (orientation1) angle = 3 * M_PI - angle;
       core::Rect e = pointElement->measure(plotRect, depthLength, 0.5 / points, target, angle);
-      e.bottom = atLeastZero(e.bottom - roundPixel(((pointsAxisValue - scaleMin) * perStep).toDouble()));
+      e.bottom =
+          atLeastZero(e.bottom - roundPixel(((pointsAxisValue - scaleMin) * perStep).toDouble()));
       e.top = atLeastZero(e.top - roundPixel(((scaleMax - pointsAxisValue) * perStep).toDouble()));
       if (orientation1) std::swap(e.left, e.right);
       e.left = atLeastZero(e.left - roundPixel(F));
-      mergeSide(m.left, e.left, previousPoints.left, std::max(previousValues.left, previousPoints.left));
+      mergeSide(m.left, e.left, previousPoints.left,
+                std::max(previousValues.left, previousPoints.left));
       mergeSide(m.top, e.top, previousPoints.top, previousValues.top);
       mergeSide(m.right, e.right, previousPoints.right, previousSeries.right);
       mergeSide(m.bottom, e.bottom, previousPoints.bottom, previousSeries.bottom);
@@ -502,7 +527,8 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   if (radarPointLabels && pointElement) {
     for (int round = 0; round < 2; ++round) {
       core::Rect e = pointElement->measure(plotRect, radarRadius, 0.0, target, 0.0);
-      const core::Rect box(originX - radarRadius, originY - radarRadius, originX + radarRadius, originY + radarRadius);
+      const core::Rect box(originX - radarRadius, originY - radarRadius, originX + radarRadius,
+                           originY + radarRadius);
       if (e.left + e.right > W / 2) {
         const double k = (0.5 * W) / (e.left + e.right);
         e.left = roundPixel(e.left * k);
@@ -553,8 +579,8 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   valueLabelWidth = lastLabelMargin = bottomMargin = topMargin = 0;
 }
 
-int32_t ChartCalculator::gaugeSideMargin(grphcs::IGraphics* target,
-                                         std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
+int32_t ChartCalculator::gaugeSideMargin(
+    grphcs::IGraphics* target, std::initializer_list<std::pair<int32_t, int32_t>> halfTurns) {
   const double low = (scaleStep * scaleMinSteps).toDouble();
   const double high = (scaleStep * scaleMaxSteps).toDouble();
   const int32_t begin = props().BeginGaugeAngle;
@@ -563,8 +589,10 @@ int32_t ChartCalculator::gaugeSideMargin(grphcs::IGraphics* target,
       com::queryInterface<IGaugeQualityBandCollection>(m_source.gaugeQualityBands());
   int32_t margin = valuesScaleFontHeight / 2;
   for (const auto& [from, to] : halfTurns) {
-    if (hasBandInAngleRange(qualityBands.get(), begin, end, low, high, from, to)) margin = valuesScaleFontHeight;
-    margin = std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));
+    if (hasBandInAngleRange(qualityBands.get(), begin, end, low, high, from, to))
+      margin = valuesScaleFontHeight;
+    margin =
+        std::max(margin, measureReferenceBandLabelHeight(target, begin, end, low, high, from, to));
   }
   return margin;
 }
@@ -585,7 +613,9 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   double right = std::max({0.0, std::cos(b), std::cos(e)});
   double left = (b < M_PI && M_PI < e) ? 1.0 : std::max(0.0, -std::min(std::cos(b), std::cos(e)));
   double top = (b < M_PI / 2 && M_PI / 2 < e) ? 1.0 : std::max({0.0, std::sin(b), std::sin(e)});
-  double bottom = (b < 3 * M_PI / 2 && 3 * M_PI / 2 < e) ? 1.0 : std::max(0.0, -std::min(std::sin(b), std::sin(e)));
+  double bottom = (b < 3 * M_PI / 2 && 3 * M_PI / 2 < e)
+                      ? 1.0
+                      : std::max(0.0, -std::min(std::sin(b), std::sin(e)));
   const uint32_t bush = static_cast<uint32_t>(props().GaugeBushThickness);
   if (bush != 0) {
     const double least = bush / 100.0;
@@ -622,14 +652,16 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
     int32_t widest = 0;
     core::KyLogFont font;
     const core::Font& labelFont = valueScale->getLabelFont();
-    const HRESULT made = labelFont.isAutomatic() ? m_source.createFont(target, false, nullptr, font)
-                                                 : m_source.createFont(target, false, &labelFont, font);
+    const HRESULT made = labelFont.isAutomatic()
+                             ? m_source.createFont(target, false, nullptr, font)
+                             : m_source.createFont(target, false, &labelFont, font);
     if (SUCCEEDED(made) && target) {
       const tql::WString language = m_source.currentLanguage();
       for (const core::Numeric* bound : {&scaleMin, &scaleMax}) {
         const tql::WString text = formatBound(*bound, valueScale, language);
         core::Rect box;
-        if (SUCCEEDED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box)))
+        if (SUCCEEDED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0,
+                                          font, 1, &box)))
           widest = std::max(widest, box.width());
       }
     }
@@ -638,11 +670,13 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
     const int32_t inner = gaugeInnerRadius;
     const bool atScale = props().GaugeChartValuesScaleLabelsLocation == 0;
     if (!props().GaugeChartValuesScaleLabelsArcDirection) {
-      gaugeLabelsShown = atScale ? R - inner - 2 * gaugeTickLength > std::max(valuesScaleFontHeight, widest)
-                                 : inner - 2 * gaugeTickLength > 2.0 * widest;
+      gaugeLabelsShown =
+          atScale ? R - inner - 2 * gaugeTickLength > std::max(valuesScaleFontHeight, widest)
+                  : inner - 2 * gaugeTickLength > 2.0 * widest;
     } else {
       const double rho = atScale ? inner : inner - valuesScaleFontHeight;
-      gaugeLabelsShown = rho * (e - b) / spanSteps > widest && (!atScale || R - inner > valuesScaleFontHeight);
+      gaugeLabelsShown =
+          rho * (e - b) / spanSteps > widest && (!atScale || R - inner > valuesScaleFontHeight);
     }
   }
   stepLength = (e - b) / spanSteps;

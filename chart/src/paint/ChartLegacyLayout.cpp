@@ -31,7 +31,8 @@ constexpr int32_t kMaxWrapRows = 10;
 
 }  // namespace
 
-int32_t chooseLabelArrangement(const std::vector<int32_t>& widths, double est, bool staggerAllowed, int32_t count) {
+int32_t chooseLabelArrangement(const std::vector<int32_t>& widths, double est, bool staggerAllowed,
+                               int32_t count) {
   auto allWithin = [&](double room) {
     return std::all_of(widths.begin(), widths.end(), [room](int32_t w) { return w <= room; });
   };
@@ -49,7 +50,8 @@ int32_t chooseLabelArrangement(const std::vector<int32_t>& widths, double est, b
   return k;
 }
 
-void legacySpaceItems(int32_t spaceMode, double length, int32_t count, double& step, double& groupGap, double& gap) {
+void legacySpaceItems(int32_t spaceMode, double length, int32_t count, double& step,
+                      double& groupGap, double& gap) {
   step = groupGap = gap = 0.0;
   if (count <= 0) return;
   switch (spaceMode) {
@@ -93,12 +95,17 @@ bool LegacyLayout::labelsShown(IChartScale* scale) const {
 
 bool LegacyLayout::isPercentType() const { return isNormalizedAxisType(m_type); }
 
-double LegacyLayout::spanSteps() const { return m_calc.scaleStepCount == 0 ? 1.0 : m_calc.scaleSpanSteps; }
+double LegacyLayout::spanSteps() const {
+  return m_calc.scaleStepCount == 0 ? 1.0 : m_calc.scaleSpanSteps;
+}
 
-int32_t LegacyLayout::textWidth(const tql::WString& text, const core::KyLogFont& font, bool hasFont) const {
+int32_t LegacyLayout::textWidth(const tql::WString& text, const core::KyLogFont& font,
+                                bool hasFont) const {
   if (!hasFont || !m_target || text.empty()) return 0;
   core::Rect box;
-  if (FAILED(m_target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box))) return 0;
+  if (FAILED(m_target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1,
+                                   &box)))
+    return 0;
   return box.width();
 }
 
@@ -121,9 +128,11 @@ std::vector<int32_t> LegacyLayout::drawnSeries() const {
   return drawn;
 }
 
-int32_t LegacyLayout::widestSeriesTitle(const core::KyLogFont& font, bool hasFont, int32_t extra) const {
+int32_t LegacyLayout::widestSeriesTitle(const core::KyLogFont& font, bool hasFont,
+                                        int32_t extra) const {
   int32_t widest = 0;
-  for (int32_t i : drawnSeries()) widest = std::max(widest, textWidth(seriesTitle(i), font, hasFont) + extra);
+  for (int32_t i : drawnSeries())
+    widest = std::max(widest, textWidth(seriesTitle(i), font, hasFont) + extra);
   return widest;
 }
 
@@ -144,8 +153,8 @@ void LegacyLayout::measureValueLabels(bool addMeasured) {
   if (isPercentType()) {
     if (shown && addMeasured)
       c.valueLabelWidth =
-          textWidth(m_source.formatScaleNumber(values->getLabelFormat(), core::Numeric(100)) + u"%", m_valuesFont,
-                    m_hasValuesFont) +
+          textWidth(m_source.formatScaleNumber(values->getLabelFormat(), core::Numeric(100)) + u"%",
+                    m_valuesFont, m_hasValuesFont) +
           4;
     return;
   }
@@ -153,8 +162,8 @@ void LegacyLayout::measureValueLabels(bool addMeasured) {
     const core::Numeric v = (c.scaleMinSteps + core::Numeric(i)) * c.scaleStep;
     if (shown && addMeasured)
       c.valueLabelWidth = std::max(
-          c.valueLabelWidth, textWidth(m_source.formatScaleNumber(values->getLabelFormat(), v), m_valuesFont,
-                                       m_hasValuesFont) +
+          c.valueLabelWidth, textWidth(m_source.formatScaleNumber(values->getLabelFormat(), v),
+                                       m_valuesFont, m_hasValuesFont) +
                                  4);
     if (v == c.baseValue) c.baseStepIndex = i;
   }
@@ -164,16 +173,17 @@ void LegacyLayout::run() {
   ChartCalculator& c = m_calc;
   if (c.plotRect.width() <= 0 || c.plotRect.height() <= 0) return;
   const ChartProperties& settings = c.props();
-  c.showDataTable = settings.ShowDataTable && settings.ShowScale && isTypeInColumnBarGraphSurfaceSet(m_type) &&
-                    m_source.dataSetPointCount() > 0 && c.displaySeriesCount > 0;
+  c.showDataTable = settings.ShowDataTable && settings.ShowScale &&
+                    isTypeInColumnBarGraphSurfaceSet(m_type) && m_source.dataSetPointCount() > 0 &&
+                    c.displaySeriesCount > 0;
   if (m_target) {
     m_hasPlotFont = SUCCEEDED(m_source.createFont(m_target, false, nullptr, m_plotFont));
-    m_hasValuesFont =
-        SUCCEEDED(m_source.scaleLabelFont(m_target, m_source.scale(ChartScaleRole::Values), 0.0, m_valuesFont));
-    m_hasPointsFont =
-        SUCCEEDED(m_source.scaleLabelFont(m_target, m_source.scale(ChartScaleRole::Points), 0.0, m_pointsFont));
-    m_hasSeriesFont =
-        SUCCEEDED(m_source.scaleLabelFont(m_target, m_source.scale(ChartScaleRole::Series), 0.0, m_seriesFont));
+    m_hasValuesFont = SUCCEEDED(m_source.scaleLabelFont(
+        m_target, m_source.scale(ChartScaleRole::Values), 0.0, m_valuesFont));
+    m_hasPointsFont = SUCCEEDED(m_source.scaleLabelFont(
+        m_target, m_source.scale(ChartScaleRole::Points), 0.0, m_pointsFont));
+    m_hasSeriesFont = SUCCEEDED(m_source.scaleLabelFont(
+        m_target, m_source.scale(ChartScaleRole::Series), 0.0, m_seriesFont));
   }
   c.customLayoutGiven = false;
   c.pointLabelArrangement = 0;
@@ -222,7 +232,8 @@ void LegacyLayout::layoutColumns() {
   c.valueLabelWidth += 2;
   double est = points > 0 ? std::max(0, W / points) : 0.0;
 
-  if (std::optional<std::array<int32_t, 3>> heights = m_source.customPointLabelHeights(c.isTemporary(), est)) {
+  if (std::optional<std::array<int32_t, 3>> heights =
+          m_source.customPointLabelHeights(c.isTemporary(), est)) {
     c.customLayoutGiven = true;
     const int32_t half = H / 2;
     const auto& [a, b, third] = *heights;
@@ -233,14 +244,16 @@ void LegacyLayout::layoutColumns() {
     if (labelsShown(pointsScale) && c.pointLabelsTurned) {
       c.pointLabelArrangement = 1;
       core::KyLogFont turned;
-      const bool hasTurned = m_target && SUCCEEDED(m_source.scaleLabelFont(m_target, pointsScale, 90.0, turned));
+      const bool hasTurned =
+          m_target && SUCCEEDED(m_source.scaleLabelFont(m_target, pointsScale, 90.0, turned));
       c.pointLabelHeight = 0;
       tql::WString last;
       for (int32_t j = 0; j < points; j += stock ? 4 : 1) {
         last = pointTitle(j);
         core::Rect box;
         if (hasTurned && !last.empty() &&
-            SUCCEEDED(m_target->measureTextCell(last.data(), static_cast<int32_t>(last.size()), 0, 0, turned, 1, &box)))
+            SUCCEEDED(m_target->measureTextCell(last.data(), static_cast<int32_t>(last.size()), 0,
+                                                0, turned, 1, &box)))
           c.pointLabelHeight = std::max(c.pointLabelHeight, box.width() + 4);
       }
       if (c.pointLabelHeight > 0) {
@@ -250,10 +263,12 @@ void LegacyLayout::layoutColumns() {
           c.pointLabelsClipped = true;
         }
       }
-      if (locationNotNone(valuesScale)) c.pointLabelHeight = std::max(c.pointLabelHeight, hP / 2 + 3);
+      if (locationNotNone(valuesScale))
+        c.pointLabelHeight = std::max(c.pointLabelHeight, hP / 2 + 3);
       if (!last.empty() && hasTurned)
         while (m_wrapRows < kMaxWrapRows &&
-               TextFitting::wrappedTextWidth(*m_target, turned, last, m_wrapRows) > c.pointLabelHeight - 3)
+               TextFitting::wrappedTextWidth(*m_target, turned, last, m_wrapRows) >
+                   c.pointLabelHeight - 3)
           ++m_wrapRows;
     } else {
       std::vector<int32_t> widths(static_cast<std::size_t>(std::max(points, 0)), 0);
@@ -261,11 +276,13 @@ void LegacyLayout::layoutColumns() {
       for (int32_t j = 0; j < points; ++j) anyTitle = anyTitle || !pointTitle(j).empty();
       if (anyTitle)
         for (int32_t j = 0; j < points; ++j)
-          widths[static_cast<std::size_t>(j)] = textWidth(pointTitle(j), m_pointsFont, m_hasPointsFont) + 3;
+          widths[static_cast<std::size_t>(j)] =
+              textWidth(pointTitle(j), m_pointsFont, m_hasPointsFont) + 3;
       const bool band = labelsShown(pointsScale) &&
                         (isPercentType() || c.scaleMin == core::Numeric(c.baseValue.toDouble()) ||
                          (c.baseStepIndex == -1 && c.baseValue < c.scaleMin + c.scaleStep));
-      c.pointLabelArrangement = anyTitle ? chooseLabelArrangement(widths, est, !c.showDataTable, points) : 0;
+      c.pointLabelArrangement =
+          anyTitle ? chooseLabelArrangement(widths, est, !c.showDataTable, points) : 0;
       if (!band || !anyTitle) {
         c.pointLabelHeight = bandWithoutTitles;
       } else if (c.pointLabelArrangement == -1) {
@@ -294,12 +311,12 @@ void LegacyLayout::layoutColumns() {
     }
   }
 
-  const int32_t topPad = isTypeInLineColumnPieScatterSet(m_type, c.hostVersion) && settings.LabelType != 0 &&
-                                 c.scaleStepCount == c.baseStepIndex
+  const int32_t topPad = isTypeInLineColumnPieScatterSet(m_type, c.hostVersion) &&
+                                 settings.LabelType != 0 && c.scaleStepCount == c.baseStepIndex
                              ? c.valueLabelFontHeight / 2
                              : 0;
-  const int32_t half =
-      c.pointLabelHeight == 0 ? (settings.ShowScale ? c.valuesScaleFontHeight : 0) : c.valuesScaleFontHeight / 2;
+  const int32_t half = c.pointLabelHeight == 0 ? (settings.ShowScale ? c.valuesScaleFontHeight : 0)
+                                               : c.valuesScaleFontHeight / 2;
   const int32_t depth = c.columns3D ? c.tenPixelsScaledWhenEnabled() : 0;
   if (isPercentType())
     c.stepLength = (H - c.pointLabelHeight - depth - half - 2) / 100.0;
@@ -319,9 +336,12 @@ void LegacyLayout::layoutBars() {
 
   if (labelsShown(valuesScale)) {
     const tql::WString last =
-        isPercentType() ? m_source.formatScaleNumber(valuesScale->getLabelFormat(), core::Numeric(100)) + u"%"
-                        : m_source.formatScaleNumber(valuesScale->getLabelFormat(), c.scaleMaxSteps * c.scaleStep);
-    c.lastLabelMargin = std::max(c.lastLabelMargin, textWidth(last, m_valuesFont, m_hasValuesFont) + 4);
+        isPercentType()
+            ? m_source.formatScaleNumber(valuesScale->getLabelFormat(), core::Numeric(100)) + u"%"
+            : m_source.formatScaleNumber(valuesScale->getLabelFormat(),
+                                         c.scaleMaxSteps * c.scaleStep);
+    c.lastLabelMargin =
+        std::max(c.lastLabelMargin, textWidth(last, m_valuesFont, m_hasValuesFont) + 4);
   }
   measureValueLabels(false);
   c.pointLabelHeight = labelsShown(valuesScale) ? c.valuesScaleFontHeight : 0;
@@ -367,7 +387,8 @@ void LegacyLayout::layoutBars() {
       c.pointLabelHeight = std::max(c.pointLabelHeight, w);
     }
   }
-  const double length = c.plotRect.right - c.lastLabelMargin - c.valueLabelWidth - c.plotRect.left - 1;
+  const double length =
+      c.plotRect.right - c.lastLabelMargin - c.valueLabelWidth - c.plotRect.left - 1;
   c.stepLength = std::max(0.0, length / (isPercentType() ? 100.0 : spanSteps()));
 }
 
@@ -398,7 +419,8 @@ void LegacyLayout::layoutGraphs() {
     if (locationNotNone(seriesScale)) {
       c.pointLabelArrangement = 1;
       core::KyLogFont turned;
-      const bool hasTurned = m_target && SUCCEEDED(m_source.scaleLabelFont(m_target, seriesScale, 90.0, turned));
+      const bool hasTurned =
+          m_target && SUCCEEDED(m_source.scaleLabelFont(m_target, seriesScale, 90.0, turned));
       c.pointLabelHeight = widestSeriesTitle(turned, hasTurned, 4);
       if (c.pointLabelHeight > 0) c.pointLabelHeight += 3;
       if (c.pointLabelHeight > H / 2) {
@@ -420,7 +442,8 @@ void LegacyLayout::layoutGraphs() {
       const int32_t count = static_cast<int32_t>(drawn.size());
       if (titled && count > 0) {
         const double est =
-            static_cast<double>((int64_t{W} - 3 - c.lastLabelMargin - c.valueLabelWidth) * 4 / 7) / count;
+            static_cast<double>((int64_t{W} - 3 - c.lastLabelMargin - c.valueLabelWidth) * 4 / 7) /
+            count;
         const bool stagger = !c.showDataTable && settings.Orientation == 0;
         c.pointLabelArrangement = chooseLabelArrangement(widths, est, stagger, count);
         if (c.pointLabelArrangement == -1)
@@ -469,15 +492,17 @@ void LegacyLayout::layoutCategorySteps() {
     // A chart without points or series gets zero steps and widths instead of a division by zero.
     if (typeHasCategoryColumns(m_type)) {
       c.topMargin = c.seriesScaleFontHeight / 2;
-      const int32_t spacing = (isSurfaceType(m_type) || m_type == ct::Surface || m_type == ct::Honeycomb) ? 0 : mode;
-      legacySpaceItems(spacing, c.isoDepthLength, points, c.categoryStep, c.categoryGroupGap, c.categoryGap);
-      legacySpaceItems(spacing, c.isoFrontWidth, c.displaySeriesCount, c.columnWidth, c.isoSeriesGroupGap,
-                       c.isoSeriesGap);
+      const int32_t spacing =
+          (isSurfaceType(m_type) || m_type == ct::Surface || m_type == ct::Honeycomb) ? 0 : mode;
+      legacySpaceItems(spacing, c.isoDepthLength, points, c.categoryStep, c.categoryGroupGap,
+                       c.categoryGap);
+      legacySpaceItems(spacing, c.isoFrontWidth, c.displaySeriesCount, c.columnWidth,
+                       c.isoSeriesGroupGap, c.isoSeriesGap);
     } else {
       c.categoryStep = points - 1 > 0 ? std::max(0.0, c.isoDepthLength / (points - 1)) : 0.0;
       c.categoryGroupGap = c.categoryGap = 0.0;
-      legacySpaceItems(m_type == ct::Waterfall ? 0 : mode, c.isoFrontWidth, c.displaySeriesCount, c.columnWidth,
-                       c.isoSeriesGroupGap, c.isoSeriesGap);
+      legacySpaceItems(m_type == ct::Waterfall ? 0 : mode, c.isoFrontWidth, c.displaySeriesCount,
+                       c.columnWidth, c.isoSeriesGroupGap, c.isoSeriesGap);
     }
     return;
   }
@@ -491,12 +516,15 @@ void LegacyLayout::layoutCategorySteps() {
     return;
   }
   if (line) {
-    if (m_wrapRows > 1) c.lastLabelMargin = std::min((c.pointsScaleFontHeight + 1) * m_wrapRows, W / 2);
-    c.categoryStep = std::max(0.0, static_cast<double>(W - 1 - c.lastLabelMargin - c.valueLabelWidth) / n);
+    if (m_wrapRows > 1)
+      c.lastLabelMargin = std::min((c.pointsScaleFontHeight + 1) * m_wrapRows, W / 2);
+    c.categoryStep =
+        std::max(0.0, static_cast<double>(W - 1 - c.lastLabelMargin - c.valueLabelWidth) / n);
     return;
   }
   const bool bars = isBarType(m_type);
-  const double free = bars ? H - 2 - (c.pointLabelHeight + depth) : W - 1 - (c.lastLabelMargin + c.valueLabelWidth);
+  const double free =
+      bars ? H - 2 - (c.pointLabelHeight + depth) : W - 1 - (c.lastLabelMargin + c.valueLabelWidth);
   legacySpaceItems(mode, free, n, c.categoryStep, c.categoryGroupGap, c.categoryGap);
   if (stock) return;
   if (isStackedOrNormalizedColumnBarType(m_type)) {

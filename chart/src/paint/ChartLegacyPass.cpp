@@ -33,7 +33,8 @@ void ChartCalculator::recalculateLegacyWithReruns(grphcs::IGraphics* target) {
   const int32_t orientation = points ? points->getLabelOrientation() : 0;
   pointLabelsTurned = orientation == kOrientationVertical;
   const bool rerun = orientation == kOrientationAuto &&
-                     turnsPointLabelsAutomatically(chartTypeOf(props().ChartType)) && props().ShowScale;
+                     turnsPointLabelsAutomatically(chartTypeOf(props().ChartType)) &&
+                     props().ShowScale;
   recalculateLegacy(target);
   if (!rerun) return;
   // Horizontal labels stay when they fit in one row or two staggered rows unclipped; otherwise
@@ -52,7 +53,8 @@ void ChartCalculator::recalculateLegacyWithReruns(grphcs::IGraphics* target) {
 void ChartCalculator::recalculateLegacy(grphcs::IGraphics* target) {
   m_sink.beginRecalculationPass(!m_temporary);
   const ChartType type = chartTypeOf(props().ChartType);
-  baseValue = isTypeOutsideStackedNormalizedPieRadarSet(type) ? m_source.baseValue() : core::Numeric();
+  baseValue =
+      isTypeOutsideStackedNormalizedPieRadarSet(type) ? m_source.baseValue() : core::Numeric();
   const int32_t seriesCount = m_source.seriesInUse().size();
   m_extremes.resize(static_cast<std::size_t>(seriesCount) + 1);
   for (int32_t i = 0; i < seriesCount; ++i) computeSeriesExtremes(i);

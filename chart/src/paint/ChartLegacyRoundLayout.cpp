@@ -53,7 +53,8 @@ void LegacyLayout::layoutPie() {
   int32_t Wc = 2 * widest;
   const int32_t Hc = Wc > 0 ? 2 * c.plotFontHeight : 0;
   c.pieDepth = 0;
-  const bool fit = Wc != 0 && Hc != 0 && Hc <= H / 2 && Hc + 8 < H - 6 && int64_t{Wc} + 8 < int64_t{2} * W;
+  const bool fit =
+      Wc != 0 && Hc != 0 && Hc <= H / 2 && Hc + 8 < H - 6 && int64_t{Wc} + 8 < int64_t{2} * W;
   int32_t cx = 0, cy = 0, rx = 0, ry = 0;
   if (fit) {
     c.pieLabelsFit = true;
@@ -173,7 +174,8 @@ void LegacyLayout::layoutRadar() {
       right = roundPixel(right * f);
     }
   }
-  if (labelsShown(m_source.scale(ChartScaleRole::Values))) top = std::max(top, c.valuesScaleFontHeight / 2);
+  if (labelsShown(m_source.scale(ChartScaleRole::Values)))
+    top = std::max(top, c.valuesScaleFontHeight / 2);
   const int32_t aW = W - right - left;
   const int32_t aH = H - bottom - top;
   if (aW > aH) {
@@ -207,7 +209,9 @@ void LegacyLayout::layoutGauge() {
   double right = std::max({0.0, std::cos(b), std::cos(e)});
   double left = (b < kPi && kPi < e) ? 1.0 : std::max(0.0, -std::min(std::cos(b), std::cos(e)));
   double top = (b < kPi / 2 && kPi / 2 < e) ? 1.0 : std::max({0.0, std::sin(b), std::sin(e)});
-  double bottom = (b < 3 * kPi / 2 && 3 * kPi / 2 < e) ? 1.0 : std::max(0.0, -std::min(std::sin(b), std::sin(e)));
+  double bottom = (b < 3 * kPi / 2 && 3 * kPi / 2 < e)
+                      ? 1.0
+                      : std::max(0.0, -std::min(std::sin(b), std::sin(e)));
   if (const uint32_t bush = static_cast<uint32_t>(settings.GaugeBushThickness); bush != 0) {
     const double least = bush / 100.0;
     for (double* extent : {&right, &left, &top, &bottom}) *extent = std::max(*extent, least);
@@ -238,8 +242,8 @@ void LegacyLayout::layoutGauge() {
   if (c.gaugeLabelsShown) {
     int32_t lw = 0;
     for (const core::Numeric* bound : {&c.scaleMin, &c.scaleMax})
-      lw = std::max(lw, textWidth(m_source.formatScaleNumber(values->getLabelFormat(), *bound), m_valuesFont,
-                                  m_hasValuesFont));
+      lw = std::max(lw, textWidth(m_source.formatScaleNumber(values->getLabelFormat(), *bound),
+                                  m_valuesFont, m_hasValuesFont));
     c.gaugeTickLength = 4 * m_source.scaleFactor();
     const int32_t inner = c.gaugeInnerRadius;
     const bool atScale = settings.GaugeChartValuesScaleLabelsLocation == 0;

@@ -26,11 +26,14 @@ TypeRendererRef ChartPaintState::typeRendererFor(int32_t type) const {
   return found->second;
 }
 
-void ChartPaintState::setPaintDeadline(IUnknown* deadline) { m_paintDeadline = com::ComPtr<IUnknown>(deadline); }
+void ChartPaintState::setPaintDeadline(IUnknown* deadline) {
+  m_paintDeadline = com::ComPtr<IUnknown>(deadline);
+}
 
 bool ChartPaintState::isPaintDeadlineExpired() const {
   if (!m_paintDeadline) return false;
-  com::ComPtr<ChartPaintDeadline> deadline = com::queryInterface<ChartPaintDeadline>(m_paintDeadline.get());
+  com::ComPtr<ChartPaintDeadline> deadline =
+      com::queryInterface<ChartPaintDeadline>(m_paintDeadline.get());
   return deadline && deadline->isExpired();
 }
 
@@ -39,7 +42,8 @@ void ChartPaintState::setMarkupTagger(IUnknown* tagger) {
   m_tagger = com::queryInterface<ChartMarkupTagger>(tagger);
 }
 
-PaintContext ChartPaintState::context(grphcs::IGraphics* target, bool monochrome, const ChartSource* source,
+PaintContext ChartPaintState::context(grphcs::IGraphics* target, bool monochrome,
+                                      const ChartSource* source,
                                       const ChartCalculator* calculation) {
   PaintContext context;
   context.target = target;

@@ -74,7 +74,9 @@ class ChartPaintState {
 
   /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
   /// built-in ones.
-  void setPainters(const ChartPainters* painters) { m_painters = painters ? painters : &builtInPainters(); }
+  void setPainters(const ChartPainters* painters) {
+    m_painters = painters ? painters : &builtInPainters();
+  }
   const ChartPainters& painters() const { return *m_painters; }
 
   PaintRecords& records() { return m_records; }

@@ -61,27 +61,31 @@ struct ChartPainters {
   Painter gaugeQualityBands = nullptr;
 
   // Reference bands and lines of the annotations; any collection may be null.
-  void (*referenceBands)(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands) = nullptr;
+  void (*referenceBands)(const PaintContext& context, IUnknown* valueBands,
+                         IUnknown* pointBands) = nullptr;
   void (*referenceLines)(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,
                          IUnknown* valueLines, IUnknown* pointLines) = nullptr;
   void (*referenceLabels)(const PaintContext& context, const core::Rect& plot, IUnknown* valueBands,
-                          IUnknown* pointBands, IUnknown* valueLines, IUnknown* pointLines) = nullptr;
+                          IUnknown* pointBands, IUnknown* valueLines,
+                          IUnknown* pointLines) = nullptr;
 
   // Label boxes: a label area's border and marker around a text, placed by the area's location
   // and turned by an angle (scale titles and reference labels use them).
   /// Grows size (the text's) by the area's border and marker; the offsets of marker and text
   /// inside the box.
-  void (*inflateLabelBox)(const PaintContext& context, IChartLabelArea* area, int32_t markerSize, core::Size& size,
-                          core::Point& markerOffset, core::Point& textOffset) = nullptr;
+  void (*inflateLabelBox)(const PaintContext& context, IChartLabelArea* area, int32_t markerSize,
+                          core::Size& size, core::Point& markerOffset,
+                          core::Point& textOffset) = nullptr;
   /// The box of size placed in bounds about anchor by the area's location (mode 1: a label of
   /// an area of its own), turned by angle (radians).
-  core::Rect (*computeLabelRect)(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
-                                 const core::Size& size, int32_t mode, const core::Point& anchor,
-                                 double angle) = nullptr;
+  core::Rect (*computeLabelRect)(const PaintContext& context, IChartLabelArea* area,
+                                 const core::Rect& bounds, const core::Size& size, int32_t mode,
+                                 const core::Point& anchor, double angle) = nullptr;
   /// The area's box, marker and text in box.
-  void (*drawLabelText)(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,
-                        IChartLabelArea* area, const core::Rect& box, const core::Point& textOffset,
-                        const core::Point& markerOffset, double angle) = nullptr;
+  void (*drawLabelText)(const PaintContext& context, const tql::WString& text,
+                        const core::KyLogFont& font, IChartLabelArea* area, const core::Rect& box,
+                        const core::Point& textOffset, const core::Point& markerOffset,
+                        double angle) = nullptr;
 };
 
 /// The painters of this build (a constant table; chart-type painters register here).

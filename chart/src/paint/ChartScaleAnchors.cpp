@@ -67,7 +67,8 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
   scale->getEffectiveTitleText(text);
   text = text.empty() ? tql::WString(u"X") : text + tql::WString(u" ");
   core::Rect box;
-  if (FAILED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, logFont, 1, &box)))
+  if (FAILED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, logFont, 1,
+                                 &box)))
     return core::Size();
   core::Size size(box.right, box.bottom);
   growLabelBox(target, area, logFont.lfHeight, size);
@@ -89,8 +90,8 @@ core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartS
   return core::Size(truncatePixel(maxX - minX + 0.5), truncatePixel(maxY - minY + 0.5));
 }
 
-void ChartCalculator::growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area, int32_t fontHeight,
-                                   core::Size& size) const {
+void ChartCalculator::growLabelBox(grphcs::IGraphics* target, IChartLabelArea* area,
+                                   int32_t fontHeight, core::Size& size) const {
   const ChartPainters& painters = m_source.chartPainters();
   if (!area || !painters.inflateLabelBox) return;
   PaintContext context;
@@ -107,10 +108,12 @@ void ChartCalculator::growLabelBox(grphcs::IGraphics* target, IChartLabelArea* a
 void ChartCalculator::computeLegacyLabelMargin(grphcs::IGraphics* target) {
   const ChartType type = chartTypeOf(props().ChartType);
   IChartScale* points = pointsScale();
-  const bool labelsShown = props().ShowScale && points && points->getScaleLabelLocation() != kLabelsNone;
+  const bool labelsShown =
+      props().ShowScale && points && points->getScaleLabelLocation() != kLabelsNone;
   const int32_t halfWidth = plotRect.width() / 2;
   core::KyLogFont font;
-  const bool hasFont = target && points && SUCCEEDED(m_source.scaleLabelFont(target, points, 0.0, font));
+  const bool hasFont =
+      target && points && SUCCEEDED(m_source.scaleLabelFont(target, points, 0.0, font));
   const tql::WString language = m_source.currentLanguage();
   // The measured box of point's title; empty without a font or title.
   auto titleBox = [&](int32_t point) {
@@ -118,7 +121,8 @@ void ChartCalculator::computeLegacyLabelMargin(grphcs::IGraphics* target) {
     const PointData* record = m_source.pointInUse(point);
     if (!hasFont || !record) return box;
     const tql::WString text = record->getText(language.view());
-    if (FAILED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box)))
+    if (FAILED(target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1,
+                                   &box)))
       box = core::Rect();
     return box;
   };
@@ -144,22 +148,25 @@ void ChartCalculator::computeLegacyLabelMargin(grphcs::IGraphics* target) {
   } else {
     const core::Rect box = titleBox(pointCount - 1);
     const int32_t extent = pointLabelsTurned ? box.height() : box.width();
-    lastLabelMargin = std::min(std::max(addPixels(extent, kLastLabelGap), kLastLabelGap), halfWidth);
+    lastLabelMargin =
+        std::min(std::max(addPixels(extent, kLastLabelGap), kLastLabelGap), halfWidth);
   }
 }
 
-int32_t ChartCalculator::measureReferenceBandLabelHeight(grphcs::IGraphics* target, int32_t windowStart,
-                                                         int32_t windowEnd, double valueMin, double valueMax,
+int32_t ChartCalculator::measureReferenceBandLabelHeight(grphcs::IGraphics* target,
+                                                         int32_t windowStart, int32_t windowEnd,
+                                                         double valueMin, double valueMax,
                                                          int32_t lowLimit, int32_t highLimit) {
   const GaugeAngleWindow window(windowStart, windowEnd, valueMin, valueMax);
   if (highLimit <= lowLimit || !window.placesAnything()) return 0;
-  com::ComPtr<IReferenceItemCollection> bands =
-      com::queryInterface<IReferenceItemCollection>(m_source.referenceCollection(ReferenceCollectionRole::ValuesBands));
+  com::ComPtr<IReferenceItemCollection> bands = com::queryInterface<IReferenceItemCollection>(
+      m_source.referenceCollection(ReferenceCollectionRole::ValuesBands));
   if (!bands) return 0;
   int32_t tallest = 0;
   const uint32_t count = bands->count();
   for (uint32_t i = 0; i < count && i <= INT32_MAX; ++i) {
-    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(bands->item(static_cast<int32_t>(i)));
+    com::ComPtr<IReferenceBand> band =
+        com::queryInterface<IReferenceBand>(bands->item(static_cast<int32_t>(i)));
     if (!band || band->labelTextInLanguage().empty()) continue;
     const core::Value& first = band->begin();
     const core::Value& last = band->end();
@@ -244,7 +251,8 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
     m_sink.setScaleLineDirection(ChartScaleRole::Series, 0);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
-      m_sink.setScaleTitleRect(ChartScaleRole::Series, core::Rect(r.left, r.bottom - size.height, r.right, r.bottom));
+      m_sink.setScaleTitleRect(ChartScaleRole::Series,
+                               core::Rect(r.left, r.bottom - size.height, r.right, r.bottom));
       r.bottom -= size.height;
     }
   }
@@ -255,7 +263,9 @@ void ChartCalculator::computeAxisAnchors() {
   // edge of the int range.
   const ChartType type = chartTypeOf(props().ChartType);
   if (isLineColumnFamily(type)) {
-    originY = addPixels(plotRect.bottom, -int64_t{pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2});
+    originY =
+        addPixels(plotRect.bottom,
+                  -int64_t{pointLabelHeight > 0 ? pointLabelHeight : pointsScaleFontHeight / 2});
     originX = addPixels(plotRect.left, valueLabelWidth);
     categoryAxisCross = originX;
     valueAxisCross = originY;
@@ -269,10 +279,12 @@ void ChartCalculator::computeAxisAnchors() {
     if (props().Orientation == 1)
       originX = addPixels(plotRect.left, int64_t{roundPixel(isoFrontWidth)} + lastLabelMargin);
     else
-      originX = addPixels(plotRect.right, -(int64_t{roundPixel(isoFrontWidth)} + lastLabelMargin + 1));
+      originX =
+          addPixels(plotRect.right, -(int64_t{roundPixel(isoFrontWidth)} + lastLabelMargin + 1));
     const double k = isoDepthCos * isoDepthLength;
-    categoryAxisCross = addPixels(originX, props().Orientation == 0 ? roundPixel(isoFrontWidth - k)
-                                                                          : roundPixel(k - isoFrontWidth));
+    categoryAxisCross =
+        addPixels(originX, props().Orientation == 0 ? roundPixel(isoFrontWidth - k)
+                                                    : roundPixel(k - isoFrontWidth));
     valueAxisCross = addPixels(originY, roundPixel(isoDepthSin * isoDepthLength));
   }
 }
@@ -300,14 +312,16 @@ void ChartCalculator::publishScaleAxisLines() {
                         core::Point(x, originY - roundPixel(g * m_source.dataSetPointCount())));
     m_sink.setScaleLine(Role::Series, zero, zero);
   } else if (isRadarType(type)) {
-    m_sink.setScaleLine(Role::Values, core::Point(originX, originY), core::Point(originX, originY - radarRadius));
+    m_sink.setScaleLine(Role::Values, core::Point(originX, originY),
+                        core::Point(originX, originY - radarRadius));
     m_sink.setScaleLine(Role::Points, zero, zero);
     m_sink.setScaleLine(Role::Series, zero, zero);
   } else if (isIsometricType(type)) {
     const bool southWest = props().Orientation == 0;
     const float ox = static_cast<float>(originX);
     const float oy = static_cast<float>(originY);
-    const float k = static_cast<float>(southWest ? -(isoDepthCos * isoDepthLength) : isoDepthCos * isoDepthLength);
+    const float k = static_cast<float>(southWest ? -(isoDepthCos * isoDepthLength)
+                                                 : isoDepthCos * isoDepthLength);
     const float m = static_cast<float>(isoDepthSin * isoDepthLength);
     const float f = static_cast<float>(southWest ? isoFrontWidth : -isoFrontWidth);
     const float ax = ox + k, ay = oy + m;
@@ -325,15 +339,16 @@ void ChartCalculator::publishScaleAxisLines() {
 }
 
 double ChartCalculator::computeDataTableHeight() const {
-  const double rows =
-      (dataTableLayout == 0 || dataTableLayout == 3) ? displaySeriesCount : m_source.dataSetPointCount();
+  const double rows = (dataTableLayout == 0 || dataTableLayout == 3) ? displaySeriesCount
+                                                                     : m_source.dataSetPointCount();
   const double width = static_cast<uint32_t>(props().ScaleLines.width());
   const double s = scaleFactor();
   return width * s * (rows + 1) + (plotFontHeight + 4 * s) * rows;
 }
 
 double ChartCalculator::availableCategoryWidth() const {
-  return static_cast<double>(static_cast<int64_t>(plotRect.right) - lastLabelMargin - valueLabelWidth - plotRect.left);
+  return static_cast<double>(static_cast<int64_t>(plotRect.right) - lastLabelMargin -
+                             valueLabelWidth - plotRect.left);
 }
 
 double ChartCalculator::availableFrontWidth() const { return availableCategoryWidth() * 4 / 7; }

@@ -47,9 +47,10 @@ core::Numeric automaticStep(const core::Numeric& min, const core::Numeric& max) 
 
 }  // namespace
 
-void computeScaleRange(core::Numeric& min, core::Numeric& max, core::Numeric& step, bool legacyHeadroom,
-                       bool maxFixed, bool minFixed, bool stepGiven, core::Numeric& maxSteps,
-                       core::Numeric& minSteps, int32_t& stepCount, double& span, const core::Numeric* base) {
+void computeScaleRange(core::Numeric& min, core::Numeric& max, core::Numeric& step,
+                       bool legacyHeadroom, bool maxFixed, bool minFixed, bool stepGiven,
+                       core::Numeric& maxSteps, core::Numeric& minSteps, int32_t& stepCount,
+                       double& span, const core::Numeric* base) {
   // Work on copies: a bound beyond the decimal's range raises, and then nothing has changed.
   core::Numeric lo = min;
   core::Numeric hi = max;
@@ -220,9 +221,11 @@ void ChartCalculator::computeValueScale() {
   scaleStepGiven = !scaleStep.isZero();
   dataScaleMin = scaleMin;
   dataScaleMax = scaleMax;
-  const bool legacyHeadroom = m_source.hostCompatibilityVersion() < kVersion8_3_11 && type != ChartType::Gauge;
-  computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, scaleStepGiven,
-                    scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, &baseValue);
+  const bool legacyHeadroom =
+      m_source.hostCompatibilityVersion() < kVersion8_3_11 && type != ChartType::Gauge;
+  computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed,
+                    scaleStepGiven, scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps,
+                    &baseValue);
 }
 
 bool ChartCalculator::coarsenValueScale(int32_t places) {
@@ -232,8 +235,8 @@ bool ChartCalculator::coarsenValueScale(int32_t places) {
   scaleMax = dataScaleMax;
   const bool legacyHeadroom = m_source.hostCompatibilityVersion() < kVersion8_3_11 &&
                               chartTypeOf(props().ChartType) != ChartType::Gauge;
-  computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed, true, scaleMaxSteps,
-                    scaleMinSteps, scaleStepCount, scaleSpanSteps, nullptr);
+  computeScaleRange(scaleMin, scaleMax, scaleStep, legacyHeadroom, scaleMaxFixed, scaleMinFixed,
+                    true, scaleMaxSteps, scaleMinSteps, scaleStepCount, scaleSpanSteps, nullptr);
   return true;
 }
 

@@ -13,9 +13,10 @@ namespace chart {
 /// it is one of the bounds. Outputs: maxSteps and minSteps (bounds divided by the step), the
 /// number of steps and the span in steps. Raises core::Exception only when a bound is beyond the
 /// decimal's range.
-void computeScaleRange(core::Numeric& min, core::Numeric& max, core::Numeric& step, bool legacyHeadroom,
-                       bool maxFixed, bool minFixed, bool stepGiven, core::Numeric& maxSteps,
-                       core::Numeric& minSteps, int32_t& stepCount, double& span, const core::Numeric* base);
+void computeScaleRange(core::Numeric& min, core::Numeric& max, core::Numeric& step,
+                       bool legacyHeadroom, bool maxFixed, bool minFixed, bool stepGiven,
+                       core::Numeric& maxSteps, core::Numeric& minSteps, int32_t& stepCount,
+                       double& span, const core::Numeric* base);
 
 /// Moves a positive step n places along 1, 2, 5, 10, 20, 50, ...; n = 0 snaps its rounded
 /// mantissa up onto the sequence. A step of 0 or below stays as it is.

@@ -55,7 +55,8 @@ bool isIndicator(const SeriesData& series) { return series.GraphicalRepresentati
 void widen(SeriesExtremes& range, double sum, bool& first) {
   // A stack of numbers near the end of the double range sums to infinity: the scale then ends
   // at the largest double, as each of those numbers does.
-  const double value = std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
+  const double value =
+      std::isinf(sum) ? std::copysign(std::numeric_limits<double>::max(), sum) : sum;
   const double magnitude = std::fabs(value);
   if (first) {
     range.minValue = range.maxValue = value;
@@ -87,8 +88,8 @@ inline void prefetchCellAhead(const ChartValueData* cells, std::size_t p, std::s
 /// numbers when given (sized to count) and tells whether a cell holds an object value: the paint
 /// then needs no pass of its own over the cells. The scan is bound by memory speed, so it reads
 /// each cell once and keeps the rest in registers.
-bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointOnly, int32_t activePoint,
-               SeriesExtremes& range, SeriesNumbers* numbers) {
+bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointOnly,
+               int32_t activePoint, SeriesExtremes& range, SeriesNumbers* numbers) {
   SeriesExtremes widened = range;
   bool first = true;
   bool holdsObjectValues = false;
@@ -104,7 +105,8 @@ bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointO
       copied[p] = number;
       flags[p] = hasNumber;
     }
-    if (hasNumber && (!activePointOnly || static_cast<int32_t>(p) == activePoint)) widen(widened, number, first);
+    if (hasNumber && (!activePointOnly || static_cast<int32_t>(p) == activePoint))
+      widen(widened, number, first);
   }
   widened.hasValues = !first;
   range = widened;
@@ -146,7 +148,8 @@ const PieSlice* ChartCalculator::pieSlice(int32_t modelIndex) const {
   return &m_slices[slot];
 }
 
-ChartCalculator::ScannedExtremesScope::ScannedExtremesScope(ChartCalculator& calculator) : m_calculator(calculator) {
+ChartCalculator::ScannedExtremesScope::ScannedExtremesScope(ChartCalculator& calculator)
+    : m_calculator(calculator) {
   ++m_calculator.m_scannedScopes;
 }
 
@@ -155,7 +158,8 @@ ChartCalculator::ScannedExtremesScope::~ScannedExtremesScope() {
   // The entries keep their number storage for the next scope; only what they were scanned from
   // is forgotten.
   std::vector<ScannedExtremes>& entries = m_calculator.m_scanned;
-  entries.resize(std::min(entries.size(), static_cast<std::size_t>(m_calculator.m_source.seriesInUse().size())));
+  entries.resize(std::min(entries.size(),
+                          static_cast<std::size_t>(m_calculator.m_source.seriesInUse().size())));
   for (ScannedExtremes& scanned : entries) scanned.cells = nullptr;
   m_calculator.m_zeroedSummaryCells = nullptr;
   m_calculator.m_zeroedSummaryCount = 0;
@@ -166,16 +170,19 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   const bool displayed = range.displayed;
   range = SeriesExtremes();
   range.displayed = displayed;
-  const SeriesData& series = modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
+  const SeriesData& series =
+      modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
   const ChartType type = chartTypeOf(props().ChartType);
   const bool activePointOnly = type == ct::Pie || type == ct::Pie3D || type == ct::Gauge;
   const int32_t activePoint = m_source.activePointInUse();
   // The summary series is refilled by every folding, so only model series are remembered.
   ScannedExtremes* scanned = nullptr;
   if (m_scannedScopes > 0 && modelIndex >= 0) {
-    if (m_scanned.size() <= static_cast<std::size_t>(modelIndex)) m_scanned.resize(static_cast<std::size_t>(modelIndex) + 1);
+    if (m_scanned.size() <= static_cast<std::size_t>(modelIndex))
+      m_scanned.resize(static_cast<std::size_t>(modelIndex) + 1);
     scanned = &m_scanned[static_cast<std::size_t>(modelIndex)];
-    if (scanned->cells && scanned->cells == series.Values.data() && scanned->count == series.Values.size() &&
+    if (scanned->cells && scanned->cells == series.Values.data() &&
+        scanned->count == series.Values.size() &&
         scanned->chartType == static_cast<int32_t>(type) && scanned->activePoint == activePoint) {
       range = scanned->range;
       range.displayed = displayed;
@@ -193,7 +200,8 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   SeriesNumbers& numbers = scanned->numbers;
   numbers.numbers.resize(count);
   numbers.hasNumber.resize(count);
-  const bool holdsObjectValues = scanCells(series.Values.data(), count, activePointOnly, activePoint, range, &numbers);
+  const bool holdsObjectValues =
+      scanCells(series.Values.data(), count, activePointOnly, activePoint, range, &numbers);
   scanned->cells = series.Values.data();
   scanned->count = count;
   scanned->chartType = static_cast<int32_t>(type);
@@ -202,16 +210,20 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   scanned->holdsObjectValues = holdsObjectValues;
 }
 
-bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const {
-  if (m_scannedScopes <= 0 || modelIndex < 0 || static_cast<std::size_t>(modelIndex) >= m_scanned.size()) return false;
+bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex,
+                                                 const SeriesData& series) const {
+  if (m_scannedScopes <= 0 || modelIndex < 0 ||
+      static_cast<std::size_t>(modelIndex) >= m_scanned.size())
+    return false;
   const ScannedExtremes& scanned = m_scanned[static_cast<std::size_t>(modelIndex)];
-  return scanned.cells && scanned.cells == series.Values.data() && scanned.count == series.Values.size() &&
-         !scanned.holdsObjectValues;
+  return scanned.cells && scanned.cells == series.Values.data() &&
+         scanned.count == series.Values.size() && !scanned.holdsObjectValues;
 }
 
 const SeriesNumbers* ChartCalculator::scannedNumbers(int32_t modelIndex) const {
   const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
-  if (!seriesList.contains(modelIndex) || !scannedWithoutObjectValues(modelIndex, seriesList[modelIndex]))
+  if (!seriesList.contains(modelIndex) ||
+      !scannedWithoutObjectValues(modelIndex, seriesList[modelIndex]))
     return nullptr;
   return &m_scanned[static_cast<std::size_t>(modelIndex)].numbers;
 }
@@ -226,10 +238,13 @@ void ChartCalculator::foldSummarySeries() {
   const SeriesData& summary = m_source.summaryInUse();
   // In a scan scope only the folding writes the summary cells (the scatter model, which writes
   // them too, serves the types that return here), so cells it left at zero stay so.
-  const bool zeroed = summary.Values.data() == m_zeroedSummaryCells && summary.Values.size() == m_zeroedSummaryCount;
+  const bool zeroed = summary.Values.data() == m_zeroedSummaryCells &&
+                      summary.Values.size() == m_zeroedSummaryCount;
   m_zeroedSummaryCells = nullptr;
   m_zeroedSummaryCount = 0;
-  if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter || type == ct::Bubble) return;
+  if (type == ct::Stock || type == ct::OpenHighLowClose || type == ct::Scatter ||
+      type == ct::Bubble)
+    return;
 
   const core::Value zero(0.0);
   // Every recalculation folds again from zero; a cell that already holds zero (a decimal zero is
@@ -238,7 +253,8 @@ void ChartCalculator::foldSummarySeries() {
     for (std::size_t p = 0; p < summary.Values.size(); ++p) {
       prefetchCellAhead(summary.Values.data(), p, summary.Values.size());
       const ChartValueData& cell = summary.Values[p];
-      if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero)) m_sink.setSummaryValue(p, zero);
+      if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero))
+        m_sink.setSummaryValue(p, zero);
     }
   if (m_scannedScopes > 0) {
     m_zeroedSummaryCells = summary.Values.data();
@@ -258,7 +274,9 @@ void ChartCalculator::foldSummarySeries() {
   if (mode != 1 && mode != 2) return;
 
   const bool columnOrBar = isColumnOrBarNonNormalizedType(type);
-  auto skipsForColumns = [&](const SeriesData& series) { return columnOrBar && isIndicator(series); };
+  auto skipsForColumns = [&](const SeriesData& series) {
+    return columnOrBar && isIndicator(series);
+  };
   double largest = 0.0;
   int32_t alwaysShown = 0;
   for (int32_t i = 0; i < seriesCount; ++i) {
@@ -307,15 +325,18 @@ void ChartCalculator::foldSummarySeries() {
       for (int32_t i = 0; i < seriesCount; ++i) {
         const SeriesData& series = seriesList[i];
         const SeriesExtremes& range = m_extremes[static_cast<std::size_t>(i) + 1];
-        if (!range.displayed || series.ShowGraphicalDataRepresentationInChart == 1 || skipsForColumns(series))
+        if (!range.displayed || series.ShowGraphicalDataRepresentationInChart == 1 ||
+            skipsForColumns(series))
           continue;
-        if (smallest < 0 || range.maxAbsValue < m_extremes[static_cast<std::size_t>(smallest) + 1].maxAbsValue)
+        if (smallest < 0 ||
+            range.maxAbsValue < m_extremes[static_cast<std::size_t>(smallest) + 1].maxAbsValue)
           smallest = i;
       }
       if (smallest >= 0) foldInto(smallest);
     }
     const int64_t shown = int64_t{seriesCount} + maxCount - n + (summaryIsIndicator ? 1 : 0);
-    displaySeriesCount = static_cast<int32_t>(std::clamp<int64_t>(shown, 0, int64_t{seriesCount} + 1));
+    displaySeriesCount =
+        static_cast<int32_t>(std::clamp<int64_t>(shown, 0, int64_t{seriesCount} + 1));
     return;
   }
 
@@ -398,8 +419,8 @@ void ChartCalculator::computeDataRange() {
                              series.Values[static_cast<std::size_t>(p)].HasNumber;
         const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
         double s;
-        if (isIndicator(series) &&
-            (isColumnOrBarNonNormalizedType(type) || (!present && nonnumeric != 0 && nonnumeric != 1))) {
+        if (isIndicator(series) && (isColumnOrBarNonNormalizedType(type) ||
+                                    (!present && nonnumeric != 0 && nonnumeric != 1))) {
           s = v;
         } else if (!relative) {
           up += v;
@@ -415,7 +436,8 @@ void ChartCalculator::computeDataRange() {
       }
     }
     if (!first && smoothsSeries()) widenBySmoothedStacks(range);
-    if (type == ct::StackedArea && !first && std::fabs(range.minValue) < 1.1920928955078125e-7) range.minValue = 0.0;
+    if (type == ct::StackedArea && !first && std::fabs(range.minValue) < 1.1920928955078125e-7)
+      range.minValue = 0.0;
   } else {
     for (int32_t i = 0; i < displaySeriesCount; ++i) {
       const int32_t model = toModelSeriesIndex(i);
@@ -481,13 +503,15 @@ bool ChartCalculator::smoothsSeries() const {
 }
 
 double ChartCalculator::smoothingSpacing(double low, double high) const {
-  const double dx = (high - low) * plotRect.width() / plotRect.height() / (m_source.dataSetPointCount() - 1);
+  const double dx =
+      (high - low) * plotRect.width() / plotRect.height() / (m_source.dataSetPointCount() - 1);
   return std::isfinite(dx) ? dx : 0.0;
 }
 
 bool ChartCalculator::smoothedBounds(PolyLine& line, double& low, double& high) const {
   const bool flat = chartTypeOf(props().ChartType) == ct::StackedArea;
-  const double factors[] = {0.0, flat ? 0.0 : 1.0 - static_cast<uint32_t>(props().SplineStrain) / 100.0};
+  const double factors[] = {0.0,
+                            flat ? 0.0 : 1.0 - static_cast<uint32_t>(props().SplineStrain) / 100.0};
   line.setSmoothing(factors);
   line.computeBounds();
   low = line.minY();
@@ -498,9 +522,11 @@ bool ChartCalculator::smoothedBounds(PolyLine& line, double& low, double& high) 
 
 void ChartCalculator::computeSmoothedSeriesExtremes(int32_t modelIndex) {
   const std::size_t slot = static_cast<std::size_t>(modelIndex + 1);
-  if (modelIndex < -1 || slot >= m_extremes.size() || modelIndex >= m_source.seriesInUse().size()) return;
+  if (modelIndex < -1 || slot >= m_extremes.size() || modelIndex >= m_source.seriesInUse().size())
+    return;
   if (!smoothsSeries()) return;
-  const SeriesData& series = modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
+  const SeriesData& series =
+      modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
   const int32_t points = m_source.dataSetPointCount();
   const double dx = smoothingSpacing(dataMin, dataMax);
   PolyLine line;
@@ -560,7 +586,8 @@ void ChartCalculator::widenBySmoothedStacks(SeriesExtremes& range) const {
     double low = 0.0;
     double high = 0.0;
     if (!smoothedBounds(line, low, high)) continue;
-    widenBy(low, high, std::min(std::fabs(low), std::fabs(high)), std::max(std::fabs(low), std::fabs(high)));
+    widenBy(low, high, std::min(std::fabs(low), std::fabs(high)),
+            std::max(std::fabs(low), std::fabs(high)));
   }
 }
 
@@ -634,8 +661,9 @@ void ChartCalculator::computePieSlices() {
       slice.sliceStart = start;
       slice.sliceEnd = end;
       slice.slicePercent = percent;
-      slice.sliceLabel = m_source.valueLabelText(model, props().LabelType, series->getText(language.view()), pointText,
-                                                 core::Numeric(a), core::Numeric(percent));
+      slice.sliceLabel =
+          m_source.valueLabelText(model, props().LabelType, series->getText(language.view()),
+                                  pointText, core::Numeric(a), core::Numeric(percent));
       bool separated = false;
       switch (separation) {
         case 0:

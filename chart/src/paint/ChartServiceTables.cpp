@@ -36,9 +36,13 @@ uint32_t ChartServiceTables::paletteColorWord(int32_t index) { return colorPair(
 
 uint32_t ChartServiceTables::paletteColorWord2(int32_t index) { return colorPair(index).second; }
 
-core::Color ChartServiceTables::paletteColor(int32_t index) { return core::Color(paletteColorWord(index)); }
+core::Color ChartServiceTables::paletteColor(int32_t index) {
+  return core::Color(paletteColorWord(index));
+}
 
-core::Color ChartServiceTables::paletteColor2(int32_t index) { return core::Color(paletteColorWord2(index)); }
+core::Color ChartServiceTables::paletteColor2(int32_t index) {
+  return core::Color(paletteColorWord2(index));
+}
 
 int32_t ChartServiceTables::chartTypeGroup(int32_t chartType) {
   switch (chartTypeOf(chartType)) {
@@ -72,7 +76,9 @@ int32_t ChartServiceTables::chartTypeGroup(int32_t chartType) {
   }
 }
 
-int32_t ChartServiceTables::cycleCode(int32_t index) { return kCycleCodes[static_cast<uint32_t>(index) & 7u]; }
+int32_t ChartServiceTables::cycleCode(int32_t index) {
+  return kCycleCodes[static_cast<uint32_t>(index) & 7u];
+}
 
 void ChartServiceTables::chartTypePicture(int32_t chartType, core::KyPicture& picture) {
   tql::WString path;

@@ -99,8 +99,9 @@ class ChartSource {
   virtual bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const = 0;
   /// The text of a value label of series (display of labelType, the series' formats, else the
   /// chart's); empty for a series outside the data in use.
-  virtual tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                      const tql::WString& pointText, const core::Numeric& value,
+  virtual tql::WString valueLabelText(int32_t series, int32_t labelType,
+                                      const tql::WString& seriesText, const tql::WString& pointText,
+                                      const core::Numeric& value,
                                       const core::Numeric& percent) const = 0;
 
   /// The painters of the chart's parts (the built-in ones unless a test replaced them), which the
@@ -173,7 +174,8 @@ class ChartSource {
   virtual std::optional<int32_t> customLegendHeadingHeight() const = 0;
   /// The three candidate heights of the point label band when a custom model lays out the point
   /// labels itself; nothing otherwise.
-  virtual std::optional<std::array<int32_t, 3>> customPointLabelHeights(bool temporary, double categoryWidth) const = 0;
+  virtual std::optional<std::array<int32_t, 3>> customPointLabelHeights(
+      bool temporary, double categoryWidth) const = 0;
   /// The data roles of Scatter and Bubble charts as the last calculation left them; null when the
   /// chart has none.
   virtual const ScatterDataModel* scatterData() const = 0;
@@ -201,13 +203,16 @@ class ChartSource {
   virtual uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const = 0;
   /// The pen of the scale's line; false (pen untouched) when the line has no style or there is
   /// no scale.
-  virtual bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const = 0;
+  virtual bool makeScaleLinePen(IChartScale* scale, bool monochrome,
+                                grphcs::PenSpec& pen) const = 0;
   /// The pen of the scale's grid lines (its GridLine, else the chart's ScaleLines) with round
   /// dashes; false (pen untouched) when that line has no style or there is no scale.
-  virtual bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const = 0;
+  virtual bool makeScaleGridPen(IChartScale* scale, bool monochrome,
+                                grphcs::PenSpec& pen) const = 0;
   /// A scale number in the format (taken in the chart's language); a format the platform
   /// refuses gives the number's plain text.
-  virtual tql::WString formatScaleNumber(const core::LocalWString& format, const core::Numeric& value) const = 0;
+  virtual tql::WString formatScaleNumber(const core::LocalWString& format,
+                                         const core::Numeric& value) const = 0;
   /// The points of a horizontal bar chart run from the top down.
   virtual bool isBarPointsOrderTopDown() const = 0;
   // --- What the paint pipeline reads beyond the single painters: the running animation, the
@@ -230,8 +235,9 @@ class ChartSource {
   /// size); 0 without a model.
   virtual int32_t customLegendExtraHeight(bool temporary) const = 0;
   /// Hands that part of the legend to the custom model to paint.
-  virtual void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
-                                      bool recordRegions, bool monochrome) const = 0;
+  virtual void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target,
+                                      const core::Rect& rect, bool recordRegions,
+                                      bool monochrome) const = 0;
   /// The chart's set of selected series, points and values (borrowed); null without one.
   virtual ChartSelectedObjects* selectedObjects() const = 0;
   /// What the render model's item tracker tells of the item under the pointer (borrowed); null

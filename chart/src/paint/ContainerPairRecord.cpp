@@ -71,8 +71,9 @@ void ContainerPairRecord::orderSegments() {
   const auto depth = [this](const SegmentPiece& p) {
     return 0.5 * (p.y0 + p.y1) * m_cos + 0.5 * (p.u0 + p.u1) * m_sin;
   };
-  std::stable_sort(m_pieces.begin(), m_pieces.end(),
-                   [&](const SegmentPiece& a, const SegmentPiece& b) { return depth(a) < depth(b); });
+  std::stable_sort(
+      m_pieces.begin(), m_pieces.end(),
+      [&](const SegmentPiece& a, const SegmentPiece& b) { return depth(a) < depth(b); });
 }
 
 }  // namespace chart

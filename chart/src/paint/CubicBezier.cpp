@@ -55,7 +55,8 @@ int32_t solveCubic(double* roots, double d, double a, double b, double c) {
     count = 1;
   } else if (discriminant < 0.0) {
     // Rounding can carry the cosine a hair past 1; acos would give NaN there.
-    const double cosine = std::clamp(-half / std::sqrt(std::pow(std::fabs(p), 3.0) / 27.0), -1.0, 1.0);
+    const double cosine =
+        std::clamp(-half / std::sqrt(std::pow(std::fabs(p), 3.0) / 27.0), -1.0, 1.0);
     const double phi = std::acos(cosine);
     const double r = std::sqrt(std::fabs(p) / 3.0);
     roots[0] = 2.0 * r * std::cos(phi / 3.0);
@@ -85,8 +86,10 @@ bool CubicBezier::computeCoefficients() {
   const PointD& p1 = m_points[1];
   const PointD& p2 = m_points[2];
   const PointD& p3 = m_points[3];
-  m_a = {p0.x, 3.0 * (p1.x - p0.x), 3.0 * (p0.x + p2.x) - 6.0 * p1.x, 3.0 * (p1.x - p2.x) + p3.x - p0.x};
-  m_b = {p0.y, 3.0 * (p1.y - p0.y), 3.0 * (p0.y + p2.y) - 6.0 * p1.y, 3.0 * (p1.y - p2.y) + p3.y - p0.y};
+  m_a = {p0.x, 3.0 * (p1.x - p0.x), 3.0 * (p0.x + p2.x) - 6.0 * p1.x,
+         3.0 * (p1.x - p2.x) + p3.x - p0.x};
+  m_b = {p0.y, 3.0 * (p1.y - p0.y), 3.0 * (p0.y + p2.y) - 6.0 * p1.y,
+         3.0 * (p1.y - p2.y) + p3.y - p0.y};
   return true;
 }
 
@@ -99,11 +102,13 @@ bool CubicBezier::ensureCoefficients() {
 }
 
 PointD CubicBezier::evaluate(double t) const {
-  return PointD(m_a[0] + t * (m_a[1] + t * (m_a[2] + t * m_a[3])), m_b[0] + t * (m_b[1] + t * (m_b[2] + t * m_b[3])));
+  return PointD(m_a[0] + t * (m_a[1] + t * (m_a[2] + t * m_a[3])),
+                m_b[0] + t * (m_b[1] + t * (m_b[2] + t * m_b[3])));
 }
 
 PointD CubicBezier::derivative(double t) const {
-  return PointD(m_a[1] + t * (2.0 * m_a[2] + t * 3.0 * m_a[3]), m_b[1] + t * (2.0 * m_b[2] + t * 3.0 * m_b[3]));
+  return PointD(m_a[1] + t * (2.0 * m_a[2] + t * 3.0 * m_a[3]),
+                m_b[1] + t * (2.0 * m_b[2] + t * 3.0 * m_b[3]));
 }
 
 bool CubicBezier::pointsAt(const double* t, PointD* out, std::size_t count) {
@@ -191,8 +196,8 @@ int32_t CubicBezier::pointsAtCoordinate(bool alongX, double value, double* other
 int32_t CubicBezier::pointsAtX(double x, double* ys) { return pointsAtCoordinate(true, x, ys); }
 int32_t CubicBezier::pointsAtY(double y, double* xs) { return pointsAtCoordinate(false, y, xs); }
 
-std::size_t CubicBezier::appendFlattened(std::vector<PointD>& list, double t0, double t1, double stepLength,
-                                         double tolerance) {
+std::size_t CubicBezier::appendFlattened(std::vector<PointD>& list, double t0, double t1,
+                                         double stepLength, double tolerance) {
   if (!ensureCoefficients()) return list.size();
   list.push_back(evaluate(t0));
   // A probe never advances by less than this, so the walk ends however long the curve is.

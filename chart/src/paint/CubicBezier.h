@@ -52,11 +52,14 @@ class CubicBezier {
   /// appended point by more than tolerance (probing in steps of about stepLength pixels), and
   /// P(t1); the list's size afterwards. The probes per call are bounded, so a huge segment is
   /// flattened coarser rather than without end.
-  std::size_t appendFlattened(std::vector<PointD>& list, double t0, double t1, double stepLength, double tolerance);
+  std::size_t appendFlattened(std::vector<PointD>& list, double t0, double t1, double stepLength,
+                              double tolerance);
 
   int32_t extremaCount() const { return m_extremaCount; }
   double extremumParameter(int32_t i) const { return m_extremaT[static_cast<std::size_t>(i)]; }
-  const PointD& extremumPoint(int32_t i) const { return m_extremaPoints[static_cast<std::size_t>(i)]; }
+  const PointD& extremumPoint(int32_t i) const {
+    return m_extremaPoints[static_cast<std::size_t>(i)];
+  }
 
   static constexpr std::size_t kMaxFlatteningProbes = 1 << 16;
 

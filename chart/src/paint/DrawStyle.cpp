@@ -16,7 +16,9 @@ DrawStyle::DrawStyle() : m_brush(kInvisible) {
   m_pen.width = 0.0f;
 }
 
-bool DrawStyle::strokes() const { return m_pen.width > kThinnestStroke && !isTransparent(m_pen.color); }
+bool DrawStyle::strokes() const {
+  return m_pen.width > kThinnestStroke && !isTransparent(m_pen.color);
+}
 
 bool DrawStyle::fills() const { return !isTransparent(m_brush.color); }
 

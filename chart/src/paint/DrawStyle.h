@@ -32,7 +32,9 @@ class DrawStyle {
   grphcs::PenSpec& pen() { return m_pen; }
   const grphcs::PenSpec& pen() const { return m_pen; }
 
-  friend bool operator==(const DrawStyle& a, const DrawStyle& b) { return a.m_pen == b.m_pen && a.m_brush == b.m_brush; }
+  friend bool operator==(const DrawStyle& a, const DrawStyle& b) {
+    return a.m_pen == b.m_pen && a.m_brush == b.m_brush;
+  }
 
  private:
   grphcs::PenSpec m_pen;

@@ -6,8 +6,8 @@
 
 namespace chart {
 
-std::unique_ptr<grphcs::BrushBase> makeFillBrush(const PaintContext& context, bool monochrome, uint32_t argb,
-                                                 UncachedMonochrome uncached) {
+std::unique_ptr<grphcs::BrushBase> makeFillBrush(const PaintContext& context, bool monochrome,
+                                                 uint32_t argb, UncachedMonochrome uncached) {
   std::unique_ptr<grphcs::BrushBase> brush;
   if (monochrome && context.monochromeBrushes) {
     context.monochromeBrushes->brushFor(argb, brush);

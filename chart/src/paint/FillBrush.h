@@ -18,7 +18,8 @@ enum class UncachedMonochrome { OwnCache, Solid };
 /// A solid brush of argb (0xAARRGGBB), or with monochrome the hatch brush that the paint pass's
 /// monochrome cache keeps for that colour (which also notes the colour as used in this pass);
 /// without a cache, as uncached says. Never null.
-std::unique_ptr<grphcs::BrushBase> makeFillBrush(const PaintContext& context, bool monochrome, uint32_t argb,
-                                                 UncachedMonochrome uncached = UncachedMonochrome::Solid);
+std::unique_ptr<grphcs::BrushBase> makeFillBrush(
+    const PaintContext& context, bool monochrome, uint32_t argb,
+    UncachedMonochrome uncached = UncachedMonochrome::Solid);
 
 }  // namespace chart

@@ -6,8 +6,10 @@
 
 namespace chart {
 
-GaugeAngleWindow::GaugeAngleWindow(int32_t windowStart, int32_t windowEnd, double low, double high) {
-  if (windowEnd <= windowStart || !std::isfinite(low) || !std::isfinite(high) || !(low < high)) return;
+GaugeAngleWindow::GaugeAngleWindow(int32_t windowStart, int32_t windowEnd, double low,
+                                   double high) {
+  if (windowEnd <= windowStart || !std::isfinite(low) || !std::isfinite(high) || !(low < high))
+    return;
   m_windowEnd = core::Numeric(windowEnd);
   m_low = core::Numeric(low);
   m_high = core::Numeric(high);
@@ -15,15 +17,16 @@ GaugeAngleWindow::GaugeAngleWindow(int32_t windowStart, int32_t windowEnd, doubl
   m_valid = !m_valuesPerDegree.isZero();
 }
 
-bool GaugeAngleWindow::reaches(const core::Numeric& begin, const core::Numeric& end, int32_t from, int32_t to) const {
+bool GaugeAngleWindow::reaches(const core::Numeric& begin, const core::Numeric& end, int32_t from,
+                               int32_t to) const {
   if (!m_valid || to <= from || begin > end || end < m_low || begin > m_high) return false;
   const core::Numeric atBegin = m_windowEnd - (begin - m_low) / m_valuesPerDegree;
   const core::Numeric atEnd = m_windowEnd - (end - m_low) / m_valuesPerDegree;
   return core::Numeric(from) < atBegin && atEnd < core::Numeric(to);
 }
 
-bool hasBandInAngleRange(IGaugeQualityBandCollection* bands, int32_t beginAngle, int32_t endAngle, double low,
-                         double high, int32_t from, int32_t to) {
+bool hasBandInAngleRange(IGaugeQualityBandCollection* bands, int32_t beginAngle, int32_t endAngle,
+                         double low, double high, int32_t from, int32_t to) {
   const GaugeAngleWindow window(beginAngle, endAngle, low, high);
   if (!bands || !window.placesAnything()) return false;
   const uint32_t count = bands->count();

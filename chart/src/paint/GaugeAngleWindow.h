@@ -17,7 +17,8 @@ class GaugeAngleWindow {
   bool placesAnything() const { return m_valid; }
   /// Whether the values begin..end, once on the arc, reach into the open degree range
   /// (from, to); false for a reversed stretch, one wholly outside low..high, or an empty range.
-  bool reaches(const core::Numeric& begin, const core::Numeric& end, int32_t from, int32_t to) const;
+  bool reaches(const core::Numeric& begin, const core::Numeric& end, int32_t from,
+               int32_t to) const;
 
  private:
   bool m_valid = false;
@@ -30,7 +31,7 @@ class GaugeAngleWindow {
 /// Whether some quality band of bands reaches into the degree range (from, to) of a gauge
 /// running from beginAngle to endAngle degrees over the values low..high; false for a null or
 /// empty collection and an empty range.
-bool hasBandInAngleRange(IGaugeQualityBandCollection* bands, int32_t beginAngle, int32_t endAngle, double low,
-                         double high, int32_t from, int32_t to);
+bool hasBandInAngleRange(IGaugeQualityBandCollection* bands, int32_t beginAngle, int32_t endAngle,
+                         double low, double high, int32_t from, int32_t to);
 
 }  // namespace chart

@@ -16,7 +16,9 @@ constexpr double kPi = 3.141592653589793;
 
 }  // namespace
 
-GraphicsClipGuard::GraphicsClipGuard(const core::Rect& rect, grphcs::IGraphics* target) { resetToRect(rect, target); }
+GraphicsClipGuard::GraphicsClipGuard(const core::Rect& rect, grphcs::IGraphics* target) {
+  resetToRect(rect, target);
+}
 
 GraphicsClipGuard::GraphicsClipGuard(grphcs::IGraphics* target, const core::Rect* clip) {
   if (!begin(target)) return;
@@ -47,12 +49,13 @@ void GraphicsClipGuard::clipToPath(com::ComPtr<grphcs::GraphicsPath> path) {
   if (m_clipPath) m_target->setClipPath(m_clipPath.get(), grphcs::kClipIntersect);
 }
 
-void GraphicsClipGuard::resetToCircle(int32_t cx, int32_t cy, int32_t radius, grphcs::IGraphics* target) {
+void GraphicsClipGuard::resetToCircle(int32_t cx, int32_t cy, int32_t radius,
+                                      grphcs::IGraphics* target) {
   if (!begin(target)) return;
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(m_target->createPath(path.put())) || !path) return;
-  path->addArc(addPixels(cx, -int64_t{radius}), addPixels(cy, -int64_t{radius}), addPixels(0, 2 * int64_t{radius}),
-               addPixels(0, 2 * int64_t{radius}), 0.0, 360.0);
+  path->addArc(addPixels(cx, -int64_t{radius}), addPixels(cy, -int64_t{radius}),
+               addPixels(0, 2 * int64_t{radius}), addPixels(0, 2 * int64_t{radius}), 0.0, 360.0);
   path->closeFigure();
   clipToPath(std::move(path));
 }
@@ -66,8 +69,9 @@ void GraphicsClipGuard::resetToSector(int32_t cx, int32_t cy, double endAngle, i
   const int32_t startX = addPixels(cx, roundPixel(radius * std::cos(a)));
   const int32_t startY = addPixels(cy, -int64_t{roundPixel(radius * std::sin(a))});
   path->addLine(cx, cy, startX, startY);
-  path->addArc(addPixels(cx, -int64_t{radius}), addPixels(cy, -int64_t{radius}), addPixels(0, 2 * int64_t{radius}),
-               addPixels(0, 2 * int64_t{radius}), startAngle, endAngle - startAngle);
+  path->addArc(addPixels(cx, -int64_t{radius}), addPixels(cy, -int64_t{radius}),
+               addPixels(0, 2 * int64_t{radius}), addPixels(0, 2 * int64_t{radius}), startAngle,
+               endAngle - startAngle);
   path->closeFigure();
   clipToPath(std::move(path));
 }

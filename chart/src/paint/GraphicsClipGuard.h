@@ -32,8 +32,8 @@ class GraphicsClipGuard {
   void resetToRect(const core::Rect& rect, grphcs::IGraphics* target);
   /// The pie sector about (cx, cy) of radius r from startAngle to endAngle (degrees,
   /// counterclockwise from +x with y up): centre, the arc's start point, the arc, closed.
-  void resetToSector(int32_t cx, int32_t cy, double endAngle, int32_t radius, grphcs::IGraphics* target,
-                     double startAngle);
+  void resetToSector(int32_t cx, int32_t cy, double endAngle, int32_t radius,
+                     grphcs::IGraphics* target, double startAngle);
   void resetToCircle(int32_t cx, int32_t cy, int32_t radius, grphcs::IGraphics* target);
 
   /// The guarded target, null when the guard is empty.

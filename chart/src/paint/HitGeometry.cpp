@@ -49,12 +49,15 @@ struct Extent {
     top = std::min(top, y);
     bottom = std::max(bottom, y);
   }
-  core::Rect rounded() const { return core::Rect(roundPixel(left), roundPixel(top), roundPixel(right), roundPixel(bottom)); }
+  core::Rect rounded() const {
+    return core::Rect(roundPixel(left), roundPixel(top), roundPixel(right), roundPixel(bottom));
+  }
 };
 
 /// The points of an elliptic band's edges at its ends, and its extreme points on the axes whose
 /// angles lie between the ends.
-core::Rect bandExtent(float cx, float cy, float innerX, float innerY, float outerX, float outerY, float a0, float a1) {
+core::Rect bandExtent(float cx, float cy, float innerX, float innerY, float outerX, float outerY,
+                      float a0, float a1) {
   Extent extent;
   for (float a : {a0, a1}) {
     const float c = std::cos(a), s = std::sin(a);
@@ -64,7 +67,10 @@ core::Rect bandExtent(float cx, float cy, float innerX, float innerY, float oute
   const float pi = static_cast<float>(kPi);
   const struct {
     float angle, x, y;
-  } axes[] = {{pi, cx - outerX, cy}, {0.0f, cx + outerX, cy}, {0.5f * pi, cx, cy - outerY}, {1.5f * pi, cx, cy + outerY}};
+  } axes[] = {{pi, cx - outerX, cy},
+              {0.0f, cx + outerX, cy},
+              {0.5f * pi, cx, cy - outerY},
+              {1.5f * pi, cx, cy + outerY}};
   for (const auto& axis : axes)
     if (isAngleInRange(axis.angle, a0, a1)) extent.add(axis.x, axis.y);
   return extent.rounded();
@@ -85,13 +91,16 @@ int32_t polygonWindingNumber(const grphcs::PointF& point, const grphcs::PointF* 
   return winding;
 }
 
-bool isPointInRotatedRect(const grphcs::PointF& point, float x, float y, float width, float height, float angle) {
+bool isPointInRotatedRect(const grphcs::PointF& point, float x, float y, float width, float height,
+                          float angle) {
   if (std::fabs(angle) < kFloatEpsilon)
     return x < point.x && point.x < x + width && y < point.y && point.y < y + height;
   const float c = std::cos(angle), s = std::sin(angle);
-  auto turn = [&](float u, float v) { return grphcs::PointF(x + c * (u - x) - s * (v - y), y + s * (u - x) + c * (v - y)); };
-  const grphcs::PointF corners[5] = {turn(x, y), turn(x + width, y), turn(x + width, y + height), turn(x, y + height),
-                                     turn(x, y)};
+  auto turn = [&](float u, float v) {
+    return grphcs::PointF(x + c * (u - x) - s * (v - y), y + s * (u - x) + c * (v - y));
+  };
+  const grphcs::PointF corners[5] = {turn(x, y), turn(x + width, y), turn(x + width, y + height),
+                                     turn(x, y + height), turn(x, y)};
   return polygonWindingNumber(point, corners, 5) != 0;
 }
 
@@ -99,10 +108,11 @@ bool segmentIntersectsRect(double x0, double y0, double x1, double y1, const cor
   return segmentIntersectsBounds(x0, y0, x1, y1, rect.left, rect.top, rect.right, rect.bottom);
 }
 
-bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top, double right,
-                             double bottom) {
+bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top,
+                             double right, double bottom) {
   const double dx = x1 - x0, dy = y1 - y0;
-  const double pairs[4][2] = {{-dx, x0 - left}, {dx, right - x0}, {-dy, y0 - top}, {dy, bottom - y0}};
+  const double pairs[4][2] = {
+      {-dx, x0 - left}, {dx, right - x0}, {-dy, y0 - top}, {dy, bottom - y0}};
   double enter = -DBL_MAX, leave = DBL_MAX;
   for (const auto& [p, q] : pairs) {
     if (p == 0.0) {
@@ -152,8 +162,10 @@ bool quadMeetsRect(const double* x, const double* y, const core::Rect& rect) {
 
 bool bezierIntersectsRect(const std::array<double, 8>& cp, const core::Rect& rect) {
   auto cell = [](double v) { return truncatePixel(v + 0.5); };
-  const int32_t minX = cell(std::min({cp[0], cp[2], cp[4], cp[6]})), maxX = cell(std::max({cp[0], cp[2], cp[4], cp[6]}));
-  const int32_t minY = cell(std::min({cp[1], cp[3], cp[5], cp[7]})), maxY = cell(std::max({cp[1], cp[3], cp[5], cp[7]}));
+  const int32_t minX = cell(std::min({cp[0], cp[2], cp[4], cp[6]})),
+                maxX = cell(std::max({cp[0], cp[2], cp[4], cp[6]}));
+  const int32_t minY = cell(std::min({cp[1], cp[3], cp[5], cp[7]})),
+                maxY = cell(std::max({cp[1], cp[3], cp[5], cp[7]}));
   if (maxX < rect.left || minX > rect.right || maxY < rect.top || minY > rect.bottom) return false;
   double px = cp[0], py = cp[1];
   for (int32_t i = 1; i <= 6; ++i) {
@@ -201,11 +213,12 @@ bool isPointInRingSector(const RingSector& sector, const grphcs::PointF& point) 
   return isAngleInRange(std::atan2(-dy, dx), sector.start, sector.start + sector.sweep);
 }
 
-bool isPointInEllipseSector(double start, double end, double x, double y, double centerX, double centerY, double rx,
-                            double ry) {
+bool isPointInEllipseSector(double start, double end, double x, double y, double centerX,
+                            double centerY, double rx, double ry) {
   const double dx = x - centerX, dy = y - centerY;
   if (dx == 0.0 && dy == 0.0) return true;
-  if (std::fabs(std::fabs(start - end) - kTwoPi) < kDoubleEpsilon) return dx * dx / (rx * rx) + dy * dy / (ry * ry) <= 1.0;
+  if (std::fabs(std::fabs(start - end) - kTwoPi) < kDoubleEpsilon)
+    return dx * dx / (rx * rx) + dy * dy / (ry * ry) <= 1.0;
   double a = std::atan2(-dy, dx);
   if (a < 0.0) a += kTwoPi;
   const double t = std::atan(std::tan(a) * rx / ry);
@@ -215,25 +228,30 @@ bool isPointInEllipseSector(double start, double end, double x, double y, double
   return ey * ey + ex * ex >= dx * dx + dy * dy;
 }
 
-bool ellipseAxisSegmentCrossings(const grphcs::PointF& center, const grphcs::PointF& p1, const grphcs::PointF& p2,
-                                 grphcs::PointF& first, grphcs::PointF& second, double rx, double ry) {
+bool ellipseAxisSegmentCrossings(const grphcs::PointF& center, const grphcs::PointF& p1,
+                                 const grphcs::PointF& p2, grphcs::PointF& first,
+                                 grphcs::PointF& second, double rx, double ry) {
   grphcs::PointF found[2];
   int32_t count = 0;
-  auto between = [](double v, double a, double b) { return std::min(a, b) < v && v < std::max(a, b); };
+  auto between = [](double v, double a, double b) {
+    return std::min(a, b) < v && v < std::max(a, b);
+  };
   if (p1.x == p2.x) {
     const double u = (p1.x - center.x) / rx;
     const double rest = 1.0 - u * u;
     if (!(rest >= 0.0)) return false;
     const double h = ry * std::sqrt(rest);
     for (double y : {center.y + h, center.y - h})
-      if (between(y, p1.y, p2.y) && count < 2) found[count++] = grphcs::PointF(p1.x, grphcs::saturatedFloat(y));
+      if (between(y, p1.y, p2.y) && count < 2)
+        found[count++] = grphcs::PointF(p1.x, grphcs::saturatedFloat(y));
   } else if (p1.y == p2.y) {
     const double v = (p1.y - center.y) / ry;
     const double rest = 1.0 - v * v;
     if (!(rest >= 0.0)) return false;
     const double w = rx * std::sqrt(rest);
     for (double x : {center.x + w, center.x - w})
-      if (between(x, p1.x, p2.x) && count < 2) found[count++] = grphcs::PointF(grphcs::saturatedFloat(x), p1.y);
+      if (between(x, p1.x, p2.x) && count < 2)
+        found[count++] = grphcs::PointF(grphcs::saturatedFloat(x), p1.y);
   } else {
     return false;
   }
@@ -243,8 +261,8 @@ bool ellipseAxisSegmentCrossings(const grphcs::PointF& center, const grphcs::Poi
   return true;
 }
 
-void sectorAngleSpan(const std::vector<grphcs::PointF>& points, const grphcs::PointF& center, double ratio,
-                     double& lo, double& hi) {
+void sectorAngleSpan(const std::vector<grphcs::PointF>& points, const grphcs::PointF& center,
+                     double ratio, double& lo, double& hi) {
   std::vector<double> angles;
   angles.reserve(points.size());
   bool firstQuarter = false, lastQuarter = false;
@@ -265,9 +283,10 @@ void sectorAngleSpan(const std::vector<grphcs::PointF>& points, const grphcs::Po
   }
 }
 
-bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t ry, int32_t ix, int32_t iy,
-                                 const core::Rect& rect, double start, double end) {
-  if (rect.left < center.x && center.x < rect.right && rect.top < center.y && center.y < rect.bottom) {
+bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t ry, int32_t ix,
+                                 int32_t iy, const core::Rect& rect, double start, double end) {
+  if (rect.left < center.x && center.x < rect.right && rect.top < center.y &&
+      center.y < rect.bottom) {
     if (ix == 0) return true;
     const core::Rect quarters[4] = {core::Rect(rect.left, rect.top, center.x, center.y),
                                     core::Rect(center.x, rect.top, rect.right, center.y),
@@ -283,7 +302,8 @@ bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t 
   const double ddx = nearX - center.x, ddy = nearY - center.y;
   if (reach * reach <= ddx * ddx + ddy * ddy) return false;
 
-  const core::Point corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+  const core::Point corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
+                                  rect.bottomLeft()};
   for (const core::Point& corner : corners) {
     if (isPointInEllipseSector(start, end, corner.x, corner.y, center.x, center.y, rx, ry) &&
         !isPointInEllipseSector(start, end, corner.x, corner.y, center.x, center.y, ix, iy))
@@ -295,7 +315,8 @@ bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t 
   const grphcs::PointF c(static_cast<float>(center.x), static_cast<float>(center.y));
   for (int32_t i = 0; i < 4; ++i) {
     const grphcs::PointF a(static_cast<float>(corners[i].x), static_cast<float>(corners[i].y));
-    const grphcs::PointF b(static_cast<float>(corners[(i + 1) % 4].x), static_cast<float>(corners[(i + 1) % 4].y));
+    const grphcs::PointF b(static_cast<float>(corners[(i + 1) % 4].x),
+                           static_cast<float>(corners[(i + 1) % 4].y));
     grphcs::PointF first, second;
     if (ellipseAxisSegmentCrossings(c, a, b, first, second, rx, ry)) {
       crossings.push_back(first);
@@ -317,13 +338,13 @@ bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t 
 
 core::Rect sectorBounds(const RingSector& sector) {
   const float outer = sector.outerRadius, inner = sector.innerRadius, k = sector.ratio;
-  return bandExtent(sector.centerX, sector.centerY, inner, k * inner, outer, k * outer, sector.start,
-                    sector.start + sector.sweep);
+  return bandExtent(sector.centerX, sector.centerY, inner, k * inner, outer, k * outer,
+                    sector.start, sector.start + sector.sweep);
 }
 
 core::Rect arcShapeBounds(const ArcBand& band) {
-  return bandExtent(band.centerX, band.centerY, band.radiusX, band.radiusY, band.radiusX + band.width,
-                    band.radiusY + band.width, band.start, band.end);
+  return bandExtent(band.centerX, band.centerY, band.radiusX, band.radiusY,
+                    band.radiusX + band.width, band.radiusY + band.width, band.start, band.end);
 }
 
 }  // namespace chart

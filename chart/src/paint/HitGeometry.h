@@ -48,14 +48,15 @@ int32_t polygonWindingNumber(const grphcs::PointF& point, const grphcs::PointF* 
 /// Whether the point lies in the rectangle (corner x, y, width, height) turned by angle about its
 /// corner (x, y), the turn mapping (u, v) to (x + c(u - x) - s(v - y), y + s(u - x) + c(v - y)). Unturned
 /// (|angle| below the float epsilon) the test is strict on all four sides.
-bool isPointInRotatedRect(const grphcs::PointF& point, float x, float y, float width, float height, float angle);
+bool isPointInRotatedRect(const grphcs::PointF& point, float x, float y, float width, float height,
+                          float angle);
 
 /// Whether the segment crosses the rectangle's inside; touching only a corner, or ending exactly
 /// where it would enter, is no intersection, running along an edge is.
 bool segmentIntersectsRect(double x0, double y0, double x1, double y1, const core::Rect& rect);
 /// The same against the edges left, top, right and bottom given as doubles.
-bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top, double right,
-                             double bottom);
+bool segmentIntersectsBounds(double x0, double y0, double x1, double y1, double left, double top,
+                             double right, double bottom);
 
 /// Whether the point lies inside the quadrilateral of the corners (x[0], y[0]) .. (x[3], y[3])
 /// (crossing count; a point on a lower vertex does not count its edge).
@@ -82,25 +83,26 @@ bool isPointInRingSector(const RingSector& sector, const grphcs::PointF& point);
 
 /// Whether the point lies in the elliptic sector between the clockwise sector angles start and
 /// end (radii rx, ry about the centre); the centre and the boundary count as inside.
-bool isPointInEllipseSector(double start, double end, double x, double y, double centerX, double centerY, double rx,
-                            double ry);
+bool isPointInEllipseSector(double start, double end, double x, double y, double centerX,
+                            double centerY, double rx, double ry);
 
 /// Whether the elliptic ring sector (outer radii rx, ry, inner radii ix, iy, clockwise sector
 /// angles start to end) meets the rectangle.
-bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t ry, int32_t ix, int32_t iy,
-                                 const core::Rect& rect, double start, double end);
+bool ellipseSectorIntersectsRect(const core::Point& center, int32_t rx, int32_t ry, int32_t ix,
+                                 int32_t iy, const core::Rect& rect, double start, double end);
 
 /// Where the axis-parallel segment from p1 to p2 crosses the axis-parallel ellipse: the crossings
 /// strictly between its ends go to first and second (one crossing fills both). False for a
 /// slanted segment or one that misses the ellipse.
-bool ellipseAxisSegmentCrossings(const grphcs::PointF& center, const grphcs::PointF& p1, const grphcs::PointF& p2,
-                                 grphcs::PointF& first, grphcs::PointF& second, double rx, double ry);
+bool ellipseAxisSegmentCrossings(const grphcs::PointF& center, const grphcs::PointF& p1,
+                                 const grphcs::PointF& p2, grphcs::PointF& first,
+                                 grphcs::PointF& second, double rx, double ry);
 
 /// The smallest and largest clockwise sector angles of the points about the centre on an ellipse
 /// of aspect ratio (horizontal over vertical radius); a span across straight up is kept
 /// unwrapped (angles above pi taken below 0). No points give lo 3 pi, hi -3 pi.
-void sectorAngleSpan(const std::vector<grphcs::PointF>& points, const grphcs::PointF& center, double ratio,
-                     double& lo, double& hi);
+void sectorAngleSpan(const std::vector<grphcs::PointF>& points, const grphcs::PointF& center,
+                     double ratio, double& lo, double& hi);
 
 /// The integer rectangle around the ring sector, edges rounded half away from zero.
 core::Rect sectorBounds(const RingSector& sector);

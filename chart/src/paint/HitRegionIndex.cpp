@@ -55,10 +55,11 @@ void HitRegionIndex::build(const std::deque<ChartHitRegion>& regions) {
     }
     const double left = std::ceil(bounds[0]), top = std::ceil(bounds[1]);
     const double right = std::floor(bounds[2]), bottom = std::floor(bounds[3]);
-    if (left > right || top > bottom || left > kHighestPixel || top > kHighestPixel || right < kLowestPixel ||
-        bottom < kLowestPixel)
+    if (left > right || top > bottom || left > kHighestPixel || top > kHighestPixel ||
+        right < kLowestPixel || bottom < kLowestPixel)
       continue;
-    m_boxes[i] = Box{static_cast<int32_t>(std::max(left, kLowestPixel)), static_cast<int32_t>(std::max(top, kLowestPixel)),
+    m_boxes[i] = Box{static_cast<int32_t>(std::max(left, kLowestPixel)),
+                     static_cast<int32_t>(std::max(top, kLowestPixel)),
                      static_cast<int32_t>(std::min(right, kHighestPixel)),
                      static_cast<int32_t>(std::min(bottom, kHighestPixel))};
     filed.push_back(static_cast<uint32_t>(i));
@@ -81,7 +82,8 @@ void HitRegionIndex::build(const std::deque<ChartHitRegion>& regions) {
     widths.push_back(int64_t{box.right} - box.left + 1);
     heights.push_back(int64_t{box.bottom} - box.top + 1);
   }
-  const double width = static_cast<double>(right - left + 1), height = static_cast<double>(bottom - top + 1);
+  const double width = static_cast<double>(right - left + 1),
+               height = static_cast<double>(bottom - top + 1);
   const double count = static_cast<double>(filed.size());
   const double side = std::sqrt(width * height / count);
   const double cellWidth = std::max({1.0, side, static_cast<double>(medianOf(widths))});
@@ -89,7 +91,8 @@ void HitRegionIndex::build(const std::deque<ChartHitRegion>& regions) {
   const double maxCells = 2.0 * count + 16.0;
   m_columns = static_cast<int64_t>(std::clamp(std::ceil(width / cellWidth), 1.0, maxCells));
   m_rows = static_cast<int64_t>(
-      std::clamp(std::ceil(height / cellHeight), 1.0, std::max(1.0, std::floor(maxCells / static_cast<double>(m_columns)))));
+      std::clamp(std::ceil(height / cellHeight), 1.0,
+                 std::max(1.0, std::floor(maxCells / static_cast<double>(m_columns)))));
   m_originX = static_cast<double>(left);
   m_originY = static_cast<double>(top);
   m_cellWidth = width / static_cast<double>(m_columns);
@@ -101,7 +104,8 @@ void HitRegionIndex::build(const std::deque<ChartHitRegion>& regions) {
   auto spanOf = [this](const Box& box) {
     return Span{std::clamp<int64_t>(columnOf(box.left), 0, m_columns - 1),
                 std::clamp<int64_t>(columnOf(box.right), 0, m_columns - 1),
-                std::clamp<int64_t>(rowOf(box.top), 0, m_rows - 1), std::clamp<int64_t>(rowOf(box.bottom), 0, m_rows - 1)};
+                std::clamp<int64_t>(rowOf(box.top), 0, m_rows - 1),
+                std::clamp<int64_t>(rowOf(box.bottom), 0, m_rows - 1)};
   };
   auto cellsOf = [](const Span& s) { return (s.column1 - s.column0 + 1) * (s.row1 - s.row0 + 1); };
 

@@ -35,7 +35,8 @@ class HitRegionIndex {
     const uint32_t* wide = m_wideRegions.data();
     const uint32_t* wideEnd = wide + m_wideRegions.size();
     while (cell != cellEnd || wide != wideEnd) {
-      const uint32_t i = (wide == wideEnd || (cell != cellEnd && *cell < *wide)) ? *cell++ : *wide++;
+      const uint32_t i =
+          (wide == wideEnd || (cell != cellEnd && *cell < *wide)) ? *cell++ : *wide++;
       const Box& box = m_boxes[i];
       if (x < box.left || x > box.right || y < box.top || y > box.bottom) continue;
       if (!visit(i)) return;

@@ -39,12 +39,13 @@ class IsometricElement {
   virtual void drawDepthWall(grphcs::IGraphics& target, bool monochrome, const core::Point& depth,
                              double position) = 0;
   /// The scale line and its ticks; unit is the pixels of one scale unit.
-  virtual void drawAxis(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
-                        double scaleFactor) = 0;
+  virtual void drawAxis(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome,
+                        double unit, double scaleFactor) = 0;
   /// The labels as the last measure laid them out; cellOffset is half a cell for labels that sit
   /// in cells. regions, when given, gets the text region of every drawn point or series label.
-  virtual void drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
-                          int32_t cellOffset, std::vector<TextQuadRecord>* regions) = 0;
+  virtual void drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome,
+                          double unit, int32_t cellOffset,
+                          std::vector<TextQuadRecord>* regions) = 0;
   /// The step between grid lines and ticks, in scale units.
   virtual double effectiveStep() const = 0;
 };

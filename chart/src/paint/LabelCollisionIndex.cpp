@@ -19,12 +19,15 @@ bool rectanglesMeet(const core::Rect& a, const core::Rect& b) {
 
 void LabelCollisionIndex::reset(const core::Rect& bounds) {
   m_bounds = bounds;
-  m_centre = core::Point(static_cast<int32_t>(bounds.left + (int64_t{bounds.right} - bounds.left) / 2),
-                         static_cast<int32_t>(bounds.top + (int64_t{bounds.bottom} - bounds.top) / 2));
+  m_centre =
+      core::Point(static_cast<int32_t>(bounds.left + (int64_t{bounds.right} - bounds.left) / 2),
+                  static_cast<int32_t>(bounds.top + (int64_t{bounds.bottom} - bounds.top) / 2));
   const int32_t cx = m_centre.x;
   const int32_t cy = m_centre.y;
-  m_quadrants = {core::Rect(bounds.left, bounds.top, cx, cy), core::Rect(cx, bounds.top, bounds.right, cy),
-                 core::Rect(cx, cy, bounds.right, bounds.bottom), core::Rect(bounds.left, cy, cx, bounds.bottom)};
+  m_quadrants = {core::Rect(bounds.left, bounds.top, cx, cy),
+                 core::Rect(cx, bounds.top, bounds.right, cy),
+                 core::Rect(cx, cy, bounds.right, bounds.bottom),
+                 core::Rect(bounds.left, cy, cx, bounds.bottom)};
   for (std::vector<core::Rect>& list : m_lists) list.clear();
 }
 
@@ -34,8 +37,8 @@ void LabelCollisionIndex::add(const core::Rect& rect) {
   }
 }
 
-bool LabelCollisionIndex::findOverlap(const core::Rect& rect, const std::vector<core::Rect>& list, core::Rect* blocker,
-                                      bool copy) {
+bool LabelCollisionIndex::findOverlap(const core::Rect& rect, const std::vector<core::Rect>& list,
+                                      core::Rect* blocker, bool copy) {
   for (const core::Rect& taken : list) {
     if (!rectanglesMeet(rect, taken)) continue;
     if (copy && blocker) *blocker = taken;
@@ -46,7 +49,8 @@ bool LabelCollisionIndex::findOverlap(const core::Rect& rect, const std::vector<
 
 bool LabelCollisionIndex::isFree(const core::Rect& rect, core::Rect* blocker, bool copy) const {
   for (size_t q = 0; q < m_quadrants.size(); ++q) {
-    if (rectanglesMeet(rect, m_quadrants[q]) && !findOverlap(rect, m_lists[q], blocker, copy)) return false;
+    if (rectanglesMeet(rect, m_quadrants[q]) && !findOverlap(rect, m_lists[q], blocker, copy))
+      return false;
   }
   return true;
 }

@@ -25,8 +25,8 @@ class LabelCollisionIndex {
   /// quadrant order, then insertion order) in blocker when copy is set.
   bool isFree(const core::Rect& rect, core::Rect* blocker, bool copy) const;
   /// The scan of one list behind isFree.
-  static bool findOverlap(const core::Rect& rect, const std::vector<core::Rect>& list, core::Rect* blocker,
-                          bool copy);
+  static bool findOverlap(const core::Rect& rect, const std::vector<core::Rect>& list,
+                          core::Rect* blocker, bool copy);
 
   const core::Rect& bounds() const { return m_bounds; }
 

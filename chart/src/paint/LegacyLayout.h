@@ -24,11 +24,13 @@ enum class ChartType : int32_t;
 /// The arrangement of a row of labels of widths measured against a room of est pixels each: 1
 /// every label, -1 two staggered rows (only when allowed), k >= 2 every k-th label, 0 none when
 /// est leaves no room. count bounds k.
-int32_t chooseLabelArrangement(const std::vector<int32_t>& widths, double est, bool staggerAllowed, int32_t count);
+int32_t chooseLabelArrangement(const std::vector<int32_t>& widths, double est, bool staggerAllowed,
+                               int32_t count);
 
 /// Step, group gap and gap of count items along length by space mode (0 none, 1 half, 2 full); a
 /// negative step becomes 0 with its gaps; a count of 0 or less gives all three 0.
-void legacySpaceItems(int32_t spaceMode, double length, int32_t count, double& step, double& groupGap, double& gap);
+void legacySpaceItems(int32_t spaceMode, double length, int32_t count, double& step,
+                      double& groupGap, double& gap);
 
 /// One run of the layout step over a calculator whose data, fonts and value scale are ready. It
 /// uses the target only to make fonts and measure text. Nothing is reported; a plot without

@@ -9,14 +9,17 @@ namespace {
 
 int32_t saturatingTruncate(double value) {
   if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
 }
 
 }  // namespace
 
-void makeLinePen(int32_t lineKind, int32_t width, uint32_t argb, grphcs::PenSpec& pen, double scale) {
+void makeLinePen(int32_t lineKind, int32_t width, uint32_t argb, grphcs::PenSpec& pen,
+                 double scale) {
   pen.color = argb;
   int32_t scaled = saturatingTruncate(static_cast<double>(width) * scale);
   if (scaled == 0) scaled = 1;

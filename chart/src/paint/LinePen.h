@@ -10,6 +10,7 @@ namespace chart {
 /// 3 Dashed, 4 DashDotted, 5 DashDottedDotted) and width scaled by scale: the scaled width is
 /// truncated toward zero (saturating) and at least 1; None and unknown kinds give width 0. The
 /// pen's other fields stay as they are.
-void makeLinePen(int32_t lineKind, int32_t width, uint32_t argb, grphcs::PenSpec& pen, double scale);
+void makeLinePen(int32_t lineKind, int32_t width, uint32_t argb, grphcs::PenSpec& pen,
+                 double scale);
 
 }  // namespace chart

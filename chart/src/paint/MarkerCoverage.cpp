@@ -28,7 +28,8 @@ int64_t indexIn(const core::Rect& box, int64_t x, int64_t y) {
 /// Calls span(row, from, to) for each inside run of a marker at p, cut to box: row points at the
 /// map of box so that row[x] is the pixel at x, and to is inclusive.
 template <class Value, class Runs, class Span>
-void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, const Runs& runs, Span&& span) {
+void forEachInsideSpan(Value* map, const core::Rect& box, const core::Point& p, const Runs& runs,
+                       Span&& span) {
   for (const auto& run : runs) {
     if (!run.inside) continue;
     const int64_t y = int64_t{p.y} + run.dy;
@@ -90,7 +91,8 @@ struct Keeping {
 /// Decides what of each group is left out, in the groups' order; covered receives the pixels
 /// that the drawn markers cover wholly. Count holds how many groups cover a pixel wholly.
 template <class Count>
-std::vector<Kept> keepGroups(std::span<const Group> groups, const std::vector<MarkerCoverage::Run>& insideRuns,
+std::vector<Kept> keepGroups(std::span<const Group> groups,
+                             const std::vector<MarkerCoverage::Run>& insideRuns,
                              const Keeping& keeping, MarkerCoverage::Covered* covered) {
   const core::Rect& box = keeping.box;
   const int64_t width = widthOf(box);
@@ -110,7 +112,8 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const std::vector<Ma
   auto centreOf = [&](const core::Point& p) {
     return cover.data() + (int64_t{p.y} - box.top) * width + (int64_t{p.x} - box.left);
   };
-  const std::vector<std::pair<int64_t, int64_t>> steps = MarkerCoverage::stepOffsets(insideRuns, width);
+  const std::vector<std::pair<int64_t, int64_t>> steps =
+      MarkerCoverage::stepOffsets(insideRuns, width);
   for (const Group& group : groups) {
     if (wholly(group.at))
       MarkerCoverage::addStepsInside(centreOf(group.at), steps);
@@ -130,7 +133,8 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const std::vector<Ma
   masks.inside.resize(masks.touched.size(), 0);
   for (int64_t row = 0; row < side; ++row)
     for (int64_t i = 0; i < side; ++i) {
-      const std::size_t lane = static_cast<std::size_t>(row * chunks) * lanes + static_cast<std::size_t>(i);
+      const std::size_t lane =
+          static_cast<std::size_t>(row * chunks) * lanes + static_cast<std::size_t>(i);
       masks.touched[lane] = 1;
       masks.inside[lane] = keeping.insideBits[static_cast<std::size_t>(row * side + i)];
     }
@@ -179,7 +183,8 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const std::vector<Ma
   if (covered) {
     covered->box = box;
     covered->pixels.resize(cover.size());
-    std::transform(cover.begin(), cover.end(), covered->pixels.begin(), [](Count count) { return uint8_t{count > 0}; });
+    std::transform(cover.begin(), cover.end(), covered->pixels.begin(),
+                   [](Count count) { return uint8_t{count > 0}; });
   }
   return kept;
 }
@@ -187,14 +192,16 @@ std::vector<Kept> keepGroups(std::span<const Group> groups, const std::vector<Ma
 }  // namespace
 
 template <class Count>
-void MarkerCoverage::addSteps(Count* map, const core::Rect& box, const core::Point& p, const std::vector<Run>& runs) {
+void MarkerCoverage::addSteps(Count* map, const core::Rect& box, const core::Point& p,
+                              const std::vector<Run>& runs) {
   forEachInsideSpan(map, box, p, runs, [](Count* row, int64_t from, int64_t to) {
     ++row[from];
     --row[to + 1];
   });
 }
 
-std::vector<std::pair<int64_t, int64_t>> MarkerCoverage::stepOffsets(const std::vector<Run>& runs, int64_t width) {
+std::vector<std::pair<int64_t, int64_t>> MarkerCoverage::stepOffsets(const std::vector<Run>& runs,
+                                                                     int64_t width) {
   std::vector<std::pair<int64_t, int64_t>> offsets;
   for (const Run& run : runs)
     if (run.inside) offsets.emplace_back(run.dy * width + run.fromX, run.dy * width + run.toX + 1);
@@ -202,7 +209,8 @@ std::vector<std::pair<int64_t, int64_t>> MarkerCoverage::stepOffsets(const std::
 }
 
 template <class Count>
-void MarkerCoverage::addStepsInside(Count* centre, const std::vector<std::pair<int64_t, int64_t>>& offsets) {
+void MarkerCoverage::addStepsInside(Count* centre,
+                                    const std::vector<std::pair<int64_t, int64_t>>& offsets) {
   for (const auto& [up, down] : offsets) {
     ++centre[up];
     --centre[down];
@@ -213,8 +221,10 @@ template void MarkerCoverage::addSteps<uint16_t>(uint16_t*, const core::Rect&, c
                                                  const std::vector<Run>&);
 template void MarkerCoverage::addSteps<uint32_t>(uint32_t*, const core::Rect&, const core::Point&,
                                                  const std::vector<Run>&);
-template void MarkerCoverage::addStepsInside<uint16_t>(uint16_t*, const std::vector<std::pair<int64_t, int64_t>>&);
-template void MarkerCoverage::addStepsInside<uint32_t>(uint32_t*, const std::vector<std::pair<int64_t, int64_t>>&);
+template void MarkerCoverage::addStepsInside<uint16_t>(
+    uint16_t*, const std::vector<std::pair<int64_t, int64_t>>&);
+template void MarkerCoverage::addStepsInside<uint32_t>(
+    uint32_t*, const std::vector<std::pair<int64_t, int64_t>>&);
 
 void MarkerCoverage::countCoveredRuns(uint8_t* row, int64_t width) {
   uint8_t after = 0;
@@ -249,12 +259,14 @@ bool MarkerCoverage::pixelsCover(const uint8_t* row, int64_t left, int64_t right
   return true;
 }
 
-MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares)
+MarkerCoverage::MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent,
+                               SquareRule squares)
     : m_area(area), m_kind(kind), m_r(halfExtent), m_squares(squares) {}
 
 int64_t MarkerCoverage::reach() const {
   // The classic square of half-extent 2 is one pixel larger on the right and at the bottom.
-  const bool wider = m_squares == SquareRule::Classic && m_kind == static_cast<int32_t>(MarkerKind::Square) && m_r == 2;
+  const bool wider = m_squares == SquareRule::Classic &&
+                     m_kind == static_cast<int32_t>(MarkerKind::Square) && m_r == 2;
   return wider ? m_r : m_r - 1;
 }
 
@@ -289,19 +301,24 @@ core::Rect MarkerCoverage::touchedBox(const std::vector<core::Point>& positions)
   const int64_t top = minY;
   const int64_t bottom = maxY;
   // Clamped to the area, whose edges are int32_t; an empty box stays at the area's corner.
-  auto clamp = [](int64_t v, int32_t low, int32_t high) { return static_cast<int32_t>(std::clamp<int64_t>(v, low, high)); };
-  const core::Rect box(clamp(left - m_r, m_area.left, m_area.right), clamp(top - m_r, m_area.top, m_area.bottom),
+  auto clamp = [](int64_t v, int32_t low, int32_t high) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, low, high));
+  };
+  const core::Rect box(clamp(left - m_r, m_area.left, m_area.right),
+                       clamp(top - m_r, m_area.top, m_area.bottom),
                        clamp(right + reach() + 1, m_area.left, m_area.right),
                        clamp(bottom + reach() + 1, m_area.top, m_area.bottom));
-  if (box.left >= box.right || box.top >= box.bottom) return core::Rect(m_area.left, m_area.top, m_area.left, m_area.top);
+  if (box.left >= box.right || box.top >= box.bottom)
+    return core::Rect(m_area.left, m_area.top, m_area.left, m_area.top);
   return box;
 }
 
 bool MarkerCoverage::tracked() const {
   const int64_t width = int64_t{m_area.right} - m_area.left;
   const int64_t height = int64_t{m_area.bottom} - m_area.top;
-  return m_kind >= static_cast<int32_t>(MarkerKind::Square) && m_kind <= static_cast<int32_t>(MarkerKind::Rhombus) &&
-         m_r >= 1 && m_r <= 1024 && width > 0 && height > 0 && width * height <= kMaxTrackedPixels;
+  return m_kind >= static_cast<int32_t>(MarkerKind::Square) &&
+         m_kind <= static_cast<int32_t>(MarkerKind::Rhombus) && m_r >= 1 && m_r <= 1024 &&
+         width > 0 && height > 0 && width * height <= kMaxTrackedPixels;
 }
 
 std::vector<MarkerCoverage::Run> MarkerCoverage::runs() const {
@@ -317,7 +334,8 @@ std::vector<MarkerCoverage::Run> MarkerCoverage::runs() const {
   return runs;
 }
 
-MarkerCoverage::Covered MarkerCoverage::whollyCovered(const std::vector<core::Point>& positions) const {
+MarkerCoverage::Covered MarkerCoverage::whollyCovered(
+    const std::vector<core::Point>& positions) const {
   if (!tracked()) return {};
   Covered out{touchedBox(positions), {}};
   const core::Rect& box = out.box;
@@ -325,7 +343,9 @@ MarkerCoverage::Covered MarkerCoverage::whollyCovered(const std::vector<core::Po
   const std::vector<Run> inside = runs();
   for (const core::Point& p : positions)
     forEachInsideSpan(out.pixels.data(), box, p, inside,
-                      [](uint8_t* row, int64_t from, int64_t to) { std::fill(row + from, row + to + 1, uint8_t{1}); });
+                      [](uint8_t* row, int64_t from, int64_t to) {
+                        std::fill(row + from, row + to + 1, uint8_t{1});
+                      });
   return out;
 }
 
@@ -334,13 +354,14 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   return hidesSegments(whollyCovered(positions), penWidth);
 }
 
-std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(Covered map,
-                                                                                         double penWidth) const {
+std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
+    Covered map, double penWidth) const {
   if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
   // Per pixel, how many covered pixels run from it to the right (at most 255), so that a row of
   // the test below takes a step per 255 pixels instead of one per pixel.
   const int64_t width = widthOf(map.box);
-  for (std::size_t rowStart = 0; rowStart < map.pixels.size(); rowStart += static_cast<std::size_t>(width))
+  for (std::size_t rowStart = 0; rowStart < map.pixels.size();
+       rowStart += static_cast<std::size_t>(width))
     countCoveredRuns(map.pixels.data() + rowStart, width);
   auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
@@ -363,7 +384,8 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
     const int64_t right = ceilOf(std::max(from.x, to.x) + reach) - 1;
     const int64_t top = floorOf(std::min(from.y, to.y) - reach);
     const int64_t bottom = ceilOf(std::max(from.y, to.y) + reach) - 1;
-    if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom) return false;
+    if (left < box.left || top < box.top || right >= box.right || bottom >= box.bottom)
+      return false;
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
       if (!runsCover(runs->data() + (y - box.top) * width - box.left, left, right)) return false;
@@ -372,7 +394,8 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
   };
 }
 
-std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& positions, Covered* covered) const {
+std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& positions,
+                                            Covered* covered) const {
   if (covered) *covered = {};
   if (!tracked() || positions.size() > UINT32_MAX) return std::vector<uint8_t>(positions.size(), 1);
   // Every pixel a marker touches in the area lies in box, so the maps need no more.
@@ -386,7 +409,8 @@ std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& posi
   const std::unique_ptr<Group[]> slots = std::make_unique_for_overwrite<Group[]>(positions.size());
   std::span<const Group> groups;
   // Every position writes its group, so the list is not cleared first.
-  const std::unique_ptr<uint32_t[]> groupOf = std::make_unique_for_overwrite<uint32_t[]>(positions.size());
+  const std::unique_ptr<uint32_t[]> groupOf =
+      std::make_unique_for_overwrite<uint32_t[]>(positions.size());
   {
     // The group at each pixel of box, its number plus one. Each position writes the slot after
     // the last group, kept only when it starts one: a series far denser than its pixels repeats
@@ -419,17 +443,20 @@ std::vector<uint8_t> MarkerCoverage::select(const std::vector<core::Point>& posi
   std::vector<uint8_t> insideBits(static_cast<std::size_t>(side * side));
   for (int64_t dy = -m_r; dy <= reach(); ++dy)
     for (int64_t dx = -m_r; dx <= reach(); ++dx)
-      insideBits[static_cast<std::size_t>((dy + m_r) * side + dx + m_r)] = isInside(dx, dy) ? 1u : 0u;
+      insideBits[static_cast<std::size_t>((dy + m_r) * side + dx + m_r)] =
+          isInside(dx, dy) ? 1u : 0u;
   const Keeping keeping{box, m_r, reach(), side, insideBits};
   // Distinct positions that cover one pixel wholly number at most the pixels a marker covers
   // wholly; narrower counts halve the walks over the map.
-  const std::size_t insideCount = static_cast<std::size_t>(std::count(insideBits.begin(), insideBits.end(), 1));
+  const std::size_t insideCount =
+      static_cast<std::size_t>(std::count(insideBits.begin(), insideBits.end(), 1));
   const std::vector<Kept> kept = std::min(groups.size(), insideCount) <= 0xFFFFu
                                      ? keepGroups<uint16_t>(groups, insideRuns, keeping, covered)
                                      : keepGroups<uint32_t>(groups, insideRuns, keeping, covered);
   // Written whole bytes at a time, without a branch on what each group keeps.
   std::vector<uint8_t> drawn(positions.size());
-  for (std::size_t k = 0; k < positions.size(); ++k) drawn[k] = static_cast<uint8_t>(kept[groupOf[k]] == Kept::All);
+  for (std::size_t k = 0; k < positions.size(); ++k)
+    drawn[k] = static_cast<uint8_t>(kept[groupOf[k]] == Kept::All);
   // A group that keeps one keeps its last copy.
   for (std::size_t g = 0; g < groups.size(); ++g)
     if (kept[g] == Kept::One) drawn[groups[g].last] = 1;

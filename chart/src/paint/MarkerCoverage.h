@@ -20,7 +20,8 @@ class MarkerCoverage {
   /// further right and down; an exact square of half-extent r spans 2r pixels each way.
   enum class SquareRule { Classic, Exact };
 
-  MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent, SquareRule squares = SquareRule::Classic);
+  MarkerCoverage(const core::Rect& area, int32_t kind, int32_t halfExtent,
+                 SquareRule squares = SquareRule::Classic);
 
   /// Which pixels markers cover wholly: per pixel of box (rows from its top), a part of the area
   /// outside which no marker covers any.
@@ -33,7 +34,8 @@ class MarkerCoverage {
   /// positions is drawn. When covered is given it receives which pixels a marker at one of the
   /// positions covers wholly (what whollyCovered gives: leaving markers out keeps every such pixel
   /// covered).
-  std::vector<uint8_t> select(const std::vector<core::Point>& positions, Covered* covered = nullptr) const;
+  std::vector<uint8_t> select(const std::vector<core::Point>& positions,
+                              Covered* covered = nullptr) const;
   /// Which pixels a marker at one of the positions covers wholly; no pixels when the area is not
   /// tracked.
   Covered whollyCovered(const std::vector<core::Point>& positions) const;
@@ -43,8 +45,8 @@ class MarkerCoverage {
   std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(
       const std::vector<core::Point>& positions, double penWidth) const;
   /// The same over the wholly covered pixels as whollyCovered or select give them.
-  std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(Covered covered,
-                                                                                   double penWidth) const;
+  std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(
+      Covered covered, double penWidth) const;
 
   /// Pixels a marker touches, relative to its centre, along one of its rows (toX inclusive), that
   /// it either covers wholly or not.
@@ -61,14 +63,17 @@ class MarkerCoverage {
   /// Adds the steps of a marker at p to a map of box (a count per pixel, row by row, and one entry
   /// more): +1 at the first pixel of each inside run and -1 just past its last, runs cut to box.
   template <class Count>
-  static void addSteps(Count* map, const core::Rect& box, const core::Point& p, const std::vector<Run>& runs);
+  static void addSteps(Count* map, const core::Rect& box, const core::Point& p,
+                       const std::vector<Run>& runs);
   /// Where addSteps puts the steps of a marker whose runs all lie in a map of that width, as
   /// offsets from the entry of its centre.
-  static std::vector<std::pair<int64_t, int64_t>> stepOffsets(const std::vector<Run>& runs, int64_t width);
+  static std::vector<std::pair<int64_t, int64_t>> stepOffsets(const std::vector<Run>& runs,
+                                                              int64_t width);
   /// addSteps for a marker whose runs all lie in the map, by those offsets from centre, the entry
   /// of its centre: no run is cut.
   template <class Count>
-  static void addStepsInside(Count* centre, const std::vector<std::pair<int64_t, int64_t>>& offsets);
+  static void addStepsInside(Count* centre,
+                             const std::vector<std::pair<int64_t, int64_t>>& offsets);
 
   /// Turns a row of covered flags (0 or not) into run lengths: per pixel, how many covered pixels
   /// run from it to the right, at most 255; 0 where it is not covered.

@@ -44,7 +44,8 @@ class PlotAreaMarkupScope {
 
 class SeriesMarkupScope {
  public:
-  SeriesMarkupScope(ChartMarkupTagger* tagger, int32_t series) : m_tagger(tagger), m_series(series) {
+  SeriesMarkupScope(ChartMarkupTagger* tagger, int32_t series)
+      : m_tagger(tagger), m_series(series) {
     if (m_tagger) m_tagger->beginSeries(m_series);
   }
   ~SeriesMarkupScope() {

@@ -32,7 +32,8 @@ constexpr std::array<Threshold, 13> kThresholds = {{{85.0f, 14},
                                                     {7.5f, 4},
                                                     {0.0f, 3}}};
 
-constexpr std::array<int32_t, 15> kPatternCycle = {15, 16, 17, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31};
+constexpr std::array<int32_t, 15> kPatternCycle = {15, 16, 17, 18, 19, 22, 23, 24,
+                                                   25, 26, 27, 28, 29, 30, 31};
 
 /// The first row whose threshold is at most the darkness, by halving the sorted table.
 int32_t patternForDarkness(float darkness) {
@@ -53,7 +54,8 @@ int32_t patternForDarkness(float darkness) {
 void MonochromeBrushCache::brushFor(uint32_t argb, std::unique_ptr<grphcs::BrushBase>& brush) {
   const uint32_t alpha = argb & 0xFF000000u;
   const uint32_t key = argb & 0x00FFFFFFu;
-  const int32_t sum = static_cast<int32_t>((argb & 0xFFu) + ((argb >> 8) & 0xFFu) + ((argb >> 16) & 0xFFu));
+  const int32_t sum =
+      static_cast<int32_t>((argb & 0xFFu) + ((argb >> 8) & 0xFFu) + ((argb >> 16) & 0xFFu));
   if (sum == 0) {
     brush = std::make_unique<grphcs::BrushSpec>(alpha);
     return;

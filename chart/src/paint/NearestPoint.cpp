@@ -17,7 +17,8 @@ using Polygon = std::array<PointD, kDegree + 1>;
 
 /// The weights that turn the products of the curve's derivative and its offset from the point
 /// into the coefficients of the degree-5 polynomial in Bezier form.
-constexpr double kWeights[3][4] = {{1.0, 0.6, 0.3, 0.1}, {0.4, 0.6, 0.6, 0.4}, {0.1, 0.3, 0.6, 1.0}};
+constexpr double kWeights[3][4] = {
+    {1.0, 0.6, 0.3, 0.1}, {0.4, 0.6, 0.6, 0.4}, {0.1, 0.3, 0.6, 1.0}};
 
 Polygon distanceCondition(const std::array<PointD, 4>& v, const PointD& point) {
   std::array<PointD, 4> c;
@@ -83,7 +84,8 @@ void subdivide(const Polygon& w, Polygon& left, Polygon& right) {
   std::array<std::array<PointD, kDegree + 1>, kDegree + 1> table;
   table[0] = w;
   for (int i = 1; i <= kDegree; ++i)
-    for (int j = 0; j <= kDegree - i; ++j) table[i][j] = (table[i - 1][j] + table[i - 1][j + 1]) * 0.5;
+    for (int j = 0; j <= kDegree - i; ++j)
+      table[i][j] = (table[i - 1][j] + table[i - 1][j + 1]) * 0.5;
   for (int j = 0; j <= kDegree; ++j) {
     left[j] = table[j][0];
     right[j] = table[kDegree - j][j];
@@ -142,7 +144,8 @@ PointD bezierNearestPoint(const PointD& p0, const PointD& p1, const PointD& p2, 
   return best;
 }
 
-bool projectPointOnSegment(double x1, double y1, double x2, double y2, const PointD& point, PointD& foot) {
+bool projectPointOnSegment(double x1, double y1, double x2, double y2, const PointD& point,
+                           PointD& foot) {
   const PointD a(x1, y1);
   const PointD d = PointD(x2, y2) - a;
   const double length2 = dot(d, d);
@@ -155,8 +158,8 @@ bool projectPointOnSegment(double x1, double y1, double x2, double y2, const Poi
   return u >= 0.0 && u <= 1.0;
 }
 
-bool ellipsePointNearestToLine(double cx, double cy, double rx, double ry, double x1, double y1, double x2, double y2,
-                               PointD& out) {
+bool ellipsePointNearestToLine(double cx, double cy, double rx, double ry, double x1, double y1,
+                               double x2, double y2, PointD& out) {
   const double dx = x2 - x1;
   const double dy = y2 - y1;
   if ((dx == 0.0 && dy == 0.0) || rx == 0.0 || ry == 0.0) return false;

@@ -13,12 +13,13 @@ PointD bezierNearestPoint(const PointD& p0, const PointD& p1, const PointD& p2, 
 
 /// The foot of point on the line through (x1, y1) and (x2, y2) (the first point for a segment of
 /// length 0); true when it lies within the segment.
-bool projectPointOnSegment(double x1, double y1, double x2, double y2, const PointD& point, PointD& foot);
+bool projectPointOnSegment(double x1, double y1, double x2, double y2, const PointD& point,
+                           PointD& foot);
 
 /// Of the two points of the ellipse about (cx, cy) with radii rx, ry whose tangent is parallel to
 /// the segment, the one nearer to the segment's line (the first on a tie); false, out untouched,
 /// for a segment of length 0 or a radius of 0.
-bool ellipsePointNearestToLine(double cx, double cy, double rx, double ry, double x1, double y1, double x2, double y2,
-                               PointD& out);
+bool ellipsePointNearestToLine(double cx, double cy, double rx, double ry, double x1, double y1,
+                               double x2, double y2, PointD& out);
 
 }  // namespace chart

@@ -8,7 +8,8 @@ core::Numeric powerOfTen(int32_t exponent) {
 }
 
 int32_t niceMultipleIndex(const core::Numeric& mantissa, NiceRounding rounding) {
-  static const core::Numeric kNearestBounds[] = {core::Numeric::fromString("1.5"), core::Numeric(3), core::Numeric(7)};
+  static const core::Numeric kNearestBounds[] = {core::Numeric::fromString("1.5"), core::Numeric(3),
+                                                 core::Numeric(7)};
   for (int32_t i = 0; i < 3; ++i) {
     const core::Numeric multiple(kNiceMultiples[i]);
     const bool taken = rounding == NiceRounding::AtLeast ? mantissa <= multiple

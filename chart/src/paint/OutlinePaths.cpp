@@ -13,7 +13,9 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-grphcs::PointF toFloat(const core::Point& p) { return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y)); }
+grphcs::PointF toFloat(const core::Point& p) {
+  return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y));
+}
 
 com::ComPtr<grphcs::GraphicsPath> newPath(grphcs::IGraphics* target) {
   com::ComPtr<grphcs::GraphicsPath> path;
@@ -22,7 +24,8 @@ com::ComPtr<grphcs::GraphicsPath> newPath(grphcs::IGraphics* target) {
 }
 
 /// A straight edge, or a wave when the edge is cut.
-void addEdge(grphcs::GraphicsPath* path, const core::Point& from, const core::Point& to, bool wave) {
+void addEdge(grphcs::GraphicsPath* path, const core::Point& from, const core::Point& to,
+             bool wave) {
   if (wave)
     addWaveSegment(toFloat(from), toFloat(to), path);
   else
@@ -38,7 +41,8 @@ grphcs::PointF pointAt(const core::Point& centre, double radius, double angle) {
 
 }  // namespace
 
-void addWaveSegment(const grphcs::PointF& from, const grphcs::PointF& to, grphcs::GraphicsPath* path) {
+void addWaveSegment(const grphcs::PointF& from, const grphcs::PointF& to,
+                    grphcs::GraphicsPath* path) {
   if (!path) return;
   const grphcs::PointF middle((from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f);
   const grphcs::PointF halves[2][2] = {{from, middle}, {middle, to}};
@@ -56,8 +60,8 @@ void addWaveSegment(const grphcs::PointF& from, const grphcs::PointF& to, grphcs
   }
 }
 
-com::ComPtr<grphcs::GraphicsPath> buildColumnFillPath(const core::Rect& rect, bool cutTop, bool cutBottom,
-                                                       grphcs::IGraphics* target) {
+com::ComPtr<grphcs::GraphicsPath> buildColumnFillPath(const core::Rect& rect, bool cutTop,
+                                                      bool cutBottom, grphcs::IGraphics* target) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return path;
   addEdge(path.get(), rect.topLeft(), rect.topRight(), cutTop);
@@ -69,7 +73,7 @@ com::ComPtr<grphcs::GraphicsPath> buildColumnFillPath(const core::Rect& rect, bo
 }
 
 com::ComPtr<grphcs::GraphicsPath> buildRectPath(const core::Rect& rect, bool cutTop, bool cutBottom,
-                                                 grphcs::IGraphics* target) {
+                                                grphcs::IGraphics* target) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return path;
   if (!cutTop) path->addLinePoints(rect.topLeft(), rect.topRight());
@@ -82,8 +86,8 @@ com::ComPtr<grphcs::GraphicsPath> buildRectPath(const core::Rect& rect, bool cut
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> buildBarFillPath(const core::Rect& rect, bool cutRight, bool cutLeft,
-                                                    grphcs::IGraphics* target) {
+com::ComPtr<grphcs::GraphicsPath> buildBarFillPath(const core::Rect& rect, bool cutRight,
+                                                   bool cutLeft, grphcs::IGraphics* target) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return path;
   addEdge(path.get(), rect.topRight(), rect.bottomRight(), cutRight);
@@ -94,8 +98,8 @@ com::ComPtr<grphcs::GraphicsPath> buildBarFillPath(const core::Rect& rect, bool 
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> buildBarRectPath(const core::Rect& rect, bool cutRight, bool cutLeft,
-                                                    grphcs::IGraphics* target) {
+com::ComPtr<grphcs::GraphicsPath> buildBarRectPath(const core::Rect& rect, bool cutRight,
+                                                   bool cutLeft, grphcs::IGraphics* target) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return path;
   if (!cutRight) path->addLinePoints(rect.bottomRight(), rect.topRight());
@@ -126,14 +130,15 @@ void paintRectShape(grphcs::IGraphics* target, const core::Rect& rect, bool cutT
                  pen ? buildRectPath(rect, cutTop, cutBottom, target) : nullptr, brush, pen);
 }
 
-void paintBarRectShape(grphcs::IGraphics* target, const core::Rect& rect, bool cutRight, bool cutLeft,
-                       const grphcs::BrushBase* brush, const grphcs::PenSpec* pen) {
+void paintBarRectShape(grphcs::IGraphics* target, const core::Rect& rect, bool cutRight,
+                       bool cutLeft, const grphcs::BrushBase* brush, const grphcs::PenSpec* pen) {
   if (!target) return;
   fillThenStroke(target, brush ? buildBarFillPath(rect, cutRight, cutLeft, target) : nullptr,
                  pen ? buildBarRectPath(rect, cutRight, cutLeft, target) : nullptr, brush, pen);
 }
 
-void drawRotatedRectangle(grphcs::IGraphics* target, const grphcs::PenSpec& pen, const core::Rect& rect, double angle) {
+void drawRotatedRectangle(grphcs::IGraphics* target, const grphcs::PenSpec& pen,
+                          const core::Rect& rect, double angle) {
   if (!target) return;
   if (angle == 0.0 || angle == kPi) {
     target->drawRectangle(&pen, rect);
@@ -154,15 +159,17 @@ void drawRotatedRectangle(grphcs::IGraphics* target, const grphcs::PenSpec& pen,
   target->drawPath(&pen, path.get());
 }
 
-void drawSectorOutline(grphcs::IGraphics* target, const grphcs::PenSpec& pen, const core::Point& centre,
-                       int32_t radiusA, int32_t radiusB, int32_t pieces, double angle1, double angle2) {
+void drawSectorOutline(grphcs::IGraphics* target, const grphcs::PenSpec& pen,
+                       const core::Point& centre, int32_t radiusA, int32_t radiusB, int32_t pieces,
+                       double angle1, double angle2) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return;
   const double a = radiusA;
   const double b = radiusB;
   auto arc = [&](double radius, double start, double sweep) {
     path->addArcF(static_cast<float>(centre.x - radius), static_cast<float>(centre.y - radius),
-                  static_cast<float>(2.0 * radius), static_cast<float>(2.0 * radius), degrees(start), degrees(sweep));
+                  static_cast<float>(2.0 * radius), static_cast<float>(2.0 * radius),
+                  degrees(start), degrees(sweep));
   };
   auto edge = [&](const grphcs::PointF& from, const grphcs::PointF& to) {
     path->startFigure();

@@ -13,7 +13,8 @@ namespace {
 /// Sets the saved transformation back however the picture draw ends.
 class TransformRestore {
  public:
-  TransformRestore(grphcs::IGraphics& target, const grphcs::Matrix& saved) : m_target(target), m_saved(saved) {}
+  TransformRestore(grphcs::IGraphics& target, const grphcs::Matrix& saved)
+      : m_target(target), m_saved(saved) {}
   ~TransformRestore() { m_target.setTransform(m_saved); }
   TransformRestore(const TransformRestore&) = delete;
   TransformRestore& operator=(const TransformRestore&) = delete;

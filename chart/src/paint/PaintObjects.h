@@ -23,7 +23,8 @@ template <class I>
 class ProcessServicePtr {
  public:
   explicit ProcessServicePtr(const GUID& serviceId) {
-    if (core::MODX_Process* process = core::current_process()) m_service = com::ComPtr<I>(process->getServiceAs<I>(serviceId));
+    if (core::MODX_Process* process = core::current_process())
+      m_service = com::ComPtr<I>(process->getServiceAs<I>(serviceId));
   }
   I* get() const { return m_service.get(); }
   I* operator->() const { return m_service.get(); }

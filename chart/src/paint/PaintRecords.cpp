@@ -34,7 +34,8 @@ void PaintRecords::clear() {
   m_textRegions.clear();
 }
 
-ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point) {
+ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series,
+                                int32_t point) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kSegment;
   region.coordinates[0] = x1;
@@ -55,7 +56,8 @@ std::vector<TextQuadRecord>* textRegionsToRecord(const PaintContext& context) {
   return isRecordingHits(context) ? &context.records->textRegions() : nullptr;
 }
 
-ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series, int32_t point) {
+ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series,
+                                      int32_t point) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kQuadrilateral;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -67,8 +69,8 @@ ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t s
   return region;
 }
 
-void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
-                          int32_t point1, int32_t point2) {
+void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2,
+                          int32_t series, int32_t point1, int32_t point2) {
   if (!isRecordingHits(context)) return;
   const double mx = (static_cast<double>(p1.x) + p2.x) * 0.5;
   const double my = (static_cast<double>(p1.y) + p2.y) * 0.5;
@@ -76,35 +78,41 @@ void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, co
   context.records->addHitRegion(segmentHitRegion(p2.x, p2.y, mx, my, series, point2));
 }
 
-void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
-                         int32_t point) {
+void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2,
+                         int32_t series, int32_t point) {
   if (!isRecordingHits(context)) return;
   context.records->addHitRegion(segmentHitRegion(p1.x, p1.y, p2.x, p2.y, series, point));
 }
 
-void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series, int32_t point) {
+void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series,
+                      int32_t point) {
   if (!isRecordingHits(context)) return;
   context.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 
-void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series, int32_t point) {
-  const core::Point corners[4] = {rect.topLeft(), rect.bottomLeft(), rect.bottomRight(), rect.topRight()};
+void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series,
+                      int32_t point) {
+  const core::Point corners[4] = {rect.topLeft(), rect.bottomLeft(), rect.bottomRight(),
+                                  rect.topRight()};
   addQuadHitRegion(context, corners, series, point);
 }
 
-void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
-                              int32_t series, int32_t point1, int32_t point2) {
+void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1,
+                              const core::Point& p2, int32_t baseY, int32_t series, int32_t point1,
+                              int32_t point2) {
   if (!isRecordingHits(context)) return;
   const int32_t mx = static_cast<int32_t>((int64_t{p1.x} + p2.x) / 2);
   const int32_t my = static_cast<int32_t>((int64_t{p1.y} + p2.y) / 2);
-  const core::Point first[4] = {core::Point(p1.x, baseY), p1, core::Point(mx, my), core::Point(mx, baseY)};
-  const core::Point second[4] = {core::Point(p2.x, baseY), p2, core::Point(mx, my), core::Point(mx, baseY)};
+  const core::Point first[4] = {core::Point(p1.x, baseY), p1, core::Point(mx, my),
+                                core::Point(mx, baseY)};
+  const core::Point second[4] = {core::Point(p2.x, baseY), p2, core::Point(mx, my),
+                                 core::Point(mx, baseY)};
   context.records->addHitRegion(quadrilateralHitRegion(first, series, point1));
   context.records->addHitRegion(quadrilateralHitRegion(second, series, point2));
 }
 
-void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
-                        int32_t itemKind, int64_t seriesKey) {
+void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series,
+                        int32_t point, int32_t itemKind, int64_t seriesKey) {
   if (shape.kind == MarkerHitShape::Kind::None || !isRecordingHits(context)) return;
   ChartHitRegion region;
   if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {

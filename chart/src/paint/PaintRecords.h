@@ -97,33 +97,38 @@ bool isRecordingHits(const PaintContext& context);
 std::vector<TextQuadRecord>* textRegionsToRecord(const PaintContext& context);
 
 /// A segment region from (x1, y1) to (x2, y2) of series at point.
-ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series, int32_t point);
+ChartHitRegion segmentHitRegion(double x1, double y1, double x2, double y2, int32_t series,
+                                int32_t point);
 
 /// A quadrilateral region of the four corners of a drawn shape of series at point.
-ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series, int32_t point);
+ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series,
+                                      int32_t point);
 
 /// Two segment regions from p1 and from p2 to their midpoint, with the point index of their end,
 /// while the context records (interactive, with records).
-void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
-                          int32_t point1, int32_t point2);
+void addSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2,
+                          int32_t series, int32_t point1, int32_t point2);
 /// While the context records: one segment region from p1 to p2 of series at point.
-void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t series,
-                         int32_t point);
+void addSegmentHitRegion(const PaintContext& context, const core::Point& p1, const core::Point& p2,
+                         int32_t series, int32_t point);
 /// While the context records: the quadrilateral of the four corners, in their order, of series at
 /// point.
-void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series, int32_t point);
+void addQuadHitRegion(const PaintContext& context, const core::Point (&corners)[4], int32_t series,
+                      int32_t point);
 /// The quadrilateral of rect's corners (left, top), (left, bottom), (right, bottom), (right, top).
-void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series, int32_t point);
+void addRectHitRegion(const PaintContext& context, const core::Rect& rect, int32_t series,
+                      int32_t point);
 /// Two quadrilaterals from each end down to baseY, split at the integer midpoint, with the point
 /// index of their end, while the context records.
-void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2, int32_t baseY,
-                              int32_t series, int32_t point1, int32_t point2);
+void addAreaSegmentHitRegions(const PaintContext& context, const core::Point& p1,
+                              const core::Point& p2, int32_t baseY, int32_t series, int32_t point1,
+                              int32_t point2);
 
 /// The region of a drawn marker's shape for (series, point) with item kind itemKind, while the
 /// context records: quadrilaterals as four x then four y; ellipses as centre, radii and the start
 /// and end angles. A shape of nothing is no region. seriesKey is the whole series key of a trend
 /// line's marker.
-void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point,
-                        int32_t itemKind = 0, int64_t seriesKey = 0);
+void addMarkerHitRegion(const PaintContext& context, const MarkerHitShape& shape, int32_t series,
+                        int32_t point, int32_t itemKind = 0, int64_t seriesKey = 0);
 
 }  // namespace chart

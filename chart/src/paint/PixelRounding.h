@@ -36,7 +36,9 @@ inline double floorPixel(double value) {
 }
 
 /// Both coordinates rounded as roundPixel rounds them.
-inline core::Point roundPoint(const PointD& p) { return core::Point(roundPixel(p.x), roundPixel(p.y)); }
+inline core::Point roundPoint(const PointD& p) {
+  return core::Point(roundPixel(p.x), roundPixel(p.y));
+}
 
 /// The sum of two ints, saturated at the int32 range.
 inline int32_t addPixels(int32_t a, int64_t b) {

@@ -11,8 +11,12 @@ struct PointD {
   constexpr PointD() = default;
   constexpr PointD(double px, double py) : x(px), y(py) {}
 
-  friend constexpr PointD operator+(const PointD& a, const PointD& b) { return PointD(a.x + b.x, a.y + b.y); }
-  friend constexpr PointD operator-(const PointD& a, const PointD& b) { return PointD(a.x - b.x, a.y - b.y); }
+  friend constexpr PointD operator+(const PointD& a, const PointD& b) {
+    return PointD(a.x + b.x, a.y + b.y);
+  }
+  friend constexpr PointD operator-(const PointD& a, const PointD& b) {
+    return PointD(a.x - b.x, a.y - b.y);
+  }
   friend constexpr PointD operator*(const PointD& a, double f) { return PointD(a.x * f, a.y * f); }
   friend constexpr PointD operator/(const PointD& a, double f) { return PointD(a.x / f, a.y / f); }
   friend constexpr bool operator==(const PointD& a, const PointD& b) = default;

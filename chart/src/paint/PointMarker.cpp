@@ -22,8 +22,8 @@ constexpr double kAxisTolerance = 2.220446049250313e-16;
 constexpr int32_t kMinimumHitRadius = 5;
 
 int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // Half away from zero, saturated; NaN gives 0.
@@ -39,18 +39,21 @@ int32_t roundToInt(float value) { return roundToInt(static_cast<double>(value));
 
 MarkerHitShape quadrilateral(const double (&xs)[4], const double (&ys)[4]) {
   // Built in one go rather than cleared and then filled: every marker answers one.
-  return MarkerHitShape{MarkerHitShape::Kind::Quadrilateral, {xs[0], xs[1], xs[2], xs[3]}, {ys[0], ys[1], ys[2], ys[3]}};
+  return MarkerHitShape{MarkerHitShape::Kind::Quadrilateral,
+                        {xs[0], xs[1], xs[2], xs[3]},
+                        {ys[0], ys[1], ys[2], ys[3]}};
 }
 
 core::Rect squareBox(int32_t x, int32_t y, int32_t r) {
   // A square of half-extent 2 grows by one pixel on the right and at the bottom.
   const int32_t grow = r == 2 ? 1 : 0;
-  return core::Rect(saturate(int64_t{x} - r), saturate(int64_t{y} - r), saturate(int64_t{x} + r + grow),
-                    saturate(int64_t{y} + r + grow));
+  return core::Rect(saturate(int64_t{x} - r), saturate(int64_t{y} - r),
+                    saturate(int64_t{x} + r + grow), saturate(int64_t{y} + r + grow));
 }
 
-MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
-                          int32_t r, const grphcs::PenSpec* pen, double angle, bool isAxisAligned) {
+MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
+                          int32_t y, int32_t r, const grphcs::PenSpec* pen, double angle,
+                          bool isAxisAligned) {
   const core::Rect box = squareBox(x, y, r);
   if (isAxisAligned) {
     graphics.fillRectangle(brush, box, nullptr);
@@ -82,8 +85,8 @@ MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& gra
   return quadrilateral(xs, ys);
 }
 
-MarkerHitShape drawRound(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
-                         int32_t y, int32_t r, const grphcs::PenSpec* pen) {
+MarkerHitShape drawRound(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics,
+                         int32_t x, int32_t y, int32_t r, const grphcs::PenSpec* pen) {
   const int32_t left = saturate(int64_t{x} - r);
   const int32_t top = saturate(int64_t{y} - r);
   const int32_t diameter = saturate(2 * int64_t{r});
@@ -95,20 +98,24 @@ MarkerHitShape drawRound(int32_t kind, const grphcs::BrushBase* brush, grphcs::I
       path->addArc(left, top, diameter, diameter, 0.0, 360.0);
       grphcs::DrawBuffers gradient;
       uint32_t base = 0xFF000000u;
-      if (brush && brush->kind() == grphcs::kBrushSolid) base = static_cast<const grphcs::BrushSpec*>(brush)->color;
-      make_marker_gradient(base, gradient, kind == static_cast<int32_t>(MarkerKind::TranslucentShadedBall));
+      if (brush && brush->kind() == grphcs::kBrushSolid)
+        base = static_cast<const grphcs::BrushSpec*>(brush)->color;
+      make_marker_gradient(base, gradient,
+                           kind == static_cast<int32_t>(MarkerKind::TranslucentShadedBall));
       graphics.fillPathGradient(path.get(), gradient, grphcs::Matrix{});
     }
   }
   if (pen) graphics.drawEllipse(pen, left, top, diameter, diameter);
   // Small markers stay easy to hit.
   const int32_t hitRadius = std::max(r, kMinimumHitRadius);
-  return MarkerHitShape{MarkerHitShape::Kind::Ellipse, {}, {}, x, y, 0.0, kFullTurn, hitRadius, hitRadius};
+  return MarkerHitShape{
+      MarkerHitShape::Kind::Ellipse, {}, {}, x, y, 0.0, kFullTurn, hitRadius, hitRadius};
 }
 
 }  // namespace
 
-MarkerFigure::MarkerFigure(int32_t kind, double size, double angle) : m_kind(kind), m_size(size), m_angle(angle) {
+MarkerFigure::MarkerFigure(int32_t kind, double size, double angle)
+    : m_kind(kind), m_size(size), m_angle(angle) {
   if (kind < 1 || kind > 7 || kind == 4 || kind == 5) return;
   if (!std::isfinite(size) || !std::isfinite(angle)) return;
   m_halfExtent = std::max(roundToInt(2.0 * size), 0);
@@ -116,8 +123,8 @@ MarkerFigure::MarkerFigure(int32_t kind, double size, double angle) : m_kind(kin
   m_isAxisAligned = angle == 0.0 || std::fabs(std::fmod(angle, kHalfPi)) < kAxisTolerance;
 }
 
-MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
-                                  const grphcs::PenSpec* pen) const {
+MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics,
+                                  int32_t x, int32_t y, const grphcs::PenSpec* pen) const {
   if (!isDrawn()) return {};
   const int32_t r = m_halfExtent;
   switch (static_cast<MarkerKind>(m_kind)) {
@@ -129,8 +136,9 @@ MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraph
                             m_angle + kQuarterPi)
             .draw(brush, graphics, x, y, pen);
       }
-      const core::Point points[4] = {core::Point(saturate(int64_t{x} - r), y), core::Point(x, saturate(int64_t{y} - r)),
-                                     core::Point(saturate(int64_t{x} + r), y), core::Point(x, saturate(int64_t{y} + r))};
+      const core::Point points[4] = {
+          core::Point(saturate(int64_t{x} - r), y), core::Point(x, saturate(int64_t{y} - r)),
+          core::Point(saturate(int64_t{x} + r), y), core::Point(x, saturate(int64_t{y} + r))};
       graphics.fillPolygon(brush, points, 4, grphcs::kFillModeWinding, nullptr);
       if (pen) graphics.drawPolygon(pen, points, 4);
       double xs[4];
@@ -146,12 +154,14 @@ MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraph
   }
 }
 
-MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
-                           int32_t y, double size, const grphcs::PenSpec* pen, double angle) {
+MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush,
+                           grphcs::IGraphics& graphics, int32_t x, int32_t y, double size,
+                           const grphcs::PenSpec* pen, double angle) {
   return MarkerFigure(kind, size, angle).draw(brush, graphics, x, y, pen);
 }
 
-bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y, double size) {
+bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y,
+                              double size) {
   if (kind != static_cast<int32_t>(MarkerKind::Square) || !std::isfinite(size)) return false;
   const int32_t r = roundToInt(2.0 * size);
   if (r < 1) return false;
@@ -164,14 +174,16 @@ bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t 
   return true;
 }
 
-MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
-                                         int32_t y, double width, double scaleFactor, const grphcs::PenSpec* pen,
-                                         double angle) {
+MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush,
+                                         grphcs::IGraphics& graphics, int32_t x, int32_t y,
+                                         double width, double scaleFactor,
+                                         const grphcs::PenSpec* pen, double angle) {
   if (!(scaleFactor > 0.0) || !std::isfinite(scaleFactor)) return {};
   const double ratio = width / scaleFactor;
   double size = 0.25 * width;
   if (ratio <= 4.0) size = 0.25 * width * (3.0 * std::log(1.0 + (4.0 - ratio) * 0.25) + 1.0);
-  return draw_marker(static_cast<int32_t>(MarkerKind::Circle), brush, graphics, x, y, size, pen, angle);
+  return draw_marker(static_cast<int32_t>(MarkerKind::Circle), brush, graphics, x, y, size, pen,
+                     angle);
 }
 
 void make_marker_gradient(uint32_t base, grphcs::DrawBuffers& gradient, bool translucent) {
@@ -183,8 +195,8 @@ void make_marker_gradient(uint32_t base, grphcs::DrawBuffers& gradient, bool tra
   const uint32_t rgb = base & 0x00FFFFFFu;
   uint32_t darker = rgb | 0xFF000000u;
   uint32_t darkest = rgb | 0xFF000000u;
-  gradient.stopColors = {0xFFFFFFFFu, rgb | (translucent ? 180u << 24 : 255u << 24), shadeColorDarker(darker, 30),
-                         shadeColorDarker(darkest, 40)};
+  gradient.stopColors = {0xFFFFFFFFu, rgb | (translucent ? 180u << 24 : 255u << 24),
+                         shadeColorDarker(darker, 30), shadeColorDarker(darkest, 40)};
   gradient.opacity = static_cast<float>((base >> 24) / 255.0);
 }
 

@@ -45,8 +45,9 @@ struct MarkerHitShape {
 /// about its centre, filled with brush and outlined with pen when they are given, and answers
 /// the area it covers. A half-extent below 1, a kind that is not drawn, and a size or angle that
 /// is not finite draw nothing and answer Kind::None.
-MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
-                           int32_t y, double size, const grphcs::PenSpec* pen, double angle);
+MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush,
+                           grphcs::IGraphics& graphics, int32_t x, int32_t y, double size,
+                           const grphcs::PenSpec* pen, double angle);
 
 /// A marker's kind, half-extent and turn worked out once, for a painter that draws many markers
 /// of one kind, size and angle: drawing it at (x, y) draws and answers what draw_marker does for
@@ -58,8 +59,8 @@ class MarkerFigure {
   /// False when nothing is drawn: a kind that is not drawn, a half-extent below 1, or a size or
   /// angle that is not finite.
   bool isDrawn() const { return m_halfExtent >= 1; }
-  MarkerHitShape draw(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x, int32_t y,
-                      const grphcs::PenSpec* pen) const;
+  MarkerHitShape draw(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
+                      int32_t y, const grphcs::PenSpec* pen) const;
 
  private:
   int32_t m_kind = 0;
@@ -75,15 +76,17 @@ class MarkerFigure {
 /// pixels they fill the same pixels alone or together (antialiased edges of other kinds would
 /// blend differently where markers overlap). False, adding nothing, for any other kind or a
 /// marker that draw_marker would not draw.
-bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y, double size);
+bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y,
+                              double size);
 
 /// A circle marker whose size follows a line width: a quarter of it, enlarged for widths of at
 /// most four chart pixels (scaleFactor device pixels each) so that thin lines keep visible
 /// markers. Answers the area drawn as draw_marker does; a scale factor that is not positive or
 /// not finite draws nothing.
-MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
-                                         int32_t y, double width, double scaleFactor, const grphcs::PenSpec* pen,
-                                         double angle);
+MarkerHitShape draw_scaled_circle_marker(const grphcs::BrushBase* brush,
+                                         grphcs::IGraphics& graphics, int32_t x, int32_t y,
+                                         double width, double scaleFactor,
+                                         const grphcs::PenSpec* pen, double angle);
 
 /// Fills gradient with the shaded ball of base (0xAARRGGBB): white highlight, the base colour,
 /// then two darker shades; translucent lowers the base stop's alpha to 180.

@@ -97,7 +97,8 @@ bool PolyLine::computeControlPoints() {
     const PointD forward = m_records[i + 1].point - p;
     const double slackX = m_hasSmoothing ? std::fabs(forward.y * fx) : 0.0;
     const double slackY = m_hasSmoothing ? std::fabs(fy * forward.x) : 0.0;
-    const PointD offset(monotoneOffset(back.x, forward.x, slackX), monotoneOffset(back.y, forward.y, slackY));
+    const PointD offset(monotoneOffset(back.x, forward.x, slackX),
+                        monotoneOffset(back.y, forward.y, slackY));
     m_records[i - 1].second = p - offset;
     m_records[i].first = p + offset;
   }

@@ -4,7 +4,8 @@
 
 namespace chart {
 
-ScatterAxisContext::ScatterAxisContext(const ChartSource* owner, com::ComPtr<ScatterDataModel> model)
+ScatterAxisContext::ScatterAxisContext(const ChartSource* owner,
+                                       com::ComPtr<ScatterDataModel> model)
     : m_chart(owner), m_model(std::move(model)) {}
 
 ScatterAxisContext::~ScatterAxisContext() = default;

@@ -49,7 +49,8 @@ core::Numeric dayNumber(const core::Date& date, const core::Date& origin) {
 }  // namespace
 
 ScatterDataModel::ScatterDataModel(const ChartSource& source, const ChartCalculator& calculation,
-                                   ChartCalculationSink& sink, int32_t axisSeries, int32_t commonSizeSeries)
+                                   ChartCalculationSink& sink, int32_t axisSeries,
+                                   int32_t commonSizeSeries)
     : m_source(source),
       m_calculation(calculation),
       m_sink(sink),
@@ -87,7 +88,8 @@ void ScatterDataModel::rebuild() {
   if (type == ChartType::Bubble) {
     m_bubbleSizeSource = props.BubbleSizeValueSource;
     if (m_bubbleSizeSource == kSizeCommonSeries)
-      m_commonSizeSeries = inRange(props.BubbleSizeCommonSeries) ? props.BubbleSizeCommonSeries : kNoSeries;
+      m_commonSizeSeries =
+          inRange(props.BubbleSizeCommonSeries) ? props.BubbleSizeCommonSeries : kNoSeries;
     else if (m_bubbleSizeSource == kSizeNextSeries)
       step = 2;
   }
@@ -117,7 +119,8 @@ void ScatterDataModel::rebuild() {
       // out of the plot is left out too, so that later series keep their own sizes.
       if (step == 2 && s + 1 < n) m_sizeSeries.push_back(s + 1);
     }
-    if (inLegend == kShow || (inLegend == kShowAuto && inChart != kDontShow)) m_legendSeries.push_back(s);
+    if (inLegend == kShow || (inLegend == kShowAuto && inChart != kDontShow))
+      m_legendSeries.push_back(s);
   }
   applyMaxSeries();
   if (m_axisFromPoints) {
@@ -169,7 +172,8 @@ void ScatterDataModel::applyMaxSeries() {
 
 void ScatterDataModel::resetSummarySeries() {
   const SeriesData& summary = m_source.summaryInUse();
-  for (std::size_t j = 0; j < summary.Values.size(); ++j) m_sink.setSummaryValue(j, core::Value(0.0));
+  for (std::size_t j = 0; j < summary.Values.size(); ++j)
+    m_sink.setSummaryValue(j, core::Value(0.0));
   m_summarySizes.assign(summary.Values.size(), core::Numeric());
 }
 
@@ -192,14 +196,17 @@ bool ScatterDataModel::foldSeriesIntoSummary(int32_t series) {
     if (bubble && j < m_summarySizes.size()) {
       bool isDefault = false;
       bool sizeMissing = false;
-      const core::Numeric size = getBubbleSize(position, static_cast<int32_t>(j), isDefault, sizeMissing, nullptr);
+      const core::Numeric size =
+          getBubbleSize(position, static_cast<int32_t>(j), isDefault, sizeMissing, nullptr);
       if (!sizeMissing) m_summarySizes[j] += size;
     }
   }
   m_valueSeries.erase(m_valueSeries.begin() + position);
-  if (m_sizeSeries.size() > static_cast<std::size_t>(position)) m_sizeSeries.erase(m_sizeSeries.begin() + position);
+  if (m_sizeSeries.size() > static_cast<std::size_t>(position))
+    m_sizeSeries.erase(m_sizeSeries.begin() + position);
   if (record->ShowGraphicalDataRepresentationInChartLegend == kShowAuto)
-    m_legendSeries.erase(std::remove(m_legendSeries.begin(), m_legendSeries.end(), series), m_legendSeries.end());
+    m_legendSeries.erase(std::remove(m_legendSeries.begin(), m_legendSeries.end(), series),
+                         m_legendSeries.end());
   return true;
 }
 
@@ -210,8 +217,8 @@ void ScatterDataModel::appendSummarySeries() {
     m_legendSeries.push_back(kSummary);
 }
 
-core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point, bool& isBase, bool& missing,
-                                         bool bySeries) const {
+core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point, bool& isBase,
+                                         bool& missing, bool bySeries) const {
   int32_t series = positionOrSeries;
   if (!bySeries) {
     if (positionOrSeries < 0 || positionOrSeries >= getValueSeriesCount()) {
@@ -223,7 +230,8 @@ core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point
   }
   const SeriesData* record = m_source.renderSeries(series);
   core::Numeric number;
-  const bool inData = record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size();
+  const bool inData =
+      record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size();
   if (!inData || !numberOf(record->Values[static_cast<std::size_t>(point)].Value, number)) {
     if (m_source.properties().NonnumericValueUse == kSkipNonnumeric) {
       missing = true;
@@ -238,8 +246,8 @@ core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point
   return number;
 }
 
-core::Numeric ScatterDataModel::getBubbleSize(int32_t position, int32_t point, bool& isDefault, bool& missing,
-                                              int32_t* sizeSeries) const {
+core::Numeric ScatterDataModel::getBubbleSize(int32_t position, int32_t point, bool& isDefault,
+                                              bool& missing, int32_t* sizeSeries) const {
   missing = false;
   auto readCell = [&](int32_t series) {
     const SeriesData* record = m_source.renderSeries(series);
@@ -297,7 +305,8 @@ core::Numeric ScatterDataModel::getPointsAxisValue(int32_t point, bool& missing,
     missing = m_pointAxisMissing[static_cast<std::size_t>(point)];
     return m_pointAxisValues[static_cast<std::size_t>(point)];
   }
-  if (!m_calculation.pointTitlesAreDates && !m_calculation.pointTitlesAreNumbers) return core::Numeric(point) + 1;
+  if (!m_calculation.pointTitlesAreDates && !m_calculation.pointTitlesAreNumbers)
+    return core::Numeric(point) + 1;
   core::Numeric number;
   if (m_calculation.getPointAxisNumeric(point, number)) return number;
   missing = skip;
@@ -308,18 +317,20 @@ namespace {
 
 /// The cached number of series' cell at point when the cell holds a number.
 const ChartValueData* numberCell(const SeriesData* record, int32_t point) {
-  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
+    return nullptr;
   const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
   return cell.HasNumber && cell.Value.isNumeric() ? &cell : nullptr;
 }
 
 }  // namespace
 
-double ScatterDataModel::getValueNumber(int32_t position, int32_t point, bool& isBase, bool& missing) const {
+double ScatterDataModel::getValueNumber(int32_t position, int32_t point, bool& isBase,
+                                        bool& missing) const {
   // The base value test compares decimals.
   if (!m_source.properties().HideBaseValue && position >= 0 && position < getValueSeriesCount()) {
-    if (const ChartValueData* cell =
-            numberCell(m_source.renderSeries(m_valueSeries[static_cast<std::size_t>(position)]), point)) {
+    if (const ChartValueData* cell = numberCell(
+            m_source.renderSeries(m_valueSeries[static_cast<std::size_t>(position)]), point)) {
       isBase = false;
       missing = false;
       return cell->NumberCache;
@@ -380,9 +391,13 @@ bool ScatterDataModel::isValueSeries(int32_t series) const {
   return std::find(m_valueSeries.begin(), m_valueSeries.end(), series) != m_valueSeries.end();
 }
 
-bool ScatterDataModel::pointsAxisIsDate() const { return m_axisFromPoints && m_calculation.pointTitlesAreDates; }
+bool ScatterDataModel::pointsAxisIsDate() const {
+  return m_axisFromPoints && m_calculation.pointTitlesAreDates;
+}
 
-bool ScatterDataModel::pointsAxisIsNumber() const { return !m_axisFromPoints || m_calculation.pointTitlesAreNumbers; }
+bool ScatterDataModel::pointsAxisIsNumber() const {
+  return !m_axisFromPoints || m_calculation.pointTitlesAreNumbers;
+}
 
 bool ScatterDataModel::getPointsAxisSeries(int32_t& series) const {
   if (m_axisFromPoints) return false;

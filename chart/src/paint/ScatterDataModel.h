@@ -26,8 +26,8 @@ class ChartSource;
 class ScatterDataModel {
  public:
   /// No series is the axis series or the common size series when they are -2.
-  ScatterDataModel(const ChartSource& source, const ChartCalculator& calculation, ChartCalculationSink& sink,
-                   int32_t axisSeries, int32_t commonSizeSeries);
+  ScatterDataModel(const ChartSource& source, const ChartCalculator& calculation,
+                   ChartCalculationSink& sink, int32_t axisSeries, int32_t commonSizeSeries);
   ScatterDataModel(const ScatterDataModel&) = delete;
   ScatterDataModel& operator=(const ScatterDataModel&) = delete;
 
@@ -41,7 +41,8 @@ class ScatterDataModel {
   int32_t getLegendSeriesCount() const { return static_cast<int32_t>(m_legendSeries.size()); }
   /// The number of a value (position in the value series, or a series index with bySeries);
   /// missing under NonnumericValueUse Skip for a non-number; isBase with HideBaseValue on.
-  core::Numeric getValue(int32_t positionOrSeries, int32_t point, bool& isBase, bool& missing, bool bySeries) const;
+  core::Numeric getValue(int32_t positionOrSeries, int32_t point, bool& isBase, bool& missing,
+                         bool bySeries) const;
   /// The bubble size of value position at point; sizeSeries (may be null) gets the series read,
   /// -1 the summary, -2 none (the default size).
   core::Numeric getBubbleSize(int32_t position, int32_t point, bool& isDefault, bool& missing,
@@ -54,8 +55,12 @@ class ScatterDataModel {
   /// painting and range scans over many points read without decimal arithmetic.
   double getValueNumber(int32_t position, int32_t point, bool& isBase, bool& missing) const;
   double getPointsAxisNumber(int32_t point, bool& missing) const;
-  int32_t getValueSeriesIndex(int32_t position) const { return m_valueSeries[static_cast<std::size_t>(position)]; }
-  int32_t getLegendSeriesIndex(int32_t position) const { return m_legendSeries[static_cast<std::size_t>(position)]; }
+  int32_t getValueSeriesIndex(int32_t position) const {
+    return m_valueSeries[static_cast<std::size_t>(position)];
+  }
+  int32_t getLegendSeriesIndex(int32_t position) const {
+    return m_legendSeries[static_cast<std::size_t>(position)];
+  }
   bool findValueSeries(int32_t series, int32_t& position) const;
   bool isValueSeries(int32_t series) const;
   bool pointsAxisIsDate() const;
@@ -83,18 +88,20 @@ class ScatterDataModel {
   /// The texts of the parts of one value; any out may be null. The axis value and axis series
   /// texts are touched only when the axis values come from a series, the size texts only for a
   /// size of a Bubble chart that is neither the default nor missing.
-  void formatPointDetails(int32_t series, int32_t point, tql::WString* seriesText, tql::WString* pointText,
-                          tql::WString* axisValueText, tql::WString* valueText, tql::WString* sizeSeriesText,
+  void formatPointDetails(int32_t series, int32_t point, tql::WString* seriesText,
+                          tql::WString* pointText, tql::WString* axisValueText,
+                          tql::WString* valueText, tql::WString* sizeSeriesText,
                           tql::WString* sizeText, tql::WString* axisSeriesText) const;
   /// Appends the wanted, non-empty parts to text, joined by the chart's label delimiter; the size
   /// reads "size series = size".
-  void composeValueText(int32_t series, int32_t point, tql::WString& text, bool withSeries, bool withAxisValue,
-                        bool withValue, bool withSize) const;
+  void composeValueText(int32_t series, int32_t point, tql::WString& text, bool withSeries,
+                        bool withAxisValue, bool withValue, bool withSize) const;
   /// The tool tip of the value cell as plain text, else (composed set) all parts composed.
   void formatValue(int32_t series, int32_t point, tql::WString& out, bool* composed) const;
   /// The text of a points-axis number: a number, a date (day 1 is the earliest point date) or
   /// the title of the point it counts (empty between points).
-  void formatPointsAxisValue(tql::WString& out, const core::Numeric& axisNumber, const tql::WString& format) const;
+  void formatPointsAxisValue(tql::WString& out, const core::Numeric& axisNumber,
+                             const tql::WString& format) const;
 
   /// Orders the value series for painting, so that emphasised series come out on top: series
   /// unrelated to the chart's selection, series with selected values, selected series, then the
@@ -131,6 +138,7 @@ class ScatterDataModel {
 
 /// A number of a scatter text in format; hosts after 8.3.14 write 0 as "0" and others with eight
 /// decimals at most when no format is given. A format the platform refuses gives the plain number.
-tql::WString formatScatterNumber(const core::Numeric& value, const tql::WString& format, int32_t hostVersion);
+tql::WString formatScatterNumber(const core::Numeric& value, const tql::WString& format,
+                                 int32_t hostVersion);
 
 }  // namespace chart

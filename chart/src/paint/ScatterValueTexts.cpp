@@ -31,7 +31,8 @@ constexpr double kLargestTicks = 9.0e18;
 
 /// The cell of series at point, or null outside the data in use.
 const ChartValueData* cellOf(const ChartSource& source, int32_t series, int32_t point) {
-  if (series < -1 || series >= source.seriesInUse().size() || point < 0 || point >= source.pointCountInUse())
+  if (series < -1 || series >= source.seriesInUse().size() || point < 0 ||
+      point >= source.pointCountInUse())
     return nullptr;
   const SeriesData* record = source.renderSeries(series);
   if (!record || static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
@@ -46,7 +47,8 @@ void appendPart(tql::WString& text, const tql::WString& delimiter, const tql::WS
 
 }  // namespace
 
-tql::WString formatScatterNumber(const core::Numeric& value, const tql::WString& format, int32_t hostVersion) {
+tql::WString formatScatterNumber(const core::Numeric& value, const tql::WString& format,
+                                 int32_t hostVersion) {
   const bool isCurrent = hostVersion > kVersion8_3_14;
   if (format.empty() && !isCurrent) return value.round(kPlainNumberDecimals).toString();
   if (format.empty() && value.isZero()) return tql::WString(u"0");
@@ -69,12 +71,14 @@ int64_t ScatterDataModel::getPointId(int32_t point) const {
   return record ? record->Id : 0;
 }
 
-const core::FormattedString* ScatterDataModel::getValueToolTip(int32_t series, int32_t point) const {
+const core::FormattedString* ScatterDataModel::getValueToolTip(int32_t series,
+                                                               int32_t point) const {
   const ChartValueData* cell = cellOf(m_source, series, point);
   return cell ? &cell->ToolTip : nullptr;
 }
 
-bool ScatterDataModel::getValueDetails(int32_t series, int32_t point, core::GenericValue& out) const {
+bool ScatterDataModel::getValueDetails(int32_t series, int32_t point,
+                                       core::GenericValue& out) const {
   const ChartValueData* cell = cellOf(m_source, series, point);
   if (!cell) return false;
   out = cell->Details;
@@ -84,10 +88,13 @@ bool ScatterDataModel::getValueDetails(int32_t series, int32_t point, core::Gene
 void ScatterDataModel::formatPointDetails(int32_t series, int32_t point, tql::WString* seriesText,
                                           tql::WString* pointText, tql::WString* axisValueText,
                                           tql::WString* valueText, tql::WString* sizeSeriesText,
-                                          tql::WString* sizeText, tql::WString* axisSeriesText) const {
+                                          tql::WString* sizeText,
+                                          tql::WString* axisSeriesText) const {
   const ChartProperties& props = m_source.properties();
   const tql::WString language = m_source.currentLanguage();
-  auto number = [&](const core::Numeric& value) { return m_source.formatScaleNumber(props.LabelValueFormat, value); };
+  auto number = [&](const core::Numeric& value) {
+    return m_source.formatScaleNumber(props.LabelValueFormat, value);
+  };
   if (seriesText) getSeriesText(*seriesText, series);
   if (pointText) {
     const PointData* record = m_source.pointInUse(point);
@@ -95,7 +102,8 @@ void ScatterDataModel::formatPointDetails(int32_t series, int32_t point, tql::WS
   }
   bool missing = false;
   bool isBase = false;
-  if (axisValueText && !m_axisFromPoints) *axisValueText = number(getPointsAxisValue(point, missing, false));
+  if (axisValueText && !m_axisFromPoints)
+    *axisValueText = number(getPointsAxisValue(point, missing, false));
   if (valueText) *valueText = number(getValue(series, point, isBase, missing, true));
   int32_t position = 0;
   if ((sizeSeriesText || sizeText) && chartTypeOf(props.ChartType) == ChartType::Bubble &&
@@ -108,11 +116,13 @@ void ScatterDataModel::formatPointDetails(int32_t series, int32_t point, tql::WS
       if (sizeText) *sizeText = number(size.round(kSizeDecimals));
     }
   }
-  if (axisSeriesText && !m_axisFromPoints && m_axisSeries != -2) getSeriesText(*axisSeriesText, m_axisSeries);
+  if (axisSeriesText && !m_axisFromPoints && m_axisSeries != -2)
+    getSeriesText(*axisSeriesText, m_axisSeries);
 }
 
-void ScatterDataModel::composeValueText(int32_t series, int32_t point, tql::WString& text, bool withSeries,
-                                        bool withAxisValue, bool withValue, bool withSize) const {
+void ScatterDataModel::composeValueText(int32_t series, int32_t point, tql::WString& text,
+                                        bool withSeries, bool withAxisValue, bool withValue,
+                                        bool withSize) const {
   tql::WString seriesText;
   tql::WString axisValueText;
   tql::WString valueText;
@@ -133,8 +143,10 @@ void ScatterDataModel::composeValueText(int32_t series, int32_t point, tql::WStr
   }
 }
 
-void ScatterDataModel::formatValue(int32_t series, int32_t point, tql::WString& out, bool* composed) const {
-  if (const core::FormattedString* toolTip = getValueToolTip(series, point)) out = toolTip->getPureString(u"#");
+void ScatterDataModel::formatValue(int32_t series, int32_t point, tql::WString& out,
+                                   bool* composed) const {
+  if (const core::FormattedString* toolTip = getValueToolTip(series, point))
+    out = toolTip->getPureString(u"#");
   if (composed) *composed = false;
   if (!out.empty()) return;
   if (composed) *composed = true;
@@ -155,7 +167,8 @@ void ScatterDataModel::formatPointsAxisValue(tql::WString& out, const core::Nume
         out = tql::WString();
         return;
       }
-      const core::Date date = m_calculation.earliestPointDate + core::DateSpan(static_cast<int64_t>(ticks));
+      const core::Date date =
+          m_calculation.earliestPointDate + core::DateSpan(static_cast<int64_t>(ticks));
       out = format.empty() ? core::current_thread().getDateFormat().format(date, kShortDatePattern)
                            : core::format(core::Value(date), format);
     } catch (const core::Exception&) {

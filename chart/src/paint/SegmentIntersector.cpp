@@ -47,7 +47,8 @@ std::optional<PointD> SegmentIntersector::intersectPair(const Segment& a, const 
   }
   if (!withinBox(a, x, y) || !withinBox(b, x, y)) return std::nullopt;
   for (const PointD& known : m_points)
-    if (std::fabs(known.x - x) <= m_tolerance && std::fabs(known.y - y) <= m_tolerance) return known;
+    if (std::fabs(known.x - x) <= m_tolerance && std::fabs(known.y - y) <= m_tolerance)
+      return known;
   m_points.emplace_back(x, y);
   return m_points.back();
 }

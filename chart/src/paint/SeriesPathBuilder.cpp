@@ -41,7 +41,8 @@ int32_t effectiveSkipMode(int32_t mode, bool area) {
 class ColumnRunPath {
  public:
   using HiddenSegment = std::function<bool(const core::Point&, const core::Point&)>;
-  ColumnRunPath(grphcs::GraphicsPath* path, bool horizontal, bool enabled, const HiddenSegment& hidden)
+  ColumnRunPath(grphcs::GraphicsPath* path, bool horizontal, bool enabled,
+                const HiddenSegment& hidden)
       : m_path(path), m_horizontal(horizontal), m_enabled(enabled), m_hidden(hidden) {}
   ~ColumnRunPath() { flush(); }
   ColumnRunPath(const ColumnRunPath&) = delete;
@@ -165,24 +166,24 @@ struct SeriesPathBuilder::Sample {
   core::Point point;
 };
 
-bool SeriesPathBuilder::pointValueToY(int32_t series, int32_t point, const AnimationTransform& transform,
-                                      double& y) const {
+bool SeriesPathBuilder::pointValueToY(int32_t series, int32_t point,
+                                      const AnimationTransform& transform, double& y) const {
   const ChartCalculator& calculation = *m_context.calculation;
   bool present = true;
   y = calculation.originY - m_mapping.pointOffset(series, point, transform.factor3, present);
   return present;
 }
 
-bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point, const AnimationTransform& transform,
-                                      double& x) const {
+bool SeriesPathBuilder::pointValueToX(int32_t series, int32_t point,
+                                      const AnimationTransform& transform, double& x) const {
   const ChartCalculator& calculation = *m_context.calculation;
   bool present = true;
   x = calculation.originX + m_mapping.pointOffset(series, point, transform.factor3, present);
   return present;
 }
 
-SeriesPathBuilder::Sample SeriesPathBuilder::unmappedSample(const SeriesPathRequest& request, int32_t point,
-                                                            double position) const {
+SeriesPathBuilder::Sample SeriesPathBuilder::unmappedSample(const SeriesPathRequest& request,
+                                                            int32_t point, double position) const {
   Sample out;
   AnimationTransform transform;
   m_context.chart->animationTransform(request.series, point, transform);
@@ -224,7 +225,8 @@ SeriesPathBuilder::Sampler SeriesPathBuilder::samplerFor(const SeriesPathRequest
                  recording()};
 }
 
-inline PointD SeriesPathBuilder::mappedPixel(const Sampler& sampler, const MappedValue& value, double position) {
+inline PointD SeriesPathBuilder::mappedPixel(const Sampler& sampler, const MappedValue& value,
+                                             double position) {
   const PointD shift(value.shiftX, value.shiftY);
   return (sampler.horizontal ? PointD(sampler.originX + value.offset, position)
                              : PointD(position, sampler.originY - value.offset)) +
@@ -262,8 +264,8 @@ void SeriesPathBuilder::recordSegment(double x1, double y1, double x2, double y2
   if (recording()) m_context.records->addHitRegion(segmentHitRegion(x1, y1, x2, y2, series, point));
 }
 
-void SeriesPathBuilder::recordCurve(int32_t kind, const core::Point (&points)[4], double base, int32_t series,
-                                    int32_t point) const {
+void SeriesPathBuilder::recordCurve(int32_t kind, const core::Point (&points)[4], double base,
+                                    int32_t series, int32_t point) const {
   if (!recording()) return;
   ChartHitRegion region;
   region.kind = kind;
@@ -287,8 +289,8 @@ bool SeriesPathBuilder::smoothingFactor(double& factor) const {
   return smoothingFactorOf(m_context.chart->properties().SplineStrain, factor);
 }
 
-com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStraightSeriesPath(const std::vector<core::Point>& points,
-                                                                            bool recordHits, int32_t series) const {
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStraightSeriesPath(
+    const std::vector<core::Point>& points, bool recordHits, int32_t series) const {
   com::ComPtr<grphcs::GraphicsPath> path;
   if (!m_context.target || FAILED(m_context.target->createPath(path.put())) || !path) return {};
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
@@ -301,8 +303,8 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStraightSeriesPath(con
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSplineSeriesPath(const std::vector<core::Point>& points,
-                                                                          bool recordHits, int32_t series) const {
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSplineSeriesPath(
+    const std::vector<core::Point>& points, bool recordHits, int32_t series) const {
   if (points.size() < 3) return buildStraightSeriesPath(points, recordHits, series);
   PolyLine line;
   for (const core::Point& p : points) line.append(PointD(p.x, p.y), true);
@@ -315,24 +317,27 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSplineSeriesPath(const
   com::ComPtr<grphcs::GraphicsPath> path;
   if (!m_context.target || FAILED(m_context.target->createPath(path.put())) || !path) return {};
   for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-    const core::Point curve[4] = {roundPoint(line[k].point), roundPoint(line[k].first), roundPoint(line[k].second),
-                                  roundPoint(line[k + 1].point)};
+    const core::Point curve[4] = {roundPoint(line[k].point), roundPoint(line[k].first),
+                                  roundPoint(line[k].second), roundPoint(line[k + 1].point)};
     path->addBezier(curve[0], curve[1], curve[2], curve[3]);
-    if (recordHits) recordCurve(ChartHitRegion::kBezier, curve, 0.0, series, addPixels(0, static_cast<int64_t>(k)));
+    if (recordHits)
+      recordCurve(ChartHitRegion::kBezier, curve, 0.0, series,
+                  addPixels(0, static_cast<int64_t>(k)));
   }
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const SeriesPathRequest& request,
-                                                                        bool& empty) const {
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(
+    const SeriesPathRequest& request, bool& empty) const {
   empty = true;
   com::ComPtr<grphcs::GraphicsPath> path;
   if (!m_context.target || FAILED(m_context.target->createPath(path.put())) || !path) return {};
-  const int32_t mode =
-      effectiveSkipMode(m_context.chart->properties().PointsConnectionAcrossSkippedValues, request.area);
+  const int32_t mode = effectiveSkipMode(
+      m_context.chart->properties().PointsConnectionAcrossSkippedValues, request.area);
   const int32_t count = m_context.chart->pointCountInUse();
   const bool hits = request.recordHits;
-  ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area, request.hiddenSegment);
+  ColumnRunPath lines(path.get(), request.horizontal, request.simplify && !request.area,
+                      request.hiddenSegment);
   core::Point previous;
   int32_t previousIndex = 0;
   bool started = false;
@@ -342,14 +347,16 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
     empty = false;
     if (!hits) return;
     if (request.area)
-      addAreaSegmentHitRegions(m_context, previous, to, request.base, request.series, previousIndex, index);
+      addAreaSegmentHitRegions(m_context, previous, to, request.base, request.series, previousIndex,
+                               index);
     else
       addSegmentHitRegions(m_context, previous, to, request.series, previousIndex, index);
   };
   const Sampler sampler = samplerFor(request);
   // Nothing is recorded per point: a run of mapped present values can take the short way below.
   const bool plain = !hits && !sampler.record;
-  const std::size_t mappedEnd = std::min(static_cast<std::size_t>(std::max(count, 0)), sampler.mappedCount);
+  const std::size_t mappedEnd =
+      std::min(static_cast<std::size_t>(std::max(count, 0)), sampler.mappedCount);
   double position = request.start;
   for (int32_t i = 0; i < count; ++i, position += request.step) {
     if (plain && started && !gap) {
@@ -398,14 +405,17 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
         if (started) lineFromPrevious(pixel, i);
       } else {
         if (started) {
-          const core::Point previousFoot = baseProjection(previous, request.base, request.horizontal);
+          const core::Point previousFoot =
+              baseProjection(previous, request.base, request.horizontal);
           lines.addLine(previous, previousFoot);
           empty = false;
           if (request.area) {
             lines.flush();
             path->closeFigure();
           }
-          if (hits) recordSegment(previousFoot.x, previousFoot.y, previous.x, previous.y, request.series, previousIndex);
+          if (hits)
+            recordSegment(previousFoot.x, previousFoot.y, previous.x, previous.y, request.series,
+                          previousIndex);
         }
         lines.flush();
         path->startFigure();
@@ -431,15 +441,17 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesLinePath(const S
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const SeriesPathRequest& request,
-                                                                    bool& empty) const {
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(
+    const SeriesPathRequest& request, bool& empty) const {
   empty = true;
   const ChartSource& chart = *m_context.chart;
   const int32_t count = chart.pointCountInUse();
   if (chart.properties().SplineMode == 0 || count < 2 || !m_context.target) return {};
-  const int32_t mode = effectiveSkipMode(chart.properties().PointsConnectionAcrossSkippedValues, request.area);
+  const int32_t mode =
+      effectiveSkipMode(chart.properties().PointsConnectionAcrossSkippedValues, request.area);
   // Older hosts let the curve bend toward the positions of absent values as well.
-  const bool throughAbsent = chart.hostCompatibilityVersion() <= kSplinesThroughAbsentUpTo && mode == kSkipNone;
+  const bool throughAbsent =
+      chart.hostCompatibilityVersion() <= kSplinesThroughAbsentUpTo && mode == kSkipNone;
 
   PolyLine line;
   std::vector<bool> present(static_cast<std::size_t>(count), false);
@@ -486,9 +498,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const Serie
     const std::size_t r = record[k];
     if (r == PolyLine::npos || r + 1 >= line.size()) break;
     const PolyLine::Record& from = line[r];
-    const core::Point curve[4] = {roundPoint(from.point), roundPoint(from.first), roundPoint(from.second),
-                                  roundPoint(line[r + 1].point)};
-    if (!anyCurve && request.area) path->addLinePoints(baseProjection(curve[0], request.base, request.horizontal), curve[0]);
+    const core::Point curve[4] = {roundPoint(from.point), roundPoint(from.first),
+                                  roundPoint(from.second), roundPoint(line[r + 1].point)};
+    if (!anyCurve && request.area)
+      path->addLinePoints(baseProjection(curve[0], request.base, request.horizontal), curve[0]);
     if (toBase && i > 0 && !present[k - 1]) {
       path->addLinePoints(foot, pixels[k]);
       if (hits) recordSegment(foot.x, foot.y, pixels[k].x, pixels[k].y, request.series, i);
@@ -498,8 +511,8 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const Serie
     anyCurve = true;
     last = curve[3];
     if (hits)
-      recordCurve(request.area ? ChartHitRegion::kBezierArea : ChartHitRegion::kBezier, curve, request.base,
-                  request.series, i);
+      recordCurve(request.area ? ChartHitRegion::kBezierArea : ChartHitRegion::kBezier, curve,
+                  request.base, request.series, i);
   }
   bool closing = false;
   if (toBase) {
@@ -518,15 +531,18 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildSeriesPath(const Serie
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStackedAreaPath(const core::Point* points, uint32_t count,
-                                                                         int32_t series) const {
+com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStackedAreaPath(const core::Point* points,
+                                                                          uint32_t count,
+                                                                          int32_t series) const {
   const uint32_t m = count / 2;
-  if (!points || m_context.chart->properties().SplineMode == 0 || m < 3 || !m_context.target) return {};
+  if (!points || m_context.chart->properties().SplineMode == 0 || m < 3 || !m_context.target)
+    return {};
   PolyLine upper;
   for (uint32_t i = 1; i <= m; ++i) upper.append(PointD(points[i].x, points[i].y), true);
   PolyLine lower;
   lower.append(PointD(points[0].x, points[0].y), true);
-  for (uint32_t i = 2 * m - 1; i >= m + 1; --i) lower.append(PointD(points[i].x, points[i].y), true);
+  for (uint32_t i = 2 * m - 1; i >= m + 1; --i)
+    lower.append(PointD(points[i].x, points[i].y), true);
   double factor = 0.0;
   if (smoothingFactor(factor)) {
     const double factors[] = {0.0, factor};
@@ -537,7 +553,7 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStackedAreaPath(const 
   lower.ensureControlPoints(0);
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(m_context.target->createPath(path.put())) || !path) return {};
-  auto curveOf = [](const PolyLine& line, std::size_t k, core::Point (&out)[4]) {
+  auto curveOf = [](const PolyLine& line, std::size_t k, core::Point(&out)[4]) {
     out[0] = roundPoint(line[k].point);
     out[1] = roundPoint(line[k].first);
     out[2] = roundPoint(line[k].second);
@@ -576,8 +592,10 @@ com::ComPtr<grphcs::GraphicsPath> SeriesPathBuilder::buildStackedAreaPath(const 
   return path;
 }
 
-void SeriesPathBuilder::buildSmoothedSeriesPath(grphcs::GraphicsPath* path, const std::vector<core::Point>& points,
-                                                int32_t base, int32_t series, int32_t firstPoint) const {
+void SeriesPathBuilder::buildSmoothedSeriesPath(grphcs::GraphicsPath* path,
+                                                const std::vector<core::Point>& points,
+                                                int32_t base, int32_t series,
+                                                int32_t firstPoint) const {
   if (!path) return;
   PolyLine line;
   for (const core::Point& p : points) line.append(PointD(p.x, p.y), true);
@@ -587,10 +605,12 @@ void SeriesPathBuilder::buildSmoothedSeriesPath(grphcs::GraphicsPath* path, cons
     line.setSmoothing(factors);
   }
   if (!line.ensureControlPoints(0)) return;
-  auto toFloat = [](const PointD& p) { return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y)); };
+  auto toFloat = [](const PointD& p) {
+    return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y));
+  };
   for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-    const grphcs::PointF curve[4] = {toFloat(line[k].point), toFloat(line[k].first), toFloat(line[k].second),
-                                     toFloat(line[k + 1].point)};
+    const grphcs::PointF curve[4] = {toFloat(line[k].point), toFloat(line[k].first),
+                                     toFloat(line[k].second), toFloat(line[k + 1].point)};
     path->addBezierF(curve[0], curve[1], curve[2], curve[3]);
     if (!recording()) continue;
     ChartHitRegion region;
@@ -607,9 +627,10 @@ void SeriesPathBuilder::buildSmoothedSeriesPath(grphcs::GraphicsPath* path, cons
   }
 }
 
-void collectSeriesOutlinePoints(std::vector<std::shared_ptr<SeriesOutline>>& outlines, const ChartHitRegion& region,
-                                bool secondHalf, double width) {
-  if (region.kind < ChartHitRegion::kBezier || region.kind > ChartHitRegion::kBezierBandBetween) return;
+void collectSeriesOutlinePoints(std::vector<std::shared_ptr<SeriesOutline>>& outlines,
+                                const ChartHitRegion& region, bool secondHalf, double width) {
+  if (region.kind < ChartHitRegion::kBezier || region.kind > ChartHitRegion::kBezierBandBetween)
+    return;
   double t0 = 0.0;
   double t1 = 1.0;
   int32_t point = region.secondPoint;
@@ -640,7 +661,8 @@ void collectSeriesOutlinePoints(std::vector<std::shared_ptr<SeriesOutline>>& out
   if (region.kind == ChartHitRegion::kBezier) {
     const double h = width / 2.0;
     for (const PointD& p : flat) out.push_back(roundPoint(p - PointD(h, h)));
-    for (auto it = flat.rbegin(); it != flat.rend(); ++it) out.push_back(roundPoint(*it + PointD(h, h)));
+    for (auto it = flat.rbegin(); it != flat.rend(); ++it)
+      out.push_back(roundPoint(*it + PointD(h, h)));
     return;
   }
   for (const PointD& p : flat) out.push_back(roundPoint(p));

@@ -63,20 +63,25 @@ struct SeriesOutline {
 
 class SeriesPathBuilder {
  public:
-  explicit SeriesPathBuilder(const PaintContext& context) : m_context(context), m_mapping(m_context) {}
+  explicit SeriesPathBuilder(const PaintContext& context)
+      : m_context(context), m_mapping(m_context) {}
 
   /// y of the value of (series, point): the plot origin's y less its coordinate; x likewise plus
   /// it, exact to the pixel it rounds to. False when the value counts as absent.
-  bool pointValueToY(int32_t series, int32_t point, const AnimationTransform& transform, double& y) const;
-  bool pointValueToX(int32_t series, int32_t point, const AnimationTransform& transform, double& x) const;
+  bool pointValueToY(int32_t series, int32_t point, const AnimationTransform& transform,
+                     double& y) const;
+  bool pointValueToX(int32_t series, int32_t point, const AnimationTransform& transform,
+                     double& x) const;
 
   /// The straight polyline (always a path, possibly without segments); empty reports whether no
   /// segment entered it. Absent values break the line, join their neighbours or drop to the base
   /// line by the chart's setting (Auto as None; an area treats None as a drop to the base).
-  com::ComPtr<grphcs::GraphicsPath> buildSeriesLinePath(const SeriesPathRequest& request, bool& empty) const;
+  com::ComPtr<grphcs::GraphicsPath> buildSeriesLinePath(const SeriesPathRequest& request,
+                                                        bool& empty) const;
   /// The same series as smoothed Bezier segments; null when spline mode is off or the chart has
   /// fewer than two points (the painters then build the straight line).
-  com::ComPtr<grphcs::GraphicsPath> buildSeriesPath(const SeriesPathRequest& request, bool& empty) const;
+  com::ComPtr<grphcs::GraphicsPath> buildSeriesPath(const SeriesPathRequest& request,
+                                                    bool& empty) const;
   /// The closed smoothed outline of a band of count = 2m points in polygon order (the lower
   /// line's first point, the upper line from first to last, the lower line back to its second);
   /// null when spline mode is off or m is below 3.
@@ -85,19 +90,19 @@ class SeriesPathBuilder {
   /// Straight segments through points (point i is chart point i); with recordHits each segment
   /// leaves two half-segment regions, each belonging to its end point. Fewer than two points
   /// give a path without segments; null only when the target makes no path.
-  com::ComPtr<grphcs::GraphicsPath> buildStraightSeriesPath(const std::vector<core::Point>& points, bool recordHits,
-                                                            int32_t series) const;
+  com::ComPtr<grphcs::GraphicsPath> buildStraightSeriesPath(const std::vector<core::Point>& points,
+                                                            bool recordHits, int32_t series) const;
   /// The same smoothed by the chart's spline strain into Bezier segments through integer points,
   /// one curve region per segment with recordHits; fewer than three points are drawn straight.
-  com::ComPtr<grphcs::GraphicsPath> buildSplineSeriesPath(const std::vector<core::Point>& points, bool recordHits,
-                                                          int32_t series) const;
+  com::ComPtr<grphcs::GraphicsPath> buildSplineSeriesPath(const std::vector<core::Point>& points,
+                                                          bool recordHits, int32_t series) const;
   /// The smoothing factor 1 - strain / 100 of a spline strain (read unsigned); false, leaving
   /// the smoothing unset, when it is negative.
   static bool smoothingFactorOf(int32_t strain, double& factor);
   /// Appends smoothed segments through points to path; firstPoint is the chart point of
   /// points[0].
-  void buildSmoothedSeriesPath(grphcs::GraphicsPath* path, const std::vector<core::Point>& points, int32_t base,
-                               int32_t series, int32_t firstPoint) const;
+  void buildSmoothedSeriesPath(grphcs::GraphicsPath* path, const std::vector<core::Point>& points,
+                               int32_t base, int32_t series, int32_t firstPoint) const;
 
  private:
   struct Sample;
@@ -113,8 +118,10 @@ class SeriesPathBuilder {
   /// The smoothing factor of the chart's spline strain, or none above a strain of 100.
   bool smoothingFactor(double& factor) const;
   bool recording() const;
-  void recordSegment(double x1, double y1, double x2, double y2, int32_t series, int32_t point) const;
-  void recordCurve(int32_t kind, const core::Point (&points)[4], double base, int32_t series, int32_t point) const;
+  void recordSegment(double x1, double y1, double x2, double y2, int32_t series,
+                     int32_t point) const;
+  void recordCurve(int32_t kind, const core::Point (&points)[4], double base, int32_t series,
+                   int32_t point) const;
 
   PaintContext m_context;
   ValuePixelMapping m_mapping;
@@ -125,7 +132,7 @@ class SeriesPathBuilder {
 /// half (for the next point) with secondHalf. The last outline is continued when it has the
 /// region's series and point (or the region is of item kind 2 or 3). A curve line (kind 3) gets
 /// width width.
-void collectSeriesOutlinePoints(std::vector<std::shared_ptr<SeriesOutline>>& outlines, const ChartHitRegion& region,
-                                bool secondHalf, double width);
+void collectSeriesOutlinePoints(std::vector<std::shared_ptr<SeriesOutline>>& outlines,
+                                const ChartHitRegion& region, bool secondHalf, double width);
 
 }  // namespace chart

@@ -28,8 +28,9 @@ struct TypeShade {
 
 // The types with levels of their own; the others ask their renderer.
 constexpr TypeShade kTypeShades[] = {
-    {ChartType::Area, 100, 225},       {ChartType::BarGraph, 125, 200},     {ChartType::CeilGraph, 175, 175},
-    {ChartType::TapeGraph, 200, 125},  {ChartType::PyramidGraph, 150, 150}, {ChartType::Waterfall, 225, 50},
+    {ChartType::Area, 100, 225},         {ChartType::BarGraph, 125, 200},
+    {ChartType::CeilGraph, 175, 175},    {ChartType::TapeGraph, 200, 125},
+    {ChartType::PyramidGraph, 150, 150}, {ChartType::Waterfall, 225, 50},
     {ChartType::Bubble, 180, 0},
 };
 
@@ -50,13 +51,15 @@ int32_t seriesShadeLevel(const PaintContext& context, int32_t series, const uint
   const TypeRendererRef renderer = chart.findTypeRenderer();
   const TypeAnswer supports = typeSupportsSemitransparency(type, version);
   const bool semitransparent =
-      supports == TypeAnswer::Yes || (supports == TypeAnswer::AskRenderer && renderer && renderer->supportsSemitransparency());
+      supports == TypeAnswer::Yes ||
+      (supports == TypeAnswer::AskRenderer && renderer && renderer->supportsSemitransparency());
   if (!semitransparent || props.SemitransparencyMode == kDontUse) return kOpaque;
   if (props.SemitransparencyMode == kAuto && version < kVersion8_2_15) return kOpaque;
 
   const TypeShade* shade = typeShade(type);
   int32_t level = props.SemitransparencyAlpha;
-  if (level == kOpaque) level = shade ? shade->baseLevel : (renderer ? renderer->getBaseShadeLevel() : kOpaque);
+  if (level == kOpaque)
+    level = shade ? shade->baseLevel : (renderer ? renderer->getBaseShadeLevel() : kOpaque);
   if (props.SemitransparencyMode == kUse) return level;
 
   if (series >= 0) {
@@ -64,7 +67,8 @@ int32_t seriesShadeLevel(const PaintContext& context, int32_t series, const uint
     const int64_t n = chart.seriesCountInUse();
     if (step != 0 && n > 0) {
       const int64_t room = kOpaque - level;
-      if (step > 0) return static_cast<int32_t>(((n - series - 1) * room * step / n) / kOpaque + level);
+      if (step > 0)
+        return static_cast<int32_t>(((n - series - 1) * room * step / n) / kOpaque + level);
       return static_cast<int32_t>(level - (room * (series + 1) * step / n) / kOpaque);
     }
   }

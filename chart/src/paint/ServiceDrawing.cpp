@@ -18,8 +18,8 @@ constexpr uint8_t kArcTextOutPrecision = 7;
 constexpr uint8_t kArcTextQuality = 4;
 
 int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 // Half away from zero, saturated to 32 bits; NaN gives 0.
@@ -64,11 +64,14 @@ class TextRenderingModeScope {
 
 }  // namespace
 
-void ServiceDrawing::drawTextOnArc(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb,
-                                   int32_t cx, int32_t cy, int32_t radius, double& startAngle, double& endAngle,
-                                   const tql::WString& text, double placement, bool proportional) {
+void ServiceDrawing::drawTextOnArc(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                                   uint32_t argb, int32_t cx, int32_t cy, int32_t radius,
+                                   double& startAngle, double& endAngle, const tql::WString& text,
+                                   double placement, bool proportional) {
   if (!(endAngle < startAngle) || text.empty()) return;
-  if (radius <= 0 || !std::isfinite(startAngle) || !std::isfinite(endAngle) || !std::isfinite(placement)) return;
+  if (radius <= 0 || !std::isfinite(startAngle) || !std::isfinite(endAngle) ||
+      !std::isfinite(placement))
+    return;
   const TextRenderingModeScope modeScope(graphics, kArcTextRenderingMode);
 
   core::KyLogFont turned = font;
@@ -106,8 +109,8 @@ void ServiceDrawing::drawTextOnArc(grphcs::IGraphics& graphics, const core::KyLo
   endAngle = a;
 }
 
-void ServiceDrawing::fillTriangle(grphcs::IGraphics& graphics, int32_t direction, int32_t x, int32_t y, int32_t size,
-                                  const grphcs::BrushBase* brush) {
+void ServiceDrawing::fillTriangle(grphcs::IGraphics& graphics, int32_t direction, int32_t x,
+                                  int32_t y, int32_t size, const grphcs::BrushBase* brush) {
   const int64_t r = int64_t{size} - 1;
   const auto at = [](int64_t px, int64_t py) { return core::Point(saturate(px), saturate(py)); };
   core::Point corners[3] = {core::Point(x, y), core::Point(), core::Point()};

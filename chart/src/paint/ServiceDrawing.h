@@ -33,13 +33,14 @@ class ServiceDrawing {
   /// angle. The angles actually used are written back. Nothing is drawn and the angles stay when
   /// *endAngle is not below *startAngle, the text is empty or nothing of it fits, the radius is
   /// not positive or an angle is not finite; the target's text rendering mode is always restored.
-  static void drawTextOnArc(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb, int32_t cx,
-                            int32_t cy, int32_t radius, double& startAngle, double& endAngle,
-                            const tql::WString& text, double placement, bool proportional);
+  static void drawTextOnArc(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb,
+                            int32_t cx, int32_t cy, int32_t radius, double& startAngle,
+                            double& endAngle, const tql::WString& text, double placement,
+                            bool proportional);
   /// Fills the triangle with its tip at (x, y) and its base size - 1 pixels away in the
   /// direction opposite to the tip's; another direction draws nothing.
-  static void fillTriangle(grphcs::IGraphics& graphics, int32_t direction, int32_t x, int32_t y, int32_t size,
-                           const grphcs::BrushBase* brush);
+  static void fillTriangle(grphcs::IGraphics& graphics, int32_t direction, int32_t x, int32_t y,
+                           int32_t size, const grphcs::BrushBase* brush);
 };
 
 }  // namespace chart

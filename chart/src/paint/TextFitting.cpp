@@ -18,8 +18,8 @@ constexpr char16_t kLineFeed = u'\n';
 using Index = tql::WString::size_type;
 
 int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 bool isLineBreak(char16_t c) { return c == kCarriageReturn || c == kLineFeed; }
@@ -44,21 +44,25 @@ bool isWordStop(char16_t c) {
 std::optional<int32_t> measureText(grphcs::IGraphics& graphics, const char16_t* text, Index count,
                                    const core::KyLogFont& font) {
   core::Rect box;
-  if (FAILED(graphics.measureText(text, static_cast<int32_t>(count), 0, 0, font, 1, &box))) return std::nullopt;
+  if (FAILED(graphics.measureText(text, static_cast<int32_t>(count), 0, 0, font, 1, &box)))
+    return std::nullopt;
   return saturate(int64_t{box.right} - box.left);
 }
 
 // Width of a run of characters on one line.
-std::optional<int32_t> measureCell(grphcs::IGraphics& graphics, const char16_t* characters, Index count,
-                                   const core::KyLogFont& font) {
+std::optional<int32_t> measureCell(grphcs::IGraphics& graphics, const char16_t* characters,
+                                   Index count, const core::KyLogFont& font) {
   core::Rect box;
-  if (FAILED(graphics.measureTextCell(characters, static_cast<int32_t>(count), 0, 0, font, 1, &box))) {
+  if (FAILED(
+          graphics.measureTextCell(characters, static_cast<int32_t>(count), 0, 0, font, 1, &box))) {
     return std::nullopt;
   }
   return saturate(int64_t{box.right} - box.left);
 }
 
-bool fits(const std::optional<int32_t>& measured, int64_t width) { return measured && *measured <= width; }
+bool fits(const std::optional<int32_t>& measured, int64_t width) {
+  return measured && *measured <= width;
+}
 
 // The length of text[first, first + count) without its trailing spaces.
 Index withoutTrailingSpaces(const tql::WString& text, Index first, Index count) {
@@ -75,16 +79,19 @@ Index firstLineLength(std::u16string_view text) {
 
 int64_t alignmentOffset(int32_t alignment, int64_t room, int64_t used) {
   switch (static_cast<TextAlignment>(alignment)) {
-    case TextAlignment::Center: return (room - used) / 2;
-    case TextAlignment::End: return room - used;
-    default: return 0;
+    case TextAlignment::Center:
+      return (room - used) / 2;
+    case TextAlignment::End:
+      return room - used;
+    default:
+      return 0;
   }
 }
 
 // Whether the first count code units end between the two halves of a surrogate pair.
 bool splitsPair(std::u16string_view units, Index count) {
-  return count > 0 && count < units.size() && units[count - 1] >= 0xD800 && units[count - 1] <= 0xDBFF &&
-         units[count] >= 0xDC00 && units[count] <= 0xDFFF;
+  return count > 0 && count < units.size() && units[count - 1] >= 0xD800 &&
+         units[count - 1] <= 0xDBFF && units[count] >= 0xDC00 && units[count] <= 0xDFFF;
 }
 
 // The largest count in [low, high] (low at least 1) for which fitsCount holds, low - 1 when none:
@@ -149,14 +156,16 @@ std::vector<WordToken> tokenize(const tql::WString& text) {
     if (count > 0) tokens.push_back(WordToken{false, pos, pos + count - 1});
     if (isBreak) tokens.push_back(WordToken{true, i, i});
     pos = i + 1;
-    if (i < length && text[i] == kCarriageReturn && i + 1 < length && text[i + 1] == kLineFeed) pos = i + 2;
+    if (i < length && text[i] == kCarriageReturn && i + 1 < length && text[i + 1] == kLineFeed)
+      pos = i + 2;
   }
   return tokens;
 }
 
 // Lays the tokens out in at most limit lines of width room.
-std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLogFont& font, const tql::WString& text,
-                                  const std::vector<WordToken>& tokens, int64_t limit, int64_t room) {
+std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                                  const tql::WString& text, const std::vector<WordToken>& tokens,
+                                  int64_t limit, int64_t room) {
   std::vector<TextLine> lines;
   Index lineStart = 0;
   int64_t lineCount = 0;
@@ -173,7 +182,8 @@ std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLog
       continue;
     }
     const Index candidate = withoutTrailingSpaces(text, lineStart, token.last + 1 - lineStart);
-    if (candidate == 0 || fits(measureText(graphics, text.c_str() + lineStart, candidate, font), room)) {
+    if (candidate == 0 ||
+        fits(measureText(graphics, text.c_str() + lineStart, candidate, font), room)) {
       ++t;
       continue;
     }
@@ -194,9 +204,9 @@ std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLog
     Index rest = candidate;
     for (;;) {
       const char16_t* head = text.c_str() + lineStart;
-      const Index k = longestFittingCount(std::u16string_view(head, rest), 1, rest - 1, [&](Index count) {
-        return fits(measureText(graphics, head, count, font), room);
-      });
+      const Index k = longestFittingCount(
+          std::u16string_view(head, rest), 1, rest - 1,
+          [&](Index count) { return fits(measureText(graphics, head, count, font), room); });
       lines.push_back(TextLine{lineStart, k});
       lineStart += k;
       rest -= k;
@@ -216,8 +226,8 @@ std::vector<TextLine> layOutLines(grphcs::IGraphics& graphics, const core::KyLog
 
 }  // namespace
 
-int32_t TextFitting::fitTextToWidth(grphcs::IGraphics& graphics, const core::KyLogFont& font, tql::WString& text,
-                                    int32_t width) {
+int32_t TextFitting::fitTextToWidth(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                                    tql::WString& text, int32_t width) {
   std::optional<int32_t> measured = measureText(graphics, text.c_str(), text.size(), font);
   if (fits(measured, width)) return *measured;
   if (text.empty()) return 0;
@@ -232,7 +242,8 @@ int32_t TextFitting::fitTextToWidth(grphcs::IGraphics& graphics, const core::KyL
     measured = measureText(graphics, text.c_str(), text.size(), font);
     return fits(measured, width);
   };
-  const Index count = longestFittingCount(units, 1, units.size() - 1, [&](Index k) { return shortenTo(k, 3); });
+  const Index count =
+      longestFittingCount(units, 1, units.size() - 1, [&](Index k) { return shortenTo(k, 3); });
   if (count > 0) {
     shortenTo(count, 3);
     return *measured;
@@ -249,12 +260,14 @@ core::Rect TextFitting::upwardTextBox(int64_t left, int64_t start, int64_t lengt
   // centres meet exactly or both sit half a pixel up and to the left.
   const int64_t boxLeft = left + ((height - length) >> 1);
   const int64_t boxTop = start - ((length + height) >> 1);
-  return core::Rect(saturate(boxLeft), saturate(boxTop), saturate(boxLeft + length), saturate(boxTop + height));
+  return core::Rect(saturate(boxLeft), saturate(boxTop), saturate(boxLeft + length),
+                    saturate(boxTop + height));
 }
 
-void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb,
-                                  bool isVertical, int32_t alignAcross, int32_t alignAlong, const tql::WString& text,
-                                  int32_t left, int32_t top, int32_t right, int32_t bottom) {
+void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                                  uint32_t argb, bool isVertical, int32_t alignAcross,
+                                  int32_t alignAlong, const tql::WString& text, int32_t left,
+                                  int32_t top, int32_t right, int32_t bottom) {
   if (text.empty()) return;
   // 64-bit geometry: the rectangle may span the whole int range.
   const int64_t lineWidth = (isVertical ? int64_t{bottom} - top : int64_t{right} - left) + 1;
@@ -285,13 +298,14 @@ void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLog
     const int64_t offset = alignmentOffset(alignAlong, lineWidth, used);
     const core::Rect box =
         isVertical ? upwardTextBox(y, int64_t{bottom} - offset, lineWidth, lineHeight)
-                   : core::Rect(saturate(left + offset), saturate(y), saturate(left + offset + lineWidth),
-                                saturate(y + lineHeight));
+                   : core::Rect(saturate(left + offset), saturate(y),
+                                saturate(left + offset + lineWidth), saturate(y + lineHeight));
     graphics.drawText(line.c_str(), -1, box, font, &brush, options);
     return;
   }
 
-  const std::vector<TextLine> lines = layOutLines(graphics, font, text, tokenize(text), limit, lineWidth);
+  const std::vector<TextLine> lines =
+      layOutLines(graphics, font, text, tokenize(text), limit, lineWidth);
   const int64_t total = static_cast<int64_t>(lines.size()) * lineHeight;
   int64_t y = isVertical ? left : top;
   if (alignAcross == static_cast<int32_t>(TextAlignment::Center)) {
@@ -307,14 +321,14 @@ void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLog
       if (!fits(measured, lineWidth)) {
         tql::WString shortened(characters.substr(0, count));
         fitTextToWidth(graphics, font, shortened, fitWidth);
-        graphics.drawTextAt(shortened.c_str(), -1, saturate(isVertical ? y : left), saturate(isVertical ? bottom : y),
-                            font, &brush, options, 0);
+        graphics.drawTextAt(shortened.c_str(), -1, saturate(isVertical ? y : left),
+                            saturate(isVertical ? bottom : y), font, &brush, options, 0);
       } else {
         const int64_t offset = alignmentOffset(alignAlong, lineWidth, *measured);
         const int64_t x = isVertical ? y : left + offset;
         const int64_t lineY = isVertical ? bottom - offset : y;
-        graphics.drawTextAtN(characters.data(), static_cast<int32_t>(count), saturate(x), saturate(lineY), font, &brush,
-                             1);
+        graphics.drawTextAtN(characters.data(), static_cast<int32_t>(count), saturate(x),
+                             saturate(lineY), font, &brush, 1);
       }
     }
     y += lineHeight;
@@ -359,9 +373,11 @@ int32_t TextFitting::wrappedTextWidth(grphcs::IGraphics& graphics, const core::K
     if (!isLineEnd) isLineEnd = i + 1 >= length || lineCount < lineLimit - 1;
     if (isLineEnd) {
       const Index end = std::min(i, length);
-      const Index count = end > lineStart ? withoutTrailingSpaces(text, lineStart, end - lineStart) : 0;
+      const Index count =
+          end > lineStart ? withoutTrailingSpaces(text, lineStart, end - lineStart) : 0;
       if (count > 0) {
-        const std::optional<int32_t> measured = measureCell(graphics, text.c_str() + lineStart, count, font);
+        const std::optional<int32_t> measured =
+            measureCell(graphics, text.c_str() + lineStart, count, font);
         if (measured) widest = std::max(widest, *measured);
       }
       ++lineCount;

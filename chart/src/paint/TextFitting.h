@@ -32,15 +32,16 @@ class TextFitting {
   /// Shortens text in place to the longest of its shortened forms that is at most width pixels
   /// wide (Hello: Hell..., Hel..., He..., H..., H.., H., H, the empty text), found by halving;
   /// answers that form's width, or 0 when not even the empty text fits.
-  static int32_t fitTextToWidth(grphcs::IGraphics& graphics, const core::KyLogFont& font, tql::WString& text,
-                                int32_t width);
+  static int32_t fitTextToWidth(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                                tql::WString& text, int32_t width);
   /// Breaks text into the lines that fit the rectangle (at line breaks, between words, inside a
   /// word only when it alone is too wide) and draws them in the ARGB colour. alignAcross moves
   /// the block of lines across them, alignAlong each line along it. Vertical text runs along the
   /// rectangle's height. The last line that fits is shortened with dots; a rectangle lower than
   /// one line draws nothing.
-  static void drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font, uint32_t argb, bool isVertical,
-                              int32_t alignAcross, int32_t alignAlong, const tql::WString& text, int32_t left,
+  static void drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                              uint32_t argb, bool isVertical, int32_t alignAcross,
+                              int32_t alignAlong, const tql::WString& text, int32_t left,
                               int32_t top, int32_t right, int32_t bottom);
   /// The box to hand drawText for one line turned a quarter turn counterclockwise (drawText turns
   /// about the box's centre): the turned line covers x from left to left + height and reads

@@ -46,12 +46,14 @@ double identity(double value) { return value; }
 double logarithm(double value) { return std::log(value); }
 
 void appendAscii(std::u16string& text, const char* ascii) {
-  for (const char* c = ascii; *c; ++c) text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
+  for (const char* c = ascii; *c; ++c)
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(*c)));
 }
 
 /// "c1·term + c0" as far as its coefficients are written; "0" when neither is and zeroWhenEmpty
 /// (only the straight line writes that fallback).
-void appendFactorAndOffset(std::u16string& text, double c1, const char16_t* term, double c0, bool zeroWhenEmpty) {
+void appendFactorAndOffset(std::u16string& text, double c1, const char16_t* term, double c0,
+                           bool zeroWhenEmpty) {
   const bool factorWritten = formatTrendCoefficient(text, true, c1);
   if (factorWritten) text += term;
   const bool offsetWritten = formatTrendCoefficient(text, false, c0);
@@ -97,7 +99,9 @@ TrendModel* makeFitted(const TrendPointSet& pointSet, Args... args) {
   }
 }
 
-bool hasPoints(const TrendPointSet& pointSet) { return pointSet.statsValid && pointSet.count >= 2u; }
+bool hasPoints(const TrendPointSet& pointSet) {
+  return pointSet.statsValid && pointSet.count >= 2u;
+}
 
 /// Drops a model whose fit gave coefficients that are not finite (all x equal): it would draw
 /// nothing sensible and write "nan" into its equation.
@@ -106,7 +110,8 @@ TrendModel* keepIfFinite(TrendModel* model) {
   if (!model) return nullptr;
   bool finite = true;
   if constexpr (std::is_same_v<Model, PolynomialTrendModel>) {
-    for (double c : static_cast<PolynomialTrendModel*>(model)->coefficients()) finite = finite && std::isfinite(c);
+    for (double c : static_cast<PolynomialTrendModel*>(model)->coefficients())
+      finite = finite && std::isfinite(c);
   } else {
     double c1 = 0.0, c0 = 0.0;
     static_cast<TwoCoefficientTrendModel*>(model)->getCoefficients(c1, c0);
@@ -138,12 +143,15 @@ void computePointSetStats(TrendPointSet& pointSet, const Points& points) {
     if (y > pointSet.maxY) pointSet.maxY = y;
     if (y < pointSet.minY) pointSet.minY = y;
   }
-  pointSet.meanY = pointSet.count ? sum / static_cast<double>(pointSet.count) : std::numeric_limits<double>::quiet_NaN();
+  pointSet.meanY = pointSet.count ? sum / static_cast<double>(pointSet.count)
+                                  : std::numeric_limits<double>::quiet_NaN();
 }
 
 // Models.
 
-TrendModel::~TrendModel() { assert(m_refs.load() == 0 && "a trend model is destroyed only by its last release"); }
+TrendModel::~TrendModel() {
+  assert(m_refs.load() == 0 && "a trend model is destroyed only by its last release");
+}
 
 void TrendModel::appendDeterminationText(std::u16string& text) const {
   const double r2 = std::fabs(std::min(1.0, std::max(0.0, m_r2)));
@@ -157,8 +165,9 @@ void TrendModel::appendDeterminationText(std::u16string& text) const {
 }
 
 tql::WString LinearTrendModel::equationText(bool showEquation, bool showR2) const {
-  return composeEquationText(showEquation, showR2,
-                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"x ", m_c0, true); });
+  return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
+    appendFactorAndOffset(text, m_c1, u"x ", m_c0, true);
+  });
 }
 
 void LinearTrendModel::fit(const Points& points) {
@@ -188,11 +197,14 @@ void ExponentialTrendModel::fit(const Points& points) {
   setCoefficients(slope, std::exp(offset));
 }
 
-double LogarithmicTrendModel::valueAt(double x) const { return x <= 0.0 ? 0.0 : m_c1 * std::log(x) + m_c0; }
+double LogarithmicTrendModel::valueAt(double x) const {
+  return x <= 0.0 ? 0.0 : m_c1 * std::log(x) + m_c0;
+}
 
 tql::WString LogarithmicTrendModel::equationText(bool showEquation, bool showR2) const {
-  return composeEquationText(showEquation, showR2,
-                             [&](std::u16string& text) { appendFactorAndOffset(text, m_c1, u"ln(x) ", m_c0, false); });
+  return composeEquationText(showEquation, showR2, [&](std::u16string& text) {
+    appendFactorAndOffset(text, m_c1, u"ln(x) ", m_c0, false);
+  });
 }
 
 void LogarithmicTrendModel::fit(const Points& points) {
@@ -354,7 +366,8 @@ TrendModel* createPolynomialTrendModel(const TrendPointSet& pointSet, int32_t de
   return makeFittedFinite<PolynomialTrendModel>(pointSet, degree);
 }
 
-TrendModel* createTrendModel(int32_t approximationType, const TrendPointSet& pointSet, int32_t degree) {
+TrendModel* createTrendModel(int32_t approximationType, const TrendPointSet& pointSet,
+                             int32_t degree) {
   switch (approximationType) {
     case 0:
       return createLinearTrendModel(pointSet);

@@ -27,7 +27,8 @@ struct TrendPointSet {
 
 /// Sets the statistics of pointSet from points (normally the record's own vector). An empty
 /// list gives count 0 and a meanY that is not a number; no factory accepts it.
-void computePointSetStats(TrendPointSet& pointSet, const std::vector<std::pair<double, double>>& points);
+void computePointSetStats(TrendPointSet& pointSet,
+                          const std::vector<std::pair<double, double>>& points);
 
 /// A fitted regression model, counted by its own interlocked count: a factory hands it out with
 /// count 1, and the release that brings the count to 0 destroys it.
@@ -60,7 +61,8 @@ class TrendModel {
   void appendDeterminationText(std::u16string& text) const;
   /// The text equationText describes, with writeRightSide(text) appending what follows "y = ".
   template <class WriteRightSide>
-  tql::WString composeEquationText(bool showEquation, bool showR2, WriteRightSide writeRightSide) const {
+  tql::WString composeEquationText(bool showEquation, bool showR2,
+                                   WriteRightSide writeRightSide) const {
     std::u16string text;
     if (showEquation) {
       text += u"y = ";
@@ -166,7 +168,8 @@ TrendModel* createPowerTrendModel(const TrendPointSet& pointSet);
 TrendModel* createPolynomialTrendModel(const TrendPointSet& pointSet, int32_t degree);
 /// The factory of an approximation type (0..4; the degree serves only the polynomial); null for
 /// any other type.
-TrendModel* createTrendModel(int32_t approximationType, const TrendPointSet& pointSet, int32_t degree);
+TrendModel* createTrendModel(int32_t approximationType, const TrendPointSet& pointSet,
+                             int32_t degree);
 
 /// Fits model to the points of pointSet and sets its determination factor: the explained sum of
 /// squares over the total sum of squares, on the untransformed y values; 0 when all y are equal.
@@ -194,7 +197,9 @@ class TrendModelRef {
   TrendModelRef(const TrendModelRef& other) : m_model(other.m_model) {
     if (m_model) m_model->addRef();
   }
-  TrendModelRef(TrendModelRef&& other) noexcept : m_model(other.m_model) { other.m_model = nullptr; }
+  TrendModelRef(TrendModelRef&& other) noexcept : m_model(other.m_model) {
+    other.m_model = nullptr;
+  }
   TrendModelRef& operator=(TrendModelRef other) noexcept {
     std::swap(m_model, other.m_model);
     return *this;

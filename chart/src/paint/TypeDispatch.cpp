@@ -102,8 +102,9 @@ void drawByChartType(const PaintContext& context) {
       break;
     case BodyPainter::Pie:
       if (painters.pie)
-        painters.pie(context, 0.0,
-                     static_cast<double>(int64_t{calculation.pieBoxRight} - calculation.pieBoxLeft));
+        painters.pie(
+            context, 0.0,
+            static_cast<double>(int64_t{calculation.pieBoxRight} - calculation.pieBoxLeft));
       break;
     case BodyPainter::Stock:
       call(painters.stock, context);

@@ -13,11 +13,15 @@ int32_t TypeRenderer::getRefCount() const { return m_refCount.load(); }
 int32_t TypeRenderer::addRef() { return ++m_refCount; }
 int32_t TypeRenderer::release() { return --m_refCount; }
 
-TypeRenderer::~TypeRenderer() { assert(m_refCount.load() == 0 && "a type renderer destroyed while referenced"); }
+TypeRenderer::~TypeRenderer() {
+  assert(m_refCount.load() == 0 && "a type renderer destroyed while referenced");
+}
 
 bool TypeRenderer::supportsChartType(int32_t type) const { return type == getChartType(); }
 
-void TypeRenderer::setParameters(const ChartSource& chart) { m_space = chart.properties().FunnelSpace; }
+void TypeRenderer::setParameters(const ChartSource& chart) {
+  m_space = chart.properties().FunnelSpace;
+}
 
 void TypeRenderer::getParameters(FunnelSettings& out) const { out.space = m_space; }
 
@@ -34,9 +38,12 @@ const SeriesData* TypeRenderer::getSeriesAt(const ChartSource* chart, int32_t in
   return chart ? chart->displayedSeries(index) : nullptr;
 }
 
-int32_t TypeRenderer::getPointCount(const ChartSource* chart) const { return chart ? chart->pointCountInUse() : 0; }
+int32_t TypeRenderer::getPointCount(const ChartSource* chart) const {
+  return chart ? chart->pointCountInUse() : 0;
+}
 
-int32_t TypeRenderer::collectPointValues(const ChartSource* chart, int32_t point, std::vector<double>& values) const {
+int32_t TypeRenderer::collectPointValues(const ChartSource* chart, int32_t point,
+                                         std::vector<double>& values) const {
   if (!chart || point < 0 || point >= getPointCount(chart)) return 0;
   const int32_t series = getSeriesCount(chart);
   values.reserve(values.size() + static_cast<std::size_t>(std::max(series, 0)));
@@ -58,6 +65,8 @@ const PointData* TypeRenderer::getPointAt(const ChartSource* chart, int32_t inde
   return chart ? chart->pointInUse(index) : nullptr;
 }
 
-int32_t TypeRenderer::getActivePoint(const ChartSource* chart) const { return chart ? chart->activePointInUse() : -1; }
+int32_t TypeRenderer::getActivePoint(const ChartSource* chart) const {
+  return chart ? chart->activePointInUse() : -1;
+}
 
 }  // namespace chart

@@ -69,7 +69,8 @@ class TypeRenderer {
   virtual const SeriesData* getSeriesAt(const ChartSource* chart, int32_t index) const;
   virtual int32_t getPointCount(const ChartSource* chart) const;
   /// The point's value minus the base value of every series with a number there; the count.
-  virtual int32_t collectPointValues(const ChartSource* chart, int32_t point, std::vector<double>& values) const;
+  virtual int32_t collectPointValues(const ChartSource* chart, int32_t point,
+                                     std::vector<double>& values) const;
   virtual const PointData* getPointAt(const ChartSource* chart, int32_t index) const;
   /// The chart's ActivePoint of the data in use; -1 without a chart.
   virtual int32_t getActivePoint(const ChartSource* chart) const;
@@ -95,7 +96,8 @@ class TypeRendererRef {
     if (m_renderer) m_renderer->addRef();
   }
   TypeRendererRef(const TypeRendererRef& other) : TypeRendererRef(other.m_renderer) {}
-  TypeRendererRef(TypeRendererRef&& other) noexcept : m_renderer(std::exchange(other.m_renderer, nullptr)) {}
+  TypeRendererRef(TypeRendererRef&& other) noexcept
+      : m_renderer(std::exchange(other.m_renderer, nullptr)) {}
   TypeRendererRef& operator=(TypeRendererRef other) noexcept {
     std::swap(m_renderer, other.m_renderer);
     return *this;
@@ -103,7 +105,8 @@ class TypeRendererRef {
   ~TypeRendererRef() { reset(); }
 
   void reset() {
-    if (TypeRenderer* renderer = std::exchange(m_renderer, nullptr); renderer && renderer->release() == 0)
+    if (TypeRenderer* renderer = std::exchange(m_renderer, nullptr);
+        renderer && renderer->release() == 0)
       delete renderer;
   }
   TypeRenderer* get() const { return m_renderer; }

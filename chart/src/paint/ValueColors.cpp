@@ -9,8 +9,8 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "module/ColorShading.h"
-#include "paint/ColorBlend.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ColorBlend.h"
 #include "paint/TypeRenderer.h"
 #include "platform/core/Color.h"
 #include "platform/grphcs/Pen.h"
@@ -35,7 +35,9 @@ bool isHoveredSeries(const ItemEmphasis::Item& item) {
 
 }  // namespace
 
-int32_t ValueColors::modelIndex(int32_t series) const { return m_context.calculation->toModelSeriesIndex(series); }
+int32_t ValueColors::modelIndex(int32_t series) const {
+  return m_context.calculation->toModelSeriesIndex(series);
+}
 
 int64_t ValueColors::seriesId(int32_t modelSeries) const {
   const SeriesData* record = m_context.chart->renderSeries(modelSeries);
@@ -62,7 +64,8 @@ uint32_t ValueColors::pointOwnColor(int32_t point) const {
   const PointData* record = chart.pointInUse(point);
   if (!record) return kOpaqueBlack;
   core::Color color = record->Color;
-  if (color.isAutomatic() && !chart.paletteColor(point, chart.pointCountInUse(), false, color)) return kOpaqueBlack;
+  if (color.isAutomatic() && !chart.paletteColor(point, chart.pointCountInUse(), false, color))
+    return kOpaqueBlack;
   uint32_t packed = 0;
   resolveStyleColor(packed, color, chart.styleObject(), core::kInvalidKyStyleEntryId);
   return packed | 0xFF000000u;
@@ -79,7 +82,8 @@ uint32_t ValueColors::pointColor(int32_t series, int32_t point) const {
   return seriesColor(series);
 }
 
-uint32_t ValueColors::applySelectionHighlight(uint32_t color, int32_t modelSeries, bool invert) const {
+uint32_t ValueColors::applySelectionHighlight(uint32_t color, int32_t modelSeries,
+                                              bool invert) const {
   if (invert) color = invertRgb(color);
   const ItemEmphasis* emphasis = m_context.chart->itemEmphasis();
   ChartSelectedObjects* selection = m_context.chart->selectedObjects();
@@ -103,10 +107,13 @@ uint32_t ValueColors::valueColor(int32_t series, int32_t point, bool invert) con
   const ItemEmphasis* emphasis = m_context.chart->itemEmphasis();
   const ItemEmphasis::Item item = currentItem();
   const bool kept = (selection && selection->containsValue(seriesId(s), pointId(point))) ||
-                    (item.series == s && item.point == point) || (emphasis && emphasis->wasVisited(s, point));
-  uint32_t color = kept ? (invert ? invertRgb(base) : base) : applySelectionHighlight(base, s, invert);
+                    (item.series == s && item.point == point) ||
+                    (emphasis && emphasis->wasVisited(s, point));
+  uint32_t color =
+      kept ? (invert ? invertRgb(base) : base) : applySelectionHighlight(base, s, invert);
   const bool empty = !selection || (selection->hasNoValues() && selection->hasNoSeries());
-  if (emphasis && (empty || selection->involvesSeries(seriesId(s)))) color = emphasis->applyEffects(s, point, color);
+  if (emphasis && (empty || selection->involvesSeries(seriesId(s))))
+    color = emphasis->applyEffects(s, point, color);
   return color;
 }
 
@@ -123,19 +130,20 @@ bool ValueColors::typeSupportsOutline() const {
   const ChartType type = chartTypeOf(m_context.chart->properties().ChartType);
   if ((type >= Area && type <= Pie3D) || (type >= OpenHighLowClose && type <= Waterfall) ||
       (type >= Surface && type <= ShadedSurface) || (type >= NormalizedArea && type <= Honeycomb) ||
-      type == RadarArea || type == RadarStackedArea || type == RadarNormalizedArea || type == Gauge ||
-      type == Bubble || type == Donut || type == Donut3D)
+      type == RadarArea || type == RadarStackedArea || type == RadarNormalizedArea ||
+      type == Gauge || type == Bubble || type == Donut || type == Donut3D)
     return true;
   const TypeRendererRef renderer = m_context.chart->findTypeRenderer();
   return renderer && renderer->drawsFilledShapes();
 }
 
-bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec& pen, bool* selectedOut) const {
+bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec& pen,
+                                  bool* selectedOut) const {
   const ChartSource& chart = *m_context.chart;
   const int32_t s = modelIndex(series);
   ChartSelectedObjects* selection = chart.selectedObjects();
-  const bool selected =
-      selection && !selection->hasNoValues() && selection->containsValue(seriesId(s), pointId(point));
+  const bool selected = selection && !selection->hasNoValues() &&
+                        selection->containsValue(seriesId(s), pointId(point));
   if (selectedOut) *selectedOut = selected;
   if (selected) {
     const double scale = chart.scaleFactor();
@@ -144,7 +152,8 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
     pen.width = static_cast<float>(2.0 * scale);
     styleOutline(pen);
     const double columnWidth = m_context.calculation->columnWidth;
-    if (isColumnOrBarType(chartTypeOf(chart.properties().ChartType)) && !chart.isLineSeries(s) && pen.width * 4.0 > columnWidth)
+    if (isColumnOrBarType(chartTypeOf(chart.properties().ChartType)) && !chart.isLineSeries(s) &&
+        pen.width * 4.0 > columnWidth)
       pen.width = static_cast<float>(columnWidth * 0.25);
     return true;
   }
@@ -210,10 +219,12 @@ void ValueColors::buildSeriesPaintOrder(std::vector<int32_t>& order) const {
           break;
         }
       int32_t position = 0;
-      if (s >= 0 && s != hovered && calculation.findDisplaySeriesIndex(s, position)) order.push_back(position);
+      if (s >= 0 && s != hovered && calculation.findDisplaySeriesIndex(s, position))
+        order.push_back(position);
     }
   int32_t position = 0;
-  if (hovered >= 0 && hovered < chart.seriesCountInUse() && calculation.findDisplaySeriesIndex(hovered, position))
+  if (hovered >= 0 && hovered < chart.seriesCountInUse() &&
+      calculation.findDisplaySeriesIndex(hovered, position))
     order.push_back(position);
 }
 

@@ -21,7 +21,9 @@ constexpr double kRelativeError = 1e-9;
 }  // namespace
 
 ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
-    : m_calculation(*paint.calculation), m_chart(*paint.chart), m_hideBase(paint.chart->properties().HideBaseValue) {
+    : m_calculation(*paint.calculation),
+      m_chart(*paint.chart),
+      m_hideBase(paint.chart->properties().HideBaseValue) {
   const ChartCalculator& calculation = m_calculation;
   // A value without a number is present where the chart counts non-numbers as zero: the answer
   // getCellValue gives for every such cell, asked once.
@@ -31,8 +33,8 @@ ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
   m_scaleMin = calculation.scaleMin.toDouble();
   m_scaleMax = calculation.scaleMax.toDouble();
   m_scaleStep = calculation.scaleStep.toDouble();
-  m_fast = std::isfinite(m_scaleMin) && std::isfinite(m_scaleMax) && std::isfinite(m_scaleStep) && m_scaleStep != 0.0 &&
-           std::isfinite(calculation.stepLength);
+  m_fast = std::isfinite(m_scaleMin) && std::isfinite(m_scaleMax) && std::isfinite(m_scaleStep) &&
+           m_scaleStep != 0.0 && std::isfinite(calculation.stepLength);
   // What the factor below comes to for values that no animation scales, computed the same way.
   m_unitFactor = 1.0 * calculation.stepLength / m_scaleStep;
   m_clamps = calculation.typeClampsToScale();
@@ -40,19 +42,26 @@ ValuePixelMapping::ValuePixelMapping(const PaintContext& paint, bool exact)
   m_highest = std::max(m_scaleMin, m_scaleMax);
 }
 
-double ValuePixelMapping::offsetOf(double valueFactor, double value) const { return mappedOffset(valueFactor, value); }
+double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
+  return mappedOffset(valueFactor, value);
+}
 
 // Inline into the loop over a series; the exact mapping, rarely taken, stays out of it.
 inline double ValuePixelMapping::mappedOffset(double valueFactor, double value) const {
-  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor)) return exactOffset(valueFactor, value);
+  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor))
+    return exactOffset(valueFactor, value);
   // The clamp of the types that clamp changes only values outside the scale.
   if (m_clamps && (value < m_lowest || value > m_highest)) return exactOffset(valueFactor, value);
-  const double factor = valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
+  const double factor =
+      valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
   const double offset = (value - m_scaleMin) * factor;
   const double bound =
-      kRelativeError * (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) + kRelativeError;
+      kRelativeError *
+          (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) +
+      kRelativeError;
   const double fraction = offset - floorPixel(offset);
-  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound) return exactOffset(valueFactor, value);
+  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound)
+    return exactOffset(valueFactor, value);
   return offset;
 }
 
@@ -60,16 +69,21 @@ double ValuePixelMapping::exactOffset(double valueFactor, double value) const {
   return m_calculation.recordValueToCoordinate(valueFactor, nullptr, value);
 }
 
-double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const {
-  if (!m_fast) return m_calculation.pointToCoordinate(series, point, valueFactor, &present, nullptr);
+double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valueFactor,
+                                      bool& present) const {
+  if (!m_fast)
+    return m_calculation.pointToCoordinate(series, point, valueFactor, &present, nullptr);
   return cellOffset(m_calculation.getPointRecord(series, point), valueFactor, present);
 }
 
-double ValuePixelMapping::cellOffset(const ChartValueData* cell, double valueFactor, bool& present) const {
-  return numberOffset(cell && cell->HasNumber, cell ? cell->NumberCache : 0.0, valueFactor, present);
+double ValuePixelMapping::cellOffset(const ChartValueData* cell, double valueFactor,
+                                     bool& present) const {
+  return numberOffset(cell && cell->HasNumber, cell ? cell->NumberCache : 0.0, valueFactor,
+                      present);
 }
 
-double ValuePixelMapping::numberOffset(bool hasNumber, double number, double valueFactor, bool& present) const {
+double ValuePixelMapping::numberOffset(bool hasNumber, double number, double valueFactor,
+                                       bool& present) const {
   const double value = hasNumber ? number : 0.0;
   present = hasNumber || m_countsNonNumbers;
   if (present && m_hideBase && value == m_calculation.baseValueNumber) present = false;
@@ -93,8 +107,8 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
     // constants and no choice is made per value.
     const std::size_t mapped = std::min(cells, values.size());
     for (std::size_t k = 0; k < mapped; ++k)
-      values[k].offset =
-          numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k], transform.factor3, values[k].present);
+      values[k].offset = numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k],
+                                      transform.factor3, values[k].present);
     i = static_cast<int32_t>(mapped);
   }
   for (; i < count; ++i) {
@@ -106,7 +120,8 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
     else if (k >= cells)
       value.offset = cellOffset(nullptr, transform.factor3, value.present);
     else if (scanned)
-      value.offset = numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k], transform.factor3, value.present);
+      value.offset = numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k],
+                                  transform.factor3, value.present);
     else
       value.offset = cellOffset(&record->Values[k], transform.factor3, value.present);
     value.shiftX = transform.offsetX;

@@ -41,7 +41,8 @@ constexpr int32_t kMarkerAlternation = 5;
 /// The automatic styles that object answers for (its label-area owner side), or null.
 com::ComPtr<LabelAreaOwner> automaticStylesOf(IUnknown* object) {
   void* raw = nullptr;
-  if (!object || FAILED(object->QueryInterface(ids::kIID_LabelAreaOwner, &raw)) || !raw) return nullptr;
+  if (!object || FAILED(object->QueryInterface(ids::kIID_LabelAreaOwner, &raw)) || !raw)
+    return nullptr;
   return com::ComPtr<LabelAreaOwner>::adopt(static_cast<LabelAreaOwner*>(raw));
 }
 
@@ -67,7 +68,8 @@ void ChartLegendPainter::layout(grphcs::IGraphics* target, const core::KyLogFont
   }
 }
 
-void ChartLegendPainter::addEntry(LegendEntry entry, grphcs::IGraphics* target, const core::KyLogFont& font) {
+void ChartLegendPainter::addEntry(LegendEntry entry, grphcs::IGraphics* target,
+                                  const core::KyLogFont& font) {
   if (target) {
     core::Rect box;
     if (SUCCEEDED(target->measureText(entry.text.c_str(), -1, 0, 0, font, 1, &box)))
@@ -115,11 +117,12 @@ int32_t ChartLegendPainter::displayPosition(int32_t series) const {
   return static_cast<int32_t>(found - state.displayOrder.begin());
 }
 
-void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry,
-                                      bool ignoringLegacy) const {
+void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, bool drawn,
+                                      LegendEntry& entry, bool ignoringLegacy) const {
   const ChartType type = chartTypeOf(m_chart.properties().ChartType);
-  const bool sample = m_lineChart || ((ignoringLegacy || !m_legacy) && series.GraphicalRepresentationType == 1 &&
-                                      isColumnOrBarNonNormalizedType(type));
+  const bool sample =
+      m_lineChart || ((ignoringLegacy || !m_legacy) && series.GraphicalRepresentationType == 1 &&
+                      isColumnOrBarNonNormalizedType(type));
   if (!sample) {
     entry.line = core::KyLine();
     entry.markerKind = kMarkerSquare;
@@ -131,7 +134,8 @@ void ChartLegendPainter::decideSample(const SeriesData& series, int32_t index, b
   int32_t marker = series.Marker;
   if (marker == kMarkerAuto || marker == kMarkerAlternation) {
     const int32_t position = index < 0 ? -1 : displayPosition(index);
-    marker = (drawn && (index < 0 || position >= 0)) ? ChartServiceTables::cycleCode(position) : kMarkerNone;
+    marker = (drawn && (index < 0 || position >= 0)) ? ChartServiceTables::cycleCode(position)
+                                                     : kMarkerNone;
   }
   entry.markerKind = marker;
 }
@@ -167,7 +171,8 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
     LegendEntry entry;
     decideSample(*record, i, drawn, entry);
     const int32_t position = displayPosition(i);
-    entry.color = position >= 0 ? ValueColors(m_context).highlightedSeriesColor(position) : record->DrawColor;
+    entry.color =
+        position >= 0 ? ValueColors(m_context).highlightedSeriesColor(position) : record->DrawColor;
     entry.text = record->getText(language.view());
     entry.index = i;
     entry.selected = isSelected(*record);
@@ -192,7 +197,8 @@ void ChartLegendPainter::addScatterEntries(grphcs::IGraphics* target, const core
   const int32_t count = model->getLegendSeriesCount();
   for (int32_t j = 0; j < count; ++j) {
     LegendEntry entry;
-    if (makeScatterEntry(model->getLegendSeriesIndex(j), true, entry)) addEntry(std::move(entry), target, font);
+    if (makeScatterEntry(model->getLegendSeriesIndex(j), true, entry))
+      addEntry(std::move(entry), target, font);
   }
 }
 
@@ -237,7 +243,8 @@ bool ChartLegendPainter::isSelected(const SeriesData& series) const {
   return selection && selection->containsSeries(series.Id);
 }
 
-void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const core::KyLogFont& font) {
+void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target,
+                                             const core::KyLogFont& font) {
   for (const auto& [seriesId, collection] : m_chart.trendlines()) {
     com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(collection.get());
     if (!lines) continue;
@@ -259,10 +266,11 @@ void ChartLegendPainter::addTrendlineEntries(grphcs::IGraphics* target, const co
   }
 }
 
-void ChartLegendPainter::styleTrendline(ITrendline& line, bool resolvingAlternation, LegendEntry& entry) const {
+void ChartLegendPainter::styleTrendline(ITrendline& line, bool resolvingAlternation,
+                                        LegendEntry& entry) const {
   const core::Color& color = line.color();
-  resolveStyleColor(entry.color, color.isAutomatic() ? line.autoColor() : color, m_chart.styleObject(),
-                    core::kInvalidKyStyleEntryId);
+  resolveStyleColor(entry.color, color.isAutomatic() ? line.autoColor() : color,
+                    m_chart.styleObject(), core::kInvalidKyStyleEntryId);
   entry.markerKind = m_legacy ? kMarkerSquare : line.marker();
   if (m_legacy) return;
   if (entry.markerKind == kMarkerAuto) {
@@ -273,7 +281,8 @@ void ChartLegendPainter::styleTrendline(ITrendline& line, bool resolvingAlternat
   } else if (entry.markerKind == kMarkerAlternation && resolvingAlternation) {
     int32_t position = 0;
     com::ComPtr<LabelAreaOwner> self = automaticStylesOf(&line);
-    entry.markerKind = self && self->markerIndex(position) ? ChartServiceTables::cycleCode(position) : kMarkerNone;
+    entry.markerKind =
+        self && self->markerIndex(position) ? ChartServiceTables::cycleCode(position) : kMarkerNone;
   }
 }
 
@@ -281,7 +290,8 @@ bool ChartLegendPainter::getSeriesSampleStyle(int32_t series, LegendEntry& sampl
   const ChartType type = chartTypeOf(m_chart.properties().ChartType);
   if (type == ct::Stock || type == ct::OpenHighLowClose) return makeActiveSeriesEntry(sample);
   if (type == ct::Scatter || type == ct::Bubble) return makeScatterEntry(series, false, sample);
-  const SeriesData* record = series < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(series);
+  const SeriesData* record =
+      series < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(series);
   if (!record) return false;
   const bool drawn = isSeriesDrawn(series);
   decideSample(*record, series, drawn, sample, true);
@@ -294,7 +304,8 @@ bool ChartLegendPainter::getSeriesSampleStyle(int32_t series, LegendEntry& sampl
   return true;
 }
 
-bool ChartLegendPainter::getItemSampleStyle(int64_t seriesId, int32_t number, LegendEntry& sample) const {
+bool ChartLegendPainter::getItemSampleStyle(int64_t seriesId, int32_t number,
+                                            LegendEntry& sample) const {
   const auto found = m_chart.trendlines().find(seriesId);
   if (found == m_chart.trendlines().end() || number < 0) return false;
   com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(found->second.get());

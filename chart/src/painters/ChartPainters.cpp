@@ -84,7 +84,8 @@ bool drawsSeriesOf(const ChartPainters& painters, int32_t type) {
     case BodyPainter::Stock:
       return painters.stock != nullptr;
     case BodyPainter::Isometric:
-      return painters.isometric != nullptr && (!painters.isometricDraws || painters.isometricDraws(type));
+      return painters.isometric != nullptr &&
+             (!painters.isometricDraws || painters.isometricDraws(type));
     case BodyPainter::WireframeSurface:
       return painters.wireframeSurface != nullptr;
     case BodyPainter::Surface:

@@ -30,7 +30,9 @@ void FunnelDepthProportion::giveTo(FunnelSettings& out) const {
 FunnelRenderer::FunnelRenderer() { m_space = 0.03; }
 
 int32_t FunnelRenderer::getChartType() const { return chartTypeNumber(ct::Funnel); }
-bool FunnelRenderer::supportsChartType(int32_t type) const { return chartTypeOf(type) == ct::Funnel; }
+bool FunnelRenderer::supportsChartType(int32_t type) const {
+  return chartTypeOf(type) == ct::Funnel;
+}
 bool FunnelRenderer::supportsSplines() const { return true; }
 
 void FunnelRenderer::paint(const PaintContext& context) {
@@ -38,10 +40,14 @@ void FunnelRenderer::paint(const PaintContext& context) {
 }
 
 int32_t Funnel3DRenderer::getChartType() const { return chartTypeNumber(ct::Funnel3D); }
-bool Funnel3DRenderer::supportsChartType(int32_t type) const { return chartTypeOf(type) == ct::Funnel3D || chartTypeOf(type) == ct::Funnel; }
+bool Funnel3DRenderer::supportsChartType(int32_t type) const {
+  return chartTypeOf(type) == ct::Funnel3D || chartTypeOf(type) == ct::Funnel;
+}
 
 
-int32_t NormalizedFunnelRenderer::getChartType() const { return chartTypeNumber(ct::NormalizedFunnel); }
+int32_t NormalizedFunnelRenderer::getChartType() const {
+  return chartTypeNumber(ct::NormalizedFunnel);
+}
 bool NormalizedFunnelRenderer::supportsChartType(int32_t type) const {
   return chartTypeOf(type) == ct::NormalizedFunnel || chartTypeOf(type) == ct::Funnel;
 }
@@ -58,9 +64,12 @@ void NormalizedFunnelRenderer::getParameters(FunnelSettings& out) const {
   out.neckHeight = m_neckHeight;
 }
 
-int32_t NormalizedFunnel3DRenderer::getChartType() const { return chartTypeNumber(ct::NormalizedFunnel3D); }
+int32_t NormalizedFunnel3DRenderer::getChartType() const {
+  return chartTypeNumber(ct::NormalizedFunnel3D);
+}
 bool NormalizedFunnel3DRenderer::supportsChartType(int32_t type) const {
-  return chartTypeOf(type) == ct::NormalizedFunnel3D || chartTypeOf(type) == ct::Funnel || chartTypeOf(type) == ct::NormalizedFunnel;
+  return chartTypeOf(type) == ct::NormalizedFunnel3D || chartTypeOf(type) == ct::Funnel ||
+         chartTypeOf(type) == ct::NormalizedFunnel;
 }
 
 

@@ -45,14 +45,16 @@ int32_t height(const core::Rect& r) { return rectHeight(r); }
 bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
 /// The series texts that the legend measuring walks, in model order.
-std::vector<tql::WString> legendMeasureTexts(const ChartSource& chart, const ChartCalculator& state) {
+std::vector<tql::WString> legendMeasureTexts(const ChartSource& chart,
+                                             const ChartCalculator& state) {
   std::vector<tql::WString> texts;
   const tql::WString language = chart.currentLanguage();
   const int32_t count = chart.seriesCountInUse();
   if (isStockType(chartTypeOf(chart.properties().ChartType))) {
     const int32_t active = chart.activeSeriesInUse();
     if (active >= 0 && active < count)
-      if (const SeriesData* series = chart.renderSeries(active)) texts.push_back(series->getText(language.view()));
+      if (const SeriesData* series = chart.renderSeries(active))
+        texts.push_back(series->getText(language.view()));
     return texts;
   }
   for (int32_t i = 0; i < count; ++i) {
@@ -63,7 +65,8 @@ std::vector<tql::WString> legendMeasureTexts(const ChartSource& chart, const Cha
     texts.push_back(series->getText(language.view()));
   }
   if (state.summarySeriesShown)
-    if (const SeriesData* summary = chart.summaryRenderSeries()) texts.push_back(summary->getText(language.view()));
+    if (const SeriesData* summary = chart.summaryRenderSeries())
+      texts.push_back(summary->getText(language.view()));
   return texts;
 }
 
@@ -104,14 +107,15 @@ void LegendPainter::paint() const {
   const ChartProperties& props = chart.properties();
   const bool monochrome = m_context.monochrome;
   const AreaPlacementHolder& legend = chart.legendArea();
-  const AreaAppearance area{props.LegendAreaTransparent, props.LegendAreaBackColor, props.LegendAreaBorder,
-                            props.LegendAreaBorderColor, legend.outerRect};
+  const AreaAppearance area{props.LegendAreaTransparent, props.LegendAreaBackColor,
+                            props.LegendAreaBorder, props.LegendAreaBorderColor, legend.outerRect};
   fillAndFrameArea(chart, target, area, monochrome, MonochromeBorder::OpaqueBlack, true, true);
 
   Frame frame;
   frame.target = target;
   if (!monochrome) {
-    resolveStyleColor(frame.textColor, props.LegendAreaTextColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(frame.textColor, props.LegendAreaTextColor, chart.styleObject(),
+                      core::kInvalidKyStyleEntryId);
     resolveStyleColor(frame.borderColor, props.LegendAreaBorderColor, chart.styleObject(),
                       core::kInvalidKyStyleEntryId);
   }
@@ -124,7 +128,8 @@ void LegendPainter::paint() const {
     frame.items = legend.contentRect;
     frame.scrolling = false;
   }
-  frame.recordRegions = m_context.records && chart.areLegendRegionsPending() && !chart.isDrawingToForeignTarget();
+  frame.recordRegions =
+      m_context.records && chart.areLegendRegionsPending() && !chart.isDrawingToForeignTarget();
   frame.bottom = frame.items.bottom;
   const bool temporary = chart.isDrawingOnTemporaryLayout();
   if (const int32_t extra = chart.customLegendExtraHeight(temporary); extra != 0) {
@@ -144,14 +149,15 @@ void LegendPainter::paint() const {
     paintGrid(frame);
 }
 
-void LegendPainter::recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second,
-                                 int32_t kind, bool textClipped, int64_t seriesKey) const {
+void LegendPainter::recordRegion(const Frame& frame, const core::Rect& box, int32_t first,
+                                 int32_t second, int32_t kind, bool textClipped,
+                                 int64_t seriesKey) const {
   if (!frame.recordRegions) return;
   LegendRegion region;
-  region.x = {static_cast<double>(box.left), static_cast<double>(box.left), static_cast<double>(box.right),
-              static_cast<double>(box.right)};
-  region.y = {static_cast<double>(box.top), static_cast<double>(box.bottom), static_cast<double>(box.bottom),
-              static_cast<double>(box.top)};
+  region.x = {static_cast<double>(box.left), static_cast<double>(box.left),
+              static_cast<double>(box.right), static_cast<double>(box.right)};
+  region.y = {static_cast<double>(box.top), static_cast<double>(box.bottom),
+              static_cast<double>(box.bottom), static_cast<double>(box.top)};
   region.first = first;
   region.second = second;
   region.kind = kind;
@@ -226,8 +232,8 @@ void LegendPainter::paintGrid(const Frame& frame) const {
   const grphcs::BrushSpec textBrush(frame.textColor);
   const int32_t version = chart.hostCompatibilityVersion();
   const ChartType type = chartTypeOf(props.ChartType);
-  const bool blackSamples =
-      monochrome && legendUsesMarkerSamples(version, type) && !chart.pointsConnected() && type != ct::Bubble;
+  const bool blackSamples = monochrome && legendUsesMarkerSamples(version, type) &&
+                            !chart.pointsConnected() && type != ct::Bubble;
   const int32_t skipped = scrolling ? std::max(0, chart.legendFirstVisibleItem()) : 0;
 
   int64_t c = 1;
@@ -268,7 +274,8 @@ void LegendPainter::paintGrid(const Frame& frame) const {
                       addPixels(y, roundPixel(rowStep)));
       if (wrapping) {
         core::Rect needed;
-        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, text, frame.font, options, &needed))) {
+        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, text, frame.font, options,
+                                               &needed))) {
           const int32_t room = height(text) - height(needed);
           if (room > 0) text.top = addPixels(text.top, room / 2);
         }
@@ -283,10 +290,13 @@ void LegendPainter::paintGrid(const Frame& frame) const {
                               addPixels(0, 3 * int64_t{text.bottom} - 2 * int64_t{text.top}));
         core::Rect needed;
         bool clipped = false;
-        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, room, frame.font, options, &needed)))
+        if (SUCCEEDED(target->measureTextBlock(entry.text.c_str(), -1, room, frame.font, options,
+                                               &needed)))
           clipped = height(needed) > height(text) || needed.width() > text.width();
-        recordRegion(frame, core::Rect(addPixels(text.left, -int64_t{sw}), text.top, text.right, text.bottom),
-                     entry.index, entry.ownerKey, entry.kind, clipped, entry.seriesId);
+        recordRegion(
+            frame,
+            core::Rect(addPixels(text.left, -int64_t{sw}), text.top, text.right, text.bottom),
+            entry.index, entry.ownerKey, entry.kind, clipped, entry.seriesId);
       }
     }
     if (++c > cols) {
@@ -328,7 +338,8 @@ void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider)
     const bool expanded = provider.isItemExpanded(item);
     const int64_t level = std::max(0, provider.itemLevel(item));
     uint32_t color = 0;
-    resolveStyleColor(color, provider.itemColor(item), chart.styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(color, provider.itemColor(item), chart.styleObject(),
+                      core::kInvalidKyStyleEntryId);
     const tql::WString text = provider.itemPresentation(item, language);
 
     int64_t sampleLeft = 0;
@@ -341,10 +352,9 @@ void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider)
         const int32_t by = addPixels(top, (rowStep - indent) / 2);
         drawExpandButton(target, bx, by, indent, expanded);
         if (frame.recordRegions)
-          m_context.records->addExpandButton(ExpandButtonRegion{item, static_cast<double>(bx),
-                                                                static_cast<double>(addPixels(bx, indent)),
-                                                                static_cast<double>(by),
-                                                                static_cast<double>(addPixels(by, indent))});
+          m_context.records->addExpandButton(ExpandButtonRegion{
+              item, static_cast<double>(bx), static_cast<double>(addPixels(bx, indent)),
+              static_cast<double>(by), static_cast<double>(addPixels(by, indent))});
       }
       sampleLeft = int64_t{bx} + indent + s;
     }
@@ -363,17 +373,20 @@ void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider)
       std::unique_ptr<grphcs::BrushBase> brush = sampleBrush(frame, color, false);
       const grphcs::PenSpec edge(frame.borderColor, 1);
       target->fillRectangle(brush.get(), box, &edge);
-      if (regionWanted) recordRegion(frame, box, item, LegendEntry::kSeriesOwnerKey, LegendEntry::kSeries, false);
+      if (regionWanted)
+        recordRegion(frame, box, item, LegendEntry::kSeriesOwnerKey, LegendEntry::kSeries, false);
     }
     core::Rect textRect(addPixels(box.right, s), top, items.right, bottom);
     grphcs::TextOptions options = oneLine;
     if (!frame.scrolling && !text.empty()) {
       core::Rect needed;
-      if (SUCCEEDED(target->measureTextBlock(text.c_str(), -1, textRect, frame.font, options, &needed)) &&
+      if (SUCCEEDED(
+              target->measureTextBlock(text.c_str(), -1, textRect, frame.font, options, &needed)) &&
           needed.width() > textRect.width()) {
         options = wrapped;
         const core::Rect row(textRect.left, top, textRect.right, addPixels(top, rowStep));
-        if (SUCCEEDED(target->measureTextBlock(text.c_str(), -1, row, frame.font, options, &needed))) {
+        if (SUCCEEDED(
+                target->measureTextBlock(text.c_str(), -1, row, frame.font, options, &needed))) {
           if (height(needed) > rowStep) {
             options = oneLine;
           } else {
@@ -385,7 +398,9 @@ void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider)
     }
     if (!isEmpty(textRect) && !text.empty()) {
       target->drawText(text.c_str(), -1, textRect, frame.font, &textBrush, options);
-      if (regionWanted) recordRegion(frame, textRect, item, LegendEntry::kSeriesOwnerKey, LegendEntry::kSeries, false);
+      if (regionWanted)
+        recordRegion(frame, textRect, item, LegendEntry::kSeriesOwnerKey, LegendEntry::kSeries,
+                     false);
     }
     y += rowStep;
   }
@@ -393,7 +408,8 @@ void LegendPainter::paintTree(const Frame& frame, SeriesTitleProvider& provider)
 
 bool LegendPainter::measureItems(int32_t& maxTextWidth, int32_t& lineHeight) const {
   grphcs::IGraphics* target = m_context.target;
-  const std::vector<tql::WString> texts = legendMeasureTexts(*m_context.chart, *m_context.calculation);
+  const std::vector<tql::WString> texts =
+      legendMeasureTexts(*m_context.chart, *m_context.calculation);
   if (texts.empty() || !target) return false;
   core::KyLogFont font;
   if (FAILED(m_context.chart->legendFont(target, font))) return false;
@@ -410,7 +426,8 @@ bool LegendPainter::measureItems(int32_t& maxTextWidth, int32_t& lineHeight) con
 
 void LegendPainter::measureItemHeight(int32_t textWidth, int32_t& maxHeight) const {
   grphcs::IGraphics* target = m_context.target;
-  const std::vector<tql::WString> texts = legendMeasureTexts(*m_context.chart, *m_context.calculation);
+  const std::vector<tql::WString> texts =
+      legendMeasureTexts(*m_context.chart, *m_context.calculation);
   if (texts.empty() || !target) return;
   core::KyLogFont font;
   if (FAILED(m_context.chart->legendFont(target, font))) return;
@@ -418,7 +435,8 @@ void LegendPainter::measureItemHeight(int32_t textWidth, int32_t& maxHeight) con
   const grphcs::TextOptions wrapped{0, 0, true, true, false, 0, 1};
   for (const tql::WString& text : texts) {
     core::Rect box;
-    if (SUCCEEDED(target->measureTextBlock(text.c_str(), -1, core::Rect(0, 0, textWidth, 0), font, wrapped, &box)))
+    if (SUCCEEDED(target->measureTextBlock(text.c_str(), -1, core::Rect(0, 0, textWidth, 0), font,
+                                           wrapped, &box)))
       maxHeight = std::max(maxHeight, box.bottom - box.top);
   }
 }
@@ -431,7 +449,8 @@ LegendScrollRange LegendPainter::computeScrolling() const {
   range.measured = true;
   core::KyLogFont font;
   int32_t fontHeight = 0;
-  if (SUCCEEDED(chart.legendFont(measuring.get(), font))) measuring->getFontHeight(font, &fontHeight);
+  if (SUCCEEDED(chart.legendFont(measuring.get(), font)))
+    measuring->getFontHeight(font, &fontHeight);
   const int64_t rowHeight = int64_t{fontHeight} + twoPixelsScaled(chart);
   const core::Rect& content = chart.legendArea().contentRect;
   int64_t available = int64_t{content.bottom} - content.top;
@@ -454,8 +473,8 @@ LegendScrollRange LegendPainter::computeScrolling() const {
     range.needed = true;
     range.last = static_cast<int32_t>(items - 1);
     range.page = static_cast<int32_t>(page);
-    range.first =
-        static_cast<int32_t>(std::max<int64_t>(std::min<int64_t>(chart.legendFirstVisibleItem(), items - page), 0));
+    range.first = static_cast<int32_t>(
+        std::max<int64_t>(std::min<int64_t>(chart.legendFirstVisibleItem(), items - page), 0));
   }
   return range;
 }

@@ -68,11 +68,12 @@ class LegendPainter {
   void paintGrid(const Frame& frame) const;
   void paintTree(const Frame& frame, SeriesTitleProvider& provider) const;
   /// seriesKey: a trend-line entry's whole series identifier.
-  void recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second, int32_t kind,
-                    bool textClipped, int64_t seriesKey = 0) const;
+  void recordRegion(const Frame& frame, const core::Rect& box, int32_t first, int32_t second,
+                    int32_t kind, bool textClipped, int64_t seriesKey = 0) const;
   /// The sample's fill: the colour, opaque black for black marker samples, or in monochrome
   /// output the pass's hatch of the colour.
-  std::unique_ptr<grphcs::BrushBase> sampleBrush(const Frame& frame, uint32_t color, bool black) const;
+  std::unique_ptr<grphcs::BrushBase> sampleBrush(const Frame& frame, uint32_t color,
+                                                 bool black) const;
 
   PaintContext m_context;
 };

@@ -1,9 +1,9 @@
 #include "painters/PlotAreaPainter.h"
 
-#include "engine/CompatibilityVersions.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/AreaFrame.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
@@ -33,7 +33,9 @@ AreaAppearance plotAppearance(const ChartSource& chart) {
 
 bool isScatter(ChartType type) { return isScatterOrBubbleType(type); }
 
-IUnknown* collection(const ChartSource& chart, ReferenceCollectionRole role) { return chart.referenceCollection(role); }
+IUnknown* collection(const ChartSource& chart, ReferenceCollectionRole role) {
+  return chart.referenceCollection(role);
+}
 
 void call(ChartPainters::Painter painter, const PaintContext& context) {
   if (painter) painter(context);
@@ -43,7 +45,8 @@ void call(ChartPainters::Painter painter, const PaintContext& context) {
 // they are painted with the reference bands, so only where the chart has its value bands.
 void paintGaugeQualityBands(const PaintContext& context) {
   const ChartSource& chart = *context.chart;
-  if (chartTypeOf(chart.properties().ChartType) == ct::Gauge && collection(chart, ReferenceCollectionRole::ValuesBands))
+  if (chartTypeOf(chart.properties().ChartType) == ct::Gauge &&
+      collection(chart, ReferenceCollectionRole::ValuesBands))
     call(paintersOf(context).gaugeQualityBands, context);
 }
 
@@ -89,8 +92,8 @@ bool PlotAreaPainter::paint() const {
 
   const int32_t mode = chart.paintMode();
   const bool framed = mode != kInPlaceMode;
-  fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome, MonochromeBorder::KeepAlpha, framed,
-                   framed);
+  fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome,
+                   MonochromeBorder::KeepAlpha, framed, framed);
   paintScales(true);
   if (mode == 0 || mode == 1 || mode == kInPlaceMode) {
     paintGaugeQualityBands(m_context);
@@ -121,7 +124,8 @@ void PlotAreaPainter::paintOverData() const {
   if (!chart.isAnimationRunning()) {
     const core::Rect& plot = chart.plotArea().outerRect;
     if (painters.referenceLabels)
-      painters.referenceLabels(m_context, plot, collection(chart, ReferenceCollectionRole::ValuesBands),
+      painters.referenceLabels(m_context, plot,
+                               collection(chart, ReferenceCollectionRole::ValuesBands),
                                collection(chart, ReferenceCollectionRole::PointsBands),
                                collection(chart, ReferenceCollectionRole::ValuesLines),
                                collection(chart, ReferenceCollectionRole::PointsLines));
@@ -135,15 +139,16 @@ void PlotAreaPainter::paintBackground() const {
   if (!target) return;
   const ChartSource& chart = *m_context.chart;
   const ChartPainters& painters = paintersOf(m_context);
-  fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome, MonochromeBorder::KeepAlpha,
-                   chart.paintMode() != kInPlaceMode, true);
+  fillAndFrameArea(chart, target, plotAppearance(chart), m_context.monochrome,
+                   MonochromeBorder::KeepAlpha, chart.paintMode() != kInPlaceMode, true);
   paintScales(true);
   paintGaugeQualityBands(m_context);
   if (!painters.referenceBands) return;
   painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                           collection(chart, ReferenceCollectionRole::PointsBands));
   // The selected points stand out on bands of their own under the data.
-  if (IUnknown* selected = chart.selectedPointBands()) painters.referenceBands(m_context, nullptr, selected);
+  if (IUnknown* selected = chart.selectedPointBands())
+    painters.referenceBands(m_context, nullptr, selected);
 }
 
 }  // namespace chart

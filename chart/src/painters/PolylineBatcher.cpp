@@ -5,13 +5,15 @@
 
 namespace chart {
 
-PolylineBatcher::PolylineBatcher(grphcs::IGraphics& target, int32_t reservedPoints) : m_target(target) {
+PolylineBatcher::PolylineBatcher(grphcs::IGraphics& target, int32_t reservedPoints)
+    : m_target(target) {
   if (reservedPoints >= 1) m_points.reserve(static_cast<size_t>(reservedPoints));
 }
 
 PolylineBatcher::~PolylineBatcher() { flush(); }
 
-void PolylineBatcher::addSegment(const grphcs::PenSpec& pen, const core::Point& from, const core::Point& to) {
+void PolylineBatcher::addSegment(const grphcs::PenSpec& pen, const core::Point& from,
+                                 const core::Point& to) {
   // The target takes at most kMaxPoints in one call; a longer run goes on in a new one.
   const bool isFull = m_points.size() >= static_cast<size_t>(grphcs::ops::kMaxPoints);
   if (!m_points.empty() && !isFull && m_points.back() == from && pen == m_pen) {

@@ -72,7 +72,8 @@ void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
   scale.getEffectiveTitleText(text);
   const int32_t show = scale.getShowTitle();
   if (show == kShowNever) return;
-  if (show == kShowAuto && (chart.hostCompatibilityVersion() < kVersion8_3_10 || text.empty())) return;
+  if (show == kShowAuto && (chart.hostCompatibilityVersion() < kVersion8_3_10 || text.empty()))
+    return;
   if (!text.empty()) text += u" ";
   const int32_t placement = scale.getTitlePlacement();
   const int32_t location = area->getLocation();
@@ -85,16 +86,20 @@ void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
   core::KyLogFont logFont;
   if (FAILED(chart.createFont(target, false, &font, logFont))) return;
   core::Rect measured;
-  if (FAILED(target->measureText(text.empty() ? u"X" : text.c_str(), -1, 0, 0, logFont, 1, &measured))) return;
+  if (FAILED(
+          target->measureText(text.empty() ? u"X" : text.c_str(), -1, 0, 0, logFont, 1, &measured)))
+    return;
   core::Size size(measured.right, measured.bottom);
   const ChartPainters& painters = paintersOf(m_context);
   core::Point markerOffset;
   core::Point textOffset;
   if (painters.inflateLabelBox)
-    painters.inflateLabelBox(m_context, area, std::abs(logFont.lfHeight), size, markerOffset, textOffset);
+    painters.inflateLabelBox(m_context, area, std::abs(logFont.lfHeight), size, markerOffset,
+                             textOffset);
 
   const double angle = scale.getTitleAngle();
-  const core::Size placed = std::fabs(std::fmod(angle, kPi)) > kEpsilon ? turnedSize(size, angle) : size;
+  const core::Size placed =
+      std::fabs(std::fmod(angle, kPi)) > kEpsilon ? turnedSize(size, angle) : size;
   placeTitleArea(scale, placed);
   const core::Rect rect = scale.getTitleRect();
   const core::Point anchor = titleAnchor(scale, rect, size);
@@ -153,7 +158,8 @@ void ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& tur
   }
 }
 
-core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect& r, const core::Size& size) const {
+core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect& r,
+                                           const core::Size& size) const {
   const ChartSource& chart = *m_context.chart;
   const int32_t type = chart.properties().ChartType;
   IChartLabelArea* area = scale.getTitleArea();
@@ -169,14 +175,16 @@ core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect&
     else if (scale.getTitlePlacement() == kPlacementWithAxis)
       anchor.y = addPixels(centre.y, -int64_t{size.height / 2});
   } else if (direction == kVertical) {
-    if (location == kLocationEdge || location == kLocationEdgeInside || location == kLocationEdgeAuto) {
+    if (location == kLocationEdge || location == kLocationEdgeInside ||
+        location == kLocationEdgeAuto) {
       bool right = isThreeDGraphType(type) && chart.properties().Orientation == kSouthEast;
       // The points scale of a 3-D graph stands on the other side.
       if (isThreeDGraphType(type) && scale.getKind() == kPointsScaleKind) right = !right;
       anchor.x = right ? r.right : r.left;
     } else if (isRadar(type)) {
       IChartScale* values = chart.scale(ChartScaleRole::Values);
-      if (chart.hostCompatibilityVersion() < kVersion8_3_11 || (values && values->getScaleLabelLocation() == kLabelsInside))
+      if (chart.hostCompatibilityVersion() < kVersion8_3_11 ||
+          (values && values->getScaleLabelLocation() == kLabelsInside))
         anchor.x = addPixels(centre.x, -int64_t{size.width});
     }
   }

@@ -22,7 +22,8 @@ bool liesWithin(const PointF& p, const PointF& a, const PointF& b) {
 
 }  // namespace
 
-bool intersect_segments(const PointF& a1, const PointF& a2, const PointF& b1, const PointF& b2, PointF& out) {
+bool intersect_segments(const PointF& a1, const PointF& a2, const PointF& b1, const PointF& b2,
+                        PointF& out) {
   if (!isFinite(a1) || !isFinite(a2) || !isFinite(b1) || !isFinite(b2)) return false;
   if (coincide(a1, b1) || coincide(a1, b2)) {
     out = a1;

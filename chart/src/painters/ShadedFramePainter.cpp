@@ -6,7 +6,8 @@
 
 namespace chart {
 
-void ShadedFramePainter::draw(const core::Rect* rects, int32_t count, uint32_t color, int32_t percent) const {
+void ShadedFramePainter::draw(const core::Rect* rects, int32_t count, uint32_t color,
+                              int32_t percent) const {
   if (!m_target || !rects || count <= 0) return;
   uint32_t light = color;
   shadeColorLighter(light, percent);

@@ -28,15 +28,16 @@ void TitlePainter::paint() const {
   const ChartProperties& props = chart.properties();
   const bool monochrome = m_context.monochrome;
   const AreaPlacementHolder& title = chart.titleArea();
-  const AreaAppearance area{props.TitleAreaTransparent, props.TitleAreaBackColor, props.TitleAreaBorder,
-                            props.TitleAreaBorderColor, title.outerRect};
+  const AreaAppearance area{props.TitleAreaTransparent, props.TitleAreaBackColor,
+                            props.TitleAreaBorder, props.TitleAreaBorderColor, title.outerRect};
   fillAndFrameArea(chart, target, area, monochrome, MonochromeBorder::OpaqueBlack, true, true);
 
   const tql::WString text = chart.titleText();
   if (text.empty()) return;
   uint32_t color = kOpaqueBlack;
   if (!monochrome)
-    resolveStyleColor(color, props.TitleAreaTextColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(color, props.TitleAreaTextColor, chart.styleObject(),
+                      core::kInvalidKyStyleEntryId);
   core::KyLogFont font;
   if (FAILED(chart.titleFont(target, font))) return;
   core::Rect measured;
@@ -44,7 +45,8 @@ void TitlePainter::paint() const {
   const core::Rect& content = title.contentRect;
   const bool fitsHeight = 2 * int64_t{height(measured)} <= height(content);
   const bool fitsWidth = width(measured) <= width(content);
-  const grphcs::TextOptions options{fitsWidth || fitsHeight ? 1 : 0, 1, fitsHeight, true, false, 1, kTextTrimming};
+  const grphcs::TextOptions options{
+      fitsWidth || fitsHeight ? 1 : 0, 1, fitsHeight, true, false, 1, kTextTrimming};
   const grphcs::BrushSpec brush(color);
   target->drawText(text.c_str(), -1, content, font, &brush, options);
 }

@@ -29,7 +29,13 @@ struct IPivotChart;
 enum class PivotArea : int32_t { Points = 0, Series = 1, Data = 2, None = 3 };
 
 /// Kinds of the field collections scripts see.
-enum class PivotCollectionKind : int32_t { Fields = 0, Series = 1, Points = 2, Resources = 3, Attributes = 4 };
+enum class PivotCollectionKind : int32_t {
+  Fields = 0,
+  Series = 1,
+  Points = 2,
+  Resources = 3,
+  Attributes = 4
+};
 
 /// What the model keeps of a placed field.
 struct PivotFieldInfo {
@@ -92,11 +98,14 @@ struct IPivotChartDataModel : IUnknown {
   virtual bool canDrop(int32_t area, int32_t index, bool& removes) = 0;
   virtual void getResourceObject(com::ComPtr<core::IContext>& out, uint32_t handle) = 0;
   virtual void getFieldObject(com::ComPtr<core::IContext>& out, uint32_t handle) = 0;
-  virtual void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t fieldHandle, uint32_t attributeHandle) = 0;
+  virtual void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t fieldHandle,
+                                  uint32_t attributeHandle) = 0;
   virtual void getCollection(com::ComPtr<core::IContext>& out, int32_t kind) = 0;
   virtual uint32_t getCollectionCount(int32_t kind) = 0;
-  virtual void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, uint32_t index) = 0;
-  virtual void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, const tql::WString& name) = 0;
+  virtual void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind,
+                                    uint32_t index) = 0;
+  virtual void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind,
+                                     const tql::WString& name) = 0;
   virtual int32_t getFieldLevelCount(uint32_t handle) = 0;
   virtual uint32_t getOpenLevelCount(uint32_t handle) = 0;
   virtual void setOpenLevelCount(uint32_t handle, uint32_t count) = 0;

@@ -20,7 +20,8 @@ constexpr int32_t kFieldAreasTextColorEntry = -3;
 
 /// Passes the data model's events to its pivot chart (borrowed: the chart owns the model, which
 /// holds this sink only while the chart is subscribed).
-class PivotChartModelEventSink : public com::ObjectRoot<PivotChartModelEventSink>, public IPivotChartDataModelEvents {
+class PivotChartModelEventSink : public com::ObjectRoot<PivotChartModelEventSink>,
+                                 public IPivotChartDataModelEvents {
  public:
   static constexpr com::InterfaceEntry<PivotChartModelEventSink> kInterfaceMap[] = {
       com::entry<PivotChartModelEventSink, IPivotChartDataModelEvents>()};
@@ -41,8 +42,9 @@ class PivotChartModelEventSink : public com::ObjectRoot<PivotChartModelEventSink
 };
 
 int32_t engineChartType(int32_t pivotType) {
-  const ChartType type = pivotType == static_cast<int32_t>(PivotChartKind::Column3D) ? ChartType::Column3D
-                                                                                      : ChartType::Column;
+  const ChartType type = pivotType == static_cast<int32_t>(PivotChartKind::Column3D)
+                             ? ChartType::Column3D
+                             : ChartType::Column;
   return static_cast<int32_t>(type);
 }
 
@@ -68,11 +70,15 @@ HRESULT PivotChart::finalConstruct() {
   if (!m_dataModel) return E_OUTOFMEMORY;
   const HRESULT model = m_dataModel->init(xmobFactory(), this);
   if (FAILED(model)) return model;
-  m_realData = {m_dataModel->getPointsStore(), m_dataModel->getSeriesStore(), m_dataModel->getValueMap()};
-  com::ComPtr<PivotChartModelEventSink> sink = com::makeObject<PivotChartModelEventSink, PivotChartModelEventSink>();
+  m_realData = {m_dataModel->getPointsStore(), m_dataModel->getSeriesStore(),
+                m_dataModel->getValueMap()};
+  com::ComPtr<PivotChartModelEventSink> sink =
+      com::makeObject<PivotChartModelEventSink, PivotChartModelEventSink>();
   sink->bind(this);
-  m_modelEventSink = com::queryInterface<IPivotChartDataModelEvents>(static_cast<IPivotChartDataModelEvents*>(sink.get()));
-  com::advise(m_dataModel.get(), ids::kIID_IPivotChartDataModelEvents, m_modelEventSink.get(), &m_modelAdviseCookie);
+  m_modelEventSink = com::queryInterface<IPivotChartDataModelEvents>(
+      static_cast<IPivotChartDataModelEvents*>(sink.get()));
+  com::advise(m_dataModel.get(), ids::kIID_IPivotChartDataModelEvents, m_modelEventSink.get(),
+              &m_modelAdviseCookie);
   if (!buildSampleData()) return E_OUTOFMEMORY;
   measureLabels();
   if (IChart* chart = getChart()) {
@@ -97,7 +103,8 @@ void PivotChart::finalRelease() {
   if (m_dataModel && m_modelAdviseCookie != 0)
     com::unadvise(m_dataModel.get(), ids::kIID_IPivotChartDataModelEvents, m_modelAdviseCookie);
   m_modelAdviseCookie = 0;
-  if (m_modelEventSink) static_cast<PivotChartModelEventSink*>(m_modelEventSink.get())->bind(nullptr);
+  if (m_modelEventSink)
+    static_cast<PivotChartModelEventSink*>(m_modelEventSink.get())->bind(nullptr);
   if (m_fieldTree) m_fieldTree->setModel(nullptr);
   m_fieldTree = nullptr;
 }
@@ -117,7 +124,9 @@ HRESULT PivotChart::internalQueryInterface(const IID& iid, void** out) {
   return queryAggregated(iid, out);
 }
 
-com::ComPtr<IPivotChartHost> PivotChart::host() { return com::queryInterface<IPivotChartHost>(extension()); }
+com::ComPtr<IPivotChartHost> PivotChart::host() {
+  return com::queryInterface<IPivotChartHost>(extension());
+}
 
 void PivotChart::setDataSource(host::IPivotSource* source) {
   m_dataModel->setSource(source);
@@ -159,7 +168,8 @@ void PivotChart::setHorizontalScaleValueMinWidth(double value) {
 
 void PivotChart::applyPivotChartType(int32_t value, bool notify) {
   m_pivotChartType = value;
-  if (Chart* engine = chartEngine()) engine->setChartType(engineChartType(value), SetOptions::silent());
+  if (Chart* engine = chartEngine())
+    engine->setChartType(engineChartType(value), SetOptions::silent());
   if (notify) {
     refresh();
     notifySiteChanged();
@@ -189,8 +199,9 @@ HRESULT PivotChart::recalculate() {
 }
 
 void PivotChart::selectDataSet() {
-  bool sample = !isHostRuntimeMode() && (!m_realData.points || !m_realData.series || m_realData.points->isEmpty() ||
-                                         m_realData.series->isEmpty());
+  bool sample =
+      !isHostRuntimeMode() && (!m_realData.points || !m_realData.series ||
+                               m_realData.points->isEmpty() || m_realData.series->isEmpty());
   if (!sample) {
     com::ComPtr<host::ChartHostExtension> extension =
         com::queryInterface<host::ChartHostExtension>(getChartUnknown());
@@ -202,7 +213,8 @@ void PivotChart::selectDataSet() {
   refresh();
 }
 
-bool PivotChart::getAreaOffsets(double& max, double& min, double& maxMagnitude, double& minMagnitude) {
+bool PivotChart::getAreaOffsets(double& max, double& min, double& maxMagnitude,
+                                double& minMagnitude) {
   max = m_fill.maxValue;
   min = m_fill.minValue;
   maxMagnitude = m_fill.maxMagnitude;
@@ -218,10 +230,14 @@ void PivotChart::propagateXmobFactory() {
 
 GUID PivotChart::getAreaClsid(int32_t area) {
   switch (area) {
-    case kPlotArea: return ids::kCLSID_PivotChartPlotArea;
-    case kLegendArea: return ids::kCLSID_PivotChartLegendArea;
-    case kTitleArea: return ids::kCLSID_PivotChartTitleArea;
-    default: return GUID{};
+    case kPlotArea:
+      return ids::kCLSID_PivotChartPlotArea;
+    case kLegendArea:
+      return ids::kCLSID_PivotChartLegendArea;
+    case kTitleArea:
+      return ids::kCLSID_PivotChartTitleArea;
+    default:
+      return GUID{};
   }
 }
 

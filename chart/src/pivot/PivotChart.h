@@ -93,10 +93,16 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void setHorizontalScaleValueMinWidth(double value) override;
   int32_t getPivotChartType() override { return m_pivotChartType; }
   void setPivotChartType(int32_t value) override { applyPivotChartType(value, false); }
-  int32_t getHorizontalScaleLabelsOrientation() override { return m_horizontalScaleLabelsOrientation; }
-  void setHorizontalScaleLabelsOrientation(int32_t value) override { m_horizontalScaleLabelsOrientation = value; }
+  int32_t getHorizontalScaleLabelsOrientation() override {
+    return m_horizontalScaleLabelsOrientation;
+  }
+  void setHorizontalScaleLabelsOrientation(int32_t value) override {
+    m_horizontalScaleLabelsOrientation = value;
+  }
   int32_t getHorizontalScaleTopLevelCount() override { return m_horizontalScaleTopLevelCount; }
-  void setHorizontalScaleTopLevelCount(int32_t value) override { m_horizontalScaleTopLevelCount = value; }
+  void setHorizontalScaleTopLevelCount(int32_t value) override {
+    m_horizontalScaleTopLevelCount = value;
+  }
   bool getFieldAreasTransparent() override { return m_fieldAreasTransparent; }
   void setFieldAreasTransparent(bool value) override { m_fieldAreasTransparent = value; }
   void getFieldAreasBackColor(core::Color& out) override { out = m_fieldAreasBackColor; }
@@ -125,8 +131,10 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
 
   /// "GetPicture" (Width, Height, PictureFormat) is the only method described; any other answers
   /// -1. The object answers this itself rather than passing the question to its type.
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
-  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override {
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                              core::ContextVariantInfo* info) override {
     return getMethodParamDescriptions(method, variant, info);
   }
 
@@ -134,40 +142,43 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   /// Copies the shown data into the chart first, then recalculates it.
   HRESULT refresh() override;
   HRESULT recalculate() override;
-  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine* engine) override;
+  void getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                        LayoutEngine* engine) override;
   /// The chart must not show its own sample data in place of the pivot chart's.
   bool suppressesSampleData() override { return true; }
   /// The value range of what the last measuring saw.
-  bool getAreaOffsets(double& max, double& min, double& maxMagnitude, double& minMagnitude) override;
+  bool getAreaOffsets(double& max, double& min, double& maxMagnitude,
+                      double& minMagnitude) override;
   void propagateXmobFactory() override;
   GUID getAreaClsid(int32_t area) override;
 
   // The horizontal scale and the field areas (PivotChart_scale.cpp, PivotChart_draw.cpp,
   // PivotChart_interact.cpp).
-  bool measureHorizontalScale(bool hideEmptyAreas, double columnWidth, int32_t& allHorizontal, int32_t& compact,
-                              int32_t& full) override;
-  void drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top, int32_t bottom,
-                           const std::vector<std::pair<int32_t, int32_t>>& columns, bool recordRegions,
-                           bool monochrome) override;
+  bool measureHorizontalScale(bool hideEmptyAreas, double columnWidth, int32_t& allHorizontal,
+                              int32_t& compact, int32_t& full) override;
+  void drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top,
+                           int32_t bottom, const std::vector<std::pair<int32_t, int32_t>>& columns,
+                           bool recordRegions, bool monochrome) override;
   int32_t* measureSeriesFieldArea(bool hideEmptyAreas, int32_t* height) override;
-  void drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2,
-                           int32_t y2, bool recordRegions, bool monochrome) override;
+  void drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1, int32_t y1,
+                           int32_t x2, int32_t y2, bool recordRegions, bool monochrome) override;
   /// A scale cell toggles its item's expansion (recursive: with its descendants) and refreshes;
   /// a field button starts the data model's drag of its field or of the data group.
   bool hitTest(const core::Point& point, int32_t recursive, int32_t) override;
   /// The text of the drawn scale label, else of the field button, under (x, y).
-  bool getPointText(int32_t x, int32_t y, core::GenericValue&, tql::WString& text, com::ComPtr<core::IContext>&,
-                    int32_t, core::GenericValue&) override;
+  bool getPointText(int32_t x, int32_t y, core::GenericValue&, tql::WString& text,
+                    com::ComPtr<core::IContext>&, int32_t, core::GenericValue&) override;
   void clearDrawnRegions() override;
   bool drawnRegionsEmpty() override { return m_drawn.empty(); }
   /// Whether the points (pointsArea) or the series field area is shown.
   bool isFieldAreaShown(bool pointsArea, bool hideEmptyAreas);
   /// Fills cells (levels x columns, row-major) for the columns shown points from point index first.
-  void buildScaleGrid(std::vector<PivotScaleCell>& cells, int32_t columns, int32_t levels, IChartItemStore& store,
-                      int32_t first);
+  void buildScaleGrid(std::vector<PivotScaleCell>& cells, int32_t columns, int32_t levels,
+                      IChartItemStore& store, int32_t first);
   /// Draws the points field area in (x1, y1, x2, y2) without its bottom row of pixels.
-  void drawPointsFieldArea(grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                           bool recordRegions, bool monochrome, const core::KyLogFont& font);
+  void drawPointsFieldArea(grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2,
+                           int32_t y2, bool recordRegions, bool monochrome,
+                           const core::KyLogFont& font);
   /// The drop target under point from the drawn field buttons; exact clear splits a field button
   /// into halves that target the gaps before and after it. position is untouched outside buttons.
   void hitFieldArea(const core::Point& point, int32_t& area, int32_t& position, bool exact);
@@ -220,7 +231,8 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   IID extensionInterface() override { return ids::kIID_IPivotChartHost; }
   bool getOwnProperty(int32_t prop, core::GenericValue& value) override;
   bool setOwnProperty(int32_t prop, const core::GenericValue& value) override;
-  bool callOwnMethod(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool callOwnMethod(int32_t method, core::GenericValue* result,
+                     const std::vector<core::GenericValue*>& params) override;
 
  private:
   /// Builds the design-time sample (two groups of two points, two groups of two series and the

@@ -18,7 +18,8 @@ namespace {
 
 PivotItemKeyValue keyOf(IChartItem* item) {
   PivotItemKeyValue key;
-  if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(item)) keyed->getKey(key);
+  if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(item))
+    keyed->getKey(key);
   return key;
 }
 
@@ -42,7 +43,8 @@ IUnknown* contextMemberOf(IChartItemStore& store, uint32_t id, uint32_t fieldId)
 
 }  // namespace
 
-PivotChartDataModel::PivotChartDataModel() : m_listeners(*this, ids::kIID_IPivotChartDataModelEvents) {}
+PivotChartDataModel::PivotChartDataModel()
+    : m_listeners(*this, ids::kIID_IPivotChartDataModelEvents) {}
 
 PivotChartDataModel::~PivotChartDataModel() = default;
 
@@ -54,7 +56,8 @@ void PivotChartDataModel::finalRelease() {
 }
 
 com::ComPtr<IChartItemStore> PivotChartDataModel::makeStore() {
-  com::ComPtr<IChartItemStore> store = createProcessObject<IChartItemStore>(ids::kCLSID_PivotChartDimensionItemStore);
+  com::ComPtr<IChartItemStore> store =
+      createProcessObject<IChartItemStore>(ids::kCLSID_PivotChartDimensionItemStore);
   if (!store) return nullptr;
   store->setSampleData(false);
   store->setOwner(m_owner);
@@ -69,7 +72,8 @@ HRESULT PivotChartDataModel::init(xmob::IXmobFactory* factory, IPivotChart* owne
   m_owner = object.get();
   com::ComPtr<IChartItemStore> points = makeStore();
   com::ComPtr<IChartItemStore> series = makeStore();
-  com::ComPtr<IChartIdValueMap> values = createProcessObject<IChartIdValueMap>(ids::kCLSID_ChartIdValueMap);
+  com::ComPtr<IChartIdValueMap> values =
+      createProcessObject<IChartIdValueMap>(ids::kCLSID_ChartIdValueMap);
   if (!points || !series || !values) return E_OUTOFMEMORY;
   m_pointsStore = std::move(points);
   m_seriesStore = std::move(series);
@@ -89,7 +93,8 @@ com::ComPtr<host::IPivotSourceLayout> PivotChartDataModel::sourceLayout() {
 
 void PivotChartDataModel::unbind() {
   if (!m_source) return;
-  if (m_adviseCookie != 0) com::unadvise(m_source.get(), ids::kIID_IPivotSourceEvents, m_adviseCookie);
+  if (m_adviseCookie != 0)
+    com::unadvise(m_source.get(), ids::kIID_IPivotSourceEvents, m_adviseCookie);
   m_adviseCookie = 0;
   dropEventSink();
   if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) layout->detachClient(client());
@@ -102,7 +107,8 @@ void PivotChartDataModel::dropEventSink() {
 }
 
 void PivotChartDataModel::setSource(host::IPivotSource* source) {
-  if (m_source && m_adviseCookie != 0) com::unadvise(m_source.get(), ids::kIID_IPivotSourceEvents, m_adviseCookie);
+  if (m_source && m_adviseCookie != 0)
+    com::unadvise(m_source.get(), ids::kIID_IPivotSourceEvents, m_adviseCookie);
   m_adviseCookie = 0;
   if (!source && m_source) reset();
   if (source && source == m_source.get()) source->refresh();
@@ -119,7 +125,8 @@ void PivotChartDataModel::setSource(host::IPivotSource* source) {
     m_eventSink = com::makeObject<PivotSourceEventSink, host::IPivotSourceEvents>(this);
     com::advise(m_source.get(), ids::kIID_IPivotSourceEvents, m_eventSink.get(), &m_adviseCookie);
     if (clientMoved)
-      if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout()) layout->attachClient(client());
+      if (com::ComPtr<host::IPivotSourceLayout> layout = sourceLayout())
+        layout->attachClient(client());
   } else {
     m_dirty = false;
   }
@@ -140,7 +147,8 @@ void PivotChartDataModel::reset() {
   for (IChartItemStore* store : {m_pointsStore.get(), m_seriesStore.get()}) {
     if (!store) continue;
     walkItems(*store, 0, [&](uint32_t id) {
-      com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(store->getItem(id).get());
+      com::ComPtr<IPivotItemKey> keyed =
+          com::queryInterface<IPivotItemKey>(store->getItem(id).get());
       if (!keyed) return;
       PivotItemKeyValue key;
       keyed->getKey(key);
@@ -175,13 +183,17 @@ void PivotChartDataModel::applySequence(bool forceRebuild) {
 }
 
 void PivotChartDataModel::fireReloaded() {
-  m_listeners.fire<IPivotChartDataModelEvents>([](IPivotChartDataModelEvents& listener) { listener.reloaded(); });
-  m_listeners.fire<IPivotChartDataModelEvents>([](IPivotChartDataModelEvents& listener) { listener.dataChanged(); });
+  m_listeners.fire<IPivotChartDataModelEvents>(
+      [](IPivotChartDataModelEvents& listener) { listener.reloaded(); });
+  m_listeners.fire<IPivotChartDataModelEvents>(
+      [](IPivotChartDataModelEvents& listener) { listener.dataChanged(); });
 }
 
 void PivotChartDataModel::fireLayoutEdited() {
-  m_listeners.fire<IPivotChartDataModelEvents>([](IPivotChartDataModelEvents& listener) { listener.layoutEdited(); });
-  m_listeners.fire<IPivotChartDataModelEvents>([](IPivotChartDataModelEvents& listener) { listener.dataChanged(); });
+  m_listeners.fire<IPivotChartDataModelEvents>(
+      [](IPivotChartDataModelEvents& listener) { listener.layoutEdited(); });
+  m_listeners.fire<IPivotChartDataModelEvents>(
+      [](IPivotChartDataModelEvents& listener) { listener.dataChanged(); });
 }
 
 void PivotChartDataModel::rebuild() {
@@ -226,7 +238,8 @@ void PivotChartDataModel::restoreItemStates() {
       if (record == m_fields.end() || !record->second.valueRegistry) return;
       const PivotFieldValueRegistry& registry = *record->second.valueRegistry;
       IUnknown* context = contextMemberOf(*store, id, key.key);
-      const bool expanded = context ? registry.isExpanded(context, key.member.get()) : registry.isExpanded(key.member.get());
+      const bool expanded = context ? registry.isExpanded(context, key.member.get())
+                                    : registry.isExpanded(key.member.get());
       store->setExpanded(id, expanded, false);
     });
   }

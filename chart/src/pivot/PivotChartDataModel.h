@@ -87,7 +87,8 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
                             public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<PivotChartDataModel> kInterfaceMap[] = {
-      com::entry<PivotChartDataModel, IPivotChartDataModel>(), com::entry<PivotChartDataModel, IPivotSourceClient>(),
+      com::entry<PivotChartDataModel, IPivotChartDataModel>(),
+      com::entry<PivotChartDataModel, IPivotSourceClient>(),
       com::entry<PivotChartDataModel, IConnectionPointContainer>(),
       com::entry<PivotChartDataModel, core::PersistentObject>()};
 
@@ -130,11 +131,14 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   bool canDrop(int32_t area, int32_t index, bool& isResource) override;
   void getResourceObject(com::ComPtr<core::IContext>& out, uint32_t handle) override;
   void getFieldObject(com::ComPtr<core::IContext>& out, uint32_t handle) override;
-  void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t fieldHandle, uint32_t attributeHandle) override;
+  void getAttributeObject(com::ComPtr<core::IContext>& out, uint32_t fieldHandle,
+                          uint32_t attributeHandle) override;
   void getCollection(com::ComPtr<core::IContext>& out, int32_t kind) override;
   uint32_t getCollectionCount(int32_t kind) override;
-  void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, uint32_t index) override;
-  void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, const tql::WString& name) override;
+  void getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind,
+                            uint32_t index) override;
+  void findCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind,
+                             const tql::WString& name) override;
   int32_t getFieldLevelCount(uint32_t handle) override;
   /// The deepest member level among the field's shown items (at least 1); 0 for a field not placed.
   uint32_t getOpenLevelCount(uint32_t handle) override;
@@ -209,14 +213,14 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void addAttribute(uint32_t fieldHandle, uint32_t attributeHandle);
   bool removeAttribute(uint32_t fieldHandle, uint32_t attributeHandle);
   void normalizeAreaList(AreaList& area, bool isPointsArea);
-  void collectLayout(host::PivotHandles& series, host::PivotHandles& points, host::PivotHandles& resources,
-                     host::PivotAttributePairs& attributes) const;
+  void collectLayout(host::PivotHandles& series, host::PivotHandles& points,
+                     host::PivotHandles& resources, host::PivotAttributePairs& attributes) const;
   void setLayoutAtSource(host::IPivotSourceLayout& layout);
   void reconcileResources();
   void reconcileFields();
   bool refreshAttribute(host::IPivotField& field, PivotAttributeEntry& entry);
-  bool resolveAttributePath(host::IPivotField& field, const tql::WString& path, host::PivotItemInfo& info,
-                            uint32_t& handle);
+  bool resolveAttributePath(host::IPivotField& field, const tql::WString& path,
+                            host::PivotItemInfo& info, uint32_t& handle);
   /// The check operation, then its twin, then a rebuild when the check asked for one or the model
   /// is dirty; only for a source without the layout interface.
   template <class Check, class Change>
@@ -246,21 +250,24 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   // Fill (PivotChartDataModel_fill.cpp).
   void fill();
   void clearContent();
-  void fillStore(IChartItemStore& store, int32_t showMode, const AreaList& area, PivotSliceCache& cache);
+  void fillStore(IChartItemStore& store, int32_t showMode, const AreaList& area,
+                 PivotSliceCache& cache);
   void addResourceItem(IChartItemStore& store, const PivotAreaEntry& entry);
-  void addFieldLevel(IChartItemStore& store, int32_t showMode, const PivotAreaEntry& entry, uint32_t previousFieldId,
-                     PivotSliceCache& cache);
-  void addFieldUnder(IChartItemStore& store, int32_t showMode, uint32_t parentId, const PivotAreaEntry& entry,
-                     uint32_t previousFieldId, PivotSliceCache& cache, PivotPath& path);
-  void addMembers(IChartItemStore& store, int32_t showMode, uint32_t parentId, host::IPivotField& field,
-                  const host::PivotMembers& members, PivotFieldRecord& record, uint32_t fieldId,
-                  host::IPivotSlice& slice);
-  void fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
-                     int64_t resource, IChartItemStore& inner);
-  void fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache, uint32_t resource,
-                 IChartItemStore& inner);
+  void addFieldLevel(IChartItemStore& store, int32_t showMode, const PivotAreaEntry& entry,
+                     uint32_t previousFieldId, PivotSliceCache& cache);
+  void addFieldUnder(IChartItemStore& store, int32_t showMode, uint32_t parentId,
+                     const PivotAreaEntry& entry, uint32_t previousFieldId, PivotSliceCache& cache,
+                     PivotPath& path);
+  void addMembers(IChartItemStore& store, int32_t showMode, uint32_t parentId,
+                  host::IPivotField& field, const host::PivotMembers& members,
+                  PivotFieldRecord& record, uint32_t fieldId, host::IPivotSlice& slice);
+  void fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter, PivotPath& path,
+                     PivotSliceCache& cache, int64_t resource, IChartItemStore& inner);
+  void fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
+                 uint32_t resource, IChartItemStore& inner);
   void fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
-                      host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner, uint32_t innerId);
+                      host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner,
+                      uint32_t innerId);
   tql::WString languageCode();
 
   // Stream form (PivotChartDataModel_stream.cpp).
@@ -277,15 +284,17 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
     bool isData = false;
     uint32_t fieldId = 0;
   };
-  com::ComPtr<IPivotChartField> newFieldObject(int32_t kind, uint32_t fieldHandle, uint32_t resourceHandle,
-                                               uint32_t attributeHandle, const tql::WString& name);
+  com::ComPtr<IPivotChartField> newFieldObject(int32_t kind, uint32_t fieldHandle,
+                                               uint32_t resourceHandle, uint32_t attributeHandle,
+                                               const tql::WString& name);
   AreaList* areaOfKind(int32_t kind);
   std::vector<AreaPosition> areaPositions(const AreaList& area) const;
   /// The data entries of the area that holds them; null when no resource is shown.
   AreaList* dataArea();
   /// Every placed attribute, fields in id order, as (field id, index in its field's list).
   std::vector<std::pair<uint32_t, size_t>> placedAttributes() const;
-  bool insertFieldObject(AreaList& target, IPivotChartField& field, int32_t index, core::GenericValue* out);
+  bool insertFieldObject(AreaList& target, IPivotChartField& field, int32_t index,
+                         core::GenericValue* out);
   bool moveDataGroupTo(AreaList& target, core::GenericValue* out);
   bool moveAreaPosition(AreaList& area, bool isPointsArea, int32_t index, int32_t offset);
   void rebindResourceObjects();

@@ -37,7 +37,8 @@ void forEachCounted(const std::vector<PivotAreaEntry>& list, size_t resourceCoun
 }
 
 /// The list index of the entry at position; the list's size when the position lies past the end.
-size_t indexAtPosition(const std::vector<PivotAreaEntry>& list, size_t resourceCount, int32_t position) {
+size_t indexAtPosition(const std::vector<PivotAreaEntry>& list, size_t resourceCount,
+                       int32_t position) {
   size_t found = list.size();
   forEachCounted(list, resourceCount, [&](size_t index, int32_t at) {
     if (at != position) return false;
@@ -48,7 +49,8 @@ size_t indexAtPosition(const std::vector<PivotAreaEntry>& list, size_t resourceC
 }
 
 /// The position of the entry at list index, or -1 when it does not count.
-int32_t positionOfIndex(const std::vector<PivotAreaEntry>& list, size_t resourceCount, size_t index) {
+int32_t positionOfIndex(const std::vector<PivotAreaEntry>& list, size_t resourceCount,
+                        size_t index) {
   int32_t found = -1;
   forEachCounted(list, resourceCount, [&](size_t i, int32_t at) {
     if (i != index) return false;
@@ -144,7 +146,8 @@ bool PivotChartDataModel::canDrop(int32_t area, int32_t position, bool& isResour
       if (area == kOutside) return true;
       if (!isFieldArea(area)) return false;
       if (area != m_drag.origin) return true;
-      const int32_t own = fieldPosition(area == kPoints ? m_pointsArea : m_seriesArea, resources, id);
+      const int32_t own =
+          fieldPosition(area == kPoints ? m_pointsArea : m_seriesArea, resources, id);
       return id != 0 && own >= 0 && position != own && position != own + 1;
     }
     case PivotDragKind::Resource:
@@ -166,7 +169,9 @@ void PivotChartDataModel::drop(int32_t area, int32_t position) {
       }
       runLayoutEdit([&] { insertDroppedField(area, position); });
       return;
-    case PivotDragKind::Resource: placeResource(m_drag.resourceHandle, static_cast<int32_t>(PivotArea::Data)); return;
+    case PivotDragKind::Resource:
+      placeResource(m_drag.resourceHandle, static_cast<int32_t>(PivotArea::Data));
+      return;
     case PivotDragKind::DataGroup:
       runLayoutEdit([&] {
         if (area == kOutside) {
@@ -185,7 +190,8 @@ void PivotChartDataModel::insertDroppedField(int32_t area, int32_t position) {
   AreaList* list = area == kPoints ? &m_pointsArea : &m_seriesArea;
   uint32_t id = fieldIdOfHandle(m_drag.fieldHandle);
   if (id != 0) {
-    if (area == m_drag.origin && fieldPosition(*list, m_resources.size(), id) < position) --position;
+    if (area == m_drag.origin && fieldPosition(*list, m_resources.size(), id) < position)
+      --position;
     removeFieldEntry(id);
   } else {
     id = addField(m_drag.fieldHandle);
@@ -204,7 +210,9 @@ void PivotChartDataModel::moveDataGroup() {
   AreaList data;
   for (const PivotAreaEntry& entry : from)
     if (!entry.isField) data.push_back(entry);
-  from.erase(std::remove_if(from.begin(), from.end(), [](const PivotAreaEntry& e) { return !e.isField; }), from.end());
+  from.erase(
+      std::remove_if(from.begin(), from.end(), [](const PivotAreaEntry& e) { return !e.isField; }),
+      from.end());
   to.insert(to.end(), data.begin(), data.end());
   std::stable_partition(to.begin(), to.end(), [](const PivotAreaEntry& e) { return !e.isField; });
 }

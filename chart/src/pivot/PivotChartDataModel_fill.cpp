@@ -17,7 +17,9 @@ constexpr int64_t kSeveralResources = -100;
 
 PivotItemKeyValue keyOf(IChartItemStore& store, uint32_t id) {
   PivotItemKeyValue key;
-  if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(store.getItem(id).get())) keyed->getKey(key);
+  if (com::ComPtr<IPivotItemKey> keyed =
+          com::queryInterface<IPivotItemKey>(store.getItem(id).get()))
+    keyed->getKey(key);
   return key;
 }
 
@@ -76,7 +78,8 @@ void PivotChartDataModel::fill() {
     for (const PivotAreaEntry& entry : m_pointsArea) pointsOuter = pointsOuter || !entry.isField;
     IChartItemStore& outer = pointsOuter ? *m_pointsStore : *m_seriesStore;
     IChartItemStore& inner = pointsOuter ? *m_seriesStore : *m_pointsStore;
-    const int64_t resource = m_resources.size() >= 2 ? kSeveralResources : m_resources.begin()->second.handle;
+    const int64_t resource =
+        m_resources.size() >= 2 ? kSeveralResources : m_resources.begin()->second.handle;
     for (uint32_t id = outer.getChildIdAt(0, 0); id != 0; id = outer.getNextSiblingId(id)) {
       PivotPath path;
       const PivotItemKeyValue key = keyOf(outer, id);
@@ -97,7 +100,8 @@ void PivotChartDataModel::fillStore(IChartItemStore& store, int32_t showMode, co
   uint32_t previousFieldId = 0;
   for (const PivotAreaEntry& entry : area) {
     if (!entry.isField) {
-      if (m_resources.size() >= 2 || (m_resources.size() == 1 && area.size() == 1)) addResourceItem(store, entry);
+      if (m_resources.size() >= 2 || (m_resources.size() == 1 && area.size() == 1))
+        addResourceItem(store, entry);
       continue;
     }
     addFieldLevel(store, showMode, entry, previousFieldId, cache);
@@ -118,8 +122,9 @@ void PivotChartDataModel::addResourceItem(IChartItemStore& store, const PivotAre
     keyed->setKey({false, entry.id, nullptr});
 }
 
-void PivotChartDataModel::addFieldLevel(IChartItemStore& store, int32_t showMode, const PivotAreaEntry& entry,
-                                        uint32_t previousFieldId, PivotSliceCache& cache) {
+void PivotChartDataModel::addFieldLevel(IChartItemStore& store, int32_t showMode,
+                                        const PivotAreaEntry& entry, uint32_t previousFieldId,
+                                        PivotSliceCache& cache) {
   PivotPath path;
   if (store.isEmpty()) {
     addFieldUnder(store, showMode, 0, entry, previousFieldId, cache, path);
@@ -136,8 +141,8 @@ void PivotChartDataModel::addFieldLevel(IChartItemStore& store, int32_t showMode
 }
 
 void PivotChartDataModel::addFieldUnder(IChartItemStore& store, int32_t showMode, uint32_t parentId,
-                                        const PivotAreaEntry& entry, uint32_t previousFieldId, PivotSliceCache& cache,
-                                        PivotPath& path) {
+                                        const PivotAreaEntry& entry, uint32_t previousFieldId,
+                                        PivotSliceCache& cache, PivotPath& path) {
   bool attach = true;
   const uint32_t firstChild = parentId != 0 ? store.getChildIdAt(parentId, 0) : 0;
   if (parentId != 0) {
@@ -170,7 +175,8 @@ void PivotChartDataModel::addFieldUnder(IChartItemStore& store, int32_t showMode
 
 void PivotChartDataModel::addMembers(IChartItemStore& store, int32_t showMode, uint32_t parentId,
                                      host::IPivotField& field, const host::PivotMembers& members,
-                                     PivotFieldRecord& record, uint32_t fieldId, host::IPivotSlice& slice) {
+                                     PivotFieldRecord& record, uint32_t fieldId,
+                                     host::IPivotSlice& slice) {
   uint32_t after = 0;
   for (const com::ComPtr<IUnknown>& member : members) {
     com::ComPtr<IChartItem> item = store.insertItemAfter(parentId, after);
@@ -184,7 +190,8 @@ void PivotChartDataModel::addMembers(IChartItemStore& store, int32_t showMode, u
       tql::WString text = valueAsText(value);
       for (const PivotAttributeEntry& attribute : record.attributes) {
         core::Value attributeValue;
-        if (!field.getMemberAttribute(member.get(), attribute.handle, attributeValue, &slice)) continue;
+        if (!field.getMemberAttribute(member.get(), attribute.handle, attributeValue, &slice))
+          continue;
         text += u", ";
         text += valueAsText(attributeValue);
       }
@@ -192,7 +199,8 @@ void PivotChartDataModel::addMembers(IChartItemStore& store, int32_t showMode, u
     }
     if (record.valueRegistry) {
       PivotValueRecord entry;
-      item->setColor(record.valueRegistry->getValueInfo(member.get(), entry) ? entry.color : core::Color());
+      item->setColor(record.valueRegistry->getValueInfo(member.get(), entry) ? entry.color
+                                                                             : core::Color());
     }
     if (showMode == 1) item->setHiddenWhenExpanded(true);
     host::PivotMembers children;
@@ -202,15 +210,18 @@ void PivotChartDataModel::addMembers(IChartItemStore& store, int32_t showMode, u
   }
 }
 
-void PivotChartDataModel::fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter, PivotPath& path,
-                                        PivotSliceCache& cache, int64_t resource, IChartItemStore& inner) {
+void PivotChartDataModel::fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter,
+                                        PivotPath& path, PivotSliceCache& cache, int64_t resource,
+                                        IChartItemStore& inner) {
   const PivotItemKeyValue key = keyOf(outer, outerId);
   int64_t itemResource = resource;
   if (!key.isField)
-    if (auto record = m_resources.find(key.key); record != m_resources.end()) itemResource = record->second.handle;
+    if (auto record = m_resources.find(key.key); record != m_resources.end())
+      itemResource = record->second.handle;
   if (itemResource != kSeveralResources)
     fillCells(outerId, pointsOuter, path, cache, static_cast<uint32_t>(itemResource), inner);
-  for (uint32_t child = outer.getChildIdAt(outerId, 0); child != 0; child = outer.getNextSiblingId(child)) {
+  for (uint32_t child = outer.getChildIdAt(outerId, 0); child != 0;
+       child = outer.getNextSiblingId(child)) {
     const PivotItemKeyValue childKey = keyOf(outer, child);
     auto record = childKey.isField ? m_fields.find(childKey.key) : m_fields.end();
     if (record != m_fields.end()) {
@@ -222,8 +233,9 @@ void PivotChartDataModel::fillValuesFor(IChartItemStore& outer, uint32_t outerId
   }
 }
 
-void PivotChartDataModel::fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
-                                    uint32_t resource, IChartItemStore& inner) {
+void PivotChartDataModel::fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path,
+                                    PivotSliceCache& cache, uint32_t resource,
+                                    IChartItemStore& inner) {
   for (uint32_t id = inner.getChildIdAt(0, 0); id != 0; id = inner.getNextSiblingId(id)) {
     const PivotItemKeyValue key = keyOf(inner, id);
     auto record = key.isField ? m_fields.find(key.key) : m_fields.end();
@@ -235,14 +247,16 @@ void PivotChartDataModel::fillCells(uint32_t outerId, bool pointsOuter, PivotPat
   }
 }
 
-void PivotChartDataModel::fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
-                                         host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner,
+void PivotChartDataModel::fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path,
+                                         PivotSliceCache& cache, host::IPivotSlice* slice,
+                                         uint32_t resource, IChartItemStore& inner,
                                          uint32_t innerId) {
   const PivotItemKeyValue key = keyOf(inner, innerId);
   core::Value value;
   slice->getValue(key.member.get(), resource, value);
   m_valueMap->setValue(pointsOuter ? outerId : innerId, pointsOuter ? innerId : outerId, value);
-  for (uint32_t child = inner.getChildIdAt(innerId, 0); child != 0; child = inner.getNextSiblingId(child)) {
+  for (uint32_t child = inner.getChildIdAt(innerId, 0); child != 0;
+       child = inner.getNextSiblingId(child)) {
     const PivotItemKeyValue childKey = keyOf(inner, child);
     auto record = childKey.isField ? m_fields.find(childKey.key) : m_fields.end();
     if (record == m_fields.end()) continue;

@@ -25,19 +25,22 @@ uint32_t allocateId(const Map& used, uint32_t& next) {
 }
 
 bool holdsField(const std::vector<PivotAreaEntry>& area, uint32_t id) {
-  return std::any_of(area.begin(), area.end(), [&](const PivotAreaEntry& e) { return e.isField && e.id == id; });
+  return std::any_of(area.begin(), area.end(),
+                     [&](const PivotAreaEntry& e) { return e.isField && e.id == id; });
 }
 
 bool unlinkEntry(std::vector<PivotAreaEntry>& area, bool isField, uint32_t id) {
-  auto found = std::find_if(area.begin(), area.end(),
-                            [&](const PivotAreaEntry& e) { return e.isField == isField && e.id == id; });
+  auto found = std::find_if(area.begin(), area.end(), [&](const PivotAreaEntry& e) {
+    return e.isField == isField && e.id == id;
+  });
   if (found == area.end()) return false;
   area.erase(found);
   return true;
 }
 
 void dataEntriesFirst(std::vector<PivotAreaEntry>& area) {
-  std::stable_partition(area.begin(), area.end(), [](const PivotAreaEntry& e) { return !e.isField; });
+  std::stable_partition(area.begin(), area.end(),
+                        [](const PivotAreaEntry& e) { return !e.isField; });
 }
 
 }  // namespace
@@ -66,10 +69,14 @@ bool PivotChartDataModel::canPlaceField(uint32_t handle, int32_t area) {
   if (!m_source) return false;
   const uint32_t id = fieldIdOfHandle(handle);
   switch (static_cast<PivotArea>(area)) {
-    case PivotArea::Points: return id == 0 || !holdsField(m_pointsArea, id);
-    case PivotArea::Series: return id == 0 || !holdsField(m_seriesArea, id);
-    case PivotArea::None: return id != 0;
-    default: return false;
+    case PivotArea::Points:
+      return id == 0 || !holdsField(m_pointsArea, id);
+    case PivotArea::Series:
+      return id == 0 || !holdsField(m_seriesArea, id);
+    case PivotArea::None:
+      return id != 0;
+    default:
+      return false;
   }
 }
 
@@ -80,15 +87,20 @@ bool PivotChartDataModel::canPlaceResource(uint32_t handle, int32_t area) {
   return false;
 }
 
-bool PivotChartDataModel::canPlaceAttribute(uint32_t fieldHandle, uint32_t attributeHandle, int32_t area) {
+bool PivotChartDataModel::canPlaceAttribute(uint32_t fieldHandle, uint32_t attributeHandle,
+                                            int32_t area) {
   if (!m_source) return false;
   const bool placed = isAttributePlaced(fieldHandle, attributeHandle);
   const uint32_t id = fieldIdOfHandle(fieldHandle);
   switch (static_cast<PivotArea>(area)) {
-    case PivotArea::Points: return !placed && id != 0 && holdsField(m_pointsArea, id);
-    case PivotArea::Series: return !placed && id != 0 && holdsField(m_seriesArea, id);
-    case PivotArea::None: return placed;
-    default: return false;
+    case PivotArea::Points:
+      return !placed && id != 0 && holdsField(m_pointsArea, id);
+    case PivotArea::Series:
+      return !placed && id != 0 && holdsField(m_seriesArea, id);
+    case PivotArea::None:
+      return placed;
+    default:
+      return false;
   }
 }
 
@@ -122,7 +134,8 @@ PivotChartDataModel::LayoutSnapshot PivotChartDataModel::takeLayout() const {
     copy.name = record.name;
     copy.title = record.title;
     copy.presentation = record.presentation;
-    if (record.valueRegistry) copy.valueRegistry = std::make_unique<PivotFieldValueRegistry>(*record.valueRegistry);
+    if (record.valueRegistry)
+      copy.valueRegistry = std::make_unique<PivotFieldValueRegistry>(*record.valueRegistry);
     copy.attributes = record.attributes;
   }
   snapshot.nextFieldId = m_nextFieldId;
@@ -182,7 +195,8 @@ void PivotChartDataModel::tellSource(Check check, Change change) {
 
 void PivotChartDataModel::placeField(uint32_t handle, int32_t area) {
   const PivotArea target = static_cast<PivotArea>(area);
-  if (target != PivotArea::Points && target != PivotArea::Series && target != PivotArea::None) return;
+  if (target != PivotArea::Points && target != PivotArea::Series && target != PivotArea::None)
+    return;
   editLayout([&] {
     if (target == PivotArea::None) {
       removeFieldEntry(removeField(handle));
@@ -293,7 +307,8 @@ bool PivotChartDataModel::insertResourceEntry(uint32_t id, int32_t position) {
   if (found < 0) return false;
   // Stepping back past the first entry wraps to the end.
   std::ptrdiff_t index = found + 1;
-  for (int32_t step = 0; step < steps; ++step) index = index == 0 ? static_cast<std::ptrdiff_t>(list->size()) : index - 1;
+  for (int32_t step = 0; step < steps; ++step)
+    index = index == 0 ? static_cast<std::ptrdiff_t>(list->size()) : index - 1;
   list->insert(list->begin() + index, PivotAreaEntry{false, id});
   dataEntriesFirst(*list);
   return true;
@@ -303,9 +318,11 @@ void PivotChartDataModel::removeResourceEntry(uint32_t id) {
   if (id != 0 && !unlinkEntry(m_pointsArea, false, id)) unlinkEntry(m_seriesArea, false, id);
 }
 
-void PivotChartDataModel::placeAttribute(uint32_t fieldHandle, uint32_t attributeHandle, int32_t area) {
+void PivotChartDataModel::placeAttribute(uint32_t fieldHandle, uint32_t attributeHandle,
+                                         int32_t area) {
   const PivotArea target = static_cast<PivotArea>(area);
-  if (target != PivotArea::Points && target != PivotArea::Series && target != PivotArea::None) return;
+  if (target != PivotArea::Points && target != PivotArea::Series && target != PivotArea::None)
+    return;
   editLayout([&] {
     if (target == PivotArea::None)
       removeAttribute(fieldHandle, attributeHandle);
@@ -334,8 +351,9 @@ bool PivotChartDataModel::removeAttribute(uint32_t fieldHandle, uint32_t attribu
   auto record = m_fields.find(fieldIdOfHandle(fieldHandle));
   if (record == m_fields.end()) return false;
   auto& attributes = record->second.attributes;
-  auto found = std::find_if(attributes.begin(), attributes.end(),
-                            [&](const PivotAttributeEntry& a) { return a.handle == attributeHandle; });
+  auto found =
+      std::find_if(attributes.begin(), attributes.end(),
+                   [&](const PivotAttributeEntry& a) { return a.handle == attributeHandle; });
   if (found == attributes.end()) return false;
   attributes.erase(found);
   const host::PivotAttributePairs pairs{{fieldHandle, attributeHandle}};
@@ -350,29 +368,34 @@ void PivotChartDataModel::normalizeAreaList(AreaList& area, bool isPointsArea) {
     dataEntriesFirst(area);
     return;
   }
-  auto data = std::find_if(area.begin(), area.end(), [](const PivotAreaEntry& e) { return !e.isField; });
+  auto data =
+      std::find_if(area.begin(), area.end(), [](const PivotAreaEntry& e) { return !e.isField; });
   if (data != area.end()) area.erase(data);
   if (!isPointsArea && count == 1) area.push_back({false, m_resources.begin()->first});
 }
 
 void PivotChartDataModel::collectLayout(host::PivotHandles& series, host::PivotHandles& points,
-                                        host::PivotHandles& resources, host::PivotAttributePairs& attributes) const {
+                                        host::PivotHandles& resources,
+                                        host::PivotAttributePairs& attributes) const {
   auto fieldHandles = [&](const AreaList& area, host::PivotHandles& out) {
     for (const PivotAreaEntry& entry : area)
       if (entry.isField)
-        if (auto found = m_fields.find(entry.id); found != m_fields.end()) out.push_back(found->second.handle);
+        if (auto found = m_fields.find(entry.id); found != m_fields.end())
+          out.push_back(found->second.handle);
   };
   auto resourceHandles = [&](const AreaList& area) {
     for (const PivotAreaEntry& entry : area)
       if (!entry.isField)
-        if (auto found = m_resources.find(entry.id); found != m_resources.end()) resources.push_back(found->second.handle);
+        if (auto found = m_resources.find(entry.id); found != m_resources.end())
+          resources.push_back(found->second.handle);
   };
   fieldHandles(m_seriesArea, series);
   fieldHandles(m_pointsArea, points);
   resourceHandles(m_seriesArea);
   resourceHandles(m_pointsArea);
   for (const auto& [id, record] : m_fields)
-    for (const PivotAttributeEntry& attribute : record.attributes) attributes.push_back({record.handle, attribute.handle});
+    for (const PivotAttributeEntry& attribute : record.attributes)
+      attributes.push_back({record.handle, attribute.handle});
 }
 
 void PivotChartDataModel::setLayoutAtSource(host::IPivotSourceLayout& layout) {

@@ -13,7 +13,9 @@ namespace {
 
 PivotItemKeyValue itemKey(IChartItemStore& store, uint32_t id) {
   PivotItemKeyValue key;
-  if (com::ComPtr<IPivotItemKey> keyed = com::queryInterface<IPivotItemKey>(store.getItem(id).get())) keyed->getKey(key);
+  if (com::ComPtr<IPivotItemKey> keyed =
+          com::queryInterface<IPivotItemKey>(store.getItem(id).get()))
+    keyed->getKey(key);
   return key;
 }
 
@@ -23,8 +25,9 @@ template <class Visit>
 void PivotChartDataModel::forEachShownFieldItem(uint32_t fieldId, Visit&& visit) {
   auto record = m_fields.find(fieldId);
   if (record == m_fields.end() || !record->second.valueRegistry) return;
-  const bool inPoints = std::any_of(m_pointsArea.begin(), m_pointsArea.end(),
-                                    [&](const PivotAreaEntry& e) { return e.isField && e.id == fieldId; });
+  const bool inPoints =
+      std::any_of(m_pointsArea.begin(), m_pointsArea.end(),
+                  [&](const PivotAreaEntry& e) { return e.isField && e.id == fieldId; });
   IChartItemStore* store = inPoints ? m_pointsStore.get() : m_seriesStore.get();
   if (!store) return;
   // The walk descends only into expanded items, so items expanded on the way are reached too.
@@ -32,7 +35,8 @@ void PivotChartDataModel::forEachShownFieldItem(uint32_t fieldId, Visit&& visit)
     const PivotItemKeyValue key = itemKey(*store, item);
     if (!key.isField || key.key != fieldId) continue;
     PivotValueRecord value;
-    if (record->second.valueRegistry->getValueInfo(key.member.get(), value)) visit(*store, item, value.level);
+    if (record->second.valueRegistry->getValueInfo(key.member.get(), value))
+      visit(*store, item, value.level);
   }
 }
 
@@ -40,7 +44,8 @@ uint32_t PivotChartDataModel::getOpenLevelCount(uint32_t handle) {
   const uint32_t id = m_source ? fieldIdOfHandle(handle) : 0;
   if (id == 0) return 0;
   uint32_t deepest = 1;
-  forEachShownFieldItem(id, [&](IChartItemStore&, uint32_t, uint32_t level) { deepest = std::max(deepest, level); });
+  forEachShownFieldItem(
+      id, [&](IChartItemStore&, uint32_t, uint32_t level) { deepest = std::max(deepest, level); });
   return deepest;
 }
 
@@ -59,7 +64,8 @@ void PivotChartDataModel::setOpenLevelCount(uint32_t handle, uint32_t count) {
   forEachShownFieldItem(id, [&](IChartItemStore& store, uint32_t item, uint32_t level) {
     store.setExpanded(item, level < count, false);
   });
-  m_listeners.fire<IPivotChartDataModelEvents>([](IPivotChartDataModelEvents& listener) { listener.dataChanged(); });
+  m_listeners.fire<IPivotChartDataModelEvents>(
+      [](IPivotChartDataModelEvents& listener) { listener.dataChanged(); });
 }
 
 }  // namespace chart

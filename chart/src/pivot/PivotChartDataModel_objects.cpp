@@ -32,7 +32,8 @@ core::GenericValue objectValue(IUnknown* object) {
 template <class T>
 void moveWithin(std::vector<T>& items, size_t index, int32_t offset, size_t lowest = 0) {
   const int64_t last = static_cast<int64_t>(items.size()) - 1;
-  const int64_t target = std::clamp(static_cast<int64_t>(index) + offset, static_cast<int64_t>(lowest), last);
+  const int64_t target =
+      std::clamp(static_cast<int64_t>(index) + offset, static_cast<int64_t>(lowest), last);
   T moved = std::move(items[index]);
   items.erase(items.begin() + static_cast<std::ptrdiff_t>(index));
   items.insert(items.begin() + static_cast<std::ptrdiff_t>(target), std::move(moved));
@@ -40,10 +41,13 @@ void moveWithin(std::vector<T>& items, size_t index, int32_t offset, size_t lowe
 
 }  // namespace
 
-com::ComPtr<IPivotChartField> PivotChartDataModel::newFieldObject(int32_t kind, uint32_t fieldHandle,
-                                                                   uint32_t resourceHandle, uint32_t attributeHandle,
-                                                                   const tql::WString& name) {
-  com::ComPtr<IPivotChartField> object = createProcessObject<IPivotChartField>(ids::kCLSID_PivotChartFieldObject);
+com::ComPtr<IPivotChartField> PivotChartDataModel::newFieldObject(int32_t kind,
+                                                                  uint32_t fieldHandle,
+                                                                  uint32_t resourceHandle,
+                                                                  uint32_t attributeHandle,
+                                                                  const tql::WString& name) {
+  com::ComPtr<IPivotChartField> object =
+      createProcessObject<IPivotChartField>(ids::kCLSID_PivotChartFieldObject);
   if (!object) return nullptr;
   object->setBound(true);
   object->setKind(kind);
@@ -51,7 +55,8 @@ com::ComPtr<IPivotChartField> PivotChartDataModel::newFieldObject(int32_t kind, 
     object->setResourceHandle(resourceHandle);
   else
     object->setFieldHandle(fieldHandle);
-  if (kind == static_cast<int32_t>(PivotFieldObjectKind::Attribute)) object->setAttributeHandle(attributeHandle);
+  if (kind == static_cast<int32_t>(PivotFieldObjectKind::Attribute))
+    object->setAttributeHandle(attributeHandle);
   object->setName(name);
   object->setModel(this);
   return object;
@@ -99,15 +104,17 @@ void PivotChartDataModel::getAttributeObject(com::ComPtr<core::IContext>& out, u
     if (!fieldObject) return;
   }
   FieldObjectEntry& entry = m_fieldObjects[fieldHandle];
-  if (auto found = entry.attributeObjects.find(attributeHandle); found != entry.attributeObjects.end())
+  if (auto found = entry.attributeObjects.find(attributeHandle);
+      found != entry.attributeObjects.end())
     return handOut(out, found->second.get());
   com::ComPtr<host::IPivotField> field;
   m_source->getField(field, fieldHandle);
   if (!field) return;
   host::PivotItemInfo info;
   field->getAttributeInfo(attributeHandle, info);
-  com::ComPtr<IPivotChartField> object = newFieldObject(static_cast<int32_t>(PivotFieldObjectKind::Attribute),
-                                                        fieldHandle, 0, attributeHandle, info.name);
+  com::ComPtr<IPivotChartField> object =
+      newFieldObject(static_cast<int32_t>(PivotFieldObjectKind::Attribute), fieldHandle, 0,
+                     attributeHandle, info.name);
   if (!object) return;
   entry.attributeObjects[attributeHandle] = object;
   handOut(out, object.get());
@@ -118,7 +125,8 @@ void PivotChartDataModel::getCollection(com::ComPtr<core::IContext>& out, int32_
   if (kind < 0 || kind >= kKindCount) return;
   com::ComPtr<IPivotChartFieldCollection>& collection = m_collections[static_cast<size_t>(kind)];
   if (!collection) {
-    collection = createProcessObject<IPivotChartFieldCollection>(ids::kCLSID_PivotChartFieldCollectionObject);
+    collection = createProcessObject<IPivotChartFieldCollection>(
+        ids::kCLSID_PivotChartFieldCollectionObject);
     if (!collection) return;
     collection->setBound(true);
     collection->setKind(kind);
@@ -133,7 +141,8 @@ PivotChartDataModel::AreaList* PivotChartDataModel::areaOfKind(int32_t kind) {
   return nullptr;
 }
 
-std::vector<PivotChartDataModel::AreaPosition> PivotChartDataModel::areaPositions(const AreaList& area) const {
+std::vector<PivotChartDataModel::AreaPosition> PivotChartDataModel::areaPositions(
+    const AreaList& area) const {
   std::vector<AreaPosition> positions;
   bool dataSeen = false;
   for (const PivotAreaEntry& entry : area) {
@@ -149,7 +158,8 @@ std::vector<PivotChartDataModel::AreaPosition> PivotChartDataModel::areaPosition
 
 PivotChartDataModel::AreaList* PivotChartDataModel::dataArea() {
   for (AreaList* area : {&m_pointsArea, &m_seriesArea})
-    if (std::any_of(area->begin(), area->end(), [](const PivotAreaEntry& e) { return !e.isField; })) return area;
+    if (std::any_of(area->begin(), area->end(), [](const PivotAreaEntry& e) { return !e.isField; }))
+      return area;
   return nullptr;
 }
 
@@ -163,16 +173,22 @@ std::vector<std::pair<uint32_t, size_t>> PivotChartDataModel::placedAttributes()
 uint32_t PivotChartDataModel::getCollectionCount(int32_t kind) {
   if (!m_source) return 0;
   switch (static_cast<PivotCollectionKind>(kind)) {
-    case PivotCollectionKind::Fields: return m_source->getFieldCount() + m_source->getResourceCount();
+    case PivotCollectionKind::Fields:
+      return m_source->getFieldCount() + m_source->getResourceCount();
     case PivotCollectionKind::Series:
-    case PivotCollectionKind::Points: return static_cast<uint32_t>(areaPositions(*areaOfKind(kind)).size());
-    case PivotCollectionKind::Resources: return static_cast<uint32_t>(m_resources.size());
-    case PivotCollectionKind::Attributes: return static_cast<uint32_t>(placedAttributes().size());
-    default: return 0;
+    case PivotCollectionKind::Points:
+      return static_cast<uint32_t>(areaPositions(*areaOfKind(kind)).size());
+    case PivotCollectionKind::Resources:
+      return static_cast<uint32_t>(m_resources.size());
+    case PivotCollectionKind::Attributes:
+      return static_cast<uint32_t>(placedAttributes().size());
+    default:
+      return 0;
   }
 }
 
-void PivotChartDataModel::getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind, uint32_t index) {
+void PivotChartDataModel::getCollectionElement(com::ComPtr<core::IContext>& out, int32_t kind,
+                                               uint32_t index) {
   out = nullptr;
   if (!m_source) return;
   switch (static_cast<PivotCollectionKind>(kind)) {
@@ -187,14 +203,16 @@ void PivotChartDataModel::getCollectionElement(com::ComPtr<core::IContext>& out,
     case PivotCollectionKind::Points: {
       const std::vector<AreaPosition> positions = areaPositions(*areaOfKind(kind));
       if (index >= positions.size()) return;
-      if (positions[index].isData) return getCollection(out, static_cast<int32_t>(PivotCollectionKind::Resources));
+      if (positions[index].isData)
+        return getCollection(out, static_cast<int32_t>(PivotCollectionKind::Resources));
       if (auto record = m_fields.find(positions[index].fieldId); record != m_fields.end())
         getFieldObject(out, record->second.handle);
       return;
     }
     case PivotCollectionKind::Resources: {
       if (index >= m_resources.size()) return;
-      if (m_resources.size() == 1) return getResourceObject(out, m_resources.begin()->second.handle);
+      if (m_resources.size() == 1)
+        return getResourceObject(out, m_resources.begin()->second.handle);
       uint32_t counted = 0;
       for (const AreaList* area : {&m_seriesArea, &m_pointsArea})
         for (const PivotAreaEntry& entry : *area) {
@@ -212,7 +230,8 @@ void PivotChartDataModel::getCollectionElement(com::ComPtr<core::IContext>& out,
       getAttributeObject(out, record.handle, record.attributes[all[index].second].handle);
       return;
     }
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -243,24 +262,28 @@ void PivotChartDataModel::findCollectionElement(com::ComPtr<core::IContext>& out
           dataSeen = true;
           com::ComPtr<core::IContext> resources;
           getCollection(resources, static_cast<int32_t>(PivotCollectionKind::Resources));
-          IPivotChartFieldCollection* collection = m_collections[static_cast<size_t>(PivotCollectionKind::Resources)].get();
+          IPivotChartFieldCollection* collection =
+              m_collections[static_cast<size_t>(PivotCollectionKind::Resources)].get();
           if (!collection) continue;
           for (int32_t language : {0, 1})
-            if (const char16_t* areaName = collection->getAreaName(language); areaName && name.view() == areaName) {
+            if (const char16_t* areaName = collection->getAreaName(language);
+                areaName && name.view() == areaName) {
               out = resources;
               return;
             }
           continue;
         }
         auto record = m_fields.find(entry.id);
-        if (record != m_fields.end() && (record->second.name == name || record->second.title == name))
+        if (record != m_fields.end() &&
+            (record->second.name == name || record->second.title == name))
           return getFieldObject(out, record->second.handle);
       }
       return;
     }
     case PivotCollectionKind::Resources:
       for (const auto& [id, record] : m_resources)
-        if (record.name == name || record.title == name) return getResourceObject(out, record.handle);
+        if (record.name == name || record.title == name)
+          return getResourceObject(out, record.handle);
       return;
     case PivotCollectionKind::Attributes:
       for (const auto& [id, record] : m_fields)
@@ -268,17 +291,19 @@ void PivotChartDataModel::findCollectionElement(com::ComPtr<core::IContext>& out
           if (attribute.path == name || attribute.title == name)
             return getAttributeObject(out, record.handle, attribute.handle);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
-bool PivotChartDataModel::insertFieldObject(AreaList& target, IPivotChartField& field, int32_t index,
-                                            core::GenericValue* out) {
+bool PivotChartDataModel::insertFieldObject(AreaList& target, IPivotChartField& field,
+                                            int32_t index, core::GenericValue* out) {
   if (field.getKind() != static_cast<int32_t>(PivotFieldObjectKind::Field)) return false;
   const uint32_t handle = field.getFieldHandle();
   const uint32_t placedId = fieldIdOfHandle(handle);
-  if (placedId != 0 && std::any_of(target.begin(), target.end(),
-                                   [&](const PivotAreaEntry& e) { return e.isField && e.id == placedId; }))
+  if (placedId != 0 && std::any_of(target.begin(), target.end(), [&](const PivotAreaEntry& e) {
+        return e.isField && e.id == placedId;
+      }))
     return false;
   editLayout([&] {
     uint32_t id = placedId;
@@ -331,7 +356,8 @@ bool PivotChartDataModel::moveDataGroupTo(AreaList& target, core::GenericValue* 
       target.push_back(*entry);
       entry = holder->erase(entry);
     }
-    std::stable_partition(target.begin(), target.end(), [](const PivotAreaEntry& e) { return !e.isField; });
+    std::stable_partition(target.begin(), target.end(),
+                          [](const PivotAreaEntry& e) { return !e.isField; });
   });
   if (out) {
     com::ComPtr<core::IContext> object;
@@ -341,8 +367,8 @@ bool PivotChartDataModel::moveDataGroupTo(AreaList& target, core::GenericValue* 
   return true;
 }
 
-bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::GenericValue& element, int32_t index,
-                                               core::GenericValue* out) {
+bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::GenericValue& element,
+                                               int32_t index, core::GenericValue* out) {
   if (!m_source) return false;
   com::ComPtr<IPivotChartField> field = element.queryObject<IPivotChartField>();
   com::ComPtr<IPivotChartFieldCollection> collection;
@@ -354,11 +380,16 @@ bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::Generic
     static const struct {
       const char16_t* name;
       PivotCollectionKind kind;
-    } kNamed[] = {{u"Fields", PivotCollectionKind::Fields},       {u"Поля", PivotCollectionKind::Fields},
-                  {u"Points", PivotCollectionKind::Points},       {u"Точки", PivotCollectionKind::Points},
-                  {u"Series", PivotCollectionKind::Series},       {u"Серии", PivotCollectionKind::Series},
-                  {u"Resources", PivotCollectionKind::Resources}, {u"Ресурсы", PivotCollectionKind::Resources},
-                  {u"Attributes", PivotCollectionKind::Attributes}, {u"Реквизиты", PivotCollectionKind::Attributes}};
+    } kNamed[] = {{u"Fields", PivotCollectionKind::Fields},
+                  {u"Поля", PivotCollectionKind::Fields},
+                  {u"Points", PivotCollectionKind::Points},
+                  {u"Точки", PivotCollectionKind::Points},
+                  {u"Series", PivotCollectionKind::Series},
+                  {u"Серии", PivotCollectionKind::Series},
+                  {u"Resources", PivotCollectionKind::Resources},
+                  {u"Ресурсы", PivotCollectionKind::Resources},
+                  {u"Attributes", PivotCollectionKind::Attributes},
+                  {u"Реквизиты", PivotCollectionKind::Attributes}};
     const tql::WString text = element.getString();
     com::ComPtr<core::IContext> found;
     for (const auto& named : kNamed)
@@ -366,7 +397,8 @@ bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::Generic
         getCollection(found, static_cast<int32_t>(named.kind));
         break;
       }
-    if (!found) findCollectionElement(found, static_cast<int32_t>(PivotCollectionKind::Fields), text);
+    if (!found)
+      findCollectionElement(found, static_cast<int32_t>(PivotCollectionKind::Fields), text);
     if (!found) return false;
     field = com::queryInterface<IPivotChartField>(found.get());
     if (!field) collection = com::queryInterface<IPivotChartFieldCollection>(found.get());
@@ -378,11 +410,13 @@ bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::Generic
     case PivotCollectionKind::Series:
     case PivotCollectionKind::Points:
       if (field) return insertFieldObject(*areaOfKind(kind), *field, index, out);
-      if (collection && collection->getKind() == static_cast<int32_t>(PivotCollectionKind::Resources))
+      if (collection &&
+          collection->getKind() == static_cast<int32_t>(PivotCollectionKind::Resources))
         return moveDataGroupTo(*areaOfKind(kind), out);
       return false;
     case PivotCollectionKind::Resources: {
-      if (!field || field->getKind() != static_cast<int32_t>(PivotFieldObjectKind::Resource)) return false;
+      if (!field || field->getKind() != static_cast<int32_t>(PivotFieldObjectKind::Resource))
+        return false;
       const uint32_t handle = field->getResourceHandle();
       if (isResourcePlaced(handle)) return false;
       bool inserted = false;
@@ -400,10 +434,12 @@ bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::Generic
       return inserted;
     }
     case PivotCollectionKind::Attributes: {
-      if (!field || field->getKind() != static_cast<int32_t>(PivotFieldObjectKind::Attribute)) return false;
+      if (!field || field->getKind() != static_cast<int32_t>(PivotFieldObjectKind::Attribute))
+        return false;
       const uint32_t fieldHandle = field->getFieldHandle();
       const uint32_t attributeHandle = field->getAttributeHandle();
-      if (!isFieldPlaced(fieldHandle) || isAttributePlaced(fieldHandle, attributeHandle)) return false;
+      if (!isFieldPlaced(fieldHandle) || isAttributePlaced(fieldHandle, attributeHandle))
+        return false;
       editLayout([&] { addAttribute(fieldHandle, attributeHandle); });
       const bool added = isAttributePlaced(fieldHandle, attributeHandle);
       if (added && out) {
@@ -413,7 +449,8 @@ bool PivotChartDataModel::insertIntoCollection(int32_t kind, const core::Generic
       }
       return added;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -427,7 +464,8 @@ bool PivotChartDataModel::clearCollection(int32_t kind) {
         std::vector<uint32_t> handles;
         for (const PivotAreaEntry& entry : area)
           if (entry.isField)
-            if (auto record = m_fields.find(entry.id); record != m_fields.end()) handles.push_back(record->second.handle);
+            if (auto record = m_fields.find(entry.id); record != m_fields.end())
+              handles.push_back(record->second.handle);
         for (uint32_t handle : handles) removeFieldEntry(removeField(handle));
       });
       return true;
@@ -444,15 +482,19 @@ bool PivotChartDataModel::clearCollection(int32_t kind) {
       editLayout([&] {
         std::vector<host::PivotAttributePair> pairs;
         for (const auto& [id, record] : m_fields)
-          for (const PivotAttributeEntry& attribute : record.attributes) pairs.push_back({record.handle, attribute.handle});
-        for (const host::PivotAttributePair& pair : pairs) removeAttribute(pair.field, pair.attribute);
+          for (const PivotAttributeEntry& attribute : record.attributes)
+            pairs.push_back({record.handle, attribute.handle});
+        for (const host::PivotAttributePair& pair : pairs)
+          removeAttribute(pair.field, pair.attribute);
       });
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
-bool PivotChartDataModel::moveAreaPosition(AreaList& area, bool isPointsArea, int32_t index, int32_t offset) {
+bool PivotChartDataModel::moveAreaPosition(AreaList& area, bool isPointsArea, int32_t index,
+                                           int32_t offset) {
   // Groups of entries, one per position; the data group gathers every data entry.
   std::vector<AreaList> groups;
   std::ptrdiff_t dataGroup = -1;
@@ -468,8 +510,9 @@ bool PivotChartDataModel::moveAreaPosition(AreaList& area, bool isPointsArea, in
   const bool dataAtHead = dataGroup == 0;
   if (dataAtHead && index == 0) return true;
   const size_t lowest = dataAtHead ? 1 : 0;
-  const int64_t target = std::clamp(static_cast<int64_t>(index) + offset, static_cast<int64_t>(lowest),
-                                    static_cast<int64_t>(groups.size()) - 1);
+  const int64_t target =
+      std::clamp(static_cast<int64_t>(index) + offset, static_cast<int64_t>(lowest),
+                 static_cast<int64_t>(groups.size()) - 1);
   if (target == index) return true;
   editLayout([&] {
     moveWithin(groups, static_cast<size_t>(index), static_cast<int32_t>(target - index), lowest);
@@ -488,7 +531,8 @@ bool PivotChartDataModel::moveInCollection(int32_t kind, int32_t index, int32_t 
       return index >= 0 && static_cast<uint32_t>(index) < getCollectionCount(kind);
     case PivotCollectionKind::Series:
     case PivotCollectionKind::Points:
-      return moveAreaPosition(*areaOfKind(kind), kind == static_cast<int32_t>(PivotCollectionKind::Points), index,
+      return moveAreaPosition(*areaOfKind(kind),
+                              kind == static_cast<int32_t>(PivotCollectionKind::Points), index,
                               offset);
     case PivotCollectionKind::Resources: {
       AreaList* area = dataArea();
@@ -515,17 +559,19 @@ bool PivotChartDataModel::moveInCollection(int32_t kind, int32_t index, int32_t 
       if (index < 0 || static_cast<size_t>(index) >= all.size()) return false;
       const auto [fieldId, at] = all[static_cast<size_t>(index)];
       std::vector<PivotAttributeEntry>& list = m_fields.at(fieldId).attributes;
-      const int64_t target =
-          std::clamp(static_cast<int64_t>(at) + offset, int64_t{0}, static_cast<int64_t>(list.size()) - 1);
+      const int64_t target = std::clamp(static_cast<int64_t>(at) + offset, int64_t{0},
+                                        static_cast<int64_t>(list.size()) - 1);
       if (target == static_cast<int64_t>(at)) return true;
       editLayout([&] {
         auto record = m_fields.find(fieldId);
         if (record != m_fields.end() && at < record->second.attributes.size())
-          moveWithin(record->second.attributes, at, static_cast<int32_t>(target - static_cast<int64_t>(at)));
+          moveWithin(record->second.attributes, at,
+                     static_cast<int32_t>(target - static_cast<int64_t>(at)));
       });
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -571,11 +617,13 @@ bool PivotChartDataModel::deleteFromCollection(int32_t kind, int32_t index) {
       const auto all = placedAttributes();
       if (static_cast<size_t>(index) >= all.size()) return false;
       const PivotFieldRecord& record = m_fields.at(all[static_cast<size_t>(index)].first);
-      const host::PivotAttributePair pair{record.handle, record.attributes[all[static_cast<size_t>(index)].second].handle};
+      const host::PivotAttributePair pair{
+          record.handle, record.attributes[all[static_cast<size_t>(index)].second].handle};
       editLayout([&] { removeAttribute(pair.field, pair.attribute); });
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 

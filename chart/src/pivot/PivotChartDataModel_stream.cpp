@@ -1,8 +1,8 @@
 // The binary form of the pivot data model: its two item stores, its value map and the two
 // values-show modes. The field layout is not part of it.
-#include "module/ProcessServices.h"
 #include "engine/ChartAttributeEnumerations.h"
 #include "module/ChartException.h"
+#include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChartDataModel.h"
 #include "platform/com/HResultException.h"
@@ -56,7 +56,8 @@ void PivotChartDataModel::readForm(core::IInPersistenceStorage* storage) {
   if (m_source) {
     // The live content stays the source's: the stored trees and values are read and dropped.
     com::ComPtr<IChartItemStore> discard = makeStore();
-    com::ComPtr<IChartIdValueMap> values = createProcessObject<IChartIdValueMap>(ids::kCLSID_ChartIdValueMap);
+    com::ComPtr<IChartIdValueMap> values =
+        createProcessObject<IChartIdValueMap>(ids::kCLSID_ChartIdValueMap);
     if (!discard || !values) com::throwIfFailed(E_OUTOFMEMORY);
     loadPersistentPart(discard.get(), storage);
     loadPersistentPart(discard.get(), storage);

@@ -8,8 +8,9 @@
 namespace chart {
 
 std::span<const int32_t> PivotChartDimensionItem::sharedPropertyMap() {
-  static constexpr int32_t kShown[] = {kParentProperty, kItemsProperty,         kValueProperty, kDetailsProperty,
-                                       kTextProperty,   kColorPriorityProperty, kColorProperty, kSecondColorProperty};
+  static constexpr int32_t kShown[] = {
+      kParentProperty, kItemsProperty,         kValueProperty, kDetailsProperty,
+      kTextProperty,   kColorPriorityProperty, kColorProperty, kSecondColorProperty};
   return kShown;
 }
 

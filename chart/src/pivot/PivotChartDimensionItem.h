@@ -41,7 +41,8 @@ class PivotChartDimensionItem : public com::ObjectRoot<PivotChartDimensionItem>,
                                 public ChartItem,
                                 public IPivotItemKey {
  public:
-  static constexpr auto kInterfaceMap = chartItemInterfaceMap<PivotChartDimensionItem, IPivotItemKey>();
+  static constexpr auto kInterfaceMap =
+      chartItemInterfaceMap<PivotChartDimensionItem, IPivotItemKey>();
   static constexpr int32_t kFormatVersion = 1;
   static constexpr uint32_t kIsFieldFlag = 1u << 4;
 

@@ -1,8 +1,8 @@
 #include "pivot/PivotChartDimensionItemStore.h"
 
 #include "dendrogram/DendrogramItemStore.h"
-#include "pivot/PivotChartDimensionItem.h"
 #include "module/ChartException.h"
+#include "pivot/PivotChartDimensionItem.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"

@@ -12,7 +12,8 @@ namespace chart {
 /// ">" while texts are regenerated (the sample-data flag); empty without a language context. Its
 /// list form wraps the store's own: {int 0, the store list}; an entry that repeats an id replaces
 /// the earlier one, and a damaged form anywhere leaves the store as it was.
-class PivotChartDimensionItemStore : public com::ObjectRoot<PivotChartDimensionItemStore>, public ChartItemStore {
+class PivotChartDimensionItemStore : public com::ObjectRoot<PivotChartDimensionItemStore>,
+                                     public ChartItemStore {
  public:
   static constexpr auto kInterfaceMap = chartItemStoreInterfaceMap<PivotChartDimensionItemStore>();
 

@@ -38,11 +38,13 @@ const core::TermPair kOffsetParamName{u"Offset", u"Смещение"};
 const core::TermPair kResourcesAreaName{u"Resources", u"Ресурсы"};
 
 core::TypeDomainPattern elementTypes() {
-  return core::TypeDomainPattern({ids::kTYPE_PivotChartFieldCollection, ids::kTYPE_PivotChartField});
+  return core::TypeDomainPattern(
+      {ids::kTYPE_PivotChartFieldCollection, ids::kTYPE_PivotChartField});
 }
 
 core::TypeDomainPattern resultTypes() {
-  return core::TypeDomainPattern({ids::kTYPE_PivotChartField, ids::kTYPE_PivotChartFieldCollection});
+  return core::TypeDomainPattern(
+      {ids::kTYPE_PivotChartField, ids::kTYPE_PivotChartFieldCollection});
 }
 
 const std::vector<MethodRow>& methods() {
@@ -63,23 +65,29 @@ const std::vector<MethodRow>& methods() {
   return rows;
 }
 
-const ParamDescription kInsertParams[] = {{&kFieldParamName, true, elementTypes()},
-                                          {&kPositionParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+const ParamDescription kInsertParams[] = {
+    {&kFieldParamName, true, elementTypes()},
+    {&kPositionParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
 const ParamDescription kAddParams[] = {{&kFieldParamName, true, elementTypes()}};
 const ParamDescription kIndexOfParams[] = {{&kIndexParamName, true, elementTypes()}};
-const ParamDescription kFindParams[] = {{&kFieldNameParamName, true, core::TypeDomainPattern(ids::kTYPE_String)}};
-const ParamDescription kGetParams[] = {{&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
-const ParamDescription kMoveParams[] = {{&kFieldParamName, true, elementTypes()},
-                                        {&kOffsetParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+const ParamDescription kFindParams[] = {
+    {&kFieldNameParamName, true, core::TypeDomainPattern(ids::kTYPE_String)}};
+const ParamDescription kGetParams[] = {
+    {&kIndexParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
+const ParamDescription kMoveParams[] = {
+    {&kFieldParamName, true, elementTypes()},
+    {&kOffsetParamName, true, core::TypeDomainPattern(ids::kTYPE_Number)}};
 const ParamDescription kDeleteParams[] = {{&kFieldParamName, true, elementTypes()}};
-const MethodParamDescription kDescribed[] = {{&kInsertName, kInsertParams}, {&kAddName, kAddParams},
-                                             {&kIndexOfName, kIndexOfParams}, {&kFindName, kFindParams},
-                                             {&kGetName, kGetParams}, {&kMoveName, kMoveParams},
-                                             {&kDeleteName, kDeleteParams}};
+const MethodParamDescription kDescribed[] = {
+    {&kInsertName, kInsertParams}, {&kAddName, kAddParams}, {&kIndexOfName, kIndexOfParams},
+    {&kFindName, kFindParams},     {&kGetName, kGetParams}, {&kMoveName, kMoveParams},
+    {&kDeleteName, kDeleteParams}};
 
 constinit MethodIndexCache g_methodIndexes;
 
-com::ComPtr<core::IValue> newValue() { return com::makeObject<PivotChartFieldCollectionObject, core::IValue>(); }
+com::ComPtr<core::IValue> newValue() {
+  return com::makeObject<PivotChartFieldCollectionObject, core::IValue>();
+}
 
 const GanttEntryTypeDescription& collectionType() {
   static const GanttEntryTypeDescription description{&ids::kTYPE_PivotChartFieldCollection,
@@ -117,7 +125,8 @@ const core::GenericValue& parameter(const std::vector<core::GenericValue*>& para
   return params[p] ? *params[p] : kUndefined;
 }
 
-int32_t numberParameter(const std::vector<core::GenericValue*>& params, std::size_t p, int32_t errorIndex) {
+int32_t numberParameter(const std::vector<core::GenericValue*>& params, std::size_t p,
+                        int32_t errorIndex) {
   core::Numeric number;
   if (!tryNumericOf(parameter(params, p), number)) throw core::parameter_type_mismatch(errorIndex);
   return number.toInt32();
@@ -159,7 +168,8 @@ const char16_t* PivotChartFieldCollectionObject::getPropName(int32_t prop, int32
     m_elementName = field->getName();
     return m_elementName.c_str();
   }
-  if (com::ComPtr<IPivotChartFieldCollection> collection = com::queryInterface<IPivotChartFieldCollection>(item.get()))
+  if (com::ComPtr<IPivotChartFieldCollection> collection =
+          com::queryInterface<IPivotChartFieldCollection>(item.get()))
     return collection->getAreaName(language);
   return nullptr;
 }
@@ -183,13 +193,15 @@ bool PivotChartFieldCollectionObject::setPropVal(int32_t, const core::GenericVal
   return false;
 }
 
-bool PivotChartFieldCollectionObject::resolveIndex(const core::GenericValue& value, bool textsAllowed,
-                                                   uint32_t& index) {
+bool PivotChartFieldCollectionObject::resolveIndex(const core::GenericValue& value,
+                                                   bool textsAllowed, uint32_t& index) {
   com::ComPtr<IUnknown> target;
   if (com::ComPtr<IPivotChartField> field = value.queryObject<IPivotChartField>()) {
     if (field->isBound() && field->getModel() == m_model) target = identityOf(field.get());
-  } else if (com::ComPtr<IPivotChartFieldCollection> collection = value.queryObject<IPivotChartFieldCollection>()) {
-    if (collection->isBound() && collection->getModel() == m_model) target = identityOf(collection.get());
+  } else if (com::ComPtr<IPivotChartFieldCollection> collection =
+                 value.queryObject<IPivotChartFieldCollection>()) {
+    if (collection->isBound() && collection->getModel() == m_model)
+      target = identityOf(collection.get());
   } else if (textsAllowed && value.isString()) {
     com::ComPtr<core::IContext> found;
     m_model->findCollectionElement(found, m_kind, value.getString());
@@ -219,23 +231,28 @@ bool PivotChartFieldCollectionObject::call(int32_t method, core::GenericValue* r
   switch (method) {
     case kInsert:
     case kAdd: {
-      const int32_t position =
-          method == kInsert ? numberParameter(params, 1, 1) : static_cast<int32_t>(model->getCollectionCount(m_kind));
+      const int32_t position = method == kInsert
+                                   ? numberParameter(params, 1, 1)
+                                   : static_cast<int32_t>(model->getCollectionCount(m_kind));
       core::GenericValue inserted;
-      const bool done = translatingSourceErrors(
-          [&] { return model->insertIntoCollection(m_kind, parameter(params, 0), position, &inserted); });
+      const bool done = translatingSourceErrors([&] {
+        return model->insertIntoCollection(m_kind, parameter(params, 0), position, &inserted);
+      });
       if (!done) throw core::parameter_value_mismatch(0);
       putResult(result, inserted);
       return true;
     }
     case kIndexOf: {
       uint32_t index = 0;
-      if (!resolveIndex(parameter(params, 0), false, index)) throw core::parameter_value_mismatch(0);
-      putResult(result, core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(index)))));
+      if (!resolveIndex(parameter(params, 0), false, index))
+        throw core::parameter_value_mismatch(0);
+      putResult(result,
+                core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(index)))));
       return true;
     }
     case kCount:
-      putResult(result, core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(count())))));
+      putResult(result,
+                core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(count())))));
       return true;
     case kFind: {
       const core::GenericValue& name = parameter(params, 0);
@@ -245,11 +262,13 @@ bool PivotChartFieldCollectionObject::call(int32_t method, core::GenericValue* r
       putResult(result, found ? contextValue(found) : core::GenericValue(core::Value::null()));
       return true;
     }
-    case kClear: return model->clearCollection(m_kind);
+    case kClear:
+      return model->clearCollection(m_kind);
     case kGet: {
       const int32_t index = numberParameter(params, 0, 0);
       if (index < 0 || static_cast<uint32_t>(index) >= count())
-        throw makeChartException(core::collect_error_bad_index(), core::Exception::categoryOf(kChartErrorCategory));
+        throw makeChartException(core::collect_error_bad_index(),
+                                 core::Exception::categoryOf(kChartErrorCategory));
       putResult(result, contextValue(element(static_cast<uint32_t>(index))));
       return true;
     }
@@ -263,9 +282,11 @@ bool PivotChartFieldCollectionObject::call(int32_t method, core::GenericValue* r
     case kDelete: {
       uint32_t index = 0;
       if (!resolveIndex(parameter(params, 0), true, index)) throw core::parameter_value_mismatch(0);
-      return translatingSourceErrors([&] { return model->deleteFromCollection(m_kind, static_cast<int32_t>(index)); });
+      return translatingSourceErrors(
+          [&] { return model->deleteFromCollection(m_kind, static_cast<int32_t>(index)); });
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -275,7 +296,8 @@ void PivotChartFieldCollectionObject::getItem(core::GenericValue& value, uint32_
   value = index < count() ? contextValue(element(index)) : core::GenericValue();
 }
 
-com::ComPtr<core::IValuePair> PivotChartFieldCollectionObject::findByName(const core::GenericValue& name) {
+com::ComPtr<core::IValuePair> PivotChartFieldCollectionObject::findByName(
+    const core::GenericValue& name) {
   if (!m_bound || !m_model || !name.isString()) return nullptr;
   com::ComPtr<core::IContext> found;
   m_model->findCollectionElement(found, m_kind, name.getString());
@@ -293,11 +315,13 @@ com::ComPtr<core::CollectionEnumerator> PivotChartFieldCollectionObject::newEnum
 }
 
 HRESULT createPivotChartFieldCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<PivotChartFieldCollectionTypeObject>(outer, iid, out, collectionType());
+  return core::createUncounted<PivotChartFieldCollectionTypeObject>(outer, iid, out,
+                                                                    collectionType());
 }
 
 HRESULT createPivotChartFieldCollectionObjectInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<PivotChartFieldCollectionObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<PivotChartFieldCollectionObject, com::Aggregation::Supported>::create(
+      outer, iid, out);
 }
 
 core::ScriptNameList pivotChartFieldCollectionTypeNames() { return namesOf<kTypeName>(); }

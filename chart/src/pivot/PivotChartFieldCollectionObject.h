@@ -61,10 +61,13 @@ class PivotChartFieldCollectionObject : public com::ObjectRoot<PivotChartFieldCo
   bool isPropReadable(int32_t prop) override { return m_bound && prop >= 0 && prop < getNProps(); }
   bool isPropWritable(int32_t) override { return false; }
   int32_t findProp(std::u16string_view name) override;
-  bool isParamOut(int32_t method, int32_t param) override { return param >= 0 && param < getNParams(method); }
+  bool isParamOut(int32_t method, int32_t param) override {
+    return param >= 0 && param < getNParams(method);
+  }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::IndexedCollectionAccess: the elements in order; nothing while not bound.
   int32_t getCount() override;
@@ -87,7 +90,9 @@ class PivotChartFieldCollectionObject : public com::ObjectRoot<PivotChartFieldCo
   const char16_t* getAreaName(int32_t language) override;
 
  protected:
-  core::IContext* definitionContext() override { return static_cast<core::IContextExtImplBase*>(this); }
+  core::IContext* definitionContext() override {
+    return static_cast<core::IContextExtImplBase*>(this);
+  }
 
  private:
   void requireBound();

@@ -63,12 +63,19 @@ const std::vector<PropertyRow>& properties() {
 }
 
 const std::vector<MethodRow>& methods() {
-  static const std::vector<MethodRow> rows = {{methodFunction<&PivotChartFieldObject::levelCount>(), &kLevelCountName,
-                                               0, true, {}, 0, core::TypeDomainPattern(ids::kTYPE_Number)}};
+  static const std::vector<MethodRow> rows = {{methodFunction<&PivotChartFieldObject::levelCount>(),
+                                               &kLevelCountName,
+                                               0,
+                                               true,
+                                               {},
+                                               0,
+                                               core::TypeDomainPattern(ids::kTYPE_Number)}};
   return rows;
 }
 
-com::ComPtr<core::IValue> newValue() { return com::makeObject<PivotChartFieldObject, core::IValue>(); }
+com::ComPtr<core::IValue> newValue() {
+  return com::makeObject<PivotChartFieldObject, core::IValue>();
+}
 
 const GanttEntryTypeDescription& fieldType() {
   static const GanttEntryTypeDescription description{&ids::kTYPE_PivotChartField,
@@ -86,7 +93,8 @@ core::GenericValue booleanValue(bool value) { return core::GenericValue(core::Va
 
 }  // namespace
 
-PivotChartFieldObject::PivotChartFieldObject() : ScriptObjectBase(ScriptTables{properties(), methods()}) {}
+PivotChartFieldObject::PivotChartFieldObject()
+    : ScriptObjectBase(ScriptTables{properties(), methods()}) {}
 
 void PivotChartFieldObject::requireBound() {
   if (!m_bound) throwChartError("IDS_DELETEDITEMEXC");
@@ -111,20 +119,30 @@ bool PivotChartFieldObject::call(int32_t method, core::GenericValue* result,
 bool PivotChartFieldObject::readProperty(int32_t row, core::GenericValue& value) {
   const auto kind = static_cast<PivotFieldObjectKind>(m_kind);
   switch (row) {
-    case kDimension: value = booleanValue(kind == PivotFieldObjectKind::Field); return true;
-    case kAttribute: value = booleanValue(kind == PivotFieldObjectKind::Attribute); return true;
-    case kResource: value = booleanValue(kind == PivotFieldObjectKind::Resource); return true;
-    case kName: value = core::GenericValue(core::Value(m_name)); return true;
+    case kDimension:
+      value = booleanValue(kind == PivotFieldObjectKind::Field);
+      return true;
+    case kAttribute:
+      value = booleanValue(kind == PivotFieldObjectKind::Attribute);
+      return true;
+    case kResource:
+      value = booleanValue(kind == PivotFieldObjectKind::Resource);
+      return true;
+    case kName:
+      value = core::GenericValue(core::Value(m_name));
+      return true;
     case kOpenLevelCount: {
       uint32_t count = 0;
-      if (m_model && (kind == PivotFieldObjectKind::Field || kind == PivotFieldObjectKind::Attribute))
+      if (m_model &&
+          (kind == PivotFieldObjectKind::Field || kind == PivotFieldObjectKind::Attribute))
         count = m_model->getOpenLevelCount(m_fieldHandle);
       else if (m_model && kind == PivotFieldObjectKind::Resource)
         count = m_model->isResourcePlaced(m_resourceHandle) ? 1 : 0;
       value = core::GenericValue(core::Value(core::Numeric(static_cast<int64_t>(count))));
       return true;
     }
-    case kAttributes: return readAttributes(value);
+    case kAttributes:
+      return readAttributes(value);
     case kValueType: {
       host::IPivotSource* source = m_model ? m_model->getSource() : nullptr;
       if (!source) return false;
@@ -145,7 +163,8 @@ bool PivotChartFieldObject::readProperty(int32_t row, core::GenericValue& value)
       value = core::GenericValue(core::Value(core::create_type_domain_val(info.type)));
       return true;
     }
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -159,7 +178,8 @@ bool PivotChartFieldObject::readAttributes(core::GenericValue& value) {
     source->getField(field, m_fieldHandle);
     if (field) {
       // A field lists the top of its attribute tree, an attribute its own children.
-      const uint32_t parent = kind == PivotFieldObjectKind::Field ? host::kPivotNoHandle : m_attributeHandle;
+      const uint32_t parent =
+          kind == PivotFieldObjectKind::Field ? host::kPivotNoHandle : m_attributeHandle;
       const uint32_t count = field->getAttributeCount(parent);
       for (uint32_t i = 0; i < count; ++i) {
         const uint32_t child = field->getAttribute(parent, i);
@@ -168,7 +188,8 @@ bool PivotChartFieldObject::readAttributes(core::GenericValue& value) {
         host::PivotItemInfo info;
         field->getAttributeInfo(child, info);
         com::ComPtr<core::IValue> item = com::queryInterface<core::IValue>(object.get());
-        list->add(info.name, info.title, item ? core::Value(item) : core::Value(), core::kNULLFieldId);
+        list->add(info.name, info.title, item ? core::Value(item) : core::Value(),
+                  core::kNULLFieldId);
       }
     }
   }
@@ -190,12 +211,14 @@ bool PivotChartFieldObject::writeProperty(int32_t row, const core::GenericValue&
   return true;
 }
 
-bool PivotChartFieldObject::levelCount(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>&) {
+bool PivotChartFieldObject::levelCount(int32_t, core::GenericValue* result,
+                                       const std::vector<core::GenericValue*>&) {
   const auto kind = static_cast<PivotFieldObjectKind>(m_kind);
   int64_t count = 0;
   if (kind == PivotFieldObjectKind::Resource)
     count = 1;
-  else if (m_model && (kind == PivotFieldObjectKind::Field || kind == PivotFieldObjectKind::Attribute))
+  else if (m_model &&
+           (kind == PivotFieldObjectKind::Field || kind == PivotFieldObjectKind::Attribute))
     count = std::max(0, m_model->getFieldLevelCount(m_fieldHandle));
   if (result) *result = core::GenericValue(core::Value(core::Numeric(count)));
   return true;

@@ -20,8 +20,10 @@ class PivotChartFieldObject : public com::ObjectRoot<PivotChartFieldObject>,
                               public IPivotChartField {
  public:
   static constexpr com::InterfaceEntry<PivotChartFieldObject> kInterfaceMap[] = {
-      com::entry<PivotChartFieldObject, core::IValue>(), com::entry<PivotChartFieldObject, core::IContext>(),
-      com::entry<PivotChartFieldObject, core::IContextDefExt>(), com::entry<PivotChartFieldObject, IPivotChartField>()};
+      com::entry<PivotChartFieldObject, core::IValue>(),
+      com::entry<PivotChartFieldObject, core::IContext>(),
+      com::entry<PivotChartFieldObject, core::IContextDefExt>(),
+      com::entry<PivotChartFieldObject, IPivotChartField>()};
 
   static constexpr uint32_t kNoHandle = 0xFFFFFF9Cu;
   static constexpr uint32_t kNoAttribute = 0xFFFFFFFFu;
@@ -32,7 +34,8 @@ class PivotChartFieldObject : public com::ObjectRoot<PivotChartFieldObject>,
   CLSID getTypeCLSID() override { return ids::kTYPE_PivotChartField; }
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // IPivotChartField
   void setBound(bool bound) override { m_bound = bound; }
@@ -53,7 +56,8 @@ class PivotChartFieldObject : public com::ObjectRoot<PivotChartFieldObject>,
   /// The row accessors of the type's tables.
   bool readProperty(int32_t row, core::GenericValue& value);
   bool writeProperty(int32_t row, const core::GenericValue& value);
-  bool levelCount(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool levelCount(int32_t row, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
 
  private:
   void requireBound();

@@ -31,13 +31,15 @@ enum PivotChartProperty : int32_t {
 };
 
 int32_t countOf(const core::Numeric& number) {
-  return static_cast<int32_t>(std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
 
-void writePivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                        xmob::IXmobWriteContext* context, const core::Value& value) {
+void writePivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                        const core::Value& value) {
   com::ComPtr<IPivotChart> chart = value.queryObject<IPivotChart>();
   com::ComPtr<IChartObject> object = com::queryInterface<IChartObject>(chart.get());
   if (!chart || !object) throw makeXmobWriteTypeError(binding, value);
@@ -50,9 +52,12 @@ void writePivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
   else if (keeping == static_cast<int32_t>(PivotScaleKeeping::MinimumWidth))
     out.writeNumber(kValueMinWidth, core::Numeric(chart->getHorizontalScaleValueMinWidth()));
   out.writeEnum(kChartType, xmlenum::kPivotChartType, chart->getPivotChartType());
-  out.writeEnum(kPointsValuesShowMode, xmlenum::kPivotChartValuesShowMode, chart->getPointsValuesShowMode());
-  out.writeEnum(kSeriesValuesShowMode, xmlenum::kPivotChartValuesShowMode, chart->getSeriesValuesShowMode());
-  out.writeEnum(kLabelsOrientation, xmlenum::kPivotChartLabelsOrientation, chart->getHorizontalScaleLabelsOrientation());
+  out.writeEnum(kPointsValuesShowMode, xmlenum::kPivotChartValuesShowMode,
+                chart->getPointsValuesShowMode());
+  out.writeEnum(kSeriesValuesShowMode, xmlenum::kPivotChartValuesShowMode,
+                chart->getSeriesValuesShowMode());
+  out.writeEnum(kLabelsOrientation, xmlenum::kPivotChartLabelsOrientation,
+                chart->getHorizontalScaleLabelsOrientation());
   out.writeInteger(kTopLevelCount, static_cast<uint32_t>(chart->getHorizontalScaleTopLevelCount()));
   out.writeBoolean(kFieldAreasTransparent, chart->getFieldAreasTransparent());
   core::Color color;
@@ -63,8 +68,9 @@ void writePivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
   out.writeBoolean(kShowFields, chart->getShowFields());
 }
 
-void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                       xmob::IXmobReadContext* context, core::GenericValue& result) {
+void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                       core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IPivotChart> made = PivotChart::create();
   if (!made) in.failRead();
@@ -76,12 +82,18 @@ void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
         chart.setChart(engine.get());
         return true;
       }
-      case kScaleKeeping: chart.setHorizontalScaleKeeping(in.readEnum(xmlenum::kPivotChartScaleKeeping)); return true;
-      case kValueCount: chart.setHorizontalScaleValueCount(countOf(in.readNumber(XmlFault::TypeError))); return true;
+      case kScaleKeeping:
+        chart.setHorizontalScaleKeeping(in.readEnum(xmlenum::kPivotChartScaleKeeping));
+        return true;
+      case kValueCount:
+        chart.setHorizontalScaleValueCount(countOf(in.readNumber(XmlFault::TypeError)));
+        return true;
       case kValueMinWidth:
         chart.setHorizontalScaleValueMinWidth(in.readFiniteDouble(XmlFault::TypeError));
         return true;
-      case kChartType: chart.setPivotChartType(in.readEnum(xmlenum::kPivotChartType)); return true;
+      case kChartType:
+        chart.setPivotChartType(in.readEnum(xmlenum::kPivotChartType));
+        return true;
       case kPointsValuesShowMode:
         chart.setPointsValuesShowMode(in.readEnum(xmlenum::kPivotChartValuesShowMode));
         return true;
@@ -89,15 +101,24 @@ void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
         chart.setSeriesValuesShowMode(in.readEnum(xmlenum::kPivotChartValuesShowMode));
         return true;
       case kLabelsOrientation:
-        chart.setHorizontalScaleLabelsOrientation(in.readEnum(xmlenum::kPivotChartLabelsOrientation));
+        chart.setHorizontalScaleLabelsOrientation(
+            in.readEnum(xmlenum::kPivotChartLabelsOrientation));
         return true;
       case kTopLevelCount:
         chart.setHorizontalScaleTopLevelCount(countOf(in.readNumber(XmlFault::TypeError)));
         return true;
-      case kFieldAreasTransparent: chart.setFieldAreasTransparent(in.readBoolean(XmlFault::TypeError)); return true;
-      case kFieldAreasBackColor: chart.setFieldAreasBackColor(in.readColor(XmlFault::TypeError)); return true;
-      case kFieldAreasTextColor: chart.setFieldAreasTextColor(in.readColor(XmlFault::TypeError)); return true;
-      case kShowFields: chart.setShowFields(in.readBoolean(XmlFault::TypeError)); return true;
+      case kFieldAreasTransparent:
+        chart.setFieldAreasTransparent(in.readBoolean(XmlFault::TypeError));
+        return true;
+      case kFieldAreasBackColor:
+        chart.setFieldAreasBackColor(in.readColor(XmlFault::TypeError));
+        return true;
+      case kFieldAreasTextColor:
+        chart.setFieldAreasTextColor(in.readColor(XmlFault::TypeError));
+        return true;
+      case kShowFields:
+        chart.setShowFields(in.readBoolean(XmlFault::TypeError));
+        return true;
     }
     // Any other number is no property of the type: the read error, never a loop on the element.
     return false;

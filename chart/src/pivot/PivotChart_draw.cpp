@@ -22,7 +22,9 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
 /// Half away from zero.
-int32_t roundHalfAway(double value) { return static_cast<int32_t>(value < 0.0 ? value - 0.5 : value + 0.5); }
+int32_t roundHalfAway(double value) {
+  return static_cast<int32_t>(value < 0.0 ? value - 0.5 : value + 0.5);
+}
 
 uint32_t resolved(const core::Color& color) {
   uint32_t argb = 0;
@@ -40,9 +42,10 @@ std::pair<int32_t, int32_t> buttonEdges(int32_t from, int32_t to, size_t i, size
 
 }  // namespace
 
-void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top, int32_t bottom,
-                                     const std::vector<std::pair<int32_t, int32_t>>& columns, bool recordRegions,
-                                     bool monochrome) {
+void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t top,
+                                     int32_t bottom,
+                                     const std::vector<std::pair<int32_t, int32_t>>& columns,
+                                     bool recordRegions, bool monochrome) {
   Chart* engine = chartEngine();
   if (!target || !engine) return;
   const int32_t rowH = m_fill.labelLineHeight + 2;
@@ -61,8 +64,8 @@ void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* tar
   engine->createPlotAreaFont(target, true, verticalFont);
   if (columns.empty()) {
     if (pointsShown)
-      drawPointsFieldArea(target, plot.left, plot.bottom - rowH + 1, plot.right, plot.bottom + 1, recordRegions,
-                          monochrome, horizontalFont);
+      drawPointsFieldArea(target, plot.left, plot.bottom - rowH + 1, plot.right, plot.bottom + 1,
+                          recordRegions, monochrome, horizontalFont);
     return;
   }
   const int32_t labelsBottom = pointsShown ? bottom - rowH : bottom;
@@ -70,7 +73,8 @@ void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* tar
   int32_t shown = m_fill.shownPointCount;
   int32_t first = engine->getHorizontalScrollPosition();
   if (m_fill.hScroll) {
-    if (first + m_fill.hScrollPage > m_fill.shownPointCount) first = std::max(0, m_fill.shownPointCount - m_fill.hScrollPage);
+    if (first + m_fill.hScrollPage > m_fill.shownPointCount)
+      first = std::max(0, m_fill.shownPointCount - m_fill.hScrollPage);
     shown = std::min(shown, m_fill.hScrollPage);
   }
   // The host passes one pair per shown point; fewer pairs draw fewer columns.
@@ -96,10 +100,12 @@ void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* tar
   const bool drawsLines = lines.kind() != 0;
   grphcs::PenSpec pen;
   if (drawsLines)
-    makeLinePen(lines.kind(), lines.width(), monochrome ? kOpaqueBlack : resolved(engine->getEffectiveScaleColor()), pen,
+    makeLinePen(lines.kind(), lines.width(),
+                monochrome ? kOpaqueBlack : resolved(engine->getEffectiveScaleColor()), pen,
                 engine->getScaleFactor());
   const uint32_t textColor = monochrome ? kOpaqueBlack : resolved(m_fieldAreasTextColor);
-  const std::u16string language = xmobFactory() ? std::u16string(xmobFactory()->languageCode().view()) : u"";
+  const std::u16string language =
+      xmobFactory() ? std::u16string(xmobFactory()->languageCode().view()) : u"";
   const auto orientation = static_cast<PivotLabelsOrientation>(m_scale.effectiveLabelsOrientation);
   auto cellAt = [&](int32_t r, int32_t c) -> const PivotScaleCell& {
     return grid[static_cast<size_t>(r) * static_cast<size_t>(shown) + static_cast<size_t>(c)];
@@ -112,10 +118,14 @@ void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* tar
     for (int32_t r = 0; r < levels; ++r) {
       const int32_t rowTop = rowBottom - rowHeight(r);
       const PivotScaleCell& cell = cellAt(r, c);
-      if (drawsLines && cell.startsItem) target->drawLineXY(&pen, left, rowTop, left, rowBottom + 1);
-      if (drawsLines && c == shown - 1 && cell.closesRight) target->drawLineXY(&pen, right, rowTop, right, rowBottom + 1);
-      if (drawsLines && cell.ownLevel) target->drawLineXY(&pen, left, rowBottom, right + 1, rowBottom);
-      if (recordRegions) m_drawn.cells.push_back({core::Rect(left, rowTop, right, rowBottom), cell.itemId});
+      if (drawsLines && cell.startsItem)
+        target->drawLineXY(&pen, left, rowTop, left, rowBottom + 1);
+      if (drawsLines && c == shown - 1 && cell.closesRight)
+        target->drawLineXY(&pen, right, rowTop, right, rowBottom + 1);
+      if (drawsLines && cell.ownLevel)
+        target->drawLineXY(&pen, left, rowBottom, right + 1, rowBottom);
+      if (recordRegions)
+        m_drawn.cells.push_back({core::Rect(left, rowTop, right, rowBottom), cell.itemId});
       if (cell.startsItem && cell.ownLevel) {
         com::ComPtr<IChartItem> item = points->getItem(cell.itemId);
         const tql::WString text = item ? item->getText().getString(language) : tql::WString();
@@ -129,51 +139,58 @@ void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* tar
           int32_t labelTop = rowTop;
           for (int32_t above = r + 1; above < levels && !cellAt(above, c).ownLevel; ++above)
             labelTop -= rowHeight(above);
-          TextFitting::drawWrappedText(*target, verticalFont, textColor, true, 0, 0, text, left + 1, labelTop + 1,
-                                       right - 1, rowBottom - 1);
-          if (recordRegions) m_drawn.labels.push_back({core::Rect(left, labelTop, right, rowBottom), text});
+          TextFitting::drawWrappedText(*target, verticalFont, textColor, true, 0, 0, text, left + 1,
+                                       labelTop + 1, right - 1, rowBottom - 1);
+          if (recordRegions)
+            m_drawn.labels.push_back({core::Rect(left, labelTop, right, rowBottom), text});
         } else {
           int32_t end = c;
           while (end < shown - 1 && !cellAt(r, end + 1).startsItem) ++end;
           const int32_t labelRight = columns[static_cast<size_t>(end)].second - 1;
-          TextFitting::drawWrappedText(*target, horizontalFont, textColor, false, 1, 0, text, left + 1, rowTop,
-                                       labelRight, rowBottom);
-          if (recordRegions) m_drawn.labels.push_back({core::Rect(left + 1, rowTop, labelRight, rowBottom), text});
+          TextFitting::drawWrappedText(*target, horizontalFont, textColor, false, 1, 0, text,
+                                       left + 1, rowTop, labelRight, rowBottom);
+          if (recordRegions)
+            m_drawn.labels.push_back({core::Rect(left + 1, rowTop, labelRight, rowBottom), text});
         }
       }
       rowBottom = rowTop;
     }
   }
   if (pointsShown)
-    drawPointsFieldArea(target, plot.left, labelsBottom, plot.right, bottom, recordRegions, monochrome, horizontalFont);
+    drawPointsFieldArea(target, plot.left, labelsBottom, plot.right, bottom, recordRegions,
+                        monochrome, horizontalFont);
 }
 
-void PivotChart::drawPointsFieldArea(grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2, int32_t y2,
-                                     bool recordRegions, bool monochrome, const core::KyLogFont& font) {
+void PivotChart::drawPointsFieldArea(grphcs::IGraphics* target, int32_t x1, int32_t y1, int32_t x2,
+                                     int32_t y2, bool recordRegions, bool monochrome,
+                                     const core::KyLogFont& font) {
   if (!target) return;
   const uint32_t textColor = monochrome ? kOpaqueBlack : resolved(m_fieldAreasTextColor);
   std::vector<tql::WString> names;
   m_dataModel->getPointsAreaNames(names);
-  drawFieldButtons(*target, core::Rect(x1, y1, x2, y2 - 1), monochrome, font, grphcs::PenSpec(textColor, 1), names,
-                   kPointsFieldArea, recordRegions);
+  drawFieldButtons(*target, core::Rect(x1, y1, x2, y2 - 1), monochrome, font,
+                   grphcs::PenSpec(textColor, 1), names, kPointsFieldArea, recordRegions);
 }
 
-void PivotChart::drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1, int32_t y1,
-                                     int32_t x2, int32_t y2, bool recordRegions, bool monochrome) {
+void PivotChart::drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1,
+                                     int32_t y1, int32_t x2, int32_t y2, bool recordRegions,
+                                     bool monochrome) {
   Chart* engine = chartEngine();
-  if (!target || !engine || !isFieldAreaShown(false, hideEmptyAreas) || y2 <= y1 || x2 <= x1) return;
+  if (!target || !engine || !isFieldAreaShown(false, hideEmptyAreas) || y2 <= y1 || x2 <= x1)
+    return;
   core::KyLogFont font;
   engine->createPlotAreaFont(target, false, font);
   std::vector<tql::WString> names;
   m_dataModel->getSeriesAreaNames(names);
   // The series buttons are framed in black in colour mode too.
-  drawFieldButtons(*target, core::Rect(x1, y1, x2, y2), monochrome, font, grphcs::PenSpec(kOpaqueBlack, 1), names,
-                   kSeriesFieldArea, recordRegions);
+  drawFieldButtons(*target, core::Rect(x1, y1, x2, y2), monochrome, font,
+                   grphcs::PenSpec(kOpaqueBlack, 1), names, kSeriesFieldArea, recordRegions);
 }
 
-void PivotChart::drawFieldButtons(grphcs::IGraphics& target, const core::Rect& area, bool monochrome,
-                                  const core::KyLogFont& font, const grphcs::PenSpec& framePen,
-                                  std::vector<tql::WString> names, uint8_t kind, bool recordRegions) {
+void PivotChart::drawFieldButtons(grphcs::IGraphics& target, const core::Rect& area,
+                                  bool monochrome, const core::KyLogFont& font,
+                                  const grphcs::PenSpec& framePen, std::vector<tql::WString> names,
+                                  uint8_t kind, bool recordRegions) {
   if (!m_fieldAreasTransparent) {
     const grphcs::BrushSpec background(monochrome ? kOpaqueWhite : resolved(m_fieldAreasBackColor));
     target.fillRectangle(&background, area, nullptr);
@@ -189,10 +206,12 @@ void PivotChart::drawFieldButtons(grphcs::IGraphics& target, const core::Rect& a
     const auto [lead, trail] = buttonEdges(from, to, i, names.size());
     const core::Rect button = points ? core::Rect(lead, area.top, trail, area.bottom)
                                      : core::Rect(area.left, lead, area.right, trail);
-    target.drawRectangle(&framePen, core::Rect(button.left, button.top, button.right - 1, button.bottom - 1));
-    TextFitting::drawWrappedText(target, font, textColor, false, 1, 1, names[i], button.left, button.top, button.right,
-                                 button.bottom);
-    if (recordRegions) m_drawn.buttons.push_back({button, kind, placeholder, static_cast<int32_t>(i), names[i]});
+    target.drawRectangle(&framePen,
+                         core::Rect(button.left, button.top, button.right - 1, button.bottom - 1));
+    TextFitting::drawWrappedText(target, font, textColor, false, 1, 1, names[i], button.left,
+                                 button.top, button.right, button.bottom);
+    if (recordRegions)
+      m_drawn.buttons.push_back({button, kind, placeholder, static_cast<int32_t>(i), names[i]});
   }
 }
 

@@ -28,15 +28,20 @@ bool isExpandedGroup(IChartItemStore& store, uint32_t id) {
 int32_t countShownPoints(IChartItemStore* store) {
   if (!store) return 0;
   int32_t count = 0;
-  for (uint32_t id = PivotChart::nextShownPointById(*store, 0); id != 0; id = PivotChart::nextShownPointById(*store, id))
+  for (uint32_t id = PivotChart::nextShownPointById(*store, 0); id != 0;
+       id = PivotChart::nextShownPointById(*store, id))
     ++count;
   return count;
 }
 
 /// The number a value holds; a value without a number counts as 0.
-core::Numeric numericOrZero(const core::Value& value) { return value.isNumeric() ? value.getNumeric() : core::Numeric(); }
+core::Numeric numericOrZero(const core::Value& value) {
+  return value.isNumeric() ? value.getNumeric() : core::Numeric();
+}
 
-double numberOf(const core::GenericValue& value) { return numericOrZero(core::Value(value)).toDouble(); }
+double numberOf(const core::GenericValue& value) {
+  return numericOrZero(core::Value(value)).toDouble();
+}
 
 /// The text cut before its first carriage return or, without one, before its first line feed.
 tql::WString firstLine(const tql::WString& text) {
@@ -97,7 +102,9 @@ void PivotChart::updateHorizontalScroll() {
   };
   const int32_t count = m_fill.shownPointCount;
   switch (static_cast<PivotScaleKeeping>(m_horizontalScaleKeeping)) {
-    case PivotScaleKeeping::AllValues: noScrolling(); break;
+    case PivotScaleKeeping::AllValues:
+      noScrolling();
+      break;
     case PivotScaleKeeping::ValueCount:
       if (static_cast<uint32_t>(m_horizontalScaleValueCount) < static_cast<uint32_t>(count)) {
         m_fill.hScroll = true;
@@ -116,10 +123,11 @@ void PivotChart::updateHorizontalScroll() {
         noScrolling();
         break;
       }
-      const double step = std::round(static_cast<double>(zero.right - zero.left) * m_horizontalScaleValueMinWidth *
-                                     engine->getScaleFactor());
+      const double step = std::round(static_cast<double>(zero.right - zero.left) *
+                                     m_horizontalScaleValueMinWidth * engine->getScaleFactor());
       // A step of 0 or a plot without width would divide by 0: nothing can be paged then.
-      if (!(step >= 1.0) || plotWidth <= 0 || static_cast<double>(count) * step < static_cast<double>(plotWidth)) {
+      if (!(step >= 1.0) || plotWidth <= 0 ||
+          static_cast<double>(count) * step < static_cast<double>(plotWidth)) {
         noScrolling();
         break;
       }
@@ -128,7 +136,8 @@ void PivotChart::updateHorizontalScroll() {
       m_fill.hScrollPage = std::max(1, static_cast<int32_t>(static_cast<double>(plotWidth) / step));
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -144,7 +153,8 @@ void PivotChart::measureLabels() {
   if (SUCCEEDED(target->getFontHeight(font, &height))) m_fill.labelLineHeight = height;
   m_fill.labelWidths.clear();
   m_fill.minValue = m_fill.maxValue = m_fill.minMagnitude = m_fill.maxMagnitude = 0.0;
-  const std::u16string language = xmobFactory() ? std::u16string(xmobFactory()->languageCode().view()) : u"";
+  const std::u16string language =
+      xmobFactory() ? std::u16string(xmobFactory()->languageCode().view()) : u"";
   const bool horizontal = m_horizontalScaleLabelsOrientation == 0;
   IChartItemStore& points = *data.points;
   bool first = true;
@@ -158,7 +168,8 @@ void PivotChart::measureLabels() {
       const tql::WString text = firstLine(item->getText().getString(language));
       core::Rect box;
       int32_t width = 4;
-      if (SUCCEEDED(target->measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box)))
+      if (SUCCEEDED(target->measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font,
+                                        1, &box)))
         width += box.right - box.left;
       const int32_t span = level == m_fill.levelCount || group ? 1 : m_fill.levelCount - level + 1;
       int32_t& widest = m_fill.labelWidths[level].try_emplace(span, width).first->second;
@@ -183,7 +194,8 @@ void PivotChart::measureLabels() {
   }
 }
 
-void PivotChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vertical, LayoutEngine*) {
+void PivotChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vertical,
+                                  LayoutEngine*) {
   horizontal.scrollable = m_fill.hScroll;
   horizontal.highest = m_fill.hScrollMax;
   horizontal.page = m_fill.hScrollPage;
@@ -217,11 +229,13 @@ void PivotChart::fillChart(bool remeasure) {
   engine->setSeriesCount(seriesCount, CountOptions().withoutAutoTransposition());
 
   uint32_t point = 0;
-  for (int32_t skipped = 0; skipped < pos; ++skipped) point = nextShownPointById(*data.points, point);
+  for (int32_t skipped = 0; skipped < pos; ++skipped)
+    point = nextShownPointById(*data.points, point);
   m_fill.firstShownPoint = pos;
   m_fill.firstShownPointId = point;
 
-  const std::u16string language = xmobFactory() ? std::u16string(xmobFactory()->languageCode().view()) : u"";
+  const std::u16string language =
+      xmobFactory() ? std::u16string(xmobFactory()->languageCode().view()) : u"";
   // The texts of an item and its ancestors from the top level down, one space apart.
   auto label = [&language](IChartItemStore& store, uint32_t id) {
     std::u16string text;
@@ -251,7 +265,8 @@ void PivotChart::fillChart(bool remeasure) {
       const core::Value value(pivotValue(data.values, point, series));
       const std::u16string tip = label(*data.series, series) + u"\n" + pointLabel + u"\n" +
                                  std::u16string(numericOrZero(value).toString().view());
-      engine->setValue(i, j, value, core::Value(), tql::WString(tip), false, SetOptions::silent(), true);
+      engine->setValue(i, j, value, core::Value(), tql::WString(tip), false, SetOptions::silent(),
+                       true);
     }
   }
 }

@@ -8,7 +8,8 @@ namespace chart {
 namespace {
 
 bool contains(const core::Rect& rect, const core::Point& point) {
-  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y && point.y < rect.bottom;
+  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y &&
+         point.y < rect.bottom;
 }
 
 template <class Region>
@@ -40,7 +41,8 @@ bool PivotChart::hitTest(const core::Point& point, int32_t recursive, int32_t) {
   int32_t area = static_cast<int32_t>(PivotDropArea::Outside);
   int32_t position = 0;
   hitFieldArea(point, area, position, true);
-  if (area == static_cast<int32_t>(PivotDropArea::Points) || area == static_cast<int32_t>(PivotDropArea::Series))
+  if (area == static_cast<int32_t>(PivotDropArea::Points) ||
+      area == static_cast<int32_t>(PivotDropArea::Series))
     m_dataModel->dragAreaEntry(area, position);
   return false;
 }
@@ -59,7 +61,8 @@ bool PivotChart::getPointText(int32_t x, int32_t y, core::GenericValue&, tql::WS
   return false;
 }
 
-void PivotChart::hitFieldArea(const core::Point& point, int32_t& area, int32_t& position, bool exact) {
+void PivotChart::hitFieldArea(const core::Point& point, int32_t& area, int32_t& position,
+                              bool exact) {
   for (const FieldButtonRegion& button : m_drawn.buttons) {
     const core::Rect& r = button.rect;
     const bool points = button.kind == kPointsFieldArea;
@@ -70,8 +73,9 @@ void PivotChart::hitFieldArea(const core::Point& point, int32_t& area, int32_t& 
       const int32_t halfHeight = (r.bottom - r.top) / 2;
       const core::Rect lead = points ? core::Rect(r.left, r.top, r.left + halfWidth, r.bottom)
                                      : core::Rect(r.left, r.top, r.right, r.top + halfHeight);
-      const core::Rect trail = points ? core::Rect(r.right - halfWidth, r.top, r.right, r.bottom)
-                                      : core::Rect(r.left, r.bottom - halfHeight, r.right, r.bottom);
+      const core::Rect trail = points
+                                   ? core::Rect(r.right - halfWidth, r.top, r.right, r.bottom)
+                                   : core::Rect(r.left, r.bottom - halfHeight, r.right, r.bottom);
       if (contains(lead, point)) {
         position = button.index;
         hit = true;
@@ -88,7 +92,8 @@ void PivotChart::hitFieldArea(const core::Point& point, int32_t& area, int32_t& 
       return;
     }
   }
-  area = static_cast<int32_t>(contains(m_drawn.plot, point) ? PivotDropArea::Data : PivotDropArea::Outside);
+  area = static_cast<int32_t>(contains(m_drawn.plot, point) ? PivotDropArea::Data
+                                                            : PivotDropArea::Outside);
 }
 
 namespace {
@@ -117,7 +122,8 @@ bool PivotChart::getDropTarget(int32_t& area, int32_t& position) {
   return findDropTarget(point, area, position, isResource);
 }
 
-bool PivotChart::findDropTarget(const core::Point& point, int32_t& area, int32_t& position, bool& isResource) {
+bool PivotChart::findDropTarget(const core::Point& point, int32_t& area, int32_t& position,
+                                bool& isResource) {
   // A resource is dropped on whole buttons; a field between them when its own button refuses it.
   hitFieldArea(point, area, position, true);
   bool ok = m_dataModel->canDrop(area, position, isResource);
@@ -142,8 +148,10 @@ void PivotChart::dragOver(const core::Point& point) {
     if (before.shown && extension) paintMarker(*extension, before, false);
     return;
   }
-  if (area == static_cast<int32_t>(PivotDropArea::Points) || area == static_cast<int32_t>(PivotDropArea::Series)) {
-    const uint8_t kind = area == static_cast<int32_t>(PivotDropArea::Points) ? kPointsFieldArea : kSeriesFieldArea;
+  if (area == static_cast<int32_t>(PivotDropArea::Points) ||
+      area == static_cast<int32_t>(PivotDropArea::Series)) {
+    const uint8_t kind =
+        area == static_cast<int32_t>(PivotDropArea::Points) ? kPointsFieldArea : kSeriesFieldArea;
     const FieldButtonRegion* found = nullptr;
     const FieldButtonRegion* last = nullptr;
     for (const FieldButtonRegion& button : m_drawn.buttons) {
@@ -157,8 +165,10 @@ void PivotChart::dragOver(const core::Point& point) {
       const core::Rect& r = found->rect;
       const int32_t inset = position == 0 ? 4 : 0;
       m_marker.isRect = false;
-      m_marker.from = points ? core::Point(r.left + inset, r.top) : core::Point(r.left, r.top + inset);
-      m_marker.to = points ? core::Point(r.left + inset, r.bottom) : core::Point(r.right, r.top + inset);
+      m_marker.from =
+          points ? core::Point(r.left + inset, r.top) : core::Point(r.left, r.top + inset);
+      m_marker.to =
+          points ? core::Point(r.left + inset, r.bottom) : core::Point(r.right, r.top + inset);
       m_marker.shown = true;
     } else if (found) {
       m_marker.isRect = true;
@@ -168,7 +178,8 @@ void PivotChart::dragOver(const core::Point& point) {
       const core::Rect& r = last->rect;
       m_marker.isRect = false;
       m_marker.from = points ? core::Point(r.right - 4, r.top) : core::Point(r.left, r.bottom - 4);
-      m_marker.to = points ? core::Point(r.right - 4, r.bottom) : core::Point(r.right, r.bottom - 4);
+      m_marker.to =
+          points ? core::Point(r.right - 4, r.bottom) : core::Point(r.right, r.bottom - 4);
       m_marker.shown = true;
     }
   } else if (area == static_cast<int32_t>(PivotDropArea::Data)) {

@@ -44,7 +44,8 @@ void copyLook(IChartItemStore& store, uint32_t from, uint32_t to) {
 }  // namespace
 
 com::ComPtr<IChartItemStore> PivotChart::makeSampleStore() {
-  com::ComPtr<IChartItemStore> store = createProcessObject<IChartItemStore>(ids::kCLSID_PivotChartDimensionItemStore);
+  com::ComPtr<IChartItemStore> store =
+      createProcessObject<IChartItemStore>(ids::kCLSID_PivotChartDimensionItemStore);
   if (!store) return nullptr;
   store->setSampleData(true);
   store->setOwner(this);
@@ -55,7 +56,8 @@ com::ComPtr<IChartItemStore> PivotChart::makeSampleStore() {
 bool PivotChart::buildSampleData() {
   com::ComPtr<IChartItemStore> points = makeSampleStore();
   com::ComPtr<IChartItemStore> series = makeSampleStore();
-  com::ComPtr<IChartIdValueMap> values = createProcessObject<IChartIdValueMap>(ids::kCLSID_ChartIdValueMap);
+  com::ComPtr<IChartIdValueMap> values =
+      createProcessObject<IChartIdValueMap>(ids::kCLSID_ChartIdValueMap);
   if (!points || !series || !values) return false;
   m_samplePoints = std::move(points);
   m_sampleSeries = std::move(series);

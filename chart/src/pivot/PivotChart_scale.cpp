@@ -20,7 +20,8 @@ bool showsChildren(IChartItemStore& store, IChartItem& item, uint32_t id) {
 
 bool PivotChart::isFieldAreaShown(bool pointsArea, bool hideEmptyAreas) {
   if (!m_dataModel->getSource()) {
-    com::ComPtr<host::ChartHostExtension> extension = com::queryInterface<host::ChartHostExtension>(getChartUnknown());
+    com::ComPtr<host::ChartHostExtension> extension =
+        com::queryInterface<host::ChartHostExtension>(getChartUnknown());
     if (!extension || !extension->allowsFieldAreasWithoutSource()) return false;
   }
   std::vector<tql::WString> names;
@@ -33,11 +34,12 @@ bool PivotChart::isFieldAreaShown(bool pointsArea, bool hideEmptyAreas) {
   return !hideEmptyAreas && engine && engine->queryHostBooleanOption();
 }
 
-bool PivotChart::measureHorizontalScale(bool hideEmptyAreas, double columnWidth, int32_t& allHorizontal,
-                                        int32_t& compact, int32_t& full) {
+bool PivotChart::measureHorizontalScale(bool hideEmptyAreas, double columnWidth,
+                                        int32_t& allHorizontal, int32_t& compact, int32_t& full) {
   const int32_t fieldRow = isFieldAreaShown(true, hideEmptyAreas) ? m_fill.labelLineHeight + 2 : 0;
-  m_scale.measure(m_fill.levelCount, m_fill.labelLineHeight, m_fill.labelWidths, m_horizontalScaleLabelsOrientation,
-                  m_horizontalScaleTopLevelCount, columnWidth, fieldRow, allHorizontal, compact, full);
+  m_scale.measure(m_fill.levelCount, m_fill.labelLineHeight, m_fill.labelWidths,
+                  m_horizontalScaleLabelsOrientation, m_horizontalScaleTopLevelCount, columnWidth,
+                  fieldRow, allHorizontal, compact, full);
   return true;
 }
 
@@ -53,7 +55,8 @@ int32_t* PivotChart::measureSeriesFieldArea(bool hideEmptyAreas, int32_t* height
 
 void PivotChart::buildScaleGrid(std::vector<PivotScaleCell>& cells, int32_t columns, int32_t levels,
                                 IChartItemStore& store, int32_t first) {
-  cells.assign(static_cast<size_t>(std::max(0, columns)) * static_cast<size_t>(std::max(0, levels)), PivotScaleCell{});
+  cells.assign(static_cast<size_t>(std::max(0, columns)) * static_cast<size_t>(std::max(0, levels)),
+               PivotScaleCell{});
   if (columns <= 0 || levels <= 0) return;
   uint32_t point = 0;
   if (first == m_fill.firstShownPoint) {
@@ -76,7 +79,8 @@ void PivotChart::buildScaleGrid(std::vector<PivotScaleCell>& cells, int32_t colu
       const int32_t level = static_cast<int32_t>(item->getLevel()) + 1;
       for (int32_t r = row - 1; r >= level - 1 && r >= 0; --r) {
         if (r >= levels) continue;
-        PivotScaleCell& cell = cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
+        PivotScaleCell& cell =
+            cells[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
         cell.itemId = id;
         cell.startsItem = starts;
         cell.ownLevel = r + 1 <= level;
@@ -95,7 +99,8 @@ void PivotChart::buildScaleGrid(std::vector<PivotScaleCell>& cells, int32_t colu
       if (row <= 0) break;
       child = id;
       id = store.getParentId(id);
-      if (id == 0 || !store.hasChildren(id) || child != store.getFirstShownChildId(id)) starts = false;
+      if (id == 0 || !store.hasChildren(id) || child != store.getFirstShownChildId(id))
+        starts = false;
     }
   }
 }

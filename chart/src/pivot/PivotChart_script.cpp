@@ -37,9 +37,9 @@ enum OwnProperty : int32_t {
 enum OwnMethod : int32_t { kRefresh = 0 };
 
 /// The collection kind of each of the rows Fields, Points, Series, Resources and Attributes.
-constexpr PivotCollectionKind kCollectionOfRow[] = {PivotCollectionKind::Fields, PivotCollectionKind::Points,
-                                                    PivotCollectionKind::Series, PivotCollectionKind::Resources,
-                                                    PivotCollectionKind::Attributes};
+constexpr PivotCollectionKind kCollectionOfRow[] = {
+    PivotCollectionKind::Fields, PivotCollectionKind::Points, PivotCollectionKind::Series,
+    PivotCollectionKind::Resources, PivotCollectionKind::Attributes};
 
 constinit MethodIndexCache g_methodKindCache;
 
@@ -50,7 +50,8 @@ core::GenericValue contextValue(const com::ComPtr<core::IContext>& context) {
 
 }  // namespace
 
-int32_t PivotChart::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
+int32_t PivotChart::getMethodParamDescriptions(int32_t method, int32_t,
+                                               core::ContextVariantInfo* info) {
   static const MethodParamDescription described[] = {getPictureParamDescription()};
   core::IContextDef* definition = contextDefinition();
   if (!definition) return -1;
@@ -64,9 +65,15 @@ void PivotChart::storedAndRefreshed() {
 
 bool PivotChart::getOwnProperty(int32_t prop, core::GenericValue& value) {
   switch (prop) {
-    case kTitleAreaRow: value = contextValue(getAreaContext(kTitleArea)); return true;
-    case kLegendAreaRow: value = contextValue(getAreaContext(kLegendArea)); return true;
-    case kPlotAreaRow: value = contextValue(getAreaContext(kPlotArea)); return true;
+    case kTitleAreaRow:
+      value = contextValue(getAreaContext(kTitleArea));
+      return true;
+    case kLegendAreaRow:
+      value = contextValue(getAreaContext(kLegendArea));
+      return true;
+    case kPlotAreaRow:
+      value = contextValue(getAreaContext(kPlotArea));
+      return true;
     case kDataSource: {
       com::ComPtr<core::IValue> source = com::queryInterface<core::IValue>(getDataSource());
       value = source ? core::GenericValue(core::Value(source)) : core::GenericValue();
@@ -78,17 +85,33 @@ bool PivotChart::getOwnProperty(int32_t prop, core::GenericValue& value) {
     case kSeriesValuesShowMode:
       putEnumValue(value, ids::kCLSID_PivotChartValuesShowModeManager, getSeriesValuesShowMode());
       return true;
-    case kScaleKeeping: putEnumValue(value, ids::kCLSID_PivotChartScaleKeepingManager, m_horizontalScaleKeeping); return true;
-    case kValueCount:
-      value = core::GenericValue(core::Value(core::Numeric(static_cast<uint32_t>(m_horizontalScaleValueCount))));
+    case kScaleKeeping:
+      putEnumValue(value, ids::kCLSID_PivotChartScaleKeepingManager, m_horizontalScaleKeeping);
       return true;
-    case kValueMinWidth: value = core::GenericValue(core::Value(core::Numeric(m_horizontalScaleValueMinWidth))); return true;
-    case kPivotChartTypeRow: putEnumValue(value, ids::kCLSID_PivotChartTypeManager, m_pivotChartType); return true;
-    case kFieldAreasTransparent: value = core::GenericValue(core::Value(m_fieldAreasTransparent)); return true;
-    case kFieldAreasBackColor: putColorValue(value, m_fieldAreasBackColor); return true;
-    case kFieldAreasTextColor: putColorValue(value, m_fieldAreasTextColor); return true;
-    case kShowFields: value = core::GenericValue(core::Value(m_showFields)); return true;
-    default: break;
+    case kValueCount:
+      value = core::GenericValue(
+          core::Value(core::Numeric(static_cast<uint32_t>(m_horizontalScaleValueCount))));
+      return true;
+    case kValueMinWidth:
+      value = core::GenericValue(core::Value(core::Numeric(m_horizontalScaleValueMinWidth)));
+      return true;
+    case kPivotChartTypeRow:
+      putEnumValue(value, ids::kCLSID_PivotChartTypeManager, m_pivotChartType);
+      return true;
+    case kFieldAreasTransparent:
+      value = core::GenericValue(core::Value(m_fieldAreasTransparent));
+      return true;
+    case kFieldAreasBackColor:
+      putColorValue(value, m_fieldAreasBackColor);
+      return true;
+    case kFieldAreasTextColor:
+      putColorValue(value, m_fieldAreasTextColor);
+      return true;
+    case kShowFields:
+      value = core::GenericValue(core::Value(m_showFields));
+      return true;
+    default:
+      break;
   }
   if (prop < kFieldsRow || prop > kAttributesRow) return false;
   com::ComPtr<core::IContext> collection;
@@ -116,7 +139,9 @@ bool PivotChart::setOwnProperty(int32_t prop, const core::GenericValue& value) {
       translatingSourceErrors([&] { applySeriesValuesShowMode(mode, true); });
       return true;
     }
-    case kScaleKeeping: m_horizontalScaleKeeping = enumItemOf(value, ids::kTYPE_PivotChartScaleKeeping); break;
+    case kScaleKeeping:
+      m_horizontalScaleKeeping = enumItemOf(value, ids::kTYPE_PivotChartScaleKeeping);
+      break;
     case kValueCount: {
       const int32_t count = integerOf(numericOf(value));
       if (count < 1) throw core::property_value_mismatch();
@@ -129,18 +154,30 @@ bool PivotChart::setOwnProperty(int32_t prop, const core::GenericValue& value) {
       m_horizontalScaleValueMinWidth = width;
       break;
     }
-    case kPivotChartTypeRow: applyPivotChartType(enumItemOf(value, ids::kTYPE_PivotChartType), true); return true;
-    case kFieldAreasTransparent: m_fieldAreasTransparent = booleanOf(value); break;
-    case kFieldAreasBackColor: m_fieldAreasBackColor = colorOf(value); break;
-    case kFieldAreasTextColor: m_fieldAreasTextColor = colorOf(value); break;
-    case kShowFields: setShowFields(booleanOf(value)); return true;
-    default: return false;
+    case kPivotChartTypeRow:
+      applyPivotChartType(enumItemOf(value, ids::kTYPE_PivotChartType), true);
+      return true;
+    case kFieldAreasTransparent:
+      m_fieldAreasTransparent = booleanOf(value);
+      break;
+    case kFieldAreasBackColor:
+      m_fieldAreasBackColor = colorOf(value);
+      break;
+    case kFieldAreasTextColor:
+      m_fieldAreasTextColor = colorOf(value);
+      break;
+    case kShowFields:
+      setShowFields(booleanOf(value));
+      return true;
+    default:
+      return false;
   }
   storedAndRefreshed();
   return true;
 }
 
-bool PivotChart::callOwnMethod(int32_t method, core::GenericValue*, const std::vector<core::GenericValue*>&) {
+bool PivotChart::callOwnMethod(int32_t method, core::GenericValue*,
+                               const std::vector<core::GenericValue*>&) {
   if (method != kRefresh) return false;
   translatingSourceErrors([&] { refreshData(); });
   return true;

@@ -44,7 +44,7 @@ void PivotChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
   selectDataSet();
   m_loaded = true;
   for (auto [store, showMode] : {std::pair{m_samplePoints.get(), getPointsValuesShowMode()},
-                             std::pair{m_sampleSeries.get(), getSeriesValuesShowMode()}})
+                                 std::pair{m_sampleSeries.get(), getSeriesValuesShowMode()}})
     if (store) store->setHiddenWhenExpandedAll(showMode == 1);
   refresh();
 }
@@ -75,7 +75,8 @@ void PivotChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
     m_horizontalScaleValueMinWidth = minWidth;
     m_pivotChartType = chartType;
     m_horizontalScaleLabelsOrientation = orientation;
-    m_horizontalScaleTopLevelCount = static_cast<int32_t>(std::min<uint32_t>(topLevelCount, INT32_MAX));
+    m_horizontalScaleTopLevelCount =
+        static_cast<int32_t>(std::min<uint32_t>(topLevelCount, INT32_MAX));
   }
   if (version >= 2) {
     const bool transparent = stream.getBool();

@@ -17,6 +17,8 @@ namespace chart {
 /// of the source translator exception (no outer object), and the field tree (plain or aggregated).
 extern const std::array<core::ModuleClassRecord*, 20> kPivotClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> pivotClassRecords() { return kPivotClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> pivotClassRecords() {
+  return kPivotClassRecords;
+}
 
 }  // namespace chart

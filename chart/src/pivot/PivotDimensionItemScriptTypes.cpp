@@ -13,7 +13,8 @@ namespace chart {
 namespace {
 
 const core::TermPair kItemTypeName{u"PivotChartDimensionItem", u"ЭлементИзмеренияСводнойДиаграммы"};
-const core::TermPair kCollectionTypeName{u"PivotChartDimensionItemCollection", u"ЭлементыИзмеренияСводнойДиаграммы"};
+const core::TermPair kCollectionTypeName{u"PivotChartDimensionItemCollection",
+                                         u"ЭлементыИзмеренияСводнойДиаграммы"};
 
 const core::TermPair kItemsName{u"Items", u"Элементы"};
 
@@ -24,12 +25,14 @@ const std::vector<PropertyRow>& itemRows() {
 }
 
 const std::vector<PropertyRow>& collectionRows() {
-  static const std::vector<PropertyRow> rows = {chartItemCollectionParentRow(ids::kTYPE_PivotChartDimensionItem)};
+  static const std::vector<PropertyRow> rows = {
+      chartItemCollectionParentRow(ids::kTYPE_PivotChartDimensionItem)};
   return rows;
 }
 
 const std::vector<MethodRow>& collectionMethods() {
-  static const std::vector<MethodRow> methods = chartItemCollectionMethods(ids::kTYPE_PivotChartDimensionItem);
+  static const std::vector<MethodRow> methods =
+      chartItemCollectionMethods(ids::kTYPE_PivotChartDimensionItem);
   return methods;
 }
 
@@ -51,14 +54,15 @@ const GanttEntryTypeDescription& itemType() {
 }
 
 const GanttEntryTypeDescription& collectionType() {
-  static const GanttEntryTypeDescription description{&ids::kTYPE_PivotChartDimensionItemCollection,
-                                                     &kCollectionTypeName,
-                                                     ScriptTables{collectionRows(), collectionMethods()},
-                                                     "IDS_TYPE_PRESENTATION_PCHPCT",
-                                                     &newValue<PivotChartDimensionItemCollectionObject>,
-                                                     &ids::kTYPE_PivotChartDimensionItem,
-                                                     {},
-                                                     nullptr};
+  static const GanttEntryTypeDescription description{
+      &ids::kTYPE_PivotChartDimensionItemCollection,
+      &kCollectionTypeName,
+      ScriptTables{collectionRows(), collectionMethods()},
+      "IDS_TYPE_PRESENTATION_PCHPCT",
+      &newValue<PivotChartDimensionItemCollectionObject>,
+      &ids::kTYPE_PivotChartDimensionItem,
+      {},
+      nullptr};
   return description;
 }
 
@@ -68,15 +72,20 @@ HRESULT createPivotChartDimensionItemTypeInstance(IUnknown* outer, const IID& ii
   return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, itemType());
 }
 
-HRESULT createPivotChartDimensionItemCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
+HRESULT createPivotChartDimensionItemCollectionTypeInstance(IUnknown* outer, const IID& iid,
+                                                            void** out) {
   return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, collectionType());
 }
 
-HRESULT createPivotChartDimensionItemCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<PivotChartDimensionItemCollectionObject, com::Aggregation::Supported>::create(outer, iid, out);
+HRESULT createPivotChartDimensionItemCollectionInstance(IUnknown* outer, const IID& iid,
+                                                        void** out) {
+  return com::Creator<PivotChartDimensionItemCollectionObject, com::Aggregation::Supported>::create(
+      outer, iid, out);
 }
 
 core::ScriptNameList pivotChartDimensionItemTypeNames() { return namesOf<kItemTypeName>(); }
-core::ScriptNameList pivotChartDimensionItemCollectionTypeNames() { return namesOf<kCollectionTypeName>(); }
+core::ScriptNameList pivotChartDimensionItemCollectionTypeNames() {
+  return namesOf<kCollectionTypeName>();
+}
 
 }  // namespace chart

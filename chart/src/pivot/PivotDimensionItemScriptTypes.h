@@ -17,9 +17,11 @@ class PivotChartDimensionItemCollectionObject : public ChartItemCollection {
 /// rows; new values belong to no store (every script access to them raises the deleted-item
 /// error).
 HRESULT createPivotChartDimensionItemTypeInstance(IUnknown* outer, const IID& iid, void** out);
-HRESULT createPivotChartDimensionItemCollectionTypeInstance(IUnknown* outer, const IID& iid, void** out);
+HRESULT createPivotChartDimensionItemCollectionTypeInstance(IUnknown* outer, const IID& iid,
+                                                            void** out);
 /// The collection class, plain or aggregated.
-HRESULT createPivotChartDimensionItemCollectionInstance(IUnknown* outer, const IID& iid, void** out);
+HRESULT createPivotChartDimensionItemCollectionInstance(IUnknown* outer, const IID& iid,
+                                                        void** out);
 
 core::ScriptNameList pivotChartDimensionItemTypeNames();
 core::ScriptNameList pivotChartDimensionItemCollectionTypeNames();

@@ -26,18 +26,20 @@ class PivotFieldTreeNode : public com::ObjectRoot<PivotFieldTreeNode>, public IP
 };
 
 com::ComPtr<IPivotFieldTreeNode> newNode(const PivotNodeRef& ref) {
-  com::ComPtr<IPivotFieldTreeNode> node = com::makeObject<PivotFieldTreeNode, IPivotFieldTreeNode>();
+  com::ComPtr<IPivotFieldTreeNode> node =
+      com::makeObject<PivotFieldTreeNode, IPivotFieldTreeNode>();
   node->setRef(ref);
   node->setValid(true);
   return node;
 }
 
 bool sameRef(const PivotNodeRef& a, const PivotNodeRef& b) {
-  return a.kind == b.kind && a.fieldHandle == b.fieldHandle && a.resourceHandle == b.resourceHandle &&
-         a.attributeHandle == b.attributeHandle;
+  return a.kind == b.kind && a.fieldHandle == b.fieldHandle &&
+         a.resourceHandle == b.resourceHandle && a.attributeHandle == b.attributeHandle;
 }
 
-PivotNodeRef refOf(PivotNodeKind kind, uint32_t field, uint32_t resource = 0, uint32_t attribute = 0) {
+PivotNodeRef refOf(PivotNodeKind kind, uint32_t field, uint32_t resource = 0,
+                   uint32_t attribute = 0) {
   return PivotNodeRef{static_cast<uint32_t>(kind), field, resource, attribute};
 }
 
@@ -131,13 +133,15 @@ bool PivotFieldTree::placeOf(IUnknown* node, Place& out) {
       auto found = m_fieldNodes.find(static_cast<int32_t>(out.ref.fieldHandle));
       if (found == m_fieldNodes.end()) return false;
       out.parentField = found->second.parentField;
-      return (out.kind() == PivotNodeKind::Field ? found->second.node : found->second.folder) == asked;
+      return (out.kind() == PivotNodeKind::Field ? found->second.node : found->second.folder) ==
+             asked;
     }
     case PivotNodeKind::Attribute: {
       auto found = m_fieldNodes.find(static_cast<int32_t>(out.ref.fieldHandle));
       if (found == m_fieldNodes.end()) return false;
       auto attribute = found->second.attributeNodes.find(out.ref.attributeHandle);
-      if (attribute == found->second.attributeNodes.end() || attribute->second.node != asked) return false;
+      if (attribute == found->second.attributeNodes.end() || attribute->second.node != asked)
+        return false;
       out.parentAttribute = attribute->second.parentAttribute;
       return true;
     }
@@ -153,8 +157,9 @@ std::vector<PivotFieldTree::Place> PivotFieldTree::childrenOf(const Place* place
     if (!source) return;
     const uint32_t count = source->getAttributeCount(parent);
     for (uint32_t i = 0; i < count; ++i)
-      children.push_back({refOf(PivotNodeKind::Attribute, fieldHandle, 0, source->getAttribute(parent, i)), kTopLevel,
-                          parent});
+      children.push_back(
+          {refOf(PivotNodeKind::Attribute, fieldHandle, 0, source->getAttribute(parent, i)),
+           kTopLevel, parent});
   };
   if (!place) {
     for (uint32_t i = 0, count = m_source->getFieldCount(); i < count; ++i)
@@ -169,17 +174,24 @@ std::vector<PivotFieldTree::Place> PivotFieldTree::childrenOf(const Place* place
       com::ComPtr<host::IPivotField> source = field(fieldHandle);
       if (!source) break;
       for (uint32_t i = 0, count = source->getSubFieldCount(); i < count; ++i)
-        children.push_back({refOf(PivotNodeKind::Field, source->getSubFieldHandle(i)), static_cast<int32_t>(fieldHandle)});
+        children.push_back({refOf(PivotNodeKind::Field, source->getSubFieldHandle(i)),
+                            static_cast<int32_t>(fieldHandle)});
       // The folder exists when the field had root attributes when its node was made.
       nodeOf(*place);
       auto entry = m_fieldNodes.find(static_cast<int32_t>(fieldHandle));
       if (entry != m_fieldNodes.end() && entry->second.folder)
-        children.push_back({refOf(PivotNodeKind::AttributeFolder, fieldHandle), place->parentField});
+        children.push_back(
+            {refOf(PivotNodeKind::AttributeFolder, fieldHandle), place->parentField});
       break;
     }
-    case PivotNodeKind::AttributeFolder: attributesUnder(fieldHandle, host::kPivotNoHandle); break;
-    case PivotNodeKind::Attribute: attributesUnder(fieldHandle, place->ref.attributeHandle); break;
-    case PivotNodeKind::Resource: break;
+    case PivotNodeKind::AttributeFolder:
+      attributesUnder(fieldHandle, host::kPivotNoHandle);
+      break;
+    case PivotNodeKind::Attribute:
+      attributesUnder(fieldHandle, place->ref.attributeHandle);
+      break;
+    case PivotNodeKind::Resource:
+      break;
   }
   return children;
 }
@@ -198,19 +210,23 @@ bool PivotFieldTree::parentOf(const Place& place, Place& out) {
       return true;
     case PivotNodeKind::Attribute: {
       auto entry = m_fieldNodes.find(static_cast<int32_t>(place.ref.fieldHandle));
-      const int32_t fieldParent = entry != m_fieldNodes.end() ? entry->second.parentField : kTopLevel;
+      const int32_t fieldParent =
+          entry != m_fieldNodes.end() ? entry->second.parentField : kTopLevel;
       if (place.parentAttribute == host::kPivotNoHandle) {
         out = {refOf(PivotNodeKind::AttributeFolder, place.ref.fieldHandle), fieldParent};
         return true;
       }
-      auto parent = entry != m_fieldNodes.end() ? entry->second.attributeNodes.find(place.parentAttribute)
-                                                 : std::map<uint32_t, AttributeNode>::iterator();
-      const bool known = entry != m_fieldNodes.end() && parent != entry->second.attributeNodes.end();
-      out = {refOf(PivotNodeKind::Attribute, place.ref.fieldHandle, 0, place.parentAttribute), kTopLevel,
-             known ? parent->second.parentAttribute : host::kPivotNoHandle};
+      auto parent = entry != m_fieldNodes.end()
+                        ? entry->second.attributeNodes.find(place.parentAttribute)
+                        : std::map<uint32_t, AttributeNode>::iterator();
+      const bool known =
+          entry != m_fieldNodes.end() && parent != entry->second.attributeNodes.end();
+      out = {refOf(PivotNodeKind::Attribute, place.ref.fieldHandle, 0, place.parentAttribute),
+             kTopLevel, known ? parent->second.parentAttribute : host::kPivotNoHandle};
       return true;
     }
-    case PivotNodeKind::Resource: return false;
+    case PivotNodeKind::Resource:
+      return false;
   }
   return false;
 }
@@ -218,7 +234,8 @@ bool PivotFieldTree::parentOf(const Place& place, Place& out) {
 com::ComPtr<IPivotFieldTreeNode> PivotFieldTree::nodeOf(const Place& place) {
   switch (place.kind()) {
     case PivotNodeKind::Resource: {
-      com::ComPtr<IPivotFieldTreeNode>& node = m_resourceNodes[static_cast<int32_t>(place.ref.resourceHandle)];
+      com::ComPtr<IPivotFieldTreeNode>& node =
+          m_resourceNodes[static_cast<int32_t>(place.ref.resourceHandle)];
       if (!node) node = newNode(place.ref);
       return node;
     }
@@ -235,7 +252,8 @@ com::ComPtr<IPivotFieldTreeNode> PivotFieldTree::nodeOf(const Place& place) {
       return place.kind() == PivotNodeKind::Field ? entry.node : entry.folder;
     }
     case PivotNodeKind::Attribute: {
-      AttributeNode& node = m_fieldNodes[static_cast<int32_t>(place.ref.fieldHandle)].attributeNodes[place.ref.attributeHandle];
+      AttributeNode& node = m_fieldNodes[static_cast<int32_t>(place.ref.fieldHandle)]
+                                .attributeNodes[place.ref.attributeHandle];
       if (!node.node) {
         node.parentAttribute = place.parentAttribute;
         node.node = newNode(place.ref);
@@ -250,7 +268,8 @@ int32_t PivotFieldTree::fieldLevel(uint32_t fieldHandle) {
   int32_t level = 0;
   // Bounded by the number of entries, so a source whose sub-fields form a cycle cannot hang it.
   for (auto entry = m_fieldNodes.find(static_cast<int32_t>(fieldHandle));
-       entry != m_fieldNodes.end() && entry->second.parentField != kTopLevel && level <= static_cast<int32_t>(m_fieldNodes.size());
+       entry != m_fieldNodes.end() && entry->second.parentField != kTopLevel &&
+       level <= static_cast<int32_t>(m_fieldNodes.size());
        entry = m_fieldNodes.find(entry->second.parentField))
     ++level;
   return level;
@@ -271,7 +290,8 @@ void PivotFieldTree::getNodeInfo(IUnknown* node, PivotNodeInfo& info) {
       level = fieldLevel(place.ref.fieldHandle);
       hasChildren = !childrenOf(&place).empty();
       break;
-    case PivotNodeKind::Resource: break;
+    case PivotNodeKind::Resource:
+      break;
     case PivotNodeKind::AttributeFolder:
       level = fieldLevel(place.ref.fieldHandle) + 1;
       hasChildren = true;
@@ -279,7 +299,8 @@ void PivotFieldTree::getNodeInfo(IUnknown* node, PivotNodeInfo& info) {
     case PivotNodeKind::Attribute: {
       level = fieldLevel(place.ref.fieldHandle) + 2;
       const FieldNodeEntry& entry = m_fieldNodes[static_cast<int32_t>(place.ref.fieldHandle)];
-      for (uint32_t parent = place.parentAttribute; parent != host::kPivotNoHandle && level < 1000;) {
+      for (uint32_t parent = place.parentAttribute;
+           parent != host::kPivotNoHandle && level < 1000;) {
         auto found = entry.attributeNodes.find(parent);
         if (found == entry.attributeNodes.end()) break;
         ++level;
@@ -301,7 +322,9 @@ void PivotFieldTree::getRelative(com::ComPtr<IUnknown>& out, IUnknown* node, int
   Place place;
   const bool root = node == nullptr;
   if (!root && !placeOf(node, place)) return;
-  auto give = [&](const Place& target) { out = com::queryInterface<IUnknown>(nodeOf(target).get()); };
+  auto give = [&](const Place& target) {
+    out = com::queryInterface<IUnknown>(nodeOf(target).get());
+  };
   switch (relation) {
     case 0: {
       Place parent;
@@ -332,7 +355,8 @@ void PivotFieldTree::getRelative(com::ComPtr<IUnknown>& out, IUnknown* node, int
     case 5:
       if (!root) out = com::queryInterface<IUnknown>(node);
       return;
-    default: return;
+    default:
+      return;
   }
 }
 
@@ -351,7 +375,8 @@ double PivotFieldTree::getRelativePosition(IUnknown* node) {
   const std::vector<Place> siblings = childrenOf(hasParent ? &parent : nullptr);
   for (size_t i = 0; i < siblings.size(); ++i) {
     if (!sameRef(siblings[i].ref, place.ref)) continue;
-    return siblings.size() < 2 ? 0.0 : static_cast<double>(i) / static_cast<double>(siblings.size() - 1);
+    return siblings.size() < 2 ? 0.0
+                               : static_cast<double>(i) / static_cast<double>(siblings.size() - 1);
   }
   return 0.0;
 }
@@ -360,11 +385,14 @@ bool PivotFieldTree::canPlace(IUnknown* node, int32_t area) {
   Place place;
   if (!m_model || !placeOf(node, place)) return false;
   switch (place.kind()) {
-    case PivotNodeKind::Field: return m_model->canPlaceField(place.ref.fieldHandle, area);
-    case PivotNodeKind::Resource: return m_model->canPlaceResource(place.ref.resourceHandle, area);
+    case PivotNodeKind::Field:
+      return m_model->canPlaceField(place.ref.fieldHandle, area);
+    case PivotNodeKind::Resource:
+      return m_model->canPlaceResource(place.ref.resourceHandle, area);
     case PivotNodeKind::Attribute:
       return m_model->canPlaceAttribute(place.ref.fieldHandle, place.ref.attributeHandle, area);
-    case PivotNodeKind::AttributeFolder: return false;
+    case PivotNodeKind::AttributeFolder:
+      return false;
   }
   return false;
 }
@@ -373,12 +401,17 @@ void PivotFieldTree::place(IUnknown* node, int32_t area) {
   Place place;
   if (!m_model || !placeOf(node, place)) return;
   switch (place.kind()) {
-    case PivotNodeKind::Field: m_model->placeField(place.ref.fieldHandle, area); return;
-    case PivotNodeKind::Resource: m_model->placeResource(place.ref.resourceHandle, area); return;
+    case PivotNodeKind::Field:
+      m_model->placeField(place.ref.fieldHandle, area);
+      return;
+    case PivotNodeKind::Resource:
+      m_model->placeResource(place.ref.resourceHandle, area);
+      return;
     case PivotNodeKind::Attribute:
       m_model->placeAttribute(place.ref.fieldHandle, place.ref.attributeHandle, area);
       return;
-    case PivotNodeKind::AttributeFolder: return;
+    case PivotNodeKind::AttributeFolder:
+      return;
   }
 }
 

@@ -71,7 +71,8 @@ struct ITreeSourceCounts : IUnknown {
   static constexpr IID iid = ids::kIID_ITreeSourceCounts;
   virtual uint32_t getChildCount(IUnknown* node) = 0;
   /// Always null in out.
-  virtual void nodeAtPosition(com::ComPtr<IUnknown>& out, double position, IUnknown* parent, int32_t flags) = 0;
+  virtual void nodeAtPosition(com::ComPtr<IUnknown>& out, double position, IUnknown* parent,
+                              int32_t flags) = 0;
   /// The node's place among its siblings from 0.0 (first or only) to 1.0 (last).
   virtual double getRelativePosition(IUnknown* node) = 0;
 
@@ -121,7 +122,8 @@ class PivotFieldTree : public com::ObjectRoot<PivotFieldTree>,
                        public ITreeSourceCounts {
  public:
   static constexpr com::InterfaceEntry<PivotFieldTree> kInterfaceMap[] = {
-      com::entry<PivotFieldTree, IPivotFieldTree>(), com::entry<PivotFieldTree, IConnectionPointContainer>(),
+      com::entry<PivotFieldTree, IPivotFieldTree>(),
+      com::entry<PivotFieldTree, IConnectionPointContainer>(),
       com::entry<PivotFieldTree, ITreeSource>(), com::entry<PivotFieldTree, ITreeSourceCounts>()};
 
   PivotFieldTree();
@@ -154,7 +156,9 @@ class PivotFieldTree : public com::ObjectRoot<PivotFieldTree>,
 
   // ITreeSourceCounts
   uint32_t getChildCount(IUnknown* node) override;
-  void nodeAtPosition(com::ComPtr<IUnknown>& out, double, IUnknown*, int32_t) override { out = nullptr; }
+  void nodeAtPosition(com::ComPtr<IUnknown>& out, double, IUnknown*, int32_t) override {
+    out = nullptr;
+  }
   double getRelativePosition(IUnknown* node) override;
 
  private:

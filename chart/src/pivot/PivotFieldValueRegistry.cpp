@@ -11,7 +11,8 @@ namespace {
 constexpr uint32_t kLastValueId = 0xFFFFFFFFu;
 
 /// Replaces old by new in a set that holds old.
-void replaceIn(PivotFieldValueRegistry::MemberSet& set, IUnknown* oldMember, const PivotMemberRef& newMember) {
+void replaceIn(PivotFieldValueRegistry::MemberSet& set, IUnknown* oldMember,
+               const PivotMemberRef& newMember) {
   auto found = set.find(oldMember);
   if (found == set.end()) return;
   set.erase(found);
@@ -20,8 +21,8 @@ void replaceIn(PivotFieldValueRegistry::MemberSet& set, IUnknown* oldMember, con
 
 }  // namespace
 
-uint32_t PivotFieldValueRegistry::allocateValueId(const std::map<uint32_t, PivotValueRecord>& values,
-                                                  uint32_t& next) const {
+uint32_t PivotFieldValueRegistry::allocateValueId(
+    const std::map<uint32_t, PivotValueRecord>& values, uint32_t& next) const {
   if (next < kLastValueId) return next++;
   // The counter is spent: take the smallest free id.
   uint32_t candidate = 1;
@@ -85,7 +86,8 @@ void PivotFieldValueRegistry::init(host::IPivotField* field, uint32_t fieldId) {
       PivotValueRecord fresh;
       if (member) field->getMemberKey(fresh.key, member.get());
       const int32_t index = paletteBase + static_cast<int32_t>(id);
-      fresh.color = secondPalette ? ChartServiceTables::paletteColor2(index) : ChartServiceTables::paletteColor(index);
+      fresh.color = secondPalette ? ChartServiceTables::paletteColor2(index)
+                                  : ChartServiceTables::paletteColor(index);
       values[id] = std::move(fresh);
       idsByMember[member] = id;
     }
@@ -126,7 +128,9 @@ void PivotFieldValueRegistry::clearExpansionStates() {
   m_expandedIn.clear();
 }
 
-void PivotFieldValueRegistry::setExpanded(IUnknown* member) { m_expanded.insert(PivotMemberRef(member)); }
+void PivotFieldValueRegistry::setExpanded(IUnknown* member) {
+  m_expanded.insert(PivotMemberRef(member));
+}
 
 bool PivotFieldValueRegistry::isExpanded(IUnknown* member) const {
   if (m_expanded.contains(member)) return true;

@@ -73,7 +73,8 @@ class PivotFieldValueRegistry {
   void applyTranslation(const std::vector<const Translation*>& others);
 
  private:
-  uint32_t allocateValueId(const std::map<uint32_t, PivotValueRecord>& values, uint32_t& next) const;
+  uint32_t allocateValueId(const std::map<uint32_t, PivotValueRecord>& values,
+                           uint32_t& next) const;
 
   std::map<uint32_t, PivotValueRecord> m_values;
   uint32_t m_nextValueId = 1;

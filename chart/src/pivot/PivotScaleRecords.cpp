@@ -4,8 +4,9 @@
 
 namespace chart {
 
-void PivotScaleMeasure::measure(int32_t levelCount, int32_t lineHeight, const PivotLabelWidths& labelWidths,
-                                int32_t orientation, int32_t topLevelCount, double columnWidth, int32_t fieldRow,
+void PivotScaleMeasure::measure(int32_t levelCount, int32_t lineHeight,
+                                const PivotLabelWidths& labelWidths, int32_t orientation,
+                                int32_t topLevelCount, double columnWidth, int32_t fieldRow,
                                 int32_t& allHorizontal, int32_t& compact, int32_t& full) {
   const int32_t rowH = lineHeight + 2;
   allHorizontal = levelCount * rowH + fieldRow;
@@ -28,7 +29,8 @@ void PivotScaleMeasure::measure(int32_t levelCount, int32_t lineHeight, const Pi
           if (rest > 0 && rest > needed) needed = rest;
         }
       }
-      const int32_t compactRow = std::max(static_cast<int32_t>((2u * static_cast<uint32_t>(needed)) / 3u), fieldRow);
+      const int32_t compactRow =
+          std::max(static_cast<int32_t>((2u * static_cast<uint32_t>(needed)) / 3u), fieldRow);
       compact += compactRow;
       compactRowHeights[r] = compactRow;
       full += needed;
@@ -36,7 +38,9 @@ void PivotScaleMeasure::measure(int32_t levelCount, int32_t lineHeight, const Pi
     }
   };
   switch (static_cast<PivotLabelsOrientation>(effectiveLabelsOrientation)) {
-    case PivotLabelsOrientation::AllLevelsHorizontal: compact = full = allHorizontal; break;
+    case PivotLabelsOrientation::AllLevelsHorizontal:
+      compact = full = allHorizontal;
+      break;
     case PivotLabelsOrientation::AllLevelsVertical:
       compact = full = fieldRow;
       measureRows(levelCount - 1, 0);
@@ -52,7 +56,8 @@ void PivotScaleMeasure::measure(int32_t levelCount, int32_t lineHeight, const Pi
       measureRows(levelCount - 1, k);
       break;
     }
-    default: break;
+    default:
+      break;
   }
   compactVerticalBandHeight = compact - fieldRow;
   fullVerticalBandHeight = full - fieldRow;

@@ -12,14 +12,24 @@
 namespace chart {
 
 /// HorizontalScaleLabelsOrientation items.
-enum class PivotLabelsOrientation : int32_t { AllLevelsHorizontal = 0, AllLevelsVertical = 1, TopLevelsVertical = 2 };
+enum class PivotLabelsOrientation : int32_t {
+  AllLevelsHorizontal = 0,
+  AllLevelsVertical = 1,
+  TopLevelsVertical = 2
+};
 
 /// Field-button kinds of FieldButtonRegion.
 constexpr uint8_t kSeriesFieldArea = 0;
 constexpr uint8_t kPointsFieldArea = 1;
 
 /// Area codes of drag origins and drop targets.
-enum class PivotDropArea : int32_t { Outside = 0, SourceList = 1, Data = 2, Points = 3, Series = 4 };
+enum class PivotDropArea : int32_t {
+  Outside = 0,
+  SourceList = 1,
+  Data = 2,
+  Points = 3,
+  Series = 4
+};
 
 /// One cell of the scale table: row r stands for tree level r + 1 (row 0 the outermost labels,
 /// drawn lowest), one column per shown point.
@@ -75,9 +85,9 @@ struct PivotScaleMeasure {
   /// points field row of fieldRow pixels (0: not shown) under it, and writes the three candidate
   /// band heights. Columns narrower than 1.2 line heights force horizontal labels. An unknown
   /// orientation leaves compact and full as the caller passed them.
-  void measure(int32_t levelCount, int32_t lineHeight, const PivotLabelWidths& labelWidths, int32_t orientation,
-               int32_t topLevelCount, double columnWidth, int32_t fieldRow, int32_t& allHorizontal, int32_t& compact,
-               int32_t& full);
+  void measure(int32_t levelCount, int32_t lineHeight, const PivotLabelWidths& labelWidths,
+               int32_t orientation, int32_t topLevelCount, double columnWidth, int32_t fieldRow,
+               int32_t& allHorizontal, int32_t& compact, int32_t& full);
 
   int32_t horizontalBandHeight = 0;
   int32_t fullVerticalBandHeight = 0;

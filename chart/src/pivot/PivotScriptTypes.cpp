@@ -23,22 +23,29 @@ constexpr int32_t kChartLegendAreaProperty = 1;
 constexpr int32_t kChartPlotAreaProperty = 2;
 
 const core::TermPair kTypeName{u"PivotChart", u"СводнаяДиаграмма"};
-const core::TermPair kTitleAreaTypeName{u"PivotChartTitleArea", u"ОбластьЗаголовкаСводнойДиаграммы"};
-const core::TermPair kLegendAreaTypeName{u"PivotChartLegendArea", u"ОбластьЛегендыСводнойДиаграммы"};
+const core::TermPair kTitleAreaTypeName{u"PivotChartTitleArea",
+                                        u"ОбластьЗаголовкаСводнойДиаграммы"};
+const core::TermPair kLegendAreaTypeName{u"PivotChartLegendArea",
+                                         u"ОбластьЛегендыСводнойДиаграммы"};
 const core::TermPair kPlotAreaTypeName{u"PivotChartPlotArea", u"ОбластьПостроенияСводнойДиаграммы"};
 
 const core::TermPair kTitleAreaName{u"TitleArea", u"ОбластьЗаголовка"};
 const core::TermPair kLegendAreaName{u"LegendArea", u"ОбластьЛегенды"};
 const core::TermPair kPlotAreaName{u"PlotArea", u"ОбластьПостроения"};
 const core::TermPair kDataSourceName{u"DataSource", u"ИсточникДанных"};
-const core::TermPair kPointsValuesShowModeName{u"PointsValuesShowMode", u"ОтображениеЗначенийТочек"};
-const core::TermPair kSeriesValuesShowModeName{u"SeriesValuesShowMode", u"ОтображениеЗначенийСерий"};
-const core::TermPair kScaleKeepingName{u"HorizontalScaleKeeping", u"ГоризонтальнаяПоддержкаМасштаба"};
-const core::TermPair kValueCountName{u"HorizontalScaleValueCount", u"КоличествоЗначенийГоризонтальнойШкалы"};
+const core::TermPair kPointsValuesShowModeName{u"PointsValuesShowMode",
+                                               u"ОтображениеЗначенийТочек"};
+const core::TermPair kSeriesValuesShowModeName{u"SeriesValuesShowMode",
+                                               u"ОтображениеЗначенийСерий"};
+const core::TermPair kScaleKeepingName{u"HorizontalScaleKeeping",
+                                       u"ГоризонтальнаяПоддержкаМасштаба"};
+const core::TermPair kValueCountName{u"HorizontalScaleValueCount",
+                                     u"КоличествоЗначенийГоризонтальнойШкалы"};
 const core::TermPair kValueMinWidthName{u"HorizontalScaleValueMinWidth",
                                         u"МинимальнаяШиринаЗначенияГоризонтальнойШкалы"};
 const core::TermPair kPivotChartTypeName{u"PivotChartType", u"ТипСводнойДиаграммы"};
-const core::TermPair kFieldAreasTransparentName{u"FieldAreasTransparent", u"ПрозрачныйФонОбластейПолей"};
+const core::TermPair kFieldAreasTransparentName{u"FieldAreasTransparent",
+                                                u"ПрозрачныйФонОбластейПолей"};
 const core::TermPair kFieldAreasBackColorName{u"FieldAreasBackColor", u"ЦветФонаОбластейПолей"};
 const core::TermPair kFieldAreasTextColorName{u"FieldAreasTextColor", u"ЦветТекстаОбластейПолей"};
 const core::TermPair kShowFieldsName{u"ShowFields", u"ОтображатьПоля"};
@@ -77,8 +84,9 @@ const OwnPropertyRow kOwnProperties[] = {
 
 const OwnMethodRow kOwnMethods[] = {{&kRefreshName, 0, false, GUID{}}};
 
-const DerivedTypeDescription kDescription{ids::kTYPE_PivotChart, &kTypeName, "IDS_TYPE_PRESENTATION_PIVOTCHART",
-                                          ids::kTYPE_Chart, kOwnProperties, kOwnMethods};
+const DerivedTypeDescription kDescription{
+    ids::kTYPE_PivotChart, &kTypeName,     "IDS_TYPE_PRESENTATION_PIVOTCHART",
+    ids::kTYPE_Chart,      kOwnProperties, kOwnMethods};
 
 const OwnPropertyRow kPlotAreaRows[] = {
     {&kLabelsOrientationName, true, ids::kTYPE_PivotChartLabelsOrientation},
@@ -91,7 +99,8 @@ void insertRange(std::set<int32_t>& out, int32_t first, int32_t last) {
 
 void hidesNothing(std::set<int32_t>& out, int32_t) { out.clear(); }
 
-HRESULT createAreaInstance(IUnknown* outer, const IID& iid, void** out, const CLSID& type, int32_t chartProperty) {
+HRESULT createAreaInstance(IUnknown* outer, const IID& iid, void** out, const CLSID& type,
+                           int32_t chartProperty) {
   if (outer) return com::createAggregated<AreaScriptObject>(outer, iid, out, type, chartProperty);
   return com::createPlain<AreaScriptObject>(iid, out, type, chartProperty);
 }
@@ -103,16 +112,27 @@ com::ComPtr<core::IValue> makeUnattached() {
   return value;
 }
 
-const AreaTypeDescription kTitleArea{{ids::kTYPE_PivotChartTitleArea, &kTitleAreaTypeName,
-                                      "IDS_TYPE_PRESENTATION_PIVOTCHARTTITLE", ids::kTYPE_ChartTitleArea, {}, {}},
+const AreaTypeDescription kTitleArea{{ids::kTYPE_PivotChartTitleArea,
+                                      &kTitleAreaTypeName,
+                                      "IDS_TYPE_PRESENTATION_PIVOTCHARTTITLE",
+                                      ids::kTYPE_ChartTitleArea,
+                                      {},
+                                      {}},
                                      &hidesNothing,
                                      &makeUnattached<createPivotChartTitleAreaInstance>};
-const AreaTypeDescription kLegendArea{{ids::kTYPE_PivotChartLegendArea, &kLegendAreaTypeName,
-                                       "IDS_TYPE_PRESENTATION_PIVOTCHARTLEGEND", ids::kTYPE_ChartLegendArea, {}, {}},
+const AreaTypeDescription kLegendArea{{ids::kTYPE_PivotChartLegendArea,
+                                       &kLegendAreaTypeName,
+                                       "IDS_TYPE_PRESENTATION_PIVOTCHARTLEGEND",
+                                       ids::kTYPE_ChartLegendArea,
+                                       {},
+                                       {}},
                                       &hidesNothing,
                                       &makeUnattached<createPivotChartLegendAreaInstance>};
-const AreaTypeDescription kPlotArea{{ids::kTYPE_PivotChartPlotArea, &kPlotAreaTypeName,
-                                     "IDS_TYPE_PRESENTATION_PIVOTCHARTPLOT", ids::kTYPE_ChartPlotArea, kPlotAreaRows,
+const AreaTypeDescription kPlotArea{{ids::kTYPE_PivotChartPlotArea,
+                                     &kPlotAreaTypeName,
+                                     "IDS_TYPE_PRESENTATION_PIVOTCHARTPLOT",
+                                     ids::kTYPE_ChartPlotArea,
+                                     kPlotAreaRows,
                                      {}},
                                     &chartPlotAreaHiddenRows,
                                     &makeUnattached<createPivotChartPlotAreaInstance>};
@@ -160,10 +180,12 @@ bool PivotChartPlotAreaObject::getOwnProperty(int32_t prop, core::GenericValue& 
   if (!chart) return false;
   switch (prop) {
     case kLabelsOrientation:
-      putEnumValue(value, ids::kCLSID_PivotChartLabelsOrientationManager, chart->getHorizontalScaleLabelsOrientation());
+      putEnumValue(value, ids::kCLSID_PivotChartLabelsOrientationManager,
+                   chart->getHorizontalScaleLabelsOrientation());
       return true;
     case kTopLevelCount:
-      value = core::GenericValue(core::Value(core::Numeric(static_cast<uint32_t>(chart->getHorizontalScaleTopLevelCount()))));
+      value = core::GenericValue(core::Value(
+          core::Numeric(static_cast<uint32_t>(chart->getHorizontalScaleTopLevelCount()))));
       return true;
     default:
       return false;
@@ -175,7 +197,8 @@ bool PivotChartPlotAreaObject::setOwnProperty(int32_t prop, const core::GenericV
   if (!chart) return false;
   switch (prop) {
     case kLabelsOrientation:
-      chart->setHorizontalScaleLabelsOrientation(enumItemOf(value, ids::kTYPE_PivotChartLabelsOrientation));
+      chart->setHorizontalScaleLabelsOrientation(
+          enumItemOf(value, ids::kTYPE_PivotChartLabelsOrientation));
       break;
     case kTopLevelCount: {
       const int32_t count = integerOf(numericOf(value));
@@ -212,11 +235,13 @@ HRESULT createPivotChartPlotAreaTypeInstance(IUnknown* outer, const IID& iid, vo
 }
 
 HRESULT createPivotChartTitleAreaInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createAreaInstance(outer, iid, out, ids::kTYPE_PivotChartTitleArea, kChartTitleAreaProperty);
+  return createAreaInstance(outer, iid, out, ids::kTYPE_PivotChartTitleArea,
+                            kChartTitleAreaProperty);
 }
 
 HRESULT createPivotChartLegendAreaInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createAreaInstance(outer, iid, out, ids::kTYPE_PivotChartLegendArea, kChartLegendAreaProperty);
+  return createAreaInstance(outer, iid, out, ids::kTYPE_PivotChartLegendArea,
+                            kChartLegendAreaProperty);
 }
 
 HRESULT createPivotChartPlotAreaInstance(IUnknown* outer, const IID& iid, void** out) {

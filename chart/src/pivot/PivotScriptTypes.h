@@ -21,8 +21,10 @@ class PivotChartTypeObject : public com::ObjectRoot<PivotChartTypeObject>,
                              public core::TypeObjectLifetime {
  public:
   static constexpr com::InterfaceEntry<PivotChartTypeObject> kInterfaceMap[] = {
-      com::entry<PivotChartTypeObject, core::IType>(), com::entry<PivotChartTypeObject, ObjectClassInfo>(),
-      com::entry<PivotChartTypeObject, ScriptTypeInfo>(), com::entry<PivotChartTypeObject, core::IContextDef>(),
+      com::entry<PivotChartTypeObject, core::IType>(),
+      com::entry<PivotChartTypeObject, ObjectClassInfo>(),
+      com::entry<PivotChartTypeObject, ScriptTypeInfo>(),
+      com::entry<PivotChartTypeObject, core::IContextDef>(),
       com::entry<PivotChartTypeObject, core::IContextDefExt>()};
 
   PivotChartTypeObject();

@@ -12,7 +12,8 @@ bool PivotSliceCache::Key::operator<(const Key& other) const {
   if (path.size() != other.path.size()) return path.size() < other.path.size();
   for (size_t i = 0; i < path.size(); ++i) {
     if (path[i].first != other.path[i].first) return path[i].first < other.path[i].first;
-    if (path[i].second != other.path[i].second) return std::less<IUnknown*>()(path[i].second, other.path[i].second);
+    if (path[i].second != other.path[i].second)
+      return std::less<IUnknown*>()(path[i].second, other.path[i].second);
   }
   return false;
 }

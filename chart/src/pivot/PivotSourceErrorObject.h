@@ -7,7 +7,8 @@
 namespace chart {
 
 /// Holds a copy of one source error; raise throws that copy as core::Exception.
-class PivotSourceErrorObject : public com::ObjectRoot<PivotSourceErrorObject>, public core::IExceptionObject {
+class PivotSourceErrorObject : public com::ObjectRoot<PivotSourceErrorObject>,
+                               public core::IExceptionObject {
  public:
   static constexpr com::InterfaceEntry<PivotSourceErrorObject> kInterfaceMap[] = {
       com::entry<PivotSourceErrorObject, core::IExceptionObject>()};

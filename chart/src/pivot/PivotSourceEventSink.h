@@ -8,7 +8,8 @@ namespace chart {
 class PivotChartDataModel;
 
 /// Holds its model without a reference; the model unbinds it before it goes.
-class PivotSourceEventSink : public com::ObjectRoot<PivotSourceEventSink>, public host::IPivotSourceEvents {
+class PivotSourceEventSink : public com::ObjectRoot<PivotSourceEventSink>,
+                             public host::IPivotSourceEvents {
  public:
   static constexpr com::InterfaceEntry<PivotSourceEventSink> kInterfaceMap[] = {
       com::entry<PivotSourceEventSink, host::IPivotSourceEvents>()};

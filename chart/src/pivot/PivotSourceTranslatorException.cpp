@@ -10,21 +10,24 @@
 
 namespace chart {
 
-PivotSourceTranslatorException::PivotSourceTranslatorException(int32_t kind, com::ComPtr<IUnknown> inner)
+PivotSourceTranslatorException::PivotSourceTranslatorException(int32_t kind,
+                                                               com::ComPtr<IUnknown> inner)
     : core::Exception(ids::kPivotSourceTranslatorErrorKind, {}, std::move(inner)), m_kind(kind) {
-  if (kind == kDataSourceError) setMessage(loadChartString("IDS_PIVOTSOURCETRANSLATOR_ERROR_DATASOURCEERROR"));
+  if (kind == kDataSourceError)
+    setMessage(loadChartString("IDS_PIVOTSOURCETRANSLATOR_ERROR_DATASOURCEERROR"));
 }
 
 void PivotSourceTranslatorExceptionObject::assign(const core::Exception& exception) {
   static_cast<core::Exception&>(m_held) = exception;
-  if (const auto* ours = dynamic_cast<const PivotSourceTranslatorException*>(&exception)) m_held = *ours;
+  if (const auto* ours = dynamic_cast<const PivotSourceTranslatorException*>(&exception))
+    m_held = *ours;
 }
 
 void PivotSourceTranslatorExceptionObject::setInnerException(IUnknown* inner) {
   const bool fromServer = m_held.isOnClientFromServer();
   static_cast<core::Exception&>(m_held) =
-      core::Exception(m_held.kind(), m_held.message(), com::ComPtr<IUnknown>(inner), m_held.source(),
-                      m_held.categories(), m_held.extraText());
+      core::Exception(m_held.kind(), m_held.message(), com::ComPtr<IUnknown>(inner),
+                      m_held.source(), m_held.categories(), m_held.extraText());
   if (fromServer) m_held.setOnClientFromServer();
 }
 
@@ -66,7 +69,8 @@ HRESULT PivotSourceTranslatorExceptionObject::load(core::IInPersistenceStorage* 
 }
 
 HRESULT createPivotSourceTranslatorExceptionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<PivotSourceTranslatorExceptionObject, com::Aggregation::None>::create(outer, iid, out);
+  return com::Creator<PivotSourceTranslatorExceptionObject, com::Aggregation::None>::create(
+      outer, iid, out);
 }
 
 void throwAsScriptError(const PivotSourceTranslatorException& error) {

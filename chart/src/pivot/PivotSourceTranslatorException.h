@@ -26,15 +26,17 @@ class PivotSourceTranslatorException : public core::Exception {
 
 /// Holds one PivotSourceTranslatorException; raise throws a copy of it. Its stream form is the
 /// platform's form of the exception part, then the kind; a damaged form leaves it as it was.
-class PivotSourceTranslatorExceptionObject : public com::ObjectRoot<PivotSourceTranslatorExceptionObject>,
-                                             public core::IExceptionObject,
-                                             public core::PersistentObject {
+class PivotSourceTranslatorExceptionObject
+    : public com::ObjectRoot<PivotSourceTranslatorExceptionObject>,
+      public core::IExceptionObject,
+      public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<PivotSourceTranslatorExceptionObject> kInterfaceMap[] = {
       com::entry<PivotSourceTranslatorExceptionObject, core::IExceptionObject>(),
       com::entry<PivotSourceTranslatorExceptionObject, core::PersistentObject>()};
 
-  explicit PivotSourceTranslatorExceptionObject(PivotSourceTranslatorException held = PivotSourceTranslatorException())
+  explicit PivotSourceTranslatorExceptionObject(
+      PivotSourceTranslatorException held = PivotSourceTranslatorException())
       : m_held(std::move(held)) {}
 
   /// Copies the exception part; the kind is copied too when exception is one of ours.

@@ -73,8 +73,8 @@ core::Rect ArcScaleGeometry::arcBounds(const core::Rect& r) const {
   const core::Point c = arcCentre(r);
   const float radius = arcRadius(r);
   auto edge = [](float v) { return roundPixel(v); };
-  return core::Rect(edge(c.x - e.left * radius), edge(c.y - e.top * radius), edge(c.x + e.right * radius),
-                    edge(c.y + e.bottom * radius));
+  return core::Rect(edge(c.x - e.left * radius), edge(c.y - e.top * radius),
+                    edge(c.x + e.right * radius), edge(c.y + e.bottom * radius));
 }
 
 }  // namespace chart

@@ -26,7 +26,8 @@ core::Rect rectOf(const core::Rect& r, const AreaPlacement& placement) {
 
 }  // namespace
 
-core::Rect rectFromFractions(const core::Rect& r, float left, float top, float width, float height) {
+core::Rect rectFromFractions(const core::Rect& r, float left, float top, float width,
+                             float height) {
   const double w = rectWidth(r);
   const double h = rectHeight(r);
   const int32_t x1 = roundPixel(r.left + double(left) * w);
@@ -36,8 +37,8 @@ core::Rect rectFromFractions(const core::Rect& r, float left, float top, float w
   return core::Rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
-void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRect, PlotAreaView& plot,
-                      LegendAreaView& legend, TitleAreaView& title) {
+void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRect,
+                      PlotAreaView& plot, LegendAreaView& legend, TitleAreaView& title) {
   int32_t legendMode = legend.isEmpty() ? kLegendNone : legend.placement();
   int32_t titleMode = title.isHidden() ? kTitleNone : title.placement();
   core::Rect legendRect;
@@ -49,16 +50,19 @@ void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRec
 
   core::Rect plotRect = chartRect;
   if (legendAuto || titleAuto) {
-    auto measureTitle = [&](int32_t maxWidth) { return title.measure(context, core::Size(maxWidth, chartRect.height())); };
+    auto measureTitle = [&](int32_t maxWidth) {
+      return title.measure(context, core::Size(maxWidth, chartRect.height()));
+    };
     auto measureLegend = [&](int32_t mode, int32_t limit) {
       if (limit == 0) limit = chartRect.height();
       const bool vertical = mode == 1 || mode == 2;
-      const core::Size maxSize = vertical ? core::Size(roundPixel(0.25 * rectWidth(chartRect)), limit)
-                                          : core::Size(rectWidth(chartRect), roundPixel(0.25 * limit));
+      const core::Size maxSize = vertical
+                                     ? core::Size(roundPixel(0.25 * rectWidth(chartRect)), limit)
+                                     : core::Size(rectWidth(chartRect), roundPixel(0.25 * limit));
       return legend.measure(context, vertical, maxSize);
     };
-    const AutoPlacement placed =
-        placeTitleAndLegend(chartRect, legendMode, titleMode, legendAuto, titleAuto, measureTitle, measureLegend);
+    const AutoPlacement placed = placeTitleAndLegend(chartRect, legendMode, titleMode, legendAuto,
+                                                     titleAuto, measureTitle, measureLegend);
     if (titleAuto) titleRect = placed.title;
     if (legendAuto) legendRect = placed.legend;
     plotRect = placed.plotRect(chartRect);

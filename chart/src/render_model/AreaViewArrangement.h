@@ -21,7 +21,7 @@ core::Rect rectFromFractions(const core::Rect& r, float left, float top, float w
 /// quarter of the limit) at the top or bottom. No border, pie inset or recalculation is applied.
 /// Each area's content view gets its rectangle as bounds and the chart is told the rectangle.
 /// Runs after the areas' update, so that the legend knows its entries.
-void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRect, PlotAreaView& plot,
-                      LegendAreaView& legend, TitleAreaView& title);
+void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRect,
+                      PlotAreaView& plot, LegendAreaView& legend, TitleAreaView& title);
 
 }  // namespace chart

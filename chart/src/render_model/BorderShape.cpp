@@ -16,8 +16,9 @@ void BorderShape::paint(const RenderTransform& context) {
   setBounds(grphcs::RectF{left, top, width, height});
   const DrawStyle& style = drawStyle();
   if (isTransparent(style.pen().color) && isTransparent(style.brush().color)) return;
-  drawBorderFigure(context.target, m_border.kind, m_border.width, rectFromFloats(left, top, left + width, top + height),
-                   style.brush().color, style.pen().color, 0.0);
+  drawBorderFigure(context.target, m_border.kind, m_border.width,
+                   rectFromFloats(left, top, left + width, top + height), style.brush().color,
+                   style.pen().color, 0.0);
 }
 
 }  // namespace chart

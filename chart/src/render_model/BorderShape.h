@@ -18,7 +18,9 @@ class BorderShape : public ParamShapeElement {
   void geometryChanged() override {}
   bool hitTestShape(const PointF&) const override { return false; }
   bool shapeIntersects(const grphcs::RectF&) const override { return false; }
-  bool geometryIntersects(const ParamGeometry&, const grphcs::RectF&) const override { return false; }
+  bool geometryIntersects(const ParamGeometry&, const grphcs::RectF&) const override {
+    return false;
+  }
 
   void setBorder(const BorderSpec& border) { m_border = border; }
   const BorderSpec& border() const { return m_border; }

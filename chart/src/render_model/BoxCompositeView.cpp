@@ -5,9 +5,11 @@
 
 namespace chart {
 
-BoxCompositeView::BoxCompositeView(AreaView* owner, ViewContext* context) : ChartView(owner, context) {}
+BoxCompositeView::BoxCompositeView(AreaView* owner, ViewContext* context)
+    : ChartView(owner, context) {}
 
-void BoxCompositeView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void BoxCompositeView::collectElements(const RenderTransform& context,
+                                       std::vector<ShapeElement*>& elements) {
   prepare(context, true);
   elements.push_back(&m_background);
   elements.push_back(&m_frame);

@@ -14,7 +14,8 @@ class BoxCompositeView : public ChartView {
   BoxCompositeView(AreaView* owner, ViewContext* context);
 
   /// Prepares with layout, then appends the background and the frame.
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
   void setGeometryTiming(const AnimationTiming& timing) override;
   void setStyleTiming(const AnimationTiming& timing) override;

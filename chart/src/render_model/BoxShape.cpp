@@ -25,7 +25,8 @@ void BoxShape::buildPath(grphcs::IGraphics* target) {
   const float c1 = offsetEllipseAngle(cx, cy, rx, ry, t, start);
   const float c2 = offsetEllipseAngle(cx, cy, rx, ry, t, end);
   path->addArcF(cx - rx, cy - ry, 2 * rx, 2 * ry, degrees(b), degrees(d));
-  path->addArcF(cx - rx - t, cy - ry - t, 2 * (rx + t), 2 * (ry + t), degrees(c2), -degrees(static_cast<double>(c2) - c1));
+  path->addArcF(cx - rx - t, cy - ry - t, 2 * (rx + t), 2 * (ry + t), degrees(c2),
+                -degrees(static_cast<double>(c2) - c1));
   path->closeFigure();
   setBounds(pathBounds());
 }

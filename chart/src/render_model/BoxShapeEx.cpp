@@ -25,7 +25,9 @@ constexpr int32_t kReliefShade = 30;
 double degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
 /// t moved by whole turns into the turn of reference.
-float intoTurnOf(float t, float reference) { return t - std::roundf((t - reference) / kTurn) * kTurn; }
+float intoTurnOf(float t, float reference) {
+  return t - std::roundf((t - reference) / kTurn) * kTurn;
+}
 
 float toParametricAngle(float angle, float ratio) {
   return intoTurnOf(std::atan2(ratio * std::sin(angle), std::cos(angle)), angle);
@@ -55,7 +57,8 @@ com::ComPtr<grphcs::GraphicsPath> newPath(grphcs::IGraphics& target) {
 
 /// The arc of the ellipse (rx, ry) about the frame's centre between the parametric conversions of
 /// the polar angles a and b.
-void addInnerArc(grphcs::GraphicsPath& path, const BoxFrameGeometry& f, float rx, float ry, float a, float b) {
+void addInnerArc(grphcs::GraphicsPath& path, const BoxFrameGeometry& f, float rx, float ry, float a,
+                 float b) {
   float ta = a;
   float tb = b;
   if (rx != 0.0f) toEllipseParametricAngles(ta, tb, b, a, static_cast<double>(ry) / rx);
@@ -78,7 +81,8 @@ void stroke(grphcs::IGraphics& target, const grphcs::PenSpec& pen, grphcs::Graph
 
 }  // namespace
 
-void toEllipseParametricAngles(float& first, float& second, float firstAngle, float secondAngle, double ratio) {
+void toEllipseParametricAngles(float& first, float& second, float firstAngle, float secondAngle,
+                               double ratio) {
   if (std::fabs(ratio - 1.0) < kDoubleEpsilon) {
     first = secondAngle;
     second = firstAngle;
@@ -107,7 +111,8 @@ double ellipseArcLength(double rx, double ry, double startAngle, double endAngle
   const double b = wide ? ry : rx;
   const double k = std::sqrt(1.0 - (b / a) * (b / a));
   const double shift = wide ? kHalfPi : 0.0;
-  return a * std::fabs(boost::math::ellint_2(k, endAngle + shift) - boost::math::ellint_2(k, startAngle + shift));
+  return a * std::fabs(boost::math::ellint_2(k, endAngle + shift) -
+                       boost::math::ellint_2(k, startAngle + shift));
 }
 
 bool isPointInBoxBand(const BoxGeometry& g, const PointF& point) {
@@ -142,7 +147,8 @@ bool BoxShapeEx::frameColours(uint32_t& brushColor, uint32_t& penColor) const {
   return true;
 }
 
-void BoxShapeEx::strokeBand(grphcs::IGraphics& target, const grphcs::PenSpec& pen, const BoxFrameGeometry& f) const {
+void BoxShapeEx::strokeBand(grphcs::IGraphics& target, const grphcs::PenSpec& pen,
+                            const BoxFrameGeometry& f) const {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return;
   addInnerArc(*path, f, f.rx, f.ry, f.startAngle, f.endAngle);
@@ -181,8 +187,8 @@ void BoxShapeEx::drawRelief(grphcs::IGraphics& target, uint32_t penColor, uint32
   }
 }
 
-void BoxShapeEx::drawDoubleUnderline(grphcs::IGraphics& target, uint32_t penColor, uint32_t brushColor,
-                                     const BoxFrameGeometry& f) const {
+void BoxShapeEx::drawDoubleUnderline(grphcs::IGraphics& target, uint32_t penColor,
+                                     uint32_t brushColor, const BoxFrameGeometry& f) const {
   const float w = static_cast<float>(static_cast<uint32_t>(m_width));
   auto arc = [&](float rx, float ry, uint32_t color) {
     if (com::ComPtr<grphcs::GraphicsPath> path = newPath(target)) {
@@ -193,10 +199,12 @@ void BoxShapeEx::drawDoubleUnderline(grphcs::IGraphics& target, uint32_t penColo
   arc(f.rx, f.ry, penColor);
   if (!(2 * w <= f.thickness && f.rx - w > 0 && f.ry - w > 0)) return;
   arc(f.rx - w, f.ry - w, brushColor);
-  if (3 * w <= f.thickness && f.rx - 2 * w > 0 && f.ry - 2 * w > 0) arc(f.rx - 2 * w, f.ry - 2 * w, penColor);
+  if (3 * w <= f.thickness && f.rx - 2 * w > 0 && f.ry - 2 * w > 0)
+    arc(f.rx - 2 * w, f.ry - 2 * w, penColor);
 }
 
-void BoxShapeEx::drawOverline(grphcs::IGraphics& target, uint32_t penColor, const BoxFrameGeometry& f) const {
+void BoxShapeEx::drawOverline(grphcs::IGraphics& target, uint32_t penColor,
+                              const BoxFrameGeometry& f) const {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return;
   addOuterArc(*path, f, false);

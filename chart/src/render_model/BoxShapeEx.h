@@ -27,7 +27,8 @@ struct BoxFrameGeometry {
 /// Writes the ellipse angles of two polar angles for the axis ratio ry / rx, each kept in the
 /// turn of its polar angle: first gets second's, second gets first's. A ratio of 1 changes
 /// nothing.
-void toEllipseParametricAngles(float& first, float& second, float firstAngle, float secondAngle, double ratio);
+void toEllipseParametricAngles(float& first, float& second, float firstAngle, float secondAngle,
+                               double ratio);
 /// The polar angle of the point at angle on the ellipse pushed by thickness along its outward
 /// normal, in the turn of angle; for a circle the angle itself.
 float offsetEllipseAngle(float cx, float cy, float rx, float ry, float thickness, float angle);
@@ -67,19 +68,23 @@ class BoxShapeEx : public BoxShapeElement {
   bool frameColours(uint32_t& brushColor, uint32_t& penColor) const;
 
   /// Strokes the band's closed outline: the inner arc, then the outer one backwards.
-  void strokeBand(grphcs::IGraphics& target, const grphcs::PenSpec& pen, const BoxFrameGeometry& frame) const;
+  void strokeBand(grphcs::IGraphics& target, const grphcs::PenSpec& pen,
+                  const BoxFrameGeometry& frame) const;
   void drawRelief(grphcs::IGraphics& target, uint32_t penColor, uint32_t brushColor,
                   const BoxFrameGeometry& frame) const;
   void drawDoubleUnderline(grphcs::IGraphics& target, uint32_t penColor, uint32_t brushColor,
                            const BoxFrameGeometry& frame) const;
-  void drawOverline(grphcs::IGraphics& target, uint32_t penColor, const BoxFrameGeometry& frame) const;
+  void drawOverline(grphcs::IGraphics& target, uint32_t penColor,
+                    const BoxFrameGeometry& frame) const;
   /// The band, and inside it one or two narrower ones while the thickness and the rim's length
   /// leave room for them.
   void drawDouble(grphcs::IGraphics& target, uint32_t penColor, uint32_t brushColor,
                   const BoxFrameGeometry& frame) const;
 
   void geometryChanged() override {}
-  bool hitTestShape(const PointF& point) const override { return isPointInBoxBand(geometry(), point); }
+  bool hitTestShape(const PointF& point) const override {
+    return isPointInBoxBand(geometry(), point);
+  }
   bool shapeIntersects(const grphcs::RectF&) const override { return true; }
   /// A frame is not selected by rectangles.
   bool geometryIntersects(const BoxGeometry&, const grphcs::RectF&) const override { return false; }

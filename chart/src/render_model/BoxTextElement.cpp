@@ -26,13 +26,14 @@ ArcBand bandOf(const BoxGeometry& g) { return ArcBand{g[0], g[1], g[2], g[3], g[
 
 grphcs::RectF boundsOf(const BoxGeometry& g) {
   const core::Rect r = arcShapeBounds(bandOf(g));
-  return grphcs::RectF{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(r.width()),
-                       static_cast<float>(r.height())};
+  return grphcs::RectF{static_cast<float>(r.left), static_cast<float>(r.top),
+                       static_cast<float>(r.width()), static_cast<float>(r.height())};
 }
 
 /// Places the characters (their measured rectangles) one after another along the arc; the
 /// answer holds one glyph per character placed, the last one dropped when it ran past the end.
-std::vector<BoxTextElement::Glyph> layoutOnArc(const std::vector<core::Rect>& characters, const BoxGeometry& g) {
+std::vector<BoxTextElement::Glyph> layoutOnArc(const std::vector<core::Rect>& characters,
+                                               const BoxGeometry& g) {
   const float cx = g[0], cy = g[1], rx = g[2], ry = g[3], start = g[5], end = g[6];
   const int32_t dir = end - start < 0.0f ? -1 : 1;
   auto pointAt = [&](float a) { return PointF(cx + rx * std::cos(a), cy - ry * std::sin(a)); };
@@ -47,7 +48,8 @@ std::vector<BoxTextElement::Glyph> layoutOnArc(const std::vector<core::Rect>& ch
     // The tangent's direction, and the angle reached after advancing w along it on the ellipse
     // scaled to a circle.
     const float phi = -std::atan2(c * ry, -(s * rx));
-    const float next = std::atan2((s * ry - std::sin(phi) * w) * rx / ry, std::cos(phi) * w + c * rx);
+    const float next =
+        std::atan2((s * ry - std::sin(phi) * w) * rx / ry, std::cos(phi) * w + c * rx);
     float d = next - theta;
     if (d > kPi) d -= kTwoPi;
     if (d < -kPi) d += kTwoPi;
@@ -55,7 +57,8 @@ std::vector<BoxTextElement::Glyph> layoutOnArc(const std::vector<core::Rect>& ch
     const PointF q = pointAt(theta);
     const float chord = std::hypot(-(q.y - p.y), q.x - p.x);
     const float k = chord > 0.0f ? h / chord : 0.0f;
-    glyphs.push_back({p.x + k * (q.y - p.y), p.y - k * (q.x - p.x), std::atan2(p.y - q.y, q.x - p.x)});
+    glyphs.push_back(
+        {p.x + k * (q.y - p.y), p.y - k * (q.x - p.x), std::atan2(p.y - q.y, q.x - p.x)});
     p = q;
   }
   if (!glyphs.empty() && !((theta - end) * static_cast<float>(dir) <= 0.0f)) glyphs.pop_back();
@@ -64,7 +67,8 @@ std::vector<BoxTextElement::Glyph> layoutOnArc(const std::vector<core::Rect>& ch
 
 }  // namespace
 
-bool BoxTextElement::fits(const RenderTransform& context, const BoxGeometry& geometry, const tql::WString& text) {
+bool BoxTextElement::fits(const RenderTransform& context, const BoxGeometry& geometry,
+                          const tql::WString& text) {
   std::vector<Glyph> glyphs = layoutOnArc(measureText(context, text), geometry);
   if (glyphs.size() != text.size()) return false;
   m_glyphs = std::move(glyphs);
@@ -86,7 +90,8 @@ void BoxTextElement::layoutAndDraw(const RenderTransform& context) {
     std::size_t lo = 0, hi = n;
     while (n > 1 && hi > lo + 1) {
       const std::size_t mid = (hi + lo + 1) / 2;
-      const std::u16string prefix = std::u16string(text().view().substr(0, mid)) + std::u16string(kEllipsis);
+      const std::u16string prefix =
+          std::u16string(text().view().substr(0, mid)) + std::u16string(kEllipsis);
       const tql::WString candidate(prefix);
       if (fits(context, g, candidate)) {
         shown = candidate;
@@ -118,7 +123,9 @@ void BoxTextElement::layoutAndDraw(const RenderTransform& context) {
   setBounds(boundsOf(g));
 }
 
-bool BoxTextElement::hitTestShape(const PointF& point) const { return isPointInBoxBand(geometry(), point); }
+bool BoxTextElement::hitTestShape(const PointF& point) const {
+  return isPointInBoxBand(geometry(), point);
+}
 
 std::optional<tql::WString> BoxTextElement::toolTipAt(const PointF& point) const {
   if (m_elided && hitTestShape(point)) return text();

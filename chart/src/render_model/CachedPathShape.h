@@ -44,7 +44,8 @@ class CachedPathShape : public GeometryShapeElement<G> {
   /// when there is none and draws it.
   void paintWithBounds(const RenderTransform& context, const core::Rect& box, bool degenerate) {
     this->setBounds(grphcs::RectF{static_cast<float>(box.left), static_cast<float>(box.top),
-                                  static_cast<float>(box.width()), static_cast<float>(box.height())});
+                                  static_cast<float>(box.width()),
+                                  static_cast<float>(box.height())});
     if (degenerate && !this->drawStyle().strokes()) return;
     if (!m_path) {
       if (!context.target) return;

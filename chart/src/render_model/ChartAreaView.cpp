@@ -1,8 +1,8 @@
 #include "render_model/ChartAreaView.h"
 
-#include "paint/DrawableText.h"
 #include "engine/IChart.h"
 #include "module/ModuleStatics.h"
+#include "paint/DrawableText.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
@@ -20,19 +20,20 @@ struct AreaSettings {
 bool readSettings(IChart& chart, int32_t kind, AreaSettings& out) {
   switch (kind) {
     case ChartAreaView::kWholeChart:
-      out = AreaSettings{chart.getTransparent(), chart.getBackColor(), chart.getBorder(), chart.getBorderColor()};
+      out = AreaSettings{chart.getTransparent(), chart.getBackColor(), chart.getBorder(),
+                         chart.getBorderColor()};
       return true;
     case ChartAreaView::kPlot:
-      out = AreaSettings{chart.getPlotAreaTransparent(), chart.getPlotAreaBackColor(), chart.getPlotAreaBorder(),
-                         chart.getPlotAreaBorderColor()};
+      out = AreaSettings{chart.getPlotAreaTransparent(), chart.getPlotAreaBackColor(),
+                         chart.getPlotAreaBorder(), chart.getPlotAreaBorderColor()};
       return true;
     case ChartAreaView::kLegend:
-      out = AreaSettings{chart.getLegendAreaTransparent(), chart.getLegendAreaBackColor(), chart.getLegendAreaBorder(),
-                         chart.getLegendAreaBorderColor()};
+      out = AreaSettings{chart.getLegendAreaTransparent(), chart.getLegendAreaBackColor(),
+                         chart.getLegendAreaBorder(), chart.getLegendAreaBorderColor()};
       return true;
     case ChartAreaView::kTitle:
-      out = AreaSettings{chart.getTitleAreaTransparent(), chart.getTitleAreaBackColor(), chart.getTitleAreaBorder(),
-                         chart.getTitleAreaBorderColor()};
+      out = AreaSettings{chart.getTitleAreaTransparent(), chart.getTitleAreaBackColor(),
+                         chart.getTitleAreaBorder(), chart.getTitleAreaBorderColor()};
       return true;
     default:
       return false;
@@ -81,7 +82,9 @@ uint32_t ChartAreaView::textColor() const {
   return m_presenter ? m_presenter->styleColorArgb(color) : 0xFF000000u;
 }
 
-tql::WString ChartAreaView::text() const { return m_chart ? drawableText(m_chart->getTitleText()) : tql::WString(); }
+tql::WString ChartAreaView::text() const {
+  return m_chart ? drawableText(m_chart->getTitleText()) : tql::WString();
+}
 
 AreaPlacement ChartAreaView::placementFractions() const {
   AreaPlacement placement;

@@ -32,7 +32,8 @@ class ChartAreaView : public AreaModel {
   static constexpr int32_t kLegend = 2;
   static constexpr int32_t kTitle = 3;
 
-  ChartAreaView(IChart* chart, ViewContext* presenter, int32_t kind) : m_chart(chart), m_presenter(presenter), m_kind(kind) {}
+  ChartAreaView(IChart* chart, ViewContext* presenter, int32_t kind)
+      : m_chart(chart), m_presenter(presenter), m_kind(kind) {}
   ChartAreaView(const ChartAreaView&) = delete;
   ChartAreaView& operator=(const ChartAreaView&) = delete;
   virtual ~ChartAreaView() = default;

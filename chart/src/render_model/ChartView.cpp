@@ -38,11 +38,14 @@ void ChartView::setBounds(const core::Rect& bounds) {
 core::Rect ChartView::computeContentRect(core::Rect& out) const {
   const BorderMargins m = borderMargins();
   out = core::Rect(addPixels(m_bounds.left, m.left), addPixels(m_bounds.top, m.top),
-                   addPixels(m_bounds.right, -int64_t{m.right}), addPixels(m_bounds.bottom, -int64_t{m.bottom}));
+                   addPixels(m_bounds.right, -int64_t{m.right}),
+                   addPixels(m_bounds.bottom, -int64_t{m.bottom}));
   return out;
 }
 
-BorderMargins ChartView::borderMargins() const { return m_owner ? chart::borderMargins(m_owner->border()) : BorderMargins(); }
+BorderMargins ChartView::borderMargins() const {
+  return m_owner ? chart::borderMargins(m_owner->border()) : BorderMargins();
+}
 
 void ChartView::bindGeometryAnimations(std::initializer_list<ShapeElement*> elements) {
   if (!m_context) return;

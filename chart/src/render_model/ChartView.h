@@ -32,7 +32,8 @@ class ChartView {
   /// withLayout, lays out and counts as built until invalidated.
   void prepare(const RenderTransform& context, bool withLayout);
   /// Prepares the view and appends its elements, its own and then its children's.
-  virtual void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) = 0;
+  virtual void collectElements(const RenderTransform& context,
+                               std::vector<ShapeElement*>& elements) = 0;
   /// Gives the view's own elements the z value.
   virtual void setZValue(int32_t z) = 0;
   virtual void setGeometryTiming(const AnimationTiming& timing) = 0;

@@ -17,7 +17,9 @@ constexpr double kTurn = 6.283185307179586;
 
 }  // namespace
 
-void CircularScaleElement::layout(const RenderTransform&, const core::Rect& rect) { setPlotRect(rect); }
+void CircularScaleElement::layout(const RenderTransform&, const core::Rect& rect) {
+  setPlotRect(rect);
+}
 
 bool CircularScaleElement::mappableRange(double& min, double& max) const {
   const auto range = owner().range();
@@ -37,7 +39,8 @@ void CircularScaleElement::hitTestScale(const PointF& point, HitTestResult& out)
   if (!std::isfinite(value)) return;
   const int64_t index = std::clamp<int64_t>(std::llround(value), INT32_MIN, INT32_MAX);
   out.anchor = core::Rect(0, 0, 0, 0);
-  for (const ChartItemRef& item : static_cast<const PointScale&>(owner()).itemsAt(static_cast<int32_t>(index))) {
+  for (const ChartItemRef& item :
+       static_cast<const PointScale&>(owner()).itemsAt(static_cast<int32_t>(index))) {
     HitRecord record;
     record.item = item;
     out.hits.push_back(record);
@@ -95,7 +98,8 @@ double RadialScaleElement::coordinateToValue(float radiusValue) const {
 
 double RadialScaleElement::coordinateToValueAt(const PointF& point) const {
   const core::Point c = center();
-  return coordinateToValue(std::hypot(point.x - static_cast<float>(c.x), point.y - static_cast<float>(c.y)));
+  return coordinateToValue(
+      std::hypot(point.x - static_cast<float>(c.x), point.y - static_cast<float>(c.y)));
 }
 
 float RadialScaleElement::ringStart(double value) const {

@@ -85,7 +85,9 @@ class RadialScaleElement : public CircularScaleElement {
 template <class Flat>
 class TiltedScaleElement final : public Flat {
  public:
-  explicit TiltedScaleElement(ScaleView& owner) : Flat(owner) { this->arc().setVerticalRatio(kTilt); }
+  explicit TiltedScaleElement(ScaleView& owner) : Flat(owner) {
+    this->arc().setVerticalRatio(kTilt);
+  }
 
   float tiltFactor() const override { return kTilt; }
   /// Only the bottom: the scaled depth, rounded half away from zero.
@@ -95,7 +97,8 @@ class TiltedScaleElement final : public Flat {
   /// The flat layout in rect less the scaled depth at the bottom.
   void layout(const RenderTransform& context, const core::Rect& rect) override {
     const int64_t side = std::llround(static_cast<double>(m_depth) * context.lineWidthScale);
-    Flat::layout(context, core::Rect(rect.left, rect.top, rect.right, addPixels(rect.bottom, -side)));
+    Flat::layout(context,
+                 core::Rect(rect.left, rect.top, rect.right, addPixels(rect.bottom, -side)));
   }
   void setDepth(int32_t depth) { m_depth = static_cast<float>(depth); }
   float depth() const { return m_depth; }

@@ -17,8 +17,8 @@ constexpr int32_t kFaceShade = 25;
 
 }  // namespace
 
-void Column3DPointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
-                                        bool withChildren) {
+void Column3DPointView::collectElements(const RenderTransform& context,
+                                        std::vector<ShapeElement*>& elements, bool withChildren) {
   ColumnPointView::collectElements(context, elements, withChildren);
   if (!owner()->isShown()) return;
   for (const FacePair& pair : m_faces) {
@@ -43,9 +43,13 @@ void Column3DPointView::resizePoints(int32_t n) {
   m_faces.resize(static_cast<std::size_t>(n));
 }
 
-DrawStyle Column3DPointView::sideFaceStyle(int32_t index) const { return litStyle(pointStyle(index), m_light, kFaceShade); }
+DrawStyle Column3DPointView::sideFaceStyle(int32_t index) const {
+  return litStyle(pointStyle(index), m_light, kFaceShade);
+}
 
-DrawStyle Column3DPointView::topFaceStyle(int32_t index) const { return litStyle(pointStyle(index), m_light, -kFaceShade); }
+DrawStyle Column3DPointView::topFaceStyle(int32_t index) const {
+  return litStyle(pointStyle(index), m_light, -kFaceShade);
+}
 
 void Column3DPointView::refreshPoint(int32_t index) {
   ColumnPointView::refreshPoint(index);
@@ -94,19 +98,22 @@ std::pair<float, float> Column3DPointView::scaledDepth(const RenderTransform& co
   return {m_depthVector.first * s, m_depthVector.second * s};
 }
 
-PathGeometry Column3DPointView::sideFaceGeometry(const RenderTransform& context, const ParamGeometry& r) const {
+PathGeometry Column3DPointView::sideFaceGeometry(const RenderTransform& context,
+                                                 const ParamGeometry& r) const {
   const auto [ddx, ddy] = scaledDepth(context);
   const float xe = ddx > 0.0f ? std::max(r[0], r[2]) : std::min(r[0], r[2]);
   return PathGeometry{xe, r[1], xe + ddx, r[1] + ddy, xe + ddx, r[3] + ddy, xe, r[3]};
 }
 
-PathGeometry Column3DPointView::topFaceGeometry(const RenderTransform& context, const ParamGeometry& r) const {
+PathGeometry Column3DPointView::topFaceGeometry(const RenderTransform& context,
+                                                const ParamGeometry& r) const {
   const auto [ddx, ddy] = scaledDepth(context);
   const float ye = ddy > 0.0f ? std::max(r[1], r[3]) : std::min(r[1], r[3]);
   return PathGeometry{r[0], ye, r[0] + ddx, ye + ddy, r[2] + ddx, ye + ddy, r[2], ye};
 }
 
-int32_t Column3DPointView::faceZOrder(const RenderTransform& context, const PathGeometry& g, bool horizontal) const {
+int32_t Column3DPointView::faceZOrder(const RenderTransform& context, const PathGeometry& g,
+                                      bool horizontal) const {
   if (g.size() < 6) return 0;
   const core::Rect& a = context.area;
   double extent = 0.0, distance = 0.0;
@@ -126,12 +133,13 @@ int32_t Column3DPointView::faceZOrder(const RenderTransform& context, const Path
   return static_cast<int32_t>(std::clamp(order, -1.0e6, 1.0e6));
 }
 
-void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t index, float across1, float across2,
-                                     float start, float end, bool endCut, bool startCut, bool bars,
+void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t index, float across1,
+                                     float across2, float start, float end, bool endCut,
+                                     bool startCut, bool bars,
                                      std::vector<core::Rect>& rectangles) {
   ParamGeometry collapsed{}, target{};
-  const bool created =
-      placeFront(index, across1, across2, start, end, endCut, startCut, bars, rectangles, collapsed, target);
+  const bool created = placeFront(index, across1, across2, start, end, endCut, startCut, bars,
+                                  rectangles, collapsed, target);
   FacePair& pair = ensureFaces(index);
   if (created) {
     pair.sideFace->setGeometry(sideFaceGeometry(context, collapsed));

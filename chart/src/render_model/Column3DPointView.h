@@ -50,7 +50,8 @@ class Column3DPointView final : public ColumnPointView {
   PathGeometry topFaceGeometry(const RenderTransform& context, const ParamGeometry& rect) const;
   /// 0 for a face on the edge of the area toward which the depth points, 1000 on the far edge;
   /// 0 for an area without extent across the faces.
-  int32_t faceZOrder(const RenderTransform& context, const PathGeometry& face, bool horizontal) const;
+  int32_t faceZOrder(const RenderTransform& context, const PathGeometry& face,
+                     bool horizontal) const;
 
   static constexpr int32_t kFrontZ = 6000;
   static constexpr int32_t kFaceZ = 5000;
@@ -60,8 +61,9 @@ class Column3DPointView final : public ColumnPointView {
   void resizePoints(int32_t n) override;
   /// The base's restyling, then the faces' styles; a point beyond the list lays the view out anew.
   void refreshPoint(int32_t index) override;
-  void layoutColumn(const RenderTransform& context, int32_t index, float across1, float across2, float start,
-                    float end, bool endCut, bool startCut, bool bars, std::vector<core::Rect>& rectangles) override;
+  void layoutColumn(const RenderTransform& context, int32_t index, float across1, float across2,
+                    float start, float end, bool endCut, bool startCut, bool bars,
+                    std::vector<core::Rect>& rectangles) override;
   /// The column view's front, then the point's faces, made when missing and configured.
   ColumnShape& columnElement(int32_t index, bool& created) override;
   /// Resets the front and both faces without freeing them.

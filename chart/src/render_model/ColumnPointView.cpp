@@ -35,7 +35,8 @@ bool isEmptyRect(const core::Rect& r) { return r == core::kEmptyRect; }
 
 core::Point ColumnLabelView::position(const RenderTransform& context, const core::Size& s) {
   if (isAnchorPointFixed()) return storedAnchorPoint().round();
-  int32_t location = labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
+  int32_t location =
+      labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
   if (labelArea()) labelArea()->resolveLocation(location);
   core::Rect r = m_anchorRect;
   r.normalize();
@@ -69,10 +70,12 @@ core::Point ColumnLabelView::position(const RenderTransform& context, const core
   return p;
 }
 
-core::Point ColumnLabelView::edgePosition(const core::Rect& r, const core::Size& s, int32_t location) const {
+core::Point ColumnLabelView::edgePosition(const core::Rect& r, const core::Size& s,
+                                          int32_t location) const {
   core::Point p = m_anchorRect.center();
   // The raw rectangle holds the end in its first corner: bars left = end, columns top = end.
-  const bool endBeforeStart = m_barLayout ? m_anchorRect.left < m_anchorRect.right : m_anchorRect.top > m_anchorRect.bottom;
+  const bool endBeforeStart =
+      m_barLayout ? m_anchorRect.left < m_anchorRect.right : m_anchorRect.top > m_anchorRect.bottom;
   if (location == static_cast<int32_t>(LabelLocation::EdgeAuto)) {
     const bool fits = m_barLayout ? r.right - r.left >= s.width : r.bottom - r.top >= s.height;
     location = static_cast<int32_t>(fits ? LabelLocation::EdgeInside : LabelLocation::Edge);
@@ -92,8 +95,8 @@ core::Point ColumnLabelView::edgePosition(const core::Rect& r, const core::Size&
   return p;
 }
 
-void ColumnPointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
-                                      bool withChildren) {
+void ColumnPointView::collectElements(const RenderTransform& context,
+                                      std::vector<ShapeElement*>& elements, bool withChildren) {
   PointViewBase::collectElements(context, elements, withChildren);
   if (!owner()->isShown()) return;
   for (const auto& connector : m_connectors)
@@ -115,7 +118,8 @@ void ColumnPointView::layout(const RenderTransform& context) {
   setLaidOut();
 }
 
-bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {
+bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleMapping& points,
+                                    const ScaleMapping& values) {
   const bool bars = points.isVertical();
   const std::optional<std::pair<double, double>> range = owner()->valueScale()->range();
   if (!range) return false;
@@ -126,7 +130,8 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   owner()->pointScale()->barSlot(owner(), offset, width);
   std::vector<core::Rect> rectangles(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
+    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i),
+                    base = owner()->startValue(i);
     if (!point || !value || !base || std::max(*base, *value) < lo || std::min(*base, *value) > hi) {
       hidePoint(i);
       continue;
@@ -156,15 +161,16 @@ bool ColumnPointView::layoutColumns(const RenderTransform& context, const ScaleM
   return true;
 }
 
-void ColumnPointView::layoutColumn(const RenderTransform&, int32_t index, float a, float b, float c, float d,
-                                   bool endCut, bool startCut, bool bars, std::vector<core::Rect>& rectangles) {
+void ColumnPointView::layoutColumn(const RenderTransform&, int32_t index, float a, float b, float c,
+                                   float d, bool endCut, bool startCut, bool bars,
+                                   std::vector<core::Rect>& rectangles) {
   ParamGeometry collapsed{}, target{};
   placeFront(index, a, b, c, d, endCut, startCut, bars, rectangles, collapsed, target);
 }
 
-bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float d, bool endCut, bool startCut,
-                                 bool bars, std::vector<core::Rect>& rectangles, ParamGeometry& collapsed,
-                                 ParamGeometry& target) {
+bool ColumnPointView::placeFront(int32_t index, float a, float b, float c, float d, bool endCut,
+                                 bool startCut, bool bars, std::vector<core::Rect>& rectangles,
+                                 ParamGeometry& collapsed, ParamGeometry& target) {
   bool created = false;
   ColumnShape& column = columnElement(index, created);
   if (std::fabs(a - b) < 1.0f) a = a > b ? b + 1.0f : b - 1.0f;
@@ -251,8 +257,8 @@ PolylineShape& ColumnPointView::connectorLine(int32_t index) {
   return *slot;
 }
 
-void ColumnPointView::layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles,
-                                       bool bars) {
+void ColumnPointView::layoutConnectors(const RenderTransform& context,
+                                       const std::vector<core::Rect>& rectangles, bool bars) {
   constexpr int32_t kEdgesConnection = 1;
   if (rectangles.size() < 2 || owner()->seriesConnection() != kEdgesConnection) {
     m_connectors.clear();
@@ -286,7 +292,8 @@ void ColumnPointView::anchor(const core::Point&, HitTestResult& result, int32_t 
   result.placement = 0;
   result.anchored = true;
   result.anchor = roundedRect(g);
-  const bool bars = owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
+  const bool bars =
+      owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
   if (bars)
     result.placement = g[0] <= g[2] ? 3 : 2;
   else
@@ -300,7 +307,8 @@ bool ColumnPointView::valueEditTarget(int32_t index, const PointF& p, ValueEditT
   out.mode = values->isVertical() ? 0 : 1;
   out.area = values->plotRect();
   const ParamGeometry& g = column(index)->geometry();
-  if (out.mode == 0) return std::fabs(p.y - g[1]) < std::max(kGrabDistance, 0.1 * std::fabs(g[3] - g[1]));
+  if (out.mode == 0)
+    return std::fabs(p.y - g[1]) < std::max(kGrabDistance, 0.1 * std::fabs(g[3] - g[1]));
   return std::fabs(p.x - g[0]) < std::max(kGrabDistance, 0.1 * std::fabs(g[2] - g[0]));
 }
 

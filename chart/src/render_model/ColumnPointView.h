@@ -27,7 +27,8 @@ class ColumnLabelView final : public PointLabelView {
  private:
   /// Outside or inside the column's end by the location (EdgeAuto: inside when the label fits
   /// along the column).
-  core::Point edgePosition(const core::Rect& normalized, const core::Size& size, int32_t location) const;
+  core::Point edgePosition(const core::Rect& normalized, const core::Size& size,
+                           int32_t location) const;
 
   bool m_barLayout = false;
   core::Rect m_anchorRect;
@@ -61,13 +62,15 @@ class ColumnPointView : public PointViewBase {
   std::shared_ptr<PointLabelView> makeLabel(int32_t index) override;
   /// Places point i's column between across1 and across2 (category axis) and start and end
   /// (value axis): a new column grows from its start. Stores its rounded rectangle.
-  virtual void layoutColumn(const RenderTransform& context, int32_t index, float across1, float across2, float start,
-                            float end, bool endCut, bool startCut, bool bars, std::vector<core::Rect>& rectangles);
+  virtual void layoutColumn(const RenderTransform& context, int32_t index, float across1,
+                            float across2, float start, float end, bool endCut, bool startCut,
+                            bool bars, std::vector<core::Rect>& rectangles);
   /// The steps of layoutColumn for the front: the column at least one pixel thick, a new one set
   /// collapsed at its start, the cut edges, the animation to its rectangle and the rounded
   /// rectangle stored. Gives the collapsed and the target rectangle and whether it was new.
-  bool placeFront(int32_t index, float across1, float across2, float start, float end, bool endCut, bool startCut,
-                  bool bars, std::vector<core::Rect>& rectangles, ParamGeometry& collapsed, ParamGeometry& target);
+  bool placeFront(int32_t index, float across1, float across2, float start, float end, bool endCut,
+                  bool startCut, bool bars, std::vector<core::Rect>& rectangles,
+                  ParamGeometry& collapsed, ParamGeometry& target);
   /// The point's column, made when missing, bound, styled, visible and z-ordered.
   virtual ColumnShape& columnElement(int32_t index, bool& created);
   /// A point out of the range: its column turns invisible, transparent and stands for nothing.
@@ -76,10 +79,12 @@ class ColumnPointView : public PointViewBase {
   static void resetShape(ShapeElement& shape);
 
  private:
-  bool layoutColumns(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values);
+  bool layoutColumns(const RenderTransform& context, const ScaleMapping& points,
+                     const ScaleMapping& values);
   void layoutLabels(const std::vector<core::Rect>& rectangles, bool bars);
   PolylineShape& connectorLine(int32_t index);
-  void layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles, bool bars);
+  void layoutConnectors(const RenderTransform& context, const std::vector<core::Rect>& rectangles,
+                        bool bars);
 
   std::vector<std::shared_ptr<PolylineShape>> m_connectors;
 };

@@ -22,10 +22,12 @@ class ColumnShape : public RectShape {
   /// Edge by edge from (x1, y1): top, right, bottom, left, closed and turned; a bar thinner than
   /// the threshold (unturned) is one segment.
   void buildPath(grphcs::IGraphics* target) override;
-  void addEdge(const grphcs::PointF& from, const grphcs::PointF& to, bool wavy, grphcs::GraphicsPath& path) const;
+  void addEdge(const grphcs::PointF& from, const grphcs::PointF& to, bool wavy,
+               grphcs::GraphicsPath& path) const;
   /// Two Bezier curves from one point to the other through their midpoint, bulging to either side
   /// by 0.3 of the half distance.
-  void addWaveSegment(const grphcs::PointF& from, const grphcs::PointF& to, grphcs::GraphicsPath& path) const;
+  void addWaveSegment(const grphcs::PointF& from, const grphcs::PointF& to,
+                      grphcs::GraphicsPath& path) const;
 
  private:
   bool m_top = false;

@@ -7,7 +7,8 @@ namespace chart {
 
 CompositeView::CompositeView(AreaView* owner, ViewContext* context) : ChartView(owner, context) {}
 
-void CompositeView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void CompositeView::collectElements(const RenderTransform& context,
+                                    std::vector<ShapeElement*>& elements) {
   prepare(context, true);
   elements.push_back(&m_background);
   elements.push_back(&m_frame);

@@ -18,7 +18,8 @@ class CompositeView : public ChartView {
 
   /// Prepares with layout, then appends the background and the frame (also without a target,
   /// unprepared).
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
   /// Store the timing and bind the background's and frame's animators with it.
   void setGeometryTiming(const AnimationTiming& timing) override;
@@ -29,7 +30,9 @@ class CompositeView : public ChartView {
   void suppressDecoration();
   void restoreDecoration();
   bool isDecorationSuppressed() const { return m_decorationSuppressed; }
-  bool ownsElement(const ShapeElement* element) const { return element == &m_background || element == &m_frame; }
+  bool ownsElement(const ShapeElement* element) const {
+    return element == &m_background || element == &m_frame;
+  }
   /// Invalidates, then animates the background and then the frame to the geometry (two corners
   /// and an angle).
   void setGeometry(const ParamGeometry& geometry);

@@ -28,7 +28,8 @@ std::shared_ptr<T>& made(std::shared_ptr<T>& slot) {
   return slot;
 }
 
-void placeText(TextElement& element, double left, double top, double right, double bottom, float angle) {
+void placeText(TextElement& element, double left, double top, double right, double bottom,
+               float angle) {
   TextGeometry geometry;
   geometry.values = {left, top, right, bottom};
   geometry.angle = angle;
@@ -39,9 +40,11 @@ void placeLine(PolylineShape& line, double x1, double y1, double x2, double y2) 
   line.animateGeometryTo(PathGeometry{x1, y1, x2, y2});
 }
 
-core::Size measured(const RenderTransform& context, const tql::WString& text, const core::KyLogFont& font) {
+core::Size measured(const RenderTransform& context, const tql::WString& text,
+                    const core::KyLogFont& font) {
   core::Rect box;
-  if (!context.target || FAILED(context.target->measureText(text.data(), -1, 0, 0, font, 1, &box))) return {};
+  if (!context.target || FAILED(context.target->measureText(text.data(), -1, 0, 0, font, 1, &box)))
+    return {};
   return core::Size(box.width(), box.height());
 }
 
@@ -120,7 +123,8 @@ void DataTableView::reorderPoints(const std::vector<int32_t>& newToOld) {
     std::vector<std::shared_ptr<TextElement>> moved(newToOld.size());
     for (std::size_t k = 0; k < newToOld.size(); ++k) {
       const int32_t old = newToOld[k];
-      if (old >= 0 && static_cast<std::size_t>(old) < cells.size()) moved[k] = cells[static_cast<std::size_t>(old)];
+      if (old >= 0 && static_cast<std::size_t>(old) < cells.size())
+        moved[k] = cells[static_cast<std::size_t>(old)];
     }
     cells = std::move(moved);
   };
@@ -154,9 +158,11 @@ void DataTableView::updateFonts(const RenderTransform& context) {
     if (header) header->setFont(m_headerFont);
 }
 
-int32_t DataTableView::cellHeight(const RenderTransform& context, const core::KyLogFont& font) const {
+int32_t DataTableView::cellHeight(const RenderTransform& context,
+                                  const core::KyLogFont& font) const {
   core::Rect box;
-  if (!context.target || FAILED(context.target->measureTextCell(u"X", 1, 0, 0, font, 1, &box))) return 0;
+  if (!context.target || FAILED(context.target->measureTextCell(u"X", 1, 0, 0, font, 1, &box)))
+    return 0;
   return box.height();
 }
 
@@ -215,7 +221,8 @@ core::Rect DataTableView::measure(const RenderTransform& context) {
   int32_t width = headH + widestSeriesName(context).width;
   if (m_host.showKeys()) width += cellH;
   grphcs::PenSpec pen;
-  const double line = m_host.tableLinePen(pen) ? pen.width * context.lineWidthScale : context.lineWidthScale;
+  const double line =
+      m_host.tableLinePen(pen) ? pen.width * context.lineWidthScale : context.lineWidthScale;
   width += roundPixel(line);
   height += roundPixel(line);
   return core::Rect(width, 0, 0, height);
@@ -229,7 +236,8 @@ void DataTableView::updateTextStyles() {
   DrawStyle cell;
   cell.brush().color = m_host.rowTextColor();
   const int32_t align = m_host.alignDataTable();
-  const grphcs::TextOptions valueOptions{align == 1 || align == 2 ? align : 0, 1, true, true, false, 0, 3};
+  const grphcs::TextOptions valueOptions{
+      align == 1 || align == 2 ? align : 0, 1, true, true, false, 0, 3};
   for (auto& [id, row] : m_rows) {
     if (row.name) row.name->setDrawStyle(cell);
     for (auto& value : row.values) {
@@ -272,11 +280,12 @@ void DataTableView::arrange(const RenderTransform& context) {
   double rowsTop = A.top + headH;
   if (m_headersFit) {
     const grphcs::TextOptions headerOptions = grphcs::TextOptions{1, 1, false, true, false, 0, 1};
-    placeLine(*m_verticalLines[1], snapToPixelCenter(B.left), A.top, snapToPixelCenter(B.left), A.bottom);
+    placeLine(*m_verticalLines[1], snapToPixelCenter(B.left), A.top, snapToPixelCenter(B.left),
+              A.bottom);
     for (std::size_t u = 0; u < n; ++u) {
       if (!m_headers[u]) continue;
-      placeText(*m_headers[u], roundPixel(B.left + u * colW), A.top, roundPixel(B.left + (u + 1) * colW),
-                A.top + headH, 0.0f);
+      placeText(*m_headers[u], roundPixel(B.left + u * colW), A.top,
+                roundPixel(B.left + (u + 1) * colW), A.top + headH, 0.0f);
       m_headers[u]->setTextOptions(headerOptions);
       const double x = snapToPixelCenter(B.left + (u + 1) * colW);
       placeLine(*m_verticalLines[u + 2], x, A.top, x, A.bottom);
@@ -286,18 +295,21 @@ void DataTableView::arrange(const RenderTransform& context) {
     rowsTop = A.top + headerH;
     const grphcs::TextOptions headerOptions = grphcs::TextOptions{2, 1, true, true, false, 0, 1};
     const double top = m_headerStep == 1 ? A.top : rowsTop;
-    placeLine(*m_verticalLines[1], snapToPixelCenter(B.left), top, snapToPixelCenter(B.left), A.bottom);
+    placeLine(*m_verticalLines[1], snapToPixelCenter(B.left), top, snapToPixelCenter(B.left),
+              A.bottom);
     for (std::size_t u = 0; u < n; ++u) {
       if (!m_headers[u]) continue;
       if (u % static_cast<std::size_t>(m_headerStep) != 0) m_headers[u]->setDrawStyle(DrawStyle());
       const double left = B.left + u * colW;
-      placeText(*m_headers[u], left, rowsTop, left + headerH, rowsTop + m_headerStep * colW, kQuarterTurn);
+      placeText(*m_headers[u], left, rowsTop, left + headerH, rowsTop + m_headerStep * colW,
+                kQuarterTurn);
       m_headers[u]->setTextOptions(headerOptions);
       const double x = snapToPixelCenter(B.left + (u + 1) * colW);
       placeLine(*m_verticalLines[u + 2], x, top, x, A.bottom);
     }
   }
-  placeLine(*m_verticalLines[0], snapToPixelCenter(A.left), rowsTop, snapToPixelCenter(A.left), A.bottom);
+  placeLine(*m_verticalLines[0], snapToPixelCenter(A.left), rowsTop, snapToPixelCenter(A.left),
+            A.bottom);
   const bool keys = m_host.showKeys();
   int32_t k = 0;
   for (const DataTableSeries& s : m_host.tableSeries()) {
@@ -314,7 +326,8 @@ void DataTableView::arrange(const RenderTransform& context) {
     }
     if (row.name) placeText(*row.name, A.left + (keys ? cellH : 0), y0, B.left, y0 + cellH, 0.0f);
     for (std::size_t j = 0; j < row.values.size(); ++j)
-      if (row.values[j]) placeText(*row.values[j], B.left + j * colW, y0, B.left + (j + 1) * colW, y0 + cellH, 0.0f);
+      if (row.values[j])
+        placeText(*row.values[j], B.left + j * colW, y0, B.left + (j + 1) * colW, y0 + cellH, 0.0f);
     ++k;
   }
   for (int32_t v = 0; v <= r; ++v) {
@@ -326,7 +339,8 @@ void DataTableView::arrange(const RenderTransform& context) {
 void DataTableView::ensureLayout(const RenderTransform& context) {
   if (m_valid) return;
   // Before the first rebuild there are no lines to place.
-  if (m_verticalLines.size() < m_headers.size() + 2 || m_horizontalLines.size() < m_rows.size() + 1) return;
+  if (m_verticalLines.size() < m_headers.size() + 2 || m_horizontalLines.size() < m_rows.size() + 1)
+    return;
   updateTextStyles();
   updateKeyStyles();
   updateLineStyle(context);
@@ -334,7 +348,8 @@ void DataTableView::ensureLayout(const RenderTransform& context) {
   m_valid = true;
 }
 
-void DataTableView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& out) {
+void DataTableView::collectElements(const RenderTransform& context,
+                                    std::vector<ShapeElement*>& out) {
   ensureLayout(context);
   if (!m_valid || (m_headers.empty() && m_rows.empty())) return;
   for (auto& header : m_headers)

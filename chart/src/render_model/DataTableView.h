@@ -107,8 +107,12 @@ class DataTableView {
   int32_t headerStep() const { return m_headerStep; }
   std::size_t rowCount() const { return m_rows.size(); }
   const std::vector<std::shared_ptr<TextElement>>& headers() const { return m_headers; }
-  const std::vector<std::shared_ptr<PolylineShape>>& horizontalLines() const { return m_horizontalLines; }
-  const std::vector<std::shared_ptr<PolylineShape>>& verticalLines() const { return m_verticalLines; }
+  const std::vector<std::shared_ptr<PolylineShape>>& horizontalLines() const {
+    return m_horizontalLines;
+  }
+  const std::vector<std::shared_ptr<PolylineShape>>& verticalLines() const {
+    return m_verticalLines;
+  }
 
  private:
   struct Row {

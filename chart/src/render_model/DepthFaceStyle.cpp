@@ -6,7 +6,8 @@
 
 namespace chart {
 
-void configureDepthFace(ShapeElement& face, ViewContext* context, const ChartItemRef& item, const DrawStyle& style) {
+void configureDepthFace(ShapeElement& face, ViewContext* context, const ChartItemRef& item,
+                        const DrawStyle& style) {
   if (context) {
     context->bindStyleAnimator(face, nullptr);
     context->bindGeometryAnimator(face, nullptr);

@@ -29,14 +29,15 @@ core::Rect DepthScaleElement<Flat>::requiredMargins(const RenderTransform& conte
 }
 
 template <class Flat>
-void DepthScaleElement<Flat>::collectShapes(const RenderTransform& context, std::vector<ShapeElement*>& out) {
+void DepthScaleElement<Flat>::collectShapes(const RenderTransform& context,
+                                            std::vector<ShapeElement*>& out) {
   Flat::collectShapes(context, out);
   if (this->isPrepared() && this->owner().isVisible()) out.push_back(&m_depthOutline);
 }
 
 template <class Flat>
-void DepthScaleElement<Flat>::placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue,
-                                            double toValue) {
+void DepthScaleElement<Flat>::placeAxisLine(const RenderTransform& context, double crossPosition,
+                                            double fromValue, double toValue) {
   Flat::placeAxisLine(context, crossPosition, fromValue, toValue);
   this->styleLine(context, m_depthOutline);
   m_depthOutline.setZValue(kDepthOutlineZ);
@@ -46,16 +47,18 @@ void DepthScaleElement<Flat>::placeAxisLine(const RenderTransform& context, doub
   const double to = this->valueToCoordinate(toValue);
   if (this->orientation() == 1) {
     const double back = snapToPixelCenter(crossPosition + ddx);
-    m_depthOutline.animateGeometryTo(PathGeometry{front, from, back, from + ddy, back, to + ddy, front, to});
+    m_depthOutline.animateGeometryTo(
+        PathGeometry{front, from, back, from + ddy, back, to + ddy, front, to});
   } else {
     const double back = snapToPixelCenter(crossPosition + ddy);
-    m_depthOutline.animateGeometryTo(PathGeometry{from, front, from + ddx, back, to + ddx, back, to, front});
+    m_depthOutline.animateGeometryTo(
+        PathGeometry{from, front, from + ddx, back, to + ddx, back, to, front});
   }
 }
 
 template <class Flat>
-void DepthScaleElement<Flat>::placeGridLine(PolylineShape& element, const RenderTransform& context, double value,
-                                            double from, double to) {
+void DepthScaleElement<Flat>::placeGridLine(PolylineShape& element, const RenderTransform& context,
+                                            double value, double from, double to) {
   const auto [ddx, ddy] = scaledDepth(context);
   const double front = snapToPixelCenter(this->valueToCoordinate(value));
   if (this->orientation() == 1) {

@@ -31,10 +31,11 @@ class DepthScaleElement final : public Flat {
   static constexpr int32_t kDepthOutlineZ = 2000;
 
  protected:
-  void placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue, double toValue) override;
+  void placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue,
+                     double toValue) override;
   /// Three points: from the front edge back along the side wall, then across the back wall.
-  void placeGridLine(PolylineShape& element, const RenderTransform& context, double value, double from,
-                     double to) override;
+  void placeGridLine(PolylineShape& element, const RenderTransform& context, double value,
+                     double from, double to) override;
 
  private:
   /// The depth vector times the context's line-width scale, in single precision.

@@ -33,7 +33,8 @@ double easeExponential(int32_t mode, double t) {
       return 1.0 - std::pow(2.0, -10.0 * t);
     case kEaseInOut: {
       const double u = 2.0 * t;
-      return u < 1.0 ? 0.5 * std::pow(2.0, 10.0 * (u - 1.0)) : 0.5 * (2.0 - std::pow(2.0, -10.0 * (u - 1.0)));
+      return u < 1.0 ? 0.5 * std::pow(2.0, 10.0 * (u - 1.0))
+                     : 0.5 * (2.0 - std::pow(2.0, -10.0 * (u - 1.0)));
     }
     default:
       return t;

@@ -4,7 +4,8 @@
 
 namespace chart {
 
-void paintElementInStyle(ShapeElement* element, const DrawStyle& style, const RenderTransform& context) {
+void paintElementInStyle(ShapeElement* element, const DrawStyle& style,
+                         const RenderTransform& context) {
   if (!element || !context.target) return;
   // A marker that others of its series cover skips its paint; its outline must still show.
   auto* marker = dynamic_cast<QuadShape*>(element);
@@ -17,7 +18,8 @@ void paintElementInStyle(ShapeElement* element, const DrawStyle& style, const Re
   if (skipped) marker->setPaintSkipped(true);
 }
 
-ElementOutline::ElementOutline(std::shared_ptr<ShapeElement> element) : m_element(std::move(element)) {
+ElementOutline::ElementOutline(std::shared_ptr<ShapeElement> element)
+    : m_element(std::move(element)) {
   drawStyle().pen().color = 0xFF000000u;
   if (!m_element) return;
   setItemRef(m_element->itemRef());

@@ -4,7 +4,8 @@
 
 namespace chart {
 
-void FreeSpaceLabelSet::placeAll(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) {
+void FreeSpaceLabelSet::placeAll(const RenderTransform& context,
+                                 const std::vector<ShapeElement*>& sorted) {
   // A copy, since every label leaves the set as it places itself.
   const std::vector<LabelViewBase*> labels(m_labels.begin(), m_labels.end());
   for (LabelViewBase* label : labels)

@@ -17,7 +17,9 @@ class FreeSpaceLabelSet {
  public:
   void add(LabelViewBase* label) { m_labels.insert(label); }
   void remove(LabelViewBase* label) { m_labels.erase(label); }
-  bool contains(const LabelViewBase* label) const { return m_labels.count(const_cast<LabelViewBase*>(label)) != 0; }
+  bool contains(const LabelViewBase* label) const {
+    return m_labels.count(const_cast<LabelViewBase*>(label)) != 0;
+  }
   bool empty() const { return m_labels.empty(); }
   /// Lets every label place itself among the sorted elements; labels may leave during the walk.
   void placeAll(const RenderTransform& context, const std::vector<ShapeElement*>& sorted);

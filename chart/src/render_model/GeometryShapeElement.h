@@ -37,7 +37,8 @@ class GeometryShapeElement : public ShapeElement {
   const G& geometry() const { return m_geometry; }
   /// Where a running animation ends; otherwise the geometry.
   const G& targetGeometry() const {
-    if (m_animator && m_animator->isRunning() && m_animator->endValue()) return *m_animator->endValue();
+    if (m_animator && m_animator->isRunning() && m_animator->endValue())
+      return *m_animator->endValue();
     return m_geometry;
   }
   /// Through the geometry animator when there is one, else at once.
@@ -57,7 +58,8 @@ class GeometryShapeElement : public ShapeElement {
 
  protected:
   GeometryShapeElement() = default;
-  GeometryShapeElement(const GeometryShapeElement& other) : ShapeElement(other), m_geometry(other.m_geometry) {}
+  GeometryShapeElement(const GeometryShapeElement& other)
+      : ShapeElement(other), m_geometry(other.m_geometry) {}
 
  private:
   G m_geometry{};

@@ -13,7 +13,8 @@ bool HorizontalScaleElement::labelsAbove() const {
   return (side() == kBottom && labelsInside()) || (side() == kTop && !labelsInside());
 }
 
-void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) {
+void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context,
+                                         bool measureOnly) {
   if (measureOnly) prepareLabels(context.target);
   const double a = m_labelAngle;
   const float r = toRadians(a);
@@ -35,7 +36,8 @@ void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransf
     const double y0 = base + offset;
     double x = valueToCoordinate(value);
     if (a == 0.0 || a == 180.0) x = flipped ? x + w / 2 : x - w / 2;
-    PointF p = turnPoint(PointF(float(x), float(y0 + h / 2)), PointF(float(x), float(y0)), upright ? -r : -r - 3.141592653589793);
+    PointF p = turnPoint(PointF(float(x), float(y0 + h / 2)), PointF(float(x), float(y0)),
+                         upright ? -r : -r - 3.141592653589793);
     if (upright) {
       if (!flipped) {
         p.x = float(p.x - (w * c + h * s));
@@ -52,8 +54,10 @@ void HorizontalScaleElement::placeLabels(core::Rect& margins, const RenderTransf
 core::Rect HorizontalScaleElement::titleRectWithAxis(const RenderTransform&) const {
   const core::Rect& plot = plotRect();
   const core::Rect& area = areaRect();
-  if (side() == kTop) return core::Rect(plot.left, area.top, plot.right, addPixels(area.top, m_titleSize.height));
-  return core::Rect(plot.left, addPixels(area.bottom, -int64_t{m_titleSize.height}), plot.right, area.bottom);
+  if (side() == kTop)
+    return core::Rect(plot.left, area.top, plot.right, addPixels(area.top, m_titleSize.height));
+  return core::Rect(plot.left, addPixels(area.bottom, -int64_t{m_titleSize.height}), plot.right,
+                    area.bottom);
 }
 
 void HorizontalScaleElement::chooseLabelAngle(grphcs::IGraphics* target) {
@@ -71,7 +75,9 @@ void HorizontalScaleElement::chooseLabelAngle(grphcs::IGraphics* target) {
   for (std::size_t i = 1; i < entries.size() && !overlap; ++i) {
     const Entry& previous = entries[i - 1];
     const Entry& next = entries[i];
-    if (previous.size.width <= 0 || previous.size.height <= 0 || next.size.width <= 0 || next.size.height <= 0) continue;
+    if (previous.size.width <= 0 || previous.size.height <= 0 || next.size.width <= 0 ||
+        next.size.height <= 0)
+      continue;
     // In 64 bits: labels of a scale at the edge of the int range lie there too.
     const int64_t leftPrev = int64_t{previous.x} - previous.size.width / 2;
     const int64_t leftNext = int64_t{next.x} - next.size.width / 2;
@@ -81,7 +87,8 @@ void HorizontalScaleElement::chooseLabelAngle(grphcs::IGraphics* target) {
   bool collidesAt45 = false;
   for (std::size_t i = 1; i < entries.size() && !collidesAt45; ++i) {
     const double distance = std::fabs(double(entries[i].x) - entries[i - 1].x);
-    collidesAt45 = distance < ((entries[i].size.height + entries[i - 1].size.height) * 0.5) / 0.7071067812;
+    collidesAt45 =
+        distance < ((entries[i].size.height + entries[i - 1].size.height) * 0.5) / 0.7071067812;
   }
   m_labelAngle = collidesAt45 ? 90.0 : 45.0;
 }

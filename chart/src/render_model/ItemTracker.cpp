@@ -16,7 +16,8 @@ constexpr double kFadeOver = 0.9999999999999998;
 
 }  // namespace
 
-EmphasisEntry::EmphasisEntry(host::ElementFactory* service, host::TimelineListener* listener, bool animate)
+EmphasisEntry::EmphasisEntry(host::ElementFactory* service, host::TimelineListener* listener,
+                             bool animate)
     : m_animate(animate), m_listener(listener) {
   if (animate && service) m_timeline = service->createTimeline(listener);
   if (m_timeline)
@@ -70,7 +71,9 @@ bool EmphasisEntry::needsApply() const {
   return m_timeline && m_animate && m_timeline->progress() < kFadeOver;
 }
 
-void SeriesEmphasisEntry::blend(uint32_t& colour, float weight) const { blend_color(colour, kDimmedGrey, weight); }
+void SeriesEmphasisEntry::blend(uint32_t& colour, float weight) const {
+  blend_color(colour, kDimmedGrey, weight);
+}
 
 void PointEmphasisEntry::blend(uint32_t& colour, float weight) const {
   blend_color(colour, kWhite, kPointLightening * weight);
@@ -108,7 +111,8 @@ void ItemTracker::dimOrMake(const ItemKey& key) {
     entry->dim();
     return;
   }
-  com::ComPtr<host::ElementFactory> service = m_animate ? m_host.animationService() : com::ComPtr<host::ElementFactory>();
+  com::ComPtr<host::ElementFactory> service =
+      m_animate ? m_host.animationService() : com::ComPtr<host::ElementFactory>();
   m_entries.emplace(key, std::make_shared<Entry>(service.get(), this, m_animate));
 }
 

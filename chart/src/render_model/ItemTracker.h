@@ -95,7 +95,8 @@ class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
   static constexpr int32_t kWholeSeries = -2;
 
   /// stackedChart: the chart's type was a stacked one when the chart was made.
-  explicit ItemTracker(ItemTrackerHost& host, bool stackedChart = false) : m_host(host), m_stacked(stackedChart) {}
+  explicit ItemTracker(ItemTrackerHost& host, bool stackedChart = false)
+      : m_host(host), m_stacked(stackedChart) {}
 
   // What the chart's own painting asks: the current item, the points the pointer visited and the
   // emphasised colours.
@@ -104,7 +105,9 @@ class ItemTracker final : public host::TimelineListener, public ItemEmphasis {
   /// The colour as the entry of (series, point) left it at the paint step's applyEntries; an
   /// item without an entry keeps its colour.
   uint32_t applyEffects(int32_t series, int32_t point, uint32_t color) const override;
-  bool isIdle() const override { return m_current == kNoItem && m_history.empty() && m_entries.empty(); }
+  bool isIdle() const override {
+    return m_current == kNoItem && m_history.empty() && m_entries.empty();
+  }
   /// setCurrentItem of (series, point); point kWholeSeries for a whole series.
   void setCurrentItem(int32_t series, int32_t point) { setCurrentItem(ItemKey{series, point}); }
 

@@ -5,7 +5,9 @@
 
 namespace chart {
 
-void LabelAreaStyle::setLabelArea(IChartLabelArea* area) { m_area = com::ComPtr<IChartLabelArea>(area); }
+void LabelAreaStyle::setLabelArea(IChartLabelArea* area) {
+  m_area = com::ComPtr<IChartLabelArea>(area);
+}
 
 uint32_t LabelAreaStyle::backgroundColor() const {
   if (!m_area || !m_presenter) return 0;

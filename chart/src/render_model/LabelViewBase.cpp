@@ -41,7 +41,8 @@ void LabelViewBase::setLabelArea(IChartLabelArea* labelArea) {
 }
 
 void LabelViewBase::setAnchorPoint(const PointF& point) {
-  if (std::fabs(point.x - m_anchorPoint.x) < kGeometryEpsilon && std::fabs(point.y - m_anchorPoint.y) < kGeometryEpsilon)
+  if (std::fabs(point.x - m_anchorPoint.x) < kGeometryEpsilon &&
+      std::fabs(point.y - m_anchorPoint.y) < kGeometryEpsilon)
     return;
   m_anchorPoint = point;
   invalidate();
@@ -62,7 +63,8 @@ bool LabelViewBase::isEmptySpace() const {
 
 void LabelViewBase::bindGeometryAnimations(std::initializer_list<ShapeElement*> elements) {
   if (!m_context) return;
-  for (ShapeElement* element : elements) m_context->bindGeometryAnimator(*element, &m_geometryTiming);
+  for (ShapeElement* element : elements)
+    m_context->bindGeometryAnimator(*element, &m_geometryTiming);
 }
 
 void LabelViewBase::bindStyleAnimations(std::initializer_list<ShapeElement*> elements) {
@@ -82,7 +84,8 @@ void LabelViewBase::applyMarkerStyle(const RenderTransform&) {
   DrawStyle style;
   style.pen().color = m_style.textColor();
   style.pen().width = kMarkerPenWidth;
-  style.brush().color = m_context ? m_context->styleColorArgb(m_labelArea->defaultBackColor()) : 0xFF000000u;
+  style.brush().color =
+      m_context ? m_context->styleColorArgb(m_labelArea->defaultBackColor()) : 0xFF000000u;
   m_marker.animateDrawStyleTo(style);
 }
 
@@ -94,7 +97,8 @@ void LabelViewBase::unregisterFreeSpaceLabel() {
   if (m_context && m_context->freeSpaceLabels()) m_context->freeSpaceLabels()->remove(this);
 }
 
-core::KyLogFont LabelViewBase::logFont(const RenderTransform& context, const core::Font& font) const {
+core::KyLogFont LabelViewBase::logFont(const RenderTransform& context,
+                                       const core::Font& font) const {
   core::KyLogFont out;
   if (m_context) m_context->makeElementLogicalFont(context, font, out);
   return out;

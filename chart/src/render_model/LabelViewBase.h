@@ -37,7 +37,8 @@ class LabelViewBase {
 
   virtual void hide() = 0;
   virtual void show() = 0;
-  virtual void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) = 0;
+  virtual void collectElements(const RenderTransform& context,
+                               std::vector<ShapeElement*>& elements) = 0;
   virtual void setGeometryTiming(const AnimationTiming& timing) = 0;
   virtual void setStyleTiming(const AnimationTiming& timing) = 0;
   virtual void setZValue(int32_t z) = 0;
@@ -45,7 +46,8 @@ class LabelViewBase {
   virtual void setHitItem(bool visible, const ChartItemRef& item) = 0;
   virtual const tql::WString& text() const = 0;
   /// Places the label among the sorted elements of the scene and leaves the free-space set.
-  virtual void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) = 0;
+  virtual void layoutAtAnchor(const RenderTransform& context,
+                              const std::vector<ShapeElement*>& sorted) = 0;
 
   /// Unchanged within the float epsilon on both axes: nothing; otherwise stores and invalidates.
   void setAnchorPoint(const PointF& point);

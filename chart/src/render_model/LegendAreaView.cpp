@@ -13,7 +13,8 @@ constexpr int32_t kLegendPlacementNone = 6;
 }  // namespace
 
 LegendAreaView::LegendAreaView(IChart* chart, ViewContext* presenter)
-    : ChartAreaView(chart, presenter, kLegend), m_content(std::make_shared<LegendContentView>(this, presenter)) {
+    : ChartAreaView(chart, presenter, kLegend),
+      m_content(std::make_shared<LegendContentView>(this, presenter)) {
   m_content->setZValue(kLegendZ);
 }
 
@@ -37,9 +38,12 @@ bool LegendAreaView::update() {
   return true;
 }
 
-int32_t LegendAreaView::placement() const { return chart() ? chart()->getLegendAreaPlacement() : kLegendPlacementNone; }
+int32_t LegendAreaView::placement() const {
+  return chart() ? chart()->getLegendAreaPlacement() : kLegendPlacementNone;
+}
 
-core::Size LegendAreaView::measure(const RenderTransform& context, bool vertical, const core::Size& maxSize) {
+core::Size LegendAreaView::measure(const RenderTransform& context, bool vertical,
+                                   const core::Size& maxSize) {
   return m_content->preferredSize(context, vertical, maxSize);
 }
 

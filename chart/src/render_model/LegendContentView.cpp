@@ -14,7 +14,8 @@ namespace chart {
 LegendContentView::LegendContentView(LegendEntrySource* area, ViewContext* context)
     : CompositeView(area, context), m_area(area) {}
 
-void LegendContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void LegendContentView::collectElements(const RenderTransform& context,
+                                        std::vector<ShapeElement*>& elements) {
   prepare(context, true);
   elements.push_back(&background());
   elements.push_back(&frame());
@@ -54,8 +55,9 @@ void LegendContentView::rebuildItems(const std::vector<AreaStyleBlock>& blocks) 
     item->setZValue(m_z);
     items.push_back(std::move(item));
   }
-  std::stable_sort(items.begin(), items.end(),
-                   [](const auto& a, const auto& b) { return a->entry().order < b->entry().order; });
+  std::stable_sort(items.begin(), items.end(), [](const auto& a, const auto& b) {
+    return a->entry().order < b->entry().order;
+  });
   m_items = std::move(items);
 }
 
@@ -80,17 +82,20 @@ LegendItemMetrics LegendContentView::itemMetrics(const RenderTransform& context)
   }
   if (metrics.lineHeight == 0 && !m_items.empty() && context.target) {
     core::KyLogFont font;
-    if (ViewContext* presenter = this->context()) presenter->makeElementLogicalFont(context, m_items.front()->entry().font, font);
+    if (ViewContext* presenter = this->context())
+      presenter->makeElementLogicalFont(context, m_items.front()->entry().font, font);
     core::Rect box;
     context.target->measureText(u"X", 1, 0, 0, font, 1, &box);
     metrics.lineHeight = rectHeight(box);
   }
   metrics.gap = roundPixel(kSpacing * context.lineWidthScale);
-  metrics.sampleWidth = roundPixel(metrics.lineHeight * (anyLine ? kSampleFactorWithLine : kSampleFactorPlain));
+  metrics.sampleWidth =
+      roundPixel(metrics.lineHeight * (anyLine ? kSampleFactorWithLine : kSampleFactorPlain));
   return metrics;
 }
 
-core::Size LegendContentView::contentSize(const RenderTransform& context, bool columnFirst, const core::Size& maxSize) {
+core::Size LegendContentView::contentSize(const RenderTransform& context, bool columnFirst,
+                                          const core::Size& maxSize) {
   const int64_t n = static_cast<int64_t>(m_items.size());
   if (n == 0) return core::Size();
   const LegendItemMetrics m = itemMetrics(context);
@@ -127,7 +132,8 @@ core::Size LegendContentView::contentSize(const RenderTransform& context, bool c
 void LegendContentView::layout(const RenderTransform& context) {
   invalidate();
   const core::Rect& b = bounds();
-  const ParamGeometry frameGeometry{float(b.left), float(b.top), float(b.right), float(b.bottom), 0.0f};
+  const ParamGeometry frameGeometry{float(b.left), float(b.top), float(b.right), float(b.bottom),
+                                    0.0f};
   background().animateGeometryTo(frameGeometry);
   frame().animateGeometryTo(frameGeometry);
   if (m_items.empty()) return;
@@ -189,8 +195,9 @@ void LegendContentView::layout(const RenderTransform& context) {
       return core::Rect(int32_t(l), int32_t(t), int32_t(r), int32_t(bottom));
     };
     const core::Rect sampleRect = rectOf(sampleLeft, sampleTop, sampleRight, sampleBottom);
-    const core::Rect textRect = rectOf(sampleRight + m.gap, y, std::min<int64_t>(x + roundPixel(cellWidth), content.right),
-                                       std::min<int64_t>(y + roundPixel(cellHeight), content.bottom));
+    const core::Rect textRect =
+        rectOf(sampleRight + m.gap, y, std::min<int64_t>(x + roundPixel(cellWidth), content.right),
+               std::min<int64_t>(y + roundPixel(cellHeight), content.bottom));
     if (++column > cols) {
       column = 1;
       ++row;
@@ -206,7 +213,8 @@ std::vector<ChartItemRef> LegendContentView::itemsAt(const PointF& point, bool f
   std::vector<ChartItemRef> found;
   const core::Point p = point.round();
   const core::Rect& content = contentBounds();
-  if (p.x < content.left || p.x >= content.right || p.y < content.top || p.y >= content.bottom) return found;
+  if (p.x < content.left || p.x >= content.right || p.y < content.top || p.y >= content.bottom)
+    return found;
   std::vector<ShapeElement*> elements;
   collectElements(RenderTransform(), elements);
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {

@@ -40,11 +40,13 @@ class LegendContentView : public CompositeView {
   LegendContentView(LegendEntrySource* area, ViewContext* context);
 
   /// Background, frame, then every item's elements.
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
   LegendEntrySource* areaView() const { return m_area; }
   /// The size the items need within maxSize, the border included.
-  core::Size preferredSize(const RenderTransform& context, bool columnFirst, const core::Size& maxSize);
+  core::Size preferredSize(const RenderTransform& context, bool columnFirst,
+                           const core::Size& maxSize);
   /// Makes one item per block, reusing the items of equal chart items, sorted stably by order.
   void rebuildItems(const std::vector<AreaStyleBlock>& blocks);
   /// The chart items of the elements under the point, topmost first (only the first with
@@ -52,7 +54,8 @@ class LegendContentView : public CompositeView {
   std::vector<ChartItemRef> itemsAt(const PointF& point, bool firstOnly);
   /// Rows of items (columnFirst false) or columns; the empty size without items, or when no item
   /// height or width can be measured.
-  core::Size contentSize(const RenderTransform& context, bool columnFirst, const core::Size& maxSize);
+  core::Size contentSize(const RenderTransform& context, bool columnFirst,
+                         const core::Size& maxSize);
   LegendItemMetrics itemMetrics(const RenderTransform& context);
   const std::vector<std::shared_ptr<LegendItemView>>& items() const { return m_items; }
 

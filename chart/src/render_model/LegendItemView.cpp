@@ -37,7 +37,8 @@ void LegendItemView::setZValue(int32_t z) {
     if (child) child->setZValue(z);
 }
 
-void LegendItemView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& out) {
+void LegendItemView::collectElements(const RenderTransform& context,
+                                     std::vector<ShapeElement*>& out) {
   if (!m_visible) return;
   if (!m_laidOut || !m_styled) {
     layout(context);
@@ -56,7 +57,8 @@ core::Size LegendItemView::measureText(const RenderTransform& context) {
   if (!context.target) return core::Size();
   core::Rect box;
   const tql::WString& text = m_text.text();
-  context.target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, m_text.font(), 1, &box);
+  context.target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, m_text.font(),
+                              1, &box);
   return core::Size(rectWidth(box), rectHeight(box));
 }
 
@@ -69,20 +71,24 @@ void LegendItemView::bindAnimations(ShapeElement& element) const {
 void LegendItemView::layout(const RenderTransform& context) {
   const core::Rect& s = m_sampleRect;
   const core::Rect& t = m_textRect;
-  m_text.animateGeometryTo(TextGeometry{{double(t.left), double(t.top), double(t.right), double(t.bottom)}, 0.0f});
+  m_text.animateGeometryTo(
+      TextGeometry{{double(t.left), double(t.top), double(t.right), double(t.bottom)}, 0.0f});
   const double middle = (double(s.top) + s.bottom) * 0.5;
   m_line->animateGeometryTo(PathGeometry{double(s.left), middle, double(s.right), middle});
   const int32_t half = midpoint(s.top, s.bottom);
-  m_swatch->animateGeometryTo(ParamGeometry{float(s.left), float(half), float(s.right), float(s.bottom), 0.0f});
+  m_swatch->animateGeometryTo(
+      ParamGeometry{float(s.left), float(half), float(s.right), float(s.bottom), 0.0f});
   QuadGeometry quad;
   quad.x = float(midpoint(s.left, s.right));
   quad.y = float(half);
-  quad.size = m_block.hasLine ? context.lineWidthScale * m_block.markerSize : double(rectHeight(s) / 2);
+  quad.size =
+      m_block.hasLine ? context.lineWidthScale * m_block.markerSize : double(rectHeight(s) / 2);
   m_marker->animateGeometryTo(quad);
   m_sample.setItemRef(m_block.item);
-  const core::Rect box(std::min({s.left, t.left}), std::min({s.top, t.top}), std::max({s.right, t.right}),
-                       std::max({s.bottom, t.bottom}));
-  m_hitBox.setGeometry(ParamGeometry{float(box.left), float(box.top), float(box.right), float(box.bottom), 0.0f});
+  const core::Rect box(std::min({s.left, t.left}), std::min({s.top, t.top}),
+                       std::max({s.right, t.right}), std::max({s.bottom, t.bottom}));
+  m_hitBox.setGeometry(
+      ParamGeometry{float(box.left), float(box.top), float(box.right), float(box.bottom), 0.0f});
   m_hitBox.setVisible(true);
   m_hitBox.setItemRef(m_block.item);
   m_laidOut = true;

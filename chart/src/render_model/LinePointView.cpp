@@ -8,9 +8,9 @@
 #include "module/ModuleStatics.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/HitRecord.h"
+#include "paint/MarkerCoverage.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
-#include "paint/MarkerCoverage.h"
 #include "render_model/AreaStyleBlock.h"
 #include "render_model/ScaleMapping.h"
 #include "render_model/SeriesDescription.h"
@@ -47,8 +47,8 @@ core::Point LinePointLabel::position(const RenderTransform&, const core::Size& s
   return p;
 }
 
-void LinePointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
-                                    bool withChildren) {
+void LinePointView::collectElements(const RenderTransform& context,
+                                    std::vector<ShapeElement*>& elements, bool withChildren) {
   PointViewBase::collectElements(context, elements, withChildren);
   if (owner()->isShown() && m_area) elements.push_back(m_area.get());
 }
@@ -66,7 +66,8 @@ void LinePointView::layout(const RenderTransform& context) {
   setLaidOut();
 }
 
-bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values) {
+bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapping& points,
+                                 const ScaleMapping& values) {
   const int32_t n = owner()->pointCount();
   const bool swapped = points.isVertical();
   const std::optional<std::pair<double, double>> range = owner()->valueScale()->range();
@@ -77,7 +78,8 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
   lineStyle.pen() = owner()->seriesStyle().pen();
   configurePathShape(context, swapped, kLineZ, *m_line, lineStyle);
   m_line->setHitTestable(lineStyle.strokes());
-  if ((owner()->seriesStyle().brush().color >> 24) != 0 && !m_area) m_area = std::make_shared<SeriesPathShape>();
+  if ((owner()->seriesStyle().brush().color >> 24) != 0 && !m_area)
+    m_area = std::make_shared<SeriesPathShape>();
   if (m_area) {
     DrawStyle areaStyle = owner()->seriesStyle();
     areaStyle.pen().color = 0;
@@ -90,7 +92,8 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
   std::vector<bool> mask(static_cast<std::size_t>(n));
   std::vector<core::Point> integerPoints(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i), base = owner()->startValue(i);
+    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i),
+                    base = owner()->startValue(i);
     const float px = points.valueToPixel(point.value_or(0.0));
     const float vy = values.valueToPixel(value.value_or(0.0));
     const float by = values.valueToPixel(base.value_or(0.0));
@@ -98,7 +101,8 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
     mask[k] = point && value && range->first <= *value && *value <= range->second;
     geometry.line[k] = swapped ? PointF(vy, px) : PointF(px, vy);
     geometry.base[k] = swapped ? PointF(by, px) : PointF(px, by);
-    integerPoints[k] = core::Point(truncatePixel(geometry.line[k].x), truncatePixel(geometry.line[k].y));
+    integerPoints[k] =
+        core::Point(truncatePixel(geometry.line[k].x), truncatePixel(geometry.line[k].y));
   }
   m_line->animateGeometryTo(geometry);
   m_line->setVisiblePoints(mask);
@@ -189,11 +193,13 @@ double LinePointView::placeMarker(QuadShape& marker, int32_t index, const core::
   return size;
 }
 
-void LinePointView::layoutMarkers(const RenderTransform& context, const std::vector<core::Point>& points,
+void LinePointView::layoutMarkers(const RenderTransform& context,
+                                  const std::vector<core::Point>& points,
                                   const std::vector<bool>& mask, std::vector<double>& sizes) {
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (mask[i]) {
-      sizes[i] = placeMarker(markerElement(context, static_cast<int32_t>(i)), static_cast<int32_t>(i), points[i], context);
+      sizes[i] = placeMarker(markerElement(context, static_cast<int32_t>(i)),
+                             static_cast<int32_t>(i), points[i], context);
       continue;
     }
     sizes[i] = 0.0;
@@ -211,7 +217,8 @@ void LinePointView::paintEveryMarker() {
     if (QuadShape* shape = marker(static_cast<int32_t>(i))) shape->setPaintSkipped(false);
 }
 
-void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, const std::vector<bool>& mask) {
+void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
+                                       const std::vector<bool>& mask) {
   paintEveryMarker();
   // Only a batch of markers that all paint one opaque colour, unturned, without outline or halo,
   // at rest and at one integer size, may lose those that others cover: their order then changes
@@ -231,13 +238,14 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, c
     const ElementAnimator* restyling = shape->currentStyleAnimator();
     if ((moving && moving->isRunning()) || (restyling && restyling->isRunning())) return;
     if (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)) || style.strokes() ||
-        (style.brush().color >> 24) != 0xFFu || g.halo != 0.0 || g.angle != 0.0 || g.x != points[i].x ||
-        g.y != points[i].y)
+        (style.brush().color >> 24) != 0xFFu || g.halo != 0.0 || g.angle != 0.0 ||
+        g.x != points[i].x || g.y != points[i].y)
       return;
     if (!first) {
       first = shape;
     } else if (shape->markerKind() != first->markerKind() || g.size != first->geometry().size ||
-               style.brush().color != first->drawStyle().brush().color || shape->zValue() != first->zValue()) {
+               style.brush().color != first->drawStyle().brush().color ||
+               shape->zValue() != first->zValue()) {
       return;
     }
     positions.push_back(points[i]);
@@ -252,23 +260,28 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points, c
   const int32_t kind = first->markerKind();
   // At a whole position and of a whole size a square fills whole pixels exactly; circles and
   // diamonds touch the pixels the coverage rule counts.
-  const bool sameShapes = kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond;
+  const bool sameShapes =
+      kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond;
   if (!sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size)) return;
   if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
   const auto r = static_cast<int32_t>(size);
   // Markers of points at the edge of the int range (values far beyond the scale) are all drawn:
   // their coverage area has no int rectangle.
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(), kMax = std::numeric_limits<int32_t>::max();
-  if (int64_t{left} - r - 1 < kMin || int64_t{top} - r - 1 < kMin || int64_t{right} + r + 1 > kMax ||
-      int64_t{bottom} + r + 1 > kMax)
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(),
+                    kMax = std::numeric_limits<int32_t>::max();
+  if (int64_t{left} - r - 1 < kMin || int64_t{top} - r - 1 < kMin ||
+      int64_t{right} + r + 1 > kMax || int64_t{bottom} + r + 1 > kMax)
     return;
   const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
-  const std::vector<uint8_t> drawn = MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
+  const std::vector<uint8_t> drawn =
+      MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
   for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
 }
 
-void LinePointView::layoutLabels(const RenderTransform& context, const std::vector<core::Point>& points,
-                                 const std::vector<bool>& mask, const std::vector<double>& sizes, bool swapped) {
+void LinePointView::layoutLabels(const RenderTransform& context,
+                                 const std::vector<core::Point>& points,
+                                 const std::vector<bool>& mask, const std::vector<double>& sizes,
+                                 bool swapped) {
   const int32_t n = static_cast<int32_t>(points.size());
   m_labels.resize(points.size());
   const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
@@ -285,11 +298,12 @@ void LinePointView::layoutLabels(const RenderTransform& context, const std::vect
       const core::Point& p = points[k];
       // Saturated: a point of a huge value lies at the edge of the int range.
       const int64_t reachX = 2 * int64_t{size.width} + r, reachY = 2 * int64_t{size.height} + r;
-      label.setLimits(core::Rect(addPixels(p.x, -reachX), addPixels(p.y, -reachY), addPixels(p.x, reachX),
-                                 addPixels(p.y, reachY)));
+      label.setLimits(core::Rect(addPixels(p.x, -reachX), addPixels(p.y, -reachY),
+                                 addPixels(p.x, reachX), addPixels(p.y, reachY)));
       label.invalidate();
-      const core::Point anchor = swapped ? core::Point(addPixels(p.x, int64_t{half(size.width)} + r), p.y)
-                                         : core::Point(p.x, addPixels(p.y, -(int64_t{half(size.height)} + r)));
+      const core::Point anchor =
+          swapped ? core::Point(addPixels(p.x, int64_t{half(size.width)} + r), p.y)
+                  : core::Point(p.x, addPixels(p.y, -(int64_t{half(size.height)} + r)));
       label.setAnchorPoint(PointF::fromPoint(anchor));
     } else if (const auto& label = m_labels[k]) {
       label->setText(tql::WString());
@@ -337,10 +351,12 @@ void LinePointView::refreshPoint(int32_t index) {
 
 void LinePointView::anchor(const core::Point&, HitTestResult& result, int32_t index) {
   result.placement = 0;
-  if (!m_line || index < 0 || static_cast<std::size_t>(index) >= m_line->geometry().line.size()) return;
+  if (!m_line || index < 0 || static_cast<std::size_t>(index) >= m_line->geometry().line.size())
+    return;
   const PointF& p = m_line->geometry().line[static_cast<std::size_t>(index)];
   const double d = 2.0 * owner()->markerSize() * lineWidthScale();
-  result.anchor = core::Rect(roundPixel(p.x - d), roundPixel(p.y - d), roundPixel(p.x + d), roundPixel(p.y + d));
+  result.anchor = core::Rect(roundPixel(p.x - d), roundPixel(p.y - d), roundPixel(p.x + d),
+                             roundPixel(p.y + d));
   result.anchored = true;
 }
 
@@ -356,7 +372,8 @@ bool LinePointView::valueEditTarget(int32_t index, const PointF& p, ValueEditTar
 
 bool LinePointView::nearestPoint(const PointF& cursor, PointF& position, ChartItemRef& item) const {
   if (!m_line || m_line->geometry().line.empty()) return false;
-  const bool vertical = owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
+  const bool vertical =
+      owner()->pointScale() && owner()->pointScale()->scaleKind() == ScaleView::kVertical;
   const std::vector<PointF>& line = m_line->geometry().line;
   float best = std::numeric_limits<float>::max();
   std::size_t found = line.size();
@@ -387,7 +404,8 @@ void LinePointView::appendDrawnPoints(std::vector<DrawnPoint>& out) const {
   const int32_t series = owner()->seriesIndex();
   for (std::size_t i = 0; i < line.size(); ++i) {
     if (!m_line->isPointVisible(i)) continue;
-    out.push_back(DrawnPoint{core::Point(roundPixel(line[i].x), roundPixel(line[i].y)), series, static_cast<int32_t>(i)});
+    out.push_back(DrawnPoint{core::Point(roundPixel(line[i].x), roundPixel(line[i].y)), series,
+                             static_cast<int32_t>(i)});
   }
 }
 
@@ -409,15 +427,23 @@ void LinePointView::remapPoints(const std::vector<int32_t>& order) {
     }
     // A new point starts from its kept neighbours: their midpoint between them, the first or the
     // last old point beyond them.
-    std::ptrdiff_t before = static_cast<std::ptrdiff_t>(k) - 1, after = static_cast<std::ptrdiff_t>(k) + 1;
+    std::ptrdiff_t before = static_cast<std::ptrdiff_t>(k) - 1,
+                   after = static_cast<std::ptrdiff_t>(k) + 1;
     while (before >= 0 && !valid(order[static_cast<std::size_t>(before)])) --before;
-    while (after < static_cast<std::ptrdiff_t>(order.size()) && !valid(order[static_cast<std::size_t>(after)])) ++after;
-    const bool hasBefore = before >= 0, hasAfter = after < static_cast<std::ptrdiff_t>(order.size());
-    const std::size_t lo = hasBefore ? static_cast<std::size_t>(order[static_cast<std::size_t>(before)]) : 0;
-    const std::size_t hi = hasAfter ? static_cast<std::size_t>(order[static_cast<std::size_t>(after)]) : oldCount - 1;
+    while (after < static_cast<std::ptrdiff_t>(order.size()) &&
+           !valid(order[static_cast<std::size_t>(after)]))
+      ++after;
+    const bool hasBefore = before >= 0,
+               hasAfter = after < static_cast<std::ptrdiff_t>(order.size());
+    const std::size_t lo =
+        hasBefore ? static_cast<std::size_t>(order[static_cast<std::size_t>(before)]) : 0;
+    const std::size_t hi =
+        hasAfter ? static_cast<std::size_t>(order[static_cast<std::size_t>(after)]) : oldCount - 1;
     if (hasBefore && hasAfter) {
-      remapped.base[k] = PointF((old.base[lo].x + old.base[hi].x) * 0.5f, (old.base[lo].y + old.base[hi].y) * 0.5f);
-      remapped.line[k] = PointF((old.line[lo].x + old.line[hi].x) * 0.5f, (old.line[lo].y + old.line[hi].y) * 0.5f);
+      remapped.base[k] = PointF((old.base[lo].x + old.base[hi].x) * 0.5f,
+                                (old.base[lo].y + old.base[hi].y) * 0.5f);
+      remapped.line[k] = PointF((old.line[lo].x + old.line[hi].x) * 0.5f,
+                                (old.line[lo].y + old.line[hi].y) * 0.5f);
     } else {
       const std::size_t from = hasBefore ? oldCount - 1 : 0;
       remapped.base[k] = old.base[from];

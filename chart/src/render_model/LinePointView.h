@@ -60,11 +60,13 @@ class LinePointView final : public PointViewBase {
   void refreshPoint(int32_t index) override;
 
  private:
-  bool layoutPoints(const RenderTransform& context, const ScaleMapping& points, const ScaleMapping& values);
-  void configurePathShape(const RenderTransform& context, bool swapped, int32_t baseZ, SeriesPathShape& shape,
-                          const DrawStyle& style);
+  bool layoutPoints(const RenderTransform& context, const ScaleMapping& points,
+                    const ScaleMapping& values);
+  void configurePathShape(const RenderTransform& context, bool swapped, int32_t baseZ,
+                          SeriesPathShape& shape, const DrawStyle& style);
   QuadShape& markerElement(const RenderTransform& context, int32_t index);
-  double placeMarker(QuadShape& marker, int32_t index, const core::Point& position, const RenderTransform& context);
+  double placeMarker(QuadShape& marker, int32_t index, const core::Point& position,
+                     const RenderTransform& context);
   void layoutMarkers(const RenderTransform& context, const std::vector<core::Point>& points,
                      const std::vector<bool>& mask, std::vector<double>& sizes);
   /// Marks the markers of a dense series that would change no pixel as not to be painted.

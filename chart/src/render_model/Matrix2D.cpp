@@ -7,7 +7,8 @@ namespace chart {
 void Matrix2D::mapRect(grphcs::RectF& rect) const {
   const grphcs::PointF corners[4] = {
       map(grphcs::PointF(rect.x, rect.y)), map(grphcs::PointF(rect.x + rect.width, rect.y)),
-      map(grphcs::PointF(rect.x, rect.y + rect.height)), map(grphcs::PointF(rect.x + rect.width, rect.y + rect.height))};
+      map(grphcs::PointF(rect.x, rect.y + rect.height)),
+      map(grphcs::PointF(rect.x + rect.width, rect.y + rect.height))};
   float left = corners[0].x, right = corners[0].x, top = corners[0].y, bottom = corners[0].y;
   for (const grphcs::PointF& p : corners) {
     left = std::min(left, p.x);

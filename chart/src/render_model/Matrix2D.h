@@ -9,7 +9,8 @@ namespace chart {
 struct Matrix2D : grphcs::Matrix {
   constexpr Matrix2D() = default;
   constexpr Matrix2D(const grphcs::Matrix& m) : grphcs::Matrix(m) {}
-  constexpr Matrix2D(float a, float b, float c, float d, float x, float y) : grphcs::Matrix{a, b, c, d, x, y} {}
+  constexpr Matrix2D(float a, float b, float c, float d, float x, float y)
+      : grphcs::Matrix{a, b, c, d, x, y} {}
 
   void identity() { *this = Matrix2D(); }
   /// Replaces rect by the bounding box of its four mapped corners.

@@ -10,8 +10,8 @@ tql::WString formatNumberText(const tql::WString& formatText, const core::Numeri
   return core::format(core::Value(number), formatText);
 }
 
-tql::WString formatValueWithLocalFormat(const core::LocalWString& format, const core::Numeric& number,
-                                        std::u16string_view language) {
+tql::WString formatValueWithLocalFormat(const core::LocalWString& format,
+                                        const core::Numeric& number, std::u16string_view language) {
   return formatNumberText(format.selectString(language), number);
 }
 

@@ -15,7 +15,7 @@ tql::WString formatNumberText(const tql::WString& formatText, const core::Numeri
 
 /// The same with the format text of the language (or the first one given when that language has
 /// none).
-tql::WString formatValueWithLocalFormat(const core::LocalWString& format, const core::Numeric& number,
-                                        std::u16string_view language);
+tql::WString formatValueWithLocalFormat(const core::LocalWString& format,
+                                        const core::Numeric& number, std::u16string_view language);
 
 }  // namespace chart

@@ -33,15 +33,17 @@ std::optional<float> angleInRange(float theta, float a, float b) {
   const float lo = std::min(a, b), hi = std::max(a, b);
   float candidate = theta;
   if (hi > theta)
-    candidate = theta + static_cast<float>(std::floor(static_cast<double>((hi - theta) / kTurn))) * kTurn;
+    candidate =
+        theta + static_cast<float>(std::floor(static_cast<double>((hi - theta) / kTurn))) * kTurn;
   else if (theta > lo)
-    candidate = theta + static_cast<float>(std::ceil(static_cast<double>((lo - theta) / kTurn))) * kTurn;
+    candidate =
+        theta + static_cast<float>(std::ceil(static_cast<double>((lo - theta) / kTurn))) * kTurn;
   if ((candidate - lo) * (candidate - hi) < kGeometryEpsilon) return candidate;
   return std::nullopt;
 }
 
-void Pie3DPointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
-                                     bool withChildren) {
+void Pie3DPointView::collectElements(const RenderTransform& context,
+                                     std::vector<ShapeElement*>& elements, bool withChildren) {
   PiePointView::collectElements(context, elements, withChildren);
   if (!owner()->isShown()) return;
   for (std::size_t i = 0; i < m_parts.size(); ++i)
@@ -80,9 +82,12 @@ DrawStyle Pie3DPointView::cutFaceStyle(int32_t index, float angle) const {
   return litStyle(pointStyle(index), hasLight(), percent);
 }
 
-DrawStyle Pie3DPointView::wallStyle(int32_t index) const { return litStyle(pointStyle(index), hasLight(), kWallShade); }
+DrawStyle Pie3DPointView::wallStyle(int32_t index) const {
+  return litStyle(pointStyle(index), hasLight(), kWallShade);
+}
 
-void Pie3DPointView::styleParts(int32_t index, Pie3DSliceParts& parts, const SliceGeometry& g) const {
+void Pie3DPointView::styleParts(int32_t index, Pie3DSliceParts& parts,
+                                const SliceGeometry& g) const {
   const ChartItemRef item{ChartItemRef::Value, owner()->key(), index};
   const DrawStyle wall = wallStyle(index);
   for (PieWallShape* piece : parts.walls()) configureDepthFace(*piece, context(), item, wall);
@@ -122,43 +127,45 @@ float Pie3DPointView::bodyHeight(const RenderTransform& context) const {
   return static_cast<float>(m_depth * context.lineWidthScale);
 }
 
-PieCutFaceGeometry Pie3DPointView::startFaceGeometry(const RenderTransform& context, const SliceGeometry& g) const {
-  return PieCutFaceGeometry{g.centerX, g.centerY, g.innerRadius, g.outerRadius, g.yScale, bodyHeight(context),
-                            g.startAngle};
+PieCutFaceGeometry Pie3DPointView::startFaceGeometry(const RenderTransform& context,
+                                                     const SliceGeometry& g) const {
+  return PieCutFaceGeometry{g.centerX, g.centerY,           g.innerRadius, g.outerRadius,
+                            g.yScale,  bodyHeight(context), g.startAngle};
 }
 
-PieCutFaceGeometry Pie3DPointView::endFaceGeometry(const RenderTransform& context, const SliceGeometry& g) const {
+PieCutFaceGeometry Pie3DPointView::endFaceGeometry(const RenderTransform& context,
+                                                   const SliceGeometry& g) const {
   PieCutFaceGeometry face = startFaceGeometry(context, g);
   face.angle = g.startAngle + g.sweep;
   return face;
 }
 
-std::pair<PieWallGeometry, PieWallGeometry> Pie3DPointView::innerWallGeometry(const RenderTransform& context,
-                                                                              const SliceGeometry& g) const {
+std::pair<PieWallGeometry, PieWallGeometry> Pie3DPointView::innerWallGeometry(
+    const RenderTransform& context, const SliceGeometry& g) const {
   const float a = g.startAngle, e = g.startAngle + g.sweep;
   const float m = splitAngle(a, e, kThreeHalfPi);
   return {innerWallPiece(context, g, a, m), innerWallPiece(context, g, m, e)};
 }
 
-std::pair<PieWallGeometry, PieWallGeometry> Pie3DPointView::outerWallGeometry(const RenderTransform& context,
-                                                                              const SliceGeometry& g) const {
+std::pair<PieWallGeometry, PieWallGeometry> Pie3DPointView::outerWallGeometry(
+    const RenderTransform& context, const SliceGeometry& g) const {
   const float a = g.startAngle, e = g.startAngle + g.sweep;
   const float m = splitAngle(a, e, kHalfPi);
   return {outerWallPiece(context, g, a, m), outerWallPiece(context, g, m, e)};
 }
 
-PieWallGeometry Pie3DPointView::innerWallPiece(const RenderTransform& context, const SliceGeometry& g, float from,
-                                               float to) const {
+PieWallGeometry Pie3DPointView::innerWallPiece(const RenderTransform& context,
+                                               const SliceGeometry& g, float from, float to) const {
   return wallPiece(context, g, from, to, true);
 }
 
-PieWallGeometry Pie3DPointView::outerWallPiece(const RenderTransform& context, const SliceGeometry& g, float from,
-                                               float to) const {
+PieWallGeometry Pie3DPointView::outerWallPiece(const RenderTransform& context,
+                                               const SliceGeometry& g, float from, float to) const {
   return wallPiece(context, g, from, to, false);
 }
 
-PieWallGeometry Pie3DPointView::wallPiece(const RenderTransform& context, const SliceGeometry& g, float from, float to,
-                                          bool inner) const {
+PieWallGeometry Pie3DPointView::wallPiece(const RenderTransform& context, const SliceGeometry& g,
+                                          float from, float to, bool inner) const {
   // The inner wall shows its upper (far) half through the hole, the outer wall its lower half.
   auto visible = [inner](float angle) { return isInUpperHalf(angle) == inner; };
   const bool fromVisible = visible(from), toVisible = visible(to);
@@ -185,14 +192,16 @@ PieWallGeometry Pie3DPointView::wallPiece(const RenderTransform& context, const 
 }
 
 void Pie3DPointView::bodyRecords(const RenderTransform& context, const SliceGeometry& g,
-                                 std::array<PieWallGeometry, 4>& walls, std::array<PieCutFaceGeometry, 2>& faces) const {
+                                 std::array<PieWallGeometry, 4>& walls,
+                                 std::array<PieCutFaceGeometry, 2>& faces) const {
   const auto inner = innerWallGeometry(context, g);
   const auto outer = outerWallGeometry(context, g);
   walls = {inner.first, inner.second, outer.first, outer.second};
   faces = {startFaceGeometry(context, g), endFaceGeometry(context, g)};
 }
 
-void Pie3DPointView::setSliceGeometry(const RenderTransform& context, int32_t index, const SliceGeometry& flat) {
+void Pie3DPointView::setSliceGeometry(const RenderTransform& context, int32_t index,
+                                      const SliceGeometry& flat) {
   SliceGeometry g = flat;
   g.yScale = kTilt;
   bool created = false;

@@ -47,7 +47,8 @@ class Pie3DPointView final : public PiePointView {
   Pie3DSliceParts* parts(int32_t index) const;
 
   /// The body records of g for the context's line-width scale.
-  PieCutFaceGeometry startFaceGeometry(const RenderTransform& context, const SliceGeometry& g) const;
+  PieCutFaceGeometry startFaceGeometry(const RenderTransform& context,
+                                       const SliceGeometry& g) const;
   PieCutFaceGeometry endFaceGeometry(const RenderTransform& context, const SliceGeometry& g) const;
   /// Two pieces, split where the wall would otherwise show two separate visible arcs.
   std::pair<PieWallGeometry, PieWallGeometry> innerWallGeometry(const RenderTransform& context,
@@ -55,8 +56,10 @@ class Pie3DPointView final : public PiePointView {
   std::pair<PieWallGeometry, PieWallGeometry> outerWallGeometry(const RenderTransform& context,
                                                                 const SliceGeometry& g) const;
   /// The visible part of the wall between from and to: empty (0, 0) when none of it is visible.
-  PieWallGeometry innerWallPiece(const RenderTransform& context, const SliceGeometry& g, float from, float to) const;
-  PieWallGeometry outerWallPiece(const RenderTransform& context, const SliceGeometry& g, float from, float to) const;
+  PieWallGeometry innerWallPiece(const RenderTransform& context, const SliceGeometry& g, float from,
+                                 float to) const;
+  PieWallGeometry outerWallPiece(const RenderTransform& context, const SliceGeometry& g, float from,
+                                 float to) const;
 
   static constexpr float kTilt = 0.70710677f;
   static constexpr int32_t kTopZ = 11000;
@@ -68,7 +71,8 @@ class Pie3DPointView final : public PiePointView {
   /// The base's restyling, then the parts'; a point beyond the list lays the view out anew.
   void refreshPoint(int32_t index) override;
   /// The tilted slice through the pie view, then its body growing with it.
-  void setSliceGeometry(const RenderTransform& context, int32_t index, const SliceGeometry& g) override;
+  void setSliceGeometry(const RenderTransform& context, int32_t index,
+                        const SliceGeometry& g) override;
   /// The pie view's slice, then its parts, made when missing and configured.
   SliceShape& sliceElement(int32_t index, bool& created) override;
   /// The slice as in the pie view, then its parts fade to the empty style.
@@ -81,10 +85,11 @@ class Pie3DPointView final : public PiePointView {
   std::array<ShapeElement*, 6> partList(int32_t index) { return ensureParts(index).partList(); }
   float bodyHeight(const RenderTransform& context) const;
   /// The six records of g, in the order inner 1, inner 2, outer 1, outer 2, start face, end face.
-  void bodyRecords(const RenderTransform& context, const SliceGeometry& g, std::array<PieWallGeometry, 4>& walls,
+  void bodyRecords(const RenderTransform& context, const SliceGeometry& g,
+                   std::array<PieWallGeometry, 4>& walls,
                    std::array<PieCutFaceGeometry, 2>& faces) const;
-  PieWallGeometry wallPiece(const RenderTransform& context, const SliceGeometry& g, float from, float to,
-                            bool inner) const;
+  PieWallGeometry wallPiece(const RenderTransform& context, const SliceGeometry& g, float from,
+                            float to, bool inner) const;
   void styleParts(int32_t index, Pie3DSliceParts& parts, const SliceGeometry& g) const;
 
   double m_depth = 20.0;

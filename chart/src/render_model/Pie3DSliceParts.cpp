@@ -50,19 +50,22 @@ bool GeometryTraits<PieWallGeometry>::same(const PieWallGeometry& a, const PieWa
   return geometry_detail::nearlyEqual(fields(a), fields(b));
 }
 
-void GeometryTraits<PieWallGeometry>::interpolate(const PieWallGeometry& from, const PieWallGeometry& to, double t,
+void GeometryTraits<PieWallGeometry>::interpolate(const PieWallGeometry& from,
+                                                  const PieWallGeometry& to, double t,
                                                   PieWallGeometry& out) {
   std::array<float, 7> r{};
   geometry_detail::lerpArray(fields(from), fields(to), t, r);
   out = PieWallGeometry{r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
 }
 
-bool GeometryTraits<PieCutFaceGeometry>::same(const PieCutFaceGeometry& a, const PieCutFaceGeometry& b) {
+bool GeometryTraits<PieCutFaceGeometry>::same(const PieCutFaceGeometry& a,
+                                              const PieCutFaceGeometry& b) {
   return geometry_detail::nearlyEqual(fields(a), fields(b));
 }
 
-void GeometryTraits<PieCutFaceGeometry>::interpolate(const PieCutFaceGeometry& from, const PieCutFaceGeometry& to,
-                                                     double t, PieCutFaceGeometry& out) {
+void GeometryTraits<PieCutFaceGeometry>::interpolate(const PieCutFaceGeometry& from,
+                                                     const PieCutFaceGeometry& to, double t,
+                                                     PieCutFaceGeometry& out) {
   std::array<float, 7> r{};
   geometry_detail::lerpArray(fields(from), fields(to), t, r);
   out = PieCutFaceGeometry{r[0], r[1], r[2], r[3], r[4], r[5], r[6]};
@@ -85,7 +88,8 @@ template class PieBodyShape<PieCutFaceGeometry>;
 
 float PieWallShape::zValue() const {
   const PieWallGeometry& g = geometry();
-  if (!(g.radius > kGeometryEpsilon) || !(g.radiusY > kGeometryEpsilon)) return ShapeElement::zValue();
+  if (!(g.radius > kGeometryEpsilon) || !(g.radiusY > kGeometryEpsilon))
+    return ShapeElement::zValue();
   return depthOrder(g.radius, (g.startAngle + g.endAngle) / 2.0f);
 }
 
@@ -93,7 +97,8 @@ void PieWallShape::buildPath(grphcs::IGraphics* target) {
   const PieWallGeometry& g = geometry();
   setBounds(grphcs::RectF());
   // Without a path nothing is drawn, not even an empty figure.
-  if (!(std::fabs(g.endAngle - g.startAngle) >= kGeometryEpsilon) || !(g.radius > kGeometryEpsilon)) return;
+  if (!(std::fabs(g.endAngle - g.startAngle) >= kGeometryEpsilon) || !(g.radius > kGeometryEpsilon))
+    return;
   grphcs::GraphicsPath* path = newPath(target);
   if (!path) return;
   const float ratio = g.radiusY / g.radius;
@@ -121,8 +126,10 @@ std::array<float, 8> PieCutFaceShape::corners() const {
   const PieCutFaceGeometry& g = geometry();
   const float rim = rimAngle(g.angle, g.yScale);
   const float c = std::cos(rim), s = std::sin(rim);
-  const float outerX = g.centerX + c * g.outerRadius, outerY = g.centerY - s * g.outerRadius * g.yScale;
-  const float innerX = g.centerX + c * g.innerRadius, innerY = g.centerY - s * g.innerRadius * g.yScale;
+  const float outerX = g.centerX + c * g.outerRadius,
+              outerY = g.centerY - s * g.outerRadius * g.yScale;
+  const float innerX = g.centerX + c * g.innerRadius,
+              innerY = g.centerY - s * g.innerRadius * g.yScale;
   return {outerX, outerY, outerX, outerY + g.height, innerX, innerY + g.height, innerX, innerY};
 }
 
@@ -145,7 +152,8 @@ void PieCutFaceShape::buildPath(grphcs::IGraphics* target) {
 
 bool PieCutFaceShape::hitTestShape(const PointF& point) const {
   const std::array<float, 8> c = corners();
-  const grphcs::PointF quad[5] = {{c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}, {c[6], c[7]}, {c[0], c[1]}};
+  const grphcs::PointF quad[5] = {
+      {c[0], c[1]}, {c[2], c[3]}, {c[4], c[5]}, {c[6], c[7]}, {c[0], c[1]}};
   return polygonWindingNumber(point, quad, 5) != 0;
 }
 

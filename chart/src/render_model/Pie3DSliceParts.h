@@ -45,7 +45,8 @@ template <>
 struct GeometryTraits<PieWallGeometry> {
   static bool same(const PieWallGeometry& a, const PieWallGeometry& b);
   static bool isEmpty(const PieWallGeometry& g) { return same(g, PieWallGeometry()); }
-  static void interpolate(const PieWallGeometry& from, const PieWallGeometry& to, double t, PieWallGeometry& out);
+  static void interpolate(const PieWallGeometry& from, const PieWallGeometry& to, double t,
+                          PieWallGeometry& out);
 };
 
 template <>
@@ -121,7 +122,9 @@ struct Pie3DSliceParts {
   std::array<ShapeElement*, 6> partList() {
     return {&innerWall1, &innerWall2, &outerWall1, &outerWall2, &startFace, &endFace};
   }
-  std::array<PieWallShape*, 4> walls() { return {&innerWall1, &innerWall2, &outerWall1, &outerWall2}; }
+  std::array<PieWallShape*, 4> walls() {
+    return {&innerWall1, &innerWall2, &outerWall1, &outerWall2};
+  }
 };
 
 extern template class PieBodyShape<PieWallGeometry>;

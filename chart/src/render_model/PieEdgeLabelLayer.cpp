@@ -27,7 +27,8 @@ void PieEdgeLabelLayer::reset() {
   m_edited.clear();
 }
 
-void PieEdgeLabelLayer::render(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void PieEdgeLabelLayer::render(const RenderTransform& context,
+                               std::vector<ShapeElement*>& elements) {
   prepare(context);
   for (SliceEdgeLabelView* label : m_unedited) label->collectElements(context, elements);
   for (SliceEdgeLabelView* label : m_edited) label->collectElements(context, elements);

@@ -37,7 +37,8 @@ bool isBesideThePie(int32_t location) {
 }
 
 /// The group of label, with its rooms and edges.
-std::shared_ptr<SliceLabelGroup> groupOf(const RenderTransform& context, SliceLeaderLabelView* label) {
+std::shared_ptr<SliceLabelGroup> groupOf(const RenderTransform& context,
+                                         SliceLeaderLabelView* label) {
   return makeSliceLabelGroup({label}, context);
 }
 
@@ -59,9 +60,11 @@ void coverOverhang(core::Rect& margins, const core::Rect& overhang) {
 }
 
 void collectLeaderLabels(const PlotSeriesHost* plot, const RenderTransform& context,
-                         std::vector<SliceLeaderLabelView*>& unedited, std::vector<SliceLeaderLabelView*>& edited) {
-  collectPlotLabels(plot, context, [](const PointViewBase& points) -> const auto& { return points.labelViews(); },
-                    unedited, edited);
+                         std::vector<SliceLeaderLabelView*>& unedited,
+                         std::vector<SliceLeaderLabelView*>& edited) {
+  collectPlotLabels(
+      plot, context, [](const PointViewBase& points) -> const auto& { return points.labelViews(); },
+      unedited, edited);
 }
 
 void PieLeaderLabelLayer::reset() {
@@ -70,7 +73,8 @@ void PieLeaderLabelLayer::reset() {
   m_edited.clear();
 }
 
-void PieLeaderLabelLayer::render(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void PieLeaderLabelLayer::render(const RenderTransform& context,
+                                 std::vector<ShapeElement*>& elements) {
   prepare(context);
   for (SliceLeaderLabelView* label : m_unedited) label->collectElements(context, elements);
   for (SliceLeaderLabelView* label : m_edited) label->collectElements(context, elements);
@@ -101,7 +105,8 @@ void PieLeaderLabelLayer::place(const RenderTransform& context) {
   stackSides(context, m_unedited, left, right);
 }
 
-void PieLeaderLabelLayer::stackSides(const RenderTransform& context, const std::vector<SliceLeaderLabelView*>& labels,
+void PieLeaderLabelLayer::stackSides(const RenderTransform& context,
+                                     const std::vector<SliceLeaderLabelView*>& labels,
                                      GroupQueue& left, GroupQueue& right) {
   std::vector<SliceLeaderLabelView*> rightLabels, leftLabels;
   for (SliceLeaderLabelView* label : labels) {
@@ -112,14 +117,17 @@ void PieLeaderLabelLayer::stackSides(const RenderTransform& context, const std::
   }
   for (std::vector<SliceLeaderLabelView*>* side : {&rightLabels, &leftLabels}) {
     std::stable_sort(side->begin(), side->end(),
-                     [](const SliceLeaderLabelView* a, const SliceLeaderLabelView* b) { return sweepOf(a) > sweepOf(b); });
+                     [](const SliceLeaderLabelView* a, const SliceLeaderLabelView* b) {
+                       return sweepOf(a) > sweepOf(b);
+                     });
     // The labels of the smallest slices beyond the limit are not placed: they would only be drawn
     // over the stacked ones, so they are hidden.
     for (std::size_t i = kMaxStackedPerSide; i < side->size(); ++i) (*side)[i]->hide();
     if (side->size() > kMaxStackedPerSide) side->resize(kMaxStackedPerSide);
-    std::stable_sort(side->begin(), side->end(), [](const SliceLeaderLabelView* a, const SliceLeaderLabelView* b) {
-      return heightOf(a) < heightOf(b);
-    });
+    std::stable_sort(side->begin(), side->end(),
+                     [](const SliceLeaderLabelView* a, const SliceLeaderLabelView* b) {
+                       return heightOf(a) < heightOf(b);
+                     });
   }
   for (SliceLeaderLabelView* label : rightLabels) {
     label->show();
@@ -131,7 +139,8 @@ void PieLeaderLabelLayer::stackSides(const RenderTransform& context, const std::
   }
 }
 
-void PieLeaderLabelLayer::placeBelow(const RenderTransform& context, SliceLeaderLabelView* label, GroupQueue& queue) {
+void PieLeaderLabelLayer::placeBelow(const RenderTransform& context, SliceLeaderLabelView* label,
+                                     GroupQueue& queue) {
   if (queue.empty()) {
     queue.push_back(groupOf(context, label));
     return;
@@ -167,7 +176,8 @@ void PieLeaderLabelLayer::placeBelow(const RenderTransform& context, SliceLeader
   queue.push_back(run);
 }
 
-void PieLeaderLabelLayer::placeAbove(const RenderTransform& context, SliceLeaderLabelView* label, GroupQueue& queue) {
+void PieLeaderLabelLayer::placeAbove(const RenderTransform& context, SliceLeaderLabelView* label,
+                                     GroupQueue& queue) {
   if (queue.empty()) {
     queue.push_front(groupOf(context, label));
     return;

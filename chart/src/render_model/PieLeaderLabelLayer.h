@@ -22,7 +22,8 @@ void coverOverhang(core::Rect& margins, const core::Rect& overhang);
 /// The leader labels with a text of every shown pie series of the plot, laid out first, into
 /// unedited and edited.
 void collectLeaderLabels(const PlotSeriesHost* plot, const RenderTransform& context,
-                         std::vector<SliceLeaderLabelView*>& unedited, std::vector<SliceLeaderLabelView*>& edited);
+                         std::vector<SliceLeaderLabelView*>& unedited,
+                         std::vector<SliceLeaderLabelView*>& edited);
 
 /// The labels stay owned by their point views. Center: edited labels claim their rectangles,
 /// unedited ones are hidden where they would overlap. Beside the pie (Auto to EmptySpace): each

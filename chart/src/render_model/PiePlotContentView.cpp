@@ -28,7 +28,10 @@ core::Point roundPoint(const PointF& p) {
 }  // namespace
 
 PiePlotContentView::PiePlotContentView(PlotContentHost* plot, AreaView* style)
-    : CompositeView(style, plot ? plot->viewContext() : nullptr), m_plot(plot), m_freePlacement(plot), m_edgePlacement(plot) {}
+    : CompositeView(style, plot ? plot->viewContext() : nullptr),
+      m_plot(plot),
+      m_freePlacement(plot),
+      m_edgePlacement(plot) {}
 
 int32_t PiePlotContentView::labelMode() const {
   // The modes are the label classes: leader labels are placed freely, rim labels along the rim.
@@ -48,7 +51,8 @@ void PiePlotContentView::prepareLabels(const RenderTransform& context, const cor
   m_freePlacement.arrange(context, bounds);
 }
 
-void PiePlotContentView::collectLabelElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void PiePlotContentView::collectLabelElements(const RenderTransform& context,
+                                              std::vector<ShapeElement*>& elements) {
   const int32_t mode = labelMode();
   if (mode == kFreePlacement) m_freePlacement.render(context, elements);
   if (mode == kEdgePlacement) m_edgePlacement.render(context, elements);
@@ -79,8 +83,8 @@ core::Rect PiePlotContentView::scalesBounds(const RenderTransform&, const core::
 
 void PiePlotContentView::layout(const RenderTransform& context) {
   const core::Rect& b = bounds();
-  const ParamGeometry geometry{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
-                               static_cast<float>(b.bottom), 0.0f};
+  const ParamGeometry geometry{static_cast<float>(b.left), static_cast<float>(b.top),
+                               static_cast<float>(b.right), static_cast<float>(b.bottom), 0.0f};
   background().setGeometry(geometry);
   frame().setGeometry(geometry);
   const core::Rect content = contentBounds();
@@ -117,11 +121,13 @@ void PiePlotContentView::layout(const RenderTransform& context) {
     ++visible;
     const int32_t kind = series->seriesKind();
     if (kind == SeriesView::Pie || kind == SeriesView::Pie3D)
-      if (const auto* pie = dynamic_cast<const PiePointView*>(series->pointView())) exploded = exploded || pie->isExploded();
+      if (const auto* pie = dynamic_cast<const PiePointView*>(series->pointView()))
+        exploded = exploded || pie->isExploded();
     if (exploded && visible > 1) break;
   }
   if (exploded && visible > 1) {
-    const int32_t by = static_cast<int32_t>(std::min(r.height(), r.width()) * -kExplodedShrink * 0.5);
+    const int32_t by =
+        static_cast<int32_t>(std::min(r.height(), r.width()) * -kExplodedShrink * 0.5);
     r.inflate(by, by);
   }
   m_plotRect = r;
@@ -139,16 +145,19 @@ void PiePlotContentView::layout(const RenderTransform& context) {
   prepareLabels(context, content);
 }
 
-void PiePlotContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void PiePlotContentView::collectElements(const RenderTransform& context,
+                                         std::vector<ShapeElement*>& elements) {
   prepare(context, true);
   elements.push_back(&background());
   elements.push_back(&frame());
   if (!isBuilt() || !m_plot) return;
   if (m_plot->showScale())
-    for (const auto& scale : m_plot->scaleViews()) scale->drawElement()->collectShapes(context, elements);
+    for (const auto& scale : m_plot->scaleViews())
+      scale->drawElement()->collectShapes(context, elements);
   for (const auto& plotSeries : m_plot->seriesViews())
     if (SeriesView* series = asSeriesView(plotSeries.get()))
-      if (PointViewBase* points = series->pointView()) points->collectElements(context, elements, false);
+      if (PointViewBase* points = series->pointView())
+        points->collectElements(context, elements, false);
   collectLabelElements(context, elements);
 }
 
@@ -157,8 +166,9 @@ std::vector<ChartItemRef> PiePlotContentView::hitTest(const PointF& point, bool 
   if (!contentBounds().contains(roundPoint(point))) return items;
   std::vector<ShapeElement*> elements;
   collectElements(RenderTransform(), elements);
-  std::stable_sort(elements.begin(), elements.end(),
-                   [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); });
+  std::stable_sort(
+      elements.begin(), elements.end(),
+      [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); });
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!(*it)->hitTest(point)) continue;
     items.push_back((*it)->itemRef());

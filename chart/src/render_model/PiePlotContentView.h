@@ -27,7 +27,8 @@ class PiePlotContentView final : public CompositeView {
 
   PiePlotContentView(PlotContentHost* plot, AreaView* style);
 
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   /// Both label layers collect and place again on the next collection.
   void invalidateLabels();
   /// The items of the elements under the point (rounded half away from zero), topmost first, the

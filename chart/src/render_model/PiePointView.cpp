@@ -37,8 +37,8 @@ PiePointView::PiePointView(SeriesView* owner) : PointViewBase(owner) {}
 
 PiePointView::~PiePointView() = default;
 
-void PiePointView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
-                                   bool withChildren) {
+void PiePointView::collectElements(const RenderTransform& context,
+                                   std::vector<ShapeElement*>& elements, bool withChildren) {
   PointViewBase::collectElements(context, elements, withChildren);
   if (!withChildren || !owner()->isShown()) return;
   for (const auto& label : m_edgeLabels)
@@ -64,7 +64,8 @@ bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScal
   m_anchors.assign(static_cast<std::size_t>(n), SliceAnchor());
   const core::Point centre = radial.center();
   for (int32_t i = 0; i < n; ++i) {
-    const ValueCell ring = owner()->pointCell(i), end = owner()->valueCell(i), start = owner()->startValue(i);
+    const ValueCell ring = owner()->pointCell(i), end = owner()->valueCell(i),
+                    start = owner()->startValue(i);
     if (!ring || !end || !start) {
       hideSlice(i);
       continue;
@@ -86,7 +87,8 @@ bool PiePointView::layoutSlices(const RenderTransform& context, const RadialScal
       }
     }
     setSliceGeometry(context, i,
-                     SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x), static_cast<float>(c.y), inner, outer});
+                     SliceGeometry{a0, a1 - a0, 1.0f, static_cast<float>(c.x),
+                                   static_cast<float>(c.y), inner, outer});
   }
   layoutLabels();
   return true;
@@ -115,8 +117,13 @@ void PiePointView::applySliceGeometry(int32_t index, const SliceGeometry& g, boo
     element.setGeometry(seed);
   }
   m_anchors[static_cast<std::size_t>(index)] =
-      SliceAnchor{static_cast<int32_t>(std::lroundf(g.centerX)), static_cast<int32_t>(std::lroundf(g.centerY)),
-                  g.innerRadius, g.outerRadius, g.startAngle, g.endAngle(), g.yScale};
+      SliceAnchor{static_cast<int32_t>(std::lroundf(g.centerX)),
+                  static_cast<int32_t>(std::lroundf(g.centerY)),
+                  g.innerRadius,
+                  g.outerRadius,
+                  g.startAngle,
+                  g.endAngle(),
+                  g.yScale};
   element.animateGeometryTo(g);
   if (created) *created = isNew;
 }
@@ -188,7 +195,8 @@ LabelViewBase& PiePointView::sliceLabel(int32_t index, int32_t kind) {
   // A location that gives no label class keeps a leader label rather than making one each time.
   const int32_t wanted = kind == 1 ? 1 : 0;
   if (m_labelKinds[i] == wanted) {
-    LabelViewBase* current = wanted == 1 ? static_cast<LabelViewBase*>(m_edgeLabels[i].get()) : m_labels[i].get();
+    LabelViewBase* current =
+        wanted == 1 ? static_cast<LabelViewBase*>(m_edgeLabels[i].get()) : m_labels[i].get();
     if (current) {
       current->setLabelArea(area);
       return *current;

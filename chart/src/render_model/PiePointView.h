@@ -53,7 +53,9 @@ class PiePointView : public PointViewBase {
   const std::vector<SliceAnchor>& anchors() const { return m_anchors; }
   /// The edge labels by point (null where the point has a leader label or none); the leader
   /// labels are the base's label views.
-  const std::vector<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const { return m_edgeLabels; }
+  const std::vector<std::shared_ptr<SliceEdgeLabelView>>& edgeLabels() const {
+    return m_edgeLabels;
+  }
   /// 1 where the point's label is an edge label, 0 a leader label, 2 none made yet.
   const std::vector<int32_t>& labelKinds() const { return m_labelKinds; }
   /// The lighting of the 3-D pie, which darkens its walls and faces; not read here.
@@ -69,7 +71,8 @@ class PiePointView : public PointViewBase {
   virtual bool layoutSlices(const RenderTransform& context, const RadialScaleElement& radial,
                             const AngularScaleElement& angular);
   /// Lays out point i's slice at g (yScale 1): applySliceGeometry.
-  virtual void setSliceGeometry(const RenderTransform& context, int32_t index, const SliceGeometry& g);
+  virtual void setSliceGeometry(const RenderTransform& context, int32_t index,
+                                const SliceGeometry& g);
   /// Moves the slice to g: a new slice first takes g with zero sweep at growStartAngle, so that it
   /// grows out of its neighbour's edge. Records the anchor.
   void applySliceGeometry(int32_t index, const SliceGeometry& g, bool* created);

@@ -35,7 +35,8 @@ struct PopupSettings {
 PopupSettings popupSettings(IChart* chart) {
   PopupSettings settings;
   if (!chart) return settings;
-  com::ComPtr<IChartToolTipSettings> common = com::queryInterface<IChartToolTipSettings>(chart->getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> common =
+      com::queryInterface<IChartToolTipSettings>(chart->getCommonSettings());
   if (!common) return settings;
   settings.showPoints = common->getShowPointsPopupReferenceLine();
   settings.showValues = common->getShowValuesPopupReferenceLine();
@@ -81,7 +82,8 @@ PlotAreaHighlighter::~PlotAreaHighlighter() = default;
 
 ChartSelectedObjects* PlotAreaHighlighter::selectedObjects() {
   if (!m_selectedObjects && m_owner.chart())
-    m_selectedObjects = com::queryInterface<ChartSelectedObjects>(m_owner.chart()->getSelectedObjects());
+    m_selectedObjects =
+        com::queryInterface<ChartSelectedObjects>(m_owner.chart()->getSelectedObjects());
   return m_selectedObjects.get();
 }
 
@@ -147,7 +149,9 @@ void PlotAreaHighlighter::applySeriesStates() {
   const bool currentSeries = std::any_of(m_currentItems.begin(), m_currentItems.end(), namesSeries);
   const auto isCurrent = [this](int64_t seriesId) {
     return std::any_of(m_currentItems.begin(), m_currentItems.end(),
-                       [seriesId](const ChartItemRef& item) { return namesSeries(item) && item.first == seriesId; });
+                       [seriesId](const ChartItemRef& item) {
+                         return namesSeries(item) && item.first == seriesId;
+                       });
   };
   if (nothingSelected && !currentSeries) return;
   for (const auto& [series, points] : views) {
@@ -161,7 +165,8 @@ void PlotAreaHighlighter::applySeriesStates() {
     const bool selected = selection->containsSeries(id);
     points->setHighlighted(selected);
     points->setSelected(current);
-    points->setState(selected || selection->involvesSeries(id) || current ? 0 : (currentSeries ? 2 : 1));
+    points->setState(
+        selected || selection->involvesSeries(id) || current ? 0 : (currentSeries ? 2 : 1));
   }
 }
 
@@ -223,9 +228,11 @@ void PlotAreaHighlighter::updatePopupReferenceLines() {
   }
   std::unordered_set<ScaleView*> showing;
   const PopupSettings settings = popupSettings(m_owner.chart());
-  const bool showPoints = settings.showPoints == kPopupShow ||
-                          (settings.showPoints == kPopupAuto && settings.fillType == kFillAllPointValues);
-  const bool showValues = settings.showValues == kPopupShow && settings.fillType != kFillAllPointValues;
+  const bool showPoints =
+      settings.showPoints == kPopupShow ||
+      (settings.showPoints == kPopupAuto && settings.fillType == kFillAllPointValues);
+  const bool showValues =
+      settings.showValues == kPopupShow && settings.fillType != kFillAllPointValues;
   for (const ChartItemRef& item : m_currentItems) {
     if (item.kind != ChartItemRef::Value) continue;
     SeriesView* series = seriesWithPoints(item.first);
@@ -234,13 +241,15 @@ void PlotAreaHighlighter::updatePopupReferenceLines() {
     ScaleView* pointScale = series->pointScale();
     const std::optional<double> position = coordinateOf(*series, series->pointColumn(), index);
     if (showPoints && pointScale && position) {
-      pointScale->drawElement()->showMarker(*position, pointScale->positionLabel(core::Numeric(*position)));
+      pointScale->drawElement()->showMarker(*position,
+                                            pointScale->positionLabel(core::Numeric(*position)));
       showing.insert(pointScale);
     }
     ScaleView* valueScale = series->valueScale();
     const std::optional<double> value = coordinateOf(*series, series->valueDimension(), index);
     if (showValues && valueScale && value) {
-      valueScale->drawElement()->showMarker(*value, popupValueText(*valueScale, *series, index, *value));
+      valueScale->drawElement()->showMarker(*value,
+                                            popupValueText(*valueScale, *series, index, *value));
       showing.insert(valueScale);
     }
   }
@@ -248,7 +257,8 @@ void PlotAreaHighlighter::updatePopupReferenceLines() {
     if (!showing.count(scale.get())) scale->drawElement()->hideMarker(!showing.empty());
 }
 
-tql::WString PlotAreaHighlighter::popupValueText(ScaleView& scale, SeriesView& series, int32_t, double value) const {
+tql::WString PlotAreaHighlighter::popupValueText(ScaleView& scale, SeriesView& series, int32_t,
+                                                 double value) const {
   const ScaleView::VisibleRange range = scale.visibleRange();
   if (!range.valid || !std::isfinite(value)) return tql::WString();
   const bool percent = scale.isPercent();

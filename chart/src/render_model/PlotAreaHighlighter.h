@@ -40,7 +40,8 @@ class PlotAreaHighlighter {
   /// The text of a value marker on the scale: empty without a valid visible range; by the
   /// series' value (percent) format, else rounded to the scale's precision ("0" for zero); "%"
   /// appended on a percentage scale.
-  tql::WString popupValueText(ScaleView& scale, SeriesView& series, int32_t index, double value) const;
+  tql::WString popupValueText(ScaleView& scale, SeriesView& series, int32_t index,
+                              double value) const;
 
  private:
   ChartSelectedObjects* selectedObjects();

@@ -9,11 +9,14 @@
 
 namespace chart {
 
-PlotAreaHost::PlotAreaHost(PlotAreaView& plot, const ChartSource* chart) : m_plot(plot), m_chart(chart) {
-  m_plot.setSeriesViewFactory(
-      [this](PlotAreaView&, int64_t key) -> std::shared_ptr<PlotSeries> { return std::make_shared<SeriesView>(this, key); });
+PlotAreaHost::PlotAreaHost(PlotAreaView& plot, const ChartSource* chart)
+    : m_plot(plot), m_chart(chart) {
+  m_plot.setSeriesViewFactory([this](PlotAreaView&, int64_t key) -> std::shared_ptr<PlotSeries> {
+    return std::make_shared<SeriesView>(this, key);
+  });
   m_plot.setContentFactory([this](PlotAreaView& owner, int32_t type) -> std::shared_ptr<ChartView> {
-    if (type == PlotAreaView::kPieContent) return std::make_shared<PiePlotContentView>(this, &owner);
+    if (type == PlotAreaView::kPieContent)
+      return std::make_shared<PiePlotContentView>(this, &owner);
     if (type != PlotAreaView::kPlotContent) return nullptr;
     return std::make_shared<PlotContentView>(this, &owner);
   });
@@ -21,15 +24,20 @@ PlotAreaHost::PlotAreaHost(PlotAreaView& plot, const ChartSource* chart) : m_plo
 
 ViewContext* PlotAreaHost::viewContext() const { return m_plot.presenter(); }
 
-const std::vector<std::shared_ptr<PlotSeries>>& PlotAreaHost::seriesViews() const { return m_plot.seriesViews(); }
+const std::vector<std::shared_ptr<PlotSeries>>& PlotAreaHost::seriesViews() const {
+  return m_plot.seriesViews();
+}
 
 PlotSeries* PlotAreaHost::findSeriesView(int64_t key) const { return m_plot.findSeriesView(key); }
 
-PlotContentView* PlotAreaHost::content() const { return dynamic_cast<PlotContentView*>(m_plot.content()); }
+PlotContentView* PlotAreaHost::content() const {
+  return dynamic_cast<PlotContentView*>(m_plot.content());
+}
 
 void PlotAreaHost::resetLabels() {
   if (PlotContentView* plotContent = content()) plotContent->resetLabels();
-  if (auto* pieContent = dynamic_cast<PiePlotContentView*>(m_plot.content())) pieContent->invalidateLabels();
+  if (auto* pieContent = dynamic_cast<PiePlotContentView*>(m_plot.content()))
+    pieContent->invalidateLabels();
 }
 
 core::Rect PlotAreaHost::labelBounds() const {
@@ -39,9 +47,13 @@ core::Rect PlotAreaHost::labelBounds() const {
   return plotContent ? plotContent->contentBounds() : core::Rect();
 }
 
-const std::vector<std::shared_ptr<ScaleView>>& PlotAreaHost::scaleViews() const { return m_plot.scaleViews(); }
+const std::vector<std::shared_ptr<ScaleView>>& PlotAreaHost::scaleViews() const {
+  return m_plot.scaleViews();
+}
 
-ScaleView* PlotAreaHost::findScaleView(const ScaleKey& key) const { return m_plot.findScaleView(key); }
+ScaleView* PlotAreaHost::findScaleView(const ScaleKey& key) const {
+  return m_plot.findScaleView(key);
+}
 
 bool PlotAreaHost::showScale() const { return !m_chart || m_chart->properties().ShowScale; }
 

@@ -99,7 +99,8 @@ void PlotAreaView::setContentFactory(ContentFactory factory) {
 
 int32_t PlotAreaView::neededContentType() const {
   if (!chart()) return kPlotContent;
-  return isPieOrDonutType(static_cast<ChartType>(chart()->getChartType())) ? kPieContent : kPlotContent;
+  return isPieOrDonutType(static_cast<ChartType>(chart()->getChartType())) ? kPieContent
+                                                                           : kPlotContent;
 }
 
 void PlotAreaView::makeContent() {
@@ -128,7 +129,8 @@ PlotSeries* PlotAreaView::findSeriesView(int64_t key) const {
 }
 
 std::shared_ptr<PlotSeries> PlotAreaView::seriesView(int64_t key) {
-  if (const auto found = m_seriesIndex.find(key); found != m_seriesIndex.end()) return m_seriesViews[found->second];
+  if (const auto found = m_seriesIndex.find(key); found != m_seriesIndex.end())
+    return m_seriesViews[found->second];
   if (!m_seriesFactory) return nullptr;
   std::shared_ptr<PlotSeries> made = m_seriesFactory(*this, key);
   if (made) {
@@ -153,7 +155,8 @@ void PlotAreaView::removeSeriesViews(const std::vector<int64_t>& keys) {
   indexSeriesViews();
 }
 
-void PlotAreaView::sortSeriesViews(const std::function<bool(const PlotSeries&, const PlotSeries&)>& before) {
+void PlotAreaView::sortSeriesViews(
+    const std::function<bool(const PlotSeries&, const PlotSeries&)>& before) {
   std::stable_sort(m_seriesViews.begin(), m_seriesViews.end(),
                    [&before](const auto& a, const auto& b) { return before(*a, *b); });
   // A key held twice now answers with the view that comes first in the new order.
@@ -163,7 +166,8 @@ void PlotAreaView::sortSeriesViews(const std::function<bool(const PlotSeries&, c
 void PlotAreaView::indexSeriesViews() {
   m_seriesIndex.clear();
   m_seriesIndex.reserve(m_seriesViews.size());
-  for (std::size_t i = 0; i < m_seriesViews.size(); ++i) m_seriesIndex.emplace(m_seriesViews[i]->seriesKey(), i);
+  for (std::size_t i = 0; i < m_seriesViews.size(); ++i)
+    m_seriesIndex.emplace(m_seriesViews[i]->seriesKey(), i);
 }
 
 ScaleView* PlotAreaView::findScaleView(const ScaleKey& key) const {
@@ -224,20 +228,26 @@ IChartAxis* PlotAreaView::chartAxis(ScaleSettingsRole role) const {
 
 IReferenceItemCollection* PlotAreaView::referenceLines(ScaleSettingsRole role) const {
   if (!chart()) return nullptr;
-  if (role == ScaleSettingsRole::Points) return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceLines());
-  if (role == ScaleSettingsRole::Values) return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceLines());
+  if (role == ScaleSettingsRole::Points)
+    return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceLines());
+  if (role == ScaleSettingsRole::Values)
+    return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceLines());
   return nullptr;
 }
 
 IReferenceItemCollection* PlotAreaView::referenceBands(ScaleSettingsRole role) const {
   if (!chart()) return nullptr;
-  if (role == ScaleSettingsRole::Points) return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceBands());
-  if (role == ScaleSettingsRole::Values) return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceBands());
+  if (role == ScaleSettingsRole::Points)
+    return borrowed<IReferenceItemCollection>(chart()->getPointsReferenceBands());
+  if (role == ScaleSettingsRole::Values)
+    return borrowed<IReferenceItemCollection>(chart()->getValuesReferenceBands());
   return nullptr;
 }
 
-tql::WString PlotAreaView::formatValue(const core::LocalWString& format, const core::Numeric& value) const {
-  return formatValueWithLocalFormat(format, value, std::u16string_view(m_language.data(), m_language.size()));
+tql::WString PlotAreaView::formatValue(const core::LocalWString& format,
+                                       const core::Numeric& value) const {
+  return formatValueWithLocalFormat(format, value,
+                                    std::u16string_view(m_language.data(), m_language.size()));
 }
 
 }  // namespace chart

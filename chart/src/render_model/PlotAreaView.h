@@ -54,8 +54,10 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   static constexpr int32_t kPlotContent = 1;
   static constexpr int32_t kPieContent = 2;
 
-  using SeriesViewFactory = std::function<std::shared_ptr<PlotSeries>(PlotAreaView& owner, int64_t key)>;
-  using ContentFactory = std::function<std::shared_ptr<ChartView>(PlotAreaView& owner, int32_t contentType)>;
+  using SeriesViewFactory =
+      std::function<std::shared_ptr<PlotSeries>(PlotAreaView& owner, int64_t key)>;
+  using ContentFactory =
+      std::function<std::shared_ptr<ChartView>(PlotAreaView& owner, int32_t contentType)>;
 
   /// Makes the plot's label area (when the process can) with this view's style answers.
   PlotAreaView(IChart* chart, ViewContext* presenter);
@@ -105,12 +107,17 @@ class PlotAreaView final : public ChartAreaView, public ScaleOwner {
   ScaleView* findScaleView(const ScaleKey& key) const override;
   ViewContext* presenter() const override { return ChartAreaView::presenter(); }
   core::Font font() const override { return ChartAreaView::font(); }
-  tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const override;
+  tql::WString formatValue(const core::LocalWString& format,
+                           const core::Numeric& value) const override;
 
   // The interaction looks of the plot, each forwarded to the plot's highlighter.
-  void setCurrentItems(const std::vector<ChartItemRef>& items) { m_highlighter->setCurrentItems(items); }
+  void setCurrentItems(const std::vector<ChartItemRef>& items) {
+    m_highlighter->setCurrentItems(items);
+  }
   void refreshSelection() { m_highlighter->refreshSelection(); }
-  void showDragValue(double value, SeriesView& series, int32_t index) { m_highlighter->showDragValue(value, series, index); }
+  void showDragValue(double value, SeriesView& series, int32_t index) {
+    m_highlighter->showDragValue(value, series, index);
+  }
   void hideDragValue(SeriesView& series) { m_highlighter->hideDragValue(series); }
   PlotAreaHighlighter& highlighter() const { return *m_highlighter; }
 

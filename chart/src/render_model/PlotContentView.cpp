@@ -37,23 +37,27 @@ core::Point roundPoint(const PointF& p) {
 
 /// The elements by z value, highest first; the earlier collected first among equals.
 void orderTopmostFirst(std::vector<ShapeElement*>& elements) {
-  std::stable_sort(elements.begin(), elements.end(),
-                   [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
+  std::stable_sort(
+      elements.begin(), elements.end(),
+      [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
 }
 
 /// The tooltip of the scale's reference line (band) at index; empty when there is none.
 tql::WString referenceToolTip(ScaleView* scale, int32_t kind, int64_t index) {
-  IReferenceItemCollection* items =
-      !scale ? nullptr : kind == ChartItemRef::ReferenceLine ? scale->referenceLines() : scale->referenceBands();
+  IReferenceItemCollection* items = !scale                                ? nullptr
+                                    : kind == ChartItemRef::ReferenceLine ? scale->referenceLines()
+                                                                          : scale->referenceBands();
   if (!items || index < 0 || index >= static_cast<int64_t>(items->count())) return tql::WString();
   IReferenceItem* item = items->item(static_cast<int32_t>(index));
   if (!item) return tql::WString();
   if (kind == ChartItemRef::ReferenceLine) {
     com::ComPtr<IReferenceLine> line;
-    if (SUCCEEDED(item->QueryInterface(IReferenceLine::iid, line.putVoid())) && line) return line->toolTipText();
+    if (SUCCEEDED(item->QueryInterface(IReferenceLine::iid, line.putVoid())) && line)
+      return line->toolTipText();
   } else {
     com::ComPtr<IReferenceBand> band;
-    if (SUCCEEDED(item->QueryInterface(IReferenceBand::iid, band.putVoid())) && band) return band->toolTipText();
+    if (SUCCEEDED(item->QueryInterface(IReferenceBand::iid, band.putVoid())) && band)
+      return band->toolTipText();
   }
   return tql::WString();
 }
@@ -65,24 +69,27 @@ PlotContentView::PlotContentView(PlotContentHost* plot, AreaView* style)
 
 PlotContentView::~PlotContentView() { releaseTable(); }
 
-void PlotContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void PlotContentView::collectElements(const RenderTransform& context,
+                                      std::vector<ShapeElement*>& elements) {
   prepare(context, true);
   elements.push_back(&background());
   elements.push_back(&frame());
   if (!m_plot) return;
   if (m_plot->showScale())
-    for (const auto& scale : m_plot->scaleViews()) scale->drawElement()->collectShapes(context, elements);
+    for (const auto& scale : m_plot->scaleViews())
+      scale->drawElement()->collectShapes(context, elements);
   for (const auto& plotSeries : m_plot->seriesViews())
     if (SeriesView* series = asSeriesView(plotSeries.get()))
-      if (PointViewBase* points = series->pointView()) points->collectElements(context, elements, false);
+      if (PointViewBase* points = series->pointView())
+        points->collectElements(context, elements, false);
   m_labels.render(context, elements);
   if (m_table) m_table->collectElements(context, elements);
 }
 
 void PlotContentView::layout(const RenderTransform& context) {
   const core::Rect& b = bounds();
-  const ParamGeometry geometry{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
-                               static_cast<float>(b.bottom), 0.0f};
+  const ParamGeometry geometry{static_cast<float>(b.left), static_cast<float>(b.top),
+                               static_cast<float>(b.right), static_cast<float>(b.bottom), 0.0f};
   if (b != core::kEmptyRect) {
     background().setGeometry(geometry);
     frame().setGeometry(geometry);
@@ -103,7 +110,8 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
   // The straight elements of the plot's scales; an arc has no side to take room on.
   std::vector<ScaleElement*> elements;
   for (const auto& scale : m_plot->scaleViews())
-    if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get())) elements.push_back(element);
+    if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get()))
+      elements.push_back(element);
   if (!m_plot->showScale()) {
     releaseTable();
     for (ScaleElement* element : elements) element->setPlotRect(m_plotRect);
@@ -174,36 +182,41 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
     }
     // Saturated, as the general chart's areas are: a content inset by a huge border lies at the
     // edge of the int range.
-    core::Rect plot(addPixels(content.left, left), addPixels(content.top, top), addPixels(content.right, -int64_t{right}),
+    core::Rect plot(addPixels(content.left, left), addPixels(content.top, top),
+                    addPixels(content.right, -int64_t{right}),
                     addPixels(content.bottom, -(int64_t{bottom} + extra)));
     if (plot.right < plot.left) plot.right = plot.left;
     if (plot.bottom < plot.top) plot.bottom = plot.top;
-    if (!plot.intersect(content)) plot = core::Rect(content.left, content.top, content.left, content.top);
+    if (!plot.intersect(content))
+      plot = core::Rect(content.left, content.top, content.left, content.top);
     m_plotRect = plot;
   }
   for (ScaleElement* element : elements) {
     element->setPlotRect(m_plotRect);
     switch (element->side()) {
       case ScaleElement::kLeft:
-        element->setAreaRect(core::Rect(content.left, content.top, m_plotRect.left, content.bottom));
+        element->setAreaRect(
+            core::Rect(content.left, content.top, m_plotRect.left, content.bottom));
         break;
       case ScaleElement::kTop:
         element->setAreaRect(core::Rect(content.left, content.top, content.right, m_plotRect.top));
         break;
       case ScaleElement::kRight:
-        element->setAreaRect(core::Rect(m_plotRect.right, content.top, content.right, content.bottom));
+        element->setAreaRect(
+            core::Rect(m_plotRect.right, content.top, content.right, content.bottom));
         break;
       default:
-        element->setAreaRect(core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom));
+        element->setAreaRect(
+            core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom));
         break;
     }
   }
   if (m_table) {
     m_table->setPlotRect(m_plotRect);
-    m_table->setTableRect(tableAtBottom
-                              ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
-                              : core::Rect(content.left, addPixels(content.bottom, -int64_t{extra}), content.right,
-                                           content.bottom));
+    m_table->setTableRect(
+        tableAtBottom ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
+                      : core::Rect(content.left, addPixels(content.bottom, -int64_t{extra}),
+                                   content.right, content.bottom));
   }
 }
 
@@ -228,7 +241,9 @@ PointScale* PlotContentView::tableScale() const {
   return scale && scale->scaleType() == 1 ? static_cast<PointScale*>(scale) : nullptr;
 }
 
-const ViewContext* PlotContentView::viewContext() const { return m_plot ? m_plot->viewContext() : nullptr; }
+const ViewContext* PlotContentView::viewContext() const {
+  return m_plot ? m_plot->viewContext() : nullptr;
+}
 
 std::vector<DataTableSeries> PlotContentView::tableSeries() const {
   std::vector<DataTableSeries> rows;
@@ -246,7 +261,8 @@ std::vector<DataTableSeries> PlotContentView::tableSeries() const {
     row.keyStyle = series->defaultPointStyle();
     if (const SeriesData* data = series->renderSeries()) {
       std::vector<core::Numeric> values;
-      const std::size_t count = std::min(data->Values.size(), static_cast<std::size_t>(std::max(pointCount, 0)));
+      const std::size_t count =
+          std::min(data->Values.size(), static_cast<std::size_t>(std::max(pointCount, 0)));
       for (std::size_t p = 0; p < count; ++p) {
         const ChartValueData& cell = data->Values[p];
         values.push_back(cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric());
@@ -285,7 +301,9 @@ core::Font PlotContentView::headerFont() const {
   return rowFont();
 }
 
-uint32_t PlotContentView::rowTextColor() const { return (owner() ? owner()->textColor() : 0u) | kOpaqueAlpha; }
+uint32_t PlotContentView::rowTextColor() const {
+  return (owner() ? owner()->textColor() : 0u) | kOpaqueAlpha;
+}
 
 uint32_t PlotContentView::headerTextColor() const {
   const PointScale* scale = tableScale();
@@ -401,7 +419,8 @@ void PlotContentView::hitTestNearest(const PointF& point, HitTestResult& result)
 }
 
 void PlotContentView::anchorHit(const core::Point& point, HitTestResult& result) {
-  if (result.hits.empty() || result.hits.front().item.kind != ChartItemRef::Value || !m_plot) return;
+  if (result.hits.empty() || result.hits.front().item.kind != ChartItemRef::Value || !m_plot)
+    return;
   const ChartItemRef& item = result.hits.front().item;
   SeriesView* series = asSeriesView(m_plot->findSeriesView(item.first));
   if (PointViewBase* points = series ? series->pointView() : nullptr)
@@ -427,7 +446,8 @@ void PlotContentView::describeHits(HitTestResult& result) {
           if (position && series->pointScale()) {
             HitRecord heading;
             heading.isHeading = true;
-            heading.text = escapeFormattedText(series->pointScale()->labelText(core::Numeric(*position)));
+            heading.text =
+                escapeFormattedText(series->pointScale()->labelText(core::Numeric(*position)));
             if (!heading.text.empty()) rows.push_back(heading);
           }
         }
@@ -437,7 +457,8 @@ void PlotContentView::describeHits(HitTestResult& result) {
       case ChartItemRef::SeriesItem: {
         SeriesView* series = asSeriesView(m_plot->findSeriesView(hit.item.first));
         ITrendlines* lines = series ? series->trendlines() : nullptr;
-        ITrendline* line = lines ? lines->item(static_cast<uint32_t>(hit.item.second & 0xFFFFFFFF)) : nullptr;
+        ITrendline* line =
+            lines ? lines->item(static_cast<uint32_t>(hit.item.second & 0xFFFFFFFF)) : nullptr;
         if (!line) break;
         HitRecord row = hit;
         // The caption is the user's text: its markup brackets are shown, not read.
@@ -449,7 +470,8 @@ void PlotContentView::describeHits(HitTestResult& result) {
       case ChartItemRef::ReferenceBand: {
         HitRecord row = hit;
         // The first id packs the scale's key, its first half in the low word.
-        const ScaleKey key{static_cast<int32_t>(hit.item.first & 0xFFFFFFFF), static_cast<int32_t>(hit.item.first >> 32)};
+        const ScaleKey key{static_cast<int32_t>(hit.item.first & 0xFFFFFFFF),
+                           static_cast<int32_t>(hit.item.first >> 32)};
         row.text = referenceToolTip(m_plot->findScaleView(key), hit.item.kind, hit.item.second);
         if (!row.text.empty()) rows.push_back(row);
         break;

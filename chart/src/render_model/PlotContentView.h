@@ -29,7 +29,8 @@ class PlotContentView final : public CompositeView, private DataTableHost {
   PlotContentView(PlotContentHost* plot, AreaView* style);
   ~PlotContentView() override;
 
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   PlotContentHost* plotArea() const { return m_plot; }
   /// Where the series are drawn, inside the scales' room.
   const core::Rect& plotRect() const { return m_plotRect; }

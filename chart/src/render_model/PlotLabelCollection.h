@@ -15,8 +15,9 @@ namespace chart {
 /// labels of the class Label that have a text: those of points being edited to edited, the others
 /// to unedited, in series and then point order. labelsOf gives a point view's labels by point.
 template <class Label, class LabelsOf>
-void collectPlotLabels(const PlotSeriesHost* plot, const RenderTransform& context, LabelsOf labelsOf,
-                       std::vector<Label*>& unedited, std::vector<Label*>& edited) {
+void collectPlotLabels(const PlotSeriesHost* plot, const RenderTransform& context,
+                       LabelsOf labelsOf, std::vector<Label*>& unedited,
+                       std::vector<Label*>& edited) {
   if (!plot) return;
   for (const auto& plotSeries : plot->seriesViews()) {
     SeriesView* series = asSeriesView(plotSeries.get());

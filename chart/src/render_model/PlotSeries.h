@@ -19,7 +19,8 @@ class PlotSeries : public ScaledSeries {
   /// Appends the series' legend lines: its own (when the series is shown in the legend) made
   /// from prefilled (which carries the legend's font and text colour), then one for each of its
   /// trend lines shown in the legend.
-  virtual void appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) = 0;
+  virtual void appendLegendEntries(const AreaStyleBlock& prefilled,
+                                   std::vector<AreaStyleBlock>& out) = 0;
 };
 
 }  // namespace chart

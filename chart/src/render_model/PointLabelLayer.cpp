@@ -30,8 +30,10 @@ void PointLabelLayer::render(const RenderTransform& context, std::vector<ShapeEl
 }
 
 void PointLabelLayer::collect(const RenderTransform& context) {
-  collectPlotLabels(m_plot, context, [](const PointViewBase& points) -> const auto& { return points.labelViews(); },
-                    m_unedited, m_edited);
+  collectPlotLabels(
+      m_plot, context,
+      [](const PointViewBase& points) -> const auto& { return points.labelViews(); }, m_unedited,
+      m_edited);
 }
 
 void PointLabelLayer::place(const RenderTransform& context) {

@@ -31,7 +31,8 @@ int32_t half(int32_t v) { return v / 2; }
 PointLabelView::PointLabelView(IChartLabelArea* labelArea, ViewContext* context)
     : BoxedLabelView(labelArea, context) {}
 
-void PointLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void PointLabelView::collectElements(const RenderTransform& context,
+                                     std::vector<ShapeElement*>& elements) {
   if (text().empty()) return;
   prepare(context, true);
   m_frame.collectElements(context, elements);
@@ -50,7 +51,8 @@ float PointLabelView::gap(const RenderTransform& context) const {
   return static_cast<float>(static_cast<double>(m_spacing) * context.lineWidthScale);
 }
 
-void PointLabelView::measureBox(const RenderTransform& context, const core::Size& maxSize, Measure& out) {
+void PointLabelView::measureBox(const RenderTransform& context, const core::Size& maxSize,
+                                Measure& out) {
   applyTextStyle(context);
   prepare(context, false);
   if (!context.target) return;
@@ -71,7 +73,8 @@ void PointLabelView::measureBox(const RenderTransform& context, const core::Size
   (void)maxSize;
 }
 
-PointLabelView::Measure PointLabelView::measure(const RenderTransform& context, const core::Size& maxSize) {
+PointLabelView::Measure PointLabelView::measure(const RenderTransform& context,
+                                                const core::Size& maxSize) {
   Measure out;
   measureBox(context, maxSize, out);
   const float a = textAngle();
@@ -79,7 +82,8 @@ PointLabelView::Measure PointLabelView::measure(const RenderTransform& context, 
   return out;
 }
 
-core::Size PointLabelView::turnedSize(const core::Size& box, float angle, const core::Size& maxSize) {
+core::Size PointLabelView::turnedSize(const core::Size& box, float angle,
+                                      const core::Size& maxSize) {
   const float c = cosf_(angle), s = sinf_(angle);
   const float w = static_cast<float>(box.width), h = static_cast<float>(box.height);
   const float xs[4] = {0.0f, w, w, 0.0f}, ys[4] = {0.0f, 0.0f, h, h};
@@ -101,9 +105,11 @@ core::Size PointLabelView::turnedSize(const core::Size& box, float angle, const 
 }
 
 core::Point PointLabelView::placementPoint() const {
-  int32_t location = labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
+  int32_t location =
+      labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
   if (labelArea()) labelArea()->resolveLocation(location);
-  const core::Point base = isEmptyAnchor(storedAnchorPoint()) ? m_limits.center() : storedAnchorPoint().round();
+  const core::Point base =
+      isEmptyAnchor(storedAnchorPoint()) ? m_limits.center() : storedAnchorPoint().round();
   switch (static_cast<LabelLocation>(location)) {
     case LabelLocation::Edge:
     case LabelLocation::EdgeInside:
@@ -119,8 +125,9 @@ core::Point PointLabelView::placementPoint() const {
       return m_limits.bottomRight();
     case LabelLocation::LeftAndTopSpecified: {
       const double left = labelArea()->getLeft().toDouble(), top = labelArea()->getTop().toDouble();
-      return core::Point(roundPixel(m_limits.left + (double(m_limits.right) - m_limits.left) * left),
-                         roundPixel(m_limits.top + (double(m_limits.bottom) - m_limits.top) * top));
+      return core::Point(
+          roundPixel(m_limits.left + (double(m_limits.right) - m_limits.left) * left),
+          roundPixel(m_limits.top + (double(m_limits.bottom) - m_limits.top) * top));
     }
     default:
       return base;
@@ -153,7 +160,8 @@ core::Point PointLabelView::anchorPoint(const RenderTransform&, const core::Size
   return p;
 }
 
-core::Point PointLabelView::freePlace(const core::Size& s, const std::vector<ShapeElement*>& elements) const {
+core::Point PointLabelView::freePlace(const core::Size& s,
+                                      const std::vector<ShapeElement*>& elements) const {
   const int32_t stepX = std::max(1, rectWidth(m_limits) / kFreePlaceSteps);
   const int32_t stepY = std::max(1, rectHeight(m_limits) / kFreePlaceSteps);
   auto key = [](const core::Point& p) {
@@ -186,8 +194,8 @@ core::Point PointLabelView::freePlace(const core::Size& s, const std::vector<Sha
     else
       enqueue(core::Point(addPixels(p.x, -int64_t{stepX}), p.y));
     if (!inside) continue;
-    const grphcs::RectF box{static_cast<float>(r.left), static_cast<float>(r.top), static_cast<float>(s.width),
-                            static_cast<float>(s.height)};
+    const grphcs::RectF box{static_cast<float>(r.left), static_cast<float>(r.top),
+                            static_cast<float>(s.width), static_cast<float>(s.height)};
     bool taken = false;
     for (const ShapeElement* element : elements) {
       // The walk sees what is drawn under the label and ends at the label's own box.
@@ -211,19 +219,21 @@ void PointLabelView::layout(const RenderTransform& context) {
   placeContent(context, sizes, position(context, sizes.turned), textAngle());
 }
 
-void PointLabelView::layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) {
+void PointLabelView::layoutAtAnchor(const RenderTransform& context,
+                                    const std::vector<ShapeElement*>& sorted) {
   placeAtAnchor(context, sorted, m_limits.size());
 }
 
-void PointLabelView::placeAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted,
+void PointLabelView::placeAtAnchor(const RenderTransform& context,
+                                   const std::vector<ShapeElement*>& sorted,
                                    const core::Size& room) {
   const Measure sizes = measure(context, room);
   placeContent(context, sizes, anchorPoint(context, sizes.turned, sorted), textAngle());
   unregisterFreeSpaceLabel();
 }
 
-void PointLabelView::placeContent(const RenderTransform& context, const Measure& sizes, const core::Point& p,
-                                  float angle) {
+void PointLabelView::placeContent(const RenderTransform& context, const Measure& sizes,
+                                  const core::Point& p, float angle) {
   const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
   const float bw = static_cast<float>(sizes.box.width), bh = static_cast<float>(sizes.box.height);
   const ParamGeometry box{px - bw * 0.5f, py - bh * 0.5f, px + bw * 0.5f, py + bh * 0.5f, angle};
@@ -237,20 +247,21 @@ void PointLabelView::placeContent(const RenderTransform& context, const Measure&
   markerGeometry.y = py + sinf_(angle) * (cx - px);
   markerGeometry.size = (mw - k) * 0.5;
   markerGeometry.angle = angle;
-  m_frame.setBounds(core::Rect(static_cast<int32_t>(std::roundf(box[0])), static_cast<int32_t>(std::roundf(box[1])),
-                               static_cast<int32_t>(std::roundf(box[2])), static_cast<int32_t>(std::roundf(box[3]))));
+  m_frame.setBounds(core::Rect(
+      static_cast<int32_t>(std::roundf(box[0])), static_cast<int32_t>(std::roundf(box[1])),
+      static_cast<int32_t>(std::roundf(box[2])), static_cast<int32_t>(std::roundf(box[3]))));
   m_frame.setGeometry(box);
   m_text.animateGeometryTo(text);
   marker().animateGeometryTo(markerGeometry);
 }
 
-TextGeometry PointLabelView::textFrame(const RenderTransform& context, const core::Point& p, const Measure& sizes,
-                                       float angle) const {
+TextGeometry PointLabelView::textFrame(const RenderTransform& context, const core::Point& p,
+                                       const Measure& sizes, float angle) const {
   const float k = sizes.marker.width > 0 ? gap(context) : 0.0f;
   const BorderMargins m = m_frame.borderMargins();
   const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
-  const float tx = px - static_cast<float>(sizes.box.width) * 0.5f + static_cast<float>(sizes.marker.width) +
-                   static_cast<float>(m.left) + k;
+  const float tx = px - static_cast<float>(sizes.box.width) * 0.5f +
+                   static_cast<float>(sizes.marker.width) + static_cast<float>(m.left) + k;
   const float ty = static_cast<float>(p.y - half(sizes.box.height) + m.top);
   const float c = cosf_(angle), s = sinf_(angle);
   const float x = px + c * (tx - px) - s * (ty - py);
@@ -261,7 +272,8 @@ TextGeometry PointLabelView::textFrame(const RenderTransform& context, const cor
 core::Rect PointLabelView::labelRect(const RenderTransform& context) {
   const core::Size s = measure(context, m_limits.size()).turned;
   const core::Point p = position(context, s);
-  return core::Rect(p.x - half(s.width), p.y - half(s.height), p.x + half(s.width), p.y + half(s.height));
+  return core::Rect(p.x - half(s.width), p.y - half(s.height), p.x + half(s.width),
+                    p.y + half(s.height));
 }
 
 void PointLabelView::prepare(const RenderTransform& context, bool withLayout) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/core/Geometry.h"
-#include "render_model/CompositeView.h"
 #include "render_model/BoxedLabelView.h"
+#include "render_model/CompositeView.h"
 #include "render_model/LabelViewBase.h"
 #include "render_model/TextElement.h"
 
@@ -16,8 +16,8 @@ namespace chart {
 /// The label's box: a composite view whose styles the label applies itself.
 class LabelFrame final : public CompositeView {
  public:
-  using CompositeView::CompositeView;
   using CompositeView::applyStyles;
+  using CompositeView::CompositeView;
 };
 
 /// Boxes are laid out left to right: the left border margin, the marker (a square of the font's
@@ -36,9 +36,11 @@ class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
 
   /// Nothing for an empty text; else prepares with layout and appends the box's background and
   /// frame, the marker and the text.
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
-  void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) override;
+  void layoutAtAnchor(const RenderTransform& context,
+                      const std::vector<ShapeElement*>& sorted) override;
 
   /// The sizes for the context; a turned size is limited to maxSize unless that is empty.
   Measure measure(const RenderTransform& context, const core::Size& maxSize);
@@ -79,14 +81,16 @@ class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
   virtual void layout(const RenderTransform& context);
   void applyStyles(const RenderTransform& context);
   /// Sets the box, the text and the marker around p, turned by angle.
-  void placeContent(const RenderTransform& context, const Measure& sizes, const core::Point& p, float angle);
+  void placeContent(const RenderTransform& context, const Measure& sizes, const core::Point& p,
+                    float angle);
   /// The text's place for a box centred at p: its anchor point at the box's top left after the
   /// marker, turned about p by angle.
-  virtual TextGeometry textFrame(const RenderTransform& context, const core::Point& p, const Measure& sizes,
-                                 float angle) const;
+  virtual TextGeometry textFrame(const RenderTransform& context, const core::Point& p,
+                                 const Measure& sizes, float angle) const;
   /// Measures for room, places at anchorPoint among the sorted elements and leaves the
   /// free-space set.
-  void placeAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted, const core::Size& room);
+  void placeAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted,
+                     const core::Size& room);
   /// The space between marker and text, and after the text: 2 pixels by the line-width scale.
   float gap(const RenderTransform& context) const;
   /// The breadth-first search for a box of size s over what is drawn under the label.

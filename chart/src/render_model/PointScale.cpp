@@ -27,7 +27,8 @@ tql::WString PointScale::labelText(const core::Numeric& position) const {
 
 bool PointScale::labelsVisible() const { return ScaleView::labelsVisible() && !m_labelsSuppressed; }
 
-void PointScale::setCategories(const std::vector<tql::WString>& labels, const std::vector<ChartItemRef>& items) {
+void PointScale::setCategories(const std::vector<tql::WString>& labels,
+                               const std::vector<ChartItemRef>& items) {
   if (&labels != &m_categoryLabels) m_categoryLabels = labels;
   if (&items != &m_categoryItems) m_categoryItems = items;
 }
@@ -50,7 +51,8 @@ void PointScale::barSlot(ScaledSeries* series, double& offset, double& width) {
   std::size_t cluster = 0;
   for (std::size_t c = 0; c < m_clusters.size(); ++c) {
     const auto& members = m_clusters[c].members;
-    if (std::any_of(members.begin(), members.end(), [series](const SeriesPair& pair) { return pair.first == series; })) {
+    if (std::any_of(members.begin(), members.end(),
+                    [series](const SeriesPair& pair) { return pair.first == series; })) {
       cluster = c;
       break;
     }
@@ -63,7 +65,8 @@ void PointScale::barSlot(ScaledSeries* series, double& offset, double& width) {
 std::vector<ChartItemRef> PointScale::itemsAt(int32_t index) const {
   std::vector<ChartItemRef> items;
   for (const SeriesPair& pair : seriesPairs())
-    if (pair.first->isShown()) items.push_back(ChartItemRef().setSeriesPoint(pair.first->seriesKey(), index - 1));
+    if (pair.first->isShown())
+      items.push_back(ChartItemRef().setSeriesPoint(pair.first->seriesKey(), index - 1));
   return items;
 }
 
@@ -120,7 +123,8 @@ void PointScale::buildStackGroups() {
     if (!series->isShown() || series->pointScale() != this) continue;
     const tql::WString& name = series->stackName();
     const bool normalized = series->stackMode() == ScaledSeries::kNormalized;
-    const auto [group, isNew] = groups[normalized ? 1 : 0].emplace(name.view(), m_stackGroups.size());
+    const auto [group, isNew] =
+        groups[normalized ? 1 : 0].emplace(name.view(), m_stackGroups.size());
     if (isNew) {
       m_stackGroups.push_back(SeriesStack{name, {pair}, normalized});
     } else {
@@ -195,7 +199,8 @@ void PointScale::buildClusters() {
   }
 }
 
-ShareRecord PointScale::shareOf(ScaledSeries* series, int32_t index, const std::vector<SeriesPair>& members) {
+ShareRecord PointScale::shareOf(ScaledSeries* series, int32_t index,
+                                const std::vector<SeriesPair>& members) {
   ShareRecord record;
   for (const SeriesPair& member : members) {
     const std::optional<core::Numeric> raw = member.first->rawValue(index);

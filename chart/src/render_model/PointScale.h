@@ -26,7 +26,8 @@ class PointScale : public ScaleView {
  public:
   static constexpr int32_t kMaxAutoLabels = 150;
 
-  PointScale(ScaleOwner* owner, int32_t keyFirst, int32_t keySecond) : ScaleView(owner, keyFirst, keySecond) {}
+  PointScale(ScaleOwner* owner, int32_t keyFirst, int32_t keySecond)
+      : ScaleView(owner, keyFirst, keySecond) {}
 
   int32_t scaleType() const override { return 1; }
   /// The label of the category at the rounded position; empty outside the categories.
@@ -46,7 +47,8 @@ class PointScale : public ScaleView {
 
   bool hasCategories() const { return !m_categoryLabels.empty(); }
   /// Replaces the categories; the two lists have one entry per category.
-  void setCategories(const std::vector<tql::WString>& labels, const std::vector<ChartItemRef>& items);
+  void setCategories(const std::vector<tql::WString>& labels,
+                     const std::vector<ChartItemRef>& items);
   const std::vector<tql::WString>& categoryLabels() const { return m_categoryLabels; }
   const std::vector<ChartItemRef>& categoryItems() const { return m_categoryItems; }
   /// Hands newToOld (one old category index or -1 per new category) to the drawing element.
@@ -66,7 +68,8 @@ class PointScale : public ScaleView {
   void stackValues();
   void buildClusters();
   /// The share is 0 when every member lies on the base value.
-  static ShareRecord shareOf(ScaledSeries* series, int32_t index, const std::vector<SeriesPair>& members);
+  static ShareRecord shareOf(ScaledSeries* series, int32_t index,
+                             const std::vector<SeriesPair>& members);
 
  protected:
   bool computeTicks() override;

@@ -54,11 +54,12 @@ PointViewBase::PointViewBase(SeriesView* owner) : m_owner(owner) {}
 
 PointViewBase::~PointViewBase() = default;
 
-void PointViewBase::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
-                                    bool withChildren) {
+void PointViewBase::collectElements(const RenderTransform& context,
+                                    std::vector<ShapeElement*>& elements, bool withChildren) {
   if (!m_laidOut && context.target) layout(context);
   if (m_owner->isShown()) {
-    if (const std::shared_ptr<ShapeElement> series = seriesElement()) elements.push_back(series.get());
+    if (const std::shared_ptr<ShapeElement> series = seriesElement())
+      elements.push_back(series.get());
     for (const auto& element : m_elements)
       if (element) elements.push_back(element.get());
     if (withChildren)
@@ -85,7 +86,9 @@ void PointViewBase::syncTrendLines() {
   }
 }
 
-bool PointViewBase::valueEditTarget(int32_t index, const PointF&, ValueEditTarget& out) { return dragItemRef(index, out); }
+bool PointViewBase::valueEditTarget(int32_t index, const PointF&, ValueEditTarget& out) {
+  return dragItemRef(index, out);
+}
 
 void PointViewBase::fillLegendEntry(AreaStyleBlock& block) const {
   block.text = m_owner->title();
@@ -164,13 +167,15 @@ void PointViewBase::setEditing(int32_t index, bool editing) {
 
 void PointViewBase::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& out) const {
   const grphcs::RectF area{static_cast<float>(rect.left), static_cast<float>(rect.top),
-                           static_cast<float>(rect.right - rect.left), static_cast<float>(rect.bottom - rect.top)};
+                           static_cast<float>(rect.right - rect.left),
+                           static_cast<float>(rect.bottom - rect.top)};
   for (const auto& element : m_elements)
     if (element && element->intersects(area) && element->itemRef().kind != ChartItemRef::None)
       out.push_back(element->itemRef());
 }
 
-void PointViewBase::addOutline(const ChartItemRef& item, std::vector<std::unique_ptr<PointOutline>>& out) const {
+void PointViewBase::addOutline(const ChartItemRef& item,
+                               std::vector<std::unique_ptr<PointOutline>>& out) const {
   const int64_t index = item.second;
   if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return;
   if (const auto& element = m_elements[static_cast<std::size_t>(index)])
@@ -203,7 +208,8 @@ void PointViewBase::describeSeries(SeriesDescription& out) const {
 void PointViewBase::appendDrawnPoints(std::vector<DrawnPoint>&) const {}
 
 bool PointViewBase::dragItemRef(int32_t index, ValueEditTarget& out) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size() || !m_elements[static_cast<std::size_t>(index)])
+  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size() ||
+      !m_elements[static_cast<std::size_t>(index)])
     return false;
   if (m_owner->seriesIndex() == -1) return false;
   const SeriesData* series = m_owner->renderSeries();
@@ -259,7 +265,8 @@ int32_t PointViewBase::zOrder(int32_t base) const {
 
 void PointViewBase::refreshPoint(int32_t index) {
   if (!m_laidOut) return;
-  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size() || !m_elements[static_cast<std::size_t>(index)]) {
+  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size() ||
+      !m_elements[static_cast<std::size_t>(index)]) {
     m_laidOut = false;
     return;
   }

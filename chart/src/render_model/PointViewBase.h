@@ -110,7 +110,8 @@ class PointViewBase {
   void addOutline(const ChartItemRef& item, std::vector<std::unique_ptr<PointOutline>>& out) const;
   /// Appends a drawable outline of the item's element: a value cell's point element, a series'
   /// own element (its line); nothing for other items or a point without an element.
-  void highlightElement(const ChartItemRef& item, std::vector<std::shared_ptr<ShapeElement>>& out) const;
+  void highlightElement(const ChartItemRef& item,
+                        std::vector<std::shared_ptr<ShapeElement>>& out) const;
   /// Fills the description of the drawn series: index, fill colour, scales, stack, shape code
   /// and whether it is shown; the marker fields are left to the views that draw markers.
   virtual void describeSeries(SeriesDescription& out) const;
@@ -123,7 +124,9 @@ class PointViewBase {
   /// The series state on a colour: dimmed mixes 60 % towards white, greyed gives grey 200.
   uint32_t applyStateToColour(uint32_t colour) const;
   void applyStateToStyle(DrawStyle& style) const;
-  DrawStyle pointStyle(int32_t index) const { return buildPointStyle(index, inSet1(index), inSet2(index)); }
+  DrawStyle pointStyle(int32_t index) const {
+    return buildPointStyle(index, inSet1(index), inSet2(index));
+  }
   /// The owner's style of the point, then: in neither set the series state; in set 2 a darker,
   /// opaque pen 2 wide; in set 1 both colours 40 % towards white.
   DrawStyle buildPointStyle(int32_t index, bool inSet1, bool inSet2) const;
@@ -165,7 +168,9 @@ class PointViewBase {
   void setLaidOut() { m_laidOut = true; }
   /// The line-width factor of the last layout.
   double lineWidthScale() const { return m_lineWidthScale; }
-  void rememberContext(const RenderTransform& context) { m_lineWidthScale = context.lineWidthScale; }
+  void rememberContext(const RenderTransform& context) {
+    m_lineWidthScale = context.lineWidthScale;
+  }
 
   std::vector<std::shared_ptr<ShapeElement>> m_elements;
   std::vector<std::shared_ptr<PointLabelView>> m_labels;

@@ -24,7 +24,8 @@ bool PolygonShape::hitTestShape(const PointF& point) const {
   for (std::size_t i = 0; i < count; ++i)
     corners.emplace_back(grphcs::saturatedFloat(g[2 * i]), grphcs::saturatedFloat(g[2 * i + 1]));
   const grphcs::PointF first = corners.front(), last = corners.back();
-  if (!(std::fabs(last.x - first.x) < kGeometryEpsilon && std::fabs(last.y - first.y) < kGeometryEpsilon))
+  if (!(std::fabs(last.x - first.x) < kGeometryEpsilon &&
+        std::fabs(last.y - first.y) < kGeometryEpsilon))
     corners.push_back(first);
   return polygonWindingNumber(point, corners.data(), static_cast<int32_t>(corners.size())) != 0;
 }

@@ -9,7 +9,8 @@ namespace {
 constexpr float kHitDistance = 5.0f;
 
 PointF pointAt(const PathGeometry& geometry, std::size_t i) {
-  return PointF(grphcs::saturatedFloat(geometry[2 * i]), grphcs::saturatedFloat(geometry[2 * i + 1]));
+  return PointF(grphcs::saturatedFloat(geometry[2 * i]),
+                grphcs::saturatedFloat(geometry[2 * i + 1]));
 }
 
 }  // namespace
@@ -17,7 +18,8 @@ PointF pointAt(const PathGeometry& geometry, std::size_t i) {
 bool addPolylineSegments(grphcs::GraphicsPath& path, const PathGeometry& geometry) {
   const std::size_t count = geometry.size() / 2;
   if (count < 2) return false;
-  for (std::size_t i = 0; i + 1 < count; ++i) path.addLinePointsF(pointAt(geometry, i), pointAt(geometry, i + 1));
+  for (std::size_t i = 0; i + 1 < count; ++i)
+    path.addLinePointsF(pointAt(geometry, i), pointAt(geometry, i + 1));
   return true;
 }
 
@@ -25,8 +27,9 @@ void PolylineShape::buildPath(grphcs::IGraphics* target) {
   grphcs::GraphicsPath* path = newPath(target);
   if (!path || !addPolylineSegments(*path, geometry())) return;
   grphcs::RectF bounds = pathBounds();
-  const bool atOrigin = std::fabs(bounds.x) < kGeometryEpsilon && std::fabs(bounds.y) < kGeometryEpsilon &&
-                        std::fabs(bounds.width) < kGeometryEpsilon && std::fabs(bounds.height) < kGeometryEpsilon;
+  const bool atOrigin =
+      std::fabs(bounds.x) < kGeometryEpsilon && std::fabs(bounds.y) < kGeometryEpsilon &&
+      std::fabs(bounds.width) < kGeometryEpsilon && std::fabs(bounds.height) < kGeometryEpsilon;
   if (!atOrigin) {
     bounds.x -= kHitDistance;
     bounds.y -= kHitDistance;
@@ -54,7 +57,8 @@ bool PolylineShape::hitTestShape(const PointF& p) const {
   const std::size_t count = g.size() / 2;
   if (count < 2) return false;
   for (std::size_t i = 0; i + 1 < count; ++i) {
-    if (squaredDistanceToSegment(p, pointAt(g, i), pointAt(g, i + 1)) < kHitDistance * kHitDistance) return true;
+    if (squaredDistanceToSegment(p, pointAt(g, i), pointAt(g, i + 1)) < kHitDistance * kHitDistance)
+      return true;
   }
   return false;
 }

@@ -32,11 +32,13 @@ void QuadShape::setMarkerKind(int32_t kind) {
   geometryChanged();
 }
 
-void QuadShape::addRotatedSquare(grphcs::GraphicsPath& path, float x, float y, float h, float angle) {
+void QuadShape::addRotatedSquare(grphcs::GraphicsPath& path, float x, float y, float h,
+                                 float angle) {
   grphcs::PointF q[4] = {{x - h, y - h}, {x + h, y - h}, {x + h, y + h}, {x - h, y + h}};
   if (angle != 0.0f) {
     const float c = std::cos(angle), s = std::sin(angle);
-    for (grphcs::PointF& p : q) p = grphcs::PointF(x + c * (p.x - x) - s * (p.y - y), y + s * (p.x - x) + c * (p.y - y));
+    for (grphcs::PointF& p : q)
+      p = grphcs::PointF(x + c * (p.x - x) - s * (p.y - y), y + s * (p.x - x) + c * (p.y - y));
   }
   path.addLinePointsF(q[0], q[1]);
   path.addLinePointsF(q[2], q[3]);
@@ -110,14 +112,18 @@ bool QuadShape::hitShape(HitShape& out) const {
       const bool diamond = m_markerKind == Diamond;
       const float size = grphcs::saturatedFloat(g.size), angle = grphcs::saturatedFloat(g.angle);
       const float h = diamond ? size / kSqrtTwo : size;
-      setRotatedRect(out, g.x - h, g.y - h, g.x + h, g.y + h, diamond ? angle + kEighthTurn : angle);
+      setRotatedRect(out, g.x - h, g.y - h, g.x + h, g.y + h,
+                     diamond ? angle + kEighthTurn : angle);
       return true;
     }
     case None:
     case Circle: {
       out.kind = HitShape::RingSector;
-      const int32_t radius = m_markerKind == Circle ? std::max(kMinimumHitRadius, roundPixel(g.size)) : kMinimumHitRadius;
-      out.sector = HitShape::Sector{roundPixel(g.x), roundPixel(g.y), 0.0, kFullTurn, radius, radius, 0, 0};
+      const int32_t radius = m_markerKind == Circle
+                                 ? std::max(kMinimumHitRadius, roundPixel(g.size))
+                                 : kMinimumHitRadius;
+      out.sector =
+          HitShape::Sector{roundPixel(g.x), roundPixel(g.y), 0.0, kFullTurn, radius, radius, 0, 0};
       return true;
     }
     default:

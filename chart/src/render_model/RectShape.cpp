@@ -13,7 +13,8 @@ constexpr float kMinimumExtent = 4.0f;
 }  // namespace
 
 grphcs::RectF RectShape::normalizedRect(const ParamGeometry& g) {
-  grphcs::RectF rect{std::min(g[0], g[2]), std::min(g[1], g[3]), std::fabs(g[2] - g[0]), std::fabs(g[3] - g[1])};
+  grphcs::RectF rect{std::min(g[0], g[2]), std::min(g[1], g[3]), std::fabs(g[2] - g[0]),
+                     std::fabs(g[3] - g[1])};
   minimumExtent(rect);
   return rect;
 }

@@ -48,12 +48,15 @@ void ReferenceBandView::applyStyle(const RenderTransform& context) {
   if (!m_model) return;
   double borderPercent = 70.0;
   m_model->borderSemitransparencyPercent(borderPercent);
-  const DrawStyle border = lineStyle(context, m_model->border(), m_model->effectiveBorderColor(), borderPercent);
+  const DrawStyle border =
+      lineStyle(context, m_model->border(), m_model->effectiveBorderColor(), borderPercent);
   m_firstBorder.animateDrawStyleTo(border);
   m_secondBorder.animateDrawStyleTo(border);
-  const uint32_t rgb = m_context ? m_context->styleColorArgb(m_model->effectiveColor()) & 0x00FFFFFFu : 0u;
+  const uint32_t rgb =
+      m_context ? m_context->styleColorArgb(m_model->effectiveColor()) & 0x00FFFFFFu : 0u;
   const int32_t alpha = static_cast<int32_t>(255.0 - m_model->semitransparencyPercent() * 2.55);
-  m_fill.animateDrawStyleTo(fillStyle((static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | rgb));
+  m_fill.animateDrawStyleTo(
+      fillStyle((static_cast<uint32_t>(std::clamp(alpha, 0, 255)) << 24) | rgb));
 }
 
 void ReferenceBandView::layoutMark(const RenderTransform& context) {
@@ -96,7 +99,8 @@ void ReferenceBandView::layoutMark(const RenderTransform& context) {
     fill = ParamGeometry{float(cb), float(from), float(ce), float(to), 0.0f};
   }
   m_fill.animateGeometryTo(fill);
-  m_hitRect = core::Rect(roundPixel(fill[0]), roundPixel(fill[1]), roundPixel(fill[2]), roundPixel(fill[3]));
+  m_hitRect = core::Rect(roundPixel(fill[0]), roundPixel(fill[1]), roundPixel(fill[2]),
+                         roundPixel(fill[3]));
   m_placed = true;
   m_firstBorder.setZValue(kBorderZ);
   m_secondBorder.setZValue(kBorderZ);
@@ -108,10 +112,12 @@ void ReferenceBandView::layoutLabel(const RenderTransform& context) {
 }
 
 void ReferenceBandView::updateHitState() {
-  applyHitState(m_model && !m_model->toolTipText().empty(), {&m_fill, &m_firstBorder, &m_secondBorder});
+  applyHitState(m_model && !m_model->toolTipText().empty(),
+                {&m_fill, &m_firstBorder, &m_secondBorder});
 }
 
-void ReferenceBandView::collectOwnElements(const RenderTransform&, std::vector<ShapeElement*>& out) {
+void ReferenceBandView::collectOwnElements(const RenderTransform&,
+                                           std::vector<ShapeElement*>& out) {
   out.push_back(&m_fill);
   out.push_back(&m_firstBorder);
   out.push_back(&m_secondBorder);

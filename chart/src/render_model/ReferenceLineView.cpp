@@ -25,19 +25,24 @@ void ReferenceLineView::adjustPosition(double& value) const {
 
 void ReferenceLineView::applyStyle(const RenderTransform& context) {
   if (!m_model) return;
-  m_line.animateDrawStyleTo(lineStyle(context, m_model->line(), m_model->effectiveColor(), m_model->semitransparencyPercent()));
+  m_line.animateDrawStyleTo(lineStyle(context, m_model->line(), m_model->effectiveColor(),
+                                      m_model->semitransparencyPercent()));
 }
 
 void ReferenceLineView::layoutMark(const RenderTransform&) {
   m_placed = false;
   double value = 0.0;
-  if (!m_model || !toScaleValue(m_model->value(), m_model->valueIsPoint(), m_owner.owner().scaleType(), value)) return;
+  if (!m_model ||
+      !toScaleValue(m_model->value(), m_model->valueIsPoint(), m_owner.owner().scaleType(), value))
+    return;
   adjustPosition(value);
   const double p = roundPixel(m_owner.valueToCoordinate(value));
   const auto [from, to] = m_owner.crossSpan();
-  PathGeometry points = m_owner.orientation() == 1 ? PathGeometry{from, p, to, p} : PathGeometry{p, from, p, to};
+  PathGeometry points =
+      m_owner.orientation() == 1 ? PathGeometry{from, p, to, p} : PathGeometry{p, from, p, to};
   m_line.animateGeometryTo(points);
-  m_hitRect = core::Rect(roundPixel(points[0]), roundPixel(points[1]), roundPixel(points[2]), roundPixel(points[3]));
+  m_hitRect = core::Rect(roundPixel(points[0]), roundPixel(points[1]), roundPixel(points[2]),
+                         roundPixel(points[3]));
   m_placed = true;
   m_line.setZValue(kMarkZ);
 }
@@ -50,7 +55,8 @@ void ReferenceLineView::updateHitState() {
   applyHitState(m_model && !m_model->toolTipText().empty(), {&m_line});
 }
 
-void ReferenceLineView::collectOwnElements(const RenderTransform&, std::vector<ShapeElement*>& out) {
+void ReferenceLineView::collectOwnElements(const RenderTransform&,
+                                           std::vector<ShapeElement*>& out) {
   out.push_back(&m_line);
 }
 

@@ -18,7 +18,8 @@ constexpr int32_t kPositionBetweenValues = 2;
 
 }  // namespace
 
-void ReferenceMarkView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& out) {
+void ReferenceMarkView::collectElements(const RenderTransform& context,
+                                        std::vector<ShapeElement*>& out) {
   if (!m_built) {
     bindAnimators();
     applyStyle(context);
@@ -32,7 +33,8 @@ void ReferenceMarkView::collectElements(const RenderTransform& context, std::vec
   m_label.collectElements(context, out);
 }
 
-bool ReferenceMarkView::toScaleValue(const core::Value& value, bool onPoints, int32_t scaleType, double& out) {
+bool ReferenceMarkView::toScaleValue(const core::Value& value, bool onPoints, int32_t scaleType,
+                                     double& out) {
   if (value.isNumeric()) {
     if (scaleType != (onPoints ? 1 : 0)) return false;
     out = value.getNumeric().toDouble() + (onPoints ? 1.0 : 0.0);
@@ -52,7 +54,10 @@ DrawStyle ReferenceMarkView::lineStyle(const RenderTransform& context, const cor
   grphcs::PenSpec pen = style.pen();
   const bool hasLine = penFromLineStyle(line, pen);
   const uint32_t rgb = m_context ? m_context->styleColorArgb(color) & 0x00FFFFFFu : 0u;
-  const uint32_t alpha = hasLine ? static_cast<uint32_t>(std::clamp(static_cast<int32_t>(255.0 - percent * 2.55), 0, 255)) : 0u;
+  const uint32_t alpha =
+      hasLine
+          ? static_cast<uint32_t>(std::clamp(static_cast<int32_t>(255.0 - percent * 2.55), 0, 255))
+          : 0u;
   pen.color = (alpha << 24) | rgb;
   pen.width = static_cast<float>(pen.width * context.lineWidthScale);
   style.pen() = pen;
@@ -72,15 +77,17 @@ void ReferenceMarkView::bindElement(ShapeElement& element) const {
   m_context->bindStyleAnimator(element, nullptr);
 }
 
-void ReferenceMarkView::placeLabel(const RenderTransform& context, const tql::WString& text, bool widenAcross) {
+void ReferenceMarkView::placeLabel(const RenderTransform& context, const tql::WString& text,
+                                   bool widenAcross) {
   if (!m_placed) {
     m_label.setText(tql::WString());
     return;
   }
   m_label.setText(text);
   const core::Size size = m_label.measure(context, core::kEmptySize).box;
-  core::Rect anchor(std::min(m_hitRect.left, m_hitRect.right), std::min(m_hitRect.top, m_hitRect.bottom),
-                    std::max(m_hitRect.left, m_hitRect.right), std::max(m_hitRect.top, m_hitRect.bottom));
+  core::Rect anchor(
+      std::min(m_hitRect.left, m_hitRect.right), std::min(m_hitRect.top, m_hitRect.bottom),
+      std::max(m_hitRect.left, m_hitRect.right), std::max(m_hitRect.top, m_hitRect.bottom));
   if (widenAcross) {
     // A line has no width or no height: the label gets room beside it.
     if (anchor.left == anchor.right) {
@@ -96,7 +103,8 @@ void ReferenceMarkView::placeLabel(const RenderTransform& context, const tql::WS
   m_label.setZValue(kMarkLabelZ);
 }
 
-void ReferenceMarkView::applyHitState(bool hasHitText, std::initializer_list<ShapeElement*> elements) {
+void ReferenceMarkView::applyHitState(bool hasHitText,
+                                      std::initializer_list<ShapeElement*> elements) {
   m_label.setHitItem(hasHitText, hasHitText ? m_itemRef : ChartItemRef());
   for (ShapeElement* element : elements) {
     element->setVisible(hasHitText);

@@ -51,14 +51,15 @@ class ReferenceMarkView {
   virtual void bindAnimators() = 0;
   virtual void layoutLabel(const RenderTransform& context) = 0;
   virtual void updateHitState() = 0;
-  virtual void collectOwnElements(const RenderTransform& context, std::vector<ShapeElement*>& out) = 0;
+  virtual void collectOwnElements(const RenderTransform& context,
+                                  std::vector<ShapeElement*>& out) = 0;
 
   /// The label shows text inside the mark's rectangle (widened across a line by the label's size)
   /// by its label area's settings; an unplaced mark's label is emptied.
   void placeLabel(const RenderTransform& context, const tql::WString& text, bool widenAcross);
   /// A pen of the line style, colour and semitransparency; the empty style's pen without a line.
-  DrawStyle lineStyle(const RenderTransform& context, const core::KyLine& line, const core::Color& color,
-                      double percent) const;
+  DrawStyle lineStyle(const RenderTransform& context, const core::KyLine& line,
+                      const core::Color& color, double percent) const;
   /// The label and element answer point hits (for the item) only when the mark has a hit text.
   void applyHitState(bool hasHitText, std::initializer_list<ShapeElement*> elements);
   void bindElement(ShapeElement& element) const;

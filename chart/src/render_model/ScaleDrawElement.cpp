@@ -18,6 +18,8 @@ void ScaleDrawElement::setPlotRect(const core::Rect& rect) {
 
 bool ScaleDrawElement::labelsVisible() const { return m_owner.labelsVisible(); }
 
-ViewContext* ScaleDrawElement::presenter() const { return m_owner.owner() ? m_owner.owner()->presenter() : nullptr; }
+ViewContext* ScaleDrawElement::presenter() const {
+  return m_owner.owner() ? m_owner.owner()->presenter() : nullptr;
+}
 
 }  // namespace chart

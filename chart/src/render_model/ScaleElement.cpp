@@ -45,13 +45,15 @@ constexpr AnimationTiming kMarkerFadeOut{0.5, 0.5, 4, 2, false};
 
 
 bool nearTick(double key, const std::vector<ScaleTick>& ticks) {
-  return std::any_of(ticks.begin(), ticks.end(),
-                     [key](const ScaleTick& tick) { return std::fabs(tick.position - key) <= kDoubleEpsilon; });
+  return std::any_of(ticks.begin(), ticks.end(), [key](const ScaleTick& tick) {
+    return std::fabs(tick.position - key) <= kDoubleEpsilon;
+  });
 }
 
 }  // namespace
 
-ScaleElement::ScaleElement(ScaleView& owner) : ScaleDrawElement(owner), m_title(nullptr, presenter()) {}
+ScaleElement::ScaleElement(ScaleView& owner)
+    : ScaleDrawElement(owner), m_title(nullptr, presenter()) {}
 
 ScaleElement::~ScaleElement() = default;
 
@@ -137,7 +139,8 @@ void ScaleElement::pruneLabels(const std::vector<ScaleTick>& ticks) {
 void ScaleElement::syncTickLines(const std::vector<ScaleTick>& ticks) {
   pruneTickLines(ticks);
   for (const ScaleTick& tick : ticks)
-    if (!m_tickLines.contains(tick.position)) m_tickLines.emplace(tick.position, std::make_shared<LinePair>());
+    if (!m_tickLines.contains(tick.position))
+      m_tickLines.emplace(tick.position, std::make_shared<LinePair>());
 }
 
 void ScaleElement::syncLabels(const std::vector<ScaleTick>& ticks) {
@@ -345,7 +348,8 @@ void ScaleElement::updateTitle() {
   tql::WString text;
   if (scale) {
     scale->getEffectiveTitleText(text);
-    if (IChartLabelArea* area = scale->getTitleArea(); area && area != m_title.labelArea()) m_title.setLabelArea(area);
+    if (IChartLabelArea* area = scale->getTitleArea(); area && area != m_title.labelArea())
+      m_title.setLabelArea(area);
   }
   if (text != m_title.text()) m_title.setText(text);
   m_title.setAngle(titleAngle());
@@ -371,9 +375,11 @@ void ScaleElement::layoutTitle(const RenderTransform& context) {
       else if (m_side == kTop)
         rect = core::Rect(plot.left, area.top, plot.right, addPixels(area.top, height));
       else if (m_side == kRight)
-        rect = core::Rect(addPixels(area.right, -int64_t{width}), plot.top, area.right, plot.bottom);
+        rect =
+            core::Rect(addPixels(area.right, -int64_t{width}), plot.top, area.right, plot.bottom);
       else
-        rect = core::Rect(plot.left, addPixels(area.bottom, -int64_t{height}), plot.right, area.bottom);
+        rect = core::Rect(plot.left, addPixels(area.bottom, -int64_t{height}), plot.right,
+                          area.bottom);
       break;
     default:
       break;
@@ -392,7 +398,8 @@ bool ScaleElement::updateAxis(const RenderTransform& context) {
   return true;
 }
 
-void ScaleElement::buildGridLines(const RenderTransform& context, double position, double from, double to) {
+void ScaleElement::buildGridLines(const RenderTransform& context, double position, double from,
+                                  double to) {
   if (m_tickLines.empty()) return;
   const double length = tickLength() * context.lineWidthScale;
   IChartScale* scale = chartScale();
@@ -440,7 +447,8 @@ void ScaleElement::syncReferenceViews() {
     const std::size_t n = lines->count();
     if (m_referenceLineViews.size() > n) m_referenceLineViews.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-      com::ComPtr<IReferenceLine> model = com::queryInterface<IReferenceLine>(lines->item(static_cast<int32_t>(i)));
+      com::ComPtr<IReferenceLine> model =
+          com::queryInterface<IReferenceLine>(lines->item(static_cast<int32_t>(i)));
       const ChartItemRef ref{ChartItemRef::ReferenceLine, owner().key(), static_cast<int64_t>(i)};
       if (i < m_referenceLineViews.size()) {
         m_referenceLineViews[i]->setModel(model.get());
@@ -455,7 +463,8 @@ void ScaleElement::syncReferenceViews() {
     const std::size_t n = bands->count();
     if (m_referenceBandViews.size() > n) m_referenceBandViews.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
-      com::ComPtr<IReferenceBand> model = com::queryInterface<IReferenceBand>(bands->item(static_cast<int32_t>(i)));
+      com::ComPtr<IReferenceBand> model =
+          com::queryInterface<IReferenceBand>(bands->item(static_cast<int32_t>(i)));
       const ChartItemRef ref{ChartItemRef::ReferenceBand, owner().key(), static_cast<int64_t>(i)};
       if (i < m_referenceBandViews.size()) {
         m_referenceBandViews[i]->setModel(model.get());
@@ -490,7 +499,8 @@ void ScaleElement::showMarker(double value, const tql::WString& text) {
   m_markerShown = true;
   m_markerValue = value;
   m_markerPlaced = false;
-  if (ViewContext* context = presenter()) context->bindStyleAnimator(*m_marker, &kMarkerStyleTiming);
+  if (ViewContext* context = presenter())
+    context->bindStyleAnimator(*m_marker, &kMarkerStyleTiming);
   m_markerLabel->setStyleTiming(kMarkerStyleTiming);
   m_markerLabel->setText(text);
   m_markerLabel->show();
@@ -601,9 +611,9 @@ void ScaleElement::syncHighlightBands() {
     }
     const float a = std::round(valueToCoordinate(from));
     const float b = std::round(valueToCoordinate(to));
-    const ParamGeometry geometry = orientation() == 1
-                                       ? ParamGeometry{std::round(crossFrom), a, std::round(crossTo), b, 0.0f}
-                                       : ParamGeometry{a, std::round(crossFrom), b, std::round(crossTo), 0.0f};
+    const ParamGeometry geometry =
+        orientation() == 1 ? ParamGeometry{std::round(crossFrom), a, std::round(crossTo), b, 0.0f}
+                           : ParamGeometry{a, std::round(crossFrom), b, std::round(crossTo), 0.0f};
     if (!m_highlightBands[i]) {
       m_highlightBands[i] = std::make_shared<RectShape>();
       styleHighlightBand(*m_highlightBands[i]);

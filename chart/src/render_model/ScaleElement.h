@@ -119,24 +119,31 @@ class ScaleElement : public ScaleDrawElement {
   const std::vector<std::shared_ptr<RectShape>>& highlightBands() const { return m_highlightBands; }
   const RectShape* marker() const { return m_marker.get(); }
   const PointLabelView* markerLabel() const { return m_markerLabel.get(); }
-  const std::vector<std::shared_ptr<ReferenceLineView>>& referenceLineViews() const { return m_referenceLineViews; }
-  const std::vector<std::shared_ptr<ReferenceBandView>>& referenceBandViews() const { return m_referenceBandViews; }
+  const std::vector<std::shared_ptr<ReferenceLineView>>& referenceLineViews() const {
+    return m_referenceLineViews;
+  }
+  const std::vector<std::shared_ptr<ReferenceBandView>>& referenceBandViews() const {
+    return m_referenceBandViews;
+  }
 
  protected:
   /// Fills the four margins with the room the labels take beyond the plot (measureOnly), or
   /// gives every label its geometry.
-  virtual void placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) = 0;
+  virtual void placeLabels(core::Rect& margins, const RenderTransform& context,
+                           bool measureOnly) = 0;
   virtual core::Rect titleRectWithAxis(const RenderTransform& context) const = 0;
   /// Sets the label angle when the scale leaves it automatic.
   virtual void chooseLabelAngle(grphcs::IGraphics* target) = 0;
   /// The axis line from fromValue to toValue at the snapped cross position.
-  virtual void placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue, double toValue);
+  virtual void placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue,
+                             double toValue);
   /// A tick mark at value, length long, by marks (ChartScaleMarkLocation) into, across or away
   /// from the plot.
-  void placeTickMark(PolylineShape& element, int32_t marks, double value, double length, double crossPosition);
+  void placeTickMark(PolylineShape& element, int32_t marks, double value, double length,
+                     double crossPosition);
   /// The grid line at value across the plot from from to to (pixels across the scale).
-  virtual void placeGridLine(PolylineShape& element, const RenderTransform& context, double value, double from,
-                             double to);
+  virtual void placeGridLine(PolylineShape& element, const RenderTransform& context, double value,
+                             double from, double to);
   /// At least 1: the smallest step at which the kept labels do not collide (rectangles when the
   /// text runs along the scale, a distance test otherwise).
   int32_t labelStep(grphcs::IGraphics* target);
@@ -156,8 +163,9 @@ class ScaleElement : public ScaleDrawElement {
   /// lands there).
   /// Measure mode: each margin grows to how far the turned box reaches beyond the reference
   /// rectangle on that side.
-  static void placeLabelBox(TextElement& label, const PointF& corner, int32_t w, int32_t h, float angle,
-                            bool measureOnly, const grphcs::RectF& reference, core::Rect& margins);
+  static void placeLabelBox(TextElement& label, const PointF& corner, int32_t w, int32_t h,
+                            float angle, bool measureOnly, const grphcs::RectF& reference,
+                            core::Rect& margins);
 
   bool prepare(const RenderTransform& context);
   void syncTickLines(const std::vector<ScaleTick>& ticks);

@@ -31,13 +31,15 @@ PointF ScaleElement::turnPoint(const PointF& point, const PointF& centre, double
   const double s = std::sin(angle);
   const double dx = double(point.x) - centre.x;
   const double dy = double(point.y) - centre.y;
-  return PointF(grphcs::saturatedFloat(centre.x + dx * c - dy * s), grphcs::saturatedFloat(centre.y + dx * s + dy * c));
+  return PointF(grphcs::saturatedFloat(centre.x + dx * c - dy * s),
+                grphcs::saturatedFloat(centre.y + dx * s + dy * c));
 }
 
 grphcs::RectF ScaleElement::turnedBounds(float x, float y, float w, float h, float angle) {
   const PointF origin(x, y);
   const PointF corners[4] = {origin, turnPoint(PointF(x + w, y), origin, angle),
-                             turnPoint(PointF(x + w, y + h), origin, angle), turnPoint(PointF(x, y + h), origin, angle)};
+                             turnPoint(PointF(x + w, y + h), origin, angle),
+                             turnPoint(PointF(x, y + h), origin, angle)};
   float left = corners[0].x, top = corners[0].y, right = corners[0].x, bottom = corners[0].y;
   for (const PointF& corner : corners) {
     left = std::min(left, corner.x);
@@ -53,15 +55,17 @@ bool ScaleElement::labelsInside() const {
   return scale && scale->getScaleLabelLocation() == kLabelsInside;
 }
 
-void ScaleElement::placeLabelBox(TextElement& label, const PointF& corner, int32_t w, int32_t h, float angle,
-                                 bool measureOnly, const grphcs::RectF& reference, core::Rect& margins) {
+void ScaleElement::placeLabelBox(TextElement& label, const PointF& corner, int32_t w, int32_t h,
+                                 float angle, bool measureOnly, const grphcs::RectF& reference,
+                                 core::Rect& margins) {
   if (!measureOnly) {
     label.setTextOptions(grphcs::TextOptions{0, 0, false, true, true, 0, 0});
     // The label is measured turned about its corner, but the drawing target turns a box's text
     // about the box's centre: the box moves to where the turn about the corner takes its centre,
     // so that the text stands where its room was measured.
     const double width = double(w) + h / 2;
-    const PointF centre(grphcs::saturatedFloat(corner.x + width / 2), grphcs::saturatedFloat(corner.y + h / 2.0));
+    const PointF centre(grphcs::saturatedFloat(corner.x + width / 2),
+                        grphcs::saturatedFloat(corner.y + h / 2.0));
     const PointF turned = turnPoint(centre, corner, -angle);
     const double left = double(corner.x) + (double(turned.x) - centre.x);
     const double top = double(corner.y) + (double(turned.y) - centre.y);
@@ -71,11 +75,15 @@ void ScaleElement::placeLabelBox(TextElement& label, const PointF& corner, int32
   const grphcs::RectF box = turnedBounds(corner.x, corner.y, float(w), float(h), -angle);
   margins.left = std::max<int32_t>(margins.left, std::lroundf(reference.x - box.x));
   margins.top = std::max<int32_t>(margins.top, std::lroundf(reference.y - box.y));
-  margins.right = std::max<int32_t>(margins.right, std::lroundf(box.x + box.width - (reference.x + reference.width)));
-  margins.bottom = std::max<int32_t>(margins.bottom, std::lroundf(box.y + box.height - (reference.y + reference.height)));
+  margins.right = std::max<int32_t>(
+      margins.right, std::lroundf(box.x + box.width - (reference.x + reference.width)));
+  margins.bottom = std::max<int32_t>(
+      margins.bottom, std::lroundf(box.y + box.height - (reference.y + reference.height)));
 }
 
-float ScaleElement::toRadians(double degrees) { return static_cast<float>(degrees * 3.141592653589793 / 180.0); }
+float ScaleElement::toRadians(double degrees) {
+  return static_cast<float>(degrees * 3.141592653589793 / 180.0);
+}
 
 bool ScaleElement::alongEdges(double& start, double& end) const {
   const core::Rect& plot = plotRect();
@@ -96,7 +104,8 @@ float ScaleElement::valueToCoordinate(double value) const {
   // in the middle, never at an infinite coordinate.
   if (!extended || !range || std::fabs(range->first - range->second) < kRangeEpsilon)
     return static_cast<float>((p0 + p1) / 2.0);
-  return grphcs::saturatedFloat((value - range->first) / (range->second - range->first) * (p1 - p0) + p0);
+  return grphcs::saturatedFloat(
+      (value - range->first) / (range->second - range->first) * (p1 - p0) + p0);
 }
 
 double ScaleElement::coordinateToValue(float coordinate) const {
@@ -121,8 +130,8 @@ std::pair<float, float> ScaleElement::crossSpan() const {
                            : std::make_pair(float(plot.top), float(plot.bottom));
 }
 
-void ScaleElement::placeAxisLine(const RenderTransform& context, double crossPosition, double fromValue,
-                                 double toValue) {
+void ScaleElement::placeAxisLine(const RenderTransform& context, double crossPosition,
+                                 double fromValue, double toValue) {
   styleLine(context, m_axisLine);
   const double cross = snapToPixelCenter(crossPosition);
   const double from = valueToCoordinate(fromValue);
@@ -149,8 +158,8 @@ void ScaleElement::placeTickMark(PolylineShape& element, int32_t marks, double v
                                                : PathGeometry{along, from, along, to});
 }
 
-void ScaleElement::placeGridLine(PolylineShape& element, const RenderTransform&, double value, double from,
-                                 double to) {
+void ScaleElement::placeGridLine(PolylineShape& element, const RenderTransform&, double value,
+                                 double from, double to) {
   const double along = snapToPixelCenter(valueToCoordinate(value));
   element.animateGeometryTo(orientation() == 1 ? PathGeometry{from, along, to, along}
                                                : PathGeometry{along, from, along, to});
@@ -188,10 +197,12 @@ core::Rect ScaleElement::axisBand() const {
   const double position = axisPosition();
   if (orientation() == 1) {
     const double extent = m_titleSize.width;
-    return core::Rect(roundPixel(position - extent - 1.0), plot.top, roundPixel(position + extent + 1.0), plot.bottom);
+    return core::Rect(roundPixel(position - extent - 1.0), plot.top,
+                      roundPixel(position + extent + 1.0), plot.bottom);
   }
   const double extent = m_titleSize.height;
-  return core::Rect(plot.left, roundPixel(position - extent - 1.0), plot.right, roundPixel(position + extent + 1.0));
+  return core::Rect(plot.left, roundPixel(position - extent - 1.0), plot.right,
+                    roundPixel(position + extent + 1.0));
 }
 
 void ScaleElement::hitTestScale(const PointF& point, HitTestResult& out) const {
@@ -203,7 +214,8 @@ void ScaleElement::hitTestScale(const PointF& point, HitTestResult& out) const {
   const int32_t at = roundPixel(valueToCoordinate(static_cast<double>(category)));
   out.anchor = orientation() == 1 ? core::Rect(p.x, at, p.x, at) : core::Rect(at, p.y, at, p.y);
   const auto& points = static_cast<const PointScale&>(owner());
-  for (const ChartItemRef& item : points.itemsAt(static_cast<int32_t>(std::clamp<int64_t>(category, INT32_MIN, INT32_MAX)))) {
+  for (const ChartItemRef& item :
+       points.itemsAt(static_cast<int32_t>(std::clamp<int64_t>(category, INT32_MIN, INT32_MAX)))) {
     HitRecord record;
     record.item = item;
     out.hits.push_back(record);
@@ -219,7 +231,8 @@ int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
   std::vector<Entry> entries;
   entries.reserve(m_labels.size());
   for (const auto& [key, label] : m_labels)
-    entries.push_back(Entry{valueToCoordinate(key), measureLabel(label->text(), target), !label->text().empty()});
+    entries.push_back(
+        Entry{valueToCoordinate(key), measureLabel(label->text(), target), !label->text().empty()});
   if (entries.size() < 2) return 1;
   const bool vertical = orientation() == 1;
   const bool rectangles = vertical ? (m_labelAngle == 90.0 || m_labelAngle == 270.0)
@@ -231,15 +244,16 @@ int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
       // Texts along the scale: their extents along it overlap (touching counts).
       const int32_t extentPrev = vertical ? previous.size.height : previous.size.width;
       const int32_t extentNext = vertical ? next.size.height : next.size.width;
-      if (extentPrev <= 0 || extentNext <= 0 || previous.size.width <= 0 || previous.size.height <= 0 ||
-          next.size.width <= 0 || next.size.height <= 0)
+      if (extentPrev <= 0 || extentNext <= 0 || previous.size.width <= 0 ||
+          previous.size.height <= 0 || next.size.width <= 0 || next.size.height <= 0)
         return false;
       const int64_t startPrev = int64_t{roundPixel(previous.along)} - extentPrev / 2;
       const int64_t startNext = int64_t{roundPixel(next.along)} - extentNext / 2;
       return startPrev <= startNext + extentNext && startNext <= startPrev + extentPrev;
     }
     const double distance = std::fabs(next.along - previous.along);
-    return distance * factor < next.size.height && distance < next.size.height / 2 + next.size.width;
+    return distance * factor < next.size.height &&
+           distance < next.size.height / 2 + next.size.width;
   };
   const std::size_t count = entries.size();
   for (std::size_t step = 1; step < count; ++step) {

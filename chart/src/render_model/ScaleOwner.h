@@ -54,7 +54,8 @@ class ScaleOwner {
   /// The plot area's font.
   virtual core::Font font() const = 0;
   /// The number in the format of the chart's current language.
-  virtual tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const = 0;
+  virtual tql::WString formatValue(const core::LocalWString& format,
+                                   const core::Numeric& value) const = 0;
 
  protected:
   ~ScaleOwner() = default;

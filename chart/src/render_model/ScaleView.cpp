@@ -46,9 +46,13 @@ ScaleSettingsRole ScaleView::settingsRole() const {
   return ScaleSettingsRole::AdditionalValues;
 }
 
-IChartScale* ScaleView::chartScale() const { return m_owner ? m_owner->chartScale(settingsRole()) : nullptr; }
+IChartScale* ScaleView::chartScale() const {
+  return m_owner ? m_owner->chartScale(settingsRole()) : nullptr;
+}
 
-IChartAxis* ScaleView::chartAxis() const { return m_owner ? m_owner->chartAxis(settingsRole()) : nullptr; }
+IChartAxis* ScaleView::chartAxis() const {
+  return m_owner ? m_owner->chartAxis(settingsRole()) : nullptr;
+}
 
 IReferenceItemCollection* ScaleView::referenceLines() const {
   const ScaleSettingsRole role = settingsRole();
@@ -105,7 +109,8 @@ void ScaleView::detachSeries(ScaledSeries* series) {
   const std::size_t position = found->second;
   m_seriesPositions.erase(found);
   m_seriesPairs.erase(m_seriesPairs.begin() + static_cast<std::ptrdiff_t>(position));
-  for (std::size_t i = position; i < m_seriesPairs.size(); ++i) m_seriesPositions[m_seriesPairs[i].first] = i;
+  for (std::size_t i = position; i < m_seriesPairs.size(); ++i)
+    m_seriesPositions[m_seriesPairs[i].first] = i;
   series->detachScale(this);
 }
 
@@ -136,7 +141,8 @@ std::optional<std::pair<double, double>> ScaleView::range() {
 ScaleView::VisibleRange ScaleView::visibleRange() {
   const std::optional<std::pair<double, double>> shown = range();
   if (!shown) return VisibleRange{};
-  return VisibleRange{std::min(shown->first, shown->second), std::max(shown->first, shown->second), true};
+  return VisibleRange{std::min(shown->first, shown->second), std::max(shown->first, shown->second),
+                      true};
 }
 
 void ScaleView::dataBounds(std::optional<double>& min, std::optional<double>& max) {
@@ -175,7 +181,8 @@ void ScaleView::collectRange() {
     m_dataMax.reset();
   }
   if (m_seriesPairs.empty()) {
-    ScaleView* linked = (m_linkedKey.isSet() && m_owner) ? m_owner->findScaleView(m_linkedKey) : nullptr;
+    ScaleView* linked =
+        (m_linkedKey.isSet() && m_owner) ? m_owner->findScaleView(m_linkedKey) : nullptr;
     if (linked && linked != this) linked->dataBounds(m_dataMin, m_dataMax);
     m_rangeCollected = true;
     return;

@@ -155,7 +155,9 @@ class ScaleView {
   /// The scale's own label for a position.
   tql::WString positionLabel(const core::Numeric& position) const { return labelText(position); }
   /// The stretches to highlight, both ends inclusive (the points scale counts from 1).
-  void setHighlightRanges(const std::vector<std::pair<double, double>>& ranges) { setBands(ranges); }
+  void setHighlightRanges(const std::vector<std::pair<double, double>>& ranges) {
+    setBands(ranges);
+  }
   /// The scale shows percentages of normalized stacks.
   virtual bool isPercent() const { return false; }
 

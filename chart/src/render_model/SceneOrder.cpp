@@ -33,7 +33,8 @@ void sortByZValue(std::vector<ShapeElement*>& elements) {
       order[i] = i;
       keys[i] = elements[i]->zValue();
     }
-    std::stable_sort(order.begin(), order.end(), [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
     std::vector<ShapeElement*> sorted(elements.size());
     for (std::size_t i = 0; i < order.size(); ++i) sorted[i] = elements[order[i]];
     elements.swap(sorted);
@@ -44,7 +45,8 @@ void sortByZValue(std::vector<ShapeElement*>& elements) {
   std::vector<std::size_t> starts(distinct.size() + 1, 0);
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (i == 0 || keys[i] != keys[i - 1])
-      bucket[i] = static_cast<std::size_t>(std::lower_bound(distinct.begin(), distinct.end(), keys[i]) - distinct.begin());
+      bucket[i] = static_cast<std::size_t>(
+          std::lower_bound(distinct.begin(), distinct.end(), keys[i]) - distinct.begin());
     else
       bucket[i] = bucket[i - 1];
     ++starts[bucket[i] + 1];

@@ -37,7 +37,8 @@ struct Segment {
 template <class Visit>
 void forEachPoint(const std::vector<Segment>& segments, Visit visit) {
   for (const Segment& s : segments)
-    for (std::ptrdiff_t i = s.from; i != s.to; i += s.step) visit((*s.points)[static_cast<std::size_t>(i)]);
+    for (std::ptrdiff_t i = s.from; i != s.to; i += s.step)
+      visit((*s.points)[static_cast<std::size_t>(i)]);
 }
 
 /// Each point is joined to the last point kept, which moves on only to a point at least the step
@@ -69,12 +70,15 @@ void appendStep(const std::vector<Segment>& segments, grphcs::GraphicsPath& path
   });
 }
 
-PointF toFloat(const PointD& p) { return PointF(grphcs::saturatedFloat(p.x), grphcs::saturatedFloat(p.y)); }
+PointF toFloat(const PointD& p) {
+  return PointF(grphcs::saturatedFloat(p.x), grphcs::saturatedFloat(p.y));
+}
 
 /// One continuous smoothed curve through every segment. When the method cannot smooth the points
 /// (too few of them), the records keep zero control points: the curve is then drawn straight
 /// rather than bent towards the origin.
-void appendSmooth(const std::vector<Segment>& segments, const SeriesCurve& curve, grphcs::GraphicsPath& path) {
+void appendSmooth(const std::vector<Segment>& segments, const SeriesCurve& curve,
+                  grphcs::GraphicsPath& path) {
   PolyLine line;
   for (const Segment& s : segments) {
     PointF last = PointF::fromPoint(core::kEmptyPoint);
@@ -100,7 +104,8 @@ void appendSmooth(const std::vector<Segment>& segments, const SeriesCurve& curve
   }
 }
 
-void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve, grphcs::GraphicsPath& path) {
+void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve,
+                 grphcs::GraphicsPath& path) {
   switch (curve.kind) {
     case SeriesCurve::Straight:
       appendStraight(segments, path);
@@ -118,12 +123,14 @@ void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve,
 
 template <class Run>
 Segment forward(const std::vector<PointF>& points, const Run& run) {
-  return Segment{&points, static_cast<std::ptrdiff_t>(run.start), static_cast<std::ptrdiff_t>(run.end), 1};
+  return Segment{&points, static_cast<std::ptrdiff_t>(run.start),
+                 static_cast<std::ptrdiff_t>(run.end), 1};
 }
 
 template <class Run>
 Segment reversed(const std::vector<PointF>& points, const Run& run) {
-  return Segment{&points, static_cast<std::ptrdiff_t>(run.end) - 1, static_cast<std::ptrdiff_t>(run.start) - 1, -1};
+  return Segment{&points, static_cast<std::ptrdiff_t>(run.end) - 1,
+                 static_cast<std::ptrdiff_t>(run.start) - 1, -1};
 }
 
 grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b) {
@@ -134,7 +141,8 @@ grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b) {
   if (isZero(a)) return b;
   if (isZero(b)) return a;
   const float left = std::fmin(a.x, b.x), top = std::fmin(a.y, b.y);
-  const float right = std::fmax(a.x + a.width, b.x + b.width), bottom = std::fmax(a.y + a.height, b.y + b.height);
+  const float right = std::fmax(a.x + a.width, b.x + b.width),
+              bottom = std::fmax(a.y + a.height, b.y + b.height);
   return grphcs::RectF{left, top, right - left, bottom - top};
 }
 
@@ -146,9 +154,11 @@ grphcs::RectF boundsOf(grphcs::GraphicsPath* path) {
 
 }  // namespace
 
-void GeometryTraits<SeriesPathGeometry>::interpolate(const SeriesPathGeometry& from, const SeriesPathGeometry& to,
-                                                     double t, SeriesPathGeometry& out) {
-  auto lerpList = [t](const std::vector<PointF>& start, const std::vector<PointF>& end, std::vector<PointF>& result) {
+void GeometryTraits<SeriesPathGeometry>::interpolate(const SeriesPathGeometry& from,
+                                                     const SeriesPathGeometry& to, double t,
+                                                     SeriesPathGeometry& out) {
+  auto lerpList = [t](const std::vector<PointF>& start, const std::vector<PointF>& end,
+                      std::vector<PointF>& result) {
     result.resize(end.size());
     for (std::size_t i = 0; i < end.size(); ++i) {
       const PointF s = i < start.size() ? start[i] : (start.empty() ? end[i] : start.back());
@@ -181,11 +191,13 @@ void SeriesPathShape::setConnectionMode(int32_t mode) {
   geometryChanged();
 }
 
-void SeriesPathShape::setBaseCurve(int32_t kind, int32_t method, double smoothingX, double smoothingY) {
+void SeriesPathShape::setBaseCurve(int32_t kind, int32_t method, double smoothingX,
+                                   double smoothingY) {
   m_baseCurve = SeriesCurve{kind, method, smoothingX, smoothingY};
 }
 
-void SeriesPathShape::setLineCurve(int32_t kind, int32_t method, double smoothingX, double smoothingY) {
+void SeriesPathShape::setLineCurve(int32_t kind, int32_t method, double smoothingX,
+                                   double smoothingY) {
   m_lineCurve = SeriesCurve{kind, method, smoothingX, smoothingY};
 }
 
@@ -270,7 +282,8 @@ void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {
     line.reserve(runs.size());
     base.reserve(runs.size());
     for (const Run& run : runs) line.push_back(forward(g.line, run));
-    for (auto run = runs.rbegin(); run != runs.rend(); ++run) base.push_back(reversed(g.base, *run));
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run)
+      base.push_back(reversed(g.base, *run));
     appendCurve(line, m_lineCurve, *path);
     appendCurve(base, m_baseCurve, *path);
     return;
@@ -286,7 +299,8 @@ void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {
 void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
   buildLinePath(target);
   buildAreaPath(target);
-  grphcs::RectF bounds{static_cast<float>(core::kEmptyRect.left), static_cast<float>(core::kEmptyRect.top),
+  grphcs::RectF bounds{static_cast<float>(core::kEmptyRect.left),
+                       static_cast<float>(core::kEmptyRect.top),
                        static_cast<float>(core::kEmptyRect.right - core::kEmptyRect.left),
                        static_cast<float>(core::kEmptyRect.bottom - core::kEmptyRect.top)};
   if (m_linePath) bounds = unite(bounds, boundsOf(m_linePath.get()));
@@ -299,8 +313,8 @@ void SeriesPathShape::paint(const RenderTransform& context) {
     if (!context.target) return;
     updatePaths(context.target);
   }
-  const bool clipped = !(m_clipRect == core::kEmptyRect) && context.target &&
-                       SUCCEEDED(context.target->saveState());
+  const bool clipped =
+      !(m_clipRect == core::kEmptyRect) && context.target && SUCCEEDED(context.target->saveState());
   if (clipped) context.target->setClip(m_clipRect);
   drawStyle().fillPath(context.target, m_areaPath.get());
   drawStyle().strokePath(context.target, m_linePath.get());
@@ -330,11 +344,16 @@ bool SeriesPathShape::hitTestShape(const PointF& point) const {
   });
 }
 
-bool SeriesPathShape::geometryIntersects(const SeriesPathGeometry& g, const grphcs::RectF& rect) const {
-  const double left = rect.x, top = rect.y, right = rect.x + rect.width, bottom = rect.y + rect.height;
-  auto inside = [&](const PointF& p) { return p.x > left && p.x < right && p.y > top && p.y < bottom; };
+bool SeriesPathShape::geometryIntersects(const SeriesPathGeometry& g,
+                                         const grphcs::RectF& rect) const {
+  const double left = rect.x, top = rect.y, right = rect.x + rect.width,
+               bottom = rect.y + rect.height;
+  auto inside = [&](const PointF& p) {
+    return p.x > left && p.x < right && p.y > top && p.y < bottom;
+  };
   return anyVisibleSegment(g, [&](const PointF& a, const PointF& b) {
-    return inside(a) || inside(b) || segmentIntersectsBounds(a.x, a.y, b.x, b.y, left, top, right, bottom);
+    return inside(a) || inside(b) ||
+           segmentIntersectsBounds(a.x, a.y, b.x, b.y, left, top, right, bottom);
   });
 }
 

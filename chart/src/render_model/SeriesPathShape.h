@@ -56,9 +56,12 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   void paint(const RenderTransform& context) override;
   void geometryChanged() override;
   bool hitTestShape(const PointF& point) const override;
-  bool shapeIntersects(const grphcs::RectF& rect) const override { return geometryIntersects(geometry(), rect); }
+  bool shapeIntersects(const grphcs::RectF& rect) const override {
+    return geometryIntersects(geometry(), rect);
+  }
   /// A segment between visible points has an end strictly inside the rectangle or crosses it.
-  bool geometryIntersects(const SeriesPathGeometry& geometry, const grphcs::RectF& rect) const override;
+  bool geometryIntersects(const SeriesPathGeometry& geometry,
+                          const grphcs::RectF& rect) const override;
 
   /// Bit i set: point i is visible. An empty mask shows every point; points beyond it take its
   /// last bit.
@@ -109,7 +112,6 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   core::Rect m_clipRect = core::kEmptyRect;
   int32_t m_clipKind = 0;
   int32_t m_clipFlags = 0;
-
 };
 
 }  // namespace chart

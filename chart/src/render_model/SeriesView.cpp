@@ -24,17 +24,22 @@ namespace chart {
 
 namespace {
 
-core::Numeric numberOf(const ChartValueData& cell) { return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0); }
+core::Numeric numberOf(const ChartValueData& cell) {
+  return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0);
+}
 
 const ChartValueData* cellOf(const SeriesData* series, int32_t point) {
-  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size()) return nullptr;
+  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size())
+    return nullptr;
   return &series->Values[static_cast<std::size_t>(point)];
 }
 
 ValueCell cellAt(const std::vector<ValueColumn>& values, int32_t column, int32_t point) {
-  if (column < 0 || static_cast<std::size_t>(column) >= values.size() || point < 0) return ValueCell();
+  if (column < 0 || static_cast<std::size_t>(column) >= values.size() || point < 0)
+    return ValueCell();
   const ValueColumn& cells = values[static_cast<std::size_t>(column)];
-  return static_cast<std::size_t>(point) < cells.size() ? cells[static_cast<std::size_t>(point)] : ValueCell();
+  return static_cast<std::size_t>(point) < cells.size() ? cells[static_cast<std::size_t>(point)]
+                                                        : ValueCell();
 }
 
 }  // namespace
@@ -67,7 +72,8 @@ void SeriesView::update() {
   if (m_pointView) m_pointView->invalidate();
 }
 
-void SeriesView::appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) {
+void SeriesView::appendLegendEntries(const AreaStyleBlock& prefilled,
+                                     std::vector<AreaStyleBlock>& out) {
   PointViewBase* points = pointView();
   if (!points) return;
   if (m_shownInLegend) {
@@ -109,13 +115,18 @@ void SeriesView::setValues(const std::vector<ValueColumn>& values) {
 
 ValueCell SeriesView::startValue(int32_t point) const {
   if (m_startValues.empty()) return ValueCell(0.0);
-  if (point < 0 || static_cast<std::size_t>(point) >= m_startValues.size()) return m_startValues.back();
+  if (point < 0 || static_cast<std::size_t>(point) >= m_startValues.size())
+    return m_startValues.back();
   return m_startValues[static_cast<std::size_t>(point)];
 }
 
-ValueCell SeriesView::valueCell(int32_t point) const { return cellAt(m_values, m_valueColumn, point); }
+ValueCell SeriesView::valueCell(int32_t point) const {
+  return cellAt(m_values, m_valueColumn, point);
+}
 
-ValueCell SeriesView::pointCell(int32_t point) const { return cellAt(m_values, m_pointColumn, point); }
+ValueCell SeriesView::pointCell(int32_t point) const {
+  return cellAt(m_values, m_pointColumn, point);
+}
 
 int32_t SeriesView::pointCount() const {
   if (m_pointColumn < 0 || static_cast<std::size_t>(m_pointColumn) >= m_values.size()) return 0;
@@ -134,7 +145,8 @@ std::optional<core::Numeric> SeriesView::rawValue(int32_t point) const {
 }
 
 bool SeriesView::isPercentScale() const {
-  return m_valueScale && m_valueScale->scaleType() == 0 && static_cast<const ValueScale*>(m_valueScale)->percentMode();
+  return m_valueScale && m_valueScale->scaleType() == 0 &&
+         static_cast<const ValueScale*>(m_valueScale)->percentMode();
 }
 
 bool SeriesView::hasValue(int32_t point) const { return valueCell(point).has_value(); }
@@ -154,7 +166,9 @@ const DrawStyle& SeriesView::pointStyle(int32_t point) const {
 
 ViewContext* SeriesView::viewContext() const { return m_owner ? m_owner->viewContext() : nullptr; }
 
-void SeriesView::setTrendlines(com::ComPtr<ITrendlines> trendlines) { m_trendlines = std::move(trendlines); }
+void SeriesView::setTrendlines(com::ComPtr<ITrendlines> trendlines) {
+  m_trendlines = std::move(trendlines);
+}
 
 void SeriesView::updateTrendData() {
   std::vector<std::pair<double, double>> points;
@@ -172,8 +186,8 @@ TrendModelRef SeriesView::createTrendModel(ITrendline* line) const {
   if (!line || m_trendData.points.empty()) return TrendModelRef();
   const int32_t type = line->approximationType();
   if (type < 0 || type > kPolynomial) return TrendModelRef();
-  return TrendModelRef::adopt(
-      chart::createTrendModel(type, m_trendData, static_cast<int32_t>(line->approximationDegree())));
+  return TrendModelRef::adopt(chart::createTrendModel(
+      type, m_trendData, static_cast<int32_t>(line->approximationDegree())));
 }
 
 const ChartSource* SeriesView::chart() const { return m_owner ? m_owner->chart() : nullptr; }
@@ -252,8 +266,10 @@ tql::WString SeriesView::labelText(int32_t point) {
   const ChartValueData* cell = cellOf(renderSeries(), point);
   if (!cell) return tql::WString();
   core::Numeric percent(0);
-  if (labelTypeShowsPercent(labelType) && m_pointScale) percent = core::Numeric(m_pointScale->pointShare(this, point));
-  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, numberOf(*cell), percent);
+  if (labelTypeShowsPercent(labelType) && m_pointScale)
+    percent = core::Numeric(m_pointScale->pointShare(this, point));
+  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, numberOf(*cell),
+                                percent);
 }
 
 tql::WString SeriesView::valueText(int32_t point) {
@@ -266,7 +282,8 @@ tql::WString SeriesView::valueText(int32_t point) {
   tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
   if (!showPercent) return valueText;
   const double share = m_pointScale ? m_pointScale->pointShare(this, point) : 0.0;
-  tql::WString out = formatValueWithLocalFormat(percentFormat(), core::Numeric(share).round(2), languageText.view());
+  tql::WString out = formatValueWithLocalFormat(percentFormat(), core::Numeric(share).round(2),
+                                                languageText.view());
   out += u"% (";
   out += valueText;
   out += u")";
@@ -274,7 +291,8 @@ tql::WString SeriesView::valueText(int32_t point) {
 }
 
 bool SeriesView::describeHit(HitRecord& hit) {
-  if (hit.item.kind != ChartItemRef::Value || hit.item.first != m_key || !renderSeries()) return false;
+  if (hit.item.kind != ChartItemRef::Value || hit.item.first != m_key || !renderSeries())
+    return false;
   describeHitText(hit);
   if (hit.text.empty()) return false;
   describeHitSymbol(hit);
@@ -284,7 +302,8 @@ bool SeriesView::describeHit(HitRecord& hit) {
 void SeriesView::describeHitText(HitRecord& hit) {
   const int64_t point = hit.item.second;
   if (point < 0 || point >= pointCount() || !hasValue(static_cast<int32_t>(point))) return;
-  if (const ChartValueData* cell = cellOf(renderSeries(), static_cast<int32_t>(point)); cell && !cell->ToolTip.empty()) {
+  if (const ChartValueData* cell = cellOf(renderSeries(), static_cast<int32_t>(point));
+      cell && !cell->ToolTip.empty()) {
     hit.text = cell->ToolTip.getString(u"#");
     if (!cell->ToolTip.getFormatted()) hit.text = escapeFormattedText(hit.text);
   }
@@ -301,9 +320,11 @@ void SeriesView::defaultHitText(HitRecord& hit) {
   if (source && cell) {
     const tql::WString languageText = source->currentLanguage();
     const core::Numeric value = numberOf(*cell);
-    const tql::WString valueText = formatValueWithLocalFormat(valueFormat(), value, languageText.view());
+    const tql::WString valueText =
+        formatValueWithLocalFormat(valueFormat(), value, languageText.view());
     if (m_stackMode == Normalized && isPercentScale()) {
-      const core::Numeric share = core::Numeric(valueCell(point).value_or(0.0) - startValue(point).value_or(0.0)).round(2);
+      const core::Numeric share =
+          core::Numeric(valueCell(point).value_or(0.0) - startValue(point).value_or(0.0)).round(2);
       text += formatValueWithLocalFormat(percentFormat(), share, languageText.view());
       text += u"% (";
       text += valueText;

@@ -51,7 +51,8 @@ class SeriesView : public PlotSeries {
   /// The point view's invalidation, when there is one.
   void update() override;
   /// The series' legend line when it is listed, then its trend lines' that are.
-  void appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) override;
+  void appendLegendEntries(const AreaStyleBlock& prefilled,
+                           std::vector<AreaStyleBlock>& out) override;
 
   int32_t seriesKind() const override { return m_seriesKind; }
   /// A new kind drops the point view.
@@ -181,7 +182,8 @@ class SeriesView : public PlotSeries {
   /// The chart's render series of seriesIndex; null when there is none.
   const SeriesData* renderSeries() const;
   /// The text of the series' own format field in the chart's language, else the chart's field's.
-  tql::WString formatText(core::LocalWString SeriesData::*own, core::LocalWString ChartProperties::*general) const;
+  tql::WString formatText(core::LocalWString SeriesData::*own,
+                          core::LocalWString ChartProperties::*general) const;
 
   /// The label types that show a percentage.
   static bool labelTypeShowsPercent(int32_t labelType);

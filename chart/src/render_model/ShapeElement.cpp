@@ -49,7 +49,8 @@ bool ShapeElement::isStrictlyInsideBounds(const PointF& p) const {
 
 bool closedRectsOverlap(const grphcs::RectF& a, const grphcs::RectF& b) {
   // Written as the overlap itself, so that a NaN edge overlaps nothing.
-  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height && b.y <= a.y + a.height;
+  return a.x <= b.x + b.width && b.x <= a.x + a.width && a.y <= b.y + b.height &&
+         b.y <= a.y + a.height;
 }
 
 }  // namespace chart

@@ -60,7 +60,8 @@ bool nearZero(const std::array<float, N>& g, std::size_t count) {
 }
 
 template <std::size_t N>
-void lerpArray(const std::array<float, N>& from, const std::array<float, N>& to, double t, std::array<float, N>& out) {
+void lerpArray(const std::array<float, N>& from, const std::array<float, N>& to, double t,
+               std::array<float, N>& out) {
   for (std::size_t i = 0; i < N; ++i) out[i] = lerp(from[i], to[i], t);
 }
 
@@ -89,9 +90,11 @@ struct FloatArrayTraits {
   static bool same(const std::array<float, N>& a, const std::array<float, N>& b) {
     return geometry_detail::nearlyEqual(a, b);
   }
-  static bool isEmpty(const std::array<float, N>& g) { return geometry_detail::nearZero(g, emptyCount); }
-  static void interpolate(const std::array<float, N>& from, const std::array<float, N>& to, double t,
-                          std::array<float, N>& out) {
+  static bool isEmpty(const std::array<float, N>& g) {
+    return geometry_detail::nearZero(g, emptyCount);
+  }
+  static void interpolate(const std::array<float, N>& from, const std::array<float, N>& to,
+                          double t, std::array<float, N>& out) {
     geometry_detail::lerpArray(from, to, t, out);
   }
 };
@@ -108,7 +111,8 @@ struct GeometryTraits<PathGeometry> {
   /// Exact: a NaN never equals.
   static bool same(const PathGeometry& a, const PathGeometry& b) { return a == b; }
   static bool isEmpty(const PathGeometry& g) { return g.empty(); }
-  static void interpolate(const PathGeometry& from, const PathGeometry& to, double t, PathGeometry& out) {
+  static void interpolate(const PathGeometry& from, const PathGeometry& to, double t,
+                          PathGeometry& out) {
     geometry_detail::lerpVector(from, to, t, out);
   }
 };
@@ -119,7 +123,8 @@ struct GeometryTraits<TextGeometry> {
     return a.values == b.values && std::fabs(a.angle - b.angle) < kGeometryEpsilon;
   }
   static bool isEmpty(const TextGeometry& g) { return g.values.empty(); }
-  static void interpolate(const TextGeometry& from, const TextGeometry& to, double t, TextGeometry& out) {
+  static void interpolate(const TextGeometry& from, const TextGeometry& to, double t,
+                          TextGeometry& out) {
     geometry_detail::lerpVector(from.values, to.values, t, out.values);
     out.angle = geometry_detail::lerp(from.angle, to.angle, t);
   }
@@ -129,12 +134,14 @@ template <>
 struct GeometryTraits<QuadGeometry> {
   static bool same(const QuadGeometry& a, const QuadGeometry& b) {
     return std::fabs(a.x - b.x) < kGeometryEpsilon && std::fabs(a.y - b.y) < kGeometryEpsilon &&
-           std::fabs(a.size - b.size) < kGeometryEpsilon && std::fabs(a.angle - b.angle) < kGeometryEpsilon &&
+           std::fabs(a.size - b.size) < kGeometryEpsilon &&
+           std::fabs(a.angle - b.angle) < kGeometryEpsilon &&
            std::fabs(a.halo - b.halo) < kGeometryEpsilon;
   }
   static bool isEmpty(const QuadGeometry& g) { return same(g, QuadGeometry()); }
   /// The position in float arithmetic, size, angle and halo in double.
-  static void interpolate(const QuadGeometry& from, const QuadGeometry& to, double t, QuadGeometry& out) {
+  static void interpolate(const QuadGeometry& from, const QuadGeometry& to, double t,
+                          QuadGeometry& out) {
     const float tf = grphcs::saturatedFloat(t);
     out.x = grphcs::saturatedFloat(static_cast<double>(from.x + (to.x - from.x) * tf));
     out.y = grphcs::saturatedFloat(static_cast<double>(from.y + (to.y - from.y) * tf));

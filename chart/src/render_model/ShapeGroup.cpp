@@ -6,7 +6,9 @@ namespace chart {
 
 namespace {
 
-bool isZeroRect(const grphcs::RectF& r) { return r.x == 0.0f && r.y == 0.0f && r.width == 0.0f && r.height == 0.0f; }
+bool isZeroRect(const grphcs::RectF& r) {
+  return r.x == 0.0f && r.y == 0.0f && r.width == 0.0f && r.height == 0.0f;
+}
 
 /// The union of two rectangles; an all-zero rectangle counts as empty.
 grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b) {

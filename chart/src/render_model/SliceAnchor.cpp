@@ -48,8 +48,13 @@ bool SliceAnchor::isRightHalf() const {
 }
 
 double SliceAnchor::boundsHeight() const {
-  const RingSector sector{startAngle, endAngle - startAngle, yScale, static_cast<float>(centerX),
-                          static_cast<float>(centerY), innerRadius, outerRadius};
+  const RingSector sector{startAngle,
+                          endAngle - startAngle,
+                          yScale,
+                          static_cast<float>(centerX),
+                          static_cast<float>(centerY),
+                          innerRadius,
+                          outerRadius};
   return static_cast<double>(sectorBounds(sector).height());
 }
 

@@ -20,7 +20,8 @@ struct SliceAnchor {
   float yScale = 0.0f;
 
   bool isEmpty() const {
-    return centerX == 0 && centerY == 0 && innerRadius == 0.0f && outerRadius == 0.0f && yScale == 0.0f;
+    return centerX == 0 && centerY == 0 && innerRadius == 0.0f && outerRadius == 0.0f &&
+           yScale == 0.0f;
   }
   float midAngle() const { return (startAngle + endAngle) / 2.0f; }
   /// The mid angle, moved by whole turns into [-pi/2, 3 pi/2], lies within [-pi/2, pi/2].

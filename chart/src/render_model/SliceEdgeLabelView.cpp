@@ -6,11 +6,15 @@ namespace chart {
 
 namespace {
 
-core::Rect bandBounds(const BoxGeometry& g) { return arcShapeBounds(ArcBand{g[0], g[1], g[2], g[3], g[4], g[5], g[6]}); }
+core::Rect bandBounds(const BoxGeometry& g) {
+  return arcShapeBounds(ArcBand{g[0], g[1], g[2], g[3], g[4], g[5], g[6]});
+}
 
 }  // namespace
 
-core::Size SliceEdgeLabelView::measure(const RenderTransform& context) { return bandBounds(fitEdgeBox(context)).size(); }
+core::Size SliceEdgeLabelView::measure(const RenderTransform& context) {
+  return bandBounds(fitEdgeBox(context)).size();
+}
 
 void SliceEdgeLabelView::layout(const RenderTransform& context) {
   if (isEmptySpace()) {
@@ -25,8 +29,8 @@ core::Rect SliceEdgeLabelView::overhang(const RenderTransform& context, const co
   if (isHidden()) return core::Rect(0, 0, 0, 0);
   const core::Rect r = bandBounds(textElement().targetGeometry());
   auto atLeastOne = [](int32_t v) { return v < 1 ? 0 : v; };
-  return core::Rect(atLeastOne(area.left - r.left), atLeastOne(area.top - r.top), atLeastOne(r.right - area.right),
-                    atLeastOne(r.bottom - area.bottom));
+  return core::Rect(atLeastOne(area.left - r.left), atLeastOne(area.top - r.top),
+                    atLeastOne(r.right - area.right), atLeastOne(r.bottom - area.bottom));
 }
 
 float SliceEdgeLabelView::textSweep(const RenderTransform& context, const BoxGeometry& band) const {

@@ -15,8 +15,8 @@ void SliceLabelGroup::add(const RenderTransform& context, SliceLeaderLabelView* 
   labels.push_back(label);
 }
 
-std::shared_ptr<SliceLabelGroup> makeSliceLabelGroup(const std::vector<SliceLeaderLabelView*>& labels,
-                                                     const RenderTransform& context) {
+std::shared_ptr<SliceLabelGroup> makeSliceLabelGroup(
+    const std::vector<SliceLeaderLabelView*>& labels, const RenderTransform& context) {
   auto group = std::make_shared<SliceLabelGroup>();
   for (SliceLeaderLabelView* label : labels) group->add(context, label);
   return group;

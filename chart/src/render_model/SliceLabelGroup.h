@@ -25,7 +25,7 @@ struct SliceLabelGroup {
 };
 
 /// A group of the labels with their rooms and edges as they stand now.
-std::shared_ptr<SliceLabelGroup> makeSliceLabelGroup(const std::vector<SliceLeaderLabelView*>& labels,
-                                                     const RenderTransform& context);
+std::shared_ptr<SliceLabelGroup> makeSliceLabelGroup(
+    const std::vector<SliceLeaderLabelView*>& labels, const RenderTransform& context);
 
 }  // namespace chart

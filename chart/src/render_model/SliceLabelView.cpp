@@ -19,7 +19,8 @@ constexpr float kAngleResolution = 0.01f;
 SliceLabelView::SliceLabelView(IChartLabelArea* labelArea, ViewContext* context)
     : BoxedLabelView(labelArea, context) {}
 
-void SliceLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void SliceLabelView::collectElements(const RenderTransform& context,
+                                     std::vector<ShapeElement*>& elements) {
   if (text().empty()) return;
   prepare(context, true);
   m_frame.collectElements(context, elements);
@@ -33,7 +34,8 @@ void SliceLabelView::setZValue(int32_t z) {
   m_text.setZValue(z);
 }
 
-void SliceLabelView::layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>&) {
+void SliceLabelView::layoutAtAnchor(const RenderTransform& context,
+                                    const std::vector<ShapeElement*>&) {
   placeEdgeBox(context);
   unregisterFreeSpaceLabel();
 }
@@ -64,16 +66,19 @@ BoxGeometry SliceLabelView::fitEdgeBox(const RenderTransform& context) {
   const float h = static_cast<float>(fontHeight(context));
   const SliceAnchor& a = m_anchor;
   const float R = a.outerRadius, s = a.yScale, a0 = a.startAngle, a1 = a.endAngle;
-  const int32_t location = labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
+  const int32_t location =
+      labelArea() ? labelArea()->getLocation() : static_cast<int32_t>(LabelLocation::Center);
   float rx = 0.0f, ry = 0.0f;
-  if (location == static_cast<int32_t>(LabelLocation::Edge) || location == static_cast<int32_t>(LabelLocation::EdgeAuto)) {
+  if (location == static_cast<int32_t>(LabelLocation::Edge) ||
+      location == static_cast<int32_t>(LabelLocation::EdgeAuto)) {
     rx = R;
     ry = s * R;
   } else if (location == static_cast<int32_t>(LabelLocation::EdgeInside)) {
     rx = R - h;
     ry = s * R - h;
   }
-  BoxGeometry result{static_cast<float>(a.centerX), static_cast<float>(a.centerY), rx, ry, h, a0, a1};
+  BoxGeometry result{
+      static_cast<float>(a.centerX), static_cast<float>(a.centerY), rx, ry, h, a0, a1};
   const float span = a1 - a0;
   const float dir = span < 0.0f ? -1.0f : 1.0f;
   float lo = 0.0f, hi = std::fabs(span) * 0.5f;

@@ -19,10 +19,12 @@ class SliceLabelView : public BoxedLabelView<BoxCompositeView, BoxTextElement> {
   SliceLabelView(IChartLabelArea* labelArea, ViewContext* context);
 
   /// Prepares with layout, then the band's background and frame, the marker and the text.
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
   /// Places the band and leaves the free-space set.
-  void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) override;
+  void layoutAtAnchor(const RenderTransform& context,
+                      const std::vector<ShapeElement*>& sorted) override;
 
   /// The band's preparation, then, unless prepared or without a target, the bindings, the styles
   /// and with withLayout the layout.

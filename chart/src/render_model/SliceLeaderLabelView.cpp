@@ -49,7 +49,8 @@ void SliceLeaderLabelView::show() {
   invalidate();
 }
 
-void SliceLeaderLabelView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void SliceLeaderLabelView::collectElements(const RenderTransform& context,
+                                           std::vector<ShapeElement*>& elements) {
   PointLabelView::collectElements(context, elements);
   // A point without a text has no label to lead to.
   if (text().empty()) return;
@@ -72,7 +73,8 @@ void SliceLeaderLabelView::setZValue(int32_t z) {
   m_leader.setZValue(z);
 }
 
-void SliceLeaderLabelView::layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) {
+void SliceLeaderLabelView::layoutAtAnchor(const RenderTransform& context,
+                                          const std::vector<ShapeElement*>& sorted) {
   placeAtAnchor(context, sorted, context.area.size());
 }
 
@@ -84,9 +86,10 @@ TextGeometry SliceLeaderLabelView::textFrame(const RenderTransform& context, con
   const float h = static_cast<float>(sizes.box.height);
   const BorderMargins m = frame().borderMargins();
   const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
-  return TextGeometry{{px - w / 2 + offset + static_cast<float>(m.left) + k, py - h / 2 + static_cast<float>(m.top),
-                       px + w / 2 - static_cast<float>(m.right), py + h / 2 - static_cast<float>(m.bottom)},
-                      -angle};
+  return TextGeometry{
+      {px - w / 2 + offset + static_cast<float>(m.left) + k, py - h / 2 + static_cast<float>(m.top),
+       px + w / 2 - static_cast<float>(m.right), py + h / 2 - static_cast<float>(m.bottom)},
+      -angle};
 }
 
 core::Point SliceLeaderLabelView::position(const RenderTransform&, const core::Size& size) {
@@ -95,7 +98,8 @@ core::Point SliceLeaderLabelView::position(const RenderTransform&, const core::S
   const int32_t where = location();
   if (where == static_cast<int32_t>(LabelLocation::Center)) {
     const double r = (a.innerRadius + a.outerRadius) / 2.0;
-    return core::Point(roundPixel(a.centerX + std::cos(mid) * r), roundPixel(a.centerY - std::sin(mid) * a.yScale * r));
+    return core::Point(roundPixel(a.centerX + std::cos(mid) * r),
+                       roundPixel(a.centerY - std::sin(mid) * a.yScale * r));
   }
   if (!isBesideThePie(where)) return core::Point(0, 0);
   core::Point p;
@@ -109,7 +113,8 @@ core::Point SliceLeaderLabelView::position(const RenderTransform&, const core::S
     p.y = roundPixel(*m_yOverride);
     return p;
   }
-  p.y = roundPixel(a.centerY - std::sin(mid) * a.outerRadius * kBesideFactor * a.yScale - size.height * 0.5);
+  p.y = roundPixel(a.centerY - std::sin(mid) * a.outerRadius * kBesideFactor * a.yScale -
+                   size.height * 0.5);
   const core::Rect& l = limits();
   // Without limits (no label layer has placed the label yet) there is nothing to stay inside.
   if (l == core::Rect()) return p;
@@ -131,12 +136,13 @@ core::Rect SliceLeaderLabelView::overhang(const RenderTransform& context, const 
   prepare(context, true);
   const core::Rect r = labelRect(context);
   auto atLeastOne = [](int32_t v) { return v < 1 ? 0 : v; };
-  return core::Rect(atLeastOne(area.left - r.left), atLeastOne(area.top - r.top), atLeastOne(r.right - area.right),
-                    atLeastOne(r.bottom - area.bottom));
+  return core::Rect(atLeastOne(area.left - r.left), atLeastOne(area.top - r.top),
+                    atLeastOne(r.right - area.right), atLeastOne(r.bottom - area.bottom));
 }
 
 void SliceLeaderLabelView::moveY(const RenderTransform& context, double delta) {
-  if (!m_yOverride) m_yOverride = static_cast<float>(position(context, measure(context, maxSize()).turned).y);
+  if (!m_yOverride)
+    m_yOverride = static_cast<float>(position(context, measure(context, maxSize()).turned).y);
   *m_yOverride += static_cast<float>(std::trunc(delta));
   invalidate();
 }

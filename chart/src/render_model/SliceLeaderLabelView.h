@@ -22,13 +22,15 @@ class SliceLeaderLabelView : public PointLabelView {
   void hide() override;
   void show() override;
   /// Nothing without a text; else the label's elements and then the leader line.
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setGeometryTiming(const AnimationTiming& timing) override;
   void setStyleTiming(const AnimationTiming& timing) override;
   void setZValue(int32_t z) override;
   /// As a point label's, but measured for the room of the context's whole area: a leader label
   /// stands beside the pie rather than within limits of its own.
-  void layoutAtAnchor(const RenderTransform& context, const std::vector<ShapeElement*>& sorted) override;
+  void layoutAtAnchor(const RenderTransform& context,
+                      const std::vector<ShapeElement*>& sorted) override;
 
   /// Center: half-way between the radii along the mid angle. Auto to EmptySpace: a coordinate a
   /// layer forced wins; otherwise beside the pie, 1.1 radii out on the slice's side, the centre
@@ -40,7 +42,9 @@ class SliceLeaderLabelView : public PointLabelView {
   /// How far the prepared label reaches past each side of area; parts below one pixel count 0.
   core::Rect overhang(const RenderTransform& context, const core::Rect& area);
   double roomAbove(const RenderTransform& context) { return labelRect(context).top - limits().top; }
-  double roomBelow(const RenderTransform& context) { return limits().bottom - labelRect(context).bottom; }
+  double roomBelow(const RenderTransform& context) {
+    return limits().bottom - labelRect(context).bottom;
+  }
   /// Starts from the natural vertical position unless one is forced already; the delta is
   /// truncated toward zero to whole pixels.
   void moveY(const RenderTransform& context, double delta);

@@ -54,7 +54,8 @@ void SliceLeaderLine::applyStyle(const RenderTransform& context) {
   pen.width = static_cast<float>(std::max(context.lineWidthScale, 1.0));
   const DrawStyle style(pen, 0u);
   const int32_t location = m_owner->location();
-  if (location >= static_cast<int32_t>(LabelLocation::Edge) && location <= static_cast<int32_t>(LabelLocation::EdgeAuto)) {
+  if (location >= static_cast<int32_t>(LabelLocation::Edge) &&
+      location <= static_cast<int32_t>(LabelLocation::EdgeAuto)) {
     hideStyle();
   } else if (location >= static_cast<int32_t>(LabelLocation::Auto) &&
              location <= static_cast<int32_t>(LabelLocation::EmptySpace)) {
@@ -98,9 +99,11 @@ void SliceLeaderLine::setGeometry(const core::Rect& labelRect, double anchorX, d
   const core::Point near = right ? labelRect.bottomLeft() : labelRect.bottomRight();
   core::Point far = right ? labelRect.bottomRight() : labelRect.bottomLeft();
   const core::Rect& limits = m_owner->limits();
-  if (!(limits == core::Rect())) far.x = std::clamp(far.x, limits.left, std::max(limits.left, limits.right));
-  m_line.animateGeometryTo(PathGeometry{anchorX, anchorY, static_cast<double>(near.x), static_cast<double>(near.y),
-                                        static_cast<double>(far.x), static_cast<double>(far.y)});
+  if (!(limits == core::Rect()))
+    far.x = std::clamp(far.x, limits.left, std::max(limits.left, limits.right));
+  m_line.animateGeometryTo(PathGeometry{anchorX, anchorY, static_cast<double>(near.x),
+                                        static_cast<double>(near.y), static_cast<double>(far.x),
+                                        static_cast<double>(far.y)});
 }
 
 }  // namespace chart

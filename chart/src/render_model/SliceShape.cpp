@@ -17,7 +17,8 @@ constexpr float kFullTurn = 6.2831855f;
 double degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
 
 RingSector ringSector(const SliceGeometry& g) {
-  return RingSector{g.startAngle, g.sweep, g.yScale, g.centerX, g.centerY, g.innerRadius, g.outerRadius};
+  return RingSector{g.startAngle, g.sweep,       g.yScale,     g.centerX,
+                    g.centerY,    g.innerRadius, g.outerRadius};
 }
 
 float cross(const grphcs::PointF& o, const grphcs::PointF& a, const grphcs::PointF& b) {
@@ -39,7 +40,9 @@ std::array<float, 7> fields(const SliceGeometry& g) {
   return {g.startAngle, g.sweep, g.yScale, g.centerX, g.centerY, g.innerRadius, g.outerRadius};
 }
 
-SliceGeometry fromFields(const std::array<float, 7>& f) { return {f[0], f[1], f[2], f[3], f[4], f[5], f[6]}; }
+SliceGeometry fromFields(const std::array<float, 7>& f) {
+  return {f[0], f[1], f[2], f[3], f[4], f[5], f[6]};
+}
 
 }  // namespace
 
@@ -47,8 +50,8 @@ bool GeometryTraits<SliceGeometry>::same(const SliceGeometry& a, const SliceGeom
   return geometry_detail::nearlyEqual(fields(a), fields(b));
 }
 
-void GeometryTraits<SliceGeometry>::interpolate(const SliceGeometry& from, const SliceGeometry& to, double t,
-                                                SliceGeometry& out) {
+void GeometryTraits<SliceGeometry>::interpolate(const SliceGeometry& from, const SliceGeometry& to,
+                                                double t, SliceGeometry& out) {
   std::array<float, 7> result{};
   geometry_detail::lerpArray(fields(from), fields(to), t, result);
   out = fromFields(result);
@@ -61,7 +64,8 @@ void SliceShape::buildPath(grphcs::IGraphics* target) {
   const float k = g.yScale, r = g.innerRadius, R = g.outerRadius;
   if (std::fabs(g.startAngle) < kGeometryEpsilon && std::fabs(g.sweep) < kGeometryEpsilon &&
       std::fabs(g.centerX) < kGeometryEpsilon && std::fabs(g.centerY) < kGeometryEpsilon &&
-      std::fabs(k - 1.0f) < kGeometryEpsilon && std::fabs(r) < kGeometryEpsilon && std::fabs(R) < kGeometryEpsilon)
+      std::fabs(k - 1.0f) < kGeometryEpsilon && std::fabs(r) < kGeometryEpsilon &&
+      std::fabs(R) < kGeometryEpsilon)
     return;
   float a = 0.0f, b = 0.0f;
   toEllipseParametricAngles(a, b, g.startAngle, g.endAngle(), k);
@@ -80,7 +84,8 @@ void SliceShape::buildPath(grphcs::IGraphics* target) {
 void SliceShape::paint(const RenderTransform& context) {
   const SliceGeometry& g = geometry();
   paintWithBounds(context, sectorBounds(ringSector(g)),
-                  std::fabs(g.innerRadius - g.outerRadius) < kGeometryEpsilon || std::fabs(g.sweep) < kGeometryEpsilon);
+                  std::fabs(g.innerRadius - g.outerRadius) < kGeometryEpsilon ||
+                      std::fabs(g.sweep) < kGeometryEpsilon);
 }
 
 bool isPointInSlice(const SliceGeometry& g, const PointF& point) {
@@ -98,9 +103,11 @@ bool SliceShape::hitTestShape(const PointF& point) const {
 
 bool sliceIntersectsRect(const SliceGeometry& g, const grphcs::RectF& rect) {
   const grphcs::PointF centre(g.centerX, g.centerY);
-  const float left = rect.x, top = rect.y, right = rect.x + rect.width, bottom = rect.y + rect.height;
+  const float left = rect.x, top = rect.y, right = rect.x + rect.width,
+              bottom = rect.y + rect.height;
   const std::array<grphcs::PointF, 4> corners{grphcs::PointF(left, top), grphcs::PointF(right, top),
-                                              grphcs::PointF(right, bottom), grphcs::PointF(left, bottom)};
+                                              grphcs::PointF(right, bottom),
+                                              grphcs::PointF(left, bottom)};
   for (std::size_t e = 0; e < 4; ++e) {
     const grphcs::PointF& p1 = corners[e];
     const grphcs::PointF& p2 = corners[(e + 1) % 4];
@@ -109,10 +116,12 @@ bool sliceIntersectsRect(const SliceGeometry& g, const grphcs::RectF& rect) {
       return true;
   }
   auto at = [&](float radius, float angle) {
-    return grphcs::PointF(g.centerX + radius * std::cos(angle), g.centerY - g.yScale * radius * std::sin(angle));
+    return grphcs::PointF(g.centerX + radius * std::cos(angle),
+                          g.centerY - g.yScale * radius * std::sin(angle));
   };
-  const std::array<grphcs::PointF, 4> ends{at(g.outerRadius, g.startAngle), at(g.innerRadius, g.startAngle),
-                                           at(g.outerRadius, g.endAngle()), at(g.innerRadius, g.endAngle())};
+  const std::array<grphcs::PointF, 4> ends{
+      at(g.outerRadius, g.startAngle), at(g.innerRadius, g.startAngle),
+      at(g.outerRadius, g.endAngle()), at(g.innerRadius, g.endAngle())};
   for (const grphcs::PointF& p : ends)
     if (left < p.x && p.x < right && top < p.y && p.y < bottom) return true;
   for (const grphcs::PointF& p : corners)
@@ -126,7 +135,9 @@ bool sliceIntersectsRect(const SliceGeometry& g, const grphcs::RectF& rect) {
   return false;
 }
 
-bool SliceShape::shapeIntersects(const grphcs::RectF& rect) const { return sliceIntersectsRect(geometry(), rect); }
+bool SliceShape::shapeIntersects(const grphcs::RectF& rect) const {
+  return sliceIntersectsRect(geometry(), rect);
+}
 
 bool SliceShape::geometryIntersects(const SliceGeometry& g, const grphcs::RectF& rect) const {
   return sliceIntersectsRect(g, rect);

@@ -24,7 +24,8 @@ template <>
 struct GeometryTraits<SliceGeometry> {
   static bool same(const SliceGeometry& a, const SliceGeometry& b);
   static bool isEmpty(const SliceGeometry& g) { return same(g, SliceGeometry()); }
-  static void interpolate(const SliceGeometry& from, const SliceGeometry& to, double t, SliceGeometry& out);
+  static void interpolate(const SliceGeometry& from, const SliceGeometry& to, double t,
+                          SliceGeometry& out);
 };
 
 using SliceGeometryAnimator = GeometryAnimator<SliceGeometry>;

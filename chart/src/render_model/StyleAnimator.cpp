@@ -40,7 +40,8 @@ void StyleAnimator::apply(double t) {
   if (!m_end) return;
   DrawStyle& style = m_element.drawStyle();
   const float from = m_start.pen().width, to = m_end->pen().width;
-  float width = grphcs::saturatedFloat(static_cast<double>(from) + (static_cast<double>(to) - from) * t);
+  float width =
+      grphcs::saturatedFloat(static_cast<double>(from) + (static_cast<double>(to) - from) * t);
   if (width < kFadedWidth && to == 0.0f) width = 0.0f;
   style.pen().width = width;
   style.pen().color = lerpChannels(m_start.pen().color, m_end->pen().color, t);

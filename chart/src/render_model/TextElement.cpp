@@ -21,7 +21,8 @@ constexpr int32_t kMeasureExtent = 2;
 /// The turn of text by angle (counter-clockwise on the screen) about the pivot.
 Matrix2D textTurn(const PointF& pivot, float angle) {
   const float c = std::cos(angle), s = std::sin(angle);
-  return Matrix2D(c, -s, s, c, pivot.x - c * pivot.x - s * pivot.y, pivot.y + s * pivot.x - c * pivot.y);
+  return Matrix2D(c, -s, s, c, pivot.x - c * pivot.x - s * pivot.y,
+                  pivot.y + s * pivot.x - c * pivot.y);
 }
 
 }  // namespace
@@ -52,10 +53,13 @@ void TextElement::drawInRect(const RenderTransform& context) {
   const std::vector<double>& v = geometry().values;
   m_textRect = core::Rect(roundPixel(v[0]), roundPixel(v[1]), roundPixel(v[2]), roundPixel(v[3]));
   m_textRect.normalize();
-  context.target->drawText(text().data(), -1, m_textRect, font(), &drawStyle().brush(), textOptions());
-  const core::Rect probe(m_textRect.left, m_textRect.top, m_textRect.right, addPixels(m_textRect.top, kProbeHeight));
+  context.target->drawText(text().data(), -1, m_textRect, font(), &drawStyle().brush(),
+                           textOptions());
+  const core::Rect probe(m_textRect.left, m_textRect.top, m_textRect.right,
+                         addPixels(m_textRect.top, kProbeHeight));
   core::Rect needed;
-  if (SUCCEEDED(context.target->measureTextBlock(text().data(), -1, probe, font(), textOptions(), &needed))) {
+  if (SUCCEEDED(context.target->measureTextBlock(text().data(), -1, probe, font(), textOptions(),
+                                                 &needed))) {
     const int64_t height = m_textRect.height();
     m_elided = int64_t{needed.height()} - height > height / 4;
   }
@@ -67,8 +71,10 @@ void TextElement::drawInRect(const RenderTransform& context) {
 void TextElement::drawAtPoint(const RenderTransform& context) {
   const std::vector<double>& v = geometry().values;
   const int32_t x = roundPixel(v[0]), y = roundPixel(v[1]);
-  context.target->drawTextAt(text().data(), -1, x, y, font(), &drawStyle().brush(), textOptions(), 0);
-  if (FAILED(context.target->measureTextEx(text().data(), -1, x, y, font(), textOptions(), &m_textRect, kMeasureExtent)))
+  context.target->drawTextAt(text().data(), -1, x, y, font(), &drawStyle().brush(), textOptions(),
+                             0);
+  if (FAILED(context.target->measureTextEx(text().data(), -1, x, y, font(), textOptions(),
+                                           &m_textRect, kMeasureExtent)))
     m_textRect = core::kEmptyRect;
   m_elided = false;
   m_pivot = PointF::fromPoint(core::Point(x, y));
@@ -77,7 +83,8 @@ void TextElement::drawAtPoint(const RenderTransform& context) {
 
 void TextElement::updateBounds() {
   grphcs::RectF bounds{static_cast<float>(m_textRect.left), static_cast<float>(m_textRect.top),
-                       static_cast<float>(m_textRect.width()), static_cast<float>(m_textRect.height())};
+                       static_cast<float>(m_textRect.width()),
+                       static_cast<float>(m_textRect.height())};
   if (geometry().angle != 0.0f) textTurn(m_pivot, geometry().angle).mapRect(bounds);
   setBounds(bounds);
 }
@@ -86,8 +93,9 @@ bool TextElement::hitTestShape(const PointF& point) const {
   const float angle = geometry().angle;
   // isPointInRotatedRect turns about the rectangle's corner, clockwise: take the corner where the
   // text's turn puts it, and the opposite angle.
-  const grphcs::PointF corner =
-      textTurn(m_pivot, angle).map(grphcs::PointF(static_cast<float>(m_textRect.left), static_cast<float>(m_textRect.top)));
+  const grphcs::PointF corner = textTurn(m_pivot, angle)
+                                    .map(grphcs::PointF(static_cast<float>(m_textRect.left),
+                                                        static_cast<float>(m_textRect.top)));
   return isPointInRotatedRect(point, corner.x, corner.y, static_cast<float>(m_textRect.width()),
                               static_cast<float>(m_textRect.height()), -angle);
 }

@@ -18,7 +18,8 @@ namespace chart {
 /// with the options' anchorMode 0 and mode 2); empty rectangles where the target measures nothing.
 /// No target gives no rectangles.
 std::vector<core::Rect> measureCharacters(grphcs::IGraphics* target, const tql::WString& text,
-                                          const core::KyLogFont& font, const grphcs::TextOptions& options);
+                                          const core::KyLogFont& font,
+                                          const grphcs::TextOptions& options);
 
 /// A text element of the family Family (the text family, or the box family for text along arcs).
 /// The options go unchanged to the target's text calls.
@@ -33,14 +34,17 @@ class TextElementBase : public Family {
   const core::KyLogFont& font() const { return m_font; }
   void setTextOptions(const grphcs::TextOptions& options) { m_options = options; }
   const grphcs::TextOptions& textOptions() const { return m_options; }
-  std::vector<core::Rect> measureText(const RenderTransform& context, const tql::WString& text) const {
+  std::vector<core::Rect> measureText(const RenderTransform& context,
+                                      const tql::WString& text) const {
     return measureCharacters(context.target, text, m_font, m_options);
   }
 
   /// Text draws no path: nothing to drop, and rectangle selection passes no text.
   void geometryChanged() override {}
   bool shapeIntersects(const grphcs::RectF&) const override { return true; }
-  bool geometryIntersects(const typename Family::Geometry&, const grphcs::RectF&) const override { return false; }
+  bool geometryIntersects(const typename Family::Geometry&, const grphcs::RectF&) const override {
+    return false;
+  }
 
  protected:
   TextElementBase() = default;

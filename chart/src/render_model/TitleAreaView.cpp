@@ -12,7 +12,8 @@ constexpr int32_t kTitlePlacementNone = 8;
 }  // namespace
 
 TitleAreaView::TitleAreaView(IChart* chart, ViewContext* presenter)
-    : ChartAreaView(chart, presenter, kTitle), m_content(std::make_shared<TitleContentView>(this, presenter)) {
+    : ChartAreaView(chart, presenter, kTitle),
+      m_content(std::make_shared<TitleContentView>(this, presenter)) {
   m_content->setZValue(kTitleZ);
   m_content->invalidate();
 }
@@ -22,9 +23,13 @@ bool TitleAreaView::update() {
   return true;
 }
 
-int32_t TitleAreaView::placement() const { return chart() ? chart()->getTitleAreaPlacement() : kTitlePlacementNone; }
+int32_t TitleAreaView::placement() const {
+  return chart() ? chart()->getTitleAreaPlacement() : kTitlePlacementNone;
+}
 
-bool TitleAreaView::isHidden() const { return titleText().empty() || placement() == kTitlePlacementNone; }
+bool TitleAreaView::isHidden() const {
+  return titleText().empty() || placement() == kTitlePlacementNone;
+}
 
 core::Size TitleAreaView::measure(const RenderTransform& context, const core::Size& maxSize) {
   return m_content->preferredSize(context, maxSize);

@@ -21,7 +21,8 @@ constexpr grphcs::TextOptions kTitleOptions{1, 1, true, true, false, 1, 4};
 TitleContentView::TitleContentView(AreaModel* model, ViewContext* context)
     : CompositeView(model, context), m_model(model) {}
 
-void TitleContentView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void TitleContentView::collectElements(const RenderTransform& context,
+                                       std::vector<ShapeElement*>& elements) {
   if (bounds().width() <= 0 || bounds().height() <= 0) return;
   prepare(context, true);
   elements.push_back(&background());
@@ -36,7 +37,8 @@ void TitleContentView::setZValue(int32_t z) {
 
 void TitleContentView::applyTextStyle(const RenderTransform& context) {
   if (!m_model) return;
-  if (ViewContext* views = this->context()) views->makeElementLogicalFont(context, m_model->font(), m_titleFont);
+  if (ViewContext* views = this->context())
+    views->makeElementLogicalFont(context, m_model->font(), m_titleFont);
   m_title.setText(m_model->text());
   m_title.setTextOptions(kTitleOptions);
   m_title.setFont(m_titleFont);
@@ -50,14 +52,16 @@ void TitleContentView::applyStyles(const RenderTransform& context) {
 
 void TitleContentView::layout(const RenderTransform&) {
   const core::Rect& b = bounds();
-  const ParamGeometry frameGeometry{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
-                                    static_cast<float>(b.bottom), 0.0f};
+  const ParamGeometry frameGeometry{static_cast<float>(b.left), static_cast<float>(b.top),
+                                    static_cast<float>(b.right), static_cast<float>(b.bottom),
+                                    0.0f};
   background().animateGeometryTo(frameGeometry);
   frame().animateGeometryTo(frameGeometry);
   const core::Rect& content = contentBounds();
-  m_title.animateGeometryTo(TextGeometry{{static_cast<double>(content.left), static_cast<double>(content.top),
-                                          static_cast<double>(content.right), static_cast<double>(content.bottom)},
-                                         0.0f});
+  m_title.animateGeometryTo(
+      TextGeometry{{static_cast<double>(content.left), static_cast<double>(content.top),
+                    static_cast<double>(content.right), static_cast<double>(content.bottom)},
+                   0.0f});
 }
 
 void TitleContentView::bindAnimations() {
@@ -68,18 +72,20 @@ void TitleContentView::bindAnimations() {
   }
 }
 
-core::Size TitleContentView::preferredSize(const RenderTransform& context, const core::Size& available) {
+core::Size TitleContentView::preferredSize(const RenderTransform& context,
+                                           const core::Size& available) {
   applyTextStyle(context);
   const BorderMargins m = borderMargins();
   const int64_t horizontal = int64_t{m.left} + m.right, vertical = int64_t{m.top} + m.bottom;
   const core::Rect box(0, 0, addPixels(0, std::max<int64_t>(0, available.width - horizontal)),
                        addPixels(0, std::max<int64_t>(0, available.height - vertical)));
   core::Rect needed;
-  if (!context.target ||
-      FAILED(context.target->measureTextBlock(m_title.text().data(), -1, box, m_titleFont, kTitleOptions, &needed)))
+  if (!context.target || FAILED(context.target->measureTextBlock(
+                             m_title.text().data(), -1, box, m_titleFont, kTitleOptions, &needed)))
     needed = core::kEmptyRect;
-  return core::Size(static_cast<int32_t>(std::min<int64_t>(available.width, needed.width() + horizontal)),
-                    static_cast<int32_t>(std::min<int64_t>(available.height, needed.height() + vertical)));
+  return core::Size(
+      static_cast<int32_t>(std::min<int64_t>(available.width, needed.width() + horizontal)),
+      static_cast<int32_t>(std::min<int64_t>(available.height, needed.height() + vertical)));
 }
 
 }  // namespace chart

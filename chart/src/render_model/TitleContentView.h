@@ -16,7 +16,8 @@ class TitleContentView : public CompositeView {
   TitleContentView(const TitleContentView&) = default;
 
   /// Background, frame and title, in this order.
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override;
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override;
   void setZValue(int32_t z) override;
   /// The size the title needs within available (the border's room included), at most available.
   core::Size preferredSize(const RenderTransform& context, const core::Size& available);

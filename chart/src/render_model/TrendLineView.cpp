@@ -38,7 +38,8 @@ TrendLineView::TrendLineView(SeriesView* owner, ITrendline* item)
       m_startMarker(std::make_shared<QuadShape>()),
       m_endMarker(std::make_shared<QuadShape>()) {
   m_labelArea = item ? item->equationArea() : nullptr;
-  m_label = std::make_shared<PointLabelView>(m_labelArea.get(), owner ? owner->viewContext() : nullptr);
+  m_label =
+      std::make_shared<PointLabelView>(m_labelArea.get(), owner ? owner->viewContext() : nullptr);
 }
 
 TrendLineView::~TrendLineView() = default;
@@ -58,7 +59,8 @@ uint32_t TrendLineView::colour() const {
   const core::Color& colour = m_item->color();
   if (colour.kind() == core::ColorKind::Automatic) {
     const DrawStyle& style = m_owner->seriesStyle();
-    argb = (m_owner->seriesKind() == SeriesView::Line ? style.pen().color : style.brush().color) | 0xFF000000u;
+    argb = (m_owner->seriesKind() == SeriesView::Line ? style.pen().color : style.brush().color) |
+           0xFF000000u;
   } else if (const ViewContext* context = m_owner->viewContext()) {
     argb = context->styleColorArgb(colour);
   }
@@ -77,8 +79,9 @@ int32_t TrendLineView::markerKind() const {
   // The collection resolves the automatic marker as the series' own.
   com::ComPtr<LabelAreaOwner> resolver;
   ITrendlines* collection = m_item->owner();
-  if (collection && SUCCEEDED(collection->QueryInterface(ids::kIID_LabelAreaOwner, resolver.putVoid())) && resolver &&
-      resolver->code(kind))
+  if (collection &&
+      SUCCEEDED(collection->QueryInterface(ids::kIID_LabelAreaOwner, resolver.putVoid())) &&
+      resolver && resolver->code(kind))
     return kind;
   return QuadShape::Square;
 }
@@ -98,7 +101,8 @@ void TrendLineView::legendEntry(AreaStyleBlock& block) const {
   if (PointViewBase* points = m_owner->pointView()) points->applyStateToStyle(block.textStyle);
 }
 
-void TrendLineView::collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) {
+void TrendLineView::collectElements(const RenderTransform& context,
+                                    std::vector<ShapeElement*>& elements) {
   if (context.target && m_item) {
     if (!m_model) m_model = m_owner->createTrendModel(m_item.get());
     if (!m_laidOut && m_model) {
@@ -119,7 +123,8 @@ void TrendLineView::collectElements(const RenderTransform& context, std::vector<
   m_label->collectElements(context, elements);
 }
 
-void TrendLineView::layout(const RenderTransform& context, const ScaleMapping& argument, const ScaleMapping& value) {
+void TrendLineView::layout(const RenderTransform& context, const ScaleMapping& argument,
+                           const ScaleMapping& value) {
   const auto* across = dynamic_cast<const ScaleElement*>(value.element);
   if (!across || !m_model) return;
   const bool swapped = argument.isVertical();
@@ -128,8 +133,10 @@ void TrendLineView::layout(const RenderTransform& context, const ScaleMapping& a
   m_curve->setClip(kClipKind, kClipFlags, value.plotRect());
   m_curve->setConnectionMode(SeriesPathShape::JoinRuns);
   const auto [from, to] = across->crossSpan();
-  const int32_t steps = std::clamp(static_cast<int32_t>(std::trunc(to - from)) / kPixelsPerStep, kMinimumSteps, kMaximumSteps);
-  const double x0 = argument.element->coordinateToValue(from), x1 = argument.element->coordinateToValue(to);
+  const int32_t steps = std::clamp(static_cast<int32_t>(std::trunc(to - from)) / kPixelsPerStep,
+                                   kMinimumSteps, kMaximumSteps);
+  const double x0 = argument.element->coordinateToValue(from),
+               x1 = argument.element->coordinateToValue(to);
   const double step = (x1 - x0) / steps;
   std::vector<PointF> samples;
   samples.reserve(static_cast<std::size_t>(steps) + 1);
@@ -147,7 +154,8 @@ void TrendLineView::layout(const RenderTransform& context, const ScaleMapping& a
 
 void TrendLineView::prepareStyles(const RenderTransform& context) {
   if (ViewContext* views = m_owner->viewContext()) {
-    for (ShapeElement* element : {static_cast<ShapeElement*>(m_curve.get()), static_cast<ShapeElement*>(m_startMarker.get()),
+    for (ShapeElement* element : {static_cast<ShapeElement*>(m_curve.get()),
+                                  static_cast<ShapeElement*>(m_startMarker.get()),
                                   static_cast<ShapeElement*>(m_endMarker.get())}) {
       views->bindGeometryAnimator(*element, nullptr);
       views->bindStyleAnimator(*element, nullptr);
@@ -174,7 +182,8 @@ void TrendLineView::prepareStyles(const RenderTransform& context) {
   m_curve->setVisible(true);
 }
 
-void TrendLineView::placeEndMarkers(const RenderTransform& context, const PointF& first, const PointF& last) {
+void TrendLineView::placeEndMarkers(const RenderTransform& context, const PointF& first,
+                                    const PointF& last) {
   grphcs::PenSpec pen;
   penFromLineStyle(m_item->line(), pen);
   const double size = 2.0 * context.lineWidthScale * pen.width;
@@ -188,7 +197,8 @@ void TrendLineView::placeLabel(const PointF& anchor) {
     return;
   }
   m_label->setAnchorPoint(anchor);
-  m_label->setText(m_model->equationText(m_item->showEquation(), m_item->showDeterminationFactor()));
+  m_label->setText(
+      m_model->equationText(m_item->showEquation(), m_item->showDeterminationFactor()));
   m_label->setZValue(kLabelZ);
   const int32_t index = itemIndex();
   if (index != -1)

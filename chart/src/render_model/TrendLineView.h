@@ -48,7 +48,8 @@ class TrendLineView {
   uint32_t colour() const;
   /// Samples the model at 30 to 200 steps (a step per 4 pixels across the value scale) along the
   /// argument axis.
-  void layout(const RenderTransform& context, const ScaleMapping& argument, const ScaleMapping& value);
+  void layout(const RenderTransform& context, const ScaleMapping& argument,
+              const ScaleMapping& value);
 
   /// The trend line's legend line: its name, its item, its line twice as wide and its marker in
   /// its colour.

@@ -14,7 +14,8 @@ namespace {
 /// The axis' bound when its detection mode uses one: mode 1 takes it, any other mode only
 /// when it lies beyond the data (further out for the maximum when above, for the minimum
 /// when below).
-void applyAxisBound(int32_t mode, bool hasValue, double axisValue, bool isMaximum, double& bound, bool& fixed) {
+void applyAxisBound(int32_t mode, bool hasValue, double axisValue, bool isMaximum, double& bound,
+                    bool& fixed) {
   if (mode == static_cast<int32_t>(BoundaryDetection::AutoDetect) || !hasValue) return;
   if (mode == static_cast<int32_t>(BoundaryDetection::UseValue)) {
     bound = axisValue;
@@ -31,19 +32,23 @@ void ValueScale::niceStep(core::Numeric& value, bool roundNearest) {
   if (!(magnitude > 0.0) || !std::isfinite(magnitude)) return;
   const int32_t exponent = static_cast<int32_t>(std::floor(std::log10(magnitude)));
   const core::Numeric power = powerOfTen(exponent);
-  const int32_t n = niceMultipleIndex(value / power, roundNearest ? NiceRounding::Nearest : NiceRounding::AtLeast);
+  const int32_t n = niceMultipleIndex(value / power,
+                                      roundNearest ? NiceRounding::Nearest : NiceRounding::AtLeast);
   value = core::Numeric(kNiceMultiples[n]) * power;
 }
 
-void ValueScale::valueBounds(double& min, double& max, bool& minFixed, bool& maxFixed, IChartAxis* axis) {
+void ValueScale::valueBounds(double& min, double& max, bool& minFixed, bool& maxFixed,
+                             IChartAxis* axis) {
   maxFixed = false;
   minFixed = false;
   if (axis) {
     core::Numeric bound;
     const bool hasMax = axis->getMaxNumeric(bound);
-    applyAxisBound(axis->getMaxValueDetectionMethod(), hasMax, hasMax ? bound.toDouble() : 0.0, true, max, maxFixed);
+    applyAxisBound(axis->getMaxValueDetectionMethod(), hasMax, hasMax ? bound.toDouble() : 0.0,
+                   true, max, maxFixed);
     const bool hasMin = axis->getMinNumeric(bound);
-    applyAxisBound(axis->getMinValueDetectionMethod(), hasMin, hasMin ? bound.toDouble() : 0.0, false, min, minFixed);
+    applyAxisBound(axis->getMinValueDetectionMethod(), hasMin, hasMin ? bound.toDouble() : 0.0,
+                   false, min, minFixed);
   }
   if (max > min) return;
   if (max < min) {
@@ -176,7 +181,8 @@ void ValueScale::prepare() {
   const double base = baseValue();
   for (const SeriesPair& pair : seriesPairs()) {
     ScaledSeries* series = pair.first;
-    if (series->valueScale() == this && series->isShown() && series->stackMode() == ScaledSeries::kNormalized)
+    if (series->valueScale() == this && series->isShown() &&
+        series->stackMode() == ScaledSeries::kNormalized)
       m_percentMode = true;
   }
   for (const SeriesPair& pair : seriesPairs())

@@ -12,7 +12,8 @@ class ValueScale : public ScaleView {
   /// More ticks than this are never made: a finer given step is widened.
   static constexpr int64_t kMaxTicks = 1000;
 
-  ValueScale(ScaleOwner* owner, int32_t keyFirst, int32_t keySecond) : ScaleView(owner, keyFirst, keySecond) {}
+  ValueScale(ScaleOwner* owner, int32_t keyFirst, int32_t keySecond)
+      : ScaleView(owner, keyFirst, keySecond) {}
 
   int32_t scaleType() const override { return 0; }
   /// The position in the scale's label format for the chart's language; in percent mode rounded
@@ -36,7 +37,8 @@ class ValueScale : public ScaleView {
   static void niceStep(core::Numeric& value, bool roundNearest);
   /// The bounds of the data range under the axis' detection modes: a fixed bound is kept, an
   /// inverted range is mirrored about the fixed bound, an empty one widened by 0.8.
-  static void valueBounds(double& min, double& max, bool& minFixed, bool& maxFixed, IChartAxis* axis);
+  static void valueBounds(double& min, double& max, bool& minFixed, bool& maxFixed,
+                          IChartAxis* axis);
 
  protected:
   /// Ticks: the fixed minimum and maximum when off the step grid, then the grid upward.

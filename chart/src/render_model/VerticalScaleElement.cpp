@@ -13,7 +13,8 @@ bool VerticalScaleElement::labelsRight() const {
   return (side() == kLeft && labelsInside()) || (side() == kRight && !labelsInside());
 }
 
-void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context, bool measureOnly) {
+void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransform& context,
+                                       bool measureOnly) {
   if (measureOnly) prepareLabels(context.target);
   double a = 0.0;
   if (IChartScale* scale = chartScale(); !scale || !scale->getLabelAngleDegrees(a)) a = 0.0;
@@ -37,7 +38,8 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
     const double x0 = base + offset;
     double y = valueToCoordinate(value);
     if (a == 90.0 || a == 270.0) y = flipped ? y + w / 2 : y - w / 2;
-    PointF p = turnPoint(PointF(float(x0), float(y + h / 2)), PointF(float(x0), float(y)), turned ? 3.141592653589793 - r : -r);
+    PointF p = turnPoint(PointF(float(x0), float(y + h / 2)), PointF(float(x0), float(y)),
+                         turned ? 3.141592653589793 - r : -r);
     if (!turned) {
       if (!flipped) {
         p.x = float(p.x - (w * c + h * s));
@@ -54,7 +56,9 @@ void VerticalScaleElement::placeLabels(core::Rect& margins, const RenderTransfor
 core::Rect VerticalScaleElement::titleRectWithAxis(const RenderTransform&) const {
   const core::Rect& plot = plotRect();
   const core::Rect& area = areaRect();
-  if (side() == kRight) return core::Rect(addPixels(area.right, -int64_t{m_titleSize.width}), plot.top, area.right, plot.bottom);
+  if (side() == kRight)
+    return core::Rect(addPixels(area.right, -int64_t{m_titleSize.width}), plot.top, area.right,
+                      plot.bottom);
   return core::Rect(area.left, plot.top, addPixels(area.left, m_titleSize.width), plot.bottom);
 }
 

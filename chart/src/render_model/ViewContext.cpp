@@ -17,7 +17,8 @@ namespace {
 /// The binding of one animator: drop it without a factory; retime it when it exists; else make it
 /// with the timing and a timeline that steps it.
 template <class Current, class Make, class Drop>
-void bindAnimator(host::ElementFactory* factory, const AnimationTiming& timing, Current current, Make make, Drop drop) {
+void bindAnimator(host::ElementFactory* factory, const AnimationTiming& timing, Current current,
+                  Make make, Drop drop) {
   if (!factory) {
     drop();
     return;
@@ -49,8 +50,10 @@ com::ComPtr<host::ElementFactory> ViewContext::animationFactory() const {
 void ViewContext::bindGeometryAnimator(ShapeElement& element, const AnimationTiming* timing) const {
   com::ComPtr<host::ElementFactory> factory = animationFactory();
   bindAnimator(
-      factory.get(), timing ? *timing : m_geometryTiming, [&] { return element.currentGeometryAnimator(); },
-      [&]() -> ElementAnimator& { return element.geometryAnimator(); }, [&] { element.dropGeometryAnimator(); });
+      factory.get(), timing ? *timing : m_geometryTiming,
+      [&] { return element.currentGeometryAnimator(); },
+      [&]() -> ElementAnimator& { return element.geometryAnimator(); },
+      [&] { element.dropGeometryAnimator(); });
 }
 
 void ViewContext::bindStyleAnimator(ShapeElement& element, const AnimationTiming* timing) const {
@@ -58,7 +61,8 @@ void ViewContext::bindStyleAnimator(ShapeElement& element, const AnimationTiming
   bindAnimator(
       factory.get(), timing ? *timing : m_styleTiming,
       [&]() -> ElementAnimator* { return element.currentStyleAnimator(); },
-      [&]() -> ElementAnimator& { return element.styleAnimator(); }, [&] { element.dropStyleAnimator(); });
+      [&]() -> ElementAnimator& { return element.styleAnimator(); },
+      [&] { element.dropStyleAnimator(); });
 }
 
 void ViewContext::setStyleSource(com::ComPtr<IUnknown> style, int32_t hostDpi) {
@@ -75,7 +79,8 @@ BorderSpec ViewContext::styleBorder(const core::KyBorder& border) const {
   core::KyBorderDescription resolved;
   resolved.style = 0;
   resolved.width = 0;
-  if (host::AppEnvironment* environment = getAppEnvironment()) environment->styleBorder(border, m_style.get(), resolved);
+  if (host::AppEnvironment* environment = getAppEnvironment())
+    environment->styleBorder(border, m_style.get(), resolved);
   return BorderSpec{resolved.style, resolved.width, core::kInvalidKyStyleEntryId};
 }
 
@@ -84,8 +89,8 @@ void ViewContext::makeElementLogicalFont(const RenderTransform& context, const c
   if (!context.target) return;
   const core::Font& resolved = font.kind() == core::FontKind::Automatic ? chartStyleFont() : font;
   const int32_t percent = roundPixel(context.fontScale * 100.0);
-  context.target->createLogicalFont(resolved, &out, m_hostDpi, m_style.get(), core::kInvalidKyStyleEntryId, percent,
-                                    0.0, 1);
+  context.target->createLogicalFont(resolved, &out, m_hostDpi, m_style.get(),
+                                    core::kInvalidKyStyleEntryId, percent, 0.0, 1);
 }
 
 void ViewContext::invalidateHostView() const {

@@ -31,7 +31,9 @@ class ViewContext {
   void setHost(com::ComPtr<host::ChartHostExtension> host);
   /// The maker of the timelines that step the elements' animators, in place of the host's
   /// element factory (the presenter's site lends its timeline this way); null: the host's.
-  void setTimelineFactory(com::ComPtr<host::ElementFactory> factory) { m_timelineFactory = std::move(factory); }
+  void setTimelineFactory(com::ComPtr<host::ElementFactory> factory) {
+    m_timelineFactory = std::move(factory);
+  }
   /// The timings views copy when they are made, for geometry and for style alike.
   void setDefaultTimings(const AnimationTiming& timing) {
     m_geometryTiming = timing;
@@ -61,7 +63,8 @@ class ViewContext {
   /// Fills out with the logical font of font for the context's font scale (percent = fontScale x
   /// 100, rounded); an automatic font stands for the module's default text font. Without a target
   /// out stays as it was, as it does when the target refuses the font.
-  void makeElementLogicalFont(const RenderTransform& context, const core::Font& font, core::KyLogFont& out) const;
+  void makeElementLogicalFont(const RenderTransform& context, const core::Font& font,
+                              core::KyLogFont& out) const;
 
   /// The labels that wait to be placed in the free space of the painted scene (borrowed; null:
   /// such labels are not placed).

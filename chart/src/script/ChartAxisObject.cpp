@@ -20,8 +20,10 @@ constexpr int32_t kBoundsVersion = 0;
 const core::TermPair kBaseValueName{u"BaseValue", u"БазовоеЗначение"};
 const core::TermPair kMaxValueName{u"MaxValue", u"МаксимальноеЗначение"};
 const core::TermPair kMinValueName{u"MinValue", u"МинимальноеЗначение"};
-const core::TermPair kMaxDetectionName{u"MaxValueDetectionMethod", u"СпособОпределенияМаксимальногоЗначения"};
-const core::TermPair kMinDetectionName{u"MinValueDetectionMethod", u"СпособОпределенияМинимальногоЗначения"};
+const core::TermPair kMaxDetectionName{u"MaxValueDetectionMethod",
+                                       u"СпособОпределенияМаксимальногоЗначения"};
+const core::TermPair kMinDetectionName{u"MinValueDetectionMethod",
+                                       u"СпособОпределенияМинимальногоЗначения"};
 
 constexpr int32_t kMaxValueRow = 1;
 constexpr int32_t kMaxDetectionRow = 3;
@@ -65,7 +67,8 @@ tql::WString boundText(const core::Numeric& number, const core::Date& date, bool
 }
 
 // The presentation part of one bound: " - Auto", " = value" or the comparison sign and value.
-void appendBoundPart(tql::WString& text, int32_t method, const char16_t* limitSign, const tql::WString& bound) {
+void appendBoundPart(tql::WString& text, int32_t method, const char16_t* limitSign,
+                     const tql::WString& bound) {
   switch (static_cast<BoundaryDetection>(method)) {
     case BoundaryDetection::AutoDetect:
       text.append(u" - ");
@@ -82,7 +85,8 @@ void appendBoundPart(tql::WString& text, int32_t method, const char16_t* limitSi
   }
 }
 
-void writeBound(core::ListOutStream& stream, const core::Numeric& number, const core::Date& date, bool isNumber) {
+void writeBound(core::ListOutStream& stream, const core::Numeric& number, const core::Date& date,
+                bool isNumber) {
   stream.put(isNumber);
   if (isNumber)
     stream.put(number);
@@ -90,7 +94,8 @@ void writeBound(core::ListOutStream& stream, const core::Numeric& number, const 
     stream.put(date);
 }
 
-void readBound(core::ListInStream& stream, core::Numeric& number, core::Date& date, bool& isNumber) {
+void readBound(core::ListInStream& stream, core::Numeric& number, core::Date& date,
+               bool& isNumber) {
   isNumber = stream.getBool();
   if (isNumber)
     stream.get(number);
@@ -101,18 +106,21 @@ void readBound(core::ListInStream& stream, core::Numeric& number, core::Date& da
 }  // namespace
 
 const PropertyRow ChartAxisObject::kProperties[] = {
-    {propertyGetter<&ChartAxisObject::getBaseValueProperty>(), propertySetter<&ChartAxisObject::setBaseValueProperty>(),
-     &kBaseValueName, nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ChartAxisObject::getBoundProperty>(), propertySetter<&ChartAxisObject::setBoundProperty>(),
-     &kMaxValueName, nullptr, true, true, 1, core::TypeDomainPattern(), false},
-    {propertyGetter<&ChartAxisObject::getBoundProperty>(), propertySetter<&ChartAxisObject::setBoundProperty>(),
-     &kMinValueName, nullptr, true, true, 2, core::TypeDomainPattern(), false},
-    {propertyGetter<&ChartAxisObject::getDetectionProperty>(), propertySetter<&ChartAxisObject::setDetectionProperty>(),
-     &kMaxDetectionName, nullptr, true, true, 3, core::TypeDomainPattern(ids::kTYPE_ChartBoundaryDetectionMethod),
-     false},
-    {propertyGetter<&ChartAxisObject::getDetectionProperty>(), propertySetter<&ChartAxisObject::setDetectionProperty>(),
-     &kMinDetectionName, nullptr, true, true, 4, core::TypeDomainPattern(ids::kTYPE_ChartBoundaryDetectionMethod),
-     false},
+    {propertyGetter<&ChartAxisObject::getBaseValueProperty>(),
+     propertySetter<&ChartAxisObject::setBaseValueProperty>(), &kBaseValueName, nullptr, true, true,
+     0, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ChartAxisObject::getBoundProperty>(),
+     propertySetter<&ChartAxisObject::setBoundProperty>(), &kMaxValueName, nullptr, true, true, 1,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ChartAxisObject::getBoundProperty>(),
+     propertySetter<&ChartAxisObject::setBoundProperty>(), &kMinValueName, nullptr, true, true, 2,
+     core::TypeDomainPattern(), false},
+    {propertyGetter<&ChartAxisObject::getDetectionProperty>(),
+     propertySetter<&ChartAxisObject::setDetectionProperty>(), &kMaxDetectionName, nullptr, true,
+     true, 3, core::TypeDomainPattern(ids::kTYPE_ChartBoundaryDetectionMethod), false},
+    {propertyGetter<&ChartAxisObject::getDetectionProperty>(),
+     propertySetter<&ChartAxisObject::setDetectionProperty>(), &kMinDetectionName, nullptr, true,
+     true, 4, core::TypeDomainPattern(ids::kTYPE_ChartBoundaryDetectionMethod), false},
 };
 
 static_assert(std::size(ChartAxisObject::kProperties) == ChartAxisObject::kPropertyCount);
@@ -203,8 +211,10 @@ tql::WString ChartAxisObject::getPresentation() {
 
 bool ChartAxisObject::hasExplicitBounds(bool datesAllowed, bool numeric) {
   if (!datesAllowed && !numeric) return false;
-  const bool minGiven = m_settings.minDetection != static_cast<int32_t>(BoundaryDetection::AutoDetect);
-  const bool maxGiven = m_settings.maxDetection != static_cast<int32_t>(BoundaryDetection::AutoDetect);
+  const bool minGiven =
+      m_settings.minDetection != static_cast<int32_t>(BoundaryDetection::AutoDetect);
+  const bool maxGiven =
+      m_settings.maxDetection != static_cast<int32_t>(BoundaryDetection::AutoDetect);
   const bool minMatches = m_settings.minIsNumber == numeric;
   const bool maxMatches = m_settings.maxIsNumber == numeric;
   if (!minGiven && !maxGiven) return false;
@@ -220,7 +230,8 @@ bool ChartAxisObject::minValueEquals(IChartAxis* other) {
   core::Numeric number;
   core::Date date;
   if (m_settings.minIsNumber)
-    return other->getMinNumeric(number) && core::Numeric::compare(number, m_settings.minNumber) == 0;
+    return other->getMinNumeric(number) &&
+           core::Numeric::compare(number, m_settings.minNumber) == 0;
   return other->getMinDate(date) && date == m_settings.minDate;
 }
 
@@ -229,7 +240,8 @@ bool ChartAxisObject::maxValueEquals(IChartAxis* other) {
   core::Numeric number;
   core::Date date;
   if (m_settings.maxIsNumber)
-    return other->getMaxNumeric(number) && core::Numeric::compare(number, m_settings.maxNumber) == 0;
+    return other->getMaxNumeric(number) &&
+           core::Numeric::compare(number, m_settings.maxNumber) == 0;
   return other->getMaxDate(date) && date == m_settings.maxDate;
 }
 
@@ -281,10 +293,13 @@ HRESULT ChartAxisObject::load(core::IInPersistenceStorage* storage) {
         const ChartAxisSettings fresh;
         if (!holdsEnumerationItems(
                 {{ids::kTYPE_ChartBoundaryDetectionMethod, staged.maxDetection, fresh.maxDetection},
-                 {ids::kTYPE_ChartBoundaryDetectionMethod, staged.minDetection, fresh.minDetection}}))
-          core::throwPlatformError(u"A boundary detection method of the axis is no item of its enumeration");
+                 {ids::kTYPE_ChartBoundaryDetectionMethod, staged.minDetection,
+                  fresh.minDetection}}))
+          core::throwPlatformError(
+              u"A boundary detection method of the axis is no item of its enumeration");
         // A number that no setter takes makes the stream damaged.
-        if (!fitsInDouble(staged.baseValue) || (staged.minIsNumber && !fitsInDouble(staged.minNumber)) ||
+        if (!fitsInDouble(staged.baseValue) ||
+            (staged.minIsNumber && !fitsInDouble(staged.minNumber)) ||
             (staged.maxIsNumber && !fitsInDouble(staged.maxNumber)))
           core::throwPlatformError(u"The axis' numbers lie beyond the range of a chart");
         return staged;
@@ -303,8 +318,8 @@ bool ChartAxisObject::isEqualTo(IUnknown* other, IUnknown*, const core::LocaleKe
   if (!axis) return false;
   return core::Numeric::compare(m_settings.baseValue, axis->getBaseValue()) == 0 &&
          m_settings.maxDetection == axis->getMaxValueDetectionMethod() &&
-         m_settings.minDetection == axis->getMinValueDetectionMethod() && minValueEquals(axis.get()) &&
-         maxValueEquals(axis.get());
+         m_settings.minDetection == axis->getMinValueDetectionMethod() &&
+         minValueEquals(axis.get()) && maxValueEquals(axis.get());
 }
 
 bool ChartAxisObject::getBaseValueProperty(int32_t, core::GenericValue& value) {
@@ -353,7 +368,9 @@ void ChartAxisObject::markOwnerChanged() {
   if (ChartSubObjectSite* chart = getOwnerChart()) chart->markPropertiesChanged();
 }
 
-com::ComPtr<IChartAxis> makeChartAxisObject() { return com::makeObject<ChartAxisObject, IChartAxis>(); }
+com::ComPtr<IChartAxis> makeChartAxisObject() {
+  return com::makeObject<ChartAxisObject, IChartAxis>();
+}
 
 HRESULT createChartAxisInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartAxisObject, com::Aggregation::Supported>::create(outer, iid, out);

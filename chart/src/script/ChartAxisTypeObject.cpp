@@ -13,7 +13,9 @@ ChartAxisTypeObject::ChartAxisTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartAxis, kTypeName, ChartAxisObject::typeTables(),
                           "IDS_TYPE_PRESENTATION_CHARTAXISTYPE") {}
 
-com::ComPtr<core::IValue> ChartAxisTypeObject::makeValue() { return makeValueObject<ChartAxisObject>(); }
+com::ComPtr<core::IValue> ChartAxisTypeObject::makeValue() {
+  return makeValueObject<ChartAxisObject>();
+}
 
 HRESULT createChartAxisTypeInstance(IUnknown* outer, const IID& iid, void** out) {
   return core::createUncounted<ChartAxisTypeObject>(outer, iid, out);

@@ -9,10 +9,12 @@ namespace chart {
 /// Names the axis properties from the axis rows, presents the type with
 /// "IDS_TYPE_PRESENTATION_CHARTAXISTYPE" and makes free-standing axes bound to it. Counts no
 /// references; refuses an outer object.
-class ChartAxisTypeObject : public com::ObjectRoot<ChartAxisTypeObject>, public ValueTypeObjectBase {
+class ChartAxisTypeObject : public com::ObjectRoot<ChartAxisTypeObject>,
+                            public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<ChartAxisTypeObject> kInterfaceMap[] = {
-      com::entry<ChartAxisTypeObject, core::IType>(), com::entry<ChartAxisTypeObject, core::IContextDef>(),
+      com::entry<ChartAxisTypeObject, core::IType>(),
+      com::entry<ChartAxisTypeObject, core::IContextDef>(),
       com::entry<ChartAxisTypeObject, core::IContextDefExt>()};
 
   ChartAxisTypeObject();

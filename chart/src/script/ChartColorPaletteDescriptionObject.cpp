@@ -23,37 +23,48 @@ constexpr int32_t kFormatVersion = 0;
 const core::TermPair kColorPaletteName{u"ColorPalette", u"ПалитраЦветов"};
 const core::TermPair kStartColorName{u"GradientPaletteStartColor", u"ЦветНачалаГрадиентнойПалитры"};
 const core::TermPair kEndColorName{u"GradientPaletteEndColor", u"ЦветКонцаГрадиентнойПалитры"};
-const core::TermPair kMaxColorsName{u"GradientPaletteMaxColors", u"МаксимальноеКоличествоЦветовГрадиентнойПалитры"};
+const core::TermPair kMaxColorsName{u"GradientPaletteMaxColors",
+                                    u"МаксимальноеКоличествоЦветовГрадиентнойПалитры"};
 const core::TermPair kGetPaletteName{u"GetPalette", u"ПолучитьПалитру"};
 const core::TermPair kSetPaletteName{u"SetPalette", u"УстановитьПалитру"};
 
 constexpr int32_t kStartColorRow = 1;
 
-using Extension = ValueTypeExtension<IChartColorPaletteDescription, ids::kIID_PaletteDescriptionExtension>;
+using Extension =
+    ValueTypeExtension<IChartColorPaletteDescription, ids::kIID_PaletteDescriptionExtension>;
 
 constexpr std::array<std::string_view, 16> kKindKeys = {
-    "IDS_CHARTLPALETTEKIND_0",           "IDS_CHARTLPALETTEKIND_1",        "IDS_CHARTLPALETTEKIND_PASTEL",
-    "IDS_CHARTLPALETTEKIND_BRIGHT",      "IDS_CHARTLPALETTEKIND_SOFT",     "IDS_CHARTLPALETTEKIND_WARM",
-    "IDS_CHARTLPALETTEKIND_COLD",        "IDS_CHARTLPALETTEKIND_BLUE",     "IDS_CHARTLPALETTEKIND_ORANGE",
-    "IDS_CHARTLPALETTEKIND_GREEN",       "IDS_CHARTLPALETTEKIND_YELLOW",   "IDS_CHARTLPALETTEKIND_GREY",
-    "IDS_CHARTLPALETTEKIND_CUSTOM",      "IDS_CHARTLPALETTEKIND_GRADIENT", "IDS_CHARTLPALETTEKIND_AUTO",
-    "IDS_CHARTLPALETTEKIND_SOFTADAPTIVE"};
+    "IDS_CHARTLPALETTEKIND_0",      "IDS_CHARTLPALETTEKIND_1",
+    "IDS_CHARTLPALETTEKIND_PASTEL", "IDS_CHARTLPALETTEKIND_BRIGHT",
+    "IDS_CHARTLPALETTEKIND_SOFT",   "IDS_CHARTLPALETTEKIND_WARM",
+    "IDS_CHARTLPALETTEKIND_COLD",   "IDS_CHARTLPALETTEKIND_BLUE",
+    "IDS_CHARTLPALETTEKIND_ORANGE", "IDS_CHARTLPALETTEKIND_GREEN",
+    "IDS_CHARTLPALETTEKIND_YELLOW", "IDS_CHARTLPALETTEKIND_GREY",
+    "IDS_CHARTLPALETTEKIND_CUSTOM", "IDS_CHARTLPALETTEKIND_GRADIENT",
+    "IDS_CHARTLPALETTEKIND_AUTO",   "IDS_CHARTLPALETTEKIND_SOFTADAPTIVE"};
 
 }  // namespace
 
 const PropertyRow ChartColorPaletteDescriptionObject::kProperties[] = {
-    {propertyGetter<&Self::getPaletteProperty>(), propertySetter<&Self::setPaletteProperty>(), &kColorPaletteName,
-     nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_ChartColorPalette), false},
-    {propertyGetter<&Self::getColorProperty>(), propertySetter<&Self::setColorProperty>(), &kStartColorName, nullptr,
-     true, true, 1, core::TypeDomainPattern(ids::kTYPE_Color), false},
-    {propertyGetter<&Self::getColorProperty>(), propertySetter<&Self::setColorProperty>(), &kEndColorName, nullptr,
-     true, true, 2, core::TypeDomainPattern(ids::kTYPE_Color), false},
-    {propertyGetter<&Self::getMaxColorsProperty>(), propertySetter<&Self::setMaxColorsProperty>(), &kMaxColorsName,
-     nullptr, true, true, 3, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&Self::getPaletteProperty>(), propertySetter<&Self::setPaletteProperty>(),
+     &kColorPaletteName, nullptr, true, true, 0,
+     core::TypeDomainPattern(ids::kTYPE_ChartColorPalette), false},
+    {propertyGetter<&Self::getColorProperty>(), propertySetter<&Self::setColorProperty>(),
+     &kStartColorName, nullptr, true, true, 1, core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&Self::getColorProperty>(), propertySetter<&Self::setColorProperty>(),
+     &kEndColorName, nullptr, true, true, 2, core::TypeDomainPattern(ids::kTYPE_Color), false},
+    {propertyGetter<&Self::getMaxColorsProperty>(), propertySetter<&Self::setMaxColorsProperty>(),
+     &kMaxColorsName, nullptr, true, true, 3, core::TypeDomainPattern(ids::kTYPE_Number), false},
 };
 
 const MethodRow ChartColorPaletteDescriptionObject::kMethods[] = {
-    {methodFunction<&Self::getPalette>(), &kGetPaletteName, 0, true, {}, 0, core::TypeDomainPattern(ids::kTYPE_Array)},
+    {methodFunction<&Self::getPalette>(),
+     &kGetPaletteName,
+     0,
+     true,
+     {},
+     0,
+     core::TypeDomainPattern(ids::kTYPE_Array)},
     {methodFunction<&Self::setPalette>(),
      &kSetPaletteName,
      1,
@@ -68,11 +79,14 @@ static_assert(std::size(ChartColorPaletteDescriptionObject::kProperties) ==
 static_assert(std::size(ChartColorPaletteDescriptionObject::kMethods) ==
               ChartColorPaletteDescriptionObject::kMethodCount);
 
-ScriptTables ChartColorPaletteDescriptionObject::typeTables() { return ScriptTables{kProperties, kMethods}; }
+ScriptTables ChartColorPaletteDescriptionObject::typeTables() {
+  return ScriptTables{kProperties, kMethods};
+}
 
-ChartColorPaletteDescriptionObject::ChartColorPaletteDescriptionObject() : ScriptObjectBase(typeTables()) {
-  m_settings.kind =
-      static_cast<int32_t>(compatibilityVersion() < kVersion8_3_10 ? PaletteKind::Palette32 : PaletteKind::Auto);
+ChartColorPaletteDescriptionObject::ChartColorPaletteDescriptionObject()
+    : ScriptObjectBase(typeTables()) {
+  m_settings.kind = static_cast<int32_t>(
+      compatibilityVersion() < kVersion8_3_10 ? PaletteKind::Palette32 : PaletteKind::Auto);
 }
 
 ChartColorPaletteDescriptionObject::~ChartColorPaletteDescriptionObject() = default;
@@ -84,7 +98,8 @@ HRESULT ChartColorPaletteDescriptionObject::finalConstruct() {
 }
 
 PaletteColorAlgorithm ChartColorPaletteDescriptionObject::algorithm() {
-  return PaletteColorAlgorithm(m_settings, chartOf(m_chart) ? static_cast<PaletteChartLink*>(this) : nullptr);
+  return PaletteColorAlgorithm(m_settings,
+                               chartOf(m_chart) ? static_cast<PaletteChartLink*>(this) : nullptr);
 }
 
 int32_t ChartColorPaletteDescriptionObject::paletteColorDemand() {
@@ -120,7 +135,8 @@ void ChartColorPaletteDescriptionObject::setPaletteFromArray(core::IPlatformArra
   }
 }
 
-com::ComPtr<core::IPlatformArray> ChartColorPaletteDescriptionObject::getPaletteArray(int32_t kind) {
+com::ComPtr<core::IPlatformArray> ChartColorPaletteDescriptionObject::getPaletteArray(
+    int32_t kind) {
   com::ComPtr<core::IPlatformArray> array = createPlatformArray();
   if (!array) return array;
   std::vector<core::Color> colors;
@@ -133,13 +149,15 @@ com::ComPtr<core::IPlatformArray> ChartColorPaletteDescriptionObject::getPalette
   return array;
 }
 
-void ChartColorPaletteDescriptionObject::getPaletteColors(std::vector<core::Color>& out, int32_t kind) {
+void ChartColorPaletteDescriptionObject::getPaletteColors(std::vector<core::Color>& out,
+                                                          int32_t kind) {
   const PaletteColorAlgorithm rules = algorithm();
   const int32_t count = rules.paletteColorCount(kind);
   out.clear();
   out.reserve(count > 0 ? static_cast<std::size_t>(count) : 0);
   for (int32_t i = 0; i < count; ++i)
-    out.emplace_back(rules.paletteColorAt(static_cast<uint32_t>(i), kind, static_cast<uint32_t>(count), false));
+    out.emplace_back(
+        rules.paletteColorAt(static_cast<uint32_t>(i), kind, static_cast<uint32_t>(count), false));
 }
 
 void ChartColorPaletteDescriptionObject::assign(IChartColorPaletteDescription* other) {
@@ -169,7 +187,9 @@ core::Color ChartColorPaletteDescriptionObject::getAutoStartColor() {
   return core::Color(algorithm().autoStartColor());
 }
 
-core::Color ChartColorPaletteDescriptionObject::getAutoEndColor() { return core::Color(algorithm().autoEndColor()); }
+core::Color ChartColorPaletteDescriptionObject::getAutoEndColor() {
+  return core::Color(algorithm().autoEndColor());
+}
 
 bool ChartColorPaletteDescriptionObject::isDefault() {
   com::ComPtr<IChartColorPaletteDescription> fresh = makeColorPaletteDescriptionObject();
@@ -199,7 +219,8 @@ HRESULT ChartColorPaletteDescriptionObject::load(core::IInPersistenceStorage* st
         PaletteSettings staged = m_settings;
         stream.get(staged.kind);
         // Only an item of its enumeration (or the value the forms leave out) can be written back.
-        if (!holdsEnumerationItems({{ids::kTYPE_ChartColorPalette, staged.kind, PaletteSettings{}.kind}}))
+        if (!holdsEnumerationItems(
+                {{ids::kTYPE_ChartColorPalette, staged.kind, PaletteSettings{}.kind}}))
           core::throwPlatformError(u"The palette is no item of its enumeration");
         core::from_stream(stream, staged.startColor);
         core::from_stream(stream, staged.endColor);
@@ -221,8 +242,10 @@ com::ComPtr<IUnknown> ChartColorPaletteDescriptionObject::copy() {
   return com::ComPtr<IUnknown>(description.get());
 }
 
-bool ChartColorPaletteDescriptionObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet&) {
-  com::ComPtr<IChartColorPaletteDescription> description = com::queryInterface<IChartColorPaletteDescription>(other);
+bool ChartColorPaletteDescriptionObject::isEqualTo(IUnknown* other, IUnknown* comparer,
+                                                   const core::LocaleKeySet&) {
+  com::ComPtr<IChartColorPaletteDescription> description =
+      com::queryInterface<IChartColorPaletteDescription>(other);
   if (!description) return false;
   const std::vector<core::Color>& theirColors = description->getColors();
   if (m_settings.kind != description->getColorPalette() ||
@@ -245,7 +268,8 @@ bool ChartColorPaletteDescriptionObject::getPaletteProperty(int32_t, core::Gener
   return true;
 }
 
-bool ChartColorPaletteDescriptionObject::setPaletteProperty(int32_t, const core::GenericValue& value) {
+bool ChartColorPaletteDescriptionObject::setPaletteProperty(int32_t,
+                                                            const core::GenericValue& value) {
   setColorPalette(enumItemOf(value, ids::kTYPE_ChartColorPalette));
   markChartPropertiesChanged();
   return true;
@@ -256,7 +280,8 @@ bool ChartColorPaletteDescriptionObject::getColorProperty(int32_t row, core::Gen
   return true;
 }
 
-bool ChartColorPaletteDescriptionObject::setColorProperty(int32_t row, const core::GenericValue& value) {
+bool ChartColorPaletteDescriptionObject::setColorProperty(int32_t row,
+                                                          const core::GenericValue& value) {
   const core::Color color = colorOf(value);
   if (row == kStartColorRow)
     setGradientPaletteStartColor(color);
@@ -271,7 +296,8 @@ bool ChartColorPaletteDescriptionObject::getMaxColorsProperty(int32_t, core::Gen
   return true;
 }
 
-bool ChartColorPaletteDescriptionObject::setMaxColorsProperty(int32_t, const core::GenericValue& value) {
+bool ChartColorPaletteDescriptionObject::setMaxColorsProperty(int32_t,
+                                                              const core::GenericValue& value) {
   setGradientPaletteMaxColors(integerOf(numericOf(value)));
   markChartPropertiesChanged();
   return true;
@@ -288,8 +314,8 @@ bool ChartColorPaletteDescriptionObject::getPalette(int32_t, core::GenericValue*
   return true;
 }
 
-bool ChartColorPaletteDescriptionObject::setPalette(int32_t, core::GenericValue*,
-                                                    const std::vector<core::GenericValue*>& params) {
+bool ChartColorPaletteDescriptionObject::setPalette(
+    int32_t, core::GenericValue*, const std::vector<core::GenericValue*>& params) {
   if (params.empty() || !params.front()) throw core::property_type_mismatch();
   com::ComPtr<core::IPlatformArray> array = params.front()->queryObject<core::IPlatformArray>();
   if (!array) throw core::property_type_mismatch();
@@ -307,7 +333,8 @@ com::ComPtr<IChartColorPaletteDescription> makeColorPaletteDescriptionObject() {
 }
 
 HRESULT createChartColorPaletteDescriptionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ChartColorPaletteDescriptionObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ChartColorPaletteDescriptionObject, com::Aggregation::Supported>::create(
+      outer, iid, out);
 }
 
 }  // namespace chart

@@ -21,22 +21,24 @@ namespace chart {
 /// list form: version 0, kind, start colour, end colour, maximum, the count of custom colours
 /// and the colours; items a newer writer appended are skipped, and a damaged stream leaves the
 /// description as it was.
-class ChartColorPaletteDescriptionObject : public com::ObjectRoot<ChartColorPaletteDescriptionObject>,
-                                           public IChartColorPaletteDescription,
-                                           public ScriptObjectBase,
-                                           public core::PersistentObject,
-                                           public core::ValueCopy,
-                                           public ValueComparison,
-                                           private PaletteChartLink {
+class ChartColorPaletteDescriptionObject
+    : public com::ObjectRoot<ChartColorPaletteDescriptionObject>,
+      public IChartColorPaletteDescription,
+      public ScriptObjectBase,
+      public core::PersistentObject,
+      public core::ValueCopy,
+      public ValueComparison,
+      private PaletteChartLink {
  public:
   using Self = ChartColorPaletteDescriptionObject;
-  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {com::entry<Self, IChartColorPaletteDescription>(),
-                                                                com::entry<Self, core::IValue>(),
-                                                                com::entry<Self, core::IContext>(),
-                                                                com::entry<Self, core::IContextDefExt>(),
-                                                                com::entry<Self, core::PersistentObject>(),
-                                                                com::entry<Self, core::ValueCopy>(),
-                                                                com::entry<Self, ValueComparison>()};
+  static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
+      com::entry<Self, IChartColorPaletteDescription>(),
+      com::entry<Self, core::IValue>(),
+      com::entry<Self, core::IContext>(),
+      com::entry<Self, core::IContextDefExt>(),
+      com::entry<Self, core::PersistentObject>(),
+      com::entry<Self, core::ValueCopy>(),
+      com::entry<Self, ValueComparison>()};
 
   static const PropertyRow kProperties[];
   static const MethodRow kMethods[];
@@ -59,11 +61,17 @@ class ChartColorPaletteDescriptionObject : public com::ObjectRoot<ChartColorPale
   void setChart(ChartLinkPtr chart) override { m_chart = std::move(chart); }
   void setColorPalette(int32_t kind) override { m_settings.kind = kind; }
   int32_t getColorPalette() override { return m_settings.kind; }
-  void setGradientPaletteStartColor(const core::Color& color) override { m_settings.startColor = color; }
+  void setGradientPaletteStartColor(const core::Color& color) override {
+    m_settings.startColor = color;
+  }
   const core::Color& getGradientPaletteStartColor() override { return m_settings.startColor; }
-  void setGradientPaletteEndColor(const core::Color& color) override { m_settings.endColor = color; }
+  void setGradientPaletteEndColor(const core::Color& color) override {
+    m_settings.endColor = color;
+  }
   const core::Color& getGradientPaletteEndColor() override { return m_settings.endColor; }
-  void setGradientPaletteMaxColors(int32_t count) override { m_settings.maxColors = count < 0 ? 0 : count; }
+  void setGradientPaletteMaxColors(int32_t count) override {
+    m_settings.maxColors = count < 0 ? 0 : count;
+  }
   int32_t getGradientPaletteMaxColors() override { return m_settings.maxColors; }
   void setColors(const std::vector<core::Color>& colors) override;
   const std::vector<core::Color>& getColors() override { return m_settings.colors; }
@@ -101,8 +109,10 @@ class ChartColorPaletteDescriptionObject : public com::ObjectRoot<ChartColorPale
   bool setColorProperty(int32_t row, const core::GenericValue& value);
   bool getMaxColorsProperty(int32_t row, core::GenericValue& value);
   bool setMaxColorsProperty(int32_t row, const core::GenericValue& value);
-  bool getPalette(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool setPalette(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool getPalette(int32_t row, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
+  bool setPalette(int32_t row, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
 
  private:
   // PaletteChartLink, over the bound chart.

@@ -12,7 +12,8 @@ const core::TermPair kTypeName{u"ChartColorPaletteDescription", u"Описани
 const core::TermPair kSetPaletteName{u"SetPalette", u"УстановитьПалитру"};
 const core::TermPair kColorsName{u"Colors", u"Цвета"};
 
-const ParamDescription kSetPaletteParams[] = {{&kColorsName, true, core::TypeDomainPattern(ids::kTYPE_Array)}};
+const ParamDescription kSetPaletteParams[] = {
+    {&kColorsName, true, core::TypeDomainPattern(ids::kTYPE_Array)}};
 const MethodParamDescription kDescribedMethods[] = {{&kSetPaletteName, kSetPaletteParams}};
 
 // Which method index is SetPalette, remembered once found.
@@ -22,19 +23,21 @@ constinit MethodIndexCache g_methodIndexes;
 
 ChartColorPaletteDescriptionTypeObject::ChartColorPaletteDescriptionTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartColorPaletteDescription, kTypeName,
-                          ChartColorPaletteDescriptionObject::typeTables(), "IDS_TYPE_PRESENTATION_CHARTPALETTETYPE") {}
+                          ChartColorPaletteDescriptionObject::typeTables(),
+                          "IDS_TYPE_PRESENTATION_CHARTPALETTETYPE") {}
 
-int32_t ChartColorPaletteDescriptionTypeObject::getMethodParamDescriptions(int32_t method, int32_t,
-                                                                           core::ContextVariantInfo* info) {
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodIndexes, kDescribedMethods, method,
-                              info);
+int32_t ChartColorPaletteDescriptionTypeObject::getMethodParamDescriptions(
+    int32_t method, int32_t, core::ContextVariantInfo* info) {
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodIndexes,
+                              kDescribedMethods, method, info);
 }
 
 com::ComPtr<core::IValue> ChartColorPaletteDescriptionTypeObject::makeValue() {
   return makeValueObject<ChartColorPaletteDescriptionObject>();
 }
 
-HRESULT createChartColorPaletteDescriptionTypeInstance(IUnknown* outer, const IID& iid, void** out) {
+HRESULT createChartColorPaletteDescriptionTypeInstance(IUnknown* outer, const IID& iid,
+                                                       void** out) {
   return core::createUncounted<ChartColorPaletteDescriptionTypeObject>(outer, iid, out);
 }
 

@@ -12,16 +12,19 @@ namespace chart {
 /// presents the type with "IDS_TYPE_PRESENTATION_CHARTPALETTETYPE" and makes descriptions of
 /// their own bound to it. Scripts cannot construct one. Counts no references; refuses an outer
 /// object.
-class ChartColorPaletteDescriptionTypeObject : public com::ObjectRoot<ChartColorPaletteDescriptionTypeObject>,
-                                               public ValueTypeObjectBase {
+class ChartColorPaletteDescriptionTypeObject
+    : public com::ObjectRoot<ChartColorPaletteDescriptionTypeObject>,
+      public ValueTypeObjectBase {
  public:
   using Self = ChartColorPaletteDescriptionTypeObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(), com::entry<Self, core::IContextDefExt>()};
+      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(),
+      com::entry<Self, core::IContextDefExt>()};
 
   ChartColorPaletteDescriptionTypeObject();
 
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
  protected:
   com::ComPtr<core::IValue> makeValue() override;

@@ -18,7 +18,8 @@ class ChartIdValueMap : public com::ObjectRoot<ChartIdValueMap>,
                         public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<ChartIdValueMap> kInterfaceMap[] = {
-      com::entry<ChartIdValueMap, IChartIdValueMap>(), com::entry<ChartIdValueMap, core::PersistentObject>()};
+      com::entry<ChartIdValueMap, IChartIdValueMap>(),
+      com::entry<ChartIdValueMap, core::PersistentObject>()};
 
   // IChartIdValueMap
   bool isEmpty() override { return m_values.empty(); }

@@ -65,9 +65,10 @@ core::Numeric clampToUnit(const core::Numeric& value) {
   return value;
 }
 
-PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name, int32_t id,
-                const CLSID& type) {
-  return PropertyRow{getter, setter, &name, nullptr, true, true, id, core::TypeDomainPattern(type), false};
+PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name,
+                int32_t id, const CLSID& type) {
+  return PropertyRow{getter, setter, &name, nullptr, true, true, id, core::TypeDomainPattern(type),
+                     false};
 }
 
 }  // namespace
@@ -77,29 +78,38 @@ const PropertyRow ChartLabelAreaObject::kProperties[] = {
         propertySetter<&ChartLabelAreaObject::setEnumProperty>(), kLocationName, kLocationRow,
         ids::kTYPE_ChartLabelLocation),
     row(propertyGetter<&ChartLabelAreaObject::getNumberProperty>(),
-        propertySetter<&ChartLabelAreaObject::setNumberProperty>(), kLeftName, kLeftRow, ids::kTYPE_Number),
+        propertySetter<&ChartLabelAreaObject::setNumberProperty>(), kLeftName, kLeftRow,
+        ids::kTYPE_Number),
     row(propertyGetter<&ChartLabelAreaObject::getNumberProperty>(),
-        propertySetter<&ChartLabelAreaObject::setNumberProperty>(), kTopName, kTopRow, ids::kTYPE_Number),
+        propertySetter<&ChartLabelAreaObject::setNumberProperty>(), kTopName, kTopRow,
+        ids::kTYPE_Number),
     row(propertyGetter<&ChartLabelAreaObject::getFontProperty>(),
-        propertySetter<&ChartLabelAreaObject::setFontProperty>(), kFontName, kFontRow, ids::kTYPE_Font),
+        propertySetter<&ChartLabelAreaObject::setFontProperty>(), kFontName, kFontRow,
+        ids::kTYPE_Font),
     row(propertyGetter<&ChartLabelAreaObject::getColorProperty>(),
-        propertySetter<&ChartLabelAreaObject::setColorProperty>(), kTextColorName, kTextColorRow, ids::kTYPE_Color),
+        propertySetter<&ChartLabelAreaObject::setColorProperty>(), kTextColorName, kTextColorRow,
+        ids::kTYPE_Color),
     row(propertyGetter<&ChartLabelAreaObject::getColorProperty>(),
-        propertySetter<&ChartLabelAreaObject::setColorProperty>(), kBackColorName, kBackColorRow, ids::kTYPE_Color),
+        propertySetter<&ChartLabelAreaObject::setColorProperty>(), kBackColorName, kBackColorRow,
+        ids::kTYPE_Color),
     row(propertyGetter<&ChartLabelAreaObject::getTransparentProperty>(),
-        propertySetter<&ChartLabelAreaObject::setTransparentProperty>(), kTransparentName, kTransparentRow,
-        ids::kTYPE_Boolean),
+        propertySetter<&ChartLabelAreaObject::setTransparentProperty>(), kTransparentName,
+        kTransparentRow, ids::kTYPE_Boolean),
     row(propertyGetter<&ChartLabelAreaObject::getBorderProperty>(),
-        propertySetter<&ChartLabelAreaObject::setBorderProperty>(), kBorderName, kBorderRow, ids::kTYPE_Border),
+        propertySetter<&ChartLabelAreaObject::setBorderProperty>(), kBorderName, kBorderRow,
+        ids::kTYPE_Border),
     row(propertyGetter<&ChartLabelAreaObject::getColorProperty>(),
-        propertySetter<&ChartLabelAreaObject::setColorProperty>(), kBorderColorName, kBorderColorRow, ids::kTYPE_Color),
+        propertySetter<&ChartLabelAreaObject::setColorProperty>(), kBorderColorName,
+        kBorderColorRow, ids::kTYPE_Color),
     row(propertyGetter<&ChartLabelAreaObject::getEnumProperty>(),
-        propertySetter<&ChartLabelAreaObject::setEnumProperty>(), kMarkerName, kMarkerRow, ids::kTYPE_ChartMarkerType),
+        propertySetter<&ChartLabelAreaObject::setEnumProperty>(), kMarkerName, kMarkerRow,
+        ids::kTYPE_ChartMarkerType),
     row(propertyGetter<&ChartLabelAreaObject::getEnumProperty>(),
         propertySetter<&ChartLabelAreaObject::setEnumProperty>(), kOrientationName, kOrientationRow,
         ids::kTYPE_ChartLabelsOrientation),
     row(propertyGetter<&ChartLabelAreaObject::getNumberProperty>(),
-        propertySetter<&ChartLabelAreaObject::setNumberProperty>(), kAngleName, kAngleRow, ids::kTYPE_Number),
+        propertySetter<&ChartLabelAreaObject::setNumberProperty>(), kAngleName, kAngleRow,
+        ids::kTYPE_Number),
 };
 
 static_assert(std::size(ChartLabelAreaObject::kProperties) == ChartLabelAreaObject::kPropertyCount);
@@ -110,7 +120,8 @@ ChartLabelAreaObject::ChartLabelAreaObject() : ScriptObjectBase(typeTables()) {}
 
 ChartLabelAreaObject::~ChartLabelAreaObject() = default;
 
-void ChartLabelAreaObject::writeList(core::ListOutStream& stream, const LabelAreaSettings& settings) {
+void ChartLabelAreaObject::writeList(core::ListOutStream& stream,
+                                     const LabelAreaSettings& settings) {
   stream.putBeginOfList();
   stream.put(kFormatVersion);
   stream.put(settings.location);
@@ -149,9 +160,10 @@ void ChartLabelAreaObject::readList(core::ListInStream& stream, LabelAreaSetting
   stream.getEndOfList();
   // Only an item of its enumeration (or the value the forms leave out) can be written back.
   const LabelAreaSettings fresh;
-  if (!holdsEnumerationItems({{ids::kTYPE_ChartLabelLocation, settings.location, fresh.location},
-                              {ids::kTYPE_ChartMarkerType, settings.marker, fresh.marker},
-                              {ids::kTYPE_ChartLabelsOrientation, settings.orientation, fresh.orientation}}))
+  if (!holdsEnumerationItems(
+          {{ids::kTYPE_ChartLabelLocation, settings.location, fresh.location},
+           {ids::kTYPE_ChartMarkerType, settings.marker, fresh.marker},
+           {ids::kTYPE_ChartLabelsOrientation, settings.orientation, fresh.orientation}}))
     core::throwPlatformError(u"A setting of the label area is no item of its enumeration");
 }
 
@@ -173,10 +185,13 @@ void ChartLabelAreaObject::assign(IChartLabelArea* other) {
 
 void ChartLabelAreaObject::resolveLocation(int32_t& location) {
   if (m_owner && m_owner->resolveLocation(location)) return;
-  if (location == static_cast<int32_t>(LabelLocation::Auto)) location = static_cast<int32_t>(LabelLocation::EmptySpace);
+  if (location == static_cast<int32_t>(LabelLocation::Auto))
+    location = static_cast<int32_t>(LabelLocation::EmptySpace);
 }
 
-void ChartLabelAreaObject::setLeft(const core::Numeric& left) { m_settings.left = clampToUnit(left); }
+void ChartLabelAreaObject::setLeft(const core::Numeric& left) {
+  m_settings.left = clampToUnit(left);
+}
 
 void ChartLabelAreaObject::setTop(const core::Numeric& top) { m_settings.top = clampToUnit(top); }
 
@@ -242,7 +257,8 @@ HRESULT ChartLabelAreaObject::getClassID(CLSID* out) {
 }
 
 HRESULT ChartLabelAreaObject::save(core::IOutPersistenceStorage* storage) {
-  return saveToStorage(storage, [&](core::ListOutStream& stream) { writeList(stream, m_settings); });
+  return saveToStorage(storage,
+                       [&](core::ListOutStream& stream) { writeList(stream, m_settings); });
 }
 
 HRESULT ChartLabelAreaObject::load(core::IInPersistenceStorage* storage) {
@@ -257,7 +273,8 @@ com::ComPtr<IUnknown> ChartLabelAreaObject::copy() {
   return com::ComPtr<IUnknown>(area.get());
 }
 
-bool ChartLabelAreaObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet&) {
+bool ChartLabelAreaObject::isEqualTo(IUnknown* other, IUnknown* comparer,
+                                     const core::LocaleKeySet&) {
   com::ComPtr<IChartLabelArea> area = com::queryInterface<IChartLabelArea>(other);
   if (!area) return false;
   com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
@@ -272,9 +289,11 @@ bool ChartLabelAreaObject::isEqualTo(IUnknown* other, IUnknown* comparer, const 
   if (!sameColor(m_settings.textColor, area->getTextColor())) return false;
   if (!sameColor(m_settings.backColor, area->getBackColor())) return false;
   if (!sameColor(m_settings.borderColor, area->getBorderColor())) return false;
-  if (!(styles ? styles->equalFonts(m_settings.font, area->getFont()) : m_settings.font == area->getFont()))
+  if (!(styles ? styles->equalFonts(m_settings.font, area->getFont())
+               : m_settings.font == area->getFont()))
     return false;
-  return styles ? styles->equalBorders(m_settings.border, area->getBorder()) : m_settings.border == area->getBorder();
+  return styles ? styles->equalBorders(m_settings.border, area->getBorder())
+                : m_settings.border == area->getBorder();
 }
 
 bool ChartLabelAreaObject::getEnumProperty(int32_t row, core::GenericValue& value) {

@@ -13,7 +13,9 @@ ChartLabelAreaTypeObject::ChartLabelAreaTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartLabelArea, kTypeName, ChartLabelAreaObject::typeTables(),
                           "IDS_TYPE_PRESENTATION_CHARTLABELAREATYPE") {}
 
-com::ComPtr<core::IValue> ChartLabelAreaTypeObject::makeValue() { return makeValueObject<ChartLabelAreaObject>(); }
+com::ComPtr<core::IValue> ChartLabelAreaTypeObject::makeValue() {
+  return makeValueObject<ChartLabelAreaObject>();
+}
 
 HRESULT createChartLabelAreaTypeInstance(IUnknown* outer, const IID& iid, void** out) {
   return core::createUncounted<ChartLabelAreaTypeObject>(outer, iid, out);

@@ -9,10 +9,12 @@ namespace chart {
 /// Names the twelve label-area properties from its rows, presents the type with
 /// "IDS_TYPE_PRESENTATION_CHARTLABELAREATYPE" and makes label areas bound to it. Counts no
 /// references; refuses an outer object.
-class ChartLabelAreaTypeObject : public com::ObjectRoot<ChartLabelAreaTypeObject>, public ValueTypeObjectBase {
+class ChartLabelAreaTypeObject : public com::ObjectRoot<ChartLabelAreaTypeObject>,
+                                 public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<ChartLabelAreaTypeObject> kInterfaceMap[] = {
-      com::entry<ChartLabelAreaTypeObject, core::IType>(), com::entry<ChartLabelAreaTypeObject, core::IContextDef>(),
+      com::entry<ChartLabelAreaTypeObject, core::IType>(),
+      com::entry<ChartLabelAreaTypeObject, core::IContextDef>(),
       com::entry<ChartLabelAreaTypeObject, core::IContextDefExt>()};
 
   ChartLabelAreaTypeObject();

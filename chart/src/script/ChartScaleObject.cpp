@@ -150,7 +150,9 @@ bool ChartScaleObject::areLabelsShown(bool& out) {
   }
 }
 
-void ChartScaleObject::setLabelsShown(bool shown) { setScaleLabelLocation(shown ? kLabelsAuto : kLabelsNone); }
+void ChartScaleObject::setLabelsShown(bool shown) {
+  setScaleLabelLocation(shown ? kLabelsAuto : kLabelsNone);
+}
 
 core::Value ChartScaleObject::getGridLine(core::Value& out) {
   out = m_settings.gridLine;
@@ -162,7 +164,9 @@ core::KyLine ChartScaleObject::getEffectiveGridLine(core::KyLine& out) {
   return out;
 }
 
-bool ChartScaleObject::setGridLine(const core::Value& value) { return storeLine(m_settings.gridLine, value); }
+bool ChartScaleObject::setGridLine(const core::Value& value) {
+  return storeLine(m_settings.gridLine, value);
+}
 
 core::Color ChartScaleObject::getDefaultGridLineColor(core::Color& out) {
   out = core::Color();
@@ -192,7 +196,9 @@ core::KyLine ChartScaleObject::getEffectiveScaleLine(core::KyLine& out) {
   return out;
 }
 
-bool ChartScaleObject::setScaleLine(const core::Value& value) { return storeLine(m_settings.scaleLine, value); }
+bool ChartScaleObject::setScaleLine(const core::Value& value) {
+  return storeLine(m_settings.scaleLine, value);
+}
 
 core::Color ChartScaleObject::getDefaultScaleLineColor(core::Color& out) {
   out = core::Color();
@@ -257,7 +263,8 @@ com::ComPtr<IUnknown> ChartScaleObject::getLanguageContext() {
 }
 
 tql::WString ChartScaleObject::currentLanguageCode() {
-  com::ComPtr<xmob::IXmobFactory> context = com::queryInterface<xmob::IXmobFactory>(getLanguageContext().get());
+  com::ComPtr<xmob::IXmobFactory> context =
+      com::queryInterface<xmob::IXmobFactory>(getLanguageContext().get());
   return context ? context->languageCode() : tql::WString();
 }
 
@@ -273,7 +280,8 @@ void ChartScaleObject::notifyChartChanging() {
   if (ChartSubObjectSite* chart = getChart()) chart->beginHostChange();
 }
 
-void ChartScaleObject::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void ChartScaleObject::copyLanguageText(std::u16string_view targetCode,
+                                        std::u16string_view sourceCode) {
   if (!getRuntimeEnvironment()) return;
   TextUtilities::copyLanguageText(m_settings.titleText, targetCode, sourceCode);
   TextUtilities::copyLanguageText(m_settings.labelFormat, targetCode, sourceCode);
@@ -327,7 +335,9 @@ void ChartScaleObject::labelAreaChanged(IChartLabelArea* area) {
   if (area == m_titleArea.get()) notifyChartChanged();
 }
 
-com::ComPtr<IChartScale> makeChartScaleObject() { return com::makeObject<ChartScaleObject, IChartScale>(); }
+com::ComPtr<IChartScale> makeChartScaleObject() {
+  return com::makeObject<ChartScaleObject, IChartScale>();
+}
 
 HRESULT createChartScaleInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartScaleObject, com::Aggregation::Supported>::create(outer, iid, out);

@@ -126,7 +126,9 @@ class ChartScaleObject : public com::ObjectRoot<ChartScaleObject>,
   const core::Numeric& getLabelAngle() override { return m_settings.labelAngle; }
   void setLabelAngle(const core::Numeric& angle) override { m_settings.labelAngle = angle; }
   const core::LocalWString& getLabelFormat() override { return m_settings.labelFormat; }
-  void setLabelFormat(const core::LocalWString& format) override { m_settings.labelFormat = format; }
+  void setLabelFormat(const core::LocalWString& format) override {
+    m_settings.labelFormat = format;
+  }
   int32_t getScaleLocation() override { return m_settings.scaleLocation; }
   void setScaleLocation(int32_t value) override { m_settings.scaleLocation = value; }
   core::Value getScaleLine(core::Value& out) override;
@@ -151,7 +153,9 @@ class ChartScaleObject : public com::ObjectRoot<ChartScaleObject>,
   double getTitleAngle() override;
   void setLinePoints(const core::Point& start, const core::Point& end) override;
   void getLinePoints(core::Point& start, core::Point& end) override;
-  void setLanguageContext(IUnknown* context) override { m_languageContext = com::ComPtr<IUnknown>(context); }
+  void setLanguageContext(IUnknown* context) override {
+    m_languageContext = com::ComPtr<IUnknown>(context);
+  }
   com::ComPtr<IUnknown> getLanguageContext() override;
   void notifyChartChanged() override;
   void notifyChartChanging() override;

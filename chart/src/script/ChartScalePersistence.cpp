@@ -1,6 +1,6 @@
 // The list form, equality and copy of ChartScaleObject.
-#include "engine/ChartNumberRange.h"
 #include "engine/ChartAttributeEnumerations.h"
+#include "engine/ChartNumberRange.h"
 #include "platform/com/HResultException.h"
 #include "platform/core/Exception.h"
 #include "script/ChartScaleObject.h"
@@ -107,18 +107,21 @@ HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
         if (version >= 2) stream.get(s.showInChart);
         // Only an item of its enumeration (or the value the forms leave out) can be written back.
         const ChartScaleSettings fresh;
-        if (!holdsEnumerationItems({{ids::kTYPE_ShowChartScaleTitle, s.showTitle, fresh.showTitle},
-                                    {ids::kTYPE_ChartScaleTitleTextSource, s.titleTextSource, fresh.titleTextSource},
-                                    {ids::kTYPE_ChartScaleTitlePlacement, s.titlePlacement, fresh.titlePlacement},
-                                    {ids::kTYPE_ChartGridLinesShowMode, s.gridLinesShowMode, fresh.gridLinesShowMode},
-                                    {ids::kTYPE_ChartScaleLabelLocation, s.scaleLabelLocation, fresh.scaleLabelLocation},
-                                    {ids::kTYPE_ChartLabelsOrientation, s.labelOrientation, fresh.labelOrientation},
-                                    {ids::kTYPE_ChartScaleLocation, s.scaleLocation, fresh.scaleLocation},
-                                    {ids::kTYPE_ChartScaleMarkLocation, s.scaleMarkLocation, fresh.scaleMarkLocation},
-                                    {ids::kTYPE_ShowInChart, s.showInChart, fresh.showInChart}}))
+        if (!holdsEnumerationItems(
+                {{ids::kTYPE_ShowChartScaleTitle, s.showTitle, fresh.showTitle},
+                 {ids::kTYPE_ChartScaleTitleTextSource, s.titleTextSource, fresh.titleTextSource},
+                 {ids::kTYPE_ChartScaleTitlePlacement, s.titlePlacement, fresh.titlePlacement},
+                 {ids::kTYPE_ChartGridLinesShowMode, s.gridLinesShowMode, fresh.gridLinesShowMode},
+                 {ids::kTYPE_ChartScaleLabelLocation, s.scaleLabelLocation,
+                  fresh.scaleLabelLocation},
+                 {ids::kTYPE_ChartLabelsOrientation, s.labelOrientation, fresh.labelOrientation},
+                 {ids::kTYPE_ChartScaleLocation, s.scaleLocation, fresh.scaleLocation},
+                 {ids::kTYPE_ChartScaleMarkLocation, s.scaleMarkLocation, fresh.scaleMarkLocation},
+                 {ids::kTYPE_ShowInChart, s.showInChart, fresh.showInChart}}))
           core::throwPlatformError(u"A setting of the scale is no item of its enumeration");
         // The painters take the step as a double: a step beyond that range makes the stream damaged.
-        if (!fitsInDouble(s.scaleStep)) core::throwPlatformError(u"The scale step lies beyond the range of a chart");
+        if (!fitsInDouble(s.scaleStep))
+          core::throwPlatformError(u"The scale step lies beyond the range of a chart");
         return staged;
       },
       [&](Staged staged) {
@@ -127,7 +130,8 @@ HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
       });
 }
 
-bool ChartScaleObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core::LocaleKeySet& keys) {
+bool ChartScaleObject::isEqualTo(IUnknown* other, IUnknown* comparer,
+                                 const core::LocaleKeySet& keys) {
   com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(other);
   if (!scale) return false;
   const ChartScaleSettings& s = m_settings;
@@ -135,24 +139,30 @@ bool ChartScaleObject::isEqualTo(IUnknown* other, IUnknown* comparer, const core
       s.titlePlacement != scale->getTitlePlacement())
     return false;
   if (!s.titleText.compareExt(scale->getTitleText(), keys)) return false;
-  if (s.gridLinesShowMode != scale->getGridLinesShowMode() || s.scaleLabelLocation != scale->getScaleLabelLocation() ||
+  if (s.gridLinesShowMode != scale->getGridLinesShowMode() ||
+      s.scaleLabelLocation != scale->getScaleLabelLocation() ||
       s.labelOrientation != scale->getLabelOrientation())
     return false;
   if (!s.labelFormat.compareExt(scale->getLabelFormat(), keys)) return false;
-  if (s.scaleLocation != scale->getScaleLocation() || s.maxLabelRows != scale->getMaxLabelRows()) return false;
+  if (s.scaleLocation != scale->getScaleLocation() || s.maxLabelRows != scale->getMaxLabelRows())
+    return false;
   if (core::Numeric::compare(s.labelAngle, scale->getLabelAngle()) != 0 ||
       core::Numeric::compare(s.scaleStep, scale->getScaleStep()) != 0)
     return false;
-  if (s.scaleMarkLocation != scale->getScaleMarkLocation() || s.showInChart != scale->getShowInChart()) return false;
+  if (s.scaleMarkLocation != scale->getScaleMarkLocation() ||
+      s.showInChart != scale->getShowInChart())
+    return false;
 
   com::ComPtr<StyleComparer> styles = com::queryInterface<StyleComparer>(comparer);
   auto sameColor = [&](const core::Color& mine, const core::Color& theirs) {
     return styles ? styles->equalColors(mine, theirs) : mine == theirs;
   };
   if (!sameColor(s.gridLineColor, scale->getGridLineColor())) return false;
-  if (!(styles ? styles->equalFonts(s.labelFont, scale->getLabelFont()) : s.labelFont == scale->getLabelFont()))
+  if (!(styles ? styles->equalFonts(s.labelFont, scale->getLabelFont())
+               : s.labelFont == scale->getLabelFont()))
     return false;
-  if (!sameColor(s.labelColor, scale->getLabelColor()) || !sameColor(s.scaleLineColor, scale->getScaleLineColor()))
+  if (!sameColor(s.labelColor, scale->getLabelColor()) ||
+      !sameColor(s.scaleLineColor, scale->getScaleLineColor()))
     return false;
 
   core::Value theirs;

@@ -1,7 +1,7 @@
 // The script properties of ChartScaleObject: the row table and its accessors.
+#include "engine/ChartNumberRange.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "script/ChartScaleObject.h"
-#include "engine/ChartNumberRange.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {
@@ -73,12 +73,14 @@ using S = ChartScaleObject;
 }  // namespace
 
 const PropertyRow ChartScaleObject::kProperties[] = {
-    row<&S::getEnumProperty, &S::setEnumProperty>(kShowTitleName, kShowTitleRow, ids::kTYPE_ShowChartScaleTitle),
+    row<&S::getEnumProperty, &S::setEnumProperty>(kShowTitleName, kShowTitleRow,
+                                                  ids::kTYPE_ShowChartScaleTitle),
     row<&S::getEnumProperty, &S::setEnumProperty>(kTitleTextSourceName, kTitleTextSourceRow,
                                                   ids::kTYPE_ChartScaleTitleTextSource),
-    row<&S::getTextProperty, &S::setTextProperty>(kTitleTextName, kTitleTextRow, ids::kTYPE_ScaleTitleString),
-    row<&S::getTitleAreaProperty, &S::setTitleAreaProperty>(kTitleAreaName, kTitleAreaRow, ids::kTYPE_ChartLabelArea,
-                                                            false, true),
+    row<&S::getTextProperty, &S::setTextProperty>(kTitleTextName, kTitleTextRow,
+                                                  ids::kTYPE_ScaleTitleString),
+    row<&S::getTitleAreaProperty, &S::setTitleAreaProperty>(kTitleAreaName, kTitleAreaRow,
+                                                            ids::kTYPE_ChartLabelArea, false, true),
     row<&S::getEnumProperty, &S::setEnumProperty>(kTitlePlacementName, kTitlePlacementRow,
                                                   ids::kTYPE_ChartScaleTitlePlacement),
     row<&S::getEnumProperty, &S::setEnumProperty>(kGridLinesShowModeName, kGridLinesShowModeRow,
@@ -86,21 +88,30 @@ const PropertyRow ChartScaleObject::kProperties[] = {
     row<&S::getEnumProperty, &S::setEnumProperty>(kScaleLabelLocationName, kScaleLabelLocationRow,
                                                   ids::kTYPE_ChartScaleLabelLocation),
     row<&S::getLineProperty, &S::setLineProperty>(kGridLineName, kGridLineRow, ids::kTYPE_Line),
-    row<&S::getColorProperty, &S::setColorProperty>(kGridLineColorName, kGridLineColorRow, ids::kTYPE_Color),
+    row<&S::getColorProperty, &S::setColorProperty>(kGridLineColorName, kGridLineColorRow,
+                                                    ids::kTYPE_Color),
     row<&S::getFontProperty, &S::setFontProperty>(kLabelFontName, kLabelFontRow, ids::kTYPE_Font),
-    row<&S::getColorProperty, &S::setColorProperty>(kLabelColorName, kLabelColorRow, ids::kTYPE_Color),
+    row<&S::getColorProperty, &S::setColorProperty>(kLabelColorName, kLabelColorRow,
+                                                    ids::kTYPE_Color),
     row<&S::getEnumProperty, &S::setEnumProperty>(kLabelOrientationName, kLabelOrientationRow,
                                                   ids::kTYPE_ChartLabelsOrientation),
-    row<&S::getTextProperty, &S::setTextProperty>(kLabelFormatName, kLabelFormatRow, ids::kTYPE_String),
+    row<&S::getTextProperty, &S::setTextProperty>(kLabelFormatName, kLabelFormatRow,
+                                                  ids::kTYPE_String),
     row<&S::getLineProperty, &S::setLineProperty>(kScaleLineName, kScaleLineRow, ids::kTYPE_Line),
-    row<&S::getColorProperty, &S::setColorProperty>(kScaleLineColorName, kScaleLineColorRow, ids::kTYPE_Color),
-    row<&S::getNumberProperty, &S::setNumberProperty>(kMaxLabelRowsName, kMaxLabelRowsRow, ids::kTYPE_Number),
-    row<&S::getNumberProperty, &S::setNumberProperty>(kLabelAngleName, kLabelAngleRow, ids::kTYPE_Number),
-    row<&S::getEnumProperty, &S::setEnumProperty>(kScaleLocationName, kScaleLocationRow, ids::kTYPE_ChartScaleLocation),
-    row<&S::getNumberProperty, &S::setNumberProperty>(kScaleStepName, kScaleStepRow, ids::kTYPE_Number),
+    row<&S::getColorProperty, &S::setColorProperty>(kScaleLineColorName, kScaleLineColorRow,
+                                                    ids::kTYPE_Color),
+    row<&S::getNumberProperty, &S::setNumberProperty>(kMaxLabelRowsName, kMaxLabelRowsRow,
+                                                      ids::kTYPE_Number),
+    row<&S::getNumberProperty, &S::setNumberProperty>(kLabelAngleName, kLabelAngleRow,
+                                                      ids::kTYPE_Number),
+    row<&S::getEnumProperty, &S::setEnumProperty>(kScaleLocationName, kScaleLocationRow,
+                                                  ids::kTYPE_ChartScaleLocation),
+    row<&S::getNumberProperty, &S::setNumberProperty>(kScaleStepName, kScaleStepRow,
+                                                      ids::kTYPE_Number),
     row<&S::getEnumProperty, &S::setEnumProperty>(kScaleMarkLocationName, kScaleMarkLocationRow,
                                                   ids::kTYPE_ChartScaleMarkLocation),
-    row<&S::getEnumProperty, &S::setEnumProperty>(kShowInChartName, kShowInChartRow, ids::kTYPE_ShowInChart),
+    row<&S::getEnumProperty, &S::setEnumProperty>(kShowInChartName, kShowInChartRow,
+                                                  ids::kTYPE_ShowInChart),
 };
 
 static_assert(std::size(ChartScaleObject::kProperties) == ChartScaleObject::kPropertyCount);
@@ -185,7 +196,8 @@ bool ChartScaleObject::setEnumProperty(int32_t row, const core::GenericValue& va
 }
 
 bool ChartScaleObject::getTextProperty(int32_t row, core::GenericValue& value) {
-  const core::LocalWString& text = row == kTitleTextRow ? m_settings.titleText : m_settings.labelFormat;
+  const core::LocalWString& text =
+      row == kTitleTextRow ? m_settings.titleText : m_settings.labelFormat;
   value.assign(text.getString(currentLanguageCode()));
   return true;
 }

@@ -13,7 +13,9 @@ ChartScaleTypeObject::ChartScaleTypeObject()
     : ValueTypeObjectBase(ids::kTYPE_ChartScale, kTypeName, ChartScaleObject::typeTables(),
                           "IDS_TYPE_PRESENTATION_CHARTSCALETYPE") {}
 
-com::ComPtr<core::IValue> ChartScaleTypeObject::makeValue() { return makeValueObject<ChartScaleObject>(); }
+com::ComPtr<core::IValue> ChartScaleTypeObject::makeValue() {
+  return makeValueObject<ChartScaleObject>();
+}
 
 HRESULT createChartScaleTypeInstance(IUnknown* outer, const IID& iid, void** out) {
   return core::createUncounted<ChartScaleTypeObject>(outer, iid, out);

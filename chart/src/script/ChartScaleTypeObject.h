@@ -9,10 +9,12 @@ namespace chart {
 /// Names the 21 scale properties from the scale rows (all writable but TitleArea), presents the
 /// type with "IDS_TYPE_PRESENTATION_CHARTSCALETYPE" and makes unbound scales bound to it. Counts
 /// no references; refuses an outer object.
-class ChartScaleTypeObject : public com::ObjectRoot<ChartScaleTypeObject>, public ValueTypeObjectBase {
+class ChartScaleTypeObject : public com::ObjectRoot<ChartScaleTypeObject>,
+                             public ValueTypeObjectBase {
  public:
   static constexpr com::InterfaceEntry<ChartScaleTypeObject> kInterfaceMap[] = {
-      com::entry<ChartScaleTypeObject, core::IType>(), com::entry<ChartScaleTypeObject, core::IContextDef>(),
+      com::entry<ChartScaleTypeObject, core::IType>(),
+      com::entry<ChartScaleTypeObject, core::IContextDef>(),
       com::entry<ChartScaleTypeObject, core::IContextDefExt>()};
 
   ChartScaleTypeObject();

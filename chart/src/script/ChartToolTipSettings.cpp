@@ -63,8 +63,10 @@ HRESULT ChartToolTipSettings::load(core::IInPersistenceStorage* storage) {
         // Only an item of its enumeration (or the value the forms leave out) can be written back.
         const Values fresh;
         if (!holdsEnumerationItems(
-                {{ids::kTYPE_ChartValuesToolTipShowMode, staged.valuesToolTipShowMode, fresh.valuesToolTipShowMode},
-                 {ids::kTYPE_ChartValuesToolTipFillType, staged.valuesToolTipFillType, fresh.valuesToolTipFillType},
+                {{ids::kTYPE_ChartValuesToolTipShowMode, staged.valuesToolTipShowMode,
+                  fresh.valuesToolTipShowMode},
+                 {ids::kTYPE_ChartValuesToolTipFillType, staged.valuesToolTipFillType,
+                  fresh.valuesToolTipFillType},
                  {ids::kTYPE_ShowChartPopupReferenceLine, staged.showPointsPopupReferenceLine,
                   fresh.showPointsPopupReferenceLine},
                  {ids::kTYPE_ShowChartPopupReferenceLine, staged.showValuesPopupReferenceLine,

@@ -35,10 +35,18 @@ class ChartToolTipSettings : public com::ObjectRoot<ChartToolTipSettings>,
   int32_t getValuesToolTipShowMode() override { return m_values.valuesToolTipShowMode; }
   void setValuesToolTipFillType(int32_t type) override { m_values.valuesToolTipFillType = type; }
   int32_t getValuesToolTipFillType() override { return m_values.valuesToolTipFillType; }
-  void setShowPointsPopupReferenceLine(int32_t show) override { m_values.showPointsPopupReferenceLine = show; }
-  int32_t getShowPointsPopupReferenceLine() override { return m_values.showPointsPopupReferenceLine; }
-  void setShowValuesPopupReferenceLine(int32_t show) override { m_values.showValuesPopupReferenceLine = show; }
-  int32_t getShowValuesPopupReferenceLine() override { return m_values.showValuesPopupReferenceLine; }
+  void setShowPointsPopupReferenceLine(int32_t show) override {
+    m_values.showPointsPopupReferenceLine = show;
+  }
+  int32_t getShowPointsPopupReferenceLine() override {
+    return m_values.showPointsPopupReferenceLine;
+  }
+  void setShowValuesPopupReferenceLine(int32_t show) override {
+    m_values.showValuesPopupReferenceLine = show;
+  }
+  int32_t getShowValuesPopupReferenceLine() override {
+    return m_values.showValuesPopupReferenceLine;
+  }
   /// ShowForNearestValue: false; ShowOnHover and DontShow: true; Auto: false for charts drawn
   /// from connected points other than Bubble, else whether the chart is shown classically (true
   /// without a chart); any other item: false.

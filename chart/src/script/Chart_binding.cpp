@@ -22,7 +22,8 @@ com::ComPtr<core::IContext> asContext(const com::ComPtr<IUnknown>& object) {
 /// The cached object of id, or a new object of class clsid bound to chart and id and kept in the
 /// cache; null when the process cannot make one.
 template <class Cache>
-com::ComPtr<core::IContext> cachedItemObject(Cache& cache, int64_t id, const CLSID& clsid, IChart* chart) {
+com::ComPtr<core::IContext> cachedItemObject(Cache& cache, int64_t id, const CLSID& clsid,
+                                             IChart* chart) {
   auto found = cache.find(id);
   if (found != cache.end()) return asContext(found->second.object);
   com::ComPtr<ChartItemBinding> binding = createProcessObject<ChartItemBinding>(clsid);
@@ -34,8 +35,10 @@ com::ComPtr<core::IContext> cachedItemObject(Cache& cache, int64_t id, const CLS
 }
 
 void detachObject(IUnknown* object) {
-  if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object)) binding->detach();
-  if (com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object)) binding->detach();
+  if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object))
+    binding->detach();
+  if (com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object))
+    binding->detach();
 }
 
 /// Brings a cache in line with the items. An object whose item is gone is detached and dropped
@@ -63,9 +66,12 @@ void settleCache(Cache& cache, bool detachGone, IsGone isGone) {
 /// Tells a cached part object (area or collection) that its chart is gone.
 void detachPartObject(IUnknown* object) {
   if (!object) return;
-  if (com::ComPtr<ChartAreaBinding> area = com::queryInterface<ChartAreaBinding>(object)) area->detachChart();
-  if (com::ComPtr<ChartPointsBinding> points = com::queryInterface<ChartPointsBinding>(object)) points->detachChart();
-  if (com::ComPtr<ChartSeriesCollectionBinding> series = com::queryInterface<ChartSeriesCollectionBinding>(object))
+  if (com::ComPtr<ChartAreaBinding> area = com::queryInterface<ChartAreaBinding>(object))
+    area->detachChart();
+  if (com::ComPtr<ChartPointsBinding> points = com::queryInterface<ChartPointsBinding>(object))
+    points->detachChart();
+  if (com::ComPtr<ChartSeriesCollectionBinding> series =
+          com::queryInterface<ChartSeriesCollectionBinding>(object))
     series->detachChart();
 }
 
@@ -76,7 +82,8 @@ void copyText(core::LocalWString& text, std::u16string_view target, std::u16stri
     TextUtilities::copyLanguageText(text, target, source);
 }
 
-void forwardLanguageStrings(IUnknown* object, std::u16string_view target, std::u16string_view source) {
+void forwardLanguageStrings(IUnknown* object, std::u16string_view target,
+                            std::u16string_view source) {
   if (com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(object))
     strings->copyLanguageText(target, source);
 }
@@ -90,13 +97,15 @@ void Chart::setScriptObject(IUnknown* object) {
 }
 
 com::ComPtr<core::IContext> Chart::makePointObject(int32_t index) {
-  if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index)) return nullptr;
+  if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
+    return nullptr;
   return pointObjectForId(m_data.own().Points[index].Id);
 }
 
 com::ComPtr<core::IContext> Chart::makeSeriesObject(int32_t index) {
   if (index == kSummarySeries) return seriesObjectForId(m_data.own().Summary.Id);
-  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index)) return nullptr;
+  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index))
+    return nullptr;
   return seriesObjectForId(m_data.own().Series[index].Id);
 }
 
@@ -115,7 +124,9 @@ com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
 void Chart::settleItemObjectCaches(bool detachGone) {
   int32_t index = 0;
   // The same test as the lookups', so that what is kept is what a lookup would hand out.
-  auto seriesGone = [&](int64_t id) { return id != m_data.own().Summary.Id && !findSeriesIndexById(id, index); };
+  auto seriesGone = [&](int64_t id) {
+    return id != m_data.own().Summary.Id && !findSeriesIndexById(id, index);
+  };
   auto pointGone = [&](int64_t id) { return !findPointIndexById(id, index); };
   settleCache(m_SeriesScriptObjects, detachGone, seriesGone);
   settleCache(m_PointScriptObjects, detachGone, pointGone);
@@ -149,8 +160,9 @@ void Chart::copyLanguageText(std::u16string_view targetCode, std::u16string_view
 }
 
 void Chart::processLanguageStrings(std::u16string_view target, std::u16string_view source) {
-  for (core::LocalWString* text : {&m_props.TitleText, &m_data.own().Summary.Text, &m_props.LabelValueFormat,
-                                   &m_props.LabelPercentFormat, &m_props.DataTableFormat})
+  for (core::LocalWString* text :
+       {&m_props.TitleText, &m_data.own().Summary.Text, &m_props.LabelValueFormat,
+        &m_props.LabelPercentFormat, &m_props.DataTableFormat})
     copyText(*text, target, source);
 
   // Points, values, series and additional values scale.
@@ -164,8 +176,8 @@ void Chart::processLanguageStrings(std::u16string_view target, std::u16string_vi
   for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
     if (!m_data.own().Series.contains(i)) continue;
     SeriesData& series = m_data.own().Series.edit(i);
-    for (core::LocalWString* text :
-         {&series.Text, &series.LabelValueFormat, &series.LabelPercentFormat, &series.DataTableFormat})
+    for (core::LocalWString* text : {&series.Text, &series.LabelValueFormat,
+                                     &series.LabelPercentFormat, &series.DataTableFormat})
       copyText(*text, target, source);
   }
   for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
@@ -174,9 +186,11 @@ void Chart::processLanguageStrings(std::u16string_view target, std::u16string_vi
 
   forwardLanguageStrings(m_GaugeChartQualityBands.get(), target, source);
   // The map keeps the trend-line collections in ascending series-id order.
-  for (const auto& [seriesId, trendlines] : m_trendlines) forwardLanguageStrings(trendlines.get(), target, source);
+  for (const auto& [seriesId, trendlines] : m_trendlines)
+    forwardLanguageStrings(trendlines.get(), target, source);
   static constexpr std::size_t kScaleOrder[] = {1, 0, 2, 3};
-  for (std::size_t index : kScaleOrder) forwardLanguageStrings(m_scales[index].get(), target, source);
+  for (std::size_t index : kScaleOrder)
+    forwardLanguageStrings(m_scales[index].get(), target, source);
 }
 
 }  // namespace chart

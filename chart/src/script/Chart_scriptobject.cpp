@@ -71,14 +71,16 @@ void Chart::releaseOwnScriptObject() {
   if (m_ScriptObjectInUse == m_OwnScriptObject.get()) m_ScriptObjectInUse = nullptr;
   if (!m_OwnScriptObject) return;
   // A script may keep the object; it must not reach a chart that is going.
-  if (com::ComPtr<ChartObjectModel> model = com::queryInterface<ChartObjectModel>(m_OwnScriptObject.get()))
+  if (com::ComPtr<ChartObjectModel> model =
+          com::queryInterface<ChartObjectModel>(m_OwnScriptObject.get()))
     model->setExternalChart(nullptr);
   m_OwnScriptObject = nullptr;
 }
 
 com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
   for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
-    if (m_data.own().Points.contains(j) && m_data.own().Points[j].Value.equals(value)) return makePointObject(j);
+    if (m_data.own().Points.contains(j) && m_data.own().Points[j].Value.equals(value))
+      return makePointObject(j);
   }
   const int32_t index = m_data.own().PointCount;
   core::Rect invalid;
@@ -94,14 +96,16 @@ com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
 
   const int64_t id = m_data.own().Points[index].Id;
   const int64_t previous = index > 0 ? m_data.own().Points[index - 1].Id : -1;
-  m_ChartChangeLog.recordPointAdded(id, previous, m_data.own().SeriesCount, m_data.own().PointCount);
+  m_ChartChangeLog.recordPointAdded(id, previous, m_data.own().SeriesCount,
+                                    m_data.own().PointCount);
   m_ChartChangeLog.recordPointChanged(id, m_data.own().SeriesCount, m_data.own().PointCount);
   return makePointObject(index);
 }
 
 com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
   for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
-    if (m_data.own().Series.contains(i) && m_data.own().Series[i].Value.equals(value)) return makeSeriesObject(i);
+    if (m_data.own().Series.contains(i) && m_data.own().Series[i].Value.equals(value))
+      return makeSeriesObject(i);
   }
   const int32_t index = m_data.own().SeriesCount;
   core::Rect invalid;
@@ -116,17 +120,20 @@ com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
 
   const int64_t id = m_data.own().Series[index].Id;
   const int64_t previous = index > 0 ? m_data.own().Series[index - 1].Id : -1;
-  m_ChartChangeLog.recordSeriesAdded(id, previous, m_data.own().SeriesCount, m_data.own().PointCount);
+  m_ChartChangeLog.recordSeriesAdded(id, previous, m_data.own().SeriesCount,
+                                     m_data.own().PointCount);
   m_ChartChangeLog.recordSeriesChanged(id, m_data.own().SeriesCount, m_data.own().PointCount);
   return makeSeriesObject(index);
 }
 
 int64_t Chart::ownItemId(int32_t index, bool point) {
   if (point) {
-    if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index)) return -1;
+    if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
+      return -1;
     return m_data.own().Points[index].Id;
   }
-  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index)) return -1;
+  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index))
+    return -1;
   return m_data.own().Series[index].Id;
 }
 

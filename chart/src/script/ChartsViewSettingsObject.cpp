@@ -13,8 +13,9 @@ const core::TermPair kAnimationName{u"Animation", u"Анимация"};
 }  // namespace
 
 const PropertyRow ChartsViewSettingsObject::kProperties[] = {
-    {propertyGetter<&Self::getAnimationProperty>(), propertySetter<&Self::setAnimationProperty>(), &kAnimationName,
-     nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_ChartAnimation), false},
+    {propertyGetter<&Self::getAnimationProperty>(), propertySetter<&Self::setAnimationProperty>(),
+     &kAnimationName, nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_ChartAnimation),
+     false},
 };
 
 ScriptTables ChartsViewSettingsObject::typeTables() { return ScriptTables{kProperties, {}}; }
@@ -59,7 +60,8 @@ com::ComPtr<IChartsViewSettings> makeChartsViewSettingsObject() {
 }
 
 HRESULT createChartsViewSettingsInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ChartsViewSettingsObject, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ChartsViewSettingsObject, com::Aggregation::Supported>::create(outer, iid,
+                                                                                     out);
 }
 
 }  // namespace chart

@@ -10,12 +10,14 @@ const core::TermPair kTypeName{u"ChartsViewSettings", u"НастройкаОто
 }  // namespace
 
 ChartsViewSettingsTypeObject::ChartsViewSettingsTypeObject()
-    : ValueTypeObjectBase(ids::kTYPE_ChartsViewSettings, kTypeName, ChartsViewSettingsObject::typeTables(),
+    : ValueTypeObjectBase(ids::kTYPE_ChartsViewSettings, kTypeName,
+                          ChartsViewSettingsObject::typeTables(),
                           "IDS_TYPE_PRESENTATION_CHARTSVIEWSETTINGSTYPE") {}
 
 bool ChartsViewSettingsTypeObject::hasCtor(int32_t) { return true; }
 
-com::ComPtr<core::IValue> ChartsViewSettingsTypeObject::ctor(const std::vector<core::GenericValue*>&) {
+com::ComPtr<core::IValue> ChartsViewSettingsTypeObject::ctor(
+    const std::vector<core::GenericValue*>&) {
   return makeValueObject<ChartsViewSettingsObject>();
 }
 

@@ -12,11 +12,13 @@ namespace chart {
 /// "IDS_TYPE_PRESENTATION_CHARTSVIEWSETTINGSTYPE" and makes values bound to it. Scripts may
 /// construct a value with any number of arguments, which are ignored: the new value has
 /// Animation Use and is not bound to the type. Counts no references; refuses an outer object.
-class ChartsViewSettingsTypeObject : public com::ObjectRoot<ChartsViewSettingsTypeObject>, public ValueTypeObjectBase {
+class ChartsViewSettingsTypeObject : public com::ObjectRoot<ChartsViewSettingsTypeObject>,
+                                     public ValueTypeObjectBase {
  public:
   using Self = ChartsViewSettingsTypeObject;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(), com::entry<Self, core::IContextDefExt>()};
+      com::entry<Self, core::IType>(), com::entry<Self, core::IContextDef>(),
+      com::entry<Self, core::IContextDefExt>()};
 
   ChartsViewSettingsTypeObject();
 

@@ -20,9 +20,10 @@ const std::vector<uint32_t> kPalette8 = {0x7280FA, 0xE16941, 0x8CE6F0, 0x578B2E,
 
 // The repeats (items 13 and 25, 10 and 27, 17 and 29) are part of the table.
 const std::vector<uint32_t> kPalette32 = {
-    0x352AD0, 0x01E1FE, 0x19CC19, 0xE5B219, 0xCC1919, 0xFF19CC, 0x191999, 0x19CCFF, 0x199919, 0xE57F19, 0x991919,
-    0xE51999, 0x19197F, 0x19B2FF, 0x197F19, 0xE54C19, 0x661919, 0xB2197F, 0x191966, 0x412BF5, 0x2AFFFF, 0x19E519,
-    0xE5FF19, 0xFF1919, 0xFF19E5, 0x19B2FF, 0x196619, 0x991919, 0x4C1919, 0xB2197F, 0x19194C, 0x194C19};
+    0x352AD0, 0x01E1FE, 0x19CC19, 0xE5B219, 0xCC1919, 0xFF19CC, 0x191999, 0x19CCFF,
+    0x199919, 0xE57F19, 0x991919, 0xE51999, 0x19197F, 0x19B2FF, 0x197F19, 0xE54C19,
+    0x661919, 0xB2197F, 0x191966, 0x412BF5, 0x2AFFFF, 0x19E519, 0xE5FF19, 0xFF1919,
+    0xFF19E5, 0x19B2FF, 0x196619, 0x991919, 0x4C1919, 0xB2197F, 0x19194C, 0x194C19};
 
 const std::vector<uint32_t> kPastel = {0xA5EDF1, 0xFFB9DA, 0xFFF687, 0xDEB9FF, 0xBDFF83,
                                        0xAEAEFF, 0x9CC4FF, 0x96FBFF, 0x7EFFCA, 0xBDF99B};
@@ -30,22 +31,25 @@ const std::vector<uint32_t> kPastel = {0xA5EDF1, 0xFFB9DA, 0xFFF687, 0xDEB9FF, 0
 const std::vector<uint32_t> kBright = {0xFFCB00, 0x00D5FF, 0x6900E7, 0x0073FF, 0x00FFB0,
                                        0x0000FF, 0xFF00E3, 0x2FD281, 0xFF8F59, 0x0000E3};
 
-const std::vector<uint32_t> kSoft = {0xFFC84C, 0x7987FF, 0x00C0FF, 0x6EC25F, 0xF2999E, 0x66CBEC, 0xFF65C7, 0xC8D171,
-                                     0x4CFFB1, 0xECB466, 0xEC66A7, 0xE879FF, 0x906DAB, 0x6B99C3, 0xC9C0B1, 0xB49EB4,
-                                     0x4D6D9F, 0x40AFFA, 0x73B0B0, 0x747AAC, 0x9AB4C1, 0xE5CC74, 0x9A8BC2, 0x899899,
+const std::vector<uint32_t> kSoft = {0xFFC84C, 0x7987FF, 0x00C0FF, 0x6EC25F, 0xF2999E, 0x66CBEC,
+                                     0xFF65C7, 0xC8D171, 0x4CFFB1, 0xECB466, 0xEC66A7, 0xE879FF,
+                                     0x906DAB, 0x6B99C3, 0xC9C0B1, 0xB49EB4, 0x4D6D9F, 0x40AFFA,
+                                     0x73B0B0, 0x747AAC, 0x9AB4C1, 0xE5CC74, 0x9A8BC2, 0x899899,
                                      0x749B6E, 0xC9A18F, 0x7F7C7B, 0xAD9E80, 0x5865C2, 0x3ED1D8};
 
 const std::vector<uint32_t> kWarm = {0x2362F2, 0x1BA4FA, 0x6A7BF1, 0x05F2FF, 0x56E5BF, 0x03D2FF,
                                      0x5A8FF7, 0x40B0FC, 0x94A2FA, 0x67F5FF, 0x8FF0C8, 0x5EDCFF,
                                      0x174DBF, 0x1282C4, 0x1426BB, 0x01BECD, 0x42B781, 0x06A6C8};
 
-const std::vector<uint32_t> kCold = {0xA48B58, 0x93B54A, 0xB88180, 0xDFAA67, 0xD8C17B, 0x7A6100, 0x6B8536, 0x965C6E,
-                                     0x9B5B14, 0xBEA400, 0xD6B98B, 0xB6CD9F, 0xD0A7B2, 0xE3BA60, 0xEBD6A7};
+const std::vector<uint32_t> kCold = {0xA48B58, 0x93B54A, 0xB88180, 0xDFAA67, 0xD8C17B,
+                                     0x7A6100, 0x6B8536, 0x965C6E, 0x9B5B14, 0xBEA400,
+                                     0xD6B98B, 0xB6CD9F, 0xD0A7B2, 0xE3BA60, 0xEBD6A7};
 
 const std::vector<uint32_t> kSoftAdaptiveLines = {
-    0xFFB42D, 0x6C6BF6, 0x2BBDFF, 0x4DAD3E, 0xED7F7B, 0x1D95F1, 0xCF73A9, 0xB4C050, 0x64C791, 0xEFC491,
-    0xE24482, 0xC77FD8, 0x714C90, 0x4A7BAE, 0xB6AA97, 0x876987, 0x2E4C82, 0x6094E2, 0x529696, 0x535991,
-    0x7C9BAB, 0xDADA72, 0x7C6BAD, 0x697A7B, 0x537D4D, 0xB68470, 0x5A5A5A, 0x92815F, 0x3844AD, 0x22C0C9};
+    0xFFB42D, 0x6C6BF6, 0x2BBDFF, 0x4DAD3E, 0xED7F7B, 0x1D95F1, 0xCF73A9, 0xB4C050,
+    0x64C791, 0xEFC491, 0xE24482, 0xC77FD8, 0x714C90, 0x4A7BAE, 0xB6AA97, 0x876987,
+    0x2E4C82, 0x6094E2, 0x529696, 0x535991, 0x7C9BAB, 0xDADA72, 0x7C6BAD, 0x697A7B,
+    0x537D4D, 0xB68470, 0x5A5A5A, 0x92815F, 0x3844AD, 0x22C0C9};
 
 const std::vector<uint32_t> kNoTable;
 
@@ -69,19 +73,29 @@ uint32_t tableColor(const std::vector<uint32_t>& table, uint32_t index) {
 
 const std::vector<uint32_t>& PaletteColorAlgorithm::fixedTable(PaletteKind kind, bool forLine) {
   switch (kind) {
-    case PaletteKind::Palette8: return kPalette8;
-    case PaletteKind::Palette32: return kPalette32;
-    case PaletteKind::Pastel: return kPastel;
-    case PaletteKind::Bright: return kBright;
-    case PaletteKind::Soft: return kSoft;
-    case PaletteKind::Warm: return kWarm;
-    case PaletteKind::Cold: return kCold;
-    case PaletteKind::SoftAdaptive: return forLine ? kSoftAdaptiveLines : kSoft;
-    default: return kNoTable;
+    case PaletteKind::Palette8:
+      return kPalette8;
+    case PaletteKind::Palette32:
+      return kPalette32;
+    case PaletteKind::Pastel:
+      return kPastel;
+    case PaletteKind::Bright:
+      return kBright;
+    case PaletteKind::Soft:
+      return kSoft;
+    case PaletteKind::Warm:
+      return kWarm;
+    case PaletteKind::Cold:
+      return kCold;
+    case PaletteKind::SoftAdaptive:
+      return forLine ? kSoftAdaptiveLines : kSoft;
+    default:
+      return kNoTable;
   }
 }
 
-uint32_t PaletteColorAlgorithm::paletteColorAt(uint32_t index, int32_t kind, uint32_t count, bool forLine) const {
+uint32_t PaletteColorAlgorithm::paletteColorAt(uint32_t index, int32_t kind, uint32_t count,
+                                               bool forLine) const {
   switch (static_cast<PaletteKind>(kind)) {
     case PaletteKind::Palette8:
     case PaletteKind::Palette32:
@@ -97,15 +111,17 @@ uint32_t PaletteColorAlgorithm::paletteColorAt(uint32_t index, int32_t kind, uin
     case PaletteKind::Green:
     case PaletteKind::Yellow:
     case PaletteKind::Gray:
-      return paletteShade(kShadeBases[kind - static_cast<int32_t>(PaletteKind::Blue)], index, count, false);
+      return paletteShade(kShadeBases[kind - static_cast<int32_t>(PaletteKind::Blue)], index, count,
+                          false);
     case PaletteKind::Custom:
       if (m_settings.colors.empty()) return 0;
       return resolve(m_settings.colors[index % m_settings.colors.size()]);
     case PaletteKind::Gradient:
       return paletteGradient(index, count);
     case PaletteKind::Auto: {
-      const PaletteKind chosen =
-          compatibilityVersion() >= kVersion8_3_11 ? PaletteKind::SoftAdaptive : PaletteKind::Palette32;
+      const PaletteKind chosen = compatibilityVersion() >= kVersion8_3_11
+                                     ? PaletteKind::SoftAdaptive
+                                     : PaletteKind::Palette32;
       return paletteColorAt(index, static_cast<int32_t>(chosen), count, forLine);
     }
   }
@@ -151,7 +167,8 @@ uint32_t PaletteColorAlgorithm::limitedCount(uint32_t count) const {
   return n == 0 ? 1 : n;
 }
 
-uint32_t PaletteColorAlgorithm::paletteShade(uint32_t base, uint32_t index, uint32_t count, bool reverse) const {
+uint32_t PaletteColorAlgorithm::paletteShade(uint32_t base, uint32_t index, uint32_t count,
+                                             bool reverse) const {
   const uint32_t n = limitedCount(count);
   const HwbColor hwb = rgbToHwb(static_cast<int32_t>(red(base)), static_cast<int32_t>(green(base)),
                                 static_cast<int32_t>(blue(base)));
@@ -188,7 +205,8 @@ uint32_t PaletteColorAlgorithm::paletteGradient(uint32_t index, uint32_t count) 
   const uint32_t n = limitedCount(count);
   const bool isStartAutomatic = m_settings.startColor.isAutomatic();
   const bool isEndAutomatic = m_settings.endColor.isAutomatic();
-  if (isStartAutomatic && isEndAutomatic) return blendColorWords(kAutoGradientStart, kAutoGradientEnd, index, n);
+  if (isStartAutomatic && isEndAutomatic)
+    return blendColorWords(kAutoGradientStart, kAutoGradientEnd, index, n);
   if (isStartAutomatic) return paletteShade(resolve(m_settings.endColor), index, n, true);
   if (isEndAutomatic) return paletteShade(resolve(m_settings.startColor), index, n, false);
   return blendColorWords(resolve(m_settings.startColor), resolve(m_settings.endColor), index, n);
@@ -218,7 +236,8 @@ uint32_t PaletteColorAlgorithm::blendColorWords(uint32_t a, uint32_t b, uint32_t
   const auto channel = [&](uint32_t x, uint32_t y) {
     return static_cast<uint32_t>(((divisor - position) * x + position * y) / divisor);
   };
-  return channel(red(a), red(b)) | (channel(green(a), green(b)) << 8) | (channel(blue(a), blue(b)) << 16);
+  return channel(red(a), red(b)) | (channel(green(a), green(b)) << 8) |
+         (channel(blue(a), blue(b)) << 16);
 }
 
 HwbColor PaletteColorAlgorithm::rgbToHwb(int32_t r, int32_t g, int32_t b) {
@@ -260,13 +279,38 @@ uint32_t PaletteColorAlgorithm::hwbToRgb(float hue, int32_t w, int32_t k) {
   int32_t b = 0;
   switch (i) {
     case 0:
-    case 6: r = v; g = m; b = w; break;
-    case 1: r = m; g = v; b = w; break;
-    case 2: r = w; g = v; b = m; break;
-    case 3: r = w; g = m; b = v; break;
-    case 4: r = m; g = w; b = v; break;
-    case 5: r = v; g = w; b = m; break;
-    default: return 0;
+    case 6:
+      r = v;
+      g = m;
+      b = w;
+      break;
+    case 1:
+      r = m;
+      g = v;
+      b = w;
+      break;
+    case 2:
+      r = w;
+      g = v;
+      b = m;
+      break;
+    case 3:
+      r = w;
+      g = m;
+      b = v;
+      break;
+    case 4:
+      r = m;
+      g = w;
+      b = v;
+      break;
+    case 5:
+      r = v;
+      g = w;
+      b = m;
+      break;
+    default:
+      return 0;
   }
   return (static_cast<uint32_t>(r) & 0xFFu) | ((static_cast<uint32_t>(g) & 0xFFu) << 8) |
          ((static_cast<uint32_t>(b) & 0xFFu) << 16);

@@ -23,7 +23,8 @@ namespace {
 
 constexpr core::ModuleClassRecord typeRecord(const CLSID& clsid, com::CreatorFunction creator,
                                              core::ScriptNameList (*names)()) {
-  return core::makeClassRecord(clsid, creator, core::ClassKind::Shared, kModuleName, &scriptTypeCategoryMap, names);
+  return core::makeClassRecord(clsid, creator, core::ClassKind::Shared, kModuleName,
+                               &scriptTypeCategoryMap, names);
 }
 
 constexpr core::ModuleClassRecord valueRecord(const CLSID& clsid, com::CreatorFunction creator) {
@@ -32,21 +33,24 @@ constexpr core::ModuleClassRecord valueRecord(const CLSID& clsid, com::CreatorFu
 
 constinit core::ModuleClassRecord g_axisType =
     typeRecord(ids::kTYPE_ChartAxis, &createChartAxisTypeInstance, &chartAxisTypeNames);
-constinit core::ModuleClassRecord g_axisValue = valueRecord(ids::kCLSID_ChartAxis, &createChartAxisInstance);
-constinit core::ModuleClassRecord g_labelAreaType =
-    typeRecord(ids::kTYPE_ChartLabelArea, &createChartLabelAreaTypeInstance, &chartLabelAreaTypeNames);
+constinit core::ModuleClassRecord g_axisValue =
+    valueRecord(ids::kCLSID_ChartAxis, &createChartAxisInstance);
+constinit core::ModuleClassRecord g_labelAreaType = typeRecord(
+    ids::kTYPE_ChartLabelArea, &createChartLabelAreaTypeInstance, &chartLabelAreaTypeNames);
 constinit core::ModuleClassRecord g_labelAreaValue =
     valueRecord(ids::kCLSID_ChartLabelArea, &createChartLabelAreaInstance);
 constinit core::ModuleClassRecord g_scaleType =
     typeRecord(ids::kTYPE_ChartScale, &createChartScaleTypeInstance, &chartScaleTypeNames);
-constinit core::ModuleClassRecord g_scaleValue = valueRecord(ids::kCLSID_ChartScale, &createChartScaleInstance);
-constinit core::ModuleClassRecord g_paletteType =
-    typeRecord(ids::kTYPE_ChartColorPaletteDescription, &createChartColorPaletteDescriptionTypeInstance,
-               &chartColorPaletteDescriptionTypeNames);
-constinit core::ModuleClassRecord g_paletteValue =
-    valueRecord(ids::kCLSID_ChartColorPaletteDescription, &createChartColorPaletteDescriptionInstance);
+constinit core::ModuleClassRecord g_scaleValue =
+    valueRecord(ids::kCLSID_ChartScale, &createChartScaleInstance);
+constinit core::ModuleClassRecord g_paletteType = typeRecord(
+    ids::kTYPE_ChartColorPaletteDescription, &createChartColorPaletteDescriptionTypeInstance,
+    &chartColorPaletteDescriptionTypeNames);
+constinit core::ModuleClassRecord g_paletteValue = valueRecord(
+    ids::kCLSID_ChartColorPaletteDescription, &createChartColorPaletteDescriptionInstance);
 constinit core::ModuleClassRecord g_viewSettingsType =
-    typeRecord(ids::kTYPE_ChartsViewSettings, &createChartsViewSettingsTypeInstance, &chartsViewSettingsTypeNames);
+    typeRecord(ids::kTYPE_ChartsViewSettings, &createChartsViewSettingsTypeInstance,
+               &chartsViewSettingsTypeNames);
 constinit core::ModuleClassRecord g_viewSettingsValue =
     valueRecord(ids::kCLSID_ChartsViewSettings, &createChartsViewSettingsInstance);
 constinit core::ModuleClassRecord g_toolTipSettings =
@@ -56,8 +60,9 @@ constinit core::ModuleClassRecord g_idValueMap =
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, kValueTypeRecordCount> kValueTypeClassRecords = {
-    &g_axisType,    &g_axisValue,    &g_labelAreaType,    &g_labelAreaValue,    &g_scaleType,       &g_scaleValue,
-    &g_paletteType, &g_paletteValue, &g_viewSettingsType, &g_viewSettingsValue, &g_toolTipSettings, &g_idValueMap};
+constinit const std::array<core::ModuleClassRecord*, kValueTypeRecordCount> kValueTypeClassRecords =
+    {&g_axisType,         &g_axisValue,         &g_labelAreaType,   &g_labelAreaValue,
+     &g_scaleType,        &g_scaleValue,        &g_paletteType,     &g_paletteValue,
+     &g_viewSettingsType, &g_viewSettingsValue, &g_toolTipSettings, &g_idValueMap};
 
 }  // namespace chart

@@ -19,6 +19,8 @@ inline constexpr int32_t kValueTypeRecordCount = 12;
 extern const std::array<core::ModuleClassRecord*, kValueTypeRecordCount> kValueTypeClassRecords;
 
 /// The records as a span; a constant expression, like the other families of the class list.
-constexpr std::span<core::ModuleClassRecord* const> valueTypeClassRecords() { return kValueTypeClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> valueTypeClassRecords() {
+  return kValueTypeClassRecords;
+}
 
 }  // namespace chart

@@ -14,7 +14,9 @@ com::ComPtr<core::IValue> ValueTypeObjectBase::createIValue() {
   // value base and its only IContext in its context base; the two need not lie together.
   static_cast<core::ValueImplBase&>(*value).setIType(this);
   com::ComPtr<core::IContext> context = com::queryInterface<core::IContext>(value.get());
-  if (context) static_cast<core::IContextExtImplBase&>(*context).setIContextDef(static_cast<core::ContextDefCore*>(this));
+  if (context)
+    static_cast<core::IContextExtImplBase&>(*context).setIContextDef(
+        static_cast<core::ContextDefCore*>(this));
   return value;
 }
 
@@ -24,7 +26,8 @@ bool ValueTypeObjectBase::getPropTypePattern(int32_t prop, core::TypeDomainPatte
   return true;
 }
 
-bool ValueTypeObjectBase::getMethodReturnTypePattern(int32_t method, core::TypeDomainPattern& pattern) {
+bool ValueTypeObjectBase::getMethodReturnTypePattern(int32_t method,
+                                                     core::TypeDomainPattern& pattern) {
   if (method < 0 || method >= getNMethods()) return false;
   const MethodRow& row = tables().methods[static_cast<std::size_t>(method)];
   if (!row.hasResult || row.resultTypes.empty()) return false;

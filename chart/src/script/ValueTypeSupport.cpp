@@ -53,9 +53,13 @@ void putEnumValue(core::GenericValue& value, const CLSID& manager, int32_t item)
   value.assign(factory->getValue(item));
 }
 
-void putColorValue(core::GenericValue& value, const core::Color& color) { putRecord(value, createColorValue(), color); }
+void putColorValue(core::GenericValue& value, const core::Color& color) {
+  putRecord(value, createColorValue(), color);
+}
 
-void putFontValue(core::GenericValue& value, const core::Font& font) { putRecord(value, createFontValue(), font); }
+void putFontValue(core::GenericValue& value, const core::Font& font) {
+  putRecord(value, createFontValue(), font);
+}
 
 void putBorderValue(core::GenericValue& value, const core::KyBorder& border) {
   putRecord(value, createBorderValue(), border);
@@ -66,7 +70,8 @@ void putPictureValue(core::GenericValue& value, const core::KyPicture& picture) 
 }
 
 int32_t enumItemOf(const core::GenericValue& value, const CLSID& enumerationType) {
-  if (!value.isObject() || value.type().getCLSID() != enumerationType) throw core::property_type_mismatch();
+  if (!value.isObject() || value.type().getCLSID() != enumerationType)
+    throw core::property_type_mismatch();
   const void* data = value.getIValue()->getDataPtr();
   if (!data) throw core::property_type_mismatch();
   return *static_cast<const int32_t*>(data);
@@ -78,7 +83,8 @@ core::Numeric numericOf(const core::GenericValue& value) {
 
 int32_t integerOf(const core::Numeric& number) {
   const core::Numeric whole = number.truncate(0);
-  if (whole < core::Numeric(std::numeric_limits<int32_t>::min()) || whole > core::Numeric(std::numeric_limits<int32_t>::max()))
+  if (whole < core::Numeric(std::numeric_limits<int32_t>::min()) ||
+      whole > core::Numeric(std::numeric_limits<int32_t>::max()))
     throw core::property_value_mismatch();
   return whole.toInt32();
 }
@@ -91,11 +97,17 @@ tql::WString stringOf(const core::GenericValue& value) {
   return readOrMismatch([&] { return value.getString(); });
 }
 
-core::Color colorOf(const core::GenericValue& value) { return recordOf<core::Color, core::IColorValue>(value); }
+core::Color colorOf(const core::GenericValue& value) {
+  return recordOf<core::Color, core::IColorValue>(value);
+}
 
-core::Font fontOf(const core::GenericValue& value) { return recordOf<core::Font, core::IFontValue>(value); }
+core::Font fontOf(const core::GenericValue& value) {
+  return recordOf<core::Font, core::IFontValue>(value);
+}
 
-core::KyBorder borderOf(const core::GenericValue& value) { return recordOf<core::KyBorder, core::IBorderValue>(value); }
+core::KyBorder borderOf(const core::GenericValue& value) {
+  return recordOf<core::KyBorder, core::IBorderValue>(value);
+}
 
 core::KyPicture pictureOf(const core::GenericValue& value) {
   return recordOf<core::KyPicture, core::IPictureValue>(value);

@@ -19,14 +19,16 @@ enum AxisProperty : int32_t {
 
 }  // namespace
 
-void writeChartAxisXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                       xmob::IXmobWriteContext* context, const core::Value& value) {
+void writeChartAxisXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                       xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                       const core::Value& value) {
   com::ComPtr<IChartAxis> axis = value.queryObject<IChartAxis>();
   if (!axis) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
   com::ComPtr<IChartAxis> fresh = out.newDefault<IChartAxis>(ids::kCLSID_ChartAxis, value);
 
-  if (axis->getBaseValue() != fresh->getBaseValue()) out.writeNumber(kBaseValue, axis->getBaseValue());
+  if (axis->getBaseValue() != fresh->getBaseValue())
+    out.writeNumber(kBaseValue, axis->getBaseValue());
   core::Value min = axis->getMinValue();
   if (!min.equals(fresh->getMinValue())) out.writeValue(kMinValue, min);
   core::Value max = axis->getMaxValue();
@@ -39,8 +41,9 @@ void writeChartAxisXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
                   axis->getMaxValueDetectionMethod());
 }
 
-void readChartAxisXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                      xmob::IXmobReadContext* context, core::GenericValue& result) {
+void readChartAxisXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                      xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                      core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IChartAxis> axis = in.newObject<IChartAxis>(ids::kCLSID_ChartAxis);
   in.readProperties([&](int32_t number) {

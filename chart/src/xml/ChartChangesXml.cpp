@@ -62,16 +62,19 @@ std::unordered_map<int64_t, int32_t> indicesById(int32_t count, Get get) {
 }
 
 std::unordered_map<int64_t, int32_t> ownSeriesIndices(Chart& chart) {
-  return indicesById<SeriesData>(chart.getStoredSeriesCount(),
-                                 [&](int32_t i, SeriesData& record) { chart.getSeriesDataAt(i, record); });
+  return indicesById<SeriesData>(chart.getStoredSeriesCount(), [&](int32_t i, SeriesData& record) {
+    chart.getSeriesDataAt(i, record);
+  });
 }
 
 std::unordered_map<int64_t, int32_t> ownPointIndices(Chart& chart) {
-  return indicesById<PointData>(chart.getStoredPointCount(),
-                                [&](int32_t i, PointData& record) { chart.getPointDataAt(i, record); });
+  return indicesById<PointData>(chart.getStoredPointCount(), [&](int32_t i, PointData& record) {
+    chart.getPointDataAt(i, record);
+  });
 }
 
-void writeCollectionChange(XmlObjectWriter& out, int32_t number, const CollectionChangeRecord& change) {
+void writeCollectionChange(XmlObjectWriter& out, int32_t number,
+                           const CollectionChangeRecord& change) {
   out.writeRecord(number, kChartNamespace, kCollectionChangeType, [&](XmlObjectWriter& record) {
     switch (change.kind) {
       case CollectionChangeRecord::kAdded:
@@ -97,9 +100,9 @@ void writeCollectionChange(XmlObjectWriter& out, int32_t number, const Collectio
 /// The value cells the delta carries: those the log names and, while the chart still shows its
 /// sample values, every cell of the series and points it records as added. Each side gives new
 /// cells sample values of its own drawing, so only the sender's reach both copies alike.
-std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(Chart& chart, const ChartChangeLog& log,
-                                                              const std::unordered_map<int64_t, int32_t>& series,
-                                                              const std::unordered_map<int64_t, int32_t>& points) {
+std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
+    Chart& chart, const ChartChangeLog& log, const std::unordered_map<int64_t, int32_t>& series,
+    const std::unordered_map<int64_t, int32_t>& points) {
   std::unordered_set<ValueCellId, ValueCellIdHash> cells = log.changedValueCells();
   if (!chart.getValuesPristine()) return cells;
   for (const CollectionChangeRecord& change : log.seriesCollectionChanges())
@@ -107,7 +110,8 @@ std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(Chart& chart, const
       for (const auto& [pointId, index] : points) cells.insert(ValueCellId(change.itemId, pointId));
   for (const CollectionChangeRecord& change : log.pointCollectionChanges())
     if (change.kind == CollectionChangeRecord::kAdded && points.contains(change.itemId))
-      for (const auto& [seriesId, index] : series) cells.insert(ValueCellId(seriesId, change.itemId));
+      for (const auto& [seriesId, index] : series)
+        cells.insert(ValueCellId(seriesId, change.itemId));
   return cells;
 }
 
@@ -120,7 +124,8 @@ void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeL
   // Sets have no order of their own: ids go in ascending order so that two writes agree.
   const std::unordered_map<int64_t, int32_t> points = ownPointIndices(chart);
   if (!log.changedPointIds().empty()) {
-    xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, kPointDataType);
+    xmob::IXmobObjectType* type =
+        lookupXmlObjectType(out.serializer(), kChartNamespace, kPointDataType);
     PointData record;
     for (int64_t id : sorted<int64_t>(log.changedPointIds())) {
       auto found = points.find(id);
@@ -131,7 +136,8 @@ void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeL
   }
   const std::unordered_map<int64_t, int32_t> series = ownSeriesIndices(chart);
   if (!log.changedSeriesIds().empty()) {
-    xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, kSeriesDataType);
+    xmob::IXmobObjectType* type =
+        lookupXmlObjectType(out.serializer(), kChartNamespace, kSeriesDataType);
     SeriesData record;
     for (int64_t id : sorted<int64_t>(log.changedSeriesIds())) {
       auto found = series.find(id);
@@ -241,10 +247,10 @@ struct CollectionOps {
   void (Chart::*remove)(int32_t, SetOptions);
 };
 
-constexpr CollectionOps kSeriesOps{&Chart::findSeriesIndexById, &Chart::insertSeries, &Chart::moveSeries,
-                                   &Chart::deleteSeries};
-constexpr CollectionOps kPointOps{&Chart::findPointIndexById, &Chart::insertPoint, &Chart::movePoint,
-                                  &Chart::deletePoint};
+constexpr CollectionOps kSeriesOps{&Chart::findSeriesIndexById, &Chart::insertSeries,
+                                   &Chart::moveSeries, &Chart::deleteSeries};
+constexpr CollectionOps kPointOps{&Chart::findPointIndexById, &Chart::insertPoint,
+                                  &Chart::movePoint, &Chart::deletePoint};
 
 void applyCollectionChange(XmlObjectReader& in, Chart& chart, const CollectionOps& ops,
                            const CollectionChangeRecord& change) {
@@ -285,11 +291,14 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
     refuse(in, u"a series identifier counter that goes backwards");
   if (changes.nextPointId && *changes.nextPointId < chart.getNextPointId())
     refuse(in, u"a point identifier counter that goes backwards");
-  for (const CollectionChangeRecord& change : changes.pointChanges) applyCollectionChange(in, chart, kPointOps, change);
+  for (const CollectionChangeRecord& change : changes.pointChanges)
+    applyCollectionChange(in, chart, kPointOps, change);
   for (const CollectionChangeRecord& change : changes.seriesChanges)
     applyCollectionChange(in, chart, kSeriesOps, change);
-  if (changes.nextSeriesId) chart.setNextSeriesId(std::max(*changes.nextSeriesId, chart.getNextSeriesId()));
-  if (changes.nextPointId) chart.setNextPointId(std::max(*changes.nextPointId, chart.getNextPointId()));
+  if (changes.nextSeriesId)
+    chart.setNextSeriesId(std::max(*changes.nextSeriesId, chart.getNextSeriesId()));
+  if (changes.nextPointId)
+    chart.setNextPointId(std::max(*changes.nextPointId, chart.getNextPointId()));
 
   const std::unordered_map<int64_t, int32_t> points = ownPointIndices(chart);
   for (const PointData& point : changes.points) {
@@ -300,13 +309,16 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
   const std::unordered_map<int64_t, int32_t> series = ownSeriesIndices(chart);
   for (const SeriesData& record : changes.series) {
     auto found = series.find(record.Id);
-    if (found == series.end() && record.Id != Chart::kSummarySeriesId) refuse(in, u"a change of an unknown series");
-    chart.setSeriesData(found == series.end() ? Chart::kSummarySeries : found->second, record, false);
+    if (found == series.end() && record.Id != Chart::kSummarySeriesId)
+      refuse(in, u"a change of an unknown series");
+    chart.setSeriesData(found == series.end() ? Chart::kSummarySeries : found->second, record,
+                        false);
   }
   for (const ValueChangeRecord& value : changes.values) {
     auto s = series.find(value.seriesId);
     auto p = points.find(value.pointId);
-    ChartValueData* cell = s != series.end() && p != points.end() ? chart.getValueData(s->second, p->second) : nullptr;
+    ChartValueData* cell =
+        s != series.end() && p != points.end() ? chart.getValueData(s->second, p->second) : nullptr;
     if (!cell) refuse(in, u"a change of an unknown value cell");
     *cell = value.cell;
   }
@@ -314,8 +326,9 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
 
 }  // namespace
 
-void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                          xmob::IXmobWriteContext* context, xmob::IXmobProperty* property) {
+void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
+                          xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                          xmob::IXmobProperty* property) {
   const ChartChangeLog& log = chart.changeLog();
   const bool propertiesChanged = log.havePropertiesChanged();
   const bool allDataChanged = log.hasAllDataChanged();
@@ -333,8 +346,9 @@ void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob:
                                     .data = allDataChanged,
                                     .compactAllowed = allDataChanged && !chart.isXmlFormOnly()};
     const core::Value value(com::queryInterface<core::IValue>(static_cast<IChart*>(&chart)));
-    out.writeRecord(kWholeChart, kChartNamespace, kChartType,
-                    [&](XmlObjectWriter& whole) { writeChartXmlContent(whole, chart, value, switches); });
+    out.writeRecord(kWholeChart, kChartNamespace, kChartType, [&](XmlObjectWriter& whole) {
+      writeChartXmlContent(whole, chart, value, switches);
+    });
   }
   if (!allDataChanged && log.hasIncrementalChanges()) writeIncrementalPart(out, chart, log);
   writer->endProperty();
@@ -386,7 +400,8 @@ void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::
     copy.recalculateAndRefresh(false, nullptr);
     readChartStreamBytes(chart, chartStreamBytes(copy));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
-    if (com::ComPtr<ChartSelectedObjects> own = com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))
+    if (com::ComPtr<ChartSelectedObjects> own =
+            com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))
       own->assign(com::queryInterface<ChartSelectedObjects>(copy.getSelectedObjects()).get());
   } catch (const xmob::XMOBException&) {
     throw;

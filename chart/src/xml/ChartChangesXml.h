@@ -14,8 +14,9 @@ class Chart;
 /// all data changed the whole chart goes alone, in its compact form where the chart does not keep
 /// to the XML form and the target reads it (from 8.3.14.1070). Errors of the host's writer
 /// propagate as xmob::XMOBException.
-void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                          xmob::IXmobWriteContext* context, xmob::IXmobProperty* property);
+void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
+                          xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                          xmob::IXmobProperty* property);
 
 /// Reads the delta element the reader stands on and applies it to chart. Everything is applied to
 /// a copy of the chart first, which chart then takes over, so that a delta that fails leaves chart

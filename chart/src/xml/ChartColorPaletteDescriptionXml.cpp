@@ -22,14 +22,17 @@ enum PaletteProperty : int32_t {
 
 }  // namespace
 
-void writeChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                          xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+void writeChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding,
+                                          xmob::IXmobSerializer* serializer,
+                                          xmob::IXmobWriter* writer,
+                                          xmob::IXmobWriteContext* context,
                                           const core::Value& value) {
-  com::ComPtr<IChartColorPaletteDescription> palette = value.queryObject<IChartColorPaletteDescription>();
+  com::ComPtr<IChartColorPaletteDescription> palette =
+      value.queryObject<IChartColorPaletteDescription>();
   if (!palette) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
-  com::ComPtr<IChartColorPaletteDescription> fresh =
-      out.newDefault<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription, value);
+  com::ComPtr<IChartColorPaletteDescription> fresh = out.newDefault<IChartColorPaletteDescription>(
+      ids::kCLSID_ChartColorPaletteDescription, value);
 
   // Compared with Auto, not with a new object: hosts before 8.3.10 start from Palette32, and their
   // documents name it.
@@ -45,7 +48,8 @@ void writeChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding, xmob:
   for (const core::Color& color : palette->getColors()) out.writeColor(kPaletteColor, color);
 }
 
-void readChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+void readChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding,
+                                         xmob::IXmobSerializer* serializer,
                                          xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
                                          core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);

@@ -27,11 +27,13 @@ enum LabelAreaProperty : int32_t {
 }  // namespace
 
 void writeChartLabelAreaXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value) {
+                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                            const core::Value& value) {
   com::ComPtr<IChartLabelArea> area = value.queryObject<IChartLabelArea>();
   if (!area) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
-  com::ComPtr<IChartLabelArea> fresh = out.newDefault<IChartLabelArea>(ids::kCLSID_ChartLabelArea, value);
+  com::ComPtr<IChartLabelArea> fresh =
+      out.newDefault<IChartLabelArea>(ids::kCLSID_ChartLabelArea, value);
 
   if (area->getLocation() != fresh->getLocation())
     out.writeEnum(kLocation, xmlenum::kChartLabelLocation, area->getLocation());
@@ -40,17 +42,20 @@ void writeChartLabelAreaXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializ
   out.writeFont(kFont, area->getFont());
   out.writeColor(kTextColor, area->getTextColor());
   out.writeColor(kBackColor, area->getBackColor());
-  if (area->getTransparent() != fresh->getTransparent()) out.writeBoolean(kTransparent, area->getTransparent());
+  if (area->getTransparent() != fresh->getTransparent())
+    out.writeBoolean(kTransparent, area->getTransparent());
   out.writeBorder(kBorder, area->getBorder());
   out.writeColor(kBorderColor, area->getBorderColor());
-  if (area->getMarker() != fresh->getMarker()) out.writeEnum(kMarker, xmlenum::kChartMarkerType, area->getMarker());
+  if (area->getMarker() != fresh->getMarker())
+    out.writeEnum(kMarker, xmlenum::kChartMarkerType, area->getMarker());
   if (area->getOrientation() != fresh->getOrientation())
     out.writeEnum(kOrientation, xmlenum::kChartLabelsOrientation, area->getOrientation());
   if (area->getAngle() != fresh->getAngle()) out.writeNumber(kAngle, area->getAngle());
 }
 
 void readChartLabelAreaXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                           core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IChartLabelArea> area = in.newObject<IChartLabelArea>(ids::kCLSID_ChartLabelArea);
   in.readProperties([&](int32_t number) {

@@ -36,8 +36,8 @@ enum ScaleProperty : int32_t {
 };
 
 /// Writes an enumeration setting when it differs from the new scale's.
-void writeChangedEnum(XmlObjectWriter& out, int32_t number, const XmlEnumeration& enumeration, int32_t item,
-                      int32_t fresh) {
+void writeChangedEnum(XmlObjectWriter& out, int32_t number, const XmlEnumeration& enumeration,
+                      int32_t item, int32_t fresh) {
   if (item != fresh) out.writeEnum(number, enumeration, item);
 }
 
@@ -51,8 +51,9 @@ void writeLineIfSet(XmlObjectWriter& out, int32_t number, const core::Value& lin
 
 }  // namespace
 
-void writeChartScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                        xmob::IXmobWriteContext* context, const core::Value& value) {
+void writeChartScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                        const core::Value& value) {
   com::ComPtr<IChartScale> scale = value.queryObject<IChartScale>();
   if (!scale) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
@@ -60,39 +61,46 @@ void writeChartScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
   const bool writesShowInChart = out.targetVersion() >= kXmlScaleShowInChartVersion;
   core::Value line;
 
-  writeChangedEnum(out, kShowTitle, xmlenum::kShowChartScaleTitle, scale->getShowTitle(), fresh->getShowTitle());
-  writeChangedEnum(out, kTitleTextSource, xmlenum::kChartScaleTitleTextSource, scale->getTitleTextSource(),
-                   fresh->getTitleTextSource());
+  writeChangedEnum(out, kShowTitle, xmlenum::kShowChartScaleTitle, scale->getShowTitle(),
+                   fresh->getShowTitle());
+  writeChangedEnum(out, kTitleTextSource, xmlenum::kChartScaleTitleTextSource,
+                   scale->getTitleTextSource(), fresh->getTitleTextSource());
   if (!scale->getTitleText().empty()) out.writeLocalString(kTitleText, scale->getTitleText());
   out.writeObject(kTitleArea, scale->getTitleArea());
-  writeChangedEnum(out, kTitlePlacement, xmlenum::kChartScaleTitlePlacement, scale->getTitlePlacement(),
-                   fresh->getTitlePlacement());
-  writeChangedEnum(out, kGridLinesShowMode, xmlenum::kChartGridLinesShowMode, scale->getGridLinesShowMode(),
-                   fresh->getGridLinesShowMode());
-  writeChangedEnum(out, kScaleLabelLocation, xmlenum::kChartScaleLabelLocation, scale->getScaleLabelLocation(),
-                   fresh->getScaleLabelLocation());
+  writeChangedEnum(out, kTitlePlacement, xmlenum::kChartScaleTitlePlacement,
+                   scale->getTitlePlacement(), fresh->getTitlePlacement());
+  writeChangedEnum(out, kGridLinesShowMode, xmlenum::kChartGridLinesShowMode,
+                   scale->getGridLinesShowMode(), fresh->getGridLinesShowMode());
+  writeChangedEnum(out, kScaleLabelLocation, xmlenum::kChartScaleLabelLocation,
+                   scale->getScaleLabelLocation(), fresh->getScaleLabelLocation());
   writeLineIfSet(out, kGridLine, scale->getGridLine(line));
   writeColorIfSet(out, kGridLineColor, scale->getGridLineColor());
-  if (scale->getLabelFont().kind() != fresh->getLabelFont().kind()) out.writeFont(kLabelFont, scale->getLabelFont());
+  if (scale->getLabelFont().kind() != fresh->getLabelFont().kind())
+    out.writeFont(kLabelFont, scale->getLabelFont());
   writeColorIfSet(out, kLabelColor, scale->getLabelColor());
-  writeChangedEnum(out, kLabelOrientation, xmlenum::kChartLabelsOrientation, scale->getLabelOrientation(),
-                   fresh->getLabelOrientation());
+  writeChangedEnum(out, kLabelOrientation, xmlenum::kChartLabelsOrientation,
+                   scale->getLabelOrientation(), fresh->getLabelOrientation());
   if (!scale->getLabelFormat().empty()) out.writeLocalString(kLabelFormat, scale->getLabelFormat());
   writeLineIfSet(out, kScaleLine, scale->getScaleLine(line));
   writeColorIfSet(out, kScaleLineColor, scale->getScaleLineColor());
-  if (scale->getMaxLabelRows() != fresh->getMaxLabelRows()) out.writeInteger(kMaxLabelRows, scale->getMaxLabelRows());
-  if (scale->getLabelAngle() != fresh->getLabelAngle()) out.writeNumber(kLabelAngle, scale->getLabelAngle());
+  if (scale->getMaxLabelRows() != fresh->getMaxLabelRows())
+    out.writeInteger(kMaxLabelRows, scale->getMaxLabelRows());
+  if (scale->getLabelAngle() != fresh->getLabelAngle())
+    out.writeNumber(kLabelAngle, scale->getLabelAngle());
   writeChangedEnum(out, kScaleLocation, xmlenum::kChartScaleLocation, scale->getScaleLocation(),
                    fresh->getScaleLocation());
-  if (scale->getScaleStep() != fresh->getScaleStep()) out.writeNumber(kScaleStep, scale->getScaleStep());
-  writeChangedEnum(out, kScaleMarkLocation, xmlenum::kChartScaleMarkLocation, scale->getScaleMarkLocation(),
-                   fresh->getScaleMarkLocation());
+  if (scale->getScaleStep() != fresh->getScaleStep())
+    out.writeNumber(kScaleStep, scale->getScaleStep());
+  writeChangedEnum(out, kScaleMarkLocation, xmlenum::kChartScaleMarkLocation,
+                   scale->getScaleMarkLocation(), fresh->getScaleMarkLocation());
   if (writesShowInChart)
-    writeChangedEnum(out, kShowInChart, xmlenum::kShowInChart, scale->getShowInChart(), fresh->getShowInChart());
+    writeChangedEnum(out, kShowInChart, xmlenum::kShowInChart, scale->getShowInChart(),
+                     fresh->getShowInChart());
 }
 
-void readChartScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                       xmob::IXmobReadContext* context, core::GenericValue& result) {
+void readChartScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                       core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IChartScale> scale = in.newObject<IChartScale>(ids::kCLSID_ChartScale);
   in.readProperties([&](int32_t number) {

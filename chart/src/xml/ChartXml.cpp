@@ -8,8 +8,9 @@
 
 namespace chart {
 
-void writeChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                   xmob::IXmobWriteContext* context, const core::Value& value) {
+void writeChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                   xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                   const core::Value& value) {
   com::ComPtr<IChart> chart = value.queryObject<IChart>();
   if (!chart) throw makeXmobWriteTypeError(binding, value);
   Chart& body = *static_cast<Chart*>(chart.get());
@@ -19,15 +20,18 @@ void writeChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* seria
   // reader gets the data another way.
   if (body.isXmlFormOnly() && context) {
     com::ComPtr<xmob::IXmobTransferExtension> transfer =
-        com::queryInterface<xmob::IXmobTransferExtension>(context->getExtension(ids::kIID_XmobTransferExtension).get());
-    if (transfer && transfer->transferMode() == xmob::IXmobTransferExtension::kDataByOtherWay) switches.data = false;
+        com::queryInterface<xmob::IXmobTransferExtension>(
+            context->getExtension(ids::kIID_XmobTransferExtension).get());
+    if (transfer && transfer->transferMode() == xmob::IXmobTransferExtension::kDataByOtherWay)
+      switches.data = false;
   }
   XmlObjectWriter out(binding, serializer, writer, context);
   writeChartXmlContent(out, body, value, switches);
 }
 
-void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                  xmob::IXmobReadContext* context, core::GenericValue& result) {
+void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                  xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                  core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IChart> chart = in.newObject<IChart>(ids::kCLSID_Chart);
   // A document that fails leaves no chart: the new one is dropped with the error.

@@ -95,25 +95,38 @@ struct OptionalIntKind {};
 struct EnumKind {
   const XmlEnumeration* enumeration;
 };
-#define CHART_XML_KIND_Int IntKind{}
-#define CHART_XML_KIND_Unsigned UnsignedKind{}
-#define CHART_XML_KIND_Bool BoolKind{}
-#define CHART_XML_KIND_Text TextKind{}
-#define CHART_XML_KIND_Local LocalKind{}
-#define CHART_XML_KIND_Color ColorKind{}
-#define CHART_XML_KIND_Font FontKind{}
-#define CHART_XML_KIND_Border BorderKind{}
-#define CHART_XML_KIND_Line LineKind{}
-#define CHART_XML_KIND_OptionalInt OptionalIntKind{}
-#define CHART_XML_KIND_Enum(Name) EnumKind{&xmlenum::k##Name}
+#define CHART_XML_KIND_Int \
+  IntKind {}
+#define CHART_XML_KIND_Unsigned \
+  UnsignedKind {}
+#define CHART_XML_KIND_Bool \
+  BoolKind {}
+#define CHART_XML_KIND_Text \
+  TextKind {}
+#define CHART_XML_KIND_Local \
+  LocalKind {}
+#define CHART_XML_KIND_Color \
+  ColorKind {}
+#define CHART_XML_KIND_Font \
+  FontKind {}
+#define CHART_XML_KIND_Border \
+  BorderKind {}
+#define CHART_XML_KIND_Line \
+  LineKind {}
+#define CHART_XML_KIND_OptionalInt \
+  OptionalIntKind {}
+#define CHART_XML_KIND_Enum(Name) \
+  EnumKind { &xmlenum::k##Name }
 
 // The column Omitted of the property table.
 struct Always {};
 struct Unless {
   int32_t value;
 };
-#define CHART_XML_OMITTED_Always Always{}
-#define CHART_XML_OMITTED_Unless(v) Unless{v}
+#define CHART_XML_OMITTED_Always \
+  Always {}
+#define CHART_XML_OMITTED_Unless(v) \
+  Unless { v }
 
 template <class T>
 bool isWritten(const T&, Always) {
@@ -133,14 +146,14 @@ struct Access;
 #define CHART_XML_SET_Call(Setter) chart.Setter(value)
 #define CHART_XML_SET_Explicit(Setter) CHART_XML_SET_Call(Setter)
 #define CHART_XML_ACCESS(Name, At, Type, Default, Range, Getter, Setter, Read, Copy, ...) \
-  template <>                                                                           \
-  struct Access<ChartAttributeId::Name> {                                               \
-    static auto get(Chart& chart) { return attributeValueOf(chart.Getter()); }                  \
-    template <class V>                                                                  \
-    static void set(Chart& chart, const V& value) {                                     \
-      [[maybe_unused]] core::Rect scratch;                                              \
-      CHART_XML_SET_##Copy(Setter);                                                     \
-    }                                                                                   \
+  template <>                                                                             \
+  struct Access<ChartAttributeId::Name> {                                                 \
+    static auto get(Chart& chart) { return attributeValueOf(chart.Getter()); }            \
+    template <class V>                                                                    \
+    static void set(Chart& chart, const V& value) {                                       \
+      [[maybe_unused]] core::Rect scratch;                                                \
+      CHART_XML_SET_##Copy(Setter);                                                       \
+    }                                                                                     \
   };
 CHART_ATTRIBUTES(CHART_XML_ACCESS)
 #undef CHART_XML_ACCESS
@@ -155,8 +168,8 @@ com::ComPtr<I> subObject(IUnknown* object) {
 }
 
 /// The stored coordinates of one of the chart's areas.
-inline XmlDoubleRect areaRect(Chart& chart, void (Chart::*get)(core::Numeric&, core::Numeric&, core::Numeric&,
-                                                         core::Numeric&)) {
+inline XmlDoubleRect areaRect(Chart& chart, void (Chart::*get)(core::Numeric&, core::Numeric&,
+                                                               core::Numeric&, core::Numeric&)) {
   XmlDoubleRect rect;
   (chart.*get)(rect.left, rect.right, rect.top, rect.bottom);
   return rect;

@@ -41,10 +41,14 @@ uint32_t readAs(XmlObjectReader& in, UnsignedKind) {
 }
 bool readAs(XmlObjectReader& in, BoolKind) { return in.readBoolean(XmlFault::TypeError); }
 tql::WString readAs(XmlObjectReader& in, TextKind) { return in.readString(XmlFault::TypeError); }
-core::LocalWString readAs(XmlObjectReader& in, LocalKind) { return in.readLocalString(XmlFault::TypeError); }
+core::LocalWString readAs(XmlObjectReader& in, LocalKind) {
+  return in.readLocalString(XmlFault::TypeError);
+}
 core::Color readAs(XmlObjectReader& in, ColorKind) { return in.readColor(XmlFault::TypeError); }
 core::Font readAs(XmlObjectReader& in, FontKind) { return in.readFont(XmlFault::TypeError); }
-core::KyBorder readAs(XmlObjectReader& in, BorderKind) { return in.readBorder(XmlFault::TypeError); }
+core::KyBorder readAs(XmlObjectReader& in, BorderKind) {
+  return in.readBorder(XmlFault::TypeError);
+}
 core::KyLine readAs(XmlObjectReader& in, LineKind) { return in.readLine(XmlFault::TypeError); }
 std::optional<int32_t> readAs(XmlObjectReader& in, OptionalIntKind) {
   core::Value value = in.readDeclaredValue();
@@ -58,18 +62,23 @@ int32_t readAs(XmlObjectReader& in, EnumKind kind) { return in.readEnum(*kind.en
 }  // namespace
 
 ChartXmlReader::ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubObjects)
-    : m_in(in), m_chart(chart), m_renewSubObjects(renewSubObjects), m_guard(static_cast<IChart*>(&chart)) {}
+    : m_in(in),
+      m_chart(chart),
+      m_renewSubObjects(renewSubObjects),
+      m_guard(static_cast<IChart*>(&chart)) {}
 
 ChartXmlReader::~ChartXmlReader() = default;
 
 template <class Record, class ReadOne, class Apply>
-void ChartXmlReader::readPendingRecords(int32_t number, int32_t count, ReadOne readOne, Apply apply) {
+void ChartXmlReader::readPendingRecords(int32_t number, int32_t count, ReadOne readOne,
+                                        Apply apply) {
   // Each record is read whole before the list grows for the next, so the list costs what the
   // document's records cost.
   std::vector<Record> staged;
   for (int32_t i = 0; i < count; ++i) {
     xmob::IXmobReader* reader = m_in.reader();
-    if (i > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != number)) m_in.failRead();
+    if (i > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != number))
+      m_in.failRead();
     readOne(staged.emplace_back());
   }
   m_pendingCount.reset();
@@ -92,7 +101,8 @@ void ChartXmlReader::readSeriesRecords() {
   for (int32_t i = 0; i < count; ++i) {
     // The records of one count follow each other; fewer than the count is a damaged document.
     xmob::IXmobReader* reader = m_in.reader();
-    if (i > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != kSeries)) m_in.failRead();
+    if (i > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != kSeries))
+      m_in.failRead();
     SeriesData read;
     readSeriesDataXml(m_in, read, m_chart);
     m_chart.setSeriesData(i, read, false);
@@ -113,7 +123,8 @@ void ChartXmlReader::readPointRecords() {
   if (count == 0) m_in.failRead();
   for (int32_t j = 0; j < count; ++j) {
     xmob::IXmobReader* reader = m_in.reader();
-    if (j > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != kPoint)) m_in.failRead();
+    if (j > 0 && (reader->nodeKind() != xmob::kNodeElement || reader->propertyIndex() != kPoint))
+      m_in.failRead();
     PointData read;
     readPointDataXml(m_in, read);
     m_chart.setPointData(j, read, false);
@@ -133,24 +144,32 @@ void ChartXmlReader::takeCount(bool series, int32_t count, std::vector<SeriesDat
     if (series) {
       m_chart.setSeriesCount(count, options);
       if (seriesRecords)
-        for (int32_t i = 0; i < count; ++i) m_chart.setSeriesData(i, (*seriesRecords)[static_cast<std::size_t>(i)], false);
+        for (int32_t i = 0; i < count; ++i)
+          m_chart.setSeriesData(i, (*seriesRecords)[static_cast<std::size_t>(i)], false);
     } else {
       m_chart.setPointCount(count, options);
       if (pointRecords)
-        for (int32_t j = 0; j < count; ++j) m_chart.setPointData(j, (*pointRecords)[static_cast<std::size_t>(j)], false);
+        for (int32_t j = 0; j < count; ++j)
+          m_chart.setPointData(j, (*pointRecords)[static_cast<std::size_t>(j)], false);
     }
     return;
   }
-  if (!m_held) m_held = HeldGrid{m_chart.getStoredSeriesCount(), m_chart.getStoredPointCount(), {}, {}, {}, {}};
+  if (!m_held)
+    m_held =
+        HeldGrid{m_chart.getStoredSeriesCount(), m_chart.getStoredPointCount(), {}, {}, {}, {}};
   HeldGrid& held = *m_held;
   if (series) {
     held.seriesCount = count;
-    if (seriesRecords) held.series = std::move(*seriesRecords);
-    else if (held.series && held.series->size() > static_cast<std::size_t>(count)) held.series->resize(count);
+    if (seriesRecords)
+      held.series = std::move(*seriesRecords);
+    else if (held.series && held.series->size() > static_cast<std::size_t>(count))
+      held.series->resize(count);
   } else {
     held.pointCount = count;
-    if (pointRecords) held.points = std::move(*pointRecords);
-    else if (held.points && held.points->size() > static_cast<std::size_t>(count)) held.points->resize(count);
+    if (pointRecords)
+      held.points = std::move(*pointRecords);
+    else if (held.points && held.points->size() > static_cast<std::size_t>(count))
+      held.points->resize(count);
   }
   if (cells <= kMaxCellsWithoutData) applyHeldGrid();
 }
@@ -190,9 +209,10 @@ void ChartXmlReader::readHeldValueCells() {
   // Cells the chart has keep what the document leaves out of an item, as they do without a hold.
   std::vector<ChartValueData> cells =
       readValueCellListXml(m_in, seriesCount, pointCount, [&](int32_t s, int32_t p) {
-        const ChartValueData* own = s < m_chart.getStoredSeriesCount() && p < m_chart.getStoredPointCount()
-                                        ? m_chart.getValueData(s, p)
-                                        : nullptr;
+        const ChartValueData* own =
+            s < m_chart.getStoredSeriesCount() && p < m_chart.getStoredPointCount()
+                ? m_chart.getValueData(s, p)
+                : nullptr;
         return own ? *own : ChartValueData();
       });
   applyHeldGrid();
@@ -212,7 +232,8 @@ bool ChartXmlReader::readScaleSetting(int32_t number) {
   switch (number) {
     case kShowGridLines: {
       const bool shown = m_in.readBoolean(XmlFault::TypeError);
-      if (com::ComPtr<IChartScale> s = scale(c.getValuesScale())) s->setGridLinesShowMode(shown ? 2 : 1);
+      if (com::ComPtr<IChartScale> s = scale(c.getValuesScale()))
+        s->setGridLinesShowMode(shown ? 2 : 1);
       return true;
     }
     case kShowSeriesScaleLabels:
@@ -232,7 +253,8 @@ bool ChartXmlReader::readScaleSetting(int32_t number) {
     }
     case kPointsScaleLabelOrientation: {
       const int32_t orientation = m_in.readEnum(xmlenum::kChartLabelsOrientation);
-      if (com::ComPtr<IChartScale> s = scale(c.getPointsScale())) s->setLabelOrientation(orientation);
+      if (com::ComPtr<IChartScale> s = scale(c.getPointsScale()))
+        s->setLabelOrientation(orientation);
       return true;
     }
     case kPointsScale:
@@ -262,7 +284,8 @@ bool ChartXmlReader::readSubObject(int32_t number) {
     }
     case kGradientPaletteMaxColors: {
       const int32_t count = m_in.readInteger(XmlFault::TypeError);
-      if (auto p = palette(c.getColorPaletteDescription())) p->setGradientPaletteMaxColors(std::max(count, 0));
+      if (auto p = palette(c.getColorPaletteDescription()))
+        p->setGradientPaletteMaxColors(std::max(count, 0));
       return true;
     }
     case kGradientPaletteStartColor:
@@ -277,7 +300,8 @@ bool ChartXmlReader::readSubObject(int32_t number) {
       return true;
     }
     case kPaletteColors: {
-      com::ComPtr<core::IPlatformArray> array = m_in.readObject<core::IPlatformArray>(XmlFault::TypeError);
+      com::ComPtr<core::IPlatformArray> array =
+          m_in.readObject<core::IPlatformArray>(XmlFault::TypeError);
       std::vector<core::Color> colors;
       const int32_t count = array->getCount();
       for (int32_t i = 0; i < count; ++i) {
@@ -292,13 +316,15 @@ bool ChartXmlReader::readSubObject(int32_t number) {
     case kReferenceBandsPalette: {
       com::ComPtr<IChartColorPaletteDescription> read =
           m_in.readObject<IChartColorPaletteDescription>(XmlFault::TypeError);
-      if (auto p = palette(number == kColorPaletteDescription ? c.getColorPaletteDescription()
-                                                              : c.getReferenceBandsColorPaletteDescription()))
+      if (auto p = palette(number == kColorPaletteDescription
+                               ? c.getColorPaletteDescription()
+                               : c.getReferenceBandsColorPaletteDescription()))
         p->assign(read.get());
       return true;
     }
     case kGaugeQualityBands: {
-      com::ComPtr<IGaugeQualityBandCollection> bands = m_in.readObject<IGaugeQualityBandCollection>(XmlFault::TypeError);
+      com::ComPtr<IGaugeQualityBandCollection> bands =
+          m_in.readObject<IGaugeQualityBandCollection>(XmlFault::TypeError);
       c.setGaugeChartQualityBands(bands.get());
       return true;
     }
@@ -316,12 +342,14 @@ bool ChartXmlReader::readSubObject(int32_t number) {
     case kPointsReferenceLines:
     case kValuesReferenceBands:
     case kPointsReferenceBands: {
-      com::ComPtr<IReferenceItemCollection> read = m_in.readObject<IReferenceItemCollection>(XmlFault::TypeError);
+      com::ComPtr<IReferenceItemCollection> read =
+          m_in.readObject<IReferenceItemCollection>(XmlFault::TypeError);
       IUnknown* own = number == kValuesReferenceLines   ? c.getValuesReferenceLines()
                       : number == kPointsReferenceLines ? c.getPointsReferenceLines()
                       : number == kValuesReferenceBands ? c.getValuesReferenceBands()
                                                         : c.getPointsReferenceBands();
-      if (com::ComPtr<IReferenceItemCollection> collection = subObject<IReferenceItemCollection>(own))
+      if (com::ComPtr<IReferenceItemCollection> collection =
+              subObject<IReferenceItemCollection>(own))
         collection->appendCopiesOf(read.get());
       return true;
     }
@@ -329,10 +357,12 @@ bool ChartXmlReader::readSubObject(int32_t number) {
     case kValuesToolTipFillType:
     case kShowPointsPopupReferenceLine:
     case kShowValuesPopupReferenceLine: {
-      const int32_t item = m_in.readEnum(number == kValuesToolTipShowMode   ? xmlenum::kChartValuesToolTipShowMode
-                                         : number == kValuesToolTipFillType ? xmlenum::kChartValuesToolTipFillType
-                                                                            : xmlenum::kShowChartPopupReferenceLine);
-      com::ComPtr<IChartToolTipSettings> settings = subObject<IChartToolTipSettings>(c.getCommonSettings());
+      const int32_t item =
+          m_in.readEnum(number == kValuesToolTipShowMode   ? xmlenum::kChartValuesToolTipShowMode
+                        : number == kValuesToolTipFillType ? xmlenum::kChartValuesToolTipFillType
+                                                           : xmlenum::kShowChartPopupReferenceLine);
+      com::ComPtr<IChartToolTipSettings> settings =
+          subObject<IChartToolTipSettings>(c.getCommonSettings());
       if (!settings) return true;
       if (number == kValuesToolTipShowMode)
         settings->setValuesToolTipShowMode(item);
@@ -347,7 +377,8 @@ bool ChartXmlReader::readSubObject(int32_t number) {
     case kSelectedObjects: {
       com::ComPtr<ChartSelectedObjects> read =
           readChartSelectedObjectsXml(m_in.serializer(), m_in.reader(), m_in.context());
-      if (com::ComPtr<ChartSelectedObjects> own = subObject<ChartSelectedObjects>(c.getSelectedObjects()))
+      if (com::ComPtr<ChartSelectedObjects> own =
+              subObject<ChartSelectedObjects>(c.getSelectedObjects()))
         own->assign(read.get());
       return true;
     }
@@ -357,14 +388,15 @@ bool ChartXmlReader::readSubObject(int32_t number) {
 
 bool ChartXmlReader::readProperty(int32_t number) {
   // Only the records of a count waiting for them may follow it.
-  if (m_pendingCount && number != (m_pendingCountNumber == kSeriesCount ? kSeries : kPoint)) m_in.failRead();
+  if (m_pendingCount && number != (m_pendingCountNumber == kSeriesCount ? kSeries : kPoint))
+    m_in.failRead();
   Chart& c = m_chart;
   core::Rect scratch;
   const SetOptions silent = SetOptions::silent().reportingInto(&scratch);
   switch (number) {
-#define CHART_XML_READ_ROW(Number, Attribute, Kind, Omitted, Since)                     \
-  case Number:                                                                          \
-    Access<ChartAttributeId::Attribute>::set(c, readAs(m_in, CHART_XML_KIND_##Kind));   \
+#define CHART_XML_READ_ROW(Number, Attribute, Kind, Omitted, Since)                   \
+  case Number:                                                                        \
+    Access<ChartAttributeId::Attribute>::set(c, readAs(m_in, CHART_XML_KIND_##Kind)); \
     return true;
     CHART_XML_PROPERTIES(CHART_XML_READ_ROW)
 #undef CHART_XML_READ_ROW
@@ -379,7 +411,8 @@ bool ChartXmlReader::readProperty(int32_t number) {
         c.recreateSubObjects();
         // The whole chart names its selected objects only when there are any: a renewal starts
         // from none, so a selection cleared on the other side is cleared here too.
-        if (com::ComPtr<ChartSelectedObjects> selection = subObject<ChartSelectedObjects>(c.getSelectedObjects()))
+        if (com::ComPtr<ChartSelectedObjects> selection =
+                subObject<ChartSelectedObjects>(c.getSelectedObjects()))
           selection->clear();
       }
       c.setSeriesDesign(m_in.readBoolean(XmlFault::TypeError));

@@ -31,12 +31,16 @@ namespace {
 using namespace chart_xml;
 
 // Writing one value of a kind.
-void writeAs(XmlObjectWriter& out, int32_t number, IntKind, int64_t value) { out.writeInteger(number, value); }
+void writeAs(XmlObjectWriter& out, int32_t number, IntKind, int64_t value) {
+  out.writeInteger(number, value);
+}
 void writeAs(XmlObjectWriter& out, int32_t number, UnsignedKind, int64_t value) {
   // The stored form keeps these as signed words; the document carries the word.
   out.writeInteger(number, static_cast<uint32_t>(value));
 }
-void writeAs(XmlObjectWriter& out, int32_t number, BoolKind, bool value) { out.writeBoolean(number, value); }
+void writeAs(XmlObjectWriter& out, int32_t number, BoolKind, bool value) {
+  out.writeBoolean(number, value);
+}
 void writeAs(XmlObjectWriter& out, int32_t number, TextKind, const tql::WString& value) {
   out.writeString(number, value);
 }
@@ -46,12 +50,17 @@ void writeAs(XmlObjectWriter& out, int32_t number, LocalKind, const core::LocalW
 void writeAs(XmlObjectWriter& out, int32_t number, ColorKind, const core::Color& value) {
   out.writeColor(number, value);
 }
-void writeAs(XmlObjectWriter& out, int32_t number, FontKind, const core::Font& value) { out.writeFont(number, value); }
+void writeAs(XmlObjectWriter& out, int32_t number, FontKind, const core::Font& value) {
+  out.writeFont(number, value);
+}
 void writeAs(XmlObjectWriter& out, int32_t number, BorderKind, const core::KyBorder& value) {
   out.writeBorder(number, value);
 }
-void writeAs(XmlObjectWriter& out, int32_t number, LineKind, const core::KyLine& value) { out.writeLine(number, value); }
-void writeAs(XmlObjectWriter& out, int32_t number, OptionalIntKind, const std::optional<int32_t>& value) {
+void writeAs(XmlObjectWriter& out, int32_t number, LineKind, const core::KyLine& value) {
+  out.writeLine(number, value);
+}
+void writeAs(XmlObjectWriter& out, int32_t number, OptionalIntKind,
+             const std::optional<int32_t>& value) {
   if (value) out.writeInteger(number, *value);
 }
 void writeAs(XmlObjectWriter& out, int32_t number, EnumKind kind, int32_t value) {
@@ -61,12 +70,12 @@ void writeAs(XmlObjectWriter& out, int32_t number, EnumKind kind, int32_t value)
 /// The properties of the table, written when their condition holds.
 bool writeTableProperty(XmlObjectWriter& out, Chart& chart, int32_t number) {
   switch (number) {
-#define CHART_XML_WRITE_ROW(Number, Attribute, Kind, Omitted, Since)                            \
-  case Number: {                                                                                \
-    const auto value = Access<ChartAttributeId::Attribute>::get(chart);                         \
-    if (out.targetVersion() >= Since && isWritten(value, CHART_XML_OMITTED_##Omitted))          \
-      writeAs(out, Number, CHART_XML_KIND_##Kind, value);                                       \
-    return true;                                                                                \
+#define CHART_XML_WRITE_ROW(Number, Attribute, Kind, Omitted, Since)                   \
+  case Number: {                                                                       \
+    const auto value = Access<ChartAttributeId::Attribute>::get(chart);                \
+    if (out.targetVersion() >= Since && isWritten(value, CHART_XML_OMITTED_##Omitted)) \
+      writeAs(out, Number, CHART_XML_KIND_##Kind, value);                              \
+    return true;                                                                       \
   }
     CHART_XML_PROPERTIES(CHART_XML_WRITE_ROW)
 #undef CHART_XML_WRITE_ROW
@@ -84,7 +93,8 @@ bool labelsShown(IUnknown* scale) {
 
 class FullChartWriter {
  public:
-  FullChartWriter(XmlObjectWriter& out, Chart& chart, const core::Value& value, ChartXmlSwitches switches)
+  FullChartWriter(XmlObjectWriter& out, Chart& chart, const core::Value& value,
+                  ChartXmlSwitches switches)
       : m_out(out), m_chart(chart), m_value(value), m_switches(switches) {}
 
   void write() {
@@ -128,7 +138,8 @@ class FullChartWriter {
     const int32_t count = m_chart.getStoredSeriesCount();
     m_out.writeInteger(kSeriesCount, static_cast<uint32_t>(count));
     if (!m_chart.getSeriesDesign()) return;
-    xmob::IXmobObjectType* type = lookupXmlObjectType(m_out.serializer(), kChartNamespace, kSeriesDataType);
+    xmob::IXmobObjectType* type =
+        lookupXmlObjectType(m_out.serializer(), kChartNamespace, kSeriesDataType);
     SeriesData record;
     for (int32_t i = 0; i < count; ++i) {
       m_chart.getSeriesDataAt(i, record);
@@ -142,7 +153,8 @@ class FullChartWriter {
     const int32_t count = m_chart.getStoredPointCount();
     m_out.writeInteger(kPointCount, static_cast<uint32_t>(count));
     if (!m_chart.getPointsDesign()) return;
-    xmob::IXmobObjectType* type = lookupXmlObjectType(m_out.serializer(), kChartNamespace, kPointDataType);
+    xmob::IXmobObjectType* type =
+        lookupXmlObjectType(m_out.serializer(), kChartNamespace, kPointDataType);
     PointData record;
     for (int32_t j = 0; j < count; ++j) {
       m_chart.getPointDataAt(j, record);
@@ -162,16 +174,21 @@ class FullChartWriter {
     if (s && !s->isDefault()) m_out.writeObject(number, scale);
   }
   void writePalette(int32_t number, IUnknown* palette) {
-    com::ComPtr<IChartColorPaletteDescription> p = subObject<IChartColorPaletteDescription>(palette);
+    com::ComPtr<IChartColorPaletteDescription> p =
+        subObject<IChartColorPaletteDescription>(palette);
     if (p && !p->isDefault()) m_out.writeObject(number, palette);
   }
   void writeReferences(int32_t number, IUnknown* collection) {
     com::ComPtr<IReferenceItemCollection> c = subObject<IReferenceItemCollection>(collection);
     if (c && c->count() != 0) m_out.writeObject(number, collection);
   }
-  void writeRect(int32_t number, const XmlDoubleRect& rect) { writeDoubleRectXml(m_out, number, rect); }
-  void writeSettingsEnum(int32_t number, const XmlEnumeration& enumeration, int32_t (IChartToolTipSettings::*get)()) {
-    com::ComPtr<IChartToolTipSettings> settings = subObject<IChartToolTipSettings>(m_chart.getCommonSettings());
+  void writeRect(int32_t number, const XmlDoubleRect& rect) {
+    writeDoubleRectXml(m_out, number, rect);
+  }
+  void writeSettingsEnum(int32_t number, const XmlEnumeration& enumeration,
+                         int32_t (IChartToolTipSettings::*get)()) {
+    com::ComPtr<IChartToolTipSettings> settings =
+        subObject<IChartToolTipSettings>(m_chart.getCommonSettings());
     const int32_t code = settings ? (settings.get()->*get)() : 0;
     if (code != 0) m_out.writeEnum(number, enumeration, code);
   }
@@ -227,7 +244,8 @@ class FullChartWriter {
         return;
       case kGaugeQualityBands: {
         IUnknown* bands = c.getGaugeChartQualityBands();
-        if (!subObject<IGaugeQualityBandCollection>(bands)) throw makeXmobWriteTypeError(m_out.binding(), m_value);
+        if (!subObject<IGaugeQualityBandCollection>(bands))
+          throw makeXmobWriteTypeError(m_out.binding(), m_value);
         m_out.writeObject(number, bands);
         return;
       }
@@ -310,10 +328,12 @@ class FullChartWriter {
         writeReferences(number, c.getPointsReferenceBands());
         return;
       case kValuesToolTipShowMode:
-        writeSettingsEnum(number, xmlenum::kChartValuesToolTipShowMode, &IChartToolTipSettings::getValuesToolTipShowMode);
+        writeSettingsEnum(number, xmlenum::kChartValuesToolTipShowMode,
+                          &IChartToolTipSettings::getValuesToolTipShowMode);
         return;
       case kValuesToolTipFillType:
-        writeSettingsEnum(number, xmlenum::kChartValuesToolTipFillType, &IChartToolTipSettings::getValuesToolTipFillType);
+        writeSettingsEnum(number, xmlenum::kChartValuesToolTipFillType,
+                          &IChartToolTipSettings::getValuesToolTipFillType);
         return;
       case kShowPointsPopupReferenceLine:
         writeSettingsEnum(number, xmlenum::kShowChartPopupReferenceLine,
@@ -324,11 +344,13 @@ class FullChartWriter {
                           &IChartToolTipSettings::getShowValuesPopupReferenceLine);
         return;
       case kSelectedObjects:
-        writeChartSelectedObjectsXml(m_out.serializer(), m_out.writer(), m_out.context(), m_out.property(number),
+        writeChartSelectedObjectsXml(m_out.serializer(), m_out.writer(), m_out.context(),
+                                     m_out.property(number),
                                      subObject<ChartSelectedObjects>(c.getSelectedObjects()).get());
         return;
       case kAdditionalValuesScale:
-        if (m_out.targetVersion() >= kXmlAdditionalValuesAxisVersion) writeScale(number, c.getAdditionalValuesScale());
+        if (m_out.targetVersion() >= kXmlAdditionalValuesAxisVersion)
+          writeScale(number, c.getAdditionalValuesScale());
         return;
       case kAdditionalValuesAxis:
         if (m_out.targetVersion() >= kXmlAdditionalValuesAxisVersion) {
@@ -348,7 +370,8 @@ class FullChartWriter {
 
 }  // namespace
 
-void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value, ChartXmlSwitches switches) {
+void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value,
+                          ChartXmlSwitches switches) {
   if (!switches.settings && !switches.data) return;
   if (switches.data && switches.compactAllowed && targetReadsCompactChart(out.targetVersion())) {
     writeCompactChartXml(out, chart);

@@ -25,6 +25,7 @@ struct ChartXmlSwitches {
 /// nor data is on; the compact form when it is allowed; otherwise the full form, properties in
 /// the order and under the version gates the target reads. value is the chart's own value, named
 /// by the write type error. Errors of the host's writer propagate as xmob::XMOBException.
-void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value, ChartXmlSwitches switches);
+void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value,
+                          ChartXmlSwitches switches);
 
 }  // namespace chart

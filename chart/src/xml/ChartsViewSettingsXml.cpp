@@ -24,7 +24,8 @@ void readChartsViewSettingsXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSeria
                                xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
                                core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
-  com::ComPtr<IChartsViewSettings> settings = in.newObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
+  com::ComPtr<IChartsViewSettings> settings =
+      in.newObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
   in.readProperties([&](int32_t number) {
     if (number != kAnimation) return false;
     settings->setAnimation(in.readEnum(xmlenum::kChartAnimation));

@@ -37,7 +37,9 @@ void readChartStreamBytes(Chart& chart, std::vector<uint8_t> bytes) {
   chart.fromStream(storage.get(), kStreamMode);
 }
 
-bool targetReadsCompactChart(const core::Version& version) { return version >= kXmlCompactChartVersion; }
+bool targetReadsCompactChart(const core::Version& version) {
+  return version >= kXmlCompactChartVersion;
+}
 
 void writeCompactChartXml(XmlObjectWriter& out, Chart& chart) {
   out.writeString(kBinaryForm, core::encode_base64(chartStreamBytes(chart)));
@@ -51,8 +53,9 @@ void writeCompactChartXml(XmlObjectWriter& out, Chart& chart) {
 bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form) {
   switch (number) {
     case kBinaryForm:
-      form.stream = decodedOrFail(in, in.readString(XmlFault::TypeError),
-                                  [](std::u16string_view text) { return core::decode_base64(text); });
+      form.stream =
+          decodedOrFail(in, in.readString(XmlFault::TypeError),
+                        [](std::u16string_view text) { return core::decode_base64(text); });
       form.hasStream = true;
       return true;
     case kSourceKey: {

@@ -25,11 +25,20 @@ void readDoubleRectXml(XmlObjectReader& in, XmlDoubleRect& rect) {
   in.readRecord([&](int32_t number) {
     core::Numeric* coordinate = nullptr;
     switch (number) {
-      case kLeft: coordinate = &staged.left; break;
-      case kTop: coordinate = &staged.top; break;
-      case kRight: coordinate = &staged.right; break;
-      case kBottom: coordinate = &staged.bottom; break;
-      default: return false;
+      case kLeft:
+        coordinate = &staged.left;
+        break;
+      case kTop:
+        coordinate = &staged.top;
+        break;
+      case kRight:
+        coordinate = &staged.right;
+        break;
+      case kBottom:
+        coordinate = &staged.bottom;
+        break;
+      default:
+        return false;
     }
     *coordinate = in.readNumber(XmlFault::TypeError);
     return true;

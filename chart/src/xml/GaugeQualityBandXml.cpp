@@ -29,9 +29,9 @@ enum CollectionProperty : int32_t {
 
 }  // namespace
 
-void writeGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                   xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                   const core::Value& value) {
+void writeGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding,
+                                   xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                   xmob::IXmobWriteContext* context, const core::Value& value) {
   com::ComPtr<IGaugeQualityBand> band = value.queryObject<IGaugeQualityBand>();
   if (!band) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
@@ -50,9 +50,9 @@ void writeGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobS
     out.writeLocalString(kToolTip, band->toolTip());
 }
 
-void writeGaugeChartQualityBandsXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                    const core::Value& value) {
+void writeGaugeChartQualityBandsXml(xmob::IXmobTypeBinding* binding,
+                                    xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                    xmob::IXmobWriteContext* context, const core::Value& value) {
   com::ComPtr<IGaugeQualityBandCollection> bands = value.queryObject<IGaugeQualityBandCollection>();
   if (!bands) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
@@ -62,11 +62,12 @@ void writeGaugeChartQualityBandsXml(xmob::IXmobTypeBinding* binding, xmob::IXmob
   for (uint32_t i = 0; i < count; ++i) out.writeObject(kBand, bands->item(static_cast<int32_t>(i)));
 }
 
-void readGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                  xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
-                                  core::GenericValue& result) {
+void readGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding,
+                                  xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+                                  xmob::IXmobReadContext* context, core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
-  com::ComPtr<IGaugeQualityBand> band = in.newObject<IGaugeQualityBand>(ids::kCLSID_GaugeQualityBand);
+  com::ComPtr<IGaugeQualityBand> band =
+      in.newObject<IGaugeQualityBand>(ids::kCLSID_GaugeQualityBand);
   const int32_t compatibility = compatibilityVersion();
   in.readProperties([&](int32_t number) {
     switch (number) {
@@ -102,9 +103,9 @@ void readGaugeChartQualityBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSe
   result.assign(band.get());
 }
 
-void readGaugeChartQualityBandsXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                   xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
-                                   core::GenericValue& result) {
+void readGaugeChartQualityBandsXml(xmob::IXmobTypeBinding* binding,
+                                   xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+                                   xmob::IXmobReadContext* context, core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IGaugeQualityBandCollection> bands =
       in.newObject<IGaugeQualityBandCollection>(ids::kCLSID_GaugeQualityBandCollection);

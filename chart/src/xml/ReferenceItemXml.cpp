@@ -69,10 +69,12 @@ void writeChartReferenceLineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSeri
   com::ComPtr<IReferenceLine> line = value.queryObject<IReferenceLine>();
   if (!line) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
-  com::ComPtr<IReferenceLine> fresh = out.newDefault<IReferenceLine>(ids::kCLSID_ReferenceLine, value);
+  com::ComPtr<IReferenceLine> fresh =
+      out.newDefault<IReferenceLine>(ids::kCLSID_ReferenceLine, value);
 
   if (!line->value().equals(fresh->value())) out.writeValue(kLineValue, line->value());
-  if (line->valueIsPoint() != fresh->valueIsPoint()) out.writeBoolean(kLineValueIsPoint, line->valueIsPoint());
+  if (line->valueIsPoint() != fresh->valueIsPoint())
+    out.writeBoolean(kLineValueIsPoint, line->valueIsPoint());
   writeTextIfSet(out, kLineLabelText, line->labelText());
   writeTextIfSet(out, kLineToolTip, line->toolTip());
   out.writeObject(kLineLabelArea, line->labelArea());
@@ -90,7 +92,8 @@ void writeChartReferenceBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSeri
   com::ComPtr<IReferenceBand> band = value.queryObject<IReferenceBand>();
   if (!band) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
-  com::ComPtr<IReferenceBand> fresh = out.newDefault<IReferenceBand>(ids::kCLSID_ReferenceBand, value);
+  com::ComPtr<IReferenceBand> fresh =
+      out.newDefault<IReferenceBand>(ids::kCLSID_ReferenceBand, value);
 
   writeValueIfSet(out, kBandBegin, band->begin());
   if (band->beginIsPoint()) out.writeBoolean(kBandBeginIsPoint, true);
@@ -109,11 +112,13 @@ void writeChartReferenceBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSeri
     out.writeEnum(kBandPosition, xmlenum::kChartReferenceBandBorderPosition, band->position());
   if (band->displayAreaBegin() != fresh->displayAreaBegin())
     out.writeNumber(kBandDisplayAreaBegin, band->displayAreaBegin());
-  if (band->displayAreaEnd() != fresh->displayAreaEnd()) out.writeNumber(kBandDisplayAreaEnd, band->displayAreaEnd());
+  if (band->displayAreaEnd() != fresh->displayAreaEnd())
+    out.writeNumber(kBandDisplayAreaEnd, band->displayAreaEnd());
 }
 
 void readChartReferenceLineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                               core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IReferenceLine> line = in.newObject<IReferenceLine>(ids::kCLSID_ReferenceLine);
   in.readProperties([&](int32_t number) {
@@ -155,7 +160,8 @@ void readChartReferenceLineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSeria
 }
 
 void readChartReferenceBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                               core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IReferenceBand> band = in.newObject<IReferenceBand>(ids::kCLSID_ReferenceBand);
   in.readProperties([&](int32_t number) {

@@ -27,9 +27,11 @@ void writeChartReferenceBandsXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSer
 /// by its setter). An unknown property number raises the read error (code 11), and so does a
 /// value of the wrong kind, except a line (band border) that is no line: code 6.
 void readChartReferenceLineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result);
+                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                               core::GenericValue& result);
 void readChartReferenceBandXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result);
+                               xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                               core::GenericValue& result);
 /// A new, free collection (no chart) with the items read; an element of another number or an
 /// item of the other kind raises the read error (code 11).
 void readChartReferenceLinesXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,

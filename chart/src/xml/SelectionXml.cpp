@@ -41,7 +41,8 @@ std::optional<uint64_t> unsignedIdOf(const core::Value& value) {
 }
 
 const char16_t* typeNameOf(GanttSelectionKind kind) {
-  return kind == GanttSelectionKind::Values ? kGanttValuesSelectionType : kGanttIntervalsSelectionType;
+  return kind == GanttSelectionKind::Values ? kGanttValuesSelectionType
+                                            : kGanttIntervalsSelectionType;
 }
 
 }  // namespace
@@ -50,7 +51,8 @@ void writeChartSelectedObjectsXml(xmob::IXmobSerializer* serializer, xmob::IXmob
                                   xmob::IXmobWriteContext* context, xmob::IXmobProperty* property,
                                   ChartSelectedObjects* selection) {
   if (!selection || selection->isEmpty()) return;
-  XmlObjectWriter out(nullptr, serializer, writer, context, kChartNamespace, kChartSelectedObjectsType);
+  XmlObjectWriter out(nullptr, serializer, writer, context, kChartNamespace,
+                      kChartSelectedObjectsType);
   std::vector<SelectedValue> cells(selection->values().begin(), selection->values().end());
   std::sort(cells.begin(), cells.end());
   writer->startProperty(property, nullptr, 0);
@@ -62,10 +64,11 @@ void writeChartSelectedObjectsXml(xmob::IXmobSerializer* serializer, xmob::IXmob
       out.writeInteger(kValue, key);
       continue;
     }
-    out.writeRecord(kValueCell, kChartNamespace, kChartSelectedValueType, [&](XmlObjectWriter& record) {
-      record.writeInteger(kCellSeries, cell.first);
-      record.writeInteger(kCellPoint, cell.second);
-    });
+    out.writeRecord(kValueCell, kChartNamespace, kChartSelectedValueType,
+                    [&](XmlObjectWriter& record) {
+                      record.writeInteger(kCellSeries, cell.first);
+                      record.writeInteger(kCellPoint, cell.second);
+                    });
   }
   writer->endProperty();
 }
@@ -74,7 +77,8 @@ com::ComPtr<ChartSelectedObjects> readChartSelectedObjectsXml(xmob::IXmobSeriali
                                                               xmob::IXmobReader* reader,
                                                               xmob::IXmobReadContext* context) {
   XmlObjectReader in(nullptr, serializer, reader, context);
-  com::ComPtr<ChartSelectedObjects> selection = in.newObject<ChartSelectedObjects>(ids::kCLSID_ChartSelectedObjects);
+  com::ComPtr<ChartSelectedObjects> selection =
+      in.newObject<ChartSelectedObjects>(ids::kCLSID_ChartSelectedObjects);
   in.readRecord([&](int32_t number) {
     switch (number) {
       case kPoint:
@@ -107,8 +111,8 @@ com::ComPtr<ChartSelectedObjects> readChartSelectedObjectsXml(xmob::IXmobSeriali
 }
 
 void writeGanttSelectionXml(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                            xmob::IXmobWriteContext* context, xmob::IXmobProperty* property, GanttSelectionKind kind,
-                            const GanttSelectionParams& params) {
+                            xmob::IXmobWriteContext* context, xmob::IXmobProperty* property,
+                            GanttSelectionKind kind, const GanttSelectionParams& params) {
   if (params.ids.empty()) return;
   XmlObjectWriter out(nullptr, serializer, writer, context, kChartNamespace, typeNameOf(kind));
   writer->startProperty(property, nullptr, 0);

@@ -33,8 +33,8 @@ enum class GanttSelectionKind { Values, Intervals };
 /// Writes params as the element of property: its ids ascending (property 0), then its anchor
 /// (property 1). Nothing when it has no ids, whatever its anchor.
 void writeGanttSelectionXml(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                            xmob::IXmobWriteContext* context, xmob::IXmobProperty* property, GanttSelectionKind kind,
-                            const GanttSelectionParams& params);
+                            xmob::IXmobWriteContext* context, xmob::IXmobProperty* property,
+                            GanttSelectionKind kind, const GanttSelectionParams& params);
 /// Adds the ids of the element the reader stands on to params (which is not cleared first) and
 /// takes its anchor (which is not added to the ids); a value that is no whole number from 0 to
 /// 2^64 - 1 is dropped. An element of another number raises the read error (code 11) and leaves

@@ -95,7 +95,8 @@ bool readCommonField(XmlObjectReader& in, int32_t number, Record& record) {
   return false;
 }
 
-void writeEnumIfSet(XmlObjectWriter& out, int32_t number, const XmlEnumeration& enumeration, int32_t item) {
+void writeEnumIfSet(XmlObjectWriter& out, int32_t number, const XmlEnumeration& enumeration,
+                    int32_t item) {
   if (item != 0) out.writeEnum(number, enumeration, item);
 }
 
@@ -105,17 +106,22 @@ void writeTextIfSet(XmlObjectWriter& out, int32_t number, const core::LocalWStri
 
 }  // namespace
 
-void writeSeriesDataXml(XmlObjectWriter& parent, int32_t number, const SeriesData& series, IChart& chart,
-                        xmob::IXmobObjectType* seriesType) {
-  if (!seriesType) seriesType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kSeriesDataType);
+void writeSeriesDataXml(XmlObjectWriter& parent, int32_t number, const SeriesData& series,
+                        IChart& chart, xmob::IXmobObjectType* seriesType) {
+  if (!seriesType)
+    seriesType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kSeriesDataType);
   parent.writeRecord(number, seriesType, [&](XmlObjectWriter& out) {
-    writeCommonFields(out, series, series.Separate, series.GraphicalRepresentationType == kIndicatorRepresentation);
-    if (com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(chart.findSeriesTrendlines(series.Id))) {
+    writeCommonFields(out, series, series.Separate,
+                      series.GraphicalRepresentationType == kIndicatorRepresentation);
+    if (com::ComPtr<ITrendlines> lines =
+            com::queryInterface<ITrendlines>(chart.findSeriesTrendlines(series.Id))) {
       const uint32_t count = lines->count();
       for (uint32_t i = 0; i < count; ++i) out.writeObject(kTrendline, lines->item(i));
     }
-    writeEnumIfSet(out, kShowInLegend, xmlenum::kShowInChartLegend, series.ShowGraphicalDataRepresentationInChartLegend);
-    writeEnumIfSet(out, kShowInChart, xmlenum::kShowInChart, series.ShowGraphicalDataRepresentationInChart);
+    writeEnumIfSet(out, kShowInLegend, xmlenum::kShowInChartLegend,
+                   series.ShowGraphicalDataRepresentationInChartLegend);
+    writeEnumIfSet(out, kShowInChart, xmlenum::kShowInChart,
+                   series.ShowGraphicalDataRepresentationInChart);
     const core::Version& version = out.targetVersion();
     if (version >= kXmlSeriesStackingVersion) {
       writeEnumIfSet(out, kRepresentation, xmlenum::kChartSeriesGraphicalRepresentationType,
@@ -134,7 +140,8 @@ void writeSeriesDataXml(XmlObjectWriter& parent, int32_t number, const SeriesDat
 
 void writePointDataXml(XmlObjectWriter& parent, int32_t number, const PointData& point,
                        xmob::IXmobObjectType* pointType) {
-  if (!pointType) pointType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kPointDataType);
+  if (!pointType)
+    pointType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kPointDataType);
   parent.writeRecord(number, pointType, [&](XmlObjectWriter& out) {
     writeCommonFields(out, point, point.SeparateWhenSeries, point.IndicatorWhenSeries);
   });
@@ -149,19 +156,22 @@ void readSeriesDataXml(XmlObjectReader& in, SeriesData& series, IChart& chart) {
         series.Separate = in.readBoolean(XmlFault::TypeError);
         return true;
       case kIndicator:
-        series.GraphicalRepresentationType = in.readBoolean(XmlFault::TypeError) ? kIndicatorRepresentation : 0;
+        series.GraphicalRepresentationType =
+            in.readBoolean(XmlFault::TypeError) ? kIndicatorRepresentation : 0;
         return true;
       case kTrendline:
         lines->append(in.readObject<ITrendline>(XmlFault::TypeError).get());
         return true;
       case kShowInLegend:
-        series.ShowGraphicalDataRepresentationInChartLegend = in.readEnum(xmlenum::kShowInChartLegend);
+        series.ShowGraphicalDataRepresentationInChartLegend =
+            in.readEnum(xmlenum::kShowInChartLegend);
         return true;
       case kShowInChart:
         series.ShowGraphicalDataRepresentationInChart = in.readEnum(xmlenum::kShowInChart);
         return true;
       case kRepresentation:
-        series.GraphicalRepresentationType = in.readEnum(xmlenum::kChartSeriesGraphicalRepresentationType);
+        series.GraphicalRepresentationType =
+            in.readEnum(xmlenum::kChartSeriesGraphicalRepresentationType);
         return true;
       case kStackType:
         series.StackType = in.readEnum(xmlenum::kChartSeriesStackType);

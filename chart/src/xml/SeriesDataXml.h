@@ -17,8 +17,8 @@ class PointData;
 /// null to have it looked up). Representation, stacking, value axis and formats go to targets
 /// from 8.3.16.204 on, the edit mode to targets after 8.3.16.385; settings at 0 or empty are left
 /// out. chart gives the series' trend lines.
-void writeSeriesDataXml(XmlObjectWriter& parent, int32_t number, const SeriesData& series, IChart& chart,
-                        xmob::IXmobObjectType* seriesType = nullptr);
+void writeSeriesDataXml(XmlObjectWriter& parent, int32_t number, const SeriesData& series,
+                        IChart& chart, xmob::IXmobObjectType* seriesType = nullptr);
 /// Writes point as property number of parent's type. Its marker goes as it is, Auto included.
 void writePointDataXml(XmlObjectWriter& parent, int32_t number, const PointData& point,
                        xmob::IXmobObjectType* pointType = nullptr);

@@ -44,24 +44,29 @@ uint32_t degreeOf(const core::Numeric& number) {
 }  // namespace
 
 void writeChartTrendlineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value) {
+                            xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                            const core::Value& value) {
   com::ComPtr<ITrendline> line = value.queryObject<ITrendline>();
   if (!line) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
   com::ComPtr<ITrendline> fresh = out.newDefault<ITrendline>(ids::kCLSID_ChartTrendline, value);
 
   if (line->approximationType() != fresh->approximationType())
-    out.writeEnum(kApproximationType, xmlenum::kChartTrendlineApproximationType, line->approximationType());
+    out.writeEnum(kApproximationType, xmlenum::kChartTrendlineApproximationType,
+                  line->approximationType());
   if (line->approximationDegree() != fresh->approximationDegree())
     out.writeInteger(kApproximationDegree, line->approximationDegree());
   if (line->line() != fresh->line()) out.writeLine(kLine, line->line());
-  if (line->factor() != fresh->factor()) out.writeEnum(kFactor, xmlenum::kChartTrendlineFactor, line->factor());
+  if (line->factor() != fresh->factor())
+    out.writeEnum(kFactor, xmlenum::kChartTrendlineFactor, line->factor());
   if (line->color() != fresh->color()) out.writeColor(kColor, line->color());
   if (!line->textStrings().empty()) out.writeLocalString(kText, line->textStrings());
   writeFlagIfChanged(out, kShowInLegend, line->showInLegend(), fresh->showInLegend());
   writeFlagIfChanged(out, kShowEquation, line->showEquation(), fresh->showEquation());
-  writeFlagIfChanged(out, kShowDeterminationFactor, line->showDeterminationFactor(), fresh->showDeterminationFactor());
-  if (line->marker() != fresh->marker()) out.writeEnum(kMarker, xmlenum::kChartMarkerType, line->marker());
+  writeFlagIfChanged(out, kShowDeterminationFactor, line->showDeterminationFactor(),
+                     fresh->showDeterminationFactor());
+  if (line->marker() != fresh->marker())
+    out.writeEnum(kMarker, xmlenum::kChartMarkerType, line->marker());
   if (line->stockValue() != fresh->stockValue())
     out.writeEnum(kStockValue, xmlenum::kStockChartUsedPointValue, line->stockValue());
   out.writeObject(kEquationArea, line->equationArea().get());
@@ -69,7 +74,8 @@ void writeChartTrendlineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializ
 }
 
 void writeChartTrendlinesXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                             xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value) {
+                             xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                             const core::Value& value) {
   com::ComPtr<ITrendlines> lines = value.queryObject<ITrendlines>();
   if (!lines) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
@@ -78,7 +84,8 @@ void writeChartTrendlinesXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSeriali
 }
 
 void readChartTrendlineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                           xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                           core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<ITrendline> line = in.newObject<ITrendline>(ids::kCLSID_ChartTrendline);
   in.readProperties([&](int32_t number) {
@@ -129,7 +136,8 @@ void readChartTrendlineXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerialize
 }
 
 void readChartTrendlinesXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                            xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                            xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                            core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<ITrendlines> lines = in.newObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
   in.readProperties([&](int32_t number) {

@@ -32,24 +32,28 @@ constexpr std::u16string_view kToolTipKey = u"#";
 
 void writeRealDataItemXml(XmlObjectWriter& parent, int32_t number, const ChartValueData& cell,
                           xmob::IXmobObjectType* itemType) {
-  if (!itemType) itemType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kRealDataItemType);
+  if (!itemType)
+    itemType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kRealDataItemType);
   parent.writeRecord(number, itemType, [&](XmlObjectWriter& out) {
     const core::Version& version = out.targetVersion();
     const bool withMarkup = version >= kXmlFormattedToolTipVersion;
     out.writeValue(kValue, cell.Value, xmob::kWriteAnyType);
     out.writeValue(kDetails, cell.Details, xmob::kWriteAnyType);
-    out.writeString(kToolTip, withMarkup ? cell.ToolTip.getData().getString(kToolTipKey) : cell.getToolTipText());
+    out.writeString(kToolTip, withMarkup ? cell.ToolTip.getData().getString(kToolTipKey)
+                                         : cell.getToolTipText());
     if (withMarkup && cell.ToolTip.getFormatted()) out.writeBoolean(kToolTipFormatted, true);
     if (version >= kXmlValueEditModeVersion && cell.EditMode != 0)
       out.writeEnum(kEditMode, xmlenum::kChartValuesEditMode, cell.EditMode);
   });
 }
 
-void writeRealDataItemsXml(XmlObjectWriter& parent, int32_t number, IChart& chart, const core::Value& value) {
+void writeRealDataItemsXml(XmlObjectWriter& parent, int32_t number, IChart& chart,
+                           const core::Value& value) {
   const int32_t seriesCount = chart.getStoredSeriesCount();
   const int32_t pointCount = chart.getStoredPointCount();
   if (seriesCount <= 0 || pointCount <= 0) return;
-  xmob::IXmobObjectType* itemType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kRealDataItemType);
+  xmob::IXmobObjectType* itemType =
+      lookupXmlObjectType(parent.serializer(), kChartNamespace, kRealDataItemType);
   parent.writeRecord(number, kChartNamespace, kRealDataItemsType, [&](XmlObjectWriter& list) {
     for (int32_t s = 0; s < seriesCount; ++s) {
       for (int32_t p = 0; p < pointCount; ++p) {
@@ -91,11 +95,13 @@ void readRealDataItemXml(XmlObjectReader& in, ChartValueData& cell) {
   });
 }
 
-std::vector<ChartValueData> readValueCellListXml(XmlObjectReader& in, int32_t seriesCount, int32_t pointCount,
-                                                 const std::function<ChartValueData(int32_t, int32_t)>& base) {
+std::vector<ChartValueData> readValueCellListXml(
+    XmlObjectReader& in, int32_t seriesCount, int32_t pointCount,
+    const std::function<ChartValueData(int32_t, int32_t)>& base) {
   const std::size_t cellCount =
-      seriesCount > 0 && pointCount > 0 ? static_cast<std::size_t>(seriesCount) * static_cast<std::size_t>(pointCount)
-                                        : 0;
+      seriesCount > 0 && pointCount > 0
+          ? static_cast<std::size_t>(seriesCount) * static_cast<std::size_t>(pointCount)
+          : 0;
   std::vector<ChartValueData> staged;
   // Room for the cells that a document may name without carrying them; beyond that the list
   // grows with the items read, so it costs what the document's items cost.
@@ -116,11 +122,12 @@ void readRealDataItemsXml(XmlObjectReader& in, IChart& chart) {
   const int32_t seriesCount = chart.getStoredSeriesCount();
   const int32_t pointCount = chart.getStoredPointCount();
   // Read into copies of the cells, so that a list that fails half-way changes none of them.
-  std::vector<ChartValueData> staged = readValueCellListXml(in, seriesCount, pointCount, [&](int32_t s, int32_t p) {
-    const ChartValueData* cell = chart.getValueData(s, p);
-    if (!cell) in.failRead();
-    return *cell;
-  });
+  std::vector<ChartValueData> staged =
+      readValueCellListXml(in, seriesCount, pointCount, [&](int32_t s, int32_t p) {
+        const ChartValueData* cell = chart.getValueData(s, p);
+        if (!cell) in.failRead();
+        return *cell;
+      });
   for (std::size_t i = 0; i < staged.size(); ++i) {
     const int32_t s = static_cast<int32_t>(i / static_cast<std::size_t>(pointCount));
     const int32_t p = static_cast<int32_t>(i % static_cast<std::size_t>(pointCount));

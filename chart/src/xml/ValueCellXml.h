@@ -19,7 +19,8 @@ class ChartValueData;
 /// Writes every cell of chart as property number of parent's type: for series 0 to S-1, for
 /// point 0 to N-1 within each (S and N the stored counts). Nothing at all when S or N is 0. A
 /// cell the chart does not give raises the write type error for value (the chart being written).
-void writeRealDataItemsXml(XmlObjectWriter& parent, int32_t number, IChart& chart, const core::Value& value);
+void writeRealDataItemsXml(XmlObjectWriter& parent, int32_t number, IChart& chart,
+                           const core::Value& value);
 /// Writes cell as property number of parent's type (itemType: the "RealDataItem" object type,
 /// null to have it looked up). The tool tip goes with its markup and formatted flag for targets
 /// from 8.3.14.378 on, as plain text before; the edit mode for targets after 8.3.16.385 when it
@@ -34,8 +35,9 @@ void readRealDataItemsXml(XmlObjectReader& in, IChart& chart);
 /// Reads the list element the reader stands on as the cells of a grid of seriesCount x pointCount,
 /// series by series, each item read over base(series, point); exactly one item per cell, else the
 /// read error. Nothing is reserved beyond the cells a document may name without carrying them.
-std::vector<ChartValueData> readValueCellListXml(XmlObjectReader& in, int32_t seriesCount, int32_t pointCount,
-                                                 const std::function<ChartValueData(int32_t, int32_t)>& base);
+std::vector<ChartValueData> readValueCellListXml(
+    XmlObjectReader& in, int32_t seriesCount, int32_t pointCount,
+    const std::function<ChartValueData(int32_t, int32_t)>& base);
 /// Reads the item element the reader stands on into cell and moves past it; on an error the
 /// cell keeps what was read so far (readRealDataItemsXml reads into copies). A tool tip that is
 /// no string or a formatted flag that is no Boolean raises the read type error (code 6); an

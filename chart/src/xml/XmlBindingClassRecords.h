@@ -18,6 +18,8 @@ inline constexpr std::size_t kXmlBindingRecordCount = 16;
 /// dendrogram, pivot chart.
 extern const std::array<core::ModuleClassRecord*, kXmlBindingRecordCount> kXmlBindingClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> xmlBindingClassRecords() { return kXmlBindingClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> xmlBindingClassRecords() {
+  return kXmlBindingClassRecords;
+}
 
 }  // namespace chart

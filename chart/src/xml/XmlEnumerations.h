@@ -15,7 +15,7 @@ namespace xmlenum {
 
 // Every enumeration's value type and manager follow one naming pattern in the identifiers.
 #define CHART_XML_ENUMERATION(Name) \
-  inline constexpr XmlEnumeration k##Name{&ids::kTYPE_##Name, &ids::kCLSID_##Name##Manager}
+  inline constexpr XmlEnumeration k##Name { &ids::kTYPE_##Name, &ids::kCLSID_##Name##Manager }
 
 CHART_XML_ENUMERATION(Alignment);
 CHART_XML_ENUMERATION(AutoSeriesSeparation);

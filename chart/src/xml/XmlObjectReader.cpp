@@ -15,11 +15,14 @@ namespace {
 /// element that held the bad value instead of the node that follows it.
 class ReadElement final : public xmob::IXmobReader {
  public:
-  ReadElement(xmob::IXmobProperty* property, xml2::Position where) : m_property(property), m_where(where) {}
+  ReadElement(xmob::IXmobProperty* property, xml2::Position where)
+      : m_property(property), m_where(where) {}
 
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_POINTER;
-    *out = iid == IUnknown::iid || iid == xmob::IXmobReader::iid ? static_cast<xmob::IXmobReader*>(this) : nullptr;
+    *out = iid == IUnknown::iid || iid == xmob::IXmobReader::iid
+               ? static_cast<xmob::IXmobReader*>(this)
+               : nullptr;
     return *out ? S_OK : E_NOINTERFACE;
   }
   // Lives on the stack for one error report.
@@ -85,17 +88,20 @@ core::Value XmlObjectReader::readValue() {
 
 core::Value XmlObjectReader::readDeclaredValue() {
   core::Value value;
-  m_serializer->readPropertyValue(m_reader, m_context, m_reader->currentPropertyDescriptor(), value);
+  m_serializer->readPropertyValue(m_reader, m_context, m_reader->currentPropertyDescriptor(),
+                                  value);
   return value;
 }
 
 int32_t XmlObjectReader::readEnum(const XmlEnumeration& enumeration) {
-  if (!m_valueReader) m_valueReader = createProcessObject<xmob::IXmobValueReader>(ids::kCLSID_XmobValueReader);
+  if (!m_valueReader)
+    m_valueReader = createProcessObject<xmob::IXmobValueReader>(ids::kCLSID_XmobValueReader);
   if (!m_valueReader) failRead();
   core::Value value;
   m_valueReader->readTypedValue(m_reader, m_serializer, m_context, *enumeration.valueType, value);
   core::IValue* object = value.getIValue();
-  const void* data = object && object->getTypeCLSID() == *enumeration.valueType ? object->getDataPtr() : nullptr;
+  const void* data =
+      object && object->getTypeCLSID() == *enumeration.valueType ? object->getDataPtr() : nullptr;
   if (!data) fail(XmlFault::TypeError);
   return *static_cast<const int32_t*>(data);
 }
@@ -118,7 +124,9 @@ core::Numeric XmlObjectReader::readNumberInDoubleRange(XmlFault fault) {
   return number;
 }
 
-double XmlObjectReader::readFiniteDouble(XmlFault fault) { return readNumberInDoubleRange(fault).toDouble(); }
+double XmlObjectReader::readFiniteDouble(XmlFault fault) {
+  return readNumberInDoubleRange(fault).toDouble();
+}
 
 int32_t XmlObjectReader::readInteger(XmlFault fault) { return readNumber(fault).toInt32(); }
 
@@ -136,9 +144,13 @@ Record XmlObjectReader::readRecordValue(XmlFault fault) {
   return record;
 }
 
-core::Color XmlObjectReader::readColor(XmlFault fault) { return readRecordValue<core::Color, core::IColorValue>(fault); }
+core::Color XmlObjectReader::readColor(XmlFault fault) {
+  return readRecordValue<core::Color, core::IColorValue>(fault);
+}
 
-core::Font XmlObjectReader::readFont(XmlFault fault) { return readRecordValue<core::Font, core::IFontValue>(fault); }
+core::Font XmlObjectReader::readFont(XmlFault fault) {
+  return readRecordValue<core::Font, core::IFontValue>(fault);
+}
 
 core::KyPicture XmlObjectReader::readPicture(XmlFault fault) {
   return readRecordValue<core::KyPicture, core::IPictureValue>(fault);

@@ -30,8 +30,8 @@ enum class XmlFault { ReadError, TypeError };
 /// borrowed for the object's life.
 class XmlObjectReader {
  public:
-  XmlObjectReader(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                  xmob::IXmobReadContext* context);
+  XmlObjectReader(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                  xmob::IXmobReader* reader, xmob::IXmobReadContext* context);
 
   /// Calls read(number) for each property element until the end of the content (node kind 2),
   /// where the reader then stands. read consumes the element with one of the read operations

@@ -23,11 +23,13 @@ core::Value recordValue(com::ComPtr<Interface> object, const Record& record) {
 
 core::Version targetVersionOf(xmob::IXmobWriteContext* context) {
   core::Version version;
-  if (context && FAILED(context->getTargetVersion(version, xmob::kPlatformVersion))) version = core::Version();
+  if (context && FAILED(context->getTargetVersion(version, xmob::kPlatformVersion)))
+    version = core::Version();
   return version;
 }
 
-xmob::IXmobObjectType* lookupXmlObjectType(xmob::IXmobSerializer* serializer, std::u16string_view namespaceUri,
+xmob::IXmobObjectType* lookupXmlObjectType(xmob::IXmobSerializer* serializer,
+                                           std::u16string_view namespaceUri,
                                            std::u16string_view name) {
   return serializer->getFactory()->findType(namespaceUri, name)->type()->objectType();
 }
@@ -40,12 +42,17 @@ XmlObjectWriter::XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSer
 XmlObjectWriter::XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
                                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                                  std::u16string_view namespaceUri, std::u16string_view typeName)
-    : XmlObjectWriter(binding, serializer, writer, context, lookupXmlObjectType(serializer, namespaceUri, typeName)) {}
+    : XmlObjectWriter(binding, serializer, writer, context,
+                      lookupXmlObjectType(serializer, namespaceUri, typeName)) {}
 
 XmlObjectWriter::XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
                                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                                  xmob::IXmobObjectType* type)
-    : m_binding(binding), m_serializer(serializer), m_writer(writer), m_context(context), m_type(type) {}
+    : m_binding(binding),
+      m_serializer(serializer),
+      m_writer(writer),
+      m_context(context),
+      m_type(type) {}
 
 const core::Version& XmlObjectWriter::targetVersion() {
   if (!m_hasVersion) {
@@ -61,9 +68,13 @@ void XmlObjectWriter::writeValue(int32_t number, const core::Value& value, int32
   m_serializer->writeValue(m_writer, m_context, value, property(number), mode);
 }
 
-void XmlObjectWriter::writeBoolean(int32_t number, bool value) { writeValue(number, core::Value(value)); }
+void XmlObjectWriter::writeBoolean(int32_t number, bool value) {
+  writeValue(number, core::Value(value));
+}
 
-void XmlObjectWriter::writeInteger(int32_t number, int64_t value) { writeValue(number, core::Value(value)); }
+void XmlObjectWriter::writeInteger(int32_t number, int64_t value) {
+  writeValue(number, core::Value(value));
+}
 
 void XmlObjectWriter::writeNumber(int32_t number, const core::Numeric& value) {
   writeValue(number, core::Value(value));

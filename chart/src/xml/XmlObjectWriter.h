@@ -27,7 +27,8 @@ core::Version targetVersionOf(xmob::IXmobWriteContext* context);
 
 /// The object type of the XML type namespaceUri:name, through serializer's factory; raises
 /// xmob::XMOBException when nothing defines it as an object type.
-xmob::IXmobObjectType* lookupXmlObjectType(xmob::IXmobSerializer* serializer, std::u16string_view namespaceUri,
+xmob::IXmobObjectType* lookupXmlObjectType(xmob::IXmobSerializer* serializer,
+                                           std::u16string_view namespaceUri,
                                            std::u16string_view name);
 
 /// Writes the properties of one object type. The serializer, writer and context are the ones the
@@ -37,14 +38,16 @@ xmob::IXmobObjectType* lookupXmlObjectType(xmob::IXmobSerializer* serializer, st
 class XmlObjectWriter {
  public:
   /// The writer of the type binding serves.
-  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                  xmob::IXmobWriteContext* context);
+  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context);
   /// The writer of the type namespaceUri:typeName (a record inside a bound object).
-  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                  xmob::IXmobWriteContext* context, std::u16string_view namespaceUri, std::u16string_view typeName);
+  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                  std::u16string_view namespaceUri, std::u16string_view typeName);
   /// The writer of an object type looked up already (records written many times over).
-  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                  xmob::IXmobWriteContext* context, xmob::IXmobObjectType* type);
+  XmlObjectWriter(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                  xmob::IXmobObjectType* type);
 
   /// The target version of the context (asked once; a record's writer takes its parent's).
   const core::Version& targetVersion();
@@ -79,8 +82,8 @@ class XmlObjectWriter {
   /// A record that is not a bound object: opens the element of property number, hands body a
   /// writer of the record's type recordTypeName (in recordNamespace) and closes the element.
   template <class Body>
-  void writeRecord(int32_t number, std::u16string_view recordNamespace, std::u16string_view recordTypeName,
-                   Body&& body) {
+  void writeRecord(int32_t number, std::u16string_view recordNamespace,
+                   std::u16string_view recordTypeName, Body&& body) {
     writeRecord(number, lookupXmlObjectType(m_serializer, recordNamespace, recordTypeName), body);
   }
   /// The same for a record type looked up already.

@@ -18,6 +18,7 @@ inline constexpr const char16_t* kDoubleRectType = u"DoubleRect";
 inline constexpr const char16_t* kChartSelectedObjectsType = u"ChartSelectedObjects";
 inline constexpr const char16_t* kChartSelectedValueType = u"ChartSelectedValue";
 inline constexpr const char16_t* kGanttValuesSelectionType = u"GanttChartValuesSelectionParams";
-inline constexpr const char16_t* kGanttIntervalsSelectionType = u"GanttChartIntervalsSelectionParams";
+inline constexpr const char16_t* kGanttIntervalsSelectionType =
+    u"GanttChartIntervalsSelectionParams";
 
 }  // namespace chart

@@ -32,7 +32,8 @@ HRESULT XmobTypeBinding::create(const XmlBindingSpec& spec, const IID& iid, void
 
 HRESULT XmobTypeBinding::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_POINTER;
-  if (iid == IUnknown::iid || iid == xmob::IXmobTypeBinding::iid || iid == ids::kIID_XmobSerializerBinding) {
+  if (iid == IUnknown::iid || iid == xmob::IXmobTypeBinding::iid ||
+      iid == ids::kIID_XmobSerializerBinding) {
     *out = static_cast<xmob::IXmobTypeBinding*>(this);
     return S_OK;
   }

@@ -10,9 +10,9 @@
 namespace chart {
 
 /// Writes the content of the element the host opened for value; raises xmob::XMOBException.
-using XmlWriteFunction = void (*)(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                  const core::Value& value);
+using XmlWriteFunction = void (*)(xmob::IXmobTypeBinding* binding,
+                                  xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                  xmob::IXmobWriteContext* context, const core::Value& value);
 /// Reads the content of the element the host entered, up to its end, and leaves the object it
 /// built in result; raises xmob::XMOBException and then leaves result as it was.
 using XmlReadFunction = void (*)(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
@@ -52,10 +52,10 @@ class XmobTypeBinding final : public xmob::IXmobTypeBinding, public xmob::IXmobD
   const tql::WString& getNamespaceUri() override { return m_namespaceUri; }
   void* getReserved() override { return nullptr; }
   xmob::IXmobTypeBinding* getThis() override { return this; }
-  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-             const core::Value& value) override;
-  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
-            core::GenericValue& result) override;
+  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+             xmob::IXmobWriteContext* context, const core::Value& value) override;
+  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+            xmob::IXmobReadContext* context, core::GenericValue& result) override;
 
   void destroy() override;
 

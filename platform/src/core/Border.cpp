@@ -1,7 +1,7 @@
 #include "platform/core/Border.h"
 
-#include "platform/core/ListStream.h"
 #include "RecordList.h"
+#include "platform/core/ListStream.h"
 
 namespace core {
 
@@ -14,9 +14,11 @@ void checkWidth(int32_t width) {
 }  // namespace
 
 KyBorder::KyBorder(int32_t style, int32_t width, const GUID& borderClass)
-    : KyBorder(BorderKind::Explicit, kInvalidKyStyleEntryId, KyBorderDescription{style, width, borderClass}) {}
+    : KyBorder(BorderKind::Explicit, kInvalidKyStyleEntryId,
+               KyBorderDescription{style, width, borderClass}) {}
 
-KyBorder::KyBorder(BorderKind kind, const CompositeID& styleEntry, const KyBorderDescription& description)
+KyBorder::KyBorder(BorderKind kind, const CompositeID& styleEntry,
+                   const KyBorderDescription& description)
     : m_kind(kind), m_styleEntry(styleEntry), m_description(description) {
   switch (kind) {
     case BorderKind::Explicit:
@@ -68,7 +70,8 @@ void KyBorder::deserialize(ListInStream& in) {
   description.width = in.getInt();
   description.borderClass = in.getGUID();
   record::end(in);
-  if (kind != static_cast<int32_t>(BorderKind::Explicit) && kind != static_cast<int32_t>(BorderKind::Style))
+  if (kind != static_cast<int32_t>(BorderKind::Explicit) &&
+      kind != static_cast<int32_t>(BorderKind::Style))
     throwPlatformError(u"A border in the stream has an unknown kind");
   *this = KyBorder(static_cast<BorderKind>(kind), styleEntry, description);
 }

@@ -8,7 +8,8 @@ namespace core {
 
 namespace {
 
-constexpr char16_t kBase64Alphabet[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char16_t kBase64Alphabet[] =
+    u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr char16_t kHexDigits[] = u"0123456789ABCDEF";
 
 int base64Value(char16_t ch) {
@@ -35,7 +36,8 @@ int hexValue(char16_t ch) {
 // 0x7F is simply not a digit.
 template <class Ch>
 std::vector<uint8_t> decodeBase64(std::basic_string_view<Ch> text) {
-  if (text.size() % 4 != 0) throwPlatformError(u"Base64 text must have a length that is a multiple of 4");
+  if (text.size() % 4 != 0)
+    throwPlatformError(u"Base64 text must have a length that is a multiple of 4");
   std::vector<uint8_t> bytes;
   if (text.empty()) return bytes;
   std::size_t padding = 0;

@@ -40,7 +40,8 @@ class PositionEnumerator : public com::ObjectRoot<Derived>, public CollectionEnu
 class IndexedEnumerator : public PositionEnumerator<IndexedEnumerator>, public PlatformEnumerator {
  public:
   static constexpr com::InterfaceEntry<IndexedEnumerator> kInterfaceMap[] = {
-      com::entry<IndexedEnumerator, CollectionEnumerator>(), com::entry<IndexedEnumerator, PlatformEnumerator>()};
+      com::entry<IndexedEnumerator, CollectionEnumerator>(),
+      com::entry<IndexedEnumerator, PlatformEnumerator>()};
 
   void setCollection(IndexedCollectionAccess* collection) override {
     m_collection = com::ComPtr<IndexedCollectionAccess>(collection);
@@ -78,7 +79,9 @@ class ContextEnumerator : public PositionEnumerator<ContextEnumerator> {
   }
 
   int32_t count() { return m_context ? m_context->getNProps() : 0; }
-  bool read(int32_t position, GenericValue& value) { return m_context->getPropVal(position, value); }
+  bool read(int32_t position, GenericValue& value) {
+    return m_context->getPropVal(position, value);
+  }
 
  private:
   com::ComPtr<IContext> m_context;
@@ -91,7 +94,8 @@ HRESULT createPlatformEnumerator(IUnknown* outer, const IID& iid, void** out) {
 }
 
 com::ComPtr<CollectionEnumerator> makeCollectionEnumerator(IndexedCollectionAccess* collection) {
-  com::ComPtr<CollectionEnumerator> enumerator = com::makeObject<IndexedEnumerator, CollectionEnumerator>();
+  com::ComPtr<CollectionEnumerator> enumerator =
+      com::makeObject<IndexedEnumerator, CollectionEnumerator>();
   static_cast<IndexedEnumerator*>(enumerator.get())->setCollection(collection);
   return enumerator;
 }

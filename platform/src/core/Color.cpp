@@ -1,7 +1,7 @@
 #include "platform/core/Color.h"
 
-#include "platform/core/ListStream.h"
 #include "RecordList.h"
+#include "platform/core/ListStream.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,7 +16,8 @@ uint8_t channelFromUnit(double unit) {
 }
 
 bool isKnownKind(int32_t kind) {
-  return kind == static_cast<int32_t>(ColorKind::Absolute) || kind == static_cast<int32_t>(ColorKind::Style) ||
+  return kind == static_cast<int32_t>(ColorKind::Absolute) ||
+         kind == static_cast<int32_t>(ColorKind::Style) ||
          kind == static_cast<int32_t>(ColorKind::Automatic);
 }
 
@@ -83,7 +84,8 @@ RGB_Color::RGB_Color(const HSV_Color& hsv) {
 }
 
 Color::Color(uint32_t colorRef) : m_kind(ColorKind::Absolute), m_colorRef(colorRef) {
-  if ((colorRef & 0xFF000000u) != 0) throwPlatformError(u"A colour word 0x00BBGGRR has a non-zero top byte");
+  if ((colorRef & 0xFF000000u) != 0)
+    throwPlatformError(u"A colour word 0x00BBGGRR has a non-zero top byte");
 }
 
 Color::Color(const CompositeID& styleColor) : m_kind(ColorKind::Style), m_styleEntry(styleColor) {
@@ -120,7 +122,8 @@ void Color::deserialize(ListInStream& in) {
   switch (read.m_kind) {
     case ColorKind::Absolute:
       read = Color(colorRef);
-      if (styleEntry.isValid()) throwPlatformError(u"An absolute colour in the stream names a style entry");
+      if (styleEntry.isValid())
+        throwPlatformError(u"An absolute colour in the stream names a style entry");
       break;
     case ColorKind::Style:
       if (colorRef != 0) throwPlatformError(u"A style colour in the stream carries a colour word");

@@ -1,7 +1,7 @@
 #include "platform/core/CompositeID.h"
 
-#include "platform/core/ListStream.h"
 #include "RecordList.h"
+#include "platform/core/ListStream.h"
 
 namespace core {
 

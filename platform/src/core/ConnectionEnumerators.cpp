@@ -24,14 +24,17 @@ struct ConnectionPointTraits {
 };
 
 using ConnectionEnumerator = ArrayEnumerator<IEnumConnections, CONNECTDATA, ConnectionDataTraits>;
-using ConnectionPointEnumerator = ArrayEnumerator<IEnumConnectionPoints, IConnectionPoint*, ConnectionPointTraits>;
+using ConnectionPointEnumerator =
+    ArrayEnumerator<IEnumConnectionPoints, IConnectionPoint*, ConnectionPointTraits>;
 }  // namespace
 
-HRESULT createConnectionEnumerator(std::span<const CONNECTDATA> connections, IEnumConnections** out) {
+HRESULT createConnectionEnumerator(std::span<const CONNECTDATA> connections,
+                                   IEnumConnections** out) {
   return ConnectionEnumerator::create(connections, out);
 }
 
-HRESULT createConnectionPointEnumerator(std::span<IConnectionPoint* const> points, IEnumConnectionPoints** out) {
+HRESULT createConnectionPointEnumerator(std::span<IConnectionPoint* const> points,
+                                        IEnumConnectionPoints** out) {
   return ConnectionPointEnumerator::create(points, out);
 }
 

@@ -72,7 +72,9 @@ bool ContextCore::call(int32_t, GenericValue*, const std::vector<GenericValue*>&
 IContextExtImplBase::IContextExtImplBase() = default;
 IContextExtImplBase::~IContextExtImplBase() = default;
 
-void IContextExtImplBase::setIContextDef(IContextDef* def) { m_def = com::ComPtr<IContextDef>(def); }
+void IContextExtImplBase::setIContextDef(IContextDef* def) {
+  m_def = com::ComPtr<IContextDef>(def);
+}
 
 IContextDef* IContextExtImplBase::getIContextDef() {
   // A value made by the host rather than by its type learns its definition from its type id.
@@ -82,7 +84,9 @@ IContextDef* IContextExtImplBase::getIContextDef() {
 
 bool IContextExtImplBase::getPropVal(int32_t, GenericValue&) { return false; }
 bool IContextExtImplBase::setPropVal(int32_t, const GenericValue&) { return false; }
-bool IContextExtImplBase::call(int32_t, GenericValue*, const std::vector<GenericValue*>&) { return false; }
+bool IContextExtImplBase::call(int32_t, GenericValue*, const std::vector<GenericValue*>&) {
+  return false;
+}
 
 // ContextDefExternBase
 
@@ -96,7 +100,9 @@ IContextDef* ContextDefExternBase::getIContextDef() {
 
 bool ContextDefExternBase::getPropVal(int32_t, GenericValue&) { return false; }
 bool ContextDefExternBase::setPropVal(int32_t, const GenericValue&) { return false; }
-bool ContextDefExternBase::call(int32_t, GenericValue*, const std::vector<GenericValue*>&) { return false; }
+bool ContextDefExternBase::call(int32_t, GenericValue*, const std::vector<GenericValue*>&) {
+  return false;
+}
 
 // ObjectTypeCore
 

@@ -13,7 +13,8 @@ const char16_t* nameOf(IContextDef* def, int32_t index, int32_t language, bool m
 }  // namespace
 
 ContextDefCached::ContextDefCached(int32_t rules) : m_rules(rules) {
-  if ((rules & ~kLookThrough) != 0) throwPlatformError(u"Unknown caching rules for a context definition");
+  if ((rules & ~kLookThrough) != 0)
+    throwPlatformError(u"Unknown caching rules for a context definition");
 }
 
 ContextDefCached::~ContextDefCached() = default;
@@ -49,7 +50,8 @@ void ContextDefCached::fill(Names& names, IContextDef* def, Kind kind) {
   names.filled = fresh.filled;
 }
 
-int32_t ContextDefCached::find(const Names& names, IContextDef* def, std::u16string_view name, Kind kind) const {
+int32_t ContextDefCached::find(const Names& names, IContextDef* def, std::u16string_view name,
+                               Kind kind) const {
   if (name.empty()) return -1;
   if (names.filled) {
     auto it = names.indexes.find(to_lower(name));

@@ -52,7 +52,8 @@ int32_t ContextDefExtBase::getCtrParamInfos(int32_t variant, ContextVariantInfo*
   return getCtrParamDescriptions(variant, info);
 }
 
-int32_t ContextDefExtBase::getMethodParamInfos(int32_t method, int32_t variant, ContextVariantInfo* info) {
+int32_t ContextDefExtBase::getMethodParamInfos(int32_t method, int32_t variant,
+                                               ContextVariantInfo* info) {
   return getMethodParamDescriptions(method, variant, info);
 }
 
@@ -60,7 +61,9 @@ int32_t ContextDefExtBase::getEventParamInfos(int32_t event, ContextVariantInfo*
   return getEventParamDescriptions(event, info);
 }
 
-com::ComPtr<IUnknown> ContextDefExtBase::getPropContextDefBase(int32_t prop) { return getPropContextDefObject(prop); }
+com::ComPtr<IUnknown> ContextDefExtBase::getPropContextDefBase(int32_t prop) {
+  return getPropContextDefObject(prop);
+}
 
 com::ComPtr<IUnknown> ContextDefExtBase::getMethodReturnContextDefBase(int32_t) { return nullptr; }
 
@@ -91,7 +94,9 @@ bool ContextDefExtBase::getMethodCatagory(int32_t method, Category category) {
 bool ContextDefExtBase::getPropTypePattern(int32_t, TypeDomainPattern&) { return false; }
 bool ContextDefExtBase::getMethodReturnTypePattern(int32_t, TypeDomainPattern&) { return false; }
 int32_t ContextDefExtBase::getCtrParamDescriptions(int32_t, ContextVariantInfo*) { return -1; }
-int32_t ContextDefExtBase::getMethodParamDescriptions(int32_t, int32_t, ContextVariantInfo*) { return -1; }
+int32_t ContextDefExtBase::getMethodParamDescriptions(int32_t, int32_t, ContextVariantInfo*) {
+  return -1;
+}
 int32_t ContextDefExtBase::getEventParamDescriptions(int32_t, ContextVariantInfo*) { return -1; }
 com::ComPtr<IUnknown> ContextDefExtBase::getPropContextDefObject(int32_t) { return nullptr; }
 bool ContextDefExtBase::getDefaultTypeProvided(int32_t, TypeDomainPattern&) { return false; }

@@ -15,7 +15,8 @@ bool CriticalSection::tryLock() {
 
 void CriticalSection::unlock() {
   // Releasing a mutex that the thread does not hold is undefined; refuse instead.
-  if (!isHeldByCurrentThread()) core::throwPlatformError(u"The critical section is not held by this thread");
+  if (!isHeldByCurrentThread())
+    core::throwPlatformError(u"The critical section is not held by this thread");
   if (--m_depth == 0) m_owner.store(std::thread::id(), std::memory_order_relaxed);
   m_mutex.unlock();
 }

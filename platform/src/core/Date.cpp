@@ -46,7 +46,8 @@ CivilDay civilDay(int64_t dayNumberValue) {
   const int64_t z = dayNumberValue - kUnixEpochDay + 719468;
   const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
   const int64_t dayOfEra = z - era * 146097;
-  const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+  const int64_t yearOfEra =
+      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
   const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
   const int64_t mp = (5 * dayOfYear + 2) / 153;
   const int32_t day = static_cast<int32_t>(dayOfYear - (153 * mp + 2) / 5 + 1);
@@ -87,31 +88,36 @@ std::optional<DateTimeParts> readDateForm(std::basic_string_view<Char> text) {
   if (text.size() != kLength) return std::nullopt;
   for (std::size_t i = 0; i < kLength; ++i) {
     const Char ch = text[i];
-    const bool ok = kPattern[i] == '0' ? (ch >= Char('0') && ch <= Char('9')) : ch == Char(kPattern[i]);
+    const bool ok =
+        kPattern[i] == '0' ? (ch >= Char('0') && ch <= Char('9')) : ch == Char(kPattern[i]);
     if (!ok) return std::nullopt;
   }
   auto number = [&](std::size_t at, std::size_t count) {
     int32_t value = 0;
-    for (std::size_t i = at; i < at + count; ++i) value = value * 10 + static_cast<int32_t>(text[i] - Char('0'));
+    for (std::size_t i = at; i < at + count; ++i)
+      value = value * 10 + static_cast<int32_t>(text[i] - Char('0'));
     return value;
   };
-  return DateTimeParts{number(0, 4), number(5, 2), number(8, 2), number(11, 2), number(14, 2), number(17, 2)};
+  return DateTimeParts{number(0, 4),  number(5, 2),  number(8, 2),
+                       number(11, 2), number(14, 2), number(17, 2)};
 }
 
 // Why the parts make no date, or null when they do.
 const char16_t* partsError(const DateTimeParts& parts) {
-  if (parts.year < Date::kMinYear || parts.year > Date::kMaxYear) return u"The year of the date is out of range";
+  if (parts.year < Date::kMinYear || parts.year > Date::kMaxYear)
+    return u"The year of the date is out of range";
   if (parts.month < 1 || parts.month > 12) return u"The month of the date is out of range";
-  if (parts.day < 1 || parts.day > daysInMonth(parts.year, parts.month)) return u"The day of the date is out of range";
-  if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 || parts.second < 0 ||
-      parts.second > 59)
+  if (parts.day < 1 || parts.day > daysInMonth(parts.year, parts.month))
+    return u"The day of the date is out of range";
+  if (parts.hour < 0 || parts.hour > 23 || parts.minute < 0 || parts.minute > 59 ||
+      parts.second < 0 || parts.second > 59)
     return u"The time of the date is out of range";
   return nullptr;
 }
 
 bool isFirstMoment(const DateTimeParts& parts) {
-  return parts.year == 1 && parts.month == 1 && parts.day == 1 && parts.hour == 0 && parts.minute == 0 &&
-         parts.second == 0;
+  return parts.year == 1 && parts.month == 1 && parts.day == 1 && parts.hour == 0 &&
+         parts.minute == 0 && parts.second == 0;
 }
 
 template <typename Char>
@@ -151,24 +157,30 @@ std::atomic<const CalendarClock*> g_calendarClock{nullptr};
 
 }  // namespace
 
-const CalendarClock* setCalendarClock(const CalendarClock* clock) { return g_calendarClock.exchange(clock); }
+const CalendarClock* setCalendarClock(const CalendarClock* clock) {
+  return g_calendarClock.exchange(clock);
+}
 
 Date Date::getCurrentDate() {
-  if (const CalendarClock* clock = g_calendarClock.load(std::memory_order_acquire)) return clock->now();
+  if (const CalendarClock* clock = g_calendarClock.load(std::memory_order_acquire))
+    return clock->now();
   const auto now = std::chrono::system_clock::now();
   // Split one reading into whole seconds (for the calendar) and the ticks below them.
   const auto wholeSeconds = std::chrono::floor<std::chrono::seconds>(now);
   const std::time_t seconds = std::chrono::system_clock::to_time_t(wholeSeconds);
-  const int64_t subSecond = std::chrono::duration_cast<std::chrono::microseconds>(now - wholeSeconds).count() / 100;
+  const int64_t subSecond =
+      std::chrono::duration_cast<std::chrono::microseconds>(now - wholeSeconds).count() / 100;
   std::tm local{};
-  if (localtime_r(&seconds, &local) == nullptr) throwPlatformError(u"The current date is not available");
+  if (localtime_r(&seconds, &local) == nullptr)
+    throwPlatformError(u"The current date is not available");
   const int64_t year = int64_t{local.tm_year} + 1900;
   if (year < kFirstYear || year > kLastYear) throwDateRange();
   // A leap second (tm_sec 60) is folded into the last tick of its minute.
   const bool isLeapSecond = local.tm_sec > 59;
-  const int64_t timeOfDay = ((int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + (isLeapSecond ? 59 : local.tm_sec)) *
-                                kTicksPerSecond +
-                            (isLeapSecond ? kTicksPerSecond - 1 : subSecond);
+  const int64_t timeOfDay =
+      ((int64_t{local.tm_hour} * 60 + local.tm_min) * 60 + (isLeapSecond ? 59 : local.tm_sec)) *
+          kTicksPerSecond +
+      (isLeapSecond ? kTicksPerSecond - 1 : subSecond);
   return Date(static_cast<uint64_t>(ticksOf(year, local.tm_mon + 1, local.tm_mday, timeOfDay)), 0);
 }
 
@@ -209,7 +221,9 @@ int32_t Date::getYearWeek() const {
   return static_cast<int32_t>((getYearDay() - 1 + firstWeekDay) / 7 + 1);
 }
 
-int32_t Date::getWeekDay() const { return static_cast<int32_t>(static_cast<int64_t>(m_ticks) / kTicksPerDay % 7 + 1); }
+int32_t Date::getWeekDay() const {
+  return static_cast<int32_t>(static_cast<int64_t>(m_ticks) / kTicksPerDay % 7 + 1);
+}
 int32_t Date::getHour() const { return split().hour; }
 int32_t Date::getMinute() const { return split().minute; }
 int32_t Date::getSecond() const { return split().second; }
@@ -233,7 +247,9 @@ Date Date::begOfQuart() const {
   return Date(static_cast<uint64_t>(ticksOf(parts.year, (parts.month - 1) / 3 * 3 + 1, 1, 0)), 0);
 }
 
-Date Date::begOfYear() const { return Date(static_cast<uint64_t>(ticksOf(split().year, 1, 1, 0)), 0); }
+Date Date::begOfYear() const {
+  return Date(static_cast<uint64_t>(ticksOf(split().year, 1, 1, 0)), 0);
+}
 
 Date Date::endOfMinute() const { return Date(begOfMinute().m_ticks + 60 * kTicksPerSecond - 1, 0); }
 Date Date::endOfHour() const { return Date(begOfHour().m_ticks + 3600 * kTicksPerSecond - 1, 0); }
@@ -266,11 +282,14 @@ Date Date::endOfYear() const {
 Date Date::addMonth(int32_t months) const {
   const DateParts parts = split();
   const int64_t monthIndex = int64_t{parts.year} * 12 + (parts.month - 1) + months;
-  if (monthIndex < int64_t{kFirstYear} * 12 || monthIndex > int64_t{kLastYear} * 12 + 11) throwDateRange();
+  if (monthIndex < int64_t{kFirstYear} * 12 || monthIndex > int64_t{kLastYear} * 12 + 11)
+    throwDateRange();
   const int64_t year = monthIndex / 12;
   const auto month = static_cast<int32_t>(monthIndex % 12 + 1);
   const int32_t day = std::min(parts.day, daysInMonth(year, month));
-  return Date(static_cast<uint64_t>(ticksOf(year, month, day, static_cast<int64_t>(m_ticks % kTicksPerDay))), 0);
+  return Date(static_cast<uint64_t>(
+                  ticksOf(year, month, day, static_cast<int64_t>(m_ticks % kTicksPerDay))),
+              0);
 }
 
 Date Date::addDays(int64_t days) const { return *this + DateSpan::fromDays(days); }
@@ -279,8 +298,8 @@ Date Date::addSeconds(int64_t seconds) const { return *this + DateSpan::fromSeco
 std::string Date::toStdString() const {
   const DateParts parts = split();
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", parts.year, parts.month, parts.day, parts.hour,
-                parts.minute, parts.second);
+  std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", parts.year, parts.month,
+                parts.day, parts.hour, parts.minute, parts.second);
   return buffer;
 }
 

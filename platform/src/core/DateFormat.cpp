@@ -17,12 +17,14 @@ struct DateNames {
 };
 
 constexpr DateNames kEnglishNames = {
-    {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"},
-    {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August", u"September", u"October",
-     u"November", u"December"},
-    {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov", u"Dec"},
-    {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August", u"September", u"October",
-     u"November", u"December"},
+    {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov",
+     u"Dec"},
+    {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August", u"September",
+     u"October", u"November", u"December"},
+    {u"Jan", u"Feb", u"Mar", u"Apr", u"May", u"Jun", u"Jul", u"Aug", u"Sep", u"Oct", u"Nov",
+     u"Dec"},
+    {u"January", u"February", u"March", u"April", u"May", u"June", u"July", u"August", u"September",
+     u"October", u"November", u"December"},
     {u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat", u"Sun"},
     {u"Monday", u"Tuesday", u"Wednesday", u"Thursday", u"Friday", u"Saturday", u"Sunday"},
 };
@@ -30,12 +32,14 @@ constexpr DateNames kEnglishNames = {
 // In a date a Russian month takes the genitive ("5 января"); alone it takes the nominative
 // ("январь"). Of the three-letter forms only May differs.
 constexpr DateNames kRussianNames = {
-    {u"янв", u"фев", u"мар", u"апр", u"мая", u"июн", u"июл", u"авг", u"сен", u"окт", u"ноя", u"дек"},
-    {u"января", u"февраля", u"марта", u"апреля", u"мая", u"июня", u"июля", u"августа", u"сентября", u"октября",
-     u"ноября", u"декабря"},
-    {u"янв", u"фев", u"мар", u"апр", u"май", u"июн", u"июл", u"авг", u"сен", u"окт", u"ноя", u"дек"},
-    {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь", u"июль", u"август", u"сентябрь", u"октябрь",
-     u"ноябрь", u"декабрь"},
+    {u"янв", u"фев", u"мар", u"апр", u"мая", u"июн", u"июл", u"авг", u"сен", u"окт", u"ноя",
+     u"дек"},
+    {u"января", u"февраля", u"марта", u"апреля", u"мая", u"июня", u"июля", u"августа", u"сентября",
+     u"октября", u"ноября", u"декабря"},
+    {u"янв", u"фев", u"мар", u"апр", u"май", u"июн", u"июл", u"авг", u"сен", u"окт", u"ноя",
+     u"дек"},
+    {u"январь", u"февраль", u"март", u"апрель", u"май", u"июнь", u"июль", u"август", u"сентябрь",
+     u"октябрь", u"ноябрь", u"декабрь"},
     {u"пн", u"вт", u"ср", u"чт", u"пт", u"сб", u"вс"},
     {u"понедельник", u"вторник", u"среда", u"четверг", u"пятница", u"суббота", u"воскресенье"},
 };
@@ -146,7 +150,8 @@ tql::WString formatDate(const Date& date, std::u16string_view pattern, const Dat
       // Literal text up to the closing quote; a doubled quote inside stands for one.
       ++i;
       for (;;) {
-        if (i >= pattern.size()) throwPlatformError(u"The date pattern has a quote that is not closed");
+        if (i >= pattern.size())
+          throwPlatformError(u"The date pattern has a quote that is not closed");
         if (pattern[i] == u'\'') {
           if (i + 1 < pattern.size() && pattern[i + 1] == u'\'') {
             out.push_back(u'\'');
@@ -205,7 +210,8 @@ tql::WString DateFormat::format(const Date& date, int32_t patternNumber) const {
 
 std::u16string_view DateFormat::predefinedPattern(int32_t patternNumber) {
   if (patternNumber < 0 || patternNumber >= kPatternCount) {
-    throwPlatformError(u"There is no predefined date pattern of this number: the patterns are 0 to 4");
+    throwPlatformError(
+        u"There is no predefined date pattern of this number: the patterns are 0 to 4");
   }
   return kPredefinedPatterns[patternNumber];
 }

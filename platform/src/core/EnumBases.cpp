@@ -16,13 +16,17 @@ namespace core {
 namespace {
 
 /// The platform's standard item value.
-class StandardEnumValue : public com::ObjectRoot<StandardEnumValue>, public EnumValValueBase, public ValueCopy {
+class StandardEnumValue : public com::ObjectRoot<StandardEnumValue>,
+                          public EnumValValueBase,
+                          public ValueCopy {
  public:
   static constexpr com::InterfaceEntry<StandardEnumValue> kInterfaceMap[] = {
       com::entry<StandardEnumValue, IValue>(), com::entry<StandardEnumValue, ValueSerializer>(),
-      com::entry<StandardEnumValue, DefaultValueQuery>(), com::entry<StandardEnumValue, ValueCopy>()};
+      com::entry<StandardEnumValue, DefaultValueQuery>(),
+      com::entry<StandardEnumValue, ValueCopy>()};
 
-  StandardEnumValue(const EnumValItem& item, const CLSID& typeId) : EnumValValueBase(item), m_typeId(typeId) {}
+  StandardEnumValue(const EnumValItem& item, const CLSID& typeId)
+      : EnumValValueBase(item), m_typeId(typeId) {}
 
   CLSID getTypeCLSID() override { return m_typeId; }
   com::ComPtr<IUnknown> copy() override {
@@ -72,7 +76,8 @@ bool EnumValValueBase::isEqual(IValue* other) {
 }
 
 uint32_t EnumValValueBase::hashCode() {
-  std::size_t hash = std::hash<GUID>()(getTypeCLSID()) ^ (static_cast<std::size_t>(m_item.number()) * 0x9E3779B1u);
+  std::size_t hash =
+      std::hash<GUID>()(getTypeCLSID()) ^ (static_cast<std::size_t>(m_item.number()) * 0x9E3779B1u);
   return static_cast<uint32_t>(hash ^ (hash >> 32));
 }
 
@@ -117,9 +122,11 @@ com::ComPtr<IValue> EnumValTypeBase::deserialize(IInPersistenceStorage& storage)
   stream.skipListContent();
   stream.getEndOfList();
   IEnumValFactory* factory = enumValFactory();
-  if (!factory) throwPlatformError(u"Cannot read an enumeration value: the enumeration is not registered");
+  if (!factory)
+    throwPlatformError(u"Cannot read an enumeration value: the enumeration is not registered");
   com::ComPtr<IValue> value(factory->getValue(number).getIValue());
-  if (!value) throwPlatformError(u"Damaged stream: the enumeration has no item number " + numberText(number));
+  if (!value)
+    throwPlatformError(u"Damaged stream: the enumeration has no item number " + numberText(number));
   return value;
 }
 
@@ -149,7 +156,9 @@ const char16_t* EnumValFactoryTypeBase::getTypeString(int32_t language) {
 
 bool EnumValFactoryTypeBase::isValueMutable() { return false; }
 
-com::ComPtr<IValue> EnumValFactoryTypeBase::createIValue() { return createObject<IValue>(m_manager); }
+com::ComPtr<IValue> EnumValFactoryTypeBase::createIValue() {
+  return createObject<IValue>(m_manager);
+}
 
 bool EnumValFactoryTypeBase::isPropDeprecated(int32_t prop) {
   com::ComPtr<IContextDefExt> ext = com::queryInterface<IContextDefExt>(forwardTarget());
@@ -165,12 +174,14 @@ IContextDef* EnumValFactoryTypeBase::forwardTarget() {
 // EnumValManagerBase
 
 EnumValManagerBase::EnumValManagerBase(const CLSID& factoryType, const CLSID& valueType,
-                                       std::span<const EnumValItem> items, std::span<const EnumPresentationKey> keys,
+                                       std::span<const EnumValItem> items,
+                                       std::span<const EnumPresentationKey> keys,
                                        std::string_view bundle)
     : m_factoryType(factoryType) {
   com::ComPtr<IType> type = createObject<IType>(valueType);
   m_entries.reserve(items.size());
-  for (const EnumValItem& item : items) m_entries.push_back({item, makeEnumValue(item, type.get(), valueType)});
+  for (const EnumValItem& item : items)
+    m_entries.push_back({item, makeEnumValue(item, type.get(), valueType)});
 
   m_byNumber.resize(m_entries.size());
   for (std::size_t i = 0; i < m_byNumber.size(); ++i) m_byNumber[i] = i;
@@ -195,8 +206,9 @@ EnumValManagerBase::EnumValManagerBase(const CLSID& factoryType, const CLSID& va
 EnumValManagerBase::~EnumValManagerBase() = default;
 
 const EnumValManagerBase::Entry* EnumValManagerBase::findNumber(int32_t number) const {
-  auto it = std::lower_bound(m_byNumber.begin(), m_byNumber.end(), number,
-                             [this](std::size_t index, int32_t n) { return m_entries[index].item.number() < n; });
+  auto it = std::lower_bound(
+      m_byNumber.begin(), m_byNumber.end(), number,
+      [this](std::size_t index, int32_t n) { return m_entries[index].item.number() < n; });
   if (it == m_byNumber.end() || m_entries[*it].item.number() != number) return nullptr;
   return &m_entries[*it];
 }
@@ -212,9 +224,13 @@ const char16_t* EnumValManagerBase::getPropName(int32_t prop, int32_t language) 
 
 bool EnumValManagerBase::isPropWritable(int32_t) { return false; }
 
-int32_t EnumValManagerBase::findProp(std::u16string_view name) { return m_names.findProp(this, name); }
+int32_t EnumValManagerBase::findProp(std::u16string_view name) {
+  return m_names.findProp(this, name);
+}
 
-int32_t EnumValManagerBase::findMethod(std::u16string_view name) { return m_names.findMethod(this, name); }
+int32_t EnumValManagerBase::findMethod(std::u16string_view name) {
+  return m_names.findMethod(this, name);
+}
 
 IContextDef* EnumValManagerBase::getIContextDef() { return this; }
 
@@ -244,10 +260,13 @@ void EnumValManagerBase::getValues(std::vector<Value>& values) {
   for (const Entry& entry : m_entries) values.emplace_back(entry.value);
 }
 
-com::ComPtr<CollectionEnumerator> EnumValManagerBase::newEnumerator() { return makeContextEnumerator(this); }
+com::ComPtr<CollectionEnumerator> EnumValManagerBase::newEnumerator() {
+  return makeContextEnumerator(this);
+}
 
 bool EnumValManagerBase::isPropDeprecated(int32_t prop) {
-  return prop >= 0 && prop < getNProps() && m_entries[static_cast<std::size_t>(prop)].item.deprecated();
+  return prop >= 0 && prop < getNProps() &&
+         m_entries[static_cast<std::size_t>(prop)].item.deprecated();
 }
 
 }  // namespace core

@@ -109,7 +109,8 @@ class Registry {
   }
 
   void compact() {
-    std::erase_if(m_subscriptions, [](const Subscription& entry) { return entry.recipient == nullptr; });
+    std::erase_if(m_subscriptions,
+                  [](const Subscription& entry) { return entry.recipient == nullptr; });
   }
 
   std::recursive_mutex m_mutex;
@@ -127,7 +128,9 @@ void EventRecipientImplBase::subscribe(const GUID& event, const char* file, int3
   Registry::instance().add(this, event, file, line);
 }
 
-bool EventRecipientImplBase::unsubscribe(const GUID& event) { return Registry::instance().remove(this, event); }
+bool EventRecipientImplBase::unsubscribe(const GUID& event) {
+  return Registry::instance().remove(this, event);
+}
 
 bool EventRecipientImplBase::isSubscribed(const GUID& event) const {
   return Registry::instance().contains(this, event);
@@ -135,6 +138,8 @@ bool EventRecipientImplBase::isSubscribed(const GUID& event) const {
 
 EventDelivery raise_event(const GUID& event) { return Registry::instance().deliver(event); }
 
-std::vector<std::string> event_subscribers(const GUID& event) { return Registry::instance().sources(event); }
+std::vector<std::string> event_subscribers(const GUID& event) {
+  return Registry::instance().sources(event);
+}
 
 }  // namespace core

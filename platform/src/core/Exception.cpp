@@ -4,8 +4,8 @@
 
 namespace core {
 
-Exception::Exception(const GUID& kind, tql::WString message, com::ComPtr<IUnknown> inner, const GUID& source,
-                     CategorySet categories, tql::WString extraText)
+Exception::Exception(const GUID& kind, tql::WString message, com::ComPtr<IUnknown> inner,
+                     const GUID& source, CategorySet categories, tql::WString extraText)
     : m_kind(kind),
       m_message(std::move(message)),
       m_inner(std::move(inner)),
@@ -49,12 +49,17 @@ parameter_type_mismatch::parameter_type_mismatch(int parameter)
 parameter_type_mismatch::~parameter_type_mismatch() = default;
 
 parameter_value_mismatch::parameter_value_mismatch(int parameter, tql::WString text)
-    : Exception(kPlatformExceptionKind, parameterText(u"Wrong value of parameter ", parameter, text), nullptr,
-                kUUIDNull, 0, text),
+    : Exception(kPlatformExceptionKind,
+                parameterText(u"Wrong value of parameter ", parameter, text), nullptr, kUUIDNull, 0,
+                text),
       m_parameter(parameter) {}
 parameter_value_mismatch::~parameter_value_mismatch() = default;
 
-void throwPlatformError(const char16_t* message) { throw Exception(kPlatformExceptionKind, tql::WString(message)); }
-void throwPlatformError(const tql::WString& message) { throw Exception(kPlatformExceptionKind, message); }
+void throwPlatformError(const char16_t* message) {
+  throw Exception(kPlatformExceptionKind, tql::WString(message));
+}
+void throwPlatformError(const tql::WString& message) {
+  throw Exception(kPlatformExceptionKind, message);
+}
 
 }  // namespace core

@@ -28,7 +28,8 @@ void serializeException(IOutPersistenceStorage& storage, const Exception& except
   stream.put(inner != nullptr);
   if (inner) {
     stream.put(innerClass);
-    if (FAILED(inner->save(&storage))) throwPlatformError(u"The inner exception object could not be written");
+    if (FAILED(inner->save(&storage)))
+      throwPlatformError(u"The inner exception object could not be written");
   }
   stream.putEndOfList();
 }
@@ -47,13 +48,16 @@ void deserializeException(IInPersistenceStorage& storage, Exception& target) {
   if (stream.getBool()) {
     const CLSID innerClass = stream.getGUID();
     com::ComPtr<PersistentObject> object = createObject<PersistentObject>(innerClass);
-    if (!object) throwPlatformError(u"Damaged stream: no class is registered for the inner exception object");
-    if (FAILED(object->load(&storage))) throwPlatformError(u"Damaged stream: the inner exception object could not be read");
+    if (!object)
+      throwPlatformError(u"Damaged stream: no class is registered for the inner exception object");
+    if (FAILED(object->load(&storage)))
+      throwPlatformError(u"Damaged stream: the inner exception object could not be read");
     inner = com::queryInterface<IUnknown>(object.get());
   }
   stream.skipListContent();
   stream.getEndOfList();
-  Exception read(kind, std::move(message), std::move(inner), source, categories, std::move(extraText));
+  Exception read(kind, std::move(message), std::move(inner), source, categories,
+                 std::move(extraText));
   if (onClientFromServer) read.setOnClientFromServer();
   target = std::move(read);
 }

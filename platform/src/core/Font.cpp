@@ -1,7 +1,7 @@
 #include "platform/core/Font.h"
 
-#include "platform/core/ListStream.h"
 #include "RecordList.h"
+#include "platform/core/ListStream.h"
 
 #include <cstdlib>
 
@@ -15,18 +15,22 @@ void putByte(ListOutStream& out, uint8_t value) { out.put(uint32_t{value}); }
 
 uint8_t getByte(ListInStream& in) {
   const uint32_t value = in.getUInt();
-  if (value > 0xFF) throwPlatformError(u"A byte field of a logical font in the stream is above 255");
+  if (value > 0xFF)
+    throwPlatformError(u"A byte field of a logical font in the stream is above 255");
   return static_cast<uint8_t>(value);
 }
 
 bool isKnownKind(int32_t kind) {
-  return kind >= static_cast<int32_t>(FontKind::Logical) && kind <= static_cast<int32_t>(FontKind::Automatic);
+  return kind >= static_cast<int32_t>(FontKind::Logical) &&
+         kind <= static_cast<int32_t>(FontKind::Automatic);
 }
 
 void checkEntry(FontKind kind, const CompositeID& entry) {
-  if (kind == FontKind::Logical) throwPlatformError(u"A logical font is made from a logical font record");
+  if (kind == FontKind::Logical)
+    throwPlatformError(u"A logical font is made from a logical font record");
   // The automatic font may name the entry that stands in for it, or none.
-  if (kind != FontKind::Automatic && !entry.isValid()) throwPlatformError(u"A system or style font needs an entry");
+  if (kind != FontKind::Automatic && !entry.isValid())
+    throwPlatformError(u"A system or style font needs an entry");
 }
 
 void checkScale(int32_t percent) {
@@ -93,8 +97,8 @@ Font::Font(FontKind kind, const CompositeID& entry) : m_kind(kind), m_entry(entr
 
 Font::Font(const KyLogFont& logFont) : m_kind(FontKind::Logical), m_logFont(logFont) {}
 
-Font Font::logical(const tql::WString& faceName, int32_t pointSize, bool bold, bool italic, bool underline,
-                   bool strikeout) {
+Font Font::logical(const tql::WString& faceName, int32_t pointSize, bool bold, bool italic,
+                   bool underline, bool strikeout) {
   KyLogFont logFont;
   logFont.lfHeight = heightOfPointSize(pointSize);
   logFont.lfWeight = bold ? KyLogFont::kBoldWeight : KyLogFont::kNormalWeight;
@@ -105,11 +109,14 @@ Font Font::logical(const tql::WString& faceName, int32_t pointSize, bool bold, b
   return Font(logFont);
 }
 
-int32_t Font::pointSize() const { return static_cast<int32_t>(std::llabs(int64_t{m_logFont.lfHeight}) / 10); }
+int32_t Font::pointSize() const {
+  return static_cast<int32_t>(std::llabs(int64_t{m_logFont.lfHeight}) / 10);
+}
 
 void Font::requireLogical() const {
   if (m_kind != FontKind::Logical)
-    throwPlatformError(u"Only a logical font has its own face, size and style; the entry decides the others");
+    throwPlatformError(
+        u"Only a logical font has its own face, size and style; the entry decides the others");
 }
 
 void Font::setFaceName(const tql::WString& faceName) {

@@ -64,7 +64,8 @@ struct FormatSpec {
   std::optional<tql::WString> trueText;
 };
 
-[[noreturn]] void throwBadValue(std::u16string_view key, std::u16string_view value, std::u16string_view expected) {
+[[noreturn]] void throwBadValue(std::u16string_view key, std::u16string_view value,
+                                std::u16string_view expected) {
   tql::WString message(u"The value \"");
   message += value;
   message += u"\" of ";
@@ -116,8 +117,8 @@ void applyItem(FormatSpec& spec, Key key, std::u16string_view name, const tql::W
           wholeNumber(name, value, 1, NumericFormat::kMaxTotalDigits, u"a whole number 1 to 100"));
       return;
     case Key::NFD:
-      spec.number.setFractionDigits(
-          wholeNumber(name, value, 0, NumericFormat::kMaxFractionDigits, u"a whole number 0 to 100"));
+      spec.number.setFractionDigits(wholeNumber(name, value, 0, NumericFormat::kMaxFractionDigits,
+                                                u"a whole number 0 to 100"));
       return;
     case Key::NG:
       spec.number.setGroupSizes(groupSizes(name, value));
@@ -130,7 +131,8 @@ void applyItem(FormatSpec& spec, Key key, std::u16string_view name, const tql::W
       spec.number.setGroupSeparator(value);
       return;
     case Key::NN:
-      spec.number.setNegativeForm(static_cast<NegativeForm>(wholeNumber(name, value, 0, 4, u"a whole number 0 to 4")));
+      spec.number.setNegativeForm(
+          static_cast<NegativeForm>(wholeNumber(name, value, 0, 4, u"a whole number 0 to 4")));
       return;
     case Key::NZ:
       spec.zeroText = value;
@@ -227,8 +229,10 @@ FormatSpec parseFormat(std::u16string_view text) {
     }
     const std::size_t equals = text.find(u'=', pos);
     const std::size_t semicolon = text.find(u';', pos);
-    if (equals == std::u16string_view::npos || (semicolon != std::u16string_view::npos && semicolon < equals)) {
-      const std::size_t itemLength = semicolon == std::u16string_view::npos ? semicolon : semicolon - pos;
+    if (equals == std::u16string_view::npos ||
+        (semicolon != std::u16string_view::npos && semicolon < equals)) {
+      const std::size_t itemLength =
+          semicolon == std::u16string_view::npos ? semicolon : semicolon - pos;
       tql::WString message(u"The format text has an item without \"=\": \"");
       message += trim(text.substr(pos, itemLength));
       message += u"\"";
@@ -268,13 +272,15 @@ tql::WString formatNumber(const Numeric& number, const FormatSpec& spec) {
 
 tql::WString formatDate(const Date& date, const FormatSpec& spec) {
   if (date.isEmpty()) return spec.emptyDateText;
-  const DateFormat names = spec.language ? DateFormat(*spec.language) : current_thread().getDateFormat();
+  const DateFormat names =
+      spec.language ? DateFormat(*spec.language) : current_thread().getDateFormat();
   if (spec.datePattern) return names.format(date, *spec.datePattern);
   return names.format(date, spec.datePatternNumber.value_or(DateFormat::kDefaultPattern));
 }
 
 tql::WString formatBoolean(bool value, const FormatSpec& spec) {
-  const FormatLanguage language = spec.language ? *spec.language : current_thread().getDateFormat().language();
+  const FormatLanguage language =
+      spec.language ? *spec.language : current_thread().getDateFormat().language();
   const bool isRussian = language == FormatLanguage::Russian;
   if (value) return spec.trueText ? *spec.trueText : tql::WString(isRussian ? u"Да" : u"Yes");
   return spec.falseText ? *spec.falseText : tql::WString(isRussian ? u"Нет" : u"No");

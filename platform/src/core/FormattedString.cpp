@@ -35,7 +35,8 @@ tql::WString remove_formatting(std::u16string_view markup) {
 }
 
 FormattedString::FormattedString() = default;
-FormattedString::FormattedString(LocalWString data, bool formatted) : m_data(std::move(data)), m_formatted(formatted) {}
+FormattedString::FormattedString(LocalWString data, bool formatted)
+    : m_data(std::move(data)), m_formatted(formatted) {}
 FormattedString::~FormattedString() = default;
 FormattedString::FormattedString(const FormattedString&) = default;
 FormattedString::FormattedString(FormattedString&&) noexcept = default;
@@ -44,14 +45,18 @@ FormattedString& FormattedString::operator=(FormattedString&&) noexcept = defaul
 
 void FormattedString::setData(LocalWString data) { m_data = std::move(data); }
 
-tql::WString FormattedString::getString(std::u16string_view code) const { return m_data.getString(code); }
+tql::WString FormattedString::getString(std::u16string_view code) const {
+  return m_data.getString(code);
+}
 
 tql::WString FormattedString::getPureString(std::u16string_view code) const {
   tql::WString text = m_data.getString(code);
   return m_formatted ? remove_formatting(text) : text;
 }
 
-void FormattedString::setString(std::u16string_view code, tql::WString text) { m_data.setString(code, std::move(text)); }
+void FormattedString::setString(std::u16string_view code, tql::WString text) {
+  m_data.setString(code, std::move(text));
+}
 
 bool operator==(const FormattedString& a, const FormattedString& b) {
   return a.m_formatted == b.m_formatted && a.m_data == b.m_data;

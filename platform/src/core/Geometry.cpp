@@ -1,7 +1,7 @@
 #include "platform/core/Geometry.h"
 
-#include "platform/core/ListStream.h"
 #include "RecordList.h"
+#include "platform/core/ListStream.h"
 
 #include <algorithm>
 #include <limits>
@@ -12,8 +12,8 @@ namespace core {
 namespace {
 
 int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 int32_t add(int32_t a, int32_t b) { return saturate(int64_t{a} + b); }
@@ -27,10 +27,15 @@ void Point::offset(int32_t dx, int32_t dy) {
 }
 
 Point operator+(const Point& a, const Point& b) { return Point(add(a.x, b.x), add(a.y, b.y)); }
-Point operator-(const Point& a, const Point& b) { return Point(subtract(a.x, b.x), subtract(a.y, b.y)); }
+Point operator-(const Point& a, const Point& b) {
+  return Point(subtract(a.x, b.x), subtract(a.y, b.y));
+}
 
 Rect::Rect(const Point& topLeft, const Size& size)
-    : left(topLeft.x), top(topLeft.y), right(add(topLeft.x, size.width)), bottom(add(topLeft.y, size.height)) {}
+    : left(topLeft.x),
+      top(topLeft.y),
+      right(add(topLeft.x, size.width)),
+      bottom(add(topLeft.y, size.height)) {}
 
 int32_t Rect::width() const { return subtract(right, left); }
 int32_t Rect::height() const { return subtract(bottom, top); }
@@ -39,10 +44,13 @@ int32_t Rect::height() const { return subtract(bottom, top); }
 bool Rect::isEmpty() const { return right <= left || bottom <= top; }
 
 Point Rect::center() const {
-  return Point(static_cast<int32_t>((int64_t{left} + right) / 2), static_cast<int32_t>((int64_t{top} + bottom) / 2));
+  return Point(static_cast<int32_t>((int64_t{left} + right) / 2),
+               static_cast<int32_t>((int64_t{top} + bottom) / 2));
 }
 
-bool Rect::contains(const Point& p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
+bool Rect::contains(const Point& p) const {
+  return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+}
 
 bool Rect::contains(const Rect& r) const {
   return !r.isEmpty() && r.left >= left && r.right <= right && r.top >= top && r.bottom <= bottom;
@@ -58,7 +66,8 @@ bool Rect::intersect(const Rect& r) {
     *this = kEmptyRect;
     return false;
   }
-  *this = Rect(std::max(left, r.left), std::max(top, r.top), std::min(right, r.right), std::min(bottom, r.bottom));
+  *this = Rect(std::max(left, r.left), std::max(top, r.top), std::min(right, r.right),
+               std::min(bottom, r.bottom));
   return true;
 }
 
@@ -71,7 +80,8 @@ void Rect::unite(const Rect& r) {
     *this = r;
     return;
   }
-  *this = Rect(std::min(left, r.left), std::min(top, r.top), std::max(right, r.right), std::max(bottom, r.bottom));
+  *this = Rect(std::min(left, r.left), std::min(top, r.top), std::max(right, r.right),
+               std::max(bottom, r.bottom));
 }
 
 void Rect::inflate(int32_t dx, int32_t dy) {

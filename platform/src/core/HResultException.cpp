@@ -10,13 +10,15 @@ namespace com {
 namespace {
 tql::WString describe(HRESULT code) {
   char text[48];
-  std::snprintf(text, sizeof text, "The operation failed with code 0x%08X", static_cast<uint32_t>(code));
+  std::snprintf(text, sizeof text, "The operation failed with code 0x%08X",
+                static_cast<uint32_t>(code));
   return tql::fromUtf8(text);
 }
 }  // namespace
 
 HResultException::HResultException(HRESULT code, tql::WString message)
-    : core::Exception(core::kPlatformExceptionKind, message.empty() ? describe(code) : std::move(message)),
+    : core::Exception(core::kPlatformExceptionKind,
+                      message.empty() ? describe(code) : std::move(message)),
       m_code(code) {}
 
 HResultException::~HResultException() = default;

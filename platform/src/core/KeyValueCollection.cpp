@@ -62,8 +62,9 @@ class KeyValueCollection : public com::ObjectRoot<KeyValueCollection>,
                            public PersistentObject {
  public:
   static constexpr com::InterfaceEntry<KeyValueCollection> kInterfaceMap[] = {
-      com::entry<KeyValueCollection, IKeyValueCollection>(), com::entry<KeyValueCollection, IValue>(),
-      com::entry<KeyValueCollection, ValueCopy>(), com::entry<KeyValueCollection, PersistentObject>()};
+      com::entry<KeyValueCollection, IKeyValueCollection>(),
+      com::entry<KeyValueCollection, IValue>(), com::entry<KeyValueCollection, ValueCopy>(),
+      com::entry<KeyValueCollection, PersistentObject>()};
 
   void insert(const Value& key, const Value& value) override { m_table.insert(key, value); }
   void getPairs(std::vector<KeyValuePair>& pairs) override { pairs = m_table.pairs(); }
@@ -85,7 +86,9 @@ class KeyValueCollection : public com::ObjectRoot<KeyValueCollection>,
     return copy;
   }
 
-  HRESULT getClassID(CLSID* out) override { return answerClassID(out, ids::kCLSID_KeyValueCollection); }
+  HRESULT getClassID(CLSID* out) override {
+    return answerClassID(out, ids::kCLSID_KeyValueCollection);
+  }
   HRESULT save(IOutPersistenceStorage* storage) override {
     return saveVersionedList(storage, kCollectionFormVersion, [&](ListOutStream&) {
       std::vector<const Value*> values;
@@ -102,9 +105,11 @@ class KeyValueCollection : public com::ObjectRoot<KeyValueCollection>,
     return loadVersionedList(
         storage, [&](ListInStream&, int32_t) { return loadValueSequence(*storage); },
         [&](std::vector<Value> values) {
-          if (values.size() % 2 != 0) throwPlatformError(u"Damaged stream: a key without its value");
+          if (values.size() % 2 != 0)
+            throwPlatformError(u"Damaged stream: a key without its value");
           PairTable staged;
-          for (std::size_t i = 0; i < values.size(); i += 2) staged.insert(values[i], values[i + 1]);
+          for (std::size_t i = 0; i < values.size(); i += 2)
+            staged.insert(values[i], values[i + 1]);
           m_table = std::move(staged);
         });
   }

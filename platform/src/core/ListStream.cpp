@@ -26,20 +26,34 @@ bool isKnownTag(uint8_t tag) { return tag >= kFirstTag && tag <= kLastTag; }
 
 const char16_t* typeName(ListItemType type) {
   switch (type) {
-    case ListItemType::Bool: return u"bool";
-    case ListItemType::Int32: return u"int32";
-    case ListItemType::UInt32: return u"uint32";
-    case ListItemType::Int64: return u"int64";
-    case ListItemType::UInt64: return u"uint64";
-    case ListItemType::Double: return u"double";
-    case ListItemType::Numeric: return u"Numeric";
-    case ListItemType::WString: return u"wide string";
-    case ListItemType::String: return u"narrow string";
-    case ListItemType::Guid: return u"GUID";
-    case ListItemType::Date: return u"Date";
-    case ListItemType::BeginList: return u"begin of list";
-    case ListItemType::EndList: return u"end of list";
-    case ListItemType::Bytes: return u"bytes";
+    case ListItemType::Bool:
+      return u"bool";
+    case ListItemType::Int32:
+      return u"int32";
+    case ListItemType::UInt32:
+      return u"uint32";
+    case ListItemType::Int64:
+      return u"int64";
+    case ListItemType::UInt64:
+      return u"uint64";
+    case ListItemType::Double:
+      return u"double";
+    case ListItemType::Numeric:
+      return u"Numeric";
+    case ListItemType::WString:
+      return u"wide string";
+    case ListItemType::String:
+      return u"narrow string";
+    case ListItemType::Guid:
+      return u"GUID";
+    case ListItemType::Date:
+      return u"Date";
+    case ListItemType::BeginList:
+      return u"begin of list";
+    case ListItemType::EndList:
+      return u"end of list";
+    case ListItemType::Bytes:
+      return u"bytes";
   }
   return u"unknown item";
 }
@@ -75,7 +89,8 @@ tql::WString atByte(std::size_t pos) { return u" at byte " + number(pos); }
 }
 
 [[noreturn]] void throwBadByte(const char16_t* what, uint8_t value, std::size_t pos) {
-  throwPlatformError(tql::WString(u"List stream: ") + what + u" holds " + hexByte(value) + atByte(pos));
+  throwPlatformError(tql::WString(u"List stream: ") + what + u" holds " + hexByte(value) +
+                     atByte(pos));
 }
 
 // Shifts instead of memcpy of the native form keep the encoding little-endian on every host and
@@ -84,7 +99,8 @@ template <class T>
 T loadLE(const uint8_t* p) {
   using U = std::make_unsigned_t<T>;
   U value = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) value = static_cast<U>(value | (static_cast<U>(p[i]) << (8 * i)));
+  for (std::size_t i = 0; i < sizeof(T); ++i)
+    value = static_cast<U>(value | (static_cast<U>(p[i]) << (8 * i)));
   return static_cast<T>(value);
 }
 
@@ -114,17 +130,28 @@ GUID loadGuid(const uint8_t* p) {
 // Payload size of the items whose size the tag alone fixes.
 bool fixedPayloadSize(ListItemType type, std::size_t& size) {
   switch (type) {
-    case ListItemType::Bool: size = 1; return true;
+    case ListItemType::Bool:
+      size = 1;
+      return true;
     case ListItemType::Int32:
-    case ListItemType::UInt32: size = 4; return true;
+    case ListItemType::UInt32:
+      size = 4;
+      return true;
     case ListItemType::Int64:
     case ListItemType::UInt64:
     case ListItemType::Double:
-    case ListItemType::Date: size = 8; return true;
-    case ListItemType::Guid: size = kGuidSize; return true;
+    case ListItemType::Date:
+      size = 8;
+      return true;
+    case ListItemType::Guid:
+      size = kGuidSize;
+      return true;
     case ListItemType::BeginList:
-    case ListItemType::EndList: size = 0; return true;
-    default: return false;
+    case ListItemType::EndList:
+      size = 0;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -152,9 +179,11 @@ uint8_t* ListOutStream::appendItem(ListItemType tag, std::size_t payloadSize) {
   return m_bytes.data() + old + 1;
 }
 
-void ListOutStream::putCounted(ListItemType tag, const void* data, std::size_t count, std::size_t unitSize) {
+void ListOutStream::putCounted(ListItemType tag, const void* data, std::size_t count,
+                               std::size_t unitSize) {
   if (count > std::numeric_limits<uint32_t>::max())
-    throwPlatformError(tql::WString(u"List stream: the ") + typeName(tag) + u" is too long to write");
+    throwPlatformError(tql::WString(u"List stream: the ") + typeName(tag) +
+                       u" is too long to write");
   if (count && !data) throwPlatformError(u"List stream: no data for a non-empty item");
   uint8_t* p = appendItem(tag, 4 + count * unitSize);
   storeLE(p, static_cast<uint32_t>(count));
@@ -197,8 +226,12 @@ void ListOutStream::put(std::string_view value) {
   putCounted(ListItemType::String, value.data(), value.size(), 1);
 }
 
-void ListOutStream::put(const GUID& value) { storeGuid(appendItem(ListItemType::Guid, kGuidSize), value); }
-void ListOutStream::put(const Date& value) { storeLE(appendItem(ListItemType::Date, 8), value.ticks()); }
+void ListOutStream::put(const GUID& value) {
+  storeGuid(appendItem(ListItemType::Guid, kGuidSize), value);
+}
+void ListOutStream::put(const Date& value) {
+  storeLE(appendItem(ListItemType::Date, 8), value.ticks());
+}
 
 void ListOutStream::putBytes(const void* data, std::size_t size) {
   putCounted(ListItemType::Bytes, data, size, 1);
@@ -249,7 +282,8 @@ std::size_t ListInStream::expect(ListItemType tag, std::size_t payloadSize) cons
   return m_pos + 1;
 }
 
-std::size_t ListInStream::expectCounted(ListItemType tag, std::size_t unitSize, uint32_t& count) const {
+std::size_t ListInStream::expectCounted(ListItemType tag, std::size_t unitSize,
+                                        uint32_t& count) const {
   std::size_t p = expect(tag, 4);
   uint32_t n = loadLE<uint32_t>(m_bytes.data() + p);
   p += 4;
@@ -257,8 +291,8 @@ std::size_t ListInStream::expectCounted(ListItemType tag, std::size_t unitSize, 
   uint64_t size = static_cast<uint64_t>(n) * unitSize;
   std::size_t left = m_bytes.size() - p;
   if (size > left)
-    throwPlatformError(u"List stream: length " + number(n) + u" of the " + typeName(tag) + atByte(m_pos) +
-                       u" exceeds the " + number(left) + u" bytes left");
+    throwPlatformError(u"List stream: length " + number(n) + u" of the " + typeName(tag) +
+                       atByte(m_pos) + u" exceeds the " + number(left) + u" bytes left");
   count = n;
   return p;
 }
@@ -293,10 +327,18 @@ const uint8_t* ListInStream::takeFixed(ListItemType tag, std::size_t payloadSize
   return m_bytes.data() + p;
 }
 
-void ListInStream::get(int32_t& value) { value = loadLE<int32_t>(takeFixed(ListItemType::Int32, 4)); }
-void ListInStream::get(uint32_t& value) { value = loadLE<uint32_t>(takeFixed(ListItemType::UInt32, 4)); }
-void ListInStream::get(int64_t& value) { value = loadLE<int64_t>(takeFixed(ListItemType::Int64, 8)); }
-void ListInStream::get(uint64_t& value) { value = loadLE<uint64_t>(takeFixed(ListItemType::UInt64, 8)); }
+void ListInStream::get(int32_t& value) {
+  value = loadLE<int32_t>(takeFixed(ListItemType::Int32, 4));
+}
+void ListInStream::get(uint32_t& value) {
+  value = loadLE<uint32_t>(takeFixed(ListItemType::UInt32, 4));
+}
+void ListInStream::get(int64_t& value) {
+  value = loadLE<int64_t>(takeFixed(ListItemType::Int64, 8));
+}
+void ListInStream::get(uint64_t& value) {
+  value = loadLE<uint64_t>(takeFixed(ListItemType::UInt64, 8));
+}
 
 void ListInStream::get(double& value) {
   value = std::bit_cast<double>(loadLE<uint64_t>(takeFixed(ListItemType::Double, 8)));
@@ -325,7 +367,8 @@ void ListInStream::get(tql::WString& value) {
   try {
     text.reserve(count);
   } catch (const std::length_error&) {
-    throwPlatformError(u"List stream: the wide string" + atByte(m_pos) + u" is longer than a string holds");
+    throwPlatformError(u"List stream: the wide string" + atByte(m_pos) +
+                       u" is longer than a string holds");
   }
   // Aligned chunks: the stream's bytes may sit at any address.
   constexpr std::size_t kChunk = 512;
@@ -333,7 +376,8 @@ void ListInStream::get(tql::WString& value) {
   const uint8_t* src = m_bytes.data() + p;
   for (std::size_t done = 0; done < count;) {
     std::size_t n = std::min<std::size_t>(kChunk, count - done);
-    for (std::size_t i = 0; i < n; ++i) chunk[i] = static_cast<char16_t>(loadLE<uint16_t>(src + 2 * (done + i)));
+    for (std::size_t i = 0; i < n; ++i)
+      chunk[i] = static_cast<char16_t>(loadLE<uint16_t>(src + 2 * (done + i)));
     text.append(chunk, n);
     done += n;
   }
@@ -347,7 +391,8 @@ void ListInStream::get(tql::String& value) {
   try {
     value = tql::String(reinterpret_cast<const char*>(m_bytes.data() + p), count);
   } catch (const std::length_error&) {
-    throwPlatformError(u"List stream: the narrow string" + atByte(m_pos) + u" is longer than a string holds");
+    throwPlatformError(u"List stream: the narrow string" + atByte(m_pos) +
+                       u" is longer than a string holds");
   }
   m_pos = p + count;
 }
@@ -391,7 +436,8 @@ void ListInStream::getBeginOfList() {
 
 void ListInStream::getEndOfList() {
   std::size_t p = expect(ListItemType::EndList, 0);
-  if (m_depth == 0) throwPlatformError(u"List stream: end of list" + atByte(m_pos) + u" while no list is open");
+  if (m_depth == 0)
+    throwPlatformError(u"List stream: end of list" + atByte(m_pos) + u" while no list is open");
   m_pos = p;
   --m_depth;
 }

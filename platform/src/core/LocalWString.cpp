@@ -17,8 +17,9 @@ std::vector<const LocalWStringItem*> sortedByCode(const std::vector<LocalWString
   std::vector<const LocalWStringItem*> sorted;
   sorted.reserve(items.size());
   for (const LocalWStringItem& item : items) sorted.push_back(&item);
-  std::sort(sorted.begin(), sorted.end(),
-            [](const LocalWStringItem* a, const LocalWStringItem* b) { return a->code.view() < b->code.view(); });
+  std::sort(sorted.begin(), sorted.end(), [](const LocalWStringItem* a, const LocalWStringItem* b) {
+    return a->code.view() < b->code.view();
+  });
   return sorted;
 }
 
@@ -31,12 +32,14 @@ bool hasRepeatedCode(const std::vector<LocalWStringItem>& items) {
   };
   std::vector<Key> keys;
   keys.reserve(items.size());
-  for (const LocalWStringItem& item : items) keys.push_back({std::hash<std::u16string_view>()(item.code.view()), &item});
+  for (const LocalWStringItem& item : items)
+    keys.push_back({std::hash<std::u16string_view>()(item.code.view()), &item});
   std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
     return a.hash != b.hash ? a.hash < b.hash : a.item->code.view() < b.item->code.view();
   });
   for (std::size_t i = 1; i < keys.size(); ++i)
-    if (keys[i - 1].hash == keys[i].hash && keys[i - 1].item->code == keys[i].item->code) return true;
+    if (keys[i - 1].hash == keys[i].hash && keys[i - 1].item->code == keys[i].item->code)
+      return true;
   return false;
 }
 
@@ -96,7 +99,8 @@ bool LocalWString::removeString(std::u16string_view code) {
 }
 
 bool LocalWString::empty() const {
-  return std::all_of(m_items.begin(), m_items.end(), [](const LocalWStringItem& item) { return item.text.empty(); });
+  return std::all_of(m_items.begin(), m_items.end(),
+                     [](const LocalWStringItem& item) { return item.text.empty(); });
 }
 
 bool LocalWString::compareExt(const LocalWString& other, const LocaleKeySet& keys) const {
@@ -141,7 +145,8 @@ void LocalWString::deserialize(ListInStream& in) {
   int32_t version = in.getInt();
   if (version < 0) throwPlatformError(u"Multi-language text: unknown stream version");
   uint32_t count = in.getUInt();
-  if (count > in.remaining() / kMinPairBytes) throwPlatformError(u"Multi-language text: count exceeds the stream");
+  if (count > in.remaining() / kMinPairBytes)
+    throwPlatformError(u"Multi-language text: count exceeds the stream");
   std::vector<LocalWStringItem> items;
   items.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {

@@ -9,8 +9,9 @@ LocaleKeySet::LocaleKeySet(std::initializer_list<std::u16string_view> codes) {
 }
 
 std::vector<tql::WString>::const_iterator LocaleKeySet::lowerBound(std::u16string_view code) const {
-  return std::lower_bound(m_codes.begin(), m_codes.end(), code,
-                          [](const tql::WString& stored, std::u16string_view key) { return stored.view() < key; });
+  return std::lower_bound(
+      m_codes.begin(), m_codes.end(), code,
+      [](const tql::WString& stored, std::u16string_view key) { return stored.view() < key; });
 }
 
 bool LocaleKeySet::insert(std::u16string_view code) {

@@ -33,9 +33,11 @@ void MODX_Module::linkRecords(std::span<ModuleClassRecord* const> records) {
     if (!record) throwPlatformError(u"A class record to link is null");
     if (record->next) throwPlatformError(u"A class record to link is linked already");
     for (const ModuleClassRecord* linked = m_head; linked; linked = linked->next)
-      if (linked == record) throwPlatformError(u"A class record to link is in the class list already");
+      if (linked == record)
+        throwPlatformError(u"A class record to link is in the class list already");
     for (std::size_t j = 0; j < i; ++j)
-      if (records[j] == record) throwPlatformError(u"A class record appears twice in the table to link");
+      if (records[j] == record)
+        throwPlatformError(u"A class record appears twice in the table to link");
   }
   for (ModuleClassRecord* record : records) {
     // The script-name list of a type is built when its record is linked, so that it exists
@@ -85,7 +87,8 @@ void MODX_Module::cleanup() {
 }
 
 void MODX_Module::setFailure(const tql::WString& message) {
-  if (m_failure.empty()) m_failure = message.empty() ? tql::WString(u"The module failed to start") : message;
+  if (m_failure.empty())
+    m_failure = message.empty() ? tql::WString(u"The module failed to start") : message;
 }
 
 void MODX_Module::registerAll(MODX_Process*, MODX_ClassRegistrar* registrar) {
@@ -95,12 +98,14 @@ void MODX_Module::registerAll(MODX_Process*, MODX_ClassRegistrar* registrar) {
     return;
   }
   // A record that the registrar refuses stays unregistered; the registrar keeps the reason.
-  for (ModuleClassRecord* record = m_head; record; record = record->next) registrar->registerClass(*record, *this);
+  for (ModuleClassRecord* record = m_head; record; record = record->next)
+    registrar->registerClass(*record, *this);
 }
 
 void MODX_Module::revokeAll(MODX_Process*, MODX_ClassRegistrar* registrar) {
   if (!registrar) return;
-  for (ModuleClassRecord* record = m_head; record; record = record->next) registrar->revokeClass(*record, *this);
+  for (ModuleClassRecord* record = m_head; record; record = record->next)
+    registrar->revokeClass(*record, *this);
 }
 
 void MODX_Module::addCleanup(void (*callback)(void*), void* context) {

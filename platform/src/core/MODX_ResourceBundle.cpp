@@ -17,7 +17,8 @@ struct MODX_ResourceBundle::Table {
 namespace {
 
 bool isKeyCharacter(char ch) {
-  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') || ch == '_' || ch == '.';
+  return (ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ||
+         ch == '_' || ch == '.';
 }
 
 bool isBlank(char ch) { return ch == ' ' || ch == '\t' || ch == '\r'; }
@@ -66,7 +67,8 @@ void parseStrings(std::string_view content, std::unordered_map<std::string, tql:
   }
 }
 
-bool readStrings(MODX_Process& process, const char* module, std::u16string_view language, std::string& content) {
+bool readStrings(MODX_Process& process, const char* module, std::u16string_view language,
+                 std::string& content) {
   tql::WString path = tql::fromUtf8(module);
   path += u"/strings.";
   path += language;
@@ -82,12 +84,14 @@ bool readStrings(MODX_Process& process, const char* module, std::u16string_view 
 
 MODX_ResourceBundle::~MODX_ResourceBundle() { cleanup(); }
 
-MODX_ResourceBundle::Table* MODX_ResourceBundle::readTable(MODX_Process& process, const tql::WString& language) const {
+MODX_ResourceBundle::Table* MODX_ResourceBundle::readTable(MODX_Process& process,
+                                                           const tql::WString& language) const {
   Table* table = memx_new<Table>();
   table->language = language;
   std::string content;
   bool found = readStrings(process, m_moduleName, language.view(), content);
-  if (!found && language.view() != u"en") found = readStrings(process, m_moduleName, u"en", content);
+  if (!found && language.view() != u"en")
+    found = readStrings(process, m_moduleName, u"en", content);
   try {
     if (found) parseStrings(content, table->texts);
   } catch (...) {

@@ -34,7 +34,8 @@ extern "C" void* memx_realloc(void* block, std::size_t size) {
   auto* h = static_cast<BlockHeader*>(std::realloc(old, sizeof(BlockHeader) + size));
   if (!h) return nullptr;
   h->size = size;
-  g_liveBytes.fetch_add(static_cast<int64_t>(size) - static_cast<int64_t>(oldSize), std::memory_order_relaxed);
+  g_liveBytes.fetch_add(static_cast<int64_t>(size) - static_cast<int64_t>(oldSize),
+                        std::memory_order_relaxed);
   return h + 1;
 }
 

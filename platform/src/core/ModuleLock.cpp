@@ -15,7 +15,8 @@ bool ModuleLock::unlock() {
   // or a later balanced pair would report the module idle while it is in use.
   int32_t current = g_moduleLocks.load(std::memory_order_relaxed);
   while (current > 0) {
-    if (g_moduleLocks.compare_exchange_weak(current, current - 1, std::memory_order_relaxed)) return true;
+    if (g_moduleLocks.compare_exchange_weak(current, current - 1, std::memory_order_relaxed))
+      return true;
   }
   return false;
 }

@@ -22,7 +22,8 @@ enum class Rounding { HalfAwayFromZero, TowardZero, Floor, Ceiling };
 constexpr int32_t kCachedPowers = 256;
 
 BigInt pow10(int64_t exponent) {
-  assert(exponent >= 0 && exponent <= 8 * Numeric::kMaxScale && "power of ten beyond the bounded range");
+  assert(exponent >= 0 && exponent <= 8 * Numeric::kMaxScale &&
+         "power of ten beyond the bounded range");
   static const std::vector<BigInt> powers = [] {
     std::vector<BigInt> table(kCachedPowers);
     table[0] = 1;
@@ -110,12 +111,15 @@ BigInt dropDigits(const BigInt& magnitude, int64_t drop, Rounding mode, bool neg
   }
   if (remainder == 0) return quotient;
   // Only a remainder of at least half the unit can round up, and it needs drop <= digits.
-  if (roundsAway(mode, negative, [&] { return drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop); }))
+  if (roundsAway(mode, negative,
+                 [&] { return drop <= countDigits(magnitude) && remainder * 2 >= pow10(drop); }))
     ++quotient;
   return quotient;
 }
 
-[[noreturn]] void throwOverflow() { throwPlatformError(u"The number is too large for a decimal value"); }
+[[noreturn]] void throwOverflow() {
+  throwPlatformError(u"The number is too large for a decimal value");
+}
 
 /// coefficient / 10^scale correctly rounded to nearest, ties to even, as reading its digits
 /// would give: the quotient of the coefficient shifted to the top of 128 bits keeps at least 63
@@ -135,7 +139,8 @@ double quotientOfOneLimb(uint64_t coefficient, int32_t scale, bool negative) {
   const U128 quotient = numerator / divisor;
   const bool inexact = numerator % divisor != 0;
   const uint64_t high = static_cast<uint64_t>(quotient >> 64);
-  const int bits = high != 0 ? 128 - __builtin_clzll(high) : 64 - __builtin_clzll(static_cast<uint64_t>(quotient));
+  const int bits = high != 0 ? 128 - __builtin_clzll(high)
+                             : 64 - __builtin_clzll(static_cast<uint64_t>(quotient));
   const int dropped = bits - 53;
   uint64_t mantissa = static_cast<uint64_t>(quotient >> dropped);
   const U128 rest = quotient & ((static_cast<U128>(1) << dropped) - 1);
@@ -153,14 +158,16 @@ struct NumericAccess {
   static BigInt coefficient(const Numeric& value) {
     BigInt result;
     if (value.m_size > 0) {
-      boost::multiprecision::import_bits(result, value.m_limbs, value.m_limbs + value.m_size, 64, false);
+      boost::multiprecision::import_bits(result, value.m_limbs, value.m_limbs + value.m_size, 64,
+                                         false);
     }
     return value.m_negative ? BigInt(-result) : result;
   }
 
   // value = coefficient / 10^scale, rounded half away from zero to maxDigits significant digits
   // and kMaxScale fractional digits; with isExact, a value that needs rounding raises instead.
-  static Numeric make(const BigInt& coefficient, int64_t scale, int64_t maxDigits, bool isExact = false) {
+  static Numeric make(const BigInt& coefficient, int64_t scale, int64_t maxDigits,
+                      bool isExact = false) {
     Numeric result;
     if (coefficient == 0) return result;
     const bool negative = coefficient < 0;
@@ -177,7 +184,8 @@ struct NumericAccess {
     }
     if (countDigits(magnitude) - scale > Numeric::kMaxScale) throwOverflow();
     // At most kMaxDigits digits, so the magnitude fits the limbs.
-    assert(boost::multiprecision::msb(magnitude) < 64u * Numeric::kLimbCount && "coefficient exceeds its bound");
+    assert(boost::multiprecision::msb(magnitude) < 64u * Numeric::kLimbCount &&
+           "coefficient exceeds its bound");
     uint64_t* const end = boost::multiprecision::export_bits(magnitude, result.m_limbs, 64, false);
     result.m_size = static_cast<int32_t>(end - result.m_limbs);
     result.m_scale = static_cast<int32_t>(scale);
@@ -193,7 +201,8 @@ struct NumericAccess {
       const auto unit = static_cast<uint64_t>(smallPow10(static_cast<int32_t>(drop)));
       uint64_t quotient = value.m_limbs[0] / unit;
       const uint64_t remainder = value.m_limbs[0] % unit;
-      if (remainder != 0 && roundsAway(mode, value.m_negative, [&] { return remainder >= unit - remainder; }))
+      if (remainder != 0 &&
+          roundsAway(mode, value.m_negative, [&] { return remainder >= unit - remainder; }))
         ++quotient;
       const auto magnitude = static_cast<__int128>(quotient);
       return makeSmall(value.m_negative ? -magnitude : magnitude, digits);
@@ -212,7 +221,8 @@ struct NumericAccess {
   }
 
   static bool fitsInt64(const Numeric& value) {
-    return value.m_size <= 1 && value.m_limbs[0] <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+    return value.m_size <= 1 &&
+           value.m_limbs[0] <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
   }
 
   static __int128 smallCoefficient(const Numeric& value) {
@@ -243,7 +253,8 @@ struct NumericAccess {
     }
     // 39 digits at most, far below kMaxDigits; only the scale bounds can still apply.
     if (scale > Numeric::kMaxScale || scale < -Numeric::kMaxScale + 40) {
-      return make(negative ? BigInt(-BigInt(magnitude)) : BigInt(magnitude), scale, Numeric::kMaxDigits);
+      return make(negative ? BigInt(-BigInt(magnitude)) : BigInt(magnitude), scale,
+                  Numeric::kMaxDigits);
     }
     result.m_limbs[0] = static_cast<uint64_t>(magnitude);
     result.m_limbs[1] = static_cast<uint64_t>(magnitude >> 64);
@@ -327,8 +338,8 @@ struct NumericAccess {
 
   template <typename Char>
   static Numeric parse(std::basic_string_view<Char> text, Char separator) {
-    if ((separator >= Char('0') && separator <= Char('9')) || separator == Char('+') || separator == Char('-') ||
-        separator == Char('e') || separator == Char('E')) {
+    if ((separator >= Char('0') && separator <= Char('9')) || separator == Char('+') ||
+        separator == Char('-') || separator == Char('e') || separator == Char('E')) {
       throwPlatformError(u"The decimal separator cannot be a digit, a sign or an exponent mark");
     }
     std::size_t i = 0;
@@ -375,7 +386,8 @@ struct NumericAccess {
       // Saturate: anything this far out is zero or an overflow either way.
       constexpr int64_t kExponentCap = int64_t{1} << 40;
       for (; i < n && text[i] >= Char('0') && text[i] <= Char('9'); ++i) {
-        exponent = std::min(kExponentCap, exponent * 10 + static_cast<int64_t>(text[i] - Char('0')));
+        exponent =
+            std::min(kExponentCap, exponent * 10 + static_cast<int64_t>(text[i] - Char('0')));
       }
       if (i == start) throwPlatformError(u"The exponent of the number has no digits");
       if (exponentNegative) exponent = -exponent;
@@ -431,13 +443,17 @@ Numeric::Numeric(double value) {
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   assert(error == std::errc());
-  *this = NumericAccess::parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), '.');
+  *this =
+      NumericAccess::parse(std::string_view(buffer, static_cast<std::size_t>(end - buffer)), '.');
 }
 
-Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size, int32_t scale) {
+Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size,
+                           int32_t scale) {
   if (size > kMaxMagnitudeBytes) throwPlatformError(u"The decimal value has too many digits");
-  if (scale < -kMaxScale || scale > kMaxScale) throwPlatformError(u"The scale of the decimal value is out of range");
-  if (size > 0 && magnitudeLE == nullptr) throwPlatformError(u"The digits of the decimal value are missing");
+  if (scale < -kMaxScale || scale > kMaxScale)
+    throwPlatformError(u"The scale of the decimal value is out of range");
+  if (size > 0 && magnitudeLE == nullptr)
+    throwPlatformError(u"The digits of the decimal value are missing");
   if (size < 16) {
     // Below 2^120: the 128-bit path, which rounds nothing within these scale bounds.
     unsigned __int128 small = 0;
@@ -446,7 +462,8 @@ Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_
     return NumericAccess::makeSmall(negative ? -signedSmall : signedSmall, scale);
   }
   BigInt magnitude;
-  if (size > 0) boost::multiprecision::import_bits(magnitude, magnitudeLE, magnitudeLE + size, 8, false);
+  if (size > 0)
+    boost::multiprecision::import_bits(magnitude, magnitudeLE, magnitudeLE + size, 8, false);
   if (negative) magnitude = -magnitude;
   return NumericAccess::make(magnitude, scale, kMaxDigits, true);
 }
@@ -455,13 +472,16 @@ Numeric Numeric::fromString(std::u16string_view text, char16_t separator) {
   return NumericAccess::parse(text, separator);
 }
 
-Numeric Numeric::fromString(std::string_view text, char separator) { return NumericAccess::parse(text, separator); }
+Numeric Numeric::fromString(std::string_view text, char separator) {
+  return NumericAccess::parse(text, separator);
+}
 
 std::vector<uint8_t> Numeric::magnitudeBytes() const {
   std::vector<uint8_t> bytes;
   bytes.reserve(static_cast<std::size_t>(m_size) * 8);
   for (int32_t limb = 0; limb < m_size; ++limb) {
-    for (int32_t shift = 0; shift < 64; shift += 8) bytes.push_back(static_cast<uint8_t>(m_limbs[limb] >> shift));
+    for (int32_t shift = 0; shift < 64; shift += 8)
+      bytes.push_back(static_cast<uint8_t>(m_limbs[limb] >> shift));
   }
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
   return bytes;
@@ -483,7 +503,9 @@ Numeric Numeric::round(int32_t digits) const {
   return NumericAccess::rounded(*this, digits, Rounding::HalfAwayFromZero);
 }
 
-Numeric Numeric::truncate(int32_t digits) const { return NumericAccess::rounded(*this, digits, Rounding::TowardZero); }
+Numeric Numeric::truncate(int32_t digits) const {
+  return NumericAccess::rounded(*this, digits, Rounding::TowardZero);
+}
 
 Numeric Numeric::floor() const { return NumericAccess::rounded(*this, 0, Rounding::Floor); }
 
@@ -503,7 +525,8 @@ int32_t Numeric::toInt32() const {
 
 int64_t Numeric::toInt64() const {
   // Anything with more than 19 whole digits is beyond int64 whichever its digits are.
-  if (m_scale < -19) return m_negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+  if (m_scale < -19)
+    return m_negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
   const BigInt whole = NumericAccess::wholePart(*this);
   if (whole > std::numeric_limits<int64_t>::max()) return std::numeric_limits<int64_t>::max();
   if (whole < std::numeric_limits<int64_t>::min()) return std::numeric_limits<int64_t>::min();
@@ -524,7 +547,8 @@ double Numeric::toDouble() const {
                                       : coefficient * kExactPowersOfTen[-m_scale];
     return m_negative ? -value : value;
   }
-  if (m_size == 1 && m_scale > 0 && m_scale <= 19) return quotientOfOneLimb(m_limbs[0], m_scale, m_negative);
+  if (m_size == 1 && m_scale > 0 && m_scale <= 19)
+    return quotientOfOneLimb(m_limbs[0], m_scale, m_negative);
   // The digits with an exponent, read by from_chars, give the correctly rounded double. One
   // limb writes its digits without the big-integer conversion.
   std::string text;
@@ -556,7 +580,9 @@ tql::WString Numeric::toString(char16_t separator) const {
   return result;
 }
 
-std::string Numeric::toStdString(char separator) const { return NumericAccess::text(*this, separator); }
+std::string Numeric::toStdString(char separator) const {
+  return NumericAccess::text(*this, separator);
+}
 
 int32_t Numeric::compare(const Numeric& a, const Numeric& b) {
   if (a.sign() != b.sign()) return a.sign() < b.sign() ? -1 : 1;
@@ -570,7 +596,8 @@ int32_t Numeric::compare(const Numeric& a, const Numeric& b) {
     unsigned __int128 x = a.m_limbs[0];
     unsigned __int128 y = b.m_limbs[0];
     unsigned __int128 factor = 1;
-    for (int32_t i = 0; i < (scaleDifference < 0 ? -scaleDifference : scaleDifference); ++i) factor *= 10;
+    for (int32_t i = 0; i < (scaleDifference < 0 ? -scaleDifference : scaleDifference); ++i)
+      factor *= 10;
     if (scaleDifference < 0) {
       x *= factor;
     } else {
@@ -609,7 +636,8 @@ Numeric& Numeric::operator+=(const Numeric& other) {
       scale - other.m_scale <= 18) {
     // Below 2^63 * 10^18 each, so the sum stays inside 128 bits.
     *this = NumericAccess::makeSmall(
-        NumericAccess::smallCoefficient(*this) * NumericAccess::smallPow10(static_cast<int32_t>(scale - m_scale)) +
+        NumericAccess::smallCoefficient(*this) *
+                NumericAccess::smallPow10(static_cast<int32_t>(scale - m_scale)) +
             NumericAccess::smallCoefficient(other) *
                 NumericAccess::smallPow10(static_cast<int32_t>(scale - other.m_scale)),
         scale);
@@ -625,8 +653,9 @@ Numeric& Numeric::operator-=(const Numeric& other) { return *this += -other; }
 
 Numeric& Numeric::operator*=(const Numeric& other) {
   if (NumericAccess::fitsInt64(*this) && NumericAccess::fitsInt64(other)) {
-    *this = NumericAccess::makeSmall(NumericAccess::smallCoefficient(*this) * NumericAccess::smallCoefficient(other),
-                                     static_cast<int64_t>(m_scale) + other.m_scale);
+    *this = NumericAccess::makeSmall(
+        NumericAccess::smallCoefficient(*this) * NumericAccess::smallCoefficient(other),
+        static_cast<int64_t>(m_scale) + other.m_scale);
     return *this;
   }
   *this = NumericAccess::make(NumericAccess::coefficient(*this) * NumericAccess::coefficient(other),
@@ -648,8 +677,9 @@ Numeric& Numeric::operator/=(const Numeric& other) {
   const BigInt divisor = NumericAccess::coefficient(other);
   // Enough extra digits that the integer quotient has kMaxDigits + 1 of them: every quotient that
   // terminates within kMaxDigits digits then comes out with a zero remainder.
-  const int64_t extra = std::max<int64_t>(
-      0, kMaxDigits + 1 + countDigits(boost::multiprecision::abs(divisor)) - countDigits(boost::multiprecision::abs(dividend)));
+  const int64_t extra =
+      std::max<int64_t>(0, kMaxDigits + 1 + countDigits(boost::multiprecision::abs(divisor)) -
+                               countDigits(boost::multiprecision::abs(dividend)));
   BigInt quotient;
   BigInt remainder;
   boost::multiprecision::divide_qr(dividend * pow10(extra), divisor, quotient, remainder);

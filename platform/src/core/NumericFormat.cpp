@@ -9,7 +9,8 @@ namespace core {
 namespace {
 
 // The whole digits with separators between the groups that sizes describe.
-tql::WString groupDigits(std::string_view digits, const std::vector<int32_t>& sizes, const tql::WString& separator) {
+tql::WString groupDigits(std::string_view digits, const std::vector<int32_t>& sizes,
+                         const tql::WString& separator) {
   const bool repeatsLast = !sizes.empty() && sizes.back() == 0;
   const std::size_t listed = repeatsLast ? sizes.size() - 1 : sizes.size();
   // Group lengths from the right; what is left over forms the leftmost group.
@@ -49,7 +50,8 @@ NumericFormat& processFormatSlot() {
 
 }  // namespace
 
-NumericFormat::NumericFormat() : m_decimalSeparator(u"."), m_groupSeparator(u","), m_groupSizes{3, 0} {}
+NumericFormat::NumericFormat()
+    : m_decimalSeparator(u"."), m_groupSeparator(u","), m_groupSizes{3, 0} {}
 
 NumericFormat NumericFormat::forLanguage(FormatLanguage language) {
   NumericFormat format;
@@ -61,12 +63,14 @@ NumericFormat NumericFormat::forLanguage(FormatLanguage language) {
 }
 
 void NumericFormat::setDecimalSeparator(tql::WString separator) {
-  if (separator.empty()) throwPlatformError(u"The decimal separator of a number format cannot be empty");
+  if (separator.empty())
+    throwPlatformError(u"The decimal separator of a number format cannot be empty");
   m_decimalSeparator = std::move(separator);
 }
 
 void NumericFormat::setGroupSizes(std::vector<int32_t> sizes) {
-  if (sizes.size() > kMaxGroupSizes) throwPlatformError(u"A number format takes at most 10 group sizes");
+  if (sizes.size() > kMaxGroupSizes)
+    throwPlatformError(u"A number format takes at most 10 group sizes");
   for (std::size_t i = 0; i < sizes.size(); ++i) {
     const bool isLast = i + 1 == sizes.size();
     if (sizes[i] < 0 || sizes[i] > 9 || (sizes[i] == 0 && !isLast)) {
@@ -139,10 +143,10 @@ tql::WString NumericFormat::format(const Numeric& value) const {
       point == std::string::npos ? std::string_view() : std::string_view(plain).substr(point + 1);
 
   tql::WString body = groupDigits(whole, m_groupSizes, m_groupSeparator);
-  const std::size_t padding =
-      m_fractionDigits != kAnyFractionDigits && fractionText.size() < static_cast<std::size_t>(fraction)
-          ? static_cast<std::size_t>(fraction) - fractionText.size()
-          : 0;
+  const std::size_t padding = m_fractionDigits != kAnyFractionDigits &&
+                                      fractionText.size() < static_cast<std::size_t>(fraction)
+                                  ? static_cast<std::size_t>(fraction) - fractionText.size()
+                                  : 0;
   if (!fractionText.empty() || padding > 0) {
     body += m_decimalSeparator;
     for (char digit : fractionText) body.push_back(static_cast<char16_t>(digit));

@@ -1,7 +1,7 @@
 #include "platform/core/Picture.h"
 
-#include "platform/core/ListStream.h"
 #include "RecordList.h"
+#include "platform/core/ListStream.h"
 
 #include <utility>
 
@@ -13,8 +13,10 @@ const std::vector<uint8_t> kNoBytes;
 
 }  // namespace
 
-void KyPicture::setData(std::vector<uint8_t> bytes, int32_t format, const Point& transparentPixel, uint32_t options) {
-  if (bytes.empty()) throwPlatformError(u"A picture needs encoded bytes; the empty picture has none");
+void KyPicture::setData(std::vector<uint8_t> bytes, int32_t format, const Point& transparentPixel,
+                        uint32_t options) {
+  if (bytes.empty())
+    throwPlatformError(u"A picture needs encoded bytes; the empty picture has none");
   if (format < 0) throwPlatformError(u"A picture format code is not negative");
   m_data = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
   m_kind = PictureKind::Data;
@@ -51,9 +53,10 @@ void KyPicture::clear() {
 const std::vector<uint8_t>& KyPicture::data() const { return m_data ? *m_data : kNoBytes; }
 
 bool operator==(const KyPicture& a, const KyPicture& b) {
-  return a.m_kind == b.m_kind && a.m_format == b.m_format && a.data() == b.data() && a.m_location == b.m_location &&
-         a.m_transparentPixel == b.m_transparentPixel && a.m_options == b.m_options &&
-         a.m_frameIndex == b.m_frameIndex && a.m_frameRow == b.m_frameRow;
+  return a.m_kind == b.m_kind && a.m_format == b.m_format && a.data() == b.data() &&
+         a.m_location == b.m_location && a.m_transparentPixel == b.m_transparentPixel &&
+         a.m_options == b.m_options && a.m_frameIndex == b.m_frameIndex &&
+         a.m_frameRow == b.m_frameRow;
 }
 
 void KyPicture::serialize(ListOutStream& out) const {

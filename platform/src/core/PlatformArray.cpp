@@ -27,10 +27,13 @@ class PlatformArray : public com::ObjectRoot<PlatformArray>,
                       public PersistentObject {
  public:
   static constexpr com::InterfaceEntry<PlatformArray> kInterfaceMap[] = {
-      com::entry<PlatformArray, IPlatformArray>(),       com::entry<PlatformArray, IValue>(),
+      com::entry<PlatformArray, IPlatformArray>(),
+      com::entry<PlatformArray, IValue>(),
       com::entry<PlatformArray, IContext>(),
-      com::entry<PlatformArray, IndexedCollectionAccess>(), com::entry<PlatformArray, CollectionEnumerable>(),
-      com::entry<PlatformArray, ValueCopy>(),            com::entry<PlatformArray, PersistentObject>()};
+      com::entry<PlatformArray, IndexedCollectionAccess>(),
+      com::entry<PlatformArray, CollectionEnumerable>(),
+      com::entry<PlatformArray, ValueCopy>(),
+      com::entry<PlatformArray, PersistentObject>()};
 
   int32_t getCount() override { return static_cast<int32_t>(m_items.size()); }
   Value getAt(int32_t index) override { return m_items[checked(index, false)]; }
@@ -51,7 +54,9 @@ class PlatformArray : public com::ObjectRoot<PlatformArray>,
       value.setUndefined();
   }
 
-  com::ComPtr<CollectionEnumerator> newEnumerator() override { return makeCollectionEnumerator(this); }
+  com::ComPtr<CollectionEnumerator> newEnumerator() override {
+    return makeCollectionEnumerator(this);
+  }
 
   CLSID getTypeCLSID() override { return ids::kTYPE_Array; }
 
@@ -80,7 +85,8 @@ class PlatformArray : public com::ObjectRoot<PlatformArray>,
  private:
   std::size_t checked(int32_t index, bool endAllowed) const {
     const std::size_t limit = m_items.size() + (endAllowed ? 1 : 0);
-    if (index < 0 || static_cast<std::size_t>(index) >= limit) throwPlatformError(collect_error_bad_index());
+    if (index < 0 || static_cast<std::size_t>(index) >= limit)
+      throwPlatformError(collect_error_bad_index());
     return static_cast<std::size_t>(index);
   }
 
@@ -93,6 +99,8 @@ HRESULT createPlatformArrayInstance(IUnknown* outer, const IID& iid, void** out)
   return com::Creator<PlatformArray, com::Aggregation::None>::create(outer, iid, out);
 }
 
-com::ComPtr<IPlatformArray> makePlatformArray() { return com::makeObject<PlatformArray, IPlatformArray>(); }
+com::ComPtr<IPlatformArray> makePlatformArray() {
+  return com::makeObject<PlatformArray, IPlatformArray>();
+}
 
 }  // namespace core

@@ -17,8 +17,10 @@ struct Alignment {
   static constexpr CLSID kValueType = ids::kTYPE_Alignment;
   static constexpr CLSID kManager = ids::kCLSID_AlignmentManager;
   static constexpr CLSID kFactoryType = ids::kCLSID_AlignmentFactoryType;
-  static constexpr EnumValItem kItems[] = {
-      {kAlignmentAuto, &kAuto}, {kAlignmentLeft, &kLeft}, {kAlignmentCenter, &kCenter}, {kAlignmentRight, &kRight}};
+  static constexpr EnumValItem kItems[] = {{kAlignmentAuto, &kAuto},
+                                           {kAlignmentLeft, &kLeft},
+                                           {kAlignmentCenter, &kCenter},
+                                           {kAlignmentRight, &kRight}};
   // Presented by their names: the platform has no text bundle of its own.
   static constexpr EnumPresentationKey kKeys[] = {{0, nullptr}};
   static constexpr std::string_view kBundle = "";
@@ -33,7 +35,8 @@ struct PictureFormat {
   static constexpr CLSID kValueType = ids::kTYPE_PictureFormat;
   static constexpr CLSID kManager = ids::kCLSID_PictureFormatManager;
   static constexpr CLSID kFactoryType = ids::kCLSID_PictureFormatFactoryType;
-  static constexpr EnumValItem kItems[] = {{kPictureFormatPng, &kPng}, {kPictureFormatMarkup, &kSvg}};
+  static constexpr EnumValItem kItems[] = {{kPictureFormatPng, &kPng},
+                                           {kPictureFormatMarkup, &kSvg}};
   static constexpr EnumPresentationKey kKeys[] = {{0, nullptr}};
   static constexpr std::string_view kBundle = "";
 };

@@ -25,8 +25,8 @@ class RecordValue : public com::ObjectRoot<RecordValue<Interface, T, kClass, kTy
  public:
   using Self = RecordValue<Interface, T, kClass, kType>;
   static constexpr com::InterfaceEntry<Self> kInterfaceMap[] = {
-      com::entry<Self, IValue>(), com::entry<Self, Interface>(), com::entry<Self, PersistentObject>(),
-      com::entry<Self, ValueCopy>()};
+      com::entry<Self, IValue>(), com::entry<Self, Interface>(),
+      com::entry<Self, PersistentObject>(), com::entry<Self, ValueCopy>()};
 
   static com::ComPtr<Interface> make(const T& record) {
     com::ComPtr<Interface> value = com::makeObject<Self, Interface>();
@@ -53,7 +53,8 @@ class RecordValue : public com::ObjectRoot<RecordValue<Interface, T, kClass, kTy
 
   HRESULT getClassID(CLSID* out) override { return answerClassID(out, kClass); }
   HRESULT save(IOutPersistenceStorage* storage) override {
-    return saveVersionedList(storage, kRecordFormVersion, [&](ListOutStream& stream) { m_record.serialize(stream); });
+    return saveVersionedList(storage, kRecordFormVersion,
+                             [&](ListOutStream& stream) { m_record.serialize(stream); });
   }
   HRESULT load(IInPersistenceStorage* storage) override {
     // Every version so far has the same items.
@@ -77,12 +78,16 @@ using ColorValue = RecordValue<IColorValue, Color, ids::kCLSID_ColorValue, ids::
 using FontValue = RecordValue<IFontValue, Font, ids::kCLSID_FontValue, ids::kTYPE_Font>;
 using LineValue = RecordValue<ILineValue, KyLine, ids::kCLSID_LineValue, ids::kTYPE_Line>;
 using BorderValue = RecordValue<IBorderValue, KyBorder, ids::kCLSID_BorderValue, ids::kTYPE_Border>;
-using PictureValue = RecordValue<IPictureValue, KyPicture, ids::kCLSID_PictureValue, ids::kTYPE_Picture>;
+using PictureValue =
+    RecordValue<IPictureValue, KyPicture, ids::kCLSID_PictureValue, ids::kTYPE_Picture>;
 using FormattedStringValue =
-    RecordValue<IFormattedStringValue, FormattedString, ids::kCLSID_FormattedStringValue, ids::kTYPE_FormattedString>;
-using LocalStringValue = RecordValue<ILocalString, LocalWString, ids::kCLSID_LocalStringValue, ids::kTYPE_LocalString>;
-using TypeDescriptionValue = RecordValue<ITypeDomainPatternValue, TypeDomainPattern, ids::kCLSID_TypeDescriptionValue,
-                                         ids::kTYPE_TypeDescription>;
+    RecordValue<IFormattedStringValue, FormattedString, ids::kCLSID_FormattedStringValue,
+                ids::kTYPE_FormattedString>;
+using LocalStringValue =
+    RecordValue<ILocalString, LocalWString, ids::kCLSID_LocalStringValue, ids::kTYPE_LocalString>;
+using TypeDescriptionValue =
+    RecordValue<ITypeDomainPatternValue, TypeDomainPattern, ids::kCLSID_TypeDescriptionValue,
+                ids::kTYPE_TypeDescription>;
 
 template <class V>
 HRESULT createInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -120,12 +125,18 @@ HRESULT createTypeDescriptionValueInstance(IUnknown* outer, const IID& iid, void
 com::ComPtr<IColorValue> makeColorValue(const Color& color) { return ColorValue::make(color); }
 com::ComPtr<IFontValue> makeFontValue(const Font& font) { return FontValue::make(font); }
 com::ComPtr<ILineValue> makeLineValue(const KyLine& line) { return LineValue::make(line); }
-com::ComPtr<IBorderValue> makeBorderValue(const KyBorder& border) { return BorderValue::make(border); }
-com::ComPtr<IPictureValue> makePictureValue(const KyPicture& picture) { return PictureValue::make(picture); }
+com::ComPtr<IBorderValue> makeBorderValue(const KyBorder& border) {
+  return BorderValue::make(border);
+}
+com::ComPtr<IPictureValue> makePictureValue(const KyPicture& picture) {
+  return PictureValue::make(picture);
+}
 com::ComPtr<IFormattedStringValue> makeFormattedStringValue(const FormattedString& text) {
   return FormattedStringValue::make(text);
 }
-com::ComPtr<ILocalString> makeLocalStringValue(const LocalWString& text) { return LocalStringValue::make(text); }
+com::ComPtr<ILocalString> makeLocalStringValue(const LocalWString& text) {
+  return LocalStringValue::make(text);
+}
 com::ComPtr<ITypeDomainPatternValue> makeTypeDescriptionValue(const TypeDomainPattern& pattern) {
   return TypeDescriptionValue::make(pattern);
 }

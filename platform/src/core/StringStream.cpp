@@ -32,6 +32,8 @@ tql::WString WStringStream::take() {
 
 WStringStream& WStringStream::appendSigned(int64_t value) { return *this << string_i64to(value); }
 
-WStringStream& WStringStream::appendUnsigned(uint64_t value) { return *this << string_ui64to(value); }
+WStringStream& WStringStream::appendUnsigned(uint64_t value) {
+  return *this << string_ui64to(value);
+}
 
 }  // namespace core

@@ -15,17 +15,20 @@ struct AlternatingRun {
 };
 
 constexpr AlternatingRun kAlternatingRuns[] = {
-    {0x0100, 0x012F, true},  {0x0132, 0x0137, true},  {0x0139, 0x0148, false}, {0x014A, 0x0177, true},
-    {0x0179, 0x017E, false}, {0x0460, 0x0481, true},  {0x048A, 0x04BF, true},  {0x04C1, 0x04CE, false},
-    {0x04D0, 0x04FF, true},
+    {0x0100, 0x012F, true}, {0x0132, 0x0137, true},  {0x0139, 0x0148, false},
+    {0x014A, 0x0177, true}, {0x0179, 0x017E, false}, {0x0460, 0x0481, true},
+    {0x048A, 0x04BF, true}, {0x04C1, 0x04CE, false}, {0x04D0, 0x04FF, true},
 };
 
-bool isCapital(const AlternatingRun& run, char16_t ch) { return (ch % 2 == 0) == run.capitalIsEven; }
+bool isCapital(const AlternatingRun& run, char16_t ch) {
+  return (ch % 2 == 0) == run.capitalIsEven;
+}
 
 bool isAsciiDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
 void checkRadix(int radix) {
-  if (radix < 2 || radix > 36) throwPlatformError(u"The radix of a number text must be between 2 and 36");
+  if (radix < 2 || radix > 36)
+    throwPlatformError(u"The radix of a number text must be between 2 and 36");
 }
 
 // Folding for comparison: the lower-case form, except where Unicode's simple folding differs.
@@ -82,7 +85,8 @@ ParsedNumber parseMagnitude(std::u16string_view text, int radix, bool allowMinus
     } else if (ch >= u'A' && ch <= u'Z') {
       digit = ch - u'A' + 10;
     }
-    if (digit < 0 || digit >= radix) throwPlatformError(u"The number text has a character that is not a digit");
+    if (digit < 0 || digit >= radix)
+      throwPlatformError(u"The number text has a character that is not a digit");
     uint64_t r = static_cast<uint64_t>(radix);
     uint64_t d = static_cast<uint64_t>(digit);
     if (result.magnitude > (limit - d) / r) throwOutOfRange();
@@ -117,7 +121,8 @@ bool isLetter(char16_t ch) {
 int compare(std::u16string_view a, std::u16string_view b) { return sign(a.compare(b)); }
 
 int compare(const char16_t* a, const char16_t* b) {
-  return compare(a ? std::u16string_view(a) : std::u16string_view(), b ? std::u16string_view(b) : std::u16string_view());
+  return compare(a ? std::u16string_view(a) : std::u16string_view(),
+                 b ? std::u16string_view(b) : std::u16string_view());
 }
 
 int compare_nocase(std::u16string_view a, std::u16string_view b) {
@@ -231,14 +236,16 @@ bool is_valid_name(std::u16string_view text) {
   return true;
 }
 
-std::vector<tql::WString> split(std::u16string_view text, std::u16string_view separator, SplitEmpty empty) {
+std::vector<tql::WString> split(std::u16string_view text, std::u16string_view separator,
+                                SplitEmpty empty) {
   if (separator.empty()) throwPlatformError(u"The separator of a split must not be empty");
   std::vector<tql::WString> parts;
   std::size_t begin = 0;
   for (;;) {
     std::size_t at = text.find(separator, begin);
     std::size_t end = at == std::u16string_view::npos ? text.size() : at;
-    if (empty == SplitEmpty::Keep || end > begin) parts.emplace_back(text.substr(begin, end - begin));
+    if (empty == SplitEmpty::Keep || end > begin)
+      parts.emplace_back(text.substr(begin, end - begin));
     if (at == std::u16string_view::npos) break;
     begin = at + separator.size();
   }
@@ -249,7 +256,8 @@ std::vector<tql::WString> split(std::u16string_view text, char16_t separator, Sp
   return split(text, std::u16string_view(&separator, 1), empty);
 }
 
-tql::WString replace_all(std::u16string_view text, std::u16string_view from, std::u16string_view to) {
+tql::WString replace_all(std::u16string_view text, std::u16string_view from,
+                         std::u16string_view to) {
   if (from.empty()) throwPlatformError(u"The text to replace must not be empty");
   tql::WString result;
   std::size_t begin = 0;
@@ -296,14 +304,17 @@ tql::WString string_i64to(int64_t value, int radix) {
 tql::WString string_ui64to(uint64_t value, int radix) { return magnitudeText(value, false, radix); }
 
 int32_t string_toi(std::u16string_view text, int radix) {
-  return static_cast<int32_t>(
-      parseSigned(text, radix, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(parseSigned(text, radix, std::numeric_limits<int32_t>::min(),
+                                          std::numeric_limits<int32_t>::max()));
 }
 
 int64_t string_toi64(std::u16string_view text, int radix) {
-  return parseSigned(text, radix, std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::max());
+  return parseSigned(text, radix, std::numeric_limits<int64_t>::min(),
+                     std::numeric_limits<int64_t>::max());
 }
 
-uint64_t string_toui64(std::u16string_view text, int radix) { return parseMagnitude(text, radix, false).magnitude; }
+uint64_t string_toui64(std::u16string_view text, int radix) {
+  return parseMagnitude(text, radix, false).magnitude;
+}
 
 }  // namespace core

@@ -25,12 +25,15 @@ class Structure : public com::ObjectRoot<Structure>,
                   public PersistentObject {
  public:
   static constexpr com::InterfaceEntry<Structure> kInterfaceMap[] = {
-      com::entry<Structure, IStructure>(), com::entry<Structure, IValue>(), com::entry<Structure, IContext>(),
-      com::entry<Structure, ValueCopy>(), com::entry<Structure, PersistentObject>()};
+      com::entry<Structure, IStructure>(), com::entry<Structure, IValue>(),
+      com::entry<Structure, IContext>(), com::entry<Structure, ValueCopy>(),
+      com::entry<Structure, PersistentObject>()};
 
   // IStructure
   int32_t getCount() override { return static_cast<int32_t>(m_entries.size()); }
-  void insert(std::u16string_view key, const Value& value) override { insertInto(m_entries, key, value); }
+  void insert(std::u16string_view key, const Value& value) override {
+    insertInto(m_entries, key, value);
+  }
   bool property(std::u16string_view key, Value& value) override {
     const Entry* entry = find(key);
     if (!entry) return false;
@@ -99,10 +102,12 @@ class Structure : public com::ObjectRoot<Structure>,
     return loadVersionedList(
         storage, [&](ListInStream&, int32_t) { return loadValueSequence(*storage); },
         [&](std::vector<Value> values) {
-          if (values.size() % 2 != 0) throwPlatformError(u"Damaged stream: a structure key without its value");
+          if (values.size() % 2 != 0)
+            throwPlatformError(u"Damaged stream: a structure key without its value");
           std::vector<Entry> staged;
           for (std::size_t i = 0; i < values.size(); i += 2) {
-            if (!values[i].isString()) throwPlatformError(u"Damaged stream: a structure key that is not a string");
+            if (!values[i].isString())
+              throwPlatformError(u"Damaged stream: a structure key that is not a string");
             insertInto(staged, values[i].getString(), values[i + 1]);
           }
           m_entries.swap(staged);
@@ -121,7 +126,8 @@ class Structure : public com::ObjectRoot<Structure>,
     return nullptr;
   }
   static void insertInto(std::vector<Entry>& entries, std::u16string_view key, const Value& value) {
-    if (!is_valid_name(key)) throwPlatformError(u"A structure key must be a name: " + tql::WString(key));
+    if (!is_valid_name(key))
+      throwPlatformError(u"A structure key must be a name: " + tql::WString(key));
     if (Entry* entry = findIn(entries, key)) {
       entry->value = value;
       return;
@@ -130,7 +136,8 @@ class Structure : public com::ObjectRoot<Structure>,
   }
   Entry* find(std::u16string_view key) { return findIn(m_entries, key); }
   std::size_t checked(int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size()) throwPlatformError(collect_error_bad_index());
+    if (index < 0 || static_cast<std::size_t>(index) >= m_entries.size())
+      throwPlatformError(collect_error_bad_index());
     return static_cast<std::size_t>(index);
   }
 

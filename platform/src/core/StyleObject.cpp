@@ -40,12 +40,20 @@ class Style : public com::ObjectRoot<Style>, public IStyle {
  public:
   static constexpr com::InterfaceEntry<Style> kInterfaceMap[] = {com::entry<Style, IStyle>()};
 
-  bool findColor(const CompositeID& entry, Color& color) override { return m_colors.find(entry, color); }
+  bool findColor(const CompositeID& entry, Color& color) override {
+    return m_colors.find(entry, color);
+  }
   bool findFont(const CompositeID& entry, Font& font) override { return m_fonts.find(entry, font); }
-  bool findBorder(const CompositeID& entry, KyBorder& border) override { return m_borders.find(entry, border); }
-  void setColor(const CompositeID& entry, const Color& color) override { m_colors.set(entry, color); }
+  bool findBorder(const CompositeID& entry, KyBorder& border) override {
+    return m_borders.find(entry, border);
+  }
+  void setColor(const CompositeID& entry, const Color& color) override {
+    m_colors.set(entry, color);
+  }
   void setFont(const CompositeID& entry, const Font& font) override { m_fonts.set(entry, font); }
-  void setBorder(const CompositeID& entry, const KyBorder& border) override { m_borders.set(entry, border); }
+  void setBorder(const CompositeID& entry, const KyBorder& border) override {
+    m_borders.set(entry, border);
+  }
 
  private:
   EntryTable<Color> m_colors;

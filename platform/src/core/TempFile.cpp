@@ -14,7 +14,8 @@ namespace {
 constexpr uint64_t kMaxEnd = static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
 
 uint64_t checkedEnd(uint64_t offset, std::size_t size) {
-  if (offset > kMaxEnd || size > kMaxEnd - offset) throwPlatformError(u"Temporary file: offset out of range");
+  if (offset > kMaxEnd || size > kMaxEnd - offset)
+    throwPlatformError(u"Temporary file: offset out of range");
   return offset + size;
 }
 

@@ -19,7 +19,8 @@ namespace {
   char buffer[256];
   // The GNU form returns the text, which may or may not be in buffer.
   const char* reason = strerror_r(error, buffer, sizeof(buffer));
-  throwPlatformError(concat_wstring({u"Temporary file: ", what, u" (", tql::fromUtf8(reason), u")"}));
+  throwPlatformError(
+      concat_wstring({u"Temporary file: ", what, u" (", tql::fromUtf8(reason), u")"}));
 }
 
 std::string temporaryDirectory() {

@@ -2,7 +2,9 @@
 
 namespace core {
 
-DateFormat Thread::getDateFormat() const { return m_dateFormat ? *m_dateFormat : DateFormat::processFormat(); }
+DateFormat Thread::getDateFormat() const {
+  return m_dateFormat ? *m_dateFormat : DateFormat::processFormat();
+}
 
 Thread& current_thread() {
   thread_local Thread thread;

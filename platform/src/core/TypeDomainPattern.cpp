@@ -36,7 +36,9 @@ bool TypeDomainPattern::contains(const CLSID& type) const {
   return std::binary_search(m_types.begin(), m_types.end(), type);
 }
 
-bool TypeDomainPattern::accepts(const Value& value) const { return empty() || contains(value.type()); }
+bool TypeDomainPattern::accepts(const Value& value) const {
+  return empty() || contains(value.type());
+}
 
 void TypeDomainPattern::serialize(ListOutStream& stream) const {
   stream.putBeginOfList();

@@ -10,8 +10,8 @@ namespace {
 
 class TypeValue : public com::ObjectRoot<TypeValue>, public ValueImplBase, public ITypeValue {
  public:
-  static constexpr com::InterfaceEntry<TypeValue> kInterfaceMap[] = {com::entry<TypeValue, ITypeValue>(),
-                                                                     com::entry<TypeValue, IValue>()};
+  static constexpr com::InterfaceEntry<TypeValue> kInterfaceMap[] = {
+      com::entry<TypeValue, ITypeValue>(), com::entry<TypeValue, IValue>()};
 
   Type getType() override { return m_type; }
   void setType(const Type& type) { m_type = type; }

@@ -28,9 +28,11 @@ Value TypeDomain::defaultValue() const {
   return value ? Value(std::move(value)) : Value();
 }
 
-TypedValue::TypedValue(TypeDomain domain) : GenericValue(domain.defaultValue()), m_domain(std::move(domain)) {}
+TypedValue::TypedValue(TypeDomain domain)
+    : GenericValue(domain.defaultValue()), m_domain(std::move(domain)) {}
 
-TypedValue::TypedValue(TypeDomain domain, const Value& value) : GenericValue(value), m_domain(std::move(domain)) {
+TypedValue::TypedValue(TypeDomain domain, const Value& value)
+    : GenericValue(value), m_domain(std::move(domain)) {
   if (!isValid()) throw property_type_mismatch();
 }
 

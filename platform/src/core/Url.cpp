@@ -12,7 +12,9 @@ enum class Part { Path, QueryOrFragment, Host };
 
 bool isAlpha(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); }
 bool isDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool isHexDigit(char16_t c) { return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+bool isHexDigit(char16_t c) {
+  return isDigit(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
 
 int32_t hexValue(char16_t c) {
   if (isDigit(c)) return c - u'0';
@@ -20,11 +22,17 @@ int32_t hexValue(char16_t c) {
   return c - u'A' + 10;
 }
 
-char16_t toLowerAscii(char16_t c) { return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c; }
+char16_t toLowerAscii(char16_t c) {
+  return (c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c + 32) : c;
+}
 
-bool isUnreserved(char16_t c) { return isAlpha(c) || isDigit(c) || c == u'-' || c == u'.' || c == u'_' || c == u'~'; }
+bool isUnreserved(char16_t c) {
+  return isAlpha(c) || isDigit(c) || c == u'-' || c == u'.' || c == u'_' || c == u'~';
+}
 
-bool isSubDelimiter(char16_t c) { return std::u16string_view(u"!$&'()*+,;=").find(c) != std::u16string_view::npos; }
+bool isSubDelimiter(char16_t c) {
+  return std::u16string_view(u"!$&'()*+,;=").find(c) != std::u16string_view::npos;
+}
 
 /// A character that may stand unescaped in the part.
 bool isAllowedLiterally(char16_t c, Part part) {
@@ -47,7 +55,9 @@ bool isLowSurrogate(char16_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
 tql::WString decode(std::u16string_view text) {
   std::string bytes;
   std::size_t literalStart = 0;
-  auto flushLiteral = [&](std::size_t end) { bytes += tql::toUtf8(text.substr(literalStart, end - literalStart)); };
+  auto flushLiteral = [&](std::size_t end) {
+    bytes += tql::toUtf8(text.substr(literalStart, end - literalStart));
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] != u'%') continue;
     flushLiteral(i);
@@ -76,7 +86,8 @@ void checkEncoded(std::u16string_view text, Part part) {
       continue;
     }
     if (c < 0x80) {
-      if (!isAllowedLiterally(c, part)) throwPlatformError(u"A URL holds a character that it cannot hold");
+      if (!isAllowedLiterally(c, part))
+        throwPlatformError(u"A URL holds a character that it cannot hold");
       continue;
     }
     if (part == Part::Host) throwPlatformError(u"A URL host holds a character outside ASCII");
@@ -84,7 +95,8 @@ void checkEncoded(std::u16string_view text, Part part) {
       ++i;
       continue;
     }
-    if (isHighSurrogate(c) || isLowSurrogate(c)) throwPlatformError(u"A URL holds an unpaired surrogate");
+    if (isHighSurrogate(c) || isLowSurrogate(c))
+      throwPlatformError(u"A URL holds an unpaired surrogate");
   }
   // Every escape must also decode to text.
   decode(text);
@@ -110,11 +122,13 @@ tql::WString encodePath(std::u16string_view text) {
 }
 
 tql::WString checkScheme(std::u16string_view scheme) {
-  if (scheme.empty() || !isAlpha(scheme[0])) throwPlatformError(u"A URL needs a scheme that starts with a letter");
+  if (scheme.empty() || !isAlpha(scheme[0]))
+    throwPlatformError(u"A URL needs a scheme that starts with a letter");
   tql::WString lower;
   for (char16_t c : scheme) {
     if (!isAlpha(c) && !isDigit(c) && c != u'+' && c != u'-' && c != u'.')
-      throwPlatformError(u"A URL scheme holds a character other than letters, digits, '+', '-' and '.'");
+      throwPlatformError(
+          u"A URL scheme holds a character other than letters, digits, '+', '-' and '.'");
     lower.push_back(toLowerAscii(c));
   }
   return lower;
@@ -123,9 +137,11 @@ tql::WString checkScheme(std::u16string_view scheme) {
 tql::WString checkHost(std::u16string_view host) {
   tql::WString lower;
   if (!host.empty() && host.front() == u'[') {
-    if (host.size() < 3 || host.back() != u']') throwPlatformError(u"A URL has a broken bracketed host");
+    if (host.size() < 3 || host.back() != u']')
+      throwPlatformError(u"A URL has a broken bracketed host");
     for (char16_t c : host.substr(1, host.size() - 2))
-      if (!isHexDigit(c) && c != u':' && c != u'.') throwPlatformError(u"A URL has a broken bracketed host");
+      if (!isHexDigit(c) && c != u':' && c != u'.')
+        throwPlatformError(u"A URL has a broken bracketed host");
   } else {
     checkEncoded(host, Part::Host);
   }
@@ -156,7 +172,8 @@ URL::URL(std::u16string_view scheme, std::u16string_view path, bool isPathEncode
     made.m_path = encodePath(path);
   }
   // Without an authority a path that starts with "//" would read back as one.
-  if (made.m_path.startsWith(u"//")) throwPlatformError(u"A URL path without a host cannot start with \"//\"");
+  if (made.m_path.startsWith(u"//"))
+    throwPlatformError(u"A URL path without a host cannot start with \"//\"");
   made.checkResource();
   *this = made;
 }
@@ -164,7 +181,8 @@ URL::URL(std::u16string_view scheme, std::u16string_view path, bool isPathEncode
 URL URL::parse(std::u16string_view text) {
   URL url;
   const std::size_t colon = text.find(u':');
-  if (colon == std::u16string_view::npos) throwPlatformError(u"A URL needs a scheme followed by ':'");
+  if (colon == std::u16string_view::npos)
+    throwPlatformError(u"A URL needs a scheme followed by ':'");
   url.m_scheme = checkScheme(text.substr(0, colon));
   std::u16string_view rest = text.substr(colon + 1);
 
@@ -192,10 +210,12 @@ URL URL::parse(std::u16string_view text) {
     // The port follows the last ':' that is not inside a bracketed host.
     const std::size_t bracketEnd = authority.rfind(u']');
     std::size_t portColon = authority.rfind(u':');
-    if (bracketEnd != std::u16string_view::npos && portColon != std::u16string_view::npos && portColon < bracketEnd)
+    if (bracketEnd != std::u16string_view::npos && portColon != std::u16string_view::npos &&
+        portColon < bracketEnd)
       portColon = std::u16string_view::npos;
     url.m_host = checkHost(authority.substr(0, portColon));
-    if (portColon != std::u16string_view::npos) url.m_port = checkPort(authority.substr(portColon + 1));
+    if (portColon != std::u16string_view::npos)
+      url.m_port = checkPort(authority.substr(portColon + 1));
   }
   checkEncoded(rest, Part::Path);
   url.m_path = tql::WString(rest);
@@ -206,14 +226,16 @@ URL URL::parse(std::u16string_view text) {
 void URL::checkResource() const {
   if (!isResource()) return;
   if (m_hasAuthority || !m_query.empty() || !m_fragment.empty())
-    throwPlatformError(u"A resource URL is \"kyres:\" followed by a module and a file path, nothing else");
+    throwPlatformError(
+        u"A resource URL is \"kyres:\" followed by a module and a file path, nothing else");
   const tql::WString decoded = path();
   std::u16string_view rest = decoded.view();
   if (rest.empty()) throwPlatformError(u"A resource URL names no module");
   for (;;) {
     const std::size_t slash = rest.find(u'/');
     const std::u16string_view segment = rest.substr(0, slash);
-    if (segment.empty() || segment == u"." || segment == u".." || segment.find(u'\\') != std::u16string_view::npos)
+    if (segment.empty() || segment == u"." || segment == u".." ||
+        segment.find(u'\\') != std::u16string_view::npos)
       throwPlatformError(u"A resource URL path has an empty, \".\" or \"..\" segment, or a '\\'");
     if (slash == std::u16string_view::npos) break;
     rest = rest.substr(slash + 1);

@@ -38,7 +38,8 @@ std::string toUtf8(std::u16string_view text) {
       continue;
     }
     char32_t c = text[i];
-    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] <= 0xDFFF) {
       c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
       ++i;
     } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -60,7 +61,8 @@ WString fromUtf8(std::string_view text) {
     std::size_t end = i;
     while (end < text.size() && byte(end) < 0x80) ++end;
     if (end > i) {
-      out.append(text.begin() + static_cast<std::ptrdiff_t>(i), text.begin() + static_cast<std::ptrdiff_t>(end));
+      out.append(text.begin() + static_cast<std::ptrdiff_t>(i),
+                 text.begin() + static_cast<std::ptrdiff_t>(end));
       i = end;
       continue;
     }
@@ -80,7 +82,8 @@ WString fromUtf8(std::string_view text) {
     ++i;
     if (need) {
       std::size_t k = 0;
-      for (; k < need && i + k < text.size() && (byte(i + k) & 0xC0) == 0x80; ++k) c = (c << 6) | (byte(i + k) & 0x3F);
+      for (; k < need && i + k < text.size() && (byte(i + k) & 0xC0) == 0x80; ++k)
+        c = (c << 6) | (byte(i + k) & 0x3F);
       if (k < need) {
         c = kReplacement;
         i += k;

@@ -19,10 +19,12 @@ class ValueList : public com::ObjectRoot<ValueList>,
  public:
   static constexpr com::InterfaceEntry<ValueList> kInterfaceMap[] = {
       com::entry<ValueList, IValueList>(), com::entry<ValueList, IValue>(),
-      com::entry<ValueList, IndexedCollectionAccess>(), com::entry<ValueList, CollectionEnumerable>()};
+      com::entry<ValueList, IndexedCollectionAccess>(),
+      com::entry<ValueList, CollectionEnumerable>()};
 
   int32_t getCount() override { return static_cast<int32_t>(m_items.size()); }
-  void add(const tql::WString& name, const tql::WString& title, const Value& value, FieldId field) override {
+  void add(const tql::WString& name, const tql::WString& title, const Value& value,
+           FieldId field) override {
     m_items.push_back(ValueListItem{name, title, value, field});
   }
   void reset() override { m_items.clear(); }
@@ -39,7 +41,9 @@ class ValueList : public com::ObjectRoot<ValueList>,
       value.setUndefined();
   }
 
-  com::ComPtr<CollectionEnumerator> newEnumerator() override { return makeCollectionEnumerator(this); }
+  com::ComPtr<CollectionEnumerator> newEnumerator() override {
+    return makeCollectionEnumerator(this);
+  }
 
   CLSID getTypeCLSID() override { return ids::kTYPE_ValueList; }
 

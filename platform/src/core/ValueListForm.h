@@ -10,7 +10,8 @@
 
 namespace core {
 
-inline void saveValueSequence(IOutPersistenceStorage& storage, const std::vector<const Value*>& values) {
+inline void saveValueSequence(IOutPersistenceStorage& storage,
+                              const std::vector<const Value*>& values) {
   ListOutStream& stream = *storage.getListStream();
   stream.put(static_cast<uint32_t>(values.size()));
   for (const Value* value : values) GenericValue(*value).serialize(storage);
@@ -23,7 +24,8 @@ inline std::vector<Value> loadValueSequence(IInPersistenceStorage& storage) {
   const uint32_t count = stream.getUInt();
   // The smallest stored value is a list of one int: begin (1), tagged int (5), end (1).
   constexpr std::size_t kSmallestValue = 7;
-  if (count > stream.remaining() / kSmallestValue) throwPlatformError(u"Damaged stream: more values than it holds");
+  if (count > stream.remaining() / kSmallestValue)
+    throwPlatformError(u"Damaged stream: more values than it holds");
   std::vector<Value> values;
   values.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {

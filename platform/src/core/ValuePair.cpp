@@ -9,7 +9,8 @@ namespace {
 
 class ValuePair : public com::ObjectRoot<ValuePair>, public IValuePair {
  public:
-  static constexpr com::InterfaceEntry<ValuePair> kInterfaceMap[] = {com::entry<ValuePair, IValuePair>()};
+  static constexpr com::InterfaceEntry<ValuePair> kInterfaceMap[] = {
+      com::entry<ValuePair, IValuePair>()};
 
   void set(const Value& key, const Value& value) override {
     m_key = key;

@@ -25,15 +25,19 @@ com::ComPtr<IValue> readObject(IInPersistenceStorage& storage, ListInStream& str
   int32_t form = stream.getInt();
   if (form == kObjectFormSerializer) {
     com::ComPtr<ValueDeserializer> type = createObject<ValueDeserializer>(clsid);
-    if (!type) throwObjectError(u"Cannot read a stored value: no type that reads it is registered under", clsid);
+    if (!type)
+      throwObjectError(u"Cannot read a stored value: no type that reads it is registered under",
+                       clsid);
     com::ComPtr<IValue> value = type->deserialize(storage);
     if (!value) throwObjectError(u"Cannot read a stored value: its type made none:", clsid);
     return value;
   }
   if (form == kObjectFormPersistent) {
     com::ComPtr<PersistentObject> object = createObject<PersistentObject>(clsid);
-    if (!object) throwObjectError(u"Cannot read a stored object: no class is registered under", clsid);
-    if (FAILED(object->load(&storage))) throwObjectError(u"Damaged stream: a stored object could not be read:", clsid);
+    if (!object)
+      throwObjectError(u"Cannot read a stored object: no class is registered under", clsid);
+    if (FAILED(object->load(&storage)))
+      throwObjectError(u"Damaged stream: a stored object could not be read:", clsid);
     com::ComPtr<IValue> value = object.as<IValue>();
     if (!value) throwObjectError(u"Cannot read a stored object: it is not a script value:", clsid);
     return value;
@@ -86,7 +90,8 @@ void GenericValue::serialize(IOutPersistenceStorage& storage) const {
         serializer->serialize(storage);
       } else {
         stream.put(kObjectFormPersistent);
-        if (FAILED(persistent->save(&storage))) throwObjectError(u"A stored object could not be written:", clsid);
+        if (FAILED(persistent->save(&storage)))
+          throwObjectError(u"A stored object could not be written:", clsid);
       }
       break;
   }

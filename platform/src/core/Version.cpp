@@ -20,7 +20,8 @@ Version parseVersion(std::basic_string_view<Char> text) {
     if (i == start) throwPlatformError(u"The text is not a version of the form 8.3.24.1342");
     numbers[count++] = static_cast<uint32_t>(value);
     if (i == text.size()) break;
-    if (text[i] != Char('.')) throwPlatformError(u"The text is not a version of the form 8.3.24.1342");
+    if (text[i] != Char('.'))
+      throwPlatformError(u"The text is not a version of the form 8.3.24.1342");
     ++i;
   }
   return Version(numbers[0], numbers[1], numbers[2], numbers[3]);
@@ -32,8 +33,8 @@ Version Version::fromString(std::u16string_view text) { return parseVersion(text
 Version Version::fromString(std::string_view text) { return parseVersion(text); }
 
 std::string Version::toStdString() const {
-  return std::to_string(m_major) + '.' + std::to_string(m_minor) + '.' + std::to_string(m_release) + '.' +
-         std::to_string(m_build);
+  return std::to_string(m_major) + '.' + std::to_string(m_minor) + '.' + std::to_string(m_release) +
+         '.' + std::to_string(m_build);
 }
 
 tql::WString Version::toString() const {

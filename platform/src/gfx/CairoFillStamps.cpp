@@ -17,8 +17,12 @@ constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
 constexpr uint64_t kHalfLanes = 0x007F007F007F007Full;
 constexpr uint64_t kCarryLanes = 0x0100010001000100ull;
 
-uint64_t spread(uint32_t pixel) { return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24); }
-uint32_t gather(uint64_t lanes) { return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24); }
+uint64_t spread(uint32_t pixel) {
+  return (pixel & 0x00FF00FFu) | (uint64_t{pixel & 0xFF00FF00u} << 24);
+}
+uint32_t gather(uint64_t lanes) {
+  return static_cast<uint32_t>(lanes) | static_cast<uint32_t>(lanes >> 24);
+}
 
 uint64_t scaleLanes(uint64_t lanes, uint32_t weight) {
   uint64_t t = lanes * weight + kHalfLanes;
@@ -33,7 +37,8 @@ uint64_t addLanes(uint64_t a, uint64_t b) {
 }
 
 uint32_t blend(uint64_t sourceLanes, uint32_t weight, uint32_t destination) {
-  return gather(addLanes(scaleLanes(sourceLanes, weight), scaleLanes(spread(destination), 255u - weight)));
+  return gather(
+      addLanes(scaleLanes(sourceLanes, weight), scaleLanes(spread(destination), 255u - weight)));
 }
 
 std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
@@ -48,7 +53,8 @@ std::vector<FillStamp::Run> runsOf(const FillStamp& stamp) {
       const bool isFull = row[x] == 255;
       int32_t end = x + 1;
       while (end < stamp.width && row[end] != 0 && (row[end] == 255) == isFull) ++end;
-      runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y), static_cast<int16_t>(end - x), isFull});
+      runs.push_back(FillStamp::Run{static_cast<int16_t>(x), static_cast<int16_t>(y),
+                                    static_cast<int16_t>(end - x), isFull});
       x = end;
     }
   }
@@ -68,7 +74,8 @@ std::size_t FillStamps::KeyHash::operator()(const std::vector<double>& key) cons
 }
 
 const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform, int32_t fillRule,
-                                  cairo_antialias_t antialias, double tolerance, core::Point& corner) {
+                                  cairo_antialias_t antialias, double tolerance,
+                                  core::Point& corner) {
   const std::vector<PointF>& points = path.points();
   if (points.empty()) return nullptr;
   // The outline in device space, exactly as the fill would hand it to Cairo.
@@ -76,7 +83,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   key.clear();
   key.reserve(points.size() * 2 + path.verbs().size() + 3);
   using cairopaint::kCoordinateLimit;
-  double left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit, bottom = -kCoordinateLimit;
+  double left = kCoordinateLimit, top = kCoordinateLimit, right = -kCoordinateLimit,
+         bottom = -kCoordinateLimit;
   // Under the identity (the usual case) the mapping would give each point back.
   const bool isIdentity = transform.isIdentity();
   for (const PointF& p : points) {
@@ -93,7 +101,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     key.push_back(y);
   }
   if (right - left > kMaxExtent || bottom - top > kMaxExtent) return nullptr;
-  corner = core::Point(static_cast<int32_t>(std::floor(left)) - kMargin, static_cast<int32_t>(std::floor(top)) - kMargin);
+  corner = core::Point(static_cast<int32_t>(std::floor(left)) - kMargin,
+                       static_cast<int32_t>(std::floor(top)) - kMargin);
   const int32_t width = static_cast<int32_t>(std::ceil(right)) + kMargin - corner.x;
   const int32_t height = static_cast<int32_t>(std::ceil(bottom)) + kMargin - corner.y;
   // Relative to the corner: a whole number of pixels away the same outline has the same key.
@@ -123,7 +132,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
   cairo_t* cr = cairo_create(surface);
   cairo_set_antialias(cr, antialias);
   cairo_set_tolerance(cr, tolerance);
-  cairo_set_fill_rule(cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_fill_rule(
+      cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   std::size_t pi = 0;
   for (PathVerb verb : path.verbs()) {
     switch (verb) {
@@ -136,8 +146,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
         ++pi;
         break;
       case PathVerb::Cubic:
-        cairo_curve_to(cr, key[2 * pi], key[2 * pi + 1], key[2 * pi + 2], key[2 * pi + 3], key[2 * pi + 4],
-                       key[2 * pi + 5]);
+        cairo_curve_to(cr, key[2 * pi], key[2 * pi + 1], key[2 * pi + 2], key[2 * pi + 3],
+                       key[2 * pi + 4], key[2 * pi + 5]);
         pi += 3;
         break;
       case PathVerb::Close:
@@ -154,8 +164,8 @@ const FillStamp* FillStamps::find(const PathData& path, const Matrix& transform,
     const int stride = cairo_image_surface_get_stride(surface);
     stamp->coverage.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int32_t y = 0; y < height; ++y)
-      std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width, data + static_cast<std::ptrdiff_t>(y) * stride,
-                  static_cast<std::size_t>(width));
+      std::memcpy(stamp->coverage.data() + static_cast<std::size_t>(y) * width,
+                  data + static_cast<std::ptrdiff_t>(y) * stride, static_cast<std::size_t>(width));
     stamp->runs = runsOf(*stamp);
   }
   cairo_surface_destroy(surface);
@@ -173,16 +183,19 @@ const FillStamp* FillStamps::remember(const FillStamp* stamp) {
 
 namespace cairopaint {
 
-void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color) {
+void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner,
+                uint32_t color) {
   const uint64_t colorLanes = spread(color);
   for (const FillStamp::Run& run : stamp.runs) {
     uint32_t* pixels =
-        reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) + corner.x + run.x;
+        reinterpret_cast<uint32_t*>(data + static_cast<std::ptrdiff_t>(corner.y + run.y) * stride) +
+        corner.x + run.x;
     if (run.isFull) {
       std::fill(pixels, pixels + run.length, color);
       continue;
     }
-    const uint8_t* coverage = stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width + run.x;
+    const uint8_t* coverage =
+        stamp.coverage.data() + static_cast<std::size_t>(run.y) * stamp.width + run.x;
     for (int32_t i = 0; i < run.length; ++i) pixels[i] = blend(colorLanes, coverage[i], pixels[i]);
   }
 }

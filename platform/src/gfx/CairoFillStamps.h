@@ -44,8 +44,8 @@ class FillStamps {
   /// The stamp of path mapped by transform, and its corner in device pixels; null when the
   /// outline is too large, not finite or empty. The stamp keeps a margin of blank pixels, so
   /// that the fill it stands for never reaches the surface's edge.
-  const FillStamp* find(const PathData& path, const Matrix& transform, int32_t fillRule, cairo_antialias_t antialias,
-                        double tolerance, core::Point& corner);
+  const FillStamp* find(const PathData& path, const Matrix& transform, int32_t fillRule,
+                        cairo_antialias_t antialias, double tolerance, core::Point& corner);
 
  private:
   struct KeyHash {
@@ -68,14 +68,19 @@ namespace cairopaint {
 
 /// Cairo keeps coordinates in 24.8 fixed point; beyond this they would wrap.
 constexpr double kCoordinateLimit = 4194304.0;
-inline double clampCoordinate(double v) { return std::clamp(v, -kCoordinateLimit, kCoordinateLimit); }
+inline double clampCoordinate(double v) {
+  return std::clamp(v, -kCoordinateLimit, kCoordinateLimit);
+}
 
 /// A path's point in device space, as Cairo is handed it.
-inline double deviceCoordinate(float mapped, double offset) { return clampCoordinate(static_cast<double>(mapped) + offset); }
+inline double deviceCoordinate(float mapped, double offset) {
+  return clampCoordinate(static_cast<double>(mapped) + offset);
+}
 
 /// Writes an opaque premultiplied colour through the stamp at corner, as Cairo's fill of an
 /// opaque colour blends partly covered pixels; every pixel of the stamp lies in the image.
-void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner, uint32_t color);
+void writeStamp(unsigned char* data, int stride, const FillStamp& stamp, const core::Point& corner,
+                uint32_t color);
 
 }  // namespace cairopaint
 

@@ -34,7 +34,8 @@ std::optional<core::Rect> pixelClipOf(const std::vector<ClipShape>& clips, core:
       const PointF& a = points[i];
       const PointF& b = points[(i + 1) % 4];
       // An upright rectangle on pixel edges: every edge changes one coordinate, all whole.
-      if ((a.x != b.x && a.y != b.y) || a.x != std::floor(a.x) || a.y != std::floor(a.y)) return std::nullopt;
+      if ((a.x != b.x && a.y != b.y) || a.x != std::floor(a.x) || a.y != std::floor(a.y))
+        return std::nullopt;
       left = std::min(left, a.x);
       right = std::max(right, a.x);
       top = std::min(top, a.y);
@@ -55,7 +56,8 @@ std::optional<core::Rect> pixelClipOf(const std::vector<ClipShape>& clips, core:
 
 HRESULT CairoGraphics::checkSize(core::Size size) noexcept {
   if (size.width < 1 || size.height < 1) return E_INVALIDARG;
-  if (size.width > IGraphicsFactory::kMaxDimension || size.height > IGraphicsFactory::kMaxDimension ||
+  if (size.width > IGraphicsFactory::kMaxDimension ||
+      size.height > IGraphicsFactory::kMaxDimension ||
       int64_t{size.width} * size.height > IGraphicsFactory::kMaxPixels)
     return E_OUTOFMEMORY;
   return S_OK;
@@ -64,20 +66,25 @@ HRESULT CairoGraphics::checkSize(core::Size size) noexcept {
 com::ComPtr<IGraphics> CairoGraphics::create(core::Size size, const Options& options) {
   com::ComPtr<IGraphics> target;
   HRESULT hr = create(size, options, target.put());
-  if (hr == E_INVALIDARG) core::throwPlatformError(u"A drawing target needs a size of at least 1 x 1");
+  if (hr == E_INVALIDARG)
+    core::throwPlatformError(u"A drawing target needs a size of at least 1 x 1");
   if (FAILED(hr)) core::throwPlatformError(u"No drawing surface of this size can be made");
   return target;
 }
 
-HRESULT CairoGraphics::create(core::Size size, const Options& options, IGraphics** target) noexcept {
+HRESULT CairoGraphics::create(core::Size size, const Options& options,
+                              IGraphics** target) noexcept {
   if (!target) return E_POINTER;
   *target = nullptr;
   HRESULT hr = checkSize(size);
   if (FAILED(hr)) return hr;
-  return com::createPlain<CairoGraphics>(IGraphics::iid, reinterpret_cast<void**>(target), size, options);
+  return com::createPlain<CairoGraphics>(IGraphics::iid, reinterpret_cast<void**>(target), size,
+                                         options);
 }
 
-CairoGraphics* CairoGraphics::from(IGraphics* graphics) { return dynamic_cast<CairoGraphics*>(graphics); }
+CairoGraphics* CairoGraphics::from(IGraphics* graphics) {
+  return dynamic_cast<CairoGraphics*>(graphics);
+}
 
 CairoGraphics::CairoGraphics(core::Size size, const Options& options)
     : m_size(size),
@@ -102,7 +109,8 @@ HRESULT CairoGraphics::finalConstruct() {
 }
 
 uint32_t CairoGraphics::pixel(int32_t x, int32_t y) const {
-  if (x < 0 || y < 0 || x >= m_size.width || y >= m_size.height) core::throwPlatformError(u"The pixel lies outside the image");
+  if (x < 0 || y < 0 || x >= m_size.width || y >= m_size.height)
+    core::throwPlatformError(u"The pixel lies outside the image");
   flushBoxes();
   cairo_surface_flush(m_surface);
   const unsigned char* data = cairo_image_surface_get_data(m_surface);
@@ -110,11 +118,15 @@ uint32_t CairoGraphics::pixel(int32_t x, int32_t y) const {
   uint32_t premultiplied = *reinterpret_cast<const uint32_t*>(data + y * stride + x * 4);
   uint32_t a = premultiplied >> 24;
   if (a == 0) return 0;
-  auto channel = [&](int shift) { return std::min<uint32_t>(255, (((premultiplied >> shift) & 0xFF) * 255 + a / 2) / a); };
+  auto channel = [&](int shift) {
+    return std::min<uint32_t>(255, (((premultiplied >> shift) & 0xFF) * 255 + a / 2) / a);
+  };
   return (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
 }
 
-std::vector<uint8_t> CairoGraphics::encodePng() const { return encodePng(PngSettings::forPictures()); }
+std::vector<uint8_t> CairoGraphics::encodePng() const {
+  return encodePng(PngSettings::forPictures());
+}
 
 std::vector<uint8_t> CairoGraphics::encodePng(const PngSettings& settings) const {
   flushBoxes();
@@ -186,7 +198,8 @@ void CairoGraphics::applyClip() {
   cairo_reset_clip(m_cr);
   for (const ClipShape& shape : m_detail->state.state().clips) {
     cairopaint::buildDevicePath(m_cr, *shape.path, Matrix{}, 0.0);
-    cairo_set_fill_rule(m_cr, shape.fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_fill_rule(m_cr, shape.fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING
+                                                                 : CAIRO_FILL_RULE_EVEN_ODD);
     cairo_clip(m_cr);
   }
   cairo_new_path(m_cr);
@@ -208,7 +221,8 @@ void CairoGraphics::flushBoxes() const {
   for (const Box& box : m_boxes) {
     // Opaque, so the premultiplied pixel is the colour itself.
     if (box.stamp) {
-      cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top), box.color);
+      cairopaint::writeStamp(data, stride, *box.stamp, core::Point(box.rect.left, box.rect.top),
+                             box.color);
       continue;
     }
     for (int32_t y = box.rect.top; y < box.rect.bottom; ++y) {
@@ -224,7 +238,7 @@ void CairoGraphics::flushBoxes() const {
 
 HRESULT CairoGraphics::run(const ops::SetDrawingMode& c) {
   m_drawingMode = c.mode;
-  cairo_set_antialias(m_cr, c.mode == kDrawingModeAliased  ? CAIRO_ANTIALIAS_NONE
+  cairo_set_antialias(m_cr, c.mode == kDrawingModeAliased   ? CAIRO_ANTIALIAS_NONE
                             : c.mode == kDrawingModePicture ? CAIRO_ANTIALIAS_BEST
                                                             : CAIRO_ANTIALIAS_DEFAULT);
   return S_OK;
@@ -295,7 +309,8 @@ HRESULT CairoGraphics::run(const ops::EndGroup&) {
 }
 
 HRESULT CairoGraphics::run(const ops::DrawPicture& c) {
-  com::ComPtr<GraphicsContentSource> source = com::queryInterface<GraphicsContentSource>(c.picture.graphics.get());
+  com::ComPtr<GraphicsContentSource> source =
+      com::queryInterface<GraphicsContentSource>(c.picture.graphics.get());
   if (!source) return E_INVALIDARG;
   if (source.get() == static_cast<GraphicsContentSource*>(this)) return E_INVALIDARG;
   if (t_pictureNesting >= kMaxPictureNesting) return E_FAIL;

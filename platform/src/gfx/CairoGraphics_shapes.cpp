@@ -83,8 +83,8 @@ cairo_matrix_t toCairo(const Matrix& m) {
 }
 
 void setColor(cairo_t* cr, uint32_t argb) {
-  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                        (argb >> 24) / 255.0);
+  cairo_set_source_rgba(cr, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                        (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
 }
 
 void buildDevicePath(cairo_t* cr, const PathData& path, const Matrix& transform, double offset) {
@@ -138,21 +138,22 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
   return false;
 }
 
-void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path, const ops::BrushValue& brush,
-          int32_t fillRule, const Matrix& transform) {
+void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
   if (path.isEmpty() || brush.isNull()) return;
   cairo_save(cr);
   buildDevicePath(cr, path, transform, 0.0);
   if (setBrush(cr, detail, brush, transform)) {
-    cairo_set_fill_rule(cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_fill_rule(
+        cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
   }
   cairo_new_path(cr);
   cairo_restore(cr);
 }
 
-void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen, bool isClosedShape,
-            const Matrix& transform) {
+void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
+            bool isClosedShape, const Matrix& transform) {
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;
@@ -170,7 +171,8 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
   if (style->dashes.empty())
     cairo_set_dash(cr, nullptr, 0, 0.0);
   else
-    cairo_set_dash(cr, style->dashes.data(), static_cast<int>(style->dashes.size()), style->dashOffset);
+    cairo_set_dash(cr, style->dashes.data(), static_cast<int>(style->dashes.size()),
+                   style->dashOffset);
   cairo_matrix_t user = toCairo(transform);
   if (isInset) {
     buildDevicePath(cr, path, transform, 0.0);
@@ -188,24 +190,27 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
   if (isInset) cairo_restore(cr);
 }
 
-void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
-                  const Matrix& transform) {
+void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
+                  const Matrix& matrix, const Matrix& transform) {
   if (path.isEmpty() || gradient.stopColors.empty()) return;
   GradientPlan plan = planGradient(gradient, matrix, path.bounds());
   cairo_matrix_t toDevice = toCairo(transform.prepended(plan.toUser));
   if (cairo_matrix_invert(&toDevice) != CAIRO_STATUS_SUCCESS) return;
-  cairo_pattern_t* pattern = plan.isRadial
-                                 ? cairo_pattern_create_radial(plan.x0, plan.y0, plan.r0, plan.x1, plan.y1, plan.r1)
-                                 : cairo_pattern_create_linear(plan.x0, plan.y0, plan.x1, plan.y1);
+  cairo_pattern_t* pattern =
+      plan.isRadial
+          ? cairo_pattern_create_radial(plan.x0, plan.y0, plan.r0, plan.x1, plan.y1, plan.r1)
+          : cairo_pattern_create_linear(plan.x0, plan.y0, plan.x1, plan.y1);
   for (const auto& [offset, argb] : plan.stops)
-    cairo_pattern_add_color_stop_rgba(pattern, offset, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
-                                      (argb & 0xFF) / 255.0, (argb >> 24) / 255.0);
+    cairo_pattern_add_color_stop_rgba(pattern, offset, ((argb >> 16) & 0xFF) / 255.0,
+                                      ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
+                                      (argb >> 24) / 255.0);
   cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
   cairo_pattern_set_matrix(pattern, &toDevice);
   cairo_save(cr);
   buildDevicePath(cr, path, transform, 0.0);
   cairo_set_source(cr, pattern);
-  cairo_set_fill_rule(cr, path.fillMode() == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_fill_rule(
+      cr, path.fillMode() == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   cairo_fill(cr);
   cairo_restore(cr);
   cairo_pattern_destroy(pattern);
@@ -218,21 +223,22 @@ void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient
 #define GRPHCS_CAIRO_TRANSFORM m_detail->state.transform()
 
 HRESULT CairoGraphics::run(const ops::DrawLineXY& c) {
-  cairopaint::stroke(m_cr, shapes::line(float(c.x1), float(c.y1), float(c.x2), float(c.y2)), c.pen, false,
-                     GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, shapes::line(float(c.x1), float(c.y1), float(c.x2), float(c.y2)), c.pen,
+                     false, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
 
 HRESULT CairoGraphics::run(const ops::DrawLine& c) {
-  cairopaint::stroke(m_cr, shapes::line(float(c.from.x), float(c.from.y), float(c.to.x), float(c.to.y)), c.pen, false,
-                     GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr,
+                     shapes::line(float(c.from.x), float(c.from.y), float(c.to.x), float(c.to.y)),
+                     c.pen, false, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
 
 HRESULT CairoGraphics::run(const ops::DrawArc& c) {
   if (hasNegativeBox(c.width, c.height)) return S_FALSE;
-  cairopaint::stroke(m_cr, shapes::arc(c.x, c.y, c.width, c.height, c.startAngle, c.sweepAngle), c.pen, false,
-                     GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, shapes::arc(c.x, c.y, c.width, c.height, c.startAngle, c.sweepAngle),
+                     c.pen, false, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
 
@@ -256,14 +262,16 @@ HRESULT CairoGraphics::run(const ops::DrawRectangle& c) {
 
 HRESULT CairoGraphics::run(const ops::DrawEllipse& c) {
   if (hasNegativeBox(c.width, c.height)) return S_FALSE;
-  cairopaint::stroke(m_cr, shapes::ellipse(c.x, c.y, c.width, c.height), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, shapes::ellipse(c.x, c.y, c.width, c.height), c.pen, true,
+                     GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
 
 HRESULT CairoGraphics::run(const ops::DrawEllipseRect& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  cairopaint::stroke(m_cr, shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect)), c.pen,
-                     true, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(
+      m_cr, shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect)), c.pen,
+      true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
 
@@ -326,23 +334,27 @@ HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {
   return statusOf(m_cr);
 }
 
-bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule,
-                                     bool framed) {
+bool CairoGraphics::batchStampedFill(const PathData& outline, const ops::BrushValue& brush,
+                                     int32_t fillRule, bool framed) {
   const BrushSpec* solid = brush.solid();
   if (!solid || (solid->color >> 24) != 0xFF || framed) return false;
-  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface) return false;
+  if (cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER || cairo_get_group_target(m_cr) != m_surface)
+    return false;
   core::Rect clip;
   if (!pixelClip(clip)) return false;
   core::Point corner;
-  const FillStamp* stamp = m_detail->stamps.find(outline, GRPHCS_CAIRO_TRANSFORM, fillRule, cairo_get_antialias(m_cr),
-                                                 cairo_get_tolerance(m_cr), corner);
+  const FillStamp* stamp =
+      m_detail->stamps.find(outline, GRPHCS_CAIRO_TRANSFORM, fillRule, cairo_get_antialias(m_cr),
+                            cairo_get_tolerance(m_cr), corner);
   // Cairo's fill of an outline that reaches the clip's edge is cut there; leave it to Cairo.
-  if (!stamp || corner.x < clip.left || corner.y < clip.top || int64_t{corner.x} + stamp->width > clip.right ||
+  if (!stamp || corner.x < clip.left || corner.y < clip.top ||
+      int64_t{corner.x} + stamp->width > clip.right ||
       int64_t{corner.y} + stamp->height > clip.bottom)
     return false;
   if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
-  m_boxes.push_back(Box{core::Rect(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height), solid->color,
-                        stamp});
+  m_boxes.push_back(
+      Box{core::Rect(corner.x, corner.y, corner.x + stamp->width, corner.y + stamp->height),
+          solid->color, stamp});
   return true;
 }
 
@@ -350,9 +362,11 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
   PathData& outline = m_detail->outline;
   shapes::polygon(outline, c.points, true);
-  if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen))) return S_OK;
+  if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen)))
+    return S_OK;
   flushBoxes();
-  if (c.points.size() >= 3) cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
+  if (c.points.size() >= 3)
+    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
@@ -370,7 +384,8 @@ HRESULT CairoGraphics::run(const ops::FillEllipse& c) {
 
 HRESULT CairoGraphics::run(const ops::FillEllipseRect& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  PathData outline = shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
+  PathData outline =
+      shapes::ellipse(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
@@ -378,8 +393,8 @@ HRESULT CairoGraphics::run(const ops::FillEllipseRect& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPie& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  PathData outline =
-      shapes::pie(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect), c.startAngle, c.sweepAngle);
+  PathData outline = shapes::pie(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect),
+                                 c.startAngle, c.sweepAngle);
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);

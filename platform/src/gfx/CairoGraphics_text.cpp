@@ -14,9 +14,9 @@ bool isAntialiasedTextMode(int32_t mode) { return mode != 1 && mode != 2; }
 
 // Draws laid-out lines turned by the font's escapement about (pivotX, pivotY), clipped to clipBox
 // when one is given.
-void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block, const core::KyLogFont& font,
-               const ops::BrushValue& brush, double pivotX, double pivotY, const core::Rect* clipBox,
-               bool isAntialiased) {
+void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block,
+               const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
+               double pivotY, const core::Rect* clipBox, bool isAntialiased) {
   if (block.lines.empty() || brush.isNull()) return;
   const Matrix& transform = detail.state.transform();
   cairo_save(cr);
@@ -54,7 +54,8 @@ void drawBlock(cairo_t* cr, CairoTargetDetail& detail, const TextBlock& block, c
 const TextMeasurer& CairoGraphics::textMeasurer() { return PangoTextMeasurer::instance(); }
 
 HRESULT CairoGraphics::run(const ops::DrawText& c) {
-  const TextBlock block = layoutInBox(PangoTextMeasurer::instance(), c.text.view(), c.font, c.box, c.options);
+  const TextBlock block =
+      layoutInBox(PangoTextMeasurer::instance(), c.text.view(), c.font, c.box, c.options);
   bool clips = c.options.optionA && !c.box.isEmpty();
   drawBlock(m_cr, *m_detail, block, c.font, c.brush, (double(c.box.left) + c.box.right) / 2.0,
             (double(c.box.top) + c.box.bottom) / 2.0, clips ? &c.box : nullptr,
@@ -63,23 +64,28 @@ HRESULT CairoGraphics::run(const ops::DrawText& c) {
 }
 
 HRESULT CairoGraphics::run(const ops::DrawTextAt& c) {
-  const TextBlock block = layoutAtPoint(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y, c.options);
-  drawBlock(m_cr, *m_detail, block, c.font, c.brush, c.x, c.y, nullptr, isAntialiasedTextMode(m_textRenderingMode));
+  const TextBlock block =
+      layoutAtPoint(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y, c.options);
+  drawBlock(m_cr, *m_detail, block, c.font, c.brush, c.x, c.y, nullptr,
+            isAntialiasedTextMode(m_textRenderingMode));
   return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL;
 }
 
 HRESULT CairoGraphics::run(const ops::DrawTextAtN& c) {
   const TextBlock block = layoutRun(PangoTextMeasurer::instance(), c.text.view(), c.font, c.x, c.y);
-  drawBlock(m_cr, *m_detail, block, c.font, c.brush, c.x, c.y, nullptr, isAntialiasedTextMode(m_textRenderingMode));
+  drawBlock(m_cr, *m_detail, block, c.font, c.brush, c.x, c.y, nullptr,
+            isAntialiasedTextMode(m_textRenderingMode));
   return cairo_status(m_cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL;
 }
 
-HRESULT CairoGraphics::drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
-                                  const BrushBase* brush, const TextOptions& options, int32_t mode) {
+HRESULT CairoGraphics::drawTextEx(const char16_t* text, int32_t length, core::Rect* box,
+                                  const core::KyLogFont& font, const BrushBase* brush,
+                                  const TextOptions& options, int32_t mode) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
     textquery::drawTextExMode(mode);
-    core::Rect needed = textquery::measureBlock(PangoTextMeasurer::instance(), text, length, *box, font, options);
+    core::Rect needed =
+        textquery::measureBlock(PangoTextMeasurer::instance(), text, length, *box, font, options);
     if (mode == kDrawTextExDraw) {
       HRESULT drawn = this->drawText(text, length, *box, font, brush, options);
       if (FAILED(drawn)) return drawn;
@@ -89,21 +95,24 @@ HRESULT CairoGraphics::drawTextEx(const char16_t* text, int32_t length, core::Re
   });
 }
 
-HRESULT CairoGraphics::measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
-                                        const core::KyLogFont& font, const TextOptions& options, core::Rect* box) {
+HRESULT CairoGraphics::measureTextBlock(const char16_t* text, int32_t length,
+                                        const core::Rect& bounds, const core::KyLogFont& font,
+                                        const TextOptions& options, core::Rect* box) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
-    *box = textquery::measureBlock(PangoTextMeasurer::instance(), text, length, bounds, font, options);
+    *box =
+        textquery::measureBlock(PangoTextMeasurer::instance(), text, length, bounds, font, options);
     return S_OK;
   });
 }
 
 HRESULT CairoGraphics::measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
-                                     const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
-                                     int32_t mode) {
+                                     const core::KyLogFont& font, const TextOptions& options,
+                                     core::Rect* box, int32_t mode) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
-    *box = textquery::measureAtPoint(PangoTextMeasurer::instance(), text, length, x, y, font, options, mode);
+    *box = textquery::measureAtPoint(PangoTextMeasurer::instance(), text, length, x, y, font,
+                                     options, mode);
     return S_OK;
   });
 }
@@ -117,11 +126,13 @@ HRESULT CairoGraphics::measureText(const char16_t* text, int32_t length, int32_t
   });
 }
 
-HRESULT CairoGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
-                                       const core::KyLogFont& font, int32_t flag, core::Rect* box) {
+HRESULT CairoGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x,
+                                       int32_t y, const core::KyLogFont& font, int32_t flag,
+                                       core::Rect* box) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
-    *box = textquery::measureCell(PangoTextMeasurer::instance(), characters, count, x, y, font, flag);
+    *box =
+        textquery::measureCell(PangoTextMeasurer::instance(), characters, count, x, y, font, flag);
     return S_OK;
   });
 }
@@ -134,8 +145,9 @@ HRESULT CairoGraphics::getFontHeight(const core::KyLogFont& font, int32_t* heigh
   });
 }
 
-HRESULT CairoGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown*,
-                                         const core::CompositeID&, int32_t zoomPercent, double angle, int32_t flag) {
+HRESULT CairoGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont,
+                                         int32_t dpi, IUnknown*, const core::CompositeID&,
+                                         int32_t zoomPercent, double angle, int32_t flag) {
   return com::hresultOf([&]() -> HRESULT {
     if (!logFont) return E_POINTER;
     ops::captureRange(flag, 0, 1);

@@ -46,15 +46,16 @@ void setColor(cairo_t* cr, uint32_t argb);
 cairo_matrix_t toCairo(const Matrix& m);
 /// Sets the brush as cr's source; false when it would draw nothing. Hatches stay aligned to
 /// device pixels.
-bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush, const Matrix& transform);
-void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path, const ops::BrushValue& brush,
-          int32_t fillRule, const Matrix& transform);
+bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush,
+              const Matrix& transform);
+void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
 /// Strokes path with the pen (nothing for a null pen); isClosedShape lets an inset pen stay
 /// inside the outline.
-void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen, bool isClosedShape,
-            const Matrix& transform);
-void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
-                  const Matrix& transform);
+void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
+            bool isClosedShape, const Matrix& transform);
+void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
+                  const Matrix& matrix, const Matrix& transform);
 
 }  // namespace cairopaint
 

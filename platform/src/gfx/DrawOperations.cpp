@@ -20,7 +20,9 @@ namespace grphcs {
 
 namespace {
 
-[[noreturn]] void invalid(const char16_t* message) { throw com::HResultException(E_INVALIDARG, message); }
+[[noreturn]] void invalid(const char16_t* message) {
+  throw com::HResultException(E_INVALIDARG, message);
+}
 
 bool finite(float v) { return std::isfinite(v); }
 
@@ -58,20 +60,24 @@ int32_t captureRange(int32_t value, int32_t low, int32_t high) {
 
 std::optional<PenSpec> capturePen(const PenSpec* pen) {
   if (!pen) return std::nullopt;
-  if (!finite(pen->width) || pen->width < 0) invalid(u"A pen width must be finite and not negative");
+  if (!finite(pen->width) || pen->width < 0)
+    invalid(u"A pen width must be finite and not negative");
   if (pen->alignment > kPenInset) invalid(u"Unknown pen alignment");
   if (pen->dashStyle > kDashLong) invalid(u"Unknown dash style");
   if (pen->lineJoin > kJoinBevel) invalid(u"Unknown line join");
-  if (pen->startCap > kCapRound || pen->endCap > kCapRound || pen->dashCap > kCapRound) invalid(u"Unknown cap");
+  if (pen->startCap > kCapRound || pen->endCap > kCapRound || pen->dashCap > kCapRound)
+    invalid(u"Unknown cap");
   if (pen->startCap != pen->endCap)
-    throw com::HResultException(E_NOTIMPL, u"Different caps at the two ends of a line are not supported");
+    throw com::HResultException(E_NOTIMPL,
+                                u"Different caps at the two ends of a line are not supported");
   if (pen->dashPattern.size() > PenSpec::kMaxDashEntries) invalid(u"The dash pattern is too long");
   bool anyDash = false;
   for (float d : pen->dashPattern) {
     if (!finite(d) || d < 0) invalid(u"A dash length must be finite and not negative");
     anyDash = anyDash || d > 0;
   }
-  if (pen->dashStyle == kDashCustom && !anyDash) invalid(u"A custom dash style needs a dash pattern");
+  if (pen->dashStyle == kDashCustom && !anyDash)
+    invalid(u"A custom dash style needs a dash pattern");
   if (!finite(pen->dashOffset)) invalid(u"The dash offset is not finite");
   return *pen;
 }
@@ -83,12 +89,14 @@ BrushValue captureBrush(const BrushBase* brush) {
   static_assert(std::is_final_v<BrushSpec> && std::is_final_v<HatchBrushSpec>);
   switch (brush->kind()) {
     case kBrushSolid:
-      if (typeid(*brush) == typeid(BrushSpec)) return BrushValue(static_cast<const BrushSpec&>(*brush));
+      if (typeid(*brush) == typeid(BrushSpec))
+        return BrushValue(static_cast<const BrushSpec&>(*brush));
       break;
     case kBrushHatch:
       if (typeid(*brush) == typeid(HatchBrushSpec)) {
         const auto* hatch = static_cast<const HatchBrushSpec*>(brush);
-        if (hatch->pattern < HatchBrushSpec::kFirstHatchPattern || hatch->pattern > HatchBrushSpec::kLastHatchPattern)
+        if (hatch->pattern < HatchBrushSpec::kFirstHatchPattern ||
+            hatch->pattern > HatchBrushSpec::kLastHatchPattern)
           invalid(u"Unknown hatch pattern");
         return BrushValue(*hatch);
       }
@@ -135,7 +143,8 @@ tql::WString captureAttributes(const tql::WString& attributes) {
 }
 
 const core::KyLogFont& checkedFont(const core::KyLogFont& font) {
-  if (font.lfHeight < -kMaxFontHeight || font.lfHeight > kMaxFontHeight) invalid(u"A font height is out of range");
+  if (font.lfHeight < -kMaxFontHeight || font.lfHeight > kMaxFontHeight)
+    invalid(u"A font height is out of range");
   if (font.lfWidth < 0 || font.lfWidth > kMaxFontHeight) invalid(u"A font width is out of range");
   if (font.lfWeight < 0 || font.lfWeight > 1000) invalid(u"A font weight is out of range");
   if (font.getFaceName().size() > 256) invalid(u"A font face name is too long");
@@ -159,20 +168,24 @@ PathSnapshot capturePath(GraphicsPath* path) {
 }
 
 DrawBuffers captureGradient(const DrawBuffers& gradient) {
-  if (gradient.kind != kGradientRadial && gradient.kind != kGradientLinear) invalid(u"Unknown gradient kind");
-  if (gradient.stopColors.size() != gradient.stopPositions.size()) invalid(u"Gradient stops do not pair up");
+  if (gradient.kind != kGradientRadial && gradient.kind != kGradientLinear)
+    invalid(u"Unknown gradient kind");
+  if (gradient.stopColors.size() != gradient.stopPositions.size())
+    invalid(u"Gradient stops do not pair up");
   if (gradient.stopColors.size() > DrawBuffers::kMaxStops) invalid(u"Too many gradient stops");
   float previous = 0.0f;
   for (float p : gradient.stopPositions) {
-    if (!finite(p) || p < 0.0f || p > 1.0f || p < previous) invalid(u"Gradient stops must rise within 0..1");
+    if (!finite(p) || p < 0.0f || p > 1.0f || p < previous)
+      invalid(u"Gradient stops must rise within 0..1");
     previous = p;
   }
-  for (float v : {gradient.centerX, gradient.centerY, gradient.focusX, gradient.focusY, gradient.scale,
-                  gradient.reservedValue, gradient.opacity})
+  for (float v : {gradient.centerX, gradient.centerY, gradient.focusX, gradient.focusY,
+                  gradient.scale, gradient.reservedValue, gradient.opacity})
     if (!finite(v)) invalid(u"A gradient value is not finite");
   if (gradient.scale < 0) invalid(u"A gradient scale is negative");
   if (gradient.opacity < 0 || gradient.opacity > 1) invalid(u"A gradient opacity is outside 0..1");
-  if (!gradient.transform.isInvertible()) invalid(u"The gradient transformation cannot be inverted");
+  if (!gradient.transform.isInvertible())
+    invalid(u"The gradient transformation cannot be inverted");
   return gradient;
 }
 
@@ -183,7 +196,8 @@ Matrix captureMatrix(const Matrix& matrix) {
 
 PictureRef capturePicture(IGraphics* graphics) {
   if (!graphics) throw com::HResultException(E_POINTER, u"No picture");
-  if (!com::queryInterface<GraphicsContentSource>(graphics)) invalid(u"The picture is not a target of this platform");
+  if (!com::queryInterface<GraphicsContentSource>(graphics))
+    invalid(u"The picture is not a target of this platform");
   return PictureRef{com::ComPtr<IGraphics>(graphics)};
 }
 
@@ -348,12 +362,23 @@ void appendText(std::string& out, std::u16string_view text) {
       continue;
     }
     switch (c) {
-      case u'"': out += "\\\""; continue;
-      case u'\\': out += "\\\\"; continue;
-      case u'\n': out += "\\n"; continue;
-      case u'\r': out += "\\r"; continue;
-      case u'\t': out += "\\t"; continue;
-      default: break;
+      case u'"':
+        out += "\\\"";
+        continue;
+      case u'\\':
+        out += "\\\\";
+        continue;
+      case u'\n':
+        out += "\\n";
+        continue;
+      case u'\r':
+        out += "\\r";
+        continue;
+      case u'\t':
+        out += "\\t";
+        continue;
+      default:
+        break;
     }
     if (c < 0x20 || c == 0x7F || isHigh || isLow) {
       static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -473,7 +498,9 @@ struct ArgumentWriter {
   void operator()(float v) { space(), format::appendFloat(out, v); }
   void operator()(double v) { space(), format::appendDouble(out, v); }
   void operator()(const ops::ArgbColor& v) { space(), format::appendColor(out, v.value); }
-  void operator()(const std::optional<PenSpec>& v) { space(), format::appendPen(out, v ? &*v : nullptr); }
+  void operator()(const std::optional<PenSpec>& v) {
+    space(), format::appendPen(out, v ? &*v : nullptr);
+  }
   void operator()(const ops::BrushValue& v) { space(), format::appendBrush(out, v.get()); }
   void operator()(const core::Rect& v) { space(), format::appendRect(out, v); }
   void operator()(const core::Point& v) { space(), format::appendPoint(out, v); }
@@ -494,7 +521,8 @@ struct ArgumentWriter {
   void operator()(const ops::PictureRef& v) {
     space();
     out += "picture(";
-    com::ComPtr<GraphicsContentSource> source = com::queryInterface<GraphicsContentSource>(v.graphics.get());
+    com::ComPtr<GraphicsContentSource> source =
+        com::queryInterface<GraphicsContentSource>(v.graphics.get());
     if (!source) {
       out += "other)";
       return;

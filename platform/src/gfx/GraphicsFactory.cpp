@@ -24,8 +24,10 @@ com::ComPtr<IGraphicsFactory> GraphicsFactory::create(GraphicsTargetKind kind) {
 
 com::CreatorFunction GraphicsFactory::creatorFor(GraphicsTargetKind kind) {
   switch (kind) {
-    case GraphicsTargetKind::Cairo: return &createFactoryOfKind<GraphicsTargetKind::Cairo>;
-    case GraphicsTargetKind::Recording: return &createFactoryOfKind<GraphicsTargetKind::Recording>;
+    case GraphicsTargetKind::Cairo:
+      return &createFactoryOfKind<GraphicsTargetKind::Cairo>;
+    case GraphicsTargetKind::Recording:
+      return &createFactoryOfKind<GraphicsTargetKind::Recording>;
   }
   return nullptr;
 }
@@ -40,14 +42,17 @@ HRESULT GraphicsFactory::getTargetKind(int32_t* kind) {
   return S_OK;
 }
 
-HRESULT GraphicsFactory::createTarget(IGraphics** target, int32_t width, int32_t height, int32_t flag) {
+HRESULT GraphicsFactory::createTarget(IGraphics** target, int32_t width, int32_t height,
+                                      int32_t flag) {
   if (!target) return E_POINTER;
   *target = nullptr;
   if (flag & ~(1 | kGraphicsTargetPixelsOnly)) return E_INVALIDARG;
   const bool offscreen = (flag & 1) != 0;
   core::Size size(width, height);
-  if (m_kind == GraphicsTargetKind::Recording) return RecordingGraphics::create(size, offscreen, target);
-  return CairoGraphics::create(size, CairoGraphics::Options{(flag & kGraphicsTargetPixelsOnly) == 0, offscreen}, target);
+  if (m_kind == GraphicsTargetKind::Recording)
+    return RecordingGraphics::create(size, offscreen, target);
+  return CairoGraphics::create(
+      size, CairoGraphics::Options{(flag & kGraphicsTargetPixelsOnly) == 0, offscreen}, target);
 }
 
 }  // namespace grphcs

@@ -17,8 +17,10 @@ constexpr int32_t kDefaultTenthsOfPoint = -100;
 int32_t roundHalfAway(double value) {
   double r = value < 0 ? value - 0.5 : value + 0.5;
   if (std::isnan(r)) return 0;
-  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(r);
 }
 
@@ -35,17 +37,21 @@ int32_t scaledPixels(int32_t tenths, double factor) {
 // ASCII can match, so the UTF-16 name is searched as it is, without a copy.
 bool containsFolded(std::u16string_view text, std::string_view word) {
   auto foldedEqual = [](char16_t c, char w) {
-    return ((c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c) == static_cast<char16_t>(w);
+    return ((c >= u'A' && c <= u'Z') ? static_cast<char16_t>(c - u'A' + u'a') : c) ==
+           static_cast<char16_t>(w);
   };
   return std::search(text.begin(), text.end(), word.begin(), word.end(), foldedEqual) != text.end();
 }
 
 }  // namespace
 
-core::KyLogFont makeLogicalFont(const core::Font& font, int32_t dpi, int32_t zoomPercent, double angle) {
+core::KyLogFont makeLogicalFont(const core::Font& font, int32_t dpi, int32_t zoomPercent,
+                                double angle) {
   if (dpi < 1 || dpi > 10000) throw com::HResultException(E_INVALIDARG, u"A DPI outside 1..10000");
-  if (zoomPercent < 1 || zoomPercent > 10000) throw com::HResultException(E_INVALIDARG, u"A zoom outside 1..10000");
-  if (!std::isfinite(angle)) throw com::HResultException(E_INVALIDARG, u"The font angle is not finite");
+  if (zoomPercent < 1 || zoomPercent > 10000)
+    throw com::HResultException(E_INVALIDARG, u"A zoom outside 1..10000");
+  if (!std::isfinite(angle))
+    throw com::HResultException(E_INVALIDARG, u"The font angle is not finite");
 
   core::KyLogFont result;
   if (font.kind() == core::FontKind::Logical) {

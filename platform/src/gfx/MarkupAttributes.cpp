@@ -7,13 +7,19 @@ namespace grphcs {
 
 namespace {
 
-[[noreturn]] void refuse(const char16_t* message) { throw com::HResultException(E_INVALIDARG, message); }
+[[noreturn]] void refuse(const char16_t* message) {
+  throw com::HResultException(E_INVALIDARG, message);
+}
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-bool isNameStart(char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':'; }
+bool isNameStart(char16_t c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
+}
 
-bool isNameChar(char16_t c) { return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-'; }
+bool isNameChar(char16_t c) {
+  return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
+}
 
 bool startsWithFolded(std::string_view name, std::string_view prefix) {
   if (name.size() < prefix.size()) return false;
@@ -35,7 +41,8 @@ std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
     while (i < text.size() && isBlank(text[i])) ++i;
     if (i == text.size()) break;
     std::size_t nameStart = i;
-    if (!isNameStart(text[i])) refuse(u"A markup attribute name must start with a letter, \"_\" or \":\"");
+    if (!isNameStart(text[i]))
+      refuse(u"A markup attribute name must start with a letter, \"_\" or \":\"");
     while (i < text.size() && isNameChar(text[i])) ++i;
     std::string name = tql::toUtf8(text.substr(nameStart, i - nameStart));
     if (i == text.size() || text[i] != u'=') refuse(u"A markup attribute needs \"=\" and a value");
@@ -43,10 +50,12 @@ std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
     std::u16string_view value;
     if (i < text.size() && text[i] == u'"') {
       std::size_t close = text.find(u'"', i + 1);
-      if (close == std::u16string_view::npos) refuse(u"A quoted markup attribute value is not closed");
+      if (close == std::u16string_view::npos)
+        refuse(u"A quoted markup attribute value is not closed");
       value = text.substr(i + 1, close - i - 1);
       i = close + 1;
-      if (i < text.size() && !isBlank(text[i])) refuse(u"Markup attributes must be separated by blanks");
+      if (i < text.size() && !isBlank(text[i]))
+        refuse(u"Markup attributes must be separated by blanks");
     } else {
       std::size_t start = i;
       while (i < text.size() && !isBlank(text[i])) {

@@ -12,8 +12,8 @@
 #include "platform/com/HResultException.h"
 #include "platform/tql/Utf.h"
 
-#include <cairo.h>
 #include <algorithm>
+#include <cairo.h>
 #include <cmath>
 #include <limits>
 
@@ -35,7 +35,8 @@ class TargetTextMeasurer final : public TextMeasurer {
   double advance(std::u16string_view run, const core::KyLogFont& font) const override {
     core::Rect box;
     if (run.size() > static_cast<std::size_t>(ops::kMaxTextLength)) return 0.0;
-    if (FAILED(m_target->measureTextCell(run.data(), static_cast<int32_t>(run.size()), 0, 0, font, 1, &box)))
+    if (FAILED(m_target->measureTextCell(run.data(), static_cast<int32_t>(run.size()), 0, 0, font,
+                                         1, &box)))
       return 0.0;
     return double(box.right) - box.left;
   }
@@ -69,7 +70,12 @@ struct PictureNesting {
 // The user-space turn of text by its font's escapement about a point.
 Matrix turnAbout(double angle, double x, double y) {
   double c = std::cos(-angle), s = std::sin(-angle);
-  Matrix r{static_cast<float>(c), static_cast<float>(s), static_cast<float>(-s), static_cast<float>(c), 0.0f, 0.0f};
+  Matrix r{static_cast<float>(c),
+           static_cast<float>(s),
+           static_cast<float>(-s),
+           static_cast<float>(c),
+           0.0f,
+           0.0f};
   PointF moved = r.map(PointF(static_cast<float>(x), static_cast<float>(y)));
   r.dx = saturatedFloat(x - moved.x);
   r.dy = saturatedFloat(y - moved.y);
@@ -134,18 +140,21 @@ struct MarkupDocument {
     svg.useClip(state.state().clips);
     svg.fillEllipse(points, brush, transform());
   }
-  void fillPolygon(std::span<const core::Point> points, const ops::BrushValue& brush, int32_t fillRule) {
+  void fillPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
+                   int32_t fillRule) {
     if (points.empty() || brush.isNull()) return;
     svg.useClip(state.state().clips);
     svg.fillPolygon(points.data(), points.size(), brush, fillRule, transform());
   }
-  void text(const TextBlock& block, const core::KyLogFont& font, const ops::BrushValue& brush, double pivotX,
-            double pivotY, const core::Rect* clipBox) {
+  void text(const TextBlock& block, const core::KyLogFont& font, const ops::BrushValue& brush,
+            double pivotX, double pivotY, const core::Rect* clipBox) {
     if (block.lines.empty() || brush.isNull()) return;
     svg.useClip(state.state().clips);
     double angle = escapementRadians(font);
-    Matrix placed = angle == 0.0 ? transform() : transform().prepended(turnAbout(angle, pivotX, pivotY));
-    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox, visibleWindow(placed, clipBox));
+    Matrix placed =
+        angle == 0.0 ? transform() : transform().prepended(turnAbout(angle, pivotX, pivotY));
+    svg.text(block, font, measurer->characterHeight(font), brush, placed, clipBox,
+             visibleWindow(placed, clipBox));
   }
   /// The document's area, and the clip box when there is one, in the coordinates that placed
   /// maps to the document: where text can show. Everything when placed cannot be inverted.
@@ -157,8 +166,10 @@ struct MarkupDocument {
       window = TextWindow{kEverywhere, kEverywhere, -kEverywhere, -kEverywhere};
       for (double X : {double(area.left), double(area.right)}) {
         for (double Y : {double(area.top), double(area.bottom)}) {
-          const double x = (double(placed.m22) * (X - placed.dx) - double(placed.m21) * (Y - placed.dy)) / det;
-          const double y = (double(placed.m11) * (Y - placed.dy) - double(placed.m12) * (X - placed.dx)) / det;
+          const double x =
+              (double(placed.m22) * (X - placed.dx) - double(placed.m21) * (Y - placed.dy)) / det;
+          const double y =
+              (double(placed.m11) * (Y - placed.dy) - double(placed.m12) * (X - placed.dx)) / det;
           window.left = std::min(window.left, x);
           window.right = std::max(window.right, x);
           window.top = std::min(window.top, y);
@@ -180,16 +191,20 @@ struct MarkupDocument {
   }
 };
 
-com::ComPtr<IMarkupGraphics> MarkupGraphics::create() { return com::makeObject<MarkupGraphics, IMarkupGraphics>(); }
+com::ComPtr<IMarkupGraphics> MarkupGraphics::create() {
+  return com::makeObject<MarkupGraphics, IMarkupGraphics>();
+}
 
 HRESULT MarkupGraphics::createInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<MarkupGraphics, com::Aggregation::None>::create(outer, iid, out);
 }
 
-std::vector<uint8_t> MarkupGraphics::renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget) {
+std::vector<uint8_t> MarkupGraphics::renderSvg(const Recording& recording, core::Size size,
+                                               IGraphics* measuringTarget) {
   com::ComPtr<IMarkupGraphics> target = create();
   auto* markup = static_cast<MarkupGraphics*>(target.get());
-  com::throwIfFailed(markup->beginDocument(measuringTarget, tql::WString(), core::Rect(0, 0, size.width, size.height), 0));
+  com::throwIfFailed(markup->beginDocument(measuringTarget, tql::WString(),
+                                           core::Rect(0, 0, size.width, size.height), 0));
   com::throwIfFailed(markup->setMarkupOption(kMarkupWriteGroups));
   // A call that failed on the recorded target was not recorded; one that fails here leaves its
   // element out and the rest of the document stands.
@@ -219,8 +234,8 @@ HRESULT MarkupGraphics::setMarkupOption(int32_t option) {
   return S_OK;
 }
 
-HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WString& name, const core::Rect& rect,
-                                      int32_t flag) {
+HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WString& name,
+                                      const core::Rect& rect, int32_t flag) {
   return com::hresultOf([&]() -> HRESULT {
     if (rect.isEmpty() || (flag & ~kMarkupDocumentWhiteBackground)) return E_INVALIDARG;
     if (name.size() > 4096) return E_INVALIDARG;
@@ -229,13 +244,15 @@ HRESULT MarkupGraphics::beginDocument(IGraphics* measuringTarget, const tql::WSt
     document->measuringTarget = com::ComPtr<IGraphics>(measuringTarget);
     if (!measuringTarget) {
       document->measurer = &PangoTextMeasurer::instance();
-    } else if (com::ComPtr<GraphicsContentSource> source = com::queryInterface<GraphicsContentSource>(measuringTarget)) {
+    } else if (com::ComPtr<GraphicsContentSource> source =
+                   com::queryInterface<GraphicsContentSource>(measuringTarget)) {
       document->measurer = &source->textMeasurer();
     } else {
       document->adapter = std::make_unique<TargetTextMeasurer>(measuringTarget);
       document->measurer = document->adapter.get();
     }
-    document->svg.begin(rect, tql::toUtf8(name), (flag & kMarkupDocumentWhiteBackground) != 0, m_lastDocumentSize);
+    document->svg.begin(rect, tql::toUtf8(name), (flag & kMarkupDocumentWhiteBackground) != 0,
+                        m_lastDocumentSize);
     m_document = std::move(document);
     return S_OK;
   });
@@ -247,7 +264,8 @@ HRESULT MarkupGraphics::takeDocumentText(tql::WString* text, int32_t flag, int32
   const HRESULT taken = takeDocumentBytes(&utf8, flag, reserved);
   if (SUCCEEDED(taken)) {
     const HRESULT converted = com::hresultOf([&]() -> HRESULT {
-      *text = tql::fromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
+      *text =
+          tql::fromUtf8(std::string_view(reinterpret_cast<const char*>(utf8.data()), utf8.size()));
       return S_OK;
     });
     if (FAILED(converted)) return converted;
@@ -269,17 +287,21 @@ HRESULT MarkupGraphics::takeDocumentUtf8(std::string* text, int32_t flag, int32_
   return taken;
 }
 
-HRESULT MarkupGraphics::takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag, int32_t reserved) {
+HRESULT MarkupGraphics::takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag,
+                                          int32_t reserved) {
   return com::hresultOf([&]() -> HRESULT {
     if (!bytes) return E_POINTER;
     if (reserved != 0 || (flag & ~kMarkupTextWithDeclaration)) return E_INVALIDARG;
-    if (!m_document || !m_document->groups.empty() || m_document->state.saveDepth() > 0) return E_UNEXPECTED;
+    if (!m_document || !m_document->groups.empty() || m_document->state.saveDepth() > 0)
+      return E_UNEXPECTED;
     *bytes = finishDocumentBytes((flag & kMarkupTextWithDeclaration) != 0);
     return S_OK;
   });
 }
 
-core::Size MarkupGraphics::contentSize() { return m_document ? m_document->area.size() : core::Size(); }
+core::Size MarkupGraphics::contentSize() {
+  return m_document ? m_document->area.size() : core::Size();
+}
 
 const TextMeasurer& MarkupGraphics::textMeasurer() {
   return m_document ? *m_document->measurer : PangoTextMeasurer::instance();
@@ -294,8 +316,9 @@ HRESULT MarkupGraphics::getPicture(core::KyPicture* picture, int32_t) {
   return E_NOTIMPL;
 }
 
-HRESULT MarkupGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown*,
-                                          const core::CompositeID&, int32_t zoomPercent, double angle, int32_t flag) {
+HRESULT MarkupGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont,
+                                          int32_t dpi, IUnknown*, const core::CompositeID&,
+                                          int32_t zoomPercent, double angle, int32_t flag) {
   return com::hresultOf([&]() -> HRESULT {
     if (!logFont) return E_POINTER;
     ops::captureRange(flag, 0, 1);
@@ -312,8 +335,9 @@ HRESULT MarkupGraphics::getFontHeight(const core::KyLogFont& font, int32_t* heig
   });
 }
 
-HRESULT MarkupGraphics::drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
-                                   const BrushBase* brush, const TextOptions& options, int32_t mode) {
+HRESULT MarkupGraphics::drawTextEx(const char16_t* text, int32_t length, core::Rect* box,
+                                   const core::KyLogFont& font, const BrushBase* brush,
+                                   const TextOptions& options, int32_t mode) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
     textquery::drawTextExMode(mode);
@@ -327,8 +351,9 @@ HRESULT MarkupGraphics::drawTextEx(const char16_t* text, int32_t length, core::R
   });
 }
 
-HRESULT MarkupGraphics::measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
-                                         const core::KyLogFont& font, const TextOptions& options, core::Rect* box) {
+HRESULT MarkupGraphics::measureTextBlock(const char16_t* text, int32_t length,
+                                         const core::Rect& bounds, const core::KyLogFont& font,
+                                         const TextOptions& options, core::Rect* box) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
     *box = textquery::measureBlock(textMeasurer(), text, length, bounds, font, options);
@@ -337,8 +362,8 @@ HRESULT MarkupGraphics::measureTextBlock(const char16_t* text, int32_t length, c
 }
 
 HRESULT MarkupGraphics::measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
-                                      const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
-                                      int32_t mode) {
+                                      const core::KyLogFont& font, const TextOptions& options,
+                                      core::Rect* box, int32_t mode) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
     *box = textquery::measureAtPoint(textMeasurer(), text, length, x, y, font, options, mode);
@@ -355,8 +380,9 @@ HRESULT MarkupGraphics::measureText(const char16_t* text, int32_t length, int32_
   });
 }
 
-HRESULT MarkupGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
-                                        const core::KyLogFont& font, int32_t flag, core::Rect* box) {
+HRESULT MarkupGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x,
+                                        int32_t y, const core::KyLogFont& font, int32_t flag,
+                                        core::Rect* box) {
   return com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
     *box = textquery::measureCell(textMeasurer(), characters, count, x, y, font, flag);
@@ -411,7 +437,8 @@ HRESULT MarkupGraphics::run(const ops::DrawLine& c) {
 
 HRESULT MarkupGraphics::run(const ops::DrawArc& c) {
   if (c.width < 0 || c.height < 0) return S_FALSE;
-  m_document->stroke(shapes::arc(c.x, c.y, c.width, c.height, c.startAngle, c.sweepAngle), c.pen, false);
+  m_document->stroke(shapes::arc(c.x, c.y, c.width, c.height, c.startAngle, c.sweepAngle), c.pen,
+                     false);
   return S_OK;
 }
 
@@ -445,7 +472,8 @@ HRESULT MarkupGraphics::run(const ops::DrawEllipse& c) {
 
 HRESULT MarkupGraphics::run(const ops::DrawEllipseRect& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  shapes::ellipse(m_document->outline, c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect));
+  shapes::ellipse(m_document->outline, c.rect.left, c.rect.top, rectWidth(c.rect),
+                  rectHeight(c.rect));
   m_document->stroke(m_document->outline, c.pen, true);
   return S_OK;
 }
@@ -471,15 +499,18 @@ HRESULT MarkupGraphics::run(const ops::FillRectangleFramed& c) {
   shapes::rectangle(outline, c.rect);
   if ((c.color.value >> 24) != 0) {
     m_document->svg.useClip(m_document->state.state().clips);
-    m_document->svg.fillGradient(outline, framedShading(c.color.value, c.direction), Matrix{}, m_document->transform());
+    m_document->svg.fillGradient(outline, framedShading(c.color.value, c.direction), Matrix{},
+                                 m_document->transform());
   }
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
 }
 
-HRESULT MarkupGraphics::fillPolygon(const BrushBase* brush, const core::Point* points, int32_t pointsCount,
-                                    int32_t fillMode, const PenSpec* framePen) {
-  if (framePen) return GraphicsDispatch::fillPolygon(brush, points, pointsCount, fillMode, framePen);
+HRESULT MarkupGraphics::fillPolygon(const BrushBase* brush, const core::Point* points,
+                                    int32_t pointsCount, int32_t fillMode,
+                                    const PenSpec* framePen) {
+  if (framePen)
+    return GraphicsDispatch::fillPolygon(brush, points, pointsCount, fillMode, framePen);
   const HRESULT hr = com::hresultOf([&]() -> HRESULT {
     // The checks of the captured call, in its order.
     const ops::BrushValue checkedBrush = ops::captureBrush(brush);
@@ -492,8 +523,8 @@ HRESULT MarkupGraphics::fillPolygon(const BrushBase* brush, const core::Point* p
   return hr;
 }
 
-HRESULT MarkupGraphics::fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
-                                            int32_t fillRule) {
+HRESULT MarkupGraphics::fillUnframedPolygon(std::span<const core::Point> points,
+                                            const ops::BrushValue& brush, int32_t fillRule) {
   if (points.size() < 2) return S_FALSE;
   if (points.size() >= 3) m_document->fillPolygon(points, brush, fillRule);
   return S_OK;
@@ -534,8 +565,8 @@ HRESULT MarkupGraphics::run(const ops::FillEllipseRect& c) {
 
 HRESULT MarkupGraphics::run(const ops::FillPie& c) {
   if (c.rect.isEmpty()) return S_FALSE;
-  PathData outline =
-      shapes::pie(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect), c.startAngle, c.sweepAngle);
+  PathData outline = shapes::pie(c.rect.left, c.rect.top, rectWidth(c.rect), rectHeight(c.rect),
+                                 c.startAngle, c.sweepAngle);
   m_document->fill(outline, c.brush, kFillModeWinding);
   m_document->stroke(outline, c.framePen, true);
   return S_OK;
@@ -550,7 +581,8 @@ HRESULT MarkupGraphics::run(const ops::DrawText& c) {
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawTextAt& c) {
-  TextBlock block = layoutAtPoint(*m_document->measurer, c.text.view(), c.font, c.x, c.y, c.options);
+  TextBlock block =
+      layoutAtPoint(*m_document->measurer, c.text.view(), c.font, c.x, c.y, c.options);
   m_document->text(block, c.font, c.brush, c.x, c.y, nullptr);
   return S_OK;
 }
@@ -605,7 +637,8 @@ HRESULT MarkupGraphics::run(const ops::MultiplyTransform& c) {
 }
 
 HRESULT MarkupGraphics::run(const ops::DrawPicture& c) {
-  com::ComPtr<GraphicsContentSource> source = com::queryInterface<GraphicsContentSource>(c.picture.graphics.get());
+  com::ComPtr<GraphicsContentSource> source =
+      com::queryInterface<GraphicsContentSource>(c.picture.graphics.get());
   if (!source || source.get() == static_cast<GraphicsContentSource*>(this)) return E_INVALIDARG;
   if (t_pictureNesting >= kMaxPictureNesting) return E_FAIL;
   PictureNesting nesting;
@@ -623,7 +656,8 @@ HRESULT MarkupGraphics::run(const ops::DrawPicture& c) {
   if (!pixels) return E_INVALIDARG;
   std::vector<uint8_t> png;
   cairo_surface_flush(pixels);
-  if (cairo_surface_write_to_png_stream(pixels, appendToVector, &png) != CAIRO_STATUS_SUCCESS) return E_FAIL;
+  if (cairo_surface_write_to_png_stream(pixels, appendToVector, &png) != CAIRO_STATUS_SUCCESS)
+    return E_FAIL;
   document.svg.useClip(document.state.state().clips);
   document.svg.image(png, source->contentSize(), document.transform());
   return S_OK;
@@ -655,8 +689,9 @@ HRESULT MarkupGraphics::run(const ops::BeginRectGroup& c) {
     bool named = false;
     for (const MarkupAttribute& a : attributes) named = named || a.first == "data-rect";
     if (!named)
-      attributes.emplace_back("data-rect", std::to_string(c.rect.left) + ' ' + std::to_string(c.rect.top) + ' ' +
-                                               std::to_string(c.rect.right) + ' ' + std::to_string(c.rect.bottom));
+      attributes.emplace_back(
+          "data-rect", std::to_string(c.rect.left) + ' ' + std::to_string(c.rect.top) + ' ' +
+                           std::to_string(c.rect.right) + ' ' + std::to_string(c.rect.bottom));
     m_document->svg.openGroup(attributes);
   }
   m_document->groups.push_back(writes);

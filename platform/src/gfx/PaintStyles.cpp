@@ -9,20 +9,29 @@ namespace {
 
 std::vector<double> namedDashes(uint32_t style) {
   switch (style) {
-    case kDashDash: return {3, 1};
-    case kDashDot: return {1, 1};
-    case kDashDashDot: return {3, 1, 1, 1};
-    case kDashDashDotDot: return {3, 1, 1, 1, 1, 1};
-    case kDashLong: return {6, 2};
-    default: return {};
+    case kDashDash:
+      return {3, 1};
+    case kDashDot:
+      return {1, 1};
+    case kDashDashDot:
+      return {3, 1, 1, 1};
+    case kDashDashDotDot:
+      return {3, 1, 1, 1, 1, 1};
+    case kDashLong:
+      return {6, 2};
+    default:
+      return {};
   }
 }
 
 StrokeCap capOf(uint32_t cap) {
   switch (cap) {
-    case kCapSquare: return StrokeCap::Square;
-    case kCapRound: return StrokeCap::Round;
-    default: return StrokeCap::Butt;
+    case kCapSquare:
+      return StrokeCap::Square;
+    case kCapRound:
+      return StrokeCap::Round;
+    default:
+      return StrokeCap::Butt;
   }
 }
 
@@ -33,35 +42,35 @@ uint32_t scaleChannel(uint32_t argb, int shift, double factor, double towardWhit
 }
 
 uint32_t shade(uint32_t argb, double factor, double towardWhite) {
-  return (argb & 0xFF000000u) | scaleChannel(argb, 16, factor, towardWhite) | scaleChannel(argb, 8, factor, towardWhite) |
-         scaleChannel(argb, 0, factor, towardWhite);
+  return (argb & 0xFF000000u) | scaleChannel(argb, 16, factor, towardWhite) |
+         scaleChannel(argb, 8, factor, towardWhite) | scaleChannel(argb, 0, factor, towardWhite);
 }
 
 // Ordered-dither thresholds: a pattern of density n sets the pixels whose threshold is below n.
-constexpr uint8_t kBayer[8][8] = {
-    {0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26}, {12, 44, 4, 36, 14, 46, 6, 38},
-    {60, 28, 52, 20, 62, 30, 54, 22}, {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
-    {15, 47, 7, 39, 13, 45, 5, 37},  {63, 31, 55, 23, 61, 29, 53, 21}};
+constexpr uint8_t kBayer[8][8] = {{0, 32, 8, 40, 2, 34, 10, 42},  {48, 16, 56, 24, 50, 18, 58, 26},
+                                  {12, 44, 4, 36, 14, 46, 6, 38}, {60, 28, 52, 20, 62, 30, 54, 22},
+                                  {3, 35, 11, 43, 1, 33, 9, 41},  {51, 19, 59, 27, 49, 17, 57, 25},
+                                  {15, 47, 7, 39, 13, 45, 5, 37}, {63, 31, 55, 23, 61, 29, 53, 21}};
 constexpr uint8_t kScreenDensity[12] = {4, 7, 12, 16, 20, 26, 32, 38, 44, 48, 52, 58};
 
 constexpr std::array<uint8_t, 8> kMotifs[17] = {
-    {0xFF, 0, 0, 0, 0, 0, 0, 0},                              // 15 horizontal lines
-    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},         // 16 vertical lines
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},         // 17 rising diagonal
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},         // 18 falling diagonal
-    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},         // 19 grid
-    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},         // 20 diagonal grid
-    {0xFF, 0xFF, 0, 0, 0, 0, 0, 0},                           // 21 wide horizontal lines
-    {0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0},         // 22 wide vertical lines
-    {0xF0, 0, 0, 0, 0x0F, 0, 0, 0},                           // 23 dashed horizontal lines
-    {0x80, 0x80, 0x80, 0x80, 0x08, 0x08, 0x08, 0x08},         // 24 dashed vertical lines
-    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},         // 25 small checks
-    {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F},         // 26 large checks
-    {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08},         // 27 bricks
-    {0x88, 0x54, 0x22, 0x45, 0x88, 0x14, 0x22, 0x51},         // 28 weave
-    {0x88, 0, 0, 0, 0x22, 0, 0, 0},                           // 29 dots
-    {0x81, 0x42, 0x24, 0x18, 0x81, 0x42, 0x24, 0x18},         // 30 zigzag
-    {0x10, 0x28, 0x44, 0x82, 0x44, 0x28, 0x10, 0x00}};        // 31 diamonds
+    {0xFF, 0, 0, 0, 0, 0, 0, 0},                        // 15 horizontal lines
+    {0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},   // 16 vertical lines
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},   // 17 rising diagonal
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},   // 18 falling diagonal
+    {0xFF, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80, 0x80},   // 19 grid
+    {0x81, 0x42, 0x24, 0x18, 0x18, 0x24, 0x42, 0x81},   // 20 diagonal grid
+    {0xFF, 0xFF, 0, 0, 0, 0, 0, 0},                     // 21 wide horizontal lines
+    {0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0, 0xC0},   // 22 wide vertical lines
+    {0xF0, 0, 0, 0, 0x0F, 0, 0, 0},                     // 23 dashed horizontal lines
+    {0x80, 0x80, 0x80, 0x80, 0x08, 0x08, 0x08, 0x08},   // 24 dashed vertical lines
+    {0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55},   // 25 small checks
+    {0xF0, 0xF0, 0xF0, 0xF0, 0x0F, 0x0F, 0x0F, 0x0F},   // 26 large checks
+    {0xFF, 0x80, 0x80, 0x80, 0xFF, 0x08, 0x08, 0x08},   // 27 bricks
+    {0x88, 0x54, 0x22, 0x45, 0x88, 0x14, 0x22, 0x51},   // 28 weave
+    {0x88, 0, 0, 0, 0x22, 0, 0, 0},                     // 29 dots
+    {0x81, 0x42, 0x24, 0x18, 0x81, 0x42, 0x24, 0x18},   // 30 zigzag
+    {0x10, 0x28, 0x44, 0x82, 0x44, 0x28, 0x10, 0x00}};  // 31 diamonds
 
 }  // namespace
 
@@ -71,8 +80,9 @@ std::optional<StrokeStyle> strokeStyleOf(const PenSpec& pen) {
   style.color = pen.color;
   style.width = pen.width;
   style.isInset = pen.alignment == kPenInset;
-  style.join = pen.lineJoin == kJoinRound ? StrokeJoin::Round : pen.lineJoin == kJoinBevel ? StrokeJoin::Bevel
-                                                                                          : StrokeJoin::Miter;
+  style.join = pen.lineJoin == kJoinRound   ? StrokeJoin::Round
+               : pen.lineJoin == kJoinBevel ? StrokeJoin::Bevel
+                                            : StrokeJoin::Miter;
   std::vector<double> pattern;
   if (pen.dashStyle == kDashCustom)
     pattern.assign(pen.dashPattern.begin(), pen.dashPattern.end());
@@ -97,7 +107,8 @@ std::optional<StrokeStyle> strokeStyleOf(const PenSpec& pen) {
 }
 
 double strokePixelOffset(double width, const Matrix& transform) {
-  double scale = std::sqrt(std::fabs(double(transform.m11) * transform.m22 - double(transform.m12) * transform.m21));
+  double scale = std::sqrt(
+      std::fabs(double(transform.m11) * transform.m22 - double(transform.m12) * transform.m21));
   double device = std::round(width * scale);
   // Beyond a million pixels the half pixel does not matter, and the parity would have no meaning.
   if (!(device < 1e6)) return 0.0;
@@ -146,7 +157,8 @@ GradientPlan planGradient(const DrawBuffers& g, const Matrix& matrix, const Rect
   for (std::size_t i = 0; i < g.stopColors.size() && i < g.stopPositions.size(); ++i) {
     uint32_t c = g.stopColors[i];
     double alpha = std::round(((c >> 24) & 0xFF) * double(g.opacity));
-    plan.stops.emplace_back(g.stopPositions[i], (c & 0x00FFFFFFu) | (static_cast<uint32_t>(alpha) << 24));
+    plan.stops.emplace_back(g.stopPositions[i],
+                            (c & 0x00FFFFFFu) | (static_cast<uint32_t>(alpha) << 24));
   }
   return plan;
 }

@@ -25,7 +25,8 @@ cairo_font_options_t* makeFontOptions(bool isAntialiased) {
   cairo_font_options_t* options = cairo_font_options_create();
   cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_antialias(options, isAntialiased ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_font_options_set_antialias(options,
+                                   isAntialiased ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
   return options;
 }
 
@@ -77,7 +78,8 @@ struct FaceRequest {
     const std::u16string_view name = font.getFaceName().view();
     return height == font.lfHeight && weight == font.lfWeight && italic == font.lfItalic &&
            pitchAndFamily == font.lfPitchAndFamily && name.size() == faceName.size() &&
-           (name.empty() || std::memcmp(name.data(), faceName.data(), name.size() * sizeof(char16_t)) == 0);
+           (name.empty() ||
+            std::memcmp(name.data(), faceName.data(), name.size() * sizeof(char16_t)) == 0);
   }
 };
 
@@ -113,7 +115,8 @@ struct RunEqual {
   using is_transparent = void;
   template <class A, class B>
   bool operator()(const BasicRunKey<A>& a, const BasicRunKey<B>& b) const {
-    return a.face == b.face && a.style == b.style && std::u16string_view(a.run) == std::u16string_view(b.run);
+    return a.face == b.face && a.style == b.style &&
+           std::u16string_view(a.run) == std::u16string_view(b.run);
   }
 };
 
@@ -143,7 +146,8 @@ class RunWidths {
     // Drawing often reads every so many of the labels that measuring read in order: the entry as
     // far past the last one found as that one was past the one found before it.
     const std::size_t strided = m_next - 1 + m_stride;
-    if (m_stride > 1 && strided < m_entries.size() && holds(m_entries[strided], face, run)) return found(strided);
+    if (m_stride > 1 && strided < m_entries.size() && holds(m_entries[strided], face, run))
+      return found(strided);
     if (m_entries.empty()) return nullptr;
     const std::size_t hash = hashOf(face, run);
     for (std::size_t i = hash & mask();; i = (i + 1) & mask()) {
@@ -182,11 +186,14 @@ class RunWidths {
     uint16_t length = 0;
   };
 
-  static std::size_t hashOf(const Face& face, std::u16string_view run) { return RunHash()(RunView{face, 0, run}); }
+  static std::size_t hashOf(const Face& face, std::u16string_view run) {
+    return RunHash()(RunView{face, 0, run});
+  }
 
   bool holds(const Entry& entry, const Face& face, std::u16string_view run) const {
     return entry.length == run.size() && entry.face == face &&
-           std::memcmp(m_text.data() + entry.offset, run.data(), run.size() * sizeof(char16_t)) == 0;
+           std::memcmp(m_text.data() + entry.offset, run.data(), run.size() * sizeof(char16_t)) ==
+               0;
   }
 
   std::size_t mask() const { return m_slots.size() - 1; }
@@ -214,8 +221,9 @@ class RunWidths {
   std::vector<Entry> m_entries;
   std::vector<uint32_t> m_slots;  // a power of two of them, at most half used
   std::u16string m_text;
-  std::size_t m_next = 0;    // the entry tried first
-  std::size_t m_stride = 1;  // how far the last run found stood past the one before, 0 when before it
+  std::size_t m_next = 0;  // the entry tried first
+  std::size_t m_stride =
+      1;  // how far the last run found stood past the one before, 0 when before it
 };
 
 /// The fonts and widths that one thread has looked up, so that a hit takes no lock: on a render
@@ -346,7 +354,8 @@ struct PangoTextMeasurer::Engine {
   // the caller releases it.
   PangoLayout* drawnLine(std::u16string_view text, const Face& face, const core::KyLogFont& font,
                          bool isAntialiased) {
-    const uint8_t style = (isAntialiased ? kAntialiased : 0) | (font.lfUnderline ? kUnderlined : 0) |
+    const uint8_t style = (isAntialiased ? kAntialiased : 0) |
+                          (font.lfUnderline ? kUnderlined : 0) |
                           (font.lfStrikeOut ? kStruckOut : 0);
     const bool cached = text.size() <= kLongestCachedRun;
     if (cached) {
@@ -356,8 +365,10 @@ struct PangoTextMeasurer::Engine {
     PangoLayout* l = layout(isAntialiased ? smooth : aliased, text, face);
     if (style & (kUnderlined | kStruckOut)) {
       PangoAttrList* attributes = pango_attr_list_new();
-      if (style & kUnderlined) pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-      if (style & kStruckOut) pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
+      if (style & kUnderlined)
+        pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+      if (style & kStruckOut)
+        pango_attr_list_insert(attributes, pango_attr_strikethrough_new(TRUE));
       pango_layout_set_attributes(l, attributes);
       pango_attr_list_unref(attributes);
     }
@@ -371,8 +382,8 @@ struct PangoTextMeasurer::Engine {
   FontMetrics metricsOf(ResolvedFont& resolved) {
     if (resolved.metrics) return *resolved.metrics;
     const Face& face = resolved.face;
-    const auto key =
-        std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0), face.weight, face.isItalic);
+    const auto key = std::make_tuple(std::string_view(face.family), std::llround(face.em * 64.0),
+                                     face.weight, face.isItalic);
     std::lock_guard<std::mutex> guard(lock);
     auto found = metrics.find(key);
     if (found == metrics.end()) {
@@ -437,7 +448,8 @@ double PangoTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
   return m_engine->advanceOf(run, m_engine->resolve(font, cache).face, cache);
 }
 
-TextMeasurer::LineExtent PangoTextMeasurer::lineExtent(std::u16string_view run, const core::KyLogFont& font) const {
+TextMeasurer::LineExtent PangoTextMeasurer::lineExtent(std::u16string_view run,
+                                                       const core::KyLogFont& font) const {
   ThreadCache& cache = threadCache();
   ResolvedFont& resolved = m_engine->resolve(font, cache);
   const FontMetrics metrics = m_engine->metricsOf(resolved);
@@ -448,8 +460,8 @@ double PangoTextMeasurer::characterHeight(const core::KyLogFont& font) const {
   return m_engine->faceOf(font).em;
 }
 
-void PangoTextMeasurer::drawLine(cairo_t* cr, std::u16string_view text, const core::KyLogFont& font, double x,
-                                 double top, bool isAntialiased) const {
+void PangoTextMeasurer::drawLine(cairo_t* cr, std::u16string_view text, const core::KyLogFont& font,
+                                 double x, double top, bool isAntialiased) const {
   if (text.empty()) return;
   const FontMetrics m = metrics(font);
   const Face face = m_engine->faceOf(font);

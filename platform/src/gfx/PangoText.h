@@ -22,8 +22,8 @@ class PangoTextMeasurer final : public TextMeasurer {
   LineExtent lineExtent(std::u16string_view run, const core::KyLogFont& font) const override;
   /// Draws one line of text in the current source of cr, the line's box top-left at (x, top) in
   /// cr's user space and its baseline metrics(font).ascent below the top.
-  void drawLine(cairo_t* cr, std::u16string_view text, const core::KyLogFont& font, double x, double top,
-                bool isAntialiased) const;
+  void drawLine(cairo_t* cr, std::u16string_view text, const core::KyLogFont& font, double x,
+                double top, bool isAntialiased) const;
 
  private:
   PangoTextMeasurer();

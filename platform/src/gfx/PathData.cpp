@@ -55,7 +55,8 @@ struct BoundsAccumulator {
   }
 };
 
-int32_t cubicSteps(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3, float tolerance) {
+int32_t cubicSteps(const PointF& p0, const PointF& p1, const PointF& p2, const PointF& p3,
+                   float tolerance) {
   double ddx = std::max(std::fabs(p0.x - 2.0 * p1.x + p2.x), std::fabs(p1.x - 2.0 * p2.x + p3.x));
   double ddy = std::max(std::fabs(p0.y - 2.0 * p1.y + p2.y), std::fabs(p1.y - 2.0 * p2.y + p3.y));
   double dd = std::hypot(ddx, ddy);
@@ -136,23 +137,26 @@ namespace {
 
 // The points of an arc: its start, then two controls and an end per cubic (at most 13); returns
 // the number of cubics.
-int32_t arcPoints(double x, double y, double width, double height, double startDegrees, double sweepDegrees,
-                  PointF* points) {
+int32_t arcPoints(double x, double y, double width, double height, double startDegrees,
+                  double sweepDegrees, PointF* points) {
   const double sweep = std::clamp(sweepDegrees, -360.0, 360.0);
   const ArcPieces& pieces = arcPieces(width, height, startDegrees, sweep);
   const double cx = x + width / 2.0, cy = y + height / 2.0;
   for (int32_t i = 0; i <= 3 * pieces.cubics; ++i)
-    points[i] = PointF(saturatedFloat(cx + pieces.offsets[i].x), saturatedFloat(cy - pieces.offsets[i].y));
+    points[i] =
+        PointF(saturatedFloat(cx + pieces.offsets[i].x), saturatedFloat(cy - pieces.offsets[i].y));
   return pieces.cubics;
 }
 
 }  // namespace
 
-void PathData::arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+void PathData::arc(double x, double y, double width, double height, double startDegrees,
+                   double sweepDegrees) {
   PointF points[13];
   const int32_t cubics = arcPoints(x, y, width, height, startDegrees, sweepDegrees, points);
   joinTo(points[0]);
-  for (int32_t i = 0; i < cubics; ++i) cubicTo(points[3 * i + 1], points[3 * i + 2], points[3 * i + 3]);
+  for (int32_t i = 0; i < cubics; ++i)
+    cubicTo(points[3 * i + 1], points[3 * i + 2], points[3 * i + 3]);
 }
 
 void PathData::append(const PathData& other) {
@@ -322,7 +326,8 @@ PathData ellipse(double x, double y, double width, double height) {
   return path;
 }
 
-void ellipsePoints(double x, double y, double width, double height, PointF (&points)[kEllipsePoints]) {
+void ellipsePoints(double x, double y, double width, double height,
+                   PointF (&points)[kEllipsePoints]) {
   arcPoints(x, y, width, height, 0.0, 360.0, points);
 }
 
@@ -333,13 +338,15 @@ void ellipse(PathData& path, double x, double y, double width, double height) {
   path.closeFigure();
 }
 
-PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+PathData arc(double x, double y, double width, double height, double startDegrees,
+             double sweepDegrees) {
   PathData path;
   path.arc(x, y, width, height, startDegrees, sweepDegrees);
   return path;
 }
 
-PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees) {
+PathData pie(double x, double y, double width, double height, double startDegrees,
+             double sweepDegrees) {
   PathData path;
   path.joinTo(PointF(saturatedFloat(x + width / 2.0), saturatedFloat(y + height / 2.0)));
   path.arc(x, y, width, height, startDegrees, sweepDegrees);

@@ -73,7 +73,8 @@ class PathData {
   /// Ends the open figure without closing it.
   void endFigure() { m_figureOpen = false; }
   /// The arc of the ellipse inscribed in (x, y, width, height), joined to the open figure.
-  void arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
+  void arc(double x, double y, double width, double height, double startDegrees,
+           double sweepDegrees);
   /// Appends the figures of other as figures of their own.
   void append(const PathData& other);
   void transform(const Matrix& m);
@@ -82,6 +83,7 @@ class PathData {
   RectF bounds() const;
   /// Whether p lies inside under the fill rule.
   bool contains(const PointF& p) const;
+
  private:
   /// Calls visit(a, b) for every edge of the filled outline, curves cut into lines within
   /// tolerance pixels and every figure closed.
@@ -115,9 +117,12 @@ void ellipse(PathData& path, double x, double y, double width, double height);
 /// The points of the ellipse's outline as ellipse() makes them: a start, then two controls and an
 /// end for each of its four cubics.
 constexpr std::size_t kEllipsePoints = 13;
-void ellipsePoints(double x, double y, double width, double height, PointF (&points)[kEllipsePoints]);
-PathData arc(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
-PathData pie(double x, double y, double width, double height, double startDegrees, double sweepDegrees);
+void ellipsePoints(double x, double y, double width, double height,
+                   PointF (&points)[kEllipsePoints]);
+PathData arc(double x, double y, double width, double height, double startDegrees,
+             double sweepDegrees);
+PathData pie(double x, double y, double width, double height, double startDegrees,
+             double sweepDegrees);
 }  // namespace shapes
 
 }  // namespace grphcs

@@ -12,17 +12,23 @@ template <class Call>
 std::size_t growthOf(const Call&) {
   return 8;
 }
-std::size_t growthOf(const pathops::AddPath& call) { return call.other.data ? call.other.data->elementCount() + 1 : 0; }
+std::size_t growthOf(const pathops::AddPath& call) {
+  return call.other.data ? call.other.data->elementCount() + 1 : 0;
+}
 
 void requireBox(double width, double height) {
   if (width < 0 || height < 0) throw com::HResultException(E_INVALIDARG, u"A negative arc box");
 }
 
-PointF toF(const core::Point& p) { return PointF(static_cast<float>(p.x), static_cast<float>(p.y)); }
+PointF toF(const core::Point& p) {
+  return PointF(static_cast<float>(p.x), static_cast<float>(p.y));
+}
 
 }  // namespace
 
-com::ComPtr<GraphicsPath> PathObject::create() { return com::makeObject<PathObject, GraphicsPath>(); }
+com::ComPtr<GraphicsPath> PathObject::create() {
+  return com::makeObject<PathObject, GraphicsPath>();
+}
 
 com::ComPtr<GraphicsPath> PathObject::createFrom(const PathData& data) {
   com::ComPtr<GraphicsPath> path = create();
@@ -104,7 +110,8 @@ void PathObject::apply(PathData& d, const pathops::AddPie& c) {
   double width = double(c.rect.right) - c.rect.left, height = double(c.rect.bottom) - c.rect.top;
   requireBox(width, height);
   d.endFigure();
-  d.joinTo(PointF(saturatedFloat(c.rect.left + width / 2.0), saturatedFloat(c.rect.top + height / 2.0)));
+  d.joinTo(
+      PointF(saturatedFloat(c.rect.left + width / 2.0), saturatedFloat(c.rect.top + height / 2.0)));
   d.arc(c.rect.left, c.rect.top, width, height, c.startAngle, c.sweepAngle);
   d.closeFigure();
 }

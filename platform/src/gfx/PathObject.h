@@ -22,10 +22,12 @@ struct GraphicsPathData : IUnknown {
 
 /// A GraphicsPath over PathData. Each building call is checked before anything changes, so a
 /// refused call leaves the path as it was.
-class PathObject : public com::ObjectRoot<PathObject>, public GraphicsPath, public GraphicsPathData {
+class PathObject : public com::ObjectRoot<PathObject>,
+                   public GraphicsPath,
+                   public GraphicsPathData {
  public:
-  static constexpr com::InterfaceEntry<PathObject> kInterfaceMap[] = {com::entry<PathObject, GraphicsPath>(),
-                                                                       com::entry<PathObject, GraphicsPathData>()};
+  static constexpr com::InterfaceEntry<PathObject> kInterfaceMap[] = {
+      com::entry<PathObject, GraphicsPath>(), com::entry<PathObject, GraphicsPathData>()};
 
   /// A new empty path; throws std::bad_alloc when out of memory.
   static com::ComPtr<GraphicsPath> create();
@@ -34,12 +36,12 @@ class PathObject : public com::ObjectRoot<PathObject>, public GraphicsPath, publ
 
   PathObject() : m_data(std::make_shared<PathData>()) {}
 
-#define GRPHCS_PATH_OVERRIDE(Type, name, ...)                            \
-  HRESULT name(GRPHCS_PARAMS(__VA_ARGS__)) override {                    \
-    return ::com::hresultOf([&]() -> HRESULT {                           \
-      ::grphcs::pathops::Type call{GRPHCS_CAPTURES(__VA_ARGS__)};        \
-      return record(call);                                               \
-    });                                                                  \
+#define GRPHCS_PATH_OVERRIDE(Type, name, ...)                     \
+  HRESULT name(GRPHCS_PARAMS(__VA_ARGS__)) override {             \
+    return ::com::hresultOf([&]() -> HRESULT {                    \
+      ::grphcs::pathops::Type call{GRPHCS_CAPTURES(__VA_ARGS__)}; \
+      return record(call);                                        \
+    });                                                           \
   }
   GRPHCS_PATH_CALLS(GRPHCS_PATH_OVERRIDE)
 #undef GRPHCS_PATH_OVERRIDE

@@ -24,7 +24,8 @@ uint32_t bigEndian32(const uint8_t* p) {
 /// header cannot make the decoder allocate without bound; false when the bytes are no PNG.
 bool pngHeaderSize(const std::vector<uint8_t>& bytes, uint32_t& width, uint32_t& height) {
   // Signature, then the IHDR chunk: length, type, width, height.
-  if (bytes.size() < 24 || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0) return false;
+  if (bytes.size() < 24 || std::memcmp(bytes.data(), kPngSignature, sizeof kPngSignature) != 0)
+    return false;
   if (std::memcmp(bytes.data() + 12, "IHDR", 4) != 0) return false;
   width = bigEndian32(bytes.data() + 16);
   height = bigEndian32(bytes.data() + 20);
@@ -46,16 +47,19 @@ cairo_status_t readBytes(void* closure, unsigned char* data, unsigned int length
 
 class PictureService : public com::ObjectRoot<PictureService>, public IPictureService {
  public:
-  static constexpr com::InterfaceEntry<PictureService> kInterfaceMap[] = {com::entry<PictureService, IPictureService>()};
+  static constexpr com::InterfaceEntry<PictureService> kInterfaceMap[] = {
+      com::entry<PictureService, IPictureService>()};
 
-  HRESULT prepareImage(const core::KyPicture& picture, IUnknown*, int32_t percent, IGraphics** image,
-                       core::Size* size) override {
+  HRESULT prepareImage(const core::KyPicture& picture, IUnknown*, int32_t percent,
+                       IGraphics** image, core::Size* size) override {
     if (!image || !size || percent < 1 || percent > 10000) return E_INVALIDARG;
     if (picture.isEmpty()) return S_FALSE;
-    if (picture.kind() != core::PictureKind::Data || picture.format() != core::kPictureFormatPng) return E_NOTIMPL;
+    if (picture.kind() != core::PictureKind::Data || picture.format() != core::kPictureFormatPng)
+      return E_NOTIMPL;
     uint32_t width = 0, height = 0;
     if (!pngHeaderSize(picture.data(), width, height)) return E_FAIL;
-    if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide) return E_FAIL;
+    if (width == 0 || height == 0 || width > kMaxPictureSide || height > kMaxPictureSide)
+      return E_FAIL;
 
     ByteReader reader{picture.data()};
     cairo_surface_t* decoded = cairo_image_surface_create_from_png_stream(&readBytes, &reader);
@@ -86,7 +90,8 @@ class PictureService : public com::ObjectRoot<PictureService>, public IPictureSe
     }
     cairo_surface_flush(pixels);
     cairo_t* cr = cairo_create(pixels);
-    cairo_scale(cr, static_cast<double>(scaled.width) / width, static_cast<double>(scaled.height) / height);
+    cairo_scale(cr, static_cast<double>(scaled.width) / width,
+                static_cast<double>(scaled.height) / height);
     cairo_set_source_surface(cr, decoded, 0.0, 0.0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_paint(cr);
@@ -103,6 +108,8 @@ class PictureService : public com::ObjectRoot<PictureService>, public IPictureSe
 
 }  // namespace
 
-com::ComPtr<IPictureService> createPictureService() { return com::makeObject<PictureService, IPictureService>(); }
+com::ComPtr<IPictureService> createPictureService() {
+  return com::makeObject<PictureService, IPictureService>();
+}
 
 }  // namespace grphcs

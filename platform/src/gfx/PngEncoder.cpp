@@ -69,19 +69,21 @@ void convertRow(const uint8_t* row, int32_t width, bool opaque, uint8_t* to) {
 
 /// Every libpng call of one encoding, under its long-jump target; false when libpng failed (the
 /// message is in state). Only plain values live here, so the jump leaves nothing undestroyed.
-bool writeImage(png_structp png, png_infop info, WriteState* state, const uint8_t* pixels, int32_t width,
-                int32_t height, int32_t stride, bool opaque, uint8_t* line, const PngSettings* settings) {
+bool writeImage(png_structp png, png_infop info, WriteState* state, const uint8_t* pixels,
+                int32_t width, int32_t height, int32_t stride, bool opaque, uint8_t* line,
+                const PngSettings* settings) {
   if (setjmp(png_jmpbuf(png))) return false;
   png_set_write_fn(png, state, appendData, flushNothing);
   png_set_compression_level(png, settings->compressionLevel);
   png_set_compression_strategy(png, static_cast<int>(settings->strategy));
   png_set_filter(png, PNG_FILTER_TYPE_BASE, static_cast<int>(settings->filters));
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
-               PNG_FILTER_TYPE_BASE);
+               opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
   png_write_info(png, info);
   for (int32_t y = 0; y < height; ++y) {
-    convertRow(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride), width, opaque, line);
+    convertRow(pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride), width,
+               opaque, line);
     png_write_row(png, line);
   }
   png_write_end(png, nullptr);
@@ -101,7 +103,8 @@ PngSettings PngSettings::forPictures() {
 std::vector<uint8_t> encodePng(const uint8_t* pixels, int32_t width, int32_t height, int32_t stride,
                                const PngSettings& settings) {
   if (!pixels || width < 1 || height < 1 || stride < 4 * static_cast<int64_t>(width))
-    core::throwPlatformError(u"The image could not be encoded as PNG: its size does not describe its pixels");
+    core::throwPlatformError(
+        u"The image could not be encoded as PNG: its size does not describe its pixels");
   bool opaque = true;
   for (int32_t y = 0; y < height && opaque; ++y) {
     const uint8_t* row = pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(stride);
@@ -113,7 +116,8 @@ std::vector<uint8_t> encodePng(const uint8_t* pixels, int32_t width, int32_t hei
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &state, failPng, ignoreWarning);
   png_infop info = png ? png_create_info_struct(png) : nullptr;
   const bool written =
-      png && info && writeImage(png, info, &state, pixels, width, height, stride, opaque, line.data(), &settings);
+      png && info &&
+      writeImage(png, info, &state, pixels, width, height, stride, opaque, line.data(), &settings);
   png_destroy_write_struct(&png, info ? &info : nullptr);
   if (!written) {
     const char* reason = state.message ? state.message : "no memory";

@@ -15,10 +15,11 @@ namespace {
 GRPHCS_DRAW_OPERATIONS(GRPHCS_REPLAY_FUNCTION)
 #undef GRPHCS_REPLAY_FUNCTION
 
-#define GRPHCS_REPLAY_PATH_FUNCTION(Type, name, ...)                                                     \
-  HRESULT replayPath([[maybe_unused]] IGraphics& target, GraphicsPath& path, const pathops::Type& call) { \
-    (void)call;                                                                                          \
-    return path.name(GRPHCS_PASSES(__VA_ARGS__));                                                        \
+#define GRPHCS_REPLAY_PATH_FUNCTION(Type, name, ...)                         \
+  HRESULT replayPath([[maybe_unused]] IGraphics& target, GraphicsPath& path, \
+                     const pathops::Type& call) {                            \
+    (void)call;                                                              \
+    return path.name(GRPHCS_PASSES(__VA_ARGS__));                            \
   }
 GRPHCS_PATH_CALLS(GRPHCS_REPLAY_PATH_FUNCTION)
 #undef GRPHCS_REPLAY_PATH_FUNCTION

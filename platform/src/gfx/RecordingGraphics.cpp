@@ -42,12 +42,14 @@ std::string fontArg(const core::KyLogFont& font) {
 std::string intArg(int64_t value) { return std::to_string(value); }
 
 std::string coreFontArg(const core::Font& font) {
-  std::string out = "corefont(kind=" + intArg(static_cast<int32_t>(font.kind())) + " scale=" + intArg(font.scale());
+  std::string out = "corefont(kind=" + intArg(static_cast<int32_t>(font.kind())) +
+                    " scale=" + intArg(font.scale());
   if (font.kind() == core::FontKind::Logical) {
     out += ' ';
     format::appendFont(out, font.logFont());
   } else {
-    out += font.entry().isPredefined ? " entry=" + intArg(font.entry().number) : std::string(" entry=guid");
+    out += font.entry().isPredefined ? " entry=" + intArg(font.entry().number)
+                                     : std::string(" entry=guid");
   }
   return out + ')';
 }
@@ -57,7 +59,8 @@ std::string coreFontArg(const core::Font& font) {
 com::ComPtr<IGraphics> RecordingGraphics::create(core::Size size, bool isOffscreen) {
   com::ComPtr<IGraphics> target;
   HRESULT hr = create(size, isOffscreen, target.put());
-  if (hr == E_INVALIDARG) core::throwPlatformError(u"A drawing target needs a size of at least 1 x 1");
+  if (hr == E_INVALIDARG)
+    core::throwPlatformError(u"A drawing target needs a size of at least 1 x 1");
   if (FAILED(hr)) core::throwPlatformError(u"The drawing target is too large");
   return target;
 }
@@ -67,10 +70,13 @@ HRESULT RecordingGraphics::create(core::Size size, bool isOffscreen, IGraphics**
   *target = nullptr;
   HRESULT hr = CairoGraphics::checkSize(size);
   if (FAILED(hr)) return hr;
-  return com::createPlain<RecordingGraphics>(IGraphics::iid, reinterpret_cast<void**>(target), size, isOffscreen);
+  return com::createPlain<RecordingGraphics>(IGraphics::iid, reinterpret_cast<void**>(target), size,
+                                             isOffscreen);
 }
 
-RecordingGraphics* RecordingGraphics::from(IGraphics* graphics) { return dynamic_cast<RecordingGraphics*>(graphics); }
+RecordingGraphics* RecordingGraphics::from(IGraphics* graphics) {
+  return dynamic_cast<RecordingGraphics*>(graphics);
+}
 
 RecordingGraphics::RecordingGraphics(core::Size size, bool isOffscreen)
     : m_size(size), m_isOffscreen(isOffscreen), m_measurer(std::make_unique<FixedTextMeasurer>()) {}
@@ -102,7 +108,8 @@ void RecordingGraphics::logLine(std::string&& line) noexcept {
   }
 }
 
-HRESULT RecordingGraphics::logged(const char* name, std::string arguments, HRESULT hr, const std::string& answer) {
+HRESULT RecordingGraphics::logged(const char* name, std::string arguments, HRESULT hr,
+                                  const std::string& answer) {
   std::string line = name;
   if (!arguments.empty()) line += ' ' + arguments;
   if (FAILED(hr))
@@ -125,7 +132,8 @@ void RecordingGraphics::check(const ops::SaveState&) {
 }
 
 void RecordingGraphics::check(const ops::RestoreState&) {
-  if (m_savedTransforms.empty()) throw com::HResultException(E_UNEXPECTED, u"restoreState without saveState");
+  if (m_savedTransforms.empty())
+    throw com::HResultException(E_UNEXPECTED, u"restoreState without saveState");
 }
 
 void RecordingGraphics::check(const ops::SetTransform&) {}
@@ -136,15 +144,18 @@ void RecordingGraphics::check(const ops::MultiplyTransform& call) {
 }
 
 void RecordingGraphics::check(const ops::BeginGroup&) {
-  if (m_groupDepth >= kMaxGroupDepth) throw com::HResultException(E_FAIL, u"Groups nest too deeply");
+  if (m_groupDepth >= kMaxGroupDepth)
+    throw com::HResultException(E_FAIL, u"Groups nest too deeply");
 }
 
 void RecordingGraphics::check(const ops::BeginRectGroup&) {
-  if (m_groupDepth >= kMaxGroupDepth) throw com::HResultException(E_FAIL, u"Groups nest too deeply");
+  if (m_groupDepth >= kMaxGroupDepth)
+    throw com::HResultException(E_FAIL, u"Groups nest too deeply");
 }
 
 void RecordingGraphics::check(const ops::EndGroup&) {
-  if (m_groupDepth == 0) throw com::HResultException(E_UNEXPECTED, u"endGroup without an open group");
+  if (m_groupDepth == 0)
+    throw com::HResultException(E_UNEXPECTED, u"endGroup without an open group");
 }
 
 void RecordingGraphics::check(const ops::DrawPicture& call) {
@@ -161,7 +172,9 @@ void RecordingGraphics::apply(const ops::RestoreState&) {
 
 void RecordingGraphics::apply(const ops::SetTransform& call) { m_transform = call.matrix; }
 
-void RecordingGraphics::apply(const ops::MultiplyTransform& call) { m_transform = m_transform.prepended(call.matrix); }
+void RecordingGraphics::apply(const ops::MultiplyTransform& call) {
+  m_transform = m_transform.prepended(call.matrix);
+}
 
 // ---- queries ---------------------------------------------------------------------------------
 
@@ -173,20 +186,24 @@ HRESULT RecordingGraphics::getPicture(core::KyPicture* picture, int32_t format) 
     if (m_recording.isTruncated()) return E_OUTOFMEMORY;
     if (format == core::kPictureFormatMarkup) {
       // The document lays text out with the metrics the recording was measured with.
-      picture->setData(MarkupGraphics::renderSvg(m_recording, m_size, this), core::kPictureFormatMarkup);
+      picture->setData(MarkupGraphics::renderSvg(m_recording, m_size, this),
+                       core::kPictureFormatMarkup);
       return S_OK;
     }
-    com::ComPtr<IGraphics> canvas = CairoGraphics::create(m_size, CairoGraphics::Options{false, m_isOffscreen});
+    com::ComPtr<IGraphics> canvas =
+        CairoGraphics::create(m_size, CairoGraphics::Options{false, m_isOffscreen});
     HRESULT replayed = replay(m_recording, *canvas);
     if (FAILED(replayed)) return replayed;
     return canvas->getPicture(picture, format);
   });
-  return guardedLog(hr, [&] { logged("getPicture", intArg(format), hr, picture && !picture->isEmpty() ? "data" : "empty"); });
+  return guardedLog(hr, [&] {
+    logged("getPicture", intArg(format), hr, picture && !picture->isEmpty() ? "data" : "empty");
+  });
 }
 
-HRESULT RecordingGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi,
-                                             IUnknown* style, const core::CompositeID&, int32_t zoomPercent,
-                                             double angle, int32_t flag) {
+HRESULT RecordingGraphics::createLogicalFont(const core::Font& font, core::KyLogFont* logFont,
+                                             int32_t dpi, IUnknown* style, const core::CompositeID&,
+                                             int32_t zoomPercent, double angle, int32_t flag) {
   std::string answer;
   HRESULT hr = com::hresultOf([&]() -> HRESULT {
     if (!logFont) return E_POINTER;
@@ -199,8 +216,8 @@ HRESULT RecordingGraphics::createLogicalFont(const core::Font& font, core::KyLog
     std::string angleText;
     format::appendDouble(angleText, angle);
     logged("createLogicalFont",
-           coreFontArg(font) + " dpi=" + intArg(dpi) + (style ? " style" : " nostyle") + " zoom=" + intArg(zoomPercent) +
-               " angle=" + angleText + " flag=" + intArg(flag),
+           coreFontArg(font) + " dpi=" + intArg(dpi) + (style ? " style" : " nostyle") +
+               " zoom=" + intArg(zoomPercent) + " angle=" + angleText + " flag=" + intArg(flag),
            hr, answer);
   });
 }
@@ -254,9 +271,9 @@ HRESULT RecordingGraphics::drawTextEx(const char16_t* text, int32_t length, core
   return hr;
 }
 
-HRESULT RecordingGraphics::measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
-                                            const core::KyLogFont& font, const TextOptions& options,
-                                            core::Rect* box) {
+HRESULT RecordingGraphics::measureTextBlock(const char16_t* text, int32_t length,
+                                            const core::Rect& bounds, const core::KyLogFont& font,
+                                            const TextOptions& options, core::Rect* box) {
   std::string arguments, answer;
   HRESULT hr = com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
@@ -270,12 +287,13 @@ HRESULT RecordingGraphics::measureTextBlock(const char16_t* text, int32_t length
 }
 
 HRESULT RecordingGraphics::measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
-                                         const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
-                                         int32_t mode) {
+                                         const core::KyLogFont& font, const TextOptions& options,
+                                         core::Rect* box, int32_t mode) {
   std::string arguments, answer;
   HRESULT hr = com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
-    arguments = textArg(text, length) + ' ' + intArg(x) + ' ' + intArg(y) + ' ' + fontArg(font) + ' ';
+    arguments =
+        textArg(text, length) + ' ' + intArg(x) + ' ' + intArg(y) + ' ' + fontArg(font) + ' ';
     format::appendOptions(arguments, ops::captureOptions(options));
     arguments += ' ' + intArg(mode);
     *box = textquery::measureAtPoint(*m_measurer, text, length, x, y, font, options, mode);
@@ -290,7 +308,8 @@ HRESULT RecordingGraphics::measureText(const char16_t* text, int32_t length, int
   std::string arguments, answer;
   HRESULT hr = com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
-    arguments = textArg(text, length) + ' ' + intArg(x) + ' ' + intArg(y) + ' ' + fontArg(font) + ' ' + intArg(flag);
+    arguments = textArg(text, length) + ' ' + intArg(x) + ' ' + intArg(y) + ' ' + fontArg(font) +
+                ' ' + intArg(flag);
     *box = textquery::measureText(*m_measurer, text, length, x, y, font, flag);
     answer = rectText(*box);
     return S_OK;
@@ -298,13 +317,14 @@ HRESULT RecordingGraphics::measureText(const char16_t* text, int32_t length, int
   return guardedLog(hr, [&] { logged("measureText", arguments, hr, answer); });
 }
 
-HRESULT RecordingGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
-                                           const core::KyLogFont& font, int32_t flag, core::Rect* box) {
+HRESULT RecordingGraphics::measureTextCell(const char16_t* characters, int32_t count, int32_t x,
+                                           int32_t y, const core::KyLogFont& font, int32_t flag,
+                                           core::Rect* box) {
   std::string arguments, answer;
   HRESULT hr = com::hresultOf([&]() -> HRESULT {
     if (!box) return E_POINTER;
-    arguments =
-        textArg(characters, count) + ' ' + intArg(x) + ' ' + intArg(y) + ' ' + fontArg(font) + ' ' + intArg(flag);
+    arguments = textArg(characters, count) + ' ' + intArg(x) + ' ' + intArg(y) + ' ' +
+                fontArg(font) + ' ' + intArg(flag);
     *box = textquery::measureCell(*m_measurer, characters, count, x, y, font, flag);
     answer = rectText(*box);
     return S_OK;

@@ -8,7 +8,9 @@ namespace {
 const Matrix kIdentity;
 }
 
-const Matrix& StateTracker::base() const { return m_frames.empty() ? kIdentity : m_frames.back().entry.transform; }
+const Matrix& StateTracker::base() const {
+  return m_frames.empty() ? kIdentity : m_frames.back().entry.transform;
+}
 
 Matrix StateTracker::userTransform() const {
   if (m_frames.empty()) return m_state.transform;
@@ -17,13 +19,15 @@ Matrix StateTracker::userTransform() const {
 
 void StateTracker::setTransform(const Matrix& m) {
   Matrix result = base().prepended(m);
-  if (!result.isInvertible()) throw com::HResultException(E_INVALIDARG, u"The transformation cannot be inverted");
+  if (!result.isInvertible())
+    throw com::HResultException(E_INVALIDARG, u"The transformation cannot be inverted");
   m_state.transform = result;
 }
 
 void StateTracker::multiplyTransform(const Matrix& m) {
   Matrix result = m_state.transform.prepended(m);
-  if (!result.isInvertible()) throw com::HResultException(E_INVALIDARG, u"The transformation cannot be inverted");
+  if (!result.isInvertible())
+    throw com::HResultException(E_INVALIDARG, u"The transformation cannot be inverted");
   m_state.transform = result;
 }
 
@@ -49,7 +53,8 @@ void StateTracker::save() {
 
 void StateTracker::restore() {
   std::size_t floor = m_frames.empty() ? 0 : m_frames.back().stackFloor;
-  if (m_stack.size() <= floor) throw com::HResultException(E_UNEXPECTED, u"restoreState without saveState");
+  if (m_stack.size() <= floor)
+    throw com::HResultException(E_UNEXPECTED, u"restoreState without saveState");
   m_state = std::move(m_stack.back());
   m_stack.pop_back();
 }

@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace grphcs {
@@ -51,7 +51,9 @@ std::string color(uint32_t argb) {
   return std::string(text, writeColor(text, argb));
 }
 
-char* writeOpacity(char* out, uint32_t argb) { return writeNumber(out, ((argb >> 24) & 0xFF) / 255.0); }
+char* writeOpacity(char* out, uint32_t argb) {
+  return writeNumber(out, ((argb >> 24) & 0xFF) / 255.0);
+}
 
 std::string opacity(uint32_t argb) {
   char text[format::kNumberTextCapacity];
@@ -96,12 +98,23 @@ void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
-      case '&': out += "&amp;"; continue;
-      case '<': out += "&lt;"; continue;
-      case '>': out += "&gt;"; continue;
-      case '"': out += "&quot;"; continue;
-      case '\'': out += "&apos;"; continue;
-      default: break;
+      case '&':
+        out += "&amp;";
+        continue;
+      case '<':
+        out += "&lt;";
+        continue;
+      case '>':
+        out += "&gt;";
+        continue;
+      case '"':
+        out += "&quot;";
+        continue;
+      case '\'':
+        out += "&apos;";
+        continue;
+      default:
+        break;
     }
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
       out += kReplacement;
@@ -109,7 +122,8 @@ void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {
     }
     // U+FFFE and U+FFFF are not XML characters.
     if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
-        (static_cast<unsigned char>(text[i + 2]) == 0xBE || static_cast<unsigned char>(text[i + 2]) == 0xBF)) {
+        (static_cast<unsigned char>(text[i + 2]) == 0xBE ||
+         static_cast<unsigned char>(text[i + 2]) == 0xBF)) {
       out += kReplacement;
       i += 2;
       continue;
@@ -125,10 +139,12 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
   // The declaration is written now and cut at the end when it is not wanted, so that the
   // finished document is handed over without a copy.
   m_body += kDeclaration;
-  m_body += "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"";
+  m_body +=
+      "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" version=\"1.1\"";
   m_body += " width=\"" + std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
-            std::to_string(int64_t{area.bottom} - area.top) + "\" viewBox=\"" + std::to_string(area.left) + ' ' +
-            std::to_string(area.top) + ' ' + std::to_string(int64_t{area.right} - area.left) + ' ' +
+            std::to_string(int64_t{area.bottom} - area.top) + "\" viewBox=\"" +
+            std::to_string(area.left) + ' ' + std::to_string(area.top) + ' ' +
+            std::to_string(int64_t{area.right} - area.left) + ' ' +
             std::to_string(int64_t{area.bottom} - area.top) + "\">\n";
   if (!title.empty()) {
     m_body += "<title>";
@@ -136,8 +152,8 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
     m_body += "</title>\n";
   }
   if (isWhiteBackground)
-    m_body += "<rect x=\"" + std::to_string(area.left) + "\" y=\"" + std::to_string(area.top) + "\" width=\"" +
-              std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
+    m_body += "<rect x=\"" + std::to_string(area.left) + "\" y=\"" + std::to_string(area.top) +
+              "\" width=\"" + std::to_string(int64_t{area.right} - area.left) + "\" height=\"" +
               std::to_string(int64_t{area.bottom} - area.top) + "\" fill=\"#FFFFFF\"/>\n";
 }
 
@@ -145,7 +161,8 @@ std::vector<uint8_t> SvgWriter::finishBytes(bool withDeclaration) {
   closeStateGroup();
   while (m_openGroups > 0) closeGroup();
   m_body += "</svg>\n";
-  return m_body.take(!withDeclaration && m_body.view().starts_with(kDeclaration) ? kDeclaration.size() : 0);
+  return m_body.take(
+      !withDeclaration && m_body.view().starts_with(kDeclaration) ? kDeclaration.size() : 0);
 }
 
 void SvgWriter::appendTransform(const Matrix& m) { m_body += transformText(m); }
@@ -165,7 +182,9 @@ const std::string& SvgWriter::transformText(const Matrix& m) {
   return m_transformText;
 }
 
-std::string SvgWriter::newId(char prefix) { return std::string(1, prefix) + std::to_string(m_nextId++); }
+std::string SvgWriter::newId(char prefix) {
+  return std::string(1, prefix) + std::to_string(m_nextId++);
+}
 
 void SvgWriter::appendPathData(const PathData& path) {
   const std::vector<PointF>& points = path.points();
@@ -256,7 +275,8 @@ std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
     if (!chain.empty()) m_body += " clip-path=\"url(#" + chain + ")\"";
     m_body += "><path d=\"";
     appendPathData(*shape.path);
-    m_body += std::string("\" clip-rule=\"") + (shape.fillRule == kFillModeWinding ? "nonzero" : "evenodd") +
+    m_body += std::string("\" clip-rule=\"") +
+              (shape.fillRule == kFillModeWinding ? "nonzero" : "evenodd") +
               "\"/></clipPath></defs>\n";
     m_clipChains.emplace(key, id);
     chain = id;
@@ -329,28 +349,33 @@ bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, P
     if ((solid->color >> 24) == 0) return false;
     paint.length = static_cast<uint8_t>(writeColor(paint.text, solid->color) - paint.text);
     paint.opacityLength =
-        isOpaque(solid->color) ? 0 : static_cast<uint8_t>(writeOpacity(paint.opacity, solid->color) - paint.opacity);
+        isOpaque(solid->color)
+            ? 0
+            : static_cast<uint8_t>(writeOpacity(paint.opacity, solid->color) - paint.opacity);
     return true;
   }
   const HatchBrushSpec* hatch = brush.hatch();
   if (!hatch || ((hatch->firstColor >> 24) == 0 && (hatch->secondColor >> 24) == 0)) return false;
   // The tiles stay on device pixels: the pattern undoes the element's transformation.
   Matrix toDevice = transform.isInvertible() ? transform.inverted() : Matrix{};
-  std::string key = std::to_string(hatch->pattern) + color(hatch->firstColor) + opacity(hatch->firstColor) +
-                    color(hatch->secondColor) + opacity(hatch->secondColor) + matrixText(toDevice);
+  std::string key = std::to_string(hatch->pattern) + color(hatch->firstColor) +
+                    opacity(hatch->firstColor) + color(hatch->secondColor) +
+                    opacity(hatch->secondColor) + matrixText(toDevice);
   auto found = m_patterns.find(key);
   if (found == m_patterns.end()) {
     std::string id = newId('h');
-    std::string defs = "<defs><pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\"";
+    std::string defs =
+        "<defs><pattern id=\"" + id + "\" patternUnits=\"userSpaceOnUse\" width=\"8\" height=\"8\"";
     if (!toDevice.isIdentity()) defs += " patternTransform=\"" + matrixText(toDevice) + '"';
-    defs += "><rect width=\"8\" height=\"8\" fill=\"" + color(hatch->firstColor) + "\" fill-opacity=\"" +
-            opacity(hatch->firstColor) + "\"/><path d=\"";
+    defs += "><rect width=\"8\" height=\"8\" fill=\"" + color(hatch->firstColor) +
+            "\" fill-opacity=\"" + opacity(hatch->firstColor) + "\"/><path d=\"";
     std::array<uint8_t, 8> rows = hatchRows(hatch->pattern);
     for (int y = 0; y < 8; ++y)
       for (int x = 0; x < 8; ++x)
-        if (rows[y] & (0x80 >> x)) defs += 'M' + std::to_string(x) + ' ' + std::to_string(y) + "h1v1h-1z";
-    defs += "\" fill=\"" + color(hatch->secondColor) + "\" fill-opacity=\"" + opacity(hatch->secondColor) +
-            "\"/></pattern></defs>\n";
+        if (rows[y] & (0x80 >> x))
+          defs += 'M' + std::to_string(x) + ' ' + std::to_string(y) + "h1v1h-1z";
+    defs += "\" fill=\"" + color(hatch->secondColor) + "\" fill-opacity=\"" +
+            opacity(hatch->secondColor) + "\"/></pattern></defs>\n";
     m_body += defs;
     found = m_patterns.emplace(key, id).first;
   }
@@ -374,7 +399,8 @@ char* SvgWriter::writePaint(char* out, const Paint& paint) {
   return out;
 }
 
-const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t fillRule,
+                                          const Matrix& transform) {
   FillEnd& kept = m_fillEnd;
   const BrushSpec* solid = brush.solid();
   Paint paint;
@@ -396,7 +422,8 @@ const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t 
   return &kept.text;
 }
 
-void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape) {
+void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
+                       bool isClosedShape) {
   if (path.isEmpty()) return;
   const bool isInset = style.isInset && isClosedShape;
   // An inset stroke is clipped to its own outline, written first; any other path goes straight
@@ -451,7 +478,8 @@ void SvgWriter::stroke(const PathData& path, const StrokeStyle& style, const Mat
   m_body += "/>\n";
 }
 
-void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule,
+                     const Matrix& transform) {
   if (path.isEmpty()) return;
   const std::string* fillEnd = fillEndOf(brush, fillRule, transform);
   if (!fillEnd) return;
@@ -460,14 +488,18 @@ void SvgWriter::fill(const PathData& path, const ops::BrushValue& brush, int32_t
   m_body += *fillEnd;
 }
 
-void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform) {
-  const core::Point corners[] = {{rect.left, rect.top}, {rect.right, rect.top}, {rect.right, rect.bottom},
+void SvgWriter::fillRectangle(const core::Rect& rect, const ops::BrushValue& brush,
+                              const Matrix& transform) {
+  const core::Point corners[] = {{rect.left, rect.top},
+                                 {rect.right, rect.top},
+                                 {rect.right, rect.bottom},
                                  {rect.left, rect.bottom}};
   fillPolygon(corners, std::size(corners), brush, kFillModeWinding, transform);
 }
 
-void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const ops::BrushValue& brush,
-                            int32_t fillRule, const Matrix& transform) {
+void SvgWriter::fillPolygon(const core::Point* points, std::size_t count,
+                            const ops::BrushValue& brush, int32_t fillRule,
+                            const Matrix& transform) {
   const std::string* fillEnd = fillEndOf(brush, fillRule, transform);
   if (!fillEnd) return;
   // The text appendPathData writes for the outline (a move, lines, a close) from the points as
@@ -477,12 +509,15 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const 
   constexpr std::size_t kPointsAtOnce = 16;
   constexpr std::string_view kOpen = "<path d=\"";
   const std::string_view closing = *fillEnd;
-  auto roomFrom = [&](std::size_t i) { return std::min(count - i, kPointsAtOnce) * kPointRoom + 1 + closing.size(); };
+  auto roomFrom = [&](std::size_t i) {
+    return std::min(count - i, kPointsAtOnce) * kPointRoom + 1 + closing.size();
+  };
   char* end = m_body.room(kOpen.size() + roomFrom(0));
   end = std::copy(kOpen.begin(), kOpen.end(), end);
   // Pixels of up to four digits are the floats' whole numbers: their digits, without the float.
   auto coordinate = [this](char* out, int32_t v) {
-    return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v) : writeCoordinate(out, static_cast<float>(v));
+    return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v)
+                                   : writeCoordinate(out, static_cast<float>(v));
   };
   for (std::size_t i = 0; i < count; ++i) {
     if (i % kPointsAtOnce == 0 && i != 0) end = m_body.extend(end, roomFrom(i));
@@ -496,8 +531,8 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count, const 
   m_body.commit(std::copy(closing.begin(), closing.end(), end));
 }
 
-void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
-                            const Matrix& transform) {
+void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints],
+                            const ops::BrushValue& brush, const Matrix& transform) {
   const std::string* fillEnd = fillEndOf(brush, kFillModeWinding, transform);
   if (!fillEnd) return;
   // The text appendPathData writes for the outline shapes::ellipse makes (a move, four cubics, a
@@ -505,7 +540,8 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], cons
   constexpr std::string_view kOpen = "<path d=\"";
   const std::string_view closing = *fillEnd;
   char* end =
-      m_body.room(kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) + 1 + closing.size());
+      m_body.room(kOpen.size() + shapes::kEllipsePoints * (2 * format::kNumberTextCapacity + 3) +
+                  1 + closing.size());
   end = std::copy(kOpen.begin(), kOpen.end(), end);
   EllipseColumn& column = m_ellipseColumn;
   bool isSameColumn = column.isKept;
@@ -538,24 +574,25 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints], cons
   m_body.commit(std::copy(closing.begin(), closing.end(), end));
 }
 
-void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
-                             const Matrix& transform) {
+void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient,
+                             const Matrix& matrix, const Matrix& transform) {
   if (path.isEmpty() || gradient.stopColors.empty()) return;
   GradientPlan plan = planGradient(gradient, matrix, path.bounds());
   std::string id = newId('g');
   std::string defs = "<defs>";
   if (plan.isRadial)
-    defs += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" fx=\"" + number(plan.x0) +
-            "\" fy=\"" + number(plan.y0) + "\" cx=\"" + number(plan.x1) + "\" cy=\"" + number(plan.y1) + "\" r=\"" +
-            number(plan.r1) + '"';
+    defs += "<radialGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" fx=\"" +
+            number(plan.x0) + "\" fy=\"" + number(plan.y0) + "\" cx=\"" + number(plan.x1) +
+            "\" cy=\"" + number(plan.y1) + "\" r=\"" + number(plan.r1) + '"';
   else
-    defs += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" + number(plan.x0) +
-            "\" y1=\"" + number(plan.y0) + "\" x2=\"" + number(plan.x1) + "\" y2=\"" + number(plan.y1) + '"';
+    defs += "<linearGradient id=\"" + id + "\" gradientUnits=\"userSpaceOnUse\" x1=\"" +
+            number(plan.x0) + "\" y1=\"" + number(plan.y0) + "\" x2=\"" + number(plan.x1) +
+            "\" y2=\"" + number(plan.y1) + '"';
   if (!plan.toUser.isIdentity()) defs += " gradientTransform=\"" + matrixText(plan.toUser) + '"';
   defs += '>';
   for (const auto& [offset, argb] : plan.stops)
-    defs += "<stop offset=\"" + number(offset) + "\" stop-color=\"" + color(argb) + "\" stop-opacity=\"" +
-            opacity(argb) + "\"/>";
+    defs += "<stop offset=\"" + number(offset) + "\" stop-color=\"" + color(argb) +
+            "\" stop-opacity=\"" + opacity(argb) + "\"/>";
   defs += plan.isRadial ? "</radialGradient></defs>\n" : "</linearGradient></defs>\n";
   m_body += defs;
   m_body += "<path d=\"";
@@ -567,8 +604,8 @@ void SvgWriter::fillGradient(const PathData& path, const DrawBuffers& gradient, 
 }
 
 void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
-                     const ops::BrushValue& brush, const Matrix& transform, const core::Rect* clipBox,
-                     const TextWindow& window) {
+                     const ops::BrushValue& brush, const Matrix& transform,
+                     const core::Rect* clipBox, const TextWindow& window) {
   if (block.lines.empty()) return;
   Paint paint;
   if (!paintOf(brush, transform, paint)) return;
@@ -634,7 +671,8 @@ void SvgWriter::image(const std::vector<uint8_t>& png, core::Size size, const Ma
   m_body += "<image x=\"0\" y=\"0\" width=\"" + std::to_string(size.width) + "\" height=\"" +
             std::to_string(size.height) + '"';
   appendTransform(transform);
-  m_body += " xlink:href=\"data:image/png;base64," + tql::toUtf8(core::encode_base64(png)) + "\"/>\n";
+  m_body +=
+      " xlink:href=\"data:image/png;base64," + tql::toUtf8(core::encode_base64(png)) + "\"/>\n";
 }
 
 }  // namespace grphcs

@@ -87,7 +87,8 @@ class SvgWriter {
  public:
   /// Starts the document over area (device pixels), with an optional title and white background,
   /// with room for expectedSize bytes of text.
-  void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground, std::size_t expectedSize = 0);
+  void begin(const core::Rect& area, std::string_view title, bool isWhiteBackground,
+             std::size_t expectedSize = 0);
   /// Closes everything still open and returns the document.
   std::vector<uint8_t> finishBytes(bool withDeclaration);
 
@@ -103,21 +104,25 @@ class SvgWriter {
   void openGroup(const std::vector<MarkupAttribute>& attributes);
   void closeGroup();
 
-  void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform, bool isClosedShape);
-  void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+  void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
+              bool isClosedShape);
+  void fill(const PathData& path, const ops::BrushValue& brush, int32_t fillRule,
+            const Matrix& transform);
   /// The same for the outline of rect (corners from the top left, clockwise), without making it.
   void fillRectangle(const core::Rect& rect, const ops::BrushValue& brush, const Matrix& transform);
   /// The same for the closed outline through points (at least one), without making it.
-  void fillPolygon(const core::Point* points, std::size_t count, const ops::BrushValue& brush, int32_t fillRule,
-                   const Matrix& transform);
+  void fillPolygon(const core::Point* points, std::size_t count, const ops::BrushValue& brush,
+                   int32_t fillRule, const Matrix& transform);
   /// The same for the outline of an ellipse from its points (shapes::ellipsePoints).
   void fillEllipse(const PointF (&points)[shapes::kEllipsePoints], const ops::BrushValue& brush,
                    const Matrix& transform);
-  void fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix, const Matrix& transform);
+  void fillGradient(const PathData& path, const DrawBuffers& gradient, const Matrix& matrix,
+                    const Matrix& transform);
   /// Text lines in transform's user space (which already holds any turn), clipped to clipBox there;
   /// the lines that cannot show in window (in the same space, see lineCanShow) are not written.
-  void text(const TextBlock& block, const core::KyLogFont& font, double characterHeight, const ops::BrushValue& brush,
-            const Matrix& transform, const core::Rect* clipBox, const TextWindow& window);
+  void text(const TextBlock& block, const core::KyLogFont& font, double characterHeight,
+            const ops::BrushValue& brush, const Matrix& transform, const core::Rect* clipBox,
+            const TextWindow& window);
   void image(const std::vector<uint8_t>& png, core::Size size, const Matrix& transform);
 
   /// Escapes UTF-8 text for element content and double-quoted attribute values; characters that
@@ -167,15 +172,18 @@ class SvgWriter {
   /// The text that closes the d attribute of a path filled with brush and ends its element, or
   /// null when the brush draws nothing. Asked for before the path is written: a pattern's
   /// definition goes first.
-  const std::string* fillEndOf(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+  const std::string* fillEndOf(const ops::BrushValue& brush, int32_t fillRule,
+                               const Matrix& transform) {
     const BrushSpec* solid = brush.solid();
     const FillEnd& kept = m_fillEnd;
-    if (solid && kept.isKept && kept.color == solid->color && kept.fillRule == fillRule && kept.transform == transform)
+    if (solid && kept.isKept && kept.color == solid->color && kept.fillRule == fillRule &&
+        kept.transform == transform)
       return &kept.text;
     return makeFillEnd(brush, fillRule, transform);
   }
   /// fillEndOf for a fill that does not end as the last one.
-  const std::string* makeFillEnd(const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+  const std::string* makeFillEnd(const ops::BrushValue& brush, int32_t fillRule,
+                                 const Matrix& transform);
 
   DocumentText m_body;
   uint64_t m_nextId = 1;

@@ -24,16 +24,18 @@ std::size_t whole(std::u16string_view text, std::size_t n) {
 
 int32_t saturate(double value) {
   if (std::isnan(value)) return 0;
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
   return static_cast<int32_t>(value);
 }
 
 std::size_t countCodePoints(std::u16string_view text) {
   std::size_t count = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    bool isLowAfterHigh = i > 0 && text[i] >= 0xDC00 && text[i] <= 0xDFFF && text[i - 1] >= 0xD800 &&
-                          text[i - 1] <= 0xDBFF;
+    bool isLowAfterHigh = i > 0 && text[i] >= 0xDC00 && text[i] <= 0xDFFF &&
+                          text[i - 1] >= 0xD800 && text[i - 1] <= 0xDBFF;
     if (!isLowAfterHigh) ++count;
   }
   return count;
@@ -150,7 +152,8 @@ class Layouter {
   // The longest prefix of a word that fits, at least one code point.
   std::size_t breakInsideWord(std::u16string_view word, double limit) const {
     std::size_t first = whole(word, 1);
-    return largestFitting(word, first, [&](std::size_t n) { return width(word.substr(0, n)) <= limit; });
+    return largestFitting(word, first,
+                          [&](std::size_t n) { return width(word.substr(0, n)) <= limit; });
   }
 
   // A line takes the most words from its start that fit, or, when even the first does not, the
@@ -180,7 +183,9 @@ class Layouter {
         if (pos == 0) addLine(std::u16string_view());
         return;
       }
-      auto fits = [&](std::size_t words) { return fitsWithin(paragraph.substr(pos, ends.at(words) - pos), limit); };
+      auto fits = [&](std::size_t words) {
+        return fitsWithin(paragraph.substr(pos, ends.at(words) - pos), limit);
+      };
       std::size_t lineEnd = 0;
       if (!fits(0)) {
         // The first word alone is too wide: it breaks where it stops fitting.
@@ -209,7 +214,8 @@ class Layouter {
   }
 
   // The candidates are texts of their own, so they are measured past the kept run.
-  tql::WString ellipsize(std::u16string_view line, double limit, bool isBounded, bool atWord) const {
+  tql::WString ellipsize(std::u16string_view line, double limit, bool isBounded,
+                         bool atWord) const {
     if (!isBounded) return tql::WString(line) + kEllipsis;
     auto fits = [&](std::size_t n) {
       tql::WString candidate(line.substr(0, n));
@@ -226,16 +232,18 @@ class Layouter {
     return tql::WString(line.substr(0, cut)) + kEllipsis;
   }
 
-  TextBlock layout(std::u16string_view text, double boxWidth, double boxHeight, const TextOptions& options) const {
+  TextBlock layout(std::u16string_view text, double boxWidth, double boxHeight,
+                   const TextOptions& options) const {
     TextBlock block;
     block.metrics = m_measurer.metrics(m_font);
     if (text.empty()) return block;
     const bool isWidthBounded = boxWidth > 0;
     const bool isHeightBounded = boxHeight > 0;
     const int32_t lineHeight = std::max(1, block.metrics.lineHeight());
-    const std::size_t maxLines = options.optionB && isHeightBounded
-                                     ? std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / lineHeight))
-                                     : std::numeric_limits<std::size_t>::max();
+    const std::size_t maxLines =
+        options.optionB && isHeightBounded
+            ? std::max<std::size_t>(1, static_cast<std::size_t>(boxHeight / lineHeight))
+            : std::numeric_limits<std::size_t>::max();
     const bool ellipsizes = options.optionD >= 3;
 
     // Each line is measured, and cut with an ellipsis, as it is made; lines past the most that
@@ -269,7 +277,8 @@ class Layouter {
     });
 
     double widest = 0.0;
-    for (std::size_t i = 0; i < lines.size(); ++i) widest = i == 0 ? lines[i].width : std::max(widest, lines[i].width);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      widest = i == 0 ? lines[i].width : std::max(widest, lines[i].width);
 
     double layoutWidth = isWidthBounded ? boxWidth : widest;
     double blockHeight = static_cast<double>(lines.size()) * lineHeight;
@@ -319,8 +328,12 @@ struct Shift {
 };
 
 Shift pointOffset(double width, double height, int32_t x, int32_t y, const TextOptions& options) {
-  return Shift{x - (options.anchorMode == 1 ? width / 2.0 : options.anchorMode == 2 ? width : 0.0),
-               y - (options.lineMode == 1 ? height / 2.0 : options.lineMode == 2 ? height : 0.0)};
+  return Shift{x - (options.anchorMode == 1   ? width / 2.0
+                    : options.anchorMode == 2 ? width
+                                              : 0.0),
+               y - (options.lineMode == 1   ? height / 2.0
+                    : options.lineMode == 2 ? height
+                                            : 0.0)};
 }
 
 TextBlock placeAtPoint(TextBlock block, int32_t x, int32_t y, const TextOptions& options) {
@@ -362,14 +375,16 @@ bool hasLineBreak(std::u16string_view text) {
 
 TextMeasurer::~TextMeasurer() = default;
 
-TextMeasurer::LineExtent TextMeasurer::lineExtent(std::u16string_view run, const core::KyLogFont& font) const {
+TextMeasurer::LineExtent TextMeasurer::lineExtent(std::u16string_view run,
+                                                  const core::KyLogFont& font) const {
   const FontMetrics m = metrics(font);
   return LineExtent{advance(run, font), m};
 }
 
 int32_t FixedTextMeasurer::fixedCharacterHeight(const core::KyLogFont& font) {
   int64_t h = font.lfHeight;
-  if (h < 0) return static_cast<int32_t>(std::min<int64_t>(-h, std::numeric_limits<int32_t>::max()));
+  if (h < 0)
+    return static_cast<int32_t>(std::min<int64_t>(-h, std::numeric_limits<int32_t>::max()));
   if (h > 0) return static_cast<int32_t>(std::max<int64_t>(1, h * 4 / 5));
   return kDefaultCharacterHeight;
 }
@@ -387,7 +402,8 @@ double FixedTextMeasurer::advance(std::u16string_view run, const core::KyLogFont
 }
 
 core::Rect TextBlock::pixelBox() const {
-  if (lines.empty()) return core::Rect(saturate(left), saturate(top), saturate(left), saturate(top));
+  if (lines.empty())
+    return core::Rect(saturate(left), saturate(top), saturate(left), saturate(top));
   return pixelBoxOf(left, top, right, bottom);
 }
 
@@ -408,23 +424,27 @@ bool lineCanShow(const LaidLine& line, const FontMetrics& metrics, const TextWin
            line.x + line.width + margin < window.left || line.x - margin > window.right);
 }
 
-TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                      const core::Rect& box, const TextOptions& options) {
+TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text,
+                      const core::KyLogFont& font, const core::Rect& box,
+                      const TextOptions& options) {
   return placeInBox(Layouter(measurer, font), text, box, options);
 }
 
-TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                        int32_t x, int32_t y, const TextOptions& options) {
+TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text,
+                        const core::KyLogFont& font, int32_t x, int32_t y,
+                        const TextOptions& options) {
   return placeAtPoint(Layouter(measurer, font).layout(text, 0.0, 0.0, options), x, y, options);
 }
 
-core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                              const core::Rect& box, const TextOptions& options) {
+core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text,
+                              const core::KyLogFont& font, const core::Rect& box,
+                              const TextOptions& options) {
   return placeInBox(Layouter(measurer, font, false), text, box, options).pixelBox();
 }
 
-core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                                int32_t x, int32_t y, const TextOptions& options) {
+core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text,
+                                const core::KyLogFont& font, int32_t x, int32_t y,
+                                const TextOptions& options) {
   // Unbounded text without a line break is one line at the origin whatever the alignment, as
   // wide as the whole text: most labels are measured so, and need no block.
   if (!text.empty() && !hasLineBreak(text)) {
@@ -434,11 +454,13 @@ core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_vie
     const Shift d = pointOffset(width, height, x, y, options);
     return pixelBoxOf(d.dx, d.dy, width + d.dx, height + d.dy);
   }
-  return placeAtPoint(Layouter(measurer, font, false).layout(text, 0.0, 0.0, options), x, y, options).pixelBox();
+  return placeAtPoint(Layouter(measurer, font, false).layout(text, 0.0, 0.0, options), x, y,
+                      options)
+      .pixelBox();
 }
 
-TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run, const core::KyLogFont& font, int32_t x,
-                    int32_t y) {
+TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run,
+                    const core::KyLogFont& font, int32_t x, int32_t y) {
   TextBlock block;
   block.metrics = measurer.metrics(font);
   block.left = block.right = x;
@@ -451,6 +473,8 @@ TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run, const
   return block;
 }
 
-double escapementRadians(const core::KyLogFont& font) { return font.lfEscapement / 10.0 * kPi / 180.0; }
+double escapementRadians(const core::KyLogFont& font) {
+  return font.lfEscapement / 10.0 * kPi / 180.0;
+}
 
 }  // namespace grphcs

@@ -49,7 +49,9 @@ class FixedTextMeasurer final : public TextMeasurer {
 
   FontMetrics metrics(const core::KyLogFont& font) const override;
   double advance(std::u16string_view run, const core::KyLogFont& font) const override;
-  double characterHeight(const core::KyLogFont& font) const override { return fixedCharacterHeight(font); }
+  double characterHeight(const core::KyLogFont& font) const override {
+    return fixedCharacterHeight(font);
+  }
   static int32_t fixedCharacterHeight(const core::KyLogFont& font);
 };
 
@@ -78,21 +80,25 @@ struct TextBlock {
 
 /// Lays text out in box (a width or height of 0 or less leaves that direction unbounded) by the
 /// options, see TextOptions. Line breaks ("\n", "\r\n", "\r") always start a new line.
-TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                      const core::Rect& box, const TextOptions& options);
+TextBlock layoutInBox(const TextMeasurer& measurer, std::u16string_view text,
+                      const core::KyLogFont& font, const core::Rect& box,
+                      const TextOptions& options);
 /// Lays text out unbounded and places it at (x, y) by the options' alignment: anchorMode puts
 /// x at the block's left edge, centre or right edge, lineMode y at its top, middle or bottom.
-TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                        int32_t x, int32_t y, const TextOptions& options);
+TextBlock layoutAtPoint(const TextMeasurer& measurer, std::u16string_view text,
+                        const core::KyLogFont& font, int32_t x, int32_t y,
+                        const TextOptions& options);
 /// The pixel boxes of the blocks that layoutInBox and layoutAtPoint make, without copying the
 /// lines' texts: what measuring asks for.
-core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                              const core::Rect& box, const TextOptions& options);
-core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text, const core::KyLogFont& font,
-                                int32_t x, int32_t y, const TextOptions& options);
+core::Rect measureLayoutInBox(const TextMeasurer& measurer, std::u16string_view text,
+                              const core::KyLogFont& font, const core::Rect& box,
+                              const TextOptions& options);
+core::Rect measureLayoutAtPoint(const TextMeasurer& measurer, std::u16string_view text,
+                                const core::KyLogFont& font, int32_t x, int32_t y,
+                                const TextOptions& options);
 /// One line holding the whole run, top-left at (x, y).
-TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run, const core::KyLogFont& font, int32_t x,
-                    int32_t y);
+TextBlock layoutRun(const TextMeasurer& measurer, std::u16string_view run,
+                    const core::KyLogFont& font, int32_t x, int32_t y);
 
 /// The part of a target that text can show in, in the coordinates its block was laid out in.
 struct TextWindow {

@@ -10,11 +10,13 @@ struct PredefinedColor {
   uint32_t colorRef;
 };
 constexpr PredefinedColor kPredefinedColors[] = {
-    {-1, 0xFFFFFF}, {-3, 0x000000}, {-7, 0xF0F0F0}, {-10, 0xA0A0A0}, {-20, 0x1E1E1E}, {-22, 0xB4B4B4}, {-44, 0x3C8CE6},
+    {-1, 0xFFFFFF},  {-3, 0x000000},  {-7, 0xF0F0F0},  {-10, 0xA0A0A0},
+    {-20, 0x1E1E1E}, {-22, 0xB4B4B4}, {-44, 0x3C8CE6},
 };
 }  // namespace
 
-bool FakeAppEnvironment::EntryLess::operator()(const core::CompositeID& a, const core::CompositeID& b) const {
+bool FakeAppEnvironment::EntryLess::operator()(const core::CompositeID& a,
+                                               const core::CompositeID& b) const {
   return std::tie(a.isPredefined, a.number, a.guid) < std::tie(b.isPredefined, b.number, b.guid);
 }
 
@@ -33,7 +35,8 @@ bool FakeAppEnvironment::findColor(const core::CompositeID& entry, uint32_t& col
   return true;
 }
 
-uint32_t FakeAppEnvironment::styleColor(const core::Color& color, IUnknown*, const core::CompositeID& entry) {
+uint32_t FakeAppEnvironment::styleColor(const core::Color& color, IUnknown*,
+                                        const core::CompositeID& entry) {
   std::lock_guard<std::mutex> lock(m_mutex);
   uint32_t colorRef = 0;
   if (entry.isValid()) {
@@ -49,7 +52,8 @@ uint32_t FakeAppEnvironment::styleColor(const core::Color& color, IUnknown*, con
   return m_fallback;
 }
 
-void FakeAppEnvironment::styleBorder(const core::KyBorder& border, IUnknown*, core::KyBorderDescription& resolved) {
+void FakeAppEnvironment::styleBorder(const core::KyBorder& border, IUnknown*,
+                                     core::KyBorderDescription& resolved) {
   std::lock_guard<std::mutex> lock(m_mutex);
   resolved = border.description();
   if (border.kind() != core::BorderKind::Style) return;
@@ -70,7 +74,8 @@ IUnknown* FakeAppEnvironment::defaultStyle() { return nullptr; }
 
 void FakeAppEnvironment::setCompatibilityVersion(int32_t version) {
   if (version < 10000 || version > 999999)
-    core::throwPlatformError(u"A compatibility version has the form major * 10000 + minor * 100 + release");
+    core::throwPlatformError(
+        u"A compatibility version has the form major * 10000 + minor * 100 + release");
   std::lock_guard<std::mutex> lock(m_mutex);
   m_version = version;
 }
@@ -87,7 +92,8 @@ void FakeAppEnvironment::setStyleColor(const core::CompositeID& entry, uint32_t 
   m_colors[entry] = colorRef;
 }
 
-void FakeAppEnvironment::setStyleBorder(const core::CompositeID& entry, const core::KyBorderDescription& border) {
+void FakeAppEnvironment::setStyleBorder(const core::CompositeID& entry,
+                                        const core::KyBorderDescription& border) {
   if (!entry.isValid()) core::throwPlatformError(u"A style border needs a valid style entry");
   if (border.width < 0) core::throwPlatformError(u"A border width is not negative");
   std::lock_guard<std::mutex> lock(m_mutex);

@@ -23,7 +23,9 @@ std::string rectText(const core::Rect& rect) {
   text += ')';
   return text;
 }
-bool isScrollBarKind(int32_t kind) { return kind >= kScrollBarHorizontal && kind <= kScrollBarLegend; }
+bool isScrollBarKind(int32_t kind) {
+  return kind >= kScrollBarHorizontal && kind <= kScrollBarLegend;
+}
 }  // namespace
 
 FakeChartHostExtension::FakeChartHostExtension(TestProcess* process) : m_process(process) {
@@ -69,7 +71,9 @@ bool FakeChartHostExtension::supportsScrollBars() { return settings().supportsSc
 
 bool FakeChartHostExtension::isScrollBarShown(int32_t kind) { return scrollBarShown(kind); }
 
-void FakeChartHostExtension::refreshScrollBar(int32_t kind) { log("refreshScrollBar " + std::to_string(kind)); }
+void FakeChartHostExtension::refreshScrollBar(int32_t kind) {
+  log("refreshScrollBar " + std::to_string(kind));
+}
 
 void FakeChartHostExtension::hideScrollBar(int32_t kind) {
   {
@@ -107,8 +111,12 @@ void FakeChartHostExtension::getDataSourceBinder(IUnknown** binder) {
 
 void FakeChartHostExtension::chartTypeChanged() { log("chartTypeChanged"); }
 void FakeChartHostExtension::dataHostDetached() { log("dataHostDetached"); }
-int32_t FakeChartHostExtension::getHorizontalScrollBarHeight() { return settings().horizontalScrollBarHeight; }
-int32_t FakeChartHostExtension::getVerticalScrollBarWidth() { return settings().verticalScrollBarWidth; }
+int32_t FakeChartHostExtension::getHorizontalScrollBarHeight() {
+  return settings().horizontalScrollBarHeight;
+}
+int32_t FakeChartHostExtension::getVerticalScrollBarWidth() {
+  return settings().verticalScrollBarWidth;
+}
 bool FakeChartHostExtension::getBooleanOption() { return settings().booleanOption; }
 void FakeChartHostExtension::invalidateView() { log("invalidateView"); }
 void FakeChartHostExtension::dataHostDetaching() { log("dataHostDetaching"); }
@@ -122,12 +130,13 @@ void FakeChartHostExtension::setLegacyHeaderFlag(bool flag) {
 }
 
 void FakeChartHostExtension::setBorderColor(const core::Color& color) {
-  log("setBorderColor " + std::to_string(static_cast<int32_t>(color.kind())) + " " + std::to_string(color.colorRef()));
+  log("setBorderColor " + std::to_string(static_cast<int32_t>(color.kind())) + " " +
+      std::to_string(color.colorRef()));
 }
 
 void FakeChartHostExtension::setBorder(const core::KyBorder& border) {
-  log("setBorder " + std::to_string(static_cast<int32_t>(border.kind())) + " " + std::to_string(border.style()) + " " +
-      std::to_string(border.width()));
+  log("setBorder " + std::to_string(static_cast<int32_t>(border.kind())) + " " +
+      std::to_string(border.style()) + " " + std::to_string(border.width()));
 }
 
 bool FakeChartHostExtension::hasStreamData() { return settings().hasStreamData; }
@@ -145,7 +154,8 @@ void FakeChartHostExtension::readStreamData(core::IInPersistenceStorage& storage
   core::ListInStream& in = *storage.getListStream();
   in.getBeginOfList();
   int32_t version = in.getInt();
-  if (version < 0) core::throwPlatformError(u"The host extension's stream data has a negative version");
+  if (version < 0)
+    core::throwPlatformError(u"The host extension's stream data has a negative version");
   tql::WString text = in.getWString();
   in.skipListContent();
   m_streamText = std::move(text);
@@ -168,12 +178,18 @@ com::ComPtr<ElementFactory> FakeChartHostExtension::getElementFactory() {
 }
 
 bool FakeChartHostExtension::isSelectionShown() { return settings().selectionShown; }
-void FakeChartHostExtension::scrollNotice(int32_t direction) { log("scrollNotice " + std::to_string(direction)); }
+void FakeChartHostExtension::scrollNotice(int32_t direction) {
+  log("scrollNotice " + std::to_string(direction));
+}
 bool FakeChartHostExtension::keepsAllScaleLevels() { return settings().keepsAllScaleLevels; }
-void FakeChartHostExtension::areaSelected(int32_t area) { log("areaSelected " + std::to_string(area)); }
+void FakeChartHostExtension::areaSelected(int32_t area) {
+  log("areaSelected " + std::to_string(area));
+}
 bool FakeChartHostExtension::areasLocked() { return settings().areasLocked; }
 bool FakeChartHostExtension::showsAreaSelection() { return settings().showsAreaSelection; }
-bool FakeChartHostExtension::allowsFieldAreasWithoutSource() { return settings().allowsFieldAreasWithoutSource; }
+bool FakeChartHostExtension::allowsFieldAreasWithoutSource() {
+  return settings().allowsFieldAreasWithoutSource;
+}
 void FakeChartHostExtension::bindingReleasing() { log("bindingReleasing"); }
 bool FakeChartHostExtension::hasPendingBindingWork() { return settings().pendingBindingWork; }
 void FakeChartHostExtension::completePendingBindingWork() { log("completePendingBindingWork"); }
@@ -186,13 +202,15 @@ int32_t FakeChartHostExtension::runTracking() {
   return loop ? loop() : 0;
 }
 void FakeChartHostExtension::endTracking() { log("endTracking"); }
-void FakeChartHostExtension::drawAreaSelectionFrame(grphcs::IGraphics*, const core::Rect& frame, int32_t, void*) {
+void FakeChartHostExtension::drawAreaSelectionFrame(grphcs::IGraphics*, const core::Rect& frame,
+                                                    int32_t, void*) {
   log("drawAreaSelectionFrame " + rectText(frame));
 }
-void FakeChartHostExtension::drawAreaDragOutline(grphcs::IGraphics*, const core::Rect& dragRect, bool legendResize,
-                                                 int32_t mode, const core::Rect&, const core::Rect&) {
-  log("drawAreaDragOutline " + rectText(dragRect) + " " + std::to_string(legendResize ? 1 : 0) + " " +
-      std::to_string(mode));
+void FakeChartHostExtension::drawAreaDragOutline(grphcs::IGraphics*, const core::Rect& dragRect,
+                                                 bool legendResize, int32_t mode, const core::Rect&,
+                                                 const core::Rect&) {
+  log("drawAreaDragOutline " + rectText(dragRect) + " " + std::to_string(legendResize ? 1 : 0) +
+      " " + std::to_string(mode));
 }
 
 IUnknown* FakeChartHostExtension::chart() const {
@@ -209,7 +227,8 @@ int32_t FakeChartHostExtension::count(std::string_view name) const {
   std::lock_guard<std::mutex> lock(m_mutex);
   int32_t result = 0;
   for (const std::string& line : m_calls)
-    if (line == name || (line.size() > name.size() && line.compare(0, name.size(), name) == 0 && line[name.size()] == ' '))
+    if (line == name || (line.size() > name.size() && line.compare(0, name.size(), name) == 0 &&
+                         line[name.size()] == ' '))
       ++result;
   return result;
 }

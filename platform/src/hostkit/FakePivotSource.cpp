@@ -25,7 +25,9 @@ struct IFakePivotKey : IUnknown {
   ~IFakePivotKey() = default;
 };
 
-[[noreturn]] void fail(const std::string& text) { throw core::PivotSourceException(tql::fromUtf8(text)); }
+[[noreturn]] void fail(const std::string& text) {
+  throw core::PivotSourceException(tql::fromUtf8(text));
+}
 
 std::string handleList(const PivotHandles& handles) {
   std::string text = "[";
@@ -36,7 +38,8 @@ std::string handleList(const PivotHandles& handles) {
 std::string pairList(const PivotAttributePairs& pairs) {
   std::string text = "[";
   for (size_t i = 0; i < pairs.size(); ++i)
-    text += (i ? "," : "") + std::to_string(pairs[i].field) + ":" + std::to_string(pairs[i].attribute);
+    text +=
+        (i ? "," : "") + std::to_string(pairs[i].field) + ":" + std::to_string(pairs[i].attribute);
   return text + "]";
 }
 
@@ -44,7 +47,8 @@ class FakePivotMember : public com::ObjectRoot<FakePivotMember>, public IFakePiv
  public:
   static constexpr com::InterfaceEntry<FakePivotMember> kInterfaceMap[] = {
       com::entry<FakePivotMember, IFakePivotMember>()};
-  FakePivotMember(const FakePivotSource* source, uint32_t generation, uint32_t field, const FakePivotMemberSpec* spec)
+  FakePivotMember(const FakePivotSource* source, uint32_t generation, uint32_t field,
+                  const FakePivotMemberSpec* spec)
       : source(source), generation(generation), field(field), spec(spec) {}
   const FakePivotSource* source;
   uint32_t generation;
@@ -54,7 +58,8 @@ class FakePivotMember : public com::ObjectRoot<FakePivotMember>, public IFakePiv
 
 class FakePivotKey : public com::ObjectRoot<FakePivotKey>, public IFakePivotKey {
  public:
-  static constexpr com::InterfaceEntry<FakePivotKey> kInterfaceMap[] = {com::entry<FakePivotKey, IFakePivotKey>()};
+  static constexpr com::InterfaceEntry<FakePivotKey> kInterfaceMap[] = {
+      com::entry<FakePivotKey, IFakePivotKey>()};
   FakePivotKey(const FakePivotSource* source, uint32_t field, tql::WString key)
       : source(source), field(field), key(std::move(key)) {}
   const FakePivotSource* source;
@@ -68,7 +73,8 @@ struct FlatAttribute {
   uint32_t parent;
 };
 
-void flatten(const std::vector<FakePivotAttributeSpec>& specs, uint32_t parent, std::vector<FlatAttribute>& out) {
+void flatten(const std::vector<FakePivotAttributeSpec>& specs, uint32_t parent,
+             std::vector<FlatAttribute>& out) {
   for (const FakePivotAttributeSpec& spec : specs) {
     const auto self = static_cast<uint32_t>(out.size());
     out.push_back({&spec, parent});
@@ -76,7 +82,8 @@ void flatten(const std::vector<FakePivotAttributeSpec>& specs, uint32_t parent, 
   }
 }
 
-const FakePivotMemberSpec* findSpec(const std::vector<FakePivotMemberSpec>& members, const tql::WString& key) {
+const FakePivotMemberSpec* findSpec(const std::vector<FakePivotMemberSpec>& members,
+                                    const tql::WString& key) {
   for (const FakePivotMemberSpec& member : members) {
     if (member.key == key) return &member;
     if (const FakePivotMemberSpec* found = findSpec(member.children, key)) return found;
@@ -86,7 +93,8 @@ const FakePivotMemberSpec* findSpec(const std::vector<FakePivotMemberSpec>& memb
 
 class FakePivotField : public com::ObjectRoot<FakePivotField>, public IPivotField {
  public:
-  static constexpr com::InterfaceEntry<FakePivotField> kInterfaceMap[] = {com::entry<FakePivotField, IPivotField>()};
+  static constexpr com::InterfaceEntry<FakePivotField> kInterfaceMap[] = {
+      com::entry<FakePivotField, IPivotField>()};
   FakePivotField(FakePivotSource* source, uint32_t index) : m_source(source), m_index(index) {
     flatten(spec().attributes, kPivotNoHandle, m_attributes);
   }
@@ -101,8 +109,9 @@ class FakePivotField : public com::ObjectRoot<FakePivotField>, public IPivotFiel
   uint32_t getLevelCount() override { return spec().levelCount; }
   uint32_t getAttributeCount(uint32_t parent) override {
     checkParent(parent);
-    return static_cast<uint32_t>(std::count_if(m_attributes.begin(), m_attributes.end(),
-                                               [&](const FlatAttribute& a) { return a.parent == parent; }));
+    return static_cast<uint32_t>(
+        std::count_if(m_attributes.begin(), m_attributes.end(),
+                      [&](const FlatAttribute& a) { return a.parent == parent; }));
   }
   uint32_t getAttribute(uint32_t parent, uint32_t index) override {
     checkParent(parent);
@@ -120,9 +129,11 @@ class FakePivotField : public com::ObjectRoot<FakePivotField>, public IPivotFiel
   void getChildMembers(IUnknown* member, PivotMembers& out) override {
     m_source->checkFailure("getChildMembers");
     const FakePivotSource::MemberRef ref = m_source->resolveMember(member, m_index);
-    const std::vector<FakePivotMemberSpec>& children = ref.spec ? ref.spec->children : spec().members;
+    const std::vector<FakePivotMemberSpec>& children =
+        ref.spec ? ref.spec->children : spec().members;
     PivotMembers result;
-    for (const FakePivotMemberSpec& child : children) result.push_back(m_source->memberOf(m_index, &child));
+    for (const FakePivotMemberSpec& child : children)
+      result.push_back(m_source->memberOf(m_index, &child));
     out = std::move(result);
   }
   void getMemberKey(com::ComPtr<IUnknown>& out, IUnknown* member) override {
@@ -139,7 +150,8 @@ class FakePivotField : public com::ObjectRoot<FakePivotField>, public IPivotFiel
     if (!ref.spec) fail("the root member has no value");
     out = ref.spec->value.isUndefined() ? core::Value(ref.spec->key) : ref.spec->value;
   }
-  bool getMemberAttribute(IUnknown* member, uint32_t attribute, core::Value& out, IPivotSlice*) override {
+  bool getMemberAttribute(IUnknown* member, uint32_t attribute, core::Value& out,
+                          IPivotSlice*) override {
     const FakePivotSource::MemberRef ref = m_source->resolveMember(member, m_index);
     if (attribute >= m_attributes.size()) fail("unknown attribute handle");
     if (!ref.spec) return false;
@@ -171,7 +183,8 @@ class FakePivotField : public com::ObjectRoot<FakePivotField>, public IPivotFiel
 
 class FakePivotSlice : public com::ObjectRoot<FakePivotSlice>, public IPivotSlice {
  public:
-  static constexpr com::InterfaceEntry<FakePivotSlice> kInterfaceMap[] = {com::entry<FakePivotSlice, IPivotSlice>()};
+  static constexpr com::InterfaceEntry<FakePivotSlice> kInterfaceMap[] = {
+      com::entry<FakePivotSlice, IPivotSlice>()};
   FakePivotSlice(FakePivotSource* source, uint32_t field, FakePivotCoordinates context)
       : m_source(source), m_field(field), m_context(std::move(context)) {}
 
@@ -181,7 +194,8 @@ class FakePivotSlice : public com::ObjectRoot<FakePivotSlice>, public IPivotSlic
     const std::vector<FakePivotMemberSpec>& children =
         ref.spec ? ref.spec->children : m_source->fieldAt(m_field).members;
     PivotMembers result;
-    for (const FakePivotMemberSpec& child : children) result.push_back(m_source->memberOf(m_field, &child));
+    for (const FakePivotMemberSpec& child : children)
+      result.push_back(m_source->memberOf(m_field, &child));
     out = std::move(result);
   }
   void getValue(IUnknown* member, uint32_t resource, core::Value& out) override {
@@ -232,7 +246,8 @@ void FakePivotSource::addResource(FakePivotResourceSpec resource) {
   reload();
 }
 
-void FakePivotSource::setMembers(const tql::WString& field, std::vector<FakePivotMemberSpec> members) {
+void FakePivotSource::setMembers(const tql::WString& field,
+                                 std::vector<FakePivotMemberSpec> members) {
   for (FakePivotFieldSpec& spec : m_fields) {
     if (spec.name != field) continue;
     reload();
@@ -253,7 +268,8 @@ void FakePivotSource::renameField(const tql::WString& field, const tql::WString&
   core::throwPlatformError(u"The fake pivot source has no field of that name");
 }
 
-void FakePivotSource::setValue(const tql::WString& resource, FakePivotCoordinates at, core::Value value) {
+void FakePivotSource::setValue(const tql::WString& resource, FakePivotCoordinates at,
+                               core::Value value) {
   std::sort(at.begin(), at.end());
   m_values[{resource, std::move(at)}] = std::move(value);
 }
@@ -283,30 +299,35 @@ void FakePivotSource::fireStateChanged(int32_t state) {
 }
 
 void FakePivotSource::checkFailure(const char* operation) const {
-  if (!m_failOn.empty() && m_failOn == operation) fail(std::string("the pivot source failed in ") + operation);
+  if (!m_failOn.empty() && m_failOn == operation)
+    fail(std::string("the pivot source failed in ") + operation);
 }
 
 uint32_t FakePivotSource::fieldIndexOf(uint32_t handle) const {
-  if (handle < m_handleBase || handle - m_handleBase >= m_fields.size()) fail("unknown field handle");
+  if (handle < m_handleBase || handle - m_handleBase >= m_fields.size())
+    fail("unknown field handle");
   return handle - m_handleBase;
 }
 
 uint32_t FakePivotSource::resourceIndexOf(uint32_t handle) const {
-  if (handle < m_handleBase || handle - m_handleBase >= m_resourceSpecs.size()) fail("unknown resource handle");
+  if (handle < m_handleBase || handle - m_handleBase >= m_resourceSpecs.size())
+    fail("unknown resource handle");
   return handle - m_handleBase;
 }
 
 com::ComPtr<IUnknown> FakePivotSource::memberOf(uint32_t field, const FakePivotMemberSpec* spec) {
   com::ComPtr<IUnknown>& member = m_members[spec];
   if (!member)
-    member = com::ComPtr<IUnknown>(com::makeObject<FakePivotMember, IFakePivotMember>(this, m_generation, field, spec));
+    member = com::ComPtr<IUnknown>(
+        com::makeObject<FakePivotMember, IFakePivotMember>(this, m_generation, field, spec));
   return member;
 }
 
 FakePivotSource::MemberRef FakePivotSource::resolveMember(IUnknown* member, uint32_t field) const {
   if (!member) return {field, nullptr};
   com::ComPtr<IFakePivotMember> own;
-  if (FAILED(member->QueryInterface(IFakePivotMember::iid, own.putVoid()))) fail("not a member of this source");
+  if (FAILED(member->QueryInterface(IFakePivotMember::iid, own.putVoid())))
+    fail("not a member of this source");
   const auto* body = static_cast<const FakePivotMember*>(own.get());
   if (body->source != this) fail("not a member of this source");
   if (body->generation != m_generation) fail("a member of an earlier reload");
@@ -321,7 +342,8 @@ com::ComPtr<IUnknown> FakePivotSource::makeKey(uint32_t field, const tql::WStrin
 com::ComPtr<IUnknown> FakePivotSource::findMemberByKey(uint32_t field, IUnknown* key) {
   if (!key) fail("no key");
   com::ComPtr<IFakePivotKey> own;
-  if (FAILED(key->QueryInterface(IFakePivotKey::iid, own.putVoid()))) fail("not a key of this source");
+  if (FAILED(key->QueryInterface(IFakePivotKey::iid, own.putVoid())))
+    fail("not a key of this source");
   const auto* body = static_cast<const FakePivotKey*>(own.get());
   if (body->source != this || body->field != field) fail("not a key of this field");
   const FakePivotMemberSpec* spec = findSpec(m_fields[field].members, body->key);
@@ -334,8 +356,8 @@ core::Value FakePivotSource::valueAt(uint32_t resource, FakePivotCoordinates at)
   return found == m_values.end() ? core::Value() : found->second;
 }
 
-void FakePivotSource::openSlice(com::ComPtr<IPivotSlice>& out, IPivotSlice* parentSlice, IUnknown* parentMember,
-                                uint32_t field, uint32_t parentField) {
+void FakePivotSource::openSlice(com::ComPtr<IPivotSlice>& out, IPivotSlice* parentSlice,
+                                IUnknown* parentMember, uint32_t field, uint32_t parentField) {
   checkFailure("openSlice");
   const uint32_t index = fieldIndexOf(field);
   FakePivotCoordinates context;
@@ -374,7 +396,9 @@ void FakePivotSource::findField(com::ComPtr<IPivotField>& out, const tql::WStrin
     if (m_fields[i].name == name) out = com::makeObject<FakePivotField, IPivotField>(this, i);
 }
 
-uint32_t FakePivotSource::getResourceCount() { return static_cast<uint32_t>(m_resourceSpecs.size()); }
+uint32_t FakePivotSource::getResourceCount() {
+  return static_cast<uint32_t>(m_resourceSpecs.size());
+}
 
 uint32_t FakePivotSource::getResourceHandle(uint32_t index) {
   if (index >= m_resourceSpecs.size()) fail("resource index out of range");
@@ -405,7 +429,8 @@ void FakePivotSource::addFields(const PivotHandles& fields) {
   log("addFields " + handleList(fields));
   for (uint32_t handle : fields) fieldIndexOf(handle);
   for (uint32_t handle : fields)
-    if (std::find(m_points.begin(), m_points.end(), handle) == m_points.end()) m_points.push_back(handle);
+    if (std::find(m_points.begin(), m_points.end(), handle) == m_points.end())
+      m_points.push_back(handle);
 }
 
 void FakePivotSource::removeFields(const PivotHandles& fields) {
@@ -430,7 +455,8 @@ void FakePivotSource::addAttributes(const PivotAttributePairs& attributes) {
   log("addAttributes " + pairList(attributes));
   for (const PivotAttributePair& pair : attributes) {
     fieldIndexOf(pair.field);
-    if (std::find(m_attributes.begin(), m_attributes.end(), pair) == m_attributes.end()) m_attributes.push_back(pair);
+    if (std::find(m_attributes.begin(), m_attributes.end(), pair) == m_attributes.end())
+      m_attributes.push_back(pair);
   }
 }
 
@@ -447,7 +473,8 @@ void FakePivotSource::refresh() {
 
 void FakePivotSource::attachClient(IUnknown* client) {
   log("attachClient");
-  if (std::find(m_clients.begin(), m_clients.end(), client) == m_clients.end()) m_clients.push_back(client);
+  if (std::find(m_clients.begin(), m_clients.end(), client) == m_clients.end())
+    m_clients.push_back(client);
 }
 
 void FakePivotSource::detachClient(IUnknown* client) {
@@ -455,23 +482,26 @@ void FakePivotSource::detachClient(IUnknown* client) {
   std::erase(m_clients, client);
 }
 
-bool FakePivotSource::checkLayout(IUnknown*, const PivotHandles& seriesFields, const PivotHandles& pointsFields,
-                                  const PivotHandles& resources, const PivotAttributePairs& attributes) {
-  log("checkLayout s=" + handleList(seriesFields) + " p=" + handleList(pointsFields) + " r=" + handleList(resources) +
-      " a=" + pairList(attributes));
+bool FakePivotSource::checkLayout(IUnknown*, const PivotHandles& seriesFields,
+                                  const PivotHandles& pointsFields, const PivotHandles& resources,
+                                  const PivotAttributePairs& attributes) {
+  log("checkLayout s=" + handleList(seriesFields) + " p=" + handleList(pointsFields) +
+      " r=" + handleList(resources) + " a=" + pairList(attributes));
   return seriesFields != m_series || pointsFields != m_points || resources != m_resources ||
          attributes != m_attributes;
 }
 
-void FakePivotSource::setLayout(IUnknown* client, const PivotHandles& seriesFields, const PivotHandles& pointsFields,
-                                const PivotHandles& resources, const PivotAttributePairs& attributes) {
+void FakePivotSource::setLayout(IUnknown* client, const PivotHandles& seriesFields,
+                                const PivotHandles& pointsFields, const PivotHandles& resources,
+                                const PivotAttributePairs& attributes) {
   checkFailure("setLayout");
-  log("setLayout s=" + handleList(seriesFields) + " p=" + handleList(pointsFields) + " r=" + handleList(resources) +
-      " a=" + pairList(attributes));
+  log("setLayout s=" + handleList(seriesFields) + " p=" + handleList(pointsFields) +
+      " r=" + handleList(resources) + " a=" + pairList(attributes));
   for (uint32_t handle : seriesFields) fieldIndexOf(handle);
   for (uint32_t handle : pointsFields) fieldIndexOf(handle);
   for (uint32_t handle : resources) resourceIndexOf(handle);
-  if (std::find(m_clients.begin(), m_clients.end(), client) == m_clients.end()) m_clients.push_back(client);
+  if (std::find(m_clients.begin(), m_clients.end(), client) == m_clients.end())
+    m_clients.push_back(client);
   m_series = seriesFields;
   m_points = pointsFields;
   m_resources = resources;
@@ -506,15 +536,17 @@ HRESULT FakePivotSource::Advise(IUnknown* sink, uint32_t* cookie) {
   *cookie = 0;
   if (!sink) return E_POINTER;
   com::ComPtr<IPivotSourceEvents> events;
-  if (FAILED(sink->QueryInterface(IPivotSourceEvents::iid, events.putVoid()))) return CONNECT_E_CANNOTCONNECT;
+  if (FAILED(sink->QueryInterface(IPivotSourceEvents::iid, events.putVoid())))
+    return CONNECT_E_CANNOTCONNECT;
   m_listeners.push_back({events.detach(), m_nextCookie});
   *cookie = m_nextCookie++;
   return S_OK;
 }
 
 HRESULT FakePivotSource::Unadvise(uint32_t cookie) {
-  auto found = std::find_if(m_listeners.begin(), m_listeners.end(),
-                            [&](const CONNECTDATA& listener) { return listener.dwCookie == cookie; });
+  auto found =
+      std::find_if(m_listeners.begin(), m_listeners.end(),
+                   [&](const CONNECTDATA& listener) { return listener.dwCookie == cookie; });
   if (found == m_listeners.end()) return CONNECT_E_NOCONNECTION;
   IUnknown* sink = found->pUnk;
   m_listeners.erase(found);

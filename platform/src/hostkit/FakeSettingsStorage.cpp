@@ -10,8 +10,8 @@ bool FakeSettingsStorage::available() {
   return m_available;
 }
 
-bool FakeSettingsStorage::load(int32_t, std::u16string_view path, std::u16string_view, std::u16string_view,
-                               core::Value& value, const GUID&, bool) {
+bool FakeSettingsStorage::load(int32_t, std::u16string_view path, std::u16string_view,
+                               std::u16string_view, core::Value& value, const GUID&, bool) {
   std::lock_guard<std::mutex> lock(m_mutex);
   ++m_loads;
   if (m_failing) core::throwPlatformError(m_failure);

@@ -37,12 +37,14 @@ HRESULT createXmobFactoryInstance(IUnknown* outer, const IID& iid, void** out) {
 }
 
 HRESULT createXmobEnumBindingFactoryInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createWith(outer, iid, out, [](TestProcess&) { return xmob::createXmobEnumBindingFactory(); });
+  return createWith(outer, iid, out,
+                    [](TestProcess&) { return xmob::createXmobEnumBindingFactory(); });
 }
 
 HRESULT createXmobValueReaderInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createWith(outer, iid, out,
-                    [](TestProcess& process) { return xmob::createXmobValueReader(typeRegistry(process)); });
+  return createWith(outer, iid, out, [](TestProcess& process) {
+    return xmob::createXmobValueReader(typeRegistry(process));
+  });
 }
 
 HRESULT createXmobErrorServiceInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -50,8 +52,9 @@ HRESULT createXmobErrorServiceInstance(IUnknown* outer, const IID& iid, void** o
 }
 
 HRESULT createGraphicsFactoryInstance(IUnknown* outer, const IID& iid, void** out) {
-  return createWith(outer, iid, out,
-                    [](TestProcess& process) { return grphcs::GraphicsFactory::create(process.graphicsTargetKind()); });
+  return createWith(outer, iid, out, [](TestProcess& process) {
+    return grphcs::GraphicsFactory::create(process.graphicsTargetKind());
+  });
 }
 
 }  // namespace host

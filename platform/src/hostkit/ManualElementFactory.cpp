@@ -15,10 +15,13 @@ double sanitized(double seconds) { return std::isfinite(seconds) && seconds > 0.
 /// finish and the steps of advance).
 class ManualTimeline : public com::ObjectRoot<ManualTimeline>, public Timeline {
  public:
-  static constexpr com::InterfaceEntry<ManualTimeline> kInterfaceMap[] = {com::entry<ManualTimeline, Timeline>()};
+  static constexpr com::InterfaceEntry<ManualTimeline> kInterfaceMap[] = {
+      com::entry<ManualTimeline, Timeline>()};
 
   ManualTimeline(ManualElementFactory* factory, TimelineListener* listener)
-      : m_factory(factory), m_keepFactory(static_cast<ElementFactory*>(factory)), m_listener(listener) {}
+      : m_factory(factory),
+        m_keepFactory(static_cast<ElementFactory*>(factory)),
+        m_listener(listener) {}
   ~ManualTimeline() { m_factory->forget(this); }
 
   void start(double duration, double delay) override {
@@ -88,7 +91,8 @@ double ManualElementFactory::now() const {
 }
 
 int32_t ManualElementFactory::advance(double seconds) {
-  if (!std::isfinite(seconds) || seconds < 0.0) core::throwPlatformError(u"The clock moves on by a finite, non-negative time");
+  if (!std::isfinite(seconds) || seconds < 0.0)
+    core::throwPlatformError(u"The clock moves on by a finite, non-negative time");
   std::vector<com::ComPtr<Timeline>> running;
   double now = 0.0;
   {
@@ -107,7 +111,8 @@ int32_t ManualElementFactory::advance(double seconds) {
 }
 
 int32_t ManualElementFactory::runToEnd(double step, int32_t maxSteps) {
-  if (!std::isfinite(step) || step <= 0.0) core::throwPlatformError(u"A clock step is a positive time");
+  if (!std::isfinite(step) || step <= 0.0)
+    core::throwPlatformError(u"A clock step is a positive time");
   int32_t steps = 0;
   for (int32_t i = 0; i < maxSteps && runningCount() > 0; ++i) steps += advance(step);
   return steps;
@@ -120,8 +125,8 @@ int32_t ManualElementFactory::createdCount() const {
 
 int32_t ManualElementFactory::runningCount() const {
   std::lock_guard<std::mutex> lock(m_mutex);
-  return static_cast<int32_t>(
-      std::count_if(m_timelines.begin(), m_timelines.end(), [](ManualTimeline* t) { return t->isRunning(); }));
+  return static_cast<int32_t>(std::count_if(m_timelines.begin(), m_timelines.end(),
+                                            [](ManualTimeline* t) { return t->isRunning(); }));
 }
 
 void ManualElementFactory::forget(ManualTimeline* timeline) {

@@ -20,7 +20,8 @@ constexpr int32_t kRevokeMode = 1;
 
 tql::WString text(const std::string& utf8) { return tql::fromUtf8(utf8); }
 
-[[noreturn]] void fail(const std::string& path, const char16_t* what, const tql::WString& detail = {}) {
+[[noreturn]] void fail(const std::string& path, const char16_t* what,
+                       const tql::WString& detail = {}) {
   tql::WString message(u"The module \"");
   message += text(path);
   message += u"\" ";
@@ -46,9 +47,12 @@ tql::WString currentError(std::exception_ptr error) {
 
 }  // namespace
 
-std::string ModuleLoader::componentLibraryPath() { return std::string(CHART_BINARY_DIR) + "/chart/libchart.so"; }
+std::string ModuleLoader::componentLibraryPath() {
+  return std::string(CHART_BINARY_DIR) + "/chart/libchart.so";
+}
 
-ModuleLoader::ModuleLoader(TestProcess& process, std::string path) : m_process(&process), m_path(std::move(path)) {
+ModuleLoader::ModuleLoader(TestProcess& process, std::string path)
+    : m_process(&process), m_path(std::move(path)) {
   if (m_path.empty()) fail(m_path, u"cannot be loaded", tql::WString(u"no path given"));
   m_module = process.beginModule(m_path);
   dlerror();

@@ -35,15 +35,16 @@ com::ComPtr<core::IType> ScriptDriver::typeObject(std::u16string_view typeName) 
   return type;
 }
 
-core::Value ScriptDriver::create(std::u16string_view typeName, const std::vector<core::Value>& args) {
+core::Value ScriptDriver::create(std::u16string_view typeName,
+                                 const std::vector<core::Value>& args) {
   com::ComPtr<core::IType> type = typeObject(typeName);
   com::ComPtr<core::IValue> value;
   if (args.empty()) value = type->createIValue();
   if (!value) {
     auto count = static_cast<int32_t>(args.size());
     if (!type->hasCtor(count))
-      fail({u"The script type \"", typeName, u"\" has no constructor with ", core::string_ito(count).view(),
-            u" parameter(s)"});
+      fail({u"The script type \"", typeName, u"\" has no constructor with ",
+            core::string_ito(count).view(), u" parameter(s)"});
     std::vector<core::GenericValue> storage(args.begin(), args.end());
     std::vector<core::GenericValue*> params;
     for (core::GenericValue& param : storage) params.push_back(&param);
@@ -59,11 +60,13 @@ core::Value ScriptDriver::get(const core::Value& object, std::u16string_view pro
   if (index < 0) fail({u"The object has no property \"", property, u"\""});
   if (!context->isPropReadable(index)) fail({u"The property \"", property, u"\" cannot be read"});
   core::GenericValue value;
-  if (!context->getPropVal(index, value)) fail({u"The object did not read the property \"", property, u"\""});
+  if (!context->getPropVal(index, value))
+    fail({u"The object did not read the property \"", property, u"\""});
   return value;
 }
 
-void ScriptDriver::set(const core::Value& object, std::u16string_view property, const core::Value& value) {
+void ScriptDriver::set(const core::Value& object, std::u16string_view property,
+                       const core::Value& value) {
   com::ComPtr<core::IContext> context = contextOf(object, u"properties");
   int32_t index = context->findProp(property);
   if (index < 0) fail({u"The object has no property \"", property, u"\""});
@@ -78,7 +81,8 @@ core::Value ScriptDriver::call(const core::Value& object, std::u16string_view me
   int32_t index = context->findMethod(method);
   if (index < 0) fail({u"The object has no method \"", method, u"\""});
   int32_t count = context->getNParams(index);
-  if (static_cast<int32_t>(args.size()) > count) fail({u"Too many parameters for the method \"", method, u"\""});
+  if (static_cast<int32_t>(args.size()) > count)
+    fail({u"Too many parameters for the method \"", method, u"\""});
   std::vector<core::GenericValue> storage(args.begin(), args.end());
   for (auto i = static_cast<int32_t>(args.size()); i < count; ++i) {
     core::GenericValue defaultValue;
@@ -97,22 +101,26 @@ core::Value ScriptDriver::call(const core::Value& object, std::u16string_view me
 core::Value ScriptDriver::enumValue(std::u16string_view typeName, std::u16string_view itemName) {
   std::optional<CLSID> clsid = m_process.findClassByScriptName(typeName);
   com::ComPtr<core::EnumValTypeLink> link =
-      clsid ? m_process.createObjectAs<core::EnumValTypeLink>(*clsid) : com::ComPtr<core::EnumValTypeLink>();
+      clsid ? m_process.createObjectAs<core::EnumValTypeLink>(*clsid)
+            : com::ComPtr<core::EnumValTypeLink>();
   if (!link) return enumValueThroughContexts(typeName, itemName);
   core::IEnumValFactory* manager = link->enumValFactory();
   if (!manager) fail({u"The enumeration \"", typeName, u"\" has no manager"});
   void* raw = nullptr;
   if (FAILED(manager->QueryInterface(core::IContext::iid, &raw)) || !raw)
     fail({u"The manager of \"", typeName, u"\" shows no items"});
-  com::ComPtr<core::IContext> items = com::ComPtr<core::IContext>::adopt(static_cast<core::IContext*>(raw));
+  com::ComPtr<core::IContext> items =
+      com::ComPtr<core::IContext>::adopt(static_cast<core::IContext*>(raw));
   int32_t index = items->findProp(itemName);
   if (index < 0) fail({u"The enumeration \"", typeName, u"\" has no item \"", itemName, u"\""});
   core::GenericValue value;
-  if (!items->getPropVal(index, value)) fail({u"The enumeration \"", typeName, u"\" gave no item \"", itemName, u"\""});
+  if (!items->getPropVal(index, value))
+    fail({u"The enumeration \"", typeName, u"\" gave no item \"", itemName, u"\""});
   return value;
 }
 
-core::Value ScriptDriver::enumValueThroughContexts(std::u16string_view typeName, std::u16string_view itemName) {
+core::Value ScriptDriver::enumValueThroughContexts(std::u16string_view typeName,
+                                                   std::u16string_view itemName) {
   std::vector<CLSID> contexts;
   m_process.findClassesImplementing(contexts, kEnumerationsContextCategory);
   for (const CLSID& clsid : contexts) {

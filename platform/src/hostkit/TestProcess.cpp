@@ -94,8 +94,9 @@ HRESULT TestProcess::factoryOf(ClassEntry& entry, com::ComPtr<IClassFactory>& fa
   if (!entry.factory) {
     core::ModuleClassRecord& record = *entry.record;
     com::ComPtr<IClassFactory> made;
-    HRESULT hr = com::hresultOf(
-        [&] { return record.createClassObject(record.createInstance, IClassFactory::iid, made.putVoid()); });
+    HRESULT hr = com::hresultOf([&] {
+      return record.createClassObject(record.createInstance, IClassFactory::iid, made.putVoid());
+    });
     if (FAILED(hr)) return hr;
     if (!made) return E_UNEXPECTED;
     entry.factory = std::move(made);
@@ -244,8 +245,10 @@ void* TestProcess::startService(ClassEntry& entry) {
     outer = com::ComPtr<IUnknown>(made);
     com::ComPtr<IUnknown> inner;
     hr = factory->CreateInstance(outer.get(), IUnknown::iid, inner.putVoid());
-    if (SUCCEEDED(hr) && inner) static_cast<ServiceOuter*>(outer.get())->setInner(std::move(inner));
-    else if (SUCCEEDED(hr)) hr = E_UNEXPECTED;
+    if (SUCCEEDED(hr) && inner)
+      static_cast<ServiceOuter*>(outer.get())->setInner(std::move(inner));
+    else if (SUCCEEDED(hr))
+      hr = E_UNEXPECTED;
   }
   void* service = nullptr;
   if (SUCCEEDED(hr)) hr = outer->QueryInterface(serviceId, &service);
@@ -306,8 +309,10 @@ HRESULT TestProcess::registerClass(core::ModuleClassRecord& record, core::MODX_M
     return code;
   };
   if (!record.clsid) return refuse(u"a class record has no class identifier", E_INVALIDARG);
-  if (!record.createClassObject || !record.createInstance) return refuse(u"has no creator", E_INVALIDARG);
-  if (record.classKind < 0 || record.classKind > 2) return refuse(u"has an unknown class kind", E_INVALIDARG);
+  if (!record.createClassObject || !record.createInstance)
+    return refuse(u"has no creator", E_INVALIDARG);
+  if (record.classKind < 0 || record.classKind > 2)
+    return refuse(u"has an unknown class kind", E_INVALIDARG);
   auto kind = static_cast<core::ClassKind>(record.classKind);
   if (kind == core::ClassKind::Service && !record.serviceId)
     return refuse(u"is a service without a service identifier", E_INVALIDARG);
@@ -329,12 +334,14 @@ HRESULT TestProcess::registerClass(core::ModuleClassRecord& record, core::MODX_M
     const core::CategoryMapEntry* map = record.categoryMap ? record.categoryMap() : nullptr;
     for (int32_t i = 0; map && map[i].kind != core::kCategoryMapEnd; ++i) {
       if (i == kMaxCategories) return refuse(u"has a category map without an end", E_INVALIDARG);
-      if (!map[i].category) return refuse(u"has a category map entry without a category", E_INVALIDARG);
+      if (!map[i].category)
+        return refuse(u"has a category map entry without a category", E_INVALIDARG);
       if (map[i].kind == core::kCategoryImplemented) info.categories.push_back(*map[i].category);
     }
     core::ScriptNameList names = record.scriptNames ? record.scriptNames() : nullptr;
     for (int32_t i = 0; names && names[i]; ++i) {
-      if (i == kMaxScriptNames) return refuse(u"has a script-name list without an end", E_INVALIDARG);
+      if (i == kMaxScriptNames)
+        return refuse(u"has a script-name list without an end", E_INVALIDARG);
       info.scriptNames.emplace_back(names[i]);
     }
   } catch (const core::Exception& error) {
@@ -371,7 +378,9 @@ void TestProcess::endOwnedObjects(ModuleId module) {
 
 void TestProcess::eraseEntry(ClassEntry* entry) {
   m_byClsid.erase(entry->info.clsid);
-  std::erase_if(m_classes, [entry](const std::unique_ptr<ClassEntry>& candidate) { return candidate.get() == entry; });
+  std::erase_if(m_classes, [entry](const std::unique_ptr<ClassEntry>& candidate) {
+    return candidate.get() == entry;
+  });
 }
 
 HRESULT TestProcess::revokeClass(core::ModuleClassRecord& record, core::MODX_Module&) {

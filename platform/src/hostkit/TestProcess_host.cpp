@@ -59,7 +59,8 @@ TestProcess::TestProcess() {
 TestProcess::~TestProcess() {
   core::EventDelivery death = core::raise_event(core::kProcessDeathEvent);
   if (death.failed > 0)
-    std::fprintf(stderr, "TestProcess: %d recipient(s) of the process-death event failed; the first: %s\n",
+    std::fprintf(stderr,
+                 "TestProcess: %d recipient(s) of the process-death event failed; the first: %s\n",
                  death.failed, tql::toUtf8(death.firstError).c_str());
 
   // Modules go first, while the services they use still exist; their libraries stay mapped
@@ -93,7 +94,8 @@ TestProcess::~TestProcess() {
 
   for (auto& [module, state] : m_modules)
     for (void* handle : state.deferredHandles)
-      if (dlclose(handle) != 0) std::fprintf(stderr, "TestProcess: closing %s failed: %s\n", state.path.c_str(), dlerror());
+      if (dlclose(handle) != 0)
+        std::fprintf(stderr, "TestProcess: closing %s failed: %s\n", state.path.c_str(), dlerror());
   m_modules.clear();
 
   core::set_current_process(m_previousProcess);
@@ -111,7 +113,8 @@ void TestProcess::registerFakes() {
   registerService(ids::kSID_AppEnvironment, m_appEnvironment.get(), AppEnvironment::iid);
   m_lineStyles = com::ComPtr<IUnknown>(com::makeObject<FakeLineStyleRegistry, LineStyleRegistry>());
   registerService(ids::kSID_LineStyleRegistry, m_lineStyles.get(), LineStyleRegistry::iid);
-  m_settingsStorage = com::ComPtr<IUnknown>(com::makeObject<FakeSettingsStorage, SettingsStorage>());
+  m_settingsStorage =
+      com::ComPtr<IUnknown>(com::makeObject<FakeSettingsStorage, SettingsStorage>());
   registerService(ids::kSID_SettingsStorage, m_settingsStorage.get(), SettingsStorage::iid);
   m_diagnostics = com::ComPtr<IUnknown>(com::makeObject<FakeDiagnostics, Diagnostics>());
   registerService(ids::kSID_Diagnostics, m_diagnostics.get(), Diagnostics::iid);
@@ -140,7 +143,8 @@ void TestProcess::setGraphicsTargetKind(grphcs::GraphicsTargetKind kind) {
 }
 
 void TestProcess::registerPlatformXmlBindings() {
-  xmob::IXmobTypeRegistry* types = getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  xmob::IXmobTypeRegistry* types =
+      getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
   com::ComPtr<xmob::IXmobEnumBindingFactory> factory = xmob::createXmobEnumBindingFactory();
   if (!types || !factory) return;
   for (const GUID* valueType : {&ids::kTYPE_Alignment}) {
@@ -162,20 +166,24 @@ void TestProcess::registerBuiltins() {
 
 // The fakes are kept as IUnknown of their one interface; the body is reached back through it.
 FakeAppEnvironment& TestProcess::appEnvironment() {
-  return *static_cast<FakeAppEnvironment*>(static_cast<AppEnvironment*>(static_cast<void*>(m_appEnvironment.get())));
+  return *static_cast<FakeAppEnvironment*>(
+      static_cast<AppEnvironment*>(static_cast<void*>(m_appEnvironment.get())));
 }
 FakeLineStyleRegistry& TestProcess::lineStyles() {
-  return *static_cast<FakeLineStyleRegistry*>(static_cast<LineStyleRegistry*>(static_cast<void*>(m_lineStyles.get())));
+  return *static_cast<FakeLineStyleRegistry*>(
+      static_cast<LineStyleRegistry*>(static_cast<void*>(m_lineStyles.get())));
 }
 FakeSettingsStorage& TestProcess::settingsStorage() {
   return *static_cast<FakeSettingsStorage*>(
       static_cast<SettingsStorage*>(static_cast<void*>(m_settingsStorage.get())));
 }
 FakeDiagnostics& TestProcess::diagnostics() {
-  return *static_cast<FakeDiagnostics*>(static_cast<Diagnostics*>(static_cast<void*>(m_diagnostics.get())));
+  return *static_cast<FakeDiagnostics*>(
+      static_cast<Diagnostics*>(static_cast<void*>(m_diagnostics.get())));
 }
 ManualElementFactory& TestProcess::timelines() {
-  return *static_cast<ManualElementFactory*>(static_cast<ElementFactory*>(static_cast<void*>(m_timelines.get())));
+  return *static_cast<ManualElementFactory*>(
+      static_cast<ElementFactory*>(static_cast<void*>(m_timelines.get())));
 }
 
 ChartHostExtensionSettings& TestProcess::hostExtensionSettings() { return m_extensionSettings; }
@@ -232,7 +240,8 @@ int32_t TestProcess::getScriptVariant() {
 }
 
 void TestProcess::setScriptVariant(int32_t variant) {
-  if (variant < 0 || variant > 1) core::throwPlatformError(u"The script variant is 0 (English) or 1 (Russian)");
+  if (variant < 0 || variant > 1)
+    core::throwPlatformError(u"The script variant is 0 (English) or 1 (Russian)");
   std::lock_guard<std::recursive_mutex> lock(m_mutex);
   m_scriptVariant = variant;
 }
@@ -265,7 +274,8 @@ HRESULT TestProcess::readResource(const core::URL& url, std::string& bytes) {
 void TestProcess::setResourceDirectory(std::u16string_view module, const std::string& directory) {
   if (module.empty() || module.find(u'/') != std::u16string_view::npos)
     core::throwPlatformError(u"A resource module is named by one path segment");
-  com::ComPtr<xmob::IDirectoryResolverSetup> setup = com::queryInterface<xmob::IDirectoryResolverSetup>(m_resources.get());
+  com::ComPtr<xmob::IDirectoryResolverSetup> setup =
+      com::queryInterface<xmob::IDirectoryResolverSetup>(m_resources.get());
   if (!setup) core::throwPlatformError(u"The process's resource resolver takes no directories");
   setup->addModule(module, directory);
   // Texts read before come from the old directory.

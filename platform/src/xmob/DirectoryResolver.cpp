@@ -23,7 +23,8 @@ class DirectoryResolver : public com::ObjectRoot<DirectoryResolver>,
   uint32_t Release() override = 0;
 
   static constexpr com::InterfaceEntry<DirectoryResolver> kInterfaceMap[] = {
-      com::entry<DirectoryResolver, IResourceResolver>(), com::entry<DirectoryResolver, IDirectoryResolverSetup>()};
+      com::entry<DirectoryResolver, IResourceResolver>(),
+      com::entry<DirectoryResolver, IDirectoryResolverSetup>()};
 
   HRESULT readResource(const core::URL& url, std::string& bytes) override {
     if (!url.isResource() || url.hasAuthority()) return E_INVALIDARG;
@@ -33,7 +34,8 @@ class DirectoryResolver : public com::ObjectRoot<DirectoryResolver>,
       std::string path = tql::toUtf8(url.path());
       std::size_t slash = path.find('/');
       if (slash == std::string::npos || slash == 0 || slash + 1 >= path.size()) return E_INVALIDARG;
-      if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos) return E_INVALIDARG;
+      if (path.find('\0') != std::string::npos || path.find('\\') != std::string::npos)
+        return E_INVALIDARG;
       std::string directory;
       {
         std::lock_guard<std::mutex> lock(m_mutex);

@@ -85,7 +85,8 @@ void DocumentReader::settle() {
           continue;
         }
         standOutsideProperty(kNodeElement);  // so that the message names the enclosing element
-        throwXmob(ErrorCode::ReadError, u"text where property elements are expected", m_pull->position());
+        throwXmob(ErrorCode::ReadError, u"text where property elements are expected",
+                  m_pull->position());
       case NodeType::StartElement:
         m_kind = kNodeElement;
         describeElement();
@@ -116,9 +117,12 @@ XmobPropertyObject* DocumentReader::lookupProperty(XmobTypeObject* type) {
 
 XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName) {
   std::size_t colon = qualifiedName.find(':');
-  std::string_view prefix = colon == std::string::npos ? std::string_view() : std::string_view(qualifiedName).substr(0, colon);
-  std::string_view local = colon == std::string::npos ? std::string_view(qualifiedName)
-                                                      : std::string_view(qualifiedName).substr(colon + 1);
+  std::string_view prefix = colon == std::string::npos
+                                ? std::string_view()
+                                : std::string_view(qualifiedName).substr(0, colon);
+  std::string_view local = colon == std::string::npos
+                               ? std::string_view(qualifiedName)
+                               : std::string_view(qualifiedName).substr(colon + 1);
   std::optional<std::string_view> ns = m_pull->lookupNamespace(prefix);
   com::ComPtr<XmobTypeObject> type;
   if (ns && !local.empty()) {
@@ -178,7 +182,8 @@ void DocumentReader::describeElement() {
     m_descriptorObject = m_property->valueTypeObject();
   } else if (m_frames.empty()) {
     // The root element is named after its type.
-    m_heldType = m_table->findType(tql::fromUtf8(m_pull->namespaceUri()), tql::fromUtf8(m_pull->localName()));
+    m_heldType = m_table->findType(tql::fromUtf8(m_pull->namespaceUri()),
+                                   tql::fromUtf8(m_pull->localName()));
     m_descriptorObject = m_heldType.get();
   }
   m_descriptor = m_descriptorObject;
@@ -192,7 +197,8 @@ void DocumentReader::skipElement() {
     for (;;) {
       NodeType t = m_pull->read();
       if (t == NodeType::EndElement && m_pull->depth() == depth) break;
-      if (t == NodeType::EndOfDocument) fail(ErrorCode::ReadError, u"the document ends inside an element");
+      if (t == NodeType::EndOfDocument)
+        fail(ErrorCode::ReadError, u"the document ends inside an element");
     }
   }
   m_pull->read();
@@ -219,7 +225,8 @@ void DocumentReader::moveNext(int32_t flags, int32_t reserved) {
       }
       return;
     case kNodeEnd:
-      if (m_frames.empty()) fail(ErrorCode::ReadError, u"the end of an element that was not entered");
+      if (m_frames.empty())
+        fail(ErrorCode::ReadError, u"the end of an element that was not entered");
       m_frames.pop_back();
       m_pull->read();
       settle();

@@ -23,7 +23,9 @@ struct IXmobReaderInternal : IUnknown {
   ~IXmobReaderInternal() = default;
 };
 
-class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReader, public IXmobReaderInternal {
+class DocumentReader : public com::ObjectRoot<DocumentReader>,
+                       public IXmobReader,
+                       public IXmobReaderInternal {
  public:
   explicit DocumentReader(std::shared_ptr<TypeTable> table);
   /// Starts reading document, standing on its root element. Raises xml2::XMLException for a
@@ -42,8 +44,12 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   int32_t nodeKind() override { return m_kind; }
   bool isProperty() override { return m_kind == kNodeElement && m_property; }
   int32_t propertyIndex() override { return isProperty() ? m_property->number() : -1; }
-  IXmobProperty* currentProperty() override { return m_kind == kNodeElement ? m_property : nullptr; }
-  IXmobType* currentPropertyDescriptor() override { return m_kind == kNodeElement ? m_descriptor : nullptr; }
+  IXmobProperty* currentProperty() override {
+    return m_kind == kNodeElement ? m_property : nullptr;
+  }
+  IXmobType* currentPropertyDescriptor() override {
+    return m_kind == kNodeElement ? m_descriptor : nullptr;
+  }
   xml2::Position position() override { return m_pull->position(); }
   tql::WString nodeName() override;
   DocumentReader* self() override { return this; }
@@ -55,7 +61,9 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   /// True when the element is marked xsi:nil="true".
   bool isNil() const { return m_isNil; }
   /// currentPropertyDescriptor as the registry's own object.
-  XmobTypeObject* currentDescriptorObject() const { return m_kind == kNodeElement ? m_descriptorObject : nullptr; }
+  XmobTypeObject* currentDescriptorObject() const {
+    return m_kind == kNodeElement ? m_descriptorObject : nullptr;
+  }
   /// True when the element names its value's type itself (xsi:type).
   bool hasTypeTag() const { return m_hasTypeTag; }
   /// The element's text content, then moves past the element. A child element raises
@@ -80,7 +88,9 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>, public IXmobReade
   /// As fail, at the element of mark.
   [[noreturn]] void failAt(const ValueMark& mark, ErrorCode code, const tql::WString& argument);
   /// As fail, at the element whose text readText read last.
-  [[noreturn]] void failAtValue(ErrorCode code, const tql::WString& argument) { failAt(lastValue(), code, argument); }
+  [[noreturn]] void failAtValue(ErrorCode code, const tql::WString& argument) {
+    failAt(lastValue(), code, argument);
+  }
 
  private:
   struct Frame {

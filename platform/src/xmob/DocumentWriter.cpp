@@ -67,7 +67,8 @@ void DocumentWriter::declarePending() {
   m_pendingScope.clear();
 }
 
-void DocumentWriter::startRootElement(std::u16string_view namespaceUri, std::u16string_view name, IXmobType*) {
+void DocumentWriter::startRootElement(std::u16string_view namespaceUri, std::u16string_view name,
+                                      IXmobType*) {
   if (m_hasRoot) throwXmob(ErrorCode::WriterMisuse, u"a second root element");
   if (name.empty()) throwXmob(ErrorCode::InvalidArgument, u"a root element without a name");
   m_hasRoot = true;
@@ -213,7 +214,8 @@ std::string DocumentWriter::takeDocument() {
   return m_xml.takeOutput();
 }
 
-com::ComPtr<IXmobWriter> createXmobWriter(IXmobTypeRegistry* registry, const XmobWriterOptions& options) {
+com::ComPtr<IXmobWriter> createXmobWriter(IXmobTypeRegistry* registry,
+                                          const XmobWriterOptions& options) {
   return com::makeObject<DocumentWriter, IXmobWriter>(tableOf(registry), options);
 }
 

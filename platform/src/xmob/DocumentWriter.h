@@ -24,7 +24,9 @@ struct IXmobWriterInternal : IUnknown {
   ~IXmobWriterInternal() = default;
 };
 
-class DocumentWriter : public com::ObjectRoot<DocumentWriter>, public IXmobWriter, public IXmobWriterInternal {
+class DocumentWriter : public com::ObjectRoot<DocumentWriter>,
+                       public IXmobWriter,
+                       public IXmobWriterInternal {
  public:
   DocumentWriter(std::shared_ptr<TypeTable> table, const XmobWriterOptions& options);
 
@@ -36,7 +38,8 @@ class DocumentWriter : public com::ObjectRoot<DocumentWriter>, public IXmobWrite
       com::entry<DocumentWriter, IXmobWriter>(), com::entry<DocumentWriter, IXmobWriterInternal>()};
 
   // IXmobWriter
-  void startRootElement(std::u16string_view namespaceUri, std::u16string_view name, IXmobType* type) override;
+  void startRootElement(std::u16string_view namespaceUri, std::u16string_view name,
+                        IXmobType* type) override;
   void startProperty(IXmobProperty* property, IXmobType* type, int32_t flags) override;
   void endProperty() override;
   std::string takeDocument() override;

@@ -19,15 +19,20 @@ namespace {
 /// The manager of the enumeration of valueType, borrowed (the host owns managers); null when the
 /// host has none.
 core::IEnumValFactory* managerOf(const CLSID& valueType) {
-  com::ComPtr<core::EnumValTypeLink> link = core::Type(valueType).queryType<core::EnumValTypeLink>();
+  com::ComPtr<core::EnumValTypeLink> link =
+      core::Type(valueType).queryType<core::EnumValTypeLink>();
   return link ? link->enumValFactory() : nullptr;
 }
 
-class EnumBinding : public com::ObjectRoot<EnumBinding>, public IXmobTypeBinding, public IXmobEnumBinding {
+class EnumBinding : public com::ObjectRoot<EnumBinding>,
+                    public IXmobTypeBinding,
+                    public IXmobEnumBinding {
  public:
   EnumBinding(const CLSID& valueType, tql::WString typeName, tql::WString namespaceUri,
               std::vector<std::pair<int32_t, tql::WString>> items)
-      : m_valueType(valueType), m_typeName(std::move(typeName)), m_namespace(std::move(namespaceUri)) {
+      : m_valueType(valueType),
+        m_typeName(std::move(typeName)),
+        m_namespace(std::move(namespaceUri)) {
     for (auto& [number, name] : items) {
       m_names.emplace(number, name);
       m_numbers.emplace(std::u16string(name.view()), number);
@@ -39,7 +44,8 @@ class EnumBinding : public com::ObjectRoot<EnumBinding>, public IXmobTypeBinding
   uint32_t Release() override = 0;
 
   static constexpr com::InterfaceEntry<EnumBinding> kInterfaceMap[] = {
-      com::entry<EnumBinding, IXmobTypeBinding>(), com::entryAs<EnumBinding, IXmobTypeBinding>(ids::kIID_XmobSerializerBinding),
+      com::entry<EnumBinding, IXmobTypeBinding>(),
+      com::entryAs<EnumBinding, IXmobTypeBinding>(ids::kIID_XmobSerializerBinding),
       com::entry<EnumBinding, IXmobEnumBinding>()};
 
   CLSID getTypeClsid() override { return m_valueType; }
@@ -48,7 +54,8 @@ class EnumBinding : public com::ObjectRoot<EnumBinding>, public IXmobTypeBinding
   void* getReserved() override { return nullptr; }
   IXmobTypeBinding* getThis() override { return this; }
 
-  void write(IXmobSerializer*, IXmobWriter* writer, IXmobWriteContext*, const core::Value& value) override {
+  void write(IXmobSerializer*, IXmobWriter* writer, IXmobWriteContext*,
+             const core::Value& value) override {
     core::IValue* object = value.getIValue();
     if (!object || !(object->getTypeCLSID() == m_valueType) || !object->getDataPtr()) {
       tql::WString text(u"the value is not an item of ");
@@ -100,7 +107,8 @@ class EnumBinding : public com::ObjectRoot<EnumBinding>, public IXmobTypeBinding
   std::unordered_map<std::u16string, int32_t> m_numbers;
 };
 
-class EnumBindingFactory : public com::ObjectRoot<EnumBindingFactory>, public IXmobEnumBindingFactory {
+class EnumBindingFactory : public com::ObjectRoot<EnumBindingFactory>,
+                           public IXmobEnumBindingFactory {
  public:
   static constexpr com::InterfaceEntry<EnumBindingFactory> kInterfaceMap[] = {
       com::entry<EnumBindingFactory, IXmobEnumBindingFactory>()};
@@ -125,7 +133,8 @@ class EnumBindingFactory : public com::ObjectRoot<EnumBindingFactory>, public IX
         core::IValue* object = values[i].getIValue();
         const char16_t* itemName = names->getPropName(static_cast<int32_t>(i), 0);
         if (!object || !object->getDataPtr() || !itemName) return E_FAIL;
-        items.emplace_back(*static_cast<const int32_t*>(object->getDataPtr()), tql::WString(itemName));
+        items.emplace_back(*static_cast<const int32_t*>(object->getDataPtr()),
+                           tql::WString(itemName));
       }
       com::ComPtr<IXmobTypeBinding> made = com::makeObject<EnumBinding, IXmobTypeBinding>(
           valueType, tql::WString(name), tql::WString(namespaceUri), std::move(items));

@@ -11,17 +11,28 @@ namespace {
 
 const char16_t* baseText(int32_t code) {
   switch (static_cast<ErrorCode>(code)) {
-    case ErrorCode::UnknownType: return u"Unknown XML type";
-    case ErrorCode::UnknownProperty: return u"Unknown property of an XML type";
-    case ErrorCode::BadPackage: return u"Invalid XML type package";
-    case ErrorCode::ResourceNotFound: return u"Resource not found";
-    case ErrorCode::InvalidValue: return u"Invalid value in XML";
-    case ErrorCode::TypeMismatch: return u"XML value of the wrong type";
-    case ErrorCode::WriterMisuse: return u"XML writer calls out of order";
-    case ErrorCode::LimitExceeded: return u"XML document beyond the limits";
-    case ErrorCode::InvalidArgument: return u"Invalid argument of an XML service";
-    case ErrorCode::NotImplemented: return u"Not supported by the XML services";
-    case ErrorCode::ReadError: return u"XML read error";
+    case ErrorCode::UnknownType:
+      return u"Unknown XML type";
+    case ErrorCode::UnknownProperty:
+      return u"Unknown property of an XML type";
+    case ErrorCode::BadPackage:
+      return u"Invalid XML type package";
+    case ErrorCode::ResourceNotFound:
+      return u"Resource not found";
+    case ErrorCode::InvalidValue:
+      return u"Invalid value in XML";
+    case ErrorCode::TypeMismatch:
+      return u"XML value of the wrong type";
+    case ErrorCode::WriterMisuse:
+      return u"XML writer calls out of order";
+    case ErrorCode::LimitExceeded:
+      return u"XML document beyond the limits";
+    case ErrorCode::InvalidArgument:
+      return u"Invalid argument of an XML service";
+    case ErrorCode::NotImplemented:
+      return u"Not supported by the XML services";
+    case ErrorCode::ReadError:
+      return u"XML read error";
   }
   return nullptr;
 }
@@ -79,13 +90,20 @@ tql::WString typeNameOf(IXmobTypeBinding* binding) {
 
 tql::WString describeValueType(const core::Value& value) {
   switch (value.kind()) {
-    case core::ValueKind::Undefined: return u"Undefined";
-    case core::ValueKind::Null: return u"Null";
-    case core::ValueKind::Boolean: return u"Boolean";
-    case core::ValueKind::Numeric: return u"Number";
-    case core::ValueKind::String: return u"String";
-    case core::ValueKind::Date: return u"Date";
-    case core::ValueKind::Object: break;
+    case core::ValueKind::Undefined:
+      return u"Undefined";
+    case core::ValueKind::Null:
+      return u"Null";
+    case core::ValueKind::Boolean:
+      return u"Boolean";
+    case core::ValueKind::Numeric:
+      return u"Number";
+    case core::ValueKind::String:
+      return u"String";
+    case core::ValueKind::Date:
+      return u"Date";
+    case core::ValueKind::Object:
+      break;
   }
   core::IValue* object = value.getIValue();
   CLSID clsid = object ? object->getTypeCLSID() : CLSID{};
@@ -97,7 +115,8 @@ tql::WString describeValueType(const core::Value& value) {
 
 class ErrorService : public com::ObjectRoot<ErrorService>, public IXmobErrorService {
  public:
-  static constexpr com::InterfaceEntry<ErrorService> kInterfaceMap[] = {com::entry<ErrorService, IXmobErrorService>()};
+  static constexpr com::InterfaceEntry<ErrorService> kInterfaceMap[] = {
+      com::entry<ErrorService, IXmobErrorService>()};
 
   tql::WString errorText(int32_t code, const tql::WString& argument) override {
     return composeErrorText(code, argument);
@@ -146,16 +165,17 @@ void throwXmob(ErrorCode code, const tql::WString& argument, xml2::Position posi
   throw XMOBException(code, composeErrorText(toInt(code), argument), nullptr, position);
 }
 
-XMOBException makeXmobException(int32_t code, const tql::WString& argument, com::ComPtr<IUnknown> inner,
-                                xml2::Position position) {
+XMOBException makeXmobException(int32_t code, const tql::WString& argument,
+                                com::ComPtr<IUnknown> inner, xml2::Position position) {
   return XMOBException(code, composeErrorText(code, argument), std::move(inner), position);
 }
 
 XMOBException wrapParserError(const xml2::XMLException& error) {
   // A document beyond the reader's limits is not a broken one: it gets a code of its own.
-  int32_t code = toInt(error.failure() == xml2::ParseFailure::TooLarge ? ErrorCode::LimitExceeded : ErrorCode::ReadError);
-  return XMOBException(code, composeErrorText(code, error.message()), com::ComPtr<IUnknown>(error.object()),
-                       error.position());
+  int32_t code = toInt(error.failure() == xml2::ParseFailure::TooLarge ? ErrorCode::LimitExceeded
+                                                                       : ErrorCode::ReadError);
+  return XMOBException(code, composeErrorText(code, error.message()),
+                       com::ComPtr<IUnknown>(error.object()), error.position());
 }
 
 com::ComPtr<IXmobErrorService> createXmobErrorService() {

@@ -37,7 +37,8 @@ bool parseGuidText(std::string_view s, GUID& out) { return com::tryParseGuid(s, 
 bool parseInt(std::string_view s, int32_t& out) {
   try {
     core::Numeric n = core::Numeric::fromString(s);
-    if (!(n.truncate() == n) || n < core::Numeric(INT32_MIN) || core::Numeric(INT32_MAX) < n) return false;
+    if (!(n.truncate() == n) || n < core::Numeric(INT32_MIN) || core::Numeric(INT32_MAX) < n)
+      return false;
     out = n.toInt32();
     return true;
   } catch (const core::Exception&) {
@@ -147,11 +148,13 @@ core::Color readColor(DocumentReader& reader, const std::string& text) {
       if (d < 0) badForm(reader, u"a colour");
       rgb = (rgb << 4) | static_cast<uint32_t>(d);
     }
-    return core::Color::fromRgb(core::RGB_Color(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+    return core::Color::fromRgb(core::RGB_Color(static_cast<uint8_t>(rgb >> 16),
+                                                static_cast<uint8_t>(rgb >> 8),
                                                 static_cast<uint8_t>(rgb)));
   }
   core::CompositeID entry;
-  if (text.starts_with("style:") && parseEntry(std::string_view(text).substr(6), entry)) return core::Color(entry);
+  if (text.starts_with("style:") && parseEntry(std::string_view(text).substr(6), entry))
+    return core::Color(entry);
   badForm(reader, u"a colour");
 }
 
@@ -179,7 +182,8 @@ void writeBorder(DocumentWriter& writer, const core::KyBorder& border) {
   writer.writeAttribute("width", std::to_string(border.width()));
   if (!(border.borderClass() == core::kControlsBordersClass))
     writer.writeAttribute("class", guidText(border.borderClass()));
-  if (border.kind() == core::BorderKind::Style) writer.writeAttribute("entry", entryText(border.styleEntry()));
+  if (border.kind() == core::BorderKind::Style)
+    writer.writeAttribute("entry", entryText(border.styleEntry()));
 }
 
 core::KyBorder readBorder(DocumentReader& reader) {
@@ -189,12 +193,14 @@ core::KyBorder readBorder(DocumentReader& reader) {
   std::optional<std::string> entry = reader.attribute("entry");
   core::KyBorderDescription description;
   core::CompositeID id;
-  bool ok = style && width && parseInt(*style, description.style) && parseInt(*width, description.width) &&
-            description.width >= 0 && (!borderClass || parseGuidText(*borderClass, description.borderClass)) &&
+  bool ok = style && width && parseInt(*style, description.style) &&
+            parseInt(*width, description.width) && description.width >= 0 &&
+            (!borderClass || parseGuidText(*borderClass, description.borderClass)) &&
             (!entry || parseEntry(*entry, id));
   const std::string& text = reader.readText();
   if (!ok || !text.empty()) badForm(reader, u"a border");
-  return core::KyBorder(entry ? core::BorderKind::Style : core::BorderKind::Explicit, id, description);
+  return core::KyBorder(entry ? core::BorderKind::Style : core::BorderKind::Explicit, id,
+                        description);
 }
 
 void writeTypes(DocumentWriter& writer, const core::TypeDomainPattern& pattern) {
@@ -217,8 +223,10 @@ core::TypeDomainPattern readTypes(DocumentReader& reader, const std::string& tex
     std::size_t end = text.find(' ', pos);
     if (end == std::string::npos) end = text.size();
     GUID g;
-    if (!parseGuidText(std::string_view(text).substr(pos, end - pos), g)) badForm(reader, u"a type description");
-    if (pattern.size() >= core::TypeDomainPattern::kMaxTypes) badForm(reader, u"a type description");
+    if (!parseGuidText(std::string_view(text).substr(pos, end - pos), g))
+      badForm(reader, u"a type description");
+    if (pattern.size() >= core::TypeDomainPattern::kMaxTypes)
+      badForm(reader, u"a type description");
     pattern.add(g);
     pos = end;
   }
@@ -227,7 +235,8 @@ core::TypeDomainPattern readTypes(DocumentReader& reader, const std::string& tex
 
 void writeLocalString(DocumentWriter& writer, const core::LocalWString& text) {
   for (const core::LocalWStringItem& item : text.content())
-    if (!isXmlSafe(item.code.view()) || !isXmlSafe(item.text.view())) return writeListForm(writer, text);
+    if (!isXmlSafe(item.code.view()) || !isXmlSafe(item.text.view()))
+      return writeListForm(writer, text);
   for (const core::LocalWStringItem& item : text.content()) {
     writer.startElement(kCoreNamespace, "Item");
     writer.writeAttribute("lang", tql::toUtf8(item.code.view()));
@@ -322,18 +331,20 @@ void writePlatformValue(DocumentWriter& writer, BuiltinKind kind, const core::Va
 
 core::Value readPlatformValue(DocumentReader& reader, BuiltinKind kind) {
   std::optional<std::string> encoding = reader.coreAttribute("encoding");
-  if (encoding && *encoding != "list") reader.fail(ErrorCode::TypeMismatch, u"an unknown value encoding");
+  if (encoding && *encoding != "list")
+    reader.fail(ErrorCode::TypeMismatch, u"an unknown value encoding");
   bool isList = encoding.has_value();
   switch (kind) {
     case BuiltinKind::LocalString: {
-      core::LocalWString text =
-          isList ? readListForm<core::LocalWString>(reader, reader.readText(), u"a multi-language text")
-                 : readLocalString(reader);
+      core::LocalWString text = isList ? readListForm<core::LocalWString>(reader, reader.readText(),
+                                                                          u"a multi-language text")
+                                       : readLocalString(reader);
       return core::Value(core::makeLocalStringValue(text).as<core::IValue>());
     }
     case BuiltinKind::Color: {
       const std::string& text = reader.readText();
-      core::Color color = isList ? readListForm<core::Color>(reader, text, u"a colour") : readColor(reader, text);
+      core::Color color =
+          isList ? readListForm<core::Color>(reader, text, u"a colour") : readColor(reader, text);
       return core::Value(core::makeColorValue(color).as<core::IValue>());
     }
     case BuiltinKind::Font: {
@@ -342,24 +353,27 @@ core::Value readPlatformValue(DocumentReader& reader, BuiltinKind kind) {
       return core::Value(core::makeFontValue(font).as<core::IValue>());
     }
     case BuiltinKind::Border: {
-      core::KyBorder border = isList ? readListForm<core::KyBorder>(reader, reader.readText(), u"a border")
-                                     : readBorder(reader);
+      core::KyBorder border =
+          isList ? readListForm<core::KyBorder>(reader, reader.readText(), u"a border")
+                 : readBorder(reader);
       return core::Value(core::makeBorderValue(border).as<core::IValue>());
     }
     case BuiltinKind::Line: {
-      core::KyLine line =
-          isList ? readListForm<core::KyLine>(reader, reader.readText(), u"a line") : readLine(reader);
+      core::KyLine line = isList ? readListForm<core::KyLine>(reader, reader.readText(), u"a line")
+                                 : readLine(reader);
       return core::Value(core::makeLineValue(line).as<core::IValue>());
     }
     case BuiltinKind::TypeDescription: {
       const std::string& text = reader.readText();
       core::TypeDomainPattern pattern =
-          isList ? readListForm<core::TypeDomainPattern>(reader, text, u"a type description") : readTypes(reader, text);
+          isList ? readListForm<core::TypeDomainPattern>(reader, text, u"a type description")
+                 : readTypes(reader, text);
       return core::Value(core::makeTypeDescriptionValue(pattern).as<core::IValue>());
     }
     case BuiltinKind::Picture: {
       if (!isList) reader.fail(ErrorCode::TypeMismatch, u"a picture without its list form");
-      core::KyPicture picture = readListForm<core::KyPicture>(reader, reader.readText(), u"a picture");
+      core::KyPicture picture =
+          readListForm<core::KyPicture>(reader, reader.readText(), u"a picture");
       return core::Value(core::makePictureValue(picture).as<core::IValue>());
     }
     default:

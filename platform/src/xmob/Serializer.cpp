@@ -40,8 +40,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
   Serializer(std::shared_ptr<TypeTable> table, com::ComPtr<IXmobFactory> factory)
       : m_table(std::move(table)), m_factory(std::move(factory)) {}
 
-  static constexpr com::InterfaceEntry<Serializer> kInterfaceMap[] = {com::entry<Serializer, IXmobSerializer>(),
-                                                                       com::entry<Serializer, IXmobFactory>()};
+  static constexpr com::InterfaceEntry<Serializer> kInterfaceMap[] = {
+      com::entry<Serializer, IXmobSerializer>(), com::entry<Serializer, IXmobFactory>()};
 
   IXmobFactory* getFactory() override { return m_factory.get(); }
   tql::WString languageCode() override { return m_factory->languageCode(); }
@@ -49,10 +49,11 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     return m_factory->findType(namespaceUri, name);
   }
 
-  void writeValue(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value, IXmobProperty* property,
-                  int32_t mode) override {
+  void writeValue(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value,
+                  IXmobProperty* property, int32_t mode) override {
     if (!property) throwXmob(ErrorCode::InvalidArgument, u"writeValue without a property");
-    if (mode != kWriteDeclared && mode != kWriteAnyType) throwXmob(ErrorCode::InvalidArgument, u"unknown write mode");
+    if (mode != kWriteDeclared && mode != kWriteAnyType)
+      throwXmob(ErrorCode::InvalidArgument, u"unknown write mode");
     DocumentWriter* out = writerOf(writer);
     if (value.isNull()) {
       out->startProperty(property, nullptr, 0);
@@ -77,7 +78,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
   void readPropertyValue(IXmobReader* reader, IXmobReadContext* context, IXmobType* descriptor,
                          core::Value& value) override {
     DocumentReader* in = readerOf(reader);
-    if (in->nodeKind() != kNodeElement) in->fail(ErrorCode::ReadError, u"a value where no element starts");
+    if (in->nodeKind() != kNodeElement)
+      in->fail(ErrorCode::ReadError, u"a value where no element starts");
     if (in->isNil()) {
       // A nil element has no content: text beside xsi:nil="true" would be lost without a word.
       const std::string& text = in->readText();
@@ -89,8 +91,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     IXmobType* type = descriptor ? descriptor : in->currentPropertyDescriptor();
     if (!type) in->fail(ErrorCode::ReadError, u"an element whose value type is not known");
     com::ComPtr<XmobTypeObject> hold;
-    XmobTypeObject* own =
-        type == in->currentPropertyDescriptor() ? in->currentDescriptorObject() : XmobTypeObject::from(type);
+    XmobTypeObject* own = type == in->currentPropertyDescriptor() ? in->currentDescriptorObject()
+                                                                  : XmobTypeObject::from(type);
     if (!own) {
       hold = m_table->findType(type->namespaceUri(), type->name());
       own = hold.get();
@@ -100,7 +102,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     value = std::move(result);
   }
 
-  void writeObject(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value) override {
+  void writeObject(IXmobWriter* writer, IXmobWriteContext* context,
+                   const core::Value& value) override {
     DocumentWriter* out = writerOf(writer);
     NaturalType natural = value.isObject() ? naturalTypeOf(*m_table, value) : NaturalType{};
     if (!natural.binding || natural.type->kind() != TypeKind::Object)
@@ -119,7 +122,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
       if (!own || own->kind() != TypeKind::Object || !own->binding())
         in->fail(ErrorCode::UnknownType, u"a root element that names no bound type");
       core::Value result = readContent(in, reader, context, own);
-      if (in->nodeKind() != kNodeNone) in->fail(ErrorCode::ReadError, u"content after the root element");
+      if (in->nodeKind() != kNodeNone)
+        in->fail(ErrorCode::ReadError, u"content after the root element");
       value = std::move(result);
     } catch (const xml2::XMLException& e) {
       throw wrapParserError(e);
@@ -130,8 +134,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
   DocumentWriter* writerOf(IXmobWriter* writer) { return m_writer.of(writer); }
   DocumentReader* readerOf(IXmobReader* reader) { return m_reader.of(reader); }
 
-  void writeContent(DocumentWriter* out, IXmobWriter* writer, IXmobWriteContext* context, XmobTypeObject* type,
-                    IXmobTypeBinding* binding, const core::Value& value) {
+  void writeContent(DocumentWriter* out, IXmobWriter* writer, IXmobWriteContext* context,
+                    XmobTypeObject* type, IXmobTypeBinding* binding, const core::Value& value) {
     switch (type->kind()) {
       case TypeKind::Simple:
       case TypeKind::Value:
@@ -149,24 +153,29 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     }
   }
 
-  static void writeEnumeration(DocumentWriter* out, IXmobTypeBinding* binding, const core::Value& value) {
+  static void writeEnumeration(DocumentWriter* out, IXmobTypeBinding* binding,
+                               const core::Value& value) {
     com::ComPtr<IXmobEnumBinding> items = com::queryInterface<IXmobEnumBinding>(binding);
     core::IValue* object = value.getIValue();
     const void* data = object ? object->getDataPtr() : nullptr;
-    if (!items || !data) throwXmob(ErrorCode::TypeMismatch, u"the value is not an item of the enumeration");
+    if (!items || !data)
+      throwXmob(ErrorCode::TypeMismatch, u"the value is not an item of the enumeration");
     int32_t number = *static_cast<const int32_t*>(data);
     tql::WString name;
-    if (!items->itemName(number, name)) throwXmob(ErrorCode::TypeMismatch, u"no item of the enumeration has that number");
+    if (!items->itemName(number, name))
+      throwXmob(ErrorCode::TypeMismatch, u"no item of the enumeration has that number");
     out->writeText(tql::toUtf8(name.view()));
   }
 
-  core::Value readContent(DocumentReader* in, IXmobReader* reader, IXmobReadContext* context, XmobTypeObject* type) {
+  core::Value readContent(DocumentReader* in, IXmobReader* reader, IXmobReadContext* context,
+                          XmobTypeObject* type) {
     switch (type->kind()) {
       case TypeKind::Simple:
       case TypeKind::Value:
         return readBuiltin(*in, type->builtin());
       case TypeKind::Enumeration: {
-        com::ComPtr<IXmobEnumBinding> items = com::queryInterface<IXmobEnumBinding>(type->binding());
+        com::ComPtr<IXmobEnumBinding> items =
+            com::queryInterface<IXmobEnumBinding>(type->binding());
         if (!items) in->fail(ErrorCode::UnknownType, u"an enumeration without a binding");
         std::string text = in->readText();
         int32_t number = 0;
@@ -187,7 +196,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     in->moveNext(kMoveEnter, 0);
     core::GenericValue result;
     binding->read(this, reader, context, result);
-    if (in->nodeKind() != kNodeEnd) in->fail(ErrorCode::ReadError, u"content that the type's reader left unread");
+    if (in->nodeKind() != kNodeEnd)
+      in->fail(ErrorCode::ReadError, u"content that the type's reader left unread");
     in->moveNext(kMoveEnter, 0);
     return result;
   }
@@ -200,8 +210,10 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
 
 }  // namespace
 
-com::ComPtr<IXmobSerializer> createXmobSerializer(IXmobTypeRegistry* registry, std::u16string_view languageCode) {
-  return com::makeObject<Serializer, IXmobSerializer>(tableOf(registry), createXmobFactory(registry, languageCode));
+com::ComPtr<IXmobSerializer> createXmobSerializer(IXmobTypeRegistry* registry,
+                                                  std::u16string_view languageCode) {
+  return com::makeObject<Serializer, IXmobSerializer>(tableOf(registry),
+                                                      createXmobFactory(registry, languageCode));
 }
 
 }  // namespace xmob

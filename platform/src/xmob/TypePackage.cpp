@@ -14,8 +14,12 @@ namespace {
 constexpr std::string_view kMagic = "xmob-package";
 constexpr std::string_view kFormatVersion = "1";
 
-bool isNameStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
-bool isNameChar(unsigned char c) { return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
+bool isNameStart(unsigned char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80;
+}
+bool isNameChar(unsigned char c) {
+  return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
 
 /// An XML name without colon; non-ASCII characters are accepted as they stand.
 bool isNcName(std::string_view s) {
@@ -27,13 +31,15 @@ bool isNcName(std::string_view s) {
 
 class Parser {
  public:
-  Parser(std::string_view text, std::u16string_view sourceName) : m_text(text), m_source(sourceName) {
+  Parser(std::string_view text, std::u16string_view sourceName)
+      : m_text(text), m_source(sourceName) {
     m_prefixes.emplace("xs", tql::WString(kXmlSchemaNamespace));
     m_prefixes.emplace("core", tql::WString(kCoreNamespace));
   }
 
   std::vector<PackageType> run() {
-    if (m_text.size() > TypePackage::kMaxPackageBytes) fail("the package is larger than the loader accepts");
+    if (m_text.size() > TypePackage::kMaxPackageBytes)
+      fail("the package is larger than the loader accepts");
     bool seenHeader = false;
     std::size_t pos = 0;
     while (pos < m_text.size() || (pos == m_text.size() && !m_atEnd)) {
@@ -46,11 +52,13 @@ class Parser {
       std::string_view line = m_text.substr(pos, end - pos);
       pos = end + 1;
       if (line.size() > TypePackage::kMaxLineLength) fail("line too long");
-      if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+      if (std::size_t hash = line.find('#'); hash != std::string_view::npos)
+        line = line.substr(0, hash);
       tokenize(line);
       if (m_tokens.empty()) continue;
       if (!seenHeader) {
-        if (m_tokens.size() != 2 || m_tokens[0] != kMagic) fail("the first statement must be \"xmob-package 1\"");
+        if (m_tokens.size() != 2 || m_tokens[0] != kMagic)
+          fail("the first statement must be \"xmob-package 1\"");
         if (m_tokens[1] != kFormatVersion) fail("unsupported package format version");
         seenHeader = true;
         continue;
@@ -124,7 +132,8 @@ class Parser {
       PackageType type;
       type.name = resolve(m_tokens[1]);
       type.line = m_line;
-      std::u16string key = std::u16string(type.name.namespaceUri.view()) + u' ' + std::u16string(type.name.name.view());
+      std::u16string key = std::u16string(type.name.namespaceUri.view()) + u' ' +
+                           std::u16string(type.name.name.view());
       if (!m_typeNames.insert(key).second) fail("type defined twice");
       m_types.push_back(std::move(type));
       m_open = true;
@@ -146,7 +155,8 @@ class Parser {
     if (type.properties.size() >= TypePackage::kMaxProperties) fail("too many properties");
     if (!isNcName(m_tokens[1])) fail("malformed element name");
     if (!m_numbers.insert(number).second) fail("property number used twice in the type");
-    if (!m_elementNames.insert(std::string(m_tokens[1])).second) fail("element name used twice in the type");
+    if (!m_elementNames.insert(std::string(m_tokens[1])).second)
+      fail("element name used twice in the type");
     PackageProperty property;
     property.number = number;
     property.elementName = tql::fromUtf8(m_tokens[1]);

@@ -11,7 +11,9 @@
 namespace xmob {
 namespace {
 
-class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegistry, public IXmobRegistryInternal {
+class TypeRegistry : public com::ObjectRoot<TypeRegistry>,
+                     public IXmobTypeRegistry,
+                     public IXmobRegistryInternal {
  public:
   explicit TypeRegistry(IResourceResolver* resolver)
       : m_resolver(resolver), m_table(std::make_shared<TypeTable>()) {
@@ -23,7 +25,8 @@ class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegis
   uint32_t Release() override = 0;
 
   static constexpr com::InterfaceEntry<TypeRegistry> kInterfaceMap[] = {
-      com::entry<TypeRegistry, IXmobTypeRegistry>(), com::entry<TypeRegistry, IXmobRegistryInternal>()};
+      com::entry<TypeRegistry, IXmobTypeRegistry>(),
+      com::entry<TypeRegistry, IXmobRegistryInternal>()};
 
   // The table and the types it holds would keep each other alive; clearing it here ends the cycle
   // and ends the bindings.
@@ -36,10 +39,12 @@ class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegis
 
   HRESULT loadPackage(const core::URL& url) override {
     return guarded([&] {
-      if (!m_resolver) throwXmob(ErrorCode::ResourceNotFound, u"no resource resolver for type packages");
+      if (!m_resolver)
+        throwXmob(ErrorCode::ResourceNotFound, u"no resource resolver for type packages");
       std::string bytes;
       tql::WString name = url.toString();
-      if (FAILED(m_resolver->readResource(url, bytes))) throwXmob(ErrorCode::ResourceNotFound, name);
+      if (FAILED(m_resolver->readResource(url, bytes)))
+        throwXmob(ErrorCode::ResourceNotFound, name);
       m_table->addPackage(m_table, TypePackage::parse(bytes, name), name);
     });
   }
@@ -49,13 +54,15 @@ class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegis
     return guarded([&] { m_table->addNamespace(namespaceUri); });
   }
 
-  HRESULT setPreferredPrefix(std::u16string_view prefix, std::u16string_view namespaceUri) override {
+  HRESULT setPreferredPrefix(std::u16string_view prefix,
+                             std::u16string_view namespaceUri) override {
     if (!isPrefix(prefix) || namespaceUri.empty()) return E_INVALIDARG;
     return guarded([&] { m_table->setPreferredPrefix(prefix, namespaceUri); });
   }
 
   HRESULT loadPackageText(std::string_view text, std::u16string_view sourceName) override {
-    return guarded([&] { m_table->addPackage(m_table, TypePackage::parse(text, sourceName), sourceName); });
+    return guarded(
+        [&] { m_table->addPackage(m_table, TypePackage::parse(text, sourceName), sourceName); });
   }
 
   IXmobType* findType(std::u16string_view namespaceUri, std::u16string_view name) override {
@@ -63,7 +70,9 @@ class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegis
     return m_table->findType(namespaceUri, name).get();
   }
 
-  IXmobTypeBinding* findBinding(const CLSID& typeClsid) override { return m_table->findBinding(typeClsid); }
+  IXmobTypeBinding* findBinding(const CLSID& typeClsid) override {
+    return m_table->findBinding(typeClsid);
+  }
 
   tql::WString lastError() override {
     std::lock_guard<std::mutex> lock(m_errorMutex);
@@ -82,7 +91,8 @@ class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegis
       if (!ok) return false;
     }
     // "xml..." prefixes are reserved by XML itself.
-    return !(prefix.size() >= 3 && (prefix[0] | 0x20) == u'x' && (prefix[1] | 0x20) == u'm' && (prefix[2] | 0x20) == u'l');
+    return !(prefix.size() >= 3 && (prefix[0] | 0x20) == u'x' && (prefix[1] | 0x20) == u'm' &&
+             (prefix[2] | 0x20) == u'l');
   }
 
   template <class F>
@@ -116,7 +126,8 @@ class TypeRegistry : public com::ObjectRoot<TypeRegistry>, public IXmobTypeRegis
 }  // namespace
 
 std::shared_ptr<TypeTable> tableOf(IXmobTypeRegistry* registry) {
-  com::ComPtr<IXmobRegistryInternal> internal = com::queryInterface<IXmobRegistryInternal>(registry);
+  com::ComPtr<IXmobRegistryInternal> internal =
+      com::queryInterface<IXmobRegistryInternal>(registry);
   if (!internal) throwXmob(ErrorCode::InvalidArgument, u"no type registry of the XML services");
   return internal->table();
 }

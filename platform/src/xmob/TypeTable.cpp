@@ -64,8 +64,8 @@ void XmobPropertyObject::clearLinks() {
 
 // ---- XmobTypeObject ----
 
-XmobTypeObject::XmobTypeObject(std::weak_ptr<TypeTable> table, QualifiedName name, TypeKind kind, BuiltinKind builtin,
-                               bool isImplicit)
+XmobTypeObject::XmobTypeObject(std::weak_ptr<TypeTable> table, QualifiedName name, TypeKind kind,
+                               BuiltinKind builtin, bool isImplicit)
     : m_table(std::move(table)),
       m_name(std::move(name)),
       m_namespaceUtf8(tql::toUtf8(m_name.namespaceUri)),
@@ -142,7 +142,8 @@ XmobTypeRefObject::XmobTypeRefObject(std::weak_ptr<TypeTable> table, QualifiedNa
 
 IXmobType* XmobTypeRefObject::type() {
   std::shared_ptr<TypeTable> table = m_table.lock();
-  com::ComPtr<XmobTypeObject> found = table ? table->findType(m_name.namespaceUri, m_name.name) : nullptr;
+  com::ComPtr<XmobTypeObject> found =
+      table ? table->findType(m_name.namespaceUri, m_name.name) : nullptr;
   if (!found) {
     tql::WString text(u"no type \"");
     text += m_name.name;
@@ -204,19 +205,22 @@ void TypeTable::addBuiltins(const std::shared_ptr<TypeTable>& self) {
   std::unique_lock lock(m_mutex);
   for (const BuiltinRow& row : kBuiltins) {
     QualifiedName name{tql::WString(row.namespaceUri), tql::WString(row.name)};
-    auto type = com::makeObject<XmobTypeObject, IXmobTypeInternal>(self, name, row.kind, row.builtin, false);
+    auto type = com::makeObject<XmobTypeObject, IXmobTypeInternal>(self, name, row.kind,
+                                                                   row.builtin, false);
     m_types[key(row.namespaceUri, row.name)] = com::ComPtr<XmobTypeObject>(type->self());
     m_builtins[static_cast<std::size_t>(row.builtin)] = com::ComPtr<XmobTypeObject>(type->self());
   }
 }
 
-com::ComPtr<XmobTypeObject> TypeTable::findType(std::u16string_view namespaceUri, std::u16string_view name) {
+com::ComPtr<XmobTypeObject> TypeTable::findType(std::u16string_view namespaceUri,
+                                                std::u16string_view name) {
   std::shared_lock lock(m_mutex);
   auto it = m_types.find(key(namespaceUri, name));
   return it == m_types.end() ? nullptr : it->second;
 }
 
-IXmobTypeBinding* TypeTable::findBinding(std::u16string_view namespaceUri, std::u16string_view name) {
+IXmobTypeBinding* TypeTable::findBinding(std::u16string_view namespaceUri,
+                                         std::u16string_view name) {
   std::shared_lock lock(m_mutex);
   auto it = m_bindingsByName.find(key(namespaceUri, name));
   return it == m_bindingsByName.end() ? nullptr : it->second.binding;
@@ -228,8 +232,8 @@ IXmobTypeBinding* TypeTable::findBinding(const CLSID& typeClsid) {
   return it == m_bindingsByClsid.end() ? nullptr : it->second;
 }
 
-IXmobTypeRef* TypeTable::typeRef(const std::shared_ptr<TypeTable>& self, std::u16string_view namespaceUri,
-                                 std::u16string_view name) {
+IXmobTypeRef* TypeTable::typeRef(const std::shared_ptr<TypeTable>& self,
+                                 std::u16string_view namespaceUri, std::u16string_view name) {
   std::u16string k = key(namespaceUri, name);
   {
     std::shared_lock lock(m_mutex);
@@ -240,7 +244,8 @@ IXmobTypeRef* TypeTable::typeRef(const std::shared_ptr<TypeTable>& self, std::u1
       self, QualifiedName{tql::WString(namespaceUri), tql::WString(name)});
   std::unique_lock lock(m_mutex);
   auto [it, inserted] = m_refs.emplace(std::move(k), nullptr);
-  if (inserted) it->second = com::ComPtr<XmobTypeRefObject>(static_cast<XmobTypeRefObject*>(made.get()));
+  if (inserted)
+    it->second = com::ComPtr<XmobTypeRefObject>(static_cast<XmobTypeRefObject*>(made.get()));
   return it->second.get();
 }
 
@@ -274,7 +279,8 @@ void TypeTable::registerBinding(const std::shared_ptr<TypeTable>& self, IXmobTyp
     if (it != m_bindingsByName.end()) {
       replaced = it->second;
       auto byClsid = m_bindingsByClsid.find(replaced.typeClsid);
-      if (byClsid != m_bindingsByClsid.end() && byClsid->second == replaced.binding) m_bindingsByClsid.erase(byClsid);
+      if (byClsid != m_bindingsByClsid.end() && byClsid->second == replaced.binding)
+        m_bindingsByClsid.erase(byClsid);
       it->second = entry;
     } else {
       m_bindingsByName.emplace(k, entry);
@@ -285,8 +291,8 @@ void TypeTable::registerBinding(const std::shared_ptr<TypeTable>& self, IXmobTyp
       // A binding that no package describes still names a type: an enumeration, or an object
       // whose content the binding writes without numbered properties.
       auto made = com::makeObject<XmobTypeObject, IXmobTypeInternal>(
-          self, QualifiedName{ns, name}, isEnumeration ? TypeKind::Enumeration : TypeKind::Object, BuiltinKind::None,
-          true);
+          self, QualifiedName{ns, name}, isEnumeration ? TypeKind::Enumeration : TypeKind::Object,
+          BuiltinKind::None, true);
       m_types.emplace(k, com::ComPtr<XmobTypeObject>(made->self()));
     }
   }
@@ -299,10 +305,11 @@ void TypeTable::addPackage(const std::shared_ptr<TypeTable>& self, const TypePac
   std::vector<std::pair<std::u16string, com::ComPtr<XmobTypeObject>>> made;
   made.reserve(package.types().size());
   for (const PackageType& declared : package.types()) {
-    auto type = com::makeObject<XmobTypeObject, IXmobTypeInternal>(self, declared.name, TypeKind::Object,
-                                                                   BuiltinKind::None, false);
+    auto type = com::makeObject<XmobTypeObject, IXmobTypeInternal>(
+        self, declared.name, TypeKind::Object, BuiltinKind::None, false);
     type->self()->addProperties(declared);
-    made.emplace_back(key(declared.name.namespaceUri, declared.name.name), com::ComPtr<XmobTypeObject>(type->self()));
+    made.emplace_back(key(declared.name.namespaceUri, declared.name.name),
+                      com::ComPtr<XmobTypeObject>(type->self()));
   }
   std::unique_lock lock(m_mutex);
   for (auto& [k, type] : made) {

@@ -93,8 +93,8 @@ class XmobTypeObject : public com::ObjectRoot<XmobTypeObject>,
                        public IXmobObjectType,
                        public IXmobTypeInternal {
  public:
-  XmobTypeObject(std::weak_ptr<TypeTable> table, QualifiedName name, TypeKind kind, BuiltinKind builtin,
-                 bool isImplicit);
+  XmobTypeObject(std::weak_ptr<TypeTable> table, QualifiedName name, TypeKind kind,
+                 BuiltinKind builtin, bool isImplicit);
   ~XmobTypeObject();
 
   // Four interfaces bring four IUnknowns; one overrider (in com::Object) serves them all.
@@ -104,7 +104,8 @@ class XmobTypeObject : public com::ObjectRoot<XmobTypeObject>,
 
   static constexpr com::InterfaceEntry<XmobTypeObject> kInterfaceMap[] = {
       com::entry<XmobTypeObject, IXmobType>(), com::entry<XmobTypeObject, IXmobTypeRef>(),
-      com::entry<XmobTypeObject, IXmobObjectType>(), com::entry<XmobTypeObject, IXmobTypeInternal>()};
+      com::entry<XmobTypeObject, IXmobObjectType>(),
+      com::entry<XmobTypeObject, IXmobTypeInternal>()};
 
   // IXmobType
   const tql::WString& namespaceUri() override { return m_name.namespaceUri; }
@@ -183,7 +184,9 @@ class TypeTable {
 
   com::ComPtr<XmobTypeObject> findType(std::u16string_view namespaceUri, std::u16string_view name);
   /// The built-in type of a codec (BuiltinKind::None gives null).
-  XmobTypeObject* builtin(BuiltinKind kind) const { return m_builtins[static_cast<std::size_t>(kind)].get(); }
+  XmobTypeObject* builtin(BuiltinKind kind) const {
+    return m_builtins[static_cast<std::size_t>(kind)].get();
+  }
   IXmobTypeBinding* findBinding(std::u16string_view namespaceUri, std::u16string_view name);
   IXmobTypeBinding* findBinding(const CLSID& typeClsid);
   IXmobTypeRef* typeRef(const std::shared_ptr<TypeTable>& self, std::u16string_view namespaceUri,
@@ -192,7 +195,8 @@ class TypeTable {
   /// Keeps the binding; throws core::Exception on a binding that cannot name its type.
   void registerBinding(const std::shared_ptr<TypeTable>& self, IXmobTypeBinding* binding);
   /// Adds every type of package or none: a type that another package defined is an error.
-  void addPackage(const std::shared_ptr<TypeTable>& self, const TypePackage& package, std::u16string_view source);
+  void addPackage(const std::shared_ptr<TypeTable>& self, const TypePackage& package,
+                  std::u16string_view source);
 
   void addNamespace(std::u16string_view namespaceUri);
   void setPreferredPrefix(std::u16string_view prefix, std::u16string_view namespaceUri);

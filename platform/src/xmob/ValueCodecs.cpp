@@ -35,7 +35,8 @@ bool isXmlText(std::u16string_view text) {
   throwXmob(ErrorCode::TypeMismatch, text);
 }
 
-[[noreturn]] void badText(DocumentReader& reader, const char16_t* expected, const std::string& text) {
+[[noreturn]] void badText(DocumentReader& reader, const char16_t* expected,
+                          const std::string& text) {
   tql::WString argument(u"\"");
   // Long texts are cut: the message names the problem, not the data.
   argument += tql::fromUtf8(std::string_view(text).substr(0, 64));
@@ -76,11 +77,13 @@ bool digits(std::string_view s, std::size_t pos, std::size_t count, int64_t& out
 /// "YYYY-MM-DDTHH:MM:SS" with up to four digits of fraction; false for anything else.
 bool parseDate(std::string_view s, core::Date& out) {
   int64_t y, mo, d, h, mi, se;
-  if (s.size() < 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':') return false;
+  if (s.size() < 19 || s[4] != '-' || s[7] != '-' || s[10] != 'T' || s[13] != ':' || s[16] != ':')
+    return false;
   if (!digits(s, 0, 4, y) || !digits(s, 5, 2, mo) || !digits(s, 8, 2, d) || !digits(s, 11, 2, h) ||
       !digits(s, 14, 2, mi) || !digits(s, 17, 2, se))
     return false;
-  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || se > 59) return false;
+  if (y < 1 || mo < 1 || mo > 12 || d < 1 || d > daysInMonth(y, mo) || h > 23 || mi > 59 || se > 59)
+    return false;
   int64_t fraction = 0;
   if (s.size() > 19) {
     std::size_t n = s.size() - 20;
@@ -98,8 +101,8 @@ bool parseDate(std::string_view s, core::Date& out) {
 std::string formatDate(const core::Date& date) {
   core::DateParts p = date.split();
   char buffer[40];
-  int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month, p.day, p.hour,
-                        p.minute, p.second);
+  int n = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", p.year, p.month,
+                        p.day, p.hour, p.minute, p.second);
   std::string text(buffer, static_cast<std::size_t>(n));
   if (p.ticks != 0) {
     n = std::snprintf(buffer, sizeof buffer, ".%04d", p.ticks);
@@ -116,16 +119,23 @@ struct IntegerRange {
 const IntegerRange* rangeOf(BuiltinKind kind) {
   static const IntegerRange kInt{core::Numeric(std::numeric_limits<int32_t>::min()),
                                  core::Numeric(std::numeric_limits<int32_t>::max())};
-  static const IntegerRange kUnsignedInt{core::Numeric(0), core::Numeric(std::numeric_limits<uint32_t>::max())};
+  static const IntegerRange kUnsignedInt{core::Numeric(0),
+                                         core::Numeric(std::numeric_limits<uint32_t>::max())};
   static const IntegerRange kLong{core::Numeric(std::numeric_limits<int64_t>::min()),
                                   core::Numeric(std::numeric_limits<int64_t>::max())};
-  static const IntegerRange kUnsignedLong{core::Numeric(0), core::Numeric(std::numeric_limits<uint64_t>::max())};
+  static const IntegerRange kUnsignedLong{core::Numeric(0),
+                                          core::Numeric(std::numeric_limits<uint64_t>::max())};
   switch (kind) {
-    case BuiltinKind::Int: return &kInt;
-    case BuiltinKind::UnsignedInt: return &kUnsignedInt;
-    case BuiltinKind::Long: return &kLong;
-    case BuiltinKind::UnsignedLong: return &kUnsignedLong;
-    default: return nullptr;
+    case BuiltinKind::Int:
+      return &kInt;
+    case BuiltinKind::UnsignedInt:
+      return &kUnsignedInt;
+    case BuiltinKind::Long:
+      return &kLong;
+    case BuiltinKind::UnsignedLong:
+      return &kUnsignedLong;
+    default:
+      return nullptr;
   }
 }
 
@@ -143,11 +153,16 @@ bool fitsInteger(BuiltinKind kind, const core::Numeric& n) {
   int64_t v = 0;
   if (exactInt64(n, v)) {
     switch (kind) {
-      case BuiltinKind::Int: return v >= INT32_MIN && v <= INT32_MAX;
-      case BuiltinKind::UnsignedInt: return v >= 0 && v <= UINT32_MAX;
-      case BuiltinKind::Long: return true;
-      case BuiltinKind::UnsignedLong: return v >= 0;
-      default: return false;
+      case BuiltinKind::Int:
+        return v >= INT32_MIN && v <= INT32_MAX;
+      case BuiltinKind::UnsignedInt:
+        return v >= 0 && v <= UINT32_MAX;
+      case BuiltinKind::Long:
+        return true;
+      case BuiltinKind::UnsignedLong:
+        return v >= 0;
+      default:
+        return false;
     }
   }
   return n.truncate() == n && !(n < range->low) && !(range->high < n);
@@ -169,17 +184,28 @@ std::string numberText(const core::Numeric& n) {
 
 const char16_t* kindText(BuiltinKind kind) {
   switch (kind) {
-    case BuiltinKind::Boolean: return u"a Boolean";
-    case BuiltinKind::Int: return u"a 32-bit integer";
-    case BuiltinKind::UnsignedInt: return u"an unsigned 32-bit integer";
-    case BuiltinKind::Long: return u"a 64-bit integer";
-    case BuiltinKind::UnsignedLong: return u"an unsigned 64-bit integer";
-    case BuiltinKind::Decimal: return u"a number";
-    case BuiltinKind::Double: return u"a number that a double holds";
-    case BuiltinKind::String: return u"a string";
-    case BuiltinKind::DateTime: return u"a date";
-    case BuiltinKind::Undefined: return u"empty";
-    default: return u"a value of this type";
+    case BuiltinKind::Boolean:
+      return u"a Boolean";
+    case BuiltinKind::Int:
+      return u"a 32-bit integer";
+    case BuiltinKind::UnsignedInt:
+      return u"an unsigned 32-bit integer";
+    case BuiltinKind::Long:
+      return u"a 64-bit integer";
+    case BuiltinKind::UnsignedLong:
+      return u"an unsigned 64-bit integer";
+    case BuiltinKind::Decimal:
+      return u"a number";
+    case BuiltinKind::Double:
+      return u"a number that a double holds";
+    case BuiltinKind::String:
+      return u"a string";
+    case BuiltinKind::DateTime:
+      return u"a date";
+    case BuiltinKind::Undefined:
+      return u"empty";
+    default:
+      return u"a value of this type";
   }
 }
 
@@ -225,13 +251,25 @@ core::Value readNumber(DocumentReader& reader, BuiltinKind kind) {
 NaturalType naturalTypeOf(TypeTable& table, const core::Value& value) {
   NaturalType natural;
   switch (value.kind()) {
-    case core::ValueKind::Undefined: natural.type = table.builtin(BuiltinKind::Undefined); return natural;
-    case core::ValueKind::Null: return natural;
-    case core::ValueKind::Boolean: natural.type = table.builtin(BuiltinKind::Boolean); return natural;
-    case core::ValueKind::Numeric: natural.type = table.builtin(BuiltinKind::Decimal); return natural;
-    case core::ValueKind::String: natural.type = table.builtin(BuiltinKind::String); return natural;
-    case core::ValueKind::Date: natural.type = table.builtin(BuiltinKind::DateTime); return natural;
-    case core::ValueKind::Object: break;
+    case core::ValueKind::Undefined:
+      natural.type = table.builtin(BuiltinKind::Undefined);
+      return natural;
+    case core::ValueKind::Null:
+      return natural;
+    case core::ValueKind::Boolean:
+      natural.type = table.builtin(BuiltinKind::Boolean);
+      return natural;
+    case core::ValueKind::Numeric:
+      natural.type = table.builtin(BuiltinKind::Decimal);
+      return natural;
+    case core::ValueKind::String:
+      natural.type = table.builtin(BuiltinKind::String);
+      return natural;
+    case core::ValueKind::Date:
+      natural.type = table.builtin(BuiltinKind::DateTime);
+      return natural;
+    case core::ValueKind::Object:
+      break;
   }
   core::IValue* object = value.getIValue();
   CLSID clsid = object->getTypeCLSID();
@@ -258,7 +296,8 @@ NaturalType naturalTypeOf(TypeTable& table, const core::Value& value) {
 bool fitsDeclared(XmobTypeObject* declared, XmobTypeObject* natural, const core::Value& value) {
   if (!declared || !natural) return false;
   if (declared == natural) return true;
-  if (declared->namespaceUtf8() == natural->namespaceUtf8() && declared->nameUtf8() == natural->nameUtf8())
+  if (declared->namespaceUtf8() == natural->namespaceUtf8() &&
+      declared->nameUtf8() == natural->nameUtf8())
     return true;
   if (natural->builtin() != BuiltinKind::Decimal) return false;
   return fitsNumber(declared->builtin(), value.getNumeric());

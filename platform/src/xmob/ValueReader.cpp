@@ -13,7 +13,8 @@ class ValueReader : public com::ObjectRoot<ValueReader>, public IXmobValueReader
  public:
   explicit ValueReader(std::shared_ptr<TypeTable> table) : m_table(std::move(table)) {}
 
-  static constexpr com::InterfaceEntry<ValueReader> kInterfaceMap[] = {com::entry<ValueReader, IXmobValueReader>()};
+  static constexpr com::InterfaceEntry<ValueReader> kInterfaceMap[] = {
+      com::entry<ValueReader, IXmobValueReader>()};
 
   void readTypedValue(IXmobReader* reader, IXmobSerializer* serializer, IXmobReadContext* context,
                       const CLSID& valueType, core::Value& value) override {

@@ -9,8 +9,12 @@ namespace {
 
 class XmlErrorInfo final : public xml2::IXmlErrorInfo {
  public:
-  XmlErrorInfo(xml2::ParseFailure failure, xml2::Position position, int32_t parserCode, tql::WString text)
-      : m_failure(failure), m_position(position), m_parserCode(parserCode), m_text(std::move(text)) {}
+  XmlErrorInfo(xml2::ParseFailure failure, xml2::Position position, int32_t parserCode,
+               tql::WString text)
+      : m_failure(failure),
+        m_position(position),
+        m_parserCode(parserCode),
+        m_text(std::move(text)) {}
 
   HRESULT QueryInterface(const IID& iid, void** out) override {
     return com::queryInterfaceFromMap<XmlErrorInfo>(this, kInterfaceMap, iid, out);
@@ -43,8 +47,8 @@ class XmlErrorInfo final : public xml2::IXmlErrorInfo {
 
 }  // namespace
 
-com::ComPtr<IUnknown> makeXmlErrorInfo(xml2::ParseFailure failure, xml2::Position position, int32_t parserCode,
-                                       const tql::WString& text) {
+com::ComPtr<IUnknown> makeXmlErrorInfo(xml2::ParseFailure failure, xml2::Position position,
+                                       int32_t parserCode, const tql::WString& text) {
   XmlErrorInfo* info = memx_new<XmlErrorInfo>(failure, position, parserCode, text);
   return com::ComPtr<IUnknown>(info);
 }

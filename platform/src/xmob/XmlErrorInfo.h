@@ -6,7 +6,7 @@
 namespace xmob {
 
 /// A new error-info object answering xml2::IXmlErrorInfo, as IUnknown.
-com::ComPtr<IUnknown> makeXmlErrorInfo(xml2::ParseFailure failure, xml2::Position position, int32_t parserCode,
-                                       const tql::WString& text);
+com::ComPtr<IUnknown> makeXmlErrorInfo(xml2::ParseFailure failure, xml2::Position position,
+                                       int32_t parserCode, const tql::WString& text);
 
 }  // namespace xmob

@@ -49,7 +49,8 @@ void captureError(void* context, xmlErrorPtr error) {
   captured->line = error->line;
   captured->column = error->int2;
   captured->message = error->message ? error->message : "unknown error";
-  while (!captured->message.empty() && isSpace(captured->message.back())) captured->message.pop_back();
+  while (!captured->message.empty() && isSpace(captured->message.back()))
+    captured->message.pop_back();
 }
 
 tql::WString number(int64_t n) { return tql::fromUtf8(std::to_string(n)); }
@@ -109,7 +110,8 @@ LimitBreach findLimitBreach(std::string_view doc, int32_t maxDepth, int32_t maxA
   }
 }
 
-[[noreturn]] void throwRefusal(xml2::ParseFailure failure, std::u16string_view what, xml2::Position where) {
+[[noreturn]] void throwRefusal(xml2::ParseFailure failure, std::u16string_view what,
+                               xml2::Position where) {
   tql::WString text(u"XML refused: ");
   text += what;
   throw xml2::XMLException(text, failure, where, makeXmlErrorInfo(failure, where, 0, text));
@@ -144,9 +146,11 @@ XmlPullReader::XmlPullReader(std::string document, Limits limits)
     : m_impl(std::make_unique<Impl>()), m_document(std::move(document)), m_limits(limits) {
   if (m_limits.maxDepth < 0 || m_limits.maxDepth > kMaxDepthLimit)
     throwXmob(ErrorCode::InvalidArgument, u"a depth limit outside 0.." + number(kMaxDepthLimit));
-  if (m_limits.maxAttributes < 0) throwXmob(ErrorCode::InvalidArgument, u"a negative attribute limit");
+  if (m_limits.maxAttributes < 0)
+    throwXmob(ErrorCode::InvalidArgument, u"a negative attribute limit");
   ensureLibXmlInitialized();
-  if (m_document.size() > m_limits.maxBytes || m_document.size() > static_cast<std::size_t>(INT_MAX))
+  if (m_document.size() > m_limits.maxBytes ||
+      m_document.size() > static_cast<std::size_t>(INT_MAX))
     refuse(xml2::ParseFailure::TooLarge, u"the document is larger than the reader accepts");
   checkProlog();
   checkLimits();
@@ -154,8 +158,8 @@ XmlPullReader::XmlPullReader(std::string document, Limits limits)
   // reader's limits have been checked, and the document's size bounds every text and name.
   int options = kParserOptions;
   if (m_limits.maxDepth > static_cast<int64_t>(xmlParserMaxDepth)) options |= XML_PARSE_HUGE;
-  m_impl->reader =
-      xmlReaderForMemory(m_document.data(), static_cast<int>(m_document.size()), nullptr, "UTF-8", options);
+  m_impl->reader = xmlReaderForMemory(m_document.data(), static_cast<int>(m_document.size()),
+                                      nullptr, "UTF-8", options);
   if (!m_impl->reader) throw std::bad_alloc();
   xmlTextReaderSetStructuredErrorHandler(m_impl->reader, &captureError, &m_impl->error);
 }
@@ -167,8 +171,11 @@ void XmlPullReader::checkProlog() {
   // could refuse the node; so the prolog is checked here, before libxml2 sees any of it.
   std::string_view doc = m_document;
   std::size_t pos = 0;
-  auto fail = [&](xml2::ParseFailure failure, std::u16string_view text) { refuseAt(pos, failure, text); };
-  if (doc.size() >= 2 && ((doc[0] == '\xFE' && doc[1] == '\xFF') || (doc[0] == '\xFF' && doc[1] == '\xFE')))
+  auto fail = [&](xml2::ParseFailure failure, std::u16string_view text) {
+    refuseAt(pos, failure, text);
+  };
+  if (doc.size() >= 2 &&
+      ((doc[0] == '\xFE' && doc[1] == '\xFF') || (doc[0] == '\xFF' && doc[1] == '\xFE')))
     fail(xml2::ParseFailure::Encoding, u"the document is not UTF-8");
   if (doc.starts_with("\xEF\xBB\xBF")) pos = 3;
   while (pos < doc.size()) {
@@ -188,9 +195,11 @@ void XmlPullReader::checkProlog() {
           std::size_t quote = pi.find_first_of("\"'", enc);
           if (quote != std::string_view::npos) {
             std::size_t close = pi.find(pi[quote], quote + 1);
-            std::string name(pi.substr(quote + 1, close == std::string_view::npos ? 0 : close - quote - 1));
+            std::string name(
+                pi.substr(quote + 1, close == std::string_view::npos ? 0 : close - quote - 1));
             for (char& c : name) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-            if (name != "UTF-8" && name != "UTF8") fail(xml2::ParseFailure::Encoding, u"the document is not UTF-8");
+            if (name != "UTF-8" && name != "UTF8")
+              fail(xml2::ParseFailure::Encoding, u"the document is not UTF-8");
           }
         }
       }
@@ -213,7 +222,8 @@ void XmlPullReader::checkLimits() {
            u"an element with more than " + number(m_limits.maxAttributes) + u" attributes");
 }
 
-void XmlPullReader::refuseAt(std::size_t offset, xml2::ParseFailure failure, std::u16string_view what) const {
+void XmlPullReader::refuseAt(std::size_t offset, xml2::ParseFailure failure,
+                             std::u16string_view what) const {
   xml2::Position where{1, 1};
   for (std::size_t i = 0; i < offset; ++i) {
     if (m_document[i] == '\n') {
@@ -231,12 +241,14 @@ void XmlPullReader::raiseParserError() {
   tql::WString text(u"XML parser error: ");
   text += tql::fromUtf8(e.isSet ? e.message : std::string("the document cannot be read"));
   xml2::Position where{e.line, e.column};
-  if (!where.isKnown()) where = xml2::Position{xmlTextReaderGetParserLineNumber(m_impl->reader),
-                                               xmlTextReaderGetParserColumnNumber(m_impl->reader)};
+  if (!where.isKnown())
+    where = xml2::Position{xmlTextReaderGetParserLineNumber(m_impl->reader),
+                           xmlTextReaderGetParserColumnNumber(m_impl->reader)};
   xml2::ParseFailure failure = e.isSet ? classify(e.code) : xml2::ParseFailure::Malformed;
   // libxml2 names a document that stops early in several ways ("extra content", "expected '>'");
   // what they share is that the parser ran into the end of the text.
-  if (failure == xml2::ParseFailure::Malformed && isAtEnd(where)) failure = xml2::ParseFailure::Truncated;
+  if (failure == xml2::ParseFailure::Malformed && isAtEnd(where))
+    failure = xml2::ParseFailure::Truncated;
   m_nodeType = NodeType::EndOfDocument;
   throw xml2::XMLException(text, failure, where, makeXmlErrorInfo(failure, where, e.code, text));
 }
@@ -288,7 +300,8 @@ XmlPullReader::NodeType XmlPullReader::read() {
       case XML_READER_TYPE_WHITESPACE:
       case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
         m_text = view(xmlTextReaderConstValue(r));
-        m_isWhitespace = (type == XML_READER_TYPE_WHITESPACE || type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) ||
+        m_isWhitespace = (type == XML_READER_TYPE_WHITESPACE ||
+                          type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) ||
                          (type == XML_READER_TYPE_TEXT && allSpace(m_text));
         m_line = 0;
         if (!m_isWhitespace) {
@@ -302,7 +315,8 @@ XmlPullReader::NodeType XmlPullReader::read() {
         continue;
       case XML_READER_TYPE_DOCUMENT_TYPE:
         m_line = 0;
-        refuse(xml2::ParseFailure::Refused, u"a document type declaration (DOCTYPE) is not accepted");
+        refuse(xml2::ParseFailure::Refused,
+               u"a document type declaration (DOCTYPE) is not accepted");
       case XML_READER_TYPE_ENTITY_REFERENCE:
       case XML_READER_TYPE_ENTITY:
       case XML_READER_TYPE_END_ENTITY:
@@ -330,7 +344,8 @@ bool sameText(const xmlChar* text, std::string_view expected) {
 
 }  // namespace
 
-std::optional<std::string> XmlPullReader::attribute(std::string_view localName, std::string_view namespaceUri) const {
+std::optional<std::string> XmlPullReader::attribute(std::string_view localName,
+                                                    std::string_view namespaceUri) const {
   if (m_nodeType != NodeType::StartElement || !m_hasAttributes) return std::nullopt;
   // The element's own attribute list answers without the copies of names and value that the
   // reader's lookup makes; namespace declarations and values of several nodes take that lookup.
@@ -339,7 +354,8 @@ std::optional<std::string> XmlPullReader::attribute(std::string_view localName, 
     xmlAttrPtr a = node->properties;
     for (; a; a = a->next) {
       if (!sameText(a->name, localName)) continue;
-      const bool sameNamespace = namespaceUri.empty() ? a->ns == nullptr : (a->ns && sameText(a->ns->href, namespaceUri));
+      const bool sameNamespace =
+          namespaceUri.empty() ? a->ns == nullptr : (a->ns && sameText(a->ns->href, namespaceUri));
       if (!sameNamespace) continue;
       xmlNodePtr content = a->children;
       if (!content) return std::string();
@@ -351,8 +367,9 @@ std::optional<std::string> XmlPullReader::attribute(std::string_view localName, 
   }
   std::string name(localName);
   std::string ns(namespaceUri);
-  xmlChar* value = xmlTextReaderGetAttributeNs(m_impl->reader, reinterpret_cast<const xmlChar*>(name.c_str()),
-                                               ns.empty() ? nullptr : reinterpret_cast<const xmlChar*>(ns.c_str()));
+  xmlChar* value = xmlTextReaderGetAttributeNs(
+      m_impl->reader, reinterpret_cast<const xmlChar*>(name.c_str()),
+      ns.empty() ? nullptr : reinterpret_cast<const xmlChar*>(ns.c_str()));
   if (!value) return std::nullopt;
   std::string result(reinterpret_cast<const char*>(value));
   xmlFree(value);
@@ -360,11 +377,13 @@ std::optional<std::string> XmlPullReader::attribute(std::string_view localName, 
 }
 
 std::optional<std::string_view> XmlPullReader::lookupNamespace(std::string_view prefix) const {
-  if (m_nodeType != NodeType::StartElement && m_nodeType != NodeType::EndElement) return std::nullopt;
+  if (m_nodeType != NodeType::StartElement && m_nodeType != NodeType::EndElement)
+    return std::nullopt;
   xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
   if (!node) return std::nullopt;
   std::string p(prefix);
-  xmlNsPtr ns = xmlSearchNs(node->doc, node, p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str()));
+  xmlNsPtr ns = xmlSearchNs(node->doc, node,
+                            p.empty() ? nullptr : reinterpret_cast<const xmlChar*>(p.c_str()));
   if (!ns || !ns->href) return std::nullopt;
   return std::string_view(reinterpret_cast<const char*>(ns->href));
 }
@@ -390,7 +409,8 @@ std::string_view XmlPullReader::lineText(int32_t line) const {
   }
   if (line < 1 || static_cast<std::size_t>(line) > m_lineStarts.size()) return {};
   std::size_t begin = m_lineStarts[line - 1];
-  std::size_t end = static_cast<std::size_t>(line) < m_lineStarts.size() ? m_lineStarts[line] : m_document.size();
+  std::size_t end =
+      static_cast<std::size_t>(line) < m_lineStarts.size() ? m_lineStarts[line] : m_document.size();
   return std::string_view(m_document).substr(begin, end - begin);
 }
 
@@ -442,11 +462,13 @@ int32_t XmlPullReader::startElementColumn() const {
   return m_column;
 }
 
-xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view localName, std::string* qualifiedName) const {
+xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view localName,
+                                            std::string* qualifiedName) const {
   std::string_view text = lineText(line);
   for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
     std::size_t end = text.find_first_of(" \t\r\n/>", at + 1);
-    std::string_view name = text.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1);
+    std::string_view name =
+        text.substr(at + 1, end == std::string_view::npos ? std::string_view::npos : end - at - 1);
     std::size_t colon = name.find(':');
     if ((colon == std::string_view::npos ? name : name.substr(colon + 1)) != localName) continue;
     if (qualifiedName) *qualifiedName = std::string(name);
@@ -461,7 +483,8 @@ xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view local
 
 xml2::Position XmlPullReader::position() const {
   if (!m_impl->reader) return xml2::Position{m_line, 0};
-  if (m_nodeType == NodeType::StartElement && m_line > 0) return xml2::Position{m_line, startElementColumn()};
+  if (m_nodeType == NodeType::StartElement && m_line > 0)
+    return xml2::Position{m_line, startElementColumn()};
   if (m_nodeType == NodeType::Text && m_line > 0) {
     // libxml2 gives a text node the line where it ends; count back to its first character that is
     // not white space.

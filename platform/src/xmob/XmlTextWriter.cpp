@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/tql/Utf.h"
 #include "LibXml.h"
+#include "platform/tql/Utf.h"
 #include "platform/xmob/XMOBException.h"
 
 namespace xmob {
@@ -55,7 +55,8 @@ void XmlTextWriter::fail(const char* operation) {
 }
 
 void XmlTextWriter::startDocument() {
-  if (xmlTextWriterStartDocument(m_impl->writer, "1.0", "UTF-8", nullptr) < 0) fail("start the document");
+  if (xmlTextWriterStartDocument(m_impl->writer, "1.0", "UTF-8", nullptr) < 0)
+    fail("start the document");
 }
 
 void XmlTextWriter::startElement(std::string_view qualifiedName) {

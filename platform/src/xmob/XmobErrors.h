@@ -6,8 +6,10 @@
 namespace xmob {
 
 /// Raises XMOBException of code with the error service's text for it and argument.
-[[noreturn]] void throwXmob(ErrorCode code, const tql::WString& argument, xml2::Position position = {});
-[[noreturn]] inline void throwXmob(ErrorCode code, const char16_t* argument, xml2::Position position = {}) {
+[[noreturn]] void throwXmob(ErrorCode code, const tql::WString& argument,
+                            xml2::Position position = {});
+[[noreturn]] inline void throwXmob(ErrorCode code, const char16_t* argument,
+                                   xml2::Position position = {}) {
   throwXmob(code, tql::WString(argument), position);
 }
 

@@ -12,7 +12,8 @@ class XmobFactory : public com::ObjectRoot<XmobFactory>, public IXmobFactory {
   XmobFactory(std::shared_ptr<TypeTable> table, std::u16string_view languageCode)
       : m_table(std::move(table)), m_language(languageCode) {}
 
-  static constexpr com::InterfaceEntry<XmobFactory> kInterfaceMap[] = {com::entry<XmobFactory, IXmobFactory>()};
+  static constexpr com::InterfaceEntry<XmobFactory> kInterfaceMap[] = {
+      com::entry<XmobFactory, IXmobFactory>()};
 
   tql::WString languageCode() override { return m_language; }
   IXmobTypeRef* findType(std::u16string_view namespaceUri, std::u16string_view name) override {
@@ -26,7 +27,8 @@ class XmobFactory : public com::ObjectRoot<XmobFactory>, public IXmobFactory {
 
 }  // namespace
 
-com::ComPtr<IXmobFactory> createXmobFactory(IXmobTypeRegistry* registry, std::u16string_view languageCode) {
+com::ComPtr<IXmobFactory> createXmobFactory(IXmobTypeRegistry* registry,
+                                            std::u16string_view languageCode) {
   return com::makeObject<XmobFactory, IXmobFactory>(tableOf(registry), languageCode);
 }
 

@@ -16,10 +16,11 @@ using ChartPointReferenceMarksTest = ReferenceTest;
 std::string bandsOf(IReferenceItemCollection& collection) {
   std::string text;
   for (uint32_t i = 0; i < collection.count(); ++i) {
-    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(collection.item(static_cast<int32_t>(i)));
+    com::ComPtr<IReferenceBand> band =
+        com::queryInterface<IReferenceBand>(collection.item(static_cast<int32_t>(i)));
     if (!text.empty()) text += ' ';
-    text += utf8(band->markText()) + ":" + std::to_string(band->begin().getNumeric().toInt32()) + "-" +
-            std::to_string(band->end().getNumeric().toInt32());
+    text += utf8(band->markText()) + ":" + std::to_string(band->begin().getNumeric().toInt32()) +
+            "-" + std::to_string(band->end().getNumeric().toInt32());
     EXPECT_TRUE(band->beginIsPoint() && band->endIsPoint());
   }
   return text;
@@ -33,12 +34,26 @@ TEST_F(ChartPointReferenceMarksTest, RunsOfMarkedPointsBecomeBands) {
     const char* bands;
   };
   const Case cases[] = {
-      {"a gap closes a run", ChartType::Line, {{2, u"A"}, {3, u"A"}, {4, u"A"}, {7, u"A"}}, "A:2-4 A:7-7"},
-      {"another name between", ChartType::Line, {{2, u"A"}, {4, u"A"}, {3, u"B"}}, "A:2-2 A:4-4 B:3-3"},
-      {"a second band at one point is not used", ChartType::Line, {{2, u"A"}, {3, u"A"}, {3, u"A"}}, "A:2-3"},
-      {"a radar joins across the end", ChartType::RadarLine, {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}},
+      {"a gap closes a run",
+       ChartType::Line,
+       {{2, u"A"}, {3, u"A"}, {4, u"A"}, {7, u"A"}},
+       "A:2-4 A:7-7"},
+      {"another name between",
+       ChartType::Line,
+       {{2, u"A"}, {4, u"A"}, {3, u"B"}},
+       "A:2-2 A:4-4 B:3-3"},
+      {"a second band at one point is not used",
+       ChartType::Line,
+       {{2, u"A"}, {3, u"A"}, {3, u"A"}},
+       "A:2-3"},
+      {"a radar joins across the end",
+       ChartType::RadarLine,
+       {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}},
        "A:8-1"},
-      {"a line chart does not", ChartType::Line, {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}}, "A:0-1 A:8-9"},
+      {"a line chart does not",
+       ChartType::Line,
+       {{0, u"A"}, {1, u"A"}, {8, u"A"}, {9, u"A"}},
+       "A:0-1 A:8-9"},
       {"two single points of a radar", ChartType::RadarArea, {{0, u"A"}, {9, u"A"}}, "A:9-0"},
       {"no marks", ChartType::Line, {}, ""},
   };
@@ -55,7 +70,8 @@ TEST_F(ChartPointReferenceMarksTest, RunsOfMarkedPointsBecomeBands) {
     chart->applyPointReferenceMarks();
     com::ComPtr<IReferenceItemCollection> bands = collectionOf(chart->getPointsReferenceBands());
     EXPECT_EQ(bandsOf(*bands), c.bands);
-    for (uint32_t i = 0; i < bands->count(); ++i) EXPECT_EQ(bands->item(static_cast<int32_t>(i))->owner(), bands.get());
+    for (uint32_t i = 0; i < bands->count(); ++i)
+      EXPECT_EQ(bands->item(static_cast<int32_t>(i))->owner(), bands.get());
     // The band marks are used up.
     chart->applyPointReferenceMarks();
     EXPECT_EQ(bandsOf(*bands), c.bands);

@@ -63,7 +63,8 @@ TEST_F(GaugeQualityBandChartTest, NewChartHasItsSubObjects) {
   EXPECT_EQ(bands->count(), 0u);
   com::ComPtr<xmob::IXmobFactory> chartContext;
   chart->getLanguageContext(chartContext);
-  EXPECT_EQ(bands->languageContext().get(), chartContext.get()) << "the chart hands over its language context";
+  EXPECT_EQ(bands->languageContext().get(), chartContext.get())
+      << "the chart hands over its language context";
   ASSERT_TRUE(settingsOf(chart));
   EXPECT_EQ(settingsOf(chart)->getChart(), static_cast<ChartSubObjectSite*>(&body(chart)));
   ASSERT_TRUE(selectionOf(chart));
@@ -105,7 +106,8 @@ TEST_F(GaugeQualityBandChartTest, SetterMovesTheSubscriptionAndRefusesOtherObjec
   EXPECT_EQ(bandsOf(chart).get(), replacement.get());
   const uint64_t recalculations = body(chart).recalculationRequests();
   old->changed();
-  EXPECT_EQ(body(chart).recalculationRequests(), recalculations) << "the old collection is no longer heard";
+  EXPECT_EQ(body(chart).recalculationRequests(), recalculations)
+      << "the old collection is no longer heard";
   replacement->changed();
   EXPECT_EQ(body(chart).recalculationRequests(), recalculations + 1);
 }
@@ -152,7 +154,8 @@ TEST_F(GaugeQualityBandChartTest, DamagedStreamLeavesTheSubObjectsAsTheyWere) {
   bandsOf(target)->add()->setBegin(core::Numeric(7));
   settingsOf(target)->setValuesToolTipShowMode(3);
   selectionOf(target)->addPoint(5);
-  EXPECT_THROW(readChartBytes(body(target), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)), core::Exception);
+  EXPECT_THROW(readChartBytes(body(target), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2)),
+               core::Exception);
   ASSERT_EQ(bandsOf(target)->count(), 1u);
   EXPECT_EQ(bandsOf(target)->item(0)->begin(), core::Numeric(7));
   EXPECT_EQ(settingsOf(target)->getValuesToolTipShowMode(), 3);

@@ -55,7 +55,9 @@ class GaugeQualityBandCollectionTest : public test::ValueTypeTest {
     test::ValueTypeTest::TearDown();
   }
 
-  IGaugeQualityBandCollection* model() const { return m_bands.queryObject<IGaugeQualityBandCollection>().get(); }
+  IGaugeQualityBandCollection* model() const {
+    return m_bands.queryObject<IGaugeQualityBandCollection>().get();
+  }
   core::Value call(std::u16string_view method, const std::vector<core::Value>& args = {}) {
     return driver().call(m_bands, method, args);
   }
@@ -64,7 +66,8 @@ class GaugeQualityBandCollectionTest : public test::ValueTypeTest {
   /// The begin of every band in order, after numbering the bands 0, 1, 2... by their begin.
   std::vector<int32_t> order() {
     std::vector<int32_t> begins;
-    for (int32_t i = 0; i < count(); ++i) begins.push_back(driver().get(band(i), u"Begin").getNumeric().toInt32());
+    for (int32_t i = 0; i < count(); ++i)
+      begins.push_back(driver().get(band(i), u"Begin").getNumeric().toInt32());
     return begins;
   }
   void addNumbered(int32_t n) {
@@ -138,10 +141,8 @@ TEST_F(GaugeQualityBandCollectionTest, MoveClampsToTheEndsAndAlwaysReports) {
     std::vector<int32_t> order;
   };
   const Case cases[] = {
-      {"far forward", 0, 100, {1, 2, 3, 0}},
-      {"far back", 3, -100, {3, 0, 1, 2}},
-      {"one back", 2, -1, {0, 2, 1, 3}},
-      {"by the largest offset", 1, 2147483647, {0, 2, 3, 1}},
+      {"far forward", 0, 100, {1, 2, 3, 0}}, {"far back", 3, -100, {3, 0, 1, 2}},
+      {"one back", 2, -1, {0, 2, 1, 3}},     {"by the largest offset", 1, 2147483647, {0, 2, 3, 1}},
       {"by nothing", 1, 0, {0, 1, 2, 3}},
   };
   for (const Case& c : cases) {
@@ -205,7 +206,8 @@ TEST_F(GaugeQualityBandCollectionTest, FurtherEventsAndItemListeners) {
   EXPECT_EQ(m_counter.events4, 1);
   EXPECT_EQ(m_counter.events5, 2);
   EXPECT_EQ(m_counter.changes, 0);
-  com::ComPtr<IConnectionPointContainer> container = m_bands.queryObject<IConnectionPointContainer>();
+  com::ComPtr<IConnectionPointContainer> container =
+      m_bands.queryObject<IConnectionPointContainer>();
   ASSERT_TRUE(container);
   com::ComPtr<IConnectionPoint> point;
   EXPECT_EQ(container->FindConnectionPoint(ids::kIID_ItemChangeListener, point.put()), S_OK);
@@ -222,7 +224,8 @@ TEST_F(GaugeQualityBandCollectionTest, ListFormRoundTripsWithoutEvents) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IGaugeQualityBandCollection> read =
@@ -267,7 +270,8 @@ TEST_F(GaugeQualityBandCollectionTest, VersionZeroKeepsTheFlagsAndDamageKeepsEve
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {
-      {"cut inside the last band", std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() * 3 / 4)},
+      {"cut inside the last band",
+       std::vector<uint8_t>(bytes.begin(), bytes.begin() + bytes.size() * 3 / 4)},
       {"cut before the flags", std::vector<uint8_t>(bytes.begin(), bytes.end() - 3)},
       {"count beyond the stream", hugeCount.bytes()},
   };
@@ -289,7 +293,8 @@ TEST_F(GaugeQualityBandCollectionTest, CloneCopiesBandsButNotListeners) {
   addNumbered(2);
   com::ComPtr<core::ValueCopy> source = m_bands.queryObject<core::ValueCopy>();
   ASSERT_TRUE(source);
-  com::ComPtr<IGaugeQualityBandCollection> clone = com::queryInterface<IGaugeQualityBandCollection>(source->copy().get());
+  com::ComPtr<IGaugeQualityBandCollection> clone =
+      com::queryInterface<IGaugeQualityBandCollection>(source->copy().get());
   ASSERT_TRUE(clone);
   ASSERT_EQ(clone->count(), 2u);
   EXPECT_EQ(clone->item(1)->begin(), core::Numeric(1));
@@ -359,10 +364,12 @@ TEST_F(GaugeQualityBandCollectionTest, LanguageCopyReachesMultiLanguageTextsOnly
 }
 
 TEST_F(GaugeQualityBandCollectionTest, TypeDescribesMethodsAndItems) {
-  com::ComPtr<core::IType> type = process().createObjectAs<core::IType>(ids::kTYPE_GaugeChartQualityBands);
+  com::ComPtr<core::IType> type =
+      process().createObjectAs<core::IType>(ids::kTYPE_GaugeChartQualityBands);
   ASSERT_TRUE(type);
   com::ComPtr<core::IContextDef> definition = com::queryInterface<core::IContextDef>(type.get());
-  com::ComPtr<core::IContextDefExt> extension = com::queryInterface<core::IContextDefExt>(type.get());
+  com::ComPtr<core::IContextDefExt> extension =
+      com::queryInterface<core::IContextDefExt>(type.get());
   ASSERT_TRUE(definition && extension);
   EXPECT_EQ(definition->getNMethods(), 7);
   EXPECT_EQ(definition->getNProps(), 0);

@@ -37,7 +37,8 @@ class GaugeQualityBandListEditingTest : public test::ValueTypeTest {
     m_edit = com::queryInterface<ListEditSource>(m_collection.get());
     m_position = com::queryInterface<ListPosition>(m_collection.get());
     ASSERT_TRUE(m_edit && m_position);
-    ASSERT_EQ(com::advise(m_collection.get(), CollectionChangeEvents::iid, &m_counter, &m_cookie), S_OK);
+    ASSERT_EQ(com::advise(m_collection.get(), CollectionChangeEvents::iid, &m_counter, &m_cookie),
+              S_OK);
   }
   void TearDown() override {
     com::unadvise(m_collection.get(), CollectionChangeEvents::iid, m_cookie);
@@ -75,12 +76,18 @@ TEST_F(GaugeQualityBandListEditingTest, NavigationWalksTheRows) {
     const char* name;
     int32_t from;  // -1: no row
     int32_t direction;
-    int32_t to;    // -1: null
+    int32_t to;  // -1: null
   };
   const Case cases[] = {
-      {"first", -1, 1, 0},        {"last", -1, 2, 2},          {"previous of the first", 0, 3, -1},
-      {"previous", 2, 3, 1},      {"next", 0, 4, 1},           {"next of the last", 2, 4, -1},
-      {"this row", 1, 5, 1},      {"first from a row", 1, 1, -1}, {"unknown direction", 1, 9, -1},
+      {"first", -1, 1, 0},
+      {"last", -1, 2, 2},
+      {"previous of the first", 0, 3, -1},
+      {"previous", 2, 3, 1},
+      {"next", 0, 4, 1},
+      {"next of the last", 2, 4, -1},
+      {"this row", 1, 5, 1},
+      {"first from a row", 1, 1, -1},
+      {"unknown direction", 1, 9, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -108,9 +115,11 @@ TEST_F(GaugeQualityBandListEditingTest, PositionsAsFractions) {
   IGaugeQualityBand* second = three->add();
   three->add();
   com::ComPtr<ListPosition> positions = com::queryInterface<ListPosition>(three.get());
-  com::ComPtr<GaugeQualityBandHandleSource> source = com::queryInterface<GaugeQualityBandHandleSource>(second);
+  com::ComPtr<GaugeQualityBandHandleSource> source =
+      com::queryInterface<GaugeQualityBandHandleSource>(second);
   EXPECT_DOUBLE_EQ(positions->fractionOfRow(source->itemHandle(), nullptr), 0.5);
-  EXPECT_DOUBLE_EQ(m_position->fractionOfRow(source->itemHandle(), nullptr), 0.0) << "a row of another list";
+  EXPECT_DOUBLE_EQ(m_position->fractionOfRow(source->itemHandle(), nullptr), 0.0)
+      << "a row of another list";
 
   com::ComPtr<IGaugeQualityBandCollection> one =
       com::makeObject<GaugeQualityBandCollection, IGaugeQualityBandCollection>();
@@ -221,7 +230,8 @@ TEST_F(GaugeQualityBandListEditingTest, TypeDescribesFiveCellsWithSixEntries) {
   com::ComPtr<ColumnDescriptions> columns =
       process().createObjectAs<ColumnDescriptions>(ids::kTYPE_GaugeChartQualityBands);
   ASSERT_TRUE(columns);
-  com::ComPtr<GaugeColumnIdSource> pickers = com::queryInterface<GaugeColumnIdSource>(columns.get());
+  com::ComPtr<GaugeColumnIdSource> pickers =
+      com::queryInterface<GaugeColumnIdSource>(columns.get());
   ASSERT_TRUE(pickers) << "the type pickers' interface";
   EXPECT_EQ(pickers->columnIdCount(), 0);
   EXPECT_FALSE(pickers->hasColumnIds());

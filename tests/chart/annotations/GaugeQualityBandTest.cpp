@@ -37,7 +37,8 @@ TEST_F(GaugeQualityBandTest, NewBandHasTheDefaults) {
   const core::Value band = addBand();
   EXPECT_EQ(driver().get(band, u"Begin").getNumeric(), core::Numeric(0));
   EXPECT_EQ(driver().get(band, u"End").getNumeric(), core::Numeric(10));
-  const core::Color color = test::recordOf<core::Color, core::IColorValue>(driver().get(band, u"BackColor"));
+  const core::Color color =
+      test::recordOf<core::Color, core::IColorValue>(driver().get(band, u"BackColor"));
   EXPECT_TRUE(color.isAbsolute());
   EXPECT_EQ(color, core::Color(0x32CD32u));
   EXPECT_EQ(color.rgb(), core::RGB_Color(50, 205, 50));
@@ -90,7 +91,8 @@ TEST_F(GaugeQualityBandTest, TextsOfScriptsArePlainAndModelTextsFollowTheLanguag
   EXPECT_EQ(test::utf8(driver().get(band, u"Text").getString()), "Normal");
 
   object.setToolTip(core::LocalWString(u"de", tql::WString(u"Gut")));
-  EXPECT_TRUE(driver().get(band, u"ToolTip").getString().empty()) << "no text in the current language";
+  EXPECT_TRUE(driver().get(band, u"ToolTip").getString().empty())
+      << "no text in the current language";
   driver().set(band, u"ToolTip", core::Value(u"Hint"));
   EXPECT_EQ(test::utf8(driver().get(band, u"ToolTip").getString()), "Hint");
   EXPECT_EQ(object.toolTip().getString(u"de"), tql::WString(u"Gut")) << "the stored text stays";
@@ -142,7 +144,8 @@ TEST_F(GaugeQualityBandTest, HandleOutlivesItsBandAsNull) {
   com::ComPtr<IUnknown> handle;
   {
     com::ComPtr<IGaugeQualityBand> band = com::makeObject<GaugeQualityBand, IGaugeQualityBand>();
-    com::ComPtr<GaugeQualityBandHandleSource> source = com::queryInterface<GaugeQualityBandHandleSource>(band.get());
+    com::ComPtr<GaugeQualityBandHandleSource> source =
+        com::queryInterface<GaugeQualityBandHandleSource>(band.get());
     ASSERT_TRUE(source);
     handle = com::ComPtr<IUnknown>(source->itemHandle());
     EXPECT_EQ(source->itemHandle(), handle.get()) << "made once, kept by the band";
@@ -160,7 +163,8 @@ TEST_F(GaugeQualityBandTest, CopyTakesSettingsButNoOwner) {
   object.setToolTip(core::LocalWString(u"en", tql::WString(u"Tip")));
   com::ComPtr<core::ValueCopy> source = band.queryObject<core::ValueCopy>();
   ASSERT_TRUE(source);
-  com::ComPtr<IGaugeQualityBand> copy = com::queryInterface<IGaugeQualityBand>(source->copy().get());
+  com::ComPtr<IGaugeQualityBand> copy =
+      com::queryInterface<IGaugeQualityBand>(source->copy().get());
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->owner(), nullptr);
   EXPECT_EQ(copy->begin(), core::Numeric(1.5));
@@ -183,7 +187,8 @@ TEST_F(GaugeQualityBandTest, ListFormKeepsFractionsAndReadsOldVersions) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IGaugeQualityBand> read = com::makeObject<GaugeQualityBand, IGaugeQualityBand>();
@@ -230,7 +235,8 @@ TEST_F(GaugeQualityBandTest, DamagedListLeavesTheBandAsItWas) {
   const std::vector<uint8_t> bytes = test::saveBytes(source.get());
   com::ComPtr<IGaugeQualityBand> band = com::makeObject<GaugeQualityBand, IGaugeQualityBand>();
   band->setPlainText(tql::WString(u"Kept"));
-  EXPECT_TRUE(FAILED(test::loadBytes(band.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 5))));
+  EXPECT_TRUE(
+      FAILED(test::loadBytes(band.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 5))));
   EXPECT_EQ(band->begin(), core::Numeric(0));
   EXPECT_EQ(band->plainText(), tql::WString(u"Kept"));
   EXPECT_TRUE(band->isTextPlain());

@@ -35,14 +35,16 @@ void expectSameReferences(IChart& expected, IChart& actual) {
     SCOPED_TRACE(p.name);
     ASSERT_TRUE(p.expected && p.actual);
     EXPECT_EQ(p.actual->count(), p.expected->count());
-    EXPECT_TRUE(com::queryInterface<ValueComparison>(p.actual)->isEqualTo(p.expected, nullptr, core::LocaleKeySet()));
+    EXPECT_TRUE(com::queryInterface<ValueComparison>(p.actual)->isEqualTo(p.expected, nullptr,
+                                                                          core::LocaleKeySet()));
     EXPECT_EQ(p.actual->chart(), &actual);
     for (uint32_t i = 0; i < p.actual->count(); ++i) {
       EXPECT_EQ(p.actual->item(static_cast<int32_t>(i))->owner(), p.actual);
       EXPECT_EQ(p.actual->item(static_cast<int32_t>(i))->axisKind(), p.axisKind);
     }
   }
-  com::ComPtr<IReferenceLine> pointLine = com::queryInterface<IReferenceLine>(b.pointsLines->item(0));
+  com::ComPtr<IReferenceLine> pointLine =
+      com::queryInterface<IReferenceLine>(b.pointsLines->item(0));
   EXPECT_TRUE(pointLine->valueIsPoint());
 }
 
@@ -69,7 +71,8 @@ TEST_F(ReferenceChartStreamTest, ADamagedChartStreamLeavesTheCollectionsAsTheyWe
   const std::vector<uint8_t> bytes = writeChartBytes(body(source));
 
   com::ComPtr<IChart> target = createChart();
-  com::ComPtr<IReferenceLine> kept = com::queryInterface<IReferenceLine>(collectionsOf(*target).valuesLines->add());
+  com::ComPtr<IReferenceLine> kept =
+      com::queryInterface<IReferenceLine>(collectionsOf(*target).valuesLines->add());
   kept->setValue(core::GenericValue(42));
   const std::vector<uint8_t> truncated(bytes.begin(), bytes.end() - 40);
   EXPECT_THROW(readChartBytes(body(target), truncated), core::Exception);
@@ -87,7 +90,8 @@ TEST_F(ReferenceChartStreamTest, ACopiedChartHasEqualCollectionsOfItsOwn) {
   collectionsOf(*target).valuesBands->add();
   target->copyFrom(source.get());
   expectSameReferences(*source, *target);
-  EXPECT_NE(collectionsOf(*target).valuesLines->item(0), collectionsOf(*source).valuesLines->item(0));
+  EXPECT_NE(collectionsOf(*target).valuesLines->item(0),
+            collectionsOf(*source).valuesLines->item(0));
 }
 
 TEST_F(ReferenceChartStreamTest, CollectionsAScriptKeepsOutliveTheirChart) {

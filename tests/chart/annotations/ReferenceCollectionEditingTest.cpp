@@ -50,13 +50,16 @@ TEST_F(ReferenceCollectionEditingTest, ColumnsOfBothTypesWithTheirPictureEntries
   };
   const Case cases[] = {
       {"line colour picture", makeLines(), 8, 5, "Color", "", ids::kTYPE_Picture},
-      {"line position", makeLines(), 8, 8, "Position", "Position", ids::kTYPE_ChartReferenceLinePosition},
+      {"line position", makeLines(), 8, 8, "Position", "Position",
+       ids::kTYPE_ChartReferenceLinePosition},
       {"band border colour", makeBands(), 13, 8, "BorderColor", "Border colour", ids::kTYPE_Color},
-      {"band display end", makeBands(), 13, 13, "DisplayAreaEnd", "Display area end, %", ids::kTYPE_Number},
+      {"band display end", makeBands(), 13, 13, "DisplayAreaEnd", "Display area end, %",
+       ids::kTYPE_Number},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<ColumnDescriptions> columns = com::queryInterface<ColumnDescriptions>(c.collection.get());
+    com::ComPtr<ColumnDescriptions> columns =
+        com::queryInterface<ColumnDescriptions>(c.collection.get());
     ASSERT_TRUE(columns);
     EXPECT_EQ(columns->columnCount(), c.cells);
     ColumnId id;
@@ -71,7 +74,8 @@ TEST_F(ReferenceCollectionEditingTest, ColumnsOfBothTypesWithTheirPictureEntries
   com::ComPtr<IReferenceItemCollection> free = makeLines();
   free->setValueTypes(core::TypeDomainPattern(ids::kTYPE_Date));
   ColumnDescription value;
-  com::queryInterface<ColumnDescriptions>(free.get())->columnInfo(ColumnId{0, GUID{}, true}, value, nullptr);
+  com::queryInterface<ColumnDescriptions>(free.get())
+      ->columnInfo(ColumnId{0, GUID{}, true}, value, nullptr);
   EXPECT_TRUE(value.types == core::TypeDomainPattern(ids::kTYPE_Date));
 }
 
@@ -129,16 +133,20 @@ TEST_F(ReferenceCollectionEditingTest, ValueCellsHoldPointIndexesOnACategoricalP
   IReferenceItem* scripted = collectionOf(chart().getPointsReferenceLines())->add();
   driver().set(valueOf(scripted), u"Value", core::Value(3));
   core::GenericValue value;
-  EXPECT_TRUE(table(collectionOf(chart().getPointsReferenceLines()).get())->getCell(rowOf(scripted).get(), 0, value));
+  EXPECT_TRUE(table(collectionOf(chart().getPointsReferenceLines()).get())
+                  ->getCell(rowOf(scripted).get(), 0, value));
   EXPECT_TRUE(value.isUndefined());
 
   // A position of the band's enumeration does not go into a line.
   com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(scripted);
   table(collectionOf(chart().getPointsReferenceLines()).get())
-      ->setCell(rowOf(scripted).get(), 7, core::GenericValue(driver().enumValue(u"ChartReferenceBandBorderPosition", u"OnValue")));
+      ->setCell(
+          rowOf(scripted).get(), 7,
+          core::GenericValue(driver().enumValue(u"ChartReferenceBandBorderPosition", u"OnValue")));
   EXPECT_EQ(line->position(), 0);
   table(collectionOf(chart().getPointsReferenceLines()).get())
-      ->setCell(rowOf(scripted).get(), 7, core::GenericValue(driver().enumValue(u"ChartReferenceLinePosition", u"OnValue")));
+      ->setCell(rowOf(scripted).get(), 7,
+                core::GenericValue(driver().enumValue(u"ChartReferenceLinePosition", u"OnValue")));
   EXPECT_EQ(line->position(), 1);
 }
 
@@ -153,9 +161,14 @@ TEST_F(ReferenceCollectionEditingTest, NavigationAndFractionsOfRows) {
     int32_t direction;
     int32_t to;  ///< -1: null
   };
-  const Step steps[] = {{"first", -1, 1, 0},        {"last", -1, 2, 3},   {"previous of the first", 0, 3, -1},
-                        {"next of the last", 3, 4, -1}, {"next", 1, 4, 2}, {"previous", 2, 3, 1},
-                        {"this row", 2, 5, 2},       {"unknown direction", 1, 9, -1}};
+  const Step steps[] = {{"first", -1, 1, 0},
+                        {"last", -1, 2, 3},
+                        {"previous of the first", 0, 3, -1},
+                        {"next of the last", 3, 4, -1},
+                        {"next", 1, 4, 2},
+                        {"previous", 2, 3, 1},
+                        {"this row", 2, 5, 2},
+                        {"unknown direction", 1, 9, -1}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     com::ComPtr<IUnknown> out;
@@ -176,7 +189,8 @@ TEST_F(ReferenceCollectionEditingTest, NavigationAndFractionsOfRows) {
   rows->navigate(out, deleted.get(), 5);
   EXPECT_FALSE(out);
   EXPECT_FALSE(rows->deleteRow(deleted.get()));
-  EXPECT_EQ(positions->fractionOfRow(rowOf(lines->item(1)).get(), nullptr), 0.5) << "the second of three";
+  EXPECT_EQ(positions->fractionOfRow(rowOf(lines->item(1)).get(), nullptr), 0.5)
+      << "the second of three";
   lines->remove(lines->item(0));
   lines->remove(lines->item(0));
   EXPECT_EQ(positions->fractionOfRow(rowOf(lines->item(0)).get(), nullptr), 0.0);
@@ -189,7 +203,9 @@ TEST_F(ReferenceCollectionEditingTest, AnInsertedRowCancelledLeavesTheCollection
   com::ComPtr<ListEditSource> rows = table(bands.get());
   CollectionListener* listener = new CollectionListener();
   uint32_t cookie = 0;
-  ASSERT_EQ(com::advise(bands.get(), ids::kIID_ReferenceCollectionEvents, listener->unknown(), &cookie), S_OK);
+  ASSERT_EQ(
+      com::advise(bands.get(), ids::kIID_ReferenceCollectionEvents, listener->unknown(), &cookie),
+      S_OK);
 
   com::ComPtr<IUnknown> row;
   rows->insertRow(row, rowOf(last).get(), true, 0, nullptr);

@@ -6,10 +6,10 @@
 #include "ReferenceTestSupport.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "platform/com/Advise.h"
+#include "platform/core/ContextBases.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/ValueList.h"
-#include "platform/core/ContextBases.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart::test {
@@ -27,10 +27,18 @@ class ReferenceCollectionTest : public ReferenceTest {
   }
 
   IChart& chart() { return *m_chart; }
-  com::ComPtr<IReferenceItemCollection> valuesLines() { return collectionOf(m_chart->getValuesReferenceLines()); }
-  com::ComPtr<IReferenceItemCollection> pointsLines() { return collectionOf(m_chart->getPointsReferenceLines()); }
-  com::ComPtr<IReferenceItemCollection> valuesBands() { return collectionOf(m_chart->getValuesReferenceBands()); }
-  com::ComPtr<IReferenceItemCollection> pointsBands() { return collectionOf(m_chart->getPointsReferenceBands()); }
+  com::ComPtr<IReferenceItemCollection> valuesLines() {
+    return collectionOf(m_chart->getValuesReferenceLines());
+  }
+  com::ComPtr<IReferenceItemCollection> pointsLines() {
+    return collectionOf(m_chart->getPointsReferenceLines());
+  }
+  com::ComPtr<IReferenceItemCollection> valuesBands() {
+    return collectionOf(m_chart->getValuesReferenceBands());
+  }
+  com::ComPtr<IReferenceItemCollection> pointsBands() {
+    return collectionOf(m_chart->getPointsReferenceBands());
+  }
 
   /// The parameter index of the mismatch a call raises; -1 for none; "type"/"value" in kind.
   int32_t mismatchOf(const std::function<void()>& call, std::string& kind) {
@@ -68,7 +76,8 @@ TEST_F(ReferenceCollectionTest, ANewChartHasFourEmptyCollectionsBoundToItsAxes) 
     EXPECT_EQ(c.collection->chart(), &chart());
     EXPECT_EQ(c.collection->axisKind(), c.axisKind);
     EXPECT_EQ(driver().call(valueOf(c.collection.get()), u"Count").getNumeric().toInt32(), 0);
-    EXPECT_EQ(utf8(com::queryInterface<core::IValue>(c.collection.get())->getString()), c.presentation);
+    EXPECT_EQ(utf8(com::queryInterface<core::IValue>(c.collection.get())->getString()),
+              c.presentation);
   }
 }
 
@@ -90,7 +99,9 @@ TEST_F(ReferenceCollectionTest, AddGetIndexMoveAndDeleteThroughTheScriptContext)
     std::string text;
     for (uint32_t i = 0; i < pointsLines()->count(); ++i) {
       IReferenceItem* item = pointsLines()->item(static_cast<int32_t>(i));
-      text += item == firstItem.get() ? "1" : item == objectOf<IReferenceItem>(second).get() ? "2" : "3";
+      text += item == firstItem.get()                          ? "1"
+              : item == objectOf<IReferenceItem>(second).get() ? "2"
+                                                               : "3";
     }
     return text;
   };
@@ -165,8 +176,12 @@ TEST_F(ReferenceCollectionTest, ListChangesAndItemWritesReachTheListeners) {
   CollectionListener* listener = new CollectionListener();
   uint32_t changeCookie = 0;
   uint32_t itemCookie = 0;
-  ASSERT_EQ(com::advise(lines.get(), ids::kIID_ReferenceCollectionEvents, listener->unknown(), &changeCookie), S_OK);
-  ASSERT_EQ(com::advise(lines.get(), ids::kIID_ItemChangeListener, listener->unknown(), &itemCookie), S_OK);
+  ASSERT_EQ(com::advise(lines.get(), ids::kIID_ReferenceCollectionEvents, listener->unknown(),
+                        &changeCookie),
+            S_OK);
+  ASSERT_EQ(
+      com::advise(lines.get(), ids::kIID_ItemChangeListener, listener->unknown(), &itemCookie),
+      S_OK);
 
   core::Value line = driver().call(valueOf(lines.get()), u"Add");
   EXPECT_EQ(listener->changes, 1);
@@ -184,9 +199,11 @@ TEST_F(ReferenceCollectionTest, ListChangesAndItemWritesReachTheListeners) {
 
   EXPECT_EQ(com::unadvise(lines.get(), ids::kIID_ReferenceCollectionEvents, changeCookie), S_OK);
   EXPECT_EQ(com::unadvise(lines.get(), ids::kIID_ItemChangeListener, itemCookie), S_OK);
-  EXPECT_EQ(com::unadvise(lines.get(), ids::kIID_ItemChangeListener, itemCookie), CONNECT_E_NOCONNECTION);
+  EXPECT_EQ(com::unadvise(lines.get(), ids::kIID_ItemChangeListener, itemCookie),
+            CONNECT_E_NOCONNECTION);
   uint32_t cookie = 0;
-  EXPECT_EQ(com::advise(lines.get(), ids::kIID_IReferenceItem, listener->unknown(), &cookie), CONNECT_E_NOCONNECTION);
+  EXPECT_EQ(com::advise(lines.get(), ids::kIID_IReferenceItem, listener->unknown(), &cookie),
+            CONNECT_E_NOCONNECTION);
   listener->Release();
 }
 
@@ -224,8 +241,10 @@ TEST_F(ReferenceCollectionTest, PointChoicesNameEveryPointOfTheChart) {
     EXPECT_EQ(utf8(item.title), titles[i]);
     EXPECT_TRUE(item.value.equals(core::Value(i)));
   }
-  com::ComPtr<IReferenceItemCollection> free = objectOf<IReferenceItemCollection>(driver().create(u"ChartReferenceLines"));
-  EXPECT_FALSE(free->fillPointChoiceList(list.get())) << "a collection without a chart has no points";
+  com::ComPtr<IReferenceItemCollection> free =
+      objectOf<IReferenceItemCollection>(driver().create(u"ChartReferenceLines"));
+  EXPECT_FALSE(free->fillPointChoiceList(list.get()))
+      << "a collection without a chart has no points";
   EXPECT_EQ(list->getCount(), 3);
 }
 
@@ -234,40 +253,49 @@ struct FormattableValue : IUnknown {
   static constexpr IID iid = ids::kIID_FormattableReferenceValue;
 };
 
-class FormattableObject : public com::ObjectRoot<FormattableObject>, public core::ValueImplBase, public FormattableValue {
+class FormattableObject : public com::ObjectRoot<FormattableObject>,
+                          public core::ValueImplBase,
+                          public FormattableValue {
  public:
   static constexpr com::InterfaceEntry<FormattableObject> kInterfaceMap[] = {
-      com::entry<FormattableObject, core::IValue>(), com::entry<FormattableObject, FormattableValue>()};
+      com::entry<FormattableObject, core::IValue>(),
+      com::entry<FormattableObject, FormattableValue>()};
   CLSID getTypeCLSID() override { return com::guid("{5E0C1D43-2A8B-4F57-9B0E-6C3D7A11F402}"); }
 };
 
 class PlainObject : public com::ObjectRoot<PlainObject>, public core::ValueImplBase {
  public:
-  static constexpr com::InterfaceEntry<PlainObject> kInterfaceMap[] = {com::entry<PlainObject, core::IValue>()};
+  static constexpr com::InterfaceEntry<PlainObject> kInterfaceMap[] = {
+      com::entry<PlainObject, core::IValue>()};
   CLSID getTypeCLSID() override { return com::guid("{5E0C1D43-2A8B-4F57-9B0E-6C3D7A11F403}"); }
 };
 
 class Formatter : public com::ObjectRoot<Formatter>, public ReferenceValueFormatter {
  public:
-  static constexpr com::InterfaceEntry<Formatter> kInterfaceMap[] = {com::entry<Formatter, IUnknown>()};
+  static constexpr com::InterfaceEntry<Formatter> kInterfaceMap[] = {
+      com::entry<Formatter, IUnknown>()};
   tql::WString formatValue(const core::Value&) override { return tql::WString(u"formatted"); }
 };
 
 TEST_F(ReferenceCollectionTest, TheHostsFormatterPresentsObjectValuesOfFreeItems) {
-  com::ComPtr<IReferenceItemCollection> free = objectOf<IReferenceItemCollection>(driver().create(u"ChartReferenceLines"));
+  com::ComPtr<IReferenceItemCollection> free =
+      objectOf<IReferenceItemCollection>(driver().create(u"ChartReferenceLines"));
   com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(free->add());
-  auto valueOf = [](IUnknown* object) { return core::GenericValue(core::Value(com::queryInterface<core::IValue>(object))); };
+  auto valueOf = [](IUnknown* object) {
+    return core::GenericValue(core::Value(com::queryInterface<core::IValue>(object)));
+  };
   com::ComPtr<IUnknown> formattable = com::makeObject<FormattableObject, IUnknown>();
   line->setValue(valueOf(formattable.get()));
   const tql::WString plain = free->item(0)->valueText();
   EXPECT_NE(utf8(plain), "formatted") << "no formatter by default";
 
-  com::ComPtr<ReferenceValueFormatter> formatter = com::makeObject<Formatter, ReferenceValueFormatter>();
+  com::ComPtr<ReferenceValueFormatter> formatter =
+      com::makeObject<Formatter, ReferenceValueFormatter>();
   free->setValueFormatter(formatter.get());
   EXPECT_EQ(free->valueFormatter(), formatter.get());
   EXPECT_EQ(utf8(free->item(0)->valueText()), "formatted");
-  com::ComPtr<IReferenceItemCollection> clone =
-      com::queryInterface<IReferenceItemCollection>(com::queryInterface<core::ValueCopy>(free.get())->copy().get());
+  com::ComPtr<IReferenceItemCollection> clone = com::queryInterface<IReferenceItemCollection>(
+      com::queryInterface<core::ValueCopy>(free.get())->copy().get());
   ASSERT_TRUE(clone);
   EXPECT_EQ(clone->valueFormatter(), formatter.get()) << "a clone keeps the formatter";
 
@@ -335,8 +363,8 @@ TEST_F(ReferenceCollectionTest, ACloneHasEqualNewItemsOnTheSameChart) {
   com::ComPtr<IReferenceItemCollection> bands = pointsBands();
   com::queryInterface<IReferenceBand>(bands->add())->setBegin(core::GenericValue(1));
   com::queryInterface<IReferenceBand>(bands->add())->setEnd(core::GenericValue(2));
-  com::ComPtr<IReferenceItemCollection> clone =
-      com::queryInterface<IReferenceItemCollection>(com::queryInterface<core::ValueCopy>(bands.get())->copy().get());
+  com::ComPtr<IReferenceItemCollection> clone = com::queryInterface<IReferenceItemCollection>(
+      com::queryInterface<core::ValueCopy>(bands.get())->copy().get());
   ASSERT_TRUE(clone);
   EXPECT_TRUE(equal(clone.get(), bands.get()));
   EXPECT_EQ(clone->chart(), &chart());
@@ -368,7 +396,8 @@ TEST_F(ReferenceCollectionTest, BandsTakeTheirAutomaticColoursFromTheirPlaceInTh
   com::ComPtr<IReferenceItemCollection> bands = valuesBands();
   for (int i = 0; i < 3; ++i) bands->add();
   com::ComPtr<IChartColorPaletteDescription> palette =
-      com::queryInterface<IChartColorPaletteDescription>(chart().getReferenceBandsColorPaletteDescription());
+      com::queryInterface<IChartColorPaletteDescription>(
+          chart().getReferenceBandsColorPaletteDescription());
   ASSERT_TRUE(palette);
   com::ComPtr<IReferenceBand> first = com::queryInterface<IReferenceBand>(bands->item(0));
   EXPECT_EQ(first->effectiveColor(), core::Color(palette->colorAt(0, 3, false)));
@@ -416,7 +445,8 @@ TEST_F(ReferenceCollectionTest, TheTypesDescribeTheMethodParameters) {
     }
     EXPECT_EQ(answer, 0);
     ASSERT_EQ(info.params.size(), c.params.size());
-    for (std::size_t i = 0; i < c.params.size(); ++i) EXPECT_EQ(utf8(info.params[i].englishName), c.params[i]);
+    for (std::size_t i = 0; i < c.params.size(); ++i)
+      EXPECT_EQ(utf8(info.params[i].englishName), c.params[i]);
   }
 }
 

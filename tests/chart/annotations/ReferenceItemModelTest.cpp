@@ -94,8 +94,10 @@ TEST_F(ReferenceItemModelTest, DragCodesOfALineFollowItsDrawnDirection) {
     int32_t code, expected;
   };
   const Case cases[] = {
-      {"vertical", {10, 5}, {10, 90}, 4, 7},  {"horizontal", {5, 40}, {90, 40}, 4, 5},
-      {"zero becomes four", {10, 5}, {10, 90}, 0, 7}, {"other codes stay", {10, 5}, {10, 90}, 9, 9},
+      {"vertical", {10, 5}, {10, 90}, 4, 7},
+      {"horizontal", {5, 40}, {90, 40}, 4, 5},
+      {"zero becomes four", {10, 5}, {10, 90}, 0, 7},
+      {"other codes stay", {10, 5}, {10, 90}, 9, 9},
   };
   com::ComPtr<IReferenceLine> line = makeLine();
   for (const Case& c : cases) {
@@ -114,17 +116,24 @@ TEST_F(ReferenceItemModelTest, ScriptWritesAreCheckedBeforeAnythingChanges) {
     const char* expected;  ///< the value read back, or the error raised
   };
   const Case cases[] = {
-      {"percent above 100", false, u"SemitransparencyPercent", [](auto&) { return core::Value(150); }, "100"},
-      {"percent below 0", false, u"ПроцентПолупрозрачности", [](auto&) { return core::Value(-5); }, "0"},
-      {"percent undefined", false, u"SemitransparencyPercent", [](auto&) { return core::Value(); }, "undefined"},
-      {"percent string", false, u"SemitransparencyPercent", [](auto&) { return core::Value(u"x"); }, "type"},
+      {"percent above 100", false, u"SemitransparencyPercent",
+       [](auto&) { return core::Value(150); }, "100"},
+      {"percent below 0", false, u"ПроцентПолупрозрачности", [](auto&) { return core::Value(-5); },
+       "0"},
+      {"percent undefined", false, u"SemitransparencyPercent", [](auto&) { return core::Value(); },
+       "undefined"},
+      {"percent string", false, u"SemitransparencyPercent", [](auto&) { return core::Value(u"x"); },
+       "type"},
       {"display end above 1", true, u"DisplayAreaEnd", [](auto&) { return core::Value(2); }, "1"},
-      {"display end undefined", true, u"DisplayAreaEnd", [](auto&) { return core::Value(); }, "type"},
+      {"display end undefined", true, u"DisplayAreaEnd", [](auto&) { return core::Value(); },
+       "type"},
       {"value number", false, u"Value", [](auto&) { return core::Value(7); }, "7"},
       {"value boolean", false, u"Value", [](auto&) { return core::Value(true); }, "value"},
       {"band end boolean", true, u"End", [](auto&) { return core::Value(false); }, "value"},
       {"line position of the band's enumeration", false, u"Position",
-       [](ReferenceItemModelTest& t) { return t.driver().enumValue(u"ChartReferenceBandBorderPosition", u"OnValue"); },
+       [](ReferenceItemModelTest& t) {
+         return t.driver().enumValue(u"ChartReferenceBandBorderPosition", u"OnValue");
+       },
        "type"},
       {"line colour from a line value", false, u"Color",
        [](auto&) { return lineValue(core::KyLine(1, 1)); }, "type"},
@@ -153,7 +162,8 @@ TEST_F(ReferenceItemModelTest, ScriptWritesAreCheckedBeforeAnythingChanges) {
 
 TEST_F(ReferenceItemModelTest, PositionsAndStylesGoThroughTheirPlatformValues) {
   core::Value line = valueOf(makeLine().get());
-  driver().set(line, u"Position", driver().enumValue(u"ChartReferenceLinePosition", u"BetweenValues"));
+  driver().set(line, u"Position",
+               driver().enumValue(u"ChartReferenceLinePosition", u"BetweenValues"));
   driver().set(line, u"Line", lineValue(core::KyLine(3, 4)));
   driver().set(line, u"Цвет", colorValue(core::Color(0x00FF00u)));
   com::ComPtr<IReferenceLine> model = objectOf<IReferenceLine>(line);
@@ -195,8 +205,10 @@ TEST_F(ReferenceItemModelTest, ListFormsRoundTripExactly) {
   com::ComPtr<IReferenceBand> bandCopy = makeBand();
   ASSERT_EQ(loaded(bandCopy.get(), saved(band.get())), S_OK);
   EXPECT_TRUE(equal(band.get(), bandCopy.get()));
-  EXPECT_EQ(core::Numeric::compare(bandCopy->displayAreaBegin(), core::Numeric::fromString("0.25")), 0);
-  EXPECT_EQ(core::Numeric::compare(bandCopy->displayAreaEnd(), core::Numeric::fromString("0.75")), 0);
+  EXPECT_EQ(core::Numeric::compare(bandCopy->displayAreaBegin(), core::Numeric::fromString("0.25")),
+            0);
+  EXPECT_EQ(core::Numeric::compare(bandCopy->displayAreaEnd(), core::Numeric::fromString("0.75")),
+            0);
 }
 
 TEST_F(ReferenceItemModelTest, ALongerListLoadsAndADamagedOneChangesNothing) {

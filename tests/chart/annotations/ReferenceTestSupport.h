@@ -107,7 +107,8 @@ class ReferenceTest : public ChartEngineTest {
   /// The bytes an object saves.
   static std::vector<uint8_t> saved(IUnknown* object) {
     com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-    com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+    com::ComPtr<core::PersistentObject> persistent =
+        com::queryInterface<core::PersistentObject>(object);
     EXPECT_TRUE(persistent);
     EXPECT_EQ(persistent->save(storage.get()), S_OK);
     return storage->takeBytes();

@@ -52,8 +52,8 @@ TEST_F(TrendlineChartTest, ModelsThatDoNotSuitTheSeriesAreNull) {
     int32_t type;
     bool fits;
   };
-  const Case cases[] = {{"linear", 0, true},       {"exponential", 1, false}, {"logarithmic", 2, true},
-                        {"power", 3, false},       {"polynomial", 4, true},   {"unknown", 7, false}};
+  const Case cases[] = {{"linear", 0, true}, {"exponential", 1, false}, {"logarithmic", 2, true},
+                        {"power", 3, false}, {"polynomial", 4, true},   {"unknown", 7, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     line.setApproximationType(c.type);
@@ -252,12 +252,13 @@ TEST_F(TrendlineChartTest, CopyTakesTheNonEmptyCollections) {
   ASSERT_EQ(map.size(), 2u);
   for (const auto& [id, object] : map) {
     com::ComPtr<ITrendlines> collection = com::queryInterface<ITrendlines>(object.get());
-    com::ComPtr<ITrendlines> source = com::queryInterface<ITrendlines>(engine().findSeriesTrendlines(id));
+    com::ComPtr<ITrendlines> source =
+        com::queryInterface<ITrendlines>(engine().findSeriesTrendlines(id));
     ASSERT_TRUE(source);
     EXPECT_NE(collection.get(), source.get());
     EXPECT_EQ(collection->chart(), other.get());
-    EXPECT_TRUE(com::queryInterface<ValueComparison>(collection.get())->isEqualTo(source.get(), nullptr,
-                                                                                  core::LocaleKeySet()));
+    EXPECT_TRUE(com::queryInterface<ValueComparison>(collection.get())
+                    ->isEqualTo(source.get(), nullptr, core::LocaleKeySet()));
   }
   // Empty collections are not copied, and the target's own go in any case.
   trendlines(0).clear();

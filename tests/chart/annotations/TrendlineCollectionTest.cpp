@@ -61,7 +61,8 @@ TEST_F(TrendlineCollectionTest, ScriptMethodsWorkTheList) {
   const core::Value second = driver().call(lines, u"Add");
   EXPECT_EQ(driver().call(lines, u"Count").getNumeric().toInt32(), 2);
   EXPECT_EQ(driver().call(lines, u"IndexOf", {second}).getNumeric().toInt32(), 1);
-  EXPECT_EQ(driver().call(lines, u"Get", {core::Value(0)}).queryObject<ITrendline>().get(), collection.item(0));
+  EXPECT_EQ(driver().call(lines, u"Get", {core::Value(0)}).queryObject<ITrendline>().get(),
+            collection.item(0));
   EXPECT_EQ(first.queryObject<ITrendline>().get(), collection.item(0));
   // Insert is declared but not carried out by scripts.
   EXPECT_THROW(driver().call(lines, u"Insert", {core::Value(0)}), core::Exception);
@@ -127,7 +128,8 @@ TEST_F(TrendlineCollectionTest, StreamRestoresTheLinesInOrder) {
   EXPECT_EQ(savedBytes(loaded.get()), bytes);
 
   // A count beyond what the stream holds changes nothing.
-  std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  std::vector<uint8_t> damaged(bytes.begin(),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
   EXPECT_NE(loadedFrom(loaded.get(), damaged), S_OK);
   EXPECT_EQ(savedBytes(loaded.get()), bytes);
 }
@@ -160,7 +162,8 @@ TEST_F(TrendlineCollectionTest, CloneCopiesLinesAndBinding) {
   ASSERT_EQ(clone->count(), 2u);
   EXPECT_EQ(clone->item(0)->owner(), clone.get());
   EXPECT_NE(clone->item(0), collection.item(0));
-  EXPECT_TRUE(com::queryInterface<ValueComparison>(clone.get())->isEqualTo(&collection, nullptr, core::LocaleKeySet()));
+  EXPECT_TRUE(com::queryInterface<ValueComparison>(clone.get())
+                  ->isEqualTo(&collection, nullptr, core::LocaleKeySet()));
   clone->item(0)->setApproximationType(0);
   EXPECT_EQ(collection.item(0)->approximationType(), 4);
 }

@@ -61,7 +61,10 @@ TEST_F(TrendlineListEditingTest, CellsReadAndWriteTheLine) {
   IUnknown* row = rowOf(&line);
   TrendModelRef before = TrendModelRef::adopt(line.fittedModel());
   ASSERT_TRUE(before);
-  EXPECT_TRUE(editing(collection).setCell(row, 0, core::GenericValue(enumValue(u"ChartTrendlineApproximationType", u"Polynomial"))));
+  EXPECT_TRUE(editing(collection)
+                  .setCell(row, 0,
+                           core::GenericValue(
+                               enumValue(u"ChartTrendlineApproximationType", u"Polynomial"))));
   EXPECT_EQ(line.approximationType(), 4);
   EXPECT_NE(TrendModelRef::adopt(line.fittedModel()).get(), before.get());
   EXPECT_TRUE(editing(collection).setCell(row, 1, core::GenericValue(core::Value(-4))));
@@ -97,9 +100,13 @@ TEST_F(TrendlineListEditingTest, NavigationOverTheRows) {
     int32_t direction;
     ITrendline* expected;
   };
-  const Case cases[] = {{"first", nullptr, 1, a},      {"last", nullptr, 2, b},  {"previous", rowOf(b), 3, a},
-                        {"next", rowOf(a), 4, b},       {"next of last", rowOf(b), 4, nullptr},
-                        {"this", rowOf(a), 5, a},       {"first with a row", rowOf(b), 1, nullptr},
+  const Case cases[] = {{"first", nullptr, 1, a},
+                        {"last", nullptr, 2, b},
+                        {"previous", rowOf(b), 3, a},
+                        {"next", rowOf(a), 4, b},
+                        {"next of last", rowOf(b), 4, nullptr},
+                        {"this", rowOf(a), 5, a},
+                        {"first with a row", rowOf(b), 1, nullptr},
                         {"unknown direction", rowOf(a), 9, nullptr}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -113,7 +120,8 @@ TEST_F(TrendlineListEditingTest, NavigationOverTheRows) {
 }
 
 TEST_F(TrendlineListEditingTest, TypeDescribesTheColumns) {
-  com::ComPtr<ColumnDescriptions> columns = process().create<ColumnDescriptions>(ids::kTYPE_ChartTrendlines);
+  com::ComPtr<ColumnDescriptions> columns =
+      process().create<ColumnDescriptions>(ids::kTYPE_ChartTrendlines);
   ASSERT_TRUE(columns);
   EXPECT_EQ(columns->columnCount(), 13);
   ColumnId id;
@@ -130,7 +138,8 @@ TEST_F(TrendlineListEditingTest, TypeDescribesTheColumns) {
   EXPECT_EQ(text(description.englishName), "StockChartUsedPointValue");
   columns->columnId(id, 15);
   EXPECT_TRUE(columns->columnInfo(id, description, nullptr));
-  EXPECT_EQ(text(description.englishName), "StockChartUsedPointValue") << "an index past the table changes nothing";
+  EXPECT_EQ(text(description.englishName), "StockChartUsedPointValue")
+      << "an index past the table changes nothing";
 }
 
 }  // namespace

@@ -33,9 +33,7 @@ TEST_F(TrendlineObjectTest, NewLineHasTheDocumentedDefaults) {
 }
 
 TEST_F(TrendlineObjectTest, DegreeIsHeldToOneThroughSix) {
-  const struct {
-    uint32_t given, stored;
-  } cases[] = {{0, 1}, {7, 6}, {4, 4}, {0xFFFFFFFFu, 6}};
+  const struct { uint32_t given, stored; } cases[] = {{0, 1}, {7, 6}, {4, 4}, {0xFFFFFFFFu, 6}};
   com::ComPtr<ITrendline> line = makeTrendlineObject();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.given);
@@ -144,7 +142,8 @@ TEST_F(TrendlineObjectTest, StreamRoundTripKeepsEverySetting) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", withNewerItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", withNewerItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<ITrendline> copy = makeTrendlineObject();
@@ -195,7 +194,8 @@ TEST_F(TrendlineObjectTest, ItemHandleNamesTheLineUntilItGoes) {
   com::ComPtr<IUnknown> handle;
   {
     com::ComPtr<ITrendline> line = makeTrendlineObject();
-    com::ComPtr<TrendlineHandleSource> source = com::queryInterface<TrendlineHandleSource>(line.get());
+    com::ComPtr<TrendlineHandleSource> source =
+        com::queryInterface<TrendlineHandleSource>(line.get());
     handle = com::ComPtr<IUnknown>(source->itemHandle());
     EXPECT_EQ(source->itemHandle(), handle.get());
     EXPECT_EQ(trendlineOfHandle(handle.get()), line.get());
@@ -209,23 +209,25 @@ TEST_F(TrendlineObjectTest, ItemHandleNamesTheLineUntilItGoes) {
 // Script access.
 
 TEST_F(TrendlineObjectTest, TypeNamesThirteenProperties) {
-  com::ComPtr<core::IContextDef> definition = process().create<core::IContextDef>(ids::kTYPE_ChartTrendline);
+  com::ComPtr<core::IContextDef> definition =
+      process().create<core::IContextDef>(ids::kTYPE_ChartTrendline);
   ASSERT_TRUE(definition);
   ASSERT_EQ(definition->getNProps(), 13);
   EXPECT_EQ(definition->getNMethods(), 0);
-  const char* names[][2] = {{"ApproximationType", "ТипАппроксимации"},
-                            {"ApproximationDegree", "ПорядокАппроксимации"},
-                            {"Line", "Линия"},
-                            {"Color", "Цвет"},
-                            {"Factor", "Фактор"},
-                            {"StockChartUsedPointValue", "ИспользуемоеЗначениеТочкиБиржевойДиаграммы"},
-                            {"Text", "Текст"},
-                            {"ShowInLegend", "ОтображатьВЛегенде"},
-                            {"ShowEquation", "ОтображатьУравнение"},
-                            {"ShowDeterminationFactor", "ОтображатьКоэффициентДетерминации"},
-                            {"Marker", "Маркер"},
-                            {"Details", "Расшифровка"},
-                            {"EquationArea", "ОбластьУравнения"}};
+  const char* names[][2] = {
+      {"ApproximationType", "ТипАппроксимации"},
+      {"ApproximationDegree", "ПорядокАппроксимации"},
+      {"Line", "Линия"},
+      {"Color", "Цвет"},
+      {"Factor", "Фактор"},
+      {"StockChartUsedPointValue", "ИспользуемоеЗначениеТочкиБиржевойДиаграммы"},
+      {"Text", "Текст"},
+      {"ShowInLegend", "ОтображатьВЛегенде"},
+      {"ShowEquation", "ОтображатьУравнение"},
+      {"ShowDeterminationFactor", "ОтображатьКоэффициентДетерминации"},
+      {"Marker", "Маркер"},
+      {"Details", "Расшифровка"},
+      {"EquationArea", "ОбластьУравнения"}};
   for (int32_t p = 0; p < 13; ++p) {
     SCOPED_TRACE(names[p][0]);
     EXPECT_EQ(tql::toUtf8(std::u16string_view(definition->getPropName(p, 0))), names[p][0]);
@@ -272,7 +274,8 @@ TEST_F(TrendlineObjectTest, ScriptDegreeIsConvertedAndHeld) {
 
 TEST_F(TrendlineObjectTest, ScriptPropertiesRoundTrip) {
   const core::Value line = driver().call(valueOf(&trendlines(0)), u"Add");
-  driver().set(line, u"ApproximationType", enumValue(u"ChartTrendlineApproximationType", u"Polynomial"));
+  driver().set(line, u"ApproximationType",
+               enumValue(u"ChartTrendlineApproximationType", u"Polynomial"));
   driver().set(line, u"Factor", enumValue(u"ChartTrendlineFactor", u"PointNumber"));
   driver().set(line, u"StockChartUsedPointValue", enumValue(u"StockChartUsedPointValue", u"High"));
   driver().set(line, u"Marker", enumValue(u"ChartMarkerType", u"Circle"));
@@ -296,7 +299,8 @@ TEST_F(TrendlineObjectTest, ScriptTypeMismatchesChangeNothing) {
     core::Value value;
   };
   const Case cases[] = {
-      {"type from another enumeration", u"ApproximationType", enumValue(u"ChartTrendlineFactor", u"PointValue")},
+      {"type from another enumeration", u"ApproximationType",
+       enumValue(u"ChartTrendlineFactor", u"PointValue")},
       {"degree from text", u"ApproximationDegree", core::Value(u"three")},
       {"line from a number", u"Line", core::Value(5)},
       {"colour from a number", u"Color", core::Value(5)},

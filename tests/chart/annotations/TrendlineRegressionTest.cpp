@@ -56,15 +56,18 @@ TEST(TrendlineRegressionTest, TwoCoefficientModelsRecoverTheirCoefficients) {
   };
   const Case cases[] = {
       {"linear", 0, 2.0, -1.0, [](double x, double c1, double c0) { return c1 * x + c0; }},
-      {"exponential", 1, 0.5, 3.0, [](double x, double c1, double c0) { return c0 * std::exp(c1 * x); }},
-      {"logarithmic", 2, 2.0, 1.5, [](double x, double c1, double c0) { return c1 * std::log(x) + c0; }},
+      {"exponential", 1, 0.5, 3.0,
+       [](double x, double c1, double c0) { return c0 * std::exp(c1 * x); }},
+      {"logarithmic", 2, 2.0, 1.5,
+       [](double x, double c1, double c0) { return c1 * std::log(x) + c0; }},
       {"power", 3, 1.7, 2.0, [](double x, double c1, double c0) { return c0 * std::pow(x, c1); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Points points;
     for (double x : {1.0, 2.0, 3.0, 4.0, 6.0}) points.emplace_back(x, c.curve(x, c.c1, c.c0));
-    const TrendModelRef model = TrendModelRef::adopt(createTrendModel(c.type, pointSetOf(points), 3));
+    const TrendModelRef model =
+        TrendModelRef::adopt(createTrendModel(c.type, pointSetOf(points), 3));
     ASSERT_TRUE(model);
     EXPECT_EQ(model->kind(), c.type);
     EXPECT_EQ(model->referenceCount(), 1);
@@ -78,7 +81,8 @@ TEST(TrendlineRegressionTest, TwoCoefficientModelsRecoverTheirCoefficients) {
 }
 
 TEST(TrendlineRegressionTest, LinearFitOfThreePointsAndItsText) {
-  const TrendModelRef model = TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 2}, {2, 3}, {3, 5}})));
+  const TrendModelRef model =
+      TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 2}, {2, 3}, {3, 5}})));
   ASSERT_TRUE(model);
   double c1 = 0, c0 = 0;
   twoCoefficients(model).getCoefficients(c1, c0);
@@ -94,7 +98,8 @@ TEST(TrendlineRegressionTest, LinearFitOfThreePointsAndItsText) {
 TEST(TrendlineRegressionTest, ProcessDecimalSeparatorInTexts) {
   host::TestProcess process;
   process.setNumericFormat(core::NumericFormat::forLanguage(core::FormatLanguage::Russian));
-  const TrendModelRef model = TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 2}, {2, 3}, {3, 5}})));
+  const TrendModelRef model =
+      TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 2}, {2, 3}, {3, 5}})));
   ASSERT_TRUE(model);
   EXPECT_EQ(text(*model, true, true), "y = 1,5x + 0,33333\nR^2 = 0,96");
 }
@@ -119,14 +124,16 @@ TEST(TrendlineRegressionTest, EquationTextsOfFittedModels) {
   };
   for (const Fixture& f : fixtures) {
     SCOPED_TRACE(f.name);
-    const TrendModelRef model = TrendModelRef::adopt(createTrendModel(f.type, pointSetOf(f.points), 3));
+    const TrendModelRef model =
+        TrendModelRef::adopt(createTrendModel(f.type, pointSetOf(f.points), 3));
     ASSERT_TRUE(model);
     EXPECT_EQ(text(*model, true, false), f.expected);
   }
 }
 
 TEST(TrendlineRegressionTest, ConstantSeriesHasNoDetermination) {
-  const TrendModelRef model = TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 5}, {2, 5}, {3, 5}})));
+  const TrendModelRef model =
+      TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 5}, {2, 5}, {3, 5}})));
   ASSERT_TRUE(model);
   EXPECT_EQ(model->getR2(), 0.0);
   EXPECT_EQ(text(*model, false, true), "R^2 = 0");
@@ -161,7 +168,8 @@ TEST(TrendlineRegressionTest, CoefficientFormatting) {
 
 TEST(TrendlineRegressionTest, DeterminationLineIsClampedToUnitRange) {
   // An exponential fit judged on the untransformed values can exceed 1.
-  const TrendModelRef model = TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 2}, {2, 3}, {3, 5}})));
+  const TrendModelRef model =
+      TrendModelRef::adopt(createLinearTrendModel(pointSetOf({{1, 2}, {2, 3}, {3, 5}})));
   ASSERT_TRUE(model);
   model->setR2(1.004);
   EXPECT_EQ(text(*model, false, true), "R^2 = 1");
@@ -199,7 +207,8 @@ TEST(TrendlineRegressionTest, DegenerateInputsGiveNoModel) {
 TEST(TrendlineRegressionTest, PolynomialRecoversItsCoefficients) {
   Points points;
   for (double x = -2; x <= 3; x += 0.5) points.emplace_back(x, 2 * x * x - 3 * x + 1);
-  const TrendModelRef model = TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf(points), 2));
+  const TrendModelRef model =
+      TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf(points), 2));
   ASSERT_TRUE(model);
   const auto& polynomial = *static_cast<const PolynomialTrendModel*>(model.get());
   ASSERT_EQ(polynomial.coefficients().size(), 3u);
@@ -226,7 +235,8 @@ TEST(TrendlineRegressionTest, PolynomialTexts) {
     SCOPED_TRACE(c.name);
     Points points;
     for (double x : {-1.0, 0.0, 1.0, 2.0, 3.0}) points.emplace_back(x, c.curve(x));
-    const TrendModelRef model = TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf(points), 2));
+    const TrendModelRef model =
+        TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf(points), 2));
     ASSERT_TRUE(model);
     EXPECT_EQ(text(*model, true, false), c.expected);
   }
@@ -254,8 +264,8 @@ TEST(TrendlineRegressionTest, OnlyTheStraightLineWritesZeroForDroppedTerms) {
 }
 
 TEST(TrendlineRegressionTest, PolynomialDegreeIsLimitedByThePoints) {
-  const TrendModelRef model =
-      TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf({{1, 1}, {2, 4}, {3, 9}, {4, 17}}), 6));
+  const TrendModelRef model = TrendModelRef::adopt(
+      createPolynomialTrendModel(pointSetOf({{1, 1}, {2, 4}, {3, 9}, {4, 17}}), 6));
   ASSERT_TRUE(model);
   const auto& polynomial = *static_cast<const PolynomialTrendModel*>(model.get());
   EXPECT_EQ(polynomial.getDegree(), 6);
@@ -267,8 +277,10 @@ TEST(TrendlineRegressionTest, PolynomialDegreeIsLimitedByThePoints) {
 TEST(TrendlineRegressionTest, IllConditionedPolynomialFallsBackToLowerDegree) {
   // x spread over five decades makes every system above a line fail the conditioning test.
   Points points;
-  for (double x : {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0}) points.emplace_back(x, 0.5 * x + 2);
-  const TrendModelRef model = TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf(points), 4));
+  for (double x : {1.0, 10.0, 100.0, 1000.0, 10000.0, 100000.0})
+    points.emplace_back(x, 0.5 * x + 2);
+  const TrendModelRef model =
+      TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf(points), 4));
   ASSERT_TRUE(model);
   const auto& polynomial = *static_cast<const PolynomialTrendModel*>(model.get());
   EXPECT_EQ(polynomial.getDegree(), 4);
@@ -279,8 +291,8 @@ TEST(TrendlineRegressionTest, IllConditionedPolynomialFallsBackToLowerDegree) {
 }
 
 TEST(TrendlineRegressionTest, PolynomialOfTwoDistinctXValuesIsALine) {
-  const TrendModelRef model =
-      TrendModelRef::adopt(createPolynomialTrendModel(pointSetOf({{1, 1}, {1, 3}, {2, 4}, {2, 6}}), 3));
+  const TrendModelRef model = TrendModelRef::adopt(
+      createPolynomialTrendModel(pointSetOf({{1, 1}, {1, 3}, {2, 4}, {2, 6}}), 3));
   ASSERT_TRUE(model);
   const auto& polynomial = *static_cast<const PolynomialTrendModel*>(model.get());
   ASSERT_EQ(polynomial.coefficients().size(), 2u);

@@ -25,7 +25,8 @@ namespace chart::test {
 
 /// The bytes that object's PersistentObject::save writes.
 inline std::vector<uint8_t> savedBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   EXPECT_TRUE(persistent);
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   if (persistent) {
@@ -36,7 +37,8 @@ inline std::vector<uint8_t> savedBytes(IUnknown* object) {
 
 /// Loads bytes into object; the HRESULT of PersistentObject::load.
 inline HRESULT loadedFrom(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   if (!persistent) return E_NOINTERFACE;
   com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
   return persistent->load(storage.get());
@@ -105,7 +107,8 @@ class ItemEventCounter final : public ItemChangeListener, public TrendlinesChang
 /// A counter advised on both connection points of collection.
 inline com::ComPtr<ItemEventCounter> adviseItemEvents(ITrendlines& collection) {
   com::ComPtr<ItemEventCounter> counter(new ItemEventCounter());
-  com::ComPtr<IConnectionPointContainer> container = com::queryInterface<IConnectionPointContainer>(&collection);
+  com::ComPtr<IConnectionPointContainer> container =
+      com::queryInterface<IConnectionPointContainer>(&collection);
   for (const IID* iid : {&ids::kIID_ItemChangeListener, &ids::kIID_TrendlinesChangeEvents}) {
     com::ComPtr<IConnectionPoint> point;
     EXPECT_EQ(container->FindConnectionPoint(*iid, point.put()), S_OK);
@@ -158,7 +161,9 @@ class TrendlineTest : public ChartEngineTest {
   static core::Value valueOf(IUnknown* object) {
     return core::Value(com::queryInterface<core::IValue>(object));
   }
-  core::Value enumValue(std::u16string_view type, std::u16string_view item) { return driver().enumValue(type, item); }
+  core::Value enumValue(std::u16string_view type, std::u16string_view item) {
+    return driver().enumValue(type, item);
+  }
   static std::string text(const tql::WString& value) { return utf8(value); }
 
  private:

@@ -29,10 +29,12 @@ struct Names {
 };
 
 const Names kEnglish{u"ValueAppearance", u"GetAll", u"SetAll", u"Get", u"Set", u"Clear"};
-const Names kRussian{u"ОформлениеЗначений", u"ПолучитьВсе", u"УстановитьВсе", u"Получить", u"Установить",
-                     u"Очистить"};
+const Names kRussian{u"ОформлениеЗначений", u"ПолучитьВсе", u"УстановитьВсе",
+                     u"Получить",           u"Установить",  u"Очистить"};
 
-core::Value typeValue(const CLSID& type) { return core::Value(core::makeTypeValue(core::Type(type)).as<core::IValue>()); }
+core::Value typeValue(const CLSID& type) {
+  return core::Value(core::makeTypeValue(core::Type(type)).as<core::IValue>());
+}
 
 const core::Value kStringType = typeValue(ids::kTYPE_String);
 const core::Value kNumberType = typeValue(ids::kTYPE_Number);
@@ -45,7 +47,8 @@ core::Value collectionOf(const std::vector<core::KeyValuePair>& pairs) {
 
 std::vector<core::KeyValuePair> pairsOf(const core::Value& collection) {
   std::vector<core::KeyValuePair> pairs;
-  com::ComPtr<core::IKeyValueCollection> items = collection.queryObject<core::IKeyValueCollection>();
+  com::ComPtr<core::IKeyValueCollection> items =
+      collection.queryObject<core::IKeyValueCollection>();
   EXPECT_TRUE(items);
   if (items) items->getPairs(pairs);
   return pairs;
@@ -63,7 +66,8 @@ TEST_F(ValueAppearanceScriptTest, NumbersAreGivenPerTypeLowestFirstByEitherName)
     EXPECT_EQ(driver().call(appearance, n.set, {u"a"}), core::Value(0));
     EXPECT_EQ(driver().call(appearance, n.set, {u"b"}), core::Value(1));
     EXPECT_EQ(driver().call(appearance, n.set, {5}), core::Value(0)) << "numbers count per type";
-    EXPECT_EQ(driver().call(appearance, n.set, {u"a"}), core::Value(0)) << "a value keeps its number";
+    EXPECT_EQ(driver().call(appearance, n.set, {u"a"}), core::Value(0))
+        << "a value keeps its number";
     EXPECT_TRUE(driver().call(appearance, n.get, {u"never"}).isUndefined());
     EXPECT_EQ(driver().call(appearance, n.set, {u"c"}), core::Value(2)) << "Get gave no number";
     // Numbers 0 and 2 stay in use; a script's 1 takes the gap, so the next one is 3.
@@ -141,7 +145,8 @@ TEST_F(ValueAppearanceScriptTest, TheTypeDescribesSetAllInTwoVariants) {
   const core::Value appearance = driver().create(u"ValueAppearance");
   com::ComPtr<core::IContext> context = appearance.queryObject<core::IContext>();
   ASSERT_TRUE(context);
-  com::ComPtr<core::IContextDefExt> described = com::queryInterface<core::IContextDefExt>(context->getIContextDef());
+  com::ComPtr<core::IContextDefExt> described =
+      com::queryInterface<core::IContextDefExt>(context->getIContextDef());
   ASSERT_TRUE(described);
   const int32_t setAll = context->findMethod(u"SetAll");
   const int32_t clear = context->findMethod(u"Clear");
@@ -183,7 +188,8 @@ TEST_F(ValueAppearanceScriptTest, TheListFormKeepsTheNumbersAndTheNewestOfTooMan
   EXPECT_EQ(driver().call(copy, u"Set", {5000}), core::Value(0));
 
   // A damaged form leaves the object as it was.
-  std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  std::vector<uint8_t> damaged(bytes.begin(),
+                               bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
   EXPECT_NE(reader->load(core::MemoryInStorage::create(damaged).get()), S_OK);
   EXPECT_EQ(pairsOf(driver().call(copy, u"GetAll")).size(), 102u);
 }

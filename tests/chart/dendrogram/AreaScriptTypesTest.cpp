@@ -20,7 +20,9 @@ struct IAreaTestKind : IUnknown {
 };
 
 /// A kind whose title area is the dendrogram's.
-class AreaTestKind : public com::ObjectRoot<AreaTestKind>, public ChartObjectBase, public IAreaTestKind {
+class AreaTestKind : public com::ObjectRoot<AreaTestKind>,
+                     public ChartObjectBase,
+                     public IAreaTestKind {
  public:
   static constexpr auto kInterfaceMap = chartObjectInterfaceMap<AreaTestKind, IAreaTestKind>();
   HRESULT finalConstruct() { return init(); }
@@ -30,7 +32,9 @@ class AreaTestKind : public com::ObjectRoot<AreaTestKind>, public ChartObjectBas
     return hr == E_NOINTERFACE ? queryAggregated(iid, out) : hr;
   }
   HRESULT recalculate() override { return S_OK; }
-  GUID getAreaClsid(int32_t area) override { return area == kTitleArea ? ids::kCLSID_DendrogramTitleArea : GUID{}; }
+  GUID getAreaClsid(int32_t area) override {
+    return area == kTitleArea ? ids::kCLSID_DendrogramTitleArea : GUID{};
+  }
 
  protected:
   IUnknown* controllingUnknown() override { return asUnknown(); }
@@ -100,7 +104,8 @@ TEST_F(AreaScriptTypesTest, PlotAreaShowsFewerChartRowsFromVersion8_3_20) {
     EXPECT_EQ(plot->getPropName(c.chartRows, 2), nullptr);
     EXPECT_EQ(plot->getPropName(c.chartRows + 3, 0), nullptr);
     // Type objects count no references: they end through their lifetime interface.
-    core::TypeObjectLifetime* lifetime = com::queryInterface<core::TypeObjectLifetime>(plot.get()).get();
+    core::TypeObjectLifetime* lifetime =
+        com::queryInterface<core::TypeObjectLifetime>(plot.get()).get();
     plot.detach();
     lifetime->destroy();
   }

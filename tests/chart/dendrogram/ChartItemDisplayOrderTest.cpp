@@ -19,7 +19,8 @@ class ChartItemDisplayOrderTest : public ItemStoreTest {
   }
   std::vector<uint32_t> forward() {
     std::vector<uint32_t> rows;
-    for (uint32_t id = store().getNextShownId(0); id != 0 && rows.size() < 100; id = store().getNextShownId(id))
+    for (uint32_t id = store().getNextShownId(0); id != 0 && rows.size() < 100;
+         id = store().getNextShownId(id))
       rows.push_back(id);
     return rows;
   }

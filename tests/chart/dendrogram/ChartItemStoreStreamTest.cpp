@@ -44,7 +44,9 @@ std::vector<uint8_t> storeList(const std::vector<Entry>& entries) {
   return storage->takeBytes();
 }
 
-HRESULT load(IChartItemStore& store, std::vector<uint8_t> bytes) { return loadBytes(&store, std::move(bytes)); }
+HRESULT load(IChartItemStore& store, std::vector<uint8_t> bytes) {
+  return loadBytes(&store, std::move(bytes));
+}
 
 TEST_F(ChartItemStoreStreamTest, StoreRoundTripKeepsTreeTextsColoursAndFlags) {
   const uint32_t a = add(0);

@@ -43,12 +43,22 @@ TEST_F(ChartItemStoreTest, InsertPlacesTheNewChild) {
     std::vector<uint32_t> order;
   };
   const Case cases[] = {
-      {"insert at count appends", [](IChartItemStore& s) { return s.insertItem(0, 3); }, {1, 2, 3, 4}},
-      {"insert at 0 goes first", [](IChartItemStore& s) { return s.insertItem(0, 0); }, {4, 1, 2, 3}},
+      {"insert at count appends",
+       [](IChartItemStore& s) { return s.insertItem(0, 3); },
+       {1, 2, 3, 4}},
+      {"insert at 0 goes first",
+       [](IChartItemStore& s) { return s.insertItem(0, 0); },
+       {4, 1, 2, 3}},
       {"insert at 1", [](IChartItemStore& s) { return s.insertItem(0, 1); }, {1, 4, 2, 3}},
-      {"insert after 0 goes first", [](IChartItemStore& s) { return s.insertItemAfter(0, 0); }, {4, 1, 2, 3}},
-      {"insert after the last", [](IChartItemStore& s) { return s.insertItemAfter(0, 3); }, {1, 2, 3, 4}},
-      {"insert after the middle", [](IChartItemStore& s) { return s.insertItemAfter(0, 2); }, {1, 2, 4, 3}},
+      {"insert after 0 goes first",
+       [](IChartItemStore& s) { return s.insertItemAfter(0, 0); },
+       {4, 1, 2, 3}},
+      {"insert after the last",
+       [](IChartItemStore& s) { return s.insertItemAfter(0, 3); },
+       {1, 2, 3, 4}},
+      {"insert after the middle",
+       [](IChartItemStore& s) { return s.insertItemAfter(0, 2); },
+       {1, 2, 4, 3}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,9 +87,10 @@ TEST_F(ChartItemStoreTest, RemovalFiresDeepestFirstAndDetachesTheItems) {
   com::ComPtr<IChartItem> held = store().getItem(a11);
   events().clear();
   store().removeItem(a);
-  EXPECT_EQ(events(), (std::vector<std::string>{"-" + std::to_string(a11), "-" + std::to_string(a12),
-                                                "-" + std::to_string(a1), "-" + std::to_string(a2),
-                                                "-" + std::to_string(a)}));
+  EXPECT_EQ(events(),
+            (std::vector<std::string>{"-" + std::to_string(a11), "-" + std::to_string(a12),
+                                      "-" + std::to_string(a1), "-" + std::to_string(a2),
+                                      "-" + std::to_string(a)}));
   EXPECT_EQ(held->getId(), 0u);
   EXPECT_EQ(held->getStore(), nullptr);
   EXPECT_EQ(children(0), std::vector<uint32_t>{b});
@@ -93,14 +104,17 @@ TEST_F(ChartItemStoreTest, RemovedItemRaisesTheDeletedItemError) {
   com::ComPtr<IUnknown> collection = store().getItemCollection(id);
   store().removeItem(id);
   core::GenericValue value;
-  expectChartError([&] { context->getPropVal(ChartItem::kTextProperty, value); }, "IDS_DELETEDITEMEXC");
-  expectChartError([&] { context->setPropVal(ChartItem::kValueProperty, core::GenericValue(core::Value(1))); },
+  expectChartError([&] { context->getPropVal(ChartItem::kTextProperty, value); },
                    "IDS_DELETEDITEMEXC");
+  expectChartError(
+      [&] { context->setPropVal(ChartItem::kValueProperty, core::GenericValue(core::Value(1))); },
+      "IDS_DELETEDITEMEXC");
   // Also for an index that no type publishes.
   expectChartError([&] { context->getPropVal(100, value); }, "IDS_DELETEDITEMEXC");
   expectChartError([&] { context->call(0, &value, {}); }, "IDS_DELETEDITEMEXC");
   com::ComPtr<core::IContext> items = com::queryInterface<core::IContext>(collection.get());
-  expectChartError([&] { items->call(ChartItemCollection::kCount, &value, {}); }, "IDS_DELETEDITEMEXC");
+  expectChartError([&] { items->call(ChartItemCollection::kCount, &value, {}); },
+                   "IDS_DELETEDITEMEXC");
 }
 
 TEST_F(ChartItemStoreTest, MoveStopsAtTheEnds) {
@@ -108,7 +122,8 @@ TEST_F(ChartItemStoreTest, MoveStopsAtTheEnds) {
     int32_t offset;
     std::vector<uint32_t> order;
   };
-  const Case cases[] = {{5, {1, 3, 2}}, {-5, {2, 1, 3}}, {1, {1, 3, 2}}, {-1, {2, 1, 3}}, {0, {1, 2, 3}}};
+  const Case cases[] = {
+      {5, {1, 3, 2}}, {-5, {2, 1, 3}}, {1, {1, 3, 2}}, {-1, {2, 1, 3}}, {0, {1, 2, 3}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.offset);
     store().removeChildren(0);
@@ -118,7 +133,9 @@ TEST_F(ChartItemStoreTest, MoveStopsAtTheEnds) {
     store().moveItem(2, c.offset);
     EXPECT_EQ(children(0), c.order);
     EXPECT_EQ(store().getLastChildId(0), c.order.back());
-    EXPECT_EQ(store().indexOf(2), static_cast<uint32_t>(std::find(c.order.begin(), c.order.end(), 2u) - c.order.begin()));
+    EXPECT_EQ(
+        store().indexOf(2),
+        static_cast<uint32_t>(std::find(c.order.begin(), c.order.end(), 2u) - c.order.begin()));
   }
 }
 
@@ -161,7 +178,9 @@ TEST_F(ChartItemStoreTest, EqualColoursShareOnePair) {
     item->setColor(red);
     item->setSecondColor(red);
   }
-  auto colorId = [](IChartItem* item) { return com::queryInterface<ChartItemColorRef>(item)->getColorId(); };
+  auto colorId = [](IChartItem* item) {
+    return com::queryInterface<ChartItemColorRef>(item)->getColorId();
+  };
   EXPECT_EQ(colorId(a.get()), colorId(b.get()));
   b->setColor(core::Color(0x00FF00u));
   EXPECT_NE(colorId(a.get()), colorId(b.get()));
@@ -193,12 +212,14 @@ TEST_F(ChartItemStoreTest, CompactColorsKeepsThePairsInUse) {
 }
 
 TEST_F(ChartItemStoreTest, FindOrAddByValue) {
-  com::ComPtr<IChartItem> seven = store().findOrAddItemByValue(core::Value(7), false, core::Value());
+  com::ComPtr<IChartItem> seven =
+      store().findOrAddItemByValue(core::Value(7), false, core::Value());
   ASSERT_TRUE(seven);
   EXPECT_TRUE(seven->getText().empty());
   EXPECT_EQ(store().findOrAddItemByValue(core::Value(7), false, core::Value()), seven);
   EXPECT_EQ(store().getChildCount(0), 1u);
-  com::ComPtr<IChartItem> child = store().findOrAddItemByValue(core::Value(8), true, core::Value(7));
+  com::ComPtr<IChartItem> child =
+      store().findOrAddItemByValue(core::Value(8), true, core::Value(7));
   EXPECT_EQ(child->getParentId(), seven->getId());
   // An empty value always adds a new top-level item.
   store().findOrAddItemByValue(core::Value(), false, core::Value());
@@ -226,7 +247,8 @@ class ItemCollectionTest : public ItemStoreTest {
   com::ComPtr<core::IContext> collection(uint32_t parent) {
     return com::queryInterface<core::IContext>(store().getItemCollection(parent).get());
   }
-  static core::Value call(core::IContext& items, int32_t method, std::vector<core::Value> args = {}) {
+  static core::Value call(core::IContext& items, int32_t method,
+                          std::vector<core::Value> args = {}) {
     std::vector<core::GenericValue> values(args.begin(), args.end());
     std::vector<core::GenericValue*> params;
     for (core::GenericValue& value : values) params.push_back(&value);
@@ -264,7 +286,8 @@ TEST_F(ItemCollectionTest, MethodsWorkOnTheParentsChildren) {
       com::queryInterface<core::CollectionEnumerable>(items.get())->newEnumerator();
   ASSERT_TRUE(walk);
   std::vector<uint32_t> visited;
-  for (core::GenericValue value; walk->next(value);) visited.push_back(value.queryObject<IChartItem>()->getId());
+  for (core::GenericValue value; walk->next(value);)
+    visited.push_back(value.queryObject<IChartItem>()->getId());
   EXPECT_EQ(visited, children(0));
   call(*items, C::kClear);
   EXPECT_TRUE(store().isEmpty());
@@ -339,7 +362,8 @@ TEST_F(ChartItemScriptTest, SharedPropertiesReadAndWrite) {
   const uint32_t a = add(0);
   const uint32_t a1 = add(a);
   com::ComPtr<core::IContext> top = com::queryInterface<core::IContext>(store().getItem(a).get());
-  com::ComPtr<core::IContext> child = com::queryInterface<core::IContext>(store().getItem(a1).get());
+  com::ComPtr<core::IContext> child =
+      com::queryInterface<core::IContext>(store().getItem(a1).get());
   core::GenericValue value;
   ASSERT_TRUE(top->getPropVal(ChartItem::kParentProperty, value));
   EXPECT_TRUE(value.isUndefined());
@@ -351,7 +375,8 @@ TEST_F(ChartItemScriptTest, SharedPropertiesReadAndWrite) {
   EXPECT_EQ(items.getIValue(), again.getIValue());
 
   // Text is written for the current language only; the presentation falls back to the Value.
-  ASSERT_TRUE(child->setPropVal(ChartItem::kTextProperty, core::GenericValue(core::Value(u"leaf"))));
+  ASSERT_TRUE(
+      child->setPropVal(ChartItem::kTextProperty, core::GenericValue(core::Value(u"leaf"))));
   com::ComPtr<IChartItem> item = store().getItem(a1);
   EXPECT_EQ(utf8(item->getPresentation(languageContext()->languageCode().view())), "leaf");
   item->setValue(core::GenericValue(core::Value(12)));

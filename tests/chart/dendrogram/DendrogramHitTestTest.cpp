@@ -14,7 +14,8 @@ TEST(DendrogramHitTest, ItemCellsExcludeTheirRightAndBottomEdges) {
   const struct {
     int32_t x, y;
     uint32_t item;  // 0: no hit
-  } cases[] = {{10, 10, 7}, {19, 19, 7}, {20, 15, 8}, {29, 15, 8}, {30, 15, 0}, {15, 20, 0}, {9, 15, 0}};
+  } cases[] = {{10, 10, 7}, {19, 19, 7}, {20, 15, 8}, {29, 15, 8},
+               {30, 15, 0}, {15, 20, 0}, {9, 15, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     const DrawnItemRegion* hit = findItemRegionAt(regions, c.x, c.y);
@@ -30,9 +31,14 @@ TEST(DendrogramHitTest, LinkPiecesAreHitOnTheirEdgesAndBesideSlantedOnes) {
     int32_t x, y;
     uint32_t link;
   } cases[] = {
-      {"on the stem", 10, 70, 1},       {"stem end, edge included", 10, 100, 1}, {"on the bar", 35, 50, 1},
-      {"beside the stem", 11, 70, 0},   {"on the slanted piece", 120, 20, 2},      {"1 pixel beside it", 121, 20, 2},
-      {"2 pixels beside it", 122, 20, 0}, {"outside its box", 141, 40, 0},
+      {"on the stem", 10, 70, 1},
+      {"stem end, edge included", 10, 100, 1},
+      {"on the bar", 35, 50, 1},
+      {"beside the stem", 11, 70, 0},
+      {"on the slanted piece", 120, 20, 2},
+      {"1 pixel beside it", 121, 20, 2},
+      {"2 pixels beside it", 122, 20, 0},
+      {"outside its box", 141, 40, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -50,10 +56,12 @@ TEST(DendrogramHitTest, OutlinesCloseTheCellsAndWidenLinkPiecesByTwoPixels) {
   ASSERT_EQ(outlines.size(), 2u);
   EXPECT_EQ(outlines[0].itemId, 9u);
   EXPECT_EQ(outlines[0].linkId, 0u);
-  EXPECT_EQ(outlines[0].outline, (std::vector<core::Point>{{1, 2}, {3, 2}, {3, 4}, {1, 4}, {1, 2}}));
+  EXPECT_EQ(outlines[0].outline,
+            (std::vector<core::Point>{{1, 2}, {3, 2}, {3, 4}, {1, 4}, {1, 2}}));
   EXPECT_EQ(outlines[1].itemId, 0u);
   EXPECT_EQ(outlines[1].linkId, 5u);
-  EXPECT_EQ(outlines[1].outline, (std::vector<core::Point>{{8, 18}, {12, 18}, {12, 42}, {8, 42}, {8, 18}}));
+  EXPECT_EQ(outlines[1].outline,
+            (std::vector<core::Point>{{8, 18}, {12, 18}, {12, 42}, {8, 42}, {8, 18}}));
 }
 
 TEST(DendrogramLeafScroll, PageAndPositionByScaleKeeping) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Chart.h"
-#include "chart/script/ValueTypeTestSupport.h"
 #include "DendrogramTestSupport.h"
+#include "chart/script/ValueTypeTestSupport.h"
 #include "common/GoldenFile.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
@@ -30,7 +30,8 @@ struct LinkFields {
 std::vector<LinkFields> linksOf(IChartItemStore& store) {
   std::vector<LinkFields> out;
   for (uint32_t i = 0, id = store.getChildIdAt(0, 0); id != 0; id = store.getChildIdAt(0, ++i)) {
-    com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(store.getItem(id).get());
+    com::ComPtr<IDendrogramLink> link =
+        com::queryInterface<IDendrogramLink>(store.getItem(id).get());
     out.push_back({link->getFirstItem(), link->getSecondItem(), link->getDistance()});
   }
   return out;
@@ -60,7 +61,8 @@ class DendrogramObjectTest : public test::ValueTypeTest {
       item->setText(core::LocalWString(language(), tql::WString(std::u16string(1, letter))));
       ids.push_back(item->getId());
     }
-    const LinkFields links[] = {{ids[0], ids[1], 2.0}, {ids[2], ids[3], 1.0}, {ids[0], ids[2], 3.0}};
+    const LinkFields links[] = {
+        {ids[0], ids[1], 2.0}, {ids[2], ids[3], 1.0}, {ids[0], ids[2], 3.0}};
     for (const LinkFields& fields : links) {
       com::ComPtr<IDendrogramLink> link =
           com::queryInterface<IDendrogramLink>(dendrogram.getLinkStore()->addItem(0).get());
@@ -129,7 +131,8 @@ TEST_F(DendrogramObjectTest, DrawsTheTreeAndReadBackFromItsListDrawsTheSame) {
   com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
   com::queryInterface<BinarySerializable>(&dendrogram)->toStream(out.get(), 0);
   com::ComPtr<IDendrogram> copy = Dendrogram::create();
-  com::queryInterface<BinarySerializable>(copy.get())->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
+  com::queryInterface<BinarySerializable>(copy.get())
+      ->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
   EXPECT_TRUE(copy->getLoaded());
   EXPECT_EQ(copy->getScaleKeeping(), 0);
   EXPECT_EQ(linksOf(*copy->getLinkStore()), linksOf(*dendrogram.getLinkStore()));
@@ -156,7 +159,8 @@ TEST_F(DendrogramObjectTest, HitTextsNameTheItemAndTheLinkUnderThePoint) {
   ASSERT_TRUE(object().getPointText(cell.left, cell.top, details, text, hit, 0, extra));
   EXPECT_EQ(tql::toUtf8(text.view()), "A");
   const DrawnLinkSegment& piece = regions.links.front();
-  ASSERT_TRUE(object().getPointText(piece.x1, (piece.y1 + piece.y2) / 2, details, text, hit, 0, extra));
+  ASSERT_TRUE(
+      object().getPointText(piece.x1, (piece.y1 + piece.y2) / 2, details, text, hit, 0, extra));
   EXPECT_EQ(tql::toUtf8(text.view()), "A B 2");
   EXPECT_FALSE(object().getPointText(-50, -50, details, text, hit, 0, extra));
 }

@@ -40,7 +40,8 @@ Drawn drawOf(const FakeDendrogramSource& source, bool monochrome = false) {
   drawn.layout.measure(source);
   drawn.layout.arrange(source, *target);
   DendrogramPainter(source, drawn.layout).draw(*target, monochrome, source.plot, &drawn.regions);
-  for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log()) drawn.log += line + "\n";
+  for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log())
+    drawn.log += line + "\n";
   return drawn;
 }
 
@@ -100,7 +101,8 @@ TEST(DendrogramPainter, APitchBelowTheFontHeightDrawsStubsButNoLabels) {
   EXPECT_EQ(segmentsOf(narrow, 1).size(), 3u);
   // 50 unlinked leaves, one stub each, besides the baseline and the scale line.
   std::size_t lines = 0;
-  for (std::size_t at = narrow.log.find("drawLine "); at != std::string::npos; at = narrow.log.find("drawLine ", at + 1)) {
+  for (std::size_t at = narrow.log.find("drawLine "); at != std::string::npos;
+       at = narrow.log.find("drawLine ", at + 1)) {
     ++lines;
   }
   EXPECT_EQ(lines, 2u + 50u);
@@ -126,7 +128,8 @@ TEST(DendrogramPainter, LinksReachIntoTheViewFromLeavesOutsideIt) {
 
 TEST(DendrogramPainter, MonochromeDrawsEverythingBlack) {
   const Drawn drawn = drawOf(sampleSource(DendrogramOrientation::Top), true);
-  for (const char* colour : {"ff808080", "ff000080", "ff202020", "FF808080", "FF000080", "FF202020"}) {
+  for (const char* colour :
+       {"ff808080", "ff000080", "ff202020", "FF808080", "FF000080", "FF202020"}) {
     EXPECT_EQ(drawn.log.find(colour), std::string::npos) << colour;
   }
   EXPECT_NE(drawn.log.find("drawPolyline"), std::string::npos);

@@ -4,14 +4,14 @@
 
 #include <string>
 
-#include "chart/script/ValueTypeTestSupport.h"
 #include "Chart.h"
 #include "DendrogramTestSupport.h"
+#include "chart/script/ValueTypeTestSupport.h"
 #include "common/GoldenFile.h"
-#include "platform/core/PersistenceStorage.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "platform/core/Exception.h"
+#include "platform/core/PersistenceStorage.h"
 #include "platform/host/ScriptDriver.h"
 
 namespace chart {
@@ -57,7 +57,8 @@ TEST_F(DendrogramScriptTypesTest, ScriptsAddItemsAndLinkThemAtADistance) {
   EXPECT_EQ(tql::toUtf8(driver().typeName(items).view()), "DendrogramItemCollection");
 
   EXPECT_THROW(driver().set(link, u"Distance", a), core::property_type_mismatch);
-  EXPECT_THROW(driver().set(link, u"FirstItem", core::Value(core::Numeric(1))), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(link, u"FirstItem", core::Value(core::Numeric(1))),
+               core::property_type_mismatch);
   EXPECT_EQ(driver().get(link, u"Distance").getNumeric(), core::Numeric(2.5));
 
   // Deleting an item takes its links with it; the script's link is a deleted one then.
@@ -90,21 +91,26 @@ std::string plotLog(const core::Value& value) {
 TEST_F(DendrogramScriptTypesTest, ADendrogramBuiltByScriptDrawsTheSameAfterItsListIsReadBack) {
   const core::Value dendrogram = test::scriptBuiltDendrogram(driver());
   ASSERT_TRUE(dendrogram.queryObject<IDendrogram>());
-  EXPECT_EQ(driver().call(dendrogram, u"SetItem", {core::Value(tql::WString(u"Centre"))}).queryObject<IChartItem>()->getId(),
+  EXPECT_EQ(driver()
+                .call(dendrogram, u"SetItem", {core::Value(tql::WString(u"Centre"))})
+                .queryObject<IChartItem>()
+                ->getId(),
             5u);
   EXPECT_THROW(driver().set(dendrogram, u"ScaleItemCount", core::Value(core::Numeric(0))),
                core::property_value_mismatch);
   EXPECT_THROW(driver().set(dendrogram, u"ItemMinWidth", core::Value(core::Numeric(0.5))),
                core::property_value_mismatch);
-  EXPECT_THROW(driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramScaleKeeping", u"ItemCount")),
-               core::property_type_mismatch);
+  EXPECT_THROW(
+      driver().set(dendrogram, u"Orientation", enumValue(u"DendrogramScaleKeeping", u"ItemCount")),
+      core::property_type_mismatch);
 
   const std::string drawn = plotLog(dendrogram);
   EXPECT_TRUE(golden::matchesGolden("dendrogram", "script_built_bottom.txt", drawn));
   com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
   dendrogram.queryObject<BinarySerializable>()->toStream(out.get(), 0);
   const core::Value copy = driver().create(u"Dendrogram");
-  copy.queryObject<BinarySerializable>()->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
+  copy.queryObject<BinarySerializable>()->fromStream(
+      core::MemoryInStorage::create(out->bytes()).get(), 0);
   EXPECT_EQ(test::itemOf(driver().get(copy, u"Orientation")), 1);
   EXPECT_TRUE(golden::sameLines(drawn, plotLog(copy)));
 
@@ -198,8 +204,10 @@ TEST_F(DendrogramScriptTypesTest, ThePlotAreaServesTheDendrogramsOwnSettings) {
   ASSERT_TRUE(first.getIValue() && second.getIValue());
   EXPECT_NE(first.getIValue(), second.getIValue());
   EXPECT_EQ(first.getIValue()->getString(), second.getIValue()->getString());
-  EXPECT_THROW(driver().set(plot, u"LineColor", core::Value(core::Numeric(3))), core::property_type_mismatch);
-  EXPECT_THROW(driver().set(plot, u"LinkLines", core::Value(core::Numeric(3))), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(plot, u"LineColor", core::Value(core::Numeric(3))),
+               core::property_type_mismatch);
+  EXPECT_THROW(driver().set(plot, u"LinkLines", core::Value(core::Numeric(3))),
+               core::property_type_mismatch);
   driver().set(plot, u"LinkLines", driver().get(plot, u"LinkLines"));
   driver().set(plot, u"Left", core::Value(core::Numeric(5)));
   EXPECT_EQ(driver().get(plot, u"Left").getNumeric(), core::Numeric(5));

@@ -16,7 +16,8 @@ namespace chart {
 namespace {
 
 /// Counts linkChanged calls.
-class CountingLinkListener : public com::ObjectRoot<CountingLinkListener>, public ChartLinkListener {
+class CountingLinkListener : public com::ObjectRoot<CountingLinkListener>,
+                             public ChartLinkListener {
  public:
   static constexpr com::InterfaceEntry<CountingLinkListener> kInterfaceMap[] = {
       com::entry<CountingLinkListener, ChartLinkListener>()};
@@ -41,7 +42,9 @@ class DendrogramStoresTest : public test::ValueTypeTest {
     m_context = nullptr;
     ValueTypeTest::TearDown();
   }
-  IDendrogramLinkStore& linkStore() { return *com::queryInterface<IDendrogramLinkStore>(m_links.get()); }
+  IDendrogramLinkStore& linkStore() {
+    return *com::queryInterface<IDendrogramLinkStore>(m_links.get());
+  }
   com::ComPtr<IChartItem> newLink(uint32_t first, uint32_t second, double distance) {
     com::ComPtr<IChartItem> item = m_links->addItem(0);
     com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(item.get());
@@ -50,11 +53,15 @@ class DendrogramStoresTest : public test::ValueTypeTest {
     link->setDistance(distance);
     return item;
   }
-  static core::IContext& contextOf(IChartItem& item) { return *com::queryInterface<core::IContext>(&item); }
+  static core::IContext& contextOf(IChartItem& item) {
+    return *com::queryInterface<core::IContext>(&item);
+  }
   static core::GenericValue valueOf(IChartItem& item) {
     return core::GenericValue(core::Value(com::queryInterface<core::IValue>(&item)));
   }
-  std::string text(IChartItem& item) { return tql::toUtf8(item.getText().getString(m_context->languageCode().view())); }
+  std::string text(IChartItem& item) {
+    return tql::toUtf8(item.getText().getString(m_context->languageCode().view()));
+  }
 
   com::ComPtr<xmob::IXmobFactory> m_context;
   com::ComPtr<IChartItemStore> m_items;
@@ -73,7 +80,8 @@ TEST_F(DendrogramStoresTest, ANewLinkReadsUndefinedItemsAndDistanceZero) {
 }
 
 TEST_F(DendrogramStoresTest, WritesCheckTheirValuesAndTellTheLinkListenerOnce) {
-  com::ComPtr<ChartLinkListener> listener = com::makeObject<CountingLinkListener, ChartLinkListener>();
+  com::ComPtr<ChartLinkListener> listener =
+      com::makeObject<CountingLinkListener, ChartLinkListener>();
   uint32_t cookie = 0;
   ASSERT_EQ(com::advise(m_links.get(), ids::kIID_ChartLinkListener, listener.get(), &cookie), S_OK);
   int& calls = static_cast<CountingLinkListener*>(listener.get())->calls;
@@ -82,26 +90,32 @@ TEST_F(DendrogramStoresTest, WritesCheckTheirValuesAndTellTheLinkListenerOnce) {
   core::IContext& context = contextOf(*link);
 
   EXPECT_TRUE(context.setPropVal(DendrogramLink::kFirstItemProperty, valueOf(*item)));
-  EXPECT_TRUE(context.setPropVal(DendrogramLink::kDistanceProperty, core::GenericValue(core::Value(core::Numeric(-2.5)))));
+  EXPECT_TRUE(context.setPropVal(DendrogramLink::kDistanceProperty,
+                                 core::GenericValue(core::Value(core::Numeric(-2.5)))));
   EXPECT_EQ(calls, 2);
   core::GenericValue read;
   context.getPropVal(DendrogramLink::kFirstItemProperty, read);
   EXPECT_EQ(read.queryObject<IChartItem>().get(), item.get());
 
-  EXPECT_THROW(context.setPropVal(DendrogramLink::kDistanceProperty, valueOf(*item)), core::property_type_mismatch);
-  EXPECT_THROW(context.setPropVal(DendrogramLink::kSecondItemProperty, core::GenericValue(core::Value(core::Numeric(3)))),
+  EXPECT_THROW(context.setPropVal(DendrogramLink::kDistanceProperty, valueOf(*item)),
+               core::property_type_mismatch);
+  EXPECT_THROW(context.setPropVal(DendrogramLink::kSecondItemProperty,
+                                  core::GenericValue(core::Value(core::Numeric(3)))),
                core::property_type_mismatch);
   com::ComPtr<IChartItem> removed = m_items->addItem(0);
   m_items->removeItem(removed->getId());
-  EXPECT_THROW(context.setPropVal(DendrogramLink::kSecondItemProperty, valueOf(*removed)), core::property_value_mismatch);
+  EXPECT_THROW(context.setPropVal(DendrogramLink::kSecondItemProperty, valueOf(*removed)),
+               core::property_value_mismatch);
   EXPECT_EQ(calls, 2);
   com::ComPtr<IDendrogramLink> fields = com::queryInterface<IDendrogramLink>(link.get());
   EXPECT_EQ(fields->getSecondItem(), 0u);
   EXPECT_EQ(fields->getDistance(), -2.5);
 
-  IConnectionPointContainer* container = com::queryInterface<IConnectionPointContainer>(m_links.get()).get();
+  IConnectionPointContainer* container =
+      com::queryInterface<IConnectionPointContainer>(m_links.get()).get();
   com::ComPtr<IConnectionPoint> point;
-  EXPECT_EQ(container->FindConnectionPoint(ids::kIID_IDendrogramLink, point.put()), CONNECT_E_NOCONNECTION);
+  EXPECT_EQ(container->FindConnectionPoint(ids::kIID_IDendrogramLink, point.put()),
+            CONNECT_E_NOCONNECTION);
 }
 
 TEST_F(DendrogramStoresTest, RemovingAnItemsLinksLeavesTheOthersAndTheHeldLinkDeleted) {
@@ -116,10 +130,12 @@ TEST_F(DendrogramStoresTest, RemovingAnItemsLinksLeavesTheOthersAndTheHeldLinkDe
   EXPECT_EQ(m_links->getChildCount(0), 1u);
   EXPECT_EQ(m_links->getChildIdAt(0, 0), bc->getId());
   core::GenericValue value;
-  test::expectChartError([&] { contextOf(*ab).getPropVal(DendrogramLink::kDistanceProperty, value); },
-                         "IDS_DELETEDITEMEXC");
-  test::expectChartError([&] { contextOf(*ca).setPropVal(DendrogramLink::kDistanceProperty, value); },
-                         "IDS_DELETEDITEMEXC");
+  test::expectChartError(
+      [&] { contextOf(*ab).getPropVal(DendrogramLink::kDistanceProperty, value); },
+      "IDS_DELETEDITEMEXC");
+  test::expectChartError(
+      [&] { contextOf(*ca).setPropVal(DendrogramLink::kDistanceProperty, value); },
+      "IDS_DELETEDITEMEXC");
 }
 
 TEST_F(DendrogramStoresTest, AutomaticTextsNameTheEntryAndMarkSampleData) {
@@ -141,14 +157,16 @@ TEST_F(DendrogramStoresTest, LinkStoresRoundTripThroughTheirListForm) {
   com::queryInterface<BinarySerializable>(m_links.get())->toStream(out.get(), 0);
 
   com::ComPtr<IChartItemStore> read = com::makeObject<DendrogramLinkStore, IChartItemStore>();
-  com::queryInterface<BinarySerializable>(read.get())->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
+  com::queryInterface<BinarySerializable>(read.get())
+      ->fromStream(core::MemoryInStorage::create(out->bytes()).get(), 0);
   ASSERT_EQ(read->getChildCount(0), 2u);
   const struct {
     uint32_t first, second;
     double distance;
   } expected[] = {{1, 2, 2.0}, {3, 4, -1e308}};
   for (uint32_t i = 0; i < 2; ++i) {
-    com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(read->getItem(read->getChildIdAt(0, i)).get());
+    com::ComPtr<IDendrogramLink> link =
+        com::queryInterface<IDendrogramLink>(read->getItem(read->getChildIdAt(0, i)).get());
     ASSERT_TRUE(link);
     EXPECT_EQ(link->getFirstItem(), expected[i].first);
     EXPECT_EQ(link->getSecondItem(), expected[i].second);

@@ -19,7 +19,8 @@ inline std::string plotLogOf(Dendrogram& object) {
   com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(400, 300));
   object.draw(target.get(), 0, 1, content, object.getLayoutEngine());
   std::string log;
-  for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log()) log += line + "\n";
+  for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log())
+    log += line + "\n";
   return log;
 }
 

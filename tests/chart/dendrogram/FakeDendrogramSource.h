@@ -56,16 +56,21 @@ struct FakeDendrogramSource final : DendrogramSource {
     return true;
   }
   int32_t scaleLineWidth() const override { return scaleWidth; }
-  tql::WString formatScaleNumber(const core::Numeric& value) const override { return value.toString(); }
+  tql::WString formatScaleNumber(const core::Numeric& value) const override {
+    return value.toString();
+  }
   bool scalePen(bool monochrome, grphcs::PenSpec& pen) const override {
-    makeLinePen(scaleWidth > 0 ? 1 : 0, scaleWidth, monochrome ? 0xFF000000u : scaleColor, pen, scale);
+    makeLinePen(scaleWidth > 0 ? 1 : 0, scaleWidth, monochrome ? 0xFF000000u : scaleColor, pen,
+                scale);
     return scaleWidth > 0;
   }
   bool linkPen(bool monochrome, grphcs::PenSpec& pen) const override {
     makeLinePen(linkWidth > 0 ? 1 : 0, linkWidth, monochrome ? 0xFF000000u : linkColor, pen, scale);
     return linkWidth > 0;
   }
-  uint32_t textColor(bool monochrome) const override { return monochrome ? 0xFF000000u : labelColor; }
+  uint32_t textColor(bool monochrome) const override {
+    return monochrome ? 0xFF000000u : labelColor;
+  }
   int32_t firstLeafInView() const override { return firstLeaf; }
   double scaleFactor() const override { return scale; }
   double animationProgress() const override { return progress; }

@@ -69,7 +69,9 @@ class TestStore : public com::ObjectRoot<TestStore>, public ChartItemStore {
   }
 };
 
-inline com::ComPtr<IChartItemStore> makeTestStore() { return com::makeObject<TestStore, IChartItemStore>(); }
+inline com::ComPtr<IChartItemStore> makeTestStore() {
+  return com::makeObject<TestStore, IChartItemStore>();
+}
 
 /// Records the store's listener events as "+id" and "-id".
 class RecordingListener : public com::ObjectRoot<RecordingListener>, public ChartItemListener {
@@ -103,7 +105,9 @@ class ItemStoreTest : public ValueTypeTest {
     m_store->setLanguageContext(m_context.get());
     m_listenerObject = com::makeObject<RecordingListener, ChartItemListener>();
     uint32_t cookie = 0;
-    ASSERT_EQ(com::advise(m_store.get(), ids::kIID_ChartItemListener, m_listenerObject.get(), &cookie), S_OK);
+    ASSERT_EQ(
+        com::advise(m_store.get(), ids::kIID_ChartItemListener, m_listenerObject.get(), &cookie),
+        S_OK);
   }
   void TearDown() override {
     m_listenerObject = nullptr;
@@ -113,7 +117,9 @@ class ItemStoreTest : public ValueTypeTest {
   }
 
   IChartItemStore& store() { return *m_store; }
-  std::vector<std::string>& events() { return static_cast<RecordingListener*>(m_listenerObject.get())->events; }
+  std::vector<std::string>& events() {
+    return static_cast<RecordingListener*>(m_listenerObject.get())->events;
+  }
   xmob::IXmobFactory* languageContext() { return m_context.get(); }
 
   /// Adds a child of parent and answers its id (0 when the store gave none).

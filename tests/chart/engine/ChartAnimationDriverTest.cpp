@@ -21,7 +21,8 @@ namespace {
 class RecordingGovernor final : public ChartAnimationGovernor {
  public:
   int32_t reducedEffects(IChart*) override { return reduced; }
-  bool tryTimedRender(IChart*, int32_t width, int32_t height, bool, RenderCheckResult& out) override {
+  bool tryTimedRender(IChart*, int32_t width, int32_t height, bool,
+                      RenderCheckResult& out) override {
     ++renders;
     lastWidth = width;
     lastHeight = height;
@@ -32,7 +33,10 @@ class RecordingGovernor final : public ChartAnimationGovernor {
   void subtractLoad(const RenderCheckResult& result) override { load -= result.elapsedMs; }
   void setMode(int32_t) override {}
   int32_t getMode() override { return 2; }
-  bool tryTimedRenderFrames(IChart*, int32_t, int32_t, int32_t, int32_t, RenderCheckResult&) override { return false; }
+  bool tryTimedRenderFrames(IChart*, int32_t, int32_t, int32_t, int32_t,
+                            RenderCheckResult&) override {
+    return false;
+  }
   int32_t estimateDrawCost(IChart*) override { return 0; }
   bool isCheapToDraw(IChart*) override { return true; }
 

@@ -30,15 +30,20 @@ class ChartAreaEditingTest : public ChartEngineTest {
     auto handle = [](int32_t x, int32_t y) { return core::Rect(x - 3, y - 3, x + 3, y + 3); };
     const int32_t cx = (frame.left + frame.right) / 2;
     const int32_t cy = (frame.top + frame.bottom) / 2;
-    body(chart).areasLayout().handleRects() = {
-        handle(frame.left, frame.top),  handle(frame.right, frame.top),   handle(frame.left, frame.bottom),
-        handle(frame.right, frame.bottom), handle(frame.left, cy),        handle(frame.right, cy),
-        handle(cx, frame.top),          handle(cx, frame.bottom)};
+    body(chart).areasLayout().handleRects() = {handle(frame.left, frame.top),
+                                               handle(frame.right, frame.top),
+                                               handle(frame.left, frame.bottom),
+                                               handle(frame.right, frame.bottom),
+                                               handle(frame.left, cy),
+                                               handle(frame.right, cy),
+                                               handle(cx, frame.top),
+                                               handle(cx, frame.bottom)};
     return chart;
   }
 
   // The host's loop: the pointer passes through these points, then the button goes up with result.
-  void trackThrough(const com::ComPtr<IChart>& chart, std::vector<core::Point> path, int32_t result) {
+  void trackThrough(const com::ComPtr<IChart>& chart, std::vector<core::Point> path,
+                    int32_t result) {
     IChart* raw = chart.get();
     process().hostExtensionSettings().trackingLoop = [raw, path, result] {
       for (const core::Point& p : path) raw->dragAreaTo(p);
@@ -49,8 +54,8 @@ class ChartAreaEditingTest : public ChartEngineTest {
   std::vector<std::string> trackingCalls(host::FakeChartHostExtension* extension) {
     std::vector<std::string> calls;
     for (const std::string& line : extension->calls())
-      if (line == "beginTracking" || line == "runTracking" || line == "endTracking" || line == "beginAreaUndo" ||
-          line == "recordUndo")
+      if (line == "beginTracking" || line == "runTracking" || line == "endTracking" ||
+          line == "beginAreaUndo" || line == "recordUndo")
         calls.push_back(line);
     return calls;
   }
@@ -69,8 +74,8 @@ TEST_F(ChartAreaEditingTest, AResizeThatEndsWellBecomesTheAreasCoordinates) {
   trackThrough(chart, {{800, 400}, {600, 300}}, 1);
   chart->onAreaMouseDown(core::Point(1000, 500));
 
-  const std::vector<std::string> expected = {"beginTracking", "runTracking", "endTracking", "beginAreaUndo",
-                                             "recordUndo"};
+  const std::vector<std::string> expected = {"beginTracking", "runTracking", "endTracking",
+                                             "beginAreaUndo", "recordUndo"};
   EXPECT_EQ(trackingCalls(extension), expected);
   const AreaPlacementHolder& plot = layout.plotHolder();
   EXPECT_EQ(plot.placementMode, 1);
@@ -142,8 +147,8 @@ TEST_F(ChartAreaEditingTest, AreaBordersInsetTheContent) {
   chart->setPlotAreaBorderNotify(core::KyBorder(5, 1));
   chart->setBounds(core::Rect(0, 0, 1000, 500));
   const AreaPlacementHolder& plot = body(chart).areasLayout().plotHolder();
-  EXPECT_EQ(plot.contentRect,
-            core::Rect(plot.outerRect.left, plot.outerRect.top, plot.outerRect.right, plot.outerRect.bottom - 3));
+  EXPECT_EQ(plot.contentRect, core::Rect(plot.outerRect.left, plot.outerRect.top,
+                                         plot.outerRect.right, plot.outerRect.bottom - 3));
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ core::Color otherValue(const core::Color& current, AttributeRange) {
   return eitherOf(current, core::Color(0x123456u), core::Color(0x654321u));
 }
 core::Font otherValue(const core::Font& current, AttributeRange) {
-  return eitherOf(current, core::Font(core::FontKind::Style, -13), core::Font(core::FontKind::Style, -17));
+  return eitherOf(current, core::Font(core::FontKind::Style, -13),
+                  core::Font(core::FontKind::Style, -17));
 }
 core::KyBorder otherValue(const core::KyBorder& current, AttributeRange) {
   return eitherOf(current, core::KyBorder(2, 3), core::KyBorder(1, 4));

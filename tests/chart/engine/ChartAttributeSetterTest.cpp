@@ -44,7 +44,8 @@ TEST_F(ChartAttributeSetterTest, ANewChartHoldsTheListsDefaultsForItsVersion) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = createChart();
     const ChartAttributeValues expected = newChartAttributes(version);
-    std::vector<std::string_view> differing = differingAttributes(body(chart).storedAttributes(), expected.refs());
+    std::vector<std::string_view> differing =
+        differingAttributes(body(chart).storedAttributes(), expected.refs());
     // The summary series takes the counter's first identifier.
     EXPECT_EQ(body(chart).storedAttributes().NextSeriesId, 1);
     std::erase(differing, std::string_view("NextSeriesId"));
@@ -67,28 +68,37 @@ std::vector<EnumerationSetter> enumerationSetters() {
       {Id::ChartType, [=](Chart& c, int32_t v) { return c.setChartType(v, quiet); }},
       {Id::LabelType, [=](Chart& c, int32_t v) { return c.setLabelType(v, quiet); }},
       {Id::LabelLocation, [=](Chart& c, int32_t v) { return c.setLabelLocation(v, quiet); }},
-      {Id::AutoSeriesSeparation, [=](Chart& c, int32_t v) { return c.setAutoSeriesSeparation(v, quiet); }},
+      {Id::AutoSeriesSeparation,
+       [=](Chart& c, int32_t v) { return c.setAutoSeriesSeparation(v, quiet); }},
       {Id::Orientation, [=](Chart& c, int32_t v) { return c.setOrientation(v, quiet); }},
       {Id::MaxSeries, [=](Chart& c, int32_t v) { return c.setMaxSeries(v, quiet); }},
       {Id::SpaceMode, [=](Chart& c, int32_t v) { return c.setSpaceMode(v, quiet); }},
       {Id::AlignDataTable, [=](Chart& c, int32_t v) { return c.setAlignDataTable(v, quiet); }},
-      {Id::RadarChartScaleType, [=](Chart& c, int32_t v) { return c.setRadarChartScaleType(v, quiet); }},
+      {Id::RadarChartScaleType,
+       [=](Chart& c, int32_t v) { return c.setRadarChartScaleType(v, quiet); }},
       {Id::GaugeChartValueRepresentation,
        [=](Chart& c, int32_t v) { return c.setGaugeChartValueRepresentation(v, quiet); }},
       {Id::GaugeChartValuesScaleLabelsLocation,
        [=](Chart& c, int32_t v) { return c.setGaugeChartValuesScaleLabelsLocation(v, quiet); }},
       {Id::SplineMode, [=](Chart& c, int32_t v) { return c.setSplineMode(v, quiet); }},
-      {Id::SemitransparencyMode, [=](Chart& c, int32_t v) { return c.setSemitransparencyMode(v, quiet); }},
-      {Id::ValuesBySeriesConnection, [=](Chart& c, int32_t v) { return c.setValuesBySeriesConnection(v, quiet); }},
-      {Id::SeriesOrderInLegend, [=](Chart& c, int32_t v) { return c.setSeriesOrderInLegend(v, quiet); }},
-      {Id::PointsAxisValuesSource, [=](Chart& c, int32_t v) { return c.setPointsAxisValuesSource(v, quiet); }},
-      {Id::BubbleSizeValueSource, [=](Chart& c, int32_t v) { return c.setBubbleSizeValueSource(v, quiet); }},
+      {Id::SemitransparencyMode,
+       [=](Chart& c, int32_t v) { return c.setSemitransparencyMode(v, quiet); }},
+      {Id::ValuesBySeriesConnection,
+       [=](Chart& c, int32_t v) { return c.setValuesBySeriesConnection(v, quiet); }},
+      {Id::SeriesOrderInLegend,
+       [=](Chart& c, int32_t v) { return c.setSeriesOrderInLegend(v, quiet); }},
+      {Id::PointsAxisValuesSource,
+       [=](Chart& c, int32_t v) { return c.setPointsAxisValuesSource(v, quiet); }},
+      {Id::BubbleSizeValueSource,
+       [=](Chart& c, int32_t v) { return c.setBubbleSizeValueSource(v, quiet); }},
       {Id::BubbleSizing, [=](Chart& c, int32_t v) { return c.setBubbleSizing(v, quiet); }},
       {Id::BubbleChartNegativeValuesShowMode,
        [=](Chart& c, int32_t v) { return c.setBubbleChartNegativeValuesShowMode(v, quiet); }},
       {Id::PointsConnection, [=](Chart& c, int32_t v) { return c.setPointsConnection(v, quiet); }},
-      {Id::BarChartPointsOrder, [=](Chart& c, int32_t v) { return c.setBarChartPointsOrder(v, quiet); }},
-      {Id::NonnumericValueUse, [=](Chart& c, int32_t v) { return c.setNonnumericValueUse(v, quiet); }},
+      {Id::BarChartPointsOrder,
+       [=](Chart& c, int32_t v) { return c.setBarChartPointsOrder(v, quiet); }},
+      {Id::NonnumericValueUse,
+       [=](Chart& c, int32_t v) { return c.setNonnumericValueUse(v, quiet); }},
       {Id::PointsConnectionAcrossSkippedValues,
        [=](Chart& c, int32_t v) { return c.setPointsConnectionAcrossSkippedValues(v, quiet); }},
       {Id::SelectionMode, [](Chart& c, int32_t v) { return c.setSelectionMode(v), true; }, false},
@@ -113,7 +123,8 @@ TEST_F(ChartAttributeSetterTest, EnumerationSettersRefuseNonItemsAndStoreItems) 
     if (setter.answers) {
       EXPECT_FALSE(stored);
     }
-    const std::vector<std::string_view> changed = differingAttributes(before.refs(), engine.storedAttributes());
+    const std::vector<std::string_view> changed =
+        differingAttributes(before.refs(), engine.storedAttributes());
     EXPECT_TRUE(changed.empty()) << "changed: " << changed.front();
 
     const int32_t item = otherItem(valueType, numberOf(engine.storedAttributes(), setter.id));

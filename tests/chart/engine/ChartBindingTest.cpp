@@ -106,7 +106,9 @@ class TestDataObject final : public DataHostRows,
   int32_t columnCount() override {
     return m_columnCount ? *m_columnCount : static_cast<int32_t>(m_columns.size());
   }
-  int32_t columnKeyAt(int32_t index) override { return m_columns.at(static_cast<std::size_t>(index)).key; }
+  int32_t columnKeyAt(int32_t index) override {
+    return m_columns.at(static_cast<std::size_t>(index)).key;
+  }
   bool columnTitle(int32_t key, tql::WString& out) override {
     for (const Column& column : m_columns)
       if (column.key == key) {
@@ -180,7 +182,8 @@ class ChartBindingTest : public ChartEngineTest {
   }
   static com::ComPtr<TestDataObject> makeData(std::vector<TestDataObject::Column> columns,
                                               std::vector<TestDataObject::Row> rows) {
-    return com::ComPtr<TestDataObject>::adopt(new TestDataObject(std::move(columns), std::move(rows)));
+    return com::ComPtr<TestDataObject>::adopt(
+        new TestDataObject(std::move(columns), std::move(rows)));
   }
   static IUnknown* asUnknown(const com::ComPtr<TestDataObject>& data) {
     return static_cast<DataHostRows*>(data.get());
@@ -259,9 +262,12 @@ TEST_F(ChartBindingTest, LanguageStringsCopyEveryTextIntoTheTarget) {
   title.setString(u"en", text("Revenue"));
   title.setString(u"de", text("Umsatz"));
   chartBody.setTitleText(title, SetOptions::silent());
-  test::editSeries(chartBody, 1, [&](SeriesData& record) { record.Text.setString(u"en", text("North")); });
-  test::editPoint(chartBody, 0, [&](PointData& record) { record.Text.setString(u"en", text("Q1")); });
-  test::editPoint(chartBody, 0, [&](PointData& record) { record.Text.setString(u"de", text("Q1 de")); });
+  test::editSeries(chartBody, 1,
+                   [&](SeriesData& record) { record.Text.setString(u"en", text("North")); });
+  test::editPoint(chartBody, 0,
+                  [&](PointData& record) { record.Text.setString(u"en", text("Q1")); });
+  test::editPoint(chartBody, 0,
+                  [&](PointData& record) { record.Text.setString(u"de", text("Q1 de")); });
 
   com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(chart.get());
   ASSERT_TRUE(strings);
@@ -298,13 +304,31 @@ TEST_F(ChartBindingTest, BindingLoadsSeriesAndPointsFromTheDataObject) {
     std::vector<std::string> pointTitles;
   };
   const Case cases[] = {
-      {"three columns, series from rows", {{10, "Region"}, {20, "Q1"}, {30, "Q2"}}, 2, false, 2, 2,
-       {"North", "South"}, {"Q1", "Q2"}},
-      {"three columns, series from columns", {{10, "Region"}, {20, "Q1"}, {30, "Q2"}}, 2, true, 2, 2,
-       {"Q1", "Q2"}, {"North", "South"}},
+      {"three columns, series from rows",
+       {{10, "Region"}, {20, "Q1"}, {30, "Q2"}},
+       2,
+       false,
+       2,
+       2,
+       {"North", "South"},
+       {"Q1", "Q2"}},
+      {"three columns, series from columns",
+       {{10, "Region"}, {20, "Q1"}, {30, "Q2"}},
+       2,
+       true,
+       2,
+       2,
+       {"Q1", "Q2"},
+       {"North", "South"}},
       {"no columns: rows without values", {}, 2, false, 2, 0, {}, {}},
-      {"rows run out before the old series", {{10, "Region"}, {20, "Q1"}, {30, "Q2"}}, 1, false, 1, 2,
-       {"North"}, {"Q1", "Q2"}},
+      {"rows run out before the old series",
+       {{10, "Region"}, {20, "Q1"}, {30, "Q2"}},
+       1,
+       false,
+       1,
+       2,
+       {"North"},
+       {"Q1", "Q2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -313,8 +337,9 @@ TEST_F(ChartBindingTest, BindingLoadsSeriesAndPointsFromTheDataObject) {
     test::ChartBuilder(chartBody).data(4, 3);
     core::Rect scratch;
     chartBody.setSeriesInRows(c.seriesInRowsRaw, SetOptions::silent().reportingInto(&scratch));
-    std::vector<Row> rows = {{{10, core::Value(text("North"))}, {20, core::Value(1)}, {30, core::Value(2)}},
-                             {{10, core::Value(text("South"))}, {20, core::Value(3)}, {30, core::Value(4)}}};
+    std::vector<Row> rows = {
+        {{10, core::Value(text("North"))}, {20, core::Value(1)}, {30, core::Value(2)}},
+        {{10, core::Value(text("South"))}, {20, core::Value(3)}, {30, core::Value(4)}}};
     rows.resize(static_cast<std::size_t>(c.rows));
     com::ComPtr<TestDataObject> data = makeData(c.columns, rows);
 
@@ -368,7 +393,8 @@ TEST_F(ChartBindingTest, NewerHostsRenumberTheLoadedItems) {
     ASSERT_EQ(chart->getStoredSeriesCount(), 2);
     ASSERT_EQ(chart->getStoredPointCount(), 1);
     for (std::size_t i = 0; i < c.seriesIds.size(); ++i) {
-      int64_t expected = c.version > 80314 ? firstSeriesCounter + 1 + static_cast<int64_t>(i) : c.seriesIds[i];
+      int64_t expected =
+          c.version > 80314 ? firstSeriesCounter + 1 + static_cast<int64_t>(i) : c.seriesIds[i];
       EXPECT_EQ(test::ownSeries(chartBody, static_cast<int32_t>(i)).Id, expected);
     }
     if (c.version > 80314) {
@@ -402,7 +428,8 @@ TEST_F(ChartBindingTest, RenumberingStopsAtTheLargestIdentifier) {
     test::ChartBuilder(chartBody).data(2, 1);
     chart->setNextSeriesId(c.seriesCounter);
     chart->setNextPointId(c.pointCounter);
-    const int64_t seriesIds[] = {test::ownSeries(chartBody, 0).Id, test::ownSeries(chartBody, 1).Id};
+    const int64_t seriesIds[] = {test::ownSeries(chartBody, 0).Id,
+                                 test::ownSeries(chartBody, 1).Id};
     com::ComPtr<TestDataObject> data =
         makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}, {{20, core::Value(2)}}});
     if (c.refused) {
@@ -423,7 +450,8 @@ TEST_F(ChartBindingTest, RenumberingStopsAtTheLargestIdentifier) {
 TEST_F(ChartBindingTest, AnEventOfTheDataObjectReloads) {
   com::ComPtr<IChart> chart = createChart();
   Chart& chartBody = body(chart);
-  com::ComPtr<TestDataObject> data = makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}});
+  com::ComPtr<TestDataObject> data =
+      makeData({{10, "Region"}, {20, "Q1"}}, {{{20, core::Value(1)}}});
   chartBody.setHost(asUnknown(data));
   ASSERT_EQ(chart->getStoredSeriesCount(), 1);
   data->rows().push_back({{20, core::Value(5)}});
@@ -487,8 +515,8 @@ TEST_F(ChartBindingTest, SwitchingTheDesignOffTakesTheTitlesFromTheDataObjectAga
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
-    com::ComPtr<TestDataObject> data =
-        makeData({{10, "Region"}, {20, "Q1"}}, {{{10, core::Value(text("North"))}, {20, core::Value(1)}}});
+    com::ComPtr<TestDataObject> data = makeData(
+        {{10, "Region"}, {20, "Q1"}}, {{{10, core::Value(text("North"))}, {20, core::Value(1)}}});
     chartBody.setHost(asUnknown(data));
     if (c.series)
       chart->setSeriesDesignOp(false);
@@ -510,8 +538,13 @@ TEST_F(ChartBindingTest, HostExtensionHearsOfBindingChanges) {
   const Case cases[] = {
       // The content notice, then the change report of markChanged.
       {"unbinding an unbound chart", false, false, {"chartChanged", "chartChanged"}},
-      {"unbinding a bound chart", true, false, {"bindingReleasing", "chartChanged", "chartChanged"}},
-      {"pending work is completed first", false, true,
+      {"unbinding a bound chart",
+       true,
+       false,
+       {"bindingReleasing", "chartChanged", "chartChanged"}},
+      {"pending work is completed first",
+       false,
+       true,
        {"completePendingBindingWork", "chartChanged", "chartChanged"}},
   };
   for (const Case& c : cases) {
@@ -528,7 +561,8 @@ TEST_F(ChartBindingTest, HostExtensionHearsOfBindingChanges) {
     process().hostExtensionSettings().pendingBindingWork = false;
     std::vector<std::string> calls;
     for (const std::string& call : extension->calls())
-      if (call == "bindingReleasing" || call == "completePendingBindingWork" || call == "chartChanged")
+      if (call == "bindingReleasing" || call == "completePendingBindingWork" ||
+          call == "chartChanged")
         calls.push_back(call);
     EXPECT_EQ(calls, c.calls);
   }

@@ -34,7 +34,8 @@ TEST_F(ChartBuilderTest, GivesDefaultRecordsNumberedFromTenAndAHundred) {
     const int32_t currentPoint = engine.getCurrentPoint();
     const uint64_t recalculations = engine.recalculationRequests();
 
-    ChartBuilder(engine).values(c.series, c.points, [](int32_t s, int32_t p) { return 10 * s + p; });
+    ChartBuilder(engine).values(c.series, c.points,
+                                [](int32_t s, int32_t p) { return 10 * s + p; });
 
     ASSERT_EQ(engine.getStoredSeriesCount(), c.series);
     ASSERT_EQ(engine.getStoredPointCount(), c.points);
@@ -49,11 +50,14 @@ TEST_F(ChartBuilderTest, GivesDefaultRecordsNumberedFromTenAndAHundred) {
       EXPECT_EQ(record.Marker, expected.Marker);
       ASSERT_EQ(record.Values.size(), static_cast<std::size_t>(c.points));
       for (int32_t p = 0; p < c.points; ++p)
-        EXPECT_EQ(record.Values[static_cast<std::size_t>(p)].Value, core::Value(10 * s + p)) << "point " << p;
+        EXPECT_EQ(record.Values[static_cast<std::size_t>(p)].Value, core::Value(10 * s + p))
+            << "point " << p;
     }
     for (int32_t p = 0; p < c.points; ++p) EXPECT_EQ(ownPoint(engine, p).Id, 100 + p);
-    EXPECT_EQ(ownSeries(engine, Chart::kSummarySeries).Values.size(), static_cast<std::size_t>(c.points));
-    EXPECT_EQ(chart->getNextSeriesId(), 9 + c.series) << "new series go on from the last identifier";
+    EXPECT_EQ(ownSeries(engine, Chart::kSummarySeries).Values.size(),
+              static_cast<std::size_t>(c.points));
+    EXPECT_EQ(chart->getNextSeriesId(), 9 + c.series)
+        << "new series go on from the last identifier";
     EXPECT_EQ(chart->getNextPointId(), 99 + c.points);
     EXPECT_EQ(engine.getValuesPristine(), pristine);
     // The current series stays unless it is beyond the new series, when it becomes the last one.

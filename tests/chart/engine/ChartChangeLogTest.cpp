@@ -24,8 +24,9 @@ constexpr int32_t kManySeries = 100;
 constexpr int32_t kManyPoints = 100;
 
 std::size_t detailCount(const ChartChangeLog& log) {
-  return log.changedSeriesIds().size() + log.changedPointIds().size() + log.changedValueCells().size() +
-         log.seriesCollectionChanges().size() + log.pointCollectionChanges().size();
+  return log.changedSeriesIds().size() + log.changedPointIds().size() +
+         log.changedValueCells().size() + log.seriesCollectionChanges().size() +
+         log.pointCollectionChanges().size();
 }
 
 ChartChangeLog cleanLog() {
@@ -67,8 +68,8 @@ TEST(ChartChangeLogTest, FlagOperations) {
     log.recordValueChanged(101, 10, kManySeries, kManyPoints);
   };
   const Case cases[] = {
-      {"all data on a clean log sets only its bit", [](ChartChangeLog& log) { log.markAllDataChanged(); }, kAllData,
-       0},
+      {"all data on a clean log sets only its bit",
+       [](ChartChangeLog& log) { log.markAllDataChanged(); }, kAllData, 0},
       {"all data keeps the properties bit",
        [](ChartChangeLog& log) {
          log.markPropertiesChanged();
@@ -88,7 +89,8 @@ TEST(ChartChangeLogTest, FlagOperations) {
          log.markAllDataChanged();
        },
        kProperties | kAllData, 0},
-      {"properties beside the details", [&](ChartChangeLog& log) {
+      {"properties beside the details",
+       [&](ChartChangeLog& log) {
          someDetails(log);
          log.markPropertiesChanged();
        },
@@ -196,10 +198,8 @@ TEST(ChartChangeLogTest, SwitchesToAllDataOnceTheDetailsOutgrowACopy) {
     int32_t entriesKept;
   };
   const Case cases[] = {
-      {"no series and no points: limit 0", 0, 0, 1},
-      {"2 series and 3 points: limit 11", 2, 3, 6},
-      {"one series and no points: limit 1", 1, 0, 1},
-      {"4 series and 4 points: limit 24", 4, 4, 13},
+      {"no series and no points: limit 0", 0, 0, 1},  {"2 series and 3 points: limit 11", 2, 3, 6},
+      {"one series and no points: limit 1", 1, 0, 1}, {"4 series and 4 points: limit 24", 4, 4, 13},
       {"negative counts count as none", -3, -7, 1},
   };
   for (const Case& c : cases) {

@@ -34,7 +34,8 @@ class VersionContext : public com::ObjectRoot<VersionContext>, public xmob::IXmo
 // Answers nothing but IUnknown.
 class SilentContext : public com::ObjectRoot<SilentContext>, public IUnknown {
  public:
-  static constexpr com::InterfaceEntry<SilentContext> kInterfaceMap[] = {com::entry<SilentContext, IUnknown>()};
+  static constexpr com::InterfaceEntry<SilentContext> kInterfaceMap[] = {
+      com::entry<SilentContext, IUnknown>()};
 };
 
 class ChartChangeTransferTest : public ChartEngineTest {};
@@ -52,7 +53,8 @@ TEST_F(ChartChangeTransferTest, ResetsAndMarksTheLogThroughTheInterface) {
   EXPECT_TRUE(log.changedSeriesIds().empty());
 
   EXPECT_EQ(transfer->markAllChanged(), S_OK);
-  EXPECT_EQ(log.changeFlags(), ChartChangeLog::kPropertiesChanged | ChartChangeLog::kAllDataChanged);
+  EXPECT_EQ(log.changeFlags(),
+            ChartChangeLog::kPropertiesChanged | ChartChangeLog::kAllDataChanged);
 }
 
 TEST_F(ChartChangeTransferTest, PeersAboveTheTransferVersionGetADelta) {
@@ -74,7 +76,8 @@ TEST_F(ChartChangeTransferTest, PeersAboveTheTransferVersionGetADelta) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<IUnknown> context = com::makeObject<VersionContext, xmob::IXmobWriteContext>(c.version, c.answer);
+    com::ComPtr<IUnknown> context =
+        com::makeObject<VersionContext, xmob::IXmobWriteContext>(c.version, c.answer);
     EXPECT_EQ(transfer->peerSupportsChanges(context.get()), c.supported);
   }
   EXPECT_TRUE(transfer->peerSupportsChanges(nullptr));

@@ -27,12 +27,18 @@ struct VersionDefaults {
 TEST_F(ChartConstructionTest, DefaultsFollowTheCompatibilityVersion) {
   const core::Color automatic;
   const VersionDefaults cases[] = {
-      {"80309 plain", 80309, false, ChartType::Column3D, core::Color(0xA9A9A9u), true, 0, core::FontKind::Style},
-      {"80309 aggregated", 80309, true, ChartType::Column3D, core::Color(0xA9A9A9u), true, 0, core::FontKind::Style},
-      {"80316 plain", 80316, false, ChartType::Column, automatic, false, 0, core::FontKind::Automatic},
-      {"80316 aggregated", 80316, true, ChartType::Column, automatic, false, 0, core::FontKind::Automatic},
-      {"80324 plain", 80324, false, ChartType::Column, automatic, false, 4, core::FontKind::Automatic},
-      {"80324 aggregated", 80324, true, ChartType::Column, automatic, false, 4, core::FontKind::Automatic},
+      {"80309 plain", 80309, false, ChartType::Column3D, core::Color(0xA9A9A9u), true, 0,
+       core::FontKind::Style},
+      {"80309 aggregated", 80309, true, ChartType::Column3D, core::Color(0xA9A9A9u), true, 0,
+       core::FontKind::Style},
+      {"80316 plain", 80316, false, ChartType::Column, automatic, false, 0,
+       core::FontKind::Automatic},
+      {"80316 aggregated", 80316, true, ChartType::Column, automatic, false, 0,
+       core::FontKind::Automatic},
+      {"80324 plain", 80324, false, ChartType::Column, automatic, false, 4,
+       core::FontKind::Automatic},
+      {"80324 aggregated", 80324, true, ChartType::Column, automatic, false, 4,
+       core::FontKind::Automatic},
   };
   for (const VersionDefaults& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,7 +111,8 @@ TEST_F(ChartConstructionTest, CreationFailuresAreReported) {
   const Case cases[] = {
       {"null out pointer", false, IChart::iid, true, E_POINTER},
       {"aggregated asks for an interface", true, IChart::iid, false, CLASS_E_NOAGGREGATION},
-      {"unknown interface", false, com::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"), false, E_NOINTERFACE},
+      {"unknown interface", false, com::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"), false,
+       E_NOINTERFACE},
       {"plain IChart", false, IChart::iid, false, S_OK},
   };
   for (const Case& c : cases) {
@@ -133,7 +140,8 @@ TEST_F(ChartConstructionTest, InterfacesOfPlainAndAggregatedCharts) {
     com::ComPtr<IUnknown> identity;
     ASSERT_EQ(chart->QueryInterface(IUnknown::iid, identity.putVoid()), S_OK);
     if (aggregated)
-      EXPECT_EQ(identity.get(), outer()) << "an aggregated chart answers IUnknown with its outer object";
+      EXPECT_EQ(identity.get(), outer())
+          << "an aggregated chart answers IUnknown with its outer object";
     else
       EXPECT_EQ(identity.get(), static_cast<IUnknown*>(chart.get()));
 
@@ -142,16 +150,18 @@ TEST_F(ChartConstructionTest, InterfacesOfPlainAndAggregatedCharts) {
     EXPECT_EQ(second, static_cast<void*>(chart.get()));
     static_cast<IChart*>(second)->Release();
 
-    for (const IID& iid : {ChartContextAttach::iid, IConnectionPointContainer::iid, core::EventRecipient::iid,
-                           ServiceInjection::iid, host::ChartHostExtension::iid}) {
+    for (const IID& iid :
+         {ChartContextAttach::iid, IConnectionPointContainer::iid, core::EventRecipient::iid,
+          ServiceInjection::iid, host::ChartHostExtension::iid}) {
       SCOPED_TRACE(com::toString(iid));
       com::ComPtr<IUnknown> answered;
       EXPECT_EQ(chart->QueryInterface(iid, answered.putVoid()), S_OK);
       EXPECT_TRUE(answered);
     }
     com::ComPtr<IUnknown> none;
-    EXPECT_EQ(chart->QueryInterface(com::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"), none.putVoid()),
-              E_NOINTERFACE);
+    EXPECT_EQ(
+        chart->QueryInterface(com::guid("{0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}"), none.putVoid()),
+        E_NOINTERFACE);
     EXPECT_FALSE(none);
   }
 }

@@ -30,12 +30,17 @@ struct Listener final : ContextChangeListener {
 };
 
 /// A context that answers the interfaces it is told to, with a template chart under one key.
-struct Context final : TemplateChartSource, TemplateChartProvider, ChangeListenerSource, XmlFormSwitch {
+struct Context final : TemplateChartSource,
+                       TemplateChartProvider,
+                       ChangeListenerSource,
+                       XmlFormSwitch {
   HRESULT QueryInterface(const IID& iid, void** out) override {
     *out = nullptr;
     if (iid == IUnknown::iid) *out = static_cast<TemplateChartSource*>(this);
-    if (iid == TemplateChartSource::iid && offersTemplates) *out = static_cast<TemplateChartSource*>(this);
-    if (iid == ChangeListenerSource::iid && offersListener) *out = static_cast<ChangeListenerSource*>(this);
+    if (iid == TemplateChartSource::iid && offersTemplates)
+      *out = static_cast<TemplateChartSource*>(this);
+    if (iid == ChangeListenerSource::iid && offersListener)
+      *out = static_cast<ChangeListenerSource*>(this);
     if (iid == XmlFormSwitch::iid && offersSwitch) *out = static_cast<XmlFormSwitch*>(this);
     if (!*out) return E_NOINTERFACE;
     static_cast<IUnknown*>(*out)->AddRef();

@@ -77,8 +77,10 @@ struct SameCase {
   std::function<void(IChart& target, IChart& source)> expectSame;
 };
 
-#define SAME(getter) \
-  SameCase { #getter, [](IChart& t, IChart& s) { EXPECT_TRUE(t.getter() == s.getter()); } }
+#define SAME(getter)                                                               \
+  SameCase {                                                                       \
+#getter, [](IChart & t, IChart & s) { EXPECT_TRUE(t.getter() == s.getter()); } \
+  }
 
 TEST_F(ChartCopyTest, TheTargetAnswersLikeTheSource) {
   com::ComPtr<IChart> source = makeRichSource();
@@ -269,8 +271,12 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
          EXPECT_EQ(static_cast<Chart&>(t).properties().SemitransparencyAlpha, 127);
        }},
       {"a donut radius of 150 is stored as 100",
-       [](IChart& s, IChart&) { ChartTestAccess::properties(static_cast<Chart&>(s)).DonutChartInnerRadius = 150; },
-       [](IChart& t, host::FakeChartHostExtension&) { EXPECT_EQ(t.getDonutChartInnerRadius(), 100); }},
+       [](IChart& s, IChart&) {
+         ChartTestAccess::properties(static_cast<Chart&>(s)).DonutChartInnerRadius = 150;
+       },
+       [](IChart& t, host::FakeChartHostExtension&) {
+         EXPECT_EQ(t.getDonutChartInnerRadius(), 100);
+       }},
       {"3 series and no points: no cells, the summary copied",
        [](IChart& s, IChart& t) {
          t.setPointCountNotify(4);

@@ -201,8 +201,8 @@ TEST_F(ChartDataSetTest, TheFirstValueSetClearsPristineValues) {
   EXPECT_EQ(invalid, core::Rect(1, 2, 3, 4)) << "a series outside the own data changes nothing";
   EXPECT_TRUE(chart->getValuesPristine());
 
-  engine.setValue(1, 0, core::Value(core::Numeric(9)), core::Value(u"note"), tql::WString(u"tip"), false,
-                  SetOptions::notifying(&invalid), false);
+  engine.setValue(1, 0, core::Value(core::Numeric(9)), core::Value(u"note"), tql::WString(u"tip"),
+                  false, SetOptions::notifying(&invalid), false);
   EXPECT_FALSE(chart->getValuesPristine());
   struct Cell {
     int32_t series;

@@ -204,7 +204,8 @@ TEST(ChartDataTest, TransposeSwapsCellsAndAddsDefaultEntries) {
     EXPECT_EQ(data.own().Summary.Values.size(), static_cast<std::size_t>(c.series));
     for (int32_t s = 0; s < c.points; ++s)
       for (int32_t p = 0; p < c.series; ++p)
-        EXPECT_EQ(data.own().Series[s].Values[static_cast<std::size_t>(p)].NumberCache, 10.0 * p + s)
+        EXPECT_EQ(data.own().Series[s].Values[static_cast<std::size_t>(p)].NumberCache,
+                  10.0 * p + s)
             << "cell " << s << "," << p;
     // Position 0 keeps its identifiers; the marker went over with the exchange.
     if (c.points > 0) {
@@ -215,9 +216,12 @@ TEST(ChartDataTest, TransposeSwapsCellsAndAddsDefaultEntries) {
     // Entries that one kind lacked take the counters' next identifiers.
     const int32_t added = std::max(c.series, c.points) - std::min(c.series, c.points);
     EXPECT_EQ(nextSeries + nextPoint, 50 + 500 + added);
-    for (int32_t k = c.points; k < c.series; ++k) EXPECT_EQ(data.own().Points[k].Id, 501 + k - c.points);
-    for (int32_t k = c.series; k < c.points; ++k) EXPECT_EQ(data.own().Series[k].Id, 51 + k - c.series);
-    for (int32_t k = 0; k < std::min(c.series, c.points); ++k) EXPECT_EQ(data.own().Points[k].Id, 100 + k);
+    for (int32_t k = c.points; k < c.series; ++k)
+      EXPECT_EQ(data.own().Points[k].Id, 501 + k - c.points);
+    for (int32_t k = c.series; k < c.points; ++k)
+      EXPECT_EQ(data.own().Series[k].Id, 51 + k - c.series);
+    for (int32_t k = 0; k < std::min(c.series, c.points); ++k)
+      EXPECT_EQ(data.own().Points[k].Id, 100 + k);
   }
 }
 

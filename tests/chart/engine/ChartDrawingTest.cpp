@@ -47,7 +47,8 @@ TEST_F(ChartDrawingTest, ItemColoursResolveToOpaquePackedColours) {
   const Case cases[] = {
       {"explicit line colour", &Chart::resolveItemLineColor, false, 0xFF00FF00u},
       {"automatic text colour", &Chart::resolveItemTextColor, false, 0xFFFF0000u},
-      {"style border colour resolved to pure red", &Chart::resolveItemBorderColor, false, 0xFFFF0000u},
+      {"style border colour resolved to pure red", &Chart::resolveItemBorderColor, false,
+       0xFFFF0000u},
       {"black output", &Chart::resolveItemLineColor, true, 0xFF000000u},
   };
   for (const Case& c : cases) {
@@ -79,7 +80,8 @@ TEST_F(ChartDrawingTest, PensOfItems) {
 
   item.line = core::KyLine(0, 1);
   grphcs::PenSpec untouched(0xFF123456u, 7);
-  EXPECT_FALSE(engine.makeItemLinePen(&item, false, untouched)) << "an item without a line gives no pen";
+  EXPECT_FALSE(engine.makeItemLinePen(&item, false, untouched))
+      << "an item without a line gives no pen";
   EXPECT_EQ(untouched.color, 0xFF123456u);
   EXPECT_TRUE(engine.makeItemBorderPen(&item, false, untouched)) << "its border pen is still made";
   EXPECT_FALSE(engine.makeItemLinePen(nullptr, false, untouched));
@@ -105,23 +107,33 @@ TEST_F(ChartDrawingTest, FontsOfTheChartAndItsItems) {
   };
   const Case cases[] = {
       {"automatic plot area font",
-       [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createFont(t, false, nullptr, f); },
+       [&](grphcs::IGraphics* t, core::KyLogFont& f) {
+         return engine.createFont(t, false, nullptr, f);
+       },
        "createLogicalFont corefont(kind=2 scale=100 entry=-31) dpi=120 nostyle zoom=150 angle=0 flag=1"},
       {"given font, vertical",
-       [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createFont(t, true, &explicitFont, f); },
+       [&](grphcs::IGraphics* t, core::KyLogFont& f) {
+         return engine.createFont(t, true, &explicitFont, f);
+       },
        "createLogicalFont corefont(kind=0"},
       {"automatic item font, vertical",
-       [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createItemFont(t, &automaticItem, f, &vertical); },
+       [&](grphcs::IGraphics* t, core::KyLogFont& f) {
+         return engine.createItemFont(t, &automaticItem, f, &vertical);
+       },
        "createLogicalFont corefont(kind=2 scale=100 entry=-31) dpi=120 nostyle zoom=150 angle=90"},
       {"explicit item font",
-       [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createItemFont(t, &explicitItem, f, nullptr); },
+       [&](grphcs::IGraphics* t, core::KyLogFont& f) {
+         return engine.createItemFont(t, &explicitItem, f, nullptr);
+       },
        "createLogicalFont corefont(kind=0"},
       {"automatic label font reaches the target",
        [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createLabelFont(t, f); },
        "createLogicalFont corefont(kind=3"},
-      {"automatic title font", [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createTitleFont(t, f); },
+      {"automatic title font",
+       [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createTitleFont(t, f); },
        "createLogicalFont corefont(kind=2 scale=100 entry=-31)"},
-      {"explicit legend font", [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createLegendFont(t, f); },
+      {"explicit legend font",
+       [&](grphcs::IGraphics* t, core::KyLogFont& f) { return engine.createLegendFont(t, f); },
        "createLogicalFont corefont(kind=0"},
   };
   for (const Case& c : cases) {

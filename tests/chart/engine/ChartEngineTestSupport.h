@@ -55,12 +55,17 @@ struct ChartTestAccess {
     fillOwnData(chart, series, points);
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p)
-        chart.m_data.own().Series.edit(s).Values[static_cast<std::size_t>(p)].setValue(core::Value(value(s, p)));
+        chart.m_data.own().Series.edit(s).Values[static_cast<std::size_t>(p)].setValue(
+            core::Value(value(s, p)));
   }
   static RecordList<SeriesData>& ownSeries(Chart& chart) { return chart.m_data.own().Series; }
   static RecordList<PointData>& ownPoints(Chart& chart) { return chart.m_data.own().Points; }
-  static const RecordList<SeriesData>& sampleSeries(Chart& chart) { return chart.m_data.sample().Series; }
-  static const RecordList<PointData>& samplePoints(Chart& chart) { return chart.m_data.sample().Points; }
+  static const RecordList<SeriesData>& sampleSeries(Chart& chart) {
+    return chart.m_data.sample().Series;
+  }
+  static const RecordList<PointData>& samplePoints(Chart& chart) {
+    return chart.m_data.sample().Points;
+  }
   static const SeriesData& sampleSummary(Chart& chart) { return chart.m_data.sample().Summary; }
   static const SeriesData& summary(Chart& chart) { return chart.m_data.own().Summary; }
   static SeriesData& ownSummary(Chart& chart) { return chart.m_data.own().Summary; }
@@ -128,7 +133,9 @@ class ChartEngineTest : public ::testing::Test {
   }
 
   host::TestProcess& process() { return m_module->process(); }
-  void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
+  void setCompatibilityVersion(int32_t version) {
+    process().appEnvironment().setCompatibilityVersion(version);
+  }
   /// Runtime mode off: the host shows the sample data set while the chart has no data.
   void setDesignMode(bool design) { process().hostExtensionSettings().runtimeMode = !design; }
   /// The host asks every chart to show its sample data set (or no longer), and chart chooses its
@@ -154,7 +161,9 @@ class ChartEngineTest : public ::testing::Test {
     EXPECT_EQ(m_outer->QueryInterface(IChart::iid, chart.putVoid()), S_OK);
     return chart;
   }
-  com::ComPtr<IChart> createChart(bool aggregated) { return aggregated ? createAggregatedChart() : createChart(); }
+  com::ComPtr<IChart> createChart(bool aggregated) {
+    return aggregated ? createAggregatedChart() : createChart();
+  }
   IUnknown* outer() const { return m_outer; }
 
   static Chart& body(const com::ComPtr<IChart>& chart) { return *static_cast<Chart*>(chart.get()); }

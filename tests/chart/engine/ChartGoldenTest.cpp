@@ -34,7 +34,8 @@ class ChartGoldenTest : public ChartPaintTest {
     for (int32_t i = 0; i < 3; ++i) {
       chart->setSeriesTextAt(i, localText(u"Series", u"Ряд"));
       for (int32_t j = 0; j < 4; ++j)
-        chart->setValueNotify(j, i, core::Value(3 + 2 * j - i + (i * j) % 3), core::Value(), tql::WString(), false);
+        chart->setValueNotify(j, i, core::Value(3 + 2 * j - i + (i * j) % 3), core::Value(),
+                              tql::WString(), false);
     }
     for (int32_t j = 0; j < 4; ++j) chart->setPointTextAt(j, localText(u"Point", u"Точка"));
     chart->setChartTypeNotify(type);
@@ -59,7 +60,8 @@ TEST_F(ChartGoldenTest, BinaryStreamOfTheRichChartIsUnchanged) {
   com::ComPtr<IChart> chart = makeRichChart();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_TRUE(golden::matchesGolden("chart", c.file, golden::hexDump(writeChartBytes(body(chart), c.mode))));
+    EXPECT_TRUE(golden::matchesGolden("chart", c.file,
+                                      golden::hexDump(writeChartBytes(body(chart), c.mode))));
   }
 }
 
@@ -73,7 +75,8 @@ TEST_F(ChartGoldenTest, PaintsOfTheRichChartAreUnchanged) {
       {"rich_chart_title.txt", [](IChart& c, grphcs::IGraphics* t) { c.paintTitleOnce(t); }},
       {"rich_chart_legend.txt", [](IChart& c, grphcs::IGraphics* t) { c.paintLegendOnce(t); }},
       {"rich_chart_plot_area.txt", [](IChart& c, grphcs::IGraphics* t) { c.paintPlotAreaOnce(t); }},
-      {"rich_chart_picture.txt", [](IChart& c, grphcs::IGraphics* t) { c.drawToSize(t, kBounds, false, 100); }},
+      {"rich_chart_picture.txt",
+       [](IChart& c, grphcs::IGraphics* t) { c.drawToSize(t, kBounds, false, 100); }},
       {"rich_chart_picture_monochrome.txt",
        [](IChart& c, grphcs::IGraphics* t) { c.drawToSize(t, kBounds, true, 100); }},
   };

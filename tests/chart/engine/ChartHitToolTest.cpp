@@ -28,7 +28,8 @@ class ChartHitToolTest : public ToolTest {
     chart->setChartTypeNotify(4);
     const std::vector<uint8_t> bytes = writeChartBytes(body(chart));
     std::ofstream out(m_dir / name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
   }
 };
 
@@ -53,9 +54,11 @@ TEST_F(ChartHitToolTest, BadFilesPointsAndSizesAreRefused) {
   };
   const Case cases[] = {
       {"a missing file", "hit " + path("missing.bin") + " 1 1", "Cannot open"},
-      {"a point outside the drawing", "hit " + path("column.bin") + " 400 10", "lies outside the 400 x 300 drawing"},
+      {"a point outside the drawing", "hit " + path("column.bin") + " 400 10",
+       "lies outside the 400 x 300 drawing"},
       {"a coordinate that is no number", "hit " + path("column.bin") + " ten 10", "is no integer"},
-      {"a size that is no size", "imagemap " + path("column.bin") + " 400-300", "is not WIDTHxHEIGHT"},
+      {"a size that is no size", "imagemap " + path("column.bin") + " 400-300",
+       "is not WIDTHxHEIGHT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -13,13 +13,14 @@ namespace chart::test {
 namespace {
 
 ToolRun runChartInfo(const std::filesystem::path& file) {
-  return runTool(std::string(CHART_BINARY_DIR "/tools/charthost chart-info '") + file.string() + "' '" +
-                 host::ModuleLoader::componentLibraryPath() + "'");
+  return runTool(std::string(CHART_BINARY_DIR "/tools/charthost chart-info '") + file.string() +
+                 "' '" + host::ModuleLoader::componentLibraryPath() + "'");
 }
 
 void writeFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
 }
 
 class ChartInfoToolTest : public ToolTest {};
@@ -32,7 +33,8 @@ TEST_F(ChartInfoToolTest, PrintsWhatTheStoredChartHolds) {
 
   ToolRun run = runChartInfo(m_dir / "chart.bin");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_NE(run.output.find("type=" + std::to_string(chart->getChartType()) + " series=3 points=4"), std::string::npos)
+  EXPECT_NE(run.output.find("type=" + std::to_string(chart->getChartType()) + " series=3 points=4"),
+            std::string::npos)
       << run.output;
   EXPECT_NE(run.output.find("series 2 id="), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("point 3 "), std::string::npos) << run.output;

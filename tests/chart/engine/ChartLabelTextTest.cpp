@@ -37,7 +37,8 @@ TEST_F(ChartLabelTextTest, EveryLabelTypeComposesItsText) {
       {"SeriesPoint", SeriesPoint, "North, Q1", "North, Q1"},
       {"SeriesPointPercent", SeriesPointPercent, "North, Q1, 25%", "North, Q1"},
       {"SeriesPointValue", SeriesPointValue, "North, Q1, 12.5", "North, Q1, 12.5"},
-      {"SeriesPointValuePercent", SeriesPointValuePercent, "North, Q1, 12.5, 25%", "North, Q1, 12.5"},
+      {"SeriesPointValuePercent", SeriesPointValuePercent, "North, Q1, 12.5, 25%",
+       "North, Q1, 12.5"},
       {"ValueSize", ValueSize, "12.5", "12.5"},
       {"SeriesSize", SeriesSize, "North", "North"},
       {"SeriesValueSize", SeriesValueSize, "North, 12.5", "North, 12.5"},
@@ -54,11 +55,13 @@ TEST_F(ChartLabelTextTest, EveryLabelTypeComposesItsText) {
   const core::Numeric value = core::Numeric::fromString(std::string_view("12.5"));
   for (const LabelCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(utf8(engine.formatValueLabel(c.type, tql::WString(u"North"), tql::WString(u"Q1"), value, noFormat,
-                                           core::Numeric(25), noFormat, chart->getLabelDelimiter())),
+    EXPECT_EQ(utf8(engine.formatValueLabel(c.type, tql::WString(u"North"), tql::WString(u"Q1"),
+                                           value, noFormat, core::Numeric(25), noFormat,
+                                           chart->getLabelDelimiter())),
               c.withPercent);
-    EXPECT_EQ(utf8(engine.formatValueLabel(c.type, tql::WString(u"North"), tql::WString(u"Q1"), value, noFormat,
-                                           core::Numeric(0), noFormat, chart->getLabelDelimiter())),
+    EXPECT_EQ(utf8(engine.formatValueLabel(c.type, tql::WString(u"North"), tql::WString(u"Q1"),
+                                           value, noFormat, core::Numeric(0), noFormat,
+                                           chart->getLabelDelimiter())),
               c.withoutPercent);
   }
 }
@@ -77,15 +80,17 @@ TEST_F(ChartLabelTextTest, EmptyPartsAreNotJoinedButAPercentAlwaysFollowsItsDeli
   const Case cases[] = {
       {"no series title", label_type::SeriesValuePercent, "12.5", "", 0, "12.5"},
       {"no series title, with percent", label_type::SeriesPercent, "12.5", "", 25, "25%"},
-      {"no series title, value and percent", label_type::SeriesValuePercent, "12.5", "", 25, "12.5; 25%"},
+      {"no series title, value and percent", label_type::SeriesValuePercent, "12.5", "", 25,
+       "12.5; 25%"},
       {"a value shown as nothing", label_type::ValuePercent, "0", "NZ=", 25, "; 25%"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     core::LocalWString valueFormat(engine.currentLanguage(), tql::fromUtf8(c.valueFormat));
     EXPECT_EQ(utf8(engine.formatValueLabel(c.type, tql::WString(), tql::WString(),
-                                           core::Numeric::fromString(std::string_view(c.value)), valueFormat,
-                                           core::Numeric(c.percent), core::LocalWString(), tql::WString(u"; "))),
+                                           core::Numeric::fromString(std::string_view(c.value)),
+                                           valueFormat, core::Numeric(c.percent),
+                                           core::LocalWString(), tql::WString(u"; "))),
               c.expected);
   }
 }
@@ -113,8 +118,9 @@ TEST_F(ChartLabelTextTest, NumbersOfLabelsByCompatibilityVersion) {
     Chart& engine = body(chart);
     core::LocalWString format(engine.currentLanguage(), tql::fromUtf8(c.format));
     EXPECT_EQ(utf8(engine.formatValueLabel(label_type::Value, tql::WString(), tql::WString(),
-                                           core::Numeric::fromString(std::string_view(c.value)), format,
-                                           core::Numeric(0), core::LocalWString(), chart->getLabelDelimiter())),
+                                           core::Numeric::fromString(std::string_view(c.value)),
+                                           format, core::Numeric(0), core::LocalWString(),
+                                           chart->getLabelDelimiter())),
               c.expected);
   }
 }
@@ -128,8 +134,9 @@ TEST_F(ChartLabelTextTest, LabelTextsOfTheSeriesInUseUseItsFormats) {
   EXPECT_EQ(utf8(engine.getValueLabelText(0, label_type::SeriesValuePercent, tql::WString(u"North"),
                                           tql::WString(u"Q1"), value, core::Numeric(25))),
             "North, 12.5, 25%");
-  EXPECT_EQ(
-      utf8(engine.getValueLabelText(4, label_type::Value, tql::WString(), tql::WString(), value, core::Numeric(0))), "")
+  EXPECT_EQ(utf8(engine.getValueLabelText(4, label_type::Value, tql::WString(), tql::WString(),
+                                          value, core::Numeric(0))),
+            "")
       << "no series in use of that index";
   EXPECT_EQ(utf8(engine.getSeriesLabelValueFormat(0)), "");
 }

@@ -170,7 +170,8 @@ TEST_F(ChartLayoutPassTest, RefreshingTheBindingWithoutABinderDoesNothing) {
   host::FakeChartHostExtension* extension = extensionOf(chart);
   extension->clearCalls();
   chart->refreshDataBinding();
-  EXPECT_EQ(extension->calls(), std::vector<std::string>{"getDataSourceBinder"}) << "asked, and nothing else";
+  EXPECT_EQ(extension->calls(), std::vector<std::string>{"getDataSourceBinder"})
+      << "asked, and nothing else";
   EXPECT_FALSE(chart->getValuesNotStored());
 }
 

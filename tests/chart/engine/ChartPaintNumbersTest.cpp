@@ -29,7 +29,9 @@ class Gauge : public com::ObjectRoot<Gauge>, public core::IValue {
     static_cast<Gauge*>(value.get())->reading = reading;
     return value;
   }
-  static Gauge& of(const com::ComPtr<core::IValue>& value) { return *static_cast<Gauge*>(value.get()); }
+  static Gauge& of(const com::ComPtr<core::IValue>& value) {
+    return *static_cast<Gauge*>(value.get());
+  }
 
   core::IType* getIType() override { return nullptr; }
   const void* getDataPtr() override { return &reading; }
@@ -92,7 +94,8 @@ TEST_F(ChartPaintNumbersTest, APaintAfterTheCalculatorsScanStillAsksObjectValues
   Chart& engine = body(chart);
   test::ChartBuilder(engine).data(2, 3);
   const com::ComPtr<core::IValue> gauge = Gauge::make(4);
-  for (int32_t p = 0; p < 3; ++p) chart->getValueData(0, p)->setValue(core::Value(core::Numeric(p + 1)));
+  for (int32_t p = 0; p < 3; ++p)
+    chart->getValueData(0, p)->setValue(core::Value(core::Numeric(p + 1)));
   chart->getValueData(1, 2)->setValue(core::Value(gauge));
   ChartCalculator& calculator = engine.currentCalculator();
   {
@@ -123,7 +126,8 @@ TEST_F(ChartPaintNumbersTest, APaintMapsTheNumberAnObjectValueGivesItNotTheScann
   engine.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
   const com::ComPtr<core::IValue> gauge = Gauge::make(4);
   for (int32_t i = 0; i < 2; ++i)
-    for (int32_t p = 0; p < 3; ++p) chart->getValueData(i, p)->setValue(core::Value(core::Numeric(2 * p + i)));
+    for (int32_t p = 0; p < 3; ++p)
+      chart->getValueData(i, p)->setValue(core::Value(core::Numeric(2 * p + i)));
   chart->getValueData(1, 2)->setValue(core::Value(gauge));
   ChartCalculator& calculator = engine.currentCalculator();
   const ChartCalculator::ScannedExtremesScope scope(calculator);
@@ -139,7 +143,8 @@ TEST_F(ChartPaintNumbersTest, APaintMapsTheNumberAnObjectValueGivesItNotTheScann
     for (int32_t p = 0; p < 3; ++p) {
       const double number = series == 1 && p == 2 ? 9.0 : 2 * p + series;
       EXPECT_TRUE(values[static_cast<std::size_t>(p)].present);
-      EXPECT_EQ(values[static_cast<std::size_t>(p)].offset, mapping.offsetOf(1.0, number)) << "point " << p;
+      EXPECT_EQ(values[static_cast<std::size_t>(p)].offset, mapping.offsetOf(1.0, number))
+          << "point " << p;
     }
   }
 }

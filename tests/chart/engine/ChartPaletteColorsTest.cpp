@@ -27,7 +27,9 @@ class FakeValueAppearance : public com::ObjectRoot<FakeValueAppearance>, public 
   static constexpr com::InterfaceEntry<FakeValueAppearance> kInterfaceMap[] = {
       com::entry<FakeValueAppearance, IValueAppearance>()};
 
-  static com::ComPtr<IValueAppearance> make() { return com::makeObject<FakeValueAppearance, IValueAppearance>(); }
+  static com::ComPtr<IValueAppearance> make() {
+    return com::makeObject<FakeValueAppearance, IValueAppearance>();
+  }
   static FakeValueAppearance& of(const com::ComPtr<IValueAppearance>& object) {
     return *static_cast<FakeValueAppearance*>(object.get());
   }
@@ -42,7 +44,9 @@ class FakeValueAppearance : public com::ObjectRoot<FakeValueAppearance>, public 
     m_tables.emplace_back(type, ValueAppearanceTable());
     return m_tables.back().second;
   }
-  ValueAppearanceTable& getTypeMapFor(core::IType*) override { return getTypeMap(ids::kTYPE_Undefined); }
+  ValueAppearanceTable& getTypeMapFor(core::IType*) override {
+    return getTypeMap(ids::kTYPE_Undefined);
+  }
   bool find(const core::Value& key, core::GenericValue& out) override {
     ValueAppearanceTable& table = getTypeMap(key.type().getCLSID());
     auto entry = table.find(key);
@@ -73,7 +77,8 @@ class ChartPaletteColorsTest : public ChartEngineTest {
     return chart;
   }
   static IChartColorPaletteDescription* palette(const com::ComPtr<IChart>& chart) {
-    return com::queryInterface<IChartColorPaletteDescription>(chart->getColorPaletteDescription()).get();
+    return com::queryInterface<IChartColorPaletteDescription>(chart->getColorPaletteDescription())
+        .get();
   }
   static SeriesData series(const com::ComPtr<IChart>& chart, int32_t index) {
     return test::ownSeries(body(chart), index);
@@ -94,10 +99,13 @@ TEST_F(ChartPaletteColorsTest, ReferenceBandPaletteCountsTheBandsOfBothAxes) {
   IUnknown* bandPalette = chart->getReferenceBandsColorPaletteDescription();
   ASSERT_NE(bandPalette, nullptr);
   // A gradient palette materialises its colours from this count.
-  com::queryInterface<IChartColorPaletteDescription>(bandPalette)->setColorPalette(kPaletteGradient);
+  com::queryInterface<IChartColorPaletteDescription>(bandPalette)
+      ->setColorPalette(kPaletteGradient);
   EXPECT_EQ(chart->getPaletteColorCount(bandPalette), 0);
 
-  auto bands = [](IUnknown* object) { return com::queryInterface<IReferenceItemCollection>(object); };
+  auto bands = [](IUnknown* object) {
+    return com::queryInterface<IReferenceItemCollection>(object);
+  };
   for (int32_t i = 0; i < 2; ++i) bands(chart->getPointsReferenceBands())->add();
   for (int32_t i = 0; i < 3; ++i) bands(chart->getValuesReferenceBands())->add();
   EXPECT_EQ(chart->getPaletteColorCount(bandPalette), 5);
@@ -107,7 +115,8 @@ TEST_F(ChartPaletteColorsTest, ReferenceBandPaletteCountsTheBandsOfBothAxes) {
 
 TEST_F(ChartPaletteColorsTest, MaterializeGivesPaletteColoursByIndexAndKeepsExplicitOnes) {
   com::ComPtr<IChart> chart = chartWithSeries(4);
-  test::editSeries(body(chart), 1, [&](SeriesData& record) { record.Color = core::Color(0x123456u); });
+  test::editSeries(body(chart), 1,
+                   [&](SeriesData& record) { record.Color = core::Color(0x123456u); });
   IChartColorPaletteDescription* colors = palette(chart);
   ASSERT_NE(colors, nullptr);
 
@@ -115,7 +124,8 @@ TEST_F(ChartPaletteColorsTest, MaterializeGivesPaletteColoursByIndexAndKeepsExpl
 
   for (int32_t i : {0, 2, 3}) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(wordOf(series(chart, i).Color), colors->colorAt(static_cast<uint32_t>(i), 4, false) & 0xFFFFFFu);
+    EXPECT_EQ(wordOf(series(chart, i).Color),
+              colors->colorAt(static_cast<uint32_t>(i), 4, false) & 0xFFFFFFu);
   }
   EXPECT_EQ(series(chart, 1).Color, core::Color(0x123456u));
   EXPECT_NE(series(chart, 0).Color, series(chart, 2).Color);
@@ -125,7 +135,8 @@ TEST_F(ChartPaletteColorsTest, PainterColoursByIndexAndIdentity) {
   com::ComPtr<IChart> chart = chartWithSeries(4, 3);
   IChartColorPaletteDescription* colors = palette(chart);
   ASSERT_NE(colors, nullptr);
-  test::editSeries(body(chart), 2, [&](SeriesData& record) { record.Color = core::Color(0x00FF00u); });
+  test::editSeries(body(chart), 2,
+                   [&](SeriesData& record) { record.Color = core::Color(0x00FF00u); });
 
   core::Color color;
   chart->getSeriesPaletteColor(color, 1);
@@ -156,8 +167,12 @@ TEST_F(ChartPaletteColorsTest, PainterColoursByIndexAndIdentity) {
 TEST_F(ChartPaletteColorsTest, ByValueEqualKeysOfATableColourGetThatColourAndIndexesStayDistinct) {
   com::ComPtr<IChart> chart = chartWithSeries(5);
   const char16_t* keys[] = {u"A", u"B", u"A", u"C", u"D"};
-  for (int32_t i = 0; i < 5; ++i) test::editSeries(body(chart), i, [&](SeriesData& record) { record.Value = core::Value(keys[i]); });
-  test::editSeries(body(chart), 4, [&](SeriesData& record) { record.Color = core::Color(0x0000FFu); });  // explicit: not asked
+  for (int32_t i = 0; i < 5; ++i)
+    test::editSeries(body(chart), i,
+                     [&](SeriesData& record) { record.Value = core::Value(keys[i]); });
+  test::editSeries(body(chart), 4, [&](SeriesData& record) {
+    record.Color = core::Color(0x0000FFu);
+  });  // explicit: not asked
 
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(u"A"), colorValue(0x00AA00u));
@@ -192,10 +207,14 @@ TEST_F(ChartPaletteColorsTest, ByValueEqualKeysOfATableColourGetThatColourAndInd
 
 TEST_F(ChartPaletteColorsTest, ByValueUsesTheTextWithoutAValueAndNumbersNewKeys) {
   com::ComPtr<IChart> chart = chartWithSeries(4);
-  test::editSeries(body(chart), 0, [&](SeriesData& record) { record.Text = core::LocalWString(u"en", u"North"); });
-  test::editSeries(body(chart), 1, [&](SeriesData& record) { record.Value = core::Value(u"nowhere"); });
+  test::editSeries(body(chart), 0,
+                   [&](SeriesData& record) { record.Text = core::LocalWString(u"en", u"North"); });
+  test::editSeries(body(chart), 1,
+                   [&](SeriesData& record) { record.Value = core::Value(u"nowhere"); });
   test::editSeries(body(chart), 2, [&](SeriesData& record) { record.Value = core::Value(u"bad"); });
-  test::editSeries(body(chart), 3, [&](SeriesData& record) { record.Text = core::LocalWString(); });  // no value, no text: not asked
+  test::editSeries(body(chart), 3, [&](SeriesData& record) {
+    record.Text = core::LocalWString();
+  });  // no value, no text: not asked
 
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(u"North"), colorValue(0x101010u));
@@ -212,7 +231,8 @@ TEST_F(ChartPaletteColorsTest, ByValueUsesTheTextWithoutAValueAndNumbersNewKeys)
   palette(chart)->getPaletteColors(paletteColors, palette(chart)->getColorPalette());
   ASSERT_FALSE(paletteColors.empty());
   EXPECT_EQ(wordOf(series(chart, 1).Color), paletteColors[0].colorRef());
-  EXPECT_TRUE(series(chart, 2).Color.isAutomatic()) << "an appearance that is neither colour nor number";
+  EXPECT_TRUE(series(chart, 2).Color.isAutomatic())
+      << "an appearance that is neither colour nor number";
   EXPECT_TRUE(series(chart, 3).Color.isAutomatic());
 }
 
@@ -221,7 +241,8 @@ TEST_F(ChartPaletteColorsTest, ByValueWithAShadePaletteMaterializesExceptTableCo
   IChartColorPaletteDescription* colors = palette(chart);
   ASSERT_NE(colors, nullptr);
   colors->setColorPalette(kPaletteGradient);
-  for (int32_t i = 0; i < 3; ++i) test::editSeries(body(chart), i, [&](SeriesData& record) { record.Value = core::Value(i); });
+  for (int32_t i = 0; i < 3; ++i)
+    test::editSeries(body(chart), i, [&](SeriesData& record) { record.Value = core::Value(i); });
 
   com::ComPtr<IValueAppearance> table = FakeValueAppearance::make();
   FakeValueAppearance::of(table).store(core::Value(1), colorValue(0x0A0B0Cu));

@@ -30,12 +30,15 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
   const PredicateCase cases[] = {
       {"area on 80315", 80315, Area, false, false, true, true, true, false, false, true},
       {"area on 80316", 80316, Area, true, true, true, true, true, false, false, true},
-      {"stacked area on 80315", 80315, StackedArea, false, false, true, false, true, false, false, false},
-      {"stacked area on 80316", 80316, StackedArea, true, true, true, true, true, false, false, false},
+      {"stacked area on 80315", 80315, StackedArea, false, false, true, false, true, false, false,
+       false},
+      {"stacked area on 80316", 80316, StackedArea, true, true, true, true, true, false, false,
+       false},
       // Step answers splines only through a renderer, and none is registered.
       {"step", 80324, Step, true, true, false, false, false, true, false, true},
       {"surface 22", 80324, Surface, false, false, false, false, true, false, false, true},
-      {"wireframe surface", 80324, WireframeSurface, false, false, false, false, false, false, true, true},
+      {"wireframe surface", 80324, WireframeSurface, false, false, false, false, false, false, true,
+       true},
       {"pie", 80324, Pie, true, false, false, false, true, false, false, false},
       {"scatter", 80324, Scatter, true, false, true, false, false, true, false, true},
   };
@@ -53,7 +56,8 @@ TEST_F(ChartPredicatesTest, AnswersFollowTypeAndVersion) {
     EXPECT_EQ(chart->typeHasFilledShapes(), c.hasFilledShapes);
     EXPECT_EQ(chart->isLineType(), c.isLine);
     EXPECT_EQ(chart->isSurfaceType(), c.isSurface);
-    EXPECT_EQ(chart->isTypeOutsideStackedNormalizedPieRadarSet(), c.outsideStackedNormalizedPieRadar);
+    EXPECT_EQ(chart->isTypeOutsideStackedNormalizedPieRadarSet(),
+              c.outsideStackedNormalizedPieRadar);
     EXPECT_TRUE(chart->isTypeCompatibleWith(chartTypeNumber(c.chartType)));
     EXPECT_FALSE(chart->isTypeCompatibleWith(chartTypeNumber(c.chartType) + 1));
     EXPECT_FALSE(chart->rendererHasFilledShapes());
@@ -91,7 +95,8 @@ TEST_F(ChartPredicatesTest, UnknownTypeBelongsToNoFamily) {
   for (int32_t type : types) {
     SCOPED_TRACE(type);
     com::ComPtr<IChart> chart = createChart();
-    EXPECT_FALSE(body(chart).setChartType(type, SetOptions::silent())) << "no setter stores such a type";
+    EXPECT_FALSE(body(chart).setChartType(type, SetOptions::silent()))
+        << "no setter stores such a type";
     // Neither the setters nor the readers store it; the predicates still answer no for it.
     ChartTestAccess::properties(body(chart)).ChartType = type;
     EXPECT_FALSE(chart->isTypeInLineColumnPieScatterSet());
@@ -110,14 +115,17 @@ TEST_F(ChartPredicatesTest, ColumnChartSupportsSplinesOnceASeriesIsALine) {
     int32_t lineSeries;  // -1: none
     bool supportsSplines;
   };
-  const Case cases[] = {{"no line series", -1, false}, {"first is a line", 0, true}, {"last is a line", 2, true}};
+  const Case cases[] = {
+      {"no line series", -1, false}, {"first is a line", 0, true}, {"last is a line", 2, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& chartBody = body(chart);
     chartBody.setChartType(chartTypeNumber(ChartType::Column), SetOptions::silent());
     test::ChartBuilder(chartBody).data(3, 2);
-    if (c.lineSeries >= 0) test::editSeries(chartBody, c.lineSeries, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
+    if (c.lineSeries >= 0)
+      test::editSeries(chartBody, c.lineSeries,
+                       [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
     EXPECT_EQ(chart->typeSupportsSplines(), c.supportsSplines);
     // The spline mode decides use only where the type supports splines.
     chart->setSplineModeNotify(1);

@@ -61,9 +61,11 @@ TEST(SeriesDataTest, TitlesFallBackToTheValue) {
   };
   const Case cases[] = {
       {"value 12", core::LocalWString(), core::Value(core::Numeric(12)), "12"},
-      {"title wins", core::LocalWString(u"en", tql::WString(u"East")), core::Value(core::Numeric(12)), "East"},
+      {"title wins", core::LocalWString(u"en", tql::WString(u"East")),
+       core::Value(core::Numeric(12)), "East"},
       {"no title, no value", core::LocalWString(), core::Value(), ""},
-      {"title in another language", core::LocalWString(u"ru", tql::WString(u"Восток")), core::Value(), "Восток"},
+      {"title in another language", core::LocalWString(u"ru", tql::WString(u"Восток")),
+       core::Value(), "Восток"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

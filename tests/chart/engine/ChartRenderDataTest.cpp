@@ -14,13 +14,15 @@ namespace {
 class ChartRenderDataTest : public ChartEngineTest {
  protected:
   /// A chart whose own points carry the given titles.
-  com::ComPtr<IChart> chartWithTitles(const std::vector<const char16_t*>& titles, ChartType type = ChartType::Line) {
+  com::ComPtr<IChart> chartWithTitles(const std::vector<const char16_t*>& titles,
+                                      ChartType type = ChartType::Line) {
     com::ComPtr<IChart> chart = createChart();
     body(chart).setChartType(chartTypeNumber(type), SetOptions::silent());
     test::ChartBuilder(body(chart)).data(1, static_cast<int32_t>(titles.size()));
     for (std::size_t j = 0; j < titles.size(); ++j)
-      test::editPoint(body(chart), static_cast<int32_t>(j), [&](PointData& record) { record.Text =
-          core::LocalWString(u"en", titles[j]); });
+      test::editPoint(body(chart), static_cast<int32_t>(j), [&](PointData& record) {
+        record.Text = core::LocalWString(u"en", titles[j]);
+      });
     return chart;
   }
   static void setEarliestDate(const com::ComPtr<IChart>& chart, std::optional<core::Date> date) {
@@ -50,7 +52,8 @@ TEST_F(ChartRenderDataTest, PointTitlesAsAxisNumbers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = chartWithTitles({c.title});
-    setEarliestDate(chart, c.hasEarliestDate ? std::optional(core::Date(2024, 3, 1)) : std::nullopt);
+    setEarliestDate(chart,
+                    c.hasEarliestDate ? std::optional(core::Date(2024, 3, 1)) : std::nullopt);
     core::Numeric number(99);
     EXPECT_EQ(body(chart).getPointAxisNumeric(0, number), c.found);
     EXPECT_DOUBLE_EQ(number.toDouble(), c.expected);
@@ -74,7 +77,8 @@ TEST_F(ChartRenderDataTest, PlotCoordinatesOfAValue) {
   EXPECT_DOUBLE_EQ(y, 5.0);
   EXPECT_TRUE(chart->getPlotCoordinatesOfValue(1, core::Numeric(5), true, x, y));
   EXPECT_DOUBLE_EQ(x, 20.0);
-  EXPECT_FALSE(chart->getPlotCoordinatesOfValue(2, core::Numeric(5), true, x, y)) << "a title that is no number";
+  EXPECT_FALSE(chart->getPlotCoordinatesOfValue(2, core::Numeric(5), true, x, y))
+      << "a title that is no number";
 
   // A hidden base value is not plotted; a value just beside it is.
   body(chart).setHideBaseValue(true, SetOptions::silent());
@@ -82,10 +86,12 @@ TEST_F(ChartRenderDataTest, PlotCoordinatesOfAValue) {
   x = y = -1.0;
   EXPECT_FALSE(chart->getPlotCoordinatesOfValue(0, base, false, x, y));
   EXPECT_DOUBLE_EQ(y, -1.0);
-  EXPECT_TRUE(chart->getPlotCoordinatesOfValue(0, base + core::Numeric::fromString(u"0.0000000001"), false, x, y));
+  EXPECT_TRUE(chart->getPlotCoordinatesOfValue(0, base + core::Numeric::fromString(u"0.0000000001"),
+                                               false, x, y));
 
   com::ComPtr<IChart> single = chartWithTitles({u"10"});
-  EXPECT_FALSE(single->getPlotCoordinatesOfValue(0, core::Numeric(1), true, x, y)) << "one point has no axis";
+  EXPECT_FALSE(single->getPlotCoordinatesOfValue(0, core::Numeric(1), true, x, y))
+      << "one point has no axis";
 }
 
 TEST_F(ChartRenderDataTest, AxisValueAtAPositionInterpolatesAndExtrapolates) {

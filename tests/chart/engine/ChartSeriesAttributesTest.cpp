@@ -35,15 +35,24 @@ TEST_F(ChartSeriesAttributesTest, SettersCompareWriteAndRedraw) {
   };
   const Case cases[] = {
       {"the indicator turns another representation into the line form",
-       [](Chart& c) { test::editSeries(c, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 3; }); },
+       [](Chart& c) {
+         test::editSeries(c, 1,
+                          [&](SeriesData& record) { record.GraphicalRepresentationType = 3; });
+       },
        [](Chart& c) { c.setSeriesIndicator(1, true); }, 1,
        [](Chart& c) { EXPECT_EQ(test::ownSeries(c, 1).GraphicalRepresentationType, 1); }},
       {"clearing the indicator of the line form gives the plain form",
-       [](Chart& c) { test::editSeries(c, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; }); },
+       [](Chart& c) {
+         test::editSeries(c, 1,
+                          [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
+       },
        [](Chart& c) { c.setSeriesIndicator(1, false); }, 1,
        [](Chart& c) { EXPECT_EQ(test::ownSeries(c, 1).GraphicalRepresentationType, 0); }},
       {"clearing the indicator of another representation changes nothing",
-       [](Chart& c) { test::editSeries(c, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 3; }); },
+       [](Chart& c) {
+         test::editSeries(c, 1,
+                          [&](SeriesData& record) { record.GraphicalRepresentationType = 3; });
+       },
        [](Chart& c) { c.setSeriesIndicator(1, false); }, 0,
        [](Chart& c) { EXPECT_EQ(test::ownSeries(c, 1).GraphicalRepresentationType, 3); }},
       {"a colour is mirrored into the sample series", [](Chart&) {},
@@ -55,18 +64,20 @@ TEST_F(ChartSeriesAttributesTest, SettersCompareWriteAndRedraw) {
          EXPECT_TRUE(c.seriesInUse()[0].TextGiven);
          showSampleData(c, false);
        }},
-      {"the same marker again is no change", [](Chart& c) { test::editSeries(c, 0, [&](SeriesData& record) { record.Marker = 2; }); },
+      {"the same marker again is no change",
+       [](Chart& c) { test::editSeries(c, 0, [&](SeriesData& record) { record.Marker = 2; }); },
        [](Chart& c) { c.setSeriesMarker(0, 2); }, 0, [](Chart&) {}},
-      {"Separate is written without comparing", [](Chart&) {}, [](Chart& c) { c.setSeriesSeparate(0, false); }, 1,
-       [](Chart&) {}},
+      {"Separate is written without comparing", [](Chart&) {},
+       [](Chart& c) { c.setSeriesSeparate(0, false); }, 1, [](Chart&) {}},
       {"a point colour for an index past the points only redraws", [](Chart&) {},
        [&](Chart& c) { c.setPointColor(2, red); }, 1,
        [&](Chart& c) {
          EXPECT_NE(test::ownPoint(c, 0).Color, red);
          EXPECT_NE(test::ownPoint(c, 1).Color, red);
        }},
-      {"a negative point index writes no record", [](Chart&) {}, [&](Chart& c) { c.setPointColorPriority(-1, true); },
-       1, [](Chart& c) { EXPECT_FALSE(test::ownPoint(c, 0).ColorPriority); }},
+      {"a negative point index writes no record", [](Chart&) {},
+       [&](Chart& c) { c.setPointColorPriority(-1, true); }, 1,
+       [](Chart& c) { EXPECT_FALSE(test::ownPoint(c, 0).ColorPriority); }},
       {"a point colour is written", [](Chart&) {}, [&](Chart& c) { c.setPointColor(1, red); }, 1,
        [&](Chart& c) { EXPECT_EQ(test::ownPoint(c, 1).Color, red); }},
       {"a quiet text neither recalculates nor redraws", [](Chart&) {},
@@ -129,8 +140,10 @@ TEST_F(ChartSeriesAttributesTest, SwitchingTheDesignOffRestoresDefaultRecords) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     Chart& chart = makeChart(2, 2);
-    test::editSeries(chart, 1, [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"mine"); });
-    test::editPoint(chart, 1, [&](PointData& record) { record.Text = core::LocalWString(u"#", u"mine"); });
+    test::editSeries(chart, 1,
+                     [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"mine"); });
+    test::editPoint(chart, 1,
+                    [&](PointData& record) { record.Text = core::LocalWString(u"#", u"mine"); });
     extension().clearCalls();
     if (c.points)
       chart.setPointsDesignOp(false);
@@ -139,7 +152,8 @@ TEST_F(ChartSeriesAttributesTest, SwitchingTheDesignOffRestoresDefaultRecords) {
     EXPECT_FALSE(c.points ? chart.getPointsDesign() : chart.getSeriesDesign());
     EXPECT_EQ(extension().count("recordUndo"), 1);
     EXPECT_EQ(extension().count("invalidateView"), c.redraws);
-    const core::LocalWString text = c.points ? test::ownPoint(chart, 1).Text : test::ownSeries(chart, 1).Text;
+    const core::LocalWString text =
+        c.points ? test::ownPoint(chart, 1).Text : test::ownSeries(chart, 1).Text;
     EXPECT_EQ(text.getString(u"#") == u"mine", !c.defaulted);
     // Identifiers survive the default records.
     EXPECT_EQ(chart.getSeriesIdAt(1), 11);

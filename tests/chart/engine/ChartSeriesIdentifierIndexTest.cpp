@@ -27,11 +27,17 @@ TEST(ChartSeriesIdentifierIndexTest, LookupsFollowEveryChange) {
   };
   const Case cases[] = {
       {"nothing changed", [](RecordList<PointData>&) {}, {0, 1, 2, 3, -1, -1}},
-      {"insert in the middle", [](RecordList<PointData>& l) { l.insert(1, record(5)); }, {0, 2, 3, 4, 1, -1}},
+      {"insert in the middle",
+       [](RecordList<PointData>& l) { l.insert(1, record(5)); },
+       {0, 2, 3, 4, 1, -1}},
       {"append", [](RecordList<PointData>& l) { l.append(record(6)); }, {0, 1, 2, 3, -1, 4}},
       {"take the first", [](RecordList<PointData>& l) { l.erase(0); }, {-1, 0, 1, 2, -1, -1}},
-      {"move the last to the front", [](RecordList<PointData>& l) { l.insert(0, l.take(3)); }, {1, 2, 3, 0, -1, -1}},
-      {"an Id changed through edit", [](RecordList<PointData>& l) { l.edit(2).Id = 6; }, {0, 1, -1, 3, -1, 2}},
+      {"move the last to the front",
+       [](RecordList<PointData>& l) { l.insert(0, l.take(3)); },
+       {1, 2, 3, 0, -1, -1}},
+      {"an Id changed through edit",
+       [](RecordList<PointData>& l) { l.edit(2).Id = 6; },
+       {0, 1, -1, 3, -1, 2}},
       {"an edit, then an insert before it",
        [](RecordList<PointData>& l) {
          l.edit(2).Id = 6;
@@ -39,7 +45,8 @@ TEST(ChartSeriesIdentifierIndexTest, LookupsFollowEveryChange) {
        },
        {1, 2, -1, 4, 0, 3}},
       {"a duplicate answers its first position",
-       [](RecordList<PointData>& l) { l.insert(3, record(2)); }, {0, 1, 2, 4, -1, -1}},
+       [](RecordList<PointData>& l) { l.insert(3, record(2)); },
+       {0, 1, 2, 4, -1, -1}},
       {"a duplicate removed again",
        [](RecordList<PointData>& l) {
          l.insert(0, record(3));

@@ -26,7 +26,8 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
     test::ChartBuilder(engine).data(series, points);
     engine.setValuesPristine(false);
     for (int32_t i = 0; i < series; ++i)
-      for (int32_t j = 0; j < points; ++j) engine.storeValue(i, j, core::Value(core::Numeric(10 * i + j)));
+      for (int32_t j = 0; j < points; ++j)
+        engine.storeValue(i, j, core::Value(core::Numeric(10 * i + j)));
     engine.setNextSeriesId(20);
     engine.setNextPointId(200);
     return engine;
@@ -35,7 +36,8 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
 
   static std::vector<int64_t> seriesIds(Chart& chart) {
     std::vector<int64_t> ids;
-    for (int32_t i = 0; i < chart.getStoredSeriesCount(); ++i) ids.push_back(chart.getSeriesIdAt(i));
+    for (int32_t i = 0; i < chart.getStoredSeriesCount(); ++i)
+      ids.push_back(chart.getSeriesIdAt(i));
     return ids;
   }
   static std::vector<int64_t> pointIds(Chart& chart) {
@@ -63,7 +65,8 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
       ASSERT_TRUE(chart.findPointIndexById(chart.getPointIdAt(j), index));
       EXPECT_EQ(index, j);
     }
-    EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values.size(), static_cast<std::size_t>(chart.getStoredPointCount()));
+    EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values.size(),
+              static_cast<std::size_t>(chart.getStoredPointCount()));
   }
 
   com::ComPtr<IChart> m_chart;
@@ -85,44 +88,123 @@ TEST_F(ChartSeriesOperationsTest, SeriesOperationsFixIdentifiersCellsAndIndices)
   core::Rect invalid;
   const int64_t given = 500;
   const Case cases[] = {
-      {"growing from 2 to 5 hands out the next ids and makes the last current", 2, 1,
-       [&](Chart& c) { c.setSeriesCount(5, CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition()); },
-       {10, 11, 21, 22, 23}, {0, 10, -1, -1, -1}, 4, 1, 23},
-      {"restored ids count down from the counter, which stays", 2, 0,
+      {"growing from 2 to 5 hands out the next ids and makes the last current",
+       2,
+       1,
        [&](Chart& c) {
-         c.setSeriesCount(5, CountOptions(SetOptions::silent().reportingInto(&invalid)).restoringIds());
+         c.setSeriesCount(5,
+                          CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition());
        },
-       {10, 11, 20, 19, 18}, {0, 10, -1, -1, -1}, 4, 0, 20},
-      {"shrinking cuts from the end and pulls the active series in", 4, 3,
-       [&](Chart& c) { c.setSeriesCount(2, CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition()); },
-       {10, 11}, {0, 10}, 1, 1, 20},
-      {"inserting shifts the later series without adjusting indices", 3, 2,
+       {10, 11, 21, 22, 23},
+       {0, 10, -1, -1, -1},
+       4,
+       1,
+       23},
+      {"restored ids count down from the counter, which stays",
+       2,
+       0,
+       [&](Chart& c) {
+         c.setSeriesCount(
+             5, CountOptions(SetOptions::silent().reportingInto(&invalid)).restoringIds());
+       },
+       {10, 11, 20, 19, 18},
+       {0, 10, -1, -1, -1},
+       4,
+       0,
+       20},
+      {"shrinking cuts from the end and pulls the active series in",
+       4,
+       3,
+       [&](Chart& c) {
+         c.setSeriesCount(2,
+                          CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition());
+       },
+       {10, 11},
+       {0, 10},
+       1,
+       1,
+       20},
+      {"inserting shifts the later series without adjusting indices",
+       3,
+       2,
        [&](Chart& c) { c.insertSeries(1, SetOptions::notifying(&invalid), nullptr); },
-       {10, 21, 11, 12}, {0, -1, 10, 20}, -1, 2, 21},
-      {"inserting with a given id leaves the counter", 2, 0,
+       {10, 21, 11, 12},
+       {0, -1, 10, 20},
+       -1,
+       2,
+       21},
+      {"inserting with a given id leaves the counter",
+       2,
+       0,
        [&](Chart& c) { c.insertSeries(0, SetOptions::silent().reportingInto(&invalid), &given); },
-       {500, 10, 11}, {-1, 0, 10}, -1, 0, 20},
-      {"a given id beyond the end goes to the new series at that index only", 3, 0,
+       {500, 10, 11},
+       {-1, 0, 10},
+       -1,
+       0,
+       20},
+      {"a given id beyond the end goes to the new series at that index only",
+       3,
+       0,
        [&](Chart& c) { c.insertSeries(4, SetOptions::silent().reportingInto(&invalid), &given); },
-       {10, 11, 12, 21, 500}, {0, 10, 20, -1, -1}, 4, 0, 21},
-      {"inserting at 10 of 3 appends 8 series", 3, 0,
+       {10, 11, 12, 21, 500},
+       {0, 10, 20, -1, -1},
+       4,
+       0,
+       21},
+      {"inserting at 10 of 3 appends 8 series",
+       3,
+       0,
        [&](Chart& c) { c.insertSeries(10, SetOptions::notifying(&invalid), nullptr); },
-       {10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28}, {0, 10, 20, -1, -1, -1, -1, -1, -1, -1, -1}, 10, 0, 28},
-      {"deleting before the active series keeps its index", 3, 1,
+       {10, 11, 12, 21, 22, 23, 24, 25, 26, 27, 28},
+       {0, 10, 20, -1, -1, -1, -1, -1, -1, -1, -1},
+       10,
+       0,
+       28},
+      {"deleting before the active series keeps its index",
+       3,
+       1,
        [&](Chart& c) { c.deleteSeries(0, SetOptions::undoable(&invalid)); },
-       {11, 12}, {10, 20}, -1, 1, 20},
-      {"deleting so that the active index falls off resets it to 0", 3, 2,
+       {11, 12},
+       {10, 20},
+       -1,
+       1,
+       20},
+      {"deleting so that the active index falls off resets it to 0",
+       3,
+       2,
        [&](Chart& c) { c.deleteSeries(2, SetOptions::undoable(&invalid)); },
-       {10, 11}, {0, 10}, -1, 0, 20},
-      {"deleting the last series leaves no current series", 1, 0,
+       {10, 11},
+       {0, 10},
+       -1,
+       0,
+       20},
+      {"deleting the last series leaves no current series",
+       1,
+       0,
        [&](Chart& c) { c.deleteSeries(0, SetOptions::undoable(&invalid)); },
-       {}, {}, -1, 0, 20},
-      {"moving forward carries the whole record", 3, 0,
+       {},
+       {},
+       -1,
+       0,
+       20},
+      {"moving forward carries the whole record",
+       3,
+       0,
        [&](Chart& c) { c.moveSeries(0, 2, SetOptions::undoable(&invalid)); },
-       {11, 12, 10}, {10, 20, 0}, -1, 0, 20},
-      {"moving backward", 3, 0,
+       {11, 12, 10},
+       {10, 20, 0},
+       -1,
+       0,
+       20},
+      {"moving backward",
+       3,
+       0,
        [&](Chart& c) { c.moveSeries(2, 0, SetOptions::undoable(&invalid)); },
-       {12, 10, 11}, {20, 0, 10}, -1, 0, 20},
+       {12, 10, 11},
+       {20, 0, 10},
+       -1,
+       0,
+       20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +213,8 @@ TEST_F(ChartSeriesOperationsTest, SeriesOperationsFixIdentifiersCellsAndIndices)
     c.operation(chart);
     EXPECT_EQ(seriesIds(chart), c.ids);
     std::vector<int64_t> firstCells;
-    for (int32_t i = 0; i < chart.getStoredSeriesCount(); ++i) firstCells.push_back(cellNumber(chart, i, 0));
+    for (int32_t i = 0; i < chart.getStoredSeriesCount(); ++i)
+      firstCells.push_back(cellNumber(chart, i, 0));
     EXPECT_EQ(firstCells, c.firstCells);
     EXPECT_EQ(chart.getCurrentSeries(), c.currentSeries);
     EXPECT_EQ(chart.getActiveSeries(), c.expectedActive);
@@ -154,27 +237,71 @@ TEST_F(ChartSeriesOperationsTest, PointOperationsKeepEverySeriesInStep) {
   };
   core::Rect invalid;
   const Case cases[] = {
-      {"growing from 3 to 5 points", 3, 0,
-       [&](Chart& c) { c.setPointCount(5, CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition()); },
-       {100, 101, 102, 201, 202}, {10, 11, 12, -1, -1}, 4, 0},
-      {"shrinking from 5 to 3 with the active point beyond", 5, 4,
-       [&](Chart& c) { c.setPointCount(3, CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition()); },
-       {100, 101, 102}, {10, 11, 12}, 2, 2},
-      {"shrinking from 5 to 3 with the active point within", 5, 1,
-       [&](Chart& c) { c.setPointCount(3, CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition()); },
-       {100, 101, 102}, {10, 11, 12}, 2, 1},
-      {"inserting a point inserts an empty cell in every series", 3, 2,
+      {"growing from 3 to 5 points",
+       3,
+       0,
+       [&](Chart& c) {
+         c.setPointCount(5,
+                         CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition());
+       },
+       {100, 101, 102, 201, 202},
+       {10, 11, 12, -1, -1},
+       4,
+       0},
+      {"shrinking from 5 to 3 with the active point beyond",
+       5,
+       4,
+       [&](Chart& c) {
+         c.setPointCount(3,
+                         CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition());
+       },
+       {100, 101, 102},
+       {10, 11, 12},
+       2,
+       2},
+      {"shrinking from 5 to 3 with the active point within",
+       5,
+       1,
+       [&](Chart& c) {
+         c.setPointCount(3,
+                         CountOptions(SetOptions::undoable(&invalid)).withoutAutoTransposition());
+       },
+       {100, 101, 102},
+       {10, 11, 12},
+       2,
+       1},
+      {"inserting a point inserts an empty cell in every series",
+       3,
+       2,
        [&](Chart& c) { c.insertPoint(1, SetOptions::notifying(&invalid), nullptr); },
-       {100, 201, 101, 102}, {10, -1, 11, 12}, 0, 2},
-      {"deleting a point removes its cells", 3, 2,
+       {100, 201, 101, 102},
+       {10, -1, 11, 12},
+       0,
+       2},
+      {"deleting a point removes its cells",
+       3,
+       2,
        [&](Chart& c) { c.deletePoint(0, SetOptions::undoable(&invalid)); },
-       {101, 102}, {11, 12}, 0, 0},
-      {"moving point 0 to 2 carries its values", 3, 0,
+       {101, 102},
+       {11, 12},
+       0,
+       0},
+      {"moving point 0 to 2 carries its values",
+       3,
+       0,
        [&](Chart& c) { c.movePoint(0, 2, SetOptions::undoable(&invalid)); },
-       {101, 102, 100}, {11, 12, 10}, 0, 0},
-      {"moving point 2 to 0", 3, 0,
+       {101, 102, 100},
+       {11, 12, 10},
+       0,
+       0},
+      {"moving point 2 to 0",
+       3,
+       0,
        [&](Chart& c) { c.movePoint(2, 0, SetOptions::undoable(&invalid)); },
-       {102, 100, 101}, {12, 10, 11}, 0, 0},
+       {102, 100, 101},
+       {12, 10, 11},
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -183,7 +310,8 @@ TEST_F(ChartSeriesOperationsTest, PointOperationsKeepEverySeriesInStep) {
     c.operation(chart);
     EXPECT_EQ(pointIds(chart), c.ids);
     std::vector<int64_t> series1;
-    for (int32_t j = 0; j < chart.getStoredPointCount(); ++j) series1.push_back(cellNumber(chart, 1, j));
+    for (int32_t j = 0; j < chart.getStoredPointCount(); ++j)
+      series1.push_back(cellNumber(chart, 1, j));
     EXPECT_EQ(series1, c.series1);
     EXPECT_EQ(chart.getCurrentPoint(), c.currentPoint);
     EXPECT_EQ(chart.getActivePoint(), c.expectedActive);
@@ -202,20 +330,24 @@ TEST_F(ChartSeriesOperationsTest, FinishingStepsFollowTheFlags) {
   };
   const Case cases[] = {
       {"the same count records undo and repaints without recalculating",
-       [](Chart& c, core::Rect& r) { c.setSeriesCount(2, SetOptions::undoable(&r)); }, 1, 1,
-       false, 1},
+       [](Chart& c, core::Rect& r) { c.setSeriesCount(2, SetOptions::undoable(&r)); }, 1, 1, false,
+       1},
       {"a silent count change neither records nor repaints",
        [](Chart& c, core::Rect& r) {
          c.setSeriesCount(4, CountOptions(SetOptions::undoable(&r)).deferring().restoringIds());
        },
        0, 0, false, 1},
       {"inserting never records undo",
-       [](Chart& c, core::Rect& r) { c.insertPoint(0, SetOptions::notifying(&r), nullptr); }, 0, 1, true, 1},
+       [](Chart& c, core::Rect& r) { c.insertPoint(0, SetOptions::notifying(&r), nullptr); }, 0, 1,
+       true, 1},
       {"a delete of the change-log application stays quiet",
-       [](Chart& c, core::Rect& r) { c.deletePoint(0, SetOptions::silent().reportingInto(&r)); }, 0, 0, true, 1},
+       [](Chart& c, core::Rect& r) { c.deletePoint(0, SetOptions::silent().reportingInto(&r)); }, 0,
+       0, true, 1},
       {"a script move records and repaints",
-       [](Chart& c, core::Rect& r) { c.moveSeries(0, 1, SetOptions::undoable(&r)); }, 1, 1, true, 1},
-      {"clear records twice and repaints once", [](Chart& c, core::Rect&) { c.clear(); }, 2, 1, true, 2},
+       [](Chart& c, core::Rect& r) { c.moveSeries(0, 1, SetOptions::undoable(&r)); }, 1, 1, true,
+       1},
+      {"clear records twice and repaints once", [](Chart& c, core::Rect&) { c.clear(); }, 2, 1,
+       true, 2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,7 +393,9 @@ TEST_F(ChartSeriesOperationsTest, BadPositionsAreRefusedAndChangeNothing) {
       {"negative insert position",
        [](Chart& c, core::Rect& r) { c.insertSeries(-1, SetOptions::notifying(&r), nullptr); }},
       {"insert position at the end of the integers",
-       [](Chart& c, core::Rect& r) { c.insertPoint(INT32_MAX, SetOptions::notifying(&r), nullptr); }},
+       [](Chart& c, core::Rect& r) {
+         c.insertPoint(INT32_MAX, SetOptions::notifying(&r), nullptr);
+       }},
       {"a recorded series id that is in use",
        [](Chart& c, core::Rect& r) {
          const int64_t id = 11;
@@ -275,16 +409,22 @@ TEST_F(ChartSeriesOperationsTest, BadPositionsAreRefusedAndChangeNothing) {
       {"the summary series' id",
        [](Chart& c, core::Rect& r) {
          const int64_t id = Chart::kSummarySeriesId;
-         c.setSeriesCount(4,
-                          CountOptions(SetOptions::silent().reportingInto(&r)).withoutAutoTransposition().withId(&id));
+         c.setSeriesCount(4, CountOptions(SetOptions::silent().reportingInto(&r))
+                                 .withoutAutoTransposition()
+                                 .withId(&id));
        }},
-      {"deleting series -1", [](Chart& c, core::Rect& r) { c.deleteSeries(-1, SetOptions::undoable(&r)); }},
-      {"deleting series at the count", [](Chart& c, core::Rect& r) { c.deleteSeries(3, SetOptions::undoable(&r)); }},
+      {"deleting series -1",
+       [](Chart& c, core::Rect& r) { c.deleteSeries(-1, SetOptions::undoable(&r)); }},
+      {"deleting series at the count",
+       [](Chart& c, core::Rect& r) { c.deleteSeries(3, SetOptions::undoable(&r)); }},
       {"deleting point beyond the count",
        [](Chart& c, core::Rect& r) { c.deletePoint(7, SetOptions::silent().reportingInto(&r)); }},
-      {"moving series from beyond", [](Chart& c, core::Rect& r) { c.moveSeries(3, 0, SetOptions::undoable(&r)); }},
-      {"moving point to beyond", [](Chart& c, core::Rect& r) { c.movePoint(0, 4, SetOptions::undoable(&r)); }},
-      {"moving point from -1", [](Chart& c, core::Rect& r) { c.movePoint(-1, 0, SetOptions::undoable(&r)); }},
+      {"moving series from beyond",
+       [](Chart& c, core::Rect& r) { c.moveSeries(3, 0, SetOptions::undoable(&r)); }},
+      {"moving point to beyond",
+       [](Chart& c, core::Rect& r) { c.movePoint(0, 4, SetOptions::undoable(&r)); }},
+      {"moving point from -1",
+       [](Chart& c, core::Rect& r) { c.movePoint(-1, 0, SetOptions::undoable(&r)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -311,7 +451,8 @@ TEST_F(ChartSeriesOperationsTest, CountsThatWouldExhaustMemoryAreRefused) {
   core::Rect invalid;
   // 900,000 series is within the series limit, but not with ten cells each.
   EXPECT_THROW(chart.setSeriesCount(900000, SetOptions::undoable(&invalid)), core::Exception);
-  EXPECT_THROW(chart.insertSeries(899999, SetOptions::notifying(&invalid), nullptr), core::Exception);
+  EXPECT_THROW(chart.insertSeries(899999, SetOptions::notifying(&invalid), nullptr),
+               core::Exception);
   EXPECT_EQ(chart.getStoredSeriesCount(), 1);
   EXPECT_EQ(chart.getNextSeriesId(), 20);
 }

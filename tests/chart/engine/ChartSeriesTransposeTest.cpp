@@ -24,7 +24,8 @@ class ChartSeriesTransposeTest : public ChartEngineTest {
     test::ChartBuilder(engine).data(series, points);
     engine.setValuesPristine(false);
     for (int32_t i = 0; i < series; ++i)
-      for (int32_t j = 0; j < points; ++j) engine.storeValue(i, j, core::Value(core::Numeric(10 * i + j)));
+      for (int32_t j = 0; j < points; ++j)
+        engine.storeValue(i, j, core::Value(core::Numeric(10 * i + j)));
     engine.setNextSeriesId(20);
     engine.setNextPointId(200);
     return engine;
@@ -46,10 +47,12 @@ class ChartSeriesTransposeTest : public ChartEngineTest {
 
 TEST_F(ChartSeriesTransposeTest, ThreeByTwoBecomesTwoByThree) {
   Chart& chart = makeChart(3, 2);
-  test::editSeries(chart, 0, [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"S0"); });
+  test::editSeries(chart, 0,
+                   [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"S0"); });
   test::editSeries(chart, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
   test::editSeries(chart, 2, [&](SeriesData& record) { record.Separate = true; });
-  test::editPoint(chart, 0, [&](PointData& record) { record.Text = core::LocalWString(u"#", u"P0"); });
+  test::editPoint(chart, 0,
+                  [&](PointData& record) { record.Text = core::LocalWString(u"#", u"P0"); });
   test::editPoint(chart, 0, [&](PointData& record) { record.IndicatorWhenSeries = true; });
   chart.storeValueToolTipText(0, 1, u"tip");
 
@@ -111,8 +114,7 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
        1,
        {{[](Chart& c, core::Rect& r) { c.setSeriesCount(5, SetOptions::undoable(&r)); }, 1, 5,
          true},
-        {[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 1, 6,
-         true},
+        {[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 1, 6, true},
         {[](Chart& c, core::Rect& r) {
            c.setChartType(chartTypeNumber(ChartType::Column), SetOptions::undoable(&r));
          },
@@ -135,9 +137,9 @@ TEST_F(ChartSeriesTransposeTest, AutomaticTranspositionFollowsTheChartTypeFamily
        ChartType::Pie,
        1,
        5,
-       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 6, 1,
-         true},
-        {[](Chart& c, core::Rect& r) { c.setAutoTransposition(false, SetOptions::undoable(&r)); }, 1, 6, false}}},
+       {{[](Chart& c, core::Rect& r) { c.setPointCount(6, SetOptions::undoable(&r)); }, 6, 1, true},
+        {[](Chart& c, core::Rect& r) { c.setAutoTransposition(false, SetOptions::undoable(&r)); },
+         1, 6, false}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,7 +177,9 @@ TEST_F(ChartSeriesTransposeTest, OneSeriesOfAHundredThousandPointsTurnsInBounded
   constexpr int32_t kPoints = 100000;
   Chart& chart = makeChart(1, 1);
   core::Rect invalid;
-  chart.setPointCount(kPoints, CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
+  chart.setPointCount(
+      kPoints,
+      CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
   for (int32_t j = 0; j < kPoints; j += 997) chart.storeValue(0, j, core::Value(core::Numeric(j)));
   const long before = peakResidentKilobytes();
 
@@ -207,10 +211,12 @@ TEST_F(ChartSeriesTransposeTest, TheSampleDataFollowsTheOwnCounts) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(1, 3);
-    test::editSeries(chart, 0, [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"own"); });
+    test::editSeries(chart, 0,
+                     [&](SeriesData& record) { record.Text = core::LocalWString(u"#", u"own"); });
     core::Rect invalid;
-    chart.setSeriesCount(c.ownSeries,
-                         CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
+    chart.setSeriesCount(
+        c.ownSeries,
+        CountOptions(SetOptions::silent().reportingInto(&invalid)).withoutAutoTransposition());
     ASSERT_TRUE(showSampleData(chart, true));
     const RecordList<SeriesData>& sample = chart.seriesInUse();
     EXPECT_EQ(sample.size(), c.sampleSeries);

@@ -28,8 +28,9 @@ struct Tally {
 };
 
 inline std::ostream& operator<<(std::ostream& out, const Tally& t) {
-  return out << "{undo " << t.recordUndo << ", changed " << t.chartChanged << ", invalidate " << t.invalidateView
-             << ", typeChanged " << t.chartTypeChanged << ", recalc " << t.recalculations << "}";
+  return out << "{undo " << t.recordUndo << ", changed " << t.chartChanged << ", invalidate "
+             << t.invalidateView << ", typeChanged " << t.chartTypeChanged << ", recalc "
+             << t.recalculations << "}";
 }
 
 /// A rectangle no setter writes: an untouched outInvalid keeps it.

@@ -8,7 +8,9 @@
 namespace chart::test {
 namespace {
 
-core::LocalWString text(const char16_t* value) { return core::LocalWString(u"en", tql::WString(value)); }
+core::LocalWString text(const char16_t* value) {
+  return core::LocalWString(u"en", tql::WString(value));
+}
 
 class ChartSettersOwnDataTest : public ChartSetterTest {
  protected:
@@ -40,15 +42,20 @@ TEST_F(ChartSettersOwnDataTest, SettersWriteTheOwnDataInDesignMode) {
        }},
       {"series text beyond the own series: nothing",
        [](Chart& c) { c.setSeriesTextWithUndo(3, text(u"Ghost")); },
-       [](Chart& c) { EXPECT_TRUE(ChartTestAccess::sampleSeries(c)[3].Text.getString(u"en") != u"Ghost"); }},
-      {"summary series text", [](Chart& c) { c.setSeriesTextAt(Chart::kSummarySeries, text(u"Total")); },
+       [](Chart& c) {
+         EXPECT_TRUE(ChartTestAccess::sampleSeries(c)[3].Text.getString(u"en") != u"Ghost");
+       }},
+      {"summary series text",
+       [](Chart& c) { c.setSeriesTextAt(Chart::kSummarySeries, text(u"Total")); },
        [](Chart& c) {
          EXPECT_EQ(utf8(ChartTestAccess::summary(c).Text.getString(u"en")), "Total");
          EXPECT_EQ(utf8(ChartTestAccess::sampleSummary(c).Text.getString(u"en")), "Total");
        }},
       {"current series clamps to the own count, not the sample count",
-       [](Chart& c) { c.setCurrentSeriesNotify(7); }, [](Chart& c) { EXPECT_EQ(c.getCurrentSeries(), 2); }},
-      {"active point and series are the own pair", [](Chart& c) {
+       [](Chart& c) { c.setCurrentSeriesNotify(7); },
+       [](Chart& c) { EXPECT_EQ(c.getCurrentSeries(), 2); }},
+      {"active point and series are the own pair",
+       [](Chart& c) {
          c.setActivePointNotify(5);
          c.setActiveSeriesNotify(2);
        },
@@ -56,7 +63,8 @@ TEST_F(ChartSettersOwnDataTest, SettersWriteTheOwnDataInDesignMode) {
          EXPECT_EQ(c.getActivePoint(), 5);
          EXPECT_EQ(c.getActiveSeries(), 2);
        }},
-      {"series value of the own series", [](Chart& c) { c.setSeriesValue(0, core::Value(core::Numeric(42))); },
+      {"series value of the own series",
+       [](Chart& c) { c.setSeriesValue(0, core::Value(core::Numeric(42))); },
        [](Chart& c) {
          EXPECT_TRUE(ChartTestAccess::ownSeries(c)[0].Value == core::Value(core::Numeric(42)));
        }},
@@ -83,7 +91,9 @@ TEST_F(ChartSettersOwnDataTest, SeriesTextIsNeverCompared) {
 
 class ChartScaleBindingTest : public ChartSetterTest {
  protected:
-  com::ComPtr<IChartScale> scale(IUnknown* object) { return com::queryInterface<IChartScale>(object); }
+  com::ComPtr<IChartScale> scale(IUnknown* object) {
+    return com::queryInterface<IChartScale>(object);
+  }
 };
 
 TEST_F(ChartScaleBindingTest, ScalesReadTheirDefaultsFromTheChart) {
@@ -106,7 +116,8 @@ TEST_F(ChartScaleBindingTest, ScalesReadTheirDefaultsFromTheChart) {
          return s.getDefaultScaleLineColor(out);
        },
        core::Color(0xA9A9A9u)},
-      {"grid colour from the chart's scale colour", [](IChart& c) { c.setScaleColorNotify(core::Color(0x112233u)); },
+      {"grid colour from the chart's scale colour",
+       [](IChart& c) { c.setScaleColorNotify(core::Color(0x112233u)); },
        [](IChartScale& s) {
          core::Color out;
          return s.getDefaultGridLineColor(out);
@@ -119,7 +130,8 @@ TEST_F(ChartScaleBindingTest, ScalesReadTheirDefaultsFromTheChart) {
          return s.getDefaultLabelColor(out);
        },
        core::Color(0x445566u)},
-      {"label colour when the plot area's is automatic", [](IChart& c) { c.setPlotAreaTextColorNotify(core::Color()); },
+      {"label colour when the plot area's is automatic",
+       [](IChart& c) { c.setPlotAreaTextColorNotify(core::Color()); },
        [](IChartScale& s) {
          core::Color out;
          return s.getDefaultLabelColor(out);
@@ -136,7 +148,8 @@ TEST_F(ChartScaleBindingTest, ScalesReadTheirDefaultsFromTheChart) {
   }
   core::KyLine line;
   chart().setScaleLinesNotify(core::KyLine(3, 2, ids::kCLSID_ChartLineStyleClass));
-  EXPECT_EQ(points->getEffectiveGridLine(line), core::KyLine(3, 2, ids::kCLSID_ChartLineStyleClass));
+  EXPECT_EQ(points->getEffectiveGridLine(line),
+            core::KyLine(3, 2, ids::kCLSID_ChartLineStyleClass));
 }
 
 TEST_F(ChartScaleBindingTest, AScaleChangeReachesTheHostAsOneUndoableChange) {
@@ -159,9 +172,11 @@ TEST_F(ChartScaleBindingTest, AScaleChangeReachesTheHostAsOneUndoableChange) {
     Tally before = tally();
     bound->notifyChartChanging();
     bound->notifyChartChanged();
-    EXPECT_EQ(tally() - before, (Tally{1, 2, 1, 0, 1})) << "report, recalculation and repaint, then the undo step";
+    EXPECT_EQ(tally() - before, (Tally{1, 2, 1, 0, 1}))
+        << "report, recalculation and repaint, then the undo step";
     tql::WString title;
-    EXPECT_TRUE(bound->getEffectiveTitleText(title).empty()) << "column charts have no automatic titles";
+    EXPECT_TRUE(bound->getEffectiveTitleText(title).empty())
+        << "column charts have no automatic titles";
   }
 }
 

@@ -25,11 +25,13 @@ std::vector<uint8_t> damage(const std::vector<uint8_t>& base, std::mt19937& rand
       break;
     case 1: {
       const int flips = 1 + static_cast<int>(random() % 8);
-      for (int k = 0; k < flips; ++k) bytes[position(random)] ^= static_cast<uint8_t>(1u << (random() % 8));
+      for (int k = 0; k < flips; ++k)
+        bytes[position(random)] ^= static_cast<uint8_t>(1u << (random() % 8));
       break;
     }
     default: {
-      static constexpr uint32_t kHuge[] = {0x7FFFFFFFu, 0xFFFFFFFFu, 0x80000000u, 1000000u, 65537u, 4096u};
+      static constexpr uint32_t kHuge[] = {0x7FFFFFFFu, 0xFFFFFFFFu, 0x80000000u,
+                                           1000000u,    65537u,      4096u};
       const uint32_t word = kHuge[random() % std::size(kHuge)];
       const std::size_t at = position(random);
       if (at + sizeof word <= bytes.size()) std::memcpy(&bytes[at], &word, sizeof word);
@@ -97,25 +99,52 @@ std::vector<std::size_t> doubleItemOffsets(const std::vector<uint8_t>& bytes) {
         offsets.push_back(stream.position());
         stream.getDouble();
         break;
-      case core::ListItemType::BeginList: stream.getBeginOfList(); break;
-      case core::ListItemType::EndList: stream.getEndOfList(); break;
-      case core::ListItemType::Bool: stream.getBool(); break;
-      case core::ListItemType::Int32: stream.getInt(); break;
-      case core::ListItemType::UInt32: stream.getUInt(); break;
-      case core::ListItemType::Int64: stream.getInt64(); break;
-      case core::ListItemType::UInt64: stream.getUInt64(); break;
-      case core::ListItemType::Numeric: stream.getNumeric(); break;
-      case core::ListItemType::WString: stream.getWString(); break;
-      case core::ListItemType::String: stream.getString(); break;
-      case core::ListItemType::Guid: stream.getGUID(); break;
-      case core::ListItemType::Date: stream.getDate(); break;
-      case core::ListItemType::Bytes: stream.getBytes(); break;
+      case core::ListItemType::BeginList:
+        stream.getBeginOfList();
+        break;
+      case core::ListItemType::EndList:
+        stream.getEndOfList();
+        break;
+      case core::ListItemType::Bool:
+        stream.getBool();
+        break;
+      case core::ListItemType::Int32:
+        stream.getInt();
+        break;
+      case core::ListItemType::UInt32:
+        stream.getUInt();
+        break;
+      case core::ListItemType::Int64:
+        stream.getInt64();
+        break;
+      case core::ListItemType::UInt64:
+        stream.getUInt64();
+        break;
+      case core::ListItemType::Numeric:
+        stream.getNumeric();
+        break;
+      case core::ListItemType::WString:
+        stream.getWString();
+        break;
+      case core::ListItemType::String:
+        stream.getString();
+        break;
+      case core::ListItemType::Guid:
+        stream.getGUID();
+        break;
+      case core::ListItemType::Date:
+        stream.getDate();
+        break;
+      case core::ListItemType::Bytes:
+        stream.getBytes();
+        break;
     }
   }
   return offsets;
 }
 
-TEST_F(ChartStreamFuzzTest, OldFormatsWithADoubleAtTheEdgeOfTheRangesLoadOrAreRefusedAndWhatLoadsPaints) {
+TEST_F(ChartStreamFuzzTest,
+       OldFormatsWithADoubleAtTheEdgeOfTheRangesLoadOrAreRefusedAndWhatLoadsPaints) {
   // Each double of the stream in turn takes each value; a stream that loads paints on both routes.
   const double extremes[] = {2147483648.0, -2147483648.0, 1e308, -1e308};
   // Line, column and scatter: the line marks, the category labels and the scatter plot.
@@ -132,8 +161,9 @@ TEST_F(ChartStreamFuzzTest, OldFormatsWithADoubleAtTheEdgeOfTheRangesLoadOrAreRe
       ASSERT_FALSE(offsets.empty());
       for (std::size_t at : offsets) {
         for (double value : extremes) {
-          SCOPED_TRACE("version " + std::to_string(legacyVersion) + ", type " + std::to_string(type) +
-                       ", double at " + std::to_string(at) + " = " + std::to_string(value));
+          SCOPED_TRACE("version " + std::to_string(legacyVersion) + ", type " +
+                       std::to_string(type) + ", double at " + std::to_string(at) + " = " +
+                       std::to_string(value));
           std::vector<uint8_t> bytes = base;
           std::memcpy(&bytes[at + 1], &value, sizeof value);
           try {
@@ -146,7 +176,8 @@ TEST_F(ChartStreamFuzzTest, OldFormatsWithADoubleAtTheEdgeOfTheRangesLoadOrAreRe
             setCompatibilityVersion(version);
             for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
               core::KyPicture picture;
-              EXPECT_NO_THROW(target->getPicture(picture, 120, 80, format, false, nullptr, nullptr, nullptr))
+              EXPECT_NO_THROW(
+                  target->getPicture(picture, 120, 80, format, false, nullptr, nullptr, nullptr))
                   << "route " << version << ", format " << format;
             }
           }

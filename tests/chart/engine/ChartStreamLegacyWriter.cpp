@@ -188,7 +188,8 @@ class Writer {
     if (v() >= 30) s.put(int32_t{0});
     if (v() >= 31)
       saveStreamObject(*m_storage, createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
-                                                       ids::kIID_IGaugeQualityBandCollection).get());
+                                                       ids::kIID_IGaugeQualityBandCollection)
+                                       .get());
     if (v() >= 32) {
       s.put(uint32_t{0});
       s.put(uint32_t{180});
@@ -208,8 +209,10 @@ class Writer {
     }
     if (v() >= 40) s.put(true);
     for (int k = 0; k < 12; ++k) s.put(0.0);
-    if (v() >= 39) s.put(false);
-    else if (v() >= 6) hostData();
+    if (v() >= 39)
+      s.put(false);
+    else if (v() >= 6)
+      hostData();
     if (v() >= 39) {
       color(core::Color(0x050505u));
       core::to_stream(s, core::KyBorder(1, 1));
@@ -229,8 +232,10 @@ class Writer {
         }
       }
     }
-    if (v() >= 46) s.put(m_chart.paletteKind);
-    else if (v() >= 43) s.put(m_chart.paletteKind != 0);
+    if (v() >= 46)
+      s.put(m_chart.paletteKind);
+    else if (v() >= 43)
+      s.put(m_chart.paletteKind != 0);
     if (v() >= 44) s.put(int32_t{2});
     if (v() >= 45) {
       core::to_stream(s, core::Font());
@@ -283,7 +288,8 @@ class Writer {
     }
     if (v() >= 59)
       for (int k = 0; k < 3; ++k)
-        saveStreamObject(*m_storage, createProcessObject<IChartScale>(ids::kCLSID_ChartScale).get());
+        saveStreamObject(*m_storage,
+                         createProcessObject<IChartScale>(ids::kCLSID_ChartScale).get());
     if (v() >= 60) s.put(int32_t{0});
     if (v() >= 61) {
       s.put(int32_t{0});
@@ -331,9 +337,10 @@ class Writer {
   void lateObjects() {
     Chart& c = *static_cast<Chart*>(m_subObjects.get());
     if (v() >= 67)
-      for (IUnknown* object : {c.getValuesReferenceLines(), c.getValuesReferenceBands(), c.getPointsReferenceLines(),
-                               c.getPointsReferenceBands(), c.getColorPaletteDescription(),
-                               c.getReferenceBandsColorPaletteDescription()})
+      for (IUnknown* object :
+           {c.getValuesReferenceLines(), c.getValuesReferenceBands(), c.getPointsReferenceLines(),
+            c.getPointsReferenceBands(), c.getColorPaletteDescription(),
+            c.getReferenceBandsColorPaletteDescription()})
         saveStreamObject(*m_storage, object);
     if (v() >= 68) {
       s.put(int32_t{1});
@@ -346,7 +353,8 @@ class Writer {
       if (!m_chart.valuesNotStored)
         for (int32_t k = 0; k < m_chart.seriesCount * m_chart.pointCount; ++k) {
           s.putBeginOfList();
-          core::FormattedString(core::LocalWString(u"#", tql::WString(u"late tip")), false).serialize(s);
+          core::FormattedString(core::LocalWString(u"#", tql::WString(u"late tip")), false)
+              .serialize(s);
           if (v() >= 73) s.put(int32_t{2});
           s.putEndOfList();
         }
@@ -390,6 +398,8 @@ class Writer {
 
 }  // namespace
 
-std::vector<uint8_t> writeLegacyChartStream(const LegacyChart& chart) { return Writer(chart).write(); }
+std::vector<uint8_t> writeLegacyChartStream(const LegacyChart& chart) {
+  return Writer(chart).write();
+}
 
 }  // namespace chart::test

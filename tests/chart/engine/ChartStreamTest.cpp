@@ -22,7 +22,8 @@ void expectSameRecords(const SeriesData& a, const SeriesData& b) {
   EXPECT_EQ(a.TextGiven, b.TextGiven);
   EXPECT_EQ(a.Value, b.Value);
   EXPECT_EQ(a.ColorPriority, b.ColorPriority);
-  EXPECT_EQ(a.ShowGraphicalDataRepresentationInChartLegend, b.ShowGraphicalDataRepresentationInChartLegend);
+  EXPECT_EQ(a.ShowGraphicalDataRepresentationInChartLegend,
+            b.ShowGraphicalDataRepresentationInChartLegend);
   EXPECT_EQ(a.ShowGraphicalDataRepresentationInChart, b.ShowGraphicalDataRepresentationInChart);
   EXPECT_EQ(a.StackType, b.StackType);
   EXPECT_EQ(a.GraphicalRepresentationType, b.GraphicalRepresentationType);
@@ -36,11 +37,13 @@ void expectSameRecords(const SeriesData& a, const SeriesData& b) {
 
 /// Every attribute row, then what lies beside the attribute list.
 void expectSameCharts(Chart& a, Chart& b) {
-  EXPECT_EQ(differingAttributes(a.storedAttributes(), b.storedAttributes()), std::vector<std::string_view>{});
+  EXPECT_EQ(differingAttributes(a.storedAttributes(), b.storedAttributes()),
+            std::vector<std::string_view>{});
   EXPECT_EQ(a.getResetStamp(), b.getResetStamp());
   EXPECT_EQ(a.getAreasPlaced(), b.getAreasPlaced());
   for (int32_t area : {kAreaPlot, kAreaLegend, kAreaTitle})
-    EXPECT_EQ(a.areasLayout().getPlacementMode(area), b.areasLayout().getPlacementMode(area)) << area;
+    EXPECT_EQ(a.areasLayout().getPlacementMode(area), b.areasLayout().getPlacementMode(area))
+        << area;
   core::Numeric l1, r1, t1, b1, l2, r2, t2, b2;
   a.getLegendAreaCoordinates(l1, r1, t1, b1);
   b.getLegendAreaCoordinates(l2, r2, t2, b2);
@@ -65,7 +68,8 @@ void expectSameCharts(Chart& a, Chart& b) {
       EXPECT_EQ(x.EditMode, y.EditMode) << "cell " << j;
     }
   }
-  expectSameRecords(test::ownSeries(a, Chart::kSummarySeries), test::ownSeries(b, Chart::kSummarySeries));
+  expectSameRecords(test::ownSeries(a, Chart::kSummarySeries),
+                    test::ownSeries(b, Chart::kSummarySeries));
   const RecordList<PointData>& pa = a.pointsInUse();
   const RecordList<PointData>& pb = b.pointsInUse();
   ASSERT_EQ(pa.size(), pb.size());
@@ -95,7 +99,8 @@ void expectSameCharts(Chart& a, Chart& b) {
     EXPECT_EQ(x->getLabelFormat(), y->getLabelFormat());
     EXPECT_EQ(x->getMaxLabelRows(), y->getMaxLabelRows());
   }
-  for (auto getter : {&Chart::getColorPaletteDescription, &Chart::getReferenceBandsColorPaletteDescription}) {
+  for (auto getter :
+       {&Chart::getColorPaletteDescription, &Chart::getReferenceBandsColorPaletteDescription}) {
     auto x = subObject<IChartColorPaletteDescription>((a.*getter)());
     auto y = subObject<IChartColorPaletteDescription>((b.*getter)());
     ASSERT_TRUE(x && y);
@@ -105,7 +110,8 @@ void expectSameCharts(Chart& a, Chart& b) {
     EXPECT_EQ(x->getGradientPaletteEndColor(), y->getGradientPaletteEndColor());
     EXPECT_EQ(x->getColors(), y->getColors());
   }
-  for (auto getter : {&Chart::getValuesAxis, &Chart::getPointsAxis, &Chart::getAdditionalValuesAxis}) {
+  for (auto getter :
+       {&Chart::getValuesAxis, &Chart::getPointsAxis, &Chart::getAdditionalValuesAxis}) {
     auto x = subObject<IChartAxis>((a.*getter)());
     auto y = subObject<IChartAxis>((b.*getter)());
     ASSERT_TRUE(x && y);
@@ -131,27 +137,58 @@ std::vector<FlatItem> flatItems(const std::vector<uint8_t>& bytes) {
     const ListItemType type = stream.peekType();
     FlatItem item{type, core::Numeric()};
     switch (type) {
-      case ListItemType::Bool: stream.getBool(); break;
-      case ListItemType::Int32: stream.getInt(); break;
-      case ListItemType::UInt32: stream.getUInt(); break;
-      case ListItemType::Int64: stream.getInt64(); break;
-      case ListItemType::UInt64: { uint64_t ignored = 0; stream.get(ignored); break; }
-      case ListItemType::Double: item.value = core::Numeric(stream.getDouble()); break;
-      case ListItemType::Numeric: item.value = stream.getNumeric(); break;
-      case ListItemType::WString: stream.getWString(); break;
-      case ListItemType::String: stream.getString(); break;
-      case ListItemType::Guid: stream.getGUID(); break;
-      case ListItemType::Date: stream.getDate(); break;
-      case ListItemType::BeginList: stream.getBeginOfList(); break;
-      case ListItemType::EndList: stream.getEndOfList(); break;
-      default: ADD_FAILURE() << "unexpected item"; return items;
+      case ListItemType::Bool:
+        stream.getBool();
+        break;
+      case ListItemType::Int32:
+        stream.getInt();
+        break;
+      case ListItemType::UInt32:
+        stream.getUInt();
+        break;
+      case ListItemType::Int64:
+        stream.getInt64();
+        break;
+      case ListItemType::UInt64: {
+        uint64_t ignored = 0;
+        stream.get(ignored);
+        break;
+      }
+      case ListItemType::Double:
+        item.value = core::Numeric(stream.getDouble());
+        break;
+      case ListItemType::Numeric:
+        item.value = stream.getNumeric();
+        break;
+      case ListItemType::WString:
+        stream.getWString();
+        break;
+      case ListItemType::String:
+        stream.getString();
+        break;
+      case ListItemType::Guid:
+        stream.getGUID();
+        break;
+      case ListItemType::Date:
+        stream.getDate();
+        break;
+      case ListItemType::BeginList:
+        stream.getBeginOfList();
+        break;
+      case ListItemType::EndList:
+        stream.getEndOfList();
+        break;
+      default:
+        ADD_FAILURE() << "unexpected item";
+        return items;
     }
     items.push_back(item);
   }
   return items;
 }
 /// The values of the run of twelve items of type that begins the count-th such run (from 0).
-std::vector<core::Numeric> runOfTwelve(const std::vector<FlatItem>& items, core::ListItemType type, int count) {
+std::vector<core::Numeric> runOfTwelve(const std::vector<FlatItem>& items, core::ListItemType type,
+                                       int count) {
   for (std::size_t k = 0; k + 12 <= items.size(); ++k) {
     bool run = true;
     for (std::size_t m = k; m < k + 12 && run; ++m) run = items[m].type == type;
@@ -201,8 +238,9 @@ TEST_F(ChartStreamTest, AreaInsetsAreWrittenAsTheAreasArePlacedAndTheStoredCoord
       chart->setPointCountNotify(2);
       chart->setTitleTextNotify(core::LocalWString(u"#", u"Title"));
       chart->setLegendAreaPlacementNotify(3);
-      body(chart).setLegendAreaCoordinates(core::Numeric::fromString("0.7"), core::Numeric::fromString("0.05"),
-                                           core::Numeric::fromString("0.2"), core::Numeric::fromString("0.3"), true);
+      body(chart).setLegendAreaCoordinates(
+          core::Numeric::fromString("0.7"), core::Numeric::fromString("0.05"),
+          core::Numeric::fromString("0.2"), core::Numeric::fromString("0.3"), true);
       if (bounds) body(chart).setBounds(*bounds);
       return chart;
     };
@@ -223,8 +261,10 @@ TEST_F(ChartStreamTest, AreaInsetsAreWrittenAsTheAreasArePlacedAndTheStoredCoord
     written->getLegendAreaCoordinates(stored[0], stored[1], stored[2], stored[3]);
     const std::vector<FlatItem> items = flatItems(writeChartBytes(body(written)));
     const std::vector<core::Numeric> asDoubles = runOfTwelve(items, core::ListItemType::Double, 0);
-    const std::vector<core::Numeric> asNumerics = runOfTwelve(items, core::ListItemType::Numeric, 0);
-    const std::vector<core::Numeric> storedLast = runOfTwelve(items, core::ListItemType::Numeric, 1);
+    const std::vector<core::Numeric> asNumerics =
+        runOfTwelve(items, core::ListItemType::Numeric, 0);
+    const std::vector<core::Numeric> storedLast =
+        runOfTwelve(items, core::ListItemType::Numeric, 1);
     ASSERT_EQ(asDoubles.size(), 12u);
     ASSERT_EQ(asNumerics.size(), 12u);
     ASSERT_EQ(storedLast.size(), 12u);
@@ -234,11 +274,12 @@ TEST_F(ChartStreamTest, AreaInsetsAreWrittenAsTheAreasArePlacedAndTheStoredCoord
       EXPECT_TRUE(asNumerics[k] == insets[k]);
     }
     // The legend's stored coordinates, in the stream's order left, top, right, bottom.
-    EXPECT_TRUE(storedLast[4] == stored[0] && storedLast[5] == stored[2] && storedLast[6] == stored[1] &&
-                storedLast[7] == stored[3]);
+    EXPECT_TRUE(storedLast[4] == stored[0] && storedLast[5] == stored[2] &&
+                storedLast[6] == stored[1] && storedLast[7] == stored[3]);
     core::Numeric after[4];
     written->getLegendAreaCoordinates(after[0], after[1], after[2], after[3]);
-    for (int k = 0; k < 4; ++k) EXPECT_TRUE(after[k] == stored[k]) << "writing leaves the layout alone";
+    for (int k = 0; k < 4; ++k)
+      EXPECT_TRUE(after[k] == stored[k]) << "writing leaves the layout alone";
   }
 }
 
@@ -274,7 +315,8 @@ TEST_F(ChartStreamTest, PersistentObjectSavesAndLoadsTheSameForm) {
   ASSERT_EQ(loader->load(in.get()), S_OK);
   expectSameCharts(body(source), body(target));
 
-  com::ComPtr<core::MemoryInStorage> damaged = core::MemoryInStorage::create(std::vector<uint8_t>{1, 2, 3});
+  com::ComPtr<core::MemoryInStorage> damaged =
+      core::MemoryInStorage::create(std::vector<uint8_t>{1, 2, 3});
   EXPECT_TRUE(FAILED(loader->load(damaged.get())));
   EXPECT_EQ(loader->load(nullptr), E_POINTER);
   CLSID clsid{};

@@ -48,14 +48,21 @@ inline core::LocalWString localText(const char16_t* en, const char16_t* ru) {
 
 /// Values of every kind a cell, a record or details hold.
 inline std::vector<core::Value> valuesOfEveryKind() {
-  return {core::Value(core::Numeric::fromString("12.75")), core::Value(u"text"), core::Value(true),
-          core::Value(core::Date(2024, 2, 29, 13, 45, 10)), core::Value::null(), core::Value(),
-          core::Value(-3), core::Value(core::Numeric::fromString("-0.001"))};
+  return {core::Value(core::Numeric::fromString("12.75")),
+          core::Value(u"text"),
+          core::Value(true),
+          core::Value(core::Date(2024, 2, 29, 13, 45, 10)),
+          core::Value::null(),
+          core::Value(),
+          core::Value(-3),
+          core::Value(core::Numeric::fromString("-0.001"))};
 }
 
 /// Items in all four reference collections, each away from its defaults in its own way.
 inline void fillReferenceItems(IChart& chart) {
-  auto collection = [](IUnknown* object) { return com::queryInterface<IReferenceItemCollection>(object); };
+  auto collection = [](IUnknown* object) {
+    return com::queryInterface<IReferenceItemCollection>(object);
+  };
   com::ComPtr<IReferenceItemCollection> valuesLines = collection(chart.getValuesReferenceLines());
   com::ComPtr<IReferenceItemCollection> valuesBands = collection(chart.getValuesReferenceBands());
   com::ComPtr<IReferenceItemCollection> pointsLines = collection(chart.getPointsReferenceLines());
@@ -91,7 +98,8 @@ inline void fillReferenceItems(IChart& chart) {
 
 /// Two quality bands of the gauge, with plain texts.
 inline void fillGaugeQualityBands(IChart& chart) {
-  com::ComPtr<IGaugeQualityBandCollection> bands = subObject<IGaugeQualityBandCollection>(chart.getGaugeChartQualityBands());
+  com::ComPtr<IGaugeQualityBandCollection> bands =
+      subObject<IGaugeQualityBandCollection>(chart.getGaugeChartQualityBands());
   IGaugeQualityBand* low = bands->add();
   low->setEnd(core::Numeric(2.5));
   low->setText(localText(u"Low", u"Низко"));
@@ -104,7 +112,8 @@ inline void fillGaugeQualityBands(IChart& chart) {
 
 /// The four "Common" settings away from their defaults.
 inline void fillCommonSettings(IChart& chart) {
-  com::ComPtr<IChartToolTipSettings> settings = subObject<IChartToolTipSettings>(chart.getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> settings =
+      subObject<IChartToolTipSettings>(chart.getCommonSettings());
   settings->setValuesToolTipShowMode(2);
   settings->setValuesToolTipFillType(1);
   settings->setShowPointsPopupReferenceLine(2);
@@ -113,7 +122,8 @@ inline void fillCommonSettings(IChart& chart) {
 
 /// A selection of every kind over the identifiers that test::ChartBuilder gives.
 inline void fillSelectedObjects(IChart& chart) {
-  com::ComPtr<ChartSelectedObjects> selection = subObject<ChartSelectedObjects>(chart.getSelectedObjects());
+  com::ComPtr<ChartSelectedObjects> selection =
+      subObject<ChartSelectedObjects>(chart.getSelectedObjects());
   selection->addPoint(100);
   selection->addPoint(102);
   selection->addSeries(11);
@@ -149,7 +159,8 @@ inline void fillRichChart(Chart& engine) {
   const std::vector<core::Value> values = valuesOfEveryKind();
   auto at = [&values](int32_t i) { return values[static_cast<std::size_t>(i) % values.size()]; };
   for (int32_t i = 0; i < 3; ++i) {
-    chart.setSeriesColor(i, i == 0 ? core::Color() : core::Color(0x102030u + static_cast<uint32_t>(i)));
+    chart.setSeriesColor(
+        i, i == 0 ? core::Color() : core::Color(0x102030u + static_cast<uint32_t>(i)));
     chart.setSeriesLine(i, core::KyLine(2, 3 + i));
     chart.setSeriesMarker(i, i == 1 ? kMarkerAuto : 1 + i);
     chart.setSeriesTextAt(i, localText(u"Series", u"Ряд"));
@@ -178,7 +189,8 @@ inline void fillRichChart(Chart& engine) {
   chart.setSeriesLabelValueFormat(Chart::kSummarySeries, localText(u"ND=5", u"ЧДЦ=5"));
   for (int32_t j = 0; j < 4; ++j) {
     chart.setPointTextAt(j, localText(u"Point", u"Точка"));
-    chart.setPointColor(j, j == 0 ? core::Color() : core::Color(0x405060u + static_cast<uint32_t>(j)));
+    chart.setPointColor(j,
+                        j == 0 ? core::Color() : core::Color(0x405060u + static_cast<uint32_t>(j)));
     chart.setPointDetails(j, at(j));
     chart.setPointValue(j, core::GenericValue(at(j + 2)));
     chart.setPointColorPriority(j, true);
@@ -314,11 +326,14 @@ inline void fillRichChart(Chart& engine) {
 
   engine.setResetStamp(1234567);
   engine.setPlotAreaCoordinates(core::Numeric::fromString("0.1"), core::Numeric::fromString("0.9"),
-                                core::Numeric::fromString("0.2"), core::Numeric::fromString("0.8"), true);
-  engine.setLegendAreaCoordinates(core::Numeric::fromString("0.7"), core::Numeric::fromString("0.95"),
-                                  core::Numeric::fromString("0.25"), core::Numeric::fromString("0.5"), true);
+                                core::Numeric::fromString("0.2"), core::Numeric::fromString("0.8"),
+                                true);
+  engine.setLegendAreaCoordinates(
+      core::Numeric::fromString("0.7"), core::Numeric::fromString("0.95"),
+      core::Numeric::fromString("0.25"), core::Numeric::fromString("0.5"), true);
   engine.setTitleAreaCoordinates(core::Numeric::fromString("0.3"), core::Numeric::fromString("0.6"),
-                                 core::Numeric::fromString("0.01"), core::Numeric::fromString("0.1"), false);
+                                 core::Numeric::fromString("0.01"),
+                                 core::Numeric::fromString("0.1"), false);
   chart.setPlotAreaPlacementNotify(2);
   chart.setLegendAreaPlacementNotify(3);
   chart.setTitleAreaPlacementNotify(4);
@@ -335,7 +350,8 @@ inline void fillRichChart(Chart& engine) {
     scale->setLabelFormat(localText(u"ND=4", u"ЧДЦ=4"));
   }
   if (auto scale = subObject<IChartScale>(chart.getSeriesScale())) scale->setScaleLabelLocation(1);
-  if (auto scale = subObject<IChartScale>(chart.getAdditionalValuesScale())) scale->setMaxLabelRows(3);
+  if (auto scale = subObject<IChartScale>(chart.getAdditionalValuesScale()))
+    scale->setMaxLabelRows(3);
   if (auto palette = subObject<IChartColorPaletteDescription>(chart.getColorPaletteDescription())) {
     palette->setColorPalette(5);
     palette->setGradientPaletteMaxColors(9);
@@ -343,7 +359,8 @@ inline void fillRichChart(Chart& engine) {
     palette->setGradientPaletteEndColor(core::Color(0x654321u));
     palette->setColors({core::Color(0x0000FFu), core::Color(0x00FF00u), core::Color()});
   }
-  if (auto palette = subObject<IChartColorPaletteDescription>(chart.getReferenceBandsColorPaletteDescription()))
+  if (auto palette = subObject<IChartColorPaletteDescription>(
+          chart.getReferenceBandsColorPaletteDescription()))
     palette->setColorPalette(3);
   if (auto axis = subObject<IChartAxis>(chart.getValuesAxis())) {
     axis->setMaxValue(core::GenericValue(core::Value(100)));

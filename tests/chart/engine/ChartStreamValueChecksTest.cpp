@@ -51,10 +51,11 @@ std::vector<uint8_t> numericItem(const core::Numeric& value) {
 
 /// bytes with every occurrence of the item from replaced by the item to (items are self-delimiting,
 /// so a longer one fits).
-std::vector<uint8_t> replaced(std::vector<uint8_t> bytes, const std::vector<uint8_t>& from, const std::vector<uint8_t>& to) {
+std::vector<uint8_t> replaced(std::vector<uint8_t> bytes, const std::vector<uint8_t>& from,
+                              const std::vector<uint8_t>& to) {
   int32_t count = 0;
-  for (auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end()); at != bytes.end();
-       at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end())) {
+  for (auto at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end());
+       at != bytes.end(); at = std::search(bytes.begin(), bytes.end(), from.begin(), from.end())) {
     at = bytes.erase(at, at + static_cast<std::ptrdiff_t>(from.size()));
     bytes.insert(at, to.begin(), to.end());
     ++count;
@@ -76,11 +77,15 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
       {"chart type 1027", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 1027; }, false},
       {"chart type -1", [](Chart& c) { ChartTestAccess::properties(c).ChartType = -1; }, false},
       {"chart type 47", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 47; }, false},
-      {"next series identifier -2^63", [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); }, false},
+      {"next series identifier -2^63",
+       [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); }, false},
       {"next point identifier -1", [](Chart& c) { c.setNextPointId(-1); }, false},
       {"base value 1e400", [&](Chart& c) { c.setBaseValueNotify(marker); }, true},
       {"stored area coordinate 1e400 behind finite insets",
-       [&](Chart& c) { c.setLegendAreaCoordinates(marker, core::Numeric(0), core::Numeric(0), core::Numeric(0), true); },
+       [&](Chart& c) {
+         c.setLegendAreaCoordinates(marker, core::Numeric(0), core::Numeric(0), core::Numeric(0),
+                                    true);
+       },
        true},
   };
   com::ComPtr<IChart> target = createChart();
@@ -112,7 +117,8 @@ std::vector<int32_t> itemsOf(const CLSID& valueType) {
   std::vector<int32_t> numbers;
   for (const EnumerationDescriptor& enumeration : kEnumerations)
     if (enumeration.valueType == valueType)
-      for (const core::EnumValItem& item : enumeration.itemTable->items) numbers.push_back(item.number());
+      for (const core::EnumValItem& item : enumeration.itemTable->items)
+        numbers.push_back(item.number());
   EXPECT_FALSE(numbers.empty()) << "no enumeration has the value type";
   return numbers;
 }
@@ -138,13 +144,15 @@ TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheSt
   chart.setSeriesCount(1, CountOptions());
   const std::vector<uint8_t> before = writeChartBytes(chart);
   int32_t attributes = 0;
-  forEachEnumeratedAttribute([&](const std::string& name, const std::function<void(Chart&, int32_t)>& set,
+  forEachEnumeratedAttribute([&](const std::string& name,
+                                 const std::function<void(Chart&, int32_t)>& set,
                                  const CLSID& valueType) {
     ++attributes;
     for (int32_t number : {1027, -1027, std::numeric_limits<int32_t>::min()}) {
       SCOPED_TRACE(name + " = " + std::to_string(number));
       ASSERT_FALSE(isEnumerationItem(valueType, number));
-      EXPECT_THROW(readChartBytes(chart, streamOf([&](Chart& c) { set(c, number); })), core::Exception);
+      EXPECT_THROW(readChartBytes(chart, streamOf([&](Chart& c) { set(c, number); })),
+                   core::Exception);
       EXPECT_EQ(writeChartBytes(chart), before);
     }
     for (int32_t item : itemsOf(valueType)) {
@@ -166,7 +174,8 @@ TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheSt
 
 TEST_F(ChartStreamValueChecksTest, AnAnimationNumberOutsideItsItemsIsKept) {
   com::ComPtr<IChart> chart = createChart();
-  ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([](Chart& c) { c.setAnimation(1027, SetOptions::silent()); })));
+  ASSERT_NO_THROW(readChartBytes(
+      body(chart), streamOf([](Chart& c) { c.setAnimation(1027, SetOptions::silent()); })));
   EXPECT_EQ(body(chart).properties().Animation, 1027);
 }
 
@@ -188,7 +197,8 @@ TEST_F(ChartStreamValueChecksTest, TheEnumerationSettingsAreThoseOfTheXmlForm) {
 #define TEST_KIND_Border nullptr
 #define TEST_KIND_Line nullptr
 #define TEST_KIND_OptionalInt nullptr
-#define TEST_XML_PROPERTY(Number, Attribute, Kind, Omitted, Since) {ChartAttributeId::Attribute, TEST_KIND_##Kind},
+#define TEST_XML_PROPERTY(Number, Attribute, Kind, Omitted, Since) \
+  {ChartAttributeId::Attribute, TEST_KIND_##Kind},
   const XmlEnumProperty properties[] = {CHART_XML_PROPERTIES(TEST_XML_PROPERTY)};
 #undef TEST_XML_PROPERTY
   int32_t enumerated = 0;
@@ -215,9 +225,11 @@ TEST_F(ChartStreamValueChecksTest, AreasAtHugeCoordinatesLoadAndPaintInEveryChar
   };
   const Case cases[] = {
       {"legend left", [&](Chart& c) { c.setLegendAreaCoordinates(huge, zero, zero, zero, true); }},
-      {"legend right margin", [&](Chart& c) { c.setLegendAreaCoordinates(-huge, huge, -huge, huge, true); }},
+      {"legend right margin",
+       [&](Chart& c) { c.setLegendAreaCoordinates(-huge, huge, -huge, huge, true); }},
       {"title", [&](Chart& c) { c.setTitleAreaCoordinates(-huge, -huge, -huge, -huge, true); }},
-      {"plot", [&](Chart& c) {
+      {"plot",
+       [&](Chart& c) {
          c.setPlotAreaCoordinates(huge, -huge, huge, -huge, true);
          c.areasLayout().setPlacementMode(kAreaPlot, 1);
        }},
@@ -232,7 +244,8 @@ TEST_F(ChartStreamValueChecksTest, AreasAtHugeCoordinatesLoadAndPaintInEveryChar
       com::ComPtr<IChart> chart = createChart();
       ASSERT_NO_THROW(readChartBytes(body(chart), bytes));
       core::KyPicture picture;
-      EXPECT_NO_THROW(body(chart).getPicture(picture, 120, 80, core::kPictureFormatPng, false, nullptr, nullptr, nullptr));
+      EXPECT_NO_THROW(body(chart).getPicture(picture, 120, 80, core::kPictureFormatPng, false,
+                                             nullptr, nullptr, nullptr));
     }
   }
 }

@@ -49,11 +49,16 @@ TEST_F(ChartStreamVersionsTest, ItemsOfTheLatestVersionsReachTheChart) {
   };
   const Case cases[] = {
       {"value use and connection across skipped values", 68,
-       [](Chart& c) { return c.getNonnumericValueUse() == 1 && c.getPointsConnectionAcrossSkippedValues() == 2; }},
+       [](Chart& c) {
+         return c.getNonnumericValueUse() == 1 && c.getPointsConnectionAcrossSkippedValues() == 2;
+       }},
       {"selection mode", 69, [](Chart& c) { return c.getSelectionMode() == 2; }},
       {"value cell tool tips of the late lists", 69,
-       [](Chart& c) { return test::ownSeries(c, 1).Values[2].getToolTipText() == tql::WString(u"late tip"); }},
-      {"source key", 70, [](Chart& c) { return c.getChartSourceKey() == tql::String("legacy-key"); }},
+       [](Chart& c) {
+         return test::ownSeries(c, 1).Values[2].getToolTipText() == tql::WString(u"late tip");
+       }},
+      {"source key", 70,
+       [](Chart& c) { return c.getChartSourceKey() == tql::String("legacy-key"); }},
       {"donut inner radius", 71, [](Chart& c) { return c.getDonutChartInnerRadius() == 40; }},
       {"series stack group", 72,
        [](Chart& c) { return test::ownSeries(c, 0).StackGroup == tql::WString(u"group"); }},
@@ -69,7 +74,8 @@ TEST_F(ChartStreamVersionsTest, ItemsOfTheLatestVersionsReachTheChart) {
        }},
   };
   for (const Case& c : cases) {
-    for (int32_t version : {c.firstVersion - 1, c.firstVersion, kChartStreamVersion, kChartStreamVersion + 3}) {
+    for (int32_t version :
+         {c.firstVersion - 1, c.firstVersion, kChartStreamVersion, kChartStreamVersion + 3}) {
       SCOPED_TRACE(std::string(c.name) + ", version " + std::to_string(version));
       LegacyChart spec;
       spec.version = version;
@@ -128,10 +134,8 @@ TEST_F(ChartStreamVersionsTest, OldPaletteKindOneBecomesAutoAfterCompatibility80
     int32_t expected;
   };
   const Case cases[] = {
-      {"57 read by 80310", 57, 80310, 14},
-      {"57 read by 80309", 57, 80309, 1},
-      {"58 is not converted", 58, 80310, 1},
-      {"44 stores a flag", 44, 80309, 1},
+      {"57 read by 80310", 57, 80310, 14},   {"57 read by 80309", 57, 80309, 1},
+      {"58 is not converted", 58, 80310, 1}, {"44 stores a flag", 44, 80309, 1},
       {"42 has no kind", 42, 80324, 0},
   };
   for (const Case& c : cases) {
@@ -141,7 +145,8 @@ TEST_F(ChartStreamVersionsTest, OldPaletteKindOneBecomesAutoAfterCompatibility80
     spec.version = c.version;
     spec.paletteKind = 1;
     com::ComPtr<IChart> chart = readLegacy(spec);
-    auto palette = subObject<IChartColorPaletteDescription>(body(chart).getColorPaletteDescription());
+    auto palette =
+        subObject<IChartColorPaletteDescription>(body(chart).getColorPaletteDescription());
     ASSERT_TRUE(palette);
     EXPECT_EQ(palette->getColorPalette(), c.expected);
   }
@@ -186,7 +191,8 @@ TEST_F(ChartStreamVersionsTest, GridLinesOfOlderStreamsAreShownOrHidden) {
     spec.version = c.version;
     spec.valuesGridLines = c.shown;
     com::ComPtr<IChart> chart = readLegacy(spec);
-    com::ComPtr<IChartScale> values = com::queryInterface<IChartScale>(body(chart).getValuesScale());
+    com::ComPtr<IChartScale> values =
+        com::queryInterface<IChartScale>(body(chart).getValuesScale());
     ASSERT_TRUE(values);
     EXPECT_EQ(values->getGridLinesShowMode(), c.mode);
   }

@@ -36,14 +36,17 @@ class ChartThreadsTest : public XmlFormTest {
     com::ComPtr<IChart> chart = process().create<IChart>(ids::kCLSID_Chart);
     if (!chart) throw std::runtime_error("no chart");
     Chart& engine = *static_cast<Chart*>(chart.get());
-    test::ChartBuilder(engine).values(3, 5, [seed](int32_t s, int32_t p) { return (seed + 7 * s + 3 * p) % 11 + 1; });
+    test::ChartBuilder(engine).values(
+        3, 5, [seed](int32_t s, int32_t p) { return (seed + 7 * s + 3 * p) % 11 + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));
-    chart->setTitleTextNotify(core::LocalWString(u"en", tql::fromUtf8("Thread " + std::to_string(seed))));
+    chart->setTitleTextNotify(
+        core::LocalWString(u"en", tql::fromUtf8("Thread " + std::to_string(seed))));
     ChartProducts products;
     core::KyPicture picture;
     chart->getPicture(picture, 160, 120, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
     products.png = picture.data();
-    chart->getPicture(picture, 160, 120, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
+    chart->getPicture(picture, 160, 120, core::kPictureFormatMarkup, false, nullptr, nullptr,
+                      nullptr);
     products.markup = picture.data();
     const std::vector<uint8_t> stream = writeChartBytes(engine);
     com::ComPtr<IChart> reread = process().create<IChart>(ids::kCLSID_Chart);
@@ -60,8 +63,9 @@ class ChartThreadsTest : public XmlFormTest {
 TEST_F(ChartThreadsTest, ChartsOfTheirOwnPaintAndSaveOnManyThreadsAtOnce) {
   constexpr int kThreads = 8;
   constexpr int kRounds = 3;
-  const ChartType types[] = {ChartType::Line, ChartType::Column3D, ChartType::Pie, ChartType::RadarArea,
-                             ChartType::Gauge, ChartType::Scatter, ChartType::StackedBar, ChartType::Donut};
+  const ChartType types[] = {ChartType::Line,       ChartType::Column3D, ChartType::Pie,
+                             ChartType::RadarArea,  ChartType::Gauge,    ChartType::Scatter,
+                             ChartType::StackedBar, ChartType::Donut};
   // Each compatibility route in turn; the version is the host's, the same for every thread.
   for (int32_t version : {80315, 80324}) {
     SCOPED_TRACE(version);

@@ -9,9 +9,9 @@
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/engine/CustomModelStub.h"
 #include "module/ProcessServices.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/core/Exception.h"
 #include "platform/host/FakeChartHostExtension.h"
 
 namespace chart::test {
@@ -22,8 +22,8 @@ namespace {
 class ScrollingModel final : public CustomModelStub {
  public:
   void computeScrollBars(bool* horizontalVisible, int32_t* horizontalLast, int32_t* horizontalPage,
-                         int32_t* horizontalFirst, bool* verticalVisible, int32_t*, int32_t*, int32_t*,
-                         grphcs::IGraphics*) override {
+                         int32_t* horizontalFirst, bool* verticalVisible, int32_t*, int32_t*,
+                         int32_t*, grphcs::IGraphics*) override {
     *horizontalVisible = horizontal;
     *horizontalLast = 9;
     *horizontalPage = 4;
@@ -43,7 +43,8 @@ class ScrollingModel final : public CustomModelStub {
 class ChartZoomTest : public ChartEngineTest {
  protected:
   /// The plot's scroll bars as the chart's update leaves them when the host's model reports them.
-  static void showPlotScrollBars(IChart& chart, ScrollingModel& model, bool horizontal, bool vertical) {
+  static void showPlotScrollBars(IChart& chart, ScrollingModel& model, bool horizontal,
+                                 bool vertical) {
     model.horizontal = horizontal;
     model.vertical = vertical;
     chart.setCustomModel(&model);
@@ -91,7 +92,8 @@ TEST_F(ChartZoomTest, GivenAreaCoordinatesArrangeTheAreasAtOnce) {
     bool given;
     bool moves;
   };
-  const Case cases[] = {{"given: arranged at once", true, true}, {"not given: kept for later", false, false}};
+  const Case cases[] = {{"given: arranged at once", true, true},
+                        {"not given: kept for later", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
@@ -100,8 +102,9 @@ TEST_F(ChartZoomTest, GivenAreaCoordinatesArrangeTheAreasAtOnce) {
     body(chart).setBounds(core::Rect(0, 0, 400, 300));
     std::array<int32_t, 4> before{};
     chart->getAreaFrameRect(kAreaLegend, before[0], before[1], before[2], before[3]);
-    body(chart).setLegendAreaCoordinates(core::Numeric::fromString("0.5"), core::Numeric::fromString("0.1"),
-                                         core::Numeric::fromString("0.1"), core::Numeric::fromString("0.5"), c.given);
+    body(chart).setLegendAreaCoordinates(
+        core::Numeric::fromString("0.5"), core::Numeric::fromString("0.1"),
+        core::Numeric::fromString("0.1"), core::Numeric::fromString("0.5"), c.given);
     std::array<int32_t, 4> after{};
     chart->getAreaFrameRect(kAreaLegend, after[0], after[1], after[2], after[3]);
     if (c.moves)
@@ -117,14 +120,16 @@ TEST_F(ChartZoomTest, AreaCoordinatesGoOutLeftTopRightBottom) {
     int32_t version;
     bool exact;
   };
-  const Case cases[] = {{"current host: exact", 80324, true}, {"old host: through a double", 80310, false}};
+  const Case cases[] = {{"current host: exact", 80324, true},
+                        {"old host: through a double", 80310, false}};
   const core::Numeric fine = core::Numeric::fromString("0.12345678901234567890");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = createChart();
     chart->setPlotAreaCoordinatesSet(false);
-    chart->setAreaCoordinates(kAreaPlot, core::Numeric(1), core::Numeric(2), core::Numeric(3), fine);
+    chart->setAreaCoordinates(kAreaPlot, core::Numeric(1), core::Numeric(2), core::Numeric(3),
+                              fine);
     core::Numeric left, right, top, bottom;
     chart->getPlotAreaCoordinates(left, right, top, bottom);
     EXPECT_EQ(left, core::Numeric(1));
@@ -150,7 +155,8 @@ TEST_F(ChartZoomTest, AnUnknownAreaNumberReadsAndWritesNothing) {
   for (int32_t area : {0, 4, -1}) {
     SCOPED_TRACE(area);
     core::Numeric a(7), b(7), c(7), d(7);
-    chart->setAreaCoordinates(area, core::Numeric(1), core::Numeric(1), core::Numeric(1), core::Numeric(1));
+    chart->setAreaCoordinates(area, core::Numeric(1), core::Numeric(1), core::Numeric(1),
+                              core::Numeric(1));
     chart->getAreaCoordinates(area, a, b, c, d);
     EXPECT_EQ(a, core::Numeric(7));
     int32_t left = 9, top = 9, right = 9, bottom = 9;
@@ -224,10 +230,12 @@ TEST_F(ChartZoomTest, PublishingTellsTheHostOfChangesThenMovesTheVisibleBars) {
   };
   const Step steps[] = {
       {"first publication shows all three",
-       {"showScrollBar 0 (0,83,183,100)", "showScrollBar 1 (183,0,200,83)", "showScrollBar 2 (283,10,300,90)",
-        "moveScrollBar 0 (0,83,183,100)", "moveScrollBar 1 (183,0,200,83)", "moveScrollBar 2 (283,10,300,90)"}},
+       {"showScrollBar 0 (0,83,183,100)", "showScrollBar 1 (183,0,200,83)",
+        "showScrollBar 2 (283,10,300,90)", "moveScrollBar 0 (0,83,183,100)",
+        "moveScrollBar 1 (183,0,200,83)", "moveScrollBar 2 (283,10,300,90)"}},
       {"unchanged bars are only moved",
-       {"moveScrollBar 0 (0,83,183,100)", "moveScrollBar 1 (183,0,200,83)", "moveScrollBar 2 (283,10,300,90)"}},
+       {"moveScrollBar 0 (0,83,183,100)", "moveScrollBar 1 (183,0,200,83)",
+        "moveScrollBar 2 (283,10,300,90)"}},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);

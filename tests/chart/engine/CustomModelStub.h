@@ -36,7 +36,8 @@ class CustomModelStub : public ChartCustomModel {
   void clearDrawnRegions() override {}
   bool layoutPointLabels(bool, double, int32_t*, int32_t*, int32_t*) override { return false; }
   void legendExtraHeight(bool, int32_t* height) override { *height = 0; }
-  void paintLegendExtra(bool, grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, bool, bool) override {}
+  void paintLegendExtra(bool, grphcs::IGraphics*, int32_t, int32_t, int32_t, int32_t, bool,
+                        bool) override {}
 
  protected:
   ~CustomModelStub() = default;

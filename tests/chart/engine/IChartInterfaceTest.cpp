@@ -52,7 +52,8 @@ TEST_F(IChartInterfaceTest, ASampleOfOperationsAnswersThroughTheInterface) {
          EXPECT_EQ(index, -1);
          EXPECT_FALSE(c.findPointIndexById(1, index));
        }},
-      {"getSummaryRenderSeries", [](IChart& c) { EXPECT_EQ(c.getRenderSeries(-1), c.getSummaryRenderSeries()); }},
+      {"getSummaryRenderSeries",
+       [](IChart& c) { EXPECT_EQ(c.getRenderSeries(-1), c.getSummaryRenderSeries()); }},
       {"getRenderSeries out of range", [](IChart& c) { EXPECT_EQ(c.getRenderSeries(0), nullptr); }},
       {"invalidateViewNoArgs twins run",
        [](IChart& c) {
@@ -79,7 +80,8 @@ TEST_F(IChartInterfaceTest, ASampleOfOperationsAnswersThroughTheInterface) {
        }},
       {"isBarPointsTopToBottom", [](IChart& c) { EXPECT_TRUE(c.isBarPointsTopToBottom()); }},
       {"isPointsConnectionOn", [](IChart& c) { EXPECT_TRUE(c.isPointsConnectionOn()); }},
-      {"deletingDestructor is refused", [](IChart& c) { EXPECT_EQ(c.deletingDestructor(), E_NOTIMPL); }},
+      {"deletingDestructor is refused",
+       [](IChart& c) { EXPECT_EQ(c.deletingDestructor(), E_NOTIMPL); }},
       {"createPlotAreaFont without a target",
        [](IChart& c) {
          core::KyLogFont font;

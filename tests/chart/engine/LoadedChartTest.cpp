@@ -21,7 +21,8 @@ class LoadedChartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_process = std::make_unique<host::TestProcess>();
-    m_loader = std::make_unique<host::ModuleLoader>(*m_process, host::ModuleLoader::componentLibraryPath());
+    m_loader = std::make_unique<host::ModuleLoader>(*m_process,
+                                                    host::ModuleLoader::componentLibraryPath());
   }
   void TearDown() override {
     m_loader.reset();
@@ -73,7 +74,8 @@ TEST_F(LoadedChartTest, ErrorsRaisedInTheLoadedLibraryReachTheCaller) {
     const core::Value plot = driver.get(gantt, u"PlotArea");
     const core::Value items = driver.get(driver.get(plot, u"TimeScale"), u"Items");
     for (const char16_t* method : {u"Get", u"Insert", u"Delete"})
-      EXPECT_THROW(driver.call(items, method, {core::Value(int32_t{-1})}), core::Exception) << utf8(tql::WString(method));
+      EXPECT_THROW(driver.call(items, method, {core::Value(int32_t{-1})}), core::Exception)
+          << utf8(tql::WString(method));
   }
   {
     SCOPED_TRACE("a chart getter given a bad index");

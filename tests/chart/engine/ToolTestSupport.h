@@ -34,8 +34,8 @@ class ToolTest : public ChartEngineTest {
   void SetUp() override {
     ChartEngineTest::SetUp();
     m_dir = std::filesystem::temp_directory_path() /
-            ("chart-tool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-             std::to_string(reinterpret_cast<uintptr_t>(this)));
+            ("chart-tool-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
     std::filesystem::create_directories(m_dir);
   }
   void TearDown() override {

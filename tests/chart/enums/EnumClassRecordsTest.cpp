@@ -39,17 +39,30 @@ struct RecordExpectation {
 
 std::vector<RecordExpectation> expectedRecords() {
   std::vector<RecordExpectation> records = {
-      {"context type object", ids::kCLSID_EnumerationsContextType, core::ClassKind::Shared,
-       {ids::kCATID_EnumerationsContextType1, ids::kCATID_EnumerationsContextType2, ids::kCATID_EnumerationsContextType3},
+      {"context type object",
+       ids::kCLSID_EnumerationsContextType,
+       core::ClassKind::Shared,
+       {ids::kCATID_EnumerationsContextType1, ids::kCATID_EnumerationsContextType2,
+        ids::kCATID_EnumerationsContextType3},
        nullptr},
-      {"context object", ids::kCLSID_EnumerationsContext, core::ClassKind::Object, {ids::kCATID_EnumerationsContext},
+      {"context object",
+       ids::kCLSID_EnumerationsContext,
+       core::ClassKind::Object,
+       {ids::kCATID_EnumerationsContext},
        nullptr},
   };
   for (int32_t index : kEnumerationLoadOrder) {
     const EnumerationDescriptor& enumeration = kEnumerations[index];
-    records.push_back({"value type", enumeration.valueType, core::ClassKind::Shared,
-                       {ids::kCATID_ScriptType, ids::kCATID_EnumerationValueType}, enumeration.name.english});
-    records.push_back({"factory type", enumeration.factoryType, core::ClassKind::Shared, {ids::kCATID_ScriptType}, nullptr});
+    records.push_back({"value type",
+                       enumeration.valueType,
+                       core::ClassKind::Shared,
+                       {ids::kCATID_ScriptType, ids::kCATID_EnumerationValueType},
+                       enumeration.name.english});
+    records.push_back({"factory type",
+                       enumeration.factoryType,
+                       core::ClassKind::Shared,
+                       {ids::kCATID_ScriptType},
+                       nullptr});
     records.push_back({"manager", enumeration.manager, core::ClassKind::Shared, {}, nullptr});
   }
   return records;
@@ -95,13 +108,15 @@ TEST(EnumClassRecords, EachCreatorMakesTheClassOfItsRecord) {
     CLSID reported{};
     if (com::ComPtr<core::IType> type = com::queryInterface<core::IType>(object)) {
       reported = type->getCLSID();
-    } else if (com::ComPtr<core::IEnumValFactory> manager = com::queryInterface<core::IEnumValFactory>(object)) {
+    } else if (com::ComPtr<core::IEnumValFactory> manager =
+                   com::queryInterface<core::IEnumValFactory>(object)) {
       // A manager reports its factory type; the catalogue row with that factory type names the
       // manager's CLSID.
       const CLSID factoryType = com::queryInterface<core::IValue>(object)->getTypeCLSID();
       for (const EnumerationDescriptor& enumeration : kEnumerations)
         if (enumeration.factoryType == factoryType) reported = enumeration.manager;
-    } else if (com::ComPtr<core::IContextExt> context = com::queryInterface<core::IContextExt>(object)) {
+    } else if (com::ComPtr<core::IContextExt> context =
+                   com::queryInterface<core::IContextExt>(object)) {
       reported = ids::kCLSID_EnumerationsContext;
       EXPECT_EQ(context->getTypeCLSID(), ids::kCLSID_EnumerationsContextType);
     } else if (com::queryInterface<core::IContextDef>(object)) {

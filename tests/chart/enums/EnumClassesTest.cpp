@@ -71,7 +71,8 @@ TEST(EnumClasses, ValueObjectsHaveNoLifetimeInterface) {
   core::Value value = manager->getValue(1);
   ASSERT_TRUE(value.isObject());
   void* lifetime = reinterpret_cast<void*>(0x1);
-  EXPECT_EQ(value.getIValue()->QueryInterface(core::TypeObjectLifetime::iid, &lifetime), E_NOINTERFACE);
+  EXPECT_EQ(value.getIValue()->QueryInterface(core::TypeObjectLifetime::iid, &lifetime),
+            E_NOINTERFACE);
   EXPECT_EQ(lifetime, nullptr);
 }
 
@@ -79,17 +80,22 @@ TEST(EnumClasses, EachClassReportsItsOwnIdentifier) {
   for (int32_t index = 0; index < kEnumerationCount; ++index) {
     const EnumerationDescriptor& enumeration = kEnumerations[index];
     SCOPED_TRACE(utf8(enumeration.name.english));
-    test::TypeObjectHandle<core::IType> valueType = test::makeTypeObject<core::IType>(
-        [&](IUnknown* outer, const IID& iid, void** out) { return createEnumValueTypeObject(enumeration, outer, iid, out); });
-    test::TypeObjectHandle<core::IType> factoryType = test::makeTypeObject<core::IType>(
-        [&](IUnknown* outer, const IID& iid, void** out) { return createEnumFactoryTypeObject(enumeration, outer, iid, out); });
+    test::TypeObjectHandle<core::IType> valueType =
+        test::makeTypeObject<core::IType>([&](IUnknown* outer, const IID& iid, void** out) {
+          return createEnumValueTypeObject(enumeration, outer, iid, out);
+        });
+    test::TypeObjectHandle<core::IType> factoryType =
+        test::makeTypeObject<core::IType>([&](IUnknown* outer, const IID& iid, void** out) {
+          return createEnumFactoryTypeObject(enumeration, outer, iid, out);
+        });
     ASSERT_TRUE(valueType && factoryType);
     EXPECT_EQ(valueType->getCLSID(), enumeration.valueType);
     EXPECT_EQ(factoryType->getCLSID(), enumeration.factoryType);
     EXPECT_FALSE(valueType->isValueMutable());
     // Both types reach the enumeration through the manager's CLSID, never their own.
     EXPECT_EQ(static_cast<EnumValueType*>(valueType.get())->managerCLSID(), enumeration.manager);
-    EXPECT_EQ(static_cast<EnumFactoryType*>(factoryType.get())->managerCLSID(), enumeration.manager);
+    EXPECT_EQ(static_cast<EnumFactoryType*>(factoryType.get())->managerCLSID(),
+              enumeration.manager);
   }
 }
 
@@ -111,10 +117,14 @@ TEST(EnumClasses, TypeNamesReadTheAliasOnlyWhereThereIsOne) {
   for (const NameCase& c : kCases) {
     const EnumerationDescriptor& enumeration = kEnumerations[c.index];
     SCOPED_TRACE(utf8(enumeration.name.english));
-    test::TypeObjectHandle<core::IType> valueType = test::makeTypeObject<core::IType>(
-        [&](IUnknown* outer, const IID& iid, void** out) { return createEnumValueTypeObject(enumeration, outer, iid, out); });
-    test::TypeObjectHandle<core::IType> factoryType = test::makeTypeObject<core::IType>(
-        [&](IUnknown* outer, const IID& iid, void** out) { return createEnumFactoryTypeObject(enumeration, outer, iid, out); });
+    test::TypeObjectHandle<core::IType> valueType =
+        test::makeTypeObject<core::IType>([&](IUnknown* outer, const IID& iid, void** out) {
+          return createEnumValueTypeObject(enumeration, outer, iid, out);
+        });
+    test::TypeObjectHandle<core::IType> factoryType =
+        test::makeTypeObject<core::IType>([&](IUnknown* outer, const IID& iid, void** out) {
+          return createEnumFactoryTypeObject(enumeration, outer, iid, out);
+        });
     ASSERT_TRUE(valueType && factoryType);
     const char16_t* const* list = enumerationTypeNameList(c.index);
     ASSERT_NE(list, nullptr);

@@ -40,7 +40,8 @@ test::TypeObjectHandle<core::IContext> makeManager(int32_t index) {
   });
 }
 
-com::ComPtr<core::IEnumValFactory> factoryOf(const test::TypeObjectHandle<core::IContext>& manager) {
+com::ComPtr<core::IEnumValFactory> factoryOf(
+    const test::TypeObjectHandle<core::IContext>& manager) {
   return com::queryInterface<core::IEnumValFactory>(manager.get());
 }
 
@@ -66,7 +67,7 @@ TEST(EnumManager, ModelEnumerationAnswersByPositionNameAndNumber) {
     const char16_t* name;
   };
   const NameCase kNames[] = {
-      {0, 0, u"None"}, {0, 1, u"Нет"}, {1, 0, u"EdgesConnection"}, {1, 1, u"СоединениеКраев"},
+      {0, 0, u"None"}, {0, 1, u"Нет"},   {1, 0, u"EdgesConnection"}, {1, 1, u"СоединениеКраев"},
       {2, 0, nullptr}, {-1, 0, nullptr},
   };
   for (const NameCase& c : kNames) {
@@ -119,8 +120,12 @@ TEST(EnumManager, DefaultIsItemZeroElseTheFirstListed) {
     const char* name;
   };
   const DefaultCase kCases[] = {
-      {kChartType, "Line"},           {kTimeScaleUnitType, "Second"},        {kTimeScaleDayFormat, "MonthDay"},
-      {kChartColorPalette, "Palette8"}, {kChartTrendlineFactor, "PointNumber"}, {kChartGridLinesShowMode, "Show"},
+      {kChartType, "Line"},
+      {kTimeScaleUnitType, "Second"},
+      {kTimeScaleDayFormat, "MonthDay"},
+      {kChartColorPalette, "Palette8"},
+      {kChartTrendlineFactor, "PointNumber"},
+      {kChartGridLinesShowMode, "Show"},
   };
   for (const DefaultCase& c : kCases) {
     SCOPED_TRACE(utf8(kEnumerations[c.index].name.english));
@@ -184,7 +189,8 @@ TEST(EnumManager, PresentationKeysFollowItemNumbers) {
       {kIntervalTextRepresentation, 2, "IDS_GANTTCHARTINTERVALTEXTREPRESENTATION_DONTSHOW"},
   };
   for (const KeyCase& c : kCases) {
-    SCOPED_TRACE(testing::Message() << utf8(kEnumerations[c.index].name.english) << " " << c.number);
+    SCOPED_TRACE(testing::Message()
+                 << utf8(kEnumerations[c.index].name.english) << " " << c.number);
     test::TypeObjectHandle<core::IContext> manager = makeManager(c.index);
     ASSERT_TRUE(manager);
     core::Value value = factoryOf(manager)->getValue(c.number);
@@ -197,11 +203,13 @@ TEST(EnumManager, NoItemIsDeprecated) {
   for (int32_t index = 0; index < kEnumerationCount; ++index) {
     SCOPED_TRACE(utf8(kEnumerations[index].name.english));
     test::TypeObjectHandle<core::IContext> manager = makeManager(index);
-    com::ComPtr<core::IContextDefExt> ext = com::queryInterface<core::IContextDefExt>(manager.get());
+    com::ComPtr<core::IContextDefExt> ext =
+        com::queryInterface<core::IContextDefExt>(manager.get());
     ASSERT_TRUE(ext);
     for (int32_t prop = -1; prop <= manager->getNProps(); ++prop) {
-      for (auto category : {core::IContextDefExt::Category::First, core::IContextDefExt::Category::Second,
-                            core::IContextDefExt::Category::Deprecated})
+      for (auto category :
+           {core::IContextDefExt::Category::First, core::IContextDefExt::Category::Second,
+            core::IContextDefExt::Category::Deprecated})
         EXPECT_FALSE(ext->getPropCatagory(prop, category)) << prop;
     }
     core::ContextValueInfo info;
@@ -214,7 +222,8 @@ TEST(EnumManager, NoItemIsDeprecated) {
 
 TEST(EnumManager, EnumeratorWalksTheItems) {
   test::TypeObjectHandle<core::IContext> manager = makeManager(kValuesBySeriesConnection);
-  com::ComPtr<core::CollectionEnumerable> enumerable = com::queryInterface<core::CollectionEnumerable>(manager.get());
+  com::ComPtr<core::CollectionEnumerable> enumerable =
+      com::queryInterface<core::CollectionEnumerable>(manager.get());
   ASSERT_TRUE(enumerable);
   com::ComPtr<core::CollectionEnumerator> walker = enumerable->newEnumerator();
   ASSERT_TRUE(walker);

@@ -15,7 +15,9 @@
 namespace chart::test {
 
 /// A name as UTF-8 for comparisons with readable failures; "<null>" for a null name.
-inline std::string utf8(const char16_t* text) { return text ? tql::toUtf8(std::u16string_view(text)) : "<null>"; }
+inline std::string utf8(const char16_t* text) {
+  return text ? tql::toUtf8(std::u16string_view(text)) : "<null>";
+}
 
 /// Holds one interface of an object that counts no references and ends the object through
 /// TypeObjectLifetime when it goes.
@@ -25,7 +27,8 @@ class TypeObjectHandle {
   TypeObjectHandle() = default;
   /// Adopts the interface a creator stored in raw (null holds nothing).
   explicit TypeObjectHandle(void* raw) : m_object(static_cast<I*>(raw)) {}
-  TypeObjectHandle(TypeObjectHandle&& other) noexcept : m_object(std::exchange(other.m_object, nullptr)) {}
+  TypeObjectHandle(TypeObjectHandle&& other) noexcept
+      : m_object(std::exchange(other.m_object, nullptr)) {}
   TypeObjectHandle& operator=(TypeObjectHandle&& other) noexcept {
     std::swap(m_object, other.m_object);
     return *this;

@@ -49,8 +49,10 @@ TEST(EnumerationsContextType, DescribesTheManagerAndValueTypes) {
   };
   const TypeCase kCases[] = {
       {0, true, ids::kTYPE_ChartTypeFactory, ids::kTYPE_ChartType},
-      {29, true, ids::kTYPE_ChartValuesBySeriesConnectionTypeFactory, ids::kTYPE_ChartValuesBySeriesConnectionType},
-      {70, true, ids::kTYPE_GanttChartIntervalTextRepresentationFactory, ids::kTYPE_GanttChartIntervalTextRepresentation},
+      {29, true, ids::kTYPE_ChartValuesBySeriesConnectionTypeFactory,
+       ids::kTYPE_ChartValuesBySeriesConnectionType},
+      {70, true, ids::kTYPE_GanttChartIntervalTextRepresentationFactory,
+       ids::kTYPE_GanttChartIntervalTextRepresentation},
       {71, false, {}, {}},
       {-1, false, {}, {}},
   };
@@ -70,8 +72,9 @@ TEST(EnumerationsContextType, DescribesTheManagerAndValueTypes) {
       EXPECT_TRUE(info.hasNoTypeInfo);
       EXPECT_TRUE(defaultType.empty());
     }
-    for (auto category : {core::IContextDefExt::Category::First, core::IContextDefExt::Category::Second,
-                          core::IContextDefExt::Category::Deprecated})
+    for (auto category :
+         {core::IContextDefExt::Category::First, core::IContextDefExt::Category::Second,
+          core::IContextDefExt::Category::Deprecated})
       EXPECT_FALSE(ext->getPropCatagory(c.prop, category));
   }
   EXPECT_FALSE(ext->isCollection());
@@ -82,10 +85,14 @@ TEST(EnumerationsContextType, DescribesTheManagerAndValueTypes) {
 TEST(EnumerationsContextType, AnswersItsMarkers) {
   test::TypeObjectHandle<core::IContextDef> type = makeTypeObject();
   const IID kMarkers[] = {
-      ids::kIID_EnumerationsContextTypeMarker1, ids::kIID_EnumerationsContextTypeMarker2,
-      ids::kIID_EnumerationsContextTypeMarker3, ids::kIID_EnumerationsContextTypeMarker4,
-      ids::kIID_EnumerationsContextTypeMarker5, ids::kIID_EnumerationsContextTypeMarker6,
-      ids::kIID_EnumerationsContextTypeMarker7, ids::kIID_EnumerationsContextTypeMarker8,
+      ids::kIID_EnumerationsContextTypeMarker1,
+      ids::kIID_EnumerationsContextTypeMarker2,
+      ids::kIID_EnumerationsContextTypeMarker3,
+      ids::kIID_EnumerationsContextTypeMarker4,
+      ids::kIID_EnumerationsContextTypeMarker5,
+      ids::kIID_EnumerationsContextTypeMarker6,
+      ids::kIID_EnumerationsContextTypeMarker7,
+      ids::kIID_EnumerationsContextTypeMarker8,
       core::IContextDefExt::iid,
   };
   for (const IID& iid : kMarkers) {
@@ -107,7 +114,8 @@ TEST(EnumerationsContextObject, IsAContextNotAValue) {
   void* out = reinterpret_cast<void*>(0x1);
   EXPECT_EQ(context->QueryInterface(core::IValue::iid, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
-  for (const IID& marker : {ids::kIID_EnumerationsContextMarker, ids::kIID_EnumerationsContextSecondMarker}) {
+  for (const IID& marker :
+       {ids::kIID_EnumerationsContextMarker, ids::kIID_EnumerationsContextSecondMarker}) {
     com::ComPtr<IUnknown> answer;
     EXPECT_EQ(context->QueryInterface(marker, answer.putVoid()), S_OK);
     EXPECT_TRUE(answer);
@@ -134,7 +142,9 @@ TEST(EnumerationsContextObject, AggregatesIntoAnOuterObject) {
   EXPECT_EQ(createEnumerationsContextObject(&outer, IUnknown::iid, nullptr), E_POINTER);
 
   IUnknown* inner = nullptr;
-  ASSERT_EQ(createEnumerationsContextObject(&outer, IUnknown::iid, reinterpret_cast<void**>(&inner)), S_OK);
+  ASSERT_EQ(
+      createEnumerationsContextObject(&outer, IUnknown::iid, reinterpret_cast<void**>(&inner)),
+      S_OK);
   ASSERT_NE(inner, nullptr);
   EXPECT_EQ(com::ModuleLock::count(), locks + 1);
 

@@ -33,7 +33,8 @@ class EnumerationsHostTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_process = std::make_unique<host::TestProcess>();
-    m_loader = std::make_unique<host::ModuleLoader>(*m_process, host::ModuleLoader::componentLibraryPath());
+    m_loader = std::make_unique<host::ModuleLoader>(*m_process,
+                                                    host::ModuleLoader::componentLibraryPath());
   }
   void TearDown() override {
     m_loader.reset();
@@ -126,8 +127,10 @@ TEST_F(EnumerationsHostTest, ScriptsReachItemsByTypeAndItemNameInBothLanguages) 
     EXPECT_EQ(utf8(driver.typeName(value, 0).c_str()), utf8(enumeration.name.english));
     EXPECT_EQ(utf8(driver.typeName(value, 1).c_str()), utf8(enumeration.name.russian));
   }
-  EXPECT_TRUE(driver.enumValue(u"ChartType", u"Line").equals(driver.enumValue(u"ТипДиаграммы", u"График")));
-  EXPECT_FALSE(driver.enumValue(u"ChartType", u"Line").equals(driver.enumValue(u"ChartType", u"Step")));
+  EXPECT_TRUE(
+      driver.enumValue(u"ChartType", u"Line").equals(driver.enumValue(u"ТипДиаграммы", u"График")));
+  EXPECT_FALSE(
+      driver.enumValue(u"ChartType", u"Line").equals(driver.enumValue(u"ChartType", u"Step")));
   EXPECT_THROW(driver.enumValue(u"ChartType", u"Torus"), core::Exception);
 }
 
@@ -151,7 +154,9 @@ TEST_F(EnumerationsHostTest, ValuesSurviveTheListStream) {
   };
   const Route kRoutes[] = {
       {"platform value form",
-       [](core::IOutPersistenceStorage& storage, const core::GenericValue& value) { value.serialize(storage); },
+       [](core::IOutPersistenceStorage& storage, const core::GenericValue& value) {
+         value.serialize(storage);
+       },
        [](core::IInPersistenceStorage& storage, core::GenericValue& value) {
          core::GenericValue::deserialize(storage, value);
        }},
@@ -202,14 +207,16 @@ TEST_F(EnumerationsHostTest, NewValuesAreTheDefaultItem) {
     int32_t index;
     int32_t number;
   };
-  for (const DefaultCase& c : {DefaultCase{0, 0}, DefaultCase{12, 5}, DefaultCase{15, 1}, DefaultCase{48, 0}}) {
+  for (const DefaultCase& c :
+       {DefaultCase{0, 0}, DefaultCase{12, 5}, DefaultCase{15, 1}, DefaultCase{48, 0}}) {
     const EnumerationDescriptor& enumeration = kEnumerations[c.index];
     SCOPED_TRACE(utf8(enumeration.name.english));
     com::ComPtr<core::IType> type = process().create<core::IType>(enumeration.valueType);
     ASSERT_TRUE(type);
     com::ComPtr<core::IValue> value = type->createIValue();
     EXPECT_EQ(itemNumber(value.get()), c.number);
-    com::ComPtr<core::DefaultValueQuery> query = com::queryInterface<core::DefaultValueQuery>(value.get());
+    com::ComPtr<core::DefaultValueQuery> query =
+        com::queryInterface<core::DefaultValueQuery>(value.get());
     ASSERT_TRUE(query);
     EXPECT_TRUE(query->isDefaultValue());
     std::vector<core::Value> values;
@@ -230,7 +237,8 @@ TEST_F(EnumerationsHostTest, ClassListHoldsTheRecordsTogetherInLinkOrder) {
   ASSERT_NE(first, classes.end());
   ASSERT_GE(classes.end() - first, kEnumerationRecordCount);
   for (int32_t i = 0; i < kEnumerationRecordCount; ++i) {
-    const core::ModuleClassRecord& record = *kEnumerationClassRecords[kEnumerationRecordCount - 1 - i];
+    const core::ModuleClassRecord& record =
+        *kEnumerationClassRecords[kEnumerationRecordCount - 1 - i];
     const host::ClassInfo& info = first[i];
     SCOPED_TRACE(testing::Message() << "position " << i << " " << com::toString(info.clsid));
     EXPECT_EQ(info.clsid, *record.clsid);
@@ -258,13 +266,15 @@ TEST(EnumerationsUnload, EverythingIsReturnedAtUnload) {
     host::ModuleLoader loader(process, host::ModuleLoader::componentLibraryPath());
     {
       host::ScriptDriver driver(process);
-      com::ComPtr<core::IContext> context = process.create<core::IContext>(ids::kCLSID_EnumerationsContext);
+      com::ComPtr<core::IContext> context =
+          process.create<core::IContext>(ids::kCLSID_EnumerationsContext);
       ASSERT_TRUE(context);
       for (int32_t prop = 0; prop < context->getNProps(); ++prop) {
         core::GenericValue manager;
         ASSERT_TRUE(context->getPropVal(prop, manager));
         // Every enumeration's first item, by its Russian name, as a script would name it.
-        const char16_t* firstItem = manager.queryObject<core::IContext>()->getPropName(0, core::kTermLanguageRussian);
+        const char16_t* firstItem =
+            manager.queryObject<core::IContext>()->getPropName(0, core::kTermLanguageRussian);
         core::GenericValue item = driver.get(manager, firstItem);
         ASSERT_TRUE(item.isObject());
         com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();

@@ -13,7 +13,9 @@ const core::Color kRed(0x0000FFu);
 const core::Color kGreen(0x00FF00u);
 const core::Color kBlue(0xFF0000u);
 
-core::DateSpan days(int64_t n) { return core::DateSpan(n * static_cast<int64_t>(core::Date::kTicksPerDay)); }
+core::DateSpan days(int64_t n) {
+  return core::DateSpan(n * static_cast<int64_t>(core::Date::kTicksPerDay));
+}
 
 using BackgroundIntervalCollectionTest = BackgroundIntervalTest;
 
@@ -21,8 +23,9 @@ TEST_F(BackgroundIntervalCollectionTest, EqualBeginsKeepTheirOrderAndMovesRefile
   com::ComPtr<BackgroundIntervalItem> first = add(day(5), day(6));
   com::ComPtr<BackgroundIntervalItem> second = add(day(5), day(7));
   add(day(1), day(2));
-  EXPECT_EQ(states(), (std::vector<IntervalState>{
-                          {day(1), day(2), kDefault}, {day(5), day(6), kDefault}, {day(5), day(7), kDefault}}));
+  EXPECT_EQ(states(), (std::vector<IntervalState>{{day(1), day(2), kDefault},
+                                                  {day(5), day(6), kDefault},
+                                                  {day(5), day(7), kDefault}}));
   // The same Begin again keeps the place; a later one moves behind the others.
   com::queryInterface<IntervalListMember>(first.get())->moveBegin(day(5));
   EXPECT_EQ(states()[1].end, day(6));
@@ -45,17 +48,19 @@ TEST_F(BackgroundIntervalCollectionTest, StatisticsOnlyGrowUntilClear) {
     core::DateSpan gap;
     core::DateSpan duration;
   };
-  const Step steps[] = {{"first leaves the gap at 0", day(10), day(12), days(0), days(2)},
-                        {"before all others: no gap", day(4), day(4), days(0), days(2)},
-                        {"end before begin: no negative duration", day(11), day(8), days(1), days(2)},
-                        {"a later one widens the gap", day(20), day(25), days(9), days(5)}};
+  const Step steps[] = {
+      {"first leaves the gap at 0", day(10), day(12), days(0), days(2)},
+      {"before all others: no gap", day(4), day(4), days(0), days(2)},
+      {"end before begin: no negative duration", day(11), day(8), days(1), days(2)},
+      {"a later one widens the gap", day(20), day(25), days(9), days(5)}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     ASSERT_TRUE(add(s.begin, s.end));
     EXPECT_EQ(list().maxBeginGap(), s.gap);
     EXPECT_EQ(control->maxDuration(), s.duration);
   }
-  EXPECT_FALSE(com::queryInterface<IntervalEndAccess>(list().lowerBound(day(11))->second.get())->isOrdered());
+  EXPECT_FALSE(com::queryInterface<IntervalEndAccess>(list().lowerBound(day(11))->second.get())
+                   ->isOrdered());
   list().removeEntry(list().lowerBound(day(20)));
   EXPECT_EQ(list().maxBeginGap(), days(9));
   list().clear();
@@ -132,7 +137,8 @@ TEST_F(BackgroundIntervalCollectionTest, SavingRenumbersColoursInOrderOfFirstUse
 struct HandForm {
   int32_t version = 3;
   int32_t intervalVersion = 1;
-  std::vector<std::pair<core::Date, uint32_t>> intervals;  // Begin and colour index; End = Begin + 1 day
+  std::vector<std::pair<core::Date, uint32_t>>
+      intervals;  // Begin and colour index; End = Begin + 1 day
   std::vector<core::Color> colors;
   uint32_t declaredCount = UINT32_MAX;  // UINT32_MAX: the real count
 };
@@ -145,7 +151,8 @@ std::vector<uint8_t> write(const HandForm& form) {
   stream.put(int32_t{0});
   stream.putBeginOfList();
   stream.put(int32_t{1});
-  stream.put(form.declaredCount == UINT32_MAX ? static_cast<uint32_t>(form.intervals.size()) : form.declaredCount);
+  stream.put(form.declaredCount == UINT32_MAX ? static_cast<uint32_t>(form.intervals.size())
+                                              : form.declaredCount);
   for (const auto& [begin, index] : form.intervals) {
     stream.put(begin);
     stream.putBeginOfList();
@@ -186,11 +193,15 @@ TEST_F(BackgroundIntervalCollectionTest, ReadsEveryVersionAndMapsUnknownColourIn
   };
   const Case cases[] = {
       {"version 0 has no table: the adds' default colour", {0, 1, {{day(1), 0}}, {}}, {kDefault}},
-      {"version 2 carries a bool after the table", {2, 1, {{day(1), 1}, {day(2), 0}}, {kRed, kGreen}}, {kGreen, kRed}},
+      {"version 2 carries a bool after the table",
+       {2, 1, {{day(1), 1}, {day(2), 0}}, {kRed, kGreen}},
+       {kGreen, kRed}},
       {"version 1", {1, 1, {{day(1), 0}}, {kRed}}, {kRed}},
       {"version 3", {3, 1, {{day(1), 0}}, {kBlue}}, {kBlue}},
       {"an index past the table", {3, 1, {{day(1), 5}, {day(2), 0}}, {kRed}}, {kDefault, kRed}},
-      {"interval version 0 keeps its attachment's index", {3, 0, {{day(1), 9}}, {kGreen}}, {kGreen}},
+      {"interval version 0 keeps its attachment's index",
+       {3, 0, {{day(1), 9}}, {kGreen}},
+       {kGreen}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,7 +220,8 @@ TEST_F(BackgroundIntervalCollectionTest, DamagedStreamsLeaveTheCollectionAsItWas
   add(day(4), day(8))->setColor(kRed);
   const std::vector<IntervalState> before = states();
   const std::vector<uint8_t> valid = write({3, 1, {{day(1), 0}, {day(2), 0}}, {kBlue}});
-  std::vector<std::vector<uint8_t>> damaged = {write({3, 1, {{day(1), 0}}, {kBlue}, 0x7FFFFFFF}), {}};
+  std::vector<std::vector<uint8_t>> damaged = {write({3, 1, {{day(1), 0}}, {kBlue}, 0x7FFFFFFF}),
+                                               {}};
   for (std::size_t cut : {std::size_t{1}, valid.size() / 3, valid.size() / 2, valid.size() - 1})
     damaged.emplace_back(valid.begin(), valid.begin() + static_cast<std::ptrdiff_t>(cut));
   for (std::size_t i = 0; i < damaged.size(); ++i) {

@@ -1,9 +1,9 @@
 // The background intervals as scripts and the host's table editor see them.
 #include <gtest/gtest.h>
 
+#include "annotations/ListEditingInterfaces.h"
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chart/gantt/BackgroundIntervalTestSupport.h"
-#include "annotations/ListEditingInterfaces.h"
 #include "module/ChartStrings.h"
 #include "platform/core/Exception.h"
 
@@ -11,7 +11,8 @@ namespace chart::test {
 namespace {
 
 /// An extension the host registers for background collections; it notes what it is told.
-class NotingExtension : public com::ObjectRoot<NotingExtension>, public BackgroundIntervalsExtension {
+class NotingExtension : public com::ObjectRoot<NotingExtension>,
+                        public BackgroundIntervalsExtension {
  public:
   static constexpr com::InterfaceEntry<NotingExtension> kInterfaceMap[] = {
       com::entry<NotingExtension, BackgroundIntervalsExtension>()};
@@ -27,15 +28,16 @@ HRESULT createNotingExtension(IUnknown* outer, const IID& iid, void** out) {
 }
 
 const core::CategoryMapEntry* notingExtensionCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_BackgroundIntervalsExtension},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kIID_BackgroundIntervalsExtension},
+      {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 constexpr CLSID kCLSID_NotingExtension = com::guid("{3B0E2F61-7A44-4C1D-9E0B-5D2F8A6C4B17}");
 constinit core::ModuleClassRecord g_notingExtensionRecord =
-    core::makeClassRecord(kCLSID_NotingExtension, &createNotingExtension,
-                          core::ClassKind::Object, "chart", &notingExtensionCategories);
+    core::makeClassRecord(kCLSID_NotingExtension, &createNotingExtension, core::ClassKind::Object,
+                          "chart", &notingExtensionCategories);
 
 class BackgroundIntervalScriptTest : public BackgroundIntervalTest {
  protected:
@@ -49,7 +51,8 @@ class BackgroundIntervalScriptTest : public BackgroundIntervalTest {
   /// The Begins met by a For-Each over the collection.
   std::vector<core::Date> walkedBegins() {
     std::vector<core::Date> begins;
-    com::ComPtr<core::CollectionEnumerator> walk = as<core::CollectionEnumerable>()->newEnumerator();
+    com::ComPtr<core::CollectionEnumerator> walk =
+        as<core::CollectionEnumerable>()->newEnumerator();
     for (core::GenericValue item; walk->next(item);)
       begins.push_back(driver().get(core::Value(item.getIValue()), u"Begin").getDate());
     return begins;
@@ -93,7 +96,8 @@ TEST_F(BackgroundIntervalScriptTest, AddCountAndPropertiesWithoutClamping) {
 
   for (const char16_t* property : {u"Begin", u"End", u"Color"}) {
     SCOPED_TRACE(utf8(tql::WString(property)));
-    EXPECT_THROW(driver().set(added, property, core::Value(int32_t{5})), core::property_type_mismatch);
+    EXPECT_THROW(driver().set(added, property, core::Value(int32_t{5})),
+                 core::property_type_mismatch);
   }
   EXPECT_EQ(states()[1].end, day(20));
 }
@@ -114,7 +118,8 @@ TEST_F(BackgroundIntervalScriptTest, DeletedClearedAndFreeIntervalsRaiseTheDelet
   for (const core::Value* interval : {&deleted, &cleared, &free}) {
     for (const char16_t* property : {u"Begin", u"End", u"Color"}) {
       expectChartError([&] { driver().get(*interval, property); }, "IDS_DELETEDITEMEXC");
-      expectChartError([&] { driver().set(*interval, property, core::Value(day(1))); }, "IDS_DELETEDITEMEXC");
+      expectChartError([&] { driver().set(*interval, property, core::Value(day(1))); },
+                       "IDS_DELETEDITEMEXC");
     }
   }
   EXPECT_EQ(scriptChanges(), 4);
@@ -123,7 +128,8 @@ TEST_F(BackgroundIntervalScriptTest, DeletedClearedAndFreeIntervalsRaiseTheDelet
 
 TEST_F(BackgroundIntervalScriptTest, WrongParametersRaiseWithTheirIndexAndChangeNothing) {
   const core::Value other = driver().create(u"GanttChartBackgroundIntervalCollection");
-  const core::Value foreign = driver().call(other, u"Add", {core::Value(day(1)), core::Value(day(2))});
+  const core::Value foreign =
+      driver().call(other, u"Add", {core::Value(day(1)), core::Value(day(2))});
   struct Case {
     const char* name;
     const char16_t* method;
@@ -171,16 +177,20 @@ TEST_F(BackgroundIntervalScriptTest, ForEachWalksInBeginOrder) {
 }
 
 TEST_F(BackgroundIntervalScriptTest, TypesNamePresentAndDescribeParameters) {
-  com::ComPtr<core::IType> intervalType = process().create<core::IType>(ids::kTYPE_GanttChartBackgroundInterval);
+  com::ComPtr<core::IType> intervalType =
+      process().create<core::IType>(ids::kTYPE_GanttChartBackgroundInterval);
   com::ComPtr<core::IType> collectionType =
       process().create<core::IType>(ids::kTYPE_GanttChartBackgroundIntervalCollection);
   ASSERT_TRUE(intervalType && collectionType);
   EXPECT_EQ(utf8(intervalType->getString()), utf8(loadChartString("IDS_TYPE_PRESENTATION_GCHBI")));
-  EXPECT_EQ(utf8(collectionType->getString()), utf8(loadChartString("IDS_TYPE_PRESENTATION_GCHBIS")));
+  EXPECT_EQ(utf8(collectionType->getString()),
+            utf8(loadChartString("IDS_TYPE_PRESENTATION_GCHBIS")));
   EXPECT_EQ(utf8(driver().typeName(collection(), 1)), "ИнтервалыФонаДиаграммыГанта");
 
-  com::ComPtr<core::IContextDefExt> definition = com::queryInterface<core::IContextDefExt>(collectionType.get());
-  com::ComPtr<core::IContextDef> names = com::queryInterface<core::IContextDef>(collectionType.get());
+  com::ComPtr<core::IContextDefExt> definition =
+      com::queryInterface<core::IContextDefExt>(collectionType.get());
+  com::ComPtr<core::IContextDef> names =
+      com::queryInterface<core::IContextDef>(collectionType.get());
   ASSERT_TRUE(definition && names);
   EXPECT_TRUE(definition->isCollection());
   struct Case {
@@ -188,7 +198,9 @@ TEST_F(BackgroundIntervalScriptTest, TypesNamePresentAndDescribeParameters) {
     int32_t result;
     std::vector<std::string> russianNames;
   };
-  const Case cases[] = {{u"Add", 0, {"Начало", "Конец"}}, {u"Delete", 0, {"Интервал"}}, {u"Count", -1, {}},
+  const Case cases[] = {{u"Add", 0, {"Начало", "Конец"}},
+                        {u"Delete", 0, {"Интервал"}},
+                        {u"Count", -1, {}},
                         {u"Clear", -1, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(tql::WString(c.method)));
@@ -197,7 +209,8 @@ TEST_F(BackgroundIntervalScriptTest, TypesNamePresentAndDescribeParameters) {
     core::ContextVariantInfo info;
     EXPECT_EQ(definition->getMethodParamInfos(method, 0, &info), c.result);
     std::vector<std::string> found;
-    for (const core::ContextParamInfo& param : info.params) found.push_back(utf8(param.russianName));
+    for (const core::ContextParamInfo& param : info.params)
+      found.push_back(utf8(param.russianName));
     EXPECT_EQ(found, c.russianNames);
   }
 }
@@ -213,7 +226,8 @@ TEST_F(BackgroundIntervalScriptTest, AddedRowsCoverTodayAndGoAgainWhenTheEditIsC
   ASSERT_TRUE(rows().getCell(row.get(), 0, value));
   EXPECT_EQ(value.getDate(), today);
   ASSERT_TRUE(rows().getCell(row.get(), 1, value));
-  EXPECT_EQ(value.getDate(), today + core::DateSpan(static_cast<int64_t>(core::Date::kTicksPerDay)));
+  EXPECT_EQ(value.getDate(),
+            today + core::DateSpan(static_cast<int64_t>(core::Date::kTicksPerDay)));
   EXPECT_FALSE(rows().getCell(row.get(), 3, value));
   EXPECT_TRUE(rows().cancelRowEdit(row.get()));
   EXPECT_TRUE(list().isEmpty());
@@ -253,12 +267,18 @@ TEST_F(BackgroundIntervalScriptTest, NavigationFollowsBeginOrder) {
   };
   com::ComPtr<IUnknown> middle;
   rows().navigate(middle, first.get(), 4);
-  const Case cases[] = {{"first", nullptr, 1, order[0].end},        {"last", nullptr, 2, order[2].end},
-                        {"next of first", &first, 4, order[1].end}, {"next of the equal one", &middle, 4, order[2].end},
-                        {"previous of last", &last, 3, order[1].end}, {"previous of first", &first, 3, core::Date()},
-                        {"next of last", &last, 4, core::Date()},   {"this row", &middle, 5, order[1].end},
-                        {"first with a row", &middle, 1, core::Date()}, {"code 0", &middle, 0, core::Date()},
-                        {"code 6", &middle, 6, core::Date()},       {"previous without a row", nullptr, 3, core::Date()}};
+  const Case cases[] = {{"first", nullptr, 1, order[0].end},
+                        {"last", nullptr, 2, order[2].end},
+                        {"next of first", &first, 4, order[1].end},
+                        {"next of the equal one", &middle, 4, order[2].end},
+                        {"previous of last", &last, 3, order[1].end},
+                        {"previous of first", &first, 3, core::Date()},
+                        {"next of last", &last, 4, core::Date()},
+                        {"this row", &middle, 5, order[1].end},
+                        {"first with a row", &middle, 1, core::Date()},
+                        {"code 0", &middle, 0, core::Date()},
+                        {"code 6", &middle, 6, core::Date()},
+                        {"previous without a row", nullptr, 3, core::Date()}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IUnknown> found;
@@ -306,7 +326,8 @@ TEST_F(BackgroundIntervalScriptTest, ARegisteredExtensionIsAttachedAndHearsRowEd
   {
     com::ComPtr<IntervalList> extended = newList();
     ASSERT_TRUE(extended);
-    EXPECT_EQ(NotingExtension::attached, com::queryInterface<IntervalListNotifier>(extended.get()).get());
+    EXPECT_EQ(NotingExtension::attached,
+              com::queryInterface<IntervalListNotifier>(extended.get()).get());
     com::ComPtr<IntervalRowAccess> editor = com::queryInterface<IntervalRowAccess>(extended.get());
     com::ComPtr<IUnknown> row, edited;
     editor->insertRow(row, nullptr, false, 0, nullptr);

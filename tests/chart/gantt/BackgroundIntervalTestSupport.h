@@ -21,7 +21,8 @@ namespace chart::test {
 template <class Sink>
 class ChangeCount : public com::ObjectRoot<ChangeCount<Sink>>, public Sink {
  public:
-  static constexpr com::InterfaceEntry<ChangeCount> kInterfaceMap[] = {com::entry<ChangeCount, Sink>()};
+  static constexpr com::InterfaceEntry<ChangeCount> kInterfaceMap[] = {
+      com::entry<ChangeCount, Sink>()};
   void changed() override { ++count; }
   int count = 0;
 };
@@ -63,7 +64,8 @@ class BackgroundIntervalTest : public ValueTypeTest {
     m_scriptChanges = com::makeObject<ChangeCount<ScriptChangeSink>, ScriptChangeSink>();
     m_rowChanges = com::makeObject<ChangeCount<RowChangeSink>, RowChangeSink>();
     uint32_t cookie = 0;
-    ASSERT_EQ(com::advise(m_list.get(), ScriptChangeSink::iid, m_scriptChanges.get(), &cookie), S_OK);
+    ASSERT_EQ(com::advise(m_list.get(), ScriptChangeSink::iid, m_scriptChanges.get(), &cookie),
+              S_OK);
     ASSERT_EQ(com::advise(m_list.get(), RowChangeSink::iid, m_rowChanges.get(), &cookie), S_OK);
   }
   void TearDown() override {
@@ -86,14 +88,19 @@ class BackgroundIntervalTest : public ValueTypeTest {
   com::ComPtr<BackgroundIntervalItem> add(core::Date begin, core::Date end) {
     return as<IntervalListControl>()->addInterval(begin, end).as<BackgroundIntervalItem>();
   }
-  int scriptChanges() const { return static_cast<ChangeCount<ScriptChangeSink>*>(m_scriptChanges.get())->count; }
-  int rowChanges() const { return static_cast<ChangeCount<RowChangeSink>*>(m_rowChanges.get())->count; }
+  int scriptChanges() const {
+    return static_cast<ChangeCount<ScriptChangeSink>*>(m_scriptChanges.get())->count;
+  }
+  int rowChanges() const {
+    return static_cast<ChangeCount<RowChangeSink>*>(m_rowChanges.get())->count;
+  }
 
   /// The intervals of list in Begin order.
   static std::vector<IntervalState> states(IntervalList& list) {
     std::vector<IntervalState> found;
     for (IntervalEntry it = list.begin(); it != list.end(); ++it) {
-      com::ComPtr<BackgroundIntervalItem> item = com::queryInterface<BackgroundIntervalItem>(it->second.get());
+      com::ComPtr<BackgroundIntervalItem> item =
+          com::queryInterface<BackgroundIntervalItem>(it->second.get());
       found.push_back({it->first, item->getEnd(), item->getColor()});
     }
     return found;

@@ -11,7 +11,8 @@ class FakeGanttLayoutResults : public com::ObjectRoot<FakeGanttLayoutResults>,
                                public GanttLayoutResults {
  public:
   static constexpr com::InterfaceEntry<FakeGanttLayoutResults> kInterfaceMap[] = {
-      com::entry<FakeGanttLayoutResults, LayoutEngine>(), com::entry<FakeGanttLayoutResults, GanttLayoutResults>()};
+      com::entry<FakeGanttLayoutResults, LayoutEngine>(),
+      com::entry<FakeGanttLayoutResults, GanttLayoutResults>()};
 
   void setContext(IChartObject*, IUnknown*, IChart*, int32_t) override {}
 

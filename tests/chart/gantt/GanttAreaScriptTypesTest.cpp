@@ -42,10 +42,10 @@ TEST_F(GanttAreaScriptTypesTest, TitleAndLegendAreasShowEveryRowOfTheChartsAreas
   com::ComPtr<IGanttChart> owner = GanttChart::create();
   ASSERT_TRUE(owner);
   GanttChart& chart = *static_cast<GanttChart*>(owner.get());
-  for (const Case& c : {Case{ChartObjectBase::kTitleArea, ids::kTYPE_ChartTitleArea, ids::kTYPE_GanttChartTitleArea,
-                             "GanttChartTitleArea"},
-                        Case{ChartObjectBase::kLegendArea, ids::kTYPE_ChartLegendArea, ids::kTYPE_GanttChartLegendArea,
-                             "GanttChartLegendArea"}}) {
+  for (const Case& c : {Case{ChartObjectBase::kTitleArea, ids::kTYPE_ChartTitleArea,
+                             ids::kTYPE_GanttChartTitleArea, "GanttChartTitleArea"},
+                        Case{ChartObjectBase::kLegendArea, ids::kTYPE_ChartLegendArea,
+                             ids::kTYPE_GanttChartLegendArea, "GanttChartLegendArea"}}) {
     SCOPED_TRACE(c.typeName);
     com::ComPtr<core::IContext> area = chart.getAreaContext(c.area);
     ASSERT_TRUE(area && area->getIContextDef());
@@ -92,7 +92,8 @@ TEST_F(GanttAreaScriptTypesTest, AreaRowsReachTheChartAndFailOnceTheChartIsRelea
   for (core::IContext* area : {title.get(), legend.get()}) {
     core::GenericValue value;
     expectChartError([&] { area->getPropVal(0, value); }, "IDS_DELETEDITEMEXC");
-    expectChartError([&] { area->setPropVal(0, core::GenericValue(core::Value(u"x"))); }, "IDS_DELETEDITEMEXC");
+    expectChartError([&] { area->setPropVal(0, core::GenericValue(core::Value(u"x"))); },
+                     "IDS_DELETEDITEMEXC");
   }
 }
 

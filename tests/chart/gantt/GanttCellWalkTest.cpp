@@ -29,7 +29,8 @@ class GanttCellWalkTest : public GanttDataTest {
   /// The keys from 0 on until 0 comes back.
   std::vector<uint64_t> rows(const GanttCellWalk& cells) {
     std::vector<uint64_t> found;
-    for (uint64_t k = cells.nextValueKey(0); k != 0 && found.size() < 100; k = cells.nextValueKey(k))
+    for (uint64_t k = cells.nextValueKey(0); k != 0 && found.size() < 100;
+         k = cells.nextValueKey(k))
       found.push_back(k);
     return found;
   }

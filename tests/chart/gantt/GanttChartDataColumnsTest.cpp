@@ -23,15 +23,22 @@ TEST_F(GanttChartDataColumnsTest, NamesOfTheBuiltInColumnsAndInvalidNamesAreRefu
     SCOPED_TRACE(utf8(tql::WString(c.name)));
     EXPECT_EQ(addColumn(c.name) != nullptr, c.allowed);
     if (!c.allowed)
-      expectChartError([&] { driver().call(scriptValue(&columns()), u"Add", {core::Value(c.name), typeDescription(ids::kTYPE_String)}); },
-                       "IDS_GANTTCHARTDT_ERROR_INVALIDCOLUMNNAME");
+      expectChartError(
+          [&] {
+            driver().call(scriptValue(&columns()), u"Add",
+                          {core::Value(c.name), typeDescription(ids::kTYPE_String)});
+          },
+          "IDS_GANTTCHARTDT_ERROR_INVALIDCOLUMNNAME");
   }
   EXPECT_EQ(columnNames(), std::vector<std::string>{"Points"});
 
   // One language's name may be the other's; within one language names differ ignoring case.
-  EXPECT_TRUE(columns().append(u"Cost", u"Price", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId));
-  EXPECT_TRUE(columns().append(u"Price", u"Cost", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId));
-  EXPECT_FALSE(columns().append(u"COST", u"Other", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId));
+  EXPECT_TRUE(columns().append(u"Cost", u"Price", core::TypeDomainPattern(), core::LocalWString(),
+                               kNullColumnId));
+  EXPECT_TRUE(columns().append(u"Price", u"Cost", core::TypeDomainPattern(), core::LocalWString(),
+                               kNullColumnId));
+  EXPECT_FALSE(columns().append(u"COST", u"Other", core::TypeDomainPattern(), core::LocalWString(),
+                                kNullColumnId));
   EXPECT_EQ(columns().count(), 3u);
 }
 
@@ -69,32 +76,46 @@ TEST_F(GanttChartDataColumnsTest, ScriptMethodsCheckTheirArguments) {
   EXPECT_EQ(utf8(columns().getAt(1)->getTitleText(language())), "Title B");
   EXPECT_EQ(driver().call(script, u"Count").getNumeric().toInt32(), 3);
   EXPECT_EQ(driver().call(script, u"IndexOf", {a}).getNumeric().toInt32(), 0);
-  EXPECT_EQ(driver().call(script, u"Get", {core::Value(2)}).getIValue(), scriptValue(columns().getAt(2).get()).getIValue());
+  EXPECT_EQ(driver().call(script, u"Get", {core::Value(2)}).getIValue(),
+            scriptValue(columns().getAt(2).get()).getIValue());
   EXPECT_TRUE(driver().call(script, u"Find", {core::Value(u"Nothing")}).isUndefined());
   // A column is a read-only property under its name, in any letter case.
-  EXPECT_EQ(driver().get(script, u"b").getIValue(), scriptValue(columns().getAt(1).get()).getIValue());
+  EXPECT_EQ(driver().get(script, u"b").getIValue(),
+            scriptValue(columns().getAt(1).get()).getIValue());
 
-  const auto badIndex = [&](const std::function<void()>& action) { EXPECT_THROW(action(), core::Exception); };
+  const auto badIndex = [&](const std::function<void()>& action) {
+    EXPECT_THROW(action(), core::Exception);
+  };
   badIndex([&] { driver().call(script, u"Insert", {core::Value(4), core::Value(u"D"), number}); });
   badIndex([&] { driver().call(script, u"Insert", {core::Value(-1), core::Value(u"D"), number}); });
   badIndex([&] { driver().call(script, u"Delete", {core::Value(5)}); });
   badIndex([&] { driver().call(script, u"Get", {core::Value(3)}); });
-  expectChartError([&] { driver().call(script, u"Add", {core::Value(u"a"), number}); },
-                   "IDS_GANTTCHARTDT_ERROR_INVALIDCOLUMNNAME");
-  EXPECT_THROW(driver().call(script, u"Add", {core::Value(u"D"), number, core::Value(5)}), core::parameter_type_mismatch);
-  EXPECT_THROW(driver().call(script, u"Add", {core::Value(u"D"), core::Value(5)}), core::parameter_type_mismatch);
-  EXPECT_THROW(driver().call(script, u"Delete", {core::Value(true)}), core::parameter_type_mismatch);
-  EXPECT_THROW(driver().call(script, u"Move", {core::Value(u"A"), core::Value(1)}), core::parameter_type_mismatch);
+  expectChartError(
+      [&] {
+        driver().call(script, u"Add", {core::Value(u"a"), number});
+      },
+      "IDS_GANTTCHARTDT_ERROR_INVALIDCOLUMNNAME");
+  EXPECT_THROW(driver().call(script, u"Add", {core::Value(u"D"), number, core::Value(5)}),
+               core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(script, u"Add", {core::Value(u"D"), core::Value(5)}),
+               core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(script, u"Delete", {core::Value(true)}),
+               core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(script, u"Move", {core::Value(u"A"), core::Value(1)}),
+               core::parameter_type_mismatch);
   EXPECT_THROW(driver().call(script, u"Move", {core::Value(2), core::Value(1)}), core::Exception);
   EXPECT_EQ(columnNames(), (std::vector<std::string>{"A", "B", "C"}));
 
   // Offsets far beyond any list are the bad offset, whatever their size (from a later column too).
   const core::Value b = driver().call(script, u"Get", {core::Value(1)});
-  for (const char* huge : {"1e30", "-1e30", "9223372036854775807", "-9223372036854775808", "4294967298"}) {
+  for (const char* huge :
+       {"1e30", "-1e30", "9223372036854775807", "-9223372036854775808", "4294967298"}) {
     SCOPED_TRACE(huge);
     for (const core::Value& column : {a, b})
-      EXPECT_THROW(driver().call(script, u"Move", {column, core::Value(core::Numeric::fromString(std::string_view(huge)))}),
-                   core::Exception);
+      EXPECT_THROW(
+          driver().call(script, u"Move",
+                        {column, core::Value(core::Numeric::fromString(std::string_view(huge)))}),
+          core::Exception);
   }
   EXPECT_EQ(columnNames(), (std::vector<std::string>{"A", "B", "C"}));
   driver().call(script, u"Move", {a, core::Value(0)});
@@ -113,7 +134,8 @@ TEST_F(GanttChartDataColumnsTest, ChangesAreRefusedOnTheClientForALogFormPropert
   ChartService* service = getRuntimeEnvironment();
   ASSERT_TRUE(service);
   service->setFlag(true);
-  expectChartError([&] { driver().call(script, u"Clear"); }, "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
+  expectChartError([&] { driver().call(script, u"Clear"); },
+                   "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   EXPECT_EQ(driver().call(script, u"Count").getNumeric().toInt32(), 1);
   service->setFlag(false);
   chart().logFormProperty = true;
@@ -126,11 +148,13 @@ TEST_F(GanttChartDataColumnsTest, ChangesAreRefusedOnTheClientForALogFormPropert
   columns().detachAll();
   expectChartError([&] { driver().call(script, u"Count"); }, "IDS_DELETEDITEMEXC");
   expectChartError([&] { driver().get(column, u"Имя"); }, "IDS_DELETEDITEMEXC");
-  expectChartError([&] { driver().get(driver().create(u"GanttChartDataColumn"), u"Name"); }, "IDS_DELETEDITEMEXC");
+  expectChartError([&] { driver().get(driver().create(u"GanttChartDataColumn"), u"Name"); },
+                   "IDS_DELETEDITEMEXC");
 }
 
 TEST_F(GanttChartDataColumnsTest, NameIsTheNameInTheScriptLanguageOfTheProcess) {
-  ASSERT_TRUE(columns().append(u"Owner", u"Владелец", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId));
+  ASSERT_TRUE(columns().append(u"Owner", u"Владелец", core::TypeDomainPattern(),
+                               core::LocalWString(), kNullColumnId));
   const core::Value column = driver().call(scriptValue(&columns()), u"Get", {core::Value(0)});
   const struct {
     int32_t language;
@@ -152,7 +176,8 @@ TEST_F(GanttChartDataColumnsTest, ListFormRoundTripsAndADamagedFormChangesNothin
   columns().setSampleData(true);
   const std::vector<uint8_t> bytes = saveBytes(&columns());
 
-  com::ComPtr<IGanttChartDataColumns> read = createProcessObject<IGanttChartDataColumns>(ids::kCLSID_GanttChartDataColumns);
+  com::ComPtr<IGanttChartDataColumns> read =
+      createProcessObject<IGanttChartDataColumns>(ids::kCLSID_GanttChartDataColumns);
   read->setOwner(&chart());
   ASSERT_EQ(loadBytes(read.get(), withTrailingItems(bytes)), S_OK);
   ASSERT_EQ(read->count(), 2u);
@@ -164,10 +189,13 @@ TEST_F(GanttChartDataColumnsTest, ListFormRoundTripsAndADamagedFormChangesNothin
   EXPECT_TRUE(read->isSampleData());
   EXPECT_EQ(read->getAt(1)->getOwner(), &chart());
   // The next automatic id starts at 2 again and skips the loaded ones.
-  EXPECT_EQ(read->append(u"X", u"X", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId)->getId(), 3u);
+  EXPECT_EQ(read->append(u"X", u"X", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId)
+                ->getId(),
+            3u);
 
   // A truncated form and one that claims more columns than it holds.
-  std::vector<uint8_t> truncated(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  std::vector<uint8_t> truncated(bytes.begin(),
+                                 bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   core::ListOutStream& stream = *storage->getListStream();
   stream.putBeginOfList();

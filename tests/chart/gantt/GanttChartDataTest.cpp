@@ -158,7 +158,8 @@ TEST_F(GanttChartDataTest, ARemovedItemTakesExactlyTheKeysThatNameIt) {
   const struct {
     bool pointStore;
     uint32_t id;
-  } removals[] = {{true, 2}, {false, kTop}, {false, 4}, {true, kTop}, {false, 1}, {true, kTop - 1}, {false, 3}};
+  } removals[] = {{true, 2},  {false, kTop},    {false, 4}, {true, kTop},
+                  {false, 1}, {true, kTop - 1}, {false, 3}};
   for (const auto& removal : removals) {
     SCOPED_TRACE(std::to_string(removal.id) + (removal.pointStore ? " point" : " series"));
     data().onStoreItemRemoved(removal.pointStore, removal.id);

@@ -25,7 +25,9 @@ core::Date ticksFrom(core::Date date, int64_t ticks) {
 
 class GanttChartIntervalObjectTest : public GanttDataTest {
  protected:
-  IGanttChartInterval* addInterval(uint64_t valueKey) { return data().addInterval(valueKey, false, true); }
+  IGanttChartInterval* addInterval(uint64_t valueKey) {
+    return data().addInterval(valueKey, false, true);
+  }
 };
 
 TEST_F(GanttChartIntervalObjectTest, DetachedEntriesRefuseEveryAccess) {
@@ -33,12 +35,9 @@ TEST_F(GanttChartIntervalObjectTest, DetachedEntriesRefuseEveryAccess) {
     const char16_t* type;
     const char16_t* property;
   };
-  const Case cases[] = {{u"GanttChartInterval", u"Begin"},
-                        {u"ИнтервалДиаграммыГанта", u"ID"},
-                        {u"GanttChartValue", u"Text"},
-                        {u"ЗначениеДиаграммыГанта", u"Edit"},
-                        {u"GanttChartLink", u"LinkType"},
-                        {u"СвязьДиаграммыГанта", u"Color"}};
+  const Case cases[] = {{u"GanttChartInterval", u"Begin"}, {u"ИнтервалДиаграммыГанта", u"ID"},
+                        {u"GanttChartValue", u"Text"},     {u"ЗначениеДиаграммыГанта", u"Edit"},
+                        {u"GanttChartLink", u"LinkType"},  {u"СвязьДиаграммыГанта", u"Color"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(tql::WString(c.type)));
     core::Value entry = driver().create(c.type);
@@ -60,7 +59,8 @@ TEST_F(GanttChartIntervalObjectTest, BeginAndEndTakeDatesOfTheRangeOnly) {
   };
   const Case cases[] = {
       {"the empty date", core::Value(core::Date()), true},
-      {"the day before the first", core::Value(ticksFrom(intervalDateMin(), -int64_t{core::Date::kTicksPerDay})), false},
+      {"the day before the first",
+       core::Value(ticksFrom(intervalDateMin(), -int64_t{core::Date::kTicksPerDay})), false},
       {"the first date", core::Value(intervalDateMin()), true},
       {"the last date", core::Value(intervalDateMax()), true},
       {"a second after the last", core::Value(ticksFrom(intervalDateMax(), 10000)), false},
@@ -85,7 +85,8 @@ TEST_F(GanttChartIntervalObjectTest, BeginAndEndTakeDatesOfTheRangeOnly) {
   }
 }
 
-TEST_F(GanttChartIntervalObjectTest, TheInternalSettersHoldDatesToTheRangeAndValidityNeedsBothInOrder) {
+TEST_F(GanttChartIntervalObjectTest,
+       TheInternalSettersHoldDatesToTheRangeAndValidityNeedsBothInOrder) {
   IGanttChartInterval* interval = addInterval(key(1, 1));
   EXPECT_FALSE(interval->isValid());
   interval->setEnd(ticksFrom(intervalDateMax(), 500 * int64_t{core::Date::kTicksPerDay}));
@@ -159,7 +160,8 @@ TEST_F(GanttChartIntervalObjectTest, TextIsPerLanguageAndNeedsTheChartsLanguageC
   chart().languageContext = nullptr;
   EXPECT_TRUE(driver().get(script, u"Text").isUndefined());
   com::ComPtr<core::IContext> context = com::queryInterface<core::IContext>(interval);
-  EXPECT_FALSE(context->setPropVal(GanttChartIntervalObject::kText, core::GenericValue(core::Value(u"baz"))));
+  EXPECT_FALSE(context->setPropVal(GanttChartIntervalObject::kText,
+                                   core::GenericValue(core::Value(u"baz"))));
   EXPECT_EQ(utf8(interval->getText(code.view())), "bar");
 }
 
@@ -174,7 +176,8 @@ TEST_F(GanttChartIntervalObjectTest, ListFormRoundTripsAndReadsOlderVersions) {
   const std::vector<uint8_t> bytes = saveBytes(written);
 
   for (const auto& form : {bytes, withTrailingItems(bytes)}) {
-    com::ComPtr<IGanttChartInterval> read = createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
+    com::ComPtr<IGanttChartInterval> read =
+        createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
     ASSERT_EQ(loadBytes(read.get(), form), S_OK);
     EXPECT_EQ(read->getValueId(), key(3, 4));
     EXPECT_EQ(read->getId(), written->getId());
@@ -203,7 +206,8 @@ TEST_F(GanttChartIntervalObjectTest, ListFormRoundTripsAndReadsOlderVersions) {
       stream.put(uint64_t{77});
     }
     stream.putEndOfList();
-    com::ComPtr<IGanttChartInterval> read = createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
+    com::ComPtr<IGanttChartInterval> read =
+        createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
     ASSERT_EQ(loadBytes(read.get(), storage->takeBytes()), S_OK);
     core::GenericValue details;
     read->getDetails(details);
@@ -214,9 +218,11 @@ TEST_F(GanttChartIntervalObjectTest, ListFormRoundTripsAndReadsOlderVersions) {
     EXPECT_EQ(color.isAutomatic(), version == 0);
   }
 
-  com::ComPtr<IGanttChartInterval> damaged = createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
+  com::ComPtr<IGanttChartInterval> damaged =
+      createProcessObject<IGanttChartInterval>(ids::kCLSID_GanttChartInterval);
   damaged->setBegin(core::Date(2022, 2, 2));
-  EXPECT_TRUE(FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 3))));
+  EXPECT_TRUE(
+      FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 3))));
   EXPECT_EQ(damaged->getBegin(), core::Date(2022, 2, 2));
   EXPECT_EQ(damaged->getValueId(), 0u);
 }

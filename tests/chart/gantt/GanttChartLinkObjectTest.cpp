@@ -15,7 +15,8 @@ using GanttChartLinkObjectTest = GanttDataTest;
 TEST_F(GanttChartLinkObjectTest, AttachedLinkShowsItsIntervalsAndTakesOnlyItsKindAndColour) {
   IGanttChartInterval* a = data().addInterval(key(1, 1), false, true);
   IGanttChartInterval* b = data().addInterval(key(2, 1), false, true);
-  const core::Value link = scriptValue(data().addLink(a->getId(), b->getId(), false, GanttChartLinkObject::kEndBegin));
+  const core::Value link =
+      scriptValue(data().addLink(a->getId(), b->getId(), false, GanttChartLinkObject::kEndBegin));
   EXPECT_EQ(driver().get(link, u"Begin").getIValue(), scriptValue(a).getIValue());
   EXPECT_EQ(driver().get(link, u"Конец").getIValue(), scriptValue(b).getIValue());
   EXPECT_EQ(itemOf(driver().get(link, u"LinkType")), 2);
@@ -49,7 +50,8 @@ TEST_F(GanttChartLinkObjectTest, ListFormRoundTripsAndAssignKeepsTheChart) {
   written->setColor(core::Color(0x0A0B0C));
   const std::vector<uint8_t> bytes = saveBytes(written);
   for (const auto& form : {bytes, withTrailingItems(bytes)}) {
-    com::ComPtr<IGanttChartLink> read = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
+    com::ComPtr<IGanttChartLink> read =
+        createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
     ASSERT_EQ(loadBytes(read.get(), form), S_OK);
     EXPECT_EQ(read->getBegin(), uint64_t{1} << 63);
     EXPECT_EQ(read->getEnd(), 5u);
@@ -59,8 +61,10 @@ TEST_F(GanttChartLinkObjectTest, ListFormRoundTripsAndAssignKeepsTheChart) {
     EXPECT_EQ(color.colorRef(), 0x0A0B0Cu);
     EXPECT_EQ(read->getChart(), nullptr);
   }
-  com::ComPtr<IGanttChartLink> damaged = createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
-  EXPECT_TRUE(FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2))));
+  com::ComPtr<IGanttChartLink> damaged =
+      createProcessObject<IGanttChartLink>(ids::kCLSID_GanttChartLink);
+  EXPECT_TRUE(
+      FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2))));
   EXPECT_EQ(damaged->getBegin(), 0u);
 
   IGanttChartLink* target = data().addLink(7, 8, false, 0);
@@ -77,10 +81,14 @@ TEST_F(GanttChartLinkObjectTest, TheEntryTypesDescribeTheirPropertiesMethodsAndP
     const GUID* accepted;  // null: not described
   };
   const PropertyCase properties[] = {
-      {u"GanttChartValue", 2, nullptr},           {u"GanttChartValue", 0, &ids::kTYPE_GanttChartPoint},
-      {u"GanttChartValue", 10, &ids::kTYPE_GanttChartValueData}, {u"GanttChartValue", 11, nullptr},
-      {u"GanttChartInterval", 2, nullptr},        {u"GanttChartInterval", 0, &ids::kTYPE_Date},
-      {u"GanttChartInterval", 6, &ids::kTYPE_GanttChartIntervalID}, {u"GanttChartLink", 2, &ids::kTYPE_GanttChartLinkType},
+      {u"GanttChartValue", 2, nullptr},
+      {u"GanttChartValue", 0, &ids::kTYPE_GanttChartPoint},
+      {u"GanttChartValue", 10, &ids::kTYPE_GanttChartValueData},
+      {u"GanttChartValue", 11, nullptr},
+      {u"GanttChartInterval", 2, nullptr},
+      {u"GanttChartInterval", 0, &ids::kTYPE_Date},
+      {u"GanttChartInterval", 6, &ids::kTYPE_GanttChartIntervalID},
+      {u"GanttChartLink", 2, &ids::kTYPE_GanttChartLinkType},
       {u"GanttChartLink", 4, nullptr},
   };
   for (const PropertyCase& c : properties) {
@@ -118,8 +126,10 @@ TEST_F(GanttChartLinkObjectTest, TheEntryTypesDescribeTheirPropertiesMethodsAndP
   EXPECT_EQ(utf8(variant.params[0].englishName), "Interval");
   EXPECT_EQ(extension->getMethodParamInfos(definition->findMethod(u"Add"), 0, nullptr), -1);
 
-  com::ComPtr<core::IContextDef> interval = typeNamed(u"GanttChartInterval").as<core::IContextDef>();
-  com::ComPtr<core::IContextDefExt> intervalExt = typeNamed(u"GanttChartInterval").as<core::IContextDefExt>();
+  com::ComPtr<core::IContextDef> interval =
+      typeNamed(u"GanttChartInterval").as<core::IContextDef>();
+  com::ComPtr<core::IContextDefExt> intervalExt =
+      typeNamed(u"GanttChartInterval").as<core::IContextDefExt>();
   core::ContextVariantInfo add;
   EXPECT_EQ(intervalExt->getMethodParamInfos(interval->findMethod(u"Добавить"), 0, &add), 0);
   ASSERT_EQ(add.params.size(), 1u);

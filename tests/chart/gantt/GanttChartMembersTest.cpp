@@ -10,8 +10,8 @@
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartMembers.h"
 #include "gantt/GanttChartValueDataObject.h"
-#include "gantt/TimeScale.h"
 #include "gantt/GanttValueDataInterfaces.h"
+#include "gantt/TimeScale.h"
 #include "platform/com/ids/PlatformValueIds.h"
 
 namespace chart {
@@ -64,8 +64,8 @@ TEST_F(GanttChartMembersTest, PartsReportTheirEventsToTheOwnerUntilReleased) {
   com::ComPtr<IntervalListControl> background(members.backgroundIntervals());
   com::ComPtr<IGanttChartDataColumns> columns(members.dataColumns());
   fireEverything(*scale, *background);
-  EXPECT_EQ(owner.events,
-            (std::vector<std::string>{"scale", "appearance", "begin", "end", "background", "background"}));
+  EXPECT_EQ(owner.events, (std::vector<std::string>{"scale", "appearance", "begin", "end",
+                                                    "background", "background"}));
 
   owner.events.clear();
   members.release();
@@ -113,7 +113,8 @@ TEST_F(GanttChartMembersTest, TheChartHoldsItsPartsAndTheSampleColumns) {
   const uint64_t first = (uint64_t{point} << 32) | series;
   GanttIntervalRange intervals = gantt.getIntervalRange(first, true);
   ASSERT_NE(intervals.first, intervals.second);
-  com::ComPtr<IGanttChartValue> value = intervals.first->second->getChart()->getValueObject(first, true, false);
+  com::ComPtr<IGanttChartValue> value =
+      intervals.first->second->getChart()->getValueObject(first, true, false);
   ASSERT_TRUE(value);
   com::ComPtr<IGanttChartValueData> data = value->getData();
   ASSERT_TRUE(data);
@@ -130,7 +131,8 @@ TEST_F(GanttChartMembersTest, ANewLanguageMovesTheSampleTextsAndTitlesToIt) {
                          gantt.getSampleSeriesStore()->getChildIdAt(0, 0);
   GanttIntervalRange intervals = gantt.getIntervalRange(first, true);
   ASSERT_NE(intervals.first, intervals.second);
-  com::ComPtr<IGanttChartValue> value = intervals.first->second->getChart()->getValueObject(first, true, false);
+  com::ComPtr<IGanttChartValue> value =
+      intervals.first->second->getChart()->getValueObject(first, true, false);
   ASSERT_TRUE(value);
   value->setText(core::LocalWString(u"xx", u"sample"));
   value->getData()->setCellById(0, core::GenericValue(core::Value(5)));
@@ -170,8 +172,8 @@ TEST_F(GanttChartMembersTest, CopyingALanguageReachesEveryOwnTextAndLeavesTheSam
   ASSERT_TRUE(interval);
   interval->setText(source);
   gantt.setPlotAreaTitle(source);
-  com::ComPtr<IGanttChartDataColumn> column =
-      gantt.getDataColumns()->append(u"Cost", u"Price", core::TypeDomainPattern(), source, kNullColumnId);
+  com::ComPtr<IGanttChartDataColumn> column = gantt.getDataColumns()->append(
+      u"Cost", u"Price", core::TypeDomainPattern(), source, kNullColumnId);
   ASSERT_TRUE(column);
 
   com::ComPtr<LanguageStrings> strings = com::queryInterface<LanguageStrings>(made.get());
@@ -194,9 +196,10 @@ TEST_F(GanttChartMembersTest, DataColumnsAreCopiedOnlyFromAnotherGanttChart) {
   ASSERT_TRUE(target && source);
   ASSERT_TRUE(source->getDataColumns()->append(u"Cost", u"Price", core::TypeDomainPattern(),
                                                core::LocalWString(u"xx", u"title"), kNullColumnId));
-  ASSERT_TRUE(target->getDataColumns()->append(u"Old", u"Former", core::TypeDomainPattern(), core::LocalWString(),
-                                               kNullColumnId));
-  com::ComPtr<GanttChartDataColumnsCopy> copy = com::queryInterface<GanttChartDataColumnsCopy>(target.get());
+  ASSERT_TRUE(target->getDataColumns()->append(u"Old", u"Former", core::TypeDomainPattern(),
+                                               core::LocalWString(), kNullColumnId));
+  com::ComPtr<GanttChartDataColumnsCopy> copy =
+      com::queryInterface<GanttChartDataColumnsCopy>(target.get());
   ASSERT_TRUE(copy);
 
   copy->copyDataColumnsFrom(nullptr);

@@ -82,12 +82,14 @@ TEST_F(GanttChartMouseTest, AMoveKeepsTheBarUnderThePointerAsTheHoveredOne) {
   GanttChart& chart = build();
   const core::Rect bar = barOf(chart, b->getId());
   chart.hitDetail(core::Point(bar.right + 1, bar.bottom));
-  EXPECT_EQ(chart.getLastCurrentIntervalId(), b->getId()) << "a pixel beyond the side and the bottom edge count";
+  EXPECT_EQ(chart.getLastCurrentIntervalId(), b->getId())
+      << "a pixel beyond the side and the bottom edge count";
   chart.hitDetail(core::Point(bar.right + 3, bar.top));
   EXPECT_EQ(chart.getLastCurrentIntervalId(), 0u);
   chart.setIntervalSelectionMode(2);
   chart.hitDetail(middleOf(bar));
-  EXPECT_EQ(chart.getLastCurrentIntervalId(), 0u) << "without interval selection nothing is hovered";
+  EXPECT_EQ(chart.getLastCurrentIntervalId(), 0u)
+      << "without interval selection nothing is hovered";
 }
 
 TEST_F(GanttChartMouseTest, KeysWalkTheRowsAndOnlyTheListedKeysAreHandled) {
@@ -144,7 +146,8 @@ TEST_F(GanttChartMouseTest, ADragThroughTheHostMovesTheIntervalOnceItCompletes) 
 
   EXPECT_FALSE(chart.isDragging());
   // The bar moved by the pointer's two days and kept its length of three.
-  EXPECT_NEAR(static_cast<double>((draggedBegin - day(3)).ticks()), 0.0, kDayTicks / pixelsPerDay + 1);
+  EXPECT_NEAR(static_cast<double>((draggedBegin - day(3)).ticks()), 0.0,
+              kDayTicks / pixelsPerDay + 1);
   EXPECT_EQ((draggedEnd - draggedBegin).ticks(), 3 * kDayTicks);
   EXPECT_EQ(b->getBegin(), draggedBegin);
   EXPECT_EQ(b->getEnd(), draggedEnd);
@@ -169,7 +172,9 @@ TEST_F(GanttChartMouseTest, AHandlerThatRefusesTheChangeGetsTheOldDatesBack) {
     chart.dragTo(core::Point(bar.right + 40, (bar.top + bar.bottom) / 2));
     return 1;
   };
-  TrackingHost::onChange = [](std::vector<core::Value>& arguments) { arguments[1] = core::Value(true); };
+  TrackingHost::onChange = [](std::vector<core::Value>& arguments) {
+    arguments[1] = core::Value(true);
+  };
   chart.hitTest(core::Point(bar.right, (bar.top + bar.bottom) / 2), 0, 0);
   EXPECT_EQ(std::count(calls().begin(), calls().end(), "change"), 1);
   EXPECT_EQ(b->getBegin(), day(5));
@@ -214,7 +219,8 @@ TEST_F(GanttChartMouseTest, WhileABarIsDraggedPastTheViewTheScrollFollowsItsLead
   const double viewBeginSeconds = during.position * (60.0 * 86400.0) / (during.highest + 1);
   const double endSeconds = static_cast<double>((draggedEnd - day(0)).ticks()) / 10000.0;
   EXPECT_LE(viewBeginSeconds, endSeconds + secondsPerPixel);
-  EXPECT_GE(viewBeginSeconds + (origin.rightX - origin.x) * secondsPerPixel, endSeconds - secondsPerPixel);
+  EXPECT_GE(viewBeginSeconds + (origin.rightX - origin.x) * secondsPerPixel,
+            endSeconds - secondsPerPixel);
   // The abandoned drag left the interval as it was.
   EXPECT_EQ(b->getEnd(), day(8));
 }

@@ -33,7 +33,9 @@ class GanttChartPlotAreaTest : public ItemStoreTest {
     return factory ? factory->languageCode() : tql::WString();
   }
   core::Value get(const char16_t* name) { return driver().get(objectValue(area()), name); }
-  void set(const char16_t* name, const core::Value& value) { driver().set(objectValue(area()), name, value); }
+  void set(const char16_t* name, const core::Value& value) {
+    driver().set(objectValue(area()), name, value);
+  }
 
   com::ComPtr<IGanttChart> m_owner;
 };
@@ -44,7 +46,8 @@ struct VersionCase {
 };
 
 /// The type computes its visible rows once per process, so each version gets a process of its own.
-class GanttChartPlotAreaVersionTest : public GanttChartPlotAreaTest, public ::testing::WithParamInterface<VersionCase> {
+class GanttChartPlotAreaVersionTest : public GanttChartPlotAreaTest,
+                                      public ::testing::WithParamInterface<VersionCase> {
  protected:
   void SetUp() override {
     ItemStoreTest::SetUp();
@@ -62,13 +65,16 @@ TEST_P(GanttChartPlotAreaVersionTest, OwnRowsFollowTheVisibleChartPlotAreaRows) 
   EXPECT_EQ(definition.getNProps(), c.chartRows + 8);
   EXPECT_EQ(plot->findProp(u"TimeScale"), c.chartRows);
   EXPECT_EQ(plot->findProp(u"РазмещениеТекста"), c.chartRows + 7);
-  for (const char16_t* shown : {u"Transparent", u"ScaleLines", u"Placement"}) EXPECT_GE(plot->findProp(shown), 0);
-  for (const char16_t* hidden : {u"ValueScaleFormat", u"LabelsOrientation", u"ShowScale", u"ShowDataTable"})
+  for (const char16_t* shown : {u"Transparent", u"ScaleLines", u"Placement"})
+    EXPECT_GE(plot->findProp(shown), 0);
+  for (const char16_t* hidden :
+       {u"ValueScaleFormat", u"LabelsOrientation", u"ShowScale", u"ShowDataTable"})
     EXPECT_EQ(plot->findProp(hidden), -1);
   EXPECT_EQ(plot->findProp(u"PointsScale") >= 0, c.version <= 80319);
   // Only the time scale is read-only; names exist in English and Russian only.
   EXPECT_FALSE(definition.isPropWritable(c.chartRows));
-  for (int32_t row = 1; row < 8; ++row) EXPECT_TRUE(definition.isPropWritable(c.chartRows + row)) << row;
+  for (int32_t row = 1; row < 8; ++row)
+    EXPECT_TRUE(definition.isPropWritable(c.chartRows + row)) << row;
   EXPECT_EQ(definition.getPropName(c.chartRows + 1, 2), nullptr);
   EXPECT_EQ(definition.getPropName(c.chartRows + 8, 0), nullptr);
   com::ComPtr<core::IValue> value = com::queryInterface<core::IValue>(plot.get());
@@ -77,7 +83,8 @@ TEST_P(GanttChartPlotAreaVersionTest, OwnRowsFollowTheVisibleChartPlotAreaRows) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, GanttChartPlotAreaVersionTest,
-                         ::testing::Values(VersionCase{80319, 17}, VersionCase{80320, 13}, VersionCase{80324, 13}));
+                         ::testing::Values(VersionCase{80319, 17}, VersionCase{80320, 13},
+                                           VersionCase{80324, 13}));
 
 TEST_F(GanttChartPlotAreaTest, OwnRowsReadAndWriteTheGanttChart) {
   // The time scale is the chart's own object, the same each time.
@@ -93,7 +100,9 @@ TEST_F(GanttChartPlotAreaTest, OwnRowsReadAndWriteTheGanttChart) {
   const core::Value first = get(u"OutboundWholeIntervalColor");
   const core::Value second = get(u"OutboundWholeIntervalColor");
   EXPECT_NE(first.getIValue(), second.getIValue());
-  const auto colorOf = [](const core::Value& value) { return recordOf<core::Color, core::IColorValue>(value); };
+  const auto colorOf = [](const core::Value& value) {
+    return recordOf<core::Color, core::IColorValue>(value);
+  };
   EXPECT_EQ(colorOf(first), colorOf(second));
   set(u"ЦветЛинийСвязей", colorValue(core::Color(0x00AA00u)));
   EXPECT_EQ(chart().getLinkLinesColor(), core::Color(0x00AA00u));
@@ -149,7 +158,8 @@ TEST_F(GanttChartPlotAreaTest, AValueOfTheWrongTypeIsRefusedAndChangesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.row));
     com::ComPtr<core::IContext> plot = area();
-    EXPECT_THROW(plot->setPropVal(plot->findProp(c.row), core::GenericValue(c.value)), core::property_type_mismatch);
+    EXPECT_THROW(plot->setPropVal(plot->findProp(c.row), core::GenericValue(c.value)),
+                 core::property_type_mismatch);
   }
   EXPECT_EQ(chart().getShowData(), 1);
   EXPECT_EQ(chart().getTextPlacement(false), 1);
@@ -172,7 +182,8 @@ TEST_F(GanttChartPlotAreaTest, TheChartsPlotAreaPropertyAnswersTheAreaThatFailsO
     SCOPED_TRACE(row);
     core::GenericValue value;
     expectChartError([&] { context->getPropVal(row, value); }, "IDS_DELETEDITEMEXC");
-    expectChartError([&] { context->setPropVal(row, core::GenericValue(core::Value(true))); }, "IDS_DELETEDITEMEXC");
+    expectChartError([&] { context->setPropVal(row, core::GenericValue(core::Value(true))); },
+                     "IDS_DELETEDITEMEXC");
   }
 }
 

@@ -44,7 +44,8 @@ class GanttChartRegionsTest : public GanttDrawnChartTest {
     b = addBar(chart, rows[0], day(2), day(4), u"B");
     b->setDetails(core::GenericValue(core::Value(u"b details")));
     oneDay = addBar(chart, rows[1], day(5), day(6));
-    chart.getValue(rows[1], false, true)->setText(core::LocalWString(language(chart).view(), tql::WString(u"V")));
+    chart.getValue(rows[1], false, true)
+        ->setText(core::LocalWString(language(chart).view(), tql::WString(u"V")));
     longer = addBar(chart, rows[2], day(7), day(8) + core::DateSpan(1));
     paint(chart);
     return chart;
@@ -58,7 +59,8 @@ class GanttChartRegionsTest : public GanttDrawnChartTest {
   };
   static Tooltip tooltipAt(GanttChart& chart, core::Point point, bool wantDate = false) {
     Tooltip tip;
-    tip.found = chart.getPointText(point.x, point.y, tip.details, tip.text, tip.object, wantDate, tip.date);
+    tip.found =
+        chart.getPointText(point.x, point.y, tip.details, tip.text, tip.object, wantDate, tip.date);
     return tip;
   }
 
@@ -76,7 +78,8 @@ TEST_F(GanttChartRegionsTest, ThePointOverTwoOverlappingBarsShowsBothWithTheirDa
   const Tooltip tip = tooltipAt(chart, overlap, true);
   ASSERT_TRUE(tip.found);
   const std::u16string_view days = u"dd MMMM yyyy";
-  EXPECT_EQ(tip.text, joined({u"A", range(day(1), day(3), days).view(), u"B", range(day(2), day(4), days).view()}));
+  EXPECT_EQ(tip.text, joined({u"A", range(day(1), day(3), days).view(), u"B",
+                              range(day(2), day(4), days).view()}));
 
   // The value's details, then each interval's, in the order of the bars.
   com::ComPtr<core::IPlatformArray> details = tip.details.queryObject<core::IPlatformArray>();
@@ -86,10 +89,12 @@ TEST_F(GanttChartRegionsTest, ThePointOverTwoOverlappingBarsShowsBothWithTheirDa
   EXPECT_EQ(details->getAt(2), core::Value(u"b details"));
   // The script object is the array of the row's value and both intervals.
   ASSERT_TRUE(tip.object);
-  com::ComPtr<core::IPlatformArray> objects = com::queryInterface<core::IPlatformArray>(tip.object.get());
+  com::ComPtr<core::IPlatformArray> objects =
+      com::queryInterface<core::IPlatformArray>(tip.object.get());
   ASSERT_TRUE(objects);
   ASSERT_EQ(objects->getCount(), 3);
-  EXPECT_EQ(objects->getAt(0).queryObject<IGanttChartValue>().get(), chart.getValue(rows[0], true, false).get());
+  EXPECT_EQ(objects->getAt(0).queryObject<IGanttChartValue>().get(),
+            chart.getValue(rows[0], true, false).get());
   EXPECT_EQ(objects->getAt(1).queryObject<IGanttChartInterval>().get(), a);
   EXPECT_EQ(objects->getAt(2).queryObject<IGanttChartInterval>().get(), b);
   // The date under the pointer lies on the overlap.
@@ -159,11 +164,14 @@ TEST_F(GanttChartRegionsTest, OverlappingBarsGiveThreeSpansWithTheBoundaryDates)
   };
   std::vector<Span> spans;
   for (const ChartHitDetailsEntry& entry : entries) {
-    if (entry.outline.size() != 5 || entry.outline[0].y != row0.top || entry.details.isEmpty()) continue;
+    if (entry.outline.size() != 5 || entry.outline[0].y != row0.top || entry.details.isEmpty())
+      continue;
     if (!field(entry.details, u"isGanttInterval").getBoolean()) continue;
-    com::ComPtr<core::IPlatformArray> details = field(entry.details, u"details").queryObject<core::IPlatformArray>();
-    spans.push_back({field(entry.details, u"startDate").getDate(), field(entry.details, u"endDate").getDate(),
-                     entry.text, details ? details->getCount() : -1});
+    com::ComPtr<core::IPlatformArray> details =
+        field(entry.details, u"details").queryObject<core::IPlatformArray>();
+    spans.push_back({field(entry.details, u"startDate").getDate(),
+                     field(entry.details, u"endDate").getDate(), entry.text,
+                     details ? details->getCount() : -1});
   }
   ASSERT_EQ(spans.size(), 3u);
   const Span want[] = {{day(1), day(2), tql::WString(u"A"), 2},
@@ -183,8 +191,9 @@ TEST_F(GanttChartRegionsTest, ARowReportsTheDisplayedIntervalAndIsNoInterval) {
   std::vector<ChartHitDetailsEntry> entries;
   chart.getHitDetails(entries, 0);
   const std::vector<core::Point> outline = GanttChart::polygonOfRect(rowOf(chart, rows[1]));
-  const auto entry = std::find_if(entries.begin(), entries.end(),
-                                  [&](const ChartHitDetailsEntry& e) { return e.outline == outline; });
+  const auto entry =
+      std::find_if(entries.begin(), entries.end(),
+                   [&](const ChartHitDetailsEntry& e) { return e.outline == outline; });
   ASSERT_NE(entry, entries.end());
   EXPECT_FALSE(field(entry->details, u"isGanttInterval").getBoolean());
   EXPECT_EQ(field(entry->details, u"startDate").getDate(), day(0));
@@ -213,7 +222,8 @@ TEST_F(GanttChartRegionsTest, ExportHandsOutABarRecordPerBarAndARowRecordPerHead
   EXPECT_EQ(rowRecords[0]->seriesId, kGanttNoItemId);
   const GanttExportedRow& lastRow = *rowRecords.back();
   EXPECT_EQ(lastRow.kind, 0u);
-  EXPECT_EQ((uint64_t{lastRow.pointId} << 32) | lastRow.seriesId, chart.drawnRegions().values.back().valueId);
+  EXPECT_EQ((uint64_t{lastRow.pointId} << 32) | lastRow.seriesId,
+            chart.drawnRegions().values.back().valueId);
 }
 
 TEST_F(GanttChartRegionsTest, ClearingEmptiesTheRegionsAndForgetsTheTimeAxis) {
@@ -244,7 +254,8 @@ TEST_F(GanttChartRegionsTest, TheLevelUnderAPointIsFoundWhileTheDesignerShowsSel
   for (const GanttLevelRegion& level : levels) {
     SCOPED_TRACE(level.levelIndex);
     EXPECT_EQ(chart.regionIndexAt(middleOf(level.rect)), level.levelIndex);
-    EXPECT_EQ(chart.regionIndexAt(core::Point(level.rect.right, level.rect.top)), -1) << "the right edge is outside";
+    EXPECT_EQ(chart.regionIndexAt(core::Point(level.rect.right, level.rect.top)), -1)
+        << "the right edge is outside";
   }
 }
 
@@ -257,7 +268,8 @@ TEST_F(GanttChartRegionsTest, AnEqualTextOfOverlappingBarsIsNamedOnceInTheirSpan
   chart.getHitDetails(entries, 0);
   std::vector<tql::WString> texts;
   for (const ChartHitDetailsEntry& entry : entries)
-    if (!entry.details.isEmpty() && field(entry.details, u"isGanttInterval").getBoolean()) texts.push_back(entry.text);
+    if (!entry.details.isEmpty() && field(entry.details, u"isGanttInterval").getBoolean())
+      texts.push_back(entry.text);
   EXPECT_EQ(texts, (std::vector<tql::WString>(3, tql::WString(u"Same"))));
 }
 

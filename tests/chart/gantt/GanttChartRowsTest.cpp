@@ -29,10 +29,18 @@ class NotingHostEvents : public com::ObjectRoot<NotingHostEvents>, public GanttC
   void fireIntervalChange(std::vector<core::Value>&) override {}
   void valueSelectionChanged() override { events.push_back("values"); }
   void intervalSelectionChanged() override { events.push_back("intervals"); }
-  void rowExpanding(std::vector<core::Value>& arguments) override { request("rowExpanding", arguments); }
-  void rowCollapsing(std::vector<core::Value>& arguments) override { request("rowCollapsing", arguments); }
-  void pointExpanding(std::vector<core::Value>& arguments) override { request("pointExpanding", arguments); }
-  void pointCollapsing(std::vector<core::Value>& arguments) override { request("pointCollapsing", arguments); }
+  void rowExpanding(std::vector<core::Value>& arguments) override {
+    request("rowExpanding", arguments);
+  }
+  void rowCollapsing(std::vector<core::Value>& arguments) override {
+    request("rowCollapsing", arguments);
+  }
+  void pointExpanding(std::vector<core::Value>& arguments) override {
+    request("pointExpanding", arguments);
+  }
+  void pointCollapsing(std::vector<core::Value>& arguments) override {
+    request("pointCollapsing", arguments);
+  }
   void updateTracking() override {}
   void paintTracking(grphcs::IGraphics*, const GanttDragOverlay&) override {}
 
@@ -53,14 +61,16 @@ HRESULT createNotingHostEvents(IUnknown* outer, const IID& iid, void** out) {
 }
 
 const core::CategoryMapEntry* notingHostEventsCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_GanttChartHostEvents},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kIID_GanttChartHostEvents},
+      {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 constexpr CLSID kCLSID_NotingHostEvents = com::guid("{8E4C2B9A-61D3-4F0E-A7B5-3C9D1E2F4A60}");
-constinit core::ModuleClassRecord g_notingHostEventsRecord = core::makeClassRecord(
-    kCLSID_NotingHostEvents, &createNotingHostEvents, core::ClassKind::Object, "chart", &notingHostEventsCategories);
+constinit core::ModuleClassRecord g_notingHostEventsRecord =
+    core::makeClassRecord(kCLSID_NotingHostEvents, &createNotingHostEvents, core::ClassKind::Object,
+                          "chart", &notingHostEventsCategories);
 
 class GanttChartRowsTest : public test::ValueTypeTest {
  protected:
@@ -85,7 +95,9 @@ class GanttChartRowsTest : public test::ValueTypeTest {
     return chart;
   }
   static uint64_t key(uint32_t p, uint32_t s) { return (uint64_t{p} << 32) | s; }
-  static uint32_t add(IChartItemStore* store, uint32_t parent) { return store->addItem(parent)->getId(); }
+  static uint32_t add(IChartItemStore* store, uint32_t parent) {
+    return store->addItem(parent)->getId();
+  }
   static std::vector<std::string>& events() { return NotingHostEvents::events; }
 
  private:
@@ -102,12 +114,14 @@ TEST_F(GanttChartRowsTest, LookupsFindWithoutMakingAndCopiesTakeTheDataOfTheirIn
   interval->setEnd(core::Date(2024, 3, 9));
 
   EXPECT_EQ(chart.getValue(key(p, s), true, false), nullptr);
-  EXPECT_EQ(chart.getValue(key(p, s), true, false), nullptr) << "a lookup without create keeps no value";
+  EXPECT_EQ(chart.getValue(key(p, s), true, false), nullptr)
+      << "a lookup without create keeps no value";
   com::ComPtr<IGanttChartValue> made = chart.getValue(key(p, s), false, true);
   ASSERT_TRUE(made);
   EXPECT_EQ(chart.getValue(key(p, s), true, false), made);
 
-  com::ComPtr<IGanttChartValueID> valueId = createProcessObject<IGanttChartValueID>(ids::kCLSID_GanttChartValueID);
+  com::ComPtr<IGanttChartValueID> valueId =
+      createProcessObject<IGanttChartValueID>(ids::kCLSID_GanttChartValueID);
   com::ComPtr<IGanttChartIntervalID> intervalId =
       createProcessObject<IGanttChartIntervalID>(ids::kCLSID_GanttChartIntervalID);
   valueId->setId(key(p, s));
@@ -170,7 +184,8 @@ TEST_F(GanttChartRowsTest, TheLastRowOfAPointHasChildRowsWhenADescendantGivesRow
       {"point without children", true, 0, key(leaf, s2), false},
       {"key 0", true, 0, 0, false},
       {"empty values hidden, no interval below", false, 0, key(parent, s2), false},
-      {"empty values hidden, interval two levels below", false, key(grandchild, s1), key(parent, s2), true},
+      {"empty values hidden, interval two levels below", false, key(grandchild, s1),
+       key(parent, s2), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -210,7 +225,8 @@ TEST_F(GanttChartRowsTest, ExpandingAPointAsksTheHostTwiceAndEitherAnswerMayCanc
        },
        {"rowExpanding", "pointExpanding"},
        false},
-      {"Cancel that is no boolean", [](const std::string&, std::vector<core::Value>& a) { a.back() = core::Value(0); },
+      {"Cancel that is no boolean",
+       [](const std::string&, std::vector<core::Value>& a) { a.back() = core::Value(0); },
        {"rowExpanding"},
        false},
   };

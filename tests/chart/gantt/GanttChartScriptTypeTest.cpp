@@ -64,7 +64,8 @@ TEST_P(GanttChartScriptTypeVersionTest, OwnRowsFollowTheVisibleChartRows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, GanttChartScriptTypeVersionTest,
-                         ::testing::Values(VersionCase{80324, 9}, VersionCase{80320, 9}, VersionCase{80319, 52}));
+                         ::testing::Values(VersionCase{80324, 9}, VersionCase{80320, 9},
+                                           VersionCase{80319, 52}));
 
 TEST_F(GanttChartScriptTypeTest, SettingsAreReadAndWrittenAndBadValuesChangeNothing) {
   const core::Value chart = newChart();
@@ -79,22 +80,26 @@ TEST_F(GanttChartScriptTypeTest, SettingsAreReadAndWrittenAndBadValuesChangeNoth
 
   EXPECT_THROW(driver().set(chart, u"PeriodicVariantRepetition", core::Value(core::Numeric(0))),
                core::property_value_mismatch);
-  EXPECT_THROW(driver().set(chart, u"ShowEmptyValues", core::Value(core::Numeric(1))), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(chart, u"ShowEmptyValues", core::Value(core::Numeric(1))),
+               core::property_type_mismatch);
   EXPECT_THROW(driver().set(chart, u"ScaleKeeping", enumValue(u"TimeScaleUnitType", u"Day")),
                core::property_type_mismatch);
-  EXPECT_THROW(driver().set(chart, u"BeginOfWholeInterval", core::Value(core::Date(2024, 1, 1))), core::Exception);
+  EXPECT_THROW(driver().set(chart, u"BeginOfWholeInterval", core::Value(core::Date(2024, 1, 1))),
+               core::Exception);
   EXPECT_EQ(object.getPeriodicVariantRepetition(), 3u);
   EXPECT_FALSE(object.getShowEmptyValues());
   EXPECT_EQ(object.getScaleKeeping(), 1);
   driver().set(chart, u"VerticalStretch", enumValue(u"GanttChartVerticalStretch", u"StretchRows"));
-  EXPECT_EQ(object.getVerticalStretch(), itemOf(enumValue(u"GanttChartVerticalStretch", u"StretchRows")));
+  EXPECT_EQ(object.getVerticalStretch(),
+            itemOf(enumValue(u"GanttChartVerticalStretch", u"StretchRows")));
   driver().set(chart, u"ВертикальнаяПрокрутка", core::Value(false));
   EXPECT_FALSE(object.getVerticalScroll());
   // A stored 0 is shown as stored, not as the version resolves it.
   EXPECT_EQ(itemOf(driver().get(chart, u"IntervalTextRepresentation")), 0);
   EXPECT_TRUE(driver().get(chart, u"BackgroundIntervals").queryObject<core::IContext>());
   EXPECT_TRUE(driver().get(chart, u"DataColumns").queryObject<core::IContext>());
-  EXPECT_EQ(driver().get(chart, u"PlotArea").getIValue()->getTypeCLSID(), ids::kTYPE_GanttChartPlotArea);
+  EXPECT_EQ(driver().get(chart, u"PlotArea").getIValue()->getTypeCLSID(),
+            ids::kTYPE_GanttChartPlotArea);
 }
 
 TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhenNotDetected) {
@@ -103,7 +108,8 @@ TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhen
     driver().call(chart, u"SetWholeInterval", {core::Value(begin), core::Value(end)});
   };
   const core::Value before = driver().get(chart, u"BeginOfWholeInterval");
-  EXPECT_THROW(setWhole(core::Date(2024, 1, 1), core::Date(2024, 2, 1)), core::Exception) << "detected automatically";
+  EXPECT_THROW(setWhole(core::Date(2024, 1, 1), core::Date(2024, 2, 1)), core::Exception)
+      << "detected automatically";
   EXPECT_EQ(driver().get(chart, u"BeginOfWholeInterval"), before);
 
   driver().set(chart, u"AutoDetectWholeInterval", core::Value(false));
@@ -116,7 +122,8 @@ TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhen
   } cases[] = {
       {"equal dates", core::Value(day), core::Value(day), -1, -1},
       {"end a second before the start", core::Value(day), core::Value(day - second), -1, 1},
-      {"start before the year 1000", core::Value(core::Date(1000, 1, 1) - second), core::Value(day), -1, 0},
+      {"start before the year 1000", core::Value(core::Date(1000, 1, 1) - second), core::Value(day),
+       -1, 0},
       {"end after the year 3000", core::Value(day), core::Value(core::Date(3000, 1, 2)), -1, 1},
       {"empty start", core::Value(core::Date()), core::Value(day), -1, 0},
       {"start no date", text(u"today"), core::Value(day), 0, -1},
@@ -124,7 +131,8 @@ TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhen
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    driver().call(chart, u"SetWholeInterval", {core::Value(core::Date(2020, 1, 1)), core::Value(core::Date(2020, 2, 1))});
+    driver().call(chart, u"SetWholeInterval",
+                  {core::Value(core::Date(2020, 1, 1)), core::Value(core::Date(2020, 2, 1))});
     auto call = [&] { driver().call(chart, u"УстановитьПолныйИнтервал", {c.begin, c.end}); };
     if (c.typeError >= 0) {
       EXPECT_EQ(parameterOf<core::parameter_type_mismatch>(call), c.typeError);
@@ -134,8 +142,10 @@ TEST_F(GanttChartScriptTypeTest, TheWholeIntervalIsSetOnlyWithinItsBoundsAndWhen
       call();
     }
     const bool changed = c.typeError < 0 && c.valueError < 0;
-    EXPECT_EQ(driver().get(chart, u"BeginOfWholeInterval"), changed ? c.begin : core::Value(core::Date(2020, 1, 1)));
-    EXPECT_EQ(driver().get(chart, u"EndOfWholeInterval"), changed ? c.end : core::Value(core::Date(2020, 2, 1)));
+    EXPECT_EQ(driver().get(chart, u"BeginOfWholeInterval"),
+              changed ? c.begin : core::Value(core::Date(2020, 1, 1)));
+    EXPECT_EQ(driver().get(chart, u"EndOfWholeInterval"),
+              changed ? c.end : core::Value(core::Date(2020, 2, 1)));
   }
 }
 
@@ -146,21 +156,36 @@ TEST_F(GanttChartScriptTypeTest, MethodsTakeOnlyItemsOfTheirOwnStores) {
   const core::Value child = driver().call(chart, u"SetPoint", {text(u"Walls"), text(u"Build")});
   const core::Value series = driver().call(chart, u"УстановитьСерию", {text(u"Plan")});
   const core::Value foreign = driver().call(other, u"SetPoint", {text(u"Build")});
-  EXPECT_EQ(child.queryObject<IChartItem>()->getParentId(), point.queryObject<IChartItem>()->getId());
+  EXPECT_EQ(child.queryObject<IChartItem>()->getParentId(),
+            point.queryObject<IChartItem>()->getId());
 
   const core::Value value = driver().call(chart, u"GetValue", {point, series});
   com::ComPtr<IGanttChartValue> made = value.queryObject<IGanttChartValue>();
   ASSERT_TRUE(made);
-  const uint64_t key = (uint64_t{point.queryObject<IChartItem>()->getId()} << 32) | series.queryObject<IChartItem>()->getId();
+  const uint64_t key = (uint64_t{point.queryObject<IChartItem>()->getId()} << 32) |
+                       series.queryObject<IChartItem>()->getId();
   EXPECT_EQ(made->getID(), key);
   EXPECT_EQ(driver().call(chart, u"GetValue", {point, series}).getIValue(), value.getIValue());
 
-  EXPECT_EQ(parameterOf<core::parameter_value_mismatch>([&] { driver().call(chart, u"GetValue", {foreign, series}); }), 0);
-  EXPECT_EQ(parameterOf<core::parameter_value_mismatch>([&] { driver().call(chart, u"GetValue", {series, series}); }), 0);
-  EXPECT_EQ(parameterOf<core::parameter_value_mismatch>([&] { driver().call(chart, u"GetValue", {point, point}); }), 1);
-  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>([&] { driver().call(chart, u"GetValue", {text(u"x"), series}); }), 0);
-  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>(
-                [&] { driver().call(chart, u"ExpandPoint", {point, core::Value(core::Numeric(1))}); }),
+  EXPECT_EQ(parameterOf<core::parameter_value_mismatch>([&] {
+              driver().call(chart, u"GetValue", {foreign, series});
+            }),
+            0);
+  EXPECT_EQ(parameterOf<core::parameter_value_mismatch>([&] {
+              driver().call(chart, u"GetValue", {series, series});
+            }),
+            0);
+  EXPECT_EQ(parameterOf<core::parameter_value_mismatch>([&] {
+              driver().call(chart, u"GetValue", {point, point});
+            }),
+            1);
+  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>([&] {
+              driver().call(chart, u"GetValue", {text(u"x"), series});
+            }),
+            0);
+  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>([&] {
+              driver().call(chart, u"ExpandPoint", {point, core::Value(core::Numeric(1))});
+            }),
             1);
 
   driver().call(chart, u"ExpandPoint", {point, core::Value(false)});
@@ -190,10 +215,16 @@ TEST_F(GanttChartScriptTypeTest, FindByIdTakesOnlyItsKindOfIdAndClearEmptiesTheS
   EXPECT_TRUE(driver().call(chart, u"FindValueByID", {unknownValueId}).isUndefined());
   const core::Value intervalId = driver().create(u"GanttChartIntervalID");
   intervalId.queryObject<IGanttChartIntervalID>()->setId(interval->getId());
-  EXPECT_EQ(driver().call(chart, u"FindIntervalByID", {intervalId}).queryObject<IGanttChartInterval>().get(), interval);
-  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>([&] { driver().call(chart, u"FindValueByID", {intervalId}); }),
+  EXPECT_EQ(driver()
+                .call(chart, u"FindIntervalByID", {intervalId})
+                .queryObject<IGanttChartInterval>()
+                .get(),
+            interval);
+  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>(
+                [&] { driver().call(chart, u"FindValueByID", {intervalId}); }),
             0);
-  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>([&] { driver().call(chart, u"FindIntervalByID", {valueId}); }),
+  EXPECT_EQ(parameterOf<core::parameter_type_mismatch>(
+                [&] { driver().call(chart, u"FindIntervalByID", {valueId}); }),
             0);
 
   driver().call(chart, u"Clear");
@@ -232,7 +263,8 @@ TEST_F(GanttChartScriptTypeTest, MethodsDescribeTheirParameters) {
     core::ContextVariantInfo info;
     ASSERT_EQ(extension->getMethodParamInfos(method, 0, &info), 0);
     std::vector<std::pair<std::string, bool>> got;
-    for (const core::ContextParamInfo& param : info.params) got.emplace_back(utf8(param.englishName), param.required);
+    for (const core::ContextParamInfo& param : info.params)
+      got.emplace_back(utf8(param.englishName), param.required);
     EXPECT_EQ(got, c.params);
   }
   core::ContextVariantInfo none;
@@ -257,7 +289,10 @@ TEST_F(GanttChartScriptTypeTest, TheTypeDescribesThePredefinedColumnsOfTheDataTa
     bool known;
     const char* english;
     const char* russian;
-  } cases[] = {{0, true, "Point", "Точка"}, {1, true, "Text", "Текст"}, {2, false, "", ""}, {-1, false, "", ""}};
+  } cases[] = {{0, true, "Point", "Точка"},
+               {1, true, "Text", "Текст"},
+               {2, false, "", ""},
+               {-1, false, "", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     ColumnId id;

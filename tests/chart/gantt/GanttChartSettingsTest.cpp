@@ -29,7 +29,8 @@ class GanttChartSettingsTest : public test::GanttChartsTest {
     std::vector<std::vector<uint64_t>> out;
     for (const auto& [id, link] : *chart.getLinks())
       if (id == link->getBegin())
-        out.push_back({link->getBegin(), link->getEnd(), static_cast<uint64_t>(link->getLinkType())});
+        out.push_back(
+            {link->getBegin(), link->getEnd(), static_cast<uint64_t>(link->getLinkType())});
     return out;
   }
 };
@@ -106,7 +107,10 @@ TEST_F(GanttChartSettingsTest, AssignCopiesTheDataAndSettingsButNotTheCellWidth)
   addInterval(source, cell, 9);
   addInterval(source, cell, 0);  // gets the next id in the copy
   // The value is made through the chart that an interval names.
-  source.getIntervalRange(cell, false).first->second->getChart()->getValueObject(cell, false, true)->setText(core::LocalWString(u"en", u"value"));
+  source.getIntervalRange(cell, false)
+      .first->second->getChart()
+      ->getValueObject(cell, false, true)
+      ->setText(core::LocalWString(u"en", u"value"));
   source.setFixedScale(5.0, 20);
   source.setScaleKeeping(0);
   source.setShowPointsText(1);
@@ -139,7 +143,8 @@ TEST_F(GanttChartSettingsTest, AssignCopiesTheDataAndSettingsButNotTheCellWidth)
   EXPECT_EQ(copy.getPlotAreaTitleText(u"en"), tql::WString(u"plan"));
   EXPECT_EQ(copy.getLinkLinesColor(), core::Color(0x112233));
   EXPECT_EQ(copy.getTimeScale()->levelCount(), 2u);
-  EXPECT_EQ(copy.getBackgroundIntervals()->maxDuration(), source.getBackgroundIntervals()->maxDuration());
+  EXPECT_EQ(copy.getBackgroundIntervals()->maxDuration(),
+            source.getBackgroundIntervals()->maxDuration());
   EXPECT_EQ(com::queryInterface<IntervalList>(copy.getBackgroundIntervals())->count(), 1u);
 }
 

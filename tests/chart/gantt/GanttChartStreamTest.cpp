@@ -30,7 +30,8 @@ using test::saveBytes;
 
 class GanttChartStreamTest : public test::GanttChartsTest {
  protected:
-  static IGanttChartInterval* addInterval(GanttChart& chart, uint64_t cell, uint64_t id, core::Date begin) {
+  static IGanttChartInterval* addInterval(GanttChart& chart, uint64_t cell, uint64_t id,
+                                          core::Date begin) {
     return test::addFullChartInterval(chart, cell, id, begin);
   }
   static std::vector<uint64_t> intervalIds(GanttChart& chart, uint64_t cell) {
@@ -58,7 +59,8 @@ TEST_F(GanttChartStreamTest, AVersion19RoundTripGivesTheSameChartObjectByObject)
   EXPECT_EQ(read.getActivePointStore(), read.getPointStore());
   EXPECT_EQ(read.getPointStore()->getChildIdAt(1, 0), 2u);
   EXPECT_EQ(intervalIds(read, key(1, 1)), (std::vector<uint64_t>{1, 2}));
-  EXPECT_EQ(read.getIntervalRange(key(1, 1), false).first->second->getBegin(), core::Date(2024, 1, 1));
+  EXPECT_EQ(read.getIntervalRange(key(1, 1), false).first->second->getBegin(),
+            core::Date(2024, 1, 1));
   EXPECT_EQ(read.addInterval(key(2, 1), false, true)->getId(), 4u);
   core::GenericValue cell;
   ASSERT_TRUE(read.getValues()->at(key(1, 1))->getData()->getCell(u"Cost", 0, cell));
@@ -97,7 +99,9 @@ TEST_F(GanttChartStreamTest, ReadingRebuildsTheSampleSetFromTheLoadedWholeInterv
   source.setAutoDetectWholeInterval(false);
   source.setWholeInterval(core::Date(2025, 5, 1), core::Date(2025, 6, 1), true);
   GanttChart& read = make();
-  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), saveBytes(static_cast<IGanttChart*>(&source))), S_OK);
+  ASSERT_EQ(
+      loadBytes(static_cast<IGanttChart*>(&read), saveBytes(static_cast<IGanttChart*>(&source))),
+      S_OK);
   // In design mode and without points the sample set stays shown, its intervals now in May and
   // their ids continued.
   ASSERT_EQ(read.getActivePointStore(), read.getSamplePointStore());
@@ -117,7 +121,9 @@ TEST_F(GanttChartStreamTest, AnIntervalWithoutIdGetsAFreshOneAndTheCounterPasses
   const uint64_t cell = key(point, source.getSeriesStore()->addItem(0)->getId());
   for (uint64_t id : {3, 7, 0}) addInterval(source, cell, id, core::Date(2024, 1, 1));
   GanttChart& read = make();
-  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), saveBytes(static_cast<IGanttChart*>(&source))), S_OK);
+  ASSERT_EQ(
+      loadBytes(static_cast<IGanttChart*>(&read), saveBytes(static_cast<IGanttChart*>(&source))),
+      S_OK);
   EXPECT_EQ(intervalIds(read, cell), (std::vector<uint64_t>{3, 7, 8}));
   EXPECT_EQ(read.addInterval(cell, false, true)->getId(), 9u);
 }
@@ -163,7 +169,9 @@ TEST_F(GanttChartStreamTest, AScrollAnchorIsReadFromVersion7On) {
     stream.put(uint32_t{0});
     stream.put(uint32_t{0});
     stream.put(false);
-    ASSERT_EQ(com::queryInterface<core::PersistentObject>(source.getTimeScale())->save(storage.get()), S_OK);
+    ASSERT_EQ(
+        com::queryInterface<core::PersistentObject>(source.getTimeScale())->save(storage.get()),
+        S_OK);
     stream.put(int32_t{1});
     stream.put(int32_t{30});
     stream.put(uint32_t{2});
@@ -196,7 +204,8 @@ TEST_F(GanttChartStreamTest, ADamagedFormIsRefusedAndLeavesTheChartAsItWas) {
   const std::size_t step = std::max<std::size_t>(1, bytes.size() / 41);
   for (std::size_t size = 1; size < bytes.size(); size += step) {
     SCOPED_TRACE(size);
-    EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target), std::vector<uint8_t>(bytes.begin(), bytes.begin() + size)),
+    EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target),
+                        std::vector<uint8_t>(bytes.begin(), bytes.begin() + size)),
               S_OK);
     ASSERT_EQ(saveBytes(static_cast<IGanttChart*>(&target)), before);
   }
@@ -211,12 +220,14 @@ TEST_F(GanttChartStreamTest, AFixedScaleCellWidthThatNoFormCanWriteIsRefused) {
   const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
   core::ListOutStream probe;
   probe.put(kMarker);
-  const auto at = std::search(bytes.begin(), bytes.end(), probe.bytes().begin(), probe.bytes().end());
+  const auto at =
+      std::search(bytes.begin(), bytes.end(), probe.bytes().begin(), probe.bytes().end());
   ASSERT_NE(at, bytes.end());
   GanttChart& target = makeFullChart();
   const std::vector<uint8_t> before = saveBytes(static_cast<IGanttChart*>(&target));
-  for (double width : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                       std::numeric_limits<double>::quiet_NaN()}) {
+  for (double width :
+       {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN()}) {
     SCOPED_TRACE(width);
     std::vector<uint8_t> hostile = bytes;
     std::memcpy(&hostile[static_cast<std::size_t>(at - bytes.begin()) + 1], &width, sizeof width);
@@ -225,7 +236,9 @@ TEST_F(GanttChartStreamTest, AFixedScaleCellWidthThatNoFormCanWriteIsRefused) {
   }
   // The largest double is a number and reads back.
   source.setFixedScaleCellWidth(std::numeric_limits<double>::max());
-  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), saveBytes(static_cast<IGanttChart*>(&source))), S_OK);
+  ASSERT_EQ(
+      loadBytes(static_cast<IGanttChart*>(&target), saveBytes(static_cast<IGanttChart*>(&source))),
+      S_OK);
   EXPECT_EQ(target.getFixedScaleCellWidth(), std::numeric_limits<double>::max());
 }
 
@@ -248,7 +261,9 @@ TEST_F(GanttChartStreamTest, CountsBeyondTheStreamAreRefused) {
 
 class TimeScaleStreamTest : public test::ValueTypeTest {
  protected:
-  static com::ComPtr<ITimeScale> makeScale() { return createProcessObject<ITimeScale>(ids::kCLSID_TimeScale); }
+  static com::ComPtr<ITimeScale> makeScale() {
+    return createProcessObject<ITimeScale>(ids::kCLSID_TimeScale);
+  }
 };
 
 TEST_F(TimeScaleStreamTest, ScaleAndLevelsRoundTrip) {
@@ -291,7 +306,8 @@ TEST_F(TimeScaleStreamTest, AVersion2LevelKeepsAutomaticColoursAndShowsPeriodica
   core::to_stream(stream, core::KyLine(1, 1, ids::kCLSID_ChartLineStyleClass));
   core::to_stream(stream, core::Color(0x333333));
   stream.putEndOfList();
-  com::ComPtr<ITimeScaleItem> level = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
+  com::ComPtr<ITimeScaleItem> level =
+      createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
   const core::Color automaticBack = level->getBackColor();
   ASSERT_EQ(loadBytes(level.get(), storage->takeBytes()), S_OK);
   EXPECT_EQ(level->getUnit(), 60);
@@ -317,7 +333,8 @@ TEST_F(TimeScaleStreamTest, ALevelFormWithARepetitionBelowOneLoadsAsStored) {
     stream.put(false);  // dropped below version 5
     stream.put(true);
     stream.putEndOfList();
-    com::ComPtr<ITimeScaleItem> level = createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
+    com::ComPtr<ITimeScaleItem> level =
+        createProcessObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
     level->setRepetition(3);
     EXPECT_EQ(loadBytes(level.get(), storage->takeBytes()), S_OK);
     EXPECT_EQ(level->getUnit(), 60);
@@ -347,7 +364,8 @@ TEST_F(TimeScaleStreamTest, ADamagedScaleFormLeavesTheScaleAsItWas) {
   const std::vector<uint8_t> before = saveBytes(target.get());
   for (std::size_t size = 1; size < bytes.size(); size += 3) {
     SCOPED_TRACE(size);
-    EXPECT_NE(loadBytes(target.get(), std::vector<uint8_t>(bytes.begin(), bytes.begin() + size)), S_OK);
+    EXPECT_NE(loadBytes(target.get(), std::vector<uint8_t>(bytes.begin(), bytes.begin() + size)),
+              S_OK);
     EXPECT_EQ(saveBytes(target.get()), before);
   }
 }
@@ -377,7 +395,8 @@ TEST_F(GanttChartStreamTest, AChartWhoseScaleHasNoLevelOrNoWholeRepetitionLoadsA
     EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&read)), bytes);
     ASSERT_EQ(read.getTimeScale()->levelCount(), c.repetitions.size());
     for (std::size_t i = 0; i < c.repetitions.size(); ++i)
-      EXPECT_EQ(read.getTimeScale()->level(static_cast<uint32_t>(i))->getRepetition(), c.repetitions[i]);
+      EXPECT_EQ(read.getTimeScale()->level(static_cast<uint32_t>(i))->getRepetition(),
+                c.repetitions[i]);
     // Laid out and drawn, such a scale steps by no period and faults nothing.
     read.getChart()->setBounds(core::Rect(0, 0, 600, 300));
     read.getChart()->recalculateAndRefresh(true, nullptr);

@@ -27,7 +27,8 @@ class GanttChartTest : public test::ValueTypeTest {
   std::vector<uint64_t> fillRows(GanttChart& chart) {
     const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
     std::vector<uint64_t> rows;
-    for (int i = 0; i < 3; ++i) rows.push_back(key(chart.getPointStore()->addItem(0)->getId(), series));
+    for (int i = 0; i < 3; ++i)
+      rows.push_back(key(chart.getPointStore()->addItem(0)->getId(), series));
     return rows;
   }
 
@@ -67,9 +68,10 @@ TEST_F(GanttChartTest, TheWholeIntervalOfANewChartIsTheMonthOfTheCalendarClock) 
     core::Date begin;
     core::Date end;
   };
-  const Case cases[] = {{core::Date(2027, 1, 1), core::Date(2027, 1, 1), core::Date(2027, 2, 1)},
-                        {core::Date(2028, 2, 29, 23, 59, 59), core::Date(2028, 2, 1), core::Date(2028, 3, 1)},
-                        {core::Date(2026, 12, 31, 12), core::Date(2026, 12, 1), core::Date(2027, 1, 1)}};
+  const Case cases[] = {
+      {core::Date(2027, 1, 1), core::Date(2027, 1, 1), core::Date(2027, 2, 1)},
+      {core::Date(2028, 2, 29, 23, 59, 59), core::Date(2028, 2, 1), core::Date(2028, 3, 1)},
+      {core::Date(2026, 12, 31, 12), core::Date(2026, 12, 1), core::Date(2027, 1, 1)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.today.ticks());
     const host::FixedCalendarClock clock(c.today);
@@ -88,11 +90,15 @@ TEST_F(GanttChartTest, ItemsAddedByScriptTakeTheGanttPaletteColours) {
     SCOPED_TRACE(store == chart.getPointStore() ? "points" : "series");
     const core::Value items(com::queryInterface<core::IValue>(store->getItemCollection(0).get()));
     std::vector<com::ComPtr<IChartItem>> added;
-    for (int i = 0; i < 17; ++i) added.push_back(driver().call(items, u"Add").queryObject<IChartItem>());
+    for (int i = 0; i < 17; ++i)
+      added.push_back(driver().call(items, u"Add").queryObject<IChartItem>());
     const struct {
       uint32_t id;
       uint32_t color, secondColor;
-    } cases[] = {{1, 0xEF9257, 0x528DF9}, {2, 0x528DF9, 0x66BF59}, {16, 0x505050, 0xEF9257}, {17, 0xEF9257, 0x528DF9}};
+    } cases[] = {{1, 0xEF9257, 0x528DF9},
+                 {2, 0x528DF9, 0x66BF59},
+                 {16, 0x505050, 0xEF9257},
+                 {17, 0xEF9257, 0x528DF9}};
     for (const auto& c : cases) {
       SCOPED_TRACE(c.id);
       ASSERT_TRUE(added[c.id - 1]);
@@ -112,7 +118,8 @@ TEST_F(GanttChartTest, DesignModeShowsTheSampleSetUntilTheOwnDataFill) {
   EXPECT_TRUE(points->isSampleData());
   const uint32_t series = chart.getSampleSeriesStore()->getChildIdAt(0, 0);
   std::vector<uint64_t> keys;
-  for (uint32_t i = 0, point = points->getChildIdAt(0, 0); point != 0; point = points->getChildIdAt(0, ++i))
+  for (uint32_t i = 0, point = points->getChildIdAt(0, 0); point != 0;
+       point = points->getChildIdAt(0, ++i))
     keys.push_back(key(point, series));
   ASSERT_EQ(keys.size(), 4u);
   EXPECT_EQ(chart.getValueKeys(), keys);
@@ -131,12 +138,14 @@ TEST_F(GanttChartTest, DesignModeShowsTheSampleSetUntilTheOwnDataFill) {
     SCOPED_TRACE(i);
     std::vector<std::pair<core::Date, core::Date>> got;
     auto [first, last] = chart.getIntervalRange(keys[i], true);
-    for (auto it = first; it != last; ++it) got.emplace_back(it->second->getBegin(), it->second->getEnd());
+    for (auto it = first; it != last; ++it)
+      got.emplace_back(it->second->getBegin(), it->second->getEnd());
     EXPECT_EQ(got, want[i]);
     EXPECT_EQ(chart.getIntervalCount(keys[i], false), 0u);
     com::ComPtr<IChartItem> point = points->getItem(static_cast<uint32_t>(keys[i] >> 32));
     EXPECT_EQ(point->getColor(), chart.colorSet()->getAutoColor(static_cast<uint32_t>(i)));
-    EXPECT_EQ(point->getSecondColor(), chart.colorSet()->getAutoSecondColor(static_cast<uint32_t>(i)));
+    EXPECT_EQ(point->getSecondColor(),
+              chart.colorSet()->getAutoSecondColor(static_cast<uint32_t>(i)));
   }
 
   // Own points and series switch the chart to its own data.
@@ -205,7 +214,8 @@ TEST_F(GanttChartTest, WholeIntervalIsClampedAndKeptWhileDetectedAutomatically) 
       {early, core::Date(2020, 1, 1), core::Date(1000, 1, 1), core::Date(2020, 1, 1)},
       {core::Date(2020, 1, 1), late, core::Date(2020, 1, 1), core::Date(3000, 1, 1)},
       // The begin need not precede the end.
-      {core::Date(2021, 1, 1), core::Date(2020, 1, 1), core::Date(2021, 1, 1), core::Date(2020, 1, 1)},
+      {core::Date(2021, 1, 1), core::Date(2020, 1, 1), core::Date(2021, 1, 1),
+       core::Date(2020, 1, 1)},
   };
   for (const auto& c : cases) {
     chart.setWholeInterval(c.begin, c.end, true);

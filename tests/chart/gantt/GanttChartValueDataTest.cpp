@@ -42,7 +42,8 @@ TEST_F(GanttChartValueDataTest, ACellIsMadeOnFirstReadWithItsTypesDefault) {
   tql::WString text;
   cells->getCellTextById(text, 2);
   EXPECT_EQ(utf8(text), "42");
-  ASSERT_TRUE(cells->setCellByIndex(0, core::GenericValue(core::Value(core::Numeric::fromString(u"-1234.5")))));
+  ASSERT_TRUE(cells->setCellByIndex(
+      0, core::GenericValue(core::Value(core::Numeric::fromString(u"-1234.5")))));
   cells->getCellTextByIndex(text, 0);
   EXPECT_EQ(utf8(text), "-1234.5");
   cells->setCell(u"Cost", 1, core::GenericValue(core::Value(u"many")));
@@ -71,7 +72,8 @@ TEST_F(GanttChartValueDataTest, ACellIsMadeOnFirstReadWithItsTypesDefault) {
 
 TEST_F(GanttChartValueDataTest, DataIsAFieldPerColumnToAScript) {
   addColumn(u"Cost");
-  columns().append(u"Note", u"Заметка", core::TypeDomainPattern(ids::kTYPE_String), core::LocalWString(), kNullColumnId);
+  columns().append(u"Note", u"Заметка", core::TypeDomainPattern(ids::kTYPE_String),
+                   core::LocalWString(), kNullColumnId);
   const core::Value value = scriptValue(data().getValueObject(key(1, 2), false, true).get());
   const core::Value cells = driver().get(value, u"Data");
   ASSERT_TRUE(cells.queryObject<IGanttChartValueData>());
@@ -80,10 +82,12 @@ TEST_F(GanttChartValueDataTest, DataIsAFieldPerColumnToAScript) {
   driver().call(cells, u"Установить", {core::Value(1), core::Value(u"hello")});
   EXPECT_EQ(utf8(driver().get(cells, u"Заметка").getString()), "hello");
   EXPECT_THROW(driver().call(cells, u"Get", {core::Value(2)}), core::Exception);
-  EXPECT_THROW(driver().call(cells, u"Set", {core::Value(u"0"), core::Value(1)}), core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(cells, u"Set", {core::Value(u"0"), core::Value(1)}),
+               core::parameter_type_mismatch);
 
   // For Each yields one cell per column, in column order.
-  com::ComPtr<core::CollectionEnumerator> walk = cells.queryObject<core::CollectionEnumerable>()->newEnumerator();
+  com::ComPtr<core::CollectionEnumerator> walk =
+      cells.queryObject<core::CollectionEnumerable>()->newEnumerator();
   core::GenericValue item;
   ASSERT_TRUE(walk->next(item));
   EXPECT_EQ(item.getNumeric().toInt32(), 12);
@@ -102,8 +106,11 @@ TEST_F(GanttChartValueDataTest, DataIsAFieldPerColumnToAScript) {
   ASSERT_TRUE(service);
   service->setFlag(true);
   EXPECT_EQ(driver().call(cells, u"Get", {core::Value(0)}).getNumeric().toInt32(), 13);
-  expectChartError([&] { driver().call(cells, u"Set", {core::Value(9), core::Value(1)}); },
-                   "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
+  expectChartError(
+      [&] {
+        driver().call(cells, u"Set", {core::Value(9), core::Value(1)});
+      },
+      "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   service->setFlag(false);
 
   // Deleting a column through the collection drops its cells from every value.
@@ -126,8 +133,10 @@ TEST_F(GanttChartValueDataTest, AssignCopiesOnlyTheColumnsBothChartsHave) {
   FakeGanttChart other;
   other.columns = createProcessObject<IGanttChartDataColumns>(ids::kCLSID_GanttChartDataColumns);
   other.columns->setOwner(&other);
-  other.columns->append(u"Cost", u"Cost", core::TypeDomainPattern(), core::LocalWString(), kNullColumnId);
-  com::ComPtr<IGanttChartValueData> target = other.data.getValueObject(key(1, 1), false, true)->getData();
+  other.columns->append(u"Cost", u"Cost", core::TypeDomainPattern(), core::LocalWString(),
+                        kNullColumnId);
+  com::ComPtr<IGanttChartValueData> target =
+      other.data.getValueObject(key(1, 1), false, true)->getData();
   target->assign(source.get());
   core::GenericValue value;
   ASSERT_TRUE(target->getCell(u"Cost", 0, value));
@@ -137,13 +146,15 @@ TEST_F(GanttChartValueDataTest, AssignCopiesOnlyTheColumnsBothChartsHave) {
 }
 
 TEST_F(GanttChartValueDataTest, ListFormKeepsKeysAndNamesAndTravelsInTheValue) {
-  columns().append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number), core::LocalWString(), kNullColumnId);
+  columns().append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
+                   core::LocalWString(), kNullColumnId);
   com::ComPtr<IGanttChartValue> value = data().getValueObject(key(3, 4), false, true);
   value->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(8)));
   value->getData()->setUsesSampleColumns(false);
   const std::vector<uint8_t> bytes = saveBytes(value.get());
 
-  com::ComPtr<IGanttChartValue> read = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+  com::ComPtr<IGanttChartValue> read =
+      createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
   ASSERT_EQ(loadBytes(read.get(), bytes), S_OK);
   read->setChart(&chart());
   core::GenericValue cell;

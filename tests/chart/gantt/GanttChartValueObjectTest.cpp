@@ -14,7 +14,9 @@ namespace {
 
 class GanttChartValueObjectTest : public GanttDataTest {
  protected:
-  com::ComPtr<IGanttChartValue> value(uint64_t valueKey) { return data().getValueObject(valueKey, false, true); }
+  com::ComPtr<IGanttChartValue> value(uint64_t valueKey) {
+    return data().getValueObject(valueKey, false, true);
+  }
 };
 
 TEST_F(GanttChartValueObjectTest, MethodsAddCountAndDeleteItsOwnIntervalsAndForEachWalksThem) {
@@ -82,13 +84,15 @@ TEST_F(GanttChartValueObjectTest, IdPointAndSeriesComeFromItsKey) {
   const uint32_t point = points->addItem(0)->getId();
   chart().points = points.get();
   const core::Value script = scriptValue(value(key(point, 9)).get());
-  EXPECT_EQ(driver().get(script, u"Point").getIValue(), scriptValue(points->getItem(point).get()).getIValue());
+  EXPECT_EQ(driver().get(script, u"Point").getIValue(),
+            scriptValue(points->getItem(point).get()).getIValue());
   EXPECT_TRUE(driver().get(script, u"Серия").isUndefined());
   const core::Value id = driver().get(script, u"ID");
   ASSERT_TRUE(id.queryObject<IGanttChartValueID>());
   EXPECT_EQ(id.queryObject<IGanttChartValueID>()->getId(), key(point, 9));
 
-  const core::Value allOnes = driver().get(scriptValue(value(std::numeric_limits<uint64_t>::max()).get()), u"ID");
+  const core::Value allOnes =
+      driver().get(scriptValue(value(std::numeric_limits<uint64_t>::max()).get()), u"ID");
   EXPECT_EQ(utf8(allOnes.getIValue()->getString()), "18446744073709551615");
   chart().points = nullptr;
 }
@@ -103,7 +107,8 @@ TEST_F(GanttChartValueObjectTest, ListFormRoundTripsWithoutChartOrLayoutAndReads
   com::queryInterface<IGanttChartValueLayout>(written.get())->orHighFlags(3);
   const std::vector<uint8_t> bytes = saveBytes(written.get());
 
-  com::ComPtr<IGanttChartValue> read = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+  com::ComPtr<IGanttChartValue> read =
+      createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
   ASSERT_EQ(loadBytes(read.get(), withTrailingItems(bytes)), S_OK);
   EXPECT_EQ(read->getID(), key(2, 3));
   EXPECT_EQ(utf8(read->getText(language())), "foo");
@@ -130,7 +135,8 @@ TEST_F(GanttChartValueObjectTest, ListFormRoundTripsWithoutChartOrLayoutAndReads
       for (uint32_t rgb : {0x1u, 0x2u, 0x3u, 0x4u}) core::to_stream(stream, core::Color(rgb));
     }
     stream.putEndOfList();
-    com::ComPtr<IGanttChartValue> old = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+    com::ComPtr<IGanttChartValue> old =
+        createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
     ASSERT_EQ(loadBytes(old.get(), storage->takeBytes()), S_OK);
     core::GenericValue details;
     old->getDetails(details);
@@ -140,8 +146,10 @@ TEST_F(GanttChartValueObjectTest, ListFormRoundTripsWithoutChartOrLayoutAndReads
     EXPECT_EQ(color.isAutomatic(), version == 0);
   }
 
-  com::ComPtr<IGanttChartValue> damaged = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
-  EXPECT_TRUE(FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2))));
+  com::ComPtr<IGanttChartValue> damaged =
+      createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+  EXPECT_TRUE(
+      FAILED(loadBytes(damaged.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2))));
   EXPECT_EQ(damaged->getID(), 0u);
   EXPECT_FALSE(damaged->getEdit());
 }
@@ -150,7 +158,8 @@ TEST_F(GanttChartValueObjectTest, AssignCopiesTheAttributesButNotTheChart) {
   com::ComPtr<IGanttChartValue> source = value(key(1, 1));
   source->setEdit(true);
   source->setText(core::LocalWString(language(), tql::WString(u"copied")));
-  com::ComPtr<IGanttChartValue> target = createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
+  com::ComPtr<IGanttChartValue> target =
+      createProcessObject<IGanttChartValue>(ids::kCLSID_GanttChartValue);
   target->assign(source.get());
   EXPECT_EQ(target->getID(), key(1, 1));
   EXPECT_TRUE(target->getEdit());

@@ -37,7 +37,8 @@ class GanttChartWindowTest : public test::ValueTypeTest {
     chart.recalculate();
     m_keys.clear();
     const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
-    for (int i = 0; i < rows; ++i) m_keys.push_back((uint64_t{chart.getPointStore()->addItem(0)->getId()} << 32) | series);
+    for (int i = 0; i < rows; ++i)
+      m_keys.push_back((uint64_t{chart.getPointStore()->addItem(0)->getId()} << 32) | series);
     chart.setAutoDetectWholeInterval(false);
     chart.setWholeInterval(core::Date(2024, 5, 1), core::Date(2024, 5, 31), true);
     return chart;
@@ -133,14 +134,16 @@ TEST_F(GanttChartWindowTest, TheFixedCellIsTheMeasuredDigitTimesTheCellWidthAndT
     core::Rect digit;
     ASSERT_EQ(target->measureTextCell(u"0", 1, 0, 0, font, 0, &digit), S_OK);
     ASSERT_GT(digit.width(), 0);
-    const int32_t cell = static_cast<int32_t>(digit.width() * c.cellWidth * engine->getScaleFactor());
+    const int32_t cell =
+        static_cast<int32_t>(digit.width() * c.cellWidth * engine->getScaleFactor());
     EXPECT_EQ(chart.measureFixedScaleCell(), cell);
     EXPECT_DOUBLE_EQ(chart.getPixelsPerSecond(600, nullptr), cell / kSecondsPerDay);
   }
   ASSERT_TRUE(process().withdrawClass(ids::kCLSID_GraphicsFactory));
   chart.setFixedScale(2.5, 30);
   engine->setZoom(150, false);
-  EXPECT_EQ(chart.measureFixedScaleCell(), static_cast<int32_t>(8 * 2.5 * engine->getScaleFactor()));
+  EXPECT_EQ(chart.measureFixedScaleCell(),
+            static_cast<int32_t>(8 * 2.5 * engine->getScaleFactor()));
 }
 
 TEST_F(GanttChartWindowTest, RowsInViewFitThePlotAndStartAtTheScrollPosition) {
@@ -149,7 +152,8 @@ TEST_F(GanttChartWindowTest, RowsInViewFitThePlotAndStartAtTheScrollPosition) {
   EXPECT_EQ(chart.getVisibleRowCount(engineOf(results(core::Rect(0, 0, 300, 95), 20))), 4u);
   EXPECT_EQ(chart.getVisibleRowCount(engineOf(results(core::Rect(0, 0, 300, 95), 0))), 0u);
   EXPECT_EQ(chart.getVisibleRowCount(engineOf(results(core::Rect(0, 0, 300, 0), 20))), 0u);
-  EXPECT_EQ(chart.getVisibleRowCount(engineOf(results(core::Rect(0, 0, 300, 500), 20))), 6u) << "capped by the rows";
+  EXPECT_EQ(chart.getVisibleRowCount(engineOf(results(core::Rect(0, 0, 300, 500), 20))), 6u)
+      << "capped by the rows";
   std::vector<uint64_t> shown;
   chart.getVisibleValueKeys(engineOf(results(core::Rect(0, 0, 300, 45), 20)), shown);
   EXPECT_EQ(shown, (std::vector<uint64_t>{keys()[0], keys()[1]}));
@@ -158,7 +162,8 @@ TEST_F(GanttChartWindowTest, RowsInViewFitThePlotAndStartAtTheScrollPosition) {
 TEST_F(GanttChartWindowTest, ASelectedRowComesToTheMiddleOfTheView) {
   const struct {
     int64_t index, total, visible, top;
-  } cases[] = {{8, 10, 5, 5}, {6, 10, 5, 4}, {3, 10, 5, 1}, {1, 10, 5, 0}, {5, 10, 4, 4}, {7, 10, 1, 7}, {7, 10, 0, 7}};
+  } cases[] = {{8, 10, 5, 5}, {6, 10, 5, 4}, {3, 10, 5, 1}, {1, 10, 5, 0},
+               {5, 10, 4, 4}, {7, 10, 1, 7}, {7, 10, 0, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.index);
     SCOPED_TRACE(c.visible);
@@ -189,16 +194,19 @@ TEST_F(GanttChartWindowTest, ContentExtentTellsTheHostWhichBarsItNeeds) {
   const int32_t page = (200 - barHeight) / 20;
   // Fixed by days: 30 days of 24 pixels is 720 pixels in a plot 500 wide.
   const Case cases[] = {
-      {"fixed, wider than the plot", 0, 30, may31, 3, 20, false, 0, 0, true, 719, 500, 0, false, 0, 0, 0},
+      {"fixed, wider than the plot", 0, 30, may31, 3, 20, false, 0, 0, true, 719, 500, 0, false, 0,
+       0, 0},
       {"fixed, no time shown", 0, 30, may1, 3, 20, false, 40, 0, false, 0, 0, 0, false, 0, 0, 0},
-      {"fixed, a month has no fixed length", 0, 50, may31, 3, 20, false, 40, 0, false, 0, 0, 0, false, 0, 0, 0},
+      {"fixed, a month has no fixed length", 0, 50, may31, 3, 20, false, 40, 0, false, 0, 0, 0,
+       false, 0, 0, 0},
       {"all data never scrolls", 2, 30, may31, 3, 20, false, 40, 0, false, 0, 0, 0, false, 0, 0, 0},
       // 20 rows of 20 pixels in 200 less the horizontal bar; the position 15 lies past the last
       // page, so the range grows to keep it.
-      {"rows past the last page", 0, 30, may31, 20, 20, false, 0, 15, true, 719, 500 - barWidth, 0, true,
-       std::max(19, 15 - 1 + page), page, 15},
+      {"rows past the last page", 0, 30, may31, 20, 20, false, 0, 15, true, 719, 500 - barWidth, 0,
+       true, std::max(19, 15 - 1 + page), page, 15},
       {"rows of no height", 2, 30, may31, 20, 0, false, 0, 3, false, 0, 0, 0, false, 0, 0, 0},
-      {"host keeps its position", 0, 30, may31, 3, 20, true, 5000, 0, true, 719, 500, 5000, false, 0, 0, 0},
+      {"host keeps its position", 0, 30, may31, 3, 20, true, 5000, 0, true, 719, 500, 5000, false,
+       0, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

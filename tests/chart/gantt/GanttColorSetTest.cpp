@@ -12,7 +12,9 @@ namespace {
 
 com::ComPtr<IGanttColorSet> makeColorSet() {
   com::ComPtr<IGanttColorSet> set;
-  EXPECT_EQ(createGanttColorSetInstance(nullptr, IGanttColorSet::iid, reinterpret_cast<void**>(set.put())), S_OK);
+  EXPECT_EQ(createGanttColorSetInstance(nullptr, IGanttColorSet::iid,
+                                        reinterpret_cast<void**>(set.put())),
+            S_OK);
   return set;
 }
 
@@ -20,12 +22,18 @@ TEST(GanttColorSetTest, NewSetHoldsTheRoleDefaults) {
   com::ComPtr<IGanttColorSet> set = makeColorSet();
   ASSERT_TRUE(set);
   const auto& defaults = ganttColorSetDefaults();
-  const core::Color roles[] = {set->getOutboundWholeIntervalColor(), set->getLegendSeparatorLineColor(),
-                               set->getHeaderLinesColor(),          set->getGridLinesColor(),
-                               set->getTimeScaleLinesColor(),       set->getHeaderBackColor(),
-                               set->getPlotTextColor(),             set->getSelectedValuesColor(),
-                               set->getCurrentValueColor(),         set->getIntervalOutlineColor(),
-                               set->getLinkLinesColor(),            set->getExpandMarkerLineColor(),
+  const core::Color roles[] = {set->getOutboundWholeIntervalColor(),
+                               set->getLegendSeparatorLineColor(),
+                               set->getHeaderLinesColor(),
+                               set->getGridLinesColor(),
+                               set->getTimeScaleLinesColor(),
+                               set->getHeaderBackColor(),
+                               set->getPlotTextColor(),
+                               set->getSelectedValuesColor(),
+                               set->getCurrentValueColor(),
+                               set->getIntervalOutlineColor(),
+                               set->getLinkLinesColor(),
+                               set->getExpandMarkerLineColor(),
                                set->getExpandMarkerSignColor()};
   for (std::size_t role = 0; role < kGanttColorRoleCount; ++role) {
     SCOPED_TRACE(role);
@@ -70,14 +78,16 @@ TEST(GanttColorSetTest, AutomaticColoursCycleThroughThePalette) {
 TEST(GanttColorSetTest, CreatorRefusesANullOutPointer) {
   EXPECT_EQ(createGanttColorSetInstance(nullptr, IGanttColorSet::iid, nullptr), E_POINTER);
   void* out = reinterpret_cast<void*>(1);
-  EXPECT_EQ(createGanttColorSetInstance(nullptr, ids::kIID_IGanttChartValueID, &out), E_NOINTERFACE);
+  EXPECT_EQ(createGanttColorSetInstance(nullptr, ids::kIID_IGanttChartValueID, &out),
+            E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
 }
 
 using GanttColorSetClassTest = ValueTypeTest;
 
 TEST_F(GanttColorSetClassTest, TheProcessMakesOneByItsClassId) {
-  com::ComPtr<IGanttColorSet> set = process().createObjectAs<IGanttColorSet>(ids::kCLSID_GanttColorSet);
+  com::ComPtr<IGanttColorSet> set =
+      process().createObjectAs<IGanttColorSet>(ids::kCLSID_GanttColorSet);
   ASSERT_TRUE(set);
   EXPECT_EQ(set->getLinkLinesColor(), core::Color(0x555555u));
 }

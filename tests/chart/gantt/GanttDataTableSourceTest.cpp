@@ -39,7 +39,9 @@ class GanttDataTableSourceTest : public test::ValueTypeTest {
     com::ComPtr<IGanttDataTableRowKey> k = com::queryInterface<IGanttDataTableRowKey>(row.get());
     return k ? k->getKey() : 0;
   }
-  GanttDataTableSource& source(GanttChart& chart) { return *static_cast<GanttDataTableSource*>(chart.getDataTableSource().get()); }
+  GanttDataTableSource& source(GanttChart& chart) {
+    return *static_cast<GanttDataTableSource*>(chart.getDataTableSource().get());
+  }
 
   std::vector<uint32_t> series;
   uint32_t parent = 0, a = 0, b = 0, leaf = 0;
@@ -57,7 +59,8 @@ TEST_F(GanttDataTableSourceTest, OneRowObjectPerKeyWhileItLives) {
   source(chart).rowOfKey(again, key(leaf, series[0]));
   ASSERT_TRUE(first);
   EXPECT_EQ(first, again);
-  com::ComPtr<IGanttDataTableRowKey> rowKey = com::queryInterface<IGanttDataTableRowKey>(first.get());
+  com::ComPtr<IGanttDataTableRowKey> rowKey =
+      com::queryInterface<IGanttDataTableRowKey>(first.get());
   EXPECT_EQ(rowKey->getPointId(), leaf);
   EXPECT_EQ(rowKey->getSeriesId(), series[0]);
   first = nullptr;
@@ -163,7 +166,8 @@ TEST_F(GanttDataTableSourceTest, RowRangesComeInListOrderAndAnUnboundSourceAnswe
   ASSERT_TRUE(rows.rowRange(from.get(), to.get(), range));
   std::vector<uint64_t> keys;
   for (const auto& row : range) keys.push_back(keyOf(row));
-  EXPECT_EQ(keys, (std::vector<uint64_t>{key(parent, series[2]), key(a, series[0]), key(a, series[1])}));
+  EXPECT_EQ(keys,
+            (std::vector<uint64_t>{key(parent, series[2]), key(a, series[0]), key(a, series[1])}));
 
   rows.setChart(nullptr);
   com::ComPtr<IUnknown> none;

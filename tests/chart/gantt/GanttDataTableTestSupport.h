@@ -16,7 +16,8 @@ class GanttDataTableTest : public GanttDataTest {
  protected:
   void SetUp() override {
     GanttDataTest::SetUp();
-    chart().columns = createProcessObject<IGanttChartDataColumns>(ids::kCLSID_GanttChartDataColumns);
+    chart().columns =
+        createProcessObject<IGanttChartDataColumns>(ids::kCLSID_GanttChartDataColumns);
     ASSERT_TRUE(chart().columns);
     chart().columns->setOwner(&chart());
   }
@@ -27,13 +28,16 @@ class GanttDataTableTest : public GanttDataTest {
 
   IGanttChartDataColumns& columns() { return *chart().columns; }
   /// A column appended with the same name in both languages and an automatic id.
-  com::ComPtr<IGanttChartDataColumn> addColumn(std::u16string_view name, const GUID& type = ids::kTYPE_Number) {
-    return columns().append(name, name, core::TypeDomainPattern(type), core::LocalWString(), kNullColumnId);
+  com::ComPtr<IGanttChartDataColumn> addColumn(std::u16string_view name,
+                                               const GUID& type = ids::kTYPE_Number) {
+    return columns().append(name, name, core::TypeDomainPattern(type), core::LocalWString(),
+                            kNullColumnId);
   }
   /// The names of the columns in language 0, in order.
   std::vector<std::string> columnNames() {
     std::vector<std::string> names;
-    for (uint32_t i = 0; i < columns().count(); ++i) names.push_back(utf8(columns().getAt(i)->getName(0)));
+    for (uint32_t i = 0; i < columns().count(); ++i)
+      names.push_back(utf8(columns().getAt(i)->getName(0)));
     return names;
   }
   static core::Value typeDescription(const GUID& type) {

@@ -22,7 +22,8 @@ class FakeGanttChart : public GanttDataOwner {
   FakeGanttChart() : data(*this) {}
 
   xmob::IXmobFactory* getLanguageContext() override { return languageContext.get(); }
-  com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed, bool create) override {
+  com::ComPtr<IGanttChartValue> getValueObject(uint64_t valueId, bool displayed,
+                                               bool create) override {
     return data.getValueObject(valueId, displayed && data.showsSample(), create);
   }
   com::ComPtr<IChartItem> getPointOfKey(uint64_t valueId) override {
@@ -37,7 +38,9 @@ class FakeGanttChart : public GanttDataOwner {
   GanttIntervalRange getIntervalRange(uint64_t valueId, bool active) override {
     return data.getIntervalRange(valueId, active);
   }
-  uint32_t getIntervalCount(uint64_t valueId, bool active) override { return data.getIntervalCount(valueId, active); }
+  uint32_t getIntervalCount(uint64_t valueId, bool active) override {
+    return data.getIntervalCount(valueId, active);
+  }
   void removeInterval(IGanttChartInterval* interval) override { data.removeInterval(interval); }
   void removeIntervalsOf(uint64_t valueId) override { data.removeIntervalsOf(valueId); }
   com::ComPtr<IGanttChartInterval> findIntervalById(uint64_t intervalId, bool displayed) override {
@@ -47,7 +50,9 @@ class FakeGanttChart : public GanttDataOwner {
   IGanttChartLink* addLink(uint64_t begin, uint64_t end, bool reuse, int32_t type) override {
     return data.addLink(begin, end, reuse, type);
   }
-  GanttLinkRange getLinkRange(uint64_t intervalId) override { return data.getLinkRange(intervalId); }
+  GanttLinkRange getLinkRange(uint64_t intervalId) override {
+    return data.getLinkRange(intervalId);
+  }
   uint32_t getLinkCount(uint64_t intervalId) override { return data.getLinkCount(intervalId); }
   void removeLink(IGanttChartLink* link) override { data.removeLink(link); }
   void removeLinksOf(uint64_t intervalId) override { data.removeLinksOf(intervalId); }
@@ -96,7 +101,9 @@ class GanttDataTest : public ValueTypeTest {
     return core::Value(com::queryInterface<core::IValue>(entry));
   }
   /// The colour a colour value holds.
-  static core::Color colorIn(const core::Value& value) { return recordOf<core::Color, core::IColorValue>(value); }
+  static core::Color colorIn(const core::Value& value) {
+    return recordOf<core::Color, core::IColorValue>(value);
+  }
   /// The type object of a script type, as a new value of the type reports it.
   com::ComPtr<core::IType> typeNamed(std::u16string_view name) {
     core::Value made = driver().create(name);

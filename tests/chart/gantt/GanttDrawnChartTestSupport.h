@@ -24,7 +24,8 @@ class GanttDrawnChartTest : public GanttChartsTest {
   GanttChart& makeChart(int rowCount) {
     GanttChart& chart = make();
     const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
-    for (int i = 0; i < rowCount; ++i) rows.push_back(key(chart.getPointStore()->addItem(0)->getId(), series));
+    for (int i = 0; i < rowCount; ++i)
+      rows.push_back(key(chart.getPointStore()->addItem(0)->getId(), series));
     chart.setAutoDetectWholeInterval(false);
     chart.setWholeInterval(day(0), day(10), true);
     ITimeScale& scale = *chart.getTimeScale();
@@ -39,7 +40,8 @@ class GanttDrawnChartTest : public GanttChartsTest {
     IGanttChartInterval* interval = chart.addInterval(row, false, true);
     interval->setBegin(begin);
     interval->setEnd(end);
-    if (!text.empty()) interval->setText(core::LocalWString(language(chart).view(), tql::WString(text)));
+    if (!text.empty())
+      interval->setText(core::LocalWString(language(chart).view(), tql::WString(text)));
     return interval;
   }
   /// Lays the chart out and paints it once with region recording.

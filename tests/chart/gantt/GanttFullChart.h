@@ -11,7 +11,8 @@
 namespace chart::test {
 
 /// Files an interval of cell with id from begin to a month later.
-inline IGanttChartInterval* addFullChartInterval(GanttChart& chart, uint64_t cell, uint64_t id, core::Date begin) {
+inline IGanttChartInterval* addFullChartInterval(GanttChart& chart, uint64_t cell, uint64_t id,
+                                                 core::Date begin) {
   IGanttChartInterval* interval = chart.addInterval(cell, false, false);
   interval->setId(id);
   interval->setBegin(begin);
@@ -31,7 +32,8 @@ inline void fillFullGanttChart(GanttChart& chart) {
   chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
                                  core::LocalWString(u"en", u"cost"), kNullColumnId);
   addFullChartInterval(chart, key(p1, s1), 1, core::Date(2024, 1, 1));
-  addFullChartInterval(chart, key(p1, s1), 2, core::Date(2024, 2, 1))->setText(core::LocalWString(u"en", u"second"));
+  addFullChartInterval(chart, key(p1, s1), 2, core::Date(2024, 2, 1))
+      ->setText(core::LocalWString(u"en", u"second"));
   addFullChartInterval(chart, key(p2, s1), 3, core::Date(2024, 3, 1));
   com::ComPtr<IGanttChartValue> value = chart.getValue(key(p1, s1), false, true);
   value->setText(core::LocalWString(u"en", u"value"));

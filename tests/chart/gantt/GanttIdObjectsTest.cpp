@@ -92,7 +92,8 @@ TEST_F(GanttIdObjectsTest, ListFormRoundTripsAndDamageLeavesTheId) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IGanttChartIntervalID> read = makeId<IGanttChartIntervalID>(1);

@@ -27,7 +27,8 @@ class FakeDragHost : public GanttDragHost {
   com::ComPtr<IGanttChartValue> displayedValue(uint64_t valueId) override {
     return chart.data.getValueObject(valueId, false, true);
   }
-  com::ComPtr<IGanttChartInterval> displayedInterval(uint64_t valueId, uint64_t intervalId) override {
+  com::ComPtr<IGanttChartInterval> displayedInterval(uint64_t valueId,
+                                                     uint64_t intervalId) override {
     return chart.data.findInterval(valueId, intervalId, false);
   }
   core::Date getBeginOfWholeInterval() override { return wholeBegin; }
@@ -71,8 +72,8 @@ class GanttIntervalDragTest : public GanttDataTest {
   }
 
   /// An editable interval begin..end under valueKey, drawn as the bar left..right over rows 10..20.
-  IGanttChartInterval* addBar(uint64_t valueKey, core::Date begin, core::Date end, int32_t left, int32_t right,
-                              bool editable = true) {
+  IGanttChartInterval* addBar(uint64_t valueKey, core::Date begin, core::Date end, int32_t left,
+                              int32_t right, bool editable = true) {
     IGanttChartInterval* interval = data().addInterval(valueKey, false, true);
     interval->setBegin(begin);
     interval->setEnd(end);
@@ -106,9 +107,10 @@ TEST_F(GanttIntervalDragTest, APressPicksTheEdgeOrTheBodyOfAnEditableBar) {
     core::Point press;
     int32_t mode;
   };
-  const Case cases[] = {{{98, 15}, 0},  {{99, 15}, 1},  {{100, 10}, 1}, {{101, 20}, 3}, {{199, 15}, 3},
-                        {{200, 15}, 2}, {{201, 15}, 2}, {{202, 15}, 0}, {{150, 21}, 0}, {{300, 15}, 1},
-                        {{301, 15}, 1}, {{302, 15}, 2}, {{420, 15}, 0}, {{455, 15}, 3}};
+  const Case cases[] = {{{98, 15}, 0},  {{99, 15}, 1},  {{100, 10}, 1}, {{101, 20}, 3},
+                        {{199, 15}, 3}, {{200, 15}, 2}, {{201, 15}, 2}, {{202, 15}, 0},
+                        {{150, 21}, 0}, {{300, 15}, 1}, {{301, 15}, 1}, {{302, 15}, 2},
+                        {{420, 15}, 0}, {{455, 15}, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.press.x) + "," + std::to_string(c.press.y));
     EXPECT_EQ(drag().hitTestDrag(c.press), c.mode);
@@ -130,8 +132,8 @@ TEST_F(GanttIntervalDragTest, AMoveAgainstEitherBoundKeepsTheLengthOfTheInterval
       {"far left", core::Date(1000, 1, 10), core::Date(1000, 1, 20), -400, kPixelPerDay, first},
       {"far right", core::Date(2999, 12, 20), core::Date(2999, 12, 25), 1400, kPixelPerDay,
        core::Date::fromTicks(last.ticks() - 5 * kDay)},
-      {"a span beyond any date on a tiny scale", core::Date(2024, 1, 10), core::Date(2024, 1, 20), -2000000000,
-       3e-16, first},
+      {"a span beyond any date on a tiny scale", core::Date(2024, 1, 10), core::Date(2024, 1, 20),
+       -2000000000, 3e-16, first},
       {"the same to the right", core::Date(2024, 1, 10), core::Date(2024, 1, 20), 2000000000, 3e-16,
        core::Date::fromTicks(last.ticks() - 10 * kDay)},
   };
@@ -161,9 +163,12 @@ TEST_F(GanttIntervalDragTest, AMoveAgainstEitherBoundKeepsTheLengthOfTheInterval
 }
 
 TEST_F(GanttIntervalDragTest, AnEndDraggedPastTheBeginBecomesABeginDragAndTheTipFollows) {
-  IGanttChartInterval* interval = addBar(key(1, 1), core::Date(2024, 1, 11), core::Date(2024, 1, 21), 10, 20);
+  IGanttChartInterval* interval =
+      addBar(key(1, 1), core::Date(2024, 1, 11), core::Date(2024, 1, 21), 10, 20);
   const core::DateFormat format = core::current_thread().getDateFormat();
-  auto formatted = [&](core::Date date) { return utf8(format.format(date, u"dd MMMM yyyy HH:mm:ss")); };
+  auto formatted = [&](core::Date date) {
+    return utf8(format.format(date, u"dd MMMM yyyy HH:mm:ss"));
+  };
   track({20, 15}, [&] {
     EXPECT_EQ(drag().mode(), GanttIntervalDrag::kEnd);
     drag().dragTo({5, 15});
@@ -186,21 +191,25 @@ TEST_F(GanttIntervalDragTest, AnEndDraggedPastTheBeginBecomesABeginDragAndTheTip
 
   // Redrawn where its dates now are (x is the day of January less one).
   host().regions.back().rect = core::Rect(8, 10, 10, 20);
-  track({9, 15}, [&] {
-    drag().dragTo({12, 15});
-    tql::WString tip;
-    core::Point at;
-    core::Font font;
-    drag().getDragToolTip(at, font, tip);
-    EXPECT_EQ(utf8(tip), formatted(interval->getBegin() + core::DateSpan(3 * kDay)) + " - " +
-                             formatted(interval->getEnd() + core::DateSpan(3 * kDay)));
-    EXPECT_EQ(drag().direction(), 2);
-  }, 0);
+  track(
+      {9, 15},
+      [&] {
+        drag().dragTo({12, 15});
+        tql::WString tip;
+        core::Point at;
+        core::Font font;
+        drag().getDragToolTip(at, font, tip);
+        EXPECT_EQ(utf8(tip), formatted(interval->getBegin() + core::DateSpan(3 * kDay)) + " - " +
+                                 formatted(interval->getEnd() + core::DateSpan(3 * kDay)));
+        EXPECT_EQ(drag().direction(), 2);
+      },
+      0);
   EXPECT_EQ(interval->getBegin(), core::Date(2024, 1, 9));
   EXPECT_EQ(host().events, 1);
 }
 
-TEST_F(GanttIntervalDragTest, TheApplicationsEventMayRefuseTheChangeAndOnlyACompletedMoveReachesIt) {
+TEST_F(GanttIntervalDragTest,
+       TheApplicationsEventMayRefuseTheChangeAndOnlyACompletedMoveReachesIt) {
   struct Case {
     const char* name;
     bool runtime;
@@ -212,9 +221,12 @@ TEST_F(GanttIntervalDragTest, TheApplicationsEventMayRefuseTheChangeAndOnlyAComp
   };
   const Case cases[] = {
       {"accepted", true, true, 40, nullptr, true, 1},
-      {"refused", true, true, 40, [](std::vector<core::Value>& p) { p[1] = core::Value(true); }, false, 1},
-      {"no Boolean", true, true, 40, [](std::vector<core::Value>& p) { p[1] = core::Value(u"x"); }, false, 1},
-      {"a shortened list", true, true, 40, [](std::vector<core::Value>& p) { p.pop_back(); }, false, 1},
+      {"refused", true, true, 40, [](std::vector<core::Value>& p) { p[1] = core::Value(true); },
+       false, 1},
+      {"no Boolean", true, true, 40, [](std::vector<core::Value>& p) { p[1] = core::Value(u"x"); },
+       false, 1},
+      {"a shortened list", true, true, 40, [](std::vector<core::Value>& p) { p.pop_back(); }, false,
+       1},
       {"released without moving", true, true, 15, nullptr, false, 0},
       {"no tracking sink", true, false, 40, nullptr, false, 0},
       {"design mode", false, true, 40, nullptr, false, 0},
@@ -222,7 +234,8 @@ TEST_F(GanttIntervalDragTest, TheApplicationsEventMayRefuseTheChangeAndOnlyAComp
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     host().regions.clear();
-    IGanttChartInterval* interval = addBar(key(1, 1), core::Date(2024, 1, 11), core::Date(2024, 1, 21), 10, 20);
+    IGanttChartInterval* interval =
+        addBar(key(1, 1), core::Date(2024, 1, 11), core::Date(2024, 1, 21), 10, 20);
     host().runtime = c.runtime;
     host().sink = c.sink;
     host().handler = c.handler;

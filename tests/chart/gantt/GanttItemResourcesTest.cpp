@@ -21,7 +21,8 @@ class RecordingVisitor : public com::ObjectRoot<RecordingVisitor>,
                          public core::IPictureVisitor {
  public:
   static constexpr com::InterfaceEntry<RecordingVisitor> kInterfaceMap[] = {
-      com::entry<RecordingVisitor, core::IStyleEntryVisitor>(), com::entry<RecordingVisitor, core::IPictureVisitor>()};
+      com::entry<RecordingVisitor, core::IStyleEntryVisitor>(),
+      com::entry<RecordingVisitor, core::IPictureVisitor>()};
   void visitColor(const core::Color&) override { log.push_back("color"); }
   void visitFont(const core::Font&) override { log.push_back("font"); }
   void convertColor(core::Color& color, const core::Color& defaultColor) override {
@@ -47,12 +48,14 @@ class GanttItemResourcesTest : public test::GanttItemTest {
   }
   std::vector<std::string> enumerate(IUnknown* holder, const IID& kind) {
     visitor().log.clear();
-    com::queryInterface<core::IStyleResourceHolder>(holder)->enumerateResources(m_visitorObject.get(), kind);
+    com::queryInterface<core::IStyleResourceHolder>(holder)->enumerateResources(
+        m_visitorObject.get(), kind);
     return visitor().log;
   }
   std::vector<std::string> replace(IUnknown* holder, const IID& kind) {
     visitor().log.clear();
-    com::queryInterface<core::IStyleResourceHolder>(holder)->replaceResources(m_visitorObject.get(), kind);
+    com::queryInterface<core::IStyleResourceHolder>(holder)->replaceResources(m_visitorObject.get(),
+                                                                              kind);
     return visitor().log;
   }
   RecordingVisitor& visitor() { return *static_cast<RecordingVisitor*>(m_visitorObject.get()); }
@@ -65,7 +68,8 @@ using Log = std::vector<std::string>;
 TEST_F(GanttItemResourcesTest, ItemsReportTheirColoursFontAndPictureInOrder) {
   com::ComPtr<IChartItem> point = m_points->addItem(0);
   com::ComPtr<IChartItem> series = m_series->addItem(0);
-  EXPECT_EQ(enumerate(point.get(), ids::kIID_StyleEntryVisitor), (Log{"color", "color", "color", "color", "font"}));
+  EXPECT_EQ(enumerate(point.get(), ids::kIID_StyleEntryVisitor),
+            (Log{"color", "color", "color", "color", "font"}));
   EXPECT_EQ(enumerate(point.get(), ids::kIID_PictureVisitor), (Log{"picture"}));
   EXPECT_EQ(enumerate(series.get(), ids::kIID_StyleEntryVisitor), (Log{"color", "color", "color"}));
   EXPECT_EQ(enumerate(series.get(), ids::kIID_PictureVisitor), Log{});
@@ -84,7 +88,8 @@ TEST_F(GanttItemResourcesTest, ConversionsGetTheirDefaultsAndReplaceTheColours) 
   com::ComPtr<IChartItem> point = m_points->addItem(0);
   com::ComPtr<IChartItem> other = m_points->addItem(0);
   const core::Color otherColor = other->getColor();
-  EXPECT_EQ(replace(point.get(), ids::kIID_StyleEntryVisitor), (Log{"color0", "color0", "color4", "color4", "font3"}));
+  EXPECT_EQ(replace(point.get(), ids::kIID_StyleEntryVisitor),
+            (Log{"color0", "color0", "color4", "color4", "font3"}));
   EXPECT_EQ(point->getColor(), kConverted);
   EXPECT_EQ(point->getSecondColor(), kConverted);
   EXPECT_EQ(pointOf(point.get())->getBackColor(), kConverted);
@@ -92,7 +97,8 @@ TEST_F(GanttItemResourcesTest, ConversionsGetTheirDefaultsAndReplaceTheColours) 
   EXPECT_EQ(other->getColor(), otherColor);
 
   com::ComPtr<IChartItem> series = m_series->addItem(0);
-  EXPECT_EQ(replace(series.get(), ids::kIID_StyleEntryVisitor), (Log{"color0", "color0", "color0"}));
+  EXPECT_EQ(replace(series.get(), ids::kIID_StyleEntryVisitor),
+            (Log{"color0", "color0", "color0"}));
   EXPECT_EQ(seriesOf(series.get())->getBetweenIntervalsHatchColor(), kConverted);
 
   core::KyPicture picture;

@@ -22,10 +22,13 @@ class GanttItemScriptTypesTest : public test::GanttItemTest {
   static com::ComPtr<core::IContextDefExt> typeExtension(const GUID& type) {
     return com::queryInterface<core::IContextDefExt>(createContextByClsid(type).get());
   }
-  static com::ComPtr<core::IContextDef> typeDefinition(const GUID& type) { return createContextByClsid(type); }
+  static com::ComPtr<core::IContextDef> typeDefinition(const GUID& type) {
+    return createContextByClsid(type);
+  }
   /// The accepted types the type describes for property prop (method prop when method); empty
   /// when it describes none.
-  static std::optional<core::TypeDomainPattern> described(core::IContextDefExt& type, int32_t prop, bool method = false) {
+  static std::optional<core::TypeDomainPattern> described(core::IContextDefExt& type, int32_t prop,
+                                                          bool method = false) {
     core::ContextValueInfo info;
     if (method)
       type.getMethodReturnInfo(prop, info);
@@ -44,9 +47,12 @@ TEST_F(GanttItemScriptTypesTest, PointsAddedByScriptStartAutomaticAndNestByLevel
   const core::Value point = driver().call(points, u"Add");
   EXPECT_EQ(tql::toUtf8(driver().typeName(point).view()), "GanttChartPoint");
   EXPECT_EQ(tql::toUtf8(driver().typeName(point, 1).view()), "ТочкаДиаграммыГанта");
-  EXPECT_EQ((test::recordOf<core::Font, core::IFontValue>(driver().get(point, u"Font")).kind()), core::FontKind::Automatic);
-  EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"ЦветФона")).isAutomatic()));
-  EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"TextColor")).isAutomatic()));
+  EXPECT_EQ((test::recordOf<core::Font, core::IFontValue>(driver().get(point, u"Font")).kind()),
+            core::FontKind::Automatic);
+  EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"ЦветФона"))
+                   .isAutomatic()));
+  EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"TextColor"))
+                   .isAutomatic()));
   EXPECT_TRUE(driver().get(point, u"Parent").isUndefined());
   EXPECT_EQ(level(driver(), point), 0);
 
@@ -60,22 +66,28 @@ TEST_F(GanttItemScriptTypesTest, PointsAddedByScriptStartAutomaticAndNestByLevel
 
 TEST_F(GanttItemScriptTypesTest, WritesCheckTheirTypesAndChangeOnlyTheirOwnSetting) {
   const core::Value point = driver().call(collection(m_points.get()), u"Add");
-  EXPECT_THROW(driver().set(point, u"BackColor", core::Value(core::Numeric(1))), core::property_type_mismatch);
-  EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"BackColor")).isAutomatic()));
+  EXPECT_THROW(driver().set(point, u"BackColor", core::Value(core::Numeric(1))),
+               core::property_type_mismatch);
+  EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"BackColor"))
+                   .isAutomatic()));
   driver().set(point, u"BackColor", colorValue(core::Color(0x0000FFu)));
-  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"BackColor"))), core::Color(0x0000FFu));
+  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(driver().get(point, u"BackColor"))),
+            core::Color(0x0000FFu));
   core::KyPicture picture;
   picture.setData({9, 8, 7}, core::kPictureFormatPng);
   driver().set(point, u"Картинка", objectValue(core::makePictureValue(picture)));
-  EXPECT_EQ((test::recordOf<core::KyPicture, core::IPictureValue>(driver().get(point, u"Picture"))), picture);
+  EXPECT_EQ((test::recordOf<core::KyPicture, core::IPictureValue>(driver().get(point, u"Picture"))),
+            picture);
 
   const core::Value series = driver().call(collection(m_series.get()), u"Add");
   EXPECT_EQ(tql::toUtf8(driver().typeName(series, 1).view()), "СерияДиаграммыГанта");
   driver().set(series, u"OverlappedIntervalsHatch", core::Value(true));
   EXPECT_TRUE(driver().get(series, u"OverlappedIntervalsHatch").getBoolean());
   EXPECT_FALSE(driver().get(series, u"ШтриховкаМеждуИнтервалами").getBoolean());
-  EXPECT_THROW(driver().set(series, u"BetweenIntervalsHatchColor", core::Value(true)), core::property_type_mismatch);
-  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(driver().get(series, u"BetweenIntervalsHatchColor")))
+  EXPECT_THROW(driver().set(series, u"BetweenIntervalsHatchColor", core::Value(true)),
+               core::property_type_mismatch);
+  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(
+                 driver().get(series, u"BetweenIntervalsHatchColor")))
                 .kind(),
             core::ColorKind::Absolute);
 }
@@ -91,7 +103,8 @@ TEST_F(GanttItemScriptTypesTest, DeletedAndNewDetachedItemsRaiseTheDeletedItemEr
   const core::Value fresh = driver().create(u"GanttChartPoint");
   test::expectChartError([&] { driver().get(fresh, u"Picture"); }, "IDS_DELETEDITEMEXC");
   const core::Value freshSeries = driver().create(u"СерияДиаграммыГанта");
-  test::expectChartError([&] { driver().get(freshSeries, u"OverlappedIntervalsHatch"); }, "IDS_DELETEDITEMEXC");
+  test::expectChartError([&] { driver().get(freshSeries, u"OverlappedIntervalsHatch"); },
+                         "IDS_DELETEDITEMEXC");
 }
 
 TEST_F(GanttItemScriptTypesTest, ItemTypesAnswerTheirTablesAndTypePatterns) {
@@ -116,8 +129,9 @@ TEST_F(GanttItemScriptTypesTest, ItemTypesAnswerTheirTablesAndTypePatterns) {
     EXPECT_FALSE(described(*extension, c.properties));
     EXPECT_EQ(described(*extension, 0, true), core::TypeDomainPattern(ids::kTYPE_Number));
   }
-  EXPECT_EQ(described(*typeExtension(ids::kTYPE_GanttChartPoint), GanttChartPoint::kPictureProperty),
-            core::TypeDomainPattern(ids::kTYPE_Picture));
+  EXPECT_EQ(
+      described(*typeExtension(ids::kTYPE_GanttChartPoint), GanttChartPoint::kPictureProperty),
+      core::TypeDomainPattern(ids::kTYPE_Picture));
 }
 
 TEST_F(GanttItemScriptTypesTest, CollectionTypesDescribeTheirMethodsAndItems) {
@@ -139,7 +153,8 @@ TEST_F(GanttItemScriptTypesTest, CollectionTypesDescribeTheirMethodsAndItems) {
   ASSERT_EQ(indexOf.params.size(), 1u);
   EXPECT_EQ(std::u16string_view(indexOf.params[0].englishName.view()), u"Point");
   EXPECT_FALSE(described(*points, ChartItemCollection::kClear, true));
-  EXPECT_EQ(described(*points, ChartItemCollection::kCount, true), core::TypeDomainPattern(ids::kTYPE_Number));
+  EXPECT_EQ(described(*points, ChartItemCollection::kCount, true),
+            core::TypeDomainPattern(ids::kTYPE_Number));
   EXPECT_EQ(described(*points, ChartItemCollection::kParentProperty),
             core::TypeDomainPattern(ids::kTYPE_GanttChartPoint));
 }

@@ -23,7 +23,8 @@ core::KyPicture samplePicture() {
 }
 
 /// Bytes written by write into a fresh storage.
-std::vector<uint8_t> written(const std::function<void(core::IOutPersistenceStorage&, core::ListOutStream&)>& write) {
+std::vector<uint8_t> written(
+    const std::function<void(core::IOutPersistenceStorage&, core::ListOutStream&)>& write) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   write(*storage, *storage->getListStream());
   return storage->takeBytes();
@@ -89,15 +90,16 @@ TEST_F(GanttItemTest, IdsOfTwoToTheThirtyFirstAndAboveSurviveTheStream) {
 
 TEST_F(GanttItemTest, AVersionOneSeriesListCarriesItsHatchSettingsAfterTheItemList) {
   com::ComPtr<IChartItem> source = m_series->addItem(0);
-  const std::vector<uint8_t> bytes = written([&](core::IOutPersistenceStorage& storage, core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(int32_t{1});
-    static_cast<GanttChartSeries*>(source.get())->ChartItem::toStream(&storage, 0);
-    stream.put(true);
-    stream.put(true);
-    core::to_stream(stream, kRed);
-    stream.putEndOfList();
-  });
+  const std::vector<uint8_t> bytes =
+      written([&](core::IOutPersistenceStorage& storage, core::ListOutStream& stream) {
+        stream.putBeginOfList();
+        stream.put(int32_t{1});
+        static_cast<GanttChartSeries*>(source.get())->ChartItem::toStream(&storage, 0);
+        stream.put(true);
+        stream.put(true);
+        core::to_stream(stream, kRed);
+        stream.putEndOfList();
+      });
   com::ComPtr<IChartItem> series = com::makeObject<GanttChartSeries, IChartItem>();
   series->setStore(m_series.get());
   readInto(series.get(), bytes);
@@ -110,7 +112,8 @@ TEST_F(GanttItemTest, AVersionOneSeriesListCarriesItsHatchSettingsAfterTheItemLi
 
 /// A point store list {outer, body} with a root and one top-level point (id 1) holding colour
 /// index 1; body version bodyVersion; pairs, when given, is written as the two-colour table.
-std::vector<uint8_t> pointStoreList(int32_t outer, int32_t bodyVersion, const ChartItemColors* pairs) {
+std::vector<uint8_t> pointStoreList(int32_t outer, int32_t bodyVersion,
+                                    const ChartItemColors* pairs) {
   return written([&](core::IOutPersistenceStorage& storage, core::ListOutStream& stream) {
     stream.putBeginOfList();
     stream.put(outer);
@@ -162,18 +165,19 @@ TEST_F(GanttItemTest, ABodyOfVersionZeroLeavesTheStoreFlagsAsTheyWere) {
 
 TEST_F(GanttItemTest, ABodyWithoutItemsGivesAStoreWithAFreshRoot) {
   m_points->addItem(0);
-  const std::vector<uint8_t> bytes = written([](core::IOutPersistenceStorage&, core::ListOutStream& stream) {
-    stream.putBeginOfList();
-    stream.put(int32_t{1});
-    stream.putBeginOfList();
-    stream.put(int32_t{2});
-    stream.put(false);
-    stream.put(uint32_t{0});
-    stream.put(true);
-    stream.put(false);
-    stream.putEndOfList();
-    stream.putEndOfList();
-  });
+  const std::vector<uint8_t> bytes =
+      written([](core::IOutPersistenceStorage&, core::ListOutStream& stream) {
+        stream.putBeginOfList();
+        stream.put(int32_t{1});
+        stream.putBeginOfList();
+        stream.put(int32_t{2});
+        stream.put(false);
+        stream.put(uint32_t{0});
+        stream.put(true);
+        stream.put(false);
+        stream.putEndOfList();
+        stream.putEndOfList();
+      });
   readInto(m_points.get(), bytes);
   EXPECT_TRUE(m_points->isEmpty());
   EXPECT_EQ(m_points->addItem(0)->getId(), 1u);
@@ -184,14 +188,17 @@ TEST_F(GanttItemTest, DamagedStoreListsAreRefusedAndLeaveTheStoreAsItWas) {
   point->setColor(kRed);
   const std::vector<uint8_t> good = test::saveBytes(m_points.get());
 
-  std::vector<uint8_t> truncated(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
+  std::vector<uint8_t> truncated(good.begin(),
+                                 good.begin() + static_cast<std::ptrdiff_t>(good.size() / 2));
   std::vector<uint8_t> outerUnclosed(good.begin(), good.end() - 1);
   com::queryInterface<ChartItemColorRef>(point.get())->setColorId(99);
   const std::vector<uint8_t> foreignColor = test::saveBytes(m_points.get());
   const struct {
     const char* name;
     std::vector<uint8_t> bytes;
-  } cases[] = {{"truncated", truncated}, {"outer list unclosed", outerUnclosed}, {"colour index", foreignColor}};
+  } cases[] = {{"truncated", truncated},
+               {"outer list unclosed", outerUnclosed},
+               {"colour index", foreignColor}};
 
   com::ComPtr<IChartItemStore> target = com::makeObject<GanttChartPointStore, IChartItemStore>();
   ASSERT_EQ(test::loadBytes(target.get(), good), S_OK);

@@ -38,10 +38,18 @@ class GanttItemTest : public ValueTypeTest {
   static com::ComPtr<IGanttChartSeriesAttributes> seriesOf(IChartItem* item) {
     return com::queryInterface<IGanttChartSeriesAttributes>(item);
   }
-  static uint32_t colorIndex(IChartItem* item) { return com::queryInterface<ChartItemColorRef>(item)->getColorId(); }
-  IGanttPointColorTable& pointColors() { return *com::queryInterface<IGanttPointColorTable>(m_points.get()); }
-  IGanttSeriesColorTable& seriesColors() { return *com::queryInterface<IGanttSeriesColorTable>(m_series.get()); }
-  std::string text(IChartItem& item) { return tql::toUtf8(item.getText().getString(m_context->languageCode().view())); }
+  static uint32_t colorIndex(IChartItem* item) {
+    return com::queryInterface<ChartItemColorRef>(item)->getColorId();
+  }
+  IGanttPointColorTable& pointColors() {
+    return *com::queryInterface<IGanttPointColorTable>(m_points.get());
+  }
+  IGanttSeriesColorTable& seriesColors() {
+    return *com::queryInterface<IGanttSeriesColorTable>(m_series.get());
+  }
+  std::string text(IChartItem& item) {
+    return tql::toUtf8(item.getText().getString(m_context->languageCode().view()));
+  }
 
   com::ComPtr<xmob::IXmobFactory> m_context;
   com::ComPtr<IChartItemStore> m_points;

@@ -61,7 +61,8 @@ TEST_F(GanttItemTest, NewItemsStartWithTheirDocumentedAttributes) {
   com::ComPtr<IChartItem> series = m_series->addItem(0);
   EXPECT_FALSE(seriesOf(series.get())->getOverlappedIntervalsHatch());
   EXPECT_FALSE(seriesOf(series.get())->getBetweenIntervalsHatch());
-  EXPECT_EQ(seriesOf(series.get())->getBetweenIntervalsHatchColor().kind(), core::ColorKind::Absolute);
+  EXPECT_EQ(seriesOf(series.get())->getBetweenIntervalsHatchColor().kind(),
+            core::ColorKind::Absolute);
   EXPECT_EQ(series->getLevel(), 0u);
   EXPECT_EQ(m_series->addItem(series->getId())->getLevel(), 1u);
 }
@@ -79,7 +80,8 @@ TEST_F(GanttItemTest, WithoutAStoreColoursReadAsDefaultAndIgnoreWritesButTheRest
   com::ComPtr<IChartItem> series = com::makeObject<GanttChartSeries, IChartItem>();
   seriesOf(series.get())->setBetweenIntervalsHatch(true);
   EXPECT_TRUE(seriesOf(series.get())->getBetweenIntervalsHatch());
-  EXPECT_EQ(series->getFlags() & GanttChartSeries::kBetweenIntervalsHatchFlag, GanttChartSeries::kBetweenIntervalsHatchFlag);
+  EXPECT_EQ(series->getFlags() & GanttChartSeries::kBetweenIntervalsHatchFlag,
+            GanttChartSeries::kBetweenIntervalsHatchFlag);
 }
 
 TEST_F(GanttItemTest, APointCopiesOnlyFromAnotherPoint) {
@@ -159,14 +161,17 @@ TEST_F(GanttItemTest, ACopiedStoreHasTheSameIdsColoursAndNextId) {
     ASSERT_TRUE(item);
     EXPECT_EQ(item->getStore(), copy.get());
     EXPECT_EQ(item->getColor(), m_points->getItem(id)->getColor());
-    EXPECT_EQ(pointOf(item.get())->getBackColor(), pointOf(m_points->getItem(id).get())->getBackColor());
+    EXPECT_EQ(pointOf(item.get())->getBackColor(),
+              pointOf(m_points->getItem(id).get())->getBackColor());
   }
   EXPECT_EQ(copy->addItem(0)->getId(), 8u);
 }
 
 TEST_F(GanttItemTest, StoresHandOutTheirOwnCollectionClasses) {
-  com::ComPtr<core::IValue> points = com::queryInterface<core::IValue>(m_points->getItemCollection(0).get());
-  com::ComPtr<core::IValue> series = com::queryInterface<core::IValue>(m_series->getItemCollection(0).get());
+  com::ComPtr<core::IValue> points =
+      com::queryInterface<core::IValue>(m_points->getItemCollection(0).get());
+  com::ComPtr<core::IValue> series =
+      com::queryInterface<core::IValue>(m_series->getItemCollection(0).get());
   ASSERT_TRUE(points && series);
   EXPECT_EQ(points->getTypeCLSID(), ids::kTYPE_GanttChartPointCollection);
   EXPECT_EQ(series->getTypeCLSID(), ids::kTYPE_GanttChartSeriesCollection);

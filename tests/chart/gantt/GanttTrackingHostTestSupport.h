@@ -14,7 +14,8 @@ namespace chart::test {
 
 class TrackingHost : public com::ObjectRoot<TrackingHost>, public GanttChartHostEvents {
  public:
-  static constexpr com::InterfaceEntry<TrackingHost> kInterfaceMap[] = {com::entry<TrackingHost, GanttChartHostEvents>()};
+  static constexpr com::InterfaceEntry<TrackingHost> kInterfaceMap[] = {
+      com::entry<TrackingHost, GanttChartHostEvents>()};
 
   void updateBegun() override {}
   void beginTracking() override { calls.push_back("begin"); }
@@ -34,7 +35,9 @@ class TrackingHost : public com::ObjectRoot<TrackingHost>, public GanttChartHost
   void pointExpanding(std::vector<core::Value>&) override {}
   void pointCollapsing(std::vector<core::Value>&) override {}
   void updateTracking() override { calls.push_back("update"); }
-  void paintTracking(grphcs::IGraphics*, const GanttDragOverlay& overlay) override { overlays.push_back(overlay); }
+  void paintTracking(grphcs::IGraphics*, const GanttDragOverlay& overlay) override {
+    overlays.push_back(overlay);
+  }
 
   /// Cleared by the registration when a test ends.
   static inline std::vector<std::string> calls;
@@ -48,13 +51,15 @@ inline HRESULT createTrackingHost(IUnknown* outer, const IID& iid, void** out) {
 }
 
 inline const core::CategoryMapEntry* trackingHostCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_GanttChartHostEvents},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kIID_GanttChartHostEvents},
+      {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 inline constexpr CLSID kCLSID_TrackingHost = com::guid("{4B7E1A3C-92D5-4E60-8F1B-6A2C3D4E5F71}");
-inline constinit core::ModuleClassRecord g_trackingHostRecord = core::makeClassRecord(
-    kCLSID_TrackingHost, &createTrackingHost, core::ClassKind::Object, "chart", &trackingHostCategories);
+inline constinit core::ModuleClassRecord g_trackingHostRecord =
+    core::makeClassRecord(kCLSID_TrackingHost, &createTrackingHost, core::ClassKind::Object,
+                          "chart", &trackingHostCategories);
 
 }  // namespace chart::test

@@ -36,13 +36,15 @@ class TimeScaleEditingTest : public ValueTypeTest {
   ListPosition& positions() { return *m_positions; }
   std::vector<int32_t> order() {
     std::vector<int32_t> found;
-    for (uint32_t i = 0; i < scale().levelCount(); ++i) found.push_back(scale().level(i)->getRepetition());
+    for (uint32_t i = 0; i < scale().levelCount(); ++i)
+      found.push_back(scale().level(i)->getRepetition());
     return found;
   }
   /// The designer's row of level index: its back reference.
   com::ComPtr<IUnknown> row(uint32_t index) { return rowOf(scale().level(index)); }
   static com::ComPtr<IUnknown> rowOf(ITimeScaleItem* level) {
-    com::ComPtr<LevelBackReference> reference = com::queryInterface<LevelBackReferenceSource>(level)->backReference();
+    com::ComPtr<LevelBackReference> reference =
+        com::queryInterface<LevelBackReferenceSource>(level)->backReference();
     return com::ComPtr<IUnknown>(reference.get());
   }
 
@@ -165,7 +167,8 @@ TEST_F(TimeScaleEditingTest, ABackReferenceOutlivesItsLevelAnsweringNull) {
   scale().addLevel();
   com::ComPtr<LevelBackReference> reference =
       com::queryInterface<LevelBackReferenceSource>(scale().level(1))->backReference();
-  EXPECT_EQ(reference.get(), com::queryInterface<LevelBackReferenceSource>(scale().level(1))->backReference().get());
+  EXPECT_EQ(reference.get(),
+            com::queryInterface<LevelBackReferenceSource>(scale().level(1))->backReference().get());
   EXPECT_EQ(reference->getLevel(), scale().level(1));
   EXPECT_TRUE(editor().deleteRow(reference.get()));
   EXPECT_EQ(reference->getLevel(), nullptr);

@@ -25,7 +25,8 @@ class NotingScaleExtension : public com::ObjectRoot<NotingScaleExtension>,
                              public ItemHandle {
  public:
   static constexpr com::InterfaceEntry<NotingScaleExtension> kInterfaceMap[] = {
-      com::entry<NotingScaleExtension, TimeScaleExtension>(), com::entry<NotingScaleExtension, ItemHandle>()};
+      com::entry<NotingScaleExtension, TimeScaleExtension>(),
+      com::entry<NotingScaleExtension, ItemHandle>()};
   void attach(ITimeScale* scale) override { attached = scale; }
   void editEnded() override { events.push_back("ended"); }
   void editCancelled() override { events.push_back("cancelled"); }
@@ -38,14 +39,16 @@ HRESULT createNotingScaleExtension(IUnknown* outer, const IID& iid, void** out) 
 }
 
 const core::CategoryMapEntry* scaleExtensionCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_TimeScaleExtension},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kIID_TimeScaleExtension},
+      {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 constexpr CLSID kCLSID_NotingScaleExtension = com::guid("{6C1D2E9A-41B7-4F0E-8A53-9D2B7E4C1F60}");
-constinit core::ModuleClassRecord g_scaleExtensionRecord = core::makeClassRecord(
-    kCLSID_NotingScaleExtension, &createNotingScaleExtension, core::ClassKind::Object, "chart", &scaleExtensionCategories);
+constinit core::ModuleClassRecord g_scaleExtensionRecord =
+    core::makeClassRecord(kCLSID_NotingScaleExtension, &createNotingScaleExtension,
+                          core::ClassKind::Object, "chart", &scaleExtensionCategories);
 
 using TimeScaleFacesTest = TimeScaleFixture;
 
@@ -68,7 +71,8 @@ TEST_F(TimeScaleFacesTest, EachObjectReportsItsScriptType) {
     void* primary = nullptr;
     void* secondary = nullptr;
     const HRESULT first = c.object->QueryInterface(ids::kIID_IDesignCollection, &primary);
-    const HRESULT second = c.object->QueryInterface(ids::kIID_IDesignCollectionSecondary, &secondary);
+    const HRESULT second =
+        c.object->QueryInterface(ids::kIID_IDesignCollectionSecondary, &secondary);
     EXPECT_EQ(first, second);
     EXPECT_EQ(primary, secondary);
     if (primary) static_cast<IUnknown*>(primary)->Release();
@@ -98,7 +102,8 @@ TEST_F(TimeScaleFacesTest, ConnectionPointsAreFoundByTheirEvents) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<IConnectionPointContainer> container = com::queryInterface<IConnectionPointContainer>(c.container);
+    com::ComPtr<IConnectionPointContainer> container =
+        com::queryInterface<IConnectionPointContainer>(c.container);
     ASSERT_TRUE(container);
     IConnectionPoint* point = nullptr;
     EXPECT_EQ(container->FindConnectionPoint(c.event, &point), c.found);
@@ -139,7 +144,8 @@ TEST_F(TimeScaleFacesTest, LanguageCopyReachesFormatsAndLabels) {
   second->setFormat(core::LocalWString(u"en", tql::WString(u"MMMM")));
   com::ComPtr<ITimeScaleItemLabel> label =
       com::queryInterface<ITimeScaleItemLabel>(second->getLabels()->add(day(2)).get());
-  label->setText(core::FormattedString(core::LocalWString(u"en", tql::WString(u"<b>Go</b>")), true));
+  label->setText(
+      core::FormattedString(core::LocalWString(u"en", tql::WString(u"<b>Go</b>")), true));
   com::queryInterface<LanguageStrings>(&scale())->copyLanguageText(u"de", u"en");
   EXPECT_EQ(second->getFormat().getString(u"de"), tql::WString(u"MMMM"));
   EXPECT_EQ(label->getText().getString(u"de"), tql::WString(u"<b>Go</b>"));
@@ -151,8 +157,8 @@ TEST_F(TimeScaleFacesTest, UnitAndPeriodicLabelEditsReachTheEditListeners) {
   scale().addLevel();
   com::ComPtr<BroadcastRecorder> recorder = com::makeObject<BroadcastRecorder, BroadcastRecorder>();
   uint32_t cookie = 0;
-  ASSERT_EQ(com::advise(&scale(), ids::kIID_TimeScaleEditListener, static_cast<DataHostEvents*>(recorder.get()),
-                        &cookie),
+  ASSERT_EQ(com::advise(&scale(), ids::kIID_TimeScaleEditListener,
+                        static_cast<DataHostEvents*>(recorder.get()), &cookie),
             S_OK);
   com::ComPtr<ListEditSource> editor = com::queryInterface<ListEditSource>(&scale());
   auto row = [&](uint32_t index) {

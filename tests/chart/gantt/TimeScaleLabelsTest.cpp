@@ -11,8 +11,8 @@
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleItemLabels.h"
 #include "module/ChartStrings.h"
-#include "module/ValuePersistence.h"
 #include "module/ProcessServices.h"
+#include "module/ValuePersistence.h"
 #include "platform/core/DateFormat.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Thread.h"
@@ -29,8 +29,12 @@ class TimeScaleLabelsTest : public TimeScaleFixture {
     ASSERT_NE(scale().getXmobFactory(), nullptr);
   }
   IntervalList& labels(uint32_t level = 0) { return *scale().level(level)->getLabels(); }
-  core::Value labelsValue(uint32_t level = 0) { return core::Value(com::queryInterface<core::IValue>(&labels(level))); }
-  core::Value add(core::Date date, uint32_t level = 0) { return driver().call(labelsValue(level), u"Add", {core::Value(date)}); }
+  core::Value labelsValue(uint32_t level = 0) {
+    return core::Value(com::queryInterface<core::IValue>(&labels(level)));
+  }
+  core::Value add(core::Date date, uint32_t level = 0) {
+    return driver().call(labelsValue(level), u"Add", {core::Value(date)});
+  }
   tql::WString language() { return scale().getXmobFactory()->languageCode(); }
   int layoutEvents() { return events().layout; }
   static com::ComPtr<ITimeScaleItemLabel> labelOfEntry(IntervalEntry entry) {
@@ -38,7 +42,8 @@ class TimeScaleLabelsTest : public TimeScaleFixture {
   }
   std::vector<core::Date> dates(uint32_t level = 0) {
     std::vector<core::Date> found;
-    for (IntervalEntry it = labels(level).begin(); it != labels(level).end(); ++it) found.push_back(it->first);
+    for (IntervalEntry it = labels(level).begin(); it != labels(level).end(); ++it)
+      found.push_back(it->first);
     return found;
   }
 };
@@ -74,8 +79,10 @@ TEST_F(TimeScaleLabelsTest, DeleteAndClearDetachTheLabels) {
   } catch (const core::parameter_value_mismatch& error) {
     EXPECT_EQ(error.parameter(), 0);
   }
-  EXPECT_THROW(driver().call(labelsValue(), u"Удалить", {core::Value(int32_t{1})}), core::parameter_type_mismatch);
-  EXPECT_THROW(driver().call(labelsValue(), u"Add", {core::Value(u"today")}), core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(labelsValue(), u"Удалить", {core::Value(int32_t{1})}),
+               core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(labelsValue(), u"Add", {core::Value(u"today")}),
+               core::parameter_type_mismatch);
   EXPECT_EQ(labels().count(), 1u);
   driver().call(labelsValue(), u"Delete", {own});
   EXPECT_EQ(labels().count(), 0u);
@@ -98,11 +105,13 @@ TEST_F(TimeScaleLabelsTest, LabelsOfADeletedLevelReportTheDeletion) {
     if (!levelHeld) level = nullptr;
     expectChartError([&] { driver().call(list, u"Count", {}); }, "IDS_DELETEDITEMEXC");
     expectChartError([&] { driver().get(label, u"Date"); }, "IDS_DELETEDITEMEXC");
-    expectChartError([&] { driver().set(label, u"Details", core::Value(int32_t{1})); }, "IDS_DELETEDITEMEXC");
+    expectChartError([&] { driver().set(label, u"Details", core::Value(int32_t{1})); },
+                     "IDS_DELETEDITEMEXC");
     EXPECT_NE(list.getIValue()->getString(), loadChartString("IDS_NOLABELS"));
   }
   const core::Value loose = driver().create(u"TimeScaleItemLabels");
-  expectChartError([&] { driver().call(loose, u"Add", {core::Value(day(1))}); }, "IDS_DELETEDITEMEXC");
+  expectChartError([&] { driver().call(loose, u"Add", {core::Value(day(1))}); },
+                   "IDS_DELETEDITEMEXC");
 }
 
 TEST_F(TimeScaleLabelsTest, TextIsAStringOfTheCurrentLanguageOrAFormattedText) {
@@ -111,14 +120,16 @@ TEST_F(TimeScaleLabelsTest, TextIsAStringOfTheCurrentLanguageOrAFormattedText) {
   core::FormattedString old(core::LocalWString(u"xx", tql::WString(u"other")), false);
   model->setText(old);
   driver().set(label, u"Текст", core::Value(u"Release"));
-  EXPECT_EQ(model->getText().getData(), core::LocalWString(language().view(), tql::WString(u"Release")));
+  EXPECT_EQ(model->getText().getData(),
+            core::LocalWString(language().view(), tql::WString(u"Release")));
   EXPECT_EQ(driver().get(label, u"Text").getString(), tql::WString(u"Release"));
   const core::FormattedString formatted(core::LocalWString(u"xx", tql::WString(u"<b>x</b>")), true);
   driver().set(label, u"Text", objectValue(core::makeFormattedStringValue(formatted)));
   EXPECT_EQ(model->getText(), formatted);
   EXPECT_TRUE(driver().get(label, u"Text").queryObject<core::IFormattedStringValue>());
   EXPECT_THROW(driver().set(label, u"Text", core::Value(int32_t{1})), core::property_type_mismatch);
-  EXPECT_THROW(driver().set(label, u"TextColor", core::Value(u"red")), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(label, u"TextColor", core::Value(u"red")),
+               core::property_type_mismatch);
   EXPECT_EQ(model->getText(), formatted);
 }
 
@@ -142,8 +153,9 @@ TEST_F(TimeScaleLabelsTest, PresentationListsAtMostTwentyLabels) {
 TEST_F(TimeScaleLabelsTest, DesignerTableCreatesAtTodayAndWalksTheLabels) {
   com::ComPtr<ListEditSource> table = com::queryInterface<ListEditSource>(&labels());
   ASSERT_TRUE(table);
-  EXPECT_EQ(com::queryInterface<IUnknown>(&labels()).get(),
-            com::queryInterface<IUnknown>(com::queryInterface<ListEditSource>(table.get()).get()).get());
+  EXPECT_EQ(
+      com::queryInterface<IUnknown>(&labels()).get(),
+      com::queryInterface<IUnknown>(com::queryInterface<ListEditSource>(table.get()).get()).get());
   com::ComPtr<IUnknown> created;
   table->insertRow(created, nullptr, true, 0, nullptr);
   ASSERT_TRUE(created);
@@ -171,13 +183,15 @@ TEST_F(TimeScaleLabelsTest, ListFormRoundTripAndDamage) {
   driver().set(label, u"Text", core::Value(u"Go"));
   driver().set(label, u"Details", core::Value(int32_t{42}));
   add(day(8));
-  com::ComPtr<core::PersistentObject> saved = com::queryInterface<core::PersistentObject>(&labels());
+  com::ComPtr<core::PersistentObject> saved =
+      com::queryInterface<core::PersistentObject>(&labels());
   com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
   ASSERT_EQ(saved->save(out.get()), S_OK);
   const std::vector<uint8_t> bytes = out->bytes();
 
   ITimeScaleItem* copy = scale().addLevel();
-  com::ComPtr<core::PersistentObject> loaded = com::queryInterface<core::PersistentObject>(copy->getLabels());
+  com::ComPtr<core::PersistentObject> loaded =
+      com::queryInterface<core::PersistentObject>(copy->getLabels());
   ASSERT_EQ(loaded->load(core::MemoryInStorage::create(bytes).get()), S_OK);
   EXPECT_EQ(dates(1), (std::vector<core::Date>{day(4), day(8)}));
   EXPECT_EQ(labels(1).maxBeginGap(), labels(0).maxBeginGap());
@@ -196,15 +210,18 @@ TEST_F(TimeScaleLabelsTest, ListFormRoundTripAndDamage) {
 TEST_F(TimeScaleLabelsTest, ALevelsListFormCarriesItsLabels) {
   driver().set(add(day(3)), u"Text", core::Value(u"Start"));
   add(day(6));
-  com::ComPtr<core::PersistentObject> level = com::queryInterface<core::PersistentObject>(scale().level(0));
+  com::ComPtr<core::PersistentObject> level =
+      com::queryInterface<core::PersistentObject>(scale().level(0));
   com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
   ASSERT_EQ(level->save(out.get()), S_OK);
   const std::vector<uint8_t> bytes = out->bytes();
 
-  com::ComPtr<core::PersistentObject> copy = com::queryInterface<core::PersistentObject>(scale().addLevel());
+  com::ComPtr<core::PersistentObject> copy =
+      com::queryInterface<core::PersistentObject>(scale().addLevel());
   ASSERT_EQ(copy->load(core::MemoryInStorage::create(bytes).get()), S_OK);
   EXPECT_EQ(dates(1), (std::vector<core::Date>{day(3), day(6)}));
-  EXPECT_EQ(labelOfEntry(labels(1).begin())->getText().getString(language().view()), tql::WString(u"Start"));
+  EXPECT_EQ(labelOfEntry(labels(1).begin())->getText().getString(language().view()),
+            tql::WString(u"Start"));
 
   // A level cut after its labels is refused and keeps the labels it had.
   add(day(9), 1);
@@ -217,7 +234,8 @@ TEST_F(TimeScaleLabelsTest, ALevelsListFormCarriesItsLabels) {
 
 TEST_F(TimeScaleLabelsTest, OlderLabelFormsAreReadAsTheyWereWritten) {
   const core::LocalWString plain(u"en", tql::WString(u"plain"));
-  const core::FormattedString formatted(core::LocalWString(u"en", tql::WString(u"<i>rich</i>")), true);
+  const core::FormattedString formatted(core::LocalWString(u"en", tql::WString(u"<i>rich</i>")),
+                                        true);
   const core::GenericValue details(core::Value(int32_t{5}));
   struct Case {
     const char* name;
@@ -229,8 +247,10 @@ TEST_F(TimeScaleLabelsTest, OlderLabelFormsAreReadAsTheyWereWritten) {
   };
   const core::FormattedString empty;
   const Case cases[] = {
-      {"version 0: the plain text only", 0, false, false, nullptr, core::FormattedString(plain, false)},
-      {"version 2: details in the value form", 2, false, true, nullptr, core::FormattedString(plain, false)},
+      {"version 0: the plain text only", 0, false, false, nullptr,
+       core::FormattedString(plain, false)},
+      {"version 2: details in the value form", 2, false, true, nullptr,
+       core::FormattedString(plain, false)},
       {"version 4: the formatted text in place", 4, true, false, nullptr, formatted},
       {"version 5 with a formatted text", 5, false, false, &formatted, formatted},
       {"version 5 with an empty one", 5, false, false, &empty, core::FormattedString(plain, false)},
@@ -260,7 +280,8 @@ TEST_F(TimeScaleLabelsTest, OlderLabelFormsAreReadAsTheyWereWritten) {
     stream.putEndOfList();
     const core::Value label = add(day(1));
     com::ComPtr<ITimeScaleItemLabel> model = label.queryObject<ITimeScaleItemLabel>();
-    ASSERT_EQ(com::queryInterface<core::PersistentObject>(model.get())->load(core::MemoryInStorage::create(out->bytes()).get()),
+    ASSERT_EQ(com::queryInterface<core::PersistentObject>(model.get())
+                  ->load(core::MemoryInStorage::create(out->bytes()).get()),
               S_OK);
     EXPECT_EQ(model->getText(), c.expected);
     if (c.version >= 1) {

@@ -23,11 +23,14 @@ class TimeScaleScriptTest : public TimeScaleFixture {
   core::Value call(std::u16string_view method, const std::vector<core::Value>& args = {}) {
     return driver().call(items(), method, args);
   }
-  core::Value levelValue(uint32_t index) { return core::Value(com::queryInterface<core::IValue>(scale().level(index))); }
+  core::Value levelValue(uint32_t index) {
+    return core::Value(com::queryInterface<core::IValue>(scale().level(index)));
+  }
   /// The repetitions of the levels, which the tests use to tell them apart.
   std::vector<int32_t> order() {
     std::vector<int32_t> found;
-    for (uint32_t i = 0; i < scale().levelCount(); ++i) found.push_back(scale().level(i)->getRepetition());
+    for (uint32_t i = 0; i < scale().levelCount(); ++i)
+      found.push_back(scale().level(i)->getRepetition());
     return found;
   }
   void makeLevels(int32_t count) {
@@ -55,8 +58,8 @@ TEST_F(TimeScaleScriptTest, ScalePropertiesStoreAndNotify) {
     bool sidesAllowed;
     int32_t stored;
   };
-  const Case cases[] = {{u"Left", false, 1}, {u"Right", false, 1}, {u"Top", false, 0}, {u"Bottom", false, 1},
-                        {u"Right", true, 3}, {u"Left", true, 2}};
+  const Case cases[] = {{u"Left", false, 1},   {u"Right", false, 1}, {u"Top", false, 0},
+                        {u"Bottom", false, 1}, {u"Right", true, 3},  {u"Left", true, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(tql::WString(c.written)));
     this->scale().setSidePositionsAllowed(c.sidesAllowed);
@@ -64,8 +67,10 @@ TEST_F(TimeScaleScriptTest, ScalePropertiesStoreAndNotify) {
     EXPECT_EQ(this->scale().getLocation(), c.stored);
   }
   EXPECT_EQ(events().layout, 6);
-  EXPECT_THROW(driver().set(scale, u"Location", core::Value(int32_t{1})), core::property_type_mismatch);
-  EXPECT_THROW(driver().set(scale, u"Transparent", core::Value(int32_t{1})), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(scale, u"Location", core::Value(int32_t{1})),
+               core::property_type_mismatch);
+  EXPECT_THROW(driver().set(scale, u"Transparent", core::Value(int32_t{1})),
+               core::property_type_mismatch);
   EXPECT_THROW(driver().set(scale, u"BackColor", core::Value(true)), core::property_type_mismatch);
   driver().set(scale, u"Transparent", core::Value(true));
   driver().set(scale, u"ЦветТекста", colorValue(core::Color(0x112233u)));
@@ -84,7 +89,8 @@ TEST_F(TimeScaleScriptTest, ItemsIsOneListOverTheLevels) {
   EXPECT_EQ(call(u"IndexOf", {added}).getNumeric(), core::Numeric(1));
   EXPECT_EQ(call(u"Get", {core::Value(int32_t{1})}).getIValue(), added.getIValue());
   // For Each visits the levels in order.
-  com::ComPtr<core::CollectionEnumerable> walkable = first.queryObject<core::CollectionEnumerable>();
+  com::ComPtr<core::CollectionEnumerable> walkable =
+      first.queryObject<core::CollectionEnumerable>();
   ASSERT_TRUE(walkable);
   std::vector<core::IValue*> walked;
   com::ComPtr<core::CollectionEnumerator> walk = walkable->newEnumerator();
@@ -108,7 +114,8 @@ TEST_F(TimeScaleScriptTest, InsertMoveAndDeleteFollowTheModel) {
   EXPECT_TRUE(call(u"Delete", {deleted}).getBoolean());
   EXPECT_EQ(order(), (std::vector<int32_t>{1, 2, 3, 9}));
   expectChartError([&] { driver().get(deleted, u"Unit"); }, "IDS_DELETEDITEMEXC");
-  expectChartError([&] { driver().set(deleted, u"Repetition", core::Value(int32_t{2})); }, "IDS_DELETEDITEMEXC");
+  expectChartError([&] { driver().set(deleted, u"Repetition", core::Value(int32_t{2})); },
+                   "IDS_DELETEDITEMEXC");
 }
 
 TEST_F(TimeScaleScriptTest, DeleteKeepsTheLastLevel) {
@@ -140,19 +147,26 @@ TEST_F(TimeScaleScriptTest, BadParametersNameTheirPosition) {
 TEST_F(TimeScaleScriptTest, LevelPropertiesCheckTheirValues) {
   const core::Value level = levelValue(0);
   EXPECT_EQ(driver().get(level, u"Unit"), enumValue(u"TimeScaleUnitType", u"Day"));
-  EXPECT_EQ(driver().get(level, u"ФорматДня"), enumValue(u"TimeScaleDayFormat", u"MonthDayWeekDay"));
+  EXPECT_EQ(driver().get(level, u"ФорматДня"),
+            enumValue(u"TimeScaleDayFormat", u"MonthDayWeekDay"));
   struct Case {
     const char16_t* property;
     core::Value value;
     bool accepted;
   };
   const Case cases[] = {
-      {u"Repetition", core::Value(int32_t{1}), true},     {u"Repetition", core::Value(int32_t{100}), true},
-      {u"Repetition", core::Value(int32_t{0}), false},    {u"Repetition", core::Value(int32_t{101}), false},
-      {u"Repetition", core::Value(int32_t{-5}), false},   {u"Unit", core::Value(int32_t{50}), false},
-      {u"DayFormat", core::Value(int32_t{1}), false},     {u"Visible", core::Value(int32_t{1}), false},
-      {u"PointLines", colorValue(core::Color()), false},  {u"LineColor", core::Value(true), false},
-      {u"Format", core::Value(int32_t{3}), false},        {u"ShowPeriodicalLabels", core::Value(false), true},
+      {u"Repetition", core::Value(int32_t{1}), true},
+      {u"Repetition", core::Value(int32_t{100}), true},
+      {u"Repetition", core::Value(int32_t{0}), false},
+      {u"Repetition", core::Value(int32_t{101}), false},
+      {u"Repetition", core::Value(int32_t{-5}), false},
+      {u"Unit", core::Value(int32_t{50}), false},
+      {u"DayFormat", core::Value(int32_t{1}), false},
+      {u"Visible", core::Value(int32_t{1}), false},
+      {u"PointLines", colorValue(core::Color()), false},
+      {u"LineColor", core::Value(true), false},
+      {u"Format", core::Value(int32_t{3}), false},
+      {u"ShowPeriodicalLabels", core::Value(false), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(tql::WString(c.property)));
@@ -166,8 +180,10 @@ TEST_F(TimeScaleScriptTest, LevelPropertiesCheckTheirValues) {
     }
   }
   EXPECT_EQ(scale().level(0)->getRepetition(), 100);
-  EXPECT_THROW(driver().set(level, u"Repetition", core::Value(int32_t{0})), core::property_value_mismatch);
-  EXPECT_THROW(driver().set(level, u"Unit", core::Value(int32_t{50})), core::property_type_mismatch);
+  EXPECT_THROW(driver().set(level, u"Repetition", core::Value(int32_t{0})),
+               core::property_value_mismatch);
+  EXPECT_THROW(driver().set(level, u"Unit", core::Value(int32_t{50})),
+               core::property_type_mismatch);
   driver().set(level, u"Unit", enumValue(u"TimeScaleUnitType", u"Quarter"));
   EXPECT_EQ(scale().level(0)->getUnit(), 60);
   EXPECT_EQ(driver().get(level, u"Labels").getIValue(), driver().get(level, u"Метки").getIValue());
@@ -231,12 +247,14 @@ TEST_F(TimeScaleScriptTest, TypesAnswerTheirTables) {
                                             : definition->getMethodName(c.methods - 1, 1);
     ASSERT_NE(last, nullptr);
     EXPECT_EQ(std::u16string_view(last), c.lastName);
-    for (int32_t p = 0; p < c.properties; ++p) EXPECT_EQ(definition->isPropWritable(p), p != c.readOnly) << p;
+    for (int32_t p = 0; p < c.properties; ++p)
+      EXPECT_EQ(definition->isPropWritable(p), p != c.readOnly) << p;
     EXPECT_EQ(definition->getPropName(c.properties, 0), nullptr);
-    EXPECT_EQ(com::queryInterface<core::IContextDefExt>(definition.get())->isCollection(), c.collection);
+    EXPECT_EQ(com::queryInterface<core::IContextDefExt>(definition.get())->isCollection(),
+              c.collection);
   }
-  com::ComPtr<core::IContextDefExt> levels =
-      com::queryInterface<core::IContextDefExt>(createContextByClsid(ids::kTYPE_TimeScaleItems).get());
+  com::ComPtr<core::IContextDefExt> levels = com::queryInterface<core::IContextDefExt>(
+      createContextByClsid(ids::kTYPE_TimeScaleItems).get());
   core::ContextVariantInfo move;
   EXPECT_EQ(levels->getMethodParamInfos(5, 0, &move), 0);
   ASSERT_EQ(move.params.size(), 2u);

@@ -18,7 +18,8 @@ namespace {
 
 class ListenerCount : public com::ObjectRoot<ListenerCount>, public TimeScaleListener {
  public:
-  static constexpr com::InterfaceEntry<ListenerCount> kInterfaceMap[] = {com::entry<ListenerCount, TimeScaleListener>()};
+  static constexpr com::InterfaceEntry<ListenerCount> kInterfaceMap[] = {
+      com::entry<ListenerCount, TimeScaleListener>()};
   void layoutChanged() override { ++layout; }
   void appearanceChanged() override { ++appearance; }
   void listenerEvent5() override { ++fifth; }
@@ -48,7 +49,8 @@ class TimeScaleTest : public ValueTypeTest {
   }
   std::vector<int32_t> order() {
     std::vector<int32_t> found;
-    for (uint32_t i = 0; i < scale().levelCount(); ++i) found.push_back(scale().level(i)->getRepetition());
+    for (uint32_t i = 0; i < scale().levelCount(); ++i)
+      found.push_back(scale().level(i)->getRepetition());
     return found;
   }
 
@@ -167,7 +169,8 @@ TEST_F(TimeScaleTest, LabelFormatComesFromTheFormatOrTheOtherShownLevels) {
   scale().autoLabelFormat(day, out, 9);
   EXPECT_EQ(out, tql::WString(u"dd.MM.yy"));
   // An explicit format wins whatever the room.
-  const tql::WString language = scale().getXmobFactory() ? scale().getXmobFactory()->languageCode() : tql::WString();
+  const tql::WString language =
+      scale().getXmobFactory() ? scale().getXmobFactory()->languageCode() : tql::WString();
   day->setFormat(core::LocalWString(language.view(), tql::WString(u"yyyy")));
   scale().autoLabelFormat(day, out, 0);
   EXPECT_EQ(out, tql::WString(u"yyyy"));
@@ -185,7 +188,8 @@ TEST_F(TimeScaleTest, FormatDateWritesThePatternAndRefusesABadOne) {
   scale().formatDate(core::Date(2024, 3, 5), out, tql::WString(u"dd MMMM yyyy"));
   EXPECT_EQ(out, tql::WString(u"05 March 2024"));
   out = tql::WString(u"kept");
-  EXPECT_THROW(scale().formatDate(core::Date(2024, 3, 5), out, tql::WString(u"dd Z")), core::Exception);
+  EXPECT_THROW(scale().formatDate(core::Date(2024, 3, 5), out, tql::WString(u"dd Z")),
+               core::Exception);
   EXPECT_EQ(out, tql::WString(u"kept"));
   scale().formatDate(core::Date(2024, 3, 5), out, tql::WString());
   EXPECT_TRUE(out.empty());

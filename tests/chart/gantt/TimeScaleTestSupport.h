@@ -31,7 +31,8 @@ class TimeScaleFixture : public ValueTypeTest {
     m_scale = createProcessObject<ITimeScale>(ids::kCLSID_TimeScale);
     ASSERT_TRUE(m_scale);
     m_listener = com::makeObject<TimeScaleEventCount, TimeScaleListener>();
-    ASSERT_EQ(com::advise(m_scale.get(), TimeScaleListener::iid, m_listener.get(), &m_cookie), S_OK);
+    ASSERT_EQ(com::advise(m_scale.get(), TimeScaleListener::iid, m_listener.get(), &m_cookie),
+              S_OK);
   }
   void TearDown() override {
     com::unadvise(m_scale.get(), TimeScaleListener::iid, m_cookie);

@@ -5,11 +5,11 @@
 #include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/engine/CustomModelStub.h"
-#include "platform/host/TestClocks.h"
+#include "engine/ChartTypes.h"
 #include "interactive/ChartAnimationGovernorImpl.h"
 #include "module/ProcessServices.h"
-#include "engine/ChartTypes.h"
 #include "paint/ChartAreasLayout.h"
+#include "platform/host/TestClocks.h"
 
 namespace chart::test {
 namespace {
@@ -80,13 +80,16 @@ TEST_F(ChartAnimationGovernorTest, ReducedEffectsByMode) {
 }
 
 /// A chart of type with series x points cells, its legend and labels as given.
-void shapeChart(IChart& chart, ChartType type, int32_t series, int32_t points, bool legend, int32_t labelType) {
+void shapeChart(IChart& chart, ChartType type, int32_t series, int32_t points, bool legend,
+                int32_t labelType) {
   Chart& body = *static_cast<Chart*>(&chart);
   test::ChartBuilder(body).data(series, points);
   body.setChartType(chartTypeNumber(type), SetOptions::silent());
-  body.areasLayout().setPlacementMode(kAreaLegend, legend ? kLegendPlacementNone - 1 : kLegendPlacementNone);
+  body.areasLayout().setPlacementMode(kAreaLegend,
+                                      legend ? kLegendPlacementNone - 1 : kLegendPlacementNone);
   body.setLabelType(labelType, SetOptions::silent());
-  for (int32_t s = 0; s < series; ++s) test::editSeries(body, s, [&](SeriesData& record) { record.Marker = 0; });
+  for (int32_t s = 0; s < series; ++s)
+    test::editSeries(body, s, [&](SeriesData& record) { record.Marker = 0; });
 }
 
 TEST_F(ChartAnimationGovernorTest, DrawCostByChartType) {
@@ -101,7 +104,8 @@ TEST_F(ChartAnimationGovernorTest, DrawCostByChartType) {
     int32_t cost;
   };
   const Case cases[] = {
-      {"line: base, two marker rows, legend and scale labels", ChartType::Line, 3, 10, true, 0, 2, 30 + 20 + 6 + 10},
+      {"line: base, two marker rows, legend and scale labels", ChartType::Line, 3, 10, true, 0, 2,
+       30 + 20 + 6 + 10},
       {"line with labels doubles the base", ChartType::Line, 3, 10, false, 2, 0, 60 + 10},
       {"area", ChartType::Area, 2, 5, false, 0, 0, 20 + 5},
       {"3-D column with labels", ChartType::Column3D, 2, 5, false, 2, 0, 40 + 5},
@@ -120,7 +124,8 @@ TEST_F(ChartAnimationGovernorTest, DrawCostByChartType) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     shapeChart(*chart, c.type, c.series, c.points, c.legend, c.labelType);
-    for (int32_t s = 0; s < c.markedSeries; ++s) test::editSeries(body(chart), s, [&](SeriesData& record) { record.Marker = 2; });
+    for (int32_t s = 0; s < c.markedSeries; ++s)
+      test::editSeries(body(chart), s, [&](SeriesData& record) { record.Marker = 2; });
     EXPECT_EQ(governor.estimateDrawCost(chart.get()), c.cost);
   }
   EXPECT_EQ(governor.estimateDrawCost(nullptr), 0);
@@ -141,10 +146,12 @@ TEST_F(ChartAnimationGovernorTest, CheapChartsAndFrameTestsStopAt2048) {
 
   shapeChart(*chart, ChartType::Pie, 2, 1, false, 0);
   EXPECT_FALSE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 0, 0, out)) << "no frames";
-  EXPECT_FALSE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 10, 995, out)) << "half a millisecond each";
+  EXPECT_FALSE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 10, 995, out))
+      << "half a millisecond each";
   EXPECT_EQ(out.pass, 7);
   governor.setMode(0);
-  EXPECT_TRUE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 1, 0, out)) << "a second for one frame";
+  EXPECT_TRUE(governor.tryTimedRenderFrames(chart.get(), 200, 100, 1, 0, out))
+      << "a second for one frame";
   EXPECT_EQ(out.pass, 0);
 }
 
@@ -183,7 +190,8 @@ TEST_F(ChartAnimationGovernorTest, TheDeadlineIsInstalledInTheChartOnlyWhileTheT
     const RenderCheckResult load{0, 39};
     governor.addLoad(load);
     RenderCheckResult out{7, 7};
-    EXPECT_FALSE(governor.tryTimedRender(chart.get(), 200, 100, false, out)) << "one millisecond is not enough";
+    EXPECT_FALSE(governor.tryTimedRender(chart.get(), 200, 100, false, out))
+        << "one millisecond is not enough";
     EXPECT_EQ(model.paints, c.renders);
     EXPECT_TRUE(model.sawExpiredDeadline);
     EXPECT_EQ(out.pass, 0);

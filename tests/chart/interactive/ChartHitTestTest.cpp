@@ -40,11 +40,18 @@ class ChartHitTestTest : public test::ChartPaintTest {
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
     com::ComPtr<IChart> chart = makeChart(series, points, m_rect);
     Chart& engine = body(chart);
-    test::ChartBuilder(engine).values(series, points, [&](int32_t s, int32_t p) { return values[s][p]; });
+    test::ChartBuilder(engine).values(series, points,
+                                      [&](int32_t s, int32_t p) { return values[s][p]; });
     for (int32_t s = 0; s < series; ++s)
-      test::editSeries(engine, s, [&](SeriesData& record) { record.Text = test::englishText((u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s))).c_str()); });
+      test::editSeries(engine, s, [&](SeriesData& record) {
+        record.Text =
+            test::englishText((u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s))).c_str());
+      });
     for (int32_t p = 0; p < points; ++p)
-      test::editPoint(engine, p, [&](PointData& record) { record.Text = test::englishText((u"P" + std::u16string(1, static_cast<char16_t>(u'0' + p))).c_str()); });
+      test::editPoint(engine, p, [&](PointData& record) {
+        record.Text =
+            test::englishText((u"P" + std::u16string(1, static_cast<char16_t>(u'0' + p))).c_str());
+      });
     chart->setChartTypeNotify(type);
     paint(chart);
     return chart;
@@ -53,7 +60,8 @@ class ChartHitTestTest : public test::ChartPaintTest {
   void paint(const com::ComPtr<IChart>& chart) {
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
     chart->recalculateAndRefresh(true, target.get());
-    for (const std::shared_ptr<PaintLayer>& layer : *chart->paintFrame(target.get(), &m_rect, nullptr))
+    for (const std::shared_ptr<PaintLayer>& layer :
+         *chart->paintFrame(target.get(), &m_rect, nullptr))
       if (layer) layer->paint(target.get(), &m_rect);
   }
 
@@ -113,7 +121,8 @@ TEST_F(ChartHitTestTest, AStockPointNeedsAllFourValuesOnLaterHosts) {
     SCOPED_TRACE(c.version);
     com::ComPtr<IChart> chart = paintedChart(14, {{4, 9, 2, 6}}, c.version);
     Chart& engine = body(chart);
-    test::editSeries(engine, 0, [&](SeriesData& record) { record.Values[3].setValue(core::Value()); });
+    test::editSeries(engine, 0,
+                     [&](SeriesData& record) { record.Values[3].setValue(core::Value()); });
     HitTestResult result;
     ChartHitTest(engine).hitTestStock(0, result, 50.0);
     EXPECT_EQ(result.hits.size(), c.reported ? 1u : 0u);
@@ -168,7 +177,8 @@ TEST_F(ChartHitTestTest, APointOnTheRightOrBottomEdgeOfThePlotIsOutside) {
   Chart& engine = body(chart);
   const core::Rect plot = engine.plotArea().outerRect;
   double c = 0.0;
-  const int32_t i = ChartHitTest(engine).categoryAtPoint(core::Point(plot.left + 1, plot.top + 1), c);
+  const int32_t i =
+      ChartHitTest(engine).categoryAtPoint(core::Point(plot.left + 1, plot.top + 1), c);
   ASSERT_EQ(i, 0);
   const int32_t x = static_cast<int32_t>(c);
   struct Case {
@@ -194,7 +204,8 @@ TEST_F(ChartHitTestTest, AllValuesOfACategoryGetAHeaderAndARowEach) {
   Chart& engine = body(chart);
   const double c = engine.categoryCoordinate(1, 0);
   HitTestResult result;
-  chart->hitTest(core::Point(static_cast<int32_t>(c), engine.plotArea().outerRect.top + 5), result, true, false);
+  chart->hitTest(core::Point(static_cast<int32_t>(c), engine.plotArea().outerRect.top + 5), result,
+                 true, false);
   ASSERT_EQ(result.hits.size(), 3u);
   EXPECT_TRUE(result.hits[0].isHeading);
   EXPECT_EQ(textOf(result.hits[0]), "P1");
@@ -215,14 +226,20 @@ TEST_F(ChartHitTestTest, GeneratedTooltipTextsEscapeDataAndShowShares) {
   };
   const Case cases[] = {
       {"a less-than sign in a series title is doubled", 4, {{7}}, u"A<B", 0, "A<<B: <b>7"},
-      {"a pie share counts absolute values", 12, {{5}, {10}, {-5}}, u"Minus", 2, "Minus: <b>25% (-5)"},
+      {"a pie share counts absolute values",
+       12,
+       {{5}, {10}, {-5}},
+       u"Minus",
+       2,
+       "Minus: <b>25% (-5)"},
       {"a category of zeros shows no share", 12, {{0}, {0}}, u"Zero", 0, "Zero: <b>0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = paintedChart(c.type, c.values);
     Chart& engine = body(chart);
-    test::editSeries(engine, c.series, [&](SeriesData& record) { record.Text = test::englishText(c.title.c_str()); });
+    test::editSeries(engine, c.series,
+                     [&](SeriesData& record) { record.Text = test::englishText(c.title.c_str()); });
     HitRecord record;
     record.item.setSeriesPoint(engine.getSeriesIdAt(c.series), engine.getPointIdAt(0));
     ChartTooltipTexts texts(engine);
@@ -241,7 +258,8 @@ TEST_F(ChartHitTestTest, ATrendLineCaptionReadsLiterallyInItsRow) {
   line->setText(tql::WString(u"a<b>"));
   HitRecord record;
   record.item = ChartItemRef{ChartItemRef::SeriesItem, 10, 0};
-  ChartTooltipTexts(engine).buildLine(record, ChartLegendPainter(engine.paintContext(nullptr, false)));
+  ChartTooltipTexts(engine).buildLine(record,
+                                      ChartLegendPainter(engine.paintContext(nullptr, false)));
   EXPECT_EQ(textOf(record), "a<<b>>");
 }
 
@@ -255,7 +273,8 @@ TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
   ASSERT_EQ(test::ownSeries(engine, 0).Id, kLow);
   test::editSeries(engine, 1, [&](SeriesData& record) { record.Id = kWide; });
   auto addLine = [&](int64_t seriesId, const char16_t* toolTip, int32_t details) {
-    com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(engine.getSeriesTrendlines(seriesId));
+    com::ComPtr<ITrendlines> lines =
+        com::queryInterface<ITrendlines>(engine.getSeriesTrendlines(seriesId));
     ASSERT_TRUE(lines);
     ITrendline* line = lines->add();
     ASSERT_NE(line, nullptr);
@@ -278,7 +297,8 @@ TEST_F(ChartHitTestTest, TrendLineQueriesUseTheWholeSeriesIdentifier) {
   const ChartLegendPainter legend(engine.paintContext(nullptr, false));
   LegendEntry sample;
   ASSERT_TRUE(legend.getItemSampleStyle(kWide, 0, sample));
-  EXPECT_EQ(sample.ownerKey, static_cast<int32_t>(kLow)) << "the legend's markup key stays the low word";
+  EXPECT_EQ(sample.ownerKey, static_cast<int32_t>(kLow))
+      << "the legend's markup key stays the low word";
   EXPECT_FALSE(legend.getItemSampleStyle(kWide, 1, sample));
 
   chart->setShowLegendNotify(true);
@@ -374,7 +394,8 @@ TEST_F(ChartHitTestTest, RegionsNameTheirItems) {
 TEST_F(ChartHitTestTest, ItemDetailsOfAValueAndOfNothing) {
   com::ComPtr<IChart> chart = paintedChart(4, {{1}, {2}});
   Chart& engine = body(chart);
-  test::editSeries(engine, 1, [&](SeriesData& record) { record.Values[0].Details = core::Value(42); });
+  test::editSeries(engine, 1,
+                   [&](SeriesData& record) { record.Values[0].Details = core::Value(42); });
   core::GenericValue details;
   chart->getItemDetails(1, 0, 0, details);
   EXPECT_TRUE(details.equals(core::Value(42)));
@@ -431,7 +452,8 @@ TEST_F(ChartHitTestTest, ATrendLineDrawnOverItsValuesAnswersOverThem) {
   // The linear trend of 1, 2, 3 lies on the values' line: the middle of its first piece.
   const ChartHitRegion* trend = nullptr;
   for (const ChartHitRegion& region : engine.paintRecords().hitRegions())
-    if (region.itemKind == ChartHitRegion::kRoleTrendline && region.kind == ChartHitRegion::kBezier) {
+    if (region.itemKind == ChartHitRegion::kRoleTrendline &&
+        region.kind == ChartHitRegion::kBezier) {
       trend = &region;
       break;
     }
@@ -484,8 +506,10 @@ TEST_F(ChartHitTestTest, AnImageMapOutlinesEveryPieSliceWithItsText) {
   chart->buildImageMap(areas, core::Rect(0, 0, 400, 300));
   std::vector<const ImageMapArea*> slices;
   for (const ImageMapArea& area : areas)
-    if (area.points.size() == 15 && area.points.front() == area.points.back()) slices.push_back(&area);
-  ASSERT_EQ(slices.size(), 3u) << "a slice in 400 x 300: the centre, 13 arc points, the centre again";
+    if (area.points.size() == 15 && area.points.front() == area.points.back())
+      slices.push_back(&area);
+  ASSERT_EQ(slices.size(), 3u)
+      << "a slice in 400 x 300: the centre, 13 arc points, the centre again";
   EXPECT_EQ(test::utf8(slices[0]->text).rfind("S", 0), 0u) << test::utf8(slices[0]->text);
   std::vector<HitOutline> legend;
   chart->getLegendItemOutlines(legend);
@@ -505,8 +529,9 @@ TEST_F(ChartHitTestTest, APositionOfThePlotGivesThePointsAndValuesUnderIt) {
   const double advance = c.categoryStep + c.categoryGap;
   const double offset = (c.categoryColumns ? c.categoryStep / 2 : 0.0) + c.categoryGroupGap;
   // The middle of the second category, at the height of the value 15.
-  const core::Point at(static_cast<int32_t>(std::lround(c.originX + offset + advance)),
-                       static_cast<int32_t>(std::lround(c.originY - c.valueToCoordinate(nullptr, 15.0))));
+  const core::Point at(
+      static_cast<int32_t>(std::lround(c.originX + offset + advance)),
+      static_cast<int32_t>(std::lround(c.originY - c.valueToCoordinate(nullptr, 15.0))));
   core::GenericValue points;
   core::GenericValue values;
   ASSERT_TRUE(engine.positionToValues(at, points, values));
@@ -516,11 +541,13 @@ TEST_F(ChartHitTestTest, APositionOfThePlotGivesThePointsAndValuesUnderIt) {
 
   // Outside the plot, and on a chart without a flat points axis, nothing is under the position.
   core::GenericValue untouched(core::Value(7));
-  EXPECT_FALSE(engine.positionToValues(core::Point(c.plotRect.right, c.plotRect.top), untouched, values));
+  EXPECT_FALSE(
+      engine.positionToValues(core::Point(c.plotRect.right, c.plotRect.top), untouched, values));
   EXPECT_EQ(untouched.getNumeric().toDouble(), 7.0);
   com::ComPtr<IChart> pie = paintedChart(12, {{10}, {20}});
   const core::Rect& plot = body(pie).currentCalculator().plotRect;
-  EXPECT_FALSE(body(pie).positionToValues(core::Point(plot.left + 5, plot.top + 5), untouched, values));
+  EXPECT_FALSE(
+      body(pie).positionToValues(core::Point(plot.left + 5, plot.top + 5), untouched, values));
 }
 
 }  // namespace

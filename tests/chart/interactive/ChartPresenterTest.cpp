@@ -46,10 +46,13 @@ struct ExtensionOnly : IUnknown {
 };
 
 /// A platform extension of the presenter that notes what the presenter hands it.
-class NotingExtension : public com::ObjectRoot<NotingExtension>, public PresenterExtension, public ExtensionOnly {
+class NotingExtension : public com::ObjectRoot<NotingExtension>,
+                        public PresenterExtension,
+                        public ExtensionOnly {
  public:
   static constexpr com::InterfaceEntry<NotingExtension> kInterfaceMap[] = {
-      com::entry<NotingExtension, PresenterExtension>(), com::entry<NotingExtension, ExtensionOnly>()};
+      com::entry<NotingExtension, PresenterExtension>(),
+      com::entry<NotingExtension, ExtensionOnly>()};
   void attach(ChartPresenter* presenter) override { attached = presenter; }
   void unused() override {}
   void setSite(ChartPresenterSite* site) override { givenSite = site; }
@@ -64,14 +67,16 @@ HRESULT createNotingExtension(IUnknown* outer, const IID& iid, void** out) {
 }
 
 const core::CategoryMapEntry* notingExtensionCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kCATID_PresenterExtension},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kCATID_PresenterExtension},
+      {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 constexpr CLSID kCLSID_NotingExtension = com::guid("{7EB9B17B-5F6B-49A6-803C-DABFE594241D}");
-constinit core::ModuleClassRecord g_notingExtensionRecord = core::makeClassRecord(
-    kCLSID_NotingExtension, &createNotingExtension, core::ClassKind::Object, "chart", &notingExtensionCategories);
+constinit core::ModuleClassRecord g_notingExtensionRecord =
+    core::makeClassRecord(kCLSID_NotingExtension, &createNotingExtension, core::ClassKind::Object,
+                          "chart", &notingExtensionCategories);
 
 class ChartPresenterTest : public ChartPaintTest {
  protected:
@@ -83,14 +88,16 @@ class ChartPresenterTest : public ChartPaintTest {
 
   /// A chart of 2 series x points (column by default) that does not animate, shown by a new
   /// presenter.
-  com::ComPtr<ChartPresenter> present(com::ComPtr<IChart>& chart, ChartType type = ChartType::Column,
-                                      int32_t points = 3) {
+  com::ComPtr<ChartPresenter> present(com::ComPtr<IChart>& chart,
+                                      ChartType type = ChartType::Column, int32_t points = 3) {
     chart = createChart();
     Chart& engine = body(chart);
-    test::ChartBuilder(engine).values(2, points, [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
+    test::ChartBuilder(engine).values(2, points,
+                                      [](int32_t s, int32_t p) { return 10 + 5 * s + 10 * p; });
     engine.setChartType(chartTypeNumber(type), SetOptions::silent());
     engine.setAnimation(2, SetOptions::silent());
-    com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+    com::ComPtr<ChartPresenter> presenter =
+        process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
     EXPECT_TRUE(presenter);
     if (!presenter) return presenter;
     presenter->setChart(chart.get());
@@ -114,7 +121,8 @@ class ChartPresenterTest : public ChartPaintTest {
   }
 
   static ClassicChartPresenter& classic(ChartPresenter& presenter) {
-    return *static_cast<ClassicChartPresenter*>(static_cast<ChartPresenterObject&>(presenter).implementation());
+    return *static_cast<ClassicChartPresenter*>(
+        static_cast<ChartPresenterObject&>(presenter).implementation());
   }
 
   static ChartItemRef valueOf(IChart& chart, int32_t s, int32_t p) {
@@ -128,7 +136,8 @@ class ChartPresenterTest : public ChartPaintTest {
   /// The centre of the first recorded column of display series s at point p.
   static core::Point columnCentre(ChartPresenterSnapshots& snapshots, int32_t s, int32_t p) {
     for (const ChartHitRegion& region : snapshots.plotHitRegions()) {
-      if (region.kind != ChartHitRegion::kQuadrilateral || region.series != s || region.point != p) continue;
+      if (region.kind != ChartHitRegion::kQuadrilateral || region.series != s || region.point != p)
+        continue;
       const double x = (region.coordinates[0] + region.coordinates[2]) / 2;
       const double y = (region.coordinates[4] + region.coordinates[5]) / 2;
       return core::Point(static_cast<int32_t>(x), static_cast<int32_t>(y));
@@ -152,13 +161,15 @@ TEST_F(ChartPresenterTest, APaintFillsTheBackgroundAndLetsTheChartPaintItself) {
 
   const std::vector<std::string> fills = linesOf(target.get(), "fillRectangle");
   ASSERT_FALSE(fills.empty());
-  EXPECT_EQ(rectsOf(logOf(target.get()), "fillRectangle").front(), m_bounds) << "the background comes first";
+  EXPECT_EQ(rectsOf(logOf(target.get()), "fillRectangle").front(), m_bounds)
+      << "the background comes first";
   core::Rect plot;
   presenter->plotAreaRect(plot);
   EXPECT_FALSE(plot.isEmpty());
   EXPECT_TRUE(m_bounds.contains(plot));
 
-  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  com::ComPtr<ChartPresenterSnapshots> snapshots =
+      com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
   EXPECT_EQ(snapshots->plotHitRegions().size(), 6u) << "one region per column";
   EXPECT_EQ(snapshots->seriesInfos().size(), 2u);
@@ -176,7 +187,8 @@ TEST_F(ChartPresenterTest, AHoverListRepaintsOnceAndTheSameListChangesNothing) {
   ASSERT_TRUE(presenter);
   com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
 
-  const std::vector<ChartItemRef> hovered = {ChartItemRef{ChartItemRef::Value, chart->getSeriesIdAt(1), chart->getPointIdAt(2)}};
+  const std::vector<ChartItemRef> hovered = {
+      ChartItemRef{ChartItemRef::Value, chart->getSeriesIdAt(1), chart->getPointIdAt(2)}};
   presenter->setHighlightedItems(hovered, 0);
   EXPECT_EQ(m_site->repaints, 1);
   EXPECT_EQ(m_site->lastRect, core::kEmptyRect) << "the whole control";
@@ -187,7 +199,8 @@ TEST_F(ChartPresenterTest, AHoverListRepaintsOnceAndTheSameListChangesNothing) {
   presenter->setHighlightedItems(hovered, 0);
   EXPECT_EQ(m_site->repaints, 1) << "an equal list is no change";
 
-  presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}}, 0);
+  presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}},
+                                 0);
   EXPECT_EQ(m_site->repaints, 2);
   EXPECT_EQ(body(chart).itemTracker().currentItem().point, ItemTracker::kWholeSeries);
   presenter->setHighlightedItems({}, 0);
@@ -200,7 +213,8 @@ TEST_F(ChartPresenterTest, AClickTogglesTheValueUnderItAndAnAreaSelectsWhatItMee
   com::ComPtr<ChartPresenter> presenter = present(chart);
   ASSERT_TRUE(presenter);
   com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
-  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  com::ComPtr<ChartPresenterSnapshots> snapshots =
+      com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
 
   const core::Point at = columnCentre(*snapshots, 1, 2);
@@ -212,7 +226,8 @@ TEST_F(ChartPresenterTest, AClickTogglesTheValueUnderItAndAnAreaSelectsWhatItMee
   EXPECT_TRUE(selected.isEmpty()) << "a second click over the same value removes it";
   EXPECT_TRUE(presenter->selectItemAt(at));
   EXPECT_FALSE(presenter->selectItemAt(at)) << "already the only selected object";
-  EXPECT_FALSE(presenter->addToSelection(core::Rect(1, 1, 1, 1))) << "a 1 x 1 rectangle is an area, over nothing";
+  EXPECT_FALSE(presenter->addToSelection(core::Rect(1, 1, 1, 1)))
+      << "a 1 x 1 rectangle is an area, over nothing";
 
   core::Rect plot;
   presenter->plotAreaRect(plot);
@@ -237,7 +252,8 @@ TEST_F(ChartPresenterTest, ARectanglePreviewOutlinesWhatItWouldSelectAndSelectsN
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart;
-    com::ComPtr<ChartPresenter> presenter = present(chart, c.type, c.type == ChartType::Pie ? 1 : 3);
+    com::ComPtr<ChartPresenter> presenter =
+        present(chart, c.type, c.type == ChartType::Pie ? 1 : 3);
     ASSERT_TRUE(presenter);
     paintOn(*presenter);
     std::vector<std::shared_ptr<ShapeElement>> outlines{nullptr};
@@ -261,7 +277,8 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   ASSERT_TRUE(presenter);
   chart->setShowLegendNotify(true);
   com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
-  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  com::ComPtr<ChartPresenterSnapshots> snapshots =
+      com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
 
   const std::vector<ChartHitRegion> regions = snapshots->legendHitRegions();
@@ -270,7 +287,8 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   for (const ChartHitRegion& region : regions) {
     EXPECT_EQ(region.kind, ChartHitRegion::kQuadrilateral);
     if (region.itemKind == ChartHitRegion::kRoleValue) {
-      EXPECT_TRUE(labels.size() == static_cast<std::size_t>(&region - regions.data())) << "before the scale labels";
+      EXPECT_TRUE(labels.size() == static_cast<std::size_t>(&region - regions.data()))
+          << "before the scale labels";
       labels.push_back(region);
     } else {
       EXPECT_EQ(region.itemKind, ChartHitRegion::kRolePoint);
@@ -296,7 +314,8 @@ TEST_F(ChartPresenterTest, LegendEntriesAreLabelRegionsThatSelectTheirSeries) {
   selected.addValue(chart->getSeriesIdAt(0), chart->getPointIdAt(0));
   EXPECT_TRUE(presenter->selectLabelAt(at));
   EXPECT_TRUE(selected.containsSeries(chart->getSeriesIdAt(1)));
-  EXPECT_FALSE(selected.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(0))) << "the only selected object";
+  EXPECT_FALSE(selected.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(0)))
+      << "the only selected object";
   EXPECT_FALSE(presenter->selectLabelAt(at)) << "already selected";
   EXPECT_TRUE(selected.containsSeries(chart->getSeriesIdAt(1)));
   const core::Rect click(at.x, at.y, at.x, at.y);
@@ -309,7 +328,8 @@ TEST_F(ChartPresenterTest, OnLineChartsAClickFindsOnlyTheHoveredValueByItsMarker
   com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line);
   ASSERT_TRUE(presenter);
   com::ComPtr<grphcs::IGraphics> target = paintOn(*presenter);
-  com::ComPtr<ChartPresenterSnapshots> snapshots = com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+  com::ComPtr<ChartPresenterSnapshots> snapshots =
+      com::queryInterface<ChartPresenterSnapshots>(presenter.get());
   ASSERT_TRUE(snapshots);
   core::Point at;
   bool found = false;
@@ -365,7 +385,8 @@ TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line, 6);
   ASSERT_TRUE(presenter);
-  com::ComPtr<IChartToolTipSettings> settings = com::queryInterface<IChartToolTipSettings>(chart->getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> settings =
+      com::queryInterface<IChartToolTipSettings>(chart->getCommonSettings());
   ASSERT_TRUE(settings);
   settings->setShowPointsPopupReferenceLine(1);
   settings->setShowValuesPopupReferenceLine(1);
@@ -393,7 +414,8 @@ TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   EXPECT_NEAR(pointsLine()->value().getNumeric().toDouble(), expected, 1e-9);
   EXPECT_FALSE(classic(*presenter).valuesLineCurrent().isEmpty()) << "the values line glides too";
 
-  presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}}, 0);
+  presenter->setHighlightedItems({ChartItemRef{ChartItemRef::Series, chart->getSeriesIdAt(0), 0}},
+                                 0);
   EXPECT_FALSE(pointsLine()) << "a hover that ends in no value removes the lines";
   EXPECT_TRUE(classic(*presenter).pointsLineCurrent().isEmpty());
 }
@@ -435,11 +457,13 @@ TEST_F(ChartPresenterTest, TheExtensionIsAttachedGetsTheSiteAndAnswersWhatThePre
   process().revokeClass(g_notingExtensionRecord, chartModule());
   com::ComPtr<ChartPresenter> plain = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
   ASSERT_TRUE(plain);
-  EXPECT_FALSE(com::queryInterface<ExtensionOnly>(plain.get())) << "E_NOINTERFACE without an extension";
+  EXPECT_FALSE(com::queryInterface<ExtensionOnly>(plain.get()))
+      << "E_NOINTERFACE without an extension";
 }
 
 TEST_F(ChartPresenterTest, WithoutSiteOrImplementationQueriesAnswerNothing) {
-  com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+  com::ComPtr<ChartPresenter> presenter =
+      process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
   ASSERT_TRUE(presenter);
   core::Rect rect(1, 2, 3, 4);
   presenter->plotAreaRect(rect);
@@ -465,7 +489,8 @@ TEST_F(ChartPresenterTest, TheRenderModelPresentsItsChartsAndAChangeOfTypeSwapsT
   com::ComPtr<IChart> chart = createChart();
   test::ChartBuilder(body(chart)).data(1, 2);
   body(chart).setChartType(chartTypeNumber(ChartType::Line), SetOptions::silent());
-  com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+  com::ComPtr<ChartPresenter> presenter =
+      process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
   ASSERT_TRUE(presenter);
   auto& facade = *static_cast<ChartPresenterObject*>(presenter.get());
   presenter->setChart(chart.get());

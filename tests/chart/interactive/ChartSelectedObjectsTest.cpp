@@ -12,7 +12,9 @@
 namespace chart {
 namespace {
 
-com::ComPtr<ChartSelectedObjects> makeSet() { return com::makeObject<ChartSelectedObjectsSet, ChartSelectedObjects>(); }
+com::ComPtr<ChartSelectedObjects> makeSet() {
+  return com::makeObject<ChartSelectedObjectsSet, ChartSelectedObjects>();
+}
 
 std::vector<int64_t> sorted(const SelectedIdSet& set) {
   std::vector<int64_t> ids(set.begin(), set.end());
@@ -139,7 +141,8 @@ TEST(ChartSelectedObjectsTest, ListFormWritesCountsAndPackedKeys) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<ChartSelectedObjects> read = makeSet();

@@ -39,8 +39,8 @@ TEST_F(ChartServiceDrawing, ArcTextRunsClockwiseFromTheStartAngle) {
   const uint32_t black = 0xFF000000u;
   double start = kPi / 2;
   double end = 0.0;
-  service->drawTextOnArc(target.graphics.get(), test::fixedFont(), &black, 200, 200, 100, &start, &end,
-                         tql::WString(u"AB"), 0.0, true);
+  service->drawTextOnArc(target.graphics.get(), test::fixedFont(), &black, 200, 200, 100, &start,
+                         &end, tql::WString(u"AB"), 0.0, true);
   EXPECT_DOUBLE_EQ(start, kPi / 2) << "placement 0 starts at the start angle";
   // Each 6-pixel character turns the angle by atan(6 / 100).
   EXPECT_NEAR(end, kPi / 2 - 2 * std::atan(0.06), 1e-12);
@@ -81,8 +81,8 @@ TEST_F(ChartServiceDrawing, ArcTextPlacement) {
     Target target;
     double start = kPi / 2;
     double end = 0.0;
-    service->drawTextOnArc(target.graphics.get(), test::fixedFont(), &black, 200, 200, 100, &start, &end,
-                           tql::WString(u"AB"), c.placement, c.isProportional);
+    service->drawTextOnArc(target.graphics.get(), test::fixedFont(), &black, 200, 200, 100, &start,
+                           &end, tql::WString(u"AB"), c.placement, c.isProportional);
     EXPECT_DOUBLE_EQ(start, c.expectedStart);
     EXPECT_NEAR(end, c.expectedStart - 2 * std::atan(0.06), 1e-12);
   }
@@ -113,8 +113,8 @@ TEST_F(ChartServiceDrawing, ArcTextThatCannotBeDrawnLeavesTheAnglesAlone) {
     Target target;
     double start = c.start;
     double end = c.end;
-    service->drawTextOnArc(target.graphics.get(), test::fixedFont(), &black, 200, 200, c.radius, &start, &end,
-                           tql::WString(c.text), 0.0, true);
+    service->drawTextOnArc(target.graphics.get(), test::fixedFont(), &black, 200, 200, c.radius,
+                           &start, &end, tql::WString(c.text), 0.0, true);
     EXPECT_EQ(start, c.start);
     if (std::isnan(c.end)) {
       EXPECT_TRUE(std::isnan(end));
@@ -167,11 +167,19 @@ TEST_F(ChartServiceDrawing, MarkersAsThePaintersDrawThem) {
   };
   const Case cases[] = {
       {"square", 1, 1.0, 0.0, {"fillRectangle", "drawRectangle"}},
-      {"square turned a right angle stays a rectangle", 1, 1.0, kPi / 2, {"fillRectangle", "drawRectangle"}},
+      {"square turned a right angle stays a rectangle",
+       1,
+       1.0,
+       kPi / 2,
+       {"fillRectangle", "drawRectangle"}},
       {"square turned", 1, 1.0, 0.3, {"fillPolygon", "drawPolygon"}},
       {"circle", 2, 1.0, 0.0, {"fillEllipse", "drawEllipse"}},
       {"rhombus", 3, 1.0, 0.0, {"fillPolygon", "drawPolygon"}},
-      {"rhombus turned an eighth becomes a square", 3, 1.0, kPi / 4, {"fillRectangle", "drawRectangle"}},
+      {"rhombus turned an eighth becomes a square",
+       3,
+       1.0,
+       kPi / 4,
+       {"fillRectangle", "drawRectangle"}},
       {"shaded ball", 6, 1.0, 0.0, {"fillPathGradient", "drawEllipse"}},
       {"automatic kinds draw nothing", 4, 1.0, 0.0, {}},
       {"too small", 2, 0.24, 0.0, {}},
@@ -186,7 +194,8 @@ TEST_F(ChartServiceDrawing, MarkersAsThePaintersDrawThem) {
     Target target;
     service->drawMarker(c.kind, &brush, target.graphics.get(), 50, 60, c.size, &pen, c.angle);
     std::vector<std::string> calls;
-    for (const std::string& line : target.drawing()) calls.push_back(line.substr(0, line.find(' ')));
+    for (const std::string& line : target.drawing())
+      calls.push_back(line.substr(0, line.find(' ')));
     std::erase(calls, "createPath");
     EXPECT_EQ(calls, c.expectedCalls);
   }
@@ -211,7 +220,8 @@ TEST(PointMarker, HitShapes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const MarkerHitShape shape = draw_marker(c.kind, &brush, *graphics, 50, 50, c.size, nullptr, 0.0);
+    const MarkerHitShape shape =
+        draw_marker(c.kind, &brush, *graphics, 50, 50, c.size, nullptr, 0.0);
     EXPECT_EQ(shape.kind, c.expectedKind);
     if (shape.kind == MarkerHitShape::Kind::Quadrilateral) {
       EXPECT_EQ(shape.cornerX[1], c.expectedRightX);
@@ -232,7 +242,8 @@ TEST(PointMarker, ShadedBallGradient) {
   const Case cases[] = {
       {"opaque", 0xFF102030u, false, 0xFF102030u, 1.0f},
       {"translucent", 0xFF102030u, true, 0xB4102030u, 1.0f},
-      {"the base's alpha becomes the opacity", 0x80102030u, false, 0xFF102030u, static_cast<float>(128 / 255.0)},
+      {"the base's alpha becomes the opacity", 0x80102030u, false, 0xFF102030u,
+       static_cast<float>(128 / 255.0)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,7 +252,8 @@ TEST(PointMarker, ShadedBallGradient) {
     EXPECT_EQ(gradient.kind, grphcs::kGradientRadial);
     EXPECT_EQ(gradient.stopPositions, (std::vector<float>{0.0f, 0.31f, 0.68f, 1.0f}));
     // Darker by 30 and 40 percent: 76 and 102 off each channel, clamped at 0.
-    EXPECT_EQ(gradient.stopColors, (std::vector<uint32_t>{0xFFFFFFFFu, c.middleStop, 0xFF000000u, 0xFF000000u}));
+    EXPECT_EQ(gradient.stopColors,
+              (std::vector<uint32_t>{0xFFFFFFFFu, c.middleStop, 0xFF000000u, 0xFF000000u}));
     EXPECT_FLOAT_EQ(gradient.opacity, c.opacity);
     EXPECT_FLOAT_EQ(gradient.centerX, 0.35f);
     EXPECT_FLOAT_EQ(gradient.scale, 1.0f);
@@ -258,8 +270,16 @@ TEST_F(ChartServiceDrawing, LineSamples) {
   };
   const Case cases[] = {
       {"a pen of width 0 draws neither line nor marker", 0.0f, 2, core::Rect(0, 0, 40, 12), {}},
-      {"a square sample draws a straight line", 30.0f, 1, core::Rect(0, 0, 40, 12), {"drawLineXY", "fillRectangle"}},
-      {"other kinds draw the line as a path", 30.0f, 2, core::Rect(0, 0, 40, 12), {"drawPath", "fillEllipse"}},
+      {"a square sample draws a straight line",
+       30.0f,
+       1,
+       core::Rect(0, 0, 40, 12),
+       {"drawLineXY", "fillRectangle"}},
+      {"other kinds draw the line as a path",
+       30.0f,
+       2,
+       core::Rect(0, 0, 40, 12),
+       {"drawPath", "fillEllipse"}},
       {"kind 0 draws the line only", 2.0f, 0, core::Rect(0, 0, 40, 12), {"drawPath"}},
   };
   ChartService* service = this->service();
@@ -272,7 +292,8 @@ TEST_F(ChartServiceDrawing, LineSamples) {
     pen.width = c.penWidth;
     service->drawLineSample(target.graphics.get(), false, c.kind, pen, &colour, &c.box);
     std::vector<std::string> calls;
-    for (const std::string& line : target.drawing()) calls.push_back(line.substr(0, line.find(' ')));
+    for (const std::string& line : target.drawing())
+      calls.push_back(line.substr(0, line.find(' ')));
     std::erase(calls, "createPath");
     EXPECT_EQ(calls, c.expectedCalls);
   }

@@ -43,7 +43,8 @@ TEST(ChartServiceCreation, ExistsOnlyAggregated) {
     void* sentinel = &outer;
     void* out = sentinel;
     const int32_t locks = com::ModuleLock::count();
-    const HRESULT hr = ServiceCreator::create(c.withOuter ? &outer : nullptr, *c.iid, c.withOut ? &out : nullptr);
+    const HRESULT hr =
+        ServiceCreator::create(c.withOuter ? &outer : nullptr, *c.iid, c.withOut ? &out : nullptr);
     EXPECT_EQ(hr, c.expected);
     if (FAILED(hr)) {
       if (c.withOut) {
@@ -221,7 +222,8 @@ TEST_F(ChartServiceProcess, ChartTypePictureNamesAFrameOfTheIconStrip) {
     picture.setFrame(9, 3);
     service->chartTypePicture(c.chartType, picture);
     EXPECT_EQ(picture.kind(), core::PictureKind::Resource);
-    EXPECT_EQ(picture.location(), core::URL(core::URL::kResourceScheme, u"chart/charttypes.png", false));
+    EXPECT_EQ(picture.location(),
+              core::URL(core::URL::kResourceScheme, u"chart/charttypes.png", false));
     EXPECT_EQ(picture.transparentPixel(), core::kLastPixel);
     EXPECT_EQ(picture.options(), 257u);
     EXPECT_EQ(picture.frameIndex(), c.expectedFrame);
@@ -232,7 +234,8 @@ TEST_F(ChartServiceProcess, ChartTypePictureNamesAFrameOfTheIconStrip) {
 TEST_F(ChartServiceProcess, OperationsOfMissingSubsystemsSaySo) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
-  EXPECT_TRUE(service->isClassicRendering(nullptr)) << "without a chart the classic presenter answers";
+  EXPECT_TRUE(service->isClassicRendering(nullptr))
+      << "without a chart the classic presenter answers";
 }
 
 }  // namespace

@@ -37,14 +37,19 @@ class ServiceProcessTest : public ::testing::Test {
     ASSERT_EQ(m_process->registerClass(*record, chartModule()), S_OK);
   }
   void TearDown() override {
-    if (core::ModuleClassRecord* record = chartServiceRecord()) m_process->revokeClass(*record, chartModule());
+    if (core::ModuleClassRecord* record = chartServiceRecord())
+      m_process->revokeClass(*record, chartModule());
     m_process.reset();
   }
 
   host::TestProcess& process() { return *m_process; }
   /// The service as the process hands it out: uncounted, alive as long as the process.
-  ChartService* service() { return static_cast<ChartService*>(m_process->getService(ids::kSID_ChartService)); }
-  void setCompatibilityVersion(int32_t version) { m_process->appEnvironment().setCompatibilityVersion(version); }
+  ChartService* service() {
+    return static_cast<ChartService*>(m_process->getService(ids::kSID_ChartService));
+  }
+  void setCompatibilityVersion(int32_t version) {
+    m_process->appEnvironment().setCompatibilityVersion(version);
+  }
 
  private:
   std::unique_ptr<host::TestProcess> m_process;
@@ -61,7 +66,8 @@ inline core::KyLogFont fixedFont() {
 inline std::string utf8(const tql::WString& text) { return tql::toUtf8(text.view()); }
 
 /// The lines of a recording target's log that start with prefix.
-inline std::vector<std::string> logLinesStartingWith(grphcs::IGraphics* graphics, const std::string& prefix) {
+inline std::vector<std::string> logLinesStartingWith(grphcs::IGraphics* graphics,
+                                                     const std::string& prefix) {
   std::vector<std::string> lines;
   for (const std::string& line : grphcs::RecordingGraphics::from(graphics)->log()) {
     if (line.rfind(prefix, 0) == 0) lines.push_back(line);

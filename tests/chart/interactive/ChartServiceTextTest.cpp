@@ -22,7 +22,9 @@ constexpr int32_t kLineHeight = 13;
 
 struct Target {
   com::ComPtr<grphcs::IGraphics> graphics = grphcs::RecordingGraphics::create(core::Size(400, 400));
-  grphcs::RecordingGraphics& recording() { return *grphcs::RecordingGraphics::from(graphics.get()); }
+  grphcs::RecordingGraphics& recording() {
+    return *grphcs::RecordingGraphics::from(graphics.get());
+  }
   std::vector<std::string> lines(const std::string& prefix) {
     return test::logLinesStartingWith(graphics.get(), prefix);
   }
@@ -32,7 +34,9 @@ struct Target {
 std::string quotedText(const std::string& line) {
   const std::size_t first = line.find('"');
   const std::size_t last = line.find('"', first + 1);
-  return first == std::string::npos || last == std::string::npos ? "<none>" : line.substr(first + 1, last - first - 1);
+  return first == std::string::npos || last == std::string::npos
+             ? "<none>"
+             : line.substr(first + 1, last - first - 1);
 }
 
 std::vector<std::string> measuredTexts(Target& target) {
@@ -70,10 +74,12 @@ TEST_F(ChartServiceText, FittingShortensWithDots) {
     SCOPED_TRACE(c.name);
     Target target;
     tql::WString text(c.text);
-    const int32_t width = service->fitTextToWidth(target.graphics.get(), test::fixedFont(), text, c.width);
+    const int32_t width =
+        service->fitTextToWidth(target.graphics.get(), test::fixedFont(), text, c.width);
     EXPECT_EQ(utf8(text), c.expectedText);
     EXPECT_EQ(width, c.expectedWidth);
-    EXPECT_LE(text.size(), tql::WString(c.text).size() + 2) << "never longer than the text plus two characters";
+    EXPECT_LE(text.size(), tql::WString(c.text).size() + 2)
+        << "never longer than the text plus two characters";
   }
 }
 
@@ -83,7 +89,8 @@ TEST_F(ChartServiceText, FittingHalvesTheShortenedLengthsAndEndsWithTheDotsGoing
   Target target;
   tql::WString text(u"Hello");
   EXPECT_EQ(service->fitTextToWidth(target.graphics.get(), test::fixedFont(), text, -1), 0);
-  const std::vector<std::string> expected = {"Hello", "He...", "H...", "H...", "H..", "H.", "H", ""};
+  const std::vector<std::string> expected = {"Hello", "He...", "H...", "H...",
+                                             "H..",   "H.",    "H",    ""};
   EXPECT_EQ(measuredTexts(target), expected);
 }
 
@@ -122,7 +129,8 @@ TEST_F(ChartServiceText, WrappedTextWidth) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Target target;
-    EXPECT_EQ(service->wrappedTextWidth(target.graphics.get(), test::fixedFont(), tql::WString(c.text), c.lineLimit),
+    EXPECT_EQ(service->wrappedTextWidth(target.graphics.get(), test::fixedFont(),
+                                        tql::WString(c.text), c.lineLimit),
               c.expected);
   }
 }
@@ -135,7 +143,9 @@ struct DrawnLine {
   friend bool operator==(const DrawnLine& a, const DrawnLine& b) = default;
 };
 
-std::ostream& operator<<(std::ostream& out, const DrawnLine& line) { return out << line.call << " " << line.text; }
+std::ostream& operator<<(std::ostream& out, const DrawnLine& line) {
+  return out << line.call << " " << line.text;
+}
 
 std::vector<DrawnLine> drawnLines(Target& target) {
   std::vector<DrawnLine> lines;
@@ -154,20 +164,38 @@ TEST_F(ChartServiceText, WrappedTextBreaksIntoLines) {
   };
   // Three lines are 39 pixels: a rectangle 0..38 high holds exactly three.
   const Case cases[] = {
-      {"CR LF is one break", u"first\r\nsecond", core::Rect(0, 0, 99, 38),
+      {"CR LF is one break",
+       u"first\r\nsecond",
+       core::Rect(0, 0, 99, 38),
        {{"first", "drawTextAtN"}, {"second", "drawTextAtN"}}},
-      {"words move to the next line", u"aa bb cc", core::Rect(0, 0, 29, 38),
+      {"words move to the next line",
+       u"aa bb cc",
+       core::Rect(0, 0, 29, 38),
        {{"aa bb", "drawTextAtN"}, {"cc", "drawTextAtN"}}},
-      {"a word wider than the line is broken", u"abcdefghij", core::Rect(0, 0, 29, 38),
+      {"a word wider than the line is broken",
+       u"abcdefghij",
+       core::Rect(0, 0, 29, 38),
        {{"abcde", "drawTextAtN"}, {"fghij", "drawTextAtN"}}},
-      {"the last allowed line is shortened", u"abcdefghijklmno", core::Rect(0, 0, 29, 25),
+      {"the last allowed line is shortened",
+       u"abcdefghijklmno",
+       core::Rect(0, 0, 29, 25),
        {{"abcde", "drawTextAtN"}, {"fg...", "drawTextAt"}}},
-      {"punctuation after the last word stays", u"Hi there!", core::Rect(0, 0, 35, 38),
+      {"punctuation after the last word stays",
+       u"Hi there!",
+       core::Rect(0, 0, 35, 38),
        {{"Hi", "drawTextAtN"}, {"there!", "drawTextAtN"}}},
-      {"a single line is fitted and drawn in its box", u"Hello world", core::Rect(0, 0, 35, 12),
+      {"a single line is fitted and drawn in its box",
+       u"Hello world",
+       core::Rect(0, 0, 35, 12),
        {{"Hel...", "drawText"}}},
-      {"a single line ends at its first break", u"one\ntwo", core::Rect(0, 0, 99, 12), {{"one", "drawText"}}},
-      {"one pixel less than a line still draws it", u"one", core::Rect(0, 0, 99, 11), {{"one", "drawText"}}},
+      {"a single line ends at its first break",
+       u"one\ntwo",
+       core::Rect(0, 0, 99, 12),
+       {{"one", "drawText"}}},
+      {"one pixel less than a line still draws it",
+       u"one",
+       core::Rect(0, 0, 99, 11),
+       {{"one", "drawText"}}},
       {"two pixels less draw nothing", u"one", core::Rect(0, 0, 99, 10), {}},
       {"an upside-down rectangle draws nothing", u"one", core::Rect(0, 50, 99, 0), {}},
       {"an empty text draws nothing", u"", core::Rect(0, 0, 99, 99), {}},
@@ -178,8 +206,9 @@ TEST_F(ChartServiceText, WrappedTextBreaksIntoLines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Target target;
-    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, false, 0, 0, tql::WString(c.text),
-                             c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, false, 0, 0,
+                             tql::WString(c.text), c.rect.left, c.rect.top, c.rect.right,
+                             c.rect.bottom);
     EXPECT_EQ(drawnLines(target), c.expected);
   }
 }
@@ -189,12 +218,13 @@ TEST_F(ChartServiceText, EmptyLinesStillAdvance) {
   ASSERT_NE(service, nullptr);
   Target target;
   const uint32_t black = 0xFF000000u;
-  service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, false, 0, 0, tql::WString(u"a\n\nb"), 10,
-                           20, 109, 119);
+  service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, false, 0, 0,
+                           tql::WString(u"a\n\nb"), 10, 20, 109, 119);
   const std::vector<std::string> lines = target.lines("drawTextAtN");
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_NE(lines[0].find(" 10 20 "), std::string::npos) << lines[0];
-  EXPECT_NE(lines[1].find(" 10 " + std::to_string(20 + 2 * kLineHeight) + " "), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find(" 10 " + std::to_string(20 + 2 * kLineHeight) + " "), std::string::npos)
+      << lines[1];
 }
 
 TEST_F(ChartServiceText, WrappedTextAlignment) {
@@ -224,8 +254,9 @@ TEST_F(ChartServiceText, WrappedTextAlignment) {
     SCOPED_TRACE(c.name);
     Target target;
     const core::Rect box = c.isVertical ? core::Rect(0, 0, 51, 59) : core::Rect(0, 0, 59, 51);
-    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, c.isVertical, c.alignAcross,
-                             c.alignAlong, tql::WString(u"ab\ncd"), box.left, box.top, box.right, box.bottom);
+    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, c.isVertical,
+                             c.alignAcross, c.alignAlong, tql::WString(u"ab\ncd"), box.left,
+                             box.top, box.right, box.bottom);
     const std::vector<std::string> lines = target.lines("drawTextAtN");
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[1].find(c.expectedPosition), std::string::npos) << lines[1];
@@ -246,7 +277,8 @@ TEST_F(ChartServiceText, ASingleTurnedLineReadsUpFromTheBottomOfItsBox) {
   // Room across: 13 (one line); along: 100. "ab" is 12 wide.
   const Case cases[] = {
       {"from the bottom", core::Rect(20, 100, 32, 199), 0, 2 * 20 + kLineHeight, 2 * 199 - 100},
-      {"at the end along", core::Rect(20, 100, 32, 199), 2, 2 * 20 + kLineHeight, 2 * (199 - 88) - 100},
+      {"at the end along", core::Rect(20, 100, 32, 199), 2, 2 * 20 + kLineHeight,
+       2 * (199 - 88) - 100},
   };
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
@@ -254,12 +286,14 @@ TEST_F(ChartServiceText, ASingleTurnedLineReadsUpFromTheBottomOfItsBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Target target;
-    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, true, 0, c.alignAlong,
-                             tql::WString(u"ab"), c.box.left, c.box.top, c.box.right, c.box.bottom);
+    service->drawWrappedText(target.graphics.get(), test::fixedFont(), &black, true, 0,
+                             c.alignAlong, tql::WString(u"ab"), c.box.left, c.box.top, c.box.right,
+                             c.box.bottom);
     const std::vector<std::string> lines = target.lines("drawText ");
     ASSERT_EQ(lines.size(), 1u);
     int32_t left = 0, top = 0, right = 0, bottom = 0;
-    ASSERT_EQ(std::sscanf(lines[0].c_str() + lines[0].find("rect("), "rect(%d,%d,%d,%d)", &left, &top, &right, &bottom),
+    ASSERT_EQ(std::sscanf(lines[0].c_str() + lines[0].find("rect("), "rect(%d,%d,%d,%d)", &left,
+                          &top, &right, &bottom),
               4)
         << lines[0];
     EXPECT_EQ(right - left, 100) << "the unturned box is as long as the room along";
@@ -273,11 +307,12 @@ TEST_F(ChartServiceText, DrawingNeedsATargetAndAColour) {
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);
   Target target;
-  service->drawWrappedText(target.graphics.get(), test::fixedFont(), nullptr, false, 0, 0, tql::WString(u"text"), 0, 0,
-                           99, 99);
+  service->drawWrappedText(target.graphics.get(), test::fixedFont(), nullptr, false, 0, 0,
+                           tql::WString(u"text"), 0, 0, 99, 99);
   EXPECT_TRUE(target.recording().log().empty());
   const uint32_t black = 0xFF000000u;
-  service->drawWrappedText(nullptr, test::fixedFont(), &black, false, 0, 0, tql::WString(u"text"), 0, 0, 99, 99);
+  service->drawWrappedText(nullptr, test::fixedFont(), &black, false, 0, 0, tql::WString(u"text"),
+                           0, 0, 99, 99);
   tql::WString text(u"text");
   EXPECT_EQ(service->fitTextToWidth(nullptr, test::fixedFont(), text, 1), 0);
   EXPECT_EQ(utf8(text), "text");
@@ -357,8 +392,11 @@ TEST_F(ChartServiceText, LanguageTexts) {
   const Case cases[] = {
       {"first only", true, false, {{2, tql::WString(u"\"en\" - \"Sales\", \"ru\" - \"Продажи\"")}}},
       {"second with an empty text", false, true, {{3, tql::WString(u"\"en\" - \"\"")}}},
-      {"both", true, true,
-       {{2, tql::WString(u"\"en\" - \"Sales\", \"ru\" - \"Продажи\"")}, {3, tql::WString(u"\"en\" - \"\"")}}},
+      {"both",
+       true,
+       true,
+       {{2, tql::WString(u"\"en\" - \"Sales\", \"ru\" - \"Продажи\"")},
+        {3, tql::WString(u"\"en\" - \"\"")}}},
       {"neither", false, false, {}},
   };
   for (const Case& c : cases) {
@@ -383,7 +421,8 @@ TEST_F(ChartServiceText, MessagesComeFromTheBundle) {
     int32_t area;
     const char16_t* name;
   };
-  const Case cases[] = {{0, u"Series"}, {1, u"Points"}, {2, u"Elements"}, {3, u"Format"}, {4, u"Text"}, {5, u""}};
+  const Case cases[] = {{0, u"Series"}, {1, u"Points"}, {2, u"Elements"},
+                        {3, u"Format"}, {4, u"Text"},   {5, u""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.area);
     tql::WString name;

@@ -12,7 +12,8 @@ using ChartServiceTimeUnits = test::ServiceProcessTest;
 
 constexpr int64_t kDay = 864000000;
 
-core::Date date(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0, int32_t second = 0) {
+core::Date date(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
+                int32_t second = 0) {
   return core::Date(year, month, day, hour, minute, second);
 }
 
@@ -26,11 +27,15 @@ TEST_F(ChartServiceTimeUnits, AddingUnits) {
     bool expectedClamped;
   };
   const Case cases[] = {
-      {"a month from January 31 clamps to February 29", date(2024, 1, 31), 50, 1, date(2024, 2, 29), true},
-      {"a month from January 31 in a common year", date(2023, 1, 31), 50, 1, date(2023, 2, 28), true},
+      {"a month from January 31 clamps to February 29", date(2024, 1, 31), 50, 1, date(2024, 2, 29),
+       true},
+      {"a month from January 31 in a common year", date(2023, 1, 31), 50, 1, date(2023, 2, 28),
+       true},
       {"a month from January 15", date(2024, 1, 15), 50, 1, date(2024, 2, 15), false},
-      {"a month back from March 31", date(2024, 3, 31, 10, 30), 50, -1, date(2024, 2, 29, 10, 30), true},
-      {"minus three quarters is nine months back", date(2024, 11, 20), 60, -3, date(2024, 2, 20), false},
+      {"a month back from March 31", date(2024, 3, 31, 10, 30), 50, -1, date(2024, 2, 29, 10, 30),
+       true},
+      {"minus three quarters is nine months back", date(2024, 11, 20), 60, -3, date(2024, 2, 20),
+       false},
       {"a quarter from November 30", date(2023, 11, 30), 60, 1, date(2024, 2, 29), true},
       {"a year from February 29", date(2024, 2, 29), 70, 1, date(2025, 2, 28), true},
       {"a year from March 1", date(2024, 3, 1), 70, 2, date(2026, 3, 1), false},
@@ -47,7 +52,8 @@ TEST_F(ChartServiceTimeUnits, AddingUnits) {
     bool clamped = !c.expectedClamped;
     EXPECT_EQ(service->addTimeUnits(c.start, c.unit, c.count, &clamped), c.expected);
     EXPECT_EQ(clamped, c.expectedClamped);
-    EXPECT_EQ(service->addTimeUnits(c.start, c.unit, c.count, nullptr), c.expected) << "the flag is optional";
+    EXPECT_EQ(service->addTimeUnits(c.start, c.unit, c.count, nullptr), c.expected)
+        << "the flag is optional";
   }
 }
 
@@ -94,7 +100,8 @@ TEST_F(ChartServiceTimeUnits, ResultsOutsideTheDateRangeAreRefused) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bool clamped = true;
-    EXPECT_THROW(service->addTimeUnits(date(2024, 5, 5), c.unit, c.count, &clamped), core::Exception);
+    EXPECT_THROW(service->addTimeUnits(date(2024, 5, 5), c.unit, c.count, &clamped),
+                 core::Exception);
     EXPECT_TRUE(clamped) << "a refused step leaves the flag alone";
   }
 }
@@ -113,12 +120,15 @@ TEST_F(ChartServiceTimeUnits, PeriodsLengthsAndParts) {
   const core::Date sample = date(2024, 5, 15, 13, 47, 29);  // a Wednesday
   const Case cases[] = {
       {"second", 5, sample, sample, 10000, 10000, 0, 29},
-      {"minute", 10, date(2024, 5, 15, 13, 47), date(2024, 5, 15, 13, 47, 59), 600000, 600000, 0, 47},
+      {"minute", 10, date(2024, 5, 15, 13, 47), date(2024, 5, 15, 13, 47, 59), 600000, 600000, 0,
+       47},
       {"hour", 20, date(2024, 5, 15, 13), date(2024, 5, 15, 13, 59, 59), 36000000, 36000000, 0, 13},
       {"day", 30, date(2024, 5, 15), date(2024, 5, 15, 23, 59, 59), kDay, kDay, 1, 15},
-      {"week", 40, date(2024, 5, 13), date(2024, 5, 19, 23, 59, 59), 7 * kDay, 7 * kDay, 1, sample.getYearWeek()},
+      {"week", 40, date(2024, 5, 13), date(2024, 5, 19, 23, 59, 59), 7 * kDay, 7 * kDay, 1,
+       sample.getYearWeek()},
       {"month", 50, date(2024, 5, 1), date(2024, 5, 31, 23, 59, 59), 0, 30 * kDay, 1, 5},
-      {"quarter of 121 days", 60, date(2024, 4, 1), date(2024, 6, 30, 23, 59, 59), 0, 121 * kDay, 1, 2},
+      {"quarter of 121 days", 60, date(2024, 4, 1), date(2024, 6, 30, 23, 59, 59), 0, 121 * kDay, 1,
+       2},
       {"year", 70, date(2024, 1, 1), date(2024, 12, 31, 23, 59, 59), 0, 365 * kDay, 0, 2024},
   };
   ChartService* service = this->service();
@@ -136,7 +146,8 @@ TEST_F(ChartServiceTimeUnits, PeriodsLengthsAndParts) {
     EXPECT_EQ(service->approxUnitLength(c.unit).ticks(), c.approxLength);
     EXPECT_EQ(service->unitPartOrigin(c.unit), c.origin);
     EXPECT_EQ(service->unitPartOfDate(sample, c.unit), c.part);
-    EXPECT_EQ(service->beginOfUnit(core::Date(), c.unit), core::Date()) << "the empty date stays empty";
+    EXPECT_EQ(service->beginOfUnit(core::Date(), c.unit), core::Date())
+        << "the empty date stays empty";
   }
 }
 
@@ -148,10 +159,14 @@ TEST_F(ChartServiceTimeUnits, NamesComeFromTheBundle) {
     const char16_t* text;
   };
   const Case cases[] = {
-      {"second", false, 5, u"Second"},   {"month", false, 50, u"Month"},
-      {"quarter", false, 60, u"Quarter"},  {"year", false, 70, u"Year"},
-      {"no unit", false, 15, u""},              {"month format", true, 1, u"MonthDay"},
-      {"week-month format", true, 4, u"WeekDayMonthDay"}, {"no format", true, 0, u""},
+      {"second", false, 5, u"Second"},
+      {"month", false, 50, u"Month"},
+      {"quarter", false, 60, u"Quarter"},
+      {"year", false, 70, u"Year"},
+      {"no unit", false, 15, u""},
+      {"month format", true, 1, u"MonthDay"},
+      {"week-month format", true, 4, u"WeekDayMonthDay"},
+      {"no format", true, 0, u""},
   };
   ChartService* service = this->service();
   ASSERT_NE(service, nullptr);

@@ -15,7 +15,8 @@ namespace chart::test {
 namespace {
 
 /// A host's per-process cache that counts its puts.
-class CountingSettingsCache : public com::ObjectRoot<CountingSettingsCache>, public host::SettingsCache {
+class CountingSettingsCache : public com::ObjectRoot<CountingSettingsCache>,
+                              public host::SettingsCache {
  public:
   static constexpr com::InterfaceEntry<CountingSettingsCache> kInterfaceMap[] = {
       com::entry<CountingSettingsCache, host::SettingsCache>()};
@@ -31,12 +32,13 @@ class CountingSettingsCache : public com::ObjectRoot<CountingSettingsCache>, pub
 };
 
 /// A storage provider whose one storage answers a fixed value for one path.
-class OneValueStorage : public com::ObjectRoot<OneValueStorage>, public host::ProvidedSettingsStorage {
+class OneValueStorage : public com::ObjectRoot<OneValueStorage>,
+                        public host::ProvidedSettingsStorage {
  public:
   static constexpr com::InterfaceEntry<OneValueStorage> kInterfaceMap[] = {
       com::entry<OneValueStorage, host::ProvidedSettingsStorage>()};
-  bool load(const core::Value& path, const core::Value&, const core::Value&, core::Value& value, int32_t,
-            core::Value&) override {
+  bool load(const core::Value& path, const core::Value&, const core::Value&, core::Value& value,
+            int32_t, core::Value&) override {
     if (failing) core::throwPlatformError(u"The provided storage failed");
     if (!(path == core::Value(storedPath))) return false;
     value = stored;
@@ -47,7 +49,8 @@ class OneValueStorage : public com::ObjectRoot<OneValueStorage>, public host::Pr
   bool failing = false;
 };
 
-class OneStorageProvider : public com::ObjectRoot<OneStorageProvider>, public host::SettingsStorageProvider {
+class OneStorageProvider : public com::ObjectRoot<OneStorageProvider>,
+                           public host::SettingsStorageProvider {
  public:
   static constexpr com::InterfaceEntry<OneStorageProvider> kInterfaceMap[] = {
       com::entry<OneStorageProvider, host::SettingsStorageProvider>()};
@@ -68,13 +71,16 @@ class ChartsAnimationSettingTest : public ChartEngineTest {
  protected:
   /// Stores a "ChartsViewSettings" with the animation item under path.
   void storeSetting(std::u16string_view path, ChartAnimationMode mode) {
-    com::ComPtr<IChartsViewSettings> settings = createProcessObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
+    com::ComPtr<IChartsViewSettings> settings =
+        createProcessObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
     ASSERT_TRUE(settings);
     settings->setAnimation(static_cast<int32_t>(mode));
-    process().settingsStorage().save(path, core::Value(com::queryInterface<core::IValue>(settings.get())));
+    process().settingsStorage().save(
+        path, core::Value(com::queryInterface<core::IValue>(settings.get())));
   }
   com::ComPtr<IChartsViewSettings> makeSetting(ChartAnimationMode mode) {
-    com::ComPtr<IChartsViewSettings> settings = createProcessObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
+    com::ComPtr<IChartsViewSettings> settings =
+        createProcessObject<IChartsViewSettings>(ids::kCLSID_ChartsViewSettings);
     EXPECT_TRUE(settings);
     if (settings) settings->setAnimation(static_cast<int32_t>(mode));
     return settings;
@@ -184,7 +190,8 @@ TEST_F(ChartsAnimationSettingTest, WithoutAStorageServiceTheProvidersStorageIsRe
 
   com::ComPtr<host::SettingsStorageProvider> kept;
   OneStorageProvider* provider = makeKept<OneStorageProvider>(kept);
-  process().registerService(ids::kSID_SettingsStorageProvider, kept.get(), host::SettingsStorageProvider::iid);
+  process().registerService(ids::kSID_SettingsStorageProvider, kept.get(),
+                            host::SettingsStorageProvider::iid);
   service().reloadChartsAnimation();
   EXPECT_EQ(service().getChartsAnimation(), nullptr) << "the provider opens no storage";
 

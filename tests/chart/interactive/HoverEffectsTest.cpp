@@ -33,7 +33,8 @@ class HoverEffectsTest : public test::ChartEngineTest {
 };
 
 TEST_F(HoverEffectsTest, AnEffectFadesInStaysAndEndsOnlyAfterItsFadeOut) {
-  RectHighlightEffect effect(&clock(), nullptr, core::Rect(10, 10, 50, 30), 0x80336699u, 0.0f, 1.0f);
+  RectHighlightEffect effect(&clock(), nullptr, core::Rect(10, 10, 50, 30), 0x80336699u, 0.0f,
+                             1.0f);
   EXPECT_NE(fillOf(effect).find("solid(#00336699)"), std::string::npos) << "alpha 0 at the start";
   clock().advance(0.05);
   fillOf(effect);
@@ -48,7 +49,8 @@ TEST_F(HoverEffectsTest, AnEffectFadesInStaysAndEndsOnlyAfterItsFadeOut) {
   EXPECT_TRUE(effect.step(nullptr));
 
   effect.fadeOut();
-  EXPECT_NE(fillOf(effect).find("solid(#FF336699)"), std::string::npos) << "the fade-out starts where it stood";
+  EXPECT_NE(fillOf(effect).find("solid(#FF336699)"), std::string::npos)
+      << "the fade-out starts where it stood";
   clock().advance(0.25);
   EXPECT_TRUE(effect.step(nullptr));
   effect.fadeOut();
@@ -70,11 +72,12 @@ TEST_F(HoverEffectsTest, TheSliceBandIsTheRingBetweenTheRimAndTheGrownRim) {
     const char* grown;  // the rectangle of the second sector
   };
   // 100 x 60: growth 0.1 inflates by (10, 6); -0.025 gives -2.5 and -1.5, rounded away from zero.
-  const Case cases[] = {{"outwards", 0.1f, "rect(-10,-6,110,66)"}, {"inwards", -0.025f, "rect(3,2,97,58)"}};
+  const Case cases[] = {{"outwards", 0.1f, "rect(-10,-6,110,66)"},
+                        {"inwards", -0.025f, "rect(3,2,97,58)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SliceHighlightEffect effect(nullptr, nullptr, core::Rect(0, 0, 100, 60), 0.0, kQuarterTurn, 0xFF102030u,
-                                0x66102030u, 0.0f, 1.0f, 0.0f, c.growth);
+    SliceHighlightEffect effect(nullptr, nullptr, core::Rect(0, 0, 100, 60), 0.0, kQuarterTurn,
+                                0xFF102030u, 0x66102030u, 0.0f, 1.0f, 0.0f, c.growth);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 200);
     ASSERT_TRUE(effect.step(target.get()));
     const std::vector<std::string> pies = linesOf(target.get(), "fillPie");
@@ -83,7 +86,8 @@ TEST_F(HoverEffectsTest, TheSliceBandIsTheRingBetweenTheRimAndTheGrownRim) {
     const std::vector<std::string> bands = linesOf(target.get(), "fillPath");
     ASSERT_EQ(bands.size(), 1u);
     EXPECT_NE(bands[0].find("solid(#66102030)"), std::string::npos) << bands[0];
-    EXPECT_NE(bands[0].find(std::string("path{addPie rect(0,0,100,60) 0 90; addPie ") + c.grown + " 90 -90}"),
+    EXPECT_NE(bands[0].find(std::string("path{addPie rect(0,0,100,60) 0 90; addPie ") + c.grown +
+                            " 90 -90}"),
               std::string::npos)
         << bands[0];
     EXPECT_FLOAT_EQ(effect.currentGrowth(), c.growth);
@@ -103,7 +107,8 @@ TEST_F(HoverEffectsTest, AMarkerGrowsUnderItsHaloAndARingOutlinesTheBubble) {
       {"square",
        1,
        false,
-       {"fillEllipse solid(#64FF0000) 26 26 48 48", "fillRectangle solid(#FFFF0000) rect(39,39,61,61)",
+       {"fillEllipse solid(#64FF0000) 26 26 48 48",
+        "fillRectangle solid(#FFFF0000) rect(39,39,61,61)",
         "drawRectangle pen(#FFFFFFFF w=2.6666667)"}},
       // A halo circle of the size, then a clear circle of the base size (plus a quarter of the
       // outline's width) outlined a quarter of the size wide.
@@ -115,11 +120,13 @@ TEST_F(HoverEffectsTest, AMarkerGrowsUnderItsHaloAndARingOutlinesTheBubble) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MarkerHighlightEffect effect(nullptr, nullptr, c.kind, core::Point(50, 50), 0x80FF0000u, 4.0f, 8.0f, 4.0f, c.ring);
+    MarkerHighlightEffect effect(nullptr, nullptr, c.kind, core::Point(50, 50), 0x80FF0000u, 4.0f,
+                                 8.0f, 4.0f, c.ring);
     bool answered = false;
     const std::vector<std::string> log = stepOnce(effect, answered);
     ASSERT_EQ(log.size(), c.operations.size());
-    for (std::size_t i = 0; i < log.size(); ++i) EXPECT_EQ(log[i].rfind(c.operations[i], 0), 0u) << log[i];
+    for (std::size_t i = 0; i < log.size(); ++i)
+      EXPECT_EQ(log[i].rfind(c.operations[i], 0), 0u) << log[i];
     EXPECT_FLOAT_EQ(effect.currentSize(), 8.0f);
     effect.fadeOut();
   }
@@ -140,9 +147,12 @@ TEST_F(HoverEffectsTest, StampsAndStrokersDrawAtTheScaleAndWidthTheyAreCalledWit
   const std::vector<std::string>& log = test::logOf(target.get());
   // Size 2 x 2 gives a half-extent of 8 both times: the stamp keeps its own size.
   const std::vector<std::string> expected = {
-      "fillEllipse solid(#FF00FF00) 12 12 16 16 pen(null)", "fillEllipse solid(#FF00FF00) 12 12 16 16 pen(null)",
-      "fillRectangle solid(#FF00FF00) rect(8,8,32,32) pen(null)", "drawRectangle pen(#FF000000 w=3) rect(8,8,32,32)",
-      "createPath", "drawPath pen(#FF000000 w=2.5) path{addLine 1 1 9 9}"};
+      "fillEllipse solid(#FF00FF00) 12 12 16 16 pen(null)",
+      "fillEllipse solid(#FF00FF00) 12 12 16 16 pen(null)",
+      "fillRectangle solid(#FF00FF00) rect(8,8,32,32) pen(null)",
+      "drawRectangle pen(#FF000000 w=3) rect(8,8,32,32)",
+      "createPath",
+      "drawPath pen(#FF000000 w=2.5) path{addLine 1 1 9 9}"};
   EXPECT_EQ(log, expected);
 }
 

@@ -27,7 +27,9 @@ std::vector<std::string> groupsOf(grphcs::IGraphics* target) {
 
 bool anyChartClass(const std::vector<std::string>& groups) {
   for (const std::string& group : groups)
-    if (group.find("class=ch") != std::string::npos || group.find("class=\\\"ch") != std::string::npos) return true;
+    if (group.find("class=ch") != std::string::npos ||
+        group.find("class=\\\"ch") != std::string::npos)
+      return true;
   return false;
 }
 
@@ -57,19 +59,47 @@ TEST_F(MarkupRenderTest, TheTaggerNamesItemsAndKeepsGroupsBalanced) {
     std::vector<std::string> groups;
   };
   const Case cases[] = {
-      {"series item", [](GraphicsMarkupTagger& t, int64_t id) { t.beginItem(ChartItemRef{ChartItemRef::Series, id, 0}); t.endItem(); },
+      {"series item",
+       [](GraphicsMarkupTagger& t, int64_t id) {
+         t.beginItem(ChartItemRef{ChartItemRef::Series, id, 0});
+         t.endItem();
+       },
        {"beginGroup \"class=\\\"chs_1\\\"\"", "endGroup"}},
-      {"value item", [](GraphicsMarkupTagger& t, int64_t id) { t.beginItem(ChartItemRef{ChartItemRef::Value, id, 70000}); t.endItem(); },
+      {"value item",
+       [](GraphicsMarkupTagger& t, int64_t id) {
+         t.beginItem(ChartItemRef{ChartItemRef::Value, id, 70000});
+         t.endItem();
+       },
        {"beginGroup \"class=\\\"chv_1_70000 chs_1\\\"\"", "endGroup"}},
-      {"unknown series", [](GraphicsMarkupTagger& t, int64_t) { t.beginItem(ChartItemRef{ChartItemRef::Series, 999999, 0}); t.endItem(); },
+      {"unknown series",
+       [](GraphicsMarkupTagger& t, int64_t) {
+         t.beginItem(ChartItemRef{ChartItemRef::Series, 999999, 0});
+         t.endItem();
+       },
        {"beginGroup \"class=\\\"chs_-2\\\"\"", "endGroup"}},
-      {"point item opens an empty group", [](GraphicsMarkupTagger& t, int64_t) { t.beginItem(ChartItemRef{ChartItemRef::Point, 1, 0}); t.endItem(); },
+      {"point item opens an empty group",
+       [](GraphicsMarkupTagger& t, int64_t) {
+         t.beginItem(ChartItemRef{ChartItemRef::Point, 1, 0});
+         t.endItem();
+       },
        {"beginGroup \"\"", "endGroup"}},
-      {"legend entry of a point names nothing", [](GraphicsMarkupTagger& t, int64_t) { t.beginLegendItem(1, 3, 0); t.endLegendItem(1, 3, 0); },
+      {"legend entry of a point names nothing",
+       [](GraphicsMarkupTagger& t, int64_t) {
+         t.beginLegendItem(1, 3, 0);
+         t.endLegendItem(1, 3, 0);
+       },
        {}},
-      {"legend entry of a series", [](GraphicsMarkupTagger& t, int64_t) { t.beginLegendItem(0, 3, 0); t.endLegendItem(0, 3, 0); },
+      {"legend entry of a series",
+       [](GraphicsMarkupTagger& t, int64_t) {
+         t.beginLegendItem(0, 3, 0);
+         t.endLegendItem(0, 3, 0);
+       },
        {"beginGroup \"class=chl_3\"", "endGroup"}},
-      {"value of the painters", [](GraphicsMarkupTagger& t, int64_t) { t.beginValue(2, 5); t.endValue(2, 5); },
+      {"value of the painters",
+       [](GraphicsMarkupTagger& t, int64_t) {
+         t.beginValue(2, 5);
+         t.endValue(2, 5);
+       },
        {"beginGroup \"class=chv_2_5\"", "endGroup"}},
   };
   for (const Case& c : cases) {
@@ -98,7 +128,8 @@ TEST_F(MarkupRenderTest, ARenderWithTheTaggerNamesSeriesAndValuesAndWithoutItNot
     com::ComPtr<IChart> chart = columnChart(c.version);
     const core::Rect rect(0, 0, 400, 300);
     com::ComPtr<grphcs::IGraphics> tagged = recordingTarget(400, 300);
-    getRuntimeEnvironment()->renderMarkup(chart.get(), tagged.get(), &rect, 1.0, false, true, false);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), tagged.get(), &rect, 1.0, false, true,
+                                          false);
     const std::vector<std::string> groups = groupsOf(tagged.get());
     EXPECT_TRUE(hasGroup(groups, c.valueGroup)) << ::testing::PrintToString(groups);
     if (c.version == kClassicVersion) {
@@ -106,7 +137,8 @@ TEST_F(MarkupRenderTest, ARenderWithTheTaggerNamesSeriesAndValuesAndWithoutItNot
     }
 
     com::ComPtr<grphcs::IGraphics> plain = recordingTarget(400, 300);
-    getRuntimeEnvironment()->renderMarkup(chart.get(), plain.get(), &rect, 1.0, false, false, false);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), plain.get(), &rect, 1.0, false, false,
+                                          false);
     EXPECT_FALSE(anyChartClass(groupsOf(plain.get())));
   }
 }
@@ -122,7 +154,8 @@ TEST_F(MarkupRenderTest, AHiddenSelectionIsNotDrawnAndComesBack) {
   getRuntimeEnvironment()->renderMarkup(chart.get(), shown.get(), &rect, 1.0, false, false, false);
   EXPECT_NE(logOf(hidden.get()), logOf(shown.get())) << "the selection marks are left out";
   EXPECT_TRUE(selection.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1)));
-  EXPECT_THROW(getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), nullptr, 1.0, false, false, false),
+  EXPECT_THROW(getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), nullptr, 1.0, false,
+                                                     false, false),
                core::Exception);
 }
 
@@ -132,7 +165,8 @@ TEST_F(MarkupRenderTest, AClassicMarkupPictureIsNotTaggedAndEscapesTextFromData)
   com::ComPtr<IChart> chart = columnChart(kClassicVersion);
   chart->setSeriesTextAt(0, englishText(u"R&D<e>"));
   core::KyPicture picture;
-  chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
+  chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr,
+                    nullptr);
   const std::string svg(picture.data().begin(), picture.data().end());
   EXPECT_EQ(svg.find("chv_"), std::string::npos);
   EXPECT_NE(svg.find("R&amp;D&lt;e&gt;"), std::string::npos);
@@ -151,12 +185,13 @@ TEST_F(MarkupRenderTest, MarkupTextOfTheRenderModelIsTaggedEscapedAndRefusesBadS
     bool textFlag;
     bool withTagger;
   };
-  const Case cases[] = {{"tagged, with the declaration", true, true}, {"untagged, bare", false, false}};
+  const Case cases[] = {{"tagged, with the declaration", true, true},
+                        {"untagged, bare", false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     tql::WString text;
-    com::ComPtr<ChartPresenter> presenter =
-        service.renderMarkupText(chart.get(), 400, 300, 1.0, text, c.textFlag, c.withTagger, u"Sales chart", 0);
+    com::ComPtr<ChartPresenter> presenter = service.renderMarkupText(
+        chart.get(), 400, 300, 1.0, text, c.textFlag, c.withTagger, u"Sales chart", 0);
     ASSERT_NE(presenter, nullptr);
     EXPECT_EQ(presenter->getChart(), chart.get());
     const std::string svg = tql::toUtf8(text);
@@ -170,13 +205,15 @@ TEST_F(MarkupRenderTest, MarkupTextOfTheRenderModelIsTaggedEscapedAndRefusesBadS
   }
   for (const core::Size& size : {core::Size(0, 300), core::Size(400, -1)}) {
     tql::WString text(u"kept");
-    EXPECT_THROW(service.renderMarkupText(chart.get(), size.width, size.height, 1.0, text, true, true, u"", 0),
+    EXPECT_THROW(service.renderMarkupText(chart.get(), size.width, size.height, 1.0, text, true,
+                                          true, u"", 0),
                  core::Exception);
     EXPECT_EQ(text, u"kept");
   }
   // The shared markup target is free again for the next document.
   tql::WString text;
-  EXPECT_NE(service.renderMarkupText(chart.get(), 40, 30, 1.0, text, false, false, u"", 0), nullptr);
+  EXPECT_NE(service.renderMarkupText(chart.get(), 40, 30, 1.0, text, false, false, u"", 0),
+            nullptr);
   EXPECT_FALSE(text.empty());
 }
 
@@ -193,14 +230,18 @@ TEST_F(MarkupRenderTest, CoveredMarkersOfADenseLineGetNoGroupsOfTheirOwn) {
     body(chart).storeValue(0, i, core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
   body(chart).refreshPaintState();
   tql::WString text;
-  ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true, u"", 0), nullptr);
+  ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true,
+                                                      u"", 0),
+            nullptr);
   const std::string svg = tql::toUtf8(text);
   std::size_t groups = 0;
-  for (std::size_t at = svg.find("<g class=\"chv_"); at != std::string::npos; at = svg.find("<g class=\"chv_", at + 1)) {
+  for (std::size_t at = svg.find("<g class=\"chv_"); at != std::string::npos;
+       at = svg.find("<g class=\"chv_", at + 1)) {
     ++groups;
     const std::size_t end = svg.find('>', at);
     ASSERT_NE(end, std::string::npos);
-    EXPECT_NE(svg.compare(end + 1, 5, "\n</g>"), 0) << "an empty group at " << svg.substr(at, end - at + 1);
+    EXPECT_NE(svg.compare(end + 1, 5, "\n</g>"), 0)
+        << "an empty group at " << svg.substr(at, end - at + 1);
   }
   EXPECT_GT(groups, 0u);
   EXPECT_LT(groups, static_cast<std::size_t>(kPoints)) << "most markers lie under others";

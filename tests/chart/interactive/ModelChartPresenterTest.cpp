@@ -31,7 +31,8 @@ constexpr int32_t kModelVersion = 80324;
 /// The host control's side: lends a timeline of a hand-moved clock.
 class TimelineSite : public com::ObjectRoot<TimelineSite>, public ChartPresenterSite {
  public:
-  static constexpr com::InterfaceEntry<TimelineSite> kInterfaceMap[] = {com::entry<TimelineSite, ChartPresenterSite>()};
+  static constexpr com::InterfaceEntry<TimelineSite> kInterfaceMap[] = {
+      com::entry<TimelineSite, ChartPresenterSite>()};
   com::ComPtr<IUnknown> getGraphicsAttachment() override { return {}; }
   com::ComPtr<IUnknown> getTimeline() override { return com::ComPtr<IUnknown>(clock.get()); }
   void valueEditNotify(const ChartItemRef&, int32_t phase) override { phases.push_back(phase); }
@@ -42,7 +43,8 @@ class TimelineSite : public com::ObjectRoot<TimelineSite>, public ChartPresenter
   }
   int32_t repaints = 0;
   core::Rect lastRect{1, 1, 1, 1};
-  com::ComPtr<host::ElementFactory> clock = com::makeObject<host::ManualElementFactory, host::ElementFactory>();
+  com::ComPtr<host::ElementFactory> clock =
+      com::makeObject<host::ManualElementFactory, host::ElementFactory>();
 };
 
 class ModelChartPresenterTest : public ChartPaintTest {
@@ -56,7 +58,9 @@ class ModelChartPresenterTest : public ChartPaintTest {
   /// A column chart with its title and legend, series x points of own values.
   com::ComPtr<IChart> columnChart(int32_t series, int32_t points, int32_t animation = 0) {
     com::ComPtr<IChart> chart = makeChart(series, points, m_bounds);
-    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 10 + s + 3 * p; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) {
+      return 10 + s + 3 * p;
+    });
     body(chart).setAnimation(animation, SetOptions::silent());
     return chart;
   }
@@ -97,7 +101,8 @@ TEST_F(ModelChartPresenterTest, UpToTwoThousandSeriesPointPairsAnimate) {
     EXPECT_EQ(presenter.isAnimationSuppressed(), c.suppressed);
     ASSERT_NE(presenter.titleArea(), nullptr);
     const ShapeElement& title = presenter.titleArea()->content().title();
-    EXPECT_EQ(title.currentGeometryAnimator() != nullptr, !c.suppressed) << "the title animates on the site's clock";
+    EXPECT_EQ(title.currentGeometryAnimator() != nullptr, !c.suppressed)
+        << "the title animates on the site's clock";
   }
 }
 
@@ -225,7 +230,8 @@ class ModelPresenterItemsTest : public ModelChartPresenterTest {
   /// The region of the column of series s at point p; fails the test when there is none.
   ChartHitRegion column(int32_t s, int32_t p) {
     for (const ChartHitRegion& region : m_presenter->plotHitRegions())
-      if (region.kind == ChartHitRegion::kQuadrilateral && region.series == s && region.point == p) return region;
+      if (region.kind == ChartHitRegion::kQuadrilateral && region.series == s && region.point == p)
+        return region;
     ADD_FAILURE() << "no column of series " << s << " at point " << p;
     return ChartHitRegion();
   }
@@ -234,7 +240,9 @@ class ModelPresenterItemsTest : public ModelChartPresenterTest {
     return core::Point(static_cast<int32_t>((r.coordinates[0] + r.coordinates[2]) / 2),
                        static_cast<int32_t>((r.coordinates[4] + r.coordinates[6]) / 2));
   }
-  ChartSelectedObjects& selection() { return *static_cast<ChartSelectedObjects*>(m_chart->getSelectedObjects()); }
+  ChartSelectedObjects& selection() {
+    return *static_cast<ChartSelectedObjects*>(m_chart->getSelectedObjects());
+  }
 
   com::ComPtr<IChart> m_chart;
   std::unique_ptr<ModelChartPresenter> m_presenter;
@@ -246,7 +254,8 @@ TEST_F(ModelPresenterItemsTest, ATwoByTwoRectangleIsAClickAndThreeByTwoAnArea) {
   const ChartHitRegion left = column(0, 0);
   const ChartHitRegion right = column(1, 0);
   // The two columns of the first point stand side by side.
-  const int32_t edge = static_cast<int32_t>(std::lround(std::max(left.coordinates[2], left.coordinates[3])));
+  const int32_t edge =
+      static_cast<int32_t>(std::lround(std::max(left.coordinates[2], left.coordinates[3])));
   ASSERT_NEAR(std::min(right.coordinates[0], right.coordinates[1]), edge, 1.0);
   const int32_t y = centreOf(left).y;
   struct Case {
@@ -275,7 +284,8 @@ TEST_F(ModelPresenterItemsTest, ATwoByTwoRectangleIsAClickAndThreeByTwoAnArea) {
 TEST_F(ModelPresenterItemsTest, AHoverListRepaintsTheWholeControlOnceThroughTheSite) {
   paintChart(kModelVersion);
   auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
-  const std::vector<ChartItemRef> hovered = {ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), 2}};
+  const std::vector<ChartItemRef> hovered = {
+      ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), 2}};
   m_presenter->setHighlightedItems(hovered, 0);
   EXPECT_EQ(site.repaints, 1);
   EXPECT_EQ(site.lastRect, core::kEmptyRect);
@@ -289,7 +299,8 @@ TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion8031
     bool locked;
     bool offered;
   };
-  const Case cases[] = {{80317, true, true}, {80318, true, false}, {80324, true, false}, {80324, false, true}};
+  const Case cases[] = {
+      {80317, true, true}, {80318, true, false}, {80324, true, false}, {80324, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.version << (c.locked ? " locked" : " open"));
     paintChart(c.version);
@@ -297,11 +308,12 @@ TEST_F(ModelPresenterItemsTest, ALockedChartOffersDragTargetsOnlyUpToVersion8031
     body(m_chart).setValuesNotStored(c.locked);
     // A column's value is taken at its top.
     const ChartHitRegion top = column(1, 2);
-    const ValueDragInfo info =
-        m_presenter->valueDragInfoAt(core::Point(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1));
+    const ValueDragInfo info = m_presenter->valueDragInfoAt(
+        core::Point(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1));
     EXPECT_EQ(info == ValueDragInfo(), !c.offered);
     if (c.offered) {
-      EXPECT_EQ(info.cell, (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1), m_chart->getPointIdAt(2)}));
+      EXPECT_EQ(info.cell, (ChartItemRef{ChartItemRef::Value, m_chart->getSeriesIdAt(1),
+                                         m_chart->getPointIdAt(2)}));
     }
   }
 }
@@ -415,7 +427,8 @@ TEST_F(ModelPresenterItemsTest, ALineChartHandsOutItsDrawnPointsAndAColumnChartN
   EXPECT_GT(points[0].position.y, points[1].position.y);
 
   // A hidden series draws no points.
-  test::editSeries(body(m_chart), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(body(m_chart), 0,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   m_presenter->invalidate();
   m_presenter->paint(request(m_target.get()));
   for (const DrawnPoint& drawn : m_presenter->drawnPoints()) EXPECT_EQ(drawn.series, 1);

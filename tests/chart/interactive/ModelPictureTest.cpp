@@ -27,7 +27,8 @@ TEST_F(ModelPictureTest, EveryTypeOfTheRenderModelGivesAPictureFromAScript) {
     if (getRuntimeEnvironment()->isClassicRendering(&chart)) continue;
     ++presented;
     core::Value result;
-    ASSERT_NO_THROW(result = driver().call(value, u"GetPicture", {core::Value(320), core::Value(240)}));
+    ASSERT_NO_THROW(result =
+                        driver().call(value, u"GetPicture", {core::Value(320), core::Value(240)}));
     com::ComPtr<core::IPictureValue> picture = result.queryObject<core::IPictureValue>();
     ASSERT_TRUE(picture);
     core::KyPicture record;
@@ -37,7 +38,8 @@ TEST_F(ModelPictureTest, EveryTypeOfTheRenderModelGivesAPictureFromAScript) {
     // The values are drawn through the render model's point views and named in the markup (a pie
     // shows the values of one point).
     core::KyPicture markup;
-    chart.getPicture(markup, 320, 240, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
+    chart.getPicture(markup, 320, 240, core::kPictureFormatMarkup, false, nullptr, nullptr,
+                     nullptr);
     const std::string svg(markup.data().begin(), markup.data().end());
     const int32_t lastPoint = isPieType(static_cast<ChartType>(type)) ? 0 : 3;
     const std::string last = "class=\"chv_2_" + std::to_string(lastPoint) + " chs_2\"";

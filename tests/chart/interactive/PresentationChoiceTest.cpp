@@ -69,7 +69,8 @@ TEST_F(PresentationChoiceTest, TheRenderModelTakesAxisTypesFrom80316AndPiesFrom8
   for (const Case& c : cases) {
     setType(c.type);
     for (int v = 0; v < 4; ++v) {
-      SCOPED_TRACE(testing::Message() << "type " << static_cast<int32_t>(c.type) << " at " << versions[v]);
+      SCOPED_TRACE(testing::Message()
+                   << "type " << static_cast<int32_t>(c.type) << " at " << versions[v]);
       setCompatibilityVersion(versions[v]);
       EXPECT_EQ(service().isClassicRendering(m_chart.get()), c.classic[v]);
     }
@@ -119,7 +120,8 @@ TEST_F(PresentationChoiceTest, ClassicChartsWithSeriesFeaturesOfTheModelBecomeCo
     });
     setCompatibilityVersion(c.version);
     setType(c.type);
-    test::editSeries(body(m_chart), c.series == kSummarySeriesIndex ? Chart::kSummarySeries : c.series,
+    test::editSeries(body(m_chart),
+                     c.series == kSummarySeriesIndex ? Chart::kSummarySeries : c.series,
                      [&](SeriesData& series) {
                        series.StackType = c.stackType;
                        series.GraphicalRepresentationType = c.representation;
@@ -133,7 +135,8 @@ TEST_F(PresentationChoiceTest, ClassicChartsWithSeriesFeaturesOfTheModelBecomeCo
 TEST_F(PresentationChoiceTest, AShownAdditionalScaleMakesAClassicChartColumns) {
   setCompatibilityVersion(80316);
   setType(ChartType::Funnel);
-  com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
+  com::ComPtr<IChartScale> scale =
+      com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
   ASSERT_TRUE(scale);
   scale->setShowInChart(1);
   service().coerceToColumnType(m_chart.get());

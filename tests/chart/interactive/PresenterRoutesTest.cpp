@@ -32,20 +32,24 @@ std::vector<Bar> sortedBars(std::vector<Bar> bars) {
 }
 
 /// The chart's own column painter fills each bar as a framed rectangle in a series colour.
-std::vector<Bar> classicBars(const std::vector<std::string>& log, const std::vector<std::string>& colours) {
-  static const std::regex pattern(R"(^fillRectangle solid\((#[0-9A-F]+)\) rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
+std::vector<Bar> classicBars(const std::vector<std::string>& log,
+                             const std::vector<std::string>& colours) {
+  static const std::regex pattern(
+      R"(^fillRectangle solid\((#[0-9A-F]+)\) rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
   std::vector<Bar> bars;
   for (const std::string& line : log) {
     std::smatch m;
     if (!std::regex_search(line, m, pattern)) continue;
     if (std::find(colours.begin(), colours.end(), m[1].str()) == colours.end()) continue;
-    bars.push_back({m[1], core::Rect(std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]))});
+    bars.push_back(
+        {m[1], core::Rect(std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5]))});
   }
   return sortedBars(bars);
 }
 
 /// The render model fills each column as a closed path of its four corners.
-std::vector<Bar> modelBars(const std::vector<std::string>& log, const std::vector<std::string>& colours) {
+std::vector<Bar> modelBars(const std::vector<std::string>& log,
+                           const std::vector<std::string>& colours) {
   static const std::regex fill(R"(^fillPath solid\((#[0-9A-F]+)\) path\{(.*)\})");
   static const std::regex corner(R"(\((-?[0-9.]+),(-?[0-9.]+)\))");
   std::vector<Bar> bars;
@@ -55,12 +59,16 @@ std::vector<Bar> modelBars(const std::vector<std::string>& log, const std::vecto
     if (std::find(colours.begin(), colours.end(), m[1].str()) == colours.end()) continue;
     const std::string path = m[2];
     double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
-    for (auto it = std::sregex_iterator(path.begin(), path.end(), corner); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(path.begin(), path.end(), corner);
+         it != std::sregex_iterator(); ++it) {
       const double x = std::stod((*it)[1]), y = std::stod((*it)[2]);
-      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+      left = std::min(left, x), right = std::max(right, x), top = std::min(top, y),
+      bottom = std::max(bottom, y);
     }
-    bars.push_back({m[1], core::Rect(static_cast<int32_t>(std::lround(left)), static_cast<int32_t>(std::lround(top)),
-                                     static_cast<int32_t>(std::lround(right)), static_cast<int32_t>(std::lround(bottom)))});
+    bars.push_back({m[1], core::Rect(static_cast<int32_t>(std::lround(left)),
+                                     static_cast<int32_t>(std::lround(top)),
+                                     static_cast<int32_t>(std::lround(right)),
+                                     static_cast<int32_t>(std::lround(bottom)))});
   }
   return sortedBars(bars);
 }
@@ -74,15 +82,19 @@ class PresenterRoutesTest : public ChartPaintTest {
   std::vector<std::string> paintAt(int32_t version, int32_t expectedKind) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(2, 3, m_bounds);
-    test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) { return valueAt(s, p); });
+    test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) {
+      return valueAt(s, p);
+    });
     body(chart).setAnimation(2, SetOptions::silent());
     body(chart).setOutline(false, SetOptions::silent());
     chart->setShowLegendNotify(false);
-    com::ComPtr<ChartPresenter> presenter = process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+    com::ComPtr<ChartPresenter> presenter =
+        process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
     EXPECT_TRUE(presenter);
     if (!presenter) return {};
     presenter->setChart(chart.get());
-    EXPECT_EQ(static_cast<ChartPresenterObject&>(*presenter).implementation()->kind(), expectedKind);
+    EXPECT_EQ(static_cast<ChartPresenterObject&>(*presenter).implementation()->kind(),
+              expectedKind);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(m_bounds.width(), m_bounds.height());
     RenderTransform context;
     context.target = target.get();
@@ -108,7 +120,8 @@ void expectColumnsOfTheChart(const std::vector<Bar>& bars, const std::vector<std
   const Bar& tallest = *std::max_element(bars.begin(), bars.end(), [](const Bar& a, const Bar& b) {
     return a.rect.height() < b.rect.height();
   });
-  const double pixelsPerUnit = tallest.rect.height() / valueAt(static_cast<int32_t>(seriesCount) - 1, 2);
+  const double pixelsPerUnit =
+      tallest.rect.height() / valueAt(static_cast<int32_t>(seriesCount) - 1, 2);
   const int32_t width = bars.front().rect.width();
   const int32_t pitch = bars[seriesCount].rect.left - bars.front().rect.left;
   for (std::size_t i = 0; i < bars.size(); ++i) {

@@ -60,18 +60,26 @@ class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHol
     m_host.reset();
     m_plot.reset();
     m_chart = makeChart(series, points, core::Rect(0, 0, 600, 400));
-    test::ChartBuilder(engine()).values(series, points, [](int32_t s, int32_t p) { return (p + 1) * 10 + s; });
-    for (int32_t s = 0; s < series; ++s) test::editSeries(engine(), s, [&](SeriesData& record) { record.Text = test::englishText(title(s).c_str()); });
+    test::ChartBuilder(engine()).values(series, points,
+                                        [](int32_t s, int32_t p) { return (p + 1) * 10 + s; });
+    for (int32_t s = 0; s < series; ++s)
+      test::editSeries(engine(), s, [&](SeriesData& record) {
+        record.Text = test::englishText(title(s).c_str());
+      });
     m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_context);
     m_host = std::make_unique<PlotAreaHost>(*m_plot, &engine());
   }
-  static std::u16string title(int32_t s) { return u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s)); }
+  static std::u16string title(int32_t s) {
+    return u"S" + std::u16string(1, static_cast<char16_t>(u'0' + s));
+  }
 
   Chart& engine() { return body(m_chart); }
   SeriesData ownSeries(int32_t s) { return test::ownSeries(engine(), s); }
   PointData ownPoint(int32_t p) { return test::ownPoint(engine(), p); }
   void setCell(int32_t s, int32_t p, const core::Value& value) {
-    test::editSeries(engine(), s, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(value); });
+    test::editSeries(engine(), s, [&](SeriesData& record) {
+      record.Values[static_cast<std::size_t>(p)].setValue(value);
+    });
   }
   void setType(ChartType type) { m_chart->setChartTypeNotify(static_cast<int32_t>(type)); }
 
@@ -95,13 +103,15 @@ TEST_F(RenderModelConverterTest, SeriesRecreatedWithTheSameTitlesKeepTheirViews)
   const std::vector<SeriesView*> before = views();
   ASSERT_EQ(before.size(), 4u) << "three series and the summary";
   // The series come back with new ids (as after a data reload) but the same titles.
-  for (int32_t s = 0; s < 3; ++s) test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = 50 + s; });
+  for (int32_t s = 0; s < 3; ++s)
+    test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = 50 + s; });
   convert();
   const std::vector<SeriesView*> after = views();
   ASSERT_EQ(after.size(), 4u);
   for (int32_t s = 0; s < 3; ++s) {
     SCOPED_TRACE(s);
-    EXPECT_EQ(after[static_cast<std::size_t>(s)], before[static_cast<std::size_t>(s)]) << "the same view object";
+    EXPECT_EQ(after[static_cast<std::size_t>(s)], before[static_cast<std::size_t>(s)])
+        << "the same view object";
     EXPECT_EQ(after[static_cast<std::size_t>(s)]->key(), 50 + s);
     EXPECT_EQ(after[static_cast<std::size_t>(s)]->seriesIndex(), s);
     EXPECT_EQ(utf8(after[static_cast<std::size_t>(s)]->title()), tql::toUtf8(title(s)));
@@ -111,14 +121,16 @@ TEST_F(RenderModelConverterTest, SeriesRecreatedWithTheSameTitlesKeepTheirViews)
 TEST_F(RenderModelConverterTest, EqualTitlesMatchInOrderAndViewsOfGoneTitlesAreRemoved) {
   makeData(2, 2);
   test::editSeries(engine(), 0, [&](SeriesData& record) { record.Text = test::englishText(u"X"); });
-  test::editSeries(engine(), 1, [&](SeriesData& record) { record.Text = test::englishText(u"Gone"); });
+  test::editSeries(engine(), 1,
+                   [&](SeriesData& record) { record.Text = test::englishText(u"Gone"); });
   convert();
   SeriesView* x = &viewOf(0);
   // Now three series titled "X" with new ids: the first takes the old view of "X", the others get
   // views of their own, and the view of "Gone" is removed.
   test::ChartBuilder(engine()).values(3, 2, [](int32_t s, int32_t p) { return p + s; });
   for (int32_t s = 0; s < 3; ++s) {
-    test::editSeries(engine(), s, [&](SeriesData& record) { record.Text = test::englishText(u"X"); });
+    test::editSeries(engine(), s,
+                     [&](SeriesData& record) { record.Text = test::englishText(u"X"); });
     test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = 70 + s; });
   }
   convert();
@@ -151,7 +163,8 @@ TEST_F(RenderModelConverterTest, AreaSeriesGrowMoreOpaqueTowardsTheFirst) {
     std::vector<uint32_t> alphas;
   };
   // 40 percent is alpha 153; auto over three series: 153 + ((3 - i) * 255 - 255) * 102 / 3 / 255.
-  const Case cases[] = {{2, {221, 187, 153}}, {3, {221, 187, 153}}, {1, {153, 153, 153}}, {0, {255, 255, 255}}};
+  const Case cases[] = {
+      {2, {221, 187, 153}}, {3, {221, 187, 153}}, {1, {153, 153, 153}}, {0, {255, 255, 255}}};
   setType(ChartType::Area);
   engine().setSemitransparencyPercent(40, SetOptions::silent());
   for (const Case& c : cases) {
@@ -170,8 +183,10 @@ TEST_F(RenderModelConverterTest, IdentifiersAtAndAbove65536StayWhole) {
   makeData(2, 2);
   const int64_t seriesIds[] = {65536, (int64_t{1} << 33) + 7};
   const int64_t pointIds[] = {70000, (int64_t{1} << 40) + 3};
-  for (int32_t s = 0; s < 2; ++s) test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = seriesIds[s]; });
-  for (int32_t p = 0; p < 2; ++p) test::editPoint(engine(), p, [&](PointData& record) { record.Id = pointIds[p]; });
+  for (int32_t s = 0; s < 2; ++s)
+    test::editSeries(engine(), s, [&](SeriesData& record) { record.Id = seriesIds[s]; });
+  for (int32_t p = 0; p < 2; ++p)
+    test::editPoint(engine(), p, [&](PointData& record) { record.Id = pointIds[p]; });
   convert();
   for (int32_t s = 0; s < 2; ++s) {
     SeriesView* view = asSeriesView(m_plot->findSeriesView(seriesIds[s]));
@@ -253,26 +268,47 @@ TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) 
   const Case cases[] = {
       // The shared automatic group takes the first generated name; unstacked series look for
       // free names from their own id on (ids 10, 11, 12).
-      {"unstacked", ChartType::Column, {0, 0, 0}, {u"", u"", u""}, {1, 1, 1},
+      {"unstacked",
+       ChartType::Column,
+       {0, 0, 0},
+       {u"", u"", u""},
+       {1, 1, 1},
        {u".kyAutoStacka", u".kyAutoStackb", u".kyAutoStackc"}},
-      {"named groups", ChartType::StackedColumn, {0, 0, 0}, {u"A", u"", u"A"}, {2, 2, 2},
+      {"named groups",
+       ChartType::StackedColumn,
+       {0, 0, 0},
+       {u"A", u"", u"A"},
+       {2, 2, 2},
        {u"A", u".kyAutoStack0", u"A"}},
-      {"explicit and unknown stack types", ChartType::Column, {1, 7, 2}, {u"", u"", u"B"}, {1, 1, 2},
+      {"explicit and unknown stack types",
+       ChartType::Column,
+       {1, 7, 2},
+       {u"", u"", u"B"},
+       {1, 1, 2},
        {u".kyAutoStacka", u".kyAutoStackb", u"B"}},
-      {"normalized type", ChartType::NormalizedColumn, {0, 0, 0}, {u"", u"", u""}, {3, 3, 3},
+      {"normalized type",
+       ChartType::NormalizedColumn,
+       {0, 0, 0},
+       {u"", u"", u""},
+       {3, 3, 3},
        {u".kyAutoStack0", u".kyAutoStack0", u".kyAutoStack0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setType(c.type);
     for (int32_t s = 0; s < 3; ++s) {
-      test::editSeries(engine(), s, [&](SeriesData& record) { record.StackType = c.stackTypes[static_cast<std::size_t>(s)]; });
-      test::editSeries(engine(), s, [&](SeriesData& record) { record.StackGroup = tql::WString(c.groups[static_cast<std::size_t>(s)]); });
+      test::editSeries(engine(), s, [&](SeriesData& record) {
+        record.StackType = c.stackTypes[static_cast<std::size_t>(s)];
+      });
+      test::editSeries(engine(), s, [&](SeriesData& record) {
+        record.StackGroup = tql::WString(c.groups[static_cast<std::size_t>(s)]);
+      });
     }
     convert();
     for (int32_t s = 0; s < 3; ++s) {
       EXPECT_EQ(viewOf(s).stackMode(), c.modes[static_cast<std::size_t>(s)]) << "series " << s;
-      EXPECT_EQ(utf8(viewOf(s).stackName()), tql::toUtf8(c.names[static_cast<std::size_t>(s)])) << "series " << s;
+      EXPECT_EQ(utf8(viewOf(s).stackName()), tql::toUtf8(c.names[static_cast<std::size_t>(s)]))
+          << "series " << s;
     }
   }
 }
@@ -280,11 +316,13 @@ TEST_F(RenderModelConverterTest, StackGroupsAreSharedNamedOrGeneratedPerSeries) 
 TEST_F(RenderModelConverterTest, AGeneratedNameNeverEqualsAGroupInUse) {
   makeData(2, 2);
   test::editSeries(engine(), 0, [&](SeriesData& record) { record.StackType = 2; });
-  test::editSeries(engine(), 0, [&](SeriesData& record) { record.StackGroup = tql::WString(u".kyAutoStack0"); });
+  test::editSeries(engine(), 0,
+                   [&](SeriesData& record) { record.StackGroup = tql::WString(u".kyAutoStack0"); });
   test::editSeries(engine(), 1, [&](SeriesData& record) { record.StackType = 2; });
   convert();
   EXPECT_EQ(utf8(viewOf(0).stackName()), ".kyAutoStack0");
-  EXPECT_EQ(utf8(viewOf(1).stackName()), ".kyAutoStack1") << "the group of series 0 holds the first name";
+  EXPECT_EQ(utf8(viewOf(1).stackName()), ".kyAutoStack1")
+      << "the group of series 0 holds the first name";
 }
 
 TEST_F(RenderModelConverterTest, OneVisibleNormalizedSeriesNormalizesItsWholeValueScale) {
@@ -293,9 +331,11 @@ TEST_F(RenderModelConverterTest, OneVisibleNormalizedSeriesNormalizesItsWholeVal
   test::editSeries(engine(), 1, [&](SeriesData& record) { record.StackType = 2; });
   convert();
   EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Normalized);
-  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 0,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   convert();
-  EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Stacked) << "a hidden normalized series changes nothing";
+  EXPECT_EQ(viewOf(1).stackMode(), SeriesView::Stacked)
+      << "a hidden normalized series changes nothing";
 }
 
 }  // namespace
@@ -317,12 +357,12 @@ TEST_F(RenderModelConverterTest, LineAndBarChartsTurnTheirScalesTheOtherWayRound
     int32_t valueSide;
   };
   const Case cases[] = {
-      {"line", ChartType::Line, 0, ScaleView::kHorizontal, false, ScaleView::kVertical, true, ScaleElement::kBottom,
-       ScaleElement::kLeft},
-      {"bar", ChartType::Bar, 1, ScaleView::kVertical, false, ScaleView::kHorizontal, false, ScaleElement::kLeft,
-       ScaleElement::kBottom},
-      {"bar bottom to top", ChartType::Bar, 2, ScaleView::kVertical, true, ScaleView::kHorizontal, false,
+      {"line", ChartType::Line, 0, ScaleView::kHorizontal, false, ScaleView::kVertical, true,
+       ScaleElement::kBottom, ScaleElement::kLeft},
+      {"bar", ChartType::Bar, 1, ScaleView::kVertical, false, ScaleView::kHorizontal, false,
        ScaleElement::kLeft, ScaleElement::kBottom},
+      {"bar bottom to top", ChartType::Bar, 2, ScaleView::kVertical, true, ScaleView::kHorizontal,
+       false, ScaleElement::kLeft, ScaleElement::kBottom},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -354,11 +394,13 @@ TEST_F(RenderModelConverterTest, OneVisibleColumnSeriesPlacesThePointsInSlots) {
   setType(ChartType::Line);
   convert();
   EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), 0) << "lines stand on the categories";
-  test::editSeries(engine(), 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 4; });
+  test::editSeries(engine(), 1,
+                   [&](SeriesData& record) { record.GraphicalRepresentationType = 4; });
   convert();
   EXPECT_EQ(viewOf(1).seriesKind(), SeriesView::Column);
   EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), ScaleView::kSlotPlacement);
-  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 1,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   convert();
   EXPECT_EQ(scale(kPointsScaleKey)->pointPlacement(), 0) << "a hidden column series takes no slot";
 }
@@ -369,7 +411,8 @@ TEST_F(RenderModelConverterTest, TheGapBetweenCategoriesFollowsTheSpaceMode) {
   for (const auto& [mode, gap] : cases) {
     m_chart->setSpaceModeNotify(mode);
     convert();
-    EXPECT_EQ(static_cast<PointScale*>(scale(kPointsScaleKey))->gapFraction(), gap) << "mode " << mode;
+    EXPECT_EQ(static_cast<PointScale*>(scale(kPointsScaleKey))->gapFraction(), gap)
+        << "mode " << mode;
   }
 }
 
@@ -381,7 +424,8 @@ TEST_F(RenderModelConverterTest, PieAnglesSpanAtMostOneTurn) {
     double expectedEnd;
   };
   // The chart keeps each angle within a turn either way; their span is cut to one turn.
-  const Case cases[] = {{std::nullopt, std::nullopt, 0, 360}, {90, -300, 90, -270}, {-100, 300, -100, 260}};
+  const Case cases[] = {
+      {std::nullopt, std::nullopt, 0, 360}, {90, -300, 90, -270}, {-100, 300, -100, 260}};
   setType(ChartType::Pie);
   constexpr double kPi = 3.141592653589793;
   for (const Case& c : cases) {
@@ -430,7 +474,8 @@ TEST_F(RenderModelConverterTest, TheAdditionalValueScaleExistsForItsSeriesOrWhen
 
   // Shown without series of its own, it borrows the value scale's range.
   test::editSeries(engine(), 2, [&](SeriesData& record) { record.UsedValueAxis = 1; });
-  com::ComPtr<IChartScale> settings = com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
+  com::ComPtr<IChartScale> settings =
+      com::queryInterface<IChartScale>(m_chart->getAdditionalValuesScale());
   ASSERT_TRUE(settings);
   settings->setShowInChart(1);
   convert();
@@ -443,7 +488,9 @@ TEST_F(RenderModelConverterTest, TheAdditionalValueScaleExistsForItsSeriesOrWhen
 TEST_F(RenderModelConverterTest, CategoriesMapOntoThePointsOfTheLastConversionByText) {
   makeData(1, 3);
   const std::u16string first[] = {u"a", u"b", u"a"};
-  for (int32_t p = 0; p < 3; ++p) test::editPoint(engine(), p, [&](PointData& record) { record.Text = test::englishText(first[p].c_str()); });
+  for (int32_t p = 0; p < 3; ++p)
+    test::editPoint(engine(), p,
+                    [&](PointData& record) { record.Text = test::englishText(first[p].c_str()); });
   convert();
   struct Case {
     const char* name;
@@ -457,10 +504,15 @@ TEST_F(RenderModelConverterTest, CategoriesMapOntoThePointsOfTheLastConversionBy
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Start each case from the first categories again.
-    for (int32_t p = 0; p < 3; ++p) test::editPoint(engine(), p, [&](PointData& record) { record.Text = test::englishText(first[p].c_str()); });
+    for (int32_t p = 0; p < 3; ++p)
+      test::editPoint(engine(), p, [&](PointData& record) {
+        record.Text = test::englishText(first[p].c_str());
+      });
     convert();
     for (int32_t p = 0; p < 3; ++p)
-      test::editPoint(engine(), p, [&](PointData& record) { record.Text = test::englishText(c.texts[static_cast<std::size_t>(p)].c_str()); });
+      test::editPoint(engine(), p, [&](PointData& record) {
+        record.Text = test::englishText(c.texts[static_cast<std::size_t>(p)].c_str());
+      });
     RenderModelConverter converter(m_chart.get());
     converter.convertChartToRenderModel(*m_plot, *this);
     EXPECT_EQ(converter.previousCategoryIndex(), c.expected);
@@ -522,8 +574,11 @@ TEST_F(SummaryFoldTest, APercentFoldsTheSeriesBelowItsShareOfTheGreatest) {
 
 TEST_F(SummaryFoldTest, SeriesShownExplicitlyAreNeverFoldedAndKeepTheirLegendWhenAsked) {
   fill({{1}, {2}, {100}});
-  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 1; });
-  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChartLegend = 1; });
+  test::editSeries(engine(), 0,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 1; });
+  test::editSeries(engine(), 1, [&](SeriesData& record) {
+    record.ShowGraphicalDataRepresentationInChartLegend = 1;
+  });
   m_chart->setMaxSeriesNotify(2);
   m_chart->setMaxSeriesPercentNotify(30);
   convert();
@@ -536,7 +591,8 @@ TEST_F(SummaryFoldTest, WithoutALimitTheSummaryRecordHoldsNothing) {
   m_chart->getValueData(kSummarySeriesIndex, 0)->setValue(core::Value(core::Numeric(9)));
   convert();
   EXPECT_FALSE(summary().isShown());
-  for (const ChartValueData& cell : test::ownSeries(engine(), Chart::kSummarySeries).Values) EXPECT_TRUE(cell.Value.isUndefined());
+  for (const ChartValueData& cell : test::ownSeries(engine(), Chart::kSummarySeries).Values)
+    EXPECT_TRUE(cell.Value.isUndefined());
 }
 
 /// Pie and donut charts of three series over two points.
@@ -544,7 +600,8 @@ class PieSeparationTest : public SummaryFoldTest {
  protected:
   std::vector<bool> separated() {
     std::vector<bool> out;
-    for (int32_t s = 0; s < 3; ++s) out.push_back(static_cast<PiePointView*>(viewOf(s).pointView())->isExploded());
+    for (int32_t s = 0; s < 3; ++s)
+      out.push_back(static_cast<PiePointView*>(viewOf(s).pointView())->isExploded());
     return out;
   }
 };
@@ -558,13 +615,33 @@ TEST_F(PieSeparationTest, TheGreatestOrSmallestSectorAtThePointStandsOut) {
     std::vector<bool> expected;
   };
   const Case cases[] = {
-      {"maximum at the last point", ChartType::Donut, 2, {{9, 1}, {1, 7}, {5, 3}}, {false, true, false}},
-      {"minimum at the last point", ChartType::Donut, 3, {{9, 1}, {1, 7}, {5, 3}}, {true, false, false}},
-      {"no positive maximum", ChartType::Donut, 2, {{9, 0}, {1, -7}, {5, -3}}, {false, false, false}},
-      {"smallest of equal values is the first", ChartType::Donut, 3, {{0, -2}, {0, -2}, {0, 4}}, {true, false, false}},
+      {"maximum at the last point",
+       ChartType::Donut,
+       2,
+       {{9, 1}, {1, 7}, {5, 3}},
+       {false, true, false}},
+      {"minimum at the last point",
+       ChartType::Donut,
+       3,
+       {{9, 1}, {1, 7}, {5, 3}},
+       {true, false, false}},
+      {"no positive maximum",
+       ChartType::Donut,
+       2,
+       {{9, 0}, {1, -7}, {5, -3}},
+       {false, false, false}},
+      {"smallest of equal values is the first",
+       ChartType::Donut,
+       3,
+       {{0, -2}, {0, -2}, {0, 4}},
+       {true, false, false}},
       {"all", ChartType::Donut, 1, {{9, 1}, {1, 7}, {5, 3}}, {true, true, true}},
       // A pie shows its active point (1 here) alone, which its views hold at their first element.
-      {"pie maximum at the active point", ChartType::Pie, 2, {{9, 1}, {1, 7}, {5, 3}}, {false, true, false}},
+      {"pie maximum at the active point",
+       ChartType::Pie,
+       2,
+       {{9, 1}, {1, 7}, {5, 3}},
+       {false, true, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -608,9 +685,13 @@ TEST_F(RenderModelConverterTest, ColumnsTakeTheOutlineAndThePointsTheirOwnColour
 
 TEST_F(RenderModelConverterTest, LinesCycleTheirAutomaticMarkersAndHiddenSeriesLeaveTheLegend) {
   setType(ChartType::Line);
-  test::editSeries(engine(), 2, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
-  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
-  test::editSeries(engine(), 1, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChartLegend = 1; });
+  test::editSeries(engine(), 2,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 1,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 1, [&](SeriesData& record) {
+    record.ShowGraphicalDataRepresentationInChartLegend = 1;
+  });
   convert();
   const int32_t markers[] = {3, 1, 2};
   for (int32_t s = 0; s < 3; ++s) {
@@ -629,9 +710,11 @@ TEST_F(RenderModelConverterTest, ARepresentationWithoutRoutineKeepsTheLookButTak
   setType(ChartType::Line);
   convert();
   const DrawStyle before = viewOf(0).seriesStyle();
-  test::editSeries(engine(), 0, [&](SeriesData& record) { record.GraphicalRepresentationType = 6; });
+  test::editSeries(engine(), 0,
+                   [&](SeriesData& record) { record.GraphicalRepresentationType = 6; });
   test::editSeries(engine(), 0, [&](SeriesData& record) { record.Color = core::Color(0x00FF00u); });
-  test::editSeries(engine(), 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(engine(), 0,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   convert();
   EXPECT_EQ(viewOf(0).seriesStyle(), before);
   EXPECT_FALSE(viewOf(0).isShown());
@@ -670,7 +753,8 @@ TEST_F(RenderModelConverterTest, AConvertedColumnChartStandsItsBarsSideBySideByV
       }
       // Series of one category stand side by side, left to right.
       if (s > 0) {
-        EXPECT_GT(bar.x, viewOf(s - 1).pointView()->elements()[static_cast<std::size_t>(p)]->bounds().x);
+        EXPECT_GT(bar.x,
+                  viewOf(s - 1).pointView()->elements()[static_cast<std::size_t>(p)]->bounds().x);
       }
     }
   }

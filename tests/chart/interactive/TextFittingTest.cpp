@@ -19,16 +19,18 @@
 namespace chart {
 namespace {
 
-std::optional<int32_t> measured(grphcs::IGraphics& graphics, const tql::WString& text, const core::KyLogFont& font) {
+std::optional<int32_t> measured(grphcs::IGraphics& graphics, const tql::WString& text,
+                                const core::KyLogFont& font) {
   core::Rect box;
-  if (FAILED(graphics.measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box)))
+  if (FAILED(graphics.measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 1,
+                                  &box)))
     return std::nullopt;
   return box.right - box.left;
 }
 
 // The one-character-at-a-time loop that the search replaces, kept as the reference.
-int32_t shortenOneAtATime(grphcs::IGraphics& graphics, const core::KyLogFont& font, tql::WString& text,
-                          int32_t width) {
+int32_t shortenOneAtATime(grphcs::IGraphics& graphics, const core::KyLogFont& font,
+                          tql::WString& text, int32_t width) {
   auto fits = [&](const std::optional<int32_t>& m) { return m && *m <= width; };
   std::optional<int32_t> m = measured(graphics, text, font);
   if (fits(m)) return *m;
@@ -65,7 +67,8 @@ TEST(TextFittingTest, TheSearchShortensAsTheOneAtATimeLoopDoes) {
       u"\U0001F600\U0001F600\U0001F600x",
       u"x\U00010400\U00010400y\U00010400z",
       u"\xD83D",
-      u"ab\xD83D" u"cd",
+      u"ab\xD83D"
+      u"cd",
       u"\xDE00\xD83D",
       u"iiiiiiiiiiWWWWWWWWWW",
       u"WWWWWWWWWWiiiiiiiiii",
@@ -90,11 +93,14 @@ TEST(TextFittingTest, TheSearchShortensAsTheOneAtATimeLoopDoes) {
       for (int32_t width = -1; width <= full + 12; ++width) {
         SCOPED_TRACE(width);
         tql::WString expected(original);
-        const int32_t expectedWidth = shortenOneAtATime(*target.graphics, target.font, expected, width);
+        const int32_t expectedWidth =
+            shortenOneAtATime(*target.graphics, target.font, expected, width);
         tql::WString actual(original);
-        const int32_t actualWidth = TextFitting::fitTextToWidth(*target.graphics, target.font, actual, width);
+        const int32_t actualWidth =
+            TextFitting::fitTextToWidth(*target.graphics, target.font, actual, width);
         ASSERT_EQ(tql::toUtf8(actual.view()), tql::toUtf8(expected.view()));
-        ASSERT_TRUE(actual.view() == expected.view()) << "the same code units, lone halves included";
+        ASSERT_TRUE(actual.view() == expected.view())
+            << "the same code units, lone halves included";
         ASSERT_EQ(actualWidth, expectedWidth);
       }
     }

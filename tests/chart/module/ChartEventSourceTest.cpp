@@ -13,7 +13,8 @@ namespace {
 
 class Listener : public com::ObjectRoot<Listener>, public ChartChangeListener {
  public:
-  static constexpr com::InterfaceEntry<Listener> kInterfaceMap[] = {com::entry<Listener, ChartChangeListener>()};
+  static constexpr com::InterfaceEntry<Listener> kInterfaceMap[] = {
+      com::entry<Listener, ChartChangeListener>()};
   void changed() override {
     ++calls;
     if (onChanged) onChanged();
@@ -25,12 +26,14 @@ class Listener : public com::ObjectRoot<Listener>, public ChartChangeListener {
 // A sink that is not a listener.
 class Stranger : public com::ObjectRoot<Stranger>, public IUnknown {
  public:
-  static constexpr com::InterfaceEntry<Stranger> kInterfaceMap[] = {com::entry<Stranger, IUnknown>()};
+  static constexpr com::InterfaceEntry<Stranger> kInterfaceMap[] = {
+      com::entry<Stranger, IUnknown>()};
 };
 
 class Source : public com::ObjectRoot<Source>, public ChartEventSource {
  public:
-  static constexpr com::InterfaceEntry<Source> kInterfaceMap[] = {com::entry<Source, IConnectionPoint>()};
+  static constexpr com::InterfaceEntry<Source> kInterfaceMap[] = {
+      com::entry<Source, IConnectionPoint>()};
   HRESULT GetConnectionPointContainer(IConnectionPointContainer** out) override {
     *out = nullptr;
     return E_NOTIMPL;
@@ -39,11 +42,14 @@ class Source : public com::ObjectRoot<Source>, public ChartEventSource {
 
 using ListenerPtr = com::ComPtr<Listener>;
 ListenerPtr makeListener() {
-  return ListenerPtr(static_cast<Listener*>(com::makeObject<Listener, ChartChangeListener>().get()));
+  return ListenerPtr(
+      static_cast<Listener*>(com::makeObject<Listener, ChartChangeListener>().get()));
 }
 com::ComPtr<IConnectionPoint> makeSource() { return com::makeObject<Source, IConnectionPoint>(); }
 
-Source& sourceOf(const com::ComPtr<IConnectionPoint>& point) { return static_cast<Source&>(*point.get()); }
+Source& sourceOf(const com::ComPtr<IConnectionPoint>& point) {
+  return static_cast<Source&>(*point.get());
+}
 
 TEST(ChartEventSourceTest, CookiesAreSlotsAndFreedSlotsAreReused) {
   com::ComPtr<IConnectionPoint> source = makeSource();
@@ -54,7 +60,8 @@ TEST(ChartEventSourceTest, CookiesAreSlotsAndFreedSlotsAreReused) {
     ASSERT_EQ(source->Advise(listeners.back().get(), &cookie), S_OK);
     EXPECT_EQ(cookie, expected);
   }
-  EXPECT_EQ(sourceOf(source).subscribers().capacity(), 8u) << "the fifth listener doubles the four inline slots";
+  EXPECT_EQ(sourceOf(source).subscribers().capacity(), 8u)
+      << "the fifth listener doubles the four inline slots";
 
   EXPECT_EQ(source->Unadvise(2), S_OK);
   uint32_t cookie = 0;
@@ -76,11 +83,13 @@ TEST(ChartEventSourceTest, FailuresGiveTheirCodesAndCookieZero) {
     HRESULT expected;
   } cases[] = {
       {"null sink", [&](uint32_t* c) { return source->Advise(nullptr, c); }, E_POINTER},
-      {"sink without the listener interface", [&](uint32_t* c) { return source->Advise(stranger.get(), c); },
-       CONNECT_E_CANNOTCONNECT},
+      {"sink without the listener interface",
+       [&](uint32_t* c) { return source->Advise(stranger.get(), c); }, CONNECT_E_CANNOTCONNECT},
       {"cookie 0", [&](uint32_t*) { return source->Unadvise(0); }, CONNECT_E_NOCONNECTION},
-      {"cookie above the capacity", [&](uint32_t*) { return source->Unadvise(9); }, CONNECT_E_NOCONNECTION},
-      {"cookie of an empty slot", [&](uint32_t*) { return source->Unadvise(7); }, CONNECT_E_NOCONNECTION},
+      {"cookie above the capacity", [&](uint32_t*) { return source->Unadvise(9); },
+       CONNECT_E_NOCONNECTION},
+      {"cookie of an empty slot", [&](uint32_t*) { return source->Unadvise(7); },
+       CONNECT_E_NOCONNECTION},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +120,8 @@ TEST(ChartEventSourceTest, EnumConnectionsListsRepeatsWithTheFirstCookie) {
   ASSERT_EQ(fetched, 3u);
   EXPECT_EQ(items[0].dwCookie, 1u);
   EXPECT_EQ(items[1].dwCookie, 2u);
-  EXPECT_EQ(items[2].dwCookie, 1u) << "the same listener is listed with the cookie of its first slot";
+  EXPECT_EQ(items[2].dwCookie, 1u)
+      << "the same listener is listed with the cookie of its first slot";
   EXPECT_EQ(items[2].pUnk, items[0].pUnk);
   for (uint32_t i = 0; i < fetched; ++i) items[i].pUnk->Release();
 

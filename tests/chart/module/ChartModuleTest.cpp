@@ -11,10 +11,11 @@
 #include "module/ChartLineTypeProvider.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
+#include "module/XmlNamespaces.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartEngineIds.h"
-#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/HostIds.h"
 #include "platform/com/ids/ServiceIds.h"
 #include "platform/core/EnumBases.h"
@@ -23,7 +24,6 @@
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/TestProcess.h"
 #include "platform/xmob/XmobInterfaces.h"
-#include "module/XmlNamespaces.h"
 
 namespace chart {
 namespace {
@@ -101,7 +101,8 @@ class LoadedModuleTest : public ::testing::Test {
 TEST_F(LoadedModuleTest, RegistersEveryRecordHeadFirst) {
   std::vector<host::ClassInfo> classes = moduleClasses();
   std::span<core::ModuleClassRecord* const> records = moduleClassRecords();
-  ASSERT_EQ(classes.size(), records.size()) << "problems: " << process.moduleProblems(loader->module()).size();
+  ASSERT_EQ(classes.size(), records.size())
+      << "problems: " << process.moduleProblems(loader->module()).size();
   // Registration walks the class list: the record linked last comes first, the one linked first last.
   EXPECT_EQ(classes.front().clsid, *records.back()->clsid);
   EXPECT_EQ(classes.back().clsid, *records.front()->clsid);
@@ -134,7 +135,8 @@ TEST_F(LoadedModuleTest, HandsTheLineStylesToTheRegistry) {
   host::LineStyleClassDescription description;
   providers[0]->describeClass(description);
   EXPECT_EQ(description.classId, ids::kCLSID_ChartLineStyleClass);
-  EXPECT_EQ(description.uiName, tql::WString(u"Chart lines")) << "the text comes from the module's strings";
+  EXPECT_EQ(description.uiName, tql::WString(u"Chart lines"))
+      << "the text comes from the module's strings";
 }
 
 TEST_F(LoadedModuleTest, RegistersItsXmlFormsWithTheHostsRegistries) {
@@ -142,12 +144,14 @@ TEST_F(LoadedModuleTest, RegistersItsXmlFormsWithTheHostsRegistries) {
   auto* schemas = process.getServiceAs<xmob::IXmobSchemaRegistry>(ids::kSID_XmobSchemaRegistry);
   ASSERT_TRUE(types);
   ASSERT_TRUE(schemas);
-  EXPECT_EQ(types->lastError(), tql::WString()) << "the module's type package loads through the resource scheme";
+  EXPECT_EQ(types->lastError(), tql::WString())
+      << "the module's type package loads through the resource scheme";
 
   // Enumerations and serializer classes of both namespaces are bound; a type the module does not
   // own is not.
-  for (const GUID* type : {&ids::kTYPE_ChartLineType, &ids::kTYPE_ChartType, &ids::kTYPE_GanttChartLinkType,
-                           &ids::kTYPE_ChartScale, &ids::kTYPE_GaugeChartQualityBands, &ids::kTYPE_ChartsViewSettings}) {
+  for (const GUID* type : {&ids::kTYPE_ChartLineType, &ids::kTYPE_ChartType,
+                           &ids::kTYPE_GanttChartLinkType, &ids::kTYPE_ChartScale,
+                           &ids::kTYPE_GaugeChartQualityBands, &ids::kTYPE_ChartsViewSettings}) {
     xmob::IXmobTypeBinding* binding = types->findBinding(*type);
     ASSERT_TRUE(binding) << com::toString(*type);
   }
@@ -155,7 +159,8 @@ TEST_F(LoadedModuleTest, RegistersItsXmlFormsWithTheHostsRegistries) {
 
   core::URL schema;
   ASSERT_TRUE(schemas->findSchema(kChartNamespace, schema));
-  EXPECT_EQ(schema.toString(), core::URL(core::URL::kResourceScheme, kChartSchemaPath, false).toString());
+  EXPECT_EQ(schema.toString(),
+            core::URL(core::URL::kResourceScheme, kChartSchemaPath, false).toString());
 }
 
 TEST_F(LoadedModuleTest, ModeOneRevokesAndOtherModesDoNothing) {
@@ -168,12 +173,14 @@ TEST_F(LoadedModuleTest, ModeOneRevokesAndOtherModesDoNothing) {
   loader->callMain(kRevokeMode);
   EXPECT_TRUE(moduleClasses().empty());
   EXPECT_FALSE(process.createObjectAs<core::ITypeInfoProvider>(ids::kCLSID_ChartTypeInfoProvider));
-  EXPECT_EQ(process.lineStyles().providers().size(), 1u) << "revoking keeps what the registries were given";
+  EXPECT_EQ(process.lineStyles().providers().size(), 1u)
+      << "revoking keeps what the registries were given";
 
   loader->callMain(kRegisterMode);
   EXPECT_EQ(moduleClasses().size(), registered);
   EXPECT_TRUE(process.createObjectAs<core::ITypeInfoProvider>(ids::kCLSID_ChartTypeInfoProvider));
-  EXPECT_EQ(process.lineStyles().providers().size(), 2u) << "every registration hands over a new provider";
+  EXPECT_EQ(process.lineStyles().providers().size(), 2u)
+      << "every registration hands over a new provider";
 }
 
 TEST(LibraryExportsTest, OnlyTheEntryPointIsExported) {

@@ -28,8 +28,15 @@ class ToyArea : public ChartAreaScriptObject<ToyArea> {
     return true;
   }
 };
-const PropertyRow ToyArea::kRows[] = {
-    {propertyGetter<&ToyArea::getBound>(), nullptr, &kBoundName, nullptr, true, false, 0, {}, false}};
+const PropertyRow ToyArea::kRows[] = {{propertyGetter<&ToyArea::getBound>(),
+                                       nullptr,
+                                       &kBoundName,
+                                       nullptr,
+                                       true,
+                                       false,
+                                       0,
+                                       {},
+                                       false}};
 ToyArea::ToyArea() : ChartAreaScriptObject(kAreaType, ScriptTables{kRows, {}}) {}
 
 class ToyPoint : public ChartPointScriptObject<ToyPoint> {
@@ -107,8 +114,10 @@ TEST(ChartScriptWrappersTest, PointKeepsItsIdentifierThroughBothBindings) {
 
 TEST(ChartScriptWrappersTest, CollectionCountsEnumeratesAndDescribesAnyProperty) {
   host::TestProcess process;
-  com::ComPtr<ChartPointsBinding> binding = createScriptWrapper<ToyCollection, ChartPointsBinding>();
-  auto& collection = static_cast<ToyCollection&>(*binding.as<core::IndexedCollectionAccess>().get());
+  com::ComPtr<ChartPointsBinding> binding =
+      createScriptWrapper<ToyCollection, ChartPointsBinding>();
+  auto& collection =
+      static_cast<ToyCollection&>(*binding.as<core::IndexedCollectionAccess>().get());
   collection.items = {core::Value(3), core::Value(u"four")};
 
   com::ComPtr<core::IndexedCollectionAccess> access = binding.as<core::IndexedCollectionAccess>();
@@ -116,7 +125,8 @@ TEST(ChartScriptWrappersTest, CollectionCountsEnumeratesAndDescribesAnyProperty)
   binding->attachChart(reinterpret_cast<IChart*>(0x1000));
   EXPECT_EQ(access->getCount(), 2);
 
-  com::ComPtr<core::CollectionEnumerator> items = binding.as<core::CollectionEnumerable>()->newEnumerator();
+  com::ComPtr<core::CollectionEnumerator> items =
+      binding.as<core::CollectionEnumerable>()->newEnumerator();
   ASSERT_TRUE(items);
   core::GenericValue item;
   ASSERT_TRUE(items->next(item));
@@ -125,7 +135,8 @@ TEST(ChartScriptWrappersTest, CollectionCountsEnumeratesAndDescribesAnyProperty)
   EXPECT_FALSE(items->next(item));
 
   com::ComPtr<core::IContextDefExt> ext = binding.as<core::IContextDefExt>();
-  EXPECT_EQ(ext->getPropContextDefBase(0), nullptr) << "a value that is no object has no definition";
+  EXPECT_EQ(ext->getPropContextDefBase(0), nullptr)
+      << "a value that is no object has no definition";
   EXPECT_EQ(ext->getPropContextDefBase(1), nullptr) << "a failing read gives null";
   com::ComPtr<ChartAreaBinding> other = createScriptWrapper<ToyArea, ChartAreaBinding>();
   collection.items = {core::Value(other.as<core::IValue>())};

@@ -67,11 +67,16 @@ TEST_F(ChartStrings, TextsTheUserReads) {
   // Time units and day formats of the Gantt scale, stock tooltip lines, chart types, the pivot
   // chart's resource button: the tables' English names, or a plain text where only a key is given.
   const Case cases[] = {
-      {"IDS_TSMSECOND", u"Second"},        {"IDS_TSMQUART", u"Quarter"},
-      {"IDS_DFRMONTH", u"MonthDay"},       {"IDS_DFRWEEKMONTH", u"WeekDayMonthDay"},
-      {"IDS_CHARTTOOLTIP_STOCK_OPEN", u"Open"}, {"IDS_CHARTTOOLTIP_STOCK_CLOSE", u"Close"},
-      {"IDS_CHARTTYPE_0", u"Line"},        {"IDS_CHARTTYPE_28", u"NormalizedColumn"},
-      {"IDS_DATA", u"Data"},               {"IDS_FNR_SERIES", u"Series"},
+      {"IDS_TSMSECOND", u"Second"},
+      {"IDS_TSMQUART", u"Quarter"},
+      {"IDS_DFRMONTH", u"MonthDay"},
+      {"IDS_DFRWEEKMONTH", u"WeekDayMonthDay"},
+      {"IDS_CHARTTOOLTIP_STOCK_OPEN", u"Open"},
+      {"IDS_CHARTTOOLTIP_STOCK_CLOSE", u"Close"},
+      {"IDS_CHARTTYPE_0", u"Line"},
+      {"IDS_CHARTTYPE_28", u"NormalizedColumn"},
+      {"IDS_DATA", u"Data"},
+      {"IDS_FNR_SERIES", u"Series"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);

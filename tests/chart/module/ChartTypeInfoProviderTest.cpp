@@ -42,7 +42,8 @@ constexpr CLSID kTypeTwo = com::guid("{22222222-0000-0000-0000-000000000002}");
 constexpr const GUID* kAOnly[] = {&kCategoryA};
 constexpr const GUID* kBoth[] = {&kCategoryB, &kCategoryA};
 constexpr TypeInfoEntry kFirstBlock[] = {{&kTypeOne, &kFirst, 10, false, 3}};
-constexpr TypeInfoEntry kSecondBlock[] = {{&kTypeTwo, &kSecond, 20, true, -1}, {&kTypeOne, &kFirst, 30, true, 0}};
+constexpr TypeInfoEntry kSecondBlock[] = {{&kTypeTwo, &kSecond, 20, true, -1},
+                                          {&kTypeOne, &kFirst, 30, true, 0}};
 const TypeInfoBlock kBlocks[] = {{kAOnly, kFirstBlock}, {kBoth, kSecondBlock}};
 
 TEST(TypeInfoBlocksTest, BlocksOfTheCategoryAppendInOrder) {
@@ -54,8 +55,17 @@ TEST(TypeInfoBlocksTest, BlocksOfTheCategoryAppendInOrder) {
     std::vector<const char16_t*> names;
     std::vector<const char16_t*> groups;
   } cases[] = {
-      {"both blocks", &kCategoryA, 0, {10, 20, 30}, {u"First", u"Second", u"First"}, {u"", u"System enumerations", u"System enumerations"}},
-      {"second block only, in Russian", &kCategoryB, 1, {20, 30}, {u"Второй", u"Первый"},
+      {"both blocks",
+       &kCategoryA,
+       0,
+       {10, 20, 30},
+       {u"First", u"Second", u"First"},
+       {u"", u"System enumerations", u"System enumerations"}},
+      {"second block only, in Russian",
+       &kCategoryB,
+       1,
+       {20, 30},
+       {u"Второй", u"Первый"},
        {u"Системные перечисления", u"Системные перечисления"}},
       {"no block", &core::kUUIDNull, 0, {}, {}, {}},
   };
@@ -88,7 +98,8 @@ TEST(TypeInfoBlocksTest, PicturesAreAskedOnlyForEntriesThatHaveOne) {
 
 class ChartTypeInfoProviderTest : public ::testing::Test {
  protected:
-  com::ComPtr<core::ITypeInfoProvider> provider = com::makeObject<ChartTypeInfoProvider, core::ITypeInfoProvider>();
+  com::ComPtr<core::ITypeInfoProvider> provider =
+      com::makeObject<ChartTypeInfoProvider, core::ITypeInfoProvider>();
   ChartTypeInfoProvider& body() { return static_cast<ChartTypeInfoProvider&>(*provider.get()); }
   com::ComPtr<core::ServiceInjection> injection() { return provider.as<core::ServiceInjection>(); }
 };
@@ -120,7 +131,8 @@ TEST_F(ChartTypeInfoProviderTest, EveryCategoryGetsItsBlocksInOrder) {
       {38, &ids::kTYPE_ChartLabelArea, 96380, u"ОбластьПодписиДиаграммы", false},
       {39, &ids::kTYPE_ChartAxis, 96382, u"ОсьДиаграммы", false},
       {40, &ids::kTYPE_ChartScale, 96381, u"ШкалаДиаграммы", false},
-      {41, &ids::kTYPE_ChartColorPaletteDescription, 96383, u"ОписаниеПалитрыЦветовДиаграммы", false},
+      {41, &ids::kTYPE_ChartColorPaletteDescription, 96383, u"ОписаниеПалитрыЦветовДиаграммы",
+       false},
       {42, &ids::kTYPE_ChartReferenceLine, 96384, u"ИнформационнаяЛинияДиаграммы", false},
       {43, &ids::kTYPE_ChartReferenceBand, 96385, u"ИнформационныйИнтервалДиаграммы", false},
       {44, &ids::kTYPE_GanttChart, 60040, u"ДиаграммаГанта", false},
@@ -133,7 +145,8 @@ TEST_F(ChartTypeInfoProviderTest, EveryCategoryGetsItsBlocksInOrder) {
     if (row.name) {
       EXPECT_EQ(type.typeName, tql::WString(row.name));
     }
-    EXPECT_EQ(type.groupName, row.inGroup ? tql::WString(u"Системные перечисления") : tql::WString());
+    EXPECT_EQ(type.groupName,
+              row.inGroup ? tql::WString(u"Системные перечисления") : tql::WString());
   }
 
   types.clear();
@@ -179,9 +192,12 @@ TEST_F(ChartTypeInfoProviderTest, OnlyThePictureServiceIsTaken) {
 
 TEST_F(ChartTypeInfoProviderTest, TypeObjectsOnlyForTheirTypes) {
   IUnknown* out = reinterpret_cast<IUnknown*>(1);
-  EXPECT_EQ(provider->createTypeObject(&out, com::guid("{639FE076-6DF9-4E99-8FCA-6D56C52D948E}"), 0), nullptr);
+  EXPECT_EQ(
+      provider->createTypeObject(&out, com::guid("{639FE076-6DF9-4E99-8FCA-6D56C52D948E}"), 0),
+      nullptr);
   EXPECT_EQ(out, nullptr);
-  EXPECT_EQ(provider->createTypeObject(&out, ids::kTYPE_GanttChart, 0), nullptr) << "not made without a process";
+  EXPECT_EQ(provider->createTypeObject(&out, ids::kTYPE_GanttChart, 0), nullptr)
+      << "not made without a process";
   EXPECT_EQ(provider->createTypeObject(nullptr, ids::kTYPE_GanttChart, 0), nullptr);
   provider->createTypeEditor(&out, ids::kTYPE_Chart);
   EXPECT_EQ(out, nullptr);

@@ -53,7 +53,8 @@ enum Shape { kAggregatable, kNotAggregatable, kAggregatedOnly };
 com::ComPtr<IClassFactory> factoryOf(Shape shape) {
   core::ModuleClassRecord& record = g_records[shape];
   com::ComPtr<IClassFactory> factory;
-  EXPECT_EQ(record.createClassObject(record.createInstance, IClassFactory::iid, factory.putVoid()), S_OK);
+  EXPECT_EQ(record.createClassObject(record.createInstance, IClassFactory::iid, factory.putVoid()),
+            S_OK);
   return factory;
 }
 
@@ -69,29 +70,35 @@ TEST(ClassFactoryTest, HResultMatrix) {
     HRESULT finalConstruct;
     HRESULT expected;
   } cases[] = {
-      {"factory: null out pointer", kAggregatable, true, false, &IProbe::iid, true, S_OK, E_POINTER},
+      {"factory: null out pointer", kAggregatable, true, false, &IProbe::iid, true, S_OK,
+       E_POINTER},
       {"factory: plain creation", kAggregatable, true, false, &IProbe::iid, false, S_OK, S_OK},
-      {"factory: outer asking for IUnknown reaches the creator", kAggregatable, true, true, &IUnknown::iid, false,
-       S_OK, S_OK},
-      {"factory: outer asking for another interface", kAggregatable, true, true, &IProbe::iid, false, S_OK,
-       CLASS_E_NOAGGREGATION},
-      {"factory: outer for a class that cannot be aggregated", kNotAggregatable, true, true, &IUnknown::iid, false,
+      {"factory: outer asking for IUnknown reaches the creator", kAggregatable, true, true,
+       &IUnknown::iid, false, S_OK, S_OK},
+      {"factory: outer asking for another interface", kAggregatable, true, true, &IProbe::iid,
+       false, S_OK, CLASS_E_NOAGGREGATION},
+      {"factory: outer for a class that cannot be aggregated", kNotAggregatable, true, true,
+       &IUnknown::iid, false, S_OK, CLASS_E_NOAGGREGATION},
+      {"creator: not aggregatable, outer and null out", kNotAggregatable, false, true,
+       &IUnknown::iid, true, S_OK, E_POINTER},
+      {"creator: not aggregatable, outer", kNotAggregatable, false, true, &IUnknown::iid, false,
        S_OK, CLASS_E_NOAGGREGATION},
-      {"creator: not aggregatable, outer and null out", kNotAggregatable, false, true, &IUnknown::iid, true, S_OK,
-       E_POINTER},
-      {"creator: not aggregatable, outer", kNotAggregatable, false, true, &IUnknown::iid, false, S_OK,
-       CLASS_E_NOAGGREGATION},
-      {"creator: not aggregatable, plain", kNotAggregatable, false, false, &IProbe::iid, false, S_OK, S_OK},
-      {"creator: aggregated only, no outer", kAggregatedOnly, false, false, &IProbe::iid, false, S_OK, E_FAIL},
-      {"creator: aggregated only, no outer, null out", kAggregatedOnly, false, false, &IProbe::iid, true, S_OK,
-       E_POINTER},
-      {"creator: aggregated only, outer", kAggregatedOnly, false, true, &IUnknown::iid, false, S_OK, S_OK},
-      {"final construction S_FALSE succeeds", kAggregatable, true, false, &IProbe::iid, false, S_FALSE, S_OK},
-      {"final construction failure is the result", kAggregatable, true, false, &IProbe::iid, false, E_ABORT,
-       E_ABORT},
-      {"failed final construction of an aggregate", kAggregatable, false, true, &IUnknown::iid, false, E_ABORT,
-       E_ABORT},
-      {"interface the class lacks", kNotAggregatable, true, false, &IClassFactory::iid, false, S_OK, E_NOINTERFACE},
+      {"creator: not aggregatable, plain", kNotAggregatable, false, false, &IProbe::iid, false,
+       S_OK, S_OK},
+      {"creator: aggregated only, no outer", kAggregatedOnly, false, false, &IProbe::iid, false,
+       S_OK, E_FAIL},
+      {"creator: aggregated only, no outer, null out", kAggregatedOnly, false, false, &IProbe::iid,
+       true, S_OK, E_POINTER},
+      {"creator: aggregated only, outer", kAggregatedOnly, false, true, &IUnknown::iid, false, S_OK,
+       S_OK},
+      {"final construction S_FALSE succeeds", kAggregatable, true, false, &IProbe::iid, false,
+       S_FALSE, S_OK},
+      {"final construction failure is the result", kAggregatable, true, false, &IProbe::iid, false,
+       E_ABORT, E_ABORT},
+      {"failed final construction of an aggregate", kAggregatable, false, true, &IUnknown::iid,
+       false, E_ABORT, E_ABORT},
+      {"interface the class lacks", kNotAggregatable, true, false, &IClassFactory::iid, false, S_OK,
+       E_NOINTERFACE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,7 +144,8 @@ TEST(ClassFactoryTest, HResultMatrix) {
 
 TEST(ClassFactoryTest, FactoryCreationAndServerLocks) {
   core::ModuleClassRecord& record = g_records[kAggregatable];
-  EXPECT_EQ(record.createClassObject(record.createInstance, IClassFactory::iid, nullptr), E_POINTER);
+  EXPECT_EQ(record.createClassObject(record.createInstance, IClassFactory::iid, nullptr),
+            E_POINTER);
   void* out = reinterpret_cast<void*>(1);
   EXPECT_EQ(record.createClassObject(record.createInstance, IProbe::iid, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);

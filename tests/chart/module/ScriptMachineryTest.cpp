@@ -62,7 +62,8 @@ class ToyValue : public com::ObjectRoot<ToyValue>, public ScriptObjectBase {
     value.assign(part);
     return true;
   }
-  bool reset(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+  bool reset(int32_t row, core::GenericValue* result,
+             const std::vector<core::GenericValue*>& params) {
     lastRow = row;
     m_value = 0;
     if (result) result->assign(static_cast<int32_t>(params.size()));
@@ -80,17 +81,36 @@ class ToyValue : public com::ObjectRoot<ToyValue>, public ScriptObjectBase {
 core::Value defaultNote() { return core::Value(u"from provider"); }
 
 const PropertyRow ToyValue::kProperties[] = {
-    {propertyGetter<&ToyValue::getValue>(), propertySetter<&ToyValue::setValue>(), &kValueName, nullptr, true, true, 0,
-     core::TypeDomainPattern(ids::kTYPE_Number), false},
-    {propertyGetter<&ToyValue::getValue>(), nullptr, &kTitleName, &kTitleAlias, true, false, 1, {}, false},
+    {propertyGetter<&ToyValue::getValue>(), propertySetter<&ToyValue::setValue>(), &kValueName,
+     nullptr, true, true, 0, core::TypeDomainPattern(ids::kTYPE_Number), false},
+    {propertyGetter<&ToyValue::getValue>(),
+     nullptr,
+     &kTitleName,
+     &kTitleAlias,
+     true,
+     false,
+     1,
+     {},
+     false},
     {nullptr, nullptr, &kCountName, nullptr, false, false, 2, {}, false},
     {propertyGetter<&ToyValue::getPart>(), nullptr, &kPartName, nullptr, true, false, 3, {}, true},
 };
 
 const MethodRow ToyValue::kMethods[] = {
-    {methodFunction<&ToyValue::reset>(), &kResetName, 0, true, {}, 0, core::TypeDomainPattern(ids::kTYPE_Number)},
-    {nullptr, &kAddName, 2, false,
-     {DefaultValueEntry{}, DefaultValueEntry{core::Value(u"stored"), true, &defaultNote}}, 1, {}},
+    {methodFunction<&ToyValue::reset>(),
+     &kResetName,
+     0,
+     true,
+     {},
+     0,
+     core::TypeDomainPattern(ids::kTYPE_Number)},
+    {nullptr,
+     &kAddName,
+     2,
+     false,
+     {DefaultValueEntry{}, DefaultValueEntry{core::Value(u"stored"), true, &defaultNote}},
+     1,
+     {}},
 };
 
 ToyValue::ToyValue() : ScriptObjectBase(ScriptTables{kProperties, kMethods}) {}
@@ -103,7 +123,9 @@ class ToyType : public com::ObjectRoot<ToyType>, public ScriptTypeBase {
       com::entry<ToyType, core::IType>(), com::entry<ToyType, core::IContextDef>(),
       com::entry<ToyType, core::IContextDefExt>()};
 
-  ToyType() : ScriptTypeBase(kToyType, kToyName, ScriptTables{ToyValue::kProperties, ToyValue::kMethods}) {}
+  ToyType()
+      : ScriptTypeBase(kToyType, kToyName,
+                       ScriptTables{ToyValue::kProperties, ToyValue::kMethods}) {}
 
   const char16_t* getMethodName(int32_t method, int32_t language) override {
     if (language == core::kTermLanguageRussian) ++russianNameLookups;
@@ -115,10 +137,12 @@ class ToyType : public com::ObjectRoot<ToyType>, public ScriptTypeBase {
     return true;
   }
   bool isPropDeprecated(int32_t) override { return true; }
-  int32_t getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) override {
+  int32_t getMethodParamDescriptions(int32_t method, int32_t,
+                                     core::ContextVariantInfo* info) override {
     static MethodIndexCache cache;
-    static const ParamDescription kAddParams[] = {{&kAmountName, true, core::TypeDomainPattern(ids::kTYPE_Number)},
-                                                  {&kNoteName, false, core::TypeDomainPattern(ids::kTYPE_String)}};
+    static const ParamDescription kAddParams[] = {
+        {&kAmountName, true, core::TypeDomainPattern(ids::kTYPE_Number)},
+        {&kNoteName, false, core::TypeDomainPattern(ids::kTYPE_String)}};
     static const MethodParamDescription kDescribed[] = {{&kAddName, kAddParams}};
     return describeMethodParams(*this, cache, kDescribed, method, info);
   }
@@ -265,7 +289,8 @@ TEST(ScriptObjectTest, DispatchRunsTheAccessorOfTheRow) {
   EXPECT_TRUE(toy.value->setPropVal(0, core::GenericValue(12)));
   EXPECT_TRUE(toy.value->getPropVal(0, value));
   EXPECT_EQ(value.getNumeric(), core::Numeric(12));
-  EXPECT_THROW(toy.value->setPropVal(0, core::GenericValue(u"twelve")), core::property_type_mismatch);
+  EXPECT_THROW(toy.value->setPropVal(0, core::GenericValue(u"twelve")),
+               core::property_type_mismatch);
   EXPECT_TRUE(toy.value->getPropVal(0, value));
   EXPECT_EQ(value.getNumeric(), core::Numeric(12));
 
@@ -284,12 +309,17 @@ TEST(ScriptObjectTest, MissingAccessorsAndRowsAnswerFalse) {
     const char* name;
     bool (*run)(ToyValue&, core::GenericValue&);
   } cases[] = {
-      {"read of a row without getter", [](ToyValue& v, core::GenericValue& out) { return v.getPropVal(2, out); }},
-      {"read past the table", [](ToyValue& v, core::GenericValue& out) { return v.getPropVal(4, out); }},
+      {"read of a row without getter",
+       [](ToyValue& v, core::GenericValue& out) { return v.getPropVal(2, out); }},
+      {"read past the table",
+       [](ToyValue& v, core::GenericValue& out) { return v.getPropVal(4, out); }},
       {"negative read", [](ToyValue& v, core::GenericValue& out) { return v.getPropVal(-1, out); }},
-      {"write of a read-only row", [](ToyValue& v, core::GenericValue& out) { return v.setPropVal(1, out); }},
-      {"call of a row without method", [](ToyValue& v, core::GenericValue& out) { return v.call(1, &out, {}); }},
-      {"call past the table", [](ToyValue& v, core::GenericValue& out) { return v.call(2, &out, {}); }},
+      {"write of a read-only row",
+       [](ToyValue& v, core::GenericValue& out) { return v.setPropVal(1, out); }},
+      {"call of a row without method",
+       [](ToyValue& v, core::GenericValue& out) { return v.call(1, &out, {}); }},
+      {"call past the table",
+       [](ToyValue& v, core::GenericValue& out) { return v.call(2, &out, {}); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -309,7 +339,8 @@ TEST(ScriptObjectTest, PropContextDefBaseReadsOnlyObjectValuedRows) {
   Toy other;
   toy.value->part = com::ComPtr<core::IValue>(static_cast<core::IValue*>(other.value.get()));
   com::ComPtr<IUnknown> definition = toy.valueExt().getPropContextDefBase(3);
-  com::ComPtr<IUnknown> expected = com::queryInterface<IUnknown>(static_cast<core::IValue*>(other.value.get()));
+  com::ComPtr<IUnknown> expected =
+      com::queryInterface<IUnknown>(static_cast<core::IValue*>(other.value.get()));
   EXPECT_EQ(definition.get(), expected.get());
   toy.value->part = nullptr;
 }

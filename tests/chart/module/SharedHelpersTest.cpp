@@ -35,7 +35,8 @@ TEST(ColorShadingTest, ChannelsMoveByPercentOf255AndClamp) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     uint32_t color = c.color;
-    uint32_t returned = c.darker ? shadeColorDarker(color, c.percent) : shadeColorLighter(color, c.percent);
+    uint32_t returned =
+        c.darker ? shadeColorDarker(color, c.percent) : shadeColorLighter(color, c.percent);
     EXPECT_EQ(color, c.expected);
     EXPECT_EQ(returned, c.expected);
   }
@@ -43,8 +44,10 @@ TEST(ColorShadingTest, ChannelsMoveByPercentOf255AndClamp) {
 
 TEST(ColorShadingTest, WithoutEnvironmentAStyleColourResolvesToBlack) {
   uint32_t out = 0;
-  EXPECT_EQ(resolveStyleColor(out, core::Color(0x332211u), nullptr, core::kInvalidKyStyleEntryId), 0xFF112233u);
-  EXPECT_EQ(resolveStyleColor(out, core::Color(core::CompositeID::predefined(-44)), nullptr, core::kInvalidKyStyleEntryId),
+  EXPECT_EQ(resolveStyleColor(out, core::Color(0x332211u), nullptr, core::kInvalidKyStyleEntryId),
+            0xFF112233u);
+  EXPECT_EQ(resolveStyleColor(out, core::Color(core::CompositeID::predefined(-44)), nullptr,
+                              core::kInvalidKyStyleEntryId),
             0xFF000000u);
   EXPECT_EQ(out, 0xFF000000u);
 }
@@ -61,7 +64,8 @@ struct IToyChart : IUnknown {
 
 class ToyChart : public com::ObjectRoot<ToyChart>, public IToyChart {
  public:
-  static constexpr com::InterfaceEntry<ToyChart> kInterfaceMap[] = {com::entry<ToyChart, IToyChart>()};
+  static constexpr com::InterfaceEntry<ToyChart> kInterfaceMap[] = {
+      com::entry<ToyChart, IToyChart>()};
   bool areUpdatesSuspended() override { return suspended; }
   void suspendUpdates(bool suspend) override {
     calls.push_back(suspend);
@@ -116,7 +120,8 @@ TEST(ChartExceptionTest, CarriesTheComponentsIdentity) {
     EXPECT_EQ(error.kind(), kChartExceptionKind);
     EXPECT_EQ(error.source(), kChartExceptionSource);
     EXPECT_TRUE(error.hasCategory(kChartErrorCategory));
-    EXPECT_EQ(error.message(), tql::WString(u"IDS_CHART_NO_SUCH_TEXT")) << "a key without a text comes back as the key";
+    EXPECT_EQ(error.message(), tql::WString(u"IDS_CHART_NO_SUCH_TEXT"))
+        << "a key without a text comes back as the key";
     EXPECT_EQ(error.object(), nullptr);
   }
   com::ComPtr<IUnknown> inner = com::makeObject<ToyChart, IToyChart>();

@@ -28,25 +28,34 @@ class ToyValueBase : public core::ValueImplBase {
   CLSID getTypeCLSID() override { return kType; }
 };
 
-class ToyReference : public com::ObjectRoot<ToyReference>, public ToyValueBase<kReferenceType>, public core::IStoredReferenceValue {
+class ToyReference : public com::ObjectRoot<ToyReference>,
+                     public ToyValueBase<kReferenceType>,
+                     public core::IStoredReferenceValue {
  public:
   static constexpr com::InterfaceEntry<ToyReference> kInterfaceMap[] = {
-      com::entry<ToyReference, core::IValue>(), com::entry<ToyReference, core::IStoredReferenceValue>()};
+      com::entry<ToyReference, core::IValue>(),
+      com::entry<ToyReference, core::IStoredReferenceValue>()};
   explicit ToyReference(const GUID& id) : record(core::StoredReferenceRecord::fromGuid(9, id)) {}
   const core::StoredReferenceRecord& getReferenceRecord() override { return record; }
   core::StoredReferenceRecord record;
 };
 
-class ToyNumbered : public com::ObjectRoot<ToyNumbered>, public ToyValueBase<kNumberedType>, public core::IStoredNumberedValue {
+class ToyNumbered : public com::ObjectRoot<ToyNumbered>,
+                    public ToyValueBase<kNumberedType>,
+                    public core::IStoredNumberedValue {
  public:
   static constexpr com::InterfaceEntry<ToyNumbered> kInterfaceMap[] = {
-      com::entry<ToyNumbered, core::IValue>(), com::entry<ToyNumbered, core::IStoredNumberedValue>()};
-  ToyNumbered(uint32_t number, const core::Value& inner) : record{number, core::GenericValue(inner)} {}
+      com::entry<ToyNumbered, core::IValue>(),
+      com::entry<ToyNumbered, core::IStoredNumberedValue>()};
+  ToyNumbered(uint32_t number, const core::Value& inner)
+      : record{number, core::GenericValue(inner)} {}
   const core::StoredNumberedRecord& getNumberedRecord() override { return record; }
   core::StoredNumberedRecord record;
 };
 
-class ToyWrapped : public com::ObjectRoot<ToyWrapped>, public ToyValueBase<kWrappedType>, public core::IStoredWrappedValueBuilder {
+class ToyWrapped : public com::ObjectRoot<ToyWrapped>,
+                   public ToyValueBase<kWrappedType>,
+                   public core::IStoredWrappedValueBuilder {
  public:
   static constexpr com::InterfaceEntry<ToyWrapped> kInterfaceMap[] = {
       com::entry<ToyWrapped, core::IValue>(), com::entry<ToyWrapped, core::IStoredWrappedValue>(),
@@ -59,17 +68,22 @@ class ToyWrapped : public com::ObjectRoot<ToyWrapped>, public ToyValueBase<kWrap
   int32_t number = 0;
 };
 
-class ToyComposite : public com::ObjectRoot<ToyComposite>, public ToyValueBase<kCompositeType>, public core::IStoredCompositeValueBuilder {
+class ToyComposite : public com::ObjectRoot<ToyComposite>,
+                     public ToyValueBase<kCompositeType>,
+                     public core::IStoredCompositeValueBuilder {
  public:
   static constexpr com::InterfaceEntry<ToyComposite> kInterfaceMap[] = {
-      com::entry<ToyComposite, core::IValue>(), com::entry<ToyComposite, core::IStoredCompositeValue>(),
+      com::entry<ToyComposite, core::IValue>(),
+      com::entry<ToyComposite, core::IStoredCompositeValue>(),
       com::entry<ToyComposite, core::IStoredCompositeValueBuilder>()};
   core::Value getFirst() override { return first; }
   core::Value getSecond() override { return second; }
   uint32_t getCount() override { return static_cast<uint32_t>(elements.size()); }
   core::Value getElement(uint32_t index) override { return elements.at(index); }
   void setElement(uint32_t index, const core::Value& v) override { elements.at(index) = v; }
-  void insertElement(uint32_t index, const core::Value& v) override { elements.insert(elements.begin() + index, v); }
+  void insertElement(uint32_t index, const core::Value& v) override {
+    elements.insert(elements.begin() + index, v);
+  }
   void removeElement(uint32_t index) override { elements.erase(elements.begin() + index); }
   void setFirst(const core::Value& v) override { first = v; }
   void setSecond(const core::Value& v) override { second = v; }
@@ -83,7 +97,9 @@ class ToyComposite : public com::ObjectRoot<ToyComposite>, public ToyValueBase<k
   std::vector<core::Value> elements;
 };
 
-class ToyList : public com::ObjectRoot<ToyList>, public ToyValueBase<kListType>, public core::IStoredValueListBuilder {
+class ToyList : public com::ObjectRoot<ToyList>,
+                public ToyValueBase<kListType>,
+                public core::IStoredValueListBuilder {
  public:
   static constexpr com::InterfaceEntry<ToyList> kInterfaceMap[] = {
       com::entry<ToyList, core::IValue>(), com::entry<ToyList, core::IStoredValueList>(),
@@ -133,21 +149,28 @@ class ToyType : public com::ObjectRoot<ToyType<kType, Value, kIsContainer>>,
 
 template <const CLSID& kType, class Value, bool kIsContainer>
 HRESULT createToyType(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ToyType<kType, Value, kIsContainer>, com::Aggregation::None>::create(outer, iid, out);
+  return com::Creator<ToyType<kType, Value, kIsContainer>, com::Aggregation::None>::create(
+      outer, iid, out);
 }
 
 constinit core::ModuleClassRecord g_typeRecords[] = {
-    core::makeClassRecord(kReferenceType, &createToyType<kReferenceType, ToyReference, false>, core::ClassKind::Object, "toy"),
-    core::makeClassRecord(kNumberedType, &createToyType<kNumberedType, ToyNumbered, false>, core::ClassKind::Object, "toy"),
-    core::makeClassRecord(kWrappedType, &createToyType<kWrappedType, ToyWrapped, true>, core::ClassKind::Object, "toy"),
-    core::makeClassRecord(kCompositeType, &createToyType<kCompositeType, ToyComposite, true>, core::ClassKind::Object, "toy"),
-    core::makeClassRecord(kListType, &createToyType<kListType, ToyList, true>, core::ClassKind::Object, "toy"),
+    core::makeClassRecord(kReferenceType, &createToyType<kReferenceType, ToyReference, false>,
+                          core::ClassKind::Object, "toy"),
+    core::makeClassRecord(kNumberedType, &createToyType<kNumberedType, ToyNumbered, false>,
+                          core::ClassKind::Object, "toy"),
+    core::makeClassRecord(kWrappedType, &createToyType<kWrappedType, ToyWrapped, true>,
+                          core::ClassKind::Object, "toy"),
+    core::makeClassRecord(kCompositeType, &createToyType<kCompositeType, ToyComposite, true>,
+                          core::ClassKind::Object, "toy"),
+    core::makeClassRecord(kListType, &createToyType<kListType, ToyList, true>,
+                          core::ClassKind::Object, "toy"),
 };
 
 class ValuePersistenceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (core::ModuleClassRecord& record : g_typeRecords) ASSERT_EQ(process.registerClass(record, module), S_OK);
+    for (core::ModuleClassRecord& record : g_typeRecords)
+      ASSERT_EQ(process.registerClass(record, module), S_OK);
   }
   void TearDown() override {
     for (core::ModuleClassRecord& record : g_typeRecords) process.revokeClass(record, module);
@@ -177,7 +200,8 @@ class ValuePersistenceTest : public ::testing::Test {
 constexpr GUID kObjectId = com::guid("{01234567-89AB-CDEF-0123-456789ABCDEF}");
 
 TEST_F(ValuePersistenceTest, SimpleValuesUseTheGenericForm) {
-  core::Value cases[] = {core::Value(), core::Value::null(), core::Value(true), core::Value(core::Numeric::fromString("12.5")),
+  core::Value cases[] = {core::Value(),        core::Value::null(),
+                         core::Value(true),    core::Value(core::Numeric::fromString("12.5")),
                          core::Value(u"text"), core::Value(core::Date(2024, 2, 29, 13, 5, 7))};
   for (const core::Value& value : cases) {
     SCOPED_TRACE(static_cast<int>(value.kind()));
@@ -218,7 +242,8 @@ TEST_F(ValuePersistenceTest, EveryContainerKindRoundTrips) {
   core::Value composite = make<ToyComposite>();
   body<ToyComposite>(composite).first = core::Value(1);
   body<ToyComposite>(composite).second = core::Value(u"second");
-  body<ToyComposite>(composite).elements = {core::Value(2), make<ToyNumbered>(3u, core::Value(false))};
+  body<ToyComposite>(composite).elements = {core::Value(2),
+                                            make<ToyNumbered>(3u, core::Value(false))};
   EXPECT_EQ(tagOf(composite), 3);
   core::GenericValue compositeRead = roundTrip(composite);
   ToyComposite& c = body<ToyComposite>(compositeRead);
@@ -313,7 +338,8 @@ TEST_F(ValuePersistenceTest, BadStreamsRaiseAndLeaveTheTarget) {
     std::vector<uint8_t> bytes;
   } cases[] = {
       {"unknown tag followed by no generic value", unknownTag()},
-      {"cut in the middle of the elements", std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
+      {"cut in the middle of the elements",
+       std::vector<uint8_t>(good.begin(), good.begin() + good.size() / 2)},
       {"cut before the end of the body", std::vector<uint8_t>(good.begin(), good.end() - 1)},
       {"a container class nobody registered", unknownType()},
       {"a count larger than the stream", hugeCount()},

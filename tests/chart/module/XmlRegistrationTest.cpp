@@ -34,7 +34,8 @@ std::string namespaceTag(std::u16string_view uri) {
 // A binding that counts no references, as the component's and the platform's bindings do.
 class FakeBinding final : public xmob::IXmobTypeBinding, public xmob::IXmobDisposable {
  public:
-  FakeBinding(const CLSID& type, std::u16string_view ns, Log& log) : m_type(type), m_ns(ns), m_log(log) {}
+  FakeBinding(const CLSID& type, std::u16string_view ns, Log& log)
+      : m_type(type), m_ns(ns), m_log(log) {}
 
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_POINTER;
@@ -56,8 +57,10 @@ class FakeBinding final : public xmob::IXmobTypeBinding, public xmob::IXmobDispo
   const tql::WString& getNamespaceUri() override { return m_ns; }
   void* getReserved() override { return nullptr; }
   xmob::IXmobTypeBinding* getThis() override { return this; }
-  void write(xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*, const core::Value&) override {}
-  void read(xmob::IXmobSerializer*, xmob::IXmobReader*, xmob::IXmobReadContext*, core::GenericValue&) override {}
+  void write(xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*,
+             const core::Value&) override {}
+  void read(xmob::IXmobSerializer*, xmob::IXmobReader*, xmob::IXmobReadContext*,
+            core::GenericValue&) override {}
   void destroy() override {
     m_log.push_back("destroyed " + com::toString(m_type));
     delete this;
@@ -75,7 +78,8 @@ class RecordingTypeRegistry final : public xmob::IXmobTypeRegistry {
  public:
   explicit RecordingTypeRegistry(Log& log) : m_log(log) {}
   ~RecordingTypeRegistry() {
-    for (xmob::IXmobTypeBinding* binding : m_kept) com::queryInterface<xmob::IXmobDisposable>(binding).detach()->destroy();
+    for (xmob::IXmobTypeBinding* binding : m_kept)
+      com::queryInterface<xmob::IXmobDisposable>(binding).detach()->destroy();
   }
 
   HRESULT QueryInterface(const IID&, void** out) override {
@@ -85,7 +89,8 @@ class RecordingTypeRegistry final : public xmob::IXmobTypeRegistry {
   uint32_t AddRef() override { return 1; }
   uint32_t Release() override { return 1; }
   HRESULT registerBinding(xmob::IXmobTypeBinding* binding) override {
-    std::string entry = "binding " + namespaceTag(binding->getNamespaceUri()) + " " + com::toString(binding->getTypeClsid());
+    std::string entry = "binding " + namespaceTag(binding->getNamespaceUri()) + " " +
+                        com::toString(binding->getTypeClsid());
     if (refused.count(binding->getTypeClsid())) {
       m_log.push_back("refused " + com::toString(binding->getTypeClsid()));
       return E_INVALIDARG;
@@ -147,13 +152,15 @@ struct Classes {
   bool hasEnumFactory = true;
 };
 
-class FakeEnumFactory : public com::ObjectRoot<FakeEnumFactory>, public xmob::IXmobEnumBindingFactory {
+class FakeEnumFactory : public com::ObjectRoot<FakeEnumFactory>,
+                        public xmob::IXmobEnumBindingFactory {
  public:
   static constexpr com::InterfaceEntry<FakeEnumFactory> kInterfaceMap[] = {
       com::entry<FakeEnumFactory, xmob::IXmobEnumBindingFactory>()};
   FakeEnumFactory(const Classes& classes, Log& log) : m_classes(classes), m_log(log) {}
 
-  HRESULT createEnumBinding(xmob::IXmobTypeBinding** binding, std::u16string_view ns, const CLSID& valueType) override {
+  HRESULT createEnumBinding(xmob::IXmobTypeBinding** binding, std::u16string_view ns,
+                            const CLSID& valueType) override {
     *binding = nullptr;
     if (!m_classes.allEnumerations && !m_classes.enumerations.count(valueType)) return E_FAIL;
     *binding = new FakeBinding(valueType, ns, m_log);
@@ -179,8 +186,10 @@ class FakeProcess final : public core::MODX_Process {
   ~FakeProcess() { core::set_current_process(m_previous); }
 
   void* getService(const GUID& id) override {
-    if (id == ids::kSID_XmobTypeRegistry && m_hasTypes) return static_cast<xmob::IXmobTypeRegistry*>(&m_types);
-    if (id == ids::kSID_XmobSchemaRegistry && m_hasSchemas) return static_cast<xmob::IXmobSchemaRegistry*>(&m_schemas);
+    if (id == ids::kSID_XmobTypeRegistry && m_hasTypes)
+      return static_cast<xmob::IXmobTypeRegistry*>(&m_types);
+    if (id == ids::kSID_XmobSchemaRegistry && m_hasSchemas)
+      return static_cast<xmob::IXmobSchemaRegistry*>(&m_schemas);
     return nullptr;
   }
   int32_t getScriptVariant() override { return 0; }
@@ -192,8 +201,10 @@ class FakeProcess final : public core::MODX_Process {
     }
     if (iid != xmob::IXmobTypeBinding::iid) return false;
     if (!m_classes.allSerializers && !m_classes.serializers.count(clsid)) return false;
-    bool isUi = clsid == ids::kCLSID_GaugeChartQualityBandXmobBinding || clsid == ids::kCLSID_GaugeChartQualityBandsXmobBinding;
-    *out = static_cast<xmob::IXmobTypeBinding*>(new FakeBinding(clsid, isUi ? kUiNamespace : kChartNamespace, log));
+    bool isUi = clsid == ids::kCLSID_GaugeChartQualityBandXmobBinding ||
+                clsid == ids::kCLSID_GaugeChartQualityBandsXmobBinding;
+    *out = static_cast<xmob::IXmobTypeBinding*>(
+        new FakeBinding(clsid, isUi ? kUiNamespace : kChartNamespace, log));
     return true;
   }
   bool createAggregated(const CLSID&, IUnknown*, IUnknown** inner) override {
@@ -204,7 +215,9 @@ class FakeProcess final : public core::MODX_Process {
     *out = nullptr;
     return REGDB_E_CLASSNOTREG;
   }
-  void findClassesImplementing(std::vector<CLSID>& classes, const GUID&) override { classes.clear(); }
+  void findClassesImplementing(std::vector<CLSID>& classes, const GUID&) override {
+    classes.clear();
+  }
   tql::WString getUILanguage() override { return tql::WString(u"en"); }
   HRESULT readResource(const core::URL&, std::string&) override { return E_FAIL; }
   void getNumericFormat(core::NumericFormat&) override {}
@@ -222,7 +235,9 @@ class FakeProcess final : public core::MODX_Process {
   core::MODX_Process* m_previous = nullptr;
 };
 
-std::string bindingOf(const char* ns, const GUID& type) { return std::string("binding ") + ns + " " + com::toString(type); }
+std::string bindingOf(const char* ns, const GUID& type) {
+  return std::string("binding ") + ns + " " + com::toString(type);
+}
 
 const std::string kSchema = "schema chart kyres:chart/chart.xsd";
 const std::string kPackage = "package kyres:chart/model.xmob";
@@ -231,10 +246,11 @@ const std::string kPrefix = "prefix chm chart";
 
 TEST(XmlRegistrationTest, RegistersWhatExistsInTheFixedOrder) {
   Classes classes;
-  classes.enumerations = {ids::kTYPE_ChartType, ids::kTYPE_ChartLineType, ids::kTYPE_ChartReferenceLinePosition,
-                          ids::kTYPE_ChartLabelLocation};
-  classes.serializers = {ids::kCLSID_GaugeChartQualityBandsXmobBinding, ids::kCLSID_ChartXmobBinding,
-                         ids::kCLSID_GanttChartIntervalIDXmobBinding, ids::kCLSID_TimeScaleXmobBinding};
+  classes.enumerations = {ids::kTYPE_ChartType, ids::kTYPE_ChartLineType,
+                          ids::kTYPE_ChartReferenceLinePosition, ids::kTYPE_ChartLabelLocation};
+  classes.serializers = {ids::kCLSID_GaugeChartQualityBandsXmobBinding,
+                         ids::kCLSID_ChartXmobBinding, ids::kCLSID_GanttChartIntervalIDXmobBinding,
+                         ids::kCLSID_TimeScaleXmobBinding};
   FakeProcess process(classes, true, true);
   registerXmlBindings(&process);
 
@@ -274,7 +290,9 @@ TEST(XmlRegistrationTest, WithEveryClassNinetyBindingsAreRegistered) {
   EXPECT_EQ(bindings[25], bindingOf("chart", ids::kCLSID_GanttChartIntervalIDXmobBinding));
   EXPECT_EQ(bindings[26 + 48], bindingOf("chart", ids::kTYPE_ChartReferenceLinePosition));
   EXPECT_EQ(bindings[89], bindingOf("chart", ids::kTYPE_GanttChartIntervalTextRepresentation));
-  EXPECT_EQ(std::count(process.log.begin(), process.log.end(), bindingOf("chart", ids::kCLSID_TimeScaleXmobBinding)), 0)
+  EXPECT_EQ(std::count(process.log.begin(), process.log.end(),
+                       bindingOf("chart", ids::kCLSID_TimeScaleXmobBinding)),
+            0)
       << "the Gantt chart's XML code makes the TimeScale binding itself";
   EXPECT_EQ(std::vector<std::string>(process.log.end() - 3, process.log.end()),
             (std::vector<std::string>{kPackage, kNamespace, kPrefix}));
@@ -289,10 +307,16 @@ TEST(XmlRegistrationTest, MissingServicesSkipTheirSteps) {
     Log expected;
   } cases[] = {
       {"no type registry: nothing at all", false, true, true, {}},
-      {"no schema registry: everything else", true, false, true,
-       {bindingOf("ui", ids::kTYPE_ChartType), bindingOf("chart", ids::kCLSID_ChartXmobBinding), kPackage, kNamespace,
-        kPrefix}},
-      {"no enumeration binding factory: the classes still", true, true, false,
+      {"no schema registry: everything else",
+       true,
+       false,
+       true,
+       {bindingOf("ui", ids::kTYPE_ChartType), bindingOf("chart", ids::kCLSID_ChartXmobBinding),
+        kPackage, kNamespace, kPrefix}},
+      {"no enumeration binding factory: the classes still",
+       true,
+       true,
+       false,
        {kSchema, bindingOf("chart", ids::kCLSID_ChartXmobBinding), kPackage, kNamespace, kPrefix}},
   };
   for (const Case& c : cases) {
@@ -314,8 +338,12 @@ TEST(XmlRegistrationTest, ARefusedBindingIsEndedAndTheRestGoesOn) {
   process.types().refused = {ids::kTYPE_ChartType};
   registerXmlBindings(&process);
 
-  Log expected = {"refused " + com::toString(ids::kTYPE_ChartType), "destroyed " + com::toString(ids::kTYPE_ChartType),
-                  bindingOf("ui", ids::kTYPE_PivotChartType), kPackage, kNamespace, kPrefix};
+  Log expected = {"refused " + com::toString(ids::kTYPE_ChartType),
+                  "destroyed " + com::toString(ids::kTYPE_ChartType),
+                  bindingOf("ui", ids::kTYPE_PivotChartType),
+                  kPackage,
+                  kNamespace,
+                  kPrefix};
   EXPECT_EQ(process.log, expected);
 }
 

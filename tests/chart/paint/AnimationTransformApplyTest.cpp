@@ -34,8 +34,10 @@ TEST(AnimationTransformApplyTest, OpacityScalesTheAlphaTruncated) {
       {"half of opaque", 0.5, 0xFF123456u, 0x7F123456u},
       {"one leaves the alpha", 1.0, 0x40123456u, 0x40123456u},
       {"zero", 0.0, 0xFF123456u, 0x00123456u},
-      {"not a number is no fade", std::numeric_limits<double>::quiet_NaN(), 0xFF123456u, 0xFF123456u},
-      {"minus infinity saturates", -std::numeric_limits<double>::infinity(), 0xFF123456u, 0x00123456u},
+      {"not a number is no fade", std::numeric_limits<double>::quiet_NaN(), 0xFF123456u,
+       0xFF123456u},
+      {"minus infinity saturates", -std::numeric_limits<double>::infinity(), 0xFF123456u,
+       0x00123456u},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -59,7 +61,8 @@ TEST(AnimationTransformApplyTest, OffsetsMovePointsRectanglesAndQuadrilateralsSa
   EXPECT_EQ(rect, core::Rect(5, -2, 15, 8));
   Quad quad = {core::Point(0, 0), core::Point(4, 0), core::Point(4, 4), core::Point(0, 4)};
   offsetBy(quad, slide);
-  EXPECT_EQ(quad, (Quad{core::Point(5, -2), core::Point(9, -2), core::Point(9, 2), core::Point(5, 2)}));
+  EXPECT_EQ(quad,
+            (Quad{core::Point(5, -2), core::Point(9, -2), core::Point(9, 2), core::Point(5, 2)}));
   core::Point edge(std::numeric_limits<int32_t>::max() - 1, 0);
   offsetBy(edge, slide);
   EXPECT_EQ(edge.x, std::numeric_limits<int32_t>::max());

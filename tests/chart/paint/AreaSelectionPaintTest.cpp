@@ -49,9 +49,10 @@ TEST_F(AreaSelectionPaintTest, TheHostDrawsTheFrameOfTheSelectedArea) {
   process().hostExtensionSettings().showsAreaSelection = true;
   extension->clearCalls();
   engine.paintLayerTitleAndLegend(target.get(), false);
-  EXPECT_EQ(framesIn(extension->calls()),
-            std::vector<std::string>{"drawAreaSelectionFrame " + test::rectText(engine.areasLayout().selectionFrame())
-                                         .substr(4)});
+  EXPECT_EQ(
+      framesIn(extension->calls()),
+      std::vector<std::string>{"drawAreaSelectionFrame " +
+                               test::rectText(engine.areasLayout().selectionFrame()).substr(4)});
   // The in-place draw leaves the selection out.
   extension->clearCalls();
   chart->drawInPlace(target.get(), rect, false, 100);

@@ -53,14 +53,17 @@ class FakeSource final : public AreaPlacementSource {
     core::KyLogFont font;
     titleFont(target.get(), font);
     core::Rect box;
-    target->measureTextBlock(title.c_str(), static_cast<int32_t>(title.size()),
-                             core::Rect(0, 0, maxWidth, static_cast<int32_t>(0.25 * chartHeight + 0.5)), font,
-                             grphcs::TextOptions{1, 1, true, true, true, 0, 1}, &box);
+    target->measureTextBlock(
+        title.c_str(), static_cast<int32_t>(title.size()),
+        core::Rect(0, 0, maxWidth, static_cast<int32_t>(0.25 * chartHeight + 0.5)), font,
+        grphcs::TextOptions{1, 1, true, true, true, 0, 1}, &box);
     return core::Size(std::min(box.width() + 4, maxWidth), box.height());
   }
 };
 
-core::Numeric decimal(const char* text) { return core::Numeric::fromString(std::string_view(text)); }
+core::Numeric decimal(const char* text) {
+  return core::Numeric::fromString(std::string_view(text));
+}
 
 TEST(ChartAreasLayoutTest, ModesPlaceAreasInTheChartRectangle) {
   // Legend metrics 3 items, text 40, line 12, s = 2: row 18, item width 58, vertical size 58 x 54.
@@ -123,7 +126,8 @@ TEST(ChartAreasLayoutTest, TitleTopThenLegendTopLimitedToAQuarterOfWhatRemains) 
   layout.setBounds(core::Rect(0, 0, 600, 400), nullptr, source);
   const core::Size title = source.titleSize(600, 400);
   const core::Rect& t = layout.titleHolder().outerRect;
-  EXPECT_EQ(t, core::Rect((600 - title.width) / 2, 0, (600 - title.width) / 2 + title.width, title.height));
+  EXPECT_EQ(t, core::Rect((600 - title.width) / 2, 0, (600 - title.width) / 2 + title.width,
+                          title.height));
   const core::Rect& l = layout.legendHolder().outerRect;
   EXPECT_EQ(l.top, title.height);
   const int32_t limit = static_cast<int32_t>((400 - title.height) * 0.25);
@@ -271,13 +275,17 @@ TEST(ChartAreasLayoutTest, LegendSizes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(measureLegendSize(LegendMetrics{c.items, 40, 12, false}, 2, c.vertical, c.limit, c.chart), c.size);
+    EXPECT_EQ(
+        measureLegendSize(LegendMetrics{c.items, 40, 12, false}, 2, c.vertical, c.limit, c.chart),
+        c.size);
   }
-  EXPECT_EQ(measureLegendSize(LegendMetrics{1, 40, 12, true}, 2, true, 0, core::Rect(0, 0, 800, 400)),
-            core::Size(70, 18));
+  EXPECT_EQ(
+      measureLegendSize(LegendMetrics{1, 40, 12, true}, 2, true, 0, core::Rect(0, 0, 800, 400)),
+      core::Size(70, 18));
   // A tree legend is one column of its widest item, limited to a quarter of the width.
   LegendMetrics tree{5, 40, 12, false, true, 150};
-  EXPECT_EQ(measureLegendSize(tree, 2, true, 0, core::Rect(0, 0, 800, 400)), core::Size(150, 5 * 18));
+  EXPECT_EQ(measureLegendSize(tree, 2, true, 0, core::Rect(0, 0, 800, 400)),
+            core::Size(150, 5 * 18));
   tree.treeWidth = 900;
   EXPECT_EQ(measureLegendSize(tree, 2, true, 60, core::Rect(0, 0, 800, 400)), core::Size(200, 60));
 }
@@ -290,7 +298,7 @@ TEST(ChartAreasLayoutTest, BorderInsets) {
   };
   const core::Rect outer(10, 10, 110, 60);
   const Case cases[] = {
-      {5, 1, {10, 10, 110, 57}}, {1, 2, {12, 12, 108, 58}}, {4, 2, {10, 10, 110, 58}},
+      {5, 1, {10, 10, 110, 57}}, {1, 2, {12, 12, 108, 58}},   {4, 2, {10, 10, 110, 58}},
       {7, 2, {10, 12, 110, 60}}, {200, 1, {13, 13, 107, 57}}, {0, 4, {10, 10, 110, 60}},
       {9, 4, {10, 10, 110, 60}},
   };
@@ -317,9 +325,9 @@ TEST(ChartAreasLayoutTest, HitTestsPreferTitleThenLegendThenPlot) {
     int32_t area;
   };
   const Case cases[] = {
-      {{0, 0}, kAreaPlot},       {{829, 499}, kAreaPlot}, {{830, 0}, kAreaTitle},  {{999, 39}, kAreaTitle},
-      {{850, 40}, kAreaLegend},  {{999, 499}, kAreaLegend}, {{1000, 10}, kAreaNone}, {{10, 500}, kAreaNone},
-      {{-1, 10}, kAreaNone},
+      {{0, 0}, kAreaPlot},     {{829, 499}, kAreaPlot},  {{830, 0}, kAreaTitle},
+      {{999, 39}, kAreaTitle}, {{850, 40}, kAreaLegend}, {{999, 499}, kAreaLegend},
+      {{1000, 10}, kAreaNone}, {{10, 500}, kAreaNone},   {{-1, 10}, kAreaNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
@@ -388,8 +396,8 @@ TEST(ChartAreasLayoutTest, PlacedAreasLoseTheirBorderToTheContentRectangle) {
   layout.plotHolder().resetDefaults();
   layout.setBounds(core::Rect(0, 0, 1000, 500), nullptr, source);
   const AreaPlacementHolder& plot = layout.plotHolder();
-  EXPECT_EQ(plot.contentRect, core::Rect(plot.outerRect.left, plot.outerRect.top, plot.outerRect.right,
-                                         plot.outerRect.bottom - 3));
+  EXPECT_EQ(plot.contentRect, core::Rect(plot.outerRect.left, plot.outerRect.top,
+                                         plot.outerRect.right, plot.outerRect.bottom - 3));
   // The chart rectangle itself has no border.
   EXPECT_EQ(layout.chartRectHolder().contentRect, core::Rect(0, 0, 1000, 500));
 }
@@ -404,11 +412,16 @@ TEST(ChartAreasLayoutTest, APressPicksTheDragByHandleThenFrame) {
     int32_t cursor;
   };
   const Case cases[] = {
-      {"top-left corner", {800, 100}, 2, 0},   {"top-right corner", {900, 100}, 3, 1},
-      {"bottom-right corner", {899, 299}, 4, 0}, {"bottom-left corner", {801, 300}, 5, 1},
-      {"left edge", {800, 200}, 6, 3},         {"right edge", {900, 200}, 7, 3},
-      {"top edge", {850, 100}, 8, 2},          {"bottom edge", {850, 300}, 9, 2},
-      {"inside near the left edge", {802, 150}, 1, 4}, {"inside in the middle", {850, 150}, 1, 5},
+      {"top-left corner", {800, 100}, 2, 0},
+      {"top-right corner", {900, 100}, 3, 1},
+      {"bottom-right corner", {899, 299}, 4, 0},
+      {"bottom-left corner", {801, 300}, 5, 1},
+      {"left edge", {800, 200}, 6, 3},
+      {"right edge", {900, 200}, 7, 3},
+      {"top edge", {850, 100}, 8, 2},
+      {"bottom edge", {850, 300}, 9, 2},
+      {"inside near the left edge", {802, 150}, 1, 4},
+      {"inside in the middle", {850, 150}, 1, 5},
       {"outside", {700, 150}, 0, 5},
   };
   for (const Case& c : cases) {
@@ -435,8 +448,16 @@ TEST(ChartAreasLayoutTest, DragsStayInsideTheChartAndResizesKeepTheMinimumSize) 
       {"move stops at the top", 1, {850, 150}, {850, -400}, {800, 0, 900, 200}},
       {"right edge follows the pointer", 7, {900, 200}, {950, 260}, {800, 100, 950, 300}},
       {"right edge stops at the chart", 7, {900, 200}, {2000, 200}, {800, 100, 1000, 300}},
-      {"bottom-right past top-left stops at 18 x 18", 4, {900, 300}, {700, 50}, {800, 100, 818, 118}},
-      {"top-left past bottom-right stops at 18 x 18", 2, {800, 100}, {990, 490}, {882, 282, 900, 300}},
+      {"bottom-right past top-left stops at 18 x 18",
+       4,
+       {900, 300},
+       {700, 50},
+       {800, 100, 818, 118}},
+      {"top-left past bottom-right stops at 18 x 18",
+       2,
+       {800, 100},
+       {990, 490},
+       {882, 282, 900, 300}},
       {"top edge stops at the chart", 8, {850, 100}, {850, -50}, {800, 0, 900, 300}},
   };
   for (const Case& c : cases) {

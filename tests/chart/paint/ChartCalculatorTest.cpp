@@ -37,7 +37,8 @@ class ChartCalculatorTest : public ChartEngineTest {
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p) {
         const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
-        ChartValueData& cell = ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)];
+        ChartValueData& cell =
+            ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)];
         cell.setValue(std::isnan(v) ? core::Value(u"-") : core::Value(v));
       }
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 200, 100);
@@ -53,13 +54,16 @@ class RecordingSink final : public ChartCalculationSink {
  public:
   void placeAreas(grphcs::IGraphics*) override { ++placements; }
   void setSeriesDrawColor(int32_t series, uint32_t color) override { drawColors[series] = color; }
-  void setSummaryValue(std::size_t point, const core::Value& value) override { summaryValues[point] = value; }
+  void setSummaryValue(std::size_t point, const core::Value& value) override {
+    summaryValues[point] = value;
+  }
   void rebuildScatterRoles() override { ++scatterRebuilds; }
   void computeScatterRanges() override { ++scatterRanges; }
   void layoutScatterPlot(grphcs::IGraphics*, const core::Rect&) override {}
   void setScaleLineDirection(ChartScaleRole, int32_t) override {}
   void setScaleTitleRect(ChartScaleRole, const core::Rect&) override {}
-  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override {
+  void setScaleLine(ChartScaleRole role, const core::Point& start,
+                    const core::Point& end) override {
     scaleLines[role] = {start, end};
   }
   void finishTypeRenderer() override { ++rendererFinishes; }
@@ -93,13 +97,15 @@ TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
   EXPECT_DOUBLE_EQ(calc.radarAngleStep, 6.283185307179586 / 3);
   EXPECT_TRUE(chart.getLayoutPassPending());
 
-  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[0].DrawColor, 0xFF112233u) << "explicit colour, opaque RGB";
+  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[0].DrawColor, 0xFF112233u)
+      << "explicit colour, opaque RGB";
   com::ComPtr<IChartColorPaletteDescription> palette =
       com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
   ASSERT_TRUE(palette);
   const uint32_t word = palette->colorAt(1, 2, chart.isLineSeries(1)) & 0x00FFFFFFu;
   const uint32_t expected = 0xFF000000u | (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16);
-  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[1].DrawColor, expected) << "automatic colour from the palette";
+  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[1].DrawColor, expected)
+      << "automatic colour from the palette";
 }
 
 TEST_F(ChartCalculatorTest, HiddenSeriesLeaveTheDisplayOrderAndTheRange) {
@@ -131,8 +137,9 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeChart(ChartType::RadarLine,
-                             {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+    Chart& chart =
+        makeChart(ChartType::RadarLine,
+                  {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
     ChartTestAccess::properties(chart).MaxSeries = 1;
     ChartTestAccess::properties(chart).MaxSeriesCount = c.maxSeriesCount;
     chart.calculator().recalculate(nullptr);
@@ -146,11 +153,14 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
 
 TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
   // Six series whose largest values are 1 to 6; four shown fold the three smallest.
-  Chart& chart = makeChart(ChartType::RadarLine,
-                           {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+  Chart& chart =
+      makeChart(ChartType::RadarLine,
+                {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
   ChartTestAccess::properties(chart).MaxSeries = 1;
   ChartTestAccess::properties(chart).MaxSeriesCount = 4;
-  const auto summaryAt = [&](std::size_t p) { return ChartTestAccess::summary(chart).Values[p].NumberCache; };
+  const auto summaryAt = [&](std::size_t p) {
+    return ChartTestAccess::summary(chart).Values[p].NumberCache;
+  };
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
     chart.calculator().recalculate(nullptr);
@@ -169,10 +179,13 @@ TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
 
 TEST_F(ChartCalculatorTest, InOneScanScopeTheSummaryIsZeroedAgainOnlyAfterAFold) {
   // Six series whose largest values are 1 to 6; four shown fold the three smallest.
-  Chart& chart = makeChart(ChartType::RadarLine,
-                           {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+  Chart& chart =
+      makeChart(ChartType::RadarLine,
+                {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
   ChartProperties& properties = ChartTestAccess::properties(chart);
-  const auto summaryAt = [&](std::size_t p) { return ChartTestAccess::summary(chart).Values[p].NumberCache; };
+  const auto summaryAt = [&](std::size_t p) {
+    return ChartTestAccess::summary(chart).Values[p].NumberCache;
+  };
   struct Step {
     const char* name;
     int32_t maxSeries;
@@ -202,15 +215,17 @@ TEST_F(ChartCalculatorTest, InOneScanScopeTheSummaryIsZeroedAgainOnlyAfterAFold)
 
 TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   // Six series whose largest values are 1 to 6; the chart's own calculation folds three of them.
-  Chart& chart = makeChart(ChartType::RadarLine,
-                           {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
+  Chart& chart =
+      makeChart(ChartType::RadarLine,
+                {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
   chart.setMaxSeriesNotify(1);
   chart.setMaxSeriesCountNotify(4);
   ASSERT_EQ(chart.calculator().displaySeriesCount, 4);
   chart.setLayoutPassPending(false);
   const double summaryBefore = ChartTestAccess::summary(chart).Values[0].NumberCache;
   std::vector<uint32_t> drawColorsBefore;
-  for (int32_t i = 0; i < 6; ++i) drawColorsBefore.push_back(ChartTestAccess::ownSeries(chart)[i].DrawColor);
+  for (int32_t i = 0; i < 6; ++i)
+    drawColorsBefore.push_back(ChartTestAccess::ownSeries(chart)[i].DrawColor);
   core::Point valuesLineStart, valuesLineEnd;
   IChartScale* values = chart.scale(ChartScaleRole::Values);
   ASSERT_NE(values, nullptr);
@@ -231,7 +246,8 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   EXPECT_EQ(sink.ownPasses, 1);
   // Every series and the summary series, whose automatic colour comes from the palette.
   ASSERT_EQ(sink.drawColors.size(), 7u);
-  for (int32_t i = 0; i < 6; ++i) EXPECT_EQ(sink.drawColors[i], drawColorsBefore[static_cast<std::size_t>(i)]);
+  for (int32_t i = 0; i < 6; ++i)
+    EXPECT_EQ(sink.drawColors[i], drawColorsBefore[static_cast<std::size_t>(i)]);
   EXPECT_EQ(sink.drawColors[-1], ChartTestAccess::summary(chart).DrawColor);
   EXPECT_EQ(sink.summaryValues.size(), 2u) << "every cell of the summary series is written";
   const auto line = sink.scaleLines.find(ChartScaleRole::Values);
@@ -264,13 +280,20 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
   const Case cases[] = {
       {"no points", {}, false, false},
       {"a word among numbers", {core::Value(1.0), core::Value(u"apple")}, false, false},
-      {"numbers and numeric texts", {core::Value(1.5), core::Value(u"-20"), core::Value(3.0)}, true, false},
-      {"numeric texts opening with a sign or a point", {core::Value(u"+2"), core::Value(u".5"), core::Value(u"7")}, true,
+      {"numbers and numeric texts",
+       {core::Value(1.5), core::Value(u"-20"), core::Value(3.0)},
+       true,
+       false},
+      {"numeric texts opening with a sign or a point",
+       {core::Value(u"+2"), core::Value(u".5"), core::Value(u"7")},
+       true,
        false},
       {"titles that are words", {core::Value(u"Point 1"), core::Value(u"Point 2")}, false, false},
       {"dates, the earliest kept",
-       {core::Value(core::Date(2024, 5, 1)), core::Value(u"2023-02-03T00:00:00"), core::Value(core::Date(2024, 1, 1))},
-       false, true},
+       {core::Value(core::Date(2024, 5, 1)), core::Value(u"2023-02-03T00:00:00"),
+        core::Value(core::Date(2024, 1, 1))},
+       false,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -304,17 +327,15 @@ TEST_F(ChartCalculatorTest, GuardsLeaveEveryResultInPlace) {
       {"Column before the render model", ChartType::Column, 80315, [](Chart&) {}, true},
       {"Pie through the render model", ChartType::Pie, 80324, [](Chart&) {}, false},
       {"Pie before 80324", ChartType::Pie, 80323, [](Chart&) {}, true},
-      {"refresh suspended", ChartType::Gauge, 80324, [](Chart& c) { c.setRefreshSuspended(true); }, false},
-      {"updates suspended", ChartType::Gauge, 80324, [](Chart& c) { c.calculator().updateSuspended = true; }, false},
+      {"refresh suspended", ChartType::Gauge, 80324, [](Chart& c) { c.setRefreshSuspended(true); },
+       false},
+      {"updates suspended", ChartType::Gauge, 80324,
+       [](Chart& c) { c.calculator().updateSuspended = true; }, false},
       {"older hosts are recalculated as well", ChartType::Gauge, 80310, [](Chart&) {}, true},
-      {"chart rectangle without width",
-       ChartType::Gauge,
-       80324,
+      {"chart rectangle without width", ChartType::Gauge, 80324,
        [](Chart& c) { c.areasLayout().chartRectHolder().outerRect = core::Rect(5, 0, 5, 100); },
        false},
-      {"chart rectangle without height",
-       ChartType::Gauge,
-       80324,
+      {"chart rectangle without height", ChartType::Gauge, 80324,
        [](Chart& c) { c.areasLayout().chartRectHolder().outerRect = core::Rect(0, 7, 200, 7); },
        false},
   };

@@ -33,8 +33,10 @@ class ChartCoordinateMappingTest : public ChartEngineTest {
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p) {
         const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
-        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
-            std::isnan(v) ? core::Value(u"-") : core::Value(v)); });
+        test::editSeries(chart, i, [&](SeriesData& record) {
+          record.Values[static_cast<std::size_t>(p)].setValue(std::isnan(v) ? core::Value(u"-")
+                                                                            : core::Value(v));
+        });
       }
     ChartCalculator& calc = chart.calculator();
     calc.scaleMin = core::Numeric(0);
@@ -73,7 +75,8 @@ TEST_F(ChartCoordinateMappingTest, ValuesMapWithTheClampingOfTheType) {
     double recordUnclamped = 0.0;
     EXPECT_DOUBLE_EQ(calc.recordValueToCoordinate(1.0, &recordUnclamped, c.value), c.expected);
     EXPECT_DOUBLE_EQ(recordUnclamped, c.expectedUnclamped);
-    EXPECT_DOUBLE_EQ(calc.recordValueToCoordinate(0.5, nullptr, c.value), c.expected / 2) << "value factor";
+    EXPECT_DOUBLE_EQ(calc.recordValueToCoordinate(0.5, nullptr, c.value), c.expected / 2)
+        << "value factor";
   }
 }
 
@@ -103,7 +106,8 @@ TEST_F(ChartCoordinateMappingTest, PointsMapThroughTheirCells) {
 
   chart.setHideBaseValue(true, SetOptions::silent());
   calc.baseValueNumber = 20.0;
-  EXPECT_DOUBLE_EQ(calc.pointToCoordinate(0, 2, 1.0, &present, nullptr), 60.0) << "the offset is still given";
+  EXPECT_DOUBLE_EQ(calc.pointToCoordinate(0, 2, 1.0, &present, nullptr), 60.0)
+      << "the offset is still given";
   EXPECT_FALSE(present) << "a value at the base value is hidden";
   EXPECT_TRUE(calc.isPointValueAtBase(0, 2));
   EXPECT_EQ(calc.getPointRecord(0, 3), nullptr) << "a point past the data reads as no record";
@@ -122,14 +126,16 @@ TEST_F(ChartCoordinateMappingTest, DisplayIndexesReadThroughTheDisplayOrder) {
   calc.displaySeriesCount = 3;
   ASSERT_TRUE(calc.getPointValue(0, 0, v));
   EXPECT_DOUBLE_EQ(v, 3.0);
-  EXPECT_EQ(calc.getPointRecord(2, 0), &chart.summaryInUse().Values[0]) << "last entry: summary series";
+  EXPECT_EQ(calc.getPointRecord(2, 0), &chart.summaryInUse().Values[0])
+      << "last entry: summary series";
   int32_t position = 2;
   EXPECT_TRUE(calc.findDisplaySeriesIndex(0, position));
   EXPECT_EQ(position, 1) << "searched from 2 to the end, then from the start";
   position = -5;
   EXPECT_FALSE(calc.findDisplaySeriesIndex(1, position));
   EXPECT_EQ(position, 0) << "the start is clamped";
-  EXPECT_TRUE(calc.findDisplaySeriesIndex(3, position)) << "the series count stands for the summary";
+  EXPECT_TRUE(calc.findDisplaySeriesIndex(3, position))
+      << "the series count stands for the summary";
   EXPECT_EQ(position, -1);
 }
 

@@ -24,7 +24,8 @@ using test::ChartEngineTest;
 
 class ChartCurrentLayoutTest : public ChartEngineTest {
  protected:
-  Chart& makeChart(ChartType type, int32_t series, int32_t points, const core::Rect& rect = core::Rect(0, 0, 400, 300)) {
+  Chart& makeChart(ChartType type, int32_t series, int32_t points,
+                   const core::Rect& rect = core::Rect(0, 0, 400, 300)) {
     // Hosts from 80316 on present axis charts (and from 80324 pies) through the render model,
     // which the chart's own calculation leaves alone.
     setCompatibilityVersion(80315);
@@ -34,8 +35,9 @@ class ChartCurrentLayoutTest : public ChartEngineTest {
     chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
-        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(10.0 * (i + 1) + p)); });
+        test::editSeries(chart, i, [&](SeriesData& record) {
+          record.Values[static_cast<std::size_t>(p)].setValue(core::Value(10.0 * (i + 1) + p));
+        });
     chart.areasLayout().chartRectHolder().outerRect = rect;
     return chart;
   }
@@ -53,7 +55,8 @@ class ChartCurrentLayoutTest : public ChartEngineTest {
   /// The label generator of the calculator's scale element in slot (0 points, 1 values).
   static const ScaleLabelGenerator& labelsOf(Chart& chart, std::size_t slot) {
     static const ScaleLabelGenerator none;
-    const auto* element = dynamic_cast<const ScaleElementBase*>(chart.calculator().isometricElements[slot].get());
+    const auto* element =
+        dynamic_cast<const ScaleElementBase*>(chart.calculator().isometricElements[slot].get());
     return element && element->generator() ? *element->generator() : none;
   }
   /// Every chart of the test stays alive until the fixture ends.
@@ -65,7 +68,8 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
   hideLegendAndTitle(bare);
   bare.calculator().recalculate(nullptr);
   const core::Rect alone = bare.calculator().plotRect;
-  EXPECT_EQ(alone, bare.areasLayout().plotHolder().contentRect) << "the plot area's content, no scroll strips";
+  EXPECT_EQ(alone, bare.areasLayout().plotHolder().contentRect)
+      << "the plot area's content, no scroll strips";
   EXPECT_GT(alone.width(), 300);
   EXPECT_GT(alone.height(), 200);
   // The margins come from the measured labels: the values labels (flat, left of the axis) take
@@ -92,12 +96,14 @@ TEST_F(ChartCurrentLayoutTest, ColumnChartPlotRectangleWithAndWithoutLegendAndTi
 
   Chart& titled = makeChart(ChartType::Column, 3, 4);
   hideLegendAndTitle(titled);
-  titled.setTitleText(core::LocalWString(titled.currentLanguage().view(), u"Sales"), SetOptions::silent());
+  titled.setTitleText(core::LocalWString(titled.currentLanguage().view(), u"Sales"),
+                      SetOptions::silent());
   titled.areasLayout().setPlacementMode(kAreaTitle, 0);
   titled.calculator().recalculate(nullptr);
   const core::Rect withTitle = titled.calculator().plotRect;
   EXPECT_EQ(withTitle, titled.areasLayout().plotHolder().contentRect);
-  EXPECT_EQ(withTitle.top, titled.areasLayout().titleHolder().outerRect.bottom) << "the title takes a strip above";
+  EXPECT_EQ(withTitle.top, titled.areasLayout().titleHolder().outerRect.bottom)
+      << "the title takes a strip above";
   EXPECT_GT(withTitle.top, alone.top);
   EXPECT_EQ(withTitle.width(), alone.width());
   EXPECT_EQ(titled.calculator().originY, withTitle.bottom - titled.calculator().bottomMargin);
@@ -121,13 +127,17 @@ TEST_F(ChartCurrentLayoutTest, ScaleLinesAndThePresenterPlotRectangle) {
     chart.getPresenterPlotRect(presenter);
     if (c.type == ChartType::Bar) {
       EXPECT_EQ(calc.originY, calc.plotRect.bottom - calc.bottomMargin);
-      EXPECT_EQ(presenter, core::Rect(calc.originX, calc.originY - static_cast<int32_t>(g * 5 + 0.5),
-                                      calc.originX + valueEnd, calc.originY));
+      EXPECT_EQ(presenter,
+                core::Rect(calc.originX, calc.originY - static_cast<int32_t>(g * 5 + 0.5),
+                           calc.originX + valueEnd, calc.originY));
     } else {
-      const int32_t valueTop = static_cast<int32_t>(calc.originY - calc.stepLength * calc.scaleSpanSteps + 0.5);
-      EXPECT_EQ(presenter, core::Rect(calc.originX, valueTop,
-                                      calc.originX + static_cast<int32_t>(g * calc.getCategorySlotCount() + 0.5),
-                                      calc.originY));
+      const int32_t valueTop =
+          static_cast<int32_t>(calc.originY - calc.stepLength * calc.scaleSpanSteps + 0.5);
+      EXPECT_EQ(
+          presenter,
+          core::Rect(calc.originX, valueTop,
+                     calc.originX + static_cast<int32_t>(g * calc.getCategorySlotCount() + 0.5),
+                     calc.originY));
     }
     EXPECT_GT(presenter.width(), 0);
     EXPECT_GT(presenter.height(), 0);
@@ -235,7 +245,9 @@ TEST_F(ChartCurrentLayoutTest, PieEllipse) {
 TEST_F(ChartCurrentLayoutTest, PieSlicesFollowTheDisplayOrder) {
   Chart& chart = makeChart(ChartType::Pie, 3, 1);
   const double values[] = {3.0, 1.0, 0.0};
-  for (int32_t i = 0; i < 3; ++i) test::editSeries(chart, i, [&](SeriesData& record) { record.Values[0].setValue(core::Value(values[i])); });
+  for (int32_t i = 0; i < 3; ++i)
+    test::editSeries(
+        chart, i, [&](SeriesData& record) { record.Values[0].setValue(core::Value(values[i])); });
   chart.setAutoSeriesSeparation(3, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   const ChartCalculator& calc = chart.calculator();
@@ -273,7 +285,8 @@ TEST_F(ChartCurrentLayoutTest, RadarAndGaugeNeedRoom) {
   layoutOn(radar, core::Rect(0, 0, 300, 15));
   EXPECT_FALSE(radar.calculator().radarAngles) << "a plot 15 pixels high";
   layoutOn(radar, core::Rect(0, 0, 300, 200));
-  EXPECT_FALSE(radar.calculator().radarAngles) << "the flag stays cleared until the next recalculation";
+  EXPECT_FALSE(radar.calculator().radarAngles)
+      << "the flag stays cleared until the next recalculation";
   radar.calculator().computeRadarAngles();
   layoutOn(radar, core::Rect(0, 0, 300, 200));
   // The values labels rise above the top of the radius scale by three quarters of a line; the

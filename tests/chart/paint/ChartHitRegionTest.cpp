@@ -13,7 +13,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
-ChartHitRegion segment(double x1, double y1, double x2, double y2, int32_t series = 0, int32_t point = 0) {
+ChartHitRegion segment(double x1, double y1, double x2, double y2, int32_t series = 0,
+                       int32_t point = 0) {
   ChartHitRegion r;
   r.kind = ChartHitRegion::kSegment;
   r.coordinates[0] = x1;
@@ -25,7 +26,8 @@ ChartHitRegion segment(double x1, double y1, double x2, double y2, int32_t serie
   return r;
 }
 
-ChartHitRegion quad(std::array<double, 4> x, std::array<double, 4> y, int32_t series = 0, int32_t point = 0) {
+ChartHitRegion quad(std::array<double, 4> x, std::array<double, 4> y, int32_t series = 0,
+                    int32_t point = 0) {
   ChartHitRegion r;
   r.kind = ChartHitRegion::kQuadrilateral;
   for (std::size_t i = 0; i < 4; ++i) {
@@ -37,7 +39,8 @@ ChartHitRegion quad(std::array<double, 4> x, std::array<double, 4> y, int32_t se
   return r;
 }
 
-ChartHitRegion sector(double start, double end, double rx, double ry, double irx = 0, double iry = 0) {
+ChartHitRegion sector(double start, double end, double rx, double ry, double irx = 0,
+                      double iry = 0) {
   ChartHitRegion r;
   r.kind = ChartHitRegion::kSector;
   r.coordinates = {100, 100, start, end, rx, ry, irx, iry};
@@ -81,14 +84,17 @@ TEST(ChartHitRegionTest, PointTestsByShape) {
       {"the disc's edge is outside", segment(5, 5, 5, 5), 15, 5, false},
       {"inside a quadrilateral", quad({0, 0, 20, 20}, {0, 20, 20, 0}), 10, 10, true},
       {"beyond a quadrilateral", quad({0, 0, 20, 20}, {0, 20, 20, 0}), 30, 10, false},
-      {"a triangle given with its first corner repeated", quad({0, 0, 40, 0}, {0, 40, 40, 0}), 30, 10, false},
+      {"a triangle given with its first corner repeated", quad({0, 0, 40, 0}, {0, 40, 40, 0}), 30,
+       10, false},
       {"inside that triangle", quad({0, 0, 40, 0}, {0, 40, 40, 0}), 5, 30, true},
-      {"a sector spanning 2 pi is a full ellipse", sector(1.0, 1.0 + 2 * kPi, 50, 30), 70, 110, true},
+      {"a sector spanning 2 pi is a full ellipse", sector(1.0, 1.0 + 2 * kPi, 50, 30), 70, 110,
+       true},
       {"beyond that ellipse", sector(1.0, 1.0 + 2 * kPi, 50, 30), 100, 135, false},
       {"a quarter sector from the top to the right", sector(0, kPi / 2, 50, 50), 120, 80, true},
       {"outside the quarter's angles", sector(0, kPi / 2, 50, 50), 80, 80, false},
       {"inside a ring's hole", sector(0, kPi / 2, 50, 50, 30, 30), 110, 90, false},
-      {"a ring with one inner radius 0 is a full sector", sector(0, kPi / 2, 50, 50, 30, 0), 110, 90, true},
+      {"a ring with one inner radius 0 is a full sector", sector(0, kPi / 2, 50, 50, 30, 0), 110,
+       90, true},
       {"10 px from a curve is still on it", curve(ChartHitRegion::kBezier, -1), 45, 10, true},
       {"11 px from a curve is off it", curve(ChartHitRegion::kBezier, -1), 45, 11, false},
       {"between a curve and its base line", area, 45, 30, true},
@@ -122,10 +128,12 @@ TEST(ChartHitRegionTest, CurvesNameTheirNearerPointUnlessTheyStandForNone) {
       {"near the start", ChartHitRegion::kBezier, 4, ChartHitRegion::kRoleValue, 20, 4},
       {"half way takes the start", ChartHitRegion::kBezier, 4, ChartHitRegion::kRoleValue, 45, 4},
       {"near the end", ChartHitRegion::kBezier, 4, ChartHitRegion::kRoleValue, 70, 5},
-      {"a trend line keeps its number", ChartHitRegion::kBezier, 4, ChartHitRegion::kRoleTrendline, 70, 77},
+      {"a trend line keeps its number", ChartHitRegion::kBezier, 4, ChartHitRegion::kRoleTrendline,
+       70, 77},
       {"no particular point", ChartHitRegion::kBezier, -1, ChartHitRegion::kRoleValue, 70, 77},
       {"an area near its end", ChartHitRegion::kBezierArea, 4, ChartHitRegion::kRoleValue, 70, 5},
-      {"an area standing for no point", ChartHitRegion::kBezierArea, -1, ChartHitRegion::kRoleValue, 70, 77},
+      {"an area standing for no point", ChartHitRegion::kBezierArea, -1, ChartHitRegion::kRoleValue,
+       70, 77},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,11 +155,14 @@ TEST(ChartHitRegionTest, RectangleTestsByShape) {
   const Case cases[] = {
       {"a segment through the rectangle", segment(0, 5, 20, 5), core::Rect(5, 0, 15, 10), true},
       {"a segment beside it", segment(0, 20, 20, 20), core::Rect(5, 0, 15, 10), false},
-      {"a quadrilateral's edge through it", quad({0, 0, 20, 20}, {0, 20, 20, 0}), core::Rect(15, 5, 25, 15), true},
-      {"a rectangle wholly inside a quadrilateral", quad({0, 0, 20, 20}, {0, 20, 20, 0}), core::Rect(5, 5, 15, 15),
+      {"a quadrilateral's edge through it", quad({0, 0, 20, 20}, {0, 20, 20, 0}),
+       core::Rect(15, 5, 25, 15), true},
+      {"a rectangle wholly inside a quadrilateral", quad({0, 0, 20, 20}, {0, 20, 20, 0}),
+       core::Rect(5, 5, 15, 15), false},
+      {"a full circle reaching the rectangle", sector(0, 2 * kPi, 50, 50),
+       core::Rect(140, 90, 160, 110), true},
+      {"a full circle short of it", sector(0, 2 * kPi, 50, 50), core::Rect(150, 90, 160, 110),
        false},
-      {"a full circle reaching the rectangle", sector(0, 2 * kPi, 50, 50), core::Rect(140, 90, 160, 110), true},
-      {"a full circle short of it", sector(0, 2 * kPi, 50, 50), core::Rect(150, 90, 160, 110), false},
       {"a curve through it", curve(ChartHitRegion::kBezier, -1), core::Rect(40, -5, 50, 5), true},
       {"a curve above it", curve(ChartHitRegion::kBezier, -1), core::Rect(40, 5, 50, 15), false},
   };
@@ -174,10 +185,16 @@ TEST(ChartHitRegionTest, SearchPrefersTheFirstShapeUntilASegmentHolds) {
   const Case cases[] = {
       {"a segment before a column", {line, column}, core::Point(50, 12), 0, 1},
       {"a column before a segment", {column, line}, core::Point(50, 12), 1, 2},
-      {"of two segments the nearer", {segment(0, 0, 100, 0, 3, 0), segment(0, 8, 100, 8, 4, 0)}, core::Point(50, 5),
-       4, 0},
-      {"of two segments at equal distance the earlier", {segment(0, 0, 100, 0, 3, 0), segment(0, 8, 100, 8, 4, 0)},
-       core::Point(50, 4), 3, 0},
+      {"of two segments the nearer",
+       {segment(0, 0, 100, 0, 3, 0), segment(0, 8, 100, 8, 4, 0)},
+       core::Point(50, 5),
+       4,
+       0},
+      {"of two segments at equal distance the earlier",
+       {segment(0, 0, 100, 0, 3, 0), segment(0, 8, 100, 8, 4, 0)},
+       core::Point(50, 4),
+       3,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,7 +234,8 @@ TEST(ChartHitRegionTest, QuadrilateralCrossingTest) {
 }
 
 TEST(ChartHitRegionTest, DrawnPointsAndHighlightMarkers) {
-  const std::vector<DrawnPoint> points{{core::Point(10, 10), 0, 0}, {core::Point(0, 5), 0, 1}, {core::Point(5, 20), 1, 0}};
+  const std::vector<DrawnPoint> points{
+      {core::Point(10, 10), 0, 0}, {core::Point(0, 5), 0, 1}, {core::Point(5, 20), 1, 0}};
   std::vector<DrawnPoint> inside{{core::Point(99, 99), 9, 9}};
   drawnPointsInRect(points, core::Rect(0, 0, 20, 20), inside);
   ASSERT_EQ(inside.size(), 1u) << "points on the rectangle's edges are outside it";

@@ -40,7 +40,9 @@ class ChartLabelRoomTest : public ChartEngineTest {
   }
   core::Rect measured(const core::KyLogFont& font, const tql::WString& text) {
     core::Rect box;
-    EXPECT_EQ(m_target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box), S_OK);
+    EXPECT_EQ(
+        m_target->measureText(text.data(), static_cast<int32_t>(text.size()), 0, 0, font, 1, &box),
+        S_OK);
     return box;
   }
 
@@ -62,8 +64,8 @@ TEST_F(ChartLabelRoomTest, AScaleTitleBoxGrowsByItsLabelArea) {
   ASSERT_GT(plain.width, 0);
 
   ChartPainters painters = builtInPainters();
-  painters.inflateLabelBox = [](const PaintContext&, IChartLabelArea*, int32_t markerSize, core::Size& size,
-                                core::Point&, core::Point&) {
+  painters.inflateLabelBox = [](const PaintContext&, IChartLabelArea*, int32_t markerSize,
+                                core::Size& size, core::Point&, core::Point&) {
     // A border of 3 around the text and a marker as wide as the font is high.
     size.width += 6 + markerSize;
     size.height += 6;
@@ -103,8 +105,11 @@ TEST_F(ChartLabelRoomTest, TheOlderLayoutKeepsRoomForTheLastPointLabel) {
     int32_t expected = c.expected;
     if (expected < 0) {
       core::KyLogFont font;
-      ASSERT_EQ(chart.scaleLabelFont(m_target.get(), chart.scale(ChartScaleRole::Points), 0.0, font), S_OK);
-      const tql::WString title = chart.pointInUse(c.points - 1)->getText(chart.currentLanguage().view());
+      ASSERT_EQ(
+          chart.scaleLabelFont(m_target.get(), chart.scale(ChartScaleRole::Points), 0.0, font),
+          S_OK);
+      const tql::WString title =
+          chart.pointInUse(c.points - 1)->getText(chart.currentLanguage().view());
       expected = measured(font, title).width() + 4;
       ASSERT_GT(expected, 4);
     }
@@ -133,8 +138,8 @@ TEST_F(ChartLabelRoomTest, ReferenceBandLabelsCountWhereTheirRangeReachesIntoThe
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Gauge, 3);
-    com::ComPtr<IReferenceItemCollection> bands =
-        com::queryInterface<IReferenceItemCollection>(chart.referenceCollection(ReferenceCollectionRole::ValuesBands));
+    com::ComPtr<IReferenceItemCollection> bands = com::queryInterface<IReferenceItemCollection>(
+        chart.referenceCollection(ReferenceCollectionRole::ValuesBands));
     ASSERT_TRUE(bands);
     com::ComPtr<IReferenceBand> band = createReferenceBandObject();
     ASSERT_TRUE(band);
@@ -156,10 +161,14 @@ TEST_F(ChartLabelRoomTest, ReferenceBandLabelsCountWhereTheirRangeReachesIntoThe
     textOnly.inflateLabelBox = nullptr;
     chart.setPainters(&textOnly);
     ChartCalculator& calculation = chart.calculator();
-    EXPECT_EQ(calculation.measureReferenceBandLabelHeight(m_target.get(), 0, 270, 0.0, 100.0, 0, 180), expected);
-    EXPECT_EQ(calculation.measureReferenceBandLabelHeight(m_target.get(), 270, 0, 0.0, 100.0, 0, 180), 0)
+    EXPECT_EQ(
+        calculation.measureReferenceBandLabelHeight(m_target.get(), 0, 270, 0.0, 100.0, 0, 180),
+        expected);
+    EXPECT_EQ(
+        calculation.measureReferenceBandLabelHeight(m_target.get(), 270, 0, 0.0, 100.0, 0, 180), 0)
         << "an empty window";
-    EXPECT_EQ(calculation.measureReferenceBandLabelHeight(m_target.get(), 0, 270, 100.0, 0.0, 0, 180), 0)
+    EXPECT_EQ(
+        calculation.measureReferenceBandLabelHeight(m_target.get(), 0, 270, 100.0, 0.0, 0, 180), 0)
         << "an empty value range";
     chart.setPainters(nullptr);
   }
@@ -168,7 +177,8 @@ TEST_F(ChartLabelRoomTest, ReferenceBandLabelsCountWhereTheirRangeReachesIntoThe
 /// A model that lays out the point labels itself with three candidate heights.
 class PointLabelModel final : public test::CustomModelStub {
  public:
-  bool layoutPointLabels(bool temporary, double categoryWidth, int32_t* a, int32_t* b, int32_t* c) override {
+  bool layoutPointLabels(bool temporary, double categoryWidth, int32_t* a, int32_t* b,
+                         int32_t* c) override {
     askedTemporary.push_back(temporary);
     widths.push_back(categoryWidth);
     *a = 10;

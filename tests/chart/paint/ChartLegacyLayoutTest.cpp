@@ -34,8 +34,9 @@ class ChartLegacyLayoutTest : public ChartEngineTest {
     chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
-        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(10.0 * (i + 1) + p)); });
+        test::editSeries(chart, i, [&](SeriesData& record) {
+          record.Values[static_cast<std::size_t>(p)].setValue(core::Value(10.0 * (i + 1) + p));
+        });
     chart.areasLayout().chartRectHolder().outerRect = rect;
     chart.areasLayout().setPlacementMode(kAreaLegend, kLegendPlacementNone);
     chart.areasLayout().setPlacementMode(kAreaTitle, kTitlePlacementNone);
@@ -43,7 +44,9 @@ class ChartLegacyLayoutTest : public ChartEngineTest {
   }
   void titlePoints(Chart& chart, const char16_t* text) {
     for (int32_t p = 0; p < chart.getStoredPointCount(); ++p)
-      test::editPoint(chart, p, [&](PointData& record) { record.Text = core::LocalWString(chart.currentLanguage().view(), text); });
+      test::editPoint(chart, p, [&](PointData& record) {
+        record.Text = core::LocalWString(chart.currentLanguage().view(), text);
+      });
   }
   /// Lays out again on a plot rectangle of its own, after a recalculation prepared the data.
   void layoutOn(Chart& chart, const core::Rect& plot) {
@@ -53,8 +56,8 @@ class ChartLegacyLayoutTest : public ChartEngineTest {
     chart.calculator().layoutLegacy(target.get());
   }
   IChartScale* scaleOf(Chart& chart, ChartScaleRole role) {
-    m_scales.push_back(com::queryInterface<IChartScale>(role == ChartScaleRole::Points ? chart.getPointsScale()
-                                                                                       : chart.getValuesScale()));
+    m_scales.push_back(com::queryInterface<IChartScale>(
+        role == ChartScaleRole::Points ? chart.getPointsScale() : chart.getValuesScale()));
     return m_scales.back().get();
   }
   std::vector<com::ComPtr<IChart>> m_charts;
@@ -90,7 +93,8 @@ TEST_F(ChartLegacyLayoutTest, CategoryStepsBySpaceMode) {
     const char* name;
     int32_t mode;
     double step, groupGap, gap;
-  } cases[] = {{"none", 0, 30.0, 0.0, 0.0}, {"half", 1, 20.0, 10.0, 5.0}, {"full", 2, 15.0, 15.0, 7.5}};
+  } cases[] = {
+      {"none", 0, 30.0, 0.0, 0.0}, {"half", 1, 20.0, 10.0, 5.0}, {"full", 2, 15.0, 15.0, 7.5}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Column, 1, 10);
@@ -116,7 +120,8 @@ TEST_F(ChartLegacyLayoutTest, IsometricProjectionAndItsEmptyCounts) {
   layoutOn(chart, core::Rect(0, 0, 703 + chart.calculator().lastLabelMargin, 300));
   ChartCalculator& calc = chart.calculator();
   EXPECT_DOUBLE_EQ(calc.isoFrontWidth, 400.0);
-  EXPECT_DOUBLE_EQ(calc.isoDepthLength, std::sqrt(calc.isoHalfHeight * calc.isoHalfHeight + 300.0 * 300.0));
+  EXPECT_DOUBLE_EQ(calc.isoDepthLength,
+                   std::sqrt(calc.isoHalfHeight * calc.isoHalfHeight + 300.0 * 300.0));
   EXPECT_GT(calc.columnWidth, 0.0);
 
   // No series left to show: zero widths rather than a division by zero.
@@ -203,7 +208,9 @@ TEST_F(ChartLegacyLayoutTest, LabelArrangementTable) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(chooseLabelArrangement(c.widths, c.est, c.stagger, static_cast<int32_t>(c.widths.size())), c.expected);
+    EXPECT_EQ(
+        chooseLabelArrangement(c.widths, c.est, c.stagger, static_cast<int32_t>(c.widths.size())),
+        c.expected);
   }
 }
 
@@ -223,8 +230,9 @@ TEST_F(ChartLegacyLayoutTest, RadarLabelRoomBySide) {
 }
 
 TEST_F(ChartLegacyLayoutTest, HugePlotsLayOutWithoutOverflow) {
-  const ChartType types[] = {ChartType::Column, ChartType::Bar, ChartType::BarGraph, ChartType::Pie,
-                             ChartType::RadarArea, ChartType::Gauge, ChartType::Line};
+  const ChartType types[] = {ChartType::Column, ChartType::Bar,       ChartType::BarGraph,
+                             ChartType::Pie,    ChartType::RadarArea, ChartType::Gauge,
+                             ChartType::Line};
   for (ChartType type : types) {
     SCOPED_TRACE(chartTypeNumber(type));
     Chart& chart = makeChart(type, 2, 4, kLegacyHost, core::Rect(0, 0, 2000000000, 1500000000));

@@ -41,7 +41,8 @@ TEST_F(ChartMarkupGoldenTest, LineAndColumnPicturesWriteTheCommittedText) {
       }
     }
     core::KyPicture picture;
-    chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
+    chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr,
+                      nullptr);
     const std::string svg(picture.data().begin(), picture.data().end());
     ASSERT_FALSE(svg.empty());
     EXPECT_TRUE(golden::matchesGolden("chart", c.name, svg));

@@ -19,7 +19,8 @@ class ChartPaintFrameTest : public test::ChartPaintTest {
     for (std::size_t i = 0; i < copy.size(); ++i) copy[i] = (*table)[i];
     return copy;
   }
-  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target, const core::Rect& rect) {
+  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target,
+                      const core::Rect& rect) {
     for (const std::shared_ptr<PaintLayer>& layer : *table)
       if (layer) layer->paint(target, &rect);
   }
@@ -72,11 +73,13 @@ TEST_F(ChartPaintFrameTest, DroppingLayersEmptiesSlotsAndKeepsSix) {
   chart->dropPaintLayer(kLayerBody);
   chart->dropPaintLayer(6);
   chart->dropPaintLayer(-1);
-  for (std::size_t i = 0; i < built.size(); ++i) EXPECT_EQ((*table)[i] == nullptr, i == kLayerBody) << i;
+  for (std::size_t i = 0; i < built.size(); ++i)
+    EXPECT_EQ((*table)[i] == nullptr, i == kLayerBody) << i;
 
   // Only the dropped body is painted again.
   table = chart->paintFrame(target.get(), &rect, nullptr);
-  for (std::size_t i = 0; i < built.size(); ++i) EXPECT_EQ((*table)[i] == built[i], i != kLayerBody) << i;
+  for (std::size_t i = 0; i < built.size(); ++i)
+    EXPECT_EQ((*table)[i] == built[i], i != kLayerBody) << i;
 
   chart->dropPaintLayers();
   EXPECT_EQ(table->size(), 6u);
@@ -100,8 +103,8 @@ TEST_F(ChartPaintFrameTest, SurfacesOfAPaintRectangleAwayFromTheOriginAreMovedBa
   }
   // The plot background is filled where the layout placed the plot, in chart coordinates.
   const core::Rect plot = body(chart).areasLayout().plotHolder().outerRect;
-  const std::string fill = "fillRectangle solid(#FFFFFFFF) rect(" + std::to_string(plot.left) + "," +
-                           std::to_string(plot.top) + "," + std::to_string(plot.right) + "," +
+  const std::string fill = "fillRectangle solid(#FFFFFFFF) rect(" + std::to_string(plot.left) +
+                           "," + std::to_string(plot.top) + "," + std::to_string(plot.right) + "," +
                            std::to_string(plot.bottom) + ") pen(null)";
   const auto fills = linesOf(surfaceOf((*table)[kLayerPlotBackground]), "fillRectangle");
   ASSERT_FALSE(fills.empty());

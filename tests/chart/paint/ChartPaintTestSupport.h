@@ -22,7 +22,8 @@ inline core::LocalWString englishText(const char16_t* value) {
   return core::LocalWString(u"en", tql::WString(value));
 }
 
-inline com::ComPtr<grphcs::IGraphics> recordingTarget(int32_t width, int32_t height, bool offscreen = false) {
+inline com::ComPtr<grphcs::IGraphics> recordingTarget(int32_t width, int32_t height,
+                                                      bool offscreen = false) {
   return grphcs::RecordingGraphics::create(core::Size(width, height), offscreen);
 }
 
@@ -39,14 +40,16 @@ inline std::vector<std::string> linesOf(grphcs::IGraphics* target, const std::st
 }
 
 /// The rectangles of the lines of log that start with operation (fillRectangle, fillRectangleFramed).
-inline std::vector<core::Rect> rectsOf(const std::vector<std::string>& log, const std::string& operation) {
+inline std::vector<core::Rect> rectsOf(const std::vector<std::string>& log,
+                                       const std::string& operation) {
   static const std::regex pattern(R"(rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\))");
   std::vector<core::Rect> rects;
   for (const std::string& line : log) {
     if (line.rfind(operation + " ", 0) != 0) continue;
     std::smatch match;
     if (std::regex_search(line, match, pattern))
-      rects.emplace_back(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]));
+      rects.emplace_back(std::stoi(match[1]), std::stoi(match[2]), std::stoi(match[3]),
+                         std::stoi(match[4]));
   }
   return rects;
 }
@@ -59,13 +62,15 @@ struct DrawnText {
 };
 
 inline std::vector<DrawnText> drawnTexts(grphcs::IGraphics* target) {
-  static const std::regex pattern(R"re(^drawText "((?:[^"\\]|\\.)*)" rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\) (.*)$)re");
+  static const std::regex pattern(
+      R"re(^drawText "((?:[^"\\]|\\.)*)" rect\((-?\d+),(-?\d+),(-?\d+),(-?\d+)\) (.*)$)re");
   std::vector<DrawnText> texts;
   for (const std::string& line : logOf(target)) {
     std::smatch match;
     if (!std::regex_match(line, match, pattern)) continue;
-    texts.push_back({match[1], core::Rect(std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]),
-                                          std::stoi(match[5])),
+    texts.push_back({match[1],
+                     core::Rect(std::stoi(match[2]), std::stoi(match[3]), std::stoi(match[4]),
+                                std::stoi(match[5])),
                      match[6]});
   }
   return texts;

@@ -19,7 +19,8 @@ class ChartPictureTest : public test::ChartPaintTest {};
 /// Width and height from a PNG's header chunk.
 core::Size pngSize(const core::KyPicture& picture) {
   const std::vector<uint8_t>& bytes = picture.data();
-  if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G') return core::Size();
+  if (bytes.size() < 24 || bytes[1] != 'P' || bytes[2] != 'N' || bytes[3] != 'G')
+    return core::Size();
   auto word = [&](std::size_t at) {
     return static_cast<int32_t>((uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
                                 (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3]);
@@ -37,15 +38,18 @@ TEST_F(ChartPictureTest, PicturesComeInTheRequestedSizeOrTheChartsOwn) {
   };
   const Case cases[] = {
       {"requested size", core::Rect(0, 0, 640, 480), 320, 200, core::Size(320, 200)},
-      {"width 0 takes the chart's bounds", core::Rect(0, 0, 640, 480), 0, 200, core::Size(640, 480)},
-      {"height 0 takes the chart's bounds", core::Rect(0, 0, 640, 480), 800, 0, core::Size(640, 480)},
+      {"width 0 takes the chart's bounds", core::Rect(0, 0, 640, 480), 0, 200,
+       core::Size(640, 480)},
+      {"height 0 takes the chart's bounds", core::Rect(0, 0, 640, 480), 800, 0,
+       core::Size(640, 480)},
       {"no bounds either", core::Rect(), 0, 0, core::Size(300, 200)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = makeChart(2, 3, c.bounds);
     core::KyPicture picture;
-    chart->getPicture(picture, c.width, c.height, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+    chart->getPicture(picture, c.width, c.height, core::kPictureFormatPng, false, nullptr, nullptr,
+                      nullptr);
     EXPECT_EQ(picture.kind(), core::PictureKind::Data);
     EXPECT_EQ(picture.format(), core::kPictureFormatPng);
     EXPECT_EQ(pngSize(picture), c.expected);
@@ -72,7 +76,8 @@ TEST_F(ChartPictureTest, ImpossibleSizesAreRefusedAndChangeNothing) {
     const core::Rect plot = body(chart).areasLayout().plotHolder().outerRect;
     core::KyPicture picture;
     try {
-      chart->getPicture(picture, c.width, c.height, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+      chart->getPicture(picture, c.width, c.height, core::kPictureFormatPng, false, nullptr,
+                        nullptr, nullptr);
       ADD_FAILURE() << "no error";
     } catch (const core::Exception& error) {
       EXPECT_EQ(error.message(), loadChartString("IDS_CHART_BADPICTURESIZE"));
@@ -87,7 +92,8 @@ TEST_F(ChartPictureTest, ImpossibleSizesAreRefusedAndChangeNothing) {
 TEST_F(ChartPictureTest, MarkupFormatGivesAnSvgDocumentOfTheChart) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
   core::KyPicture picture;
-  chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr, nullptr);
+  chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr,
+                    nullptr);
   ASSERT_EQ(picture.kind(), core::PictureKind::Data);
   EXPECT_EQ(picture.format(), core::kPictureFormatMarkup);
   const std::string document(picture.data().begin(), picture.data().end());
@@ -113,9 +119,11 @@ TEST_F(ChartPictureTest, ATitleLongerThanATextCallTakesIsDrawnAsItsBeginning) {
   for (int32_t version : {80315, 80324}) {
     SCOPED_TRACE(version);
     const std::vector<uint8_t> markup = picture(longer, version, core::kPictureFormatMarkup);
-    EXPECT_NE(std::string(markup.begin(), markup.end()).find(">QzQz"), std::string::npos) << "the title is drawn";
+    EXPECT_NE(std::string(markup.begin(), markup.end()).find(">QzQz"), std::string::npos)
+        << "the title is drawn";
     EXPECT_EQ(markup, picture(beginning, version, core::kPictureFormatMarkup));
-    EXPECT_EQ(picture(longer, version, core::kPictureFormatPng), picture(beginning, version, core::kPictureFormatPng));
+    EXPECT_EQ(picture(longer, version, core::kPictureFormatPng),
+              picture(beginning, version, core::kPictureFormatPng));
   }
 }
 
@@ -125,10 +133,12 @@ TEST_F(ChartPictureTest, ScrollBarReportsAreWrittenOnlyWhenAsked) {
   ScrollBarReport vertical = horizontal;
   ScrollBarReport legend = horizontal;
   core::KyPicture picture;
-  chart->getPicture(picture, 200, 100, core::kPictureFormatPng, false, &horizontal, &vertical, &legend);
+  chart->getPicture(picture, 200, 100, core::kPictureFormatPng, false, &horizontal, &vertical,
+                    &legend);
   EXPECT_TRUE(horizontal.shown);
   EXPECT_EQ(legend.rect, core::Rect(1, 2, 3, 4));
-  chart->getPicture(picture, 200, 100, core::kPictureFormatPng, true, &horizontal, &vertical, &legend);
+  chart->getPicture(picture, 200, 100, core::kPictureFormatPng, true, &horizontal, &vertical,
+                    &legend);
   EXPECT_FALSE(horizontal.shown);
   EXPECT_FALSE(vertical.shown);
   EXPECT_FALSE(legend.shown);

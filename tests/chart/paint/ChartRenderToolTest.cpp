@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <vector>
 #include <sys/wait.h>
+#include <vector>
 
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "chart/engine/ToolTestSupport.h"
@@ -44,8 +44,10 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAChartTypeAndOfAStoredChart) {
   fillRichChart(body(chart));
   const std::vector<uint8_t> bytes = writeChartBytes(body(chart));
   std::ofstream(m_dir / "chart.bin", std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  run = runChartRender("--stream " + path("chart.bin") + " --format svg --out " + path("chart.svg"));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
+  run =
+      runChartRender("--stream " + path("chart.bin") + " --format svg --out " + path("chart.svg"));
   ASSERT_EQ(run.status, 0) << run.output;
   std::ifstream svg(m_dir / "chart.svg");
   const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
@@ -64,7 +66,8 @@ constexpr const char* kChartDocument =
 
 TEST_F(ChartRenderToolTest, WritesThePictureOfAChartsXmlDocument) {
   std::ofstream(m_dir / "chart.xml") << kChartDocument;
-  const ToolRun run = runChartRender("--xml " + path("chart.xml") + " --format svg --out " + path("chart.svg"));
+  const ToolRun run =
+      runChartRender("--xml " + path("chart.xml") + " --format svg --out " + path("chart.svg"));
   ASSERT_EQ(run.status, 0) << run.output;
   std::ifstream svg(m_dir / "chart.svg");
   const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
@@ -78,11 +81,14 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAPivotChartOverItsSample) {
   std::ifstream svg(m_dir / "pivot.svg");
   const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("Pivot chart"), std::string::npos) << "the title is drawn";
-  EXPECT_NE(text.find("&lt;Element 6&gt;"), std::string::npos) << "the last sample point is labelled";
+  EXPECT_NE(text.find("&lt;Element 6&gt;"), std::string::npos)
+      << "the last sample point is labelled";
   EXPECT_EQ(text.find("&lt;Element 6&gt;"), text.rfind("&lt;Element 6&gt;"))
       << "the band labels the point; the chart's own points axis does not label it again";
-  EXPECT_NE(text.find("Drop point fields here"), std::string::npos) << "the empty points field area is shown";
-  EXPECT_NE(text.find("Drop series fields here"), std::string::npos) << "the empty series field area is shown";
+  EXPECT_NE(text.find("Drop point fields here"), std::string::npos)
+      << "the empty points field area is shown";
+  EXPECT_NE(text.find("Drop series fields here"), std::string::npos)
+      << "the empty series field area is shown";
 }
 
 TEST_F(ChartRenderToolTest, WritesThePictureOfAGanttChartWithItsRowsAndScale) {
@@ -100,7 +106,8 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAGanttChartWithItsRowsAndScale) {
 
 TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
   std::ofstream(m_dir / "damaged.bin", std::ios::binary) << "not a chart stream at all";
-  std::ofstream(m_dir / "damaged.xml") << "<chm:Chart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"><chm:Wid";
+  std::ofstream(m_dir / "damaged.xml")
+      << "<chm:Chart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"><chm:Wid";
   std::ofstream(m_dir / "scale.xml")
       << "<chm:ChartScale xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"></chm:ChartScale>";
   struct Case {
@@ -111,11 +118,16 @@ TEST_F(ChartRenderToolTest, ErrorsAreOneClearLineAndAFailingExit) {
   const Case cases[] = {
       {"unknown type", "--type Sunburst --out " + path("x.png"), "Unknown chart type \"Sunburst\""},
       {"type number out of range", "--type 47 --out " + path("x.png"), "Unknown chart type \"47\""},
-      {"damaged stream", "--stream " + path("damaged.bin") + " --out " + path("x.png"), "is damaged"},
-      {"missing stream", "--stream " + path("none.bin") + " --out " + path("x.png"), "Cannot open the file"},
-      {"damaged document", "--xml " + path("damaged.xml") + " --out " + path("x.png"), "is no chart document"},
-      {"a document of another type", "--xml " + path("scale.xml") + " --out " + path("x.png"), "holds no chart"},
-      {"missing document", "--xml " + path("none.xml") + " --out " + path("x.png"), "Cannot open the file"},
+      {"damaged stream", "--stream " + path("damaged.bin") + " --out " + path("x.png"),
+       "is damaged"},
+      {"missing stream", "--stream " + path("none.bin") + " --out " + path("x.png"),
+       "Cannot open the file"},
+      {"damaged document", "--xml " + path("damaged.xml") + " --out " + path("x.png"),
+       "is no chart document"},
+      {"a document of another type", "--xml " + path("scale.xml") + " --out " + path("x.png"),
+       "holds no chart"},
+      {"missing document", "--xml " + path("none.xml") + " --out " + path("x.png"),
+       "Cannot open the file"},
       {"bad size", "--type Line --width 0 --out " + path("x.png"), "bad size 0 x 420"},
   };
   for (const Case& c : cases) {
@@ -139,12 +151,14 @@ TEST_F(ChartRenderToolTest, ThePictureFormatFollowsTheFileNameAndAContradictionI
     const char* format;
     bool isSvg;
   };
-  for (const Written& c : {Written{"a.svg", "", true}, Written{"b.png", "", false}, Written{"c.SVG", "", true},
-                           Written{"d.svg", "markup", true}, Written{"e.svg", "svg", true},
-                           Written{"f.png", "png", false}, Written{"plain", "svg", true}, Written{"bare", "", false}}) {
+  for (const Written& c : {Written{"a.svg", "", true}, Written{"b.png", "", false},
+                           Written{"c.SVG", "", true}, Written{"d.svg", "markup", true},
+                           Written{"e.svg", "svg", true}, Written{"f.png", "png", false},
+                           Written{"plain", "svg", true}, Written{"bare", "", false}}) {
     SCOPED_TRACE(c.file);
     const std::string format = *c.format ? std::string(" --format ") + c.format : std::string();
-    const ToolRun run = runChartRender("--type Pie --width 120 --height 90" + format + " --out " + path(c.file));
+    const ToolRun run =
+        runChartRender("--type Pie --width 120 --height 90" + format + " --out " + path(c.file));
     ASSERT_EQ(run.status, 0) << run.output;
     const std::string bytes = read(c.file);
     EXPECT_EQ(bytes.find("<svg") != std::string::npos, c.isSvg);
@@ -155,13 +169,15 @@ TEST_F(ChartRenderToolTest, ThePictureFormatFollowsTheFileNameAndAContradictionI
     const char* file;
     const char* message;
   };
-  for (const Refused& c : {Refused{"--format png", "x.svg", "--format png contradicts"},
-                           Refused{"--format markup", "x.png", "--format markup contradicts"},
-                           Refused{"--format svg", "x.png", "--format svg contradicts"},
-                           Refused{"", "x.jpg", "cannot write \".jpg\" files: it writes .png and .svg"},
-                           Refused{"--format gif", "x.png", "unknown format \"gif\""}}) {
+  for (const Refused& c :
+       {Refused{"--format png", "x.svg", "--format png contradicts"},
+        Refused{"--format markup", "x.png", "--format markup contradicts"},
+        Refused{"--format svg", "x.png", "--format svg contradicts"},
+        Refused{"", "x.jpg", "cannot write \".jpg\" files: it writes .png and .svg"},
+        Refused{"--format gif", "x.png", "unknown format \"gif\""}}) {
     SCOPED_TRACE(std::string(c.options) + " " + c.file);
-    const ToolRun run = runChartRender(std::string("--type Pie ") + c.options + " --out " + path(c.file));
+    const ToolRun run =
+        runChartRender(std::string("--type Pie ") + c.options + " --out " + path(c.file));
     ASSERT_TRUE(WIFEXITED(run.status)) << run.output;
     EXPECT_EQ(WEXITSTATUS(run.status), 2) << run.output;
     EXPECT_EQ(lineCount(run.output), 1u) << run.output;
@@ -185,7 +201,8 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
                         Case{"43-Scatter", false}}) {
     SCOPED_TRACE(c.stem);
     EXPECT_TRUE(std::filesystem::exists(gallery / (std::string(c.stem) + ".png")));
-    EXPECT_EQ(std::filesystem::exists(gallery / (std::string(c.stem) + "-80315.png")), c.classicToo);
+    EXPECT_EQ(std::filesystem::exists(gallery / (std::string(c.stem) + "-80315.png")),
+              c.classicToo);
   }
   std::ifstream index(gallery / "index.html");
   const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
@@ -198,8 +215,8 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   {
     // The gallery's pivot chart is the one drawn alone: its designer sample, whatever mode the
     // samples made before it left the host in.
-    const ToolRun alone = runChartRender("--type PivotChart --format svg --width 160 --height 120 --out " +
-                                         path("pivot-alone.svg"));
+    const ToolRun alone = runChartRender(
+        "--type PivotChart --format svg --width 160 --height 120 --out " + path("pivot-alone.svg"));
     ASSERT_EQ(alone.status, 0) << alone.output;
     auto read = [](const std::filesystem::path& file) {
       std::ifstream in(file);

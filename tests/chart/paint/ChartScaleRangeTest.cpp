@@ -40,25 +40,30 @@ struct RangeCase {
 
 TEST(ChartScaleRangeTest, BoundsStepsAndSpans) {
   const RangeCase cases[] = {
-      {"0 to 37", "0", "37", "", false, false, false, std::nullopt, "0", "40", "5", "8", "0", 8, 8.0},
-      {"0 to 37 with headroom", "0", "37", "", true, false, false, std::nullopt, "-5", "40", "5", "8", "-1", 9, 9.0},
-      {"0 to 37 with headroom at base 0", "0", "37", "", true, false, false, "0", "0", "40", "5", "8", "0", 8, 8.0},
-      {"-3.4 to 12", "-3.4", "12", "", false, false, false, std::nullopt, "-4", "12", "2", "6", "-2", 8, 8.0},
-      {"equal bounds", "5", "5", "", false, false, false, std::nullopt, "5", "5.8", "0.1", "58", "50", 8, 8.0},
-      {"fixed max steps down", "13", "100", "20", false, true, false, std::nullopt, "0", "100", "20", "5", "0", 5,
-       5.0},
-      {"fixed max steps down with headroom", "13", "100", "20", true, true, false, std::nullopt, "0", "100", "20",
-       "5", "0", 5, 5.0},
-      {"fixed min ends between steps", "3", "17.4", "", false, false, true, std::nullopt, "3", "18", "2", "9", "1.5",
-       8, 8.0},
-      {"given step wider than a free range", "2", "3", "5", false, false, false, std::nullopt, "0", "5", "5", "1",
-       "0", 1, 1.0},
-      {"given step widens from the fixed max", "8", "10", "5", false, true, false, std::nullopt, "5", "10", "5", "2",
-       "1", 1, 1.0},
-      {"zero given step is automatic", "0", "37", "0", false, false, false, std::nullopt, "0", "40", "5", "8", "0",
-       8, 8.0},
-      {"reversed bounds with fixed max", "20", "10", "", false, true, false, std::nullopt, "0", "10", "1", "10", "0",
-       10, 10.0},
+      {"0 to 37", "0", "37", "", false, false, false, std::nullopt, "0", "40", "5", "8", "0", 8,
+       8.0},
+      {"0 to 37 with headroom", "0", "37", "", true, false, false, std::nullopt, "-5", "40", "5",
+       "8", "-1", 9, 9.0},
+      {"0 to 37 with headroom at base 0", "0", "37", "", true, false, false, "0", "0", "40", "5",
+       "8", "0", 8, 8.0},
+      {"-3.4 to 12", "-3.4", "12", "", false, false, false, std::nullopt, "-4", "12", "2", "6",
+       "-2", 8, 8.0},
+      {"equal bounds", "5", "5", "", false, false, false, std::nullopt, "5", "5.8", "0.1", "58",
+       "50", 8, 8.0},
+      {"fixed max steps down", "13", "100", "20", false, true, false, std::nullopt, "0", "100",
+       "20", "5", "0", 5, 5.0},
+      {"fixed max steps down with headroom", "13", "100", "20", true, true, false, std::nullopt,
+       "0", "100", "20", "5", "0", 5, 5.0},
+      {"fixed min ends between steps", "3", "17.4", "", false, false, true, std::nullopt, "3", "18",
+       "2", "9", "1.5", 8, 8.0},
+      {"given step wider than a free range", "2", "3", "5", false, false, false, std::nullopt, "0",
+       "5", "5", "1", "0", 1, 1.0},
+      {"given step widens from the fixed max", "8", "10", "5", false, true, false, std::nullopt,
+       "5", "10", "5", "2", "1", 1, 1.0},
+      {"zero given step is automatic", "0", "37", "0", false, false, false, std::nullopt, "0", "40",
+       "5", "8", "0", 8, 8.0},
+      {"reversed bounds with fixed max", "20", "10", "", false, true, false, std::nullopt, "0",
+       "10", "1", "10", "0", 10, 10.0},
   };
   for (const RangeCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -68,8 +73,9 @@ TEST(ChartScaleRangeTest, BoundsStepsAndSpans) {
     int32_t count = -1;
     double span = -1.0;
     const std::optional<core::Numeric> base = c.base ? std::optional(num(*c.base)) : std::nullopt;
-    computeScaleRange(min, max, step, c.legacy, c.maxFixed, c.minFixed, *c.step != '\0' && !step.isZero(), maxSteps,
-                      minSteps, count, span, base ? &*base : nullptr);
+    computeScaleRange(min, max, step, c.legacy, c.maxFixed, c.minFixed,
+                      *c.step != '\0' && !step.isZero(), maxSteps, minSteps, count, span,
+                      base ? &*base : nullptr);
     EXPECT_EQ(min, num(c.expectMin)) << min.toStdString();
     EXPECT_EQ(max, num(c.expectMax)) << max.toStdString();
     EXPECT_EQ(step, num(c.expectStep)) << step.toStdString();
@@ -85,7 +91,8 @@ TEST(ChartScaleRangeTest, FixedMaxFarAboveTheMinimumIsCountedNotLooped) {
   core::Numeric maxSteps, minSteps;
   int32_t count = 0;
   double span = 0;
-  computeScaleRange(min, max, step, false, true, false, true, maxSteps, minSteps, count, span, nullptr);
+  computeScaleRange(min, max, step, false, true, false, true, maxSteps, minSteps, count, span,
+                    nullptr);
   EXPECT_EQ(min, num("0"));
   EXPECT_EQ(max, num("1e12"));
   EXPECT_EQ(count, 2147483647) << "the step count saturates";
@@ -96,7 +103,7 @@ TEST(ChartScaleRangeTest, NiceStepsAdvanceAlongTheSequence) {
     const char* step;
     int32_t n;
     const char* expected;
-  } cases[] = {{"0.5", 1, "1"}, {"10", 1, "20"}, {"7", 2, "50"}, {"3.7", 0, "5"},
+  } cases[] = {{"0.5", 1, "1"},    {"10", 1, "20"},    {"7", 2, "50"},   {"3.7", 0, "5"},
                {"0.17", 0, "0.2"}, {"0.13", 0, "0.1"}, {"50", 3, "500"}, {"0", 2, "0"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.step) + " by " + std::to_string(c.n));

@@ -23,8 +23,10 @@ class ChartWithValuesFixture : public ChartEngineTest {
     chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t i = 0; i < series; ++i)
       for (int32_t p = 0; p < points; ++p)
-        test::editSeries(chart, i, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)])); });
+        test::editSeries(chart, i, [&](SeriesData& record) {
+          record.Values[static_cast<std::size_t>(p)].setValue(
+              core::Value(values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)]));
+        });
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 400, 300);
     return chart;
   }

@@ -18,7 +18,8 @@ TEST(ChtMarkupScopeTest, ClosesWithItsNumbersWhenAnExceptionPasses) {
     throw std::runtime_error("painter failed");
   };
   EXPECT_THROW(paint(), std::runtime_error);
-  EXPECT_EQ(tagger.calls, (std::vector<std::string>{"beginChtGroup 3 7", "beginLabel", "endChtGroup 3 7"}));
+  EXPECT_EQ(tagger.calls,
+            (std::vector<std::string>{"beginChtGroup 3 7", "beginLabel", "endChtGroup 3 7"}));
   { ChtMarkupScope withoutTagger(nullptr, 1, 2); }
 }
 

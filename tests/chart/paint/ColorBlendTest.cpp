@@ -44,13 +44,14 @@ TEST(ColorBlend, TheLighteningsOfHoverAndGanttKeepTheirBytes) {
     SCOPED_TRACE(c);
     const uint32_t color = 0x80000000u | (c << 16) | ((255 - c) << 8) | c;
     auto byRule = [color](auto rule) {
-      return (color & 0xFF000000u) | (rule((color >> 16) & 0xFFu) << 16) | (rule((color >> 8) & 0xFFu) << 8) |
-             rule(color & 0xFFu);
+      return (color & 0xFF000000u) | (rule((color >> 16) & 0xFFu) << 16) |
+             (rule((color >> 8) & 0xFFu) << 8) | rule(color & 0xFFu);
     };
-    const uint32_t hover =
-        byRule([](uint32_t v) { return static_cast<uint32_t>(static_cast<double>(v) * 0.6 + 255.0 * 0.4); });
-    const uint32_t gantt =
-        byRule([](uint32_t v) { return static_cast<uint32_t>(static_cast<float>(v) * 0.6f + 102.0f); });
+    const uint32_t hover = byRule([](uint32_t v) {
+      return static_cast<uint32_t>(static_cast<double>(v) * 0.6 + 255.0 * 0.4);
+    });
+    const uint32_t gantt = byRule(
+        [](uint32_t v) { return static_cast<uint32_t>(static_cast<float>(v) * 0.6f + 102.0f); });
     const uint32_t dimmed = byRule([](uint32_t v) {
       return static_cast<uint32_t>(static_cast<float>(v) * (1.0f - 0.8f) + 240.0f * 0.8f) & 0xFFu;
     });

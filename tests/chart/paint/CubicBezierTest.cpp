@@ -132,7 +132,8 @@ TEST(CubicBezierTest, EvaluationAndFlattening) {
   // A huge segment is flattened in a bounded number of probes.
   CubicBezier huge(PointD(0, 0), PointD(0, 1e12), PointD(1e12, 1e12), PointD(1e12, 0));
   std::vector<PointD> bounded;
-  EXPECT_LE(huge.appendFlattened(bounded, 0.0, 1.0, 1.0, 0.5), CubicBezier::kMaxFlatteningProbes + 2);
+  EXPECT_LE(huge.appendFlattened(bounded, 0.0, 1.0, 1.0, 0.5),
+            CubicBezier::kMaxFlatteningProbes + 2);
 }
 
 TEST(NearestPointTest, NearestPointOnACurve) {

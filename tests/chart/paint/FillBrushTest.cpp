@@ -41,7 +41,8 @@ TEST_F(FillBrushTest, MonochromeFillsFollowTheCacheOrTheCallersRule) {
       {"colour output is solid", false, true, UncachedMonochrome::OwnCache, -1},
       {"colour output without a cache is solid", false, false, UncachedMonochrome::OwnCache, -1},
       {"monochrome takes the cache's hatch", true, true, UncachedMonochrome::Solid, greyPattern},
-      {"monochrome without a cache, own cache", true, false, UncachedMonochrome::OwnCache, greyPattern},
+      {"monochrome without a cache, own cache", true, false, UncachedMonochrome::OwnCache,
+       greyPattern},
       {"monochrome without a cache, solid", true, false, UncachedMonochrome::Solid, -1},
   };
   for (const Case& c : cases) {
@@ -50,7 +51,8 @@ TEST_F(FillBrushTest, MonochromeFillsFollowTheCacheOrTheCallersRule) {
     PaintContext context;
     context.monochrome = !c.monochrome;  // the flag given wins over the context's
     context.monochromeBrushes = c.cached ? &cache : nullptr;
-    const std::unique_ptr<grphcs::BrushBase> brush = makeFillBrush(context, c.monochrome, kGrey, c.uncached);
+    const std::unique_ptr<grphcs::BrushBase> brush =
+        makeFillBrush(context, c.monochrome, kGrey, c.uncached);
     ASSERT_NE(brush, nullptr);
     uint32_t solid = 0;
     EXPECT_EQ(patternOf(brush, solid), c.pattern);

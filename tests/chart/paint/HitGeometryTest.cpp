@@ -73,7 +73,8 @@ TEST(HitGeometryTest, BezierCurvesAreTestedChordByChord) {
   EXPECT_TRUE(bezierIntersectsRect({0, 0, 25, -50, 75, -50, 100, 0}, rect));
   EXPECT_FALSE(bezierIntersectsRect({0, 0, 25, -50, 75, -50, 100, 0}, core::Rect(40, -60, 60, -45)))
       << "inside the control box but above the curve";
-  EXPECT_FALSE(bezierIntersectsRect({0, 0, 10, 0, 20, 0, 30, 0}, rect)) << "outside the control box";
+  EXPECT_FALSE(bezierIntersectsRect({0, 0, 10, 0, 20, 0, 30, 0}, rect))
+      << "outside the control box";
 }
 
 TEST(HitGeometryTest, AnglesCountInTheirRangeAfterWholeTurns) {
@@ -90,8 +91,10 @@ TEST(HitGeometryTest, SegmentsCrossArcsWithinTheirAngles) {
   const P center(0, 0);
   // The upper half of a circle of radius 10 (counter-clockwise from 0 to pi).
   EXPECT_TRUE(segmentIntersectsArc(center, 1.0f, P(0, 0), P(0, -20), 10.0f, 0.0f, 3.1415927f));
-  EXPECT_FALSE(segmentIntersectsArc(center, 1.0f, P(0, 0), P(0, 20), 10.0f, 0.0f, 3.1415927f)) << "lower half";
-  EXPECT_FALSE(segmentIntersectsArc(center, 1.0f, P(-20, -10), P(20, -10), 10.0f, 0.0f, 3.1415927f)) << "tangent";
+  EXPECT_FALSE(segmentIntersectsArc(center, 1.0f, P(0, 0), P(0, 20), 10.0f, 0.0f, 3.1415927f))
+      << "lower half";
+  EXPECT_FALSE(segmentIntersectsArc(center, 1.0f, P(-20, -10), P(20, -10), 10.0f, 0.0f, 3.1415927f))
+      << "tangent";
   // An ellipse half as high: the point 6 above the centre lies outside it.
   EXPECT_TRUE(segmentIntersectsArc(center, 0.5f, P(0, 0), P(0, -6), 10.0f, 0.0f, 3.1415927f));
   EXPECT_FALSE(segmentIntersectsArc(center, 0.5f, P(0, 0), P(0, -4), 10.0f, 0.0f, 3.1415927f));
@@ -164,7 +167,9 @@ TEST(HitGeometryTest, EllipseSectorsMeetRectangles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(ellipseSectorIntersectsRect(center, 100, 100, c.inner, c.inner, c.rect, c.start, c.end), c.meets);
+    EXPECT_EQ(
+        ellipseSectorIntersectsRect(center, 100, 100, c.inner, c.inner, c.rect, c.start, c.end),
+        c.meets);
   }
 }
 
@@ -175,8 +180,11 @@ TEST(HitGeometryTest, AxisSegmentsCrossEllipsesStrictlyBetweenTheirEnds) {
   EXPECT_EQ(second, P(0, -50));
   ASSERT_TRUE(ellipseAxisSegmentCrossings(P(0, 0), P(0, 10), P(200, 10), first, second, 100, 50));
   EXPECT_EQ(first, second) << "one crossing fills both";
-  EXPECT_FALSE(ellipseAxisSegmentCrossings(P(0, 0), P(0, 0), P(10, 10), first, second, 100, 50)) << "slanted";
-  EXPECT_FALSE(ellipseAxisSegmentCrossings(P(0, 0), P(150, -10), P(150, 10), first, second, 100, 50)) << "misses";
+  EXPECT_FALSE(ellipseAxisSegmentCrossings(P(0, 0), P(0, 0), P(10, 10), first, second, 100, 50))
+      << "slanted";
+  EXPECT_FALSE(
+      ellipseAxisSegmentCrossings(P(0, 0), P(150, -10), P(150, 10), first, second, 100, 50))
+      << "misses";
 }
 
 TEST(HitGeometryTest, AngleSpansAcrossStraightUpStayUnwrapped) {
@@ -191,9 +199,11 @@ TEST(HitGeometryTest, AngleSpansAcrossStraightUpStayUnwrapped) {
 }
 
 TEST(HitGeometryTest, BoundsOfSectorsAndBandsTakeTheAxisPointsInTheirRange) {
-  EXPECT_EQ(sectorBounds(RingSector{0.0f, kTwoPiF, 0.5f, 0.0f, 0.0f, 0.0f, 100.0f}), core::Rect(-100, -50, 100, 50));
-  EXPECT_EQ(sectorBounds(RingSector{0.0f, static_cast<float>(kPi / 2), 1.0f, 10.0f, 10.0f, 0.0f, 100.0f}),
-            core::Rect(10, -90, 110, 10));
+  EXPECT_EQ(sectorBounds(RingSector{0.0f, kTwoPiF, 0.5f, 0.0f, 0.0f, 0.0f, 100.0f}),
+            core::Rect(-100, -50, 100, 50));
+  EXPECT_EQ(
+      sectorBounds(RingSector{0.0f, static_cast<float>(kPi / 2), 1.0f, 10.0f, 10.0f, 0.0f, 100.0f}),
+      core::Rect(10, -90, 110, 10));
   EXPECT_EQ(arcShapeBounds(ArcBand{0.0f, 0.0f, 50.0f, 40.0f, 10.0f, 0.0f, static_cast<float>(kPi)}),
             core::Rect(-60, -50, 60, 0));
 }

@@ -71,8 +71,17 @@ ChartHitRegion randomRegion(Draw& draw, int32_t number) {
     case ChartHitRegion::kOuterWall:
     case ChartHitRegion::kInnerWall: {
       const double rx = draw.coordinate(5, reach), ry = draw.coordinate(2, reach / 2);
-      r.coordinates = {cx, cy, 0.5, 2.5, rx, ry, cx - rx * 0.8, cy + draw.coordinate(-ry, ry), cx + rx * 0.7,
-                       cy + draw.coordinate(-ry, ry), draw.coordinate(-5, 25)};
+      r.coordinates = {cx,
+                       cy,
+                       0.5,
+                       2.5,
+                       rx,
+                       ry,
+                       cx - rx * 0.8,
+                       cy + draw.coordinate(-ry, ry),
+                       cx + rx * 0.7,
+                       cy + draw.coordinate(-ry, ry),
+                       draw.coordinate(-5, 25)};
       break;
     }
     default:
@@ -80,8 +89,12 @@ ChartHitRegion randomRegion(Draw& draw, int32_t number) {
       r.base = near(draw.oneIn(2) ? cx : cy);
       break;
   }
-  if (draw.oneIn(50)) r.coordinates[static_cast<std::size_t>(draw.between(0, 10))] = std::numeric_limits<double>::quiet_NaN();
-  if (draw.oneIn(80)) r.coordinates[static_cast<std::size_t>(draw.between(0, 10))] = std::numeric_limits<double>::infinity();
+  if (draw.oneIn(50))
+    r.coordinates[static_cast<std::size_t>(draw.between(0, 10))] =
+        std::numeric_limits<double>::quiet_NaN();
+  if (draw.oneIn(80))
+    r.coordinates[static_cast<std::size_t>(draw.between(0, 10))] =
+        std::numeric_limits<double>::infinity();
   return r;
 }
 
@@ -103,8 +116,10 @@ TEST(HitRegionIndexTest, AnswersAsTheWalkOfTheStore) {
     const int32_t count = draw.between(1, 400);
     for (int32_t i = 0; i < count; ++i) {
       const ChartHitRegion region = randomRegion(draw, i);
-      if (draw.oneIn(10)) records.addReferenceHitRegion(region);
-      else records.addHitRegion(region);
+      if (draw.oneIn(10))
+        records.addReferenceHitRegion(region);
+      else
+        records.addHitRegion(region);
     }
     std::deque<ChartHitRegion> walked = records.hitRegions();
     for (int32_t q = 0; q < 150; ++q) {
@@ -120,7 +135,8 @@ TEST(HitRegionIndexTest, AnswersAsTheWalkOfTheStore) {
     }
     // The point tests wrote the same nearer points into the curve regions.
     ASSERT_EQ(walked.size(), records.hitRegions().size());
-    for (std::size_t i = 0; i < walked.size(); ++i) EXPECT_EQ(walked[i].point, records.hitRegions()[i].point) << i;
+    for (std::size_t i = 0; i < walked.size(); ++i)
+      EXPECT_EQ(walked[i].point, records.hitRegions()[i].point) << i;
   }
   EXPECT_GT(answered, 1000) << "the stores should hold most points of the field";
 }
@@ -134,12 +150,12 @@ TEST(HitRegionIndexTest, AnswersAsTheWalkOnAGridOfColumnsAndLines) {
     if (i % 10 == 0) {
       records.addHitRegion(segmentHitRegion(left, top + 5, left + 4, top + 5, i / 100, i % 100));
     } else {
-      records.addHitRegion(
-          quadrilateralHitRegion({core::Point(static_cast<int32_t>(left), static_cast<int32_t>(top)),
-                                  core::Point(static_cast<int32_t>(left), static_cast<int32_t>(top + 9)),
-                                  core::Point(static_cast<int32_t>(left + 3), static_cast<int32_t>(top + 9)),
-                                  core::Point(static_cast<int32_t>(left + 3), static_cast<int32_t>(top))},
-                                 i / 100, i % 100));
+      records.addHitRegion(quadrilateralHitRegion(
+          {core::Point(static_cast<int32_t>(left), static_cast<int32_t>(top)),
+           core::Point(static_cast<int32_t>(left), static_cast<int32_t>(top + 9)),
+           core::Point(static_cast<int32_t>(left + 3), static_cast<int32_t>(top + 9)),
+           core::Point(static_cast<int32_t>(left + 3), static_cast<int32_t>(top))},
+          i / 100, i % 100));
     }
   }
   std::deque<ChartHitRegion> walked = records.hitRegions();

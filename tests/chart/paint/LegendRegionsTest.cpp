@@ -19,7 +19,8 @@ using test::recordingTarget;
 
 class LegendRegionsTest : public test::ChartPaintTest {
  protected:
-  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target, const core::Rect& rect) {
+  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target,
+                      const core::Rect& rect) {
     for (const std::shared_ptr<PaintLayer>& layer : *table)
       if (layer) layer->paint(target, &rect);
   }
@@ -64,8 +65,9 @@ TEST_F(LegendRegionsTest, EveryLegendItemIsInsideItsMarkupGroup) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(500, 360);
   body(chart).paintLegend(target.get(), false);
   chart->setMarkupTagger(nullptr);
-  EXPECT_EQ(tagger.calls, (std::vector<std::string>{"beginLegendItem 0 0 -2", "endLegendItem 0 0 -2",
-                                                     "beginLegendItem 0 1 -2", "endLegendItem 0 1 -2"}));
+  EXPECT_EQ(tagger.calls,
+            (std::vector<std::string>{"beginLegendItem 0 0 -2", "endLegendItem 0 0 -2",
+                                      "beginLegendItem 0 1 -2", "endLegendItem 0 1 -2"}));
 }
 
 /// Items: 0 "Group" (expandable, expanded, a group), 1 "Child A" and 2 "Child B" on level 1, and
@@ -165,8 +167,8 @@ class LegendExtraModel final : public test::CustomModelStub {
  public:
   bool collectsHitRegionsNow() override { return true; }
   void legendExtraHeight(bool, int32_t* height) override { *height = 20; }
-  void paintLegendExtra(bool, grphcs::IGraphics*, int32_t left, int32_t top, int32_t right, int32_t bottom, bool,
-                        bool) override {
+  void paintLegendExtra(bool, grphcs::IGraphics*, int32_t left, int32_t top, int32_t right,
+                        int32_t bottom, bool, bool) override {
     painted = core::Rect(left, top, right, bottom);
     ++paints;
   }
@@ -185,7 +187,8 @@ TEST_F(LegendRegionsTest, ACustomModelPaintsTheExtraPartBelowTheItems) {
   ASSERT_EQ(model.paints, 1);
   EXPECT_EQ(model.painted.bottom, items.bottom);
   EXPECT_EQ(model.painted.top, items.bottom - 20);
-  for (const test::DrawnText& text : test::drawnTexts(target.get())) EXPECT_LE(text.box.bottom, items.bottom - 20);
+  for (const test::DrawnText& text : test::drawnTexts(target.get()))
+    EXPECT_LE(text.box.bottom, items.bottom - 20);
   chart->setCustomModel(nullptr);
 }
 

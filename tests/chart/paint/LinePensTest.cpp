@@ -92,11 +92,16 @@ TEST(LinePensTest, ExpandButtonsDrawTheFrameTheMinusAndWhenCollapsedThePlus) {
   const std::string pen = "pen(#FF000000 w=1)";
   const Case cases[] = {
       {"size 0", 0, false, {}},
-      {"expanded", 9, true,
-       {"drawPolygon " + pen + " points[4](10,20)(18,20)(18,28)(10,28)", "drawLineXY " + pen + " 12 24 17 24"}},
-      {"collapsed", 9, false,
-       {"drawPolygon " + pen + " points[4](10,20)(18,20)(18,28)(10,28)", "drawLineXY " + pen + " 12 24 17 24",
-        "drawLineXY " + pen + " 14 22 14 27"}},
+      {"expanded",
+       9,
+       true,
+       {"drawPolygon " + pen + " points[4](10,20)(18,20)(18,28)(10,28)",
+        "drawLineXY " + pen + " 12 24 17 24"}},
+      {"collapsed",
+       9,
+       false,
+       {"drawPolygon " + pen + " points[4](10,20)(18,20)(18,28)(10,28)",
+        "drawLineXY " + pen + " 12 24 17 24", "drawLineXY " + pen + " 14 22 14 27"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -135,13 +140,16 @@ TEST_F(SeriesConnectionPenTest, TheChartsLineAndColourOrElseTheSeriesOwn) {
     uint32_t color;
   };
   const Case cases[] = {
-      {"the chart's line and colour", &chartWide, &series, 0, false, true, 2.0f, grphcs::kDashDash, 0xFF00FF00u},
+      {"the chart's line and colour", &chartWide, &series, 0, false, true, 2.0f, grphcs::kDashDash,
+       0xFF00FF00u},
       {"black", &chartWide, nullptr, 0, true, true, 2.0f, grphcs::kDashDash, 0xFF000000u},
-      {"the series' line and colour", &fromSeries, &series, 1, false, true, 4.0f, grphcs::kDashDot, 0xFFFF0000u},
+      {"the series' line and colour", &fromSeries, &series, 1, false, true, 4.0f, grphcs::kDashDot,
+       0xFFFF0000u},
       {"the first series", &chartWide, &series, -1, false, false, 7.0f, 9, 0x12345678u},
       {"no connection", &off, &series, 0, false, false, 7.0f, 9, 0x12345678u},
       {"no series record for its line", &fromSeries, nullptr, 0, true, false, 7.0f, 9, 0x12345678u},
-      {"no series record for its colour", &chartWide, nullptr, 0, false, true, 2.0f, grphcs::kDashDash, 0xFF00FF00u},
+      {"no series record for its colour", &chartWide, nullptr, 0, false, true, 2.0f,
+       grphcs::kDashDash, 0xFF00FF00u},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -157,7 +165,8 @@ TEST_F(SeriesConnectionPenTest, TheChartsLineAndColourOrElseTheSeriesOwn) {
   SeriesConnectionSettings automaticColour = chartWide;
   automaticColour.color = core::Color();
   grphcs::PenSpec pen;
-  EXPECT_FALSE(makeSeriesConnectionPen(automaticColour, nullptr, 0, false, pen)) << "no series for the colour";
+  EXPECT_FALSE(makeSeriesConnectionPen(automaticColour, nullptr, 0, false, pen))
+      << "no series for the colour";
 }
 
 TEST_F(SeriesConnectionPenTest, TheChartAnswersFromItsOwnSettings) {
@@ -165,7 +174,8 @@ TEST_F(SeriesConnectionPenTest, TheChartAnswersFromItsOwnSettings) {
   Chart& c = body(chart);
   test::ChartBuilder(c).data(2, 1);
   grphcs::PenSpec pen;
-  EXPECT_FALSE(c.getValuesBySeriesConnectionPen(1, 0, 0, false, pen)) << "connections are off by default";
+  EXPECT_FALSE(c.getValuesBySeriesConnectionPen(1, 0, 0, false, pen))
+      << "connections are off by default";
   c.setValuesBySeriesConnectionNotify(1);
   c.setValuesBySeriesConnectionLinesNotify(core::KyLine(3, 2));
   EXPECT_FALSE(c.getValuesBySeriesConnectionPen(0, -1, 0, false, pen));

@@ -30,10 +30,12 @@ TEST(MarkerCoverageWalks, StepsOfMarkersInsideTheMapMatchTheStepsCutToIt) {
     const std::size_t size = static_cast<std::size_t>(width * (int64_t{box.bottom} - box.top)) + 1;
     std::vector<uint32_t> general(size, 0);
     std::vector<uint32_t> fast(size, 0);
-    const std::vector<std::pair<int64_t, int64_t>> offsets = MarkerCoverage::stepOffsets(runs, width);
+    const std::vector<std::pair<int64_t, int64_t>> offsets =
+        MarkerCoverage::stepOffsets(runs, width);
     for (int marker = 0; marker < 30; ++marker) {
-      const core::Point p(std::uniform_int_distribution<int32_t>(box.left + r, box.right - 1 - r)(random),
-                          std::uniform_int_distribution<int32_t>(box.top + r, box.bottom - 1 - r)(random));
+      const core::Point p(
+          std::uniform_int_distribution<int32_t>(box.left + r, box.right - 1 - r)(random),
+          std::uniform_int_distribution<int32_t>(box.top + r, box.bottom - 1 - r)(random));
       MarkerCoverage::addSteps(general.data(), box, p, runs);
       uint32_t* centre = fast.data() + (int64_t{p.y} - box.top) * width + (int64_t{p.x} - box.left);
       MarkerCoverage::addStepsInside(centre, offsets);
@@ -50,9 +52,11 @@ TEST(MarkerCoverageWalks, CoveredRunsCountAndAnswerAsThePixelsDo) {
     const int64_t width = std::uniform_int_distribution<int64_t>(1, 900)(random);
     std::vector<uint8_t> row(static_cast<std::size_t>(width));
     for (int64_t x = 0; x < width;) {
-      const int64_t length = std::uniform_int_distribution<int64_t>(1, trial % 2 ? 400 : 12)(random);
+      const int64_t length =
+          std::uniform_int_distribution<int64_t>(1, trial % 2 ? 400 : 12)(random);
       const uint8_t covered = std::uniform_int_distribution<int32_t>(0, 2)(random) != 0;
-      for (int64_t i = 0; i < length && x < width; ++i, ++x) row[static_cast<std::size_t>(x)] = covered;
+      for (int64_t i = 0; i < length && x < width; ++i, ++x)
+        row[static_cast<std::size_t>(x)] = covered;
     }
     // The run lengths pixel by pixel, against which the walk that skips eight uncovered pixels
     // at a time is checked.
@@ -66,7 +70,8 @@ TEST(MarkerCoverageWalks, CoveredRunsCountAndAnswerAsThePixelsDo) {
     for (int span = 0; span < 200; ++span) {
       const int64_t left = std::uniform_int_distribution<int64_t>(0, width - 1)(random);
       const int64_t right = std::uniform_int_distribution<int64_t>(left, width - 1)(random);
-      ASSERT_EQ(MarkerCoverage::runsCover(row.data(), left, right), MarkerCoverage::pixelsCover(row.data(), left, right))
+      ASSERT_EQ(MarkerCoverage::runsCover(row.data(), left, right),
+                MarkerCoverage::pixelsCover(row.data(), left, right))
           << left << ".." << right;
     }
   }

@@ -16,7 +16,8 @@ class MonochromeBrushCacheTest : public test::ChartEngineTest {};
 /// The pattern of a hatch brush; -1 for a solid one (its colour in solid).
 int32_t patternOf(const std::unique_ptr<grphcs::BrushBase>& brush, uint32_t* solid = nullptr) {
   if (auto* hatch = dynamic_cast<grphcs::HatchBrushSpec*>(brush.get())) return hatch->pattern;
-  if (auto* plain = dynamic_cast<grphcs::BrushSpec*>(brush.get()); plain && solid) *solid = plain->color;
+  if (auto* plain = dynamic_cast<grphcs::BrushSpec*>(brush.get()); plain && solid)
+    *solid = plain->color;
   return -1;
 }
 

@@ -14,7 +14,9 @@
 namespace chart {
 namespace {
 
-com::ComPtr<grphcs::IGraphics> recorder() { return grphcs::RecordingGraphics::create(core::Size(400, 400), false); }
+com::ComPtr<grphcs::IGraphics> recorder() {
+  return grphcs::RecordingGraphics::create(core::Size(400, 400), false);
+}
 
 const std::vector<std::string>& logOf(grphcs::IGraphics* target) {
   return grphcs::RecordingGraphics::from(target)->log();
@@ -105,10 +107,12 @@ TEST(OutlinePathsTest, RotatedRectangle) {
   com::ComPtr<grphcs::IGraphics> target = recorder();
   drawRotatedRectangle(target.get(), pen, rect, 0.0000001);
   const std::string& line = logOf(target.get()).back();
-  EXPECT_EQ(line.rfind("drawPath pen(#FF000000 w=1) path{addLine 0 0 10 0; addLine 10 0 10 20; addLine 10 20 0 20; "
-                       "addLine 0 20 0 0; closeFigure; transform ",
-                       0),
-            0u)
+  EXPECT_EQ(
+      line.rfind(
+          "drawPath pen(#FF000000 w=1) path{addLine 0 0 10 0; addLine 10 0 10 20; addLine 10 20 0 20; "
+          "addLine 0 20 0 0; closeFigure; transform ",
+          0),
+      0u)
       << line;
 }
 
@@ -119,10 +123,11 @@ TEST(OutlinePathsTest, SectorOutlinePieces) {
     com::ComPtr<grphcs::IGraphics> target = recorder();
     drawSectorOutline(target.get(), pen, core::Point(100, 100), 10, 50, 15, 0.0, half);
     const std::string& line = logOf(target.get()).back();
-    EXPECT_EQ(line,
-              "drawPath pen(#FF000000 w=1) path{startFigure; addLineF 110 100 150 100; startFigure; "
-              "addArcF 50 50 100 100 90 -90; startFigure; addLineF 100 50 100 90; startFigure; "
-              "addArcF 90 90 20 20 0 90}");
+    EXPECT_EQ(
+        line,
+        "drawPath pen(#FF000000 w=1) path{startFigure; addLineF 110 100 150 100; startFigure; "
+        "addArcF 50 50 100 100 90 -90; startFigure; addLineF 100 50 100 90; startFigure; "
+        "addArcF 90 90 20 20 0 90}");
   }
   com::ComPtr<grphcs::IGraphics> target = recorder();
   drawSectorOutline(target.get(), pen, core::Point(100, 100), 10, 50, 0, 0.0, half);
@@ -142,15 +147,19 @@ TEST(GraphicsClipGuardTest, SavesClipsAndRestores) {
     guard.resetToCircle(50, 60, 10, second.get());
     // The first target gets its state back before the second one is saved and clipped.
     EXPECT_EQ(logOf(first.get()).back(), "restoreState");
-    EXPECT_EQ(logOf(second.get()), (std::vector<std::string>{"saveState", "createPath",
-                                                             "setClipPath path{addArc 40 50 20 20 0 360; closeFigure} 1"}));
+    EXPECT_EQ(
+        logOf(second.get()),
+        (std::vector<std::string>{"saveState", "createPath",
+                                  "setClipPath path{addArc 40 50 20 20 0 360; closeFigure} 1"}));
     guard.resetToSector(200, 200, 90.0, 100, second.get(), 0.0);
     EXPECT_EQ(logOf(second.get())[3], "restoreState");
-    EXPECT_EQ(logOf(second.get()).back(),
-              "setClipPath path{addLine 200 200 300 200; addArc 100 100 200 200 0 90; closeFigure} 1");
+    EXPECT_EQ(
+        logOf(second.get()).back(),
+        "setClipPath path{addLine 200 200 300 200; addArc 100 100 200 200 0 90; closeFigure} 1");
     guard.resetToSector(200, 200, 180.0, 100, second.get(), 90.0);
-    EXPECT_EQ(logOf(second.get()).back(),
-              "setClipPath path{addLine 200 200 200 100; addArc 100 100 200 200 90 90; closeFigure} 1");
+    EXPECT_EQ(
+        logOf(second.get()).back(),
+        "setClipPath path{addLine 200 200 200 100; addArc 100 100 200 200 90 90; closeFigure} 1");
   }
   int saves = 0, restores = 0;
   for (const std::string& line : logOf(second.get())) {

@@ -42,7 +42,8 @@ class PaintPipelineTest : public test::ChartPaintTest {
     m_spied.push_back(chart);
     return chart;
   }
-  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target, const core::Rect& rect) {
+  static void compose(const PaintLayerTable* table, grphcs::IGraphics* target,
+                      const core::Rect& rect) {
     for (const std::shared_ptr<PaintLayer>& layer : *table)
       if (layer) layer->paint(target, &rect);
   }
@@ -68,7 +69,8 @@ TEST_F(PaintPipelineTest, TheLayersCallTheirPartsByTheHostsVersion) {
       {80309, plus({"scales", "pointScaleLabels", "referenceBands"}, body),
        plus({"referenceBands", "dataTable", "referenceLabels", "pointOverlays"}, overData)},
       {80310, plus({"scales", "referenceBands"}, body),
-       plus({"referenceBands", "pointScaleLabels", "dataTable", "referenceLabels", "pointOverlays"}, overData)},
+       plus({"referenceBands", "pointScaleLabels", "dataTable", "referenceLabels", "pointOverlays"},
+            overData)},
       {80311, plus({"scales", "referenceBands"}, body),
        plus({"referenceBands", "pointScaleLabels", "referenceLabels", "pointOverlays"}, overData)},
   };
@@ -95,15 +97,22 @@ TEST_F(PaintPipelineTest, TheOnePassPlotAreaCallsItsPartsInOrder) {
     Calls calls;
   };
   const Case cases[] = {
-      {"80309", 80309, false,
-       {"scales", "pointScaleLabels", "referenceBands", "lineAreaColumn", "referenceLines", "dataTable",
+      {"80309",
+       80309,
+       false,
+       {"scales", "pointScaleLabels", "referenceBands", "lineAreaColumn", "referenceLines",
+        "dataTable", "referenceLabels", "pointOverlays"}},
+      {"80311",
+       80311,
+       false,
+       {"scales", "referenceBands", "lineAreaColumn", "referenceLines", "pointScaleLabels",
         "referenceLabels", "pointOverlays"}},
-      {"80311", 80311, false,
-       {"scales", "referenceBands", "lineAreaColumn", "referenceLines", "pointScaleLabels", "referenceLabels",
-        "pointOverlays"}},
       // In place: no point-scale labels after the data and no data table.
-      {"80310 in place", 80310, true,
-       {"scales", "referenceBands", "lineAreaColumn", "referenceLines", "referenceLabels", "pointOverlays"}},
+      {"80310 in place",
+       80310,
+       true,
+       {"scales", "referenceBands", "lineAreaColumn", "referenceLines", "referenceLabels",
+        "pointOverlays"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,7 +143,8 @@ TEST_F(PaintPipelineTest, AnAnimationFrameRebuildsOnlyTheBody) {
   driver->requestRepaint(0.0, 0.0);
   EXPECT_FALSE((*table)[kLayerBody]);
   table = chart->paintFrame(target.get(), &rect, nullptr);
-  for (std::size_t i = 0; i < built.size(); ++i) EXPECT_EQ((*table)[i] == built[i], i != kLayerBody) << i;
+  for (std::size_t i = 0; i < built.size(); ++i)
+    EXPECT_EQ((*table)[i] == built[i], i != kLayerBody) << i;
   chart->stopAnimation();
 }
 
@@ -145,7 +155,8 @@ TEST_F(PaintPipelineTest, TheCompositionMovesTheSurfacesByThePaintRectanglesCorn
   compose(chart->paintFrame(target.get(), &rect, nullptr), target.get(), rect);
   // Each of the two surfaces is replayed with the translation {1, 0, 0, 1, 10, 20}.
   EXPECT_EQ(linesOf(target.get(), "multiplyTransform"),
-            (Calls{"multiplyTransform matrix(1,0,0,1,10,20)", "multiplyTransform matrix(1,0,0,1,10,20)"}));
+            (Calls{"multiplyTransform matrix(1,0,0,1,10,20)",
+                   "multiplyTransform matrix(1,0,0,1,10,20)"}));
   EXPECT_EQ(linesOf(target.get(), "drawPicture").size(), 2u);
 }
 
@@ -163,7 +174,9 @@ class RecordingSite final : public grphcs::AttachedPaintSite {
   uint32_t AddRef() override { return 2; }
   uint32_t Release() override { return 1; }
   void paintStarting() override { calls.push_back("starting"); }
-  void paintFinished(bool wholeChart) override { calls.push_back(wholeChart ? "finished whole" : "finished part"); }
+  void paintFinished(bool wholeChart) override {
+    calls.push_back(wholeChart ? "finished whole" : "finished part");
+  }
 
   Calls calls;
 };
@@ -234,7 +247,8 @@ TEST_F(PaintPipelineTest, SegmentHitRegionsMeetAtTheMidpointOnlyWhileInteractive
   EXPECT_EQ(records.hitRegions().size(), 4u);
 }
 
-TEST_F(PaintPipelineTest, DrawingAtAnotherSizeKeepsTheOwnCalculationAndScalesAlsoWhenAPainterThrows) {
+TEST_F(PaintPipelineTest,
+       DrawingAtAnotherSizeKeepsTheOwnCalculationAndScalesAlsoWhenAPainterThrows) {
   const core::Rect bounds(0, 0, 300, 200);
   com::ComPtr<IChart> chart = spiedChart(bounds);
   Chart& engine = body(chart);
@@ -323,7 +337,9 @@ TEST_F(PaintPipelineTest, TheTemporaryCalculationLaysOutTheTargetsRectangle) {
   static core::Rect* seenPlot = nullptr;
   seenPlot = &seen;
   ChartPainters recording = m_spies.painters();
-  recording.lineAreaColumn = [](const PaintContext& context) { *seenPlot = context.calculation->plotRect; };
+  recording.lineAreaColumn = [](const PaintContext& context) {
+    *seenPlot = context.calculation->plotRect;
+  };
   engine.setPainters(&recording);
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
   chart->draw(target.get(), core::Rect(0, 0, 600, 400), false);
@@ -335,7 +351,8 @@ TEST_F(PaintPipelineTest, TheTemporaryCalculationLaysOutTheTargetsRectangle) {
 TEST(TextInRectTest, AWiderTextIsDrawnLeftAlignedAndTheAlignmentEndsCentred) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 100);
   core::KyLogFont font;
-  target->createLogicalFont(core::Font(), &font, 96, nullptr, core::kInvalidKyStyleEntryId, 100, 0.0, 1);
+  target->createLogicalFont(core::Font(), &font, 96, nullptr, core::kInvalidKyStyleEntryId, 100,
+                            0.0, 1);
   const grphcs::BrushSpec brush(0xFF000000u);
   grphcs::TextOptions options{2, 1, false, true, false, 0, 1};
   const core::Rect narrow(0, 0, 10, 20);

@@ -12,8 +12,8 @@
 namespace chart::test {
 
 inline std::string rectText(const core::Rect& r) {
-  return "rect(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + ")";
+  return "rect(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
 }
 
 /// Every slot of the table writes its name into one log (painters are plain functions, so the
@@ -43,13 +43,16 @@ class PainterSpies {
     m_painters.scales = [](const PaintContext&) { other("scales"); };
     m_painters.pointScaleLabels = [](const PaintContext&) { other("pointScaleLabels"); };
     m_painters.dataTable = [](const PaintContext&) { other("dataTable"); };
-    m_painters.pointOverlays = [](const PaintContext&, const core::Rect&) { other("pointOverlays"); };
-    m_painters.referenceBands = [](const PaintContext&, IUnknown*, IUnknown*) { other("referenceBands"); };
-    m_painters.referenceLines = [](const PaintContext&, IUnknown*, IUnknown*, IUnknown*, IUnknown*) {
-      other("referenceLines");
+    m_painters.pointOverlays = [](const PaintContext&, const core::Rect&) {
+      other("pointOverlays");
     };
-    m_painters.referenceLabels = [](const PaintContext&, const core::Rect&, IUnknown*, IUnknown*, IUnknown*,
-                                    IUnknown*) { other("referenceLabels"); };
+    m_painters.referenceBands = [](const PaintContext&, IUnknown*, IUnknown*) {
+      other("referenceBands");
+    };
+    m_painters.referenceLines = [](const PaintContext&, IUnknown*, IUnknown*, IUnknown*,
+                                   IUnknown*) { other("referenceLines"); };
+    m_painters.referenceLabels = [](const PaintContext&, const core::Rect&, IUnknown*, IUnknown*,
+                                    IUnknown*, IUnknown*) { other("referenceLabels"); };
   }
 
   const ChartPainters& painters() const { return m_painters; }
@@ -103,8 +106,12 @@ class RecordingTagger final : public ChartMarkupTagger {
   void beginPlotArea(const core::Rect& rect, const core::Point& origin) override {
     calls.push_back("beginPlotArea " + rectText(rect) + " " + point(origin));
   }
-  void beginSeries(int32_t series) override { calls.push_back("beginSeries " + std::to_string(series)); }
-  void endSeries(int32_t series) override { calls.push_back("endSeries " + std::to_string(series)); }
+  void beginSeries(int32_t series) override {
+    calls.push_back("beginSeries " + std::to_string(series));
+  }
+  void endSeries(int32_t series) override {
+    calls.push_back("endSeries " + std::to_string(series));
+  }
   void beginValue(int32_t series, int32_t p) override {
     calls.push_back("beginValue " + std::to_string(series) + " " + std::to_string(p));
   }
@@ -128,19 +135,22 @@ class RecordingTagger final : public ChartMarkupTagger {
   void beginLabel() override { calls.push_back("beginLabel"); }
   void endGroup() override { calls.push_back("endGroup"); }
   void beginItem(const ChartItemRef& item) override {
-    calls.push_back("beginItem " + std::to_string(item.kind) + " " + std::to_string(item.first) + " " +
-                    std::to_string(item.second));
+    calls.push_back("beginItem " + std::to_string(item.kind) + " " + std::to_string(item.first) +
+                    " " + std::to_string(item.second));
   }
   void endItem() override { calls.push_back("endItem"); }
   void beginLegendItemQuoted(const ChartItemRef& item) override {
-    calls.push_back("beginLegendItemQuoted " + std::to_string(item.kind) + " " + std::to_string(item.first));
+    calls.push_back("beginLegendItemQuoted " + std::to_string(item.kind) + " " +
+                    std::to_string(item.first));
   }
   void endLegendItemQuoted() override { calls.push_back("endLegendItemQuoted"); }
 
   std::vector<std::string> calls;
 
  private:
-  static std::string point(const core::Point& p) { return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")"; }
+  static std::string point(const core::Point& p) {
+    return "(" + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+  }
 };
 
 }  // namespace chart::test

@@ -19,8 +19,10 @@ namespace {
 int32_t referenceRound(double value) {
   if (std::isnan(value)) return 0;
   const double rounded = value < 0.0 ? std::ceil(value - 0.5) : std::floor(value + 0.5);
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(rounded);
 }
 
@@ -43,11 +45,33 @@ TEST(PixelRoundingTest, AgreesWithFloorAndCeilOnEdgesAndTheirNeighbours) {
   constexpr double kInf = std::numeric_limits<double>::infinity();
   constexpr double kMax = std::numeric_limits<double>::max();
   constexpr double kTiny = std::numeric_limits<double>::denorm_min();
-  const std::vector<double> edges = {
-      0.0, 0.5, 1.0, 1.5, 2.5, 1e-300, kTiny, 0.49999999999999994, 0.5000000000000001,
-      1234.5, 4503599627370495.5, 4503599627370496.0, 9007199254740993.0,
-      2147483646.5, 2147483647.0, 2147483647.5, 2147483648.0, 2147483648.5,
-      4294967295.5, 4294967296.0, 4294967296.5, 1e10, 1e19, 9223372036854775808.0, 1e300, kMax, kInf};
+  const std::vector<double> edges = {0.0,
+                                     0.5,
+                                     1.0,
+                                     1.5,
+                                     2.5,
+                                     1e-300,
+                                     kTiny,
+                                     0.49999999999999994,
+                                     0.5000000000000001,
+                                     1234.5,
+                                     4503599627370495.5,
+                                     4503599627370496.0,
+                                     9007199254740993.0,
+                                     2147483646.5,
+                                     2147483647.0,
+                                     2147483647.5,
+                                     2147483648.0,
+                                     2147483648.5,
+                                     4294967295.5,
+                                     4294967296.0,
+                                     4294967296.5,
+                                     1e10,
+                                     1e19,
+                                     9223372036854775808.0,
+                                     1e300,
+                                     kMax,
+                                     kInf};
   for (const double edge : edges) {
     for (const double value : {edge, -edge}) {
       expectSameAsReference(value);

@@ -51,8 +51,9 @@ TEST_F(PlotAreaPainterTest, AreaBordersDrawTheLinesTheirKindAndRoomAllow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 100);
-    body(chart).drawAreaBorder(target.get(), border(c.kind, c.width), core::Rect(10, 10, 110, 10 + c.height),
-                               0xFF808080u, 0xFF000000u, 0.0);
+    body(chart).drawAreaBorder(target.get(), border(c.kind, c.width),
+                               core::Rect(10, 10, 110, 10 + c.height), 0xFF808080u, 0xFF000000u,
+                               0.0);
     EXPECT_EQ(linesOf(target.get(), "drawRectangle").size(), c.outlines);
     EXPECT_EQ(linesOf(target.get(), "drawLine").size(), c.lines);
   }
@@ -61,7 +62,8 @@ TEST_F(PlotAreaPainterTest, AreaBordersDrawTheLinesTheirKindAndRoomAllow) {
 TEST_F(PlotAreaPainterTest, RaisedEdgesAreLitAtTheTopLeftOnTheLastPixelsInside) {
   com::ComPtr<IChart> chart = makeChart(1, 1, core::Rect(0, 0, 200, 100));
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(200, 100);
-  body(chart).drawAreaBorder(target.get(), border(2, 1), core::Rect(0, 0, 10, 20), 0xFF808080u, 0xFF000000u, 0.0);
+  body(chart).drawAreaBorder(target.get(), border(2, 1), core::Rect(0, 0, 10, 20), 0xFF808080u,
+                             0xFF000000u, 0.0);
   const std::vector<std::string> expected = {
       "drawLine pen(#FFCCCCCC w=1) (0,19) (0,0)",
       "drawLine pen(#FFCCCCCC w=1) (0,0) (9,0)",

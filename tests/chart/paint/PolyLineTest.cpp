@@ -121,7 +121,8 @@ TEST(PolyLineTest, BoundsTakeTheCurvesTurningPoints) {
   EXPECT_GE(line.maxY(), 60);  // the curve rises past the peak point with the slack
 }
 
-SegmentIntersector::Segment segment(double x1, double y1, double x2, double y2, bool fixed = false) {
+SegmentIntersector::Segment segment(double x1, double y1, double x2, double y2,
+                                    bool fixed = false) {
   return SegmentIntersector::Segment{x1, y1, x2, y2, fixed};
 }
 
@@ -153,8 +154,10 @@ TEST(SegmentIntersectorTest, PairCrossings) {
 TEST(SegmentIntersectorTest, CrossingsWithinTheToleranceShareOnePoint) {
   SegmentIntersector intersector;
   intersector.setTolerance(0.5);
-  const std::optional<PointD> first = intersector.intersectPair(segment(0, 0, 10, 10), segment(0, 10, 10, 0));
-  const std::optional<PointD> second = intersector.intersectPair(segment(0, 0.4, 10, 10.4), segment(0, 10, 10, 0));
+  const std::optional<PointD> first =
+      intersector.intersectPair(segment(0, 0, 10, 10), segment(0, 10, 10, 0));
+  const std::optional<PointD> second =
+      intersector.intersectPair(segment(0, 0.4, 10, 10.4), segment(0, 10, 10, 0));
   ASSERT_TRUE(first && second);
   EXPECT_EQ(*second, *first);
   EXPECT_EQ(intersector.points().size(), 1u);
@@ -162,7 +165,8 @@ TEST(SegmentIntersectorTest, CrossingsWithinTheToleranceShareOnePoint) {
 
 TEST(SegmentIntersectorTest, SplitsAtCrossingsAndOrdersAlongTheDirection) {
   const SegmentIntersector::Segment segments[] = {segment(0, 0, 10, 10), segment(0, 10, 10, 0),
-                                                  segment(20, 0, 30, 0, true), segment(20, 5, 30, -5, true)};
+                                                  segment(20, 0, 30, 0, true),
+                                                  segment(20, 5, 30, -5, true)};
   SegmentIntersector intersector;
   ASSERT_EQ(intersector.setSegments(segments, 4), 4u);
   intersector.setDirection(0.0);

@@ -31,12 +31,14 @@ std::vector<DrawnLabel>& drawnLabels() {
 
 ChartPainters labelBoxSpies() {
   ChartPainters painters;
-  painters.inflateLabelBox = [](const PaintContext&, IChartLabelArea*, int32_t, core::Size&, core::Point&,
-                                core::Point&) {};
-  painters.computeLabelRect = [](const PaintContext&, IChartLabelArea*, const core::Rect& bounds, const core::Size&,
-                                 int32_t, const core::Point&, double) { return bounds; };
-  painters.drawLabelText = [](const PaintContext&, const tql::WString& text, const core::KyLogFont&, IChartLabelArea*,
-                              const core::Rect& box, const core::Point&, const core::Point&, double angle) {
+  painters.inflateLabelBox = [](const PaintContext&, IChartLabelArea*, int32_t, core::Size&,
+                                core::Point&, core::Point&) {};
+  painters.computeLabelRect = [](const PaintContext&, IChartLabelArea*, const core::Rect& bounds,
+                                 const core::Size&, int32_t, const core::Point&,
+                                 double) { return bounds; };
+  painters.drawLabelText = [](const PaintContext&, const tql::WString& text, const core::KyLogFont&,
+                              IChartLabelArea*, const core::Rect& box, const core::Point&,
+                              const core::Point&, double angle) {
     drawnLabels().push_back(DrawnLabel{test::utf8(text), box, angle});
   };
   return painters;
@@ -116,13 +118,13 @@ TEST_F(ScaleTitlePainterTest, PlacementFollowsTheAxisThePlotOrTheOwnArea) {
   };
   const Case cases[] = {
       // Half the scale line (3 / 2 = 1) on both sides of a 20 pixel band about the axis.
-      {"with a horizontal axis", 0, 0, core::Point(p.left + 10, y), core::Point(p.left + 100, y), core::Size(50, 20),
-       core::Rect(p.left + 10, y - 21, p.left + 100, y + 21)},
-      {"with a vertical axis", 0, 1, core::Point(x, p.top + 10), core::Point(x, p.top + 90), core::Size(30, 12),
-       core::Rect(x - 31, p.top + 10, x + 31, p.top + 90)},
+      {"with a horizontal axis", 0, 0, core::Point(p.left + 10, y), core::Point(p.left + 100, y),
+       core::Size(50, 20), core::Rect(p.left + 10, y - 21, p.left + 100, y + 21)},
+      {"with a vertical axis", 0, 1, core::Point(x, p.top + 10), core::Point(x, p.top + 90),
+       core::Size(30, 12), core::Rect(x - 31, p.top + 10, x + 31, p.top + 90)},
       {"in the plot area", 1, 0, core::Point(), core::Point(), core::Size(10, 10), p},
-      {"in its own area along a horizontal axis", 2, 0, core::Point(p.left + 5, 0), core::Point(p.left + 50, 0),
-       core::Size(10, 10), core::Rect(p.left + 5, 7, p.left + 50, 9)},
+      {"in its own area along a horizontal axis", 2, 0, core::Point(p.left + 5, 0),
+       core::Point(p.left + 50, 0), core::Size(10, 10), core::Rect(p.left + 5, 7, p.left + 50, 9)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +133,8 @@ TEST_F(ScaleTitlePainterTest, PlacementFollowsTheAxisThePlotOrTheOwnArea) {
     m_scale->setLineDirection(c.direction);
     m_scale->setLinePoints(c.from, c.to);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 500);
-    ScaleTitlePainter(body(m_chart).paintContext(target.get(), false)).placeTitleArea(*m_scale, c.size);
+    ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
+        .placeTitleArea(*m_scale, c.size);
     EXPECT_EQ(m_scale->getTitleRect(), c.expected);
   }
 }
@@ -185,10 +188,12 @@ TEST(ExpandButtonTest, FrameMinusAndPlusBars) {
   };
   const Case cases[] = {
       {0, true, {}},
-      {9, true,
+      {9,
+       true,
        {"drawPolygon pen(#FF000000 w=1) points[4](10,20)(18,20)(18,28)(10,28)",
         "drawLineXY pen(#FF000000 w=1) 12 24 17 24"}},
-      {9, false,
+      {9,
+       false,
        {"drawPolygon pen(#FF000000 w=1) points[4](10,20)(18,20)(18,28)(10,28)",
         "drawLineXY pen(#FF000000 w=1) 12 24 17 24", "drawLineXY pen(#FF000000 w=1) 14 22 14 27"}},
   };

@@ -32,8 +32,9 @@ void writeCells(Chart& chart, const ScopeCase& c) {
   for (int32_t i = 0; i < series; ++i)
     for (std::size_t p = 0; p < c.cells[static_cast<std::size_t>(i)].size(); ++p) {
       const double v = c.cells[static_cast<std::size_t>(i)][p];
-      test::editSeries(chart, i, [&](SeriesData& record) { record.Values[p].setValue(std::isnan(v) ? core::Value(u"-")
-                                                                                 : core::Value(v)); });
+      test::editSeries(chart, i, [&](SeriesData& record) {
+        record.Values[p].setValue(std::isnan(v) ? core::Value(u"-") : core::Value(v));
+      });
     }
 }
 

@@ -21,12 +21,14 @@ class ScatterDataModelTest : public test::ChartWithValuesFixture {
  protected:
   static std::vector<int32_t> valueSeries(const ScatterDataModel& model) {
     std::vector<int32_t> out;
-    for (int32_t k = 0; k < model.getValueSeriesCount(); ++k) out.push_back(model.getValueSeriesIndex(k));
+    for (int32_t k = 0; k < model.getValueSeriesCount(); ++k)
+      out.push_back(model.getValueSeriesIndex(k));
     return out;
   }
   static std::vector<int32_t> legendSeries(const ScatterDataModel& model) {
     std::vector<int32_t> out;
-    for (int32_t k = 0; k < model.getLegendSeriesCount(); ++k) out.push_back(model.getLegendSeriesIndex(k));
+    for (int32_t k = 0; k < model.getLegendSeriesCount(); ++k)
+      out.push_back(model.getLegendSeriesIndex(k));
     return out;
   }
 };
@@ -49,7 +51,8 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeChart(c.type, std::vector<std::vector<double>>(static_cast<std::size_t>(c.series), {5, 6, 7}));
+    Chart& chart = makeChart(
+        c.type, std::vector<std::vector<double>>(static_cast<std::size_t>(c.series), {5, 6, 7}));
     chart.setPointsAxisValuesSource(c.source, SetOptions::silent());
     chart.setPointsAxisSeries(0, SetOptions::silent());
     chart.setBubbleSizeValueSource(0, SetOptions::silent());
@@ -66,11 +69,13 @@ TEST_F(ScatterDataModelTest, PointsAxisFromThePointsOrFromASeries) {
       EXPECT_EQ(model.getPointsAxisValue(2, missing, false), core::Numeric(3));
       EXPECT_FALSE(chart.isScatterValueSeries(-1));
     } else {
-      EXPECT_EQ(model.getPointsAxisValue(2, missing, false), core::Numeric(7)) << "series 0 supplies the axis";
+      EXPECT_EQ(model.getPointsAxisValue(2, missing, false), core::Numeric(7))
+          << "series 0 supplies the axis";
       EXPECT_FALSE(chart.isScatterValueSeries(0));
     }
     EXPECT_FALSE(missing);
-    EXPECT_EQ(chart.isPointsAxisCategorical(), c.fromPoints) << "titled points are categories, a series is numbers";
+    EXPECT_EQ(chart.isPointsAxisCategorical(), c.fromPoints)
+        << "titled points are categories, a series is numbers";
   }
 }
 
@@ -80,13 +85,15 @@ TEST_F(ScatterDataModelTest, BubbleSizesFollowTheSeriesShown) {
   chart.setBubbleSizeValueSource(2, SetOptions::silent());
   chart.setPointsAxisValuesSource(1, SetOptions::silent());
   chart.setPointsAxisSeries(0, SetOptions::silent());
-  test::editSeries(chart, 2, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+  test::editSeries(chart, 2,
+                   [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{4}));
   std::vector<int32_t> sizes;
   model.getBubbleSizeSeries(sizes);
-  EXPECT_EQ(sizes, (std::vector<int32_t>{5})) << "series 4 keeps its own size series, not the hidden one's";
+  EXPECT_EQ(sizes, (std::vector<int32_t>{5}))
+      << "series 4 keeps its own size series, not the hidden one's";
   bool isDefault = true, missing = true;
   EXPECT_EQ(model.getBubbleSize(0, 1, isDefault, missing, nullptr), core::Numeric(12));
 }
@@ -145,7 +152,8 @@ TEST_F(ScatterDataModelTest, PointsAxisNumbersAsTexts) {
   chart.setPointsAxisValuesSource(2, SetOptions::silent());
   const char16_t* titles[] = {u"Pa", u"Pb", u"Pc"};
   for (int32_t j = 0; j < 3; ++j)
-    test::editPoint(chart, j, [&](PointData& point) { point.Text = core::LocalWString(u"en", titles[j]); });
+    test::editPoint(chart, j,
+                    [&](PointData& point) { point.Text = core::LocalWString(u"en", titles[j]); });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   const struct {
@@ -158,9 +166,12 @@ TEST_F(ScatterDataModelTest, PointsAxisNumbersAsTexts) {
     model.formatPointsAxisValue(text, core::Numeric(c.number), tql::WString());
     EXPECT_EQ(std::u16string(text.view()), c.expected);
   }
-  EXPECT_EQ(std::u16string(formatScatterNumber(core::Numeric(0), tql::WString(), 80315).view()), u"0");
-  EXPECT_EQ(std::u16string(formatScatterNumber(core::Numeric(1) / core::Numeric(3), tql::WString(), 80315).view()),
-            u"0.33333333");
+  EXPECT_EQ(std::u16string(formatScatterNumber(core::Numeric(0), tql::WString(), 80315).view()),
+            u"0");
+  EXPECT_EQ(
+      std::u16string(
+          formatScatterNumber(core::Numeric(1) / core::Numeric(3), tql::WString(), 80315).view()),
+      u"0.33333333");
 }
 
 TEST_F(ScatterDataModelTest, BubbleSizesFromTheNextSeries) {
@@ -207,11 +218,14 @@ TEST_F(ScatterDataModelTest, HiddenSeriesAndTheLegend) {
     hidden.ShowGraphicalDataRepresentationInChart = 2;
     hidden.ShowGraphicalDataRepresentationInChartLegend = 1;
   });
-  test::editSeries(chart, 2, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChartLegend = 2; });
+  test::editSeries(chart, 2, [&](SeriesData& record) {
+    record.ShowGraphicalDataRepresentationInChartLegend = 2;
+  });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();
   EXPECT_EQ(valueSeries(model), (std::vector<int32_t>{0, 2}));
-  EXPECT_EQ(legendSeries(model), (std::vector<int32_t>{0, 1})) << "listed but not drawn; drawn but not listed";
+  EXPECT_EQ(legendSeries(model), (std::vector<int32_t>{0, 1}))
+      << "listed but not drawn; drawn but not listed";
 }
 
 TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
@@ -242,7 +256,8 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
     chart.setPointsAxisValuesSource(2, SetOptions::silent());
     chart.setMaxSeries(1, SetOptions::silent());
     chart.setMaxSeriesCount(1, SetOptions::silent());
-    test::editSeries(chart, 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 1; });
+    test::editSeries(
+        chart, 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 1; });
     chart.calculator().recalculate(nullptr);
     EXPECT_EQ(valueSeries(*chart.scatterDataModel()), (std::vector<int32_t>{0, -1}));
   }
@@ -250,7 +265,8 @@ TEST_F(ScatterDataModelTest, MaxSeriesFoldsIntoTheSummary) {
 
 TEST_F(ScatterDataModelTest, NonNumbersAndTheBaseValue) {
   Chart& chart = makeChart(ChartType::Scatter, {{5, 0}});
-  test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[1].setValue(core::Value(u"text")); });
+  test::editSeries(chart, 0,
+                   [&](SeriesData& record) { record.Values[1].setValue(core::Value(u"text")); });
   chart.setPointsAxisValuesSource(2, SetOptions::silent());
   chart.setHideBaseValue(true, SetOptions::silent());
   chart.setBaseValue(core::Numeric(5), SetOptions::silent());
@@ -286,7 +302,9 @@ TEST_F(ScatterDataModelTest, SelectedAndHoveredSeriesPaintLast) {
     chart.setPointsAxisValuesSource(2, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     com::ComPtr<ChartSelectedObjects> selection;
-    ASSERT_EQ(chart.getSelectedObjects()->QueryInterface(ChartSelectedObjects::iid, selection.putVoid()), S_OK);
+    ASSERT_EQ(
+        chart.getSelectedObjects()->QueryInterface(ChartSelectedObjects::iid, selection.putVoid()),
+        S_OK);
     selection->addSeries(test::ownSeries(chart, 0).Id);
     if (c.seriesWithSelectedValue >= 0)
       selection->addValue(test::ownSeries(chart, c.seriesWithSelectedValue).Id,

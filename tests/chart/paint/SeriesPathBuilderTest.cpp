@@ -26,7 +26,8 @@ class SeriesPathBuilderTest : public test::ChartPaintTest {
     m_chart->setChartTypeNotify(0);
     for (std::size_t i = 0; i < values.size(); ++i) {
       const core::Value value = values[i] ? core::Value(*values[i]) : core::Value(u"none");
-      m_chart->setValueNotify(static_cast<int32_t>(i), 0, value, core::Value(), tql::WString(), false);
+      m_chart->setValueNotify(static_cast<int32_t>(i), 0, value, core::Value(), tql::WString(),
+                              false);
     }
     Chart& engine = body(m_chart);
     engine.setNonnumericValueUse(2, SetOptions::silent());
@@ -55,7 +56,8 @@ class SeriesPathBuilderTest : public test::ChartPaintTest {
     const std::string line = test::logOf(m_target.get()).back();
     Ops ops;
     static const std::regex op(R"((?:\{|; )([a-zA-Z]+))");
-    for (std::sregex_iterator it(line.begin(), line.end(), op), end; it != end; ++it) ops.push_back((*it)[1]);
+    for (std::sregex_iterator it(line.begin(), line.end(), op), end; it != end; ++it)
+      ops.push_back((*it)[1]);
     return ops;
   }
   std::vector<int32_t> regionKinds() const {
@@ -79,7 +81,8 @@ TEST_F(SeriesPathBuilderTest, TwoPresentPointsAsALineAndAsAnArea) {
   bool empty = true;
   SeriesPathBuilder builder(context());
   // The first point opens a figure (no line leads to it); then one segment.
-  EXPECT_EQ(opsOf(builder.buildSeriesLinePath(request(), empty)), (Ops{"startFigure", "addLinePoints"}));
+  EXPECT_EQ(opsOf(builder.buildSeriesLinePath(request(), empty)),
+            (Ops{"startFigure", "addLinePoints"}));
   EXPECT_FALSE(empty);
   EXPECT_EQ(regionKinds(), (std::vector<int32_t>{0, 0}));
   EXPECT_EQ(m_records.drawnPoints().size(), 2u);
@@ -122,14 +125,15 @@ TEST_F(SeriesPathBuilderTest, AnAreaUnderNoneDropsToTheBaseAndIsClosed) {
   const Ops ops = opsOf(SeriesPathBuilder(context()).buildSeriesLinePath(request(true), empty));
   ASSERT_FALSE(ops.empty());
   EXPECT_EQ(ops.back(), "closeFigure");
-  EXPECT_EQ(ops, (Ops{"startFigure", "addLinePoints", "addLinePoints", "closeFigure", "startFigure", "addLinePoints",
-                      "addLinePoints", "closeFigure"}));
+  EXPECT_EQ(ops, (Ops{"startFigure", "addLinePoints", "addLinePoints", "closeFigure", "startFigure",
+                      "addLinePoints", "addLinePoints", "closeFigure"}));
 }
 
 TEST_F(SeriesPathBuilderTest, AllAbsentGivesAnEmptyPath) {
   lineChart({nullptr, nullptr});
   bool empty = false;
-  const com::ComPtr<grphcs::GraphicsPath> path = SeriesPathBuilder(context()).buildSeriesLinePath(request(), empty);
+  const com::ComPtr<grphcs::GraphicsPath> path =
+      SeriesPathBuilder(context()).buildSeriesLinePath(request(), empty);
   ASSERT_TRUE(path);
   EXPECT_TRUE(empty);
 }
@@ -138,17 +142,20 @@ TEST_F(SeriesPathBuilderTest, ValuesMappedBeforehandKeepEveryRuleForSkippedValue
   // Runs of present values with gaps at the start, inside and at the end; with nothing recorded
   // per point, values the painter mapped take a shorter way through the builder than the ones it
   // maps itself. Both must give the same path and drawn points.
-  const std::vector<const double*> values = {nullptr, &kOne, &kThree, &kTwo, nullptr, nullptr, &kFour,
-                                             &kOne,   nullptr, &kTwo, &kThree, &kOne, nullptr};
+  const std::vector<const double*> values = {nullptr, &kOne,  &kThree, &kTwo,   nullptr,
+                                             nullptr, &kFour, &kOne,   nullptr, &kTwo,
+                                             &kThree, &kOne,  nullptr};
   for (int32_t mode = 0; mode <= 3; ++mode) {
     Chart& engine = lineChart(values);
     engine.setPointsConnectionAcrossSkippedValues(mode, SetOptions::silent());
     PaintContext paint = context();
     paint.records = nullptr;
-    const std::vector<MappedValue> mapped = ValuePixelMapping(paint).mapSeries(0, static_cast<int32_t>(values.size()));
+    const std::vector<MappedValue> mapped =
+        ValuePixelMapping(paint).mapSeries(0, static_cast<int32_t>(values.size()));
     for (const bool area : {false, true})
       for (const bool simplify : {false, true}) {
-        SCOPED_TRACE(testing::Message() << "mode " << mode << (area ? " area" : "") << (simplify ? " simplified" : ""));
+        SCOPED_TRACE(testing::Message() << "mode " << mode << (area ? " area" : "")
+                                        << (simplify ? " simplified" : ""));
         std::vector<std::string> logs;
         std::vector<std::vector<core::Point>> points;
         for (const bool premapped : {false, true}) {
@@ -159,7 +166,8 @@ TEST_F(SeriesPathBuilderTest, ValuesMappedBeforehandKeepEveryRuleForSkippedValue
           r.points = &drawn;
           if (premapped) r.mapped = &mapped;
           bool empty = true;
-          const com::ComPtr<grphcs::GraphicsPath> path = SeriesPathBuilder(paint).buildSeriesLinePath(r, empty);
+          const com::ComPtr<grphcs::GraphicsPath> path =
+              SeriesPathBuilder(paint).buildSeriesLinePath(r, empty);
           ASSERT_TRUE(path);
           EXPECT_FALSE(empty);
           const grphcs::PenSpec pen;
@@ -187,8 +195,8 @@ TEST_F(SeriesPathBuilderTest, SmoothedSeriesAndBands) {
   EXPECT_FALSE(builder.buildStackedAreaPath(four, 4, 0)) << "a band of two points per line";
   const core::Point six[] = {{0, 100}, {0, 50}, {10, 60}, {20, 40}, {20, 100}, {10, 100}};
   EXPECT_EQ(opsOf(builder.buildStackedAreaPath(six, 6, 0)),
-            (Ops{"addLinePoints", "addBezier", "addBezier", "addLinePoints", "addBezier", "addBezier", "closeFigure",
-                 "setFillMode"}));
+            (Ops{"addLinePoints", "addBezier", "addBezier", "addLinePoints", "addBezier",
+                 "addBezier", "closeFigure", "setFillMode"}));
 }
 
 TEST_F(SeriesPathBuilderTest, OldHostsBendTheCurveTowardAbsentValues) {

@@ -33,7 +33,8 @@ TEST_F(SeriesShadeLevelTest, LevelsByTypeModeAndSeries) {
     com::ComPtr<IChart> chart = makeChart(4, 3, core::Rect(0, 0, 300, 200));
     chart->setChartTypeNotify(chartTypeNumber(c.type));
     chart->setSemitransparencyModeNotify(c.mode);
-    EXPECT_EQ(seriesShadeLevel(body(chart).paintContext(nullptr, false), c.series, nullptr), c.level);
+    EXPECT_EQ(seriesShadeLevel(body(chart).paintContext(nullptr, false), c.series, nullptr),
+              c.level);
   }
 }
 

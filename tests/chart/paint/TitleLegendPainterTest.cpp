@@ -16,13 +16,15 @@
 namespace chart {
 namespace {
 
-using test::drawnTexts;
 using test::DrawnText;
+using test::drawnTexts;
 using test::recordingTarget;
 
 class TitleLegendPainterTest : public test::ChartPaintTest {};
 
-int32_t roundHalfAway(double value) { return static_cast<int32_t>(value < 0 ? value - 0.5 : value + 0.5); }
+int32_t roundHalfAway(double value) {
+  return static_cast<int32_t>(value < 0 ? value - 0.5 : value + 0.5);
+}
 
 TEST_F(TitleLegendPainterTest, TitleAndLegendAreDrawnWhereTheAreaLayoutPlacedThem) {
   const core::Rect rect(0, 0, 500, 360);
@@ -44,7 +46,8 @@ TEST_F(TitleLegendPainterTest, TitleAndLegendAreDrawnWhereTheAreaLayoutPlacedThe
   const core::Rect legend = layout.legendHolder().contentRect;
   for (std::size_t i = 0; i + 1 < texts.size(); ++i) {
     SCOPED_TRACE(texts[i].text);
-    EXPECT_EQ(texts[i].text, test::utf8(engine.getRenderSeries(static_cast<int32_t>(i))->getText(u"en")));
+    EXPECT_EQ(texts[i].text,
+              test::utf8(engine.getRenderSeries(static_cast<int32_t>(i))->getText(u"en")));
     EXPECT_GE(texts[i].box.left, legend.left);
     EXPECT_LE(texts[i].box.right, legend.right);
     EXPECT_GE(texts[i].box.top, legend.top);
@@ -117,7 +120,8 @@ TEST_F(TitleLegendPainterTest, TitleOptionsTellWhetherTheTextFits) {
     engine.paintTitle(target.get(), false);
     const std::vector<DrawnText> texts = drawnTexts(target.get());
     ASSERT_EQ(texts.size(), 1u);
-    const std::string options = "opts(" + std::to_string(c.anchor) + ",1," + (c.wraps ? "1" : "0") + ",1,0,1,4)";
+    const std::string options =
+        "opts(" + std::to_string(c.anchor) + ",1," + (c.wraps ? "1" : "0") + ",1,0,1,4)";
     EXPECT_NE(texts[0].rest.find(options), std::string::npos) << texts[0].rest;
   }
 }
@@ -185,7 +189,8 @@ TEST_F(TitleLegendPainterTest, ScatterAndBubbleLegendsListTheLegendSeriesOfTheDa
     const ScatterDataModel* model = engine.scatterDataModel();
     ASSERT_NE(model, nullptr);
     std::vector<int32_t> expected;
-    for (int32_t j = 0; j < model->getLegendSeriesCount(); ++j) expected.push_back(model->getLegendSeriesIndex(j));
+    for (int32_t j = 0; j < model->getLegendSeriesCount(); ++j)
+      expected.push_back(model->getLegendSeriesIndex(j));
     ASSERT_FALSE(expected.empty());
     // Three series: the first one supplies the points axis and is not listed.
     EXPECT_EQ(std::count(expected.begin(), expected.end(), 0), 0);
@@ -198,7 +203,8 @@ TEST_F(TitleLegendPainterTest, ScatterAndBubbleLegendsListTheLegendSeriesOfTheDa
     std::vector<int32_t> indexes;
     for (const LegendEntry& entry : painter.entries()) {
       indexes.push_back(entry.index);
-      EXPECT_EQ(entry.markerKind, c.bubbleMarker >= 0 ? c.bubbleMarker : ChartServiceTables::cycleCode(entry.index));
+      EXPECT_EQ(entry.markerKind,
+                c.bubbleMarker >= 0 ? c.bubbleMarker : ChartServiceTables::cycleCode(entry.index));
       tql::WString text;
       model->getSeriesText(text, entry.index);
       EXPECT_EQ(test::utf8(entry.text), test::utf8(text));
@@ -244,7 +250,9 @@ TEST_F(TitleLegendPainterTest, TrendLinesShownInTheLegendFollowTheSeriesEvenWhen
     int32_t kind;
     int32_t index;
   };
-  const Expected expected[] = {{LegendEntry::kSeries, 1}, {LegendEntry::kSeries, 0}, {LegendEntry::kTrendline, 0},
+  const Expected expected[] = {{LegendEntry::kSeries, 1},
+                               {LegendEntry::kSeries, 0},
+                               {LegendEntry::kTrendline, 0},
                                {LegendEntry::kTrendline, 2}};
   ASSERT_EQ(painter.entries().size(), std::size(expected));
   for (std::size_t i = 0; i < std::size(expected); ++i) {
@@ -277,7 +285,8 @@ TEST_F(TitleLegendPainterTest, MonochromeLegendIsWhiteWithBlackFrameTextsAndHatc
   for (const DrawnText& text : drawnTexts(target.get()))
     EXPECT_NE(text.rest.find("solid(#FF000000)"), std::string::npos) << text.rest;
   bool hatched = false;
-  for (const std::string& line : test::logOf(target.get())) hatched = hatched || line.find("hatch(") != std::string::npos;
+  for (const std::string& line : test::logOf(target.get()))
+    hatched = hatched || line.find("hatch(") != std::string::npos;
   EXPECT_TRUE(hatched);
 }
 
@@ -297,8 +306,9 @@ TEST_F(TitleLegendPainterTest, ALegendPaintedWithoutThePassBrushesHatchesAsAFres
   engine.paintLegend(shared.get(), true);
 
   const std::vector<std::string>& log = test::logOf(own.get());
-  EXPECT_TRUE(std::any_of(log.begin(), log.end(),
-                          [](const std::string& line) { return line.find("hatch(") != std::string::npos; }));
+  EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& line) {
+    return line.find("hatch(") != std::string::npos;
+  }));
   EXPECT_EQ(log, test::logOf(shared.get()));
 }
 

@@ -10,8 +10,8 @@
 #include "chart/paint/PainterSpies.h"
 #include "paint/ChartPainters.h"
 #include "paint/TypeRenderer.h"
-#include "platform/core/Value.h"
 #include "painters/FunnelRenderers.h"
+#include "platform/core/Value.h"
 
 namespace chart {
 namespace {
@@ -91,14 +91,18 @@ TEST_F(TypeDispatchChartTest, TheBodyLayerSendsEveryTypeToItsPainter) {
 
 TEST_F(TypeDispatchChartTest, TheBuiltInPaintersDrawTheTypesTheySayTheyDraw) {
   // Every type draws its series; types beyond the list draw nothing and say so.
-  const std::set<int32_t> drawn = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
+  const std::set<int32_t> drawn = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
+                                   16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+                                   32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46};
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
   Chart& engine = body(chart);
   // Values of their own: a chart of zeros has no slices to draw.
   for (int32_t series = 0; series < 2; ++series)
     for (int32_t point = 0; point < 3; ++point)
-      chart->setValueNotify(point, series, core::Value(1.0 + series + point), core::Value(), tql::WString(), false);
-  for (int32_t type = 0; type <= 46; ++type) EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
+      chart->setValueNotify(point, series, core::Value(1.0 + series + point), core::Value(),
+                            tql::WString(), false);
+  for (int32_t type = 0; type <= 46; ++type)
+    EXPECT_EQ(engine.drawsSeriesOf(type), drawn.count(type) == 1) << type;
   for (int32_t type : {0, 1, 2, 4, 8, 12, 16, 17, 19, 21, 26, 30, 33, 38, 39, 43, 44, 46}) {
     SCOPED_TRACE(type);
     chart->setChartTypeNotify(type);
@@ -142,8 +146,9 @@ TEST_F(TypeDispatchChartTest, TheBodyIsInsideTheChartsMarkupGroup) {
   engine.drawByChartType(target.get(), false);
   const core::Rect plot = engine.calculator().plotRect;
   ASSERT_EQ(tagger.calls.size(), 2u);
-  EXPECT_EQ(tagger.calls[0], "beginChart " + test::rectText(plot) + " (" + std::to_string(plot.left) + "," +
-                                 std::to_string(plot.bottom) + ")");
+  EXPECT_EQ(tagger.calls[0], "beginChart " + test::rectText(plot) + " (" +
+                                 std::to_string(plot.left) + "," + std::to_string(plot.bottom) +
+                                 ")");
   EXPECT_EQ(tagger.calls[1], "endGroup");
   EXPECT_EQ(spies.calls(), std::vector<std::string>{"lineAreaColumn"});
   chart->setMarkupTagger(nullptr);
@@ -153,7 +158,8 @@ TEST_F(TypeDispatchChartTest, TheBodyIsInsideTheChartsMarkupGroup) {
 /// A renderer that counts its paints and its destruction.
 class CountingRenderer final : public TypeRenderer {
  public:
-  CountingRenderer(int32_t type, double space, int* destroyed) : m_type(type), m_destroyed(destroyed) {
+  CountingRenderer(int32_t type, double space, int* destroyed)
+      : m_type(type), m_destroyed(destroyed) {
     m_space = space;
   }
   ~CountingRenderer() override { ++*m_destroyed; }
@@ -169,7 +175,9 @@ class CountingRenderer final : public TypeRenderer {
   int paints = 0;
   bool lastMonochrome = false;
   bool accepts = true;
-  bool supportsChartType(int32_t type) const override { return accepts && TypeRenderer::supportsChartType(type); }
+  bool supportsChartType(int32_t type) const override {
+    return accepts && TypeRenderer::supportsChartType(type);
+  }
 
  private:
   int32_t m_type;
@@ -186,7 +194,8 @@ TEST_F(TypeRendererRegistryTest, RenderersAreRegisteredByTypeReplacedAndFoundFor
   EXPECT_TRUE(engine.registerTypeRenderer(39, TypeRendererRef(first)));
   EXPECT_EQ(first->getRefCount(), 1);
   EXPECT_EQ(chart->getFunnelSpace(), 25u);
-  EXPECT_FALSE(engine.registerTypeRenderer(40, TypeRendererRef(new CountingRenderer(39, 0.5, &destroyed))));
+  EXPECT_FALSE(
+      engine.registerTypeRenderer(40, TypeRendererRef(new CountingRenderer(39, 0.5, &destroyed))));
   EXPECT_EQ(destroyed, 1);
   EXPECT_FALSE(engine.registerTypeRenderer(39, TypeRendererRef()));
 
@@ -240,7 +249,8 @@ TEST_F(TypeRendererRegistryTest, TheConstructorRegistersTheFunnelRenderers) {
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->getChartType(), c.type);
     for (int32_t other = 36; other <= 46; ++other) {
-      const bool expected = std::find(c.countsAs.begin(), c.countsAs.end(), other) != c.countsAs.end();
+      const bool expected =
+          std::find(c.countsAs.begin(), c.countsAs.end(), other) != c.countsAs.end();
       EXPECT_EQ(renderer->supportsChartType(other), expected) << other;
     }
     EXPECT_EQ(renderer->supportsSplines(), c.splines);

@@ -21,7 +21,8 @@ class ValueColorsTest : public test::ChartPaintTest {
     m_chart = makeChart(3, 3, core::Rect(0, 0, 400, 300));
     m_chart->setChartTypeNotify(type);
     Chart& engine = body(m_chart);
-    for (int32_t i = 0; i < 3; ++i) ChartTestAccess::ownSeries(engine).edit(i).DrawColor = kColors[i];
+    for (int32_t i = 0; i < 3; ++i)
+      ChartTestAccess::ownSeries(engine).edit(i).DrawColor = kColors[i];
     return engine;
   }
   ValueColors colors() { return ValueColors(body(m_chart).paintContext(nullptr, false)); }
@@ -73,14 +74,20 @@ TEST_F(ValueColorsTest, OutlinePensOfSelectedAndUnselectedValues) {
   };
   const Case cases[] = {
       {"selected column", chartTypeNumber(ChartType::Column), 80315, true, 100.0, true, 2.0f, true},
-      {"selected narrow column, capped", chartTypeNumber(ChartType::Column), 80315, true, 4.0, true, 1.0f, true},
-      {"unselected column", chartTypeNumber(ChartType::Column), 80315, false, 100.0, true, 1.0f, true},
-      {"old host, plain style words", chartTypeNumber(ChartType::Column), 80312, false, 100.0, true, 1.0f, false},
-      {"unselected line value", chartTypeNumber(ChartType::Line), 80315, false, 100.0, false, 0.0f, false},
-      {"selected line value", chartTypeNumber(ChartType::Line), 80315, true, 100.0, true, 2.0f, true},
-      {"unselected column, outlines off", chartTypeNumber(ChartType::Column), 80315, false, 100.0, false, 0.0f, false,
+      {"selected narrow column, capped", chartTypeNumber(ChartType::Column), 80315, true, 4.0, true,
+       1.0f, true},
+      {"unselected column", chartTypeNumber(ChartType::Column), 80315, false, 100.0, true, 1.0f,
+       true},
+      {"old host, plain style words", chartTypeNumber(ChartType::Column), 80312, false, 100.0, true,
+       1.0f, false},
+      {"unselected line value", chartTypeNumber(ChartType::Line), 80315, false, 100.0, false, 0.0f,
        false},
-      {"selected column, outlines off", chartTypeNumber(ChartType::Column), 80315, true, 100.0, true, 2.0f, true, false},
+      {"selected line value", chartTypeNumber(ChartType::Line), 80315, true, 100.0, true, 2.0f,
+       true},
+      {"unselected column, outlines off", chartTypeNumber(ChartType::Column), 80315, false, 100.0,
+       false, 0.0f, false, false},
+      {"selected column, outlines off", chartTypeNumber(ChartType::Column), 80315, true, 100.0,
+       true, 2.0f, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -35,7 +35,8 @@ TEST_F(ValuePixelMappingTest, EveryValueRoundsToTheCalculationsPixel) {
     const double low = calculation.scaleMin.toDouble();
     for (int32_t k = 0; k < 60; ++k)
       for (const double half : {0.0, 0.5})
-        for (const double nudge : {-1e-13, 0.0, 1e-13}) values.push_back(low + (k + half) / perUnit + nudge);
+        for (const double nudge : {-1e-13, 0.0, 1e-13})
+          values.push_back(low + (k + half) / perUnit + nudge);
     values.push_back(1e300);
     values.push_back(-1e300);
     for (const double factor : {1.0, 0.5}) {
@@ -67,12 +68,17 @@ TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeChart(ChartType::Line, {{4.0, 0.0, 2.5, 9.0, 0.0}, {-1.0, 0.0, 6.0, 3.0, 7.5}});
+    Chart& chart =
+        makeChart(ChartType::Line, {{4.0, 0.0, 2.5, 9.0, 0.0}, {-1.0, 0.0, 6.0, 3.0, 7.5}});
     chart.setNonnumericValueUse(c.nonnumericValueUse, SetOptions::silent());
     chart.setHideBaseValue(c.hideBaseValue, SetOptions::silent());
-    test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[2].setValue(core::Value(u"-")); });
-    test::editSeries(chart, 1, [&](SeriesData& record) { record.Values[3].setValue(core::Value(u"-")); });
-    if (c.firstSeriesHidden) test::editSeries(chart, 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
+    test::editSeries(chart, 0,
+                     [&](SeriesData& record) { record.Values[2].setValue(core::Value(u"-")); });
+    test::editSeries(chart, 1,
+                     [&](SeriesData& record) { record.Values[3].setValue(core::Value(u"-")); });
+    if (c.firstSeriesHidden)
+      test::editSeries(
+          chart, 0, [&](SeriesData& record) { record.ShowGraphicalDataRepresentationInChart = 2; });
     ChartCalculator& calculation = chart.calculator();
     const int32_t shown = c.firstSeriesHidden ? 1 : 2;
     std::vector<std::vector<MappedValue>> scanned;
@@ -96,7 +102,8 @@ TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
         EXPECT_EQ(scanned[series][point].present, fromCells[point].present);
         EXPECT_EQ(scanned[series][point].offset, fromCells[point].offset);
         bool present = false;
-        const double exact = calculation.pointToCoordinate(series, static_cast<int32_t>(point), 1.0, &present, nullptr);
+        const double exact = calculation.pointToCoordinate(series, static_cast<int32_t>(point), 1.0,
+                                                           &present, nullptr);
         EXPECT_EQ(fromCells[point].present, present);
         EXPECT_EQ(roundPixel(fromCells[point].offset), roundPixel(exact));
       }

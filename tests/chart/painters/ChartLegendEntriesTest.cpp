@@ -34,7 +34,8 @@ class ChartLegendEntriesTest : public test::ChartPaintTest {
     return painter.entries();
   }
   /// A collection of trend lines of series, shown in the legend with the given markers.
-  com::ComPtr<ITrendlines> addTrendlines(IChart& chart, int32_t series, const std::vector<int32_t>& markers) {
+  com::ComPtr<ITrendlines> addTrendlines(IChart& chart, int32_t series,
+                                         const std::vector<int32_t>& markers) {
     Chart& engine = *static_cast<Chart*>(&chart);
     const int64_t id = engine.getSeriesIdAt(series);
     com::ComPtr<ITrendlines> collection = makeTrendlinesObject();

@@ -23,8 +23,8 @@ using test::logOf;
 using test::recordingTarget;
 
 int32_t countStartingWith(const std::vector<std::string>& log, const std::string& prefix) {
-  return static_cast<int32_t>(
-      std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+  return static_cast<int32_t>(std::count_if(
+      log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
 }
 
 class DataTableAxisElementTest : public test::ChartPaintTest {
@@ -34,7 +34,9 @@ class DataTableAxisElementTest : public test::ChartPaintTest {
   /// bottom edge.
   com::ComPtr<IChart> makeTableChart(ChartType type, int32_t series, int32_t points) {
     com::ComPtr<IChart> chart = createChart();
-    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 4 * p + s - 5; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) {
+      return 4 * p + s - 5;
+    });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setShowDataTableNotify(true);
     chart->setBounds(core::Rect(0, 0, 600, 400));
@@ -45,7 +47,8 @@ class DataTableAxisElementTest : public test::ChartPaintTest {
     engine.calculator().recalculate(measuring.get());
   }
   static const DataTableAxisElement* table(Chart& engine, std::size_t slot) {
-    return dynamic_cast<const DataTableAxisElement*>(engine.calculator().isometricElements[slot].get());
+    return dynamic_cast<const DataTableAxisElement*>(
+        engine.calculator().isometricElements[slot].get());
   }
 };
 
@@ -77,7 +80,8 @@ TEST_F(DataTableAxisElementTest, TheLayoutMakesTheTableOfItsTypeOrDropsIt) {
     if (!element) continue;
     EXPECT_EQ(element->tableLayout(), c.layout);
     // The body's room is kept below the plot proper (at its left for bars).
-    const int32_t room = c.layout == 3 ? engine.calculator().valueLabelWidth : engine.calculator().bottomMargin;
+    const int32_t room =
+        c.layout == 3 ? engine.calculator().valueLabelWidth : engine.calculator().bottomMargin;
     EXPECT_GE(room, element->bodyHeight());
   }
 }
@@ -131,7 +135,8 @@ TEST_F(DataTableAxisElementTest, CellsTooNarrowForATextAreSkipped) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.unit);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
-    element->drawTable(engine.paintContext(target.get(), false), engine.calculator().plotRect, c.unit);
+    element->drawTable(engine.paintContext(target.get(), false), engine.calculator().plotRect,
+                       c.unit);
     EXPECT_EQ(countStartingWith(logOf(target.get()), "drawText "), c.texts);
   }
 }
@@ -153,8 +158,10 @@ TEST_F(DataTableAxisElementTest, ColumnHeadingsTurnAndSpanColumnsWhenTheyCrowd) 
     SCOPED_TRACE(c.length);
     element->measureHeadingBand(c.length);
     EXPECT_EQ(element->labelAngle(), c.angle);
-    if (c.multiplier > 0) EXPECT_EQ(element->labelMultiplier(), c.multiplier);
-    else EXPECT_GT(element->labelMultiplier(), 1);
+    if (c.multiplier > 0)
+      EXPECT_EQ(element->labelMultiplier(), c.multiplier);
+    else
+      EXPECT_GT(element->labelMultiplier(), 1);
   }
   // A slot of no pixels at all shows the first heading over the whole table.
   element->measureHeadingBand(0);
@@ -180,7 +187,8 @@ TEST_F(DataTableAxisElementTest, TheScalesOfAColumnChartWithItsTableAreUnchanged
   chart->getPicture(picture, 600, 400, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
   ASSERT_FALSE(picture.data().empty());
   std::ofstream("/tmp/chart_data_table.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+      .write(reinterpret_cast<const char*>(picture.data().data()),
+             static_cast<std::streamsize>(picture.data().size()));
 }
 
 }  // namespace

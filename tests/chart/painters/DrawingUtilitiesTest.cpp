@@ -42,7 +42,13 @@ TEST(SegmentIntersection, Cases) {
   const Case cases[] = {
       {"an X crosses in its middle", {0, 0}, {10, 10}, {0, 10}, {10, 0}, true, {5, 5}},
       {"a shared end point is the answer", {0, 0}, {10, 0}, {10, 0}, {10, 10}, true, {10, 0}},
-      {"one end on the other segment counts as crossing", {0, 0}, {10, 0}, {5, 0}, {5, 10}, true, {5, 0}},
+      {"one end on the other segment counts as crossing",
+       {0, 0},
+       {10, 0},
+       {5, 0},
+       {5, 10},
+       true,
+       {5, 0}},
       {"parallel disjoint segments do not meet", {0, 0}, {10, 0}, {0, 5}, {10, 5}, false, {}},
       {"segments apart on one line do not meet", {0, 0}, {1, 0}, {5, 0}, {9, 0}, false, {}},
       {"overlapping segments on one line meet", {0, 0}, {6, 0}, {4, 0}, {9, 0}, true, {4, 0}},
@@ -93,7 +99,8 @@ TEST(CornerLabelFlow, StacksAndOpensColumns) {
 TEST(CornerLabelFlow, ABoxTallerThanTheAreaStaysAtTheAreasSide) {
   CornerLabelFlow flow;
   flow.reset(core::Rect(10, 20, 210, 120));
-  EXPECT_EQ(flow.place(CornerLabelFlow::kLeftTop, core::Size(40, 150)), core::Rect(10, 20, 50, 170));
+  EXPECT_EQ(flow.place(CornerLabelFlow::kLeftTop, core::Size(40, 150)),
+            core::Rect(10, 20, 50, 170));
 }
 
 TEST(PolylineBatcher, JoinsConnectedSegmentsOfOnePen) {
@@ -136,7 +143,8 @@ TEST(ScaledCircleMarker, ThinLinesGetLargerMarkers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     auto graphics = grphcs::RecordingGraphics::create(core::Size(100, 100));
-    const MarkerHitShape shape = draw_scaled_circle_marker(&brush, *graphics, 50, 50, c.width, c.scaleFactor, nullptr, 0.0);
+    const MarkerHitShape shape =
+        draw_scaled_circle_marker(&brush, *graphics, 50, 50, c.width, c.scaleFactor, nullptr, 0.0);
     ASSERT_EQ(shape.kind, MarkerHitShape::Kind::Ellipse);
     const auto log = grphcs::RecordingGraphics::from(graphics.get())->log();
     ASSERT_EQ(log.size(), 1u);

@@ -28,7 +28,9 @@ class LegacyDataTablePainterTest : public test::ChartPaintTest {
   com::ComPtr<IChart> makeTableChart(ChartType type, int32_t series, int32_t points) {
     setCompatibilityVersion(kLegacyHost);
     com::ComPtr<IChart> chart = createChart();
-    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 4 * p + s + 1; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) {
+      return 4 * p + s + 1;
+    });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setShowDataTableNotify(true);
     chart->setShowLegendNotify(false);
@@ -49,8 +51,9 @@ class LegacyDataTablePainterTest : public test::ChartPaintTest {
     return std::vector<std::string>(log.begin() + static_cast<std::ptrdiff_t>(before), log.end());
   }
   static int32_t count(const std::vector<std::string>& log, const std::string& prefix) {
-    return static_cast<int32_t>(
-        std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+    return static_cast<int32_t>(std::count_if(log.begin(), log.end(), [&](const std::string& line) {
+      return line.rfind(prefix, 0) == 0;
+    }));
   }
   int32_t m_hits = 0;
 };
@@ -117,9 +120,11 @@ TEST_F(LegacyDataTablePainterTest, ValueAlignmentFollowsTheSettingUnlessTheTextI
     const std::vector<std::string> log = paint(body(chart));
     std::vector<std::string> texts;
     for (const std::string& line : log)
-      if (line.rfind("drawText \"", 0) == 0 && line.find("\"Series") == std::string::npos) texts.push_back(line);
+      if (line.rfind("drawText \"", 0) == 0 && line.find("\"Series") == std::string::npos)
+        texts.push_back(line);
     ASSERT_EQ(texts.size(), 2u);
-    for (const std::string& text : texts) EXPECT_NE(text.find(c.expected), std::string::npos) << text;
+    for (const std::string& text : texts)
+      EXPECT_NE(text.find(c.expected), std::string::npos) << text;
   }
 }
 
@@ -159,7 +164,8 @@ TEST_F(LegacyDataTablePainterTest, TurnedHeadersAndValuesStandInTheColumnsOfThei
     ++turned;
     const core::Rect box = test::rectsOf({line}, "drawText").front();
     const int32_t doubledCentreX = box.left + box.right;
-    const int32_t left = (doubledCentreX - box.height()) / 2, right = (doubledCentreX + box.height()) / 2;
+    const int32_t left = (doubledCentreX - box.height()) / 2,
+                  right = (doubledCentreX + box.height()) / 2;
     const int32_t bottom = (box.top + box.bottom + box.width()) / 2;
     SCOPED_TRACE(line);
     EXPECT_TRUE(std::any_of(keys.begin(), keys.end(), [&](const core::Rect& key) {

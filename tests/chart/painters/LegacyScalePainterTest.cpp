@@ -45,23 +45,27 @@ std::vector<Segment> segmentsOf(const std::vector<std::string>& log) {
 }
 
 int32_t count(const std::vector<std::string>& log, const std::string& prefix) {
-  return static_cast<int32_t>(
-      std::count_if(log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
+  return static_cast<int32_t>(std::count_if(
+      log.begin(), log.end(), [&](const std::string& line) { return line.rfind(prefix, 0) == 0; }));
 }
 
 class LegacyScalePainterTest : public test::ChartPaintTest {
  protected:
-  com::ComPtr<IChart> makeChart(ChartType type, int32_t series, int32_t points, int32_t version = kLegacyHost) {
+  com::ComPtr<IChart> makeChart(ChartType type, int32_t series, int32_t points,
+                                int32_t version = kLegacyHost) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = createChart();
-    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return 3 + 2 * p + s; });
+    test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) {
+      return 3 + 2 * p + s;
+    });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setShowLegendNotify(false);
     chart->setBounds(core::Rect(0, 0, 600, 400));
     return chart;
   }
   IChartScale* scale(IChart& chart, bool points) {
-    m_scales.push_back(com::queryInterface<IChartScale>(points ? chart.getPointsScale() : chart.getValuesScale()));
+    m_scales.push_back(
+        com::queryInterface<IChartScale>(points ? chart.getPointsScale() : chart.getValuesScale()));
     return m_scales.back().get();
   }
   enum class Pass { Grid, Axes };
@@ -86,7 +90,8 @@ TEST(LegacyScaleStepsTest, PercentStepAndThinning) {
     int32_t step;
   };
   const Case cases[] = {{12, 100, 20}, {60, 100, 100}, {30, 100, 50}, {1, 100, 1}, {12, 1000, 2}};
-  for (const Case& c : cases) EXPECT_EQ(legacyPercentStep(c.size, c.length), c.step) << c.size << " " << c.length;
+  for (const Case& c : cases)
+    EXPECT_EQ(legacyPercentStep(c.size, c.length), c.step) << c.size << " " << c.length;
 
   // Value labels 12 high at steps of 5: the label of step i has its bottom 5 i - 6 above the
   // origin and the first label's top lies 6 above it, so steps 1 and 2 are skipped, and from step
@@ -104,7 +109,8 @@ TEST_F(LegacyScalePainterTest, ValuesGridByShowModeAndBaseStep) {
     int32_t mode;
     bool marks;
   };
-  const Case cases[] = {{"show", kGridShow, false}, {"auto draws full lines too", kGridAuto, false},
+  const Case cases[] = {{"show", kGridShow, false},
+                        {"auto draws full lines too", kGridAuto, false},
                         {"don't show: 2-pixel marks", kGridDontShow, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -119,7 +125,8 @@ TEST_F(LegacyScalePainterTest, ValuesGridByShowModeAndBaseStep) {
     for (const Segment& s : lines) {
       EXPECT_EQ(s.y1, s.y2);
       EXPECT_EQ(s.x1, calc.originX - 1);
-      EXPECT_EQ(s.x2 - s.x1, c.marks ? 1 : calc.plotRect.right - 1 - calc.lastLabelMargin - (calc.originX - 1));
+      EXPECT_EQ(s.x2 - s.x1,
+                c.marks ? 1 : calc.plotRect.right - 1 - calc.lastLabelMargin - (calc.originX - 1));
       EXPECT_NE(s.y1, calc.originY) << "no grid line at the base step";
     }
   }
@@ -144,8 +151,8 @@ TEST_F(LegacyScalePainterTest, PointsGridOnlyWhenShown) {
     scale(*chart, false)->setGridLinesShowMode(kGridDontShow);
     scale(*chart, true)->setGridLinesShowMode(c.mode);
     const std::vector<Segment> lines = segmentsOf(paint(body(chart), Pass::Grid));
-    const int32_t vertical = static_cast<int32_t>(
-        std::count_if(lines.begin(), lines.end(), [](const Segment& s) { return s.x1 == s.x2 && s.y1 != s.y2; }));
+    const int32_t vertical = static_cast<int32_t>(std::count_if(
+        lines.begin(), lines.end(), [](const Segment& s) { return s.x1 == s.x2 && s.y1 != s.y2; }));
     EXPECT_EQ(vertical, c.lines);
   }
 }
@@ -175,7 +182,8 @@ TEST_F(LegacyScalePainterTest, LineLabelsEveryThirdPoint) {
   };
   // Points 0, 3, 6 and 9; the last one's box reaches the plot's right edge (the room kept for the
   // last title, at most half the plot), and its label is dropped when it is wider than that.
-  const Case cases[] = {{u"C", 4}, {u"A last category far longer than half of the plot is wide", 3}};
+  const Case cases[] = {{u"C", 4},
+                        {u"A last category far longer than half of the plot is wide", 3}};
   for (const Case& c : cases) {
     com::ComPtr<IChart> chart = makeChart(ChartType::Line, 1, 10);
     Chart& engine = body(chart);
@@ -185,9 +193,11 @@ TEST_F(LegacyScalePainterTest, LineLabelsEveryThirdPoint) {
     engine.calculator().recalculate(target.get());
     engine.calculator().pointLabelArrangement = 3;
     const std::size_t before = logOf(target.get()).size();
-    LegacyScalePainter(engine.paintContext(target.get(), false)).paintPointScaleTexts(300, engine.calculator().originX);
-    const std::vector<std::string> log(logOf(target.get()).begin() + static_cast<std::ptrdiff_t>(before),
-                                       logOf(target.get()).end());
+    LegacyScalePainter(engine.paintContext(target.get(), false))
+        .paintPointScaleTexts(300, engine.calculator().originX);
+    const std::vector<std::string> log(
+        logOf(target.get()).begin() + static_cast<std::ptrdiff_t>(before),
+        logOf(target.get()).end());
     EXPECT_EQ(count(log, "drawLine "), 10) << "a tick per point";
     EXPECT_EQ(count(log, "drawText "), c.labels);
   }
@@ -210,7 +220,9 @@ TEST_F(LegacyScalePainterTest, IsometricFrameByOrientationAndBasePlane) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(kLegacyHost);
     com::ComPtr<IChart> chart = createChart();
-    test::ChartBuilder(body(chart)).values(2, 4, [&](int32_t s, int32_t p) { return c.lowest + 3 * p + s; });
+    test::ChartBuilder(body(chart)).values(2, 4, [&](int32_t s, int32_t p) {
+      return c.lowest + 3 * p + s;
+    });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
     chart->setOrientationNotify(c.orientation);
     chart->setShowLegendNotify(false);
@@ -222,11 +234,13 @@ TEST_F(LegacyScalePainterTest, IsometricFrameByOrientationAndBasePlane) {
     EXPECT_EQ(calc.baseStepIndex == 0, c.baseEdges == 0);
     // The value labels stand outside the box: right-aligned left of it, or left-aligned right of it.
     const std::string valueOptions = std::string(c.labelOptions) + "0,0,1,0,0,1)";
-    const int32_t values = static_cast<int32_t>(std::count_if(grid.begin(), grid.end(), [&](const std::string& line) {
-      return line.rfind("drawText ", 0) == 0 && line.find(valueOptions) != std::string::npos;
-    }));
+    const int32_t values =
+        static_cast<int32_t>(std::count_if(grid.begin(), grid.end(), [&](const std::string& line) {
+          return line.rfind("drawText ", 0) == 0 && line.find(valueOptions) != std::string::npos;
+        }));
     EXPECT_GT(values, 0);
-    EXPECT_GT(count(grid, "drawLine "), 2 * calc.scaleStepCount + 5) << "the walls, three edges and the floor";
+    EXPECT_GT(count(grid, "drawLine "), 2 * calc.scaleStepCount + 5)
+        << "the walls, three edges and the floor";
     const std::vector<std::string> axes = paint(engine, Pass::Axes);
     EXPECT_EQ(count(axes, "drawLine "), c.baseEdges);
   }
@@ -241,7 +255,8 @@ TEST_F(LegacyScalePainterTest, EveryTypePaintsAtEverySizeThroughTheOlderPasses) 
   const Size sizes[] = {{600, 400, 5}, {40, 24, 5}, {300, 200, 1}};
   for (int32_t type = 0; type < kChartTypeCount; ++type) {
     for (const Size& size : sizes) {
-      SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(size.width) + " x " + std::to_string(size.height));
+      SCOPED_TRACE(std::to_string(type) + " at " + std::to_string(size.width) + " x " +
+                   std::to_string(size.height));
       com::ComPtr<IChart> chart = makeChart(chartTypeOf(type), 2, size.points);
       chart->setShowDataTableNotify(true);
       chart->setBounds(core::Rect(0, 0, size.width, size.height));
@@ -304,7 +319,8 @@ TEST_F(LegacyScalePainterTest, NormalizedStacksEndWhereTheAxisReadsOneHundredPer
       } else {
         // Fronts are narrower across the categories than a third of the chart; the backgrounds are not.
         for (const core::Rect& front : test::rectsOf(log, "fillRectangle"))
-          if ((t.bars ? front.height() : front.width()) < 200) reach = farther(reach, t.bars ? front.right : front.top);
+          if ((t.bars ? front.height() : front.width()) < 200)
+            reach = farther(reach, t.bars ? front.right : front.top);
       }
       ASSERT_NE(reach, none);
       EXPECT_NEAR(reach, *full, 2);
@@ -321,11 +337,13 @@ TEST_F(LegacyScalePainterTest, TurnedPointLabelsStayInThePicture) {
   chart->drawToSize(target.get(), core::Rect(0, 0, 160, 300), false, 100);
   int32_t turned = 0;
   for (const std::string& line : logOf(target.get())) {
-    if (line.rfind("drawText \"<Point", 0) != 0 || line.find("esc=900") == std::string::npos) continue;
+    if (line.rfind("drawText \"<Point", 0) != 0 || line.find("esc=900") == std::string::npos)
+      continue;
     ++turned;
     SCOPED_TRACE(line);
     const core::Rect box = test::rectsOf({line}, "drawText").front();
-    const int32_t top = (box.top + box.bottom - box.width()) / 2, bottom = (box.top + box.bottom + box.width()) / 2;
+    const int32_t top = (box.top + box.bottom - box.width()) / 2,
+                  bottom = (box.top + box.bottom + box.width()) / 2;
     EXPECT_GE(top, 0);
     EXPECT_LE(bottom, 300);
   }
@@ -337,7 +355,8 @@ TEST_F(LegacyScalePainterTest, TheSameChartThroughBothPasses) {
     int32_t version;
     const char* file;
   };
-  const Case cases[] = {{80310, "legacy_pass_column_80310.txt"}, {80311, "legacy_pass_column_80311.txt"}};
+  const Case cases[] = {{80310, "legacy_pass_column_80310.txt"},
+                        {80311, "legacy_pass_column_80311.txt"}};
   std::vector<std::string> logs;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);

@@ -29,8 +29,12 @@ class RadarAxisElementTest : public test::ChartEngineTest {
     chart.setChartType(chartTypeNumber(ChartType::RadarLine), SetOptions::silent());
     const tql::WString language = chart.currentLanguage();
     for (int32_t p = 0; p < 4; ++p) {
-      test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1)); });
-      test::editPoint(chart, p, [&](PointData& record) { record.Text = core::LocalWString(language.view(), u"Point"); });
+      test::editSeries(chart, 0, [&](SeriesData& record) {
+        record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
+      });
+      test::editPoint(chart, p, [&](PointData& record) {
+        record.Text = core::LocalWString(language.view(), u"Point");
+      });
     }
     chart.areasLayout().chartRectHolder().outerRect = bounds;
     chart.calculator().recalculate(m_target.get());
@@ -63,7 +67,8 @@ TEST_F(RadarAxisElementTest, SpokesStartUpAndTurnClockwise) {
   const int32_t y = c.originY;
   const int32_t r = c.radarRadius;
   auto ends = [&](int32_t ex, int32_t ey) {
-    return "(" + std::to_string(x) + "," + std::to_string(y) + ") (" + std::to_string(ex) + "," + std::to_string(ey) + ")";
+    return "(" + std::to_string(x) + "," + std::to_string(y) + ") (" + std::to_string(ex) + "," +
+           std::to_string(ey) + ")";
   };
   EXPECT_NE(spokes[0].find(ends(x, y - r)), std::string::npos) << spokes[0];
   EXPECT_NE(spokes[1].find(ends(x + r, y)), std::string::npos) << spokes[1];

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypes.h"
-#include "chart/painters/SeededSampleRandom.h"
 
 namespace chart {
 namespace {
@@ -49,7 +49,8 @@ TEST_F(SampleBodyGoldenTest, BodiesOverTheSampleDataAreUnchanged) {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(bounds.width(), bounds.height());
     body(chart).drawByChartType(target.get(), false);
     EXPECT_FALSE(test::logOf(target.get()).empty());
-    EXPECT_TRUE(golden::matchesGolden("painters", c.file, golden::joinLines(test::logOf(target.get()))));
+    EXPECT_TRUE(
+        golden::matchesGolden("painters", c.file, golden::joinLines(test::logOf(target.get()))));
   }
 }
 

@@ -34,7 +34,9 @@ class ScaleElementTest : public ChartEngineTest {
     test::ChartBuilder(chart).data(1, points);
     chart.setChartType(chartTypeNumber(type), SetOptions::silent());
     for (int32_t p = 0; p < points; ++p)
-      test::editSeries(chart, 0, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1)); });
+      test::editSeries(chart, 0, [&](SeriesData& record) {
+        record.Values[static_cast<std::size_t>(p)].setValue(core::Value(p + 1));
+      });
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 600, 400);
     chart.calculator().recalculate(m_target.get());
     return chart;
@@ -42,10 +44,14 @@ class ScaleElementTest : public ChartEngineTest {
   void setPointTexts(Chart& chart, const std::u16string& text) {
     const tql::WString language = chart.currentLanguage();
     for (int32_t p = 0; p < chart.getStoredPointCount(); ++p)
-      test::editPoint(chart, p, [&](PointData& record) { record.Text = core::LocalWString(language.view(), text.c_str()); });
+      test::editPoint(chart, p, [&](PointData& record) {
+        record.Text = core::LocalWString(language.view(), text.c_str());
+      });
   }
   static IChartScale* pointsScale(Chart& chart) { return chart.scale(ChartScaleRole::Points); }
-  std::vector<std::string> log() const { return grphcs::RecordingGraphics::from(m_target.get())->log(); }
+  std::vector<std::string> log() const {
+    return grphcs::RecordingGraphics::from(m_target.get())->log();
+  }
 
   com::ComPtr<grphcs::IGraphics> m_target = grphcs::RecordingGraphics::create(core::Size(600, 400));
   std::vector<com::ComPtr<IChart>> m_charts;
@@ -63,12 +69,14 @@ TEST_F(ScaleElementTest, AutomaticStepThinsCategoriesOfACrowdedAxis) {
     int32_t expectedStep;
   };
   // With line height 16 these are 40 and 100 pixels: h * 10 / 80 = 2, and 200 > 160 gives 1.
-  const Case cases[] = {{"a crowded axis", (10 * h) / 4, 2}, {"room for every label", (100 * h) / 16, 1},
+  const Case cases[] = {{"a crowded axis", (10 * h) / 4, 2},
+                        {"room for every label", (100 * h) / 16, 1},
                         {"no axis", 0, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScaleLabelGenerator generator;
-    generator.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false, c.axisLength);
+    generator.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false,
+                       c.axisLength);
     EXPECT_EQ(generator.labelStep(), c.expectedStep);
     ASSERT_EQ(generator.labelCount(), 10 / c.expectedStep + 1);
     for (int32_t k = 0; k < generator.labelCount(); ++k) {
@@ -99,7 +107,8 @@ TEST_F(ScaleElementTest, GivenStepsAndStockCategories) {
     ScaleLabelGenerator generator;
     generator.generate(chart, chart.calculator(), pointsScale(chart), m_target.get(), false, 5000);
     std::vector<int32_t> items;
-    for (int32_t k = 0; k < generator.labelCount(); ++k) items.push_back(generator.labelRegion(k)->itemIndex);
+    for (int32_t k = 0; k < generator.labelCount(); ++k)
+      items.push_back(generator.labelRegion(k)->itemIndex);
     EXPECT_EQ(items, c.expectedItems);
   }
 }
@@ -128,14 +137,16 @@ TEST_F(ScaleElementTest, CollidingLabelsThatFitInTwoRowsTakeTwoRows) {
   ASSERT_GT(w, 0);
   // Six cells whose neighbours are (w + h) * 3 / 4 apart: too close in one row, apart in two.
   const int32_t length = 6 * ((3 * (w + h)) / 4);
-  const core::Rect margins = element.measure(core::Rect(0, 0, 600, 400), length, 0.0, m_target.get(), 0.0);
+  const core::Rect margins =
+      element.measure(core::Rect(0, 0, 600, 400), length, 0.0, m_target.get(), 0.0);
   EXPECT_EQ(element.labelRows(), 2);
   EXPECT_EQ(element.labelMultiplier(), 1);
   EXPECT_EQ(margins.bottom, 3 * h);
 
   scale->setLinePoints(core::Point(10, 300), core::Point(10 + length, 300));
   std::vector<TextQuadRecord> regions;
-  element.drawLabels(*m_target.get(), core::Rect(10, 20, 10 + length, 300), false, length / 6.0, 0, &regions);
+  element.drawLabels(*m_target.get(), core::Rect(10, 20, 10 + length, 300), false, length / 6.0, 0,
+                     &regions);
   ASSERT_EQ(regions.size(), 6u);
   // Row 0 holds labels 0, 2, 4 and is drawn first; row 1, one line lower, holds 1, 3, 5.
   EXPECT_EQ(regions[0].itemIndex, 0);
@@ -177,16 +188,19 @@ TEST_F(ScaleElementTest, OnlyTurnedLabelsOfEitherElementChangeTheTextMode) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::Column, 4);
-    IChartScale* scale = chart.scale(c.isVertical ? ChartScaleRole::Values : ChartScaleRole::Points);
+    IChartScale* scale =
+        chart.scale(c.isVertical ? ChartScaleRole::Values : ChartScaleRole::Points);
     scale->setLabelOrientation(3);
     scale->setLabelAngle(core::Numeric(c.angle));
     HorizontalAxisElement horizontal;
     VerticalAxisElement vertical;
-    ScaleElementBase& element = c.isVertical ? static_cast<ScaleElementBase&>(vertical) : horizontal;
+    ScaleElementBase& element =
+        c.isVertical ? static_cast<ScaleElementBase&>(vertical) : horizontal;
     element.init(chart, chart.calculator(), scale, m_target.get());
     element.measure(core::Rect(0, 0, 600, 400), 300, 0.0, m_target.get(), 0.0);
     ASSERT_EQ(element.labelAngle(), c.angle);
-    scale->setLinePoints(core::Point(40, 350), c.isVertical ? core::Point(40, 50) : core::Point(340, 350));
+    scale->setLinePoints(core::Point(40, 350),
+                         c.isVertical ? core::Point(40, 50) : core::Point(340, 350));
     ASSERT_EQ(m_target->setTextRenderingMode(2), S_OK);
     grphcs::RecordingGraphics::from(m_target.get())->clearLog();
     element.drawLabels(*m_target.get(), core::Rect(40, 50, 340, 350), false, 60.0, 0, nullptr);
@@ -304,9 +318,11 @@ TEST_F(ScaleElementTest, ObliqueLabelsStartAtTheEdgesSecondEndAndCellTypesHalfAC
     std::vector<TextQuadRecord> regions;
     element.drawLabels(*m_target.get(), core::Rect(0, 0, 600, 400), false, 70.0, 20, &regions);
     ASSERT_EQ(regions.size(), 4u);
-    EXPECT_GT(regions[0].cornerY[0], regions[3].cornerY[0]) << "the first label is nearest the front";
+    EXPECT_GT(regions[0].cornerY[0], regions[3].cornerY[0])
+        << "the first label is nearest the front";
     EXPECT_LT(regions[0].cornerX[0], regions[3].cornerX[0]);
-    firstLabel[i++] = core::Point(static_cast<int32_t>(regions[0].cornerX[0]), static_cast<int32_t>(regions[0].cornerY[0]));
+    firstLabel[i++] = core::Point(static_cast<int32_t>(regions[0].cornerX[0]),
+                                  static_cast<int32_t>(regions[0].cornerY[0]));
   }
   // Half a cell (20 px) in along the 45-degree edge.
   EXPECT_NEAR(firstLabel[1].x - firstLabel[0].x, 14, 1);
@@ -327,19 +343,23 @@ TEST_F(ScaleElementTest, TheObliqueLabelReachingFurthestPastTheEndDecidesItsMarg
     Chart& chart = makeChart(ChartType::Column, 20);
     setPointTexts(chart, u"Q");
     const tql::WString language = chart.currentLanguage();
-    test::editPoint(chart, c.longLabel, [&](PointData& record) { record.Text =
-        core::LocalWString(language.view(), u"A label far longer than all of the others on this axis"); });
+    test::editPoint(chart, c.longLabel, [&](PointData& record) {
+      record.Text = core::LocalWString(language.view(),
+                                       u"A label far longer than all of the others on this axis");
+    });
     IChartScale* scale = pointsScale(chart);
     scale->setLabelOrientation(3);
     scale->setLabelAngle(core::Numeric(c.angle));
     HorizontalAxisElement element;
     element.init(chart, chart.calculator(), scale, m_target.get());
-    const core::Rect margins = element.measure(core::Rect(0, 0, 600, 400), 400, 0.0, m_target.get(), 0.0);
+    const core::Rect margins =
+        element.measure(core::Rect(0, 0, 600, 400), 400, 0.0, m_target.get(), 0.0);
     ASSERT_EQ(c.longLabel % element.labelMultiplier(), 0) << "the long label is shown";
     const ScaleLabelGenerator& labels = *element.generator();
     // Twenty cells of 20 pixels; the long label stands this far from the end the labels lean to.
     const int32_t distance = 20 * (c.leansToStart ? c.longLabel : 19 - c.longLabel);
-    const double reach = labels.labelRect(c.longLabel).width() * std::cos(3.141592653589793 / 4) - distance;
+    const double reach =
+        labels.labelRect(c.longLabel).width() * std::cos(3.141592653589793 / 4) - distance;
     ASSERT_GT(reach, 3 * labels.lineHeight());
     EXPECT_GE(c.leansToStart ? margins.left : margins.right, reach);
     EXPECT_LT(c.leansToStart ? margins.right : margins.left, labels.lineHeight());
@@ -348,7 +368,8 @@ TEST_F(ScaleElementTest, TheObliqueLabelReachingFurthestPastTheEndDecidesItsMarg
 
 // A point of a drawn text's box (along the text, across it from its top) where the drawing
 // targets put it: they turn the box about its centre by the font's escapement.
-std::pair<double, double> turnedInItsBox(const grphcs::ops::DrawText& text, double along, double across) {
+std::pair<double, double> turnedInItsBox(const grphcs::ops::DrawText& text, double along,
+                                         double across) {
   const double a = text.font.lfEscapement * 3.141592653589793 / 1800.0;
   const core::Rect& box = text.box;
   const double length = double(box.right) - box.left;
@@ -367,7 +388,8 @@ TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
     int32_t angle;
     bool inside;
   };
-  const Case cases[] = {{90, false}, {270, false}, {45, false}, {135, false}, {315, false}, {90, true}, {270, true}};
+  const Case cases[] = {{90, false},  {270, false}, {45, false}, {135, false},
+                        {315, false}, {90, true},   {270, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.angle << (c.inside ? " inside" : " outside"));
     Chart& chart = makeChart(ChartType::Column, 4);
@@ -384,7 +406,8 @@ TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
     const int32_t axisY = c.inside ? 250 : 150;
     scale->setLinePoints(core::Point(10, axisY), core::Point(410, axisY));
     grphcs::RecordingGraphics::from(m_target.get())->clearLog();
-    const auto& operations = grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
+    const auto& operations =
+        grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
     const std::size_t before = operations.size();
     element.drawLabels(*m_target.get(), core::Rect(10, 20, 410, 390), false, 100.0, 50, nullptr);
     const int32_t h = element.generator()->lineHeight();
@@ -396,11 +419,14 @@ TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
       const core::Rect& box = text->box;
       const double length = double(box.right) - box.left;
       const double height = double(box.bottom) - box.top;
-      const auto turned = [&](double along, double across) { return turnedInItsBox(*text, along, across); };
+      const auto turned = [&](double along, double across) {
+        return turnedInItsBox(*text, along, across);
+      };
       // Distances from the line towards the labels' side.
       const auto depth = [&](double y) { return c.inside ? axisY - y : y - axisY; };
       double nearest = 1e9;
-      for (const auto& corner : {turned(0, 0), turned(length, 0), turned(0, height), turned(length, height)})
+      for (const auto& corner :
+           {turned(0, 0), turned(length, 0), turned(0, height), turned(length, height)})
         nearest = std::min(nearest, depth(corner.second));
       EXPECT_GE(nearest, 0.0) << "on the labels' side of the line";
       const auto end = turned(text->options.anchorMode == 2 ? length : 0.0, height / 2);
@@ -424,7 +450,7 @@ TEST_F(ScaleElementTest, TurnedValuesLabelsStandBesideTheirTicks) {
     bool inside;
   };
   const Case cases[] = {{90, false}, {270, false}, {45, false}, {135, false}, {315, false},
-                        {30, false}, {90, true},   {270, true},  {45, true},   {135, true}};
+                        {30, false}, {90, true},   {270, true}, {45, true},   {135, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.angle << (c.inside ? " inside" : " outside"));
     Chart& chart = makeChart(ChartType::Column, 4);
@@ -438,7 +464,8 @@ TEST_F(ScaleElementTest, TurnedValuesLabelsStandBesideTheirTicks) {
     ASSERT_EQ(element.labelAngle(), c.angle);
     const int32_t axisX = 200;
     scale->setLinePoints(core::Point(axisX, 350), core::Point(axisX, 50));
-    const auto& operations = grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
+    const auto& operations =
+        grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
     const std::size_t before = operations.size();
     element.drawLabels(*m_target.get(), core::Rect(0, 0, 600, 400), false, 60.0, 0, nullptr);
     const int32_t h = element.generator()->lineHeight();
@@ -451,13 +478,17 @@ TEST_F(ScaleElementTest, TurnedValuesLabelsStandBesideTheirTicks) {
       if (!text) continue;
       SCOPED_TRACE(label);
       const double length = double(text->box.right) - text->box.left;
-      const auto turned = [&](double along, double across) { return turnedInItsBox(*text, along, across); };
+      const auto turned = [&](double along, double across) {
+        return turnedInItsBox(*text, along, across);
+      };
       double nearest = 1e9;
       for (const auto& corner : {turned(0, 0), turned(length, 0), turned(0, h), turned(length, h)})
         nearest = std::min(nearest, depth(corner.first));
       EXPECT_GE(nearest, 0.0) << "on the labels' side of the line";
       // Upright text is left-aligned in a box one line longer than the label.
-      const double along = upright ? (length - h) / 2 : text->options.anchorMode == 2 ? length : 0.0;
+      const double along = upright                         ? (length - h) / 2
+                           : text->options.anchorMode == 2 ? length
+                                                           : 0.0;
       const auto held = turned(along, h / 2.0);
       EXPECT_NEAR(held.second, 350 - 60.0 * label, 1.5) << "level with its tick";
       EXPECT_GE(depth(held.first), 0.0);

@@ -38,7 +38,9 @@ class ScalePainterTest : public test::ChartPaintTest {
     setDesignMode(series == 0);
     com::ComPtr<IChart> chart = createChart();
     if (series > 0)
-      test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) { return p + s + 1; });
+      test::ChartBuilder(body(chart)).values(series, points, [](int32_t s, int32_t p) {
+        return p + s + 1;
+      });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setTitleTextNotify(test::englishText(u"Sales"));
     chart->setShowTitleNotify(true);
@@ -72,8 +74,8 @@ class ScalePainterTest : public test::ChartPaintTest {
     core::Point a;
     core::Point b;
     scale->getLinePoints(a, b);
-    return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ") (" + std::to_string(b.x) + "," +
-           std::to_string(b.y) + ")";
+    return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ") (" + std::to_string(b.x) +
+           "," + std::to_string(b.y) + ")";
   }
   static bool hasLineEndingWith(const std::vector<std::string>& log, const std::string& ending) {
     return std::any_of(log.begin(), log.end(), [&](const std::string& line) {
@@ -88,7 +90,8 @@ TEST_F(ScalePainterTest, ScalesOfTheSampleChartsAreUnchanged) {
     const char* file;
     ChartType type;
   };
-  const Case cases[] = {{"column_scales.txt", ChartType::Column}, {"line_scales.txt", ChartType::Line}};
+  const Case cases[] = {{"column_scales.txt", ChartType::Column},
+                        {"line_scales.txt", ChartType::Line}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
     // The sample values come from the module's generator, seeded afresh for every chart.
@@ -139,8 +142,9 @@ TEST_F(ScalePainterTest, OnlyTheLineTypesDrawTheirScaleLinesUnderTheSeries) {
     ChartType type;
     bool isUnder;
   };
-  const Case cases[] = {{ChartType::Line, true},    {ChartType::StackedLine, true}, {ChartType::Column, false},
-                        {ChartType::Area, false},   {ChartType::Bar, false},        {ChartType::Column3D, false}};
+  const Case cases[] = {{ChartType::Line, true},    {ChartType::StackedLine, true},
+                        {ChartType::Column, false}, {ChartType::Area, false},
+                        {ChartType::Bar, false},    {ChartType::Column3D, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(chartTypeNumber(c.type));
     com::ComPtr<IChart> chart = makeTypedChart(c.type);
@@ -166,8 +170,9 @@ TEST_F(ScalePainterTest, ThreeDColumnsGetTheirScaleWallsInTheBackground) {
   const std::string wall = "points[4](" + std::to_string(a.x) + "," + std::to_string(a.y) + ")(" +
                            std::to_string(a.x + d) + "," + std::to_string(a.y - d) + ")";
   const Layers layers = paintLayers(engine);
-  EXPECT_TRUE(std::any_of(layers.background.begin(), layers.background.end(),
-                          [&](const std::string& line) { return line.find(wall) != std::string::npos; }));
+  EXPECT_TRUE(
+      std::any_of(layers.background.begin(), layers.background.end(),
+                  [&](const std::string& line) { return line.find(wall) != std::string::npos; }));
 }
 
 TEST_F(ScalePainterTest, ThreeDGraphsRepeatTheirFloorLinesAtTheBaseValue) {
@@ -179,14 +184,16 @@ TEST_F(ScalePainterTest, ThreeDGraphsRepeatTheirFloorLinesAtTheBaseValue) {
   };
   // The series scale's line stands on the scale minimum, the points scale's where the layout
   // crossed the values: a scale line that does not stand on the base value is drawn there again.
-  const Case cases[] = {{"values from 1: the base value is the floor", 1, true, 0},
-                        {"values from -3: both lines again at the base value", -3, true, 2},
-                        {"values from -3, points line at the base value: the series line again", -3, false, 1}};
+  const Case cases[] = {
+      {"values from 1: the base value is the floor", 1, true, 0},
+      {"values from -3: both lines again at the base value", -3, true, 2},
+      {"values from -3, points line at the base value: the series line again", -3, false, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
     Chart& engine = body(chart);
-    test::ChartBuilder(engine).values(2, 4, [&](int32_t s, int32_t p) { return c.lowest + s + 2 * p; });
+    test::ChartBuilder(engine).values(2, 4,
+                                      [&](int32_t s, int32_t p) { return c.lowest + s + 2 * p; });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::BarGraph));
     chart->setBounds(core::Rect(0, 0, 600, 400));
     ChartCalculator& calculation = engine.calculator();
@@ -233,10 +240,12 @@ TEST_F(ScalePainterTest, GridLinesFollowTheShowModeOfTheirScale) {
     bool hasPointLines;
   };
   const Case cases[] = {
-      {"values Auto draws, points Auto does not", ChartType::Column, kGridAuto, kGridAuto, true, false},
+      {"values Auto draws, points Auto does not", ChartType::Column, kGridAuto, kGridAuto, true,
+       false},
       {"both Show", ChartType::Column, kGridShow, kGridShow, true, true},
       {"values DontShow", ChartType::Column, kGridDontShow, kGridShow, false, true},
-      {"NormalizedArea has no value grid", ChartType::NormalizedArea, kGridShow, kGridShow, false, true},
+      {"NormalizedArea has no value grid", ChartType::NormalizedArea, kGridShow, kGridShow, false,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -261,7 +270,8 @@ TEST_F(ScalePainterTest, MonochromeGridLinesAreBlack) {
   grid.drawPointGridLines();
   const std::vector<std::string> lines = linesOf(target.get(), "drawLine");
   ASSERT_FALSE(lines.empty());
-  for (const std::string& line : lines) EXPECT_EQ(line.rfind("drawLine pen(#FF000000 ", 0), 0u) << line;
+  for (const std::string& line : lines)
+    EXPECT_EQ(line.rfind("drawLine pen(#FF000000 ", 0), 0u) << line;
 }
 
 TEST_F(ScalePainterTest, GridLinesOnTheAxesAreLeftToTheScaleLines) {
@@ -277,7 +287,8 @@ TEST_F(ScalePainterTest, GridLinesOnTheAxesAreLeftToTheScaleLines) {
   };
   // The points axis stands on the value 0 at the bottom: Auto skips the line within two pixels
   // of it, Edge the first line; one line per step remains.
-  const Case cases[] = {{"Auto", 0, calculation.scaleStepCount}, {"Edge", 2, calculation.scaleStepCount}};
+  const Case cases[] = {{"Auto", 0, calculation.scaleStepCount},
+                        {"Edge", 2, calculation.scaleStepCount}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.scale(ChartScaleRole::Points)->setScaleLocation(c.pointsLocation);
@@ -330,7 +341,8 @@ TEST_F(ScalePainterTest, BarGridLinesCountTheirCategoriesInThePointsOrder) {
     auto target = drawGrid(engine, [](const ScaleGridPainter& grid) { grid.drawPointGridLines(); });
     const std::vector<std::string> lines = linesOf(target.get(), "drawLine");
     ASSERT_EQ(lines.size(), expected.size());
-    for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
+    for (std::size_t i = 0; i < lines.size(); ++i)
+      EXPECT_NE(lines[i].find(expected[i]), std::string::npos) << lines[i];
   }
 }
 
@@ -375,7 +387,8 @@ TEST_F(ScalePainterTest, AGridStepBelowOneCountsAsOne) {
     SCOPED_TRACE(c.step);
     points->setScaleStep(core::Numeric::fromString(std::string_view(c.step)));
     recalculate(engine);
-    EXPECT_EQ(grid.gridStep(ChartScaleRole::Points, points), c.expected) << "from the points element";
+    EXPECT_EQ(grid.gridStep(ChartScaleRole::Points, points), c.expected)
+        << "from the points element";
     engine.calculator().isometricElements[0].reset();
     EXPECT_EQ(grid.gridStep(ChartScaleRole::Points, points), c.expected) << "from the ScaleStep";
   }

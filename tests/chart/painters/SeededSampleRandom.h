@@ -8,7 +8,8 @@ namespace chart::test {
 /// Installs a generator seeded with seed for its lifetime and puts the one before it back.
 class SeededSampleRandom {
  public:
-  explicit SeededSampleRandom(uint32_t seed = 1) : m_random(seed), m_previous(setSampleRandom(&m_random)) {}
+  explicit SeededSampleRandom(uint32_t seed = 1)
+      : m_random(seed), m_previous(setSampleRandom(&m_random)) {}
   ~SeededSampleRandom() { setSampleRandom(m_previous); }
   SeededSampleRandom(const SeededSampleRandom&) = delete;
   SeededSampleRandom& operator=(const SeededSampleRandom&) = delete;

@@ -31,7 +31,8 @@ constexpr int32_t kNone = static_cast<int32_t>(PivotArea::None);
 /// Counts the model's events in the order they came.
 class EventLog : public com::ObjectRoot<EventLog>, public IPivotChartDataModelEvents {
  public:
-  static constexpr com::InterfaceEntry<EventLog> kInterfaceMap[] = {com::entry<EventLog, IPivotChartDataModelEvents>()};
+  static constexpr com::InterfaceEntry<EventLog> kInterfaceMap[] = {
+      com::entry<EventLog, IPivotChartDataModelEvents>()};
   void dataChanged() override { events += "d"; }
   void reloaded() override { events += "r"; }
   void layoutEdited() override { events += "l"; }
@@ -50,8 +51,15 @@ class PivotChartDataModelTest : public test::ValueTypeTest {
     com::advise(m_model, ids::kIID_IPivotChartDataModelEvents, m_log.get(), &m_cookie);
     m_source = com::makeObject<FakePivotSource, host::IPivotSource>();
     m_fake = static_cast<FakePivotSource*>(m_source.get());
-    m_fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}}, {}, 1, {}});
-    m_fake->addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
+    m_fake->addField({u"Region",
+                      u"Region",
+                      u"Region",
+                      {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}},
+                      {},
+                      1,
+                      {}});
+    m_fake->addField(
+        {u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
     m_fake->addResource({u"Sales", u"Sales", u"Sales"});
     m_fake->addResource({u"Cost", u"Cost", u"Cost"});
     m_fake->setValue(u"Sales", {{u"Region", u"North"}, {u"Year", u"2020"}}, core::Value(16));
@@ -82,7 +90,8 @@ class PivotChartDataModelTest : public test::ValueTypeTest {
   /// The tree of store in one line: "text(children) text ...".
   std::string tree(IChartItemStore* store, uint32_t parent = 0) {
     std::string out;
-    const tql::WString code = static_cast<PivotChart*>(m_chart.get())->xmobFactory()->languageCode();
+    const tql::WString code =
+        static_cast<PivotChart*>(m_chart.get())->xmobFactory()->languageCode();
     for (uint32_t id = store->getChildIdAt(parent, 0); id != 0; id = store->getNextSiblingId(id)) {
       if (!out.empty()) out += " ";
       out += tql::toUtf8(store->getItem(id)->getText().getString(code.view()));
@@ -181,7 +190,8 @@ TEST_F(PivotChartDataModelTest, SourceErrorsInTheFillEmptyTheTreesAndRaiseTheTra
   } catch (const PivotSourceTranslatorException& error) {
     EXPECT_EQ(error.errorKind(), PivotSourceTranslatorException::kDataSourceError);
     EXPECT_EQ(error.message(), loadChartString("IDS_PIVOTSOURCETRANSLATOR_ERROR_DATASOURCEERROR"));
-    com::ComPtr<core::IExceptionObject> inner = com::queryInterface<core::IExceptionObject>(error.object());
+    com::ComPtr<core::IExceptionObject> inner =
+        com::queryInterface<core::IExceptionObject>(error.object());
     ASSERT_TRUE(inner);
     EXPECT_EQ(inner->getException()->kind(), ids::kPivotSourceErrorKind);
   }
@@ -240,8 +250,10 @@ TEST_F(PivotChartDataModelTest, PlacingQueriesAndMovesFollowTheAreas) {
     int32_t area;
     bool field, resource;
   };
-  const Case before[] = {{"points", kPoints, true, false}, {"series", kSeries, true, false},
-                         {"data", kData, false, true},     {"none", kNone, false, false}};
+  const Case before[] = {{"points", kPoints, true, false},
+                         {"series", kSeries, true, false},
+                         {"data", kData, false, true},
+                         {"none", kNone, false, false}};
   for (const Case& c : before) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(m_model->canPlaceField(field(0), c.area), c.field);

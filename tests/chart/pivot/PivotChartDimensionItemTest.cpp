@@ -31,12 +31,15 @@ class PivotDimensionItemTest : public ValueTypeTest {
   }
 
   com::ComPtr<IChartItemStore> makeStore() {
-    com::ComPtr<IChartItemStore> store = createProcessObject<IChartItemStore>(ids::kCLSID_PivotChartDimensionItemStore);
+    com::ComPtr<IChartItemStore> store =
+        createProcessObject<IChartItemStore>(ids::kCLSID_PivotChartDimensionItemStore);
     EXPECT_TRUE(store);
     if (store) store->setLanguageContext(m_context.get());
     return store;
   }
-  std::string text(IChartItem& item) { return tql::toUtf8(item.getText().getString(m_context->languageCode().view())); }
+  std::string text(IChartItem& item) {
+    return tql::toUtf8(item.getText().getString(m_context->languageCode().view()));
+  }
   static PivotItemKeyValue keyOf(IUnknown* item) {
     PivotItemKeyValue key;
     com::queryInterface<IPivotItemKey>(item)->getKey(key);
@@ -45,7 +48,8 @@ class PivotDimensionItemTest : public ValueTypeTest {
   /// The children of parent, by id.
   std::vector<uint32_t> children(uint32_t parent) {
     std::vector<uint32_t> ids;
-    for (uint32_t i = 0, id = m_store->getChildIdAt(parent, 0); id != 0; id = m_store->getChildIdAt(parent, ++i))
+    for (uint32_t i = 0, id = m_store->getChildIdAt(parent, 0); id != 0;
+         id = m_store->getChildIdAt(parent, ++i))
       ids.push_back(id);
     return ids;
   }
@@ -103,7 +107,8 @@ TEST_F(PivotDimensionItemTest, TheKeyIsKeptButTheMemberDoesNotSurviveTheStream) 
   EXPECT_TRUE(key.isField);
   EXPECT_EQ(key.key, 7u);
   EXPECT_EQ(key.member.get(), member.get());
-  EXPECT_EQ(item->getFlags() & PivotChartDimensionItem::kIsFieldFlag, PivotChartDimensionItem::kIsFieldFlag);
+  EXPECT_EQ(item->getFlags() & PivotChartDimensionItem::kIsFieldFlag,
+            PivotChartDimensionItem::kIsFieldFlag);
 
   com::ComPtr<IChartItemStore> copy = makeStore();
   ASSERT_EQ(test::loadBytes(copy.get(), test::saveBytes(m_store.get())), S_OK);
@@ -184,10 +189,11 @@ TEST_F(PivotDimensionItemTest, ACopyKeepsEveryIdAndReportsOnlyTheFormerItemsAsRe
   target->addItem(0);
   target->addItem(0);
   target->addItem(0);
-  com::ComPtr<test::RecordingListener> listener = com::makeObject<test::RecordingListener, test::RecordingListener>();
+  com::ComPtr<test::RecordingListener> listener =
+      com::makeObject<test::RecordingListener, test::RecordingListener>();
   uint32_t cookie = 0;
-  ASSERT_EQ(com::advise(target.get(), ids::kIID_ChartItemListener, static_cast<ChartItemListener*>(listener.get()),
-                        &cookie),
+  ASSERT_EQ(com::advise(target.get(), ids::kIID_ChartItemListener,
+                        static_cast<ChartItemListener*>(listener.get()), &cookie),
             S_OK);
   target->assign(m_store.get());
   std::vector<std::string> removed = listener->events;
@@ -206,7 +212,8 @@ TEST_F(PivotDimensionItemTest, CollectionsArePivotCollectionsMadeOncePerHeldPare
   com::ComPtr<IUnknown> again = m_store->getItemCollection(0);
   ASSERT_TRUE(top);
   EXPECT_EQ(top.get(), again.get());
-  EXPECT_EQ(com::queryInterface<core::IValue>(top.get())->getTypeCLSID(), ids::kTYPE_PivotChartDimensionItemCollection);
+  EXPECT_EQ(com::queryInterface<core::IValue>(top.get())->getTypeCLSID(),
+            ids::kTYPE_PivotChartDimensionItemCollection);
   EXPECT_TRUE(m_store->getItemCollection(group));
   EXPECT_FALSE(m_store->getItemCollection(41));
 }
@@ -220,10 +227,12 @@ TEST_F(PivotDimensionItemTest, ScriptsSeeTheItemTypeWithItsEightPropertiesAndLev
   driver().set(value, u"Text", core::Value(u"East"));
   EXPECT_EQ(text(*leaf), "East");
   EXPECT_EQ(driver().call(value, u"Level"), core::Value(core::Numeric(1)));
-  const core::Value items = driver().get(core::Value(com::queryInterface<core::IValue>(group.get())), u"Items");
+  const core::Value items =
+      driver().get(core::Value(com::queryInterface<core::IValue>(group.get())), u"Items");
   EXPECT_EQ(tql::toUtf8(driver().typeName(items, 0).view()), "PivotChartDimensionItemCollection");
   EXPECT_EQ(driver().call(items, u"Count"), core::Value(core::Numeric(1)));
-  com::ComPtr<core::IContextDef> definition = createContextByClsid(ids::kTYPE_PivotChartDimensionItem);
+  com::ComPtr<core::IContextDef> definition =
+      createContextByClsid(ids::kTYPE_PivotChartDimensionItem);
   ASSERT_TRUE(definition);
   EXPECT_EQ(definition->getNProps(), 8);
   EXPECT_EQ(definition->getNMethods(), 1);
@@ -275,8 +284,10 @@ TEST_F(PivotDimensionItemTest, AStoreListThatRepeatsAnIdKeepsTheLaterItem) {
 }
 
 TEST_F(PivotDimensionItemTest, NewValuesOfTheTypesBelongToNoStoreAndRefuseScriptAccess) {
-  for (const GUID& type : {ids::kTYPE_PivotChartDimensionItem, ids::kTYPE_PivotChartDimensionItemCollection}) {
-    com::ComPtr<core::IType> typeObject = com::queryInterface<core::IType>(createContextByClsid(type).get());
+  for (const GUID& type :
+       {ids::kTYPE_PivotChartDimensionItem, ids::kTYPE_PivotChartDimensionItemCollection}) {
+    com::ComPtr<core::IType> typeObject =
+        com::queryInterface<core::IType>(createContextByClsid(type).get());
     ASSERT_TRUE(typeObject);
     EXPECT_FALSE(typeObject->hasCtor(0));
     com::ComPtr<core::IValue> fresh = typeObject->createIValue();
@@ -284,7 +295,8 @@ TEST_F(PivotDimensionItemTest, NewValuesOfTheTypesBelongToNoStoreAndRefuseScript
     EXPECT_EQ(fresh->getTypeCLSID(), type);
     EXPECT_THROW(driver().get(core::Value(fresh), u"Parent"), core::Exception);
   }
-  EXPECT_EQ(tql::toUtf8(com::queryInterface<core::IType>(createContextByClsid(ids::kTYPE_PivotChartDimensionItem).get())
+  EXPECT_EQ(tql::toUtf8(com::queryInterface<core::IType>(
+                            createContextByClsid(ids::kTYPE_PivotChartDimensionItem).get())
                             ->getString()
                             .view()),
             tql::toUtf8(loadChartString("IDS_TYPE_PRESENTATION_PCHPT").view()));

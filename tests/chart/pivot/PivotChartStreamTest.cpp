@@ -41,7 +41,9 @@ class PivotChartStreamTest : public test::ValueTypeTest {
   }
   PivotChart& chart() { return *static_cast<PivotChart*>(m_chart.get()); }
   static com::ComPtr<IPivotChart> fresh() { return PivotChart::create(); }
-  static PivotChart& of(const com::ComPtr<IPivotChart>& chart) { return *static_cast<PivotChart*>(chart.get()); }
+  static PivotChart& of(const com::ComPtr<IPivotChart>& chart) {
+    return *static_cast<PivotChart*>(chart.get());
+  }
 
   void changeEverySetting(PivotChart& target) {
     target.setHorizontalScaleKeeping(2);
@@ -59,7 +61,8 @@ class PivotChartStreamTest : public test::ValueTypeTest {
 
   /// A form of the given version, built item by item: the chart and the data model of a new pivot
   /// chart, then the settings that version holds (count and width as given), then extra items.
-  std::vector<uint8_t> handMadeForm(int32_t version, uint32_t valueCount, double minWidth, int32_t extraItems = 0) {
+  std::vector<uint8_t> handMadeForm(int32_t version, uint32_t valueCount, double minWidth,
+                                    int32_t extraItems = 0) {
     com::ComPtr<IPivotChart> source = fresh();
     com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
     core::ListOutStream& stream = *out->getListStream();
@@ -148,7 +151,8 @@ TEST_F(PivotChartStreamTest, OlderFormsKeepWhatTheyLackAndNewerOnesReadAsFarAsKn
     EXPECT_EQ(target->getHorizontalScaleValueCount(), c.version >= 1 ? 7 : 9);
     core::Color back;
     target->getFieldAreasBackColor(back);
-    EXPECT_EQ(back, c.version >= 2 ? core::Color::fromRgb({1, 2, 3}) : core::Color::fromRgb({10, 20, 30}));
+    EXPECT_EQ(back, c.version >= 2 ? core::Color::fromRgb({1, 2, 3})
+                                   : core::Color::fromRgb({10, 20, 30}));
     EXPECT_EQ(target->getShowFields(), c.showFields);
   }
 }
@@ -194,9 +198,16 @@ TEST_F(PivotChartStreamTest, DamagedFormsLeaveTheChartAsItWas) {
 }
 
 TEST_F(PivotChartStreamTest, DataModelWithASourceKeepsItsItemsAndTakesTheShowModes) {
-  com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
+  com::ComPtr<host::IPivotSource> source =
+      com::makeObject<host::FakePivotSource, host::IPivotSource>();
   auto* fake = static_cast<host::FakePivotSource*>(source.get());
-  fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}}, {}, 1, {}});
+  fake->addField({u"Region",
+                  u"Region",
+                  u"Region",
+                  {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}},
+                  {},
+                  1,
+                  {}});
   fake->addResource({u"Sales", u"Sales", u"Sales"});
   IPivotChartDataModel* model = chart().getDataModel();
   model->setSource(source.get());

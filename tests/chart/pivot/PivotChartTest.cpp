@@ -42,14 +42,15 @@ HRESULT createNotingPivotHost(IUnknown* outer, const IID& iid, void** out) {
 }
 
 const core::CategoryMapEntry* notingPivotHostCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_IPivotChartHost},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kIID_IPivotChartHost}, {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 constexpr CLSID kCLSID_NotingPivotHost = com::guid("{5D1C7A22-3E90-4B6F-8A41-9C2E7F0B3D58}");
-constinit core::ModuleClassRecord g_notingPivotHostRecord = core::makeClassRecord(
-    kCLSID_NotingPivotHost, &createNotingPivotHost, core::ClassKind::Object, "chart", &notingPivotHostCategories);
+constinit core::ModuleClassRecord g_notingPivotHostRecord =
+    core::makeClassRecord(kCLSID_NotingPivotHost, &createNotingPivotHost, core::ClassKind::Object,
+                          "chart", &notingPivotHostCategories);
 
 class PivotChartTest : public test::ValueTypeTest {
  protected:
@@ -69,7 +70,8 @@ class PivotChartTest : public test::ValueTypeTest {
   /// The ids of the items shown as points, in display order.
   static std::vector<uint32_t> shown(IChartItemStore& store) {
     std::vector<uint32_t> ids;
-    for (uint32_t id = PivotChart::nextShownPointById(store, 0); id != 0; id = PivotChart::nextShownPointById(store, id))
+    for (uint32_t id = PivotChart::nextShownPointById(store, 0); id != 0;
+         id = PivotChart::nextShownPointById(store, id))
       ids.push_back(id);
     return ids;
   }
@@ -79,8 +81,10 @@ class PivotChartTest : public test::ValueTypeTest {
     for (int i = 0; i < count; ++i) ids.push_back(store.addItem(parent)->getId());
     return ids;
   }
-  static void setText(PivotChart& chart, IChartItemStore& store, uint32_t id, std::u16string_view text) {
-    store.getItem(id)->setText(core::LocalWString(chart.xmobFactory()->languageCode().view(), tql::WString(text)));
+  static void setText(PivotChart& chart, IChartItemStore& store, uint32_t id,
+                      std::u16string_view text) {
+    store.getItem(id)->setText(
+        core::LocalWString(chart.xmobFactory()->languageCode().view(), tql::WString(text)));
   }
 
   com::ComPtr<IPivotChart> m_chart;
@@ -118,8 +122,8 @@ TEST_F(PivotChartTest, DesignModeShowsTheSampleOfFourLeafPointsAndFourSubSeries)
   ASSERT_TRUE(engine.getValueToolTipText(2, 3, tip));
   const std::string element = tql::toUtf8(loadChartString("IDS_PIVOTCHARTELEMENT").view());
   // Series S2a (5) under S2 (4), point P2b (6) under P2 (4): the value 3.
-  EXPECT_EQ(tql::toUtf8(tip.view()), "<" + element + " 4> <" + element + " 2>\n<" + element + " 4> <" + element +
-                                         " 6>\n3");
+  EXPECT_EQ(tql::toUtf8(tip.view()),
+            "<" + element + " 4> <" + element + " 2>\n<" + element + " 4> <" + element + " 6>\n3");
   double max = 0, min = 0, maxMagnitude = 0, minMagnitude = 0;
   EXPECT_TRUE(chart.getAreaOffsets(max, min, maxMagnitude, minMagnitude));
   // Only the leaf cells count: P1a..P2b by S1a..S2b.
@@ -164,7 +168,10 @@ TEST_F(PivotChartTest, SettersKeepTheirValuesOnOutOfRangeInput) {
   const struct {
     int32_t pivotType;
     ChartType chartType;
-  } types[] = {{1, ChartType::Column3D}, {0, ChartType::Column}, {2, ChartType::Column}, {-5, ChartType::Column}};
+  } types[] = {{1, ChartType::Column3D},
+               {0, ChartType::Column},
+               {2, ChartType::Column},
+               {-5, ChartType::Column}};
   for (const auto& c : types) {
     SCOPED_TRACE(c.pivotType);
     chart.setPivotChartType(c.pivotType);
@@ -183,7 +190,9 @@ TEST_F(PivotChartTest, InterfacesOfTheChartAreReachableButTheBindingOnesAreRefus
   EXPECT_EQ(out, nullptr);
   EXPECT_EQ(chart.getAreaClsid(ChartObjectBase::kPlotArea), ids::kCLSID_PivotChartPlotArea);
   EXPECT_EQ(chart.getAreaClsid(7), GUID{});
-  EXPECT_EQ(com::queryInterface<core::PersistentObject>(unknown)->save(core::MemoryOutStorage::create().get()), S_OK);
+  EXPECT_EQ(com::queryInterface<core::PersistentObject>(unknown)->save(
+                core::MemoryOutStorage::create().get()),
+            S_OK);
 }
 
 TEST_F(PivotChartTest, ValueCountKeepingScrollsAndTheFillShowsTheLastWholePage) {
@@ -193,7 +202,8 @@ TEST_F(PivotChartTest, ValueCountKeepingScrollsAndTheFillShowsTheLastWholePage) 
   const std::vector<uint32_t> pointIds = addItems(points, 0, 10);
   const uint32_t seriesId = series.addItem(0)->getId();
   for (uint32_t id : pointIds)
-    setPivotValue(*chart.getDataModel()->getValueMap(), id, seriesId, core::Value(core::Numeric(id * 10)));
+    setPivotValue(*chart.getDataModel()->getValueMap(), id, seriesId,
+                  core::Value(core::Numeric(id * 10)));
   chart.recalculate();
   ASSERT_FALSE(chart.isSampleShown());
   chart.updateHorizontalScroll();
@@ -295,7 +305,8 @@ TEST_F(PivotChartTest, TheModelsDataChangedRefillsTheChart) {
 
 TEST_F(PivotChartTest, BindingAHostSourceInDesignModeKeepsTheSampleShown) {
   PivotChart& chart = make(false);
-  com::ComPtr<host::IPivotSource> source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
+  com::ComPtr<host::IPivotSource> source =
+      com::makeObject<host::FakePivotSource, host::IPivotSource>();
   chart.setDataSource(source.get());
   EXPECT_EQ(chart.getDataSource(), source.get());
   EXPECT_TRUE(chart.isSampleShown());
@@ -373,7 +384,8 @@ TEST_F(PivotChartTest, TheHostsExtensionHearsTypeFieldsAndDragChanges) {
     chart.setShowFieldsQuiet(true);
     chart.endFieldDrag();
     EXPECT_EQ(NotingPivotHost::events,
-              (std::vector<std::string>{"chartTypeChanged", "chartTypeChanged", "showFieldsChanged", "endDrag"}));
+              (std::vector<std::string>{"chartTypeChanged", "chartTypeChanged", "showFieldsChanged",
+                                        "endDrag"}));
     EXPECT_TRUE(chart.getShowFields());
     m_chart = nullptr;
   }
@@ -386,8 +398,10 @@ TEST_F(PivotChartTest, LanguageTextsReachTheDataModelsStoresButNotTheSample) {
   setText(chart, *chart.getSeriesStore(), real, u"Sales");
   IChartItemStore& sample = *chart.getSampleSeriesStore();
   const std::u16string language(chart.xmobFactory()->languageCode().view());
-  com::queryInterface<LanguageStrings>(static_cast<IPivotChart*>(&chart))->copyLanguageText(u"xx", language);
-  EXPECT_EQ(tql::toUtf8(chart.getSeriesStore()->getItem(real)->getText().getString(u"xx").view()), "Sales");
+  com::queryInterface<LanguageStrings>(static_cast<IPivotChart*>(&chart))
+      ->copyLanguageText(u"xx", language);
+  EXPECT_EQ(tql::toUtf8(chart.getSeriesStore()->getItem(real)->getText().getString(u"xx").view()),
+            "Sales");
   EXPECT_TRUE(sample.getItem(1)->getText().getString(u"xx").empty());
 }
 

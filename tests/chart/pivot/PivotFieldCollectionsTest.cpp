@@ -49,7 +49,13 @@ class PivotFieldCollectionsTest : public test::ValueTypeTest {
     m_source = com::makeObject<FakePivotSource, host::IPivotSource>();
     m_fake = static_cast<FakePivotSource*>(m_source.get());
     m_fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}}, {}, 2, {}});
-    m_fake->addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}}, {{u"Year.Quarter", u"Quarter", {{u"Year.Quarter.Month", u"Month", {}}}}}, 1, {}});
+    m_fake->addField({u"Year",
+                      u"Year",
+                      u"Year",
+                      {{u"2020", {}, {}, {}}},
+                      {{u"Year.Quarter", u"Quarter", {{u"Year.Quarter.Month", u"Month", {}}}}},
+                      1,
+                      {}});
     m_fake->addField({u"Product", u"Product", u"Product", {{u"Tea", {}, {}, {}}}, {}, 1, {}});
     m_fake->addResource({u"Sales", u"Sales", u"Sales"});
     m_fake->addResource({u"Cost", u"Cost", u"Cost"});
@@ -64,7 +70,8 @@ class PivotFieldCollectionsTest : public test::ValueTypeTest {
   uint32_t field(uint32_t index) { return m_source->getFieldHandle(index); }
   uint32_t resource(uint32_t index) { return m_source->getResourceHandle(index); }
   core::Value collection(std::u16string_view name) { return driver().get(m_chartValue, name); }
-  core::Value call(const core::Value& object, std::u16string_view method, const std::vector<core::Value>& args = {}) {
+  core::Value call(const core::Value& object, std::u16string_view method,
+                   const std::vector<core::Value>& args = {}) {
     return driver().call(object, method, args);
   }
   /// Binds the source: Region and Year in the points area, both resources shown (the data group
@@ -115,7 +122,8 @@ TEST_F(PivotFieldCollectionsTest, CollectionsListTheSourceAndTheLayout) {
     SCOPED_TRACE(tql::toUtf8(std::u16string_view(c.collection)));
     const core::Value of = collection(c.collection);
     EXPECT_EQ(names(of), c.names);
-    EXPECT_EQ(call(of, u"Count").getNumeric().toInt32(), static_cast<int32_t>(of.queryObject<core::IContext>()->getNProps()));
+    EXPECT_EQ(call(of, u"Count").getNumeric().toInt32(),
+              static_cast<int32_t>(of.queryObject<core::IContext>()->getNProps()));
   }
   // An index equal to the field count gives the first resource; an element is also a property.
   const core::Value sales = call(fields, u"Get", {core::Value(3)});
@@ -145,11 +153,14 @@ TEST_F(PivotFieldCollectionsTest, InsertPlacesFieldsAndTheDataGroup) {
     const char* series;
   };
   const Case cases[] = {
-      {"the data group moves to the points area", u"Points", text(u"Ресурсы"), "Resources|Region", "Year"},
+      {"the data group moves to the points area", u"Points", text(u"Ресурсы"), "Resources|Region",
+       "Year"},
       {"nor twice", u"Points", text(u"Resources"), nullptr, nullptr},
-      {"a collection that is no resources collection", u"Series", text(u"Points"), nullptr, nullptr},
+      {"a collection that is no resources collection", u"Series", text(u"Points"), nullptr,
+       nullptr},
       {"a field already in the target area", u"Points", text(u"Region"), nullptr, nullptr},
-      {"a source field by name is appended", u"Series", text(u"Product"), "Resources|Region", "Year|Product"},
+      {"a source field by name is appended", u"Series", text(u"Product"), "Resources|Region",
+       "Year|Product"},
       {"a text that names nothing", u"Series", text(u"Nothing"), nullptr, nullptr},
       {"a value that is no element", u"Series", core::Value(7), nullptr, nullptr},
   };
@@ -186,7 +197,8 @@ TEST_F(PivotFieldCollectionsTest, MoveAndDeleteKeepTheDataGroupAtTheHead) {
 
   // IndexOf takes objects only; Delete takes a name too.
   EXPECT_THROW(call(points, u"IndexOf", {text(u"Year")}), core::parameter_value_mismatch);
-  EXPECT_EQ(call(points, u"IndexOf", {call(points, u"Find", {text(u"Year")})}).getNumeric().toInt32(), 0);
+  EXPECT_EQ(
+      call(points, u"IndexOf", {call(points, u"Find", {text(u"Year")})}).getNumeric().toInt32(), 0);
   call(points, u"Delete", {text(u"Year")});
   EXPECT_EQ(names(points), "");
   EXPECT_FALSE(m_model->isFieldPlaced(field(1)));
@@ -201,8 +213,10 @@ TEST_F(PivotFieldCollectionsTest, MoveAndDeleteKeepTheDataGroupAtTheHead) {
   EXPECT_THROW(call(resources, u"Delete", {text(u"Cost")}), core::parameter_value_mismatch);
   call(series, u"Clear");
   EXPECT_EQ(names(series), "Resources");
-  EXPECT_THROW(call(series, u"Move", {text(u"Nothing"), core::Value(1)}), core::parameter_value_mismatch);
-  EXPECT_THROW(call(series, u"Move", {text(u"Region"), text(u"far")}), core::parameter_type_mismatch);
+  EXPECT_THROW(call(series, u"Move", {text(u"Nothing"), core::Value(1)}),
+               core::parameter_value_mismatch);
+  EXPECT_THROW(call(series, u"Move", {text(u"Region"), text(u"far")}),
+               core::parameter_type_mismatch);
 }
 
 TEST_F(PivotFieldCollectionsTest, AttributesArePlacedThroughTheirCollection) {
@@ -268,7 +282,10 @@ TEST_F(PivotFieldCollectionsTest, AttributesListTheAttributeObjectsOneLevelDown)
     std::vector<IUnknown*> objects;
   };
   const Case cases[] = {
-      {"field with attributes", call(fields, u"Find", {text(u"Year")}), {u"Quarter"}, {quarter.get()}},
+      {"field with attributes",
+       call(fields, u"Find", {text(u"Year")}),
+       {u"Quarter"},
+       {quarter.get()}},
       {"attribute with a child", quarterValue, {u"Month"}, {month.get()}},
       {"field without attributes", call(fields, u"Find", {text(u"Region")}), {}, {}},
       {"resource", call(fields, u"Find", {text(u"Sales")}), {}, {}},
@@ -291,13 +308,15 @@ TEST_F(PivotFieldCollectionsTest, AttributesListTheAttributeObjectsOneLevelDown)
   }
   // Each read makes a new list.
   const core::Value year = cases[0].object;
-  EXPECT_NE(driver().get(year, u"Attributes").getIValue(), driver().get(year, u"Attributes").getIValue());
+  EXPECT_NE(driver().get(year, u"Attributes").getIValue(),
+            driver().get(year, u"Attributes").getIValue());
 }
 
 TEST_F(PivotFieldCollectionsTest, LookupByNameAnswersAPairOfNameAndElement) {
   bindLayout();
   const core::Value fields = collection(u"Fields");
-  com::ComPtr<core::NamedCollectionAccess> lookup = fields.queryObject<core::NamedCollectionAccess>();
+  com::ComPtr<core::NamedCollectionAccess> lookup =
+      fields.queryObject<core::NamedCollectionAccess>();
   ASSERT_TRUE(lookup);
   com::ComPtr<core::IValuePair> pair = lookup->findByName(text(u"Year"));
   ASSERT_TRUE(pair);
@@ -307,7 +326,8 @@ TEST_F(PivotFieldCollectionsTest, LookupByNameAnswersAPairOfNameAndElement) {
     const char* name;
     core::Value key;
   };
-  const Case misses[] = {{"unknown name", text(u"Nothing")}, {"not a text", core::Value(1)}, {"empty", core::Value()}};
+  const Case misses[] = {
+      {"unknown name", text(u"Nothing")}, {"not a text", core::Value(1)}, {"empty", core::Value()}};
   for (const Case& c : misses) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(lookup->findByName(c.key));
@@ -342,20 +362,27 @@ TEST_F(PivotFieldCollectionsTest, ObjectsOfAFieldTheSourceLostAreDetached) {
 }
 
 TEST_F(PivotFieldCollectionsTest, CollectionTypeDescribesItsMethodParameters) {
-  com::ComPtr<core::IContextDefExt> type =
-      com::queryInterface<core::IContextDefExt>(createContextByClsid(ids::kTYPE_PivotChartFieldCollection).get());
+  com::ComPtr<core::IContextDefExt> type = com::queryInterface<core::IContextDefExt>(
+      createContextByClsid(ids::kTYPE_PivotChartFieldCollection).get());
   ASSERT_TRUE(type);
-  const core::TypeDomainPattern elements({ids::kTYPE_PivotChartFieldCollection, ids::kTYPE_PivotChartField});
+  const core::TypeDomainPattern elements(
+      {ids::kTYPE_PivotChartFieldCollection, ids::kTYPE_PivotChartField});
   struct Case {
     int32_t method;
     std::vector<const char16_t*> names;
     std::vector<core::TypeDomainPattern> types;
   };
   const Case cases[] = {
-      {PivotChartFieldCollectionObject::kInsert, {u"Field", u"Position"}, {elements, core::TypeDomainPattern(ids::kTYPE_Number)}},
+      {PivotChartFieldCollectionObject::kInsert,
+       {u"Field", u"Position"},
+       {elements, core::TypeDomainPattern(ids::kTYPE_Number)}},
       {PivotChartFieldCollectionObject::kIndexOf, {u"Index"}, {elements}},
-      {PivotChartFieldCollectionObject::kFind, {u"FieldName"}, {core::TypeDomainPattern(ids::kTYPE_String)}},
-      {PivotChartFieldCollectionObject::kMove, {u"Field", u"Offset"}, {elements, core::TypeDomainPattern(ids::kTYPE_Number)}},
+      {PivotChartFieldCollectionObject::kFind,
+       {u"FieldName"},
+       {core::TypeDomainPattern(ids::kTYPE_String)}},
+      {PivotChartFieldCollectionObject::kMove,
+       {u"Field", u"Offset"},
+       {elements, core::TypeDomainPattern(ids::kTYPE_Number)}},
   };
   for (int round = 0; round < 2; ++round)
     for (const Case& c : cases) {
@@ -374,7 +401,8 @@ TEST_F(PivotFieldCollectionsTest, CollectionTypeDescribesItsMethodParameters) {
   EXPECT_FALSE(item.hasNoTypeInfo);
   EXPECT_EQ(item.types, elements);
   core::ContextVariantInfo untouched;
-  for (int32_t method : {PivotChartFieldCollectionObject::kCount, PivotChartFieldCollectionObject::kClear, 300})
+  for (int32_t method :
+       {PivotChartFieldCollectionObject::kCount, PivotChartFieldCollectionObject::kClear, 300})
     EXPECT_EQ(type->getMethodParamInfos(method, 0, &untouched), -1);
   EXPECT_TRUE(untouched.params.empty());
 }

@@ -25,7 +25,8 @@ namespace {
 /// feedback it is asked to show are noted.
 class DragHost : public com::ObjectRoot<DragHost>, public IPivotChartHost {
  public:
-  static constexpr com::InterfaceEntry<DragHost> kInterfaceMap[] = {com::entry<DragHost, IPivotChartHost>()};
+  static constexpr com::InterfaceEntry<DragHost> kInterfaceMap[] = {
+      com::entry<DragHost, IPivotChartHost>()};
   void endDrag() override {}
   void chartTypeChanged() override {}
   void showFieldsChanged() override {}
@@ -34,14 +35,17 @@ class DragHost : public com::ObjectRoot<DragHost>, public IPivotChartHost {
     return state;
   }
   void drawRectMarker(const core::Rect& r, bool show) override {
-    events.push_back(std::string(show ? "show" : "erase") + " rect " + std::to_string(r.left) + "," +
-                     std::to_string(r.top));
+    events.push_back(std::string(show ? "show" : "erase") + " rect " + std::to_string(r.left) +
+                     "," + std::to_string(r.top));
   }
   void drawLineMarker(const core::Point& from, const core::Point& to, bool show) override {
-    events.push_back(std::string(show ? "show" : "erase") + " line " + std::to_string(from.x) + "," +
-                     std::to_string(from.y) + "-" + std::to_string(to.x) + "," + std::to_string(to.y));
+    events.push_back(std::string(show ? "show" : "erase") + " line " + std::to_string(from.x) +
+                     "," + std::to_string(from.y) + "-" + std::to_string(to.x) + "," +
+                     std::to_string(to.y));
   }
-  void setDragFeedback(bool value) override { events.push_back(value ? "feedback 1" : "feedback 0"); }
+  void setDragFeedback(bool value) override {
+    events.push_back(value ? "feedback 1" : "feedback 0");
+  }
   static inline int32_t state = 0;
   static inline core::Point point;
   static inline std::vector<std::string> events;
@@ -52,14 +56,14 @@ HRESULT createDragHost(IUnknown* outer, const IID& iid, void** out) {
 }
 
 const core::CategoryMapEntry* dragHostCategories() {
-  static const core::CategoryMapEntry map[] = {{core::kCategoryImplemented, &ids::kIID_IPivotChartHost},
-                                               {core::kCategoryMapEnd, nullptr}};
+  static const core::CategoryMapEntry map[] = {
+      {core::kCategoryImplemented, &ids::kIID_IPivotChartHost}, {core::kCategoryMapEnd, nullptr}};
   return map;
 }
 
 constexpr CLSID kCLSID_DragHost = com::guid("{8B0E5F14-2C7D-4A93-B1E6-4F3A9D27C805}");
-constinit core::ModuleClassRecord g_dragHostRecord =
-    core::makeClassRecord(kCLSID_DragHost, &createDragHost, core::ClassKind::Object, "chart", &dragHostCategories);
+constinit core::ModuleClassRecord g_dragHostRecord = core::makeClassRecord(
+    kCLSID_DragHost, &createDragHost, core::ClassKind::Object, "chart", &dragHostCategories);
 
 constexpr int32_t kPointsArea = static_cast<int32_t>(PivotArea::Points);
 constexpr int32_t kSeriesArea = static_cast<int32_t>(PivotArea::Series);
@@ -78,8 +82,15 @@ class PivotFieldDragTest : public test::ValueTypeTest {
     m_object = PivotChart::create();
     ASSERT_TRUE(m_object);
     m_source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
-    fake().addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}}, {}, 1, {}});
-    fake().addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
+    fake().addField({u"Region",
+                     u"Region",
+                     u"Region",
+                     {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}},
+                     {},
+                     1,
+                     {}});
+    fake().addField(
+        {u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
     fake().addField({u"Product", u"Product", u"Product", {{u"Tea", {}, {}, {}}}, {}, 1, {}});
     fake().addField({u"Month", u"Month", u"Month", {{u"May", {}, {}, {}}}, {}, 1, {}});
     fake().addResource({u"Sales", u"Sales", u"Sales"});
@@ -101,7 +112,8 @@ class PivotFieldDragTest : public test::ValueTypeTest {
   uint32_t resource(uint32_t index) { return m_source->getResourceHandle(index); }
 
   /// Binds with the given point and series fields (source indexes) and resources.
-  void bind(std::vector<uint32_t> points, std::vector<uint32_t> series, std::vector<uint32_t> resources) {
+  void bind(std::vector<uint32_t> points, std::vector<uint32_t> series,
+            std::vector<uint32_t> resources) {
     model().setSource(m_source.get());
     for (uint32_t f : points) model().placeField(field(f), kPointsArea);
     for (uint32_t f : series) model().placeField(field(f), kSeriesArea);
@@ -126,9 +138,10 @@ class PivotFieldDragTest : public test::ValueTypeTest {
     chart().measureHorizontalScale(false, 50.0, all, compact, full);
     chart().measureSeriesFieldArea(false, &seriesHeight);
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(400, 300));
-    chart().drawHorizontalScale(false, target.get(), plot.bottom, plot.bottom + all, columns, true, false);
-    chart().drawSeriesFieldArea(false, target.get(), plot.right + 4, plot.top, plot.right + 64, plot.top + seriesHeight,
-                                true, false);
+    chart().drawHorizontalScale(false, target.get(), plot.bottom, plot.bottom + all, columns, true,
+                                false);
+    chart().drawSeriesFieldArea(false, target.get(), plot.right + 4, plot.top, plot.right + 64,
+                                plot.top + seriesHeight, true, false);
   }
   /// A point inside the button of kind and index: at its leading edge, its middle or its trailing edge.
   core::Point inButton(uint8_t kind, int32_t index, int32_t where = 1) {
@@ -136,8 +149,13 @@ class PivotFieldDragTest : public test::ValueTypeTest {
       if (b.kind != kind || b.index != index) continue;
       const core::Rect& r = b.rect;
       if (kind == kPointsFieldArea)
-        return core::Point(where == 0 ? r.left + 1 : where == 2 ? r.right - 1 : (r.left + r.right) / 2, r.top + 2);
-      return core::Point(r.left + 2, where == 0 ? r.top + 1 : where == 2 ? r.bottom - 1 : (r.top + r.bottom) / 2);
+        return core::Point(where == 0   ? r.left + 1
+                           : where == 2 ? r.right - 1
+                                        : (r.left + r.right) / 2,
+                           r.top + 2);
+      return core::Point(r.left + 2, where == 0   ? r.top + 1
+                                     : where == 2 ? r.bottom - 1
+                                                  : (r.top + r.bottom) / 2);
     }
     ADD_FAILURE() << "no button " << int(kind) << ":" << index;
     return core::Point();
@@ -214,14 +232,23 @@ TEST_F(PivotFieldDragTest, CanDropFollowsWhatIsDraggedAndTheDataGroup) {
     std::vector<Target> targets;
     bool isResource;
   } cases[] = {
-      {"a placed field", [&] { model().dragAreaEntry(3, 1); },
-       {{3, 1, false}, {3, 2, false}, {3, 0, true}, {4, 2, true}, {0, 0, true}, {2, -1, false}}, false},
-      {"a field not placed", [&] { model().dragField(field(3)); },
-       {{4, 0, false}, {4, 1, true}, {3, 0, true}, {2, -1, false}, {0, 0, false}}, false},
-      {"the data group", [&] { model().dragAreaEntry(4, 0); },
-       {{3, 0, true}, {4, 0, false}, {3, 1, false}, {0, 0, true}}, false},
+      {"a placed field",
+       [&] { model().dragAreaEntry(3, 1); },
+       {{3, 1, false}, {3, 2, false}, {3, 0, true}, {4, 2, true}, {0, 0, true}, {2, -1, false}},
+       false},
+      {"a field not placed",
+       [&] { model().dragField(field(3)); },
+       {{4, 0, false}, {4, 1, true}, {3, 0, true}, {2, -1, false}, {0, 0, false}},
+       false},
+      {"the data group",
+       [&] { model().dragAreaEntry(4, 0); },
+       {{3, 0, true}, {4, 0, false}, {3, 1, false}, {0, 0, true}},
+       false},
       {"a shown resource", [&] { model().dragResource(resource(0)); }, {{2, -1, false}}, true},
-      {"a resource not shown", [&] { model().dragResource(resource(2)); }, {{2, -1, true}, {3, 0, false}}, true},
+      {"a resource not shown",
+       [&] { model().dragResource(resource(2)); },
+       {{2, -1, true}, {3, 0, false}},
+       true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -247,19 +274,24 @@ TEST_F(PivotFieldDragTest, DropsRearrangeTheAreas) {
     int32_t toWhere;  // 0 leading edge, 1 middle, 2 trailing edge; -1: outside the chart
     std::string after;
   } cases[] = {
-      {"onto its own button nothing changes", kPointsFieldArea, 0, kPointsFieldArea, 0, 0, "[Region Year Month] [Data]"},
-      {"two places on moves by one", kPointsFieldArea, 0, kPointsFieldArea, 2, 0, "[Year Region Month] [Data]"},
+      {"onto its own button nothing changes", kPointsFieldArea, 0, kPointsFieldArea, 0, 0,
+       "[Region Year Month] [Data]"},
+      {"two places on moves by one", kPointsFieldArea, 0, kPointsFieldArea, 2, 0,
+       "[Year Region Month] [Data]"},
       {"to the other area, after its group", kPointsFieldArea, 1, kSeriesFieldArea, 0, 2,
        "[Region Month] [Data Year]"},
       {"the data group to the points area", kSeriesFieldArea, 0, kPointsFieldArea, 0, 0,
        "[Data Region Year Month] []"},
-      {"the data group out of the chart", kSeriesFieldArea, 0, kPointsFieldArea, 0, -1, "[Region Year Month] []"},
-      {"a field out of the chart", kPointsFieldArea, 2, kPointsFieldArea, 0, -1, "[Region Year] [Data]"},
+      {"the data group out of the chart", kSeriesFieldArea, 0, kPointsFieldArea, 0, -1,
+       "[Region Year Month] []"},
+      {"a field out of the chart", kPointsFieldArea, 2, kPointsFieldArea, 0, -1,
+       "[Region Year] [Data]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     bind({0, 1, 3}, {}, {0, 1});
-    const core::Point to = c.toWhere < 0 ? core::Point(-50, -50) : inButton(c.toKind, c.toIndex, c.toWhere);
+    const core::Point to =
+        c.toWhere < 0 ? core::Point(-50, -50) : inButton(c.toKind, c.toIndex, c.toWhere);
     dragButton(inButton(c.fromKind, c.fromIndex), to);
     EXPECT_EQ(layout(), c.after);
     model().setSource(nullptr);
@@ -271,19 +303,21 @@ TEST_F(PivotFieldDragTest, DragFeedbackMarksAllowedTargetsAndTheEndOfTheDragEras
   // The host cancels at once: Region stays the pending drag while the pointer moves.
   model().dragAreaEntry(3, 0);
   const core::Rect year = chart().drawnRegions().buttons[1].rect;
-  const std::string line = "line " + std::to_string(year.right - 4) + "," + std::to_string(year.top) + "-" +
-                           std::to_string(year.right - 4) + "," + std::to_string(year.bottom);
+  const std::string line = "line " + std::to_string(year.right - 4) + "," +
+                           std::to_string(year.top) + "-" + std::to_string(year.right - 4) + "," +
+                           std::to_string(year.bottom);
   chart().dragOver(inButton(kPointsFieldArea, 1, 0));  // the gap right after Region: refused
   chart().dragOver(inButton(kPointsFieldArea, 1, 2));  // after Year, past the last button
-  chart().dragOver(core::Point(chart().drawnRegions().plot.left + 5, chart().drawnRegions().plot.top + 5));
+  chart().dragOver(
+      core::Point(chart().drawnRegions().plot.left + 5, chart().drawnRegions().plot.top + 5));
   chart().dragOver(inButton(kPointsFieldArea, 1, 2));
   EXPECT_TRUE(chart().dropMarker().shown);
   int32_t area = -1, position = -1;
   EXPECT_FALSE(chart().getDropTarget(area, position));
   EXPECT_FALSE(chart().dropMarker().shown);
-  EXPECT_EQ(DragHost::events, (std::vector<std::string>{"feedback 1", "feedback 1", "show " + line, "feedback 1",
-                                                        "erase " + line, "feedback 1", "show " + line,
-                                                        "erase " + line}));
+  EXPECT_EQ(DragHost::events, (std::vector<std::string>{"feedback 1", "feedback 1", "show " + line,
+                                                        "feedback 1", "erase " + line, "feedback 1",
+                                                        "show " + line, "erase " + line}));
 }
 
 }  // namespace

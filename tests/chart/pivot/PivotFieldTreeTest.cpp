@@ -18,7 +18,8 @@ using host::FakePivotSource;
 /// Counts the tree's change notices.
 class ResetCounter : public com::ObjectRoot<ResetCounter>, public DataHostEvents {
  public:
-  static constexpr com::InterfaceEntry<ResetCounter> kInterfaceMap[] = {com::entry<ResetCounter, DataHostEvents>()};
+  static constexpr com::InterfaceEntry<ResetCounter> kInterfaceMap[] = {
+      com::entry<ResetCounter, DataHostEvents>()};
   void rowsChanged(int32_t) override {}
   void rowAdded(int32_t) override {}
   void rowDeleted(IUnknown*) override {}
@@ -31,7 +32,14 @@ class ResetCounter : public com::ObjectRoot<ResetCounter>, public DataHostEvents
   int resets = 0;
 };
 
-enum Relation : int32_t { kParent = 0, kFirstChild = 1, kLastChild = 2, kPrevious = 3, kNext = 4, kSelf = 5 };
+enum Relation : int32_t {
+  kParent = 0,
+  kFirstChild = 1,
+  kLastChild = 2,
+  kPrevious = 3,
+  kNext = 4,
+  kSelf = 5
+};
 
 class PivotFieldTreeTest : public test::ValueTypeTest {
  protected:
@@ -94,7 +102,8 @@ TEST_F(PivotFieldTreeTest, TopLevelFieldsComeBeforeTheResources) {
   EXPECT_EQ(relative(sales.get(), kPrevious), year);
   const double positions[] = {0.0, 0.5, 1.0};
   const IUnknown* nodes[] = {region.get(), year.get(), sales.get()};
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(counts().getRelativePosition(const_cast<IUnknown*>(nodes[i])), positions[i]);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(counts().getRelativePosition(const_cast<IUnknown*>(nodes[i])), positions[i]);
   const PivotNodeInfo info = infoOf(region.get());
   EXPECT_TRUE(info.valid);
   EXPECT_EQ(info.level, 0);
@@ -103,7 +112,12 @@ TEST_F(PivotFieldTreeTest, TopLevelFieldsComeBeforeTheResources) {
 }
 
 TEST_F(PivotFieldTreeTest, AFieldListsItsSubFieldsThenItsAttributeFolder) {
-  m_fake->addField({u"Year", u"Year", u"Year", {}, {{u"Year.Code", u"Code", {{u"Year.Code.Short", u"Short", {}}}}}, 1,
+  m_fake->addField({u"Year",
+                    u"Year",
+                    u"Year",
+                    {},
+                    {{u"Year.Code", u"Code", {{u"Year.Code.Short", u"Short", {}}}}},
+                    1,
                     {u"Quarter", u"Month"}});
   m_fake->addField({u"Quarter", u"Quarter", u"Quarter", {}, {}, 1, {}});
   m_fake->addField({u"Month", u"Month", u"Month", {}, {}, 1, {}});
@@ -134,8 +148,10 @@ TEST_F(PivotFieldTreeTest, AFieldListsItsSubFieldsThenItsAttributeFolder) {
     int32_t level;
     bool hasChildren;
   };
-  const Case cases[] = {{"field", year.get(), 0, true},        {"sub-field", month.get(), 1, false},
-                        {"folder", folder.get(), 1, true},     {"root attribute", code.get(), 2, true},
+  const Case cases[] = {{"field", year.get(), 0, true},
+                        {"sub-field", month.get(), 1, false},
+                        {"folder", folder.get(), 1, true},
+                        {"root attribute", code.get(), 2, true},
                         {"sub-attribute", shortCode.get(), 3, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,7 +189,13 @@ TEST_F(PivotFieldTreeTest, AResetMakesHeldNodesInvalidAndTellsTheListeners) {
 }
 
 TEST_F(PivotFieldTreeTest, ThePivotChartsTreePlacesNodesIntoItsAreas) {
-  m_fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}}, {{u"Region.Code", u"Code", {}}}, 1, {}});
+  m_fake->addField({u"Region",
+                    u"Region",
+                    u"Region",
+                    {{u"North", {}, {}, {}}},
+                    {{u"Region.Code", u"Code", {}}},
+                    1,
+                    {}});
   m_fake->addResource({u"Sales", u"Sales", u"Sales"});
   com::ComPtr<IPivotChart> chart = PivotChart::create();
   ASSERT_TRUE(chart);

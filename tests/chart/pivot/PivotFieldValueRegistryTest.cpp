@@ -17,9 +17,15 @@ class PivotFieldValueRegistryTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
-    body().addField({u"Region", u"Region", u"Region",
-                     {{u"North", {}, {}, {{u"A", {}, {}, {}}}}, {u"South", {}, {}, {}}}, {}, 2, {}});
-    body().addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
+    body().addField({u"Region",
+                     u"Region",
+                     u"Region",
+                     {{u"North", {}, {}, {{u"A", {}, {}, {}}}}, {u"South", {}, {}, {}}},
+                     {},
+                     2,
+                     {}});
+    body().addField(
+        {u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
     body().addField({u"Kind", u"Kind", u"Kind", {{u"K1", {}, {}, {}}}, {}, 1, {}});
   }
   host::FakePivotSource& body() { return *static_cast<host::FakePivotSource*>(m_source.get()); }
@@ -51,7 +57,8 @@ TEST_F(PivotFieldValueRegistryTest, KnownMembersKeepIdsAndColoursAcrossAReload) 
     host::PivotMembers cities;
     field(0)->getChildMembers(before[0].get(), cities);
     return cities[0];
-  }().get());
+  }()
+                                                .get());
   EXPECT_EQ(cityA, 3u);
 
   // Unchanged member objects translate to themselves.

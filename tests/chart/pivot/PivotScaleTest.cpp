@@ -39,11 +39,38 @@ TEST(PivotScaleMeasureTest, BandHeightsFollowOrientationColumnWidthAndLabelWidth
     std::map<int32_t, int32_t> fullRows;
   } cases[] = {
       {"narrow columns force horizontal labels", 2, 1, 1, 13 * 1.1, 15, 45, 45, 45, 0, {}},
-      {"1.2 line heights keep vertical labels", 2, 1, 1, 13 * 1.2, 15, 45, 15 + 46 + 20, 15 + 70 + 30, 1,
+      {"1.2 line heights keep vertical labels",
+       2,
+       1,
+       1,
+       13 * 1.2,
+       15,
+       45,
+       15 + 46 + 20,
+       15 + 70 + 30,
+       1,
        {{0, 70}, {1, 30}}},
-      {"top levels: only the deepest row is measured", 3, 2, 1, 40.0, 0, 45, 30 + 20, 30 + 30, 2,
+      {"top levels: only the deepest row is measured",
+       3,
+       2,
+       1,
+       40.0,
+       0,
+       45,
+       30 + 20,
+       30 + 30,
+       2,
        {{0, 15}, {1, 15}, {2, 30}}},
-      {"top levels: a count above the depth keeps one row", 3, 2, 5, 40.0, 0, 45, 15 + 20 + 20, 15 + 30 + 30, 2,
+      {"top levels: a count above the depth keeps one row",
+       3,
+       2,
+       5,
+       40.0,
+       0,
+       45,
+       15 + 20 + 20,
+       15 + 30 + 30,
+       2,
        {{0, 15}, {1, 30}, {2, 30}}},
       {"top levels with one level stay horizontal", 1, 2, 1, 40.0, 15, 30, 30, 30, 2, {}},
   };
@@ -51,8 +78,8 @@ TEST(PivotScaleMeasureTest, BandHeightsFollowOrientationColumnWidthAndLabelWidth
     SCOPED_TRACE(c.name);
     PivotScaleMeasure measure;
     int32_t all = -1, compact = -1, full = -1;
-    measure.measure(c.levels, 13, widths, c.orientation, c.topLevelCount, c.columnWidth, c.fieldRow, all, compact,
-                    full);
+    measure.measure(c.levels, 13, widths, c.orientation, c.topLevelCount, c.columnWidth, c.fieldRow,
+                    all, compact, full);
     EXPECT_EQ(all, c.allHorizontal);
     EXPECT_EQ(compact, c.compact);
     EXPECT_EQ(full, c.full);
@@ -73,11 +100,25 @@ class PivotScaleTest : public test::ValueTypeTest {
     ASSERT_TRUE(m_object);
     m_source = com::makeObject<host::FakePivotSource, host::IPivotSource>();
     auto* fake = static_cast<host::FakePivotSource*>(m_source.get());
-    fake->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}}, {}, 1, {}});
-    fake->addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
-    fake->addField({u"Product", u"Product", u"Product", {{u"Tea", {}, {}, {}}, {u"Milk", {}, {}, {}}}, {}, 1, {}});
+    fake->addField({u"Region",
+                    u"Region",
+                    u"Region",
+                    {{u"North", {}, {}, {}}, {u"South", {}, {}, {}}},
+                    {},
+                    1,
+                    {}});
+    fake->addField(
+        {u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
+    fake->addField({u"Product",
+                    u"Product",
+                    u"Product",
+                    {{u"Tea", {}, {}, {}}, {u"Milk", {}, {}, {}}},
+                    {},
+                    1,
+                    {}});
     fake->addResource({u"Sales", u"Sales", u"Sales"});
-    fake->setValue(u"Sales", {{u"Region", u"North"}, {u"Year", u"2020"}, {u"Product", u"Tea"}}, core::Value(16));
+    fake->setValue(u"Sales", {{u"Region", u"North"}, {u"Year", u"2020"}, {u"Product", u"Tea"}},
+                   core::Value(16));
   }
   void TearDown() override {
     m_object = nullptr;
@@ -120,21 +161,25 @@ class PivotScaleTest : public test::ValueTypeTest {
     chart().clearDrawnRegions();
     const std::vector<std::pair<int32_t, int32_t>> spans = columns();
     int32_t heights[3] = {};
-    chart().measureHorizontalScale(false, spans.empty() ? 0.0 : spans[0].second - spans[0].first, heights[0],
-                                   heights[1], heights[2]);
+    chart().measureHorizontalScale(false, spans.empty() ? 0.0 : spans[0].second - spans[0].first,
+                                   heights[0], heights[1], heights[2]);
     int32_t seriesHeight = 0;
     chart().measureSeriesFieldArea(false, &seriesHeight);
     core::Rect plot;
     chart().chartEngine()->getPlotAreaRect(plot);
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(400, 300));
-    chart().drawHorizontalScale(false, target.get(), plot.bottom, plot.bottom + heights[mode], spans, true, monochrome);
+    chart().drawHorizontalScale(false, target.get(), plot.bottom, plot.bottom + heights[mode],
+                                spans, true, monochrome);
     chart().drawSeriesFieldArea(false, target.get(), plot.right + 4, plot.top, plot.right + 64,
                                 plot.top + seriesHeight, true, monochrome);
     std::string log;
-    for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log()) log += line + "\n";
+    for (const std::string& line : grphcs::RecordingGraphics::from(target.get())->log())
+      log += line + "\n";
     return log;
   }
-  std::string language() { return std::string(tql::toUtf8(chart().xmobFactory()->languageCode().view())); }
+  std::string language() {
+    return std::string(tql::toUtf8(chart().xmobFactory()->languageCode().view()));
+  }
 
   com::ComPtr<IPivotChart> m_object;
   com::ComPtr<host::IPivotSource> m_source;
@@ -157,7 +202,8 @@ TEST_F(PivotScaleTest, DrawnRegionsAnswerTextsAndFieldTargets) {
   EXPECT_EQ(drawn.labels.size(), 6u);
   std::vector<std::string> buttons;
   for (const FieldButtonRegion& b : drawn.buttons)
-    buttons.push_back(std::to_string(b.kind) + ":" + std::to_string(b.index) + ":" + tql::toUtf8(b.text.view()));
+    buttons.push_back(std::to_string(b.kind) + ":" + std::to_string(b.index) + ":" +
+                      tql::toUtf8(b.text.view()));
   EXPECT_EQ(buttons, (std::vector<std::string>{"1:0:Region", "1:1:Year", "0:0:Product"}));
 
   tql::WString text;
@@ -267,7 +313,8 @@ TEST_F(PivotScaleTest, ClickingAScaleCellTogglesItsGroup) {
   for (bool expect : {!expanded, expanded}) {
     drawAll(0, false);
     const auto& cells = chart().drawnRegions().cells;
-    auto cell = std::find_if(cells.begin(), cells.end(), [&](const ScaleCellRegion& r) { return r.itemId == north; });
+    auto cell = std::find_if(cells.begin(), cells.end(),
+                             [&](const ScaleCellRegion& r) { return r.itemId == north; });
     ASSERT_NE(cell, cells.end());
     EXPECT_TRUE(chart().hitTest(core::Point(cell->rect.left + 1, cell->rect.top + 1), 0, 0));
     EXPECT_EQ(points.getItem(north)->isExpanded(), expect);

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
+#include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotChartDataModel.h"
 #include "pivot/PivotSourceTranslatorException.h"
-#include "module/ModuleStatics.h"
 #include "platform/com/Creator.h"
-#include "platform/core/ModuleClassRecord.h"
 #include "platform/core/Exception.h"
+#include "platform/core/ModuleClassRecord.h"
 
 namespace chart {
 namespace {
@@ -41,7 +41,9 @@ class PivotScriptTypesTest : public test::ValueTypeTest {
   static PivotChart& chartOf(const core::Value& value) {
     return *static_cast<PivotChart*>(value.queryObject<IPivotChart>().get());
   }
-  static com::ComPtr<core::IContext> contextOf(const core::Value& value) { return value.queryObject<core::IContext>(); }
+  static com::ComPtr<core::IContext> contextOf(const core::Value& value) {
+    return value.queryObject<core::IContext>();
+  }
 };
 
 struct VersionCase {
@@ -50,7 +52,8 @@ struct VersionCase {
 };
 
 // Each version in a process of its own: a type reads the version once, when it first lists its rows.
-class PivotScriptRowsTest : public PivotScriptTypesTest, public ::testing::WithParamInterface<VersionCase> {};
+class PivotScriptRowsTest : public PivotScriptTypesTest,
+                            public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(PivotScriptRowsTest, RowsShownFollowTheCompatibilityVersion) {
   const VersionCase& c = GetParam();
@@ -78,7 +81,8 @@ TEST_P(PivotScriptRowsTest, RowsShownFollowTheCompatibilityVersion) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, PivotScriptRowsTest,
-                         ::testing::Values(VersionCase{80320, 41, 22, 17, 15}, VersionCase{80324, 41, 22, 17, 15},
+                         ::testing::Values(VersionCase{80320, 41, 22, 17, 15},
+                                           VersionCase{80324, 41, 22, 17, 15},
                                            VersionCase{80319, 84, 65, 21, 19}),
                          [](const ::testing::TestParamInfo<VersionCase>& info) {
                            return "v" + std::to_string(info.param.version);
@@ -113,7 +117,8 @@ TEST_F(PivotScriptTypesTest, WritesAreCheckedAndBadValuesChangeNothing) {
       {"count 0.4", u"HorizontalScaleValueCount", core::Value(core::Numeric(0.4)), false},
       {"width 0.99", u"HorizontalScaleValueMinWidth", core::Value(core::Numeric(0.99)), false},
       {"count text", u"HorizontalScaleValueCount", core::Value(u"six"), true},
-      {"other enumeration", u"PointsValuesShowMode", enumValue(u"PivotChartScaleKeeping", u"AllValues"), true},
+      {"other enumeration", u"PointsValuesShowMode",
+       enumValue(u"PivotChartScaleKeeping", u"AllValues"), true},
       {"number as colour", u"FieldAreasBackColor", number, true},
       {"number as type", u"PivotChartType", number, true},
   };
@@ -131,22 +136,26 @@ TEST_F(PivotScriptTypesTest, WritesAreCheckedAndBadValuesChangeNothing) {
 
   driver().set(chart, u"HorizontalScaleValueCount", core::Value(core::Numeric(1)));
   driver().set(chart, u"HorizontalScaleValueMinWidth", core::Value(core::Numeric(1)));
-  driver().set(chart, u"PointsValuesShowMode", enumValue(u"PivotChartValuesShowMode", u"AllValues"));
+  driver().set(chart, u"PointsValuesShowMode",
+               enumValue(u"PivotChartValuesShowMode", u"AllValues"));
   driver().set(chart, u"PivotChartType", enumValue(u"PivotChartType", u"Column"));
-  driver().set(chart, u"HorizontalScaleKeeping", enumValue(u"PivotChartScaleKeeping", u"MinimumWidth"));
+  driver().set(chart, u"HorizontalScaleKeeping",
+               enumValue(u"PivotChartScaleKeeping", u"MinimumWidth"));
   EXPECT_EQ(object.getHorizontalScaleValueCount(), 1);
   EXPECT_EQ(object.getHorizontalScaleValueMinWidth(), 1.0);
   EXPECT_EQ(object.getPointsValuesShowMode(), 0);
   EXPECT_EQ(object.getPivotChartType(), 0);
   EXPECT_EQ(object.getHorizontalScaleKeeping(), 2);
-  EXPECT_EQ(driver().get(chart, u"PointsValuesShowMode"), enumValue(u"PivotChartValuesShowMode", u"AllValues"));
+  EXPECT_EQ(driver().get(chart, u"PointsValuesShowMode"),
+            enumValue(u"PivotChartValuesShowMode", u"AllValues"));
   EXPECT_EQ(driver().get(chart, u"HorizontalScaleValueCount"), core::Value(core::Numeric(1)));
   EXPECT_EQ(driver().get(chart, u"ShowFields"), core::Value(true));
 }
 
 TEST_F(PivotScriptTypesTest, ADataSourceThatIsNoPivotSourceLeavesTheChartWithoutOne) {
   const core::Value chart = makeChart(80324);
-  for (const core::Value& given : {core::Value(), core::Value(core::Numeric(5)), driver().get(chart, u"PlotArea")}) {
+  for (const core::Value& given :
+       {core::Value(), core::Value(core::Numeric(5)), driver().get(chart, u"PlotArea")}) {
     driver().set(chart, u"DataSource", given);
     EXPECT_EQ(chartOf(chart).getDataSource(), nullptr);
     EXPECT_EQ(driver().get(chart, u"DataSource"), core::Value());
@@ -158,7 +167,8 @@ TEST_F(PivotScriptTypesTest, ThePlotAreaRowsActOnThePivotChart) {
   const core::Value plot = driver().get(chart, u"PlotArea");
   EXPECT_EQ(driver().get(plot, u"HorizontalScaleLabelsOrientation"),
             enumValue(u"PivotChartLabelsOrientation", u"TopLevelsVertical"));
-  driver().set(plot, u"HorizontalScaleLabelsOrientation", enumValue(u"PivotChartLabelsOrientation", u"AllLevelsVertical"));
+  driver().set(plot, u"HorizontalScaleLabelsOrientation",
+               enumValue(u"PivotChartLabelsOrientation", u"AllLevelsVertical"));
   EXPECT_EQ(chartOf(chart).getHorizontalScaleLabelsOrientation(), 1);
   EXPECT_THROW(driver().set(plot, u"HorizontalScaleTopLevelCount", core::Value(core::Numeric(0))),
                core::property_value_mismatch);
@@ -192,9 +202,11 @@ TEST_F(PivotScriptTypesTest, ASourceErrorDuringRefreshReachesTheScriptAsTheChart
     } catch (const PivotSourceTranslatorException&) {
       ADD_FAILURE() << "the source's error passed untranslated";
     } catch (const core::Exception& error) {
-      com::ComPtr<core::IExceptionObject> carried = com::queryInterface<core::IExceptionObject>(error.object());
+      com::ComPtr<core::IExceptionObject> carried =
+          com::queryInterface<core::IExceptionObject>(error.object());
       ASSERT_TRUE(carried);
-      const auto* held = dynamic_cast<const PivotSourceTranslatorException*>(carried->getException());
+      const auto* held =
+          dynamic_cast<const PivotSourceTranslatorException*>(carried->getException());
       ASSERT_NE(held, nullptr);
       EXPECT_EQ(held->errorKind(), PivotSourceTranslatorException::kDataSourceError);
     }

@@ -18,7 +18,8 @@ TEST(PivotSourceTranslatorExceptionTest, ADataSourceErrorCarriesItsTextAndTheSou
                                              com::ComPtr<IUnknown>(inner.get()));
   EXPECT_EQ(error.kind(), ids::kPivotSourceTranslatorErrorKind);
   EXPECT_EQ(error.errorKind(), 1);
-  EXPECT_EQ(error.message(), chart::loadChartString("IDS_PIVOTSOURCETRANSLATOR_ERROR_DATASOURCEERROR"));
+  EXPECT_EQ(error.message(),
+            chart::loadChartString("IDS_PIVOTSOURCETRANSLATOR_ERROR_DATASOURCEERROR"));
   EXPECT_EQ(error.object(), inner.get());
   EXPECT_TRUE(PivotSourceTranslatorException().message().empty());
 }
@@ -40,20 +41,24 @@ TEST(PivotSourceTranslatorExceptionTest, TheObjectRaisesACopyCaughtEitherWay) {
 
   // Assigning a plain platform exception keeps the kind held before.
   object->assign(core::PivotSourceException(u"Lost"));
-  EXPECT_EQ(static_cast<const PivotSourceTranslatorException*>(object->getException())->errorKind(), 1);
+  EXPECT_EQ(static_cast<const PivotSourceTranslatorException*>(object->getException())->errorKind(),
+            1);
   EXPECT_EQ(object->getException()->message(), tql::WString(u"Lost"));
 }
 
-TEST(PivotSourceTranslatorExceptionTest, TheStreamFormKeepsKindTextAndFlagsAndDamageChangesNothing) {
+TEST(PivotSourceTranslatorExceptionTest,
+     TheStreamFormKeepsKindTextAndFlagsAndDamageChangesNothing) {
   void* refused = &refused;
-  EXPECT_EQ(chart::createPivotSourceTranslatorExceptionInstance(reinterpret_cast<IUnknown*>(&refused),
-                                                                 core::IExceptionObject::iid, &refused),
+  EXPECT_EQ(chart::createPivotSourceTranslatorExceptionInstance(
+                reinterpret_cast<IUnknown*>(&refused), core::IExceptionObject::iid, &refused),
             CLASS_E_NOAGGREGATION);
   EXPECT_EQ(refused, nullptr);
   com::ComPtr<core::IExceptionObject> made;
-  ASSERT_EQ(chart::createPivotSourceTranslatorExceptionInstance(nullptr, core::IExceptionObject::iid, made.putVoid()),
+  ASSERT_EQ(chart::createPivotSourceTranslatorExceptionInstance(
+                nullptr, core::IExceptionObject::iid, made.putVoid()),
             S_OK);
-  EXPECT_EQ(static_cast<const PivotSourceTranslatorException*>(made->getException())->errorKind(), 0);
+  EXPECT_EQ(static_cast<const PivotSourceTranslatorException*>(made->getException())->errorKind(),
+            0);
   EXPECT_TRUE(made->getException()->message().empty());
 
   auto saved = com::makeObject<PivotSourceTranslatorExceptionObject, core::IExceptionObject>(
@@ -64,10 +69,13 @@ TEST(PivotSourceTranslatorExceptionTest, TheStreamFormKeepsKindTextAndFlagsAndDa
   ASSERT_EQ(com::queryInterface<core::PersistentObject>(saved.get())->save(out.get()), S_OK);
   const std::vector<uint8_t> bytes = out->takeBytes();
 
-  com::ComPtr<core::PersistentObject> loaded = com::queryInterface<core::PersistentObject>(made.get());
-  const std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  com::ComPtr<core::PersistentObject> loaded =
+      com::queryInterface<core::PersistentObject>(made.get());
+  const std::vector<uint8_t> damaged(bytes.begin(),
+                                     bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
   EXPECT_NE(loaded->load(core::MemoryInStorage::create(damaged).get()), S_OK);
-  EXPECT_EQ(static_cast<const PivotSourceTranslatorException*>(made->getException())->errorKind(), 0);
+  EXPECT_EQ(static_cast<const PivotSourceTranslatorException*>(made->getException())->errorKind(),
+            0);
   EXPECT_TRUE(made->getException()->message().empty());
 
   ASSERT_EQ(loaded->load(core::MemoryInStorage::create(bytes).get()), S_OK);

@@ -23,10 +23,22 @@ TEST(EasingTest, CurvesAndModesOfTheExamples) {
     double t, eased;
   };
   const Case cases[] = {
-      {0, 0, 0.3, 0.3},     {0, 1, 0.3, 0.3},          {0, 3, 0.3, 0.3},          {0, 4, 0.3, 0.3},
-      {2, 7, 0.3, 0.3},     {1, 0, 0.5, 0.125},        {2, 0, 0.5, 0.875},        {3, 0, 0.25, 0.0625},
-      {3, 0, 0.75, 0.9375}, {5, 0, 0.25, 0.0625},      {2, 3, 1.0, 1.0},          {1, 3, 0.0, 0.0009765625},
-      {3, 3, 1.0, 1.0},     {5, 3, 0.4, 0.4},          {2, 1, 1.0, std::sin(1.57075)}, {1, 2, 1.0, 1.0 - std::cos(1.57075)},
+      {0, 0, 0.3, 0.3},
+      {0, 1, 0.3, 0.3},
+      {0, 3, 0.3, 0.3},
+      {0, 4, 0.3, 0.3},
+      {2, 7, 0.3, 0.3},
+      {1, 0, 0.5, 0.125},
+      {2, 0, 0.5, 0.875},
+      {3, 0, 0.25, 0.0625},
+      {3, 0, 0.75, 0.9375},
+      {5, 0, 0.25, 0.0625},
+      {2, 3, 1.0, 1.0},
+      {1, 3, 0.0, 0.0009765625},
+      {3, 3, 1.0, 1.0},
+      {5, 3, 0.4, 0.4},
+      {2, 1, 1.0, std::sin(1.57075)},
+      {1, 2, 1.0, 1.0 - std::cos(1.57075)},
       {3, 1, 0.5, (std::cos(3.1415 * 0.5) - 1.0) * -0.5},
   };
   for (const Case& c : cases) {
@@ -109,14 +121,16 @@ TEST_F(AnimatorTest, ATargetEqualToTheEndValueChangesNothingUntilStopped) {
   EXPECT_FLOAT_EQ(rect.geometry()[0], 50.0f);
   rect.animateGeometryTo(ParamGeometry{100.0f + 1e-8f, 1e-8f, 110.0f, 10.0f, 1e-8f});
   clock().advance(0.25);
-  EXPECT_FLOAT_EQ(rect.geometry()[0], 75.0f) << "within the float epsilon: the same target, not restarted";
+  EXPECT_FLOAT_EQ(rect.geometry()[0], 75.0f)
+      << "within the float epsilon: the same target, not restarted";
   rect.animateGeometryTo(ParamGeometry{100.0f, 1e-6f, 110.0f, 10.0f, 0.0f});
   clock().advance(0.5);
   EXPECT_FLOAT_EQ(rect.geometry()[0], 87.5f) << "a new target starts from where the element stands";
   rect.currentGeometryAnimator()->stop();
   EXPECT_EQ(rect.targetGeometry(), rect.geometry());
   rect.animateGeometryTo(target);
-  EXPECT_TRUE(rect.currentGeometryAnimator()->isRunning()) << "after stop the same target runs again";
+  EXPECT_TRUE(rect.currentGeometryAnimator()->isRunning())
+      << "after stop the same target runs again";
 }
 
 TEST_F(AnimatorTest, EmptyGeometriesAndZeroDurationsTakeTheTargetAtOnce) {
@@ -187,7 +201,8 @@ TEST_F(AnimatorTest, StylesInterpolateWidthsAndChannels) {
   bindLinear(rect);
   rect.animateDrawStyleTo(DrawStyle(grphcs::PenSpec(0xFF000000u, 1), 0xFFFF0000u));
   clock().advance(0.5);
-  EXPECT_EQ(rect.drawStyle().brush().color, 0x7FFF0000u) << "alpha 0 to 255 at one half truncates to 127";
+  EXPECT_EQ(rect.drawStyle().brush().color, 0x7FFF0000u)
+      << "alpha 0 to 255 at one half truncates to 127";
   EXPECT_EQ(rect.drawStyle().pen().color, 0x7F000000u);
 }
 
@@ -235,7 +250,8 @@ TEST_F(AnimatorTest, BindingKeepsTheAnimatorAndItsTimelineOrDropsItWithoutAnimat
   noHost.bindStyleAnimator(rect, nullptr);
   EXPECT_FALSE(rect.currentStyleAnimator());
   rect.animateDrawStyleTo(fillStyle(0xFF123456u));
-  EXPECT_EQ(rect.drawStyle().brush().color, 0xFF123456u) << "without an animator styles apply at once";
+  EXPECT_EQ(rect.drawStyle().brush().color, 0xFF123456u)
+      << "without an animator styles apply at once";
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "RenderModelTestSupport.h"
 #include "engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
-#include "RenderModelTestSupport.h"
 #include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"
 #include "render_model/CompositeView.h"
@@ -42,10 +42,12 @@ class LoggingSeries final : public PlotSeries {
   void detachScale(ScaleView*) override {}
   void invalidatePointView() override {}
   void update() override { m_log.push_back("series " + std::to_string(m_key)); }
-  void appendLegendEntries(const AreaStyleBlock& prefilled, std::vector<AreaStyleBlock>& out) override {
+  void appendLegendEntries(const AreaStyleBlock& prefilled,
+                           std::vector<AreaStyleBlock>& out) override {
     AreaStyleBlock own = prefilled;
     own.item.setSeries(m_key);
-    own.text = tql::WString(u"Series ") + tql::WString(std::u16string(1, char16_t(u'0' + m_key % 10)));
+    own.text =
+        tql::WString(u"Series ") + tql::WString(std::u16string(1, char16_t(u'0' + m_key % 10)));
     out.push_back(own);
     for (int32_t i = 0; i < m_trendLines; ++i) {
       AreaStyleBlock trend = prefilled;
@@ -103,8 +105,9 @@ TEST_F(AreaViewsTest, ATitleWithoutTextOrPlacedNoneIsHidden) {
 
 TEST_F(AreaViewsTest, PlacementFractionsAreTheInsetsAsEdgesAndExtents) {
   PlotAreaView plot(m_chart.get(), &m_presenter);
-  m_chart->setAreaCoordinates(ChartAreaView::kPlot, core::Numeric::fromString("0.1"), core::Numeric::fromString("0.2"),
-                              core::Numeric::fromString("0.3"), core::Numeric::fromString("0.4"));
+  m_chart->setAreaCoordinates(ChartAreaView::kPlot, core::Numeric::fromString("0.1"),
+                              core::Numeric::fromString("0.2"), core::Numeric::fromString("0.3"),
+                              core::Numeric::fromString("0.4"));
   const AreaPlacement placement = plot.placementFractions();
   EXPECT_FLOAT_EQ(placement.left, 0.1f);
   EXPECT_FLOAT_EQ(placement.top, 0.2f);
@@ -155,7 +158,8 @@ TEST_F(AreaViewsTest, TheContentFollowsTheChartTypesKind) {
 TEST_F(AreaViewsTest, APlotUpdateUpdatesItsSeriesViewsInOrder) {
   std::vector<std::string> log;
   PlotAreaView plot(m_chart.get(), &m_presenter);
-  plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
+  plot.setSeriesViewFactory(
+      [&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
   ASSERT_NE(plot.seriesView(7), nullptr);
   EXPECT_EQ(plot.seriesView(7), plot.seriesView(7));
   plot.seriesView(9);
@@ -172,7 +176,8 @@ TEST_F(AreaViewsTest, APlotUpdateUpdatesItsSeriesViewsInOrder) {
 TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
   std::vector<std::string> log;
   PlotAreaView plot(m_chart.get(), &m_presenter);
-  plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
+  plot.setSeriesViewFactory(
+      [&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log); });
   auto searched = [&plot](int64_t key) -> PlotSeries* {
     for (const auto& series : plot.seriesViews())
       if (series->seriesKey() == key) return series.get();
@@ -180,7 +185,8 @@ TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
   };
   auto expectSameAnswers = [&](const char* step) {
     SCOPED_TRACE(step);
-    for (int64_t key = -2; key < 210; ++key) ASSERT_EQ(plot.findSeriesView(key), searched(key)) << "key " << key;
+    for (int64_t key = -2; key < 210; ++key)
+      ASSERT_EQ(plot.findSeriesView(key), searched(key)) << "key " << key;
     const std::size_t count = plot.seriesViews().size();
     for (const auto& series : std::vector<std::shared_ptr<PlotSeries>>(plot.seriesViews()))
       ASSERT_EQ(plot.seriesView(series->seriesKey()).get(), searched(series->seriesKey()));
@@ -192,7 +198,9 @@ TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
   plot.removeSeriesView(8);
   EXPECT_EQ(plot.seriesViews().size(), 196u);
   expectSameAnswers("removed");
-  auto at = [&plot](std::size_t i) { return static_cast<LoggingSeries*>(plot.seriesViews()[i].get()); };
+  auto at = [&plot](std::size_t i) {
+    return static_cast<LoggingSeries*>(plot.seriesViews()[i].get());
+  };
   // Two views swap their keys, one takes a new key and two share one.
   const int64_t first = at(0)->seriesKey();
   at(0)->setKey(at(1)->seriesKey());
@@ -202,7 +210,8 @@ TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
   at(4)->setKey(shared);
   plot.seriesKeysChanged();
   expectSameAnswers("keys changed");
-  plot.sortSeriesViews([](const PlotSeries& a, const PlotSeries& b) { return a.seriesKey() > b.seriesKey(); });
+  plot.sortSeriesViews(
+      [](const PlotSeries& a, const PlotSeries& b) { return a.seriesKey() > b.seriesKey(); });
   expectSameAnswers("sorted");
   plot.removeSeriesViews({shared});
   ASSERT_NE(plot.findSeriesView(shared), nullptr) << "the second view of the key is left";
@@ -214,7 +223,9 @@ TEST_F(AreaViewsTest, TheKeyIndexAnswersAsASearchOfTheListDoes) {
 TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   std::vector<std::string> log;
   PlotAreaView plot(m_chart.get(), &m_presenter);
-  plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, log, int32_t(key % 2)); });
+  plot.setSeriesViewFactory([&log](PlotAreaView&, int64_t key) {
+    return std::make_shared<LoggingSeries>(key, log, int32_t(key % 2));
+  });
   plot.seriesView(1);
   plot.seriesView(2);
   plot.seriesView(3);
@@ -222,14 +233,17 @@ TEST_F(AreaViewsTest, TheLegendListsSeriesEachFollowedByItsTrendLines) {
   legend.setPlotArea(&plot);
   auto keys = [&legend] {
     std::vector<std::pair<int32_t, int64_t>> out;
-    for (const AreaStyleBlock& block : legend.legendEntries()) out.emplace_back(block.item.kind, block.item.first);
+    for (const AreaStyleBlock& block : legend.legendEntries())
+      out.emplace_back(block.item.kind, block.item.first);
     return out;
   };
   legend.update();
-  EXPECT_EQ(keys(), (std::vector<std::pair<int32_t, int64_t>>{{0, 1}, {3, 1}, {0, 2}, {0, 3}, {3, 3}}));
+  EXPECT_EQ(keys(),
+            (std::vector<std::pair<int32_t, int64_t>>{{0, 1}, {3, 1}, {0, 2}, {0, 3}, {3, 3}}));
   legend.setReverseOrder(true);
   legend.update();
-  EXPECT_EQ(keys(), (std::vector<std::pair<int32_t, int64_t>>{{0, 3}, {3, 3}, {0, 2}, {0, 1}, {3, 1}}));
+  EXPECT_EQ(keys(),
+            (std::vector<std::pair<int32_t, int64_t>>{{0, 3}, {3, 3}, {0, 2}, {0, 1}, {3, 1}}));
   EXPECT_EQ(legend.legendEntries()[0].textStyle.brush().color, legend.textColor());
   EXPECT_EQ(legend.content().background().zValue(), 17000.0f);
 }
@@ -255,9 +269,11 @@ class AreaArrangementTest : public AreaViewsTest {
     m_plot = std::make_unique<PlotAreaView>(m_chart.get(), &m_presenter);
     m_legend = std::make_unique<LegendAreaView>(m_chart.get(), &m_presenter);
     m_title = std::make_unique<TitleAreaView>(m_chart.get(), &m_presenter);
-    m_plot->setSeriesViewFactory([this](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, m_log); });
-    m_plot->setContentFactory(
-        [](PlotAreaView& owner, int32_t) { return std::make_shared<CompositeView>(&owner, owner.presenter()); });
+    m_plot->setSeriesViewFactory(
+        [this](PlotAreaView&, int64_t key) { return std::make_shared<LoggingSeries>(key, m_log); });
+    m_plot->setContentFactory([](PlotAreaView& owner, int32_t) {
+      return std::make_shared<CompositeView>(&owner, owner.presenter());
+    });
     for (int64_t key : {1, 2, 3}) m_plot->seriesView(key);
     m_legend->setPlotArea(m_plot.get());
     m_chart->setTitleTextNotify(core::LocalWString(u"en", u"Sales"));
@@ -328,8 +344,9 @@ TEST_F(AreaArrangementTest, HiddenAreasLeaveThePlotTheChartAndCoordinatesTakeThe
   EXPECT_EQ(plotRect(), kChart);
   EXPECT_TRUE(titleRect().isEmpty());
   m_chart->setLegendAreaPlacementNotify(5);
-  m_chart->setAreaCoordinates(ChartAreaView::kLegend, core::Numeric::fromString("0.5"), core::Numeric::fromString("0.25"),
-                              core::Numeric(0), core::Numeric(0));
+  m_chart->setAreaCoordinates(ChartAreaView::kLegend, core::Numeric::fromString("0.5"),
+                              core::Numeric::fromString("0.25"), core::Numeric(0),
+                              core::Numeric(0));
   arrange();
   EXPECT_EQ(legendRect(), core::Rect(300, 100, 600, 400));
   EXPECT_EQ(plotRect(), kChart) << "an area placed by coordinates takes no room";

@@ -33,7 +33,8 @@ TEST(BoxShapeExAnglesTest, ParametricAndPushedAngles) {
 
   for (float angle : {0.0f, 0.7f, 2.0f, 4.0f, 7.0f}) {
     SCOPED_TRACE(angle);
-    EXPECT_NEAR(offsetEllipseAngle(0, 0, 50, 50, 12, angle), angle, 1e-5) << "a circle pushes along its radius";
+    EXPECT_NEAR(offsetEllipseAngle(0, 0, 50, 50, 12, angle), angle, 1e-5)
+        << "a circle pushes along its radius";
   }
   // On the ellipse 100 x 50 the point at pi/4 is (70.7, 35.4); 20 along its normal (63.4 degrees)
   // it is (79.6, 53.2), at 0.589.
@@ -73,8 +74,8 @@ TEST(BoxShapeExAnglesTest, RimLengthOfWideAndTallEllipses) {
 
 class BoxShapeExTest : public ::testing::Test {
  protected:
-  int32_t strokes(int32_t kind, int32_t width, float thickness, float rx = 100, float ry = 100, float from = 0.0f,
-                  float to = 1.0f) {
+  int32_t strokes(int32_t kind, int32_t width, float thickness, float rx = 100, float ry = 100,
+                  float from = 0.0f, float to = 1.0f) {
     BoxShapeEx frame;
     frame.setBorder(kind, width);
     frame.setDrawStyle(DrawStyle(grphcs::PenSpec(0xFF202020u, 1), 0xFF80C0FFu));

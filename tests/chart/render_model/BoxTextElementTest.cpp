@@ -25,7 +25,8 @@ class BoxTextElementTest : public ::testing::Test {
   }
   /// Clockwise over the top, from the left of straight up to its right.
   static BoxGeometry overTheTop(float span) {
-    return BoxGeometry{200.0f, 150.0f, 100.0f, 100.0f, 20.0f, kHalfPi + span / 2, kHalfPi - span / 2};
+    return BoxGeometry{
+        200.0f, 150.0f, 100.0f, 100.0f, 20.0f, kHalfPi + span / 2, kHalfPi - span / 2};
   }
   /// The characters drawn, in order, and their x positions.
   std::string drawnText(std::vector<int32_t>* xs = nullptr) {
@@ -55,8 +56,10 @@ TEST_F(BoxTextElementTest, ATextThatFitsIsWrittenWholeClockwiseWhenTheEndLiesBel
   EXPECT_EQ(drawnText(&xs), "Share");
   EXPECT_FALSE(m_label.isElided());
   ASSERT_EQ(xs.size(), 5u);
-  for (std::size_t i = 1; i < xs.size(); ++i) EXPECT_GT(xs[i], xs[i - 1]) << "left to right over the top";
-  EXPECT_EQ(m_label.bounds(), (grphcs::RectF{142.0f, 30.0f, 116.0f, 32.0f})) << "the band of radii 100 to 120";
+  for (std::size_t i = 1; i < xs.size(); ++i)
+    EXPECT_GT(xs[i], xs[i - 1]) << "left to right over the top";
+  EXPECT_EQ(m_label.bounds(), (grphcs::RectF{142.0f, 30.0f, 116.0f, 32.0f}))
+      << "the band of radii 100 to 120";
 }
 
 TEST_F(BoxTextElementTest, ATooLongTextKeepsTheLongestPrefixThatFitsWithAnEllipsis) {
@@ -71,7 +74,8 @@ TEST_F(BoxTextElementTest, ATooLongTextKeepsTheLongestPrefixThatFitsWithAnEllips
   const std::size_t prefix = drawn.size() - 3;
   EXPECT_EQ(tql::fromUtf8(drawn.substr(0, prefix)), text.substr(0, prefix));
   EXPECT_TRUE(fitsText(arc, text.substr(0, prefix) + u"..."));
-  EXPECT_FALSE(fitsText(arc, text.substr(0, prefix + 1) + u"...")) << "one more character does not fit";
+  EXPECT_FALSE(fitsText(arc, text.substr(0, prefix + 1) + u"..."))
+      << "one more character does not fit";
   EXPECT_TRUE(m_label.isElided());
   EXPECT_EQ(m_label.glyphs().size(), drawn.size());
 

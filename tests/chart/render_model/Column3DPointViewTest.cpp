@@ -55,7 +55,10 @@ class Column3DPointViewTest : public ::testing::Test {
   }
 
   /// Animations run on the host's manual clock from here on.
-  void animate() { m_plot.viewContext()->setHost(m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension)); }
+  void animate() {
+    m_plot.viewContext()->setHost(
+        m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension));
+  }
 
   host::TestProcess m_process;
   FakePlot m_plot;
@@ -110,10 +113,10 @@ TEST_F(Column3DPointViewTest, FacesAreOrderedByTheirDistanceFromTheEdgeTheDepthP
     int32_t order;
   };
   const Case cases[] = {
-      {{600, 0, 0, 0, 600, 0}, false, 1000},   // on the right edge
-      {{0, 0, 0, 0, 0, 0}, false, 0},          // on the left edge
+      {{600, 0, 0, 0, 600, 0}, false, 1000},  // on the right edge
+      {{0, 0, 0, 0, 0, 0}, false, 0},         // on the left edge
       {{300, 0, 0, 0, 300, 0}, false, 500},
-      {{0, 0, 0, 0, 0, 0}, true, 1000},        // bars: the top edge, where the negative dy points
+      {{0, 0, 0, 0, 0, 0}, true, 1000},  // bars: the top edge, where the negative dy points
       {{0, 100, 0, 0, 0, 100}, true, 750},
   };
   for (const Case& c : cases) {
@@ -121,7 +124,8 @@ TEST_F(Column3DPointViewTest, FacesAreOrderedByTheirDistanceFromTheEdgeTheDepthP
     EXPECT_EQ(view.faceZOrder(m_paint.context, c.face, c.horizontal), c.order);
   }
   m_paint.context.area = core::Rect(5, 5, 5, 5);
-  EXPECT_EQ(view.faceZOrder(m_paint.context, cases[2].face, false), 0) << "an area without width orders nothing";
+  EXPECT_EQ(view.faceZOrder(m_paint.context, cases[2].face, false), 0)
+      << "an area without width orders nothing";
 }
 
 TEST_F(Column3DPointViewTest, ANegativeDepthPutsTheFacesOnTheLeftAndBottomAndReversesTheirOrder) {
@@ -130,7 +134,8 @@ TEST_F(Column3DPointViewTest, ANegativeDepthPutsTheFacesOnTheLeftAndBottomAndRev
   const ParamGeometry& front = view.column(0)->geometry();
   const float left = std::min(front[0], front[2]), bottom = std::max(front[1], front[3]);
   EXPECT_EQ(view.faces(0).sideFace->geometry(), shifted(left, front[1], left, front[3], -10, 10));
-  EXPECT_EQ(view.faces(0).topFace->geometry(), shifted(front[0], bottom, front[2], bottom, -10, 10));
+  EXPECT_EQ(view.faces(0).topFace->geometry(),
+            shifted(front[0], bottom, front[2], bottom, -10, 10));
   EXPECT_LT(view.faces(1).sideFace->zValue(), view.faces(0).sideFace->zValue());
 }
 
@@ -173,7 +178,8 @@ TEST_F(Column3DPointViewTest, EmphasisRestylesTheFacesAndAPointBeyondTheListLays
   view.addToSet1(0);
   EXPECT_EQ(view.column(0)->zValue(), 6040.0f);
   EXPECT_EQ(view.faces(0).sideFace->drawStyle(), view.sideFaceStyle(0));
-  EXPECT_NE(view.faces(0).sideFace->drawStyle().brush().color, view.faces(0).topFace->drawStyle().brush().color);
+  EXPECT_NE(view.faces(0).sideFace->drawStyle().brush().color,
+            view.faces(0).topFace->drawStyle().brush().color);
   ASSERT_TRUE(view.isLaidOut());
   view.addToSet1(5);
   EXPECT_FALSE(view.isLaidOut());
@@ -190,7 +196,8 @@ TEST_F(Column3DSceneTest, TheLightFollowsTheChartAndTheSampleSceneOfA3DColumnCha
   chart->setBounds(core::Rect(0, 0, 600, 400));
   FakePlot plot(&body(chart), true);
   // As the presenter builds a 3-D plot: 3-D scales with the default depth.
-  for (ScaleView* scale : {static_cast<ScaleView*>(&plot.points()), static_cast<ScaleView*>(&plot.values())}) {
+  for (ScaleView* scale :
+       {static_cast<ScaleView*>(&plot.points()), static_cast<ScaleView*>(&plot.values())}) {
     scale->set3D(true);
     applyChartDepth(*scale->drawElement(), std::nullopt);
   }
@@ -218,7 +225,8 @@ TEST_F(Column3DSceneTest, TheLightFollowsTheChartAndTheSampleSceneOfA3DColumnCha
   content.collectElements(paint.context, elements);
   auto* valuesElement = dynamic_cast<VerticalScaleElement3D*>(plot.values().drawElement().get());
   ASSERT_NE(valuesElement, nullptr);
-  EXPECT_NE(std::find(elements.begin(), elements.end(), &valuesElement->depthOutline()), elements.end());
+  EXPECT_NE(std::find(elements.begin(), elements.end(), &valuesElement->depthOutline()),
+            elements.end());
   const std::vector<std::string> log = test::paintSorted(paint, elements);
   ASSERT_FALSE(log.empty());
   EXPECT_TRUE(golden::matchesGolden("render_model", "column3d_scene.txt", golden::joinLines(log)));

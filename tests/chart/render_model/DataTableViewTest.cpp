@@ -24,7 +24,8 @@ class FakeTableHost final : public DataTableHost {
   std::vector<tql::WString> headerTexts() const override { return headers; }
   std::vector<ChartItemRef> headerItems() const override {
     std::vector<ChartItemRef> items;
-    for (std::size_t i = 0; i < headers.size(); ++i) items.push_back(ChartItemRef{ChartItemRef::Point, 0, int64_t(i)});
+    for (std::size_t i = 0; i < headers.size(); ++i)
+      items.push_back(ChartItemRef{ChartItemRef::Point, 0, int64_t(i)});
     return items;
   }
   void setTableAttached(bool value) override { attached = value; }
@@ -51,7 +52,8 @@ class FakeTableHost final : public DataTableHost {
   int32_t align = 0;
 };
 
-DataTableSeries seriesOf(int64_t id, const char16_t* name, std::vector<core::Numeric> values, bool isData = true) {
+DataTableSeries seriesOf(int64_t id, const char16_t* name, std::vector<core::Numeric> values,
+                         bool isData = true) {
   DataTableSeries s;
   s.id = id;
   s.isData = isData;
@@ -132,7 +134,8 @@ TEST_F(DataTableViewTest, RotatedHeadersAndTheirStep) {
   table.setPlotRect(core::Rect(0, 0, 80, 100));
   const core::Rect room = table.measure(m_paint.context);
   EXPECT_FALSE(table.headersFitLast());
-  EXPECT_GE(room.bottom, table.widestHeader(m_paint.context).width) << "the header row is as tall as the widest text";
+  EXPECT_GE(room.bottom, table.widestHeader(m_paint.context).width)
+      << "the header row is as tall as the widest text";
 }
 
 TEST_F(DataTableViewTest, KeysNamesAndLinesArePlaced) {

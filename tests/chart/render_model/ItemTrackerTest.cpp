@@ -57,7 +57,8 @@ TEST(ItemTrackerTest, SelectingASeriesDimsTheOthersAndTheSummarySeries) {
   uint32_t restored = 0xFF102030u;
   tracker.applyEntries({0, kWholeSeries}, &restored);
   EXPECT_EQ(restored, 0xFF102030u);
-  EXPECT_EQ(tracker.findEntry({0, kWholeSeries}), nullptr) << "a restored entry goes at its first paint";
+  EXPECT_EQ(tracker.findEntry({0, kWholeSeries}), nullptr)
+      << "a restored entry goes at its first paint";
 }
 
 TEST(ItemTrackerTest, APointIsLightenedAndRecordedEachTimeItIsSelected) {
@@ -75,7 +76,8 @@ TEST(ItemTrackerTest, APointIsLightenedAndRecordedEachTimeItIsSelected) {
 
   tracker.setCurrentItem(kNoItem);
   EXPECT_EQ(tracker.currentKey(), kNoItem);
-  EXPECT_FALSE(tracker.findEntry({2, 1})->isRestored()) << "after a point, nothing selected only sets the item";
+  EXPECT_FALSE(tracker.findEntry({2, 1})->isRestored())
+      << "after a point, nothing selected only sets the item";
   tracker.reset();
   EXPECT_TRUE(tracker.history().empty());
   tracker.applyEntries({2, 1}, nullptr);
@@ -119,7 +121,8 @@ TEST_F(ChartItemTrackerTest, WithoutATimelineTheEmphasisIsThereAtOnce) {
     uint32_t series = 0x40102030u;
     tracker.applyEntries({2, kWholeSeries}, &series);
     EXPECT_EQ(series, 0x40C8C8C8u);
-    EXPECT_EQ(tracker.applyEffects(0, kWholeSeries, 0x40102030u), 0x40C8C8C8u) << "what the painters read";
+    EXPECT_EQ(tracker.applyEffects(0, kWholeSeries, 0x40102030u), 0x40C8C8C8u)
+        << "what the painters read";
     uint32_t point = 0xFF000000u;
     tracker.applyEntries({1, 0}, &point);
     EXPECT_EQ(point, 0xFF666666u);
@@ -161,7 +164,9 @@ TEST_F(ChartItemTrackerTest, APaintDrawsTheOtherSeriesGreyAndTheFirstPaintAfterR
   com::ComPtr<IChart> chart = makeChart(3, 1, rect);
   Chart& engine = body(chart);
   for (int32_t i = 0; i < 3; ++i)
-    test::editSeries(engine, i, [&](SeriesData& record) { record.Values[0].setValue(core::Value(10.0 * (i + 1))); });
+    test::editSeries(engine, i, [&](SeriesData& record) {
+      record.Values[0].setValue(core::Value(10.0 * (i + 1)));
+    });
   chart->setTitleTextNotify(test::englishText(u"Emphasis"));
   auto bodyFills = [&]() {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(400, 300);
@@ -170,7 +175,8 @@ TEST_F(ChartItemTrackerTest, APaintDrawsTheOtherSeriesGreyAndTheFirstPaintAfterR
   };
   auto greyColumns = [](const std::vector<std::string>& fills) {
     int32_t grey = 0;
-    for (const std::string& line : fills) grey += line.find("#FFC8C8C8") != std::string::npos ? 1 : 0;
+    for (const std::string& line : fills)
+      grey += line.find("#FFC8C8C8") != std::string::npos ? 1 : 0;
     return grey;
   };
   const std::vector<std::string> plain = bodyFills();

@@ -41,7 +41,8 @@ class LegendContentViewTest : public ::testing::Test {
 
   void setEntries(std::size_t count) {
     m_area.entries.clear();
-    for (std::size_t i = 0; i < count; ++i) m_area.entries.push_back(block(int64_t(i + 1), u"Series"));
+    for (std::size_t i = 0; i < count; ++i)
+      m_area.entries.push_back(block(int64_t(i + 1), u"Series"));
   }
   std::vector<ShapeElement*> collect() {
     std::vector<ShapeElement*> elements;
@@ -145,7 +146,8 @@ TEST_F(LegendContentViewTest, ABoxMarkerFillsTheSampleAndALineSeriesShowsItsLine
   EXPECT_EQ(lineItem.marker().drawStyle(), DrawStyle()) << "marker kind 0 shows no marker";
   const core::Rect& ls = lineItem.sampleRect();
   EXPECT_EQ(lineItem.lineSample().geometry(),
-            (PathGeometry{double(ls.left), (ls.top + ls.bottom) * 0.5, double(ls.right), (ls.top + ls.bottom) * 0.5}));
+            (PathGeometry{double(ls.left), (ls.top + ls.bottom) * 0.5, double(ls.right),
+                          (ls.top + ls.bottom) * 0.5}));
 }
 
 TEST_F(LegendContentViewTest, ItemsAtAPointAreTheEntriesUnderIt) {

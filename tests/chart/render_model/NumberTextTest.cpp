@@ -22,7 +22,8 @@ TEST(NumberTextTest, NumbersByTheirFormatText) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(formatNumberText(tql::WString(c.format), core::Numeric::fromString(c.number)), tql::WString(c.text));
+    EXPECT_EQ(formatNumberText(tql::WString(c.format), core::Numeric::fromString(c.number)),
+              tql::WString(c.text));
   }
   EXPECT_THROW(formatNumberText(tql::WString(u"XX=1"), core::Numeric(1)), core::Exception);
 }
@@ -33,7 +34,8 @@ TEST(NumberTextTest, LocalFormatsTakeTheLanguagesTextOrTheFirstGiven) {
   const core::Numeric number = core::Numeric::fromString("1.5");
   EXPECT_EQ(formatValueWithLocalFormat(format, number, u"ru"), tql::WString(u"1.500"));
   EXPECT_EQ(formatValueWithLocalFormat(format, number, u"de"), tql::WString(u"1.5"));
-  EXPECT_EQ(formatValueWithLocalFormat(core::LocalWString(), core::Numeric(0), u"en"), tql::WString(u"0"));
+  EXPECT_EQ(formatValueWithLocalFormat(core::LocalWString(), core::Numeric(0), u"en"),
+            tql::WString(u"0"));
 }
 
 }  // namespace

@@ -61,8 +61,8 @@ class PiePlot3D {
     const std::size_t first = m_plot.seriesViews().size();
     for (std::size_t k = 0; k < values.size(); ++k) {
       const std::size_t i = first + k;
-      SeriesView& series = m_plot.addSeries(static_cast<int64_t>(10 + i), static_cast<int32_t>(i), SeriesView::Pie3D,
-                                            {values[k]});
+      SeriesView& series = m_plot.addSeries(static_cast<int64_t>(10 + i), static_cast<int32_t>(i),
+                                            SeriesView::Pie3D, {values[k]});
       series.setStackName(tql::WString(u"pie"));
       series.setStackMode(SeriesView::Stacked);
       series.setDefaultPointStyle(fillStyle(kColours[i % 4]));
@@ -80,7 +80,9 @@ class PiePlot3D {
     for (Pie3DPointView* view : views) view->collectElements(m_paint.context, elements, false);
     return elements;
   }
-  RadialScaleElement3D& radial() { return dynamic_cast<RadialScaleElement3D&>(*m_plot.points().drawElement()); }
+  RadialScaleElement3D& radial() {
+    return dynamic_cast<RadialScaleElement3D&>(*m_plot.points().drawElement());
+  }
   test::RecordingContext& paint() { return m_paint; }
   FakePlot& plot() { return m_plot; }
 
@@ -91,17 +93,24 @@ class PiePlot3D {
 
 class Pie3DTest : public ::testing::Test {
  protected:
-  std::vector<Pie3DPointView*> slices(const std::vector<double>& values) { return m_pie.slices(values); }
-  std::vector<ShapeElement*> collect(const std::vector<Pie3DPointView*>& views) { return m_pie.collect(views); }
+  std::vector<Pie3DPointView*> slices(const std::vector<double>& values) {
+    return m_pie.slices(values);
+  }
+  std::vector<ShapeElement*> collect(const std::vector<Pie3DPointView*>& views) {
+    return m_pie.collect(views);
+  }
   RadialScaleElement3D& radial() { return m_pie.radial(); }
   static SliceGeometry sliceFrom(float start, float sweep, float inner = 0.0f) {
     return SliceGeometry{start, sweep, Pie3DPointView::kTilt, 250.0f, 200.0f, inner, 100.0f};
   }
-  static std::pair<float, float> range(const PieWallGeometry& g) { return {g.startAngle, g.endAngle}; }
+  static std::pair<float, float> range(const PieWallGeometry& g) {
+    return {g.startAngle, g.endAngle};
+  }
 
   /// Animations run on the host's manual clock from here on.
   void animate() {
-    m_pie.plot().viewContext()->setHost(m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension));
+    m_pie.plot().viewContext()->setHost(
+        m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension));
   }
 
   host::TestProcess m_process;
@@ -124,7 +133,8 @@ TEST_F(Pie3DTest, ANewSliceGrowsFromItsNeighboursEdgeWithItsBody) {
   const Pie3DSliceParts& parts = *views[2]->parts(0);
   EXPECT_NEAR(parts.startFace.geometry().angle, edge, 1e-5);
   EXPECT_NEAR(parts.endFace.geometry().angle, edge, 1e-5);
-  EXPECT_EQ(parts.outerWall1.geometry().startAngle, parts.outerWall1.geometry().endAngle) << "no wall yet";
+  EXPECT_EQ(parts.outerWall1.geometry().startAngle, parts.outerWall1.geometry().endAngle)
+      << "no wall yet";
   m_process.timelines().runToEnd();
   EXPECT_NEAR(views[2]->slice(0)->geometry().sweep, -0.2f * 2 * kPi, 1e-4);
   EXPECT_NEAR(parts.endFace.geometry().angle, views[2]->slice(0)->geometry().endAngle(), 1e-5);
@@ -134,7 +144,8 @@ TEST_F(Pie3DTest, SlicesLieOnTheTiltedCircleAboveTheirBody) {
   const std::vector<Pie3DPointView*> views = slices({30, 20, 50});
   const std::vector<ShapeElement*> elements = collect(views);
   EXPECT_EQ(elements.size(), 3u * 7u) << "a top surface and six parts per slice";
-  EXPECT_EQ(radial().plotRect(), core::Rect(50, 100, 450, 250)) << "the side's 50 pixels stay free below";
+  EXPECT_EQ(radial().plotRect(), core::Rect(50, 100, 450, 250))
+      << "the side's 50 pixels stay free below";
   for (std::size_t i = 0; i < views.size(); ++i) {
     SCOPED_TRACE(i);
     const SliceShape& top = *views[i]->slice(0);
@@ -150,10 +161,12 @@ TEST_F(Pie3DTest, SlicesLieOnTheTiltedCircleAboveTheirBody) {
     for (ShapeElement* part : parts.partList()) {
       EXPECT_LT(part->zValue(), 11000.0f) << "the body lies under every top surface";
       EXPECT_FALSE(part->isHitTestable());
-      EXPECT_EQ(part->itemRef(), (ChartItemRef{ChartItemRef::Value, static_cast<int64_t>(10 + i), 0}));
+      EXPECT_EQ(part->itemRef(),
+                (ChartItemRef{ChartItemRef::Value, static_cast<int64_t>(10 + i), 0}));
     }
   }
-  EXPECT_NEAR(views[1]->slice(0)->geometry().startAngle, views[0]->slice(0)->geometry().endAngle(), 1e-5)
+  EXPECT_NEAR(views[1]->slice(0)->geometry().startAngle, views[0]->slice(0)->geometry().endAngle(),
+              1e-5)
       << "side by side round the circle";
 }
 
@@ -168,17 +181,32 @@ TEST_F(Pie3DTest, OnlyTheHalfOfEachWallThatFacesTheViewerIsDrawn) {
     Range outer1, outer2, inner1, inner2;
   };
   const Case cases[] = {
-      {"wholly in the upper half", sliceFrom(kPi / 4, kPi / 2, 40), {0, 0}, {0, 0}, {kPi / 4, 3 * kPi / 4}, {0, 0}},
-      {"wholly in the lower half", sliceFrom(5 * kPi / 4, kPi / 2, 40), {5 * kPi / 4, 7 * kPi / 4}, {0, 0}, {0, 0}, {0, 0}},
-      {"the whole circle from the top", sliceFrom(kPi / 2, 2 * kPi, 40), {kPi, 2 * kPi}, {0, 0}, {kPi / 2, kPi},
+      {"wholly in the upper half",
+       sliceFrom(kPi / 4, kPi / 2, 40),
+       {0, 0},
+       {0, 0},
+       {kPi / 4, 3 * kPi / 4},
+       {0, 0}},
+      {"wholly in the lower half",
+       sliceFrom(5 * kPi / 4, kPi / 2, 40),
+       {5 * kPi / 4, 7 * kPi / 4},
+       {0, 0},
+       {0, 0},
+       {0, 0}},
+      {"the whole circle from the top",
+       sliceFrom(kPi / 2, 2 * kPi, 40),
+       {kPi, 2 * kPi},
+       {0, 0},
+       {kPi / 2, kPi},
        {2 * kPi, 5 * kPi / 2}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.name);
     const auto [outer1, outer2] = view.outerWallGeometry(c, k.slice);
     const auto [inner1, inner2] = view.innerWallGeometry(c, k.slice);
-    for (const auto& [got, expected] : {std::pair{range(outer1), k.outer1}, std::pair{range(outer2), k.outer2},
-                                        std::pair{range(inner1), k.inner1}, std::pair{range(inner2), k.inner2}}) {
+    for (const auto& [got, expected] :
+         {std::pair{range(outer1), k.outer1}, std::pair{range(outer2), k.outer2},
+          std::pair{range(inner1), k.inner1}, std::pair{range(inner2), k.inner2}}) {
       if (expected == Range{0, 0}) {
         EXPECT_NEAR(got.first, got.second, 1e-6) << "an empty piece";
         continue;
@@ -199,8 +227,12 @@ TEST_F(Pie3DTest, AngleInRangeFindsTheTurnOfTheAngleWithinTheRange) {
     std::optional<float> found;
   };
   const Case cases[] = {
-      {0.0f, kPi / 2, 5 * kPi / 2, 2 * kPi}, {kPi, 3 * kPi / 2, kPi / 2, kPi}, {0.0f, kPi / 4, kPi / 2, std::nullopt},
-      {kPi, -3 * kPi / 2, -kPi / 2, -kPi},   {0.0f, 0.0f, 0.0f, 0.0f},          {kPi, 5 * kPi, 5 * kPi, 5 * kPi},
+      {0.0f, kPi / 2, 5 * kPi / 2, 2 * kPi},
+      {kPi, 3 * kPi / 2, kPi / 2, kPi},
+      {0.0f, kPi / 4, kPi / 2, std::nullopt},
+      {kPi, -3 * kPi / 2, -kPi / 2, -kPi},
+      {0.0f, 0.0f, 0.0f, 0.0f},
+      {kPi, 5 * kPi, 5 * kPi, 5 * kPi},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.theta << " in " << c.a << ".." << c.b);
@@ -217,8 +249,8 @@ TEST_F(Pie3DTest, CutFacesAreDarkenedByTheirAngleAndWallsByAQuarter) {
   collect(views);
   const Pie3DPointView& view = *views[0];
   ASSERT_TRUE(view.hasLight());
-  const std::pair<float, int32_t> cases[] = {{kPi / 4, 13}, {5 * kPi / 4, 13}, {3 * kPi / 4, 25}, {7 * kPi / 4, 25},
-                                             {0.0f, 16}};
+  const std::pair<float, int32_t> cases[] = {
+      {kPi / 4, 13}, {5 * kPi / 4, 13}, {3 * kPi / 4, 25}, {7 * kPi / 4, 25}, {0.0f, 16}};
   for (const auto& [angle, percent] : cases) {
     SCOPED_TRACE(angle);
     uint32_t expected = kColours[0];
@@ -239,7 +271,8 @@ TEST_F(Pie3DTest, CutFacesAreShadedByTheAnglesOfTheirFirstLayout) {
   const SliceGeometry& g = second.slice(0)->geometry();
   uint32_t expected = kColours[1];
   shadeColorDarker(expected, 19);
-  EXPECT_EQ(second.cutFaceStyle(0, g.startAngle).brush().color, expected) << "at -18 degrees, 30 % round";
+  EXPECT_EQ(second.cutFaceStyle(0, g.startAngle).brush().color, expected)
+      << "at -18 degrees, 30 % round";
   EXPECT_EQ(second.parts(0)->startFace.drawStyle(), second.cutFaceStyle(0, g.startAngle));
   EXPECT_EQ(second.parts(0)->endFace.drawStyle(), second.cutFaceStyle(0, g.endAngle()));
 }
@@ -267,9 +300,12 @@ TEST_F(Pie3DTest, APieHasNoInnerWallAndPartsOrderThemselvesFrontOverBack) {
   // 9500; the sine only separates equals.
   const float r = right.outerWall1.geometry().radius;
   ASSERT_GT(r, 100.0f);
-  EXPECT_NEAR(right.outerWall1.zValue(), 9500.0f + r * 2.5f + std::sin(kPi / 4), 1e-2) << "the front";
-  EXPECT_NEAR(left.endFace.zValue(), 9500.0f - r / 2 * 2.5f - 1.0f, 1e-2) << "the face at the top lies at the back";
-  EXPECT_GT(right.outerWall1.zValue(), right.endFace.zValue()) << "the outer wall before the cut at the bottom";
+  EXPECT_NEAR(right.outerWall1.zValue(), 9500.0f + r * 2.5f + std::sin(kPi / 4), 1e-2)
+      << "the front";
+  EXPECT_NEAR(left.endFace.zValue(), 9500.0f - r / 2 * 2.5f - 1.0f, 1e-2)
+      << "the face at the top lies at the back";
+  EXPECT_GT(right.outerWall1.zValue(), right.endFace.zValue())
+      << "the outer wall before the cut at the bottom";
 }
 
 TEST_F(Pie3DTest, DepthSortingNeverSeesANaN) {
@@ -285,7 +321,8 @@ TEST_F(Pie3DTest, DepthSortingNeverSeesANaN) {
   parts.startFace.setGeometry(PieCutFaceGeometry{250, 200, 0, 100, 0.7f, 50, nan});
   parts.endFace.setZValue(10000);
   parts.endFace.setDepthRange(0.0, 400.0);
-  parts.endFace.setGeometry(PieCutFaceGeometry{250, 200, 0, std::numeric_limits<float>::infinity(), 0.7f, 50, 1.0f});
+  parts.endFace.setGeometry(
+      PieCutFaceGeometry{250, 200, 0, std::numeric_limits<float>::infinity(), 0.7f, 50, 1.0f});
   parts.innerWall1.setDepthRange(0.0, 400.0);
   parts.innerWall1.setGeometry(PieWallGeometry{250, 200, 40, 28, 50, nan, nan});
   std::vector<ShapeElement*> elements;
@@ -294,8 +331,9 @@ TEST_F(Pie3DTest, DepthSortingNeverSeesANaN) {
     elements.push_back(part);
   }
   sortByZValue(elements);
-  EXPECT_TRUE(std::is_sorted(elements.begin(), elements.end(),
-                             [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); }));
+  EXPECT_TRUE(std::is_sorted(
+      elements.begin(), elements.end(),
+      [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); }));
 }
 
 TEST_F(Pie3DTest, ACutFaceAndAWallAreHitInsideTheirOutline) {
@@ -316,8 +354,8 @@ TEST_F(Pie3DTest, ACutFaceAndAWallAreHitInsideTheirOutline) {
     PointF point;
     bool hit;
   };
-  for (const Case& c : {Case{PointF(100, 135), true}, Case{PointF(100, 120), false}, Case{PointF(100, 150), false},
-                        Case{PointF(60, 130), true}}) {
+  for (const Case& c : {Case{PointF(100, 135), true}, Case{PointF(100, 120), false},
+                        Case{PointF(100, 150), false}, Case{PointF(60, 130), true}}) {
     SCOPED_TRACE(testing::Message() << c.point.x << ", " << c.point.y);
     EXPECT_EQ(wall.hitTest(c.point), c.hit);
   }
@@ -332,11 +370,12 @@ TEST_F(Pie3DTest, TheSideOfASliceIsTestedOnItsOwnHalfAndItsWallHangsFromTheRim) 
     PointF point;
     bool hit;
   };
-  const Case cases[] = {{"upper half, below its arc", 0.0f, kPi, PointF(100, 85), true},
-                        {"upper half, above its arc", 0.0f, kPi, PointF(100, 70), false},
-                        {"upper half, below the lowered arc", 0.0f, kPi, PointF(100, 98), false},
-                        {"lower half, the arc below the centre", kPi, 2 * kPi, PointF(100, 135), true},
-                        {"lower half, not the upper arc", kPi, 2 * kPi, PointF(100, 85), false}};
+  const Case cases[] = {
+      {"upper half, below its arc", 0.0f, kPi, PointF(100, 85), true},
+      {"upper half, above its arc", 0.0f, kPi, PointF(100, 70), false},
+      {"upper half, below the lowered arc", 0.0f, kPi, PointF(100, 98), false},
+      {"lower half, the arc below the centre", kPi, 2 * kPi, PointF(100, 135), true},
+      {"lower half, not the upper arc", kPi, 2 * kPi, PointF(100, 85), false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PieWallShape side;

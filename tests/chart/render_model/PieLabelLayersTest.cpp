@@ -26,7 +26,9 @@ constexpr float kPi = 3.1415927f;
 
 int countOf(const std::string& text, const std::string& part) {
   int n = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++n;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size()))
+    ++n;
   return n;
 }
 
@@ -76,10 +78,13 @@ TEST(SliceShapeTest, TheOuterRadiusMissesTheInnerOneHitsAndCornersInsideARectang
   SliceShape thin;
   thin.setHitTestable(true);
   thin.setGeometry(SliceGeometry{0.2f, 0.5f, 1.0f, 100.0f, 100.0f, 0.0f, 30.0f});
-  EXPECT_TRUE(thin.shapeIntersects(grphcs::RectF{0.0f, 0.0f, 300.0f, 300.0f})) << "the whole slice inside";
-  EXPECT_TRUE(thin.shapeIntersects(grphcs::RectF{120.0f, 80.0f, 20.0f, 15.0f})) << "an edge crosses the rim";
+  EXPECT_TRUE(thin.shapeIntersects(grphcs::RectF{0.0f, 0.0f, 300.0f, 300.0f}))
+      << "the whole slice inside";
+  EXPECT_TRUE(thin.shapeIntersects(grphcs::RectF{120.0f, 80.0f, 20.0f, 15.0f}))
+      << "an edge crosses the rim";
   EXPECT_FALSE(thin.shapeIntersects(grphcs::RectF{0.0f, 0.0f, 50.0f, 50.0f}));
-  EXPECT_FALSE(thin.shapeIntersects(grphcs::RectF{100.0f, 110.0f, 40.0f, 40.0f})) << "below the slice";
+  EXPECT_FALSE(thin.shapeIntersects(grphcs::RectF{100.0f, 110.0f, 40.0f, 40.0f}))
+      << "below the slice";
 }
 
 TEST(BoxShapeTest, TheBandRunsAlongTheInnerArcAndBackAlongTheOuterOne) {
@@ -92,7 +97,8 @@ TEST(BoxShapeTest, TheBandRunsAlongTheInnerArcAndBackAlongTheOuterOne) {
   const std::vector<std::string> log = paint.takeLog();
   ASSERT_EQ(log.size(), 1u);
   EXPECT_NE(log[0].find("addArcF 50 50 100 100 0 90"), std::string::npos) << log[0];
-  EXPECT_NE(log[0].find("addArcF 40 40 120 120 90"), std::string::npos) << "the outer arc backwards";
+  EXPECT_NE(log[0].find("addArcF 40 40 120 120 90"), std::string::npos)
+      << "the outer arc backwards";
   EXPECT_EQ(countOf(log[0], "closeFigure"), 1);
   EXPECT_EQ(band.bounds().x, 100.0f);
   EXPECT_EQ(band.bounds().width, 60.0f);
@@ -137,7 +143,8 @@ TEST_F(LeaderLabelTest, ACenterLabelSitsHalfWayAlongTheMidAngle) {
   SliceLeaderLabelView& quarter = label(0.0f, kPi / 2);
   EXPECT_EQ(quarter.position(context(), core::Size(60, 20)), core::Point(335, 165));
   quarter.setX(10.0);
-  EXPECT_EQ(quarter.position(context(), core::Size(60, 20)), core::Point(335, 165)) << "Center ignores a forced x";
+  EXPECT_EQ(quarter.position(context(), core::Size(60, 20)), core::Point(335, 165))
+      << "Center ignores a forced x";
 }
 
 TEST_F(LeaderLabelTest, MovingALabelStartsFromItsNaturalPlaceAndTruncatesTheDelta) {
@@ -150,7 +157,8 @@ TEST_F(LeaderLabelTest, MovingALabelStartsFromItsNaturalPlaceAndTruncatesTheDelt
   EXPECT_DOUBLE_EQ(view.roomAbove(context()), moved.top);
   EXPECT_DOUBLE_EQ(view.roomBelow(context()), 400.0 - moved.bottom);
   view.moveY(context(), 3.0);
-  EXPECT_EQ(view.labelRect(context()).top, natural.top - 4) << "a second move adds to the forced place";
+  EXPECT_EQ(view.labelRect(context()).top, natural.top - 4)
+      << "a second move adds to the forced place";
   view.clearY();
   EXPECT_EQ(view.labelRect(context()), natural);
 }
@@ -160,7 +168,8 @@ TEST_F(LeaderLabelTest, TheOverhangCountsWholePixelsPastTheArea) {
   const core::Rect r = view.labelRect(context());
   const core::Rect area(r.left + 10, r.top - 5, r.right - 4, r.bottom);
   EXPECT_EQ(view.overhang(context(), area), core::Rect(10, 0, 4, 0));
-  EXPECT_EQ(view.overhang(context(), core::Rect(r.left - 20, r.top, r.right, r.bottom + 1)), core::Rect(0, 0, 0, 0));
+  EXPECT_EQ(view.overhang(context(), core::Rect(r.left - 20, r.top, r.right, r.bottom + 1)),
+            core::Rect(0, 0, 0, 0));
 }
 
 TEST_F(LeaderLabelTest, ALabelPastItsLimitsMovesInByHalfTheOverflowAndNarrowsByAll) {
@@ -346,8 +355,10 @@ TEST_F(LeaderStackingTest, AGroupTakesTheLeastRoomsAndTheExtremeEdges) {
   SliceLeaderLabelView& b = label(-0.6f, -0.5f);
   const std::shared_ptr<SliceLabelGroup> group = makeSliceLabelGroup({&a, &b}, context());
   ASSERT_EQ(group->labels.size(), 2u);
-  EXPECT_EQ(group->top, static_cast<float>(std::min(a.labelRect(context()).top, b.labelRect(context()).top)));
-  EXPECT_EQ(group->bottom, static_cast<float>(std::max(a.labelRect(context()).bottom, b.labelRect(context()).bottom)));
+  EXPECT_EQ(group->top,
+            static_cast<float>(std::min(a.labelRect(context()).top, b.labelRect(context()).top)));
+  EXPECT_EQ(group->bottom, static_cast<float>(std::max(a.labelRect(context()).bottom,
+                                                       b.labelRect(context()).bottom)));
   EXPECT_DOUBLE_EQ(group->minRoomAbove, std::min(a.roomAbove(context()), b.roomAbove(context())));
   EXPECT_DOUBLE_EQ(group->minRoomBelow, std::min(a.roomBelow(context()), b.roomBelow(context())));
   const std::shared_ptr<SliceLabelGroup> empty = makeSliceLabelGroup({}, context());
@@ -374,14 +385,15 @@ TEST_F(EdgePlacementTest, OnlyAnEditedLabelWhoseTextRunsPastItsSliceIntoAPlacedO
   SliceEdgeLabelView& roomy = edge(1.0f, 2.5f, wide);
   SliceEdgeLabelView& unedited = edge(0.1f, 0.15f, wide);
   unedited.hide();
-  PieEdgeLabelLayer::placeAlongRims(context(), static_cast<int32_t>(LabelLocation::Edge), {&first, &crowded, &roomy},
-                                    {&unedited});
+  PieEdgeLabelLayer::placeAlongRims(context(), static_cast<int32_t>(LabelLocation::Edge),
+                                    {&first, &crowded, &roomy}, {&unedited});
   EXPECT_FALSE(first.isHidden());
   EXPECT_TRUE(crowded.isHidden()) << "its text needs far more than its slice and meets the first";
   EXPECT_FALSE(roomy.isHidden()) << "alone on its arc";
   EXPECT_FALSE(unedited.isHidden()) << "unedited labels are shown and never hidden";
 
-  PieEdgeLabelLayer::placeAlongRims(context(), static_cast<int32_t>(LabelLocation::Center), {&crowded}, {});
+  PieEdgeLabelLayer::placeAlongRims(context(), static_cast<int32_t>(LabelLocation::Center),
+                                    {&crowded}, {});
   EXPECT_TRUE(crowded.isHidden()) << "off the rim nothing is placed";
 }
 

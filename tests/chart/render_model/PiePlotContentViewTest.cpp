@@ -44,13 +44,16 @@ class PiePlotContentViewTest : public test::ChartPaintTest {
   void makePlot(int32_t series = 5, int32_t points = 1) {
     m_plot.reset();
     m_chart = makeChart(series, points, core::Rect(0, 0, 600, 400));
-    test::ChartBuilder(body(m_chart)).values(series, points, [](int32_t s, int32_t) { return 10 + 5 * s; });
+    test::ChartBuilder(body(m_chart)).values(series, points, [](int32_t s, int32_t) {
+      return 10 + 5 * s;
+    });
     body(m_chart).setLabelType(2, SetOptions::silent());
     m_plot = std::make_unique<FakePlot>(&body(m_chart));
     m_plot->values().setReversed(false);
     m_plot->values().setScaleKind(ScaleView::kAngular);
     m_plot->points().setScaleKind(ScaleView::kRadial);
-    for (ScaleDrawElement* element : {m_plot->values().drawElement().get(), m_plot->points().drawElement().get()}) {
+    for (ScaleDrawElement* element :
+         {m_plot->values().drawElement().get(), m_plot->points().drawElement().get()}) {
       auto& circle = static_cast<CircularScaleElement&>(*element);
       circle.arc().setStartAngle(0.0f);
       circle.arc().setEndAngle(2.0f * kPi);
@@ -68,8 +71,12 @@ class PiePlotContentViewTest : public test::ChartPaintTest {
     }
     m_plot->update();
   }
-  PiePointView& pie(std::size_t index) { return static_cast<PiePointView&>(*m_plot->series(index).pointView()); }
-  RadialScaleElement& radial() { return static_cast<RadialScaleElement&>(*m_plot->points().drawElement()); }
+  PiePointView& pie(std::size_t index) {
+    return static_cast<PiePointView&>(*m_plot->series(index).pointView());
+  }
+  RadialScaleElement& radial() {
+    return static_cast<RadialScaleElement&>(*m_plot->points().drawElement());
+  }
 
   std::vector<std::string> paintScene(PiePlotContentView& content) {
     content.setBounds(core::Rect(0, 0, 600, 400));
@@ -132,8 +139,9 @@ TEST_F(PiePlotContentViewTest, EverySectorIsASliceWithItsLabelAndTheLabelModeFol
     LabelLocation location;
     int32_t mode;
   };
-  const Case cases[] = {{LabelLocation::Edge, 1},   {LabelLocation::Center, 0},      {LabelLocation::EdgeInside, 1},
-                        {LabelLocation::EdgeAuto, 1}, {LabelLocation::EmptySpace, 0}, {LabelLocation::Auto, 0}};
+  const Case cases[] = {{LabelLocation::Edge, 1},       {LabelLocation::Center, 0},
+                        {LabelLocation::EdgeInside, 1}, {LabelLocation::EdgeAuto, 1},
+                        {LabelLocation::EmptySpace, 0}, {LabelLocation::Auto, 0}};
   for (const Case& c : cases) {
     m_area->setLocation(static_cast<int32_t>(c.location));
     EXPECT_EQ(content.labelMode(), c.mode) << static_cast<int32_t>(c.location);
@@ -157,14 +165,17 @@ TEST_F(PiePlotContentViewTest, LabelsBesideThePieStandInOneColumnPerSideWithinTh
   }
   ASSERT_EQ(rights.size(), 3u);
   ASSERT_EQ(lefts.size(), 2u);
-  EXPECT_TRUE(std::all_of(rights.begin(), rights.end(), [&](int32_t x) { return x == rights[0]; })) << "right edges align";
-  EXPECT_TRUE(std::all_of(lefts.begin(), lefts.end(), [&](int32_t x) { return x == lefts[0]; })) << "left edges align";
+  EXPECT_TRUE(std::all_of(rights.begin(), rights.end(), [&](int32_t x) { return x == rights[0]; }))
+      << "right edges align";
+  EXPECT_TRUE(std::all_of(lefts.begin(), lefts.end(), [&](int32_t x) { return x == lefts[0]; }))
+      << "left edges align";
 }
 
 TEST_F(PiePlotContentViewTest, CenterLabelsThatWouldOverlapAreHiddenButAnEditedOneIsShown) {
   // Twelve thin rings of one sector: their labels stand one above the other below the centre.
   makePlot(1, 12);
-  SeriesView& series = m_plot->addSeries(10, 0, SeriesView::Pie, std::vector<std::optional<double>>(12, 10.0));
+  SeriesView& series =
+      m_plot->addSeries(10, 0, SeriesView::Pie, std::vector<std::optional<double>>(12, 10.0));
   series.setLabelArea(m_area.get());
   pie(0).setEditing(5, true);
   PiePlotContentView content(m_plot.get(), &m_style);
@@ -181,9 +192,11 @@ TEST_F(PiePlotContentViewTest, CenterLabelsThatWouldOverlapAreHiddenButAnEditedO
       continue;
     }
     const core::Rect r = label->labelRect(m_paint.context);
-    for (const core::Rect& other : shown) EXPECT_FALSE(r.intersects(other)) << "shown labels do not overlap";
+    for (const core::Rect& other : shown)
+      EXPECT_FALSE(r.intersects(other)) << "shown labels do not overlap";
     shown.push_back(r);
-    EXPECT_FALSE(label->leader().line().drawStyle().strokes()) << "a Center label has no leader line";
+    EXPECT_FALSE(label->leader().line().drawStyle().strokes())
+        << "a Center label has no leader line";
   }
   EXPECT_GT(hidden, 0);
 }
@@ -201,7 +214,8 @@ TEST_F(PiePlotContentViewTest, SeveralSeriesWithAnExplodedOneShrinkThePieByAnEig
   EXPECT_EQ(shrunk.left, normal.left + by);
   EXPECT_EQ(shrunk.top, normal.top + by);
   EXPECT_EQ(shrunk.right, normal.right - by);
-  EXPECT_EQ(m_plot->values().drawElement()->plotRect(), shrunk) << "the scales take the pie's rectangle";
+  EXPECT_EQ(m_plot->values().drawElement()->plotRect(), shrunk)
+      << "the scales take the pie's rectangle";
 }
 
 TEST_F(PiePlotContentViewTest, ATopmostSliceIsHitFirstAndNothingOutsideTheContent) {
@@ -241,7 +255,8 @@ TEST_F(PiePlotContentViewTest, EdgeLabelsHugTheRimInsideOrOutsideAndFitTheirText
   EXPECT_FLOAT_EQ(band[2], a.outerRadius - h) << "EdgeInside lays the band one font height inside";
   const float mid = (a.startAngle + a.endAngle) / 2;
   EXPECT_NEAR((band[5] + band[6]) / 2, mid, 1e-4) << "centred on the slice's middle";
-  EXPECT_LT(std::fabs(band[6] - band[5]), std::fabs(a.endAngle - a.startAngle)) << "narrowed to the text";
+  EXPECT_LT(std::fabs(band[6] - band[5]), std::fabs(a.endAngle - a.startAngle))
+      << "narrowed to the text";
   EXPECT_FALSE(label->textElement().glyphs().empty());
   EXPECT_EQ(label->textElement().glyphs().size(), label->text().size());
 }

@@ -46,8 +46,12 @@ void turnIntoPie(FakePlot& plot) {
 class PieViewsTest : public ::testing::Test {
  protected:
   PieViewsTest() { turnIntoPie(m_plot); }
-  AngularScaleElement& angular() { return static_cast<AngularScaleElement&>(*m_plot.values().drawElement()); }
-  RadialScaleElement& radial() { return static_cast<RadialScaleElement&>(*m_plot.points().drawElement()); }
+  AngularScaleElement& angular() {
+    return static_cast<AngularScaleElement&>(*m_plot.values().drawElement());
+  }
+  RadialScaleElement& radial() {
+    return static_cast<RadialScaleElement&>(*m_plot.points().drawElement());
+  }
   PiePointView& pie(std::vector<std::optional<double>> values) {
     SeriesView& series = m_plot.addSeries(10, 0, SeriesView::Pie, values);
     series.setLabelArea(m_area.get());
@@ -71,7 +75,9 @@ TEST_F(PieViewsTest, TheAngularScaleRunsClockwiseFromTheTopAndReversedTheOtherWa
     float angle;
     float reversedAngle;
   };
-  const Case cases[] = {{0.0, kPi / 2, kPi / 2 - 2 * kPi}, {25.0, 0.0f, -kPi}, {50.0, -kPi / 2, -kPi / 2},
+  const Case cases[] = {{0.0, kPi / 2, kPi / 2 - 2 * kPi},
+                        {25.0, 0.0f, -kPi},
+                        {50.0, -kPi / 2, -kPi / 2},
                         {100.0, kPi / 2 - 2 * kPi, kPi / 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
@@ -93,7 +99,9 @@ TEST_F(PieViewsTest, ThePointsDirectionAndDistanceGiveBackItsValues) {
   };
   // Right of the centre a quarter round, below it half, left of it three quarters: the left half
   // lies outside atan2's answers for this interval and is brought in by a whole turn.
-  const Case cases[] = {{PointF(300.0f, 200.0f), 25.0}, {PointF(250.0f, 260.0f), 50.0}, {PointF(200.0f, 200.0f), 75.0},
+  const Case cases[] = {{PointF(300.0f, 200.0f), 25.0},
+                        {PointF(250.0f, 260.0f), 50.0},
+                        {PointF(200.0f, 200.0f), 75.0},
                         {PointF(250.0f, 130.0f), 0.0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.angularValue);
@@ -108,11 +116,15 @@ TEST_F(PieViewsTest, ThePointsDirectionAndDistanceGiveBackItsValues) {
   EXPECT_FLOAT_EQ(byRadius.valueToCoordinate(0.0), 60.0f) << "the hole stays free";
   EXPECT_FLOAT_EQ(byRadius.valueToCoordinate(100.0), 100.0f);
   EXPECT_FLOAT_EQ(byRadius.ringStart(50.0), byRadius.valueToCoordinate(50.0 - 0.49));
-  EXPECT_NEAR(byRadius.coordinateToValueAt(PointF(250.0f + byRadius.valueToCoordinate(30.0), 200.0f)), 30.0, 1e-4);
+  EXPECT_NEAR(
+      byRadius.coordinateToValueAt(PointF(250.0f + byRadius.valueToCoordinate(30.0), 200.0f)), 30.0,
+      1e-4);
   byRadius.setHoleFraction(0.0);
-  EXPECT_EQ(byRadius.ringStart(50.0), 0.0f) << "without a hole the innermost ring starts at the centre";
+  EXPECT_EQ(byRadius.ringStart(50.0), 0.0f)
+      << "without a hole the innermost ring starts at the centre";
   byRadius.setHoleFraction(1.0);
-  EXPECT_EQ(byRadius.coordinateToValue(80.0f), 0.0) << "a band of no width gives the minimum, not a NaN";
+  EXPECT_EQ(byRadius.coordinateToValue(80.0f), 0.0)
+      << "a band of no width gives the minimum, not a NaN";
 }
 
 TEST_F(PieViewsTest, AScaleWithoutARangeMapsToAngleZeroAndTheFullRadius) {
@@ -218,7 +230,8 @@ TEST_F(PieViewsTest, APointWithoutAValueFadesItsSliceAndLosesItsLabel) {
   m_plot.series(0).setValues({{1.0, 2.0}, {25.0, std::nullopt}});
   view.invalidate();
   collect(view);
-  EXPECT_TRUE(view.slice(1)->drawStyle() == defaultDrawStyle()) << "the slice stays, drawing nothing";
+  EXPECT_TRUE(view.slice(1)->drawStyle() == defaultDrawStyle())
+      << "the slice stays, drawing nothing";
   EXPECT_TRUE(view.anchors()[1].isEmpty());
   EXPECT_EQ(view.sliceEndAngle(5), std::nullopt);
   EXPECT_NEAR(*view.sliceEndAngle(0), 0.0f, 1e-5);
@@ -235,8 +248,9 @@ TEST_F(PieViewsTest, ASliceIsHitWithinItsRadiiAndSweepAndOutlinedByItsArcs) {
     PointF point;
     bool hit;
   };
-  const Case cases[] = {{PointF(125.0f, 75.0f), true},  {PointF(105.0f, 95.0f), false}, {PointF(140.0f, 40.0f), false},
-                        {PointF(75.0f, 75.0f), false},  {PointF(125.0f, 125.0f), false}, {PointF(101.0f, 65.0f), true}};
+  const Case cases[] = {{PointF(125.0f, 75.0f), true},   {PointF(105.0f, 95.0f), false},
+                        {PointF(140.0f, 40.0f), false},  {PointF(75.0f, 75.0f), false},
+                        {PointF(125.0f, 125.0f), false}, {PointF(101.0f, 65.0f), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y);
     EXPECT_EQ(slice.hitTest(c.point), c.hit);
@@ -288,7 +302,8 @@ TEST_F(PieViewsTest, ALeaderLabelSitsMidwayInItsSliceOrBesideThePie) {
 
   m_area->setLocation(static_cast<int32_t>(LabelLocation::Auto));
   label.setLimits(core::Rect(0, 0, 600, 300));
-  EXPECT_EQ(label.position(m_paint.context, core::Size(60, 20)).x, 390) << "right of a right-hand slice";
+  EXPECT_EQ(label.position(m_paint.context, core::Size(60, 20)).x, 390)
+      << "right of a right-hand slice";
   label.setAnchor(SliceAnchor{250, 200, 0.0f, 100.0f, kPi / 2, kPi, 1.0f});
   EXPECT_EQ(label.position(m_paint.context, core::Size(60, 20)).x, 110);
   label.setX(333.4);
@@ -310,12 +325,13 @@ TEST_F(PieViewsTest, BothSliceLabelsTurnTheirTextByTheOrientationAndSizeTheirMar
     double areaAngle;
     float expected;
   };
-  const Case cases[] = {{0, 0.0, 0.0f},  {1, 0.0, kPi / 2}, {2, 0.0, 0.25f},
+  const Case cases[] = {{0, 0.0, 0.0f},      {1, 0.0, kPi / 2},   {2, 0.0, 0.25f},
                         {3, 30.0, -kPi / 6}, {3, -90.0, kPi / 2}, {7, 45.0, 0.0f}};
   for (LabelViewBase* label : std::initializer_list<LabelViewBase*>{&edge, &leader}) {
     label->setAngle(0.25);
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << "orientation " << c.orientation << ", angle " << c.areaAngle);
+      SCOPED_TRACE(testing::Message()
+                   << "orientation " << c.orientation << ", angle " << c.areaAngle);
       m_area->setOrientation(c.orientation);
       m_area->setAngle(core::Numeric(c.areaAngle));
       EXPECT_NEAR(label->textAngle(), c.expected, 1e-6f);

@@ -89,8 +89,12 @@ class PlotAreaHighlighterTest : public test::ChartPaintTest {
   SeriesView& series(int32_t s) { return *asSeriesView(m_plot->findSeriesView(seriesId(s))); }
   PointViewBase& points(int32_t s) { return *series(s).pointView(); }
   ChartItemRef seriesItem(int32_t s) { return ChartItemRef{ChartItemRef::Series, seriesId(s), 0}; }
-  ChartItemRef valueItem(int32_t s, int32_t p) { return ChartItemRef{ChartItemRef::Value, seriesId(s), p}; }
-  const ScaleElement& element(ScaleView* scale) { return static_cast<const ScaleElement&>(*scale->drawElement()); }
+  ChartItemRef valueItem(int32_t s, int32_t p) {
+    return ChartItemRef{ChartItemRef::Value, seriesId(s), p};
+  }
+  const ScaleElement& element(ScaleView* scale) {
+    return static_cast<const ScaleElement&>(*scale->drawElement());
+  }
 
   com::ComPtr<IChart> m_chart;
   host::FakeChartHostExtension* m_extension = nullptr;
@@ -120,7 +124,11 @@ TEST_F(PlotAreaHighlighterTest, SeriesStatesFollowTheSelectionAndTheCurrentSerie
   };
   const Case cases[] = {
       {"nothing", {}, {}, {}, {{0, false, false}, {0, false, false}, {0, false, false}}},
-      {"current series only", {}, {}, {1}, {{2, false, false}, {0, false, true}, {2, false, false}}},
+      {"current series only",
+       {},
+       {},
+       {1},
+       {{2, false, false}, {0, false, true}, {2, false, false}}},
       {"a selected series and a selected value",
        {0},
        {2},
@@ -254,7 +262,8 @@ TEST_F(PlotAreaHighlighterTest, PopupValueTextsRoundToTheScaleOrUseTheFormat) {
     core::LocalWString format;
     format.setString(u"en", tql::WString(c.format));
     m_chart->setLabelValueFormatNotify(format);
-    EXPECT_EQ(highlighter.popupValueText(*m_values, series(0), 0, c.value), tql::WString(c.expected));
+    EXPECT_EQ(highlighter.popupValueText(*m_values, series(0), 0, c.value),
+              tql::WString(c.expected));
   }
 }
 

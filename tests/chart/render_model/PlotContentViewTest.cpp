@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "RenderModelTestSupport.h"
 #include "PlotSceneTestSupport.h"
+#include "RenderModelTestSupport.h"
 #include "SeriesViewTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/SeededSampleRandom.h"
@@ -24,10 +24,10 @@
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PointScale.h"
-#include "render_model/ScaleElement.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/PolylineShape.h"
 #include "render_model/QuadShape.h"
+#include "render_model/ScaleElement.h"
 #include "render_model/SceneOrder.h"
 #include "render_model/TextElement.h"
 
@@ -43,7 +43,9 @@ class PlotContentViewTest : public test::ChartPaintTest {
     m_paint.context.area = core::Rect(0, 0, 600, 400);
   }
 
-  void convert(FakePlot& plot, const ChartSource& chart, int32_t kind) { test::convertChart(plot, chart, kind); }
+  void convert(FakePlot& plot, const ChartSource& chart, int32_t kind) {
+    test::convertChart(plot, chart, kind);
+  }
 
   /// The log of the scene painted in z order.
   std::vector<std::string> paintScene(PlotContentView& content) {
@@ -126,7 +128,8 @@ TEST_F(PlotContentViewTest, ADataTableUnderAColumnChartTakesTheBottomBandAndGoes
                       static_cast<float>((firstHeader.values[1] + firstHeader.values[3]) / 2));
   EXPECT_EQ(content.itemsAt(header, true),
             (std::vector<ChartItemRef>{{ChartItemRef::Point, body(chart).pointInUse(0)->Id, 0}}));
-  EXPECT_TRUE(golden::matchesGolden("render_model", "column_table_scene.txt", golden::joinLines(log)));
+  EXPECT_TRUE(
+      golden::matchesGolden("render_model", "column_table_scene.txt", golden::joinLines(log)));
 
   // A third of the content's height is the most the table may take: exactly a third stays, one
   // pixel more drops it for that layout, and the scale's labels come back.
@@ -163,7 +166,8 @@ TEST_F(PlotContentViewTest, UnderAPointScaleAtTheTopTheTableTakesAStripOfItsOwnA
   const int32_t tall = table->measure(m_paint.context).bottom;
   EXPECT_LE(content.plotRect().bottom, bounds.bottom - tall);
   const auto& header = table->headers().front()->geometry();
-  EXPECT_DOUBLE_EQ(header.values[1], bounds.bottom - tall) << "the strip stands at the content's bottom";
+  EXPECT_DOUBLE_EQ(header.values[1], bounds.bottom - tall)
+      << "the strip stands at the content's bottom";
 }
 
 TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
@@ -173,7 +177,7 @@ TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
   SeriesView& series = plot.addSeries(10, 0, SeriesView::Column, {25, 75});
   series.setTitle(tql::WString(u"Sales <net>"));
   test::FakeArea style;
-    PlotContentView content(&plot, &style);
+  PlotContentView content(&plot, &style);
   plot.content = &content;
   paintScene(content);
   const core::Rect plotRect = content.plotRect();
@@ -181,13 +185,15 @@ TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
 
   // The second column's middle, wherever the scales left the plot.
   const float x = plotRect.left + plotRect.width() * 0.75f, y = plotRect.bottom - 5.0f;
-  EXPECT_EQ(content.itemsAt(PointF(x, y), true), (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 1}}));
+  EXPECT_EQ(content.itemsAt(PointF(x, y), true),
+            (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 1}}));
   const HitTestResult result = content.hitTest(PointF(x, y), false, false);
   ASSERT_EQ(result.hits.size(), 2u);
   EXPECT_TRUE(result.hits[0].isHeading);
   EXPECT_EQ(result.hits[0].text, tql::WString(u"Q2"));
   EXPECT_EQ(result.hits[1].item, (ChartItemRef{ChartItemRef::Value, 10, 1}));
-  EXPECT_EQ(result.hits[1].text, tql::WString(u"Sales <<net>>: <b>75</b>")) << "the bold run is closed";
+  EXPECT_EQ(result.hits[1].text, tql::WString(u"Sales <<net>>: <b>75</b>"))
+      << "the bold run is closed";
   EXPECT_EQ(result.hits[1].markerKind, QuadShape::Square);
   EXPECT_TRUE(result.anchored);
   EXPECT_EQ(result.placement, 0);
@@ -199,23 +205,28 @@ TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
 
 TEST_F(PlotContentViewTest, OffTheLineTheNearestPointOfTheLineSeriesIsHit) {
   com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 600, 400));
-  test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) { return 10 + 20 * p + s; });
+  test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) {
+    return 10 + 20 * p + s;
+  });
   FakePlot plot(&body(chart));
   for (int32_t s = 0; s < 2; ++s) {
-    SeriesView& series = plot.addSeries(10 + s, s, SeriesView::Line, {10.0 + s, 30.0 + s, 50.0 + s});
+    SeriesView& series =
+        plot.addSeries(10 + s, s, SeriesView::Line, {10.0 + s, 30.0 + s, 50.0 + s});
     series.setMarkerKind(QuadShape::Circle);
     series.setMarkerSize(3.0);
   }
   test::FakeArea style;
-    PlotContentView content(&plot, &style);
+  PlotContentView content(&plot, &style);
   plot.content = &content;
   paintScene(content);
   const auto* first = static_cast<LinePointView*>(plot.series(0).pointView());
   const PointF third = first->lineShape()->geometry().line[2];
   // Far above the line at the third category: no element there, the nearest point along x wins.
-  const HitTestResult result = content.hitTest(PointF(third.x + 3.0f, content.plotRect().top + 1.0f), false, false);
+  const HitTestResult result =
+      content.hitTest(PointF(third.x + 3.0f, content.plotRect().top + 1.0f), false, false);
   ASSERT_EQ(result.hits.size(), 2u) << "a heading and the row of the nearest series' point";
-  EXPECT_EQ(result.hits[1].item, (ChartItemRef{ChartItemRef::Value, 11, 2})) << "the second series lies nearer the top";
+  EXPECT_EQ(result.hits[1].item, (ChartItemRef{ChartItemRef::Value, 11, 2}))
+      << "the second series lies nearer the top";
   EXPECT_TRUE(result.hits[1].showLine);
   EXPECT_TRUE(result.anchored);
 }
@@ -256,7 +267,8 @@ TEST_F(PlotContentViewTest, ThePlotAreaViewMakesTheSeriesViewsAndTheContentOfAxi
   paintScene(*content);
   const core::Rect plotRect = content->plotRect();
   const PointF second(plotRect.left + plotRect.width() * 0.75f, plotRect.bottom - 5.0f);
-  EXPECT_EQ(content->itemsAt(second, true), (std::vector<ChartItemRef>{{ChartItemRef::Value, series->key(), 1}}));
+  EXPECT_EQ(content->itemsAt(second, true),
+            (std::vector<ChartItemRef>{{ChartItemRef::Value, series->key(), 1}}));
   EXPECT_EQ(host.labelBounds(), content->contentBounds());
 }
 

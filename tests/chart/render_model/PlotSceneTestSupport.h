@@ -53,7 +53,8 @@ inline void convertChart(FakePlot& plot, const ChartSource& chart, int32_t kind)
 }
 
 /// The log of the elements painted in z order.
-inline std::vector<std::string> paintSorted(RecordingContext& paint, std::vector<ShapeElement*> elements) {
+inline std::vector<std::string> paintSorted(RecordingContext& paint,
+                                            std::vector<ShapeElement*> elements) {
   sortByZValue(elements);
   paint.takeLog();
   paintElements(paint.context, elements);

@@ -38,11 +38,15 @@ TEST_F(PointLabelViewTest, TheLocationGivesTheCentreBeforeClamping) {
     core::Point expected;
   };
   const std::vector<Case> cases = {
-      {"left and top specified", LabelLocation::LeftAndTopSpecified, PointF(0, 0), core::Point(51, 0)},
-      {"centre of the limits while unanchored", LabelLocation::Center, PointF(0, 0), core::Point(50, 25)},
+      {"left and top specified", LabelLocation::LeftAndTopSpecified, PointF(0, 0),
+       core::Point(51, 0)},
+      {"centre of the limits while unanchored", LabelLocation::Center, PointF(0, 0),
+       core::Point(50, 25)},
       {"the anchor, rounded", LabelLocation::Center, PointF(10.5f, -2.5f), core::Point(11, -3)},
-      {"edge: the anchor's x on the top edge", LabelLocation::Edge, PointF(30.0f, 40.0f), core::Point(30, 0)},
-      {"right bottom corner", LabelLocation::RightBottom, PointF(30.0f, 40.0f), core::Point(101, 51)},
+      {"edge: the anchor's x on the top edge", LabelLocation::Edge, PointF(30.0f, 40.0f),
+       core::Point(30, 0)},
+      {"right bottom corner", LabelLocation::RightBottom, PointF(30.0f, 40.0f),
+       core::Point(101, 51)},
   };
   m_area->setLeft(core::Numeric(0.5));
   m_area->setTop(core::Numeric(0));
@@ -82,11 +86,13 @@ TEST_F(PointLabelViewTest, TheOrientationTurnsTheMeasuredBox) {
   const PointLabelView::Measure turned = m_label.measure(m_paint.context, core::kEmptySize);
   EXPECT_EQ(turned.box, flat);
   EXPECT_EQ(turned.turned, core::Size(flat.height + 1, flat.width + 1));
-  EXPECT_EQ(m_label.measure(m_paint.context, core::Size(5, 5)).turned, core::Size(5, 5)) << "limited to the room";
+  EXPECT_EQ(m_label.measure(m_paint.context, core::Size(5, 5)).turned, core::Size(5, 5))
+      << "limited to the room";
 }
 
 TEST(PointLabelTurn, AQuarterTurnOfAHundredByTwentyBoxMeasuresTwentyOneByAHundredAndOne) {
-  EXPECT_EQ(PointLabelView::turnedSize(core::Size(100, 20), -1.5707964f, core::kEmptySize), core::Size(21, 101));
+  EXPECT_EQ(PointLabelView::turnedSize(core::Size(100, 20), -1.5707964f, core::kEmptySize),
+            core::Size(21, 101));
 }
 
 TEST_F(PointLabelViewTest, AnEmptyTextGivesNoElementsAndHidingTwiceChangesNothing) {
@@ -124,7 +130,8 @@ TEST_F(PointLabelViewTest, AnEmptySpaceLabelTakesTheFirstFreePlaceAmongTheElemen
   EXPECT_FALSE(freeSpace.contains(&m_label));
   const ParamGeometry box = m_label.frame().background().geometry();
   EXPECT_GE(box[0], 100.0f) << "right of the column that covers the left half";
-  EXPECT_EQ(box[2] - box[0], static_cast<float>(m_label.measure(m_paint.context, core::kEmptySize).box.width));
+  EXPECT_EQ(box[2] - box[0],
+            static_cast<float>(m_label.measure(m_paint.context, core::kEmptySize).box.width));
   EXPECT_GT(size.width, 0);
 }
 
@@ -138,8 +145,10 @@ TEST_F(PointLabelViewTest, SettersInvalidateOnlyOnAChange) {
   };
   const Case cases[] = {
       {"no label area", [](PointLabelView& l) { l.setLabelArea(nullptr); }, false},
-      {"anchor within the epsilon", [](PointLabelView& l) { l.setAnchorPoint(PointF(1e-8f, 0.0f)); }, false},
-      {"anchor moved by the epsilon", [](PointLabelView& l) { l.setAnchorPoint(PointF(0.0f, kGeometryEpsilon)); }, true},
+      {"anchor within the epsilon",
+       [](PointLabelView& l) { l.setAnchorPoint(PointF(1e-8f, 0.0f)); }, false},
+      {"anchor moved by the epsilon",
+       [](PointLabelView& l) { l.setAnchorPoint(PointF(0.0f, kGeometryEpsilon)); }, true},
       {"the same angle", [](PointLabelView& l) { l.setAngle(l.angle()); }, false},
       {"NaN angle", [](PointLabelView& l) { l.setAngle(std::nan("")); }, true},
       {"fixing the anchor", [](PointLabelView& l) { l.setAnchorPointFixed(true); }, false},
@@ -164,7 +173,8 @@ TEST_F(PointLabelViewTest, TheMarkerFollowsTheLabelAreaAndAHiddenLabelsDrawsNoth
     int32_t marker;
     int32_t expected;
   };
-  const Case cases[] = {{3, QuadShape::Diamond}, {4, m_area->ownerCode()}, {5, m_area->autoMarkerType()}, {0, 0}};
+  const Case cases[] = {
+      {3, QuadShape::Diamond}, {4, m_area->ownerCode()}, {5, m_area->autoMarkerType()}, {0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.marker);
     m_area->setMarker(c.marker);

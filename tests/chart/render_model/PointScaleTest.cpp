@@ -69,7 +69,8 @@ TEST_F(PointScaleTest, CrowdedCategoriesAreLabelledEveryStepTh) {
     EXPECT_EQ(ticks[1].position, c.secondPosition);
     EXPECT_EQ(ticks.back().position, c.lastPosition);
     EXPECT_EQ(ticks[1].label, categoryNames(c.categories)[std::size_t(c.secondPosition) - 1]);
-    EXPECT_EQ(ticks[1].item, (ChartItemRef{ChartItemRef::Point, 99 + int64_t(c.secondPosition), 0}));
+    EXPECT_EQ(ticks[1].item,
+              (ChartItemRef{ChartItemRef::Point, 99 + int64_t(c.secondPosition), 0}));
   }
 }
 
@@ -177,7 +178,8 @@ TEST_F(PointScaleTest, ANormalizedStackTopsAtExactlyOneHundredAndItsScaleStopsTh
   EXPECT_DOUBLE_EQ(*a.valuesColumn()[0], 0.5 / 1.2 * 100.0);
   const auto range = m_values.range();
   ASSERT_TRUE(range.has_value());
-  EXPECT_EQ(range->second, 100.0) << "the percent scale ends at 100, not at the next step beyond it";
+  EXPECT_EQ(range->second, 100.0)
+      << "the percent scale ends at 100, not at the next step beyond it";
 }
 
 TEST_F(PointScaleTest, StackBasesOfANormalizedGroupAreInPercent) {
@@ -247,7 +249,8 @@ TEST_F(PointScaleTest, ItemsAtAPositionAreTheShownSeriesValues) {
   FakeSeries b(13, {1.0});
   hidden.shown = false;
   for (FakeSeries* series : {&a, &hidden, &b}) attach(*series);
-  EXPECT_EQ(m_points.itemsAt(3), (std::vector<ChartItemRef>{{ChartItemRef::Value, 11, 2}, {ChartItemRef::Value, 13, 2}}));
+  EXPECT_EQ(m_points.itemsAt(3), (std::vector<ChartItemRef>{{ChartItemRef::Value, 11, 2},
+                                                            {ChartItemRef::Value, 13, 2}}));
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ class PointViewsTest : public ::testing::Test {
     for (ShapeElement* element : elements) element->paint(m_paint.context);
     return elements;
   }
-  static std::vector<ChartItemRef> itemsUnder(const std::vector<ShapeElement*>& elements, PointF point) {
+  static std::vector<ChartItemRef> itemsUnder(const std::vector<ShapeElement*>& elements,
+                                              PointF point) {
     std::vector<ChartItemRef> items;
     for (const ShapeElement* element : elements)
       if (element->hitTest(point)) items.push_back(element->itemRef());
@@ -58,9 +59,12 @@ TEST_F(PointViewsTest, TheStateOfTheSeriesAndThePointOrdersItsElements) {
     int32_t expected;
   };
   const Case cases[] = {
-      {"normal", false, false, 0, 0, 8000},       {"selected", true, true, 2, 0, 8030},
-      {"highlighted", false, true, 1, 0, 8010},   {"dimmed", false, false, 1, 0, 7990},
-      {"greyed", false, false, 2, 0, 7980},       {"first set over selection", true, false, 0, 1, 8040},
+      {"normal", false, false, 0, 0, 8000},
+      {"selected", true, true, 2, 0, 8030},
+      {"highlighted", false, true, 1, 0, 8010},
+      {"dimmed", false, false, 1, 0, 7990},
+      {"greyed", false, false, 2, 0, 7980},
+      {"first set over selection", true, false, 0, 1, 8040},
       {"second set", false, false, 2, 2, 8020},
   };
   for (const Case& c : cases) {
@@ -105,7 +109,8 @@ TEST_F(PointViewsTest, EmphasisedPointsKeepTheirColoursAndOthersTakeTheSeriesSta
   EXPECT_EQ(both.pen().width, 2.0f);
   // Darkened by 30 % (100 - 76 = 24), opaque, then 40 % towards white.
   EXPECT_EQ(both.pen().color, 0xFF747474u);
-  EXPECT_EQ(both.brush().color, 0xFF6C727Eu) << "no grey: the state is not applied to emphasised points";
+  EXPECT_EQ(both.brush().color, 0xFF6C727Eu)
+      << "no grey: the state is not applied to emphasised points";
 }
 
 TEST_F(PointViewsTest, RemappingKeepsTheElementsOfTheOldIndexes) {
@@ -113,11 +118,13 @@ TEST_F(PointViewsTest, RemappingKeepsTheElementsOfTheOldIndexes) {
   paint(view);
   const std::vector<std::shared_ptr<ShapeElement>> before = view.elements();
   view.remapPoints({2, -1, 0});
-  EXPECT_EQ(view.elements(), (std::vector<std::shared_ptr<ShapeElement>>{before[2], nullptr, before[0]}));
+  EXPECT_EQ(view.elements(),
+            (std::vector<std::shared_ptr<ShapeElement>>{before[2], nullptr, before[0]}));
 }
 
 TEST_F(PointViewsTest, ColumnsRunFromTheirStartToTheirEndCutAtTheScale) {
-  SeriesView& series = m_plot.addSeries(10, 0, SeriesView::Column, {50, 120, 50, std::nullopt, 130});
+  SeriesView& series =
+      m_plot.addSeries(10, 0, SeriesView::Column, {50, 120, 50, std::nullopt, 130});
   m_plot.setPlotRect(core::Rect(50, 100, 550, 300));
   series.setStartValues({0.0, 0.0, -20.0, 0.0, 110.0});
   auto& view = static_cast<ColumnPointView&>(*series.pointView());
@@ -163,12 +170,15 @@ TEST_F(PointViewsTest, AColumnStaysOnePixelThickAndWithoutAValueScaleNothingIsPl
 TEST_F(PointViewsTest, AHitOnAColumnAnswersItsSeriesAndPoint) {
   auto& view = static_cast<ColumnPointView&>(*columns({50, 80}).pointView());
   const std::vector<ShapeElement*> elements = paint(view);
-  EXPECT_EQ(itemsUnder(elements, PointF(100, 250)), (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 0}}));
-  EXPECT_EQ(itemsUnder(elements, PointF(200, 150)), (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 1}}));
+  EXPECT_EQ(itemsUnder(elements, PointF(100, 250)),
+            (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 0}}));
+  EXPECT_EQ(itemsUnder(elements, PointF(200, 150)),
+            (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 1}}));
   EXPECT_TRUE(itemsUnder(elements, PointF(150, 250)).empty()) << "between the columns";
   std::vector<ChartItemRef> inRect;
   view.hitTest(core::Rect(110, 290, 190, 295), inRect);
-  EXPECT_EQ(inRect, (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 0}, {ChartItemRef::Value, 10, 1}}));
+  EXPECT_EQ(inRect, (std::vector<ChartItemRef>{{ChartItemRef::Value, 10, 0},
+                                               {ChartItemRef::Value, 10, 1}}));
 
   HitTestResult result;
   view.anchor(core::Point(100, 250), result, 1);
@@ -209,7 +219,8 @@ TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
   EXPECT_FALSE(view.lineShape()->isPointVisible(2)) << "above the scale";
   EXPECT_EQ(view.marker(2), nullptr) << "a point never shown gets no marker";
   EXPECT_EQ(view.marker(1)->geometry(), (QuadGeometry{200.0f, 200.0f, 4.0, 0.0, 0.0}));
-  EXPECT_EQ(itemsUnder(elements, PointF(201, 201)), (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 1}}));
+  EXPECT_EQ(itemsUnder(elements, PointF(201, 201)),
+            (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 1}}));
 
   PointF position;
   ChartItemRef item;
@@ -219,7 +230,8 @@ TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
 
   HitTestResult result;
   view.anchor(core::Point(), result, 1);
-  EXPECT_EQ(result.anchor, core::Rect(192, 192, 208, 208)) << "twice the marker size about the point";
+  EXPECT_EQ(result.anchor, core::Rect(192, 192, 208, 208))
+      << "twice the marker size about the point";
 }
 
 TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
@@ -239,7 +251,8 @@ TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
     FakePlot plot;
     // Values that scatter the markers over some twenty pixels, several to a pixel column.
     std::vector<std::optional<double>> values;
-    for (std::size_t i = 0; i < c.count; ++i) values.emplace_back(45.0 + static_cast<double>((i * 37) % 11));
+    for (std::size_t i = 0; i < c.count; ++i)
+      values.emplace_back(45.0 + static_cast<double>((i * 37) % 11));
     SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, values);
     series.setDefaultPointStyle(DrawStyle(grphcs::PenSpec(c.penColor, 1), 0xFF3366CCu));
     series.setMarkerKind(QuadShape::Circle);
@@ -248,24 +261,28 @@ TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
     paint(view);
     auto skipped = [&] {
       std::size_t n = 0;
-      for (std::size_t i = 0; i < c.count; ++i) n += view.marker(static_cast<int32_t>(i))->isPaintSkipped() ? 1 : 0;
+      for (std::size_t i = 0; i < c.count; ++i)
+        n += view.marker(static_cast<int32_t>(i))->isPaintSkipped() ? 1 : 0;
       return n;
     };
     EXPECT_EQ(skipped() > 0, c.skips);
-    EXPECT_FALSE(view.marker(0)->isPaintSkipped()) << "the first marker's left edge is covered by no other";
+    EXPECT_FALSE(view.marker(0)->isPaintSkipped())
+        << "the first marker's left edge is covered by no other";
     EXPECT_FALSE(view.marker(static_cast<int32_t>(c.count) - 1)->isPaintSkipped());
     if (!c.skips) continue;
     int32_t unpainted = 0;
     while (!view.marker(unpainted)->isPaintSkipped()) ++unpainted;
     const QuadGeometry& hidden = view.marker(unpainted)->geometry();
-    EXPECT_TRUE(view.marker(unpainted)->hitTest(PointF(hidden.x, hidden.y))) << "a marker left unpainted still hits";
+    EXPECT_TRUE(view.marker(unpainted)->hitTest(PointF(hidden.x, hidden.y)))
+        << "a marker left unpainted still hits";
     view.addToSet1(unpainted);
     EXPECT_EQ(skipped(), 0u) << "an emphasised marker may uncover others";
   }
 }
 
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
-  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
+  SeriesView& series =
+      m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
   series.setMarkerKind(QuadShape::Square);
   series.setMarkerSize(4.0);
   auto& view = static_cast<LinePointView&>(*series.pointView());
@@ -278,7 +295,8 @@ TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
 }
 
 TEST_F(PointViewsTest, ANewPointBetweenTwoStartsFromTheirMidpoint) {
-  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
+  SeriesView& series =
+      m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
   auto& view = static_cast<LinePointView&>(*series.pointView());
   paint(view);
   view.remapPoints({0, -1, 1});
@@ -344,7 +362,8 @@ TEST_F(PointLabelPlacementTest, AColumnsEndIsGrabbedWithinTenPixelsOrATenthOfIts
   std::vector<ShapeElement*> elements;
   view.collectElements(m_paint.context, elements, false);
   ValueEditTarget target;
-  EXPECT_FALSE(view.valueEditTarget(0, PointF(150, 228), target)) << "the chart does not allow editing";
+  EXPECT_FALSE(view.valueEditTarget(0, PointF(150, 228), target))
+      << "the chart does not allow editing";
   body(m_chart).setValuesEditMode(1);
   // The column of 40 ends at y 220 and is 80 pixels long: the limit is max(10, 8).
   EXPECT_TRUE(view.valueEditTarget(0, PointF(150, 228), target));

@@ -79,7 +79,8 @@ TEST_F(ReferenceMarkViewTest, ALineOnThePointsScaleLiesAtItsCategoryOrBetweenTwo
   const Case cases[] = {
       {"on the value", core::GenericValue(core::Numeric(3)), 1, true, 300.0},
       {"between values", core::GenericValue(core::Numeric(3)), 2, true, 250.0},
-      {"a date has no place on categories", core::GenericValue(core::Date::fromTicks(864000000)), 1, false, 0.0},
+      {"a date has no place on categories", core::GenericValue(core::Date::fromTicks(864000000)), 1,
+       false, 0.0},
   };
   com::ComPtr<IReferenceLine> line = makeLine();
   line->setValueIsPoint(true);
@@ -154,13 +155,15 @@ TEST_F(ReferenceMarkViewTest, AMarkLabelIsALabelViewOfTheModelsAreaWithinTheMark
   EXPECT_EQ(lineLabel.text(), tql::WString(u"Goal"));
   const int32_t h = lineLabel.measure(m_paint.context, core::kEmptySize).box.height;
   ASSERT_GT(h, 0);
-  EXPECT_EQ(lineLabel.limits(), core::Rect(0, 40 - h, 400, 40 + h)) << "a level line gives its label room above and below";
+  EXPECT_EQ(lineLabel.limits(), core::Rect(0, 40 - h, 400, 40 + h))
+      << "a level line gives its label room above and below";
   EXPECT_EQ(lineLabel.zValue(), 16000);
   EXPECT_NE(std::find(shapes.begin(), shapes.end(), &lineLabel.textElement()), shapes.end());
 
   PointLabelView& bandLabel = element.referenceBandViews()[0]->label();
   EXPECT_EQ(bandLabel.labelArea(), band->labelArea());
-  EXPECT_EQ(bandLabel.limits(), element.referenceBandViews()[0]->hitRect()) << "a band's label stays within the band";
+  EXPECT_EQ(bandLabel.limits(), element.referenceBandViews()[0]->hitRect())
+      << "a band's label stays within the band";
   EXPECT_NE(std::find(shapes.begin(), shapes.end(), &bandLabel.textElement()), shapes.end());
 }
 
@@ -198,8 +201,10 @@ TEST_F(ReferenceMarkViewTest, ReferenceValuesConvertByTheirKindAndTheScales) {
   EXPECT_TRUE(ReferenceMarkView::toScaleValue(core::Value(core::Numeric(3)), false, 0, out));
   EXPECT_EQ(out, 3.0);
   EXPECT_FALSE(ReferenceMarkView::toScaleValue(core::Value(core::Numeric(3)), true, 0, out));
-  EXPECT_FALSE(ReferenceMarkView::toScaleValue(core::Value(core::Date::fromTicks(10)), false, 1, out));
-  EXPECT_TRUE(ReferenceMarkView::toScaleValue(core::Value(core::Date::fromTicks(10)), false, 0, out));
+  EXPECT_FALSE(
+      ReferenceMarkView::toScaleValue(core::Value(core::Date::fromTicks(10)), false, 1, out));
+  EXPECT_TRUE(
+      ReferenceMarkView::toScaleValue(core::Value(core::Date::fromTicks(10)), false, 0, out));
   EXPECT_EQ(out, 10.0);
   EXPECT_FALSE(ReferenceMarkView::toScaleValue(core::Value(tql::WString(u"3")), false, 0, out));
 }

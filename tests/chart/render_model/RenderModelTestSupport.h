@@ -34,7 +34,9 @@ struct RecordingContext {
       : target(grphcs::RecordingGraphics::create(size)) {
     context.target = target.get();
   }
-  grphcs::RecordingGraphics& recording() const { return *grphcs::RecordingGraphics::from(target.get()); }
+  grphcs::RecordingGraphics& recording() const {
+    return *grphcs::RecordingGraphics::from(target.get());
+  }
   /// The log since the last call, without the path creations.
   std::vector<std::string> takeLog() const {
     std::vector<std::string> lines;

@@ -24,8 +24,8 @@ TEST(RenderValuesTest, PointsRoundHalfAwayFromZeroAndSaturate) {
       {"zeros of both signs", PointF(0.0f, -0.0f), core::Point(0, 0)},
       {"below a half", PointF(-0.4f, 0.4f), core::Point(0, 0)},
       {"not a number", PointF(nan, 1.5f), core::Point(0, 2)},
-      {"beyond the int range", PointF(1e20f, -1e20f), core::Point(std::numeric_limits<int32_t>::max(),
-                                                                  std::numeric_limits<int32_t>::min())},
+      {"beyond the int range", PointF(1e20f, -1e20f),
+       core::Point(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min())},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -45,9 +45,13 @@ TEST(RenderValuesTest, MapRectGivesTheBoundsOfTheMappedCorners) {
   };
   const Case cases[] = {
       {"identity", Matrix2D(), {3.0f, 4.0f, 10.0f, 20.0f}, {3.0f, 4.0f, 10.0f, 20.0f}},
-      {"quarter turn", Matrix2D(0.0f, 1.0f, -1.0f, 0.0f, 0.0f, 0.0f), {0.0f, 0.0f, 100.0f, 20.0f},
+      {"quarter turn",
+       Matrix2D(0.0f, 1.0f, -1.0f, 0.0f, 0.0f, 0.0f),
+       {0.0f, 0.0f, 100.0f, 20.0f},
        {-20.0f, 0.0f, 20.0f, 100.0f}},
-      {"scale and move", Matrix2D(2.0f, 0.0f, 0.0f, -1.0f, 5.0f, 5.0f), {1.0f, 1.0f, 2.0f, 2.0f},
+      {"scale and move",
+       Matrix2D(2.0f, 0.0f, 0.0f, -1.0f, 5.0f, 5.0f),
+       {1.0f, 1.0f, 2.0f, 2.0f},
        {7.0f, 2.0f, 4.0f, 2.0f}},
   };
   for (const Case& c : cases) {
@@ -78,12 +82,14 @@ TEST(RenderValuesTest, RectanglesFromFloatsRoundEachEdgeHalfAwayFromZero) {
 }
 
 TEST(RenderValuesTest, ItemReferencesOrderByKindThenBothValuesAsSignedNumbers) {
-  std::vector<ChartItemRef> refs = {ChartItemRef().setSeriesPoint(5, 2), ChartItemRef(),
-                                    ChartItemRef().setSeries(7), ChartItemRef().setSeriesPoint(5, -1),
-                                    ChartItemRef().setSeriesPoint(-3, 9)};
+  std::vector<ChartItemRef> refs = {
+      ChartItemRef().setSeriesPoint(5, 2), ChartItemRef(), ChartItemRef().setSeries(7),
+      ChartItemRef().setSeriesPoint(5, -1), ChartItemRef().setSeriesPoint(-3, 9)};
   std::sort(refs.begin(), refs.end());
-  const std::vector<ChartItemRef> expected = {{ChartItemRef::Series, 7, 0}, {ChartItemRef::Value, -3, 9},
-                                              {ChartItemRef::Value, 5, -1}, {ChartItemRef::Value, 5, 2},
+  const std::vector<ChartItemRef> expected = {{ChartItemRef::Series, 7, 0},
+                                              {ChartItemRef::Value, -3, 9},
+                                              {ChartItemRef::Value, 5, -1},
+                                              {ChartItemRef::Value, 5, 2},
                                               {ChartItemRef::None, 0, 0}};
   EXPECT_EQ(refs, expected);
 }

@@ -23,7 +23,8 @@ using test::FakeSeries;
 constexpr int32_t kShowNever = 2;
 
 TEST(SnapToPixelCenterTest, RoundsHalfAwayFromZeroThenTakesHalfAPixel) {
-  const std::pair<double, double> cases[] = {{3.2, 2.5}, {3.5, 3.5}, {-1.5, -2.5}, {-0.4, -0.5}, {2.5, 2.5}, {0.0, -0.5}};
+  const std::pair<double, double> cases[] = {{3.2, 2.5},   {3.5, 3.5}, {-1.5, -2.5},
+                                             {-0.4, -0.5}, {2.5, 2.5}, {0.0, -0.5}};
   for (const auto& [given, snapped] : cases) {
     SCOPED_TRACE(given);
     EXPECT_EQ(snapToPixelCenter(given), snapped);
@@ -34,7 +35,8 @@ TEST(SnapToPixelCenterTest, RoundsHalfAwayFromZeroThenTakesHalfAPixel) {
 /// plot (40, 20)-(240, 120), both 3-D; the values run from 0 at the top to 100 at the bottom.
 class Scale3DElementTest : public ::testing::Test {
  protected:
-  Scale3DElementTest() : m_points(&m_owner, 0, 0), m_values(&m_owner, 1, 0), m_series(7, {0.0, 55.0, 100.0}) {
+  Scale3DElementTest()
+      : m_points(&m_owner, 0, 0), m_values(&m_owner, 1, 0), m_series(7, {0.0, 55.0, 100.0}) {
     m_owner.add(m_points);
     m_owner.add(m_values);
     m_series.points = &m_points;
@@ -43,9 +45,10 @@ class Scale3DElementTest : public ::testing::Test {
     m_values.attachSeries(&m_series, 1);
     m_points.setScaleKind(ScaleView::kHorizontal);
     m_values.setScaleKind(ScaleView::kVertical);
-    m_points.setCategories({tql::WString(u"A"), tql::WString(u"B"), tql::WString(u"C")},
-                           {ChartItemRef{ChartItemRef::Point, 0, 0}, ChartItemRef{ChartItemRef::Point, 1, 0},
-                            ChartItemRef{ChartItemRef::Point, 2, 0}});
+    m_points.setCategories(
+        {tql::WString(u"A"), tql::WString(u"B"), tql::WString(u"C")},
+        {ChartItemRef{ChartItemRef::Point, 0, 0}, ChartItemRef{ChartItemRef::Point, 1, 0},
+         ChartItemRef{ChartItemRef::Point, 2, 0}});
     m_points.set3D(true);
     m_values.set3D(true);
   }
@@ -64,7 +67,9 @@ class Scale3DElementTest : public ::testing::Test {
     element.setDepth(depth);
     return element;
   }
-  std::vector<ShapeElement*> collect(ScaleElement& element) { return test::collectScaleShapes(element, m_paint.context); }
+  std::vector<ShapeElement*> collect(ScaleElement& element) {
+    return test::collectScaleShapes(element, m_paint.context);
+  }
 
   static constexpr core::Rect kPlot{40, 20, 240, 120};
   FakeScaleOwner m_owner;
@@ -116,21 +121,24 @@ TEST_F(Scale3DElementTest, TheVerticalAxisIsOutlinedBackwardsAndItsGridLinesRunA
   ASSERT_FALSE(shapes.empty());
   EXPECT_EQ(shapes.back(), &element.depthOutline()) << "collected last";
   EXPECT_EQ(element.axisLine().geometry(), (PathGeometry{39.5, 20, 39.5, 120}));
-  EXPECT_EQ(element.depthOutline().geometry(), (PathGeometry{39.5, 20, 49.5, 10, 49.5, 110, 39.5, 120}));
+  EXPECT_EQ(element.depthOutline().geometry(),
+            (PathGeometry{39.5, 20, 49.5, 10, 49.5, 110, 39.5, 120}));
   EXPECT_EQ(element.depthOutline().zValue(), 2000.0f);
   EXPECT_EQ(element.axisLine().zValue(), 14000.0f);
   EXPECT_EQ(element.depthOutline().drawStyle(), element.axisLine().drawStyle());
-  EXPECT_EQ(element.tickLines().at(20.0)->grid.geometry(), (PathGeometry{40, 39.5, 50, 29.5, 250, 29.5}));
+  EXPECT_EQ(element.tickLines().at(20.0)->grid.geometry(),
+            (PathGeometry{40, 39.5, 50, 29.5, 250, 29.5}));
 }
 
-TEST_F(Scale3DElementTest, TheHorizontalAxisIsOutlinedUpwardsAndItsGridLinesRunAcrossTheFloorAndUpTheBack) {
+TEST_F(Scale3DElementTest,
+       TheHorizontalAxisIsOutlinedUpwardsAndItsGridLinesRunAcrossTheFloorAndUpTheBack) {
   HorizontalScaleElement3D& element = points(10);
   collect(element);
   const PathGeometry& axis = element.axisLine().geometry();
   ASSERT_EQ(axis.size(), 4u);
   EXPECT_EQ(axis[1], 119.5);
-  EXPECT_EQ(element.depthOutline().geometry(),
-            (PathGeometry{axis[0], 119.5, axis[0] + 10, 109.5, axis[2] + 10, 109.5, axis[2], 119.5}));
+  EXPECT_EQ(element.depthOutline().geometry(), (PathGeometry{axis[0], 119.5, axis[0] + 10, 109.5,
+                                                             axis[2] + 10, 109.5, axis[2], 119.5}));
   const PathGeometry& grid = element.tickLines().begin()->second->grid.geometry();
   ASSERT_EQ(grid.size(), 6u);
   const double x0 = grid[0];
@@ -141,8 +149,10 @@ TEST_F(Scale3DElementTest, TheHorizontalAxisIsOutlinedUpwardsAndItsGridLinesRunA
 TEST_F(Scale3DElementTest, WithoutDepthTheOutlineLiesOnTheAxis) {
   VerticalScaleElement3D& element = values(0);
   collect(element);
-  EXPECT_EQ(element.depthOutline().geometry(), (PathGeometry{39.5, 20, 39.5, 20, 39.5, 120, 39.5, 120}));
-  EXPECT_EQ(element.tickLines().at(20.0)->grid.geometry(), (PathGeometry{40, 39.5, 40, 39.5, 240, 39.5}));
+  EXPECT_EQ(element.depthOutline().geometry(),
+            (PathGeometry{39.5, 20, 39.5, 20, 39.5, 120, 39.5, 120}));
+  EXPECT_EQ(element.tickLines().at(20.0)->grid.geometry(),
+            (PathGeometry{40, 39.5, 40, 39.5, 240, 39.5}));
 }
 
 TEST_F(Scale3DElementTest, CircularElementsTiltTheCircleAndKeepTheSideFreeBelowIt) {
@@ -165,14 +175,16 @@ TEST_F(Scale3DElementTest, CircularElementsTiltTheCircleAndKeepTheSideFreeBelowI
   EXPECT_EQ(radial->plotRect(), core::Rect(0, 0, 200, 85));
   radial->arc().setStartAngle(0.0f);
   radial->arc().setEndAngle(6.2831855f);
-  EXPECT_NEAR(radial->radius(), 85.0f / 2.0f / 0.70710677f, 1e-3) << "the height limits the tilted circle";
+  EXPECT_NEAR(radial->radius(), 85.0f / 2.0f / 0.70710677f, 1e-3)
+      << "the height limits the tilted circle";
 }
 
 TEST_F(Scale3DElementTest, TheChartsDepthOrTheDefaultOfTheKindGoesToThe3DElementsOnly) {
   applyChartDepth(*m_values.drawElement(), std::nullopt);
   EXPECT_EQ(values(10).depth(), (std::pair{10.0f, -10.0f}));
   applyChartDepth(*m_values.drawElement(), 25);
-  EXPECT_EQ(dynamic_cast<VerticalScaleElement3D&>(*m_values.drawElement()).depth(), (std::pair{25.0f, -25.0f}));
+  EXPECT_EQ(dynamic_cast<VerticalScaleElement3D&>(*m_values.drawElement()).depth(),
+            (std::pair{25.0f, -25.0f}));
   m_points.setScaleKind(ScaleView::kRadial);
   applyChartDepth(*m_points.drawElement(), std::nullopt);
   EXPECT_EQ(dynamic_cast<RadialScaleElement3D&>(*m_points.drawElement()).depth(), 50.0f);

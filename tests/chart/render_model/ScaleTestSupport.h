@@ -25,8 +25,8 @@ namespace chart::test {
 class FakeScaleOwner final : public ScaleOwner {
  public:
   FakeScaleOwner() {
-    for (ScaleSettingsRole role :
-         {ScaleSettingsRole::Points, ScaleSettingsRole::Values, ScaleSettingsRole::AdditionalValues}) {
+    for (ScaleSettingsRole role : {ScaleSettingsRole::Points, ScaleSettingsRole::Values,
+                                   ScaleSettingsRole::AdditionalValues}) {
       m_scales[role] = makeChartScaleObject();
       m_axes[role] = makeChartAxisObject();
     }
@@ -43,7 +43,8 @@ class FakeScaleOwner final : public ScaleOwner {
   }
   ViewContext* presenter() const override { return &m_presenter; }
   core::Font font() const override { return core::Font(core::FontKind::Style, -31); }
-  tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const override {
+  tql::WString formatValue(const core::LocalWString& format,
+                           const core::Numeric& value) const override {
     ++formatCalls;
     return formatValueWithLocalFormat(format, value, u"en");
   }
@@ -77,12 +78,15 @@ class FakeSeries final : public ScaledSeries {
   int64_t seriesKey() const override { return m_key; }
   bool isShown() const override { return shown; }
   ValueColumn* valueColumnAt(int32_t dimension) override {
-    return dimension >= 0 && dimension < int32_t(m_columns.size()) ? &m_columns[std::size_t(dimension)] : nullptr;
+    return dimension >= 0 && dimension < int32_t(m_columns.size())
+               ? &m_columns[std::size_t(dimension)]
+               : nullptr;
   }
   int32_t valueDimension() const override { return 1; }
   ValueColumn& startValues() override { return m_starts; }
   std::optional<core::Numeric> rawValue(int32_t index) const override {
-    if (index < 0 || std::size_t(index) >= m_raw.size() || !m_raw[std::size_t(index)]) return std::nullopt;
+    if (index < 0 || std::size_t(index) >= m_raw.size() || !m_raw[std::size_t(index)])
+      return std::nullopt;
     return core::Numeric(*m_raw[std::size_t(index)]);
   }
   int32_t stackMode() const override { return mode; }
@@ -112,7 +116,8 @@ class FakeSeries final : public ScaledSeries {
 };
 
 /// Lays the element out as the plot content does (margins first), then collects its shapes.
-inline std::vector<ShapeElement*> collectScaleShapes(ScaleElement& element, const RenderTransform& context) {
+inline std::vector<ShapeElement*> collectScaleShapes(ScaleElement& element,
+                                                     const RenderTransform& context) {
   element.requiredMargins(context);
   element.setAreaRect(element.areaRect());
   std::vector<ShapeElement*> shapes;

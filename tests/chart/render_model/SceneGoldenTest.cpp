@@ -34,7 +34,8 @@ class PlotPanel final : public CompositeView {
     m_columns[1].setItemRef(ChartItemRef().setSeriesPoint(10, 1));
   }
 
-  void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements) override {
+  void collectElements(const RenderTransform& context,
+                       std::vector<ShapeElement*>& elements) override {
     CompositeView::collectElements(context, elements);
     for (ShapeElement* child : children()) elements.push_back(child);
   }
@@ -55,16 +56,19 @@ class PlotPanel final : public CompositeView {
   }
   void layout(const RenderTransform&) override {
     const core::Rect& b = bounds();
-    setGeometry(ParamGeometry{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
-                              static_cast<float>(b.bottom), 0.0f});
+    setGeometry(ParamGeometry{static_cast<float>(b.left), static_cast<float>(b.top),
+                              static_cast<float>(b.right), static_cast<float>(b.bottom), 0.0f});
     const core::Rect& c = contentBounds();
     const double left = c.left + 10, bottom = c.bottom - 20, right = c.right - 10;
     m_grid.animateGeometryTo(PathGeometry{left, bottom - 100, right, bottom - 100});
-    m_columns[0].animateGeometryTo(ParamGeometry{static_cast<float>(left + 30), static_cast<float>(bottom - 150),
-                                                 static_cast<float>(left + 80), static_cast<float>(bottom), 0.0f});
-    m_columns[1].animateGeometryTo(ParamGeometry{static_cast<float>(left + 120), static_cast<float>(bottom - 220),
-                                                 static_cast<float>(left + 170), static_cast<float>(bottom), 0.0f});
-    m_marker.animateGeometryTo(QuadGeometry{static_cast<float>(left + 250), static_cast<float>(bottom - 60), 6.0, 0.0, 0.0});
+    m_columns[0].animateGeometryTo(
+        ParamGeometry{static_cast<float>(left + 30), static_cast<float>(bottom - 150),
+                      static_cast<float>(left + 80), static_cast<float>(bottom), 0.0f});
+    m_columns[1].animateGeometryTo(
+        ParamGeometry{static_cast<float>(left + 120), static_cast<float>(bottom - 220),
+                      static_cast<float>(left + 170), static_cast<float>(bottom), 0.0f});
+    m_marker.animateGeometryTo(QuadGeometry{static_cast<float>(left + 250),
+                                            static_cast<float>(bottom - 60), 6.0, 0.0, 0.0});
     m_axis.animateGeometryTo(PathGeometry{left, bottom, right, bottom});
     m_label.animateGeometryTo(TextGeometry{{left + 40, bottom + 4}, 0.0f});
   }
@@ -110,12 +114,14 @@ TEST(SceneGoldenTest, ViewsAndElementsPaintInZOrder) {
   plot.collectElements(paint.context, elements);
   sortByZValue(elements);
   ASSERT_EQ(elements.size(), 11u);
-  EXPECT_TRUE(std::is_sorted(elements.begin(), elements.end(),
-                             [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); }));
+  EXPECT_TRUE(std::is_sorted(
+      elements.begin(), elements.end(),
+      [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); }));
   EXPECT_EQ(elements.back(), &title.title());
   paint.takeLog();
   paintElements(paint.context, elements);
-  EXPECT_TRUE(golden::matchesGolden("render_model", "scene.txt", golden::joinLines(paint.takeLog())));
+  EXPECT_TRUE(
+      golden::matchesGolden("render_model", "scene.txt", golden::joinLines(paint.takeLog())));
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 namespace chart {
 namespace {
 
-DrawStyle penOnly(float width = 2.0f) { return DrawStyle(grphcs::PenSpec(0xFF336699u, width), 0x00FFFFFFu); }
+DrawStyle penOnly(float width = 2.0f) {
+  return DrawStyle(grphcs::PenSpec(0xFF336699u, width), 0x00FFFFFFu);
+}
 
 /// Five points on a rising line with a base at y = 100; point 2 and point 4 hidden.
 SeriesPathGeometry fivePoints() {
@@ -45,11 +47,15 @@ TEST_F(SeriesPathShapeTest, HiddenPointsSplitTheLineByTheConnectionMode) {
     std::vector<std::string> expected;
   };
   const std::vector<Case> cases = {
-      {"separate runs, the lone point a dot", SeriesPathShape::SeparateRuns,
+      {"separate runs, the lone point a dot",
+       SeriesPathShape::SeparateRuns,
        {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); startFigure; addArcF 69 49 2 2 0 180; "
         "addArcF 69 49 2 2 180 180; closeFigure; startFigure}"}},
-      {"one line across the gap", SeriesPathShape::JoinRuns, {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (70,50)}"}},
-      {"runs drop to the base at the gap", SeriesPathShape::DropToBase,
+      {"one line across the gap",
+       SeriesPathShape::JoinRuns,
+       {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (70,50)}"}},
+      {"runs drop to the base at the gap",
+       SeriesPathShape::DropToBase,
        {"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,100) (30,70); "
         "startFigure; addLinePointsF (70,100) (70,50); startFigure}"}},
   };
@@ -79,10 +85,12 @@ TEST_F(SeriesPathShapeTest, AnAreaIsOneClosedBandPerRunWithTheBaseBackwards) {
   SeriesPathGeometry g = fivePoints();
   shape.setGeometry(g);
   shape.setVisiblePoints({true, true, true, false, false});
-  EXPECT_EQ(paintLog(shape),
-            (std::vector<std::string>{"fillPath solid(#80FF0000) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (50,60); "
-                                      "addLinePointsF (50,100) (30,100); addLinePointsF (30,100) (10,100); closeFigure; "
-                                      "startFigure} pen(null)"}));
+  EXPECT_EQ(
+      paintLog(shape),
+      (std::vector<std::string>{
+          "fillPath solid(#80FF0000) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (50,60); "
+          "addLinePointsF (50,100) (30,100); addLinePointsF (30,100) (10,100); closeFigure; "
+          "startFigure} pen(null)"}));
 }
 
 TEST_F(SeriesPathShapeTest, SmoothingThatCannotBeComputedFallsBackToStraightSegments) {
@@ -94,7 +102,9 @@ TEST_F(SeriesPathShapeTest, SmoothingThatCannotBeComputedFallsBackToStraightSegm
   g.line = {PointF(10.0f, 80.0f), PointF(60.0f, 40.0f)};
   g.base = {PointF(10.0f, 100.0f), PointF(60.0f, 100.0f)};
   shape.setGeometry(g);
-  EXPECT_EQ(paintLog(shape), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (60,40); startFigure}"}));
+  EXPECT_EQ(paintLog(shape),
+            (std::vector<std::string>{
+                "drawPath pen(#FF336699 w=2) path{addLinePointsF (10,80) (60,40); startFigure}"}));
 }
 
 TEST_F(SeriesPathShapeTest, StepsRunAcrossThenUpAndDensePointsCollapse) {
@@ -105,15 +115,20 @@ TEST_F(SeriesPathShapeTest, StepsRunAcrossThenUpAndDensePointsCollapse) {
   g.line = {PointF(0.0f, 50.0f), PointF(20.0f, 30.0f)};
   g.base = {PointF(0.0f, 100.0f), PointF(20.0f, 100.0f)};
   step.setGeometry(g);
-  EXPECT_EQ(paintLog(step), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLineF 0 50 20 50; addLineF 20 50 20 30; startFigure}"}));
+  EXPECT_EQ(
+      paintLog(step),
+      (std::vector<std::string>{
+          "drawPath pen(#FF336699 w=2) path{addLineF 0 50 20 50; addLineF 20 50 20 30; startFigure}"}));
 
   SeriesPathShape dense;
   dense.setDrawStyle(penOnly());
   g.line = {PointF(0.0f, 50.0f), PointF(1.0f, 50.0f), PointF(1.5f, 50.0f), PointF(10.0f, 50.0f)};
   g.base.resize(4);
   dense.setGeometry(g);
-  EXPECT_EQ(paintLog(dense), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1,50); "
-                                        "addLinePointsF (0,50) (1.5,50); addLinePointsF (1.5,50) (10,50); startFigure}"}))
+  EXPECT_EQ(paintLog(dense),
+            (std::vector<std::string>{
+                "drawPath pen(#FF336699 w=2) path{addLinePointsF (0,50) (1,50); "
+                "addLinePointsF (0,50) (1.5,50); addLinePointsF (1.5,50) (10,50); startFigure}"}))
       << "a point nearer than the step is joined to the last one kept, which stays";
 }
 
@@ -126,22 +141,27 @@ TEST_F(SeriesPathShapeTest, DensePointsAreJoinedToTheLastPointKept) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"a zigzag within the step fans out from the point kept", SeriesPathShape::SeparateRuns,
-       {PointF(0.0f, 50.0f), PointF(0.5f, 49.0f), PointF(0.2f, 50.5f), PointF(1.0f, 48.0f), PointF(1.2f, 48.2f),
-        PointF(9.0f, 40.0f)},
+      {"a zigzag within the step fans out from the point kept",
+       SeriesPathShape::SeparateRuns,
+       {PointF(0.0f, 50.0f), PointF(0.5f, 49.0f), PointF(0.2f, 50.5f), PointF(1.0f, 48.0f),
+        PointF(1.2f, 48.2f), PointF(9.0f, 40.0f)},
        {},
        "addLinePointsF (0,50) (0.5,49); addLinePointsF (0,50) (0.2,50.5); addLinePointsF (0,50) (1,48); "
        "addLinePointsF (1,48) (1.2,48.2); addLinePointsF (1,48) (9,40); startFigure"},
-      {"the last point is reached even when it is near", SeriesPathShape::SeparateRuns,
+      {"the last point is reached even when it is near",
+       SeriesPathShape::SeparateRuns,
        {PointF(0.0f, 50.0f), PointF(10.0f, 50.0f), PointF(10.5f, 50.0f)},
        {},
        "addLinePointsF (0,50) (10,50); addLinePointsF (10,50) (10.5,50); startFigure"},
-      {"a run of two near points is still drawn", SeriesPathShape::SeparateRuns,
+      {"a run of two near points is still drawn",
+       SeriesPathShape::SeparateRuns,
        {PointF(0.0f, 50.0f), PointF(0.5f, 50.0f), PointF(20.0f, 10.0f), PointF(30.0f, 10.0f)},
        {true, true, false, false},
        "addLinePointsF (0,50) (0.5,50); startFigure"},
-      {"a value out of range is stepped over by the joined line", SeriesPathShape::JoinRuns,
-       {PointF(0.0f, 50.0f), PointF(0.5f, 50.5f), PointF(5.0f, 90.0f), PointF(1.0f, 49.5f), PointF(8.0f, 40.0f)},
+      {"a value out of range is stepped over by the joined line",
+       SeriesPathShape::JoinRuns,
+       {PointF(0.0f, 50.0f), PointF(0.5f, 50.5f), PointF(5.0f, 90.0f), PointF(1.0f, 49.5f),
+        PointF(8.0f, 40.0f)},
        {true, true, false, true, true},
        "addLinePointsF (0,50) (0.5,50.5); addLinePointsF (0,50) (1,49.5); addLinePointsF (0,50) (8,40)"},
   };
@@ -155,15 +175,17 @@ TEST_F(SeriesPathShapeTest, DensePointsAreJoinedToTheLastPointKept) {
     g.base.assign(c.line.size(), PointF(0.0f, 100.0f));
     shape.setGeometry(g);
     shape.setVisiblePoints(c.mask);
-    EXPECT_EQ(paintLog(shape), (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{" + c.expected + "}"}));
+    EXPECT_EQ(paintLog(shape),
+              (std::vector<std::string>{"drawPath pen(#FF336699 w=2) path{" + c.expected + "}"}));
   }
 }
 
 TEST_F(SeriesPathShapeTest, ALineDenserThanItsPixelsKeepsEveryPoint) {
   // Eleven points per pixel column, each further than the step from the one before: whatever the
   // pen's joins and dashes, none is left out.
-  const std::vector<PointF> dense = {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f), PointF(10.5f, 52.0f),
-                                     PointF(10.75f, 55.0f), PointF(11.0f, 40.0f), PointF(11.5f, 45.0f)};
+  const std::vector<PointF> dense = {PointF(10.0f, 50.0f), PointF(10.25f, 60.0f),
+                                     PointF(10.5f, 52.0f), PointF(10.75f, 55.0f),
+                                     PointF(11.0f, 40.0f), PointF(11.5f, 45.0f)};
   const std::string every =
       "addLinePointsF (10,50) (10.25,60); addLinePointsF (10.25,60) (10.5,52); addLinePointsF (10.5,52) (10.75,55); "
       "addLinePointsF (10.75,55) (11,40); addLinePointsF (11,40) (11.5,45); startFigure";
@@ -199,9 +221,11 @@ TEST_F(SeriesPathShapeTest, PointsAndRectanglesHitTheLineThroughTheVisiblePoints
   EXPECT_TRUE(shape.hitTestShape(PointF(20.0f, 79.0f)));
   EXPECT_TRUE(shape.hitTestShape(PointF(50.0f, 64.0f))) << "the segment bridges the hidden point";
   EXPECT_FALSE(shape.hitTestShape(PointF(50.0f, 52.0f)));
-  EXPECT_FALSE(shape.hitTestShape(PointF(90.0f, 40.0f))) << "no segment reaches the hidden last point";
+  EXPECT_FALSE(shape.hitTestShape(PointF(90.0f, 40.0f)))
+      << "no segment reaches the hidden last point";
   EXPECT_TRUE(shape.geometryIntersects(shape.geometry(), grphcs::RectF{15.0f, 60.0f, 5.0f, 30.0f}));
-  EXPECT_FALSE(shape.geometryIntersects(shape.geometry(), grphcs::RectF{75.0f, 0.0f, 20.0f, 20.0f}));
+  EXPECT_FALSE(
+      shape.geometryIntersects(shape.geometry(), grphcs::RectF{75.0f, 0.0f, 20.0f, 20.0f}));
 }
 
 TEST_F(SeriesPathShapeTest, AnimationMovesExtraPointsFromTheLastOne) {
@@ -209,7 +233,8 @@ TEST_F(SeriesPathShapeTest, AnimationMovesExtraPointsFromTheLastOne) {
   from.line = {PointF(0.0f, 0.0f), PointF(10.0f, 10.0f)};
   to.line = {PointF(0.0f, 20.0f), PointF(10.0f, 30.0f), PointF(30.0f, 50.0f)};
   GeometryTraits<SeriesPathGeometry>::interpolate(from, to, 0.5, out);
-  EXPECT_EQ(out.line, (std::vector<PointF>{PointF(0.0f, 10.0f), PointF(10.0f, 20.0f), PointF(20.0f, 30.0f)}));
+  EXPECT_EQ(out.line,
+            (std::vector<PointF>{PointF(0.0f, 10.0f), PointF(10.0f, 20.0f), PointF(20.0f, 30.0f)}));
 }
 
 
@@ -246,7 +271,8 @@ TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsEveryPointJoinedToTheLas
   for (int32_t i = 0; i < kPoints; ++i) {
     const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
     const double value = 100.0 * std::sin(0.003 * i) + 20.0 * noise;
-    g.line.emplace_back(static_cast<float>(20.0 + 360.0 * i / kPoints), static_cast<float>(150.0 - value));
+    g.line.emplace_back(static_cast<float>(20.0 + 360.0 * i / kPoints),
+                        static_cast<float>(150.0 - value));
     g.base.emplace_back(static_cast<float>(20.0 + 360.0 * i / kPoints), 280.0f);
   }
   for (const float width : {1.0f, 2.0f}) {

@@ -62,7 +62,9 @@ class SeriesViewTextTest : public test::ChartPaintTest {
   void SetUp() override {
     test::ChartPaintTest::SetUp();
     m_chart = makeChart(2, 2, core::Rect(0, 0, 600, 400));
-    test::ChartBuilder(body(m_chart)).values(2, 2, [](int32_t s, int32_t p) { return s == 0 ? 30 + p : 10 + p; });
+    test::ChartBuilder(body(m_chart)).values(2, 2, [](int32_t s, int32_t p) {
+      return s == 0 ? 30 + p : 10 + p;
+    });
     m_plot = std::make_unique<test::FakePlot>(&body(m_chart), true);
   }
   HitRecord hitOn(int64_t key, int64_t point) {
@@ -107,7 +109,9 @@ TEST_F(SeriesViewTextTest, TheDefaultRowIsTheEscapedTitleAndTheValueInBold) {
 }
 
 TEST_F(SeriesViewTextTest, APlainToolTipIsShownEscaped) {
-  test::editSeries(body(m_chart), 0, [&](SeriesData& record) { record.Values[1].setToolTipText(tql::WString(u"up <3%>")); });
+  test::editSeries(body(m_chart), 0, [&](SeriesData& record) {
+    record.Values[1].setToolTipText(tql::WString(u"up <3%>"));
+  });
   SeriesView& series = m_plot->addSeries(10, 0, SeriesView::Column, {30.0, 31.0});
   HitRecord hit = hitOn(10, 1);
   ASSERT_TRUE(series.describeHit(hit));
@@ -116,7 +120,8 @@ TEST_F(SeriesViewTextTest, APlainToolTipIsShownEscaped) {
 
 TEST_F(SeriesViewTextTest, ANormalizedSeriesShowsItsShareAndItsValue) {
   for (int32_t s = 0; s < 2; ++s) {
-    SeriesView& series = m_plot->addSeries(10 + s, s, SeriesView::Column, {s == 0 ? 30.0 : 10.0, s == 0 ? 31.0 : 11.0});
+    SeriesView& series = m_plot->addSeries(10 + s, s, SeriesView::Column,
+                                           {s == 0 ? 30.0 : 10.0, s == 0 ? 31.0 : 11.0});
     series.setStackMode(SeriesView::Normalized);
     series.setStackName(tql::WString(u"group"));
   }
@@ -138,8 +143,10 @@ TEST_F(SeriesViewTextTest, FormatTextsAreTheSeriesOwnInTheChartsLanguageElseTheC
   SeriesView& second = m_plot->addSeries(11, 1, SeriesView::Column, {10.0, 11.0});
   EXPECT_EQ(first.dataTableFormat(), tql::WString(u"ND=2")) << "no own format: the chart's";
   EXPECT_EQ(second.dataTableFormat(), tql::WString(u"ND=5"));
-  EXPECT_EQ(second.labelValueFormat(), tql::WString(u"ND=7")) << "an own text in another language is still the series'";
-  EXPECT_EQ(second.labelValueFormat(), body(m_chart).getSeriesLabelValueFormat(1)) << "the chart's own rule";
+  EXPECT_EQ(second.labelValueFormat(), tql::WString(u"ND=7"))
+      << "an own text in another language is still the series'";
+  EXPECT_EQ(second.labelValueFormat(), body(m_chart).getSeriesLabelValueFormat(1))
+      << "the chart's own rule";
   EXPECT_EQ(SeriesView(nullptr, 7).dataTableFormat(), tql::WString()) << "no chart";
 }
 

@@ -33,8 +33,8 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
         m_points(std::make_shared<PointScale>(this, 0, 0)),
         m_values(std::make_shared<ValueScale>(this, 1, 0)),
         m_scaleViews{m_points, m_values} {
-    for (ScaleSettingsRole role :
-         {ScaleSettingsRole::Points, ScaleSettingsRole::Values, ScaleSettingsRole::AdditionalValues}) {
+    for (ScaleSettingsRole role : {ScaleSettingsRole::Points, ScaleSettingsRole::Values,
+                                   ScaleSettingsRole::AdditionalValues}) {
       m_scales[role] = makeChartScaleObject();
       m_axes[role] = makeChartAxisObject();
     }
@@ -69,7 +69,9 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
     if (content) content->resetLabels();
   }
   core::Rect labelBounds() const override { return bounds; }
-  const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const override { return m_scaleViews; }
+  const std::vector<std::shared_ptr<ScaleView>>& scaleViews() const override {
+    return m_scaleViews;
+  }
   bool showScale() const override { return shownScales; }
   bool showDataTable() const override { return dataTable; }
 
@@ -85,13 +87,15 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
   }
   core::Font font() const override { return core::Font(core::FontKind::Style, -31); }
   ViewContext* presenter() const override { return &m_context; }
-  tql::WString formatValue(const core::LocalWString& format, const core::Numeric& value) const override {
+  tql::WString formatValue(const core::LocalWString& format,
+                           const core::Numeric& value) const override {
     return formatValueWithLocalFormat(format, value, u"en");
   }
 
   /// A shown series view of the kind whose values are (1, v0), (2, v1), ... on the two scales;
   /// the scales then hold as many categories as the longest series.
-  SeriesView& addSeries(int64_t key, int32_t index, int32_t kind, const std::vector<std::optional<double>>& values) {
+  SeriesView& addSeries(int64_t key, int32_t index, int32_t kind,
+                        const std::vector<std::optional<double>>& values) {
     auto series = std::make_shared<SeriesView>(this, key);
     series->setSeriesKind(kind);
     series->setSeriesIndex(index);

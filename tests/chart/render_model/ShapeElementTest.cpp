@@ -85,7 +85,8 @@ TEST_F(ShapeElementTest, TheCachedPathLastsUntilTheGeometryChanges) {
   rect->paint(m_context);
   EXPECT_EQ(rect->cachedPath(), built) << "a new style reuses the path";
   rect->animateGeometryTo(ParamGeometry{0.0f, 0.0f, 20.0f, 20.0f, 0.0f});
-  EXPECT_EQ(rect->geometry(), (ParamGeometry{0.0f, 0.0f, 20.0f, 20.0f, 0.0f})) << "no animator: set at once";
+  EXPECT_EQ(rect->geometry(), (ParamGeometry{0.0f, 0.0f, 20.0f, 20.0f, 0.0f}))
+      << "no animator: set at once";
   EXPECT_FALSE(rect->cachedPath());
   rect->paint(m_context);
   EXPECT_EQ(rect->bounds(), (grphcs::RectF{0.0f, 0.0f, 20.0f, 20.0f}));

@@ -31,7 +31,9 @@ class ShapePathsTest : public ::testing::Test {
     recording->clearLog();
     return log;
   }
-  static DrawStyle outlined(uint32_t pen, uint32_t brush) { return DrawStyle(grphcs::PenSpec(pen, 1), brush); }
+  static DrawStyle outlined(uint32_t pen, uint32_t brush) {
+    return DrawStyle(grphcs::PenSpec(pen, 1), brush);
+  }
 
   com::ComPtr<grphcs::IGraphics> m_target;
   RenderTransform m_context;
@@ -61,7 +63,8 @@ TEST_F(ShapePathsTest, PolylinesOfFewerThanTwoPointsBuildAnEmptyPathAndKeepTheir
   line.paint(m_context);
   EXPECT_EQ(line.bounds(), before);
   EXPECT_FALSE(line.hitTestShape(PointF(3.0f, 3.0f)));
-  for (const std::string& call : takeLog()) EXPECT_EQ(call.find("addLine"), std::string::npos) << call;
+  for (const std::string& call : takeLog())
+    EXPECT_EQ(call.find("addLine"), std::string::npos) << call;
 }
 
 TEST_F(ShapePathsTest, PolygonsAreClosedForTheirTestUnlessAlreadyClosed) {
@@ -90,7 +93,8 @@ TEST_F(ShapePathsTest, ThinRectanglesArePaintedAsOneLine) {
   rect.setDrawStyle(fillStyle(0xFFFF0000u));
   rect.setGeometry(ParamGeometry{10.0f, 10.0f, 90.0f, 10.5f, 0.0f});
   rect.paint(m_context);
-  EXPECT_EQ(takeLog(), std::vector<std::string>{"drawLineXY pen(#FFFF0000 w=1) 10 9 90 9"}) << "the brush colour";
+  EXPECT_EQ(takeLog(), std::vector<std::string>{"drawLineXY pen(#FFFF0000 w=1) 10 9 90 9"})
+      << "the brush colour";
 
   rect.setGeometry(ParamGeometry{10.0f, 10.0f, 10.0f, 50.0f, 0.0f});
   rect.paint(m_context);
@@ -123,7 +127,8 @@ TEST_F(ShapePathsTest, TurnedRectanglesAreHitWhereTheyAreDrawn) {
   EXPECT_NEAR(b.y, -40.0f, 1e-3f);
   EXPECT_NEAR(b.width, 20.0f, 1e-3f);
   EXPECT_NEAR(b.height, 100.0f, 1e-3f);
-  for (PointF p : {PointF(50.0f, -30.0f), PointF(55.0f, 50.0f), PointF(90.0f, 10.0f), PointF(5.0f, 5.0f)}) {
+  for (PointF p :
+       {PointF(50.0f, -30.0f), PointF(55.0f, 50.0f), PointF(90.0f, 10.0f), PointF(5.0f, 5.0f)}) {
     SCOPED_TRACE(testing::Message() << p.x << "," << p.y);
     bool onPath = false;
     ASSERT_EQ(rect.cachedPath()->containsPoint(p.round(), &onPath), S_OK);
@@ -163,7 +168,8 @@ TEST_F(ShapePathsTest, MarkersPublishRingsOfAtLeastFivePixels) {
     double size;
     int32_t radius;
   };
-  const Case cases[] = {{QuadShape::Circle, 3.0, 5}, {QuadShape::Circle, 8.0, 8}, {QuadShape::None, 8.0, 5}};
+  const Case cases[] = {
+      {QuadShape::Circle, 3.0, 5}, {QuadShape::Circle, 8.0, 8}, {QuadShape::None, 8.0, 5}};
   for (const Case& c : cases) {
     QuadShape marker;
     marker.setMarkerKind(c.kind);
@@ -204,7 +210,8 @@ TEST_F(ShapePathsTest, MarkersFillTheirHaloFirstAndSmallOnesPaintNothing) {
   EXPECT_EQ(log[1].rfind("fillPath solid(#C8FF0000)", 0), 0u) << log[1];
   EXPECT_EQ(marker.bounds(), (grphcs::RectF{44.0f, 44.0f, 12.0f, 12.0f}));
   EXPECT_TRUE(marker.hitTest(PointF(45.0f, 45.0f)));
-  EXPECT_TRUE(marker.geometryIntersects(marker.geometry(), grphcs::RectF{56.0f, 56.0f, 1.0f, 1.0f}));
+  EXPECT_TRUE(
+      marker.geometryIntersects(marker.geometry(), grphcs::RectF{56.0f, 56.0f, 1.0f, 1.0f}));
 }
 
 TEST_F(ShapePathsTest, GeometriesThatAreNotNumbersPaintNoFigureAndHitNothing) {

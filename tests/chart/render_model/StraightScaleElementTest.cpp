@@ -27,7 +27,8 @@ std::vector<tql::WString> namesOf(const std::vector<std::u16string>& texts) {
 
 std::vector<ChartItemRef> itemsFor(std::size_t n) {
   std::vector<ChartItemRef> items;
-  for (std::size_t i = 0; i < n; ++i) items.push_back(ChartItemRef{ChartItemRef::Point, int64_t(i), 0});
+  for (std::size_t i = 0; i < n; ++i)
+    items.push_back(ChartItemRef{ChartItemRef::Point, int64_t(i), 0});
   return items;
 }
 
@@ -40,7 +41,10 @@ std::vector<double> keysOf(const std::map<double, std::shared_ptr<TextElement>>&
 class StraightScaleElementTest : public ::testing::Test {
  protected:
   StraightScaleElementTest()
-      : m_points(&m_owner, 0, 0), m_values(&m_owner, 1, 0), m_series(7, {0.0, 55.0, 100.0}), m_other(8, {1.0, 2.0, 3.0}) {
+      : m_points(&m_owner, 0, 0),
+        m_values(&m_owner, 1, 0),
+        m_series(7, {0.0, 55.0, 100.0}),
+        m_other(8, {1.0, 2.0, 3.0}) {
     m_owner.add(m_points);
     m_owner.add(m_values);
     for (FakeSeries* series : {&m_series, &m_other}) {
@@ -56,7 +60,8 @@ class StraightScaleElementTest : public ::testing::Test {
   /// The horizontal element of the points scale, at the bottom of plot.
   HorizontalScaleElement& pointsElement(const core::Rect& plot, std::size_t categories) {
     std::vector<std::u16string> texts;
-    for (std::size_t i = 1; i <= categories; ++i) texts.push_back(u"P" + std::u16string(1, char16_t(u'0' + i % 10)));
+    for (std::size_t i = 1; i <= categories; ++i)
+      texts.push_back(u"P" + std::u16string(1, char16_t(u'0' + i % 10)));
     m_points.setCategories(namesOf(texts), itemsFor(categories));
     auto& element = static_cast<HorizontalScaleElement&>(*m_points.drawElement());
     element.setSide(ScaleElement::kBottom);
@@ -69,7 +74,9 @@ class StraightScaleElementTest : public ::testing::Test {
     element.setPlotRect(plot);
     return element;
   }
-  std::vector<ShapeElement*> collect(ScaleElement& element) { return test::collectScaleShapes(element, m_paint.context); }
+  std::vector<ShapeElement*> collect(ScaleElement& element) {
+    return test::collectScaleShapes(element, m_paint.context);
+  }
 
   FakeScaleOwner m_owner;
   PointScale m_points;
@@ -142,19 +149,23 @@ TEST_F(StraightScaleElementTest, LinesRunBetweenSlotsWhenPointsOccupyThem) {
   m_points.setPointPlacement(ScaleView::kSlotPlacement);
   HorizontalScaleElement& element = pointsElement(core::Rect(0, 0, 200, 100), 1);
   collect(element);
-  EXPECT_EQ(element.edgeLines().grid.geometry(), (PathGeometry{-0.5, 100, -0.5, 0})) << "the range's start";
-  EXPECT_EQ(element.tickLines().at(1.0)->grid.geometry(), (PathGeometry{199.5, 100, 199.5, 0})) << "its end";
+  EXPECT_EQ(element.edgeLines().grid.geometry(), (PathGeometry{-0.5, 100, -0.5, 0}))
+      << "the range's start";
+  EXPECT_EQ(element.tickLines().at(1.0)->grid.geometry(), (PathGeometry{199.5, 100, 199.5, 0}))
+      << "its end";
 
   m_points.setPointPlacement(2);
   m_points.reset();
   element.setAreaRect(core::Rect());
   pointsElement(core::Rect(0, 0, 300, 100), 3);
   collect(element);
-  EXPECT_EQ(element.edgeLines().grid.drawStyle(), DrawStyle()) << "without slots the edge lines never show";
+  EXPECT_EQ(element.edgeLines().grid.drawStyle(), DrawStyle())
+      << "without slots the edge lines never show";
   EXPECT_EQ(element.tickLines().at(1.0)->grid.geometry(), (PathGeometry{-0.5, 100, -0.5, 0}));
 }
 
-TEST_F(StraightScaleElementTest, ValueLabelsShowTheirTextButAnswerNoHitsAndCategoryLabelsStandForTheirItems) {
+TEST_F(StraightScaleElementTest,
+       ValueLabelsShowTheirTextButAnswerNoHitsAndCategoryLabelsStandForTheirItems) {
   VerticalScaleElement& values = valuesElement(core::Rect(40, 0, 240, 100));
   HorizontalScaleElement& points = pointsElement(core::Rect(40, 0, 240, 100), 3);
   std::vector<ShapeElement*> shapes = collect(values);
@@ -236,7 +247,8 @@ TEST_F(StraightScaleElementTest, AHitOnThePointsScaleAnswersTheCategorysItems) {
   EXPECT_EQ(hit.hits[0].item, (ChartItemRef{ChartItemRef::Value, 7, 2}));
   EXPECT_EQ(hit.hits[1].item, (ChartItemRef{ChartItemRef::Value, 8, 2}));
   EXPECT_EQ(hit.anchor, core::Rect(200, 50, 200, 50)) << "at the nearest category";
-  for (const PointF& outside : {PointF(200.0f, 50.0f), PointF(50.0f, 100.0f), PointF(-1.0f, 5.0f)}) {
+  for (const PointF& outside :
+       {PointF(200.0f, 50.0f), PointF(50.0f, 100.0f), PointF(-1.0f, 5.0f)}) {
     HitTestResult none;
     element.hitTestScale(outside, none);
     EXPECT_TRUE(none.hits.empty());
@@ -257,7 +269,8 @@ TEST_F(StraightScaleElementTest, TheMarkerShowsOnlyInsideTheRange) {
   std::vector<ShapeElement*> shapes = collect(element);
   EXPECT_NE(std::find(shapes.begin(), shapes.end(), element.marker()), shapes.end());
   EXPECT_EQ(element.marker()->zValue(), 19000.0f) << "a line at a value";
-  EXPECT_EQ(element.marker()->geometry(), (ParamGeometry{40, 100, 235, 100, 0})) << "stopping 5 short of the far edge";
+  EXPECT_EQ(element.marker()->geometry(), (ParamGeometry{40, 100, 235, 100, 0}))
+      << "stopping 5 short of the far edge";
   element.hideMarker(true);
   EXPECT_EQ(element.marker()->drawStyle(), DrawStyle());
 }
@@ -328,8 +341,9 @@ TEST_F(StraightScaleElementTest, TurnedLabelsAreDrawnInTheRoomTheirMarginsMeasur
       const double angle = -label->geometry().angle;
       const double cx = (box[0] + box[2]) / 2, cy = (box[1] + box[3]) / 2;
       double upper = 1e9, lower = -1e9, endX = 0;
-      for (const auto& [x, y] : {std::pair{box[0], box[1]}, std::pair{box[0] + size.width, box[1]},
-                                 std::pair{box[0] + size.width, box[3]}, std::pair{box[0], box[3]}}) {
+      for (const auto& [x, y] :
+           {std::pair{box[0], box[1]}, std::pair{box[0] + size.width, box[1]},
+            std::pair{box[0] + size.width, box[3]}, std::pair{box[0], box[3]}}) {
         const double tx = cx + (x - cx) * std::cos(angle) - (y - cy) * std::sin(angle);
         const double ty = cy + (x - cx) * std::sin(angle) + (y - cy) * std::cos(angle);
         if (ty < upper) {
@@ -340,7 +354,8 @@ TEST_F(StraightScaleElementTest, TurnedLabelsAreDrawnInTheRoomTheirMarginsMeasur
       }
       EXPECT_GE(upper, kAxis - 1.0) << "below the axis";
       EXPECT_LE(lower, kAxis + margins.bottom + 1.0) << "within the measured room";
-      EXPECT_NEAR(endX, bottom.valueToCoordinate(value), size.height) << "its upper end at the tick";
+      EXPECT_NEAR(endX, bottom.valueToCoordinate(value), size.height)
+          << "its upper end at the tick";
     }
   }
 }
@@ -361,7 +376,8 @@ TEST_F(StraightScaleElementTest, RemappedCategoriesKeepTheirLabelsAndLines) {
   EXPECT_EQ(keysOf(values.labels()), keys) << "a values scale ignores remapping";
 }
 
-TEST_F(StraightScaleElementTest, AVerticalScalesTitleIsALabelTurnedUpTheScaleAndTakesItsTurnedWidth) {
+TEST_F(StraightScaleElementTest,
+       AVerticalScalesTitleIsALabelTurnedUpTheScaleAndTakesItsTurnedWidth) {
   IChartScale& scale = m_owner.scale(ScaleSettingsRole::Values);
   scale.setShowTitle(1);
   VerticalScaleElement& element = valuesElement(core::Rect(100, 0, 300, 100));
@@ -386,7 +402,8 @@ TEST_F(StraightScaleElementTest, TheMarkerLabelIsMovedBackIntoTheArea) {
   element.showMarker(2.0, tql::WString(u"Two"));
   collect(element);
   ASSERT_NE(element.markerLabel(), nullptr);
-  EXPECT_EQ(element.markerLabel()->limits().top, 0) << "above the plot's top edge it would leave the area: moved down";
+  EXPECT_EQ(element.markerLabel()->limits().top, 0)
+      << "above the plot's top edge it would leave the area: moved down";
   EXPECT_EQ(element.markerLabel()->text(), tql::WString(u"Two"));
 }
 

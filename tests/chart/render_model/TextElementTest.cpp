@@ -46,7 +46,8 @@ TEST_F(TextElementTest, ABoxIsOverflowedByMoreThanAQuarterOfItsHeight) {
     int32_t lines;
     bool elided;
   };
-  const Case cases[] = {{"fits", 10, false}, {"20 % too high", 12, false}, {"30 % too high", 13, true}};
+  const Case cases[] = {
+      {"fits", 10, false}, {"20 % too high", 12, false}, {"30 % too high", 13, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_text.setText(lines(c.lines));

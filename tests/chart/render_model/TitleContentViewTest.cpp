@@ -28,7 +28,8 @@ TEST_F(TitleContentViewTest, HandsOutBackgroundFrameAndTitleAtItsZ) {
   m_view.setBounds(core::Rect(10, 10, 210, 40));
   std::vector<ShapeElement*> elements;
   m_view.collectElements(m_paint.context, elements);
-  ASSERT_EQ(elements, (std::vector<ShapeElement*>{&m_view.background(), &m_view.frame(), &m_view.title()}));
+  ASSERT_EQ(elements,
+            (std::vector<ShapeElement*>{&m_view.background(), &m_view.frame(), &m_view.title()}));
   for (ShapeElement* element : elements) EXPECT_EQ(element->zValue(), 18000.0f);
   EXPECT_EQ(m_view.title().text(), tql::WString(u"Sales"));
   EXPECT_EQ(m_view.title().textOptions(), (grphcs::TextOptions{1, 1, true, true, false, 1, 4}));
@@ -65,9 +66,10 @@ TEST_F(TitleContentViewTest, ThePreferredSizeIsTheTextsWithTheBorderAtMostTheRoo
   // The recording target's fixed metrics: "Sales" in the default font is 5 advances wide, one line
   // high.
   core::Rect one;
-  ASSERT_EQ(m_paint.target->measureTextBlock(u"Sales", -1, core::Rect(0, 0, 296, 36), font,
-                                            grphcs::TextOptions{1, 1, true, true, false, 1, 4}, &one),
-            S_OK);
+  ASSERT_EQ(
+      m_paint.target->measureTextBlock(u"Sales", -1, core::Rect(0, 0, 296, 36), font,
+                                       grphcs::TextOptions{1, 1, true, true, false, 1, 4}, &one),
+      S_OK);
   const Case cases[] = {
       {"room enough", core::Size(300, 40), core::Size(one.width() + 4, one.height() + 4)},
       {"too narrow", core::Size(10, 40), core::Size(10, 40)},

@@ -187,7 +187,8 @@ TEST_F(ValueScaleTest, KeepRangeExtendsThePreviousBounds) {
   EXPECT_EQ(max, 97.0);
 }
 
-TEST_F(ValueScaleTest, WithoutSeriesTheBaseValueAloneMakesARangeAndWithoutSettingsTheScaleIsHidden) {
+TEST_F(ValueScaleTest,
+       WithoutSeriesTheBaseValueAloneMakesARangeAndWithoutSettingsTheScaleIsHidden) {
   const auto range = m_scale.range();
   ASSERT_TRUE(range.has_value());
   EXPECT_EQ(*range, std::make_pair(0.0, 0.8));
@@ -252,7 +253,8 @@ TEST(ScaleLabelAreaDefaultsTest, TheTextContrastsWithTheLabelColour) {
     uint32_t colorRef;
     uint32_t contrast;
   };
-  const Case cases[] = {{0x00FF00u, 0u}, {0xFF0000u, 0xFFFFFFu}, {0xFFFFFFu, 0u}, {0x000000u, 0xFFFFFFu}};
+  const Case cases[] = {
+      {0x00FF00u, 0u}, {0xFF0000u, 0xFFFFFFu}, {0xFFFFFFu, 0u}, {0x000000u, 0xFFFFFFu}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colorRef);
     EXPECT_EQ(ScaleLabelAreaDefaults::contrastColorRef(c.colorRef), c.contrast);

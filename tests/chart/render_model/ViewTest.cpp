@@ -33,8 +33,8 @@ class CountingView final : public CompositeView {
   void layout(const RenderTransform&) override {
     ++layouts;
     const core::Rect& b = bounds();
-    setGeometry(ParamGeometry{static_cast<float>(b.left), static_cast<float>(b.top), static_cast<float>(b.right),
-                              static_cast<float>(b.bottom), 0.0f});
+    setGeometry(ParamGeometry{static_cast<float>(b.left), static_cast<float>(b.top),
+                              static_cast<float>(b.right), static_cast<float>(b.bottom), 0.0f});
   }
 };
 
@@ -43,9 +43,10 @@ TEST(ViewTest, BorderMarginsByKind) {
     int32_t kind, width;
     BorderMargins margins;
   };
-  const Case cases[] = {{5, 2, {0, 0, 0, 6}}, {200, 2, {6, 6, 6, 6}}, {7, 3, {0, 3, 0, 0}}, {6, 1, {1, 1, 1, 1}},
-                        {1, 2, {2, 2, 2, 2}}, {2, 2, {2, 2, 2, 2}},   {3, 2, {2, 2, 2, 2}}, {4, 2, {0, 0, 0, 2}},
-                        {8, 2, {}},           {0, 2, {}},             {201, 2, {}},         {-1, 2, {}}};
+  const Case cases[] = {{5, 2, {0, 0, 0, 6}}, {200, 2, {6, 6, 6, 6}}, {7, 3, {0, 3, 0, 0}},
+                        {6, 1, {1, 1, 1, 1}}, {1, 2, {2, 2, 2, 2}},   {2, 2, {2, 2, 2, 2}},
+                        {3, 2, {2, 2, 2, 2}}, {4, 2, {0, 0, 0, 2}},   {8, 2, {}},
+                        {0, 2, {}},           {201, 2, {}},           {-1, 2, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind);
     test::FakeArea area;
@@ -53,8 +54,8 @@ TEST(ViewTest, BorderMarginsByKind) {
     CompositeView view(&area, nullptr);
     EXPECT_EQ(view.borderMargins(), c.margins);
     view.setBounds(core::Rect(0, 0, 100, 50));
-    EXPECT_EQ(view.contentBounds(),
-              core::Rect(c.margins.left, c.margins.top, 100 - c.margins.right, 50 - c.margins.bottom));
+    EXPECT_EQ(view.contentBounds(), core::Rect(c.margins.left, c.margins.top, 100 - c.margins.right,
+                                               50 - c.margins.bottom));
   }
   EXPECT_EQ(borderMargins(BorderSpec{200, 0x7FFFFFFF}).left, 0x7FFFFFFF) << "three times saturates";
 }
@@ -181,7 +182,8 @@ TEST(ViewTest, ViewsBindTheirElementsWithTheirOwnTimingsAndCopiesShareNoAnimator
 
   CompositeView alone(nullptr, nullptr);
   alone.setStyleTiming(slow);
-  EXPECT_FALSE(alone.background().currentStyleAnimator()) << "without a context elements change at once";
+  EXPECT_FALSE(alone.background().currentStyleAnimator())
+      << "without a context elements change at once";
 }
 
 TEST(ViewTest, ElementsOfEqualZKeepTheirCollectionOrder) {
@@ -189,11 +191,11 @@ TEST(ViewTest, ElementsOfEqualZKeepTheirCollectionOrder) {
   first.setZValue(5);
   second.setZValue(5);
   second.background().setZValue(1);
-  std::vector<ShapeElement*> elements = {&first.background(), nullptr, &first.frame(), &second.background(),
-                                         &second.frame()};
+  std::vector<ShapeElement*> elements = {&first.background(), nullptr, &first.frame(),
+                                         &second.background(), &second.frame()};
   sortByZValue(elements);
-  EXPECT_EQ(elements, (std::vector<ShapeElement*>{&second.background(), &first.background(), &first.frame(),
-                                                  &second.frame()}));
+  EXPECT_EQ(elements, (std::vector<ShapeElement*>{&second.background(), &first.background(),
+                                                  &first.frame(), &second.frame()}));
 }
 
 // Scenes of few and of many distinct z values come out in the order a stable sort gives.
@@ -202,20 +204,23 @@ TEST(ViewTest, ScenesOfFewAndManyZValuesSortStably) {
     const char* name;
     int32_t distinct;
   };
-  const Case cases[] = {{"few values, in runs and scattered", 5}, {"more values than buckets", 101}};
+  const Case cases[] = {{"few values, in runs and scattered", 5},
+                        {"more values than buckets", 101}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<QuadShape> shapes(600);
     std::vector<ShapeElement*> elements;
     for (std::size_t i = 0; i < shapes.size(); ++i) {
       // Runs of equal values first, then values scattered, some negative.
-      const int32_t z = i < 200 ? static_cast<int32_t>(i / 50) * 10 : static_cast<int32_t>((i * 37) % c.distinct) - 3;
+      const int32_t z = i < 200 ? static_cast<int32_t>(i / 50) * 10
+                                : static_cast<int32_t>((i * 37) % c.distinct) - 3;
       shapes[i].setZValue(z);
       elements.push_back(&shapes[i]);
     }
     std::vector<ShapeElement*> expected = elements;
-    std::stable_sort(expected.begin(), expected.end(),
-                     [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); });
+    std::stable_sort(
+        expected.begin(), expected.end(),
+        [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); });
     sortByZValue(elements);
     EXPECT_EQ(elements, expected);
   }

@@ -38,10 +38,16 @@ TEST_F(ChartAreaObjectsTest, TitleAreaPropertiesReachTheChartByEitherName) {
        [&](Chart& c) { return c.getTitleAreaTextColor() == red; }},
       {"border colour", u"BorderColor", u"ЦветРамки", colorValue(red),
        [&](Chart& c) { return c.getTitleAreaBorderColor() == red; }},
-      {"font", u"Font", u"Шрифт", fontValue(font), [&](Chart& c) { return c.getTitleAreaFont() == font; }},
-      {"border", u"Border", u"Рамка", borderValue(border), [&](Chart& c) { return c.getTitleAreaBorder() == border; }},
-      {"placement", u"Placement", u"Расположение", enumValue(u"ChartTitleAreaPlacement", u"UseCoordinates"),
-       [&](Chart& c) { return c.getTitleAreaPlacement() == itemNumber(enumValue(u"ChartTitleAreaPlacement", u"UseCoordinates")); }},
+      {"font", u"Font", u"Шрифт", fontValue(font),
+       [&](Chart& c) { return c.getTitleAreaFont() == font; }},
+      {"border", u"Border", u"Рамка", borderValue(border),
+       [&](Chart& c) { return c.getTitleAreaBorder() == border; }},
+      {"placement", u"Placement", u"Расположение",
+       enumValue(u"ChartTitleAreaPlacement", u"UseCoordinates"),
+       [&](Chart& c) {
+         return c.getTitleAreaPlacement() ==
+                itemNumber(enumValue(u"ChartTitleAreaPlacement", u"UseCoordinates"));
+       }},
   };
   core::Value area = titleArea();
   for (const Case& c : cases) {
@@ -93,7 +99,8 @@ TEST_F(ChartAreaObjectsTest, CoordinatesAreEdgesAndOneMinusMargins) {
        &Chart::getTitleAreaCoordinatesSet},
       {"legend", &ChartAreaObjectsTest::legendArea, &Chart::getLegendAreaCoordinates,
        &Chart::getLegendAreaCoordinatesSet},
-      {"plot", &ChartAreaObjectsTest::plotArea, &Chart::getPlotAreaCoordinates, &Chart::getPlotAreaCoordinatesSet},
+      {"plot", &ChartAreaObjectsTest::plotArea, &Chart::getPlotAreaCoordinates,
+       &Chart::getPlotAreaCoordinatesSet},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -122,7 +129,8 @@ TEST_F(ChartAreaObjectsTest, OlderVersionsSeeCoordinatesThroughADouble) {
     int32_t version;
     core::Numeric expected;
   };
-  const Case cases[] = {{"80310", 80310, core::Numeric(precise.toDouble())}, {"80311", 80311, precise}};
+  const Case cases[] = {{"80310", 80310, core::Numeric(precise.toDouble())},
+                        {"80311", 80311, precise}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setCompatibilityVersion(c.version);
@@ -145,8 +153,8 @@ TEST_F(ChartAreaObjectsTest, ValuesOfTheWrongKindAreRefusedAndLeaveTheLogAlone) 
       {"legend placement to the title", &ChartAreaObjectsTest::titleArea, u"Placement",
        enumValue(u"ChartLegendPlacement", u"Top")},
       {"number to Transparent", &ChartAreaObjectsTest::plotArea, u"Transparent", core::Value(1)},
-      {"orientation to the radar scale type", &ChartAreaObjectsTest::plotArea, u"RadarChartScaleType",
-       enumValue(u"ChartLabelsOrientation", u"Vertical")},
+      {"orientation to the radar scale type", &ChartAreaObjectsTest::plotArea,
+       u"RadarChartScaleType", enumValue(u"ChartLabelsOrientation", u"Vertical")},
       {"radar type to the orientation", &ChartAreaObjectsTest::plotArea, u"LabelsOrientation",
        enumValue(u"RadarChartScaleType", u"Circle")},
   };
@@ -184,7 +192,8 @@ TEST_F(ChartAreaObjectsTest, AreasReportAGoneChartBeforeLookingAtTheValue) {
   releaseChart();
   for (const core::Value* area : {&title, &legend, &plot}) {
     expectChartError([&] { driver().get(*area, u"Transparent"); }, "IDS_CHART_BADCHART");
-    expectChartError([&] { driver().set(*area, u"Left", core::Value(u"not a number")); }, "IDS_CHART_BADCHART");
+    expectChartError([&] { driver().set(*area, u"Left", core::Value(u"not a number")); },
+                     "IDS_CHART_BADCHART");
   }
 }
 
@@ -196,8 +205,10 @@ TEST_F(ChartAreaObjectsTest, AreaMadeByItsTypeIsUnbound) {
 
 TEST_F(ChartAreaObjectsTest, PlotAreaScaleFlagsFollowTheScalesAndTheVersion) {
   core::Value area = plotArea();
-  com::ComPtr<IChartScale> valuesScale = com::queryInterface<IChartScale>(chartBody().getValuesScale());
-  com::ComPtr<IChartScale> pointsScale = com::queryInterface<IChartScale>(chartBody().getPointsScale());
+  com::ComPtr<IChartScale> valuesScale =
+      com::queryInterface<IChartScale>(chartBody().getValuesScale());
+  com::ComPtr<IChartScale> pointsScale =
+      com::queryInterface<IChartScale>(chartBody().getPointsScale());
   ASSERT_TRUE(valuesScale && pointsScale);
 
   valuesScale->setGridLinesShowMode(2);
@@ -235,7 +246,8 @@ TEST_F(ChartAreaObjectsTest, PlotAreaHandsOutTheChartsOwnScales) {
   EXPECT_EQ(first.getIValue(), second.getIValue());
   com::ComPtr<IChartScale> scale = first.queryObject<IChartScale>();
   ASSERT_TRUE(scale);
-  EXPECT_EQ(first.getIValue(), com::queryInterface<core::IValue>(chartBody().getValuesScale()).get());
+  EXPECT_EQ(first.getIValue(),
+            com::queryInterface<core::IValue>(chartBody().getValuesScale()).get());
   setLanguage(u"ru");
   driver().set(area, u"ValueScaleFormat", core::Value(u"ЧДЦ=2"));
   EXPECT_EQ(utf8(scale->getLabelFormat().getString(u"ru")), "ЧДЦ=2");
@@ -247,7 +259,8 @@ TEST_F(ChartAreaObjectsTest, AlignDataTableRefusesItemsThreeAndFour) {
   core::Value area = plotArea();
   for (int32_t item = 0; item <= 4; ++item) {
     SCOPED_TRACE(item);
-    com::ComPtr<core::IEnumValFactory> manager = process().createObjectAs<core::IEnumValFactory>(ids::kCLSID_AlignmentManager);
+    com::ComPtr<core::IEnumValFactory> manager =
+        process().createObjectAs<core::IEnumValFactory>(ids::kCLSID_AlignmentManager);
     ASSERT_TRUE(manager);
     core::Value value = manager->getValue(item);
     if (value.isUndefined()) continue;
@@ -275,8 +288,9 @@ TEST_F(ChartAreaObjectsTest, PlotAreaAliasesAnswerNameLanguagesTwoAndThree) {
     int32_t language;
     const char* name;
   };
-  const Case cases[] = {{6, 3, "ОтображатьШкалу"}, {14, 3, "ЦветШкалы"}, {15, 3, "ЛинииШкалы"},
-                        {20, 2, "FormatDataTable"}, {6, 0, "ShowScale"},  {22, 1, "ЦветПоверхности"}};
+  const Case cases[] = {{6, 3, "ОтображатьШкалу"}, {14, 3, "ЦветШкалы"},
+                        {15, 3, "ЛинииШкалы"},     {20, 2, "FormatDataTable"},
+                        {6, 0, "ShowScale"},       {22, 1, "ЦветПоверхности"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const char16_t* name = definition->getPropName(c.row, c.language);

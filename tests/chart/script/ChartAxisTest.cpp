@@ -17,8 +17,12 @@ using test::utf8;
 class ChartAxisTest : public test::ValueTypeTest {
  protected:
   core::Value newAxis() { return driver().create(u"ChartAxis"); }
-  static com::ComPtr<IChartAxis> axisOf(const core::Value& value) { return value.queryObject<IChartAxis>(); }
-  core::Value method(std::u16string_view item) { return enumValue(u"ChartBoundaryDetectionMethod", item); }
+  static com::ComPtr<IChartAxis> axisOf(const core::Value& value) {
+    return value.queryObject<IChartAxis>();
+  }
+  core::Value method(std::u16string_view item) {
+    return enumValue(u"ChartBoundaryDetectionMethod", item);
+  }
 };
 
 TEST_F(ChartAxisTest, PropertiesReadBackByEitherName) {
@@ -31,7 +35,8 @@ TEST_F(ChartAxisTest, PropertiesReadBackByEitherName) {
   };
   const Case cases[] = {
       {"base value in English, read in Russian", u"BaseValue", u"БазовоеЗначение", core::Value(12)},
-      {"maximum as a number", u"MaxValue", u"MaxValue", core::Value(core::Numeric::fromString("99.5"))},
+      {"maximum as a number", u"MaxValue", u"MaxValue",
+       core::Value(core::Numeric::fromString("99.5"))},
       {"maximum as a date", u"МаксимальноеЗначение", u"MaxValue", core::Value(date)},
       {"minimum in Russian", u"МинимальноеЗначение", u"MinValue", core::Value(-3)},
   };
@@ -59,7 +64,8 @@ TEST_F(ChartAxisTest, WrongValuesRaiseTypeMismatchAndChangeNothing) {
       {"base value from a text", u"BaseValue", core::Value(u"ten")},
       {"maximum from a boolean", u"MaxValue", core::Value(true)},
       {"minimum from a text", u"MinValue", core::Value(u"5")},
-      {"detection from another enumeration", u"MaxValueDetectionMethod", enumValue(u"ChartAnimation", u"Use")},
+      {"detection from another enumeration", u"MaxValueDetectionMethod",
+       enumValue(u"ChartAnimation", u"Use")},
       {"detection from a number", u"MinValueDetectionMethod", core::Value(1)},
   };
   for (const Case& c : cases) {
@@ -109,13 +115,15 @@ TEST_F(ChartAxisTest, PresentationNamesEachBoundByItsMethod) {
     const char* text;
   };
   const Case cases[] = {
-      {"new axis", 0, 0, core::Value(0), core::Value(0), "Base value = 0; Minimum - automatic; Maximum - automatic"},
+      {"new axis", 0, 0, core::Value(0), core::Value(0),
+       "Base value = 0; Minimum - automatic; Maximum - automatic"},
       {"given values", 1, 1, core::Value(core::Numeric::fromString("-2.5")), core::Value(10),
        "Base value = 0; Minimum = -2.5; Maximum = 10"},
       {"limits", 2, 2, core::Value(1), core::Value(0), "Base value = 0; Minimum < 1; Maximum > 0"},
       {"date bound", 1, 0, core::Value(core::Date(2023, 1, 2, 3, 4, 5)), core::Value(0),
        "Base value = 0; Minimum = 02.01.2023 03:04:05; Maximum - automatic"},
-      {"unknown method", 7, 0, core::Value(1), core::Value(0), "Base value = 0; Minimum; Maximum - automatic"},
+      {"unknown method", 7, 0, core::Value(1), core::Value(0),
+       "Base value = 0; Minimum; Maximum - automatic"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,7 +162,8 @@ TEST_F(ChartAxisTest, ListFormRoundTripsAndAcceptsNewerLists) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartAxis> read = makeChartAxisObject();
@@ -194,9 +203,11 @@ TEST_F(ChartAxisTest, EqualityCountsTheBoundsInUseOnly) {
   EXPECT_TRUE(equal(first, second));
   second->setMinValue(core::GenericValue(core::Value(core::Date(2021, 1, 1))));
   EXPECT_FALSE(equal(first, second));
-  EXPECT_FALSE(first.as<ValueComparison>()->isEqualTo(core::makeColorValue(core::Color()).get(), nullptr, {}));
+  EXPECT_FALSE(first.as<ValueComparison>()->isEqualTo(core::makeColorValue(core::Color()).get(),
+                                                      nullptr, {}));
 
-  com::ComPtr<IChartAxis> copy = com::queryInterface<IChartAxis>(second.as<core::ValueCopy>()->copy().get());
+  com::ComPtr<IChartAxis> copy =
+      com::queryInterface<IChartAxis>(second.as<core::ValueCopy>()->copy().get());
   ASSERT_TRUE(copy);
   EXPECT_NE(copy.get(), second.get());
   EXPECT_TRUE(equal(copy, second));

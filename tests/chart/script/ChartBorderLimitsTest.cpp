@@ -20,7 +20,9 @@ TEST_F(ChartBorderLimitsTest, HugeBordersPaintRepeatedlyInEveryAreaAndChartFamil
     const char* name;
     std::u16string_view object;  // empty: the chart's own border
   };
-  const Area areas[] = {{"plot area", u"PlotArea"}, {"legend area", u"LegendArea"}, {"title area", u"TitleArea"},
+  const Area areas[] = {{"plot area", u"PlotArea"},
+                        {"legend area", u"LegendArea"},
+                        {"title area", u"TitleArea"},
                         {"chart", u""}};
   // All sides, double lines (three widths), bottom only, top only.
   const int32_t styles[] = {1, 5, 200, 4, 7};
@@ -29,7 +31,8 @@ TEST_F(ChartBorderLimitsTest, HugeBordersPaintRepeatedlyInEveryAreaAndChartFamil
   for (const Area& area : areas) {
     for (int32_t style : styles) {
       for (const char16_t* type : types) {
-        SCOPED_TRACE(std::string(area.name) + ", style " + std::to_string(style) + ", " + utf8(tql::WString(type)));
+        SCOPED_TRACE(std::string(area.name) + ", style " + std::to_string(style) + ", " +
+                     utf8(tql::WString(type)));
         const core::Value chart = newChart();
         driver().set(chart, u"PointCount", core::Value(3));
         driver().set(chart, u"SeriesCount", core::Value(2));
@@ -45,7 +48,8 @@ TEST_F(ChartBorderLimitsTest, HugeBordersPaintRepeatedlyInEveryAreaAndChartFamil
 }
 
 TEST_F(ChartBorderLimitsTest, HugePlotAreaBordersPaintOnDendrogramsAndPivotChartsOnBothRoutes) {
-  const int32_t widths[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() - 1};
+  const int32_t widths[] = {std::numeric_limits<int32_t>::max(),
+                            std::numeric_limits<int32_t>::max() - 1};
   const int32_t styles[] = {1, 5, 200, 4, 7};
   for (int32_t version : {kClassicVersion, 80324}) {
     for (bool dendrogram : {true, false}) {
@@ -56,11 +60,14 @@ TEST_F(ChartBorderLimitsTest, HugePlotAreaBordersPaintOnDendrogramsAndPivotChart
                        std::to_string(style));
           // Built where every property is there, painted on the route of the version.
           setCompatibilityVersion(80324);
-          const core::Value chart = dendrogram ? scriptBuiltDendrogram(driver()) : driver().create(u"PivotChart");
-          driver().set(driver().get(chart, u"PlotArea"), u"Border", borderValue(core::KyBorder(style, width)));
+          const core::Value chart =
+              dendrogram ? scriptBuiltDendrogram(driver()) : driver().create(u"PivotChart");
+          driver().set(driver().get(chart, u"PlotArea"), u"Border",
+                       borderValue(core::KyBorder(style, width)));
           setCompatibilityVersion(version);
           for (int k = 0; k < 2; ++k)
-            EXPECT_NO_THROW(driver().call(chart, u"GetPicture", {core::Value(80), core::Value(60)}));
+            EXPECT_NO_THROW(
+                driver().call(chart, u"GetPicture", {core::Value(80), core::Value(60)}));
         }
       }
     }

@@ -20,7 +20,9 @@ class ChartColorPaletteDescriptionTest : public test::ValueTypeTest {
   static com::ComPtr<IChartColorPaletteDescription> descriptionOf(const core::Value& value) {
     return value.queryObject<IChartColorPaletteDescription>();
   }
-  core::Value paletteKind(std::u16string_view item) { return enumValue(u"ChartColorPalette", item); }
+  core::Value paletteKind(std::u16string_view item) {
+    return enumValue(u"ChartColorPalette", item);
+  }
   static std::vector<core::Color> colorsOf(const core::Value& array) {
     std::vector<core::Color> colors;
     com::ComPtr<core::IPlatformArray> elements = array.queryObject<core::IPlatformArray>();
@@ -41,18 +43,20 @@ TEST_F(ChartColorPaletteDescriptionTest, NewDescriptionFollowsTheCompatibilityVe
     int32_t kind;
     const char* name;
   };
-  const Case cases[] = {{80309, 1, "32 colors"}, {80310, 14, "Automatic"}, {80324, 14, "Automatic"}};
+  const Case cases[] = {
+      {80309, 1, "32 colors"}, {80310, 14, "Automatic"}, {80324, 14, "Automatic"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version);
     setCompatibilityVersion(c.version);
     core::Value description = newDescription();
     EXPECT_EQ(test::itemOf(driver().get(description, u"ColorPalette")), c.kind);
     EXPECT_EQ(utf8(description.getIValue()->getString()), c.name);
-    EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(description, u"GradientPaletteStartColor"))
+    EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(
+                     driver().get(description, u"GradientPaletteStartColor"))
                      .isAutomatic()));
-    EXPECT_TRUE(
-        (test::recordOf<core::Color, core::IColorValue>(driver().get(description, u"ЦветКонцаГрадиентнойПалитры"))
-             .isAutomatic()));
+    EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(
+                     driver().get(description, u"ЦветКонцаГрадиентнойПалитры"))
+                     .isAutomatic()));
     EXPECT_TRUE(driver().get(description, u"GradientPaletteMaxColors").equals(core::Value(0)));
   }
 }
@@ -67,9 +71,11 @@ TEST_F(ChartColorPaletteDescriptionTest, PropertiesReadBackAndTellTheChart) {
   driver().set(description, u"ЦветКонцаГрадиентнойПалитры", colorValue(core::Color(0x00FF00u)));
   driver().set(description, u"МаксимальноеКоличествоЦветовГрадиентнойПалитры", core::Value(7));
   EXPECT_EQ(test::itemOf(driver().get(description, u"ColorPalette")), 2);
-  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(driver().get(description, u"GradientPaletteStartColor"))),
+  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(
+                driver().get(description, u"GradientPaletteStartColor"))),
             core::Color(0x0000FFu));
-  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(driver().get(description, u"GradientPaletteEndColor"))),
+  EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(
+                driver().get(description, u"GradientPaletteEndColor"))),
             core::Color(0x00FF00u));
   EXPECT_TRUE(driver().get(description, u"GradientPaletteMaxColors").equals(core::Value(7)));
   EXPECT_EQ(site.propertiesChanged, 4);
@@ -113,7 +119,8 @@ TEST_F(ChartColorPaletteDescriptionTest, WrongValuesRaiseTypeMismatch) {
 }
 
 TEST_F(ChartColorPaletteDescriptionTest, SetPaletteTakesTheColoursOfAnArray) {
-  const std::vector<core::Color> colors = {core::Color(0x010101u), core::Color(0x0000FFu), core::Color(0xFF0000u)};
+  const std::vector<core::Color> colors = {core::Color(0x010101u), core::Color(0x0000FFu),
+                                           core::Color(0xFF0000u)};
   com::ComPtr<core::IPlatformArray> array = core::makePlatformArray();
   array->add(colorValue(colors[0]));
   array->add(colorValue(colors[1]));
@@ -129,7 +136,8 @@ TEST_F(ChartColorPaletteDescriptionTest, SetPaletteTakesTheColoursOfAnArray) {
   EXPECT_TRUE(colorsOf(driver().call(description, u"ПолучитьПалитру")).empty());
   EXPECT_EQ(descriptionOf(description)->colorAt(0, 4, false), 0u);
 
-  EXPECT_THROW(driver().call(description, u"SetPalette", {core::Value(5)}), core::property_type_mismatch);
+  EXPECT_THROW(driver().call(description, u"SetPalette", {core::Value(5)}),
+               core::property_type_mismatch);
   com::ComPtr<core::IContext> context = description.queryObject<core::IContext>();
   EXPECT_THROW(context->call(1, nullptr, {}), core::property_type_mismatch);
 }
@@ -149,7 +157,8 @@ TEST_F(ChartColorPaletteDescriptionTest, GetPaletteListsEachFixedTableOnce) {
     EXPECT_EQ(colors.size(), c.count);
     for (std::size_t i = 0; i < colors.size(); ++i)
       EXPECT_EQ(colors[i].colorRef(),
-                descriptionOf(description)->colorAt(static_cast<uint32_t>(i), static_cast<uint32_t>(c.count), false));
+                descriptionOf(description)
+                    ->colorAt(static_cast<uint32_t>(i), static_cast<uint32_t>(c.count), false));
   }
 }
 
@@ -217,7 +226,8 @@ TEST_F(ChartColorPaletteDescriptionTest, ListFormRoundTripsAndRefusesDamage) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartColorPaletteDescription> read = makeColorPaletteDescriptionObject();

@@ -32,8 +32,15 @@ const std::vector<ObjectPath> kObjectPaths = {
 
 /// The numbers every property is given.
 const char* const kExtremes[] = {
-    "1e400", "-1e400", "9223372036854775808", "-9223372036854775808", "2147483648", "-2147483649",
-    "0",     "1e-400", "0.000000000000000000000000001",
+    "1e400",
+    "-1e400",
+    "9223372036854775808",
+    "-9223372036854775808",
+    "2147483648",
+    "-2147483649",
+    "0",
+    "1e-400",
+    "0.000000000000000000000000001",
 };
 
 class ChartExtremeValuesTest : public ScriptValueLimitsTest {
@@ -44,14 +51,18 @@ class ChartExtremeValuesTest : public ScriptValueLimitsTest {
   core::Value chartWithData() {
     core::Value chart = newChart();
     driver().set(driver().get(chart, u"TitleArea"), u"Text", core::Value(u"Title"));
-    driver().set(driver().get(chart, u"TitleArea"), u"Placement", enumValue(u"ChartTitleAreaPlacement", u"UseCoordinates"));
-    driver().set(driver().get(chart, u"LegendArea"), u"Placement", enumValue(u"ChartLegendPlacement", u"UseCoordinates"));
-    driver().set(driver().get(chart, u"PlotArea"), u"Placement", enumValue(u"ChartPlotAreaPlacement", u"UseCoordinates"));
+    driver().set(driver().get(chart, u"TitleArea"), u"Placement",
+                 enumValue(u"ChartTitleAreaPlacement", u"UseCoordinates"));
+    driver().set(driver().get(chart, u"LegendArea"), u"Placement",
+                 enumValue(u"ChartLegendPlacement", u"UseCoordinates"));
+    driver().set(driver().get(chart, u"PlotArea"), u"Placement",
+                 enumValue(u"ChartPlotAreaPlacement", u"UseCoordinates"));
     driver().set(chart, u"PointCount", core::Value(3));
     driver().set(chart, u"SeriesCount", core::Value(2));
     for (int32_t point = 0; point < 3; ++point)
       for (int32_t series = 0; series < 2; ++series)
-        driver().call(chart, u"SetValue", {core::Value(point), core::Value(series), core::Value(0)});
+        driver().call(chart, u"SetValue",
+                      {core::Value(point), core::Value(series), core::Value(0)});
     return chart;
   }
 
@@ -121,15 +132,16 @@ TEST_F(ChartExtremeValuesTest, EveryNumberIsRefusedOrSurvivesPictureCopyAndStrea
   const core::Value reader = newChart();
   const core::Value copy = newChart();
   for (const ObjectPath& path : kObjectPaths) {
-    const std::vector<tql::WString> properties = numericProperties(objectAt(chartWithData(), path), path.empty());
+    const std::vector<tql::WString> properties =
+        numericProperties(objectAt(chartWithData(), path), path.empty());
     ASSERT_FALSE(properties.empty());
     for (const tql::WString& property : properties) {
       for (const char* text : kExtremes) {
         std::string where;
         for (std::u16string_view name : path) where += utf8(tql::WString(name)) + ".";
         SCOPED_TRACE(where + utf8(property) + " = " + text);
-        const Outcome outcome =
-            writeAndCheck(path, property, core::Numeric::fromString(text), chartOf(reader), chartOf(copy));
+        const Outcome outcome = writeAndCheck(path, property, core::Numeric::fromString(text),
+                                              chartOf(reader), chartOf(copy));
         if (outcome == Outcome::Accepted) ++accepted;
         if (outcome == Outcome::Refused) ++refused;
       }

@@ -8,13 +8,16 @@
 namespace chart {
 namespace {
 
-com::ComPtr<IChartIdValueMap> makeMap() { return com::makeObject<ChartIdValueMap, IChartIdValueMap>(); }
+com::ComPtr<IChartIdValueMap> makeMap() {
+  return com::makeObject<ChartIdValueMap, IChartIdValueMap>();
+}
 
 std::vector<uint64_t> idsOf(IChartIdValueMap& map, const std::vector<uint64_t>& candidates) {
   std::vector<uint64_t> present;
   for (uint64_t id : candidates) {
     core::GenericValue value;
-    if (map.getValue(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32), value)) present.push_back(id);
+    if (map.getValue(static_cast<uint32_t>(id), static_cast<uint32_t>(id >> 32), value))
+      present.push_back(id);
   }
   return present;
 }
@@ -73,13 +76,15 @@ TEST_F(ChartIdValueMapStreamTest, ListFormRoundTripsAndRefusesDamage) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartIdValueMap> read = makeMap();
     put(*read, 100, core::Value(1));  // replaced by what is read
     ASSERT_EQ(test::loadBytes(read.get(), c.bytes), S_OK);
-    EXPECT_EQ(idsOf(*read, {2, 3, 100, uint64_t{9} << 32}), (std::vector<uint64_t>{2, 3, uint64_t{9} << 32}));
+    EXPECT_EQ(idsOf(*read, {2, 3, 100, uint64_t{9} << 32}),
+              (std::vector<uint64_t>{2, 3, uint64_t{9} << 32}));
     core::GenericValue value;
     ASSERT_TRUE(read->getValue(3, 0, value));
     EXPECT_EQ((test::recordOf<core::Color, core::IColorValue>(value)), core::Color(0x0A0B0Cu));
@@ -87,7 +92,8 @@ TEST_F(ChartIdValueMapStreamTest, ListFormRoundTripsAndRefusesDamage) {
 
   com::ComPtr<IChartIdValueMap> read = makeMap();
   put(*read, 100, core::Value(1));
-  EXPECT_TRUE(FAILED(test::loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 5))));
+  EXPECT_TRUE(
+      FAILED(test::loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 5))));
   EXPECT_EQ(idsOf(*read, {2, 100}), (std::vector<uint64_t>{100}));
 }
 

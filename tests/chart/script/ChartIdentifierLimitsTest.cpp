@@ -26,16 +26,25 @@ TEST_F(ChartIdentifierLimitsTest, NoOperationHandsOutAnIdentifierBeyondTheLarges
     std::function<void(ChartIdentifierLimitsTest&)> operation;
   };
   const Case cases[] = {
-      {"Points.Add", true, [](ChartIdentifierLimitsTest& t) { t.driver().call(t.points(), u"Add"); }},
+      {"Points.Add", true,
+       [](ChartIdentifierLimitsTest& t) { t.driver().call(t.points(), u"Add"); }},
       {"Points.Insert", true,
-       [](ChartIdentifierLimitsTest& t) { t.driver().call(t.points(), u"Insert", {core::Value(0)}); }},
-      {"Series.Add", false, [](ChartIdentifierLimitsTest& t) { t.driver().call(t.seriesCollection(), u"Add"); }},
+       [](ChartIdentifierLimitsTest& t) {
+         t.driver().call(t.points(), u"Insert", {core::Value(0)});
+       }},
+      {"Series.Add", false,
+       [](ChartIdentifierLimitsTest& t) { t.driver().call(t.seriesCollection(), u"Add"); }},
       {"Series.Insert", false,
-       [](ChartIdentifierLimitsTest& t) { t.driver().call(t.seriesCollection(), u"Insert", {core::Value(1)}); }},
+       [](ChartIdentifierLimitsTest& t) {
+         t.driver().call(t.seriesCollection(), u"Insert", {core::Value(1)});
+       }},
       {"a larger point count", true,
-       [](ChartIdentifierLimitsTest& t) { t.chartBody().setPointCount(5, CountOptions(SetOptions::notifying(nullptr))); }},
+       [](ChartIdentifierLimitsTest& t) {
+         t.chartBody().setPointCount(5, CountOptions(SetOptions::notifying(nullptr)));
+       }},
       // Two series and three points: the transposed chart needs one series more.
-      {"transposing for a new series", false, [](ChartIdentifierLimitsTest& t) { t.chartBody().transpose(); }},
+      {"transposing for a new series", false,
+       [](ChartIdentifierLimitsTest& t) { t.chartBody().transpose(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,7 +64,8 @@ TEST_F(ChartIdentifierLimitsTest, NoOperationHandsOutAnIdentifierBeyondTheLarges
     expectChartError([&] { c.operation(*this); }, "IDS_CHART_ERR_IDS_EXHAUSTED");
     EXPECT_EQ(chartBody().getStoredSeriesCount(), 2);
     EXPECT_EQ(chartBody().getStoredPointCount(), 3);
-    EXPECT_EQ(c.pointCounter ? chartBody().getNextPointId() : chartBody().getNextSeriesId(), kLargest);
+    EXPECT_EQ(c.pointCounter ? chartBody().getNextPointId() : chartBody().getNextSeriesId(),
+              kLargest);
     EXPECT_EQ(test::writeChartBytes(chartBody()), before);
   }
 }

@@ -31,16 +31,21 @@ class ChartItemCollectionsTest : public test::ItemScriptTest {
   std::vector<int64_t> ids(bool pointIds) {
     std::vector<int64_t> out;
     if (pointIds) {
-      for (int32_t i = 0; i < chartBody().getStoredPointCount(); ++i) out.push_back(chartBody().ownItemId(i, true));
+      for (int32_t i = 0; i < chartBody().getStoredPointCount(); ++i)
+        out.push_back(chartBody().ownItemId(i, true));
     } else {
-      for (int32_t i = 0; i < chartBody().getStoredSeriesCount(); ++i) out.push_back(chartBody().ownItemId(i, false));
+      for (int32_t i = 0; i < chartBody().getStoredSeriesCount(); ++i)
+        out.push_back(chartBody().ownItemId(i, false));
     }
     return out;
   }
   const std::vector<CollectionChangeRecord>& records(bool pointRecords) {
-    return pointRecords ? changeLog().pointCollectionChanges() : changeLog().seriesCollectionChanges();
+    return pointRecords ? changeLog().pointCollectionChanges()
+                        : changeLog().seriesCollectionChanges();
   }
-  int32_t count(const core::Value& collection) { return driver().call(collection, u"Count").getNumeric().toInt32(); }
+  int32_t count(const core::Value& collection) {
+    return driver().call(collection, u"Count").getNumeric().toInt32();
+  }
   tql::WString textOf(bool point, int32_t index) {
     return point ? test::ownPoint(chartBody(), index).Text.getString(u"en")
                  : test::ownSeries(chartBody(), index).Text.getString(u"en");
@@ -61,12 +66,15 @@ TEST_F(ChartItemCollectionsTest, AddAppendsAndRecordsTheNewEntryAfterTheOperatio
     std::vector<int64_t> order = ids(c.points);
     ASSERT_EQ(order.size(), 2u);
     ASSERT_GE(records(c.points).size(), 2u);
-    EXPECT_EQ(records(c.points)[0], (CollectionChangeRecord{CollectionChangeRecord::kAdded, order[0], -1, 0}));
-    EXPECT_EQ(records(c.points)[1], (CollectionChangeRecord{CollectionChangeRecord::kAdded, order[1], order[0], 0}));
+    EXPECT_EQ(records(c.points)[0],
+              (CollectionChangeRecord{CollectionChangeRecord::kAdded, order[0], -1, 0}));
+    EXPECT_EQ(records(c.points)[1],
+              (CollectionChangeRecord{CollectionChangeRecord::kAdded, order[1], order[0], 0}));
     EXPECT_EQ(utf8(textOf(c.points, 0)), "First");
     EXPECT_NE(utf8(textOf(c.points, 1)), "5");
     EXPECT_EQ(first.getIValue(), driver().call(collection, u"Get", {core::Value(0)}).getIValue());
-    EXPECT_EQ(second.getIValue(), driver().call(collection, u"Получить", {core::Value(1)}).getIValue());
+    EXPECT_EQ(second.getIValue(),
+              driver().call(collection, u"Получить", {core::Value(1)}).getIValue());
   }
 }
 
@@ -81,7 +89,8 @@ TEST_F(ChartItemCollectionsTest, InsertClampsItsPosition) {
     ASSERT_EQ(after.size(), 3u);
     EXPECT_EQ(after[1], before[0]);
     EXPECT_EQ(utf8(textOf(c.points, 0)), "A");
-    EXPECT_EQ(records(c.points).back(), (CollectionChangeRecord{CollectionChangeRecord::kAdded, after[0], -1, 0}));
+    EXPECT_EQ(records(c.points).back(),
+              (CollectionChangeRecord{CollectionChangeRecord::kAdded, after[0], -1, 0}));
 
     driver().call(collection, u"Вставить", {core::Value(13), core::Value(u"Z")});
     after = ids(c.points);
@@ -110,8 +119,11 @@ TEST_F(ChartItemCollectionsTest, GetChecksItsIndex) {
     }
     driver().call(collection, u"Add");
     EXPECT_THROW(driver().call(collection, u"Get", {core::Value(1)}), core::Exception);
-    EXPECT_THROW(driver().call(collection, u"Get", {core::Value(u"0")}), core::parameter_type_mismatch);
-    EXPECT_TRUE(driver().call(collection, u"Get", {core::Value(core::Numeric::fromString("0.7"))}).isObject());
+    EXPECT_THROW(driver().call(collection, u"Get", {core::Value(u"0")}),
+                 core::parameter_type_mismatch);
+    EXPECT_TRUE(driver()
+                    .call(collection, u"Get", {core::Value(core::Numeric::fromString("0.7"))})
+                    .isObject());
   }
 }
 
@@ -128,7 +140,8 @@ TEST_F(ChartItemCollectionsTest, RemoveRecordsBeforeDeletingAndIgnoresPositionsO
     driver().call(collection, u"Delete", {core::Value(1)});
     EXPECT_EQ(ids(c.points), (std::vector<int64_t>{before[0], before[2]}));
     ASSERT_EQ(records(c.points).size(), 1u);
-    EXPECT_EQ(records(c.points)[0], (CollectionChangeRecord{CollectionChangeRecord::kDeleted, before[1], 0, 0}));
+    EXPECT_EQ(records(c.points)[0],
+              (CollectionChangeRecord{CollectionChangeRecord::kDeleted, before[1], 0, 0}));
   }
 }
 
@@ -147,10 +160,13 @@ TEST_F(ChartItemCollectionsTest, MoveClampsAndRecordsTheOrderBeforeTheMove) {
     driver().call(collection, u"Move", {first, core::Value(1000)});
     EXPECT_EQ(ids(c.points), (std::vector<int64_t>{before[1], before[2], before[0]}));
     ASSERT_EQ(records(c.points).size(), 1u);
-    EXPECT_EQ(records(c.points)[0], (CollectionChangeRecord{CollectionChangeRecord::kMoved, before[0], -1, before[1]}));
+    EXPECT_EQ(records(c.points)[0],
+              (CollectionChangeRecord{CollectionChangeRecord::kMoved, before[0], -1, before[1]}));
     EXPECT_EQ(driver().call(collection, u"IndexOf", {first}).getNumeric().toInt32(), 2);
-    EXPECT_THROW(driver().call(collection, u"Move", {first, core::Value(u"x")}), core::parameter_type_mismatch);
-    EXPECT_THROW(driver().call(collection, u"Move", {core::Value(1), core::Value(1)}), core::parameter_type_mismatch);
+    EXPECT_THROW(driver().call(collection, u"Move", {first, core::Value(u"x")}),
+                 core::parameter_type_mismatch);
+    EXPECT_THROW(driver().call(collection, u"Move", {core::Value(1), core::Value(1)}),
+                 core::parameter_type_mismatch);
   }
 }
 
@@ -164,23 +180,36 @@ TEST_F(ChartItemCollectionsTest, ElementsThatAreNotThisChartsOwnCannotBeMoved) {
     Chart& otherBody = body(other);
     otherBody.setSeriesCount(2, SetOptions::silent());
     otherBody.setPointCount(2, SetOptions::silent());
-    core::Value foreign = asValue(c.points ? otherBody.makePointObject(1) : otherBody.makeSeriesObject(1));
+    core::Value foreign =
+        asValue(c.points ? otherBody.makePointObject(1) : otherBody.makeSeriesObject(1));
     EXPECT_EQ(driver().call(collection, u"Индекс", {foreign}).getNumeric().toInt32(), 1);
     const std::vector<int64_t> before = ids(c.points);
-    expectChartError([&] { driver().call(collection, u"Move", {foreign, core::Value(-1)}); }, c.badElementKey);
+    expectChartError(
+        [&] {
+          driver().call(collection, u"Move", {foreign, core::Value(-1)});
+        },
+        c.badElementKey);
     EXPECT_EQ(ids(c.points), before);
 
     // An element whose entry was deleted.
     core::Value gone = driver().call(collection, u"Get", {core::Value(1)});
     driver().call(collection, u"Delete", {core::Value(1)});
     EXPECT_EQ(driver().call(collection, u"IndexOf", {gone}).getNumeric().toInt32(), -1);
-    expectChartError([&] { driver().call(collection, u"Move", {gone, core::Value(-1)}); }, c.badElementKey);
+    expectChartError(
+        [&] {
+          driver().call(collection, u"Move", {gone, core::Value(-1)});
+        },
+        c.badElementKey);
   }
   // The summary series is no position of the collection.
   core::Value series = seriesCollection();
   core::Value summary = seriesObject(Chart::kSummarySeries);
   EXPECT_EQ(driver().call(series, u"IndexOf", {summary}).getNumeric().toInt32(), -1);
-  expectChartError([&] { driver().call(series, u"Move", {summary, core::Value(1)}); }, "IDS_CHART_BADSERIES");
+  expectChartError(
+      [&] {
+        driver().call(series, u"Move", {summary, core::Value(1)});
+      },
+      "IDS_CHART_BADSERIES");
 }
 
 TEST_F(ChartItemCollectionsTest, ClearEmptiesAndAsksForAllData) {
@@ -200,9 +229,11 @@ TEST_F(ChartItemCollectionsTest, ClearEmptiesAndAsksForAllData) {
 TEST_F(ChartItemCollectionsTest, WalkingYieldsTheChartsElementsInOrder) {
   makeData(3, 2);
   core::Value collection = seriesCollection();
-  com::ComPtr<core::CollectionEnumerable> enumerable = collection.queryObject<core::CollectionEnumerable>();
+  com::ComPtr<core::CollectionEnumerable> enumerable =
+      collection.queryObject<core::CollectionEnumerable>();
   ASSERT_TRUE(enumerable);
-  com::ComPtr<core::IndexedCollectionAccess> access = collection.queryObject<core::IndexedCollectionAccess>();
+  com::ComPtr<core::IndexedCollectionAccess> access =
+      collection.queryObject<core::IndexedCollectionAccess>();
   ASSERT_TRUE(access);
   EXPECT_EQ(access->getCount(), 3);
   for (uint32_t i = 0; i < 3; ++i) {
@@ -222,7 +253,8 @@ TEST_F(ChartItemCollectionsTest, UnboundCollectionCountsNothingAndPerformsNothin
     makeData(2, 2);
     core::Value collection = (this->*c.collection)();
     com::ComPtr<ChartPointsBinding> points = collection.queryObject<ChartPointsBinding>();
-    com::ComPtr<ChartSeriesCollectionBinding> series = collection.queryObject<ChartSeriesCollectionBinding>();
+    com::ComPtr<ChartSeriesCollectionBinding> series =
+        collection.queryObject<ChartSeriesCollectionBinding>();
     ASSERT_TRUE(c.points ? bool(points) : bool(series));
     if (points) points->detachChart();
     if (series) series->detachChart();

@@ -53,7 +53,8 @@ TEST_F(ChartItemObjectCacheTest, AReadThatRemovesAnItemDetachesTheObjectAScriptH
     test::readChartBytes(chartBody(), test::writeChartBytes(body(other)));
 
     expectChartError([&] { driver().get(removed, u"Details"); }, c.error);
-    EXPECT_EQ(c.object(*this, 0).getIValue(), kept.getIValue()) << "an item the read keeps keeps its object";
+    EXPECT_EQ(c.object(*this, 0).getIValue(), kept.getIValue())
+        << "an item the read keeps keeps its object";
     EXPECT_EQ(seriesObject(Chart::kSummarySeries).getIValue(), summary.getIValue());
 
     c.setCount(chartBody(), 2);
@@ -119,7 +120,8 @@ TEST_F(ChartItemObjectCacheTest, ADeletedItemsObjectsStayGoneWhenANewItemTakesIt
     EXPECT_NE(freshCell.getIValue(), removedCell.getIValue());
     EXPECT_NO_THROW(driver().get(fresh, u"Details"));
     EXPECT_NO_THROW(driver().get(freshCell, u"Value"));
-    EXPECT_EQ(seriesObject(0).getIValue(), kept.getIValue()) << "an item that stays keeps its object";
+    EXPECT_EQ(seriesObject(0).getIValue(), kept.getIValue())
+        << "an item that stays keeps its object";
     EXPECT_EQ(valueObject(0, 0).getIValue(), keptCell.getIValue());
   }
 }

@@ -64,7 +64,9 @@ class TestListener : public LabelAreaListener {
 class ChartLabelAreaTest : public test::ValueTypeTest {
  protected:
   core::Value newArea() { return driver().create(u"ChartLabelArea"); }
-  static com::ComPtr<IChartLabelArea> areaOf(const core::Value& value) { return value.queryObject<IChartLabelArea>(); }
+  static com::ComPtr<IChartLabelArea> areaOf(const core::Value& value) {
+    return value.queryObject<IChartLabelArea>();
+  }
   static const LabelAreaSettings& settingsOf(const core::Value& value) {
     return static_cast<ChartLabelAreaObject*>(areaOf(value).get())->settings();
   }
@@ -79,10 +81,13 @@ TEST_F(ChartLabelAreaTest, NewAreaHasTheDefaults) {
   EXPECT_EQ(test::itemOf(driver().get(area, u"Marker")), 4);
   EXPECT_EQ(test::itemOf(driver().get(area, u"Orientation")), 2);
   EXPECT_TRUE(driver().get(area, u"Angle").equals(core::Value(0)));
-  EXPECT_TRUE((test::recordOf<core::Font, core::IFontValue>(driver().get(area, u"Font")).isAutomatic()));
+  EXPECT_TRUE(
+      (test::recordOf<core::Font, core::IFontValue>(driver().get(area, u"Font")).isAutomatic()));
   for (std::u16string_view color : {u"TextColor", u"BackColor", u"BorderColor"})
-    EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(area, color)).isAutomatic()));
-  const core::KyBorder border = test::recordOf<core::KyBorder, core::IBorderValue>(driver().get(area, u"Border"));
+    EXPECT_TRUE(
+        (test::recordOf<core::Color, core::IColorValue>(driver().get(area, color)).isAutomatic()));
+  const core::KyBorder border =
+      test::recordOf<core::KyBorder, core::IBorderValue>(driver().get(area, u"Border"));
   EXPECT_EQ(border.borderClass(), core::kControlsBordersClass);
 }
 
@@ -107,7 +112,8 @@ TEST_F(ChartLabelAreaTest, PropertiesReadBackByEitherName) {
       {"border", u"Border", u"Рамка", borderValue(border)},
       {"border colour", u"BorderColor", u"ЦветРамки", colorValue(red)},
       {"marker", u"Маркер", u"Marker", enumValue(u"ChartMarkerType", u"Circle")},
-      {"orientation", u"Orientation", u"Ориентация", enumValue(u"ChartLabelsOrientation", u"Vertical")},
+      {"orientation", u"Orientation", u"Ориентация",
+       enumValue(u"ChartLabelsOrientation", u"Vertical")},
       {"angle", u"УголНаклона", u"Angle", core::Value(-30)},
   };
   for (const Case& c : cases) {
@@ -167,7 +173,8 @@ TEST_F(ChartLabelAreaTest, LeftAndTopAreClampedExceptWhenRead) {
     const char* given;
     const char* stored;
   };
-  const Case cases[] = {{"above one", "1.5", "1"}, {"below zero", "-0.2", "0"}, {"inside", "0.25", "0.25"}};
+  const Case cases[] = {
+      {"above one", "1.5", "1"}, {"below zero", "-0.2", "0"}, {"inside", "0.25", "0.25"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const core::Numeric given = core::Numeric::fromString(c.given);
@@ -256,7 +263,8 @@ TEST_F(ChartLabelAreaTest, OwnerSuppliesTheAutomaticValues) {
 
 TEST_F(ChartLabelAreaTest, TypeNamesItsPropertiesInTwoLanguages) {
   core::Value area = newArea();
-  com::ComPtr<core::IContextDef> type = com::queryInterface<core::IContextDef>(area.getIValue()->getIType());
+  com::ComPtr<core::IContextDef> type =
+      com::queryInterface<core::IContextDef>(area.getIValue()->getIType());
   ASSERT_TRUE(type);
   EXPECT_EQ(type->getNProps(), 12);
   EXPECT_EQ(utf8(type->getPropName(3, 1)), "Шрифт");
@@ -289,7 +297,8 @@ TEST_F(ChartLabelAreaTest, ListFormRoundTripsAcrossVersions) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartLabelArea> read = createLabelAreaObject();
@@ -323,7 +332,8 @@ TEST_F(ChartLabelAreaTest, ListFormRoundTripsAcrossVersions) {
   EXPECT_EQ(read->getOrientation(), 1);
   EXPECT_EQ(read->getAngle(), core::Numeric(33));
 
-  std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
+  std::vector<uint8_t> cut(bytes.begin(),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
   const std::vector<uint8_t> before = test::saveBytes(read.get());
   EXPECT_TRUE(FAILED(test::loadBytes(read.get(), cut)));
   EXPECT_EQ(test::saveBytes(read.get()), before);
@@ -341,7 +351,8 @@ TEST_F(ChartLabelAreaTest, EqualityIgnoresOrientationAndAngle) {
       {"marker", [](IChartLabelArea& a) { a.setMarker(1); }, false},
       {"left", [](IChartLabelArea& a) { a.setLeft(core::Numeric(0)); }, false},
       {"border colour", [](IChartLabelArea& a) { a.setBorderColor(core::Color(5u)); }, false},
-      {"font", [](IChartLabelArea& a) { a.setFont(core::Font::logical(tql::WString(u"X"), 9)); }, false},
+      {"font", [](IChartLabelArea& a) { a.setFont(core::Font::logical(tql::WString(u"X"), 9)); },
+       false},
       {"border", [](IChartLabelArea& a) { a.setBorder(core::KyBorder(3, 1)); }, false},
   };
   for (const Case& c : cases) {
@@ -361,7 +372,8 @@ TEST_F(ChartLabelAreaTest, CopyHasNoOwnerNorListener) {
   area->setListener(&listener);
   area->setTop(core::Numeric::fromString("0.75"));
   area->setAngle(core::Numeric(12));
-  com::ComPtr<IChartLabelArea> copy = com::queryInterface<IChartLabelArea>(area.as<core::ValueCopy>()->copy().get());
+  com::ComPtr<IChartLabelArea> copy =
+      com::queryInterface<IChartLabelArea>(area.as<core::ValueCopy>()->copy().get());
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->getOwner(), nullptr);
   EXPECT_EQ(copy->getListener(), nullptr);

@@ -19,21 +19,24 @@ namespace chart::test {
 namespace {
 
 std::vector<uint8_t> saveBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   EXPECT_TRUE(persistent && SUCCEEDED(persistent->save(storage.get())));
   return storage->takeBytes();
 }
 
 HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   if (!persistent) return E_NOINTERFACE;
   return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
 }
 
 /// A list in the axis' own form with these numbers: the setters do not take a number beyond the
 /// double range, a hostile stream may carry one.
-std::vector<uint8_t> axisList(const core::Numeric& base, const core::Numeric& min, const core::Numeric& max) {
+std::vector<uint8_t> axisList(const core::Numeric& base, const core::Numeric& min,
+                              const core::Numeric& max) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   EXPECT_EQ(core::saveVersionedList(storage.get(), 0,
                                     [&](core::ListOutStream& stream) {
@@ -84,7 +87,8 @@ TEST_F(ChartNumberRangeTest, NumbersBeyondTheDoubleRangeAreRefusedAndChangeNothi
     for (const char* text : {"1e400", "-1e400", "1.8e308"}) {
       SCOPED_TRACE(std::string(w.name) + " = " + text);
       const core::Value chart = newChart();
-      expectValueRefused(chart, objectAt(chart, w.object), w.property, core::Value(core::Numeric::fromString(text)));
+      expectValueRefused(chart, objectAt(chart, w.object), w.property,
+                         core::Value(core::Numeric::fromString(text)));
     }
   }
 }
@@ -100,7 +104,9 @@ TEST_F(ChartNumberRangeTest, TheLargestDoublesAndTinyFractionsAreKeptAndReadBack
       const core::Value reread = newChart();
       ASSERT_NO_THROW(readChartBytes(chartOf(reread), writeChartBytes(chartOf(chart))));
       // What the chart kept comes back exactly: the sub-objects and the late area items keep it whole.
-      EXPECT_TRUE(driver().get(objectAt(reread, w.object), w.property).equals(driver().get(objectAt(chart, w.object), w.property)));
+      EXPECT_TRUE(driver()
+                      .get(objectAt(reread, w.object), w.property)
+                      .equals(driver().get(objectAt(chart, w.object), w.property)));
       EXPECT_NO_THROW(driver().call(reread, u"GetPicture", {core::Value(40), core::Value(30)}));
     }
   }
@@ -113,8 +119,8 @@ TEST_F(ChartNumberRangeTest, CellsBeyondTheDoubleRangePaintInEveryTypeAndOnBothR
     setCompatibilityVersion(version);
     for (int32_t type = 0; type < kChartTypeCount; ++type) {
       for (const core::Numeric& huge : {beyond, -beyond}) {
-        SCOPED_TRACE("version " + std::to_string(version) + ", type " + std::to_string(type) + ", " +
-                     (huge > core::Numeric() ? "1e309" : "-1e309"));
+        SCOPED_TRACE("version " + std::to_string(version) + ", type " + std::to_string(type) +
+                     ", " + (huge > core::Numeric() ? "1e309" : "-1e309"));
         const core::Value chart = newChart();
         driver().set(chart, u"PointCount", core::Value(3));
         driver().set(chart, u"SeriesCount", core::Value(2));
@@ -128,7 +134,8 @@ TEST_F(ChartNumberRangeTest, CellsBeyondTheDoubleRangePaintInEveryTypeAndOnBothR
         for (const core::Value& painted : {chart, reread}) {
           for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
             core::KyPicture picture;
-            EXPECT_NO_THROW(chartOf(painted).getPicture(picture, 64, 48, format, false, nullptr, nullptr, nullptr))
+            EXPECT_NO_THROW(chartOf(painted).getPicture(picture, 64, 48, format, false, nullptr,
+                                                        nullptr, nullptr))
                 << "format " << format;
           }
         }
@@ -141,9 +148,11 @@ TEST_F(ChartNumberRangeTest, PicturesStayAvailableAfterARefusedBaseValue) {
   const core::Value chart = newChart();
   driver().set(chart, u"PointCount", core::Value(2));
   driver().set(chart, u"SeriesCount", core::Value(2));
-  EXPECT_THROW(driver().set(objectAt(chart, {u"ValuesAxis"}), u"BaseValue", core::Value(core::Numeric::fromString("1e400"))),
+  EXPECT_THROW(driver().set(objectAt(chart, {u"ValuesAxis"}), u"BaseValue",
+                            core::Value(core::Numeric::fromString("1e400"))),
                core::property_value_mismatch);
-  for (int k = 0; k < 2; ++k) EXPECT_NO_THROW(driver().call(chart, u"GetPicture", {core::Value(40), core::Value(30)}));
+  for (int k = 0; k < 2; ++k)
+    EXPECT_NO_THROW(driver().call(chart, u"GetPicture", {core::Value(40), core::Value(30)}));
 }
 
 TEST_F(ChartNumberRangeTest, AxisAndScaleListsWithSuchANumberAreRefused) {
@@ -171,7 +180,8 @@ TEST_F(ChartNumberRangeTest, AxisAndScaleListsWithSuchANumberAreRefused) {
        }},
   };
   const com::ComPtr<IUnknown> axis = newAxis();
-  ASSERT_EQ(loadBytes(axis.get(), axisList(3, 1, 2)), S_OK) << "the hand-written form is the axis' own";
+  ASSERT_EQ(loadBytes(axis.get(), axisList(3, 1, 2)), S_OK)
+      << "the hand-written form is the axis' own";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const com::ComPtr<IUnknown> target = c.make();
@@ -197,10 +207,12 @@ TEST_F(ChartNumberRangeTest, TheHostSettersRefuseNumbersBeyondTheDoubleRange) {
       {"minimum", [&](Chart& c) { c.setMinValueNotify(huge); }},
       {"points axis base value", [&](Chart& c) { c.setPointsAxisBaseValue(huge); }},
       {"title area left", [&](Chart& c) { c.setTitleAreaCoordinates(huge, one, one, one, true); }},
-      {"legend area bottom", [&](Chart& c) { c.setLegendAreaCoordinates(one, one, one, huge, true); }},
+      {"legend area bottom",
+       [&](Chart& c) { c.setLegendAreaCoordinates(one, one, one, huge, true); }},
       {"plot area top", [&](Chart& c) { c.setPlotAreaCoordinates(one, one, huge, one, true); }},
       {"values axis base value", [&](Chart& c) { axisOf(c, true)->setBaseValue(huge); }},
-      {"points axis base value, the axis itself", [&](Chart& c) { axisOf(c, false)->setBaseValue(huge); }},
+      {"points axis base value, the axis itself",
+       [&](Chart& c) { axisOf(c, false)->setBaseValue(huge); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

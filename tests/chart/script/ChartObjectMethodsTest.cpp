@@ -5,9 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "ChartService.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/script/ChartObjectTestSupport.h"
-#include "ChartService.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/FormattedString.h"
@@ -52,7 +52,8 @@ TEST_F(ChartObjectMethodsTest, SetValueStoresTheCellAndRecordsIt) {
   driver().call(chart, u"SetValue", {core::Value(0), core::Value(0), core::Value(1)});
   EXPECT_TRUE(body.changeLog().hasAllDataChanged());
   body.resetChanges();
-  driver().call(chart, u"SetValue", {core::Value(2), core::Value(1), core::Value(42), core::Value(u"details")});
+  driver().call(chart, u"SetValue",
+                {core::Value(2), core::Value(1), core::Value(42), core::Value(u"details")});
   core::GenericValue stored;
   ASSERT_TRUE(body.getValueAt(1, 2, stored));
   EXPECT_TRUE(stored.equals(core::Value(42)));
@@ -72,7 +73,8 @@ TEST_F(ChartObjectMethodsTest, SetValueTakesAFormattedToolTipAsFormatted) {
   Chart& body = chartOf(chart);
   core::FormattedString text(core::LocalWString(u"en", tql::WString(u"<b>peak</b>")), true);
   core::Value toolTip = objectValue(core::makeFormattedStringValue(text));
-  driver().call(chart, u"УстановитьЗначение", {core::Value(0), core::Value(0), core::Value(1), core::Value(), toolTip});
+  driver().call(chart, u"УстановитьЗначение",
+                {core::Value(0), core::Value(0), core::Value(1), core::Value(), toolTip});
   core::FormattedString stored;
   ASSERT_TRUE(body.getValueToolTip(0, 0, stored));
   EXPECT_TRUE(stored.getFormatted());
@@ -132,7 +134,8 @@ TEST_F(ChartObjectMethodsTest, ItemObjectsOfThisChartNameTheirCells) {
   EXPECT_TRUE(stored.equals(core::Value(7)));
   core::Value cell = driver().call(chart, u"GetValue", {point, series});
   EXPECT_TRUE(driver().get(cell, u"Value").equals(core::Value(7)));
-  EXPECT_THROW(driver().call(chart, u"GetValue", {core::Value(1), core::Value(0)}), core::property_value_mismatch);
+  EXPECT_THROW(driver().call(chart, u"GetValue", {core::Value(1), core::Value(0)}),
+               core::property_value_mismatch);
 }
 
 TEST_F(ChartObjectMethodsTest, GetValueWithoutAResultSlotOnlyChecks) {
@@ -150,10 +153,15 @@ TEST_F(ChartObjectMethodsTest, ValueEditLockRefusesDataChanges) {
   core::Value chart = chartWith(2, 2);
   Chart& body = chartOf(chart);
   body.setValuesNotStored(true);
-  expectChartError([&] { driver().call(chart, u"SetValue", {core::Value(0), core::Value(0), core::Value(5)}); },
+  expectChartError(
+      [&] {
+        driver().call(chart, u"SetValue", {core::Value(0), core::Value(0), core::Value(5)});
+      },
+      "IDS_CHART_BADMODE");
+  expectChartError([&] { driver().set(chart, u"PointCount", core::Value(4)); },
                    "IDS_CHART_BADMODE");
-  expectChartError([&] { driver().set(chart, u"PointCount", core::Value(4)); }, "IDS_CHART_BADMODE");
-  expectChartError([&] { driver().set(chart, u"КоличествоСерий", core::Value(1)); }, "IDS_CHART_BADMODE");
+  expectChartError([&] { driver().set(chart, u"КоличествоСерий", core::Value(1)); },
+                   "IDS_CHART_BADMODE");
   // The arguments are checked first.
   EXPECT_THROW(driver().call(chart, u"SetValue", {core::Value(9), core::Value(0), core::Value(5)}),
                core::property_value_mismatch);
@@ -182,13 +190,15 @@ TEST_F(ChartObjectMethodsTest, SetSeriesAndSetPointFindOrAppendByValue) {
     EXPECT_TRUE(driver().get(chart, c.count).equals(core::Value(1)));
     driver().call(chart, c.method, {core::Value(u"B")});
     EXPECT_TRUE(driver().get(chart, c.count).equals(core::Value(2)));
-    const auto& records = c.series ? body.changeLog().seriesCollectionChanges() : body.changeLog().pointCollectionChanges();
+    const auto& records = c.series ? body.changeLog().seriesCollectionChanges()
+                                   : body.changeLog().pointCollectionChanges();
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].kind, CollectionChangeRecord::kAdded);
     EXPECT_EQ(records[0].firstRefId, -1);
     EXPECT_EQ(records[1].firstRefId, records[0].itemId);
     const int64_t second = c.series ? body.getSeriesIdAt(1) : body.getPointIdAt(1);
-    const auto& changed = c.series ? body.changeLog().changedSeriesIds() : body.changeLog().changedPointIds();
+    const auto& changed =
+        c.series ? body.changeLog().changedSeriesIds() : body.changeLog().changedPointIds();
     EXPECT_EQ(changed.count(second), 1u);
   }
 }
@@ -242,7 +252,8 @@ TEST_F(ChartObjectMethodsTest, PaletteMethods) {
   EXPECT_TRUE(test::sameValue(read->getAt(1), colorValue(core::Color(0x0000FFu))));
 
   EXPECT_THROW(driver().call(chart, u"SetPalette", {core::Value(3)}), core::property_type_mismatch);
-  EXPECT_THROW(driver().call(chart, u"FillSeriesColors", {core::Value(3)}), core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(chart, u"FillSeriesColors", {core::Value(3)}),
+               core::parameter_type_mismatch);
 }
 
 TEST_F(ChartObjectMethodsTest, FillSeriesColorsMarksEverySeriesChanged) {
@@ -261,10 +272,13 @@ TEST_F(ChartObjectMethodsTest, GetPictureChecksItsSizesAndKeepsTheZoom) {
   setCompatibilityVersion(test::kClassicVersion);
   core::Value chart = newChart();
   Chart& body = chartOf(chart);
-  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(-1)}), core::parameter_value_mismatch);
-  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(10), core::Value(-5)}), core::parameter_value_mismatch);
-  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(10), core::Value(10), core::Value(1)}),
-               core::property_type_mismatch);
+  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(-1)}),
+               core::parameter_value_mismatch);
+  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(10), core::Value(-5)}),
+               core::parameter_value_mismatch);
+  EXPECT_THROW(
+      driver().call(chart, u"GetPicture", {core::Value(10), core::Value(10), core::Value(1)}),
+      core::property_type_mismatch);
   body.setZoom(150, false);
   const core::Value result = driver().call(chart, u"ПолучитьКартинку");
   EXPECT_EQ(body.getZoom(), 150);
@@ -290,8 +304,8 @@ TEST_F(ChartObjectMethodsTest, PointCountRecordsTheShapeChange) {
   const int64_t id9 = body.getPointIdAt(9);
   body.resetChanges();
   driver().set(chart, u"КоличествоТочек", core::Value(8));
-  const std::vector<CollectionChangeRecord> deleted = {{CollectionChangeRecord::kDeleted, id9, 0, 0},
-                                                        {CollectionChangeRecord::kDeleted, id8, 0, 0}};
+  const std::vector<CollectionChangeRecord> deleted = {
+      {CollectionChangeRecord::kDeleted, id9, 0, 0}, {CollectionChangeRecord::kDeleted, id8, 0, 0}};
   EXPECT_EQ(body.changeLog().pointCollectionChanges(), deleted);
 
   body.resetChanges();
@@ -323,13 +337,15 @@ TEST_F(ChartObjectMethodsTest, ItemRowsTakeItemsOfThisChartOnly) {
   core::Value foreign = driver().get(other, u"SummarySeries");
 
   driver().set(chart, u"ActiveSeries", summary);
-  EXPECT_EQ(driver().get(chart, u"ActiveSeries").queryObject<IUnknown>(), summary.queryObject<IUnknown>());
+  EXPECT_EQ(driver().get(chart, u"ActiveSeries").queryObject<IUnknown>(),
+            summary.queryObject<IUnknown>());
   EXPECT_EQ(chartOf(chart).getActiveSeries(), -1);
   EXPECT_THROW(driver().set(chart, u"PointsAxisSeries", summary), core::property_value_mismatch);
   EXPECT_THROW(driver().set(chart, u"ActiveSeries", foreign), core::property_value_mismatch);
 
   driver().set(chart, u"BubbleSizeCommonSeries", firstSeries);
-  EXPECT_EQ(driver().get(chart, u"ОбщаяСерияРазмераПузырька").queryObject<IUnknown>(), firstSeries.queryObject<IUnknown>());
+  EXPECT_EQ(driver().get(chart, u"ОбщаяСерияРазмераПузырька").queryObject<IUnknown>(),
+            firstSeries.queryObject<IUnknown>());
   driver().set(chart, u"BubbleSizeCommonSeries", core::Value());
   EXPECT_TRUE(driver().get(chart, u"BubbleSizeCommonSeries").isUndefined());
   EXPECT_EQ(chartOf(chart).getBubbleSizeCommonSeries(), -2);
@@ -340,7 +356,8 @@ TEST_F(ChartObjectMethodsTest, DataSourceIsRefusedOnTheClientOfNewerVersions) {
   ChartService* service = getRuntimeEnvironment();
   ASSERT_TRUE(service);
   service->setFlag(true);
-  expectChartError([&] { driver().set(chart, u"DataSource", core::Value()); }, "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
+  expectChartError([&] { driver().set(chart, u"DataSource", core::Value()); },
+                   "IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   setCompatibilityVersion(80317);
   Chart& body = chartOf(chart);
   body.resetChanges();

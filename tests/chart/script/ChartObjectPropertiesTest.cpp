@@ -31,19 +31,24 @@ TEST_F(ChartObjectPropertiesTest, WritesReadBackByTheOtherNameAndMarkTheChangeLo
       {"palette colour", u"GradientPaletteStartColor", u"ЦветНачалаГрадиентнойПалитры",
        colorValue(core::Color(0x00FF00u))},
       {"border", u"LabelBorder", u"РамкаПодписей", borderValue(core::KyBorder(2, 3))},
-      {"font", u"LabelFont", u"ШрифтПодписей", fontValue(core::Font::logical(tql::WString(u"Serif"), 14, true))},
-      {"line", u"ValuesBySeriesConnectionLines", u"ЛинииСоединенияЗначенийПоСериям", lineValue(core::KyLine(2, 3))},
+      {"font", u"LabelFont", u"ШрифтПодписей",
+       fontValue(core::Font::logical(tql::WString(u"Serif"), 14, true))},
+      {"line", u"ValuesBySeriesConnectionLines", u"ЛинииСоединенияЗначенийПоСериям",
+       lineValue(core::KyLine(2, 3))},
       {"delimiter", u"LabelDelimiter", u"РазделительПодписей", core::Value(u" | ")},
       {"format text", u"LabelValueFormat", u"ФорматЗначенийВПодписях", core::Value(u"ЧДЦ=2")},
       {"enumeration", u"ChartType", u"ТипДиаграммы", enumValue(u"ChartType", u"Pie")},
-      {"palette kind", u"ColorPalette", u"ПалитраЦветов", enumValue(u"ChartColorPalette", u"Custom")},
+      {"palette kind", u"ColorPalette", u"ПалитраЦветов",
+       enumValue(u"ChartColorPalette", u"Custom")},
       {"common setting", u"ValuesToolTipShowMode", u"ОтображениеПодсказкиЗначений",
        enumValue(u"ChartValuesToolTipShowMode", u"DontShow")},
-      {"selection mode", u"SelectionMode", u"РежимВыделения", enumValue(u"ChartSelectionMode", u"PointsSelection")},
-      {"decimal number", u"BaseValue", u"БазовоеЗначение", core::Value(core::Numeric::fromString("12.75"))},
+      {"selection mode", u"SelectionMode", u"РежимВыделения",
+       enumValue(u"ChartSelectionMode", u"PointsSelection")},
+      {"decimal number", u"BaseValue", u"БазовоеЗначение",
+       core::Value(core::Numeric::fromString("12.75"))},
       {"bounded integer", u"GaugeThickness", u"ТолщинаШкалыИзмерительнойДиаграммы", core::Value(7)},
-      {"palette integer", u"GradientPaletteMaxColors", u"МаксимальноеКоличествоЦветовГрадиентнойПалитры",
-       core::Value(9)},
+      {"palette integer", u"GradientPaletteMaxColors",
+       u"МаксимальноеКоличествоЦветовГрадиентнойПалитры", core::Value(9)},
       {"optional integer", u"Chart3DDepth", u"ГлубинаОбъемнойДиаграммы", core::Value(150)},
   };
   for (const Case& c : cases) {
@@ -99,13 +104,25 @@ TEST_F(ChartObjectPropertiesTest, RangesOfNumberRows) {
     bool accepted;
   };
   const Case cases[] = {
-      {u"BeginGaugeAngle", 360, true},        {u"BeginGaugeAngle", 361, false}, {u"EndGaugeAngle", -1, false},
-      {u"GaugeThickness", 0, false},          {u"GaugeThickness", 1, true},     {u"GaugeThickness", 10, true},
-      {u"GaugeBushThickness", 11, false},     {u"SplineStrain", 100, true},     {u"SemitransparencyPercent", 101, false},
-      {u"FunnelSpace", -1, false},            {u"DonutChartInnerRadius", 0, true},
-      {u"DefaultBubbleSize", -1, false},      {u"MaxBubbleSize", 500, true},    {u"GradientPaletteMaxColors", -3, false},
-      {u"BeginAngle", -360, true},            {u"EndAngle", 361, false},        {u"Chart3DDepth", 200, true},
-      {u"Chart3DDepth", 201, false},          {u"MaxSeriesCount", -5, true},
+      {u"BeginGaugeAngle", 360, true},
+      {u"BeginGaugeAngle", 361, false},
+      {u"EndGaugeAngle", -1, false},
+      {u"GaugeThickness", 0, false},
+      {u"GaugeThickness", 1, true},
+      {u"GaugeThickness", 10, true},
+      {u"GaugeBushThickness", 11, false},
+      {u"SplineStrain", 100, true},
+      {u"SemitransparencyPercent", 101, false},
+      {u"FunnelSpace", -1, false},
+      {u"DonutChartInnerRadius", 0, true},
+      {u"DefaultBubbleSize", -1, false},
+      {u"MaxBubbleSize", 500, true},
+      {u"GradientPaletteMaxColors", -3, false},
+      {u"BeginAngle", -360, true},
+      {u"EndAngle", 361, false},
+      {u"Chart3DDepth", 200, true},
+      {u"Chart3DDepth", 201, false},
+      {u"MaxSeriesCount", -5, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << tql::toUtf8(c.property) << " = " << c.value);
@@ -115,7 +132,8 @@ TEST_F(ChartObjectPropertiesTest, RangesOfNumberRows) {
       driver().set(chart, c.property, core::Value(c.value));
       EXPECT_TRUE(driver().get(chart, c.property).equals(core::Value(c.value)));
     } else {
-      EXPECT_THROW(driver().set(chart, c.property, core::Value(c.value)), core::property_value_mismatch);
+      EXPECT_THROW(driver().set(chart, c.property, core::Value(c.value)),
+                   core::property_value_mismatch);
       EXPECT_TRUE(driver().get(chart, c.property).equals(before));
     }
   }
@@ -153,7 +171,8 @@ TEST_F(ChartObjectPropertiesTest, AutomaticBoundsFollowTheValuesAxisMethod) {
   core::Value chart = newChart();
   EXPECT_TRUE(driver().get(chart, u"AutoMaxValue").equals(core::Value(true)));
   core::Value axis = driver().get(chart, u"ValuesAxis");
-  driver().set(axis, u"MaxValueDetectionMethod", enumValue(u"ChartBoundaryDetectionMethod", u"UseValue"));
+  driver().set(axis, u"MaxValueDetectionMethod",
+               enumValue(u"ChartBoundaryDetectionMethod", u"UseValue"));
   EXPECT_TRUE(driver().get(chart, u"AutoMaxValue").isUndefined());
   driver().set(chart, u"AutoMaxValue", core::Value(false));
   EXPECT_TRUE(driver().get(chart, u"АвтоМаксимальноеЗначение").equals(core::Value(false)));

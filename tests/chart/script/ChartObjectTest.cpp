@@ -48,7 +48,8 @@ TEST_F(ChartObjectTest, OwnChartAnswersWithThisObject) {
   com::ComPtr<IChart> model = chart.queryObject<IChart>();
   ASSERT_TRUE(model);
   // The chart's script face reaches this object: no second script object is made.
-  EXPECT_EQ(static_cast<Chart*>(model.get())->ensureScriptObject(), chart.queryObject<IUnknown>().get());
+  EXPECT_EQ(static_cast<Chart*>(model.get())->ensureScriptObject(),
+            chart.queryObject<IUnknown>().get());
   core::Value throughChart(com::queryInterface<core::IValue>(model.get()));
   EXPECT_TRUE(driver().get(throughChart, u"SeriesCount").equals(core::Value(2)));
 }
@@ -120,7 +121,8 @@ TEST_F(ChartObjectTest, ChartForwardsItsScriptInterfacesToItsOwnScriptObject) {
   driver().set(throughChart, u"PointCount", core::Value(3));
   EXPECT_EQ(body.getStoredPointCount(), 3);
   EXPECT_EQ(throughChart.getIValue()->getTypeCLSID(), ids::kTYPE_Chart);
-  com::ComPtr<core::IContextDefExt> extension = com::queryInterface<core::IContextDefExt>(chart.get());
+  com::ComPtr<core::IContextDefExt> extension =
+      com::queryInterface<core::IContextDefExt>(chart.get());
   ASSERT_TRUE(extension);
   core::ContextValueInfo info;
   extension->getPropInfo(3, info);
@@ -207,7 +209,8 @@ TEST_F(ChartObjectTest, ValueClassMakesUnboundObjectsPlainOrAggregated) {
 
 TEST_F(ChartObjectTest, TypeObjectNamesPresentsAndDescribesParameters) {
   ChartTypeObject* type = nullptr;
-  ASSERT_EQ(createChartTypeInstance(nullptr, core::IType::iid, reinterpret_cast<void**>(&type)), S_OK);
+  ASSERT_EQ(createChartTypeInstance(nullptr, core::IType::iid, reinterpret_cast<void**>(&type)),
+            S_OK);
   com::ComPtr<core::IType> asType = process().create<core::IType>(ids::kTYPE_Chart);
   ASSERT_TRUE(asType);
   EXPECT_EQ(utf8(tql::WString(type->getName(0))), "Chart");
@@ -219,9 +222,10 @@ TEST_F(ChartObjectTest, TypeObjectNamesPresentsAndDescribesParameters) {
     int32_t result;
     std::size_t params;
   };
-  const Case cases[] = {{u"SetValue", 0, 5},   {u"GetValue", 0, 2},   {u"GetPicture", 0, 3},  {u"SetSeries", 0, 1},
-                        {u"SetPoint", 0, 1},   {u"SetPalette", 0, 1}, {u"FillSeriesColors", 0, 1},
-                        {u"Clear", -1, 0},     {u"Transpose", -1, 0}, {u"GetPalette", -1, 0}};
+  const Case cases[] = {{u"SetValue", 0, 5},         {u"GetValue", 0, 2}, {u"GetPicture", 0, 3},
+                        {u"SetSeries", 0, 1},        {u"SetPoint", 0, 1}, {u"SetPalette", 0, 1},
+                        {u"FillSeriesColors", 0, 1}, {u"Clear", -1, 0},   {u"Transpose", -1, 0},
+                        {u"GetPalette", -1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(tql::WString(c.method)));
     const int32_t method = type->findMethod(c.method);
@@ -251,7 +255,8 @@ TEST_F(ChartObjectTest, RowsCarryTheirIdsNamesAndFlags) {
     EXPECT_EQ(context->findProp(context->getPropName(row, 1)), row);
   }
   EXPECT_EQ(context->findProp(u"ValueLabelFormat"), context->findProp(u"LabelValueFormat"));
-  EXPECT_EQ(context->findProp(u"PercentLabelFormat"), context->findProp(u"ФорматПроцентовВПодписях"));
+  EXPECT_EQ(context->findProp(u"PercentLabelFormat"),
+            context->findProp(u"ФорматПроцентовВПодписях"));
   const int32_t dataSource = context->findProp(u"DataSource");
   EXPECT_FALSE(context->isPropReadable(dataSource));
   EXPECT_TRUE(context->isPropWritable(dataSource));
@@ -260,12 +265,14 @@ TEST_F(ChartObjectTest, RowsCarryTheirIdsNamesAndFlags) {
   EXPECT_FALSE(context->isPropWritable(titleArea));
   EXPECT_TRUE(ChartObject::kProperties[titleArea].objectValued);
   EXPECT_FALSE(ChartObject::kProperties[context->findProp(u"ValuesAxis")].objectValued);
-  for (int32_t method = 0; method < ChartObject::kMethodCount; ++method) EXPECT_EQ(ChartObject::kMethods[method].id, method);
+  for (int32_t method = 0; method < ChartObject::kMethodCount; ++method)
+    EXPECT_EQ(ChartObject::kMethods[method].id, method);
 }
 
 TEST_F(ChartObjectTest, AreasAndCollectionsAreMadeOnceAndBoundToTheChart) {
   core::Value chart = newChart();
-  for (std::u16string_view property : {u"TitleArea", u"ОбластьЛегенды", u"PlotArea", u"Points", u"Серии"}) {
+  for (std::u16string_view property :
+       {u"TitleArea", u"ОбластьЛегенды", u"PlotArea", u"Points", u"Серии"}) {
     SCOPED_TRACE(utf8(tql::WString(property)));
     core::Value first = driver().get(chart, property);
     ASSERT_TRUE(first.isObject());

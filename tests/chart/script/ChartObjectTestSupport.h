@@ -25,7 +25,9 @@ class ChartObjectFixture : public ChartEngineTest {
 
   host::ScriptDriver& driver() { return *m_driver; }
   core::Value newChart() { return driver().create(u"Chart"); }
-  core::Value enumValue(std::u16string_view type, std::u16string_view item) { return driver().enumValue(type, item); }
+  core::Value enumValue(std::u16string_view type, std::u16string_view item) {
+    return driver().enumValue(type, item);
+  }
 
   /// The chart engine object behind a "Chart" value (the value keeps it alive).
   static Chart& chartOf(const core::Value& value) {
@@ -38,10 +40,18 @@ class ChartObjectFixture : public ChartEngineTest {
   static core::Value objectValue(const com::ComPtr<I>& object) {
     return core::Value(object.template as<core::IValue>());
   }
-  static core::Value colorValue(const core::Color& color) { return objectValue(core::makeColorValue(color)); }
-  static core::Value fontValue(const core::Font& font) { return objectValue(core::makeFontValue(font)); }
-  static core::Value borderValue(const core::KyBorder& border) { return objectValue(core::makeBorderValue(border)); }
-  static core::Value lineValue(const core::KyLine& line) { return objectValue(core::makeLineValue(line)); }
+  static core::Value colorValue(const core::Color& color) {
+    return objectValue(core::makeColorValue(color));
+  }
+  static core::Value fontValue(const core::Font& font) {
+    return objectValue(core::makeFontValue(font));
+  }
+  static core::Value borderValue(const core::KyBorder& border) {
+    return objectValue(core::makeBorderValue(border));
+  }
+  static core::Value lineValue(const core::KyLine& line) {
+    return objectValue(core::makeLineValue(line));
+  }
 
  private:
   std::unique_ptr<host::ScriptDriver> m_driver;
@@ -72,7 +82,8 @@ bool sameRecord(const core::Value& a, const core::Value& b, bool& known) {
 inline bool sameValue(const core::Value& a, const core::Value& b) {
   if (!a.isObject() || !b.isObject()) return a.equals(b);
   bool known = false;
-  if (a.getIValue()->getDataPtr() && b.getIValue()->getDataPtr()) return itemNumberOf(a) == itemNumberOf(b);
+  if (a.getIValue()->getDataPtr() && b.getIValue()->getDataPtr())
+    return itemNumberOf(a) == itemNumberOf(b);
   if (bool same = sameRecord<core::Color, core::IColorValue>(a, b, known); known) return same;
   if (bool same = sameRecord<core::Font, core::IFontValue>(a, b, known); known) return same;
   if (bool same = sameRecord<core::KyBorder, core::IBorderValue>(a, b, known); known) return same;

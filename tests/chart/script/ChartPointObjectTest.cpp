@@ -17,7 +17,9 @@ class ChartPointObjectTest : public test::ItemScriptTest {
     makeData(2, 3);
   }
   PointData own(int32_t index) { return test::ownPoint(chartBody(), index); }
-  bool pointChangeRecorded(int32_t index) { return changeLog().changedPointIds().count(own(index).Id) == 1; }
+  bool pointChangeRecorded(int32_t index) {
+    return changeLog().changedPointIds().count(own(index).Id) == 1;
+  }
 };
 
 TEST_F(ChartPointObjectTest, PropertiesWriteTheRecordAndLeaveAChangeRecord) {
@@ -30,11 +32,17 @@ TEST_F(ChartPointObjectTest, PropertiesWriteTheRecordAndLeaveAChangeRecord) {
     bool repaints;
   };
   const Case cases[] = {
-      {"text", u"Текст", core::Value(u"Q1"), [](const PointData& p) { return p.TextGiven && utf8(p.Text.getString(u"en")) == "Q1"; }, true},
-      {"colour", u"Color", colorValue(blue), [&](const PointData& p) { return p.Color == blue; }, true},
-      {"colour priority", u"ПриоритетЦвета", core::Value(true), [](const PointData& p) { return p.ColorPriority; }, true},
-      {"details", u"Расшифровка", core::Value(7), [](const PointData& p) { return p.Details.equals(core::Value(7)); }, false},
-      {"undefined value", u"Value", core::Value(), [](const PointData& p) { return p.Value.isUndefined(); }, false},
+      {"text", u"Текст", core::Value(u"Q1"),
+       [](const PointData& p) { return p.TextGiven && utf8(p.Text.getString(u"en")) == "Q1"; },
+       true},
+      {"colour", u"Color", colorValue(blue), [&](const PointData& p) { return p.Color == blue; },
+       true},
+      {"colour priority", u"ПриоритетЦвета", core::Value(true),
+       [](const PointData& p) { return p.ColorPriority; }, true},
+      {"details", u"Расшифровка", core::Value(7),
+       [](const PointData& p) { return p.Details.equals(core::Value(7)); }, false},
+      {"undefined value", u"Value", core::Value(),
+       [](const PointData& p) { return p.Value.isUndefined(); }, false},
   };
   core::Value point = pointObject(2);
   for (const Case& c : cases) {
@@ -57,7 +65,8 @@ TEST_F(ChartPointObjectTest, PointsDesignGuardsWritesAboveVersion80309) {
   chartBody().setPointsDesign(false);
   core::Value point = pointObject(0);
   setCompatibilityVersion(80310);
-  expectChartError([&] { driver().set(point, u"Text", core::Value(u"x")); }, "IDS_CHART_POINTSDESIGNOFF");
+  expectChartError([&] { driver().set(point, u"Text", core::Value(u"x")); },
+                   "IDS_CHART_POINTSDESIGNOFF");
   setCompatibilityVersion(80309);
   driver().set(point, u"Text", core::Value(u"x"));
   EXPECT_EQ(utf8(driver().get(point, u"Text").getString()), "x");

@@ -25,14 +25,18 @@ class TestLanguageContext : public com::ObjectRoot<TestLanguageContext>, public 
   static constexpr com::InterfaceEntry<TestLanguageContext> kInterfaceMap[] = {
       com::entry<TestLanguageContext, xmob::IXmobFactory>()};
   tql::WString languageCode() override { return code; }
-  xmob::IXmobTypeRef* findType(std::u16string_view, std::u16string_view) override { return nullptr; }
+  xmob::IXmobTypeRef* findType(std::u16string_view, std::u16string_view) override {
+    return nullptr;
+  }
   tql::WString code{u"en"};
 };
 
 class ChartScaleTest : public test::ValueTypeTest {
  protected:
   core::Value newScale() { return driver().create(u"ChartScale"); }
-  static com::ComPtr<IChartScale> scaleOf(const core::Value& value) { return value.queryObject<IChartScale>(); }
+  static com::ComPtr<IChartScale> scaleOf(const core::Value& value) {
+    return value.queryObject<IChartScale>();
+  }
   static com::ComPtr<IChartScale> makeScale() { return makeChartScaleObject(); }
   static bool equal(IChartScale* a, IChartScale* b, const core::LocaleKeySet& keys = {}) {
     return com::queryInterface<ValueComparison>(a)->isEqualTo(b, nullptr, keys);
@@ -45,9 +49,10 @@ TEST_F(ChartScaleTest, NewScaleHasTheDefaults) {
     std::u16string_view property;
     int32_t item;
   };
-  const Case enums[] = {{u"ShowTitle", 0},         {u"TitleTextSource", 0},    {u"TitlePlacement", 2},
-                        {u"GridLinesShowMode", 2}, {u"ScaleLabelLocation", 0}, {u"LabelOrientation", 2},
-                        {u"ScaleLocation", 0},     {u"ScaleMarkLocation", 0},  {u"ShowInChart", 0}};
+  const Case enums[] = {
+      {u"ShowTitle", 0},         {u"TitleTextSource", 0},    {u"TitlePlacement", 2},
+      {u"GridLinesShowMode", 2}, {u"ScaleLabelLocation", 0}, {u"LabelOrientation", 2},
+      {u"ScaleLocation", 0},     {u"ScaleMarkLocation", 0},  {u"ShowInChart", 0}};
   for (const Case& c : enums) {
     SCOPED_TRACE(utf8(tql::WString(c.property)));
     EXPECT_EQ(test::itemOf(driver().get(scale, c.property)), c.item);
@@ -58,8 +63,10 @@ TEST_F(ChartScaleTest, NewScaleHasTheDefaults) {
   EXPECT_TRUE(driver().get(scale, u"ScaleStep").equals(core::Value(0)));
   EXPECT_TRUE(driver().get(scale, u"TitleText").equals(core::Value(u"")));
   for (std::u16string_view color : {u"GridLineColor", u"LabelColor", u"ScaleLineColor"})
-    EXPECT_TRUE((test::recordOf<core::Color, core::IColorValue>(driver().get(scale, color)).isAutomatic()));
-  EXPECT_TRUE((test::recordOf<core::Font, core::IFontValue>(driver().get(scale, u"LabelFont")).isAutomatic()));
+    EXPECT_TRUE(
+        (test::recordOf<core::Color, core::IColorValue>(driver().get(scale, color)).isAutomatic()));
+  EXPECT_TRUE((test::recordOf<core::Font, core::IFontValue>(driver().get(scale, u"LabelFont"))
+                   .isAutomatic()));
   EXPECT_EQ(scaleOf(scale)->getKind(), 0);
   EXPECT_EQ(scaleOf(scale)->getChart(), nullptr);
 }
@@ -74,32 +81,41 @@ TEST_F(ChartScaleTest, PropertiesReadBackByEitherName) {
     bool enumeration;
   };
   const Case cases[] = {
-      {"show title", u"ОтображениеЗаголовка", u"ShowTitle", enumValue(u"ShowChartScaleTitle", u"Show"), true},
+      {"show title", u"ОтображениеЗаголовка", u"ShowTitle",
+       enumValue(u"ShowChartScaleTitle", u"Show"), true},
       {"text source", u"TitleTextSource", u"СпособЗаполненияТекстаЗаголовка",
        enumValue(u"ChartScaleTitleTextSource", u"UseText"), true},
       {"title text", u"ТекстЗаголовка", u"TitleText", core::Value(u"Sales"), false},
       {"title placement", u"TitlePlacement", u"РасположениеЗаголовка",
        enumValue(u"ChartScaleTitlePlacement", u"WithAxis"), true},
-      {"grid lines", u"GridLinesShowMode", u"ОтображениеЛинийСетки", enumValue(u"ChartGridLinesShowMode", u"Show"),
-       true},
+      {"grid lines", u"GridLinesShowMode", u"ОтображениеЛинийСетки",
+       enumValue(u"ChartGridLinesShowMode", u"Show"), true},
       {"label location", u"ПоложениеПодписейШкалы", u"ScaleLabelLocation",
        enumValue(u"ChartScaleLabelLocation", u"Inside"), true},
       {"grid line", u"ЛинияСетки", u"GridLine", lineValue(dashed), false},
-      {"grid line colour", u"GridLineColor", u"ЦветЛинииСетки", colorValue(core::Color(0x0000FFu)), false},
-      {"label font", u"ШрифтПодписей", u"LabelFont", fontValue(core::Font::logical(tql::WString(u"Serif"), 12)), false},
+      {"grid line colour", u"GridLineColor", u"ЦветЛинииСетки", colorValue(core::Color(0x0000FFu)),
+       false},
+      {"label font", u"ШрифтПодписей", u"LabelFont",
+       fontValue(core::Font::logical(tql::WString(u"Serif"), 12)), false},
       {"label colour", u"LabelColor", u"ЦветПодписей", colorValue(core::Color(0x00FF00u)), false},
       {"label orientation", u"ОриентацияПодписей", u"LabelOrientation",
        enumValue(u"ChartLabelsOrientation", u"CustomAngle"), true},
       {"label format", u"LabelFormat", u"ФорматПодписей", core::Value(u"NFD=2"), false},
       {"scale line", u"ScaleLine", u"ЛинияШкалы", lineValue(dashed), false},
-      {"scale line colour", u"ЦветЛинииШкалы", u"ScaleLineColor", colorValue(core::Color(0x808080u)), false},
-      {"label rows", u"МаксимальноеКоличествоРядовПодписей", u"MaxLabelRows", core::Value(4), false},
-      {"label angle", u"LabelAngle", u"УголНаклонаПодписей", core::Value(core::Numeric::fromString("37.5")), false},
-      {"scale location", u"ПоложениеШкалы", u"ScaleLocation", enumValue(u"ChartScaleLocation", u"Edge"), true},
-      {"scale step", u"ScaleStep", u"ШагШкалы", core::Value(core::Numeric::fromString("2.5")), false},
-      {"mark location", u"ПоложениеОтметокШкалы", u"ScaleMarkLocation", enumValue(u"ChartScaleMarkLocation", u"None"),
+      {"scale line colour", u"ЦветЛинииШкалы", u"ScaleLineColor",
+       colorValue(core::Color(0x808080u)), false},
+      {"label rows", u"МаксимальноеКоличествоРядовПодписей", u"MaxLabelRows", core::Value(4),
+       false},
+      {"label angle", u"LabelAngle", u"УголНаклонаПодписей",
+       core::Value(core::Numeric::fromString("37.5")), false},
+      {"scale location", u"ПоложениеШкалы", u"ScaleLocation",
+       enumValue(u"ChartScaleLocation", u"Edge"), true},
+      {"scale step", u"ScaleStep", u"ШагШкалы", core::Value(core::Numeric::fromString("2.5")),
+       false},
+      {"mark location", u"ПоложениеОтметокШкалы", u"ScaleMarkLocation",
+       enumValue(u"ChartScaleMarkLocation", u"None"), true},
+      {"show in chart", u"Отображение", u"ShowInChart", enumValue(u"ShowInChart", u"DontShow"),
        true},
-      {"show in chart", u"Отображение", u"ShowInChart", enumValue(u"ShowInChart", u"DontShow"), true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,7 +136,8 @@ TEST_F(ChartScaleTest, WrongValuesRaiseTypeMismatchAndTellNoChart) {
     core::Value value;
   };
   const Case cases[] = {
-      {"orientation from another enumeration", u"LabelOrientation", enumValue(u"ChartScaleLocation", u"Edge")},
+      {"orientation from another enumeration", u"LabelOrientation",
+       enumValue(u"ChartScaleLocation", u"Edge")},
       {"show in chart from a number", u"ShowInChart", core::Value(1)},
       {"grid line from a number", u"GridLine", core::Value(2)},
       {"scale line from a colour", u"ScaleLine", colorValue(core::Color(1u))},
@@ -160,7 +177,8 @@ TEST_F(ChartScaleTest, StoredNumbersFollowTheirRules) {
     SCOPED_TRACE(c.name);
     core::Value scale = newScale();
     driver().set(scale, c.property, core::Value(core::Numeric::fromString(c.given)));
-    EXPECT_TRUE(driver().get(scale, c.property).equals(core::Value(core::Numeric::fromString(c.read))));
+    EXPECT_TRUE(
+        driver().get(scale, c.property).equals(core::Value(core::Numeric::fromString(c.read))));
   }
 }
 
@@ -193,7 +211,8 @@ TEST_F(ChartScaleTest, TitleAreaIsTheScalesOwnAndCannotBeReplaced) {
 }
 
 TEST_F(ChartScaleTest, ScriptTextReplacesEveryLanguage) {
-  com::ComPtr<TestLanguageContext> language = com::makeObject<TestLanguageContext, TestLanguageContext>();
+  com::ComPtr<TestLanguageContext> language =
+      com::makeObject<TestLanguageContext, TestLanguageContext>();
   core::Value scale = newScale();
   scaleOf(scale)->setLanguageContext(language.get());
   core::LocalWString both(u"en", tql::WString(u"Sales"));
@@ -335,8 +354,9 @@ TEST_F(ChartScaleTest, DerivedAnswersOfTheTypedInterface) {
     double degrees;
   };
   scale->setLabelAngle(core::Numeric(30));
-  for (const AngleCase& c : {AngleCase{0, true, 0.0}, AngleCase{1, true, 90.0}, AngleCase{2, false, 0.0},
-                             AngleCase{3, true, 30.0}, AngleCase{8, false, 0.0}}) {
+  for (const AngleCase& c :
+       {AngleCase{0, true, 0.0}, AngleCase{1, true, 90.0}, AngleCase{2, false, 0.0},
+        AngleCase{3, true, 30.0}, AngleCase{8, false, 0.0}}) {
     SCOPED_TRACE(c.orientation);
     scale->setLabelOrientation(c.orientation);
     double degrees = -1.0;
@@ -414,7 +434,8 @@ TEST_F(ChartScaleTest, ListFormRoundTripsAcrossVersions) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartScale> read = makeScale();
@@ -489,7 +510,8 @@ TEST_F(ChartScaleTest, EqualityCoversTitleAreaAndLanguages) {
     bool equal;
   };
   const Case cases[] = {
-      {"label angle 0.0", [](IChartScale& s) { s.setLabelAngle(core::Numeric::fromString("0.0")); }, true},
+      {"label angle 0.0", [](IChartScale& s) { s.setLabelAngle(core::Numeric::fromString("0.0")); },
+       true},
       {"title area marker", [](IChartScale& s) { s.getTitleArea()->setMarker(2); }, false},
       {"show in chart", [](IChartScale& s) { s.setShowInChart(1); }, false},
       {"grid line colour", [](IChartScale& s) { s.setGridLineColor(core::Color(1u)); }, false},
@@ -523,7 +545,8 @@ TEST_F(ChartScaleTest, CopyIsUnboundAndEqual) {
   scale->setKind(3);
   scale->setScaleLine(lineValue(core::KyLine(5, 1)));
   scale->getTitleArea()->setLocation(2);
-  com::ComPtr<IChartScale> copy = com::queryInterface<IChartScale>(scale.as<core::ValueCopy>()->copy().get());
+  com::ComPtr<IChartScale> copy =
+      com::queryInterface<IChartScale>(scale.as<core::ValueCopy>()->copy().get());
   ASSERT_TRUE(copy);
   EXPECT_EQ(copy->getKind(), 0);
   EXPECT_EQ(copy->getChart(), nullptr);
@@ -553,7 +576,8 @@ TEST_F(ChartScaleTest, PresentationListsWhatDiffersFromTheDefaults) {
   };
   const Case cases[] = {
       {"new scale", [](IChartScale&) {}, "Automatic"},
-      {"scale step", [](IChartScale& s) { s.setScaleStep(core::Numeric(10)); }, "Scale step = 10; "},
+      {"scale step", [](IChartScale& s) { s.setScaleStep(core::Numeric(10)); },
+       "Scale step = 10; "},
       {"placement, then grid",
        [](IChartScale& s) {
          s.setGridLinesShowMode(0);
@@ -568,11 +592,15 @@ TEST_F(ChartScaleTest, PresentationListsWhatDiffersFromTheDefaults) {
        },
        "Automatic"},
       {"title shown", [](IChartScale& s) { s.setShowTitle(2); }, "Title = Show; "},
-      {"unknown mark location", [](IChartScale& s) { s.setScaleMarkLocation(7); }, "Scale marks = ; "},
-      {"negative label rows", [](IChartScale& s) { s.setMaxLabelRows(-1); }, "Label rows at most = -1; "},
+      {"unknown mark location", [](IChartScale& s) { s.setScaleMarkLocation(7); },
+       "Scale marks = ; "},
+      {"negative label rows", [](IChartScale& s) { s.setMaxLabelRows(-1); },
+       "Label rows at most = -1; "},
       {"format of another language",
-       [](IChartScale& s) { s.setLabelFormat(core::LocalWString(u"xx", tql::WString(u"ND=2"))); }, "Label format = ; "},
-      {"logical label font", [](IChartScale& s) { s.setLabelFont(core::Font::logical(tql::WString(u"Serif"), 12)); },
+       [](IChartScale& s) { s.setLabelFormat(core::LocalWString(u"xx", tql::WString(u"ND=2"))); },
+       "Label format = ; "},
+      {"logical label font",
+       [](IChartScale& s) { s.setLabelFont(core::Font::logical(tql::WString(u"Serif"), 12)); },
        "Label font = Serif, 12; "},
       {"title texts",
        [](IChartScale& s) {

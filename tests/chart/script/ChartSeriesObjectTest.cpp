@@ -52,16 +52,25 @@ TEST_F(ChartSeriesObjectTest, PropertiesWriteTheRecordAndLeaveAChangeRecord) {
   const Case cases[] = {
       {"colour", u"Цвет", colorValue(green), [&](const SeriesData& s) { return s.Color == green; }},
       {"line", u"Line", lineValue(dashed), [&](const SeriesData& s) { return s.Line == dashed; }},
-      {"marker", u"Маркер", enumValue(u"ChartMarkerType", u"Circle"), [](const SeriesData& s) { return s.Marker == 2; }},
+      {"marker", u"Маркер", enumValue(u"ChartMarkerType", u"Circle"),
+       [](const SeriesData& s) { return s.Marker == 2; }},
       {"separate", u"Separate", core::Value(true), [](const SeriesData& s) { return s.Separate; }},
-      {"colour priority", u"ПриоритетЦвета", core::Value(true), [](const SeriesData& s) { return s.ColorPriority; }},
-      {"details", u"Details", core::Value(u"d"), [](const SeriesData& s) { return s.Details.equals(core::Value(u"d")); }},
-      {"value", u"Значение", core::Value(42), [](const SeriesData& s) { return s.Value.equals(core::Value(42)); }},
-      {"stack group", u"StackGroup", core::Value(u"g1"), [](const SeriesData& s) { return utf8(s.StackGroup) == "g1"; }},
+      {"colour priority", u"ПриоритетЦвета", core::Value(true),
+       [](const SeriesData& s) { return s.ColorPriority; }},
+      {"details", u"Details", core::Value(u"d"),
+       [](const SeriesData& s) { return s.Details.equals(core::Value(u"d")); }},
+      {"value", u"Значение", core::Value(42),
+       [](const SeriesData& s) { return s.Value.equals(core::Value(42)); }},
+      {"stack group", u"StackGroup", core::Value(u"g1"),
+       [](const SeriesData& s) { return utf8(s.StackGroup) == "g1"; }},
       {"stack type", u"ТипНакопления", enumValue(u"ChartSeriesStackType", u"Stacked"),
-       [&](const SeriesData& s) { return s.StackType == itemNumber(enumValue(u"ChartSeriesStackType", u"Stacked")); }},
+       [&](const SeriesData& s) {
+         return s.StackType == itemNumber(enumValue(u"ChartSeriesStackType", u"Stacked"));
+       }},
       {"used axis", u"UsedValueAxis", enumValue(u"UsedChartValuesAxis", u"Additional"),
-       [&](const SeriesData& s) { return s.UsedValueAxis == itemNumber(enumValue(u"UsedChartValuesAxis", u"Additional")); }},
+       [&](const SeriesData& s) {
+         return s.UsedValueAxis == itemNumber(enumValue(u"UsedChartValuesAxis", u"Additional"));
+       }},
   };
   core::Value series = seriesObject(0);
   for (const Case& c : cases) {
@@ -95,7 +104,8 @@ TEST_F(ChartSeriesObjectTest, IndicatorStandsForTheLineRepresentation) {
   core::Value series = seriesObject(1);
   driver().set(series, u"Indicator", core::Value(true));
   EXPECT_EQ(own(1).GraphicalRepresentationType, 1);
-  driver().set(series, u"GraphicalRepresentationType", enumValue(u"ChartSeriesGraphicalRepresentationType", u"Step"));
+  driver().set(series, u"GraphicalRepresentationType",
+               enumValue(u"ChartSeriesGraphicalRepresentationType", u"Step"));
   EXPECT_FALSE(driver().get(series, u"Индикатор").getBoolean());
   driver().set(series, u"Indicator", core::Value(false));
   EXPECT_EQ(own(1).GraphicalRepresentationType, 0);
@@ -105,9 +115,11 @@ TEST_F(ChartSeriesObjectTest, DesignFlagGuardsWritesAboveVersion80309) {
   chartBody().setSeriesDesign(false);
   core::Value series = seriesObject(0);
   setCompatibilityVersion(80310);
-  expectChartError([&] { driver().set(series, u"Text", core::Value(u"x")); }, "IDS_CHART_SERIESDESIGNOFF");
+  expectChartError([&] { driver().set(series, u"Text", core::Value(u"x")); },
+                   "IDS_CHART_SERIESDESIGNOFF");
   // The design check comes before the type check.
-  expectChartError([&] { driver().set(series, u"Color", core::Value(5)); }, "IDS_CHART_SERIESDESIGNOFF");
+  expectChartError([&] { driver().set(series, u"Color", core::Value(5)); },
+                   "IDS_CHART_SERIESDESIGNOFF");
   driver().set(series, u"StackType", enumValue(u"ChartSeriesStackType", u"Stacked"));
   driver().set(series, u"ValuesEditMode", enumValue(u"ChartValuesEditMode", u"DontUse"));
   setCompatibilityVersion(80309);

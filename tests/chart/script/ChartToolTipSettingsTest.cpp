@@ -63,7 +63,8 @@ TEST(ChartToolTipSettingsTest, ListFormRoundTripsAndAcceptsNewerLists) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartToolTipSettings> read = makeSettings();
@@ -74,7 +75,8 @@ TEST(ChartToolTipSettingsTest, ListFormRoundTripsAndAcceptsNewerLists) {
     EXPECT_EQ(read->getShowValuesPopupReferenceLine(), 1);
   }
   com::ComPtr<IChartToolTipSettings> read = makeSettings();
-  EXPECT_TRUE(FAILED(test::loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 3))));
+  EXPECT_TRUE(
+      FAILED(test::loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 3))));
   EXPECT_EQ(read->getValuesToolTipShowMode(), 0);
   EXPECT_EQ(read->getShowValuesPopupReferenceLine(), 0);
 }

@@ -63,12 +63,15 @@ TEST_F(ChartValueObjectTest, FirstValueReplacesTheDemoValues) {
 
 TEST_F(ChartValueObjectTest, SummaryCellTakesDetailsButNoValue) {
   com::ComPtr<IUnknown> out;
-  chartBody().getOrCreateValueObject(out, test::ownPoint(chartBody(), 1).Id, Chart::kSummarySeriesId);
+  chartBody().getOrCreateValueObject(out, test::ownPoint(chartBody(), 1).Id,
+                                     Chart::kSummarySeriesId);
   core::Value value(com::queryInterface<core::IValue>(out.get()));
   ASSERT_TRUE(value.isObject());
   EXPECT_THROW(driver().set(value, u"Value", core::Value(1)), core::property_type_mismatch);
   driver().set(value, u"Details", core::Value(u"all"));
-  EXPECT_TRUE(test::ownSeries(chartBody(), Chart::kSummarySeries).Values.at(1).Details.equals(core::Value(u"all")));
+  EXPECT_TRUE(test::ownSeries(chartBody(), Chart::kSummarySeries)
+                  .Values.at(1)
+                  .Details.equals(core::Value(u"all")));
   core::Value series = driver().get(value, u"Серия");
   EXPECT_TRUE(driver().get(series, u"SummarySeries").getBoolean());
   EXPECT_EQ(driver().get(value, u"Point").getIValue(), pointObject(1).getIValue());
@@ -95,10 +98,12 @@ TEST_F(ChartValueObjectTest, ToolTipKeepsWhetherItIsFormatted) {
   EXPECT_TRUE(driver().get(value, u"ToolTip").isString());
 
   core::FormattedString markup(core::LocalWString(u"#", tql::WString(u"<b>bold</b>")), true);
-  driver().set(value, u"ToolTip", core::Value(core::makeFormattedStringValue(markup).as<core::IValue>()));
+  driver().set(value, u"ToolTip",
+               core::Value(core::makeFormattedStringValue(markup).as<core::IValue>()));
   EXPECT_TRUE(cell(1, 0).ToolTip.getFormatted());
   core::Value read = driver().get(value, u"ToolTip");
-  com::ComPtr<core::IFormattedStringValue> formatted = read.queryObject<core::IFormattedStringValue>();
+  com::ComPtr<core::IFormattedStringValue> formatted =
+      read.queryObject<core::IFormattedStringValue>();
   ASSERT_TRUE(formatted);
   core::FormattedString back;
   formatted->get(back);

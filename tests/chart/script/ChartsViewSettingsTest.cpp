@@ -14,7 +14,8 @@ TEST_F(ChartsViewSettingsTest, ScriptsMakeOneWithNewAndSetItsAnimation) {
     const char* name;
     std::vector<core::Value> args;
   };
-  const Case cases[] = {{"without arguments", {}}, {"arguments are ignored", {core::Value(2), core::Value(u"x")}}};
+  const Case cases[] = {{"without arguments", {}},
+                        {"arguments are ignored", {core::Value(2), core::Value(u"x")}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     core::Value settings = driver().create(u"НастройкаОтображенияДиаграмм", c.args);
@@ -23,7 +24,8 @@ TEST_F(ChartsViewSettingsTest, ScriptsMakeOneWithNewAndSetItsAnimation) {
     EXPECT_EQ(test::itemOf(driver().get(settings, u"Animation")), 2);
     EXPECT_THROW(driver().set(settings, u"Animation", enumValue(u"ChartMarkerType", u"Rect")),
                  core::property_type_mismatch);
-    EXPECT_THROW(driver().set(settings, u"Animation", core::Value(0)), core::property_type_mismatch);
+    EXPECT_THROW(driver().set(settings, u"Animation", core::Value(0)),
+                 core::property_type_mismatch);
     EXPECT_EQ(settings.queryObject<IChartsViewSettings>()->getAnimation(), 2);
   }
 }
@@ -36,7 +38,8 @@ TEST_F(ChartsViewSettingsTest, ListFormRoundTripsAndAcceptsNewerLists) {
     const char* name;
     std::vector<uint8_t> bytes;
   };
-  const Case cases[] = {{"as written", bytes}, {"with items of a newer writer", test::withTrailingItems(bytes)}};
+  const Case cases[] = {{"as written", bytes},
+                        {"with items of a newer writer", test::withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChartsViewSettings> read = makeChartsViewSettingsObject();
@@ -44,7 +47,8 @@ TEST_F(ChartsViewSettingsTest, ListFormRoundTripsAndAcceptsNewerLists) {
     EXPECT_EQ(read->getAnimation(), 7);
   }
   com::ComPtr<IChartsViewSettings> read = makeChartsViewSettingsObject();
-  EXPECT_TRUE(FAILED(test::loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2))));
+  EXPECT_TRUE(
+      FAILED(test::loadBytes(read.get(), std::vector<uint8_t>(bytes.begin(), bytes.end() - 2))));
   EXPECT_EQ(read->getAnimation(), 1);
 }
 

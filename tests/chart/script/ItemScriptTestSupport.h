@@ -22,12 +22,15 @@
 namespace chart::test {
 
 /// A language context whose current language a test sets.
-class ItemTestLanguageContext : public com::ObjectRoot<ItemTestLanguageContext>, public xmob::IXmobFactory {
+class ItemTestLanguageContext : public com::ObjectRoot<ItemTestLanguageContext>,
+                                public xmob::IXmobFactory {
  public:
   static constexpr com::InterfaceEntry<ItemTestLanguageContext> kInterfaceMap[] = {
       com::entry<ItemTestLanguageContext, xmob::IXmobFactory>()};
   tql::WString languageCode() override { return code; }
-  xmob::IXmobTypeRef* findType(std::u16string_view, std::u16string_view) override { return nullptr; }
+  xmob::IXmobTypeRef* findType(std::u16string_view, std::u16string_view) override {
+    return nullptr;
+  }
   tql::WString code{u"en"};
 };
 
@@ -50,7 +53,6 @@ class ItemScriptTest : public ChartEngineTest {
   }
 
  public:
-
   host::ScriptDriver& driver() { return *m_driver; }
   Chart& chartBody() { return body(m_chart); }
   IChart* chart() { return m_chart.get(); }
@@ -91,15 +93,21 @@ class ItemScriptTest : public ChartEngineTest {
   core::Value points() { return part(3); }
   core::Value seriesCollection() { return part(4); }
 
-  core::Value enumValue(std::u16string_view type, std::u16string_view item) { return driver().enumValue(type, item); }
+  core::Value enumValue(std::u16string_view type, std::u16string_view item) {
+    return driver().enumValue(type, item);
+  }
   static core::Value colorValue(const core::Color& color) {
     return core::Value(core::makeColorValue(color).as<core::IValue>());
   }
-  static core::Value fontValue(const core::Font& font) { return core::Value(core::makeFontValue(font).as<core::IValue>()); }
+  static core::Value fontValue(const core::Font& font) {
+    return core::Value(core::makeFontValue(font).as<core::IValue>());
+  }
   static core::Value borderValue(const core::KyBorder& border) {
     return core::Value(core::makeBorderValue(border).as<core::IValue>());
   }
-  static core::Value lineValue(const core::KyLine& line) { return core::Value(core::makeLineValue(line).as<core::IValue>()); }
+  static core::Value lineValue(const core::KyLine& line) {
+    return core::Value(core::makeLineValue(line).as<core::IValue>());
+  }
 
  private:
   std::unique_ptr<host::ScriptDriver> m_driver;

@@ -28,22 +28,23 @@ TEST_F(ItemScriptTypeClassesTest, TypeClassesAnswerAsTheirKindSays) {
     const char* russianName;
   };
   const Case cases[] = {
-      {"value", ids::kTYPE_ChartValue, &createChartValueTypeInstance, false, "IDS_TYPE_PRESENTATION_CHARTVALUE",
-       "ЗначениеДиаграммы"},
-      {"series", ids::kTYPE_ChartSeries, &createChartSeriesTypeInstance, false, "IDS_TYPE_PRESENTATION_CHARTSERIES",
-       "СерияДиаграммы"},
-      {"point", ids::kTYPE_ChartPoint, &createChartPointTypeInstance, false, "IDS_TYPE_PRESENTATION_CHARTPOINT",
-       "ТочкаДиаграммы"},
-      {"plot area", ids::kTYPE_ChartPlotArea, &createChartPlotAreaTypeInstance, true, "IDS_TYPE_PRESENTATION_PLOTAREA",
-       "ОбластьПостроенияДиаграммы"},
+      {"value", ids::kTYPE_ChartValue, &createChartValueTypeInstance, false,
+       "IDS_TYPE_PRESENTATION_CHARTVALUE", "ЗначениеДиаграммы"},
+      {"series", ids::kTYPE_ChartSeries, &createChartSeriesTypeInstance, false,
+       "IDS_TYPE_PRESENTATION_CHARTSERIES", "СерияДиаграммы"},
+      {"point", ids::kTYPE_ChartPoint, &createChartPointTypeInstance, false,
+       "IDS_TYPE_PRESENTATION_CHARTPOINT", "ТочкаДиаграммы"},
+      {"plot area", ids::kTYPE_ChartPlotArea, &createChartPlotAreaTypeInstance, true,
+       "IDS_TYPE_PRESENTATION_PLOTAREA", "ОбластьПостроенияДиаграммы"},
       {"legend area", ids::kTYPE_ChartLegendArea, &createChartLegendAreaTypeInstance, true,
        "IDS_TYPE_PRESENTATION_LEGENDAREA", "ОбластьЛегендыДиаграммы"},
       {"title area", ids::kTYPE_ChartTitleArea, &createChartTitleAreaTypeInstance, true,
        "IDS_TYPE_PRESENTATION_TITLEAREA", "ОбластьЗаголовкаДиаграммы"},
       {"points", ids::kTYPE_ChartPoints, &createChartPointsTypeInstance, false,
        "IDS_TYPE_PRESENTATION_CHARTPOINTSARRAY", "ТочкиДиаграммы"},
-      {"series collection", ids::kTYPE_ChartSeriesCollection, &createChartSeriesCollectionTypeInstance, false,
-       "IDS_TYPE_PRESENTATION_CHARTSERIESARRAY", "СерииДиаграммы"},
+      {"series collection", ids::kTYPE_ChartSeriesCollection,
+       &createChartSeriesCollectionTypeInstance, false, "IDS_TYPE_PRESENTATION_CHARTSERIESARRAY",
+       "СерииДиаграммы"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

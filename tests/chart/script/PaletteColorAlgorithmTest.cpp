@@ -30,10 +30,11 @@ class DemandingChart : public PaletteChartLink {
   int32_t m_demand;
 };
 
-std::vector<uint32_t> colorsOf(const PaletteColorAlgorithm& algorithm, PaletteKind kind, uint32_t count,
-                               bool forLine = false) {
+std::vector<uint32_t> colorsOf(const PaletteColorAlgorithm& algorithm, PaletteKind kind,
+                               uint32_t count, bool forLine = false) {
   std::vector<uint32_t> result;
-  for (uint32_t i = 0; i < count; ++i) result.push_back(algorithm.paletteColorAt(i, kindNumber(kind), count, forLine));
+  for (uint32_t i = 0; i < count; ++i)
+    result.push_back(algorithm.paletteColorAt(i, kindNumber(kind), count, forLine));
   return result;
 }
 
@@ -51,7 +52,10 @@ TEST(PaletteColorAlgorithm, ShadedAndBlendedPalettesGiveTheListedColours) {
       {"blue of four", PaletteKind::Blue, 4, {0x986C3F, 0xC09467, 0xE9BD90, 0xFFE6CC}},
       {"gray without hue", PaletteKind::Gray, 3, {0x1A1A1A, 0x7F7F7F, 0xE5E5E5}},
       {"green starts from its base", PaletteKind::Green, 1, {0x307B4D}},
-      {"automatic gradient from yellow to dark red", PaletteKind::Gradient, 3, {0x00FFFF, 0x0685E5, 0x0C0CCB}},
+      {"automatic gradient from yellow to dark red",
+       PaletteKind::Gradient,
+       3,
+       {0x00FFFF, 0x0685E5, 0x0C0CCB}},
       {"automatic gradient of one is the midpoint", PaletteKind::Gradient, 1, {0x0685E5}},
   };
   const PaletteSettings settings;
@@ -83,7 +87,8 @@ TEST(PaletteColorAlgorithm, FixedTablesCycle) {
       {"cold item 14", PaletteKind::Cold, 14, false, 0xEBD6A7},
       {"soft adaptive bars read the soft table", PaletteKind::SoftAdaptive, 1, false, 0x7987FF},
       {"soft adaptive lines read the line table", PaletteKind::SoftAdaptive, 1, true, 0x6C6BF6},
-      {"largest unsigned index", PaletteKind::Palette8, std::numeric_limits<uint32_t>::max(), false, 0xC0C0C0},
+      {"largest unsigned index", PaletteKind::Palette8, std::numeric_limits<uint32_t>::max(), false,
+       0xC0C0C0},
   };
   const PaletteSettings settings;
   const PaletteColorAlgorithm algorithm(settings, nullptr);
@@ -151,7 +156,8 @@ TEST(PaletteColorAlgorithm, KindsWithoutColoursAnswerBlack) {
   const PaletteColorAlgorithm algorithm(settings, nullptr);
   EXPECT_EQ(algorithm.paletteColorAt(3, 16, 5, false), 0u);
   EXPECT_EQ(algorithm.paletteColorAt(3, -7, 5, false), 0u);
-  EXPECT_EQ(algorithm.paletteColorAt(3, kindNumber(PaletteKind::Custom), 5, false), 0u) << "no custom colours";
+  EXPECT_EQ(algorithm.paletteColorAt(3, kindNumber(PaletteKind::Custom), 5, false), 0u)
+      << "no custom colours";
 }
 
 TEST(PaletteColorAlgorithm, GivenGradientEndsAreShadedOrBlended) {
@@ -167,8 +173,16 @@ TEST(PaletteColorAlgorithm, GivenGradientEndsAreShadedOrBlended) {
   const Case cases[] = {
       {"start given: shaded from the start", blueBase, core::Color(), 2, {0x986C3F, 0xFFE6CC}},
       {"end given: shaded towards the end", core::Color(), blueBase, 2, {0xFFE6CC, 0x986C3F}},
-      {"both given: blended", core::Color(0x000000u), core::Color(0x0A141Eu), 3, {0x000000, 0x050A0F, 0x0A141E}},
-      {"both given, one item: the midpoint", core::Color(0x000000u), core::Color(0x0A141Eu), 1, {0x050A0F}},
+      {"both given: blended",
+       core::Color(0x000000u),
+       core::Color(0x0A141Eu),
+       3,
+       {0x000000, 0x050A0F, 0x0A141E}},
+      {"both given, one item: the midpoint",
+       core::Color(0x000000u),
+       core::Color(0x0A141Eu),
+       1,
+       {0x050A0F}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -196,9 +210,11 @@ TEST(PaletteColorAlgorithm, ImpliedGradientEndsMatchTheGradient) {
 
 TEST(PaletteColorAlgorithm, BlendingAndHwbEdges) {
   EXPECT_EQ(PaletteColorAlgorithm::blendColorWords(0x00FFFF, 0x0C0CCB, 0, 0), 0u) << "no items";
-  EXPECT_EQ(PaletteColorAlgorithm::blendColorWords(0x000000, 0xFFFFFF, 4, 3), 0x7F7F7Fu) << "4 mod 3 is the middle item of 3";
+  EXPECT_EQ(PaletteColorAlgorithm::blendColorWords(0x000000, 0xFFFFFF, 4, 3), 0x7F7F7Fu)
+      << "4 mod 3 is the middle item of 3";
   // A huge count does not overflow the channel arithmetic.
-  EXPECT_EQ(PaletteColorAlgorithm::blendColorWords(0x000000, 0xFFFFFF, 0xFFFFFFFEu, 0xFFFFFFFFu), 0xFFFFFFu);
+  EXPECT_EQ(PaletteColorAlgorithm::blendColorWords(0x000000, 0xFFFFFF, 0xFFFFFFFEu, 0xFFFFFFFFu),
+            0xFFFFFFu);
 
   EXPECT_EQ(PaletteColorAlgorithm::rgbToHwb(26, 26, 26), (HwbColor{-1.0f, 26, 229}));
   EXPECT_EQ(PaletteColorAlgorithm::hwbToRgb(-1.0f, 26, 229), 0x1A1A1Au);
@@ -232,8 +248,9 @@ TEST(PaletteColorAlgorithm, AutoPaletteFollowsTheCompatibilityVersion) {
     EXPECT_EQ(algorithm.paletteColorCount(automatic), c.expectedCount);
     EXPECT_EQ(algorithm.paletteColorAt(1, automatic, 5, false), c.expectedBar);
     EXPECT_EQ(algorithm.paletteColorAt(1, automatic, 5, true), c.expectedLine);
-    EXPECT_EQ(algorithm.paletteColorAt(static_cast<uint32_t>(c.expectedCount) + 1, automatic, 5, false),
-              c.expectedBar)
+    EXPECT_EQ(
+        algorithm.paletteColorAt(static_cast<uint32_t>(c.expectedCount) + 1, automatic, 5, false),
+        c.expectedBar)
         << "the automatic palette cycles over its own table";
   }
 }
@@ -248,7 +265,8 @@ TEST(PaletteColorAlgorithm, CustomAndGivenColoursResolveThroughTheEnvironment) {
   settings.colors = {core::Color(0x0A0B0Cu), core::Color(accent)};
   const PaletteColorAlgorithm custom(settings, nullptr);
   EXPECT_EQ(custom.paletteColorAt(0, settings.kind, 2, false), 0x0A0B0Cu);
-  EXPECT_EQ(custom.paletteColorAt(1, settings.kind, 2, false), 0x204060u) << "a style colour is resolved";
+  EXPECT_EQ(custom.paletteColorAt(1, settings.kind, 2, false), 0x204060u)
+      << "a style colour is resolved";
   EXPECT_EQ(custom.paletteColorAt(3, settings.kind, 2, false), 0x204060u) << "custom colours cycle";
 
   settings.startColor = core::Color(accent);

@@ -31,8 +31,8 @@ class ScriptValueLimitsTest : public ChartObjectFixture {
 
   /// Expects writing value to raise core::property_value_mismatch and to leave the property, and
   /// the whole stream of chart, as they were.
-  void expectValueRefused(const core::Value& chart, const core::Value& object, std::u16string_view property,
-                          const core::Value& value) {
+  void expectValueRefused(const core::Value& chart, const core::Value& object,
+                          std::u16string_view property, const core::Value& value) {
     const core::Value before = driver().get(object, property);
     const std::vector<uint8_t> bytes = writeChartBytes(chartOf(chart));
     EXPECT_THROW(driver().set(object, property, value), core::property_value_mismatch);

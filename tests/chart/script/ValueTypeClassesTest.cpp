@@ -28,14 +28,17 @@ struct TypeCase {
 };
 
 const TypeCase kTypes[] = {
-    {"axis", ids::kTYPE_ChartAxis, ids::kCLSID_ChartAxis, u"ChartAxis", u"ОсьДиаграммы", 5, "Chart axis"},
-    {"label area", ids::kTYPE_ChartLabelArea, ids::kCLSID_ChartLabelArea, u"ChartLabelArea", u"ОбластьПодписиДиаграммы",
-     12, "Chart label area"},
-    {"scale", ids::kTYPE_ChartScale, ids::kCLSID_ChartScale, u"ChartScale", u"ШкалаДиаграммы", 21, "Chart scale"},
-    {"palette description", ids::kTYPE_ChartColorPaletteDescription, ids::kCLSID_ChartColorPaletteDescription,
-     u"ChartColorPaletteDescription", u"ОписаниеПалитрыЦветовДиаграммы", 4, "Chart color palette description"},
-    {"view settings", ids::kTYPE_ChartsViewSettings, ids::kCLSID_ChartsViewSettings, u"ChartsViewSettings",
-     u"НастройкаОтображенияДиаграмм", 1, "Charts view settings"},
+    {"axis", ids::kTYPE_ChartAxis, ids::kCLSID_ChartAxis, u"ChartAxis", u"ОсьДиаграммы", 5,
+     "Chart axis"},
+    {"label area", ids::kTYPE_ChartLabelArea, ids::kCLSID_ChartLabelArea, u"ChartLabelArea",
+     u"ОбластьПодписиДиаграммы", 12, "Chart label area"},
+    {"scale", ids::kTYPE_ChartScale, ids::kCLSID_ChartScale, u"ChartScale", u"ШкалаДиаграммы", 21,
+     "Chart scale"},
+    {"palette description", ids::kTYPE_ChartColorPaletteDescription,
+     ids::kCLSID_ChartColorPaletteDescription, u"ChartColorPaletteDescription",
+     u"ОписаниеПалитрыЦветовДиаграммы", 4, "Chart color palette description"},
+    {"view settings", ids::kTYPE_ChartsViewSettings, ids::kCLSID_ChartsViewSettings,
+     u"ChartsViewSettings", u"НастройкаОтображенияДиаграмм", 1, "Charts view settings"},
 };
 
 const core::ModuleClassRecord* recordOf(const CLSID& clsid) {
@@ -80,7 +83,9 @@ TEST(ValueTypeRecordsTest, TypeClassesRefuseAnOuterObjectAndValueClassesAcceptOn
 
     const int32_t locks = com::ModuleLock::count();
     IUnknown* inner = nullptr;
-    ASSERT_EQ(recordOf(c.value)->createInstance(&outer, IUnknown::iid, reinterpret_cast<void**>(&inner)), S_OK);
+    ASSERT_EQ(
+        recordOf(c.value)->createInstance(&outer, IUnknown::iid, reinterpret_cast<void**>(&inner)),
+        S_OK);
     EXPECT_EQ(com::ModuleLock::count(), locks + 1);
     com::ComPtr<core::IValue> value;
     ASSERT_EQ(inner->QueryInterface(core::IValue::iid, value.putVoid()), S_OK);
@@ -97,7 +102,8 @@ class ValueTypeObjectTest : public test::ValueTypeTest {};
 TEST_F(ValueTypeObjectTest, TypeObjectsDescribeAndMakeTheirValues) {
   for (const TypeCase& c : kTypes) {
     SCOPED_TRACE(c.name);
-    test::TypeObjectHandle<core::IType> type = test::makeTypeObject<core::IType>(recordOf(c.type)->createInstance);
+    test::TypeObjectHandle<core::IType> type =
+        test::makeTypeObject<core::IType>(recordOf(c.type)->createInstance);
     ASSERT_TRUE(type);
     EXPECT_EQ(type->Release(), 1u);
     EXPECT_EQ(type->AddRef(), 1u);
@@ -107,7 +113,8 @@ TEST_F(ValueTypeObjectTest, TypeObjectsDescribeAndMakeTheirValues) {
     EXPECT_EQ(utf8(type->getString()), c.presentation);
 
     com::ComPtr<core::IContextDef> definition = com::queryInterface<core::IContextDef>(type.get());
-    com::ComPtr<core::IContextDefExt> extension = com::queryInterface<core::IContextDefExt>(type.get());
+    com::ComPtr<core::IContextDefExt> extension =
+        com::queryInterface<core::IContextDefExt>(type.get());
     ASSERT_TRUE(definition && extension);
     EXPECT_EQ(definition->getNProps(), c.properties);
     EXPECT_EQ(definition->getPropName(0, 2), nullptr);
@@ -138,7 +145,8 @@ TEST_F(ValueTypeObjectTest, TypeObjectsDescribeAndMakeTheirValues) {
 
 TEST_F(ValueTypeObjectTest, AxisBoundsAcceptAnyTypeInTheirDescription) {
   core::Value axis = driver().create(u"ОсьДиаграммы");
-  com::ComPtr<core::IContextDefExt> extension = com::queryInterface<core::IContextDefExt>(axis.getIValue()->getIType());
+  com::ComPtr<core::IContextDefExt> extension =
+      com::queryInterface<core::IContextDefExt>(axis.getIValue()->getIType());
   ASSERT_TRUE(extension);
   core::ContextValueInfo bound;
   extension->getPropInfo(1, bound);

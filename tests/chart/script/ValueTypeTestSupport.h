@@ -42,12 +42,20 @@ class ValueTypeTest : public ::testing::Test {
 
   host::TestProcess& process() { return m_module->process(); }
   host::ScriptDriver& driver() { return *m_driver; }
-  void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
+  void setCompatibilityVersion(int32_t version) {
+    process().appEnvironment().setCompatibilityVersion(version);
+  }
 
-  core::Value enumValue(std::u16string_view type, std::u16string_view item) { return driver().enumValue(type, item); }
-  core::Value colorValue(const core::Color& color) { return objectValue(core::makeColorValue(color)); }
+  core::Value enumValue(std::u16string_view type, std::u16string_view item) {
+    return driver().enumValue(type, item);
+  }
+  core::Value colorValue(const core::Color& color) {
+    return objectValue(core::makeColorValue(color));
+  }
   core::Value fontValue(const core::Font& font) { return objectValue(core::makeFontValue(font)); }
-  core::Value borderValue(const core::KyBorder& border) { return objectValue(core::makeBorderValue(border)); }
+  core::Value borderValue(const core::KyBorder& border) {
+    return objectValue(core::makeBorderValue(border));
+  }
   core::Value lineValue(const core::KyLine& line) { return objectValue(core::makeLineValue(line)); }
 
   template <class I>
@@ -79,7 +87,8 @@ Record recordOf(const core::Value& value) {
 
 /// The bytes that object's PersistentObject::save writes.
 inline std::vector<uint8_t> saveBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   EXPECT_TRUE(persistent);
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   if (persistent) {
@@ -90,7 +99,8 @@ inline std::vector<uint8_t> saveBytes(IUnknown* object) {
 
 /// Loads bytes into object; the HRESULT of PersistentObject::load.
 inline HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   if (!persistent) return E_NOINTERFACE;
   com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
   return persistent->load(storage.get());

@@ -14,7 +14,9 @@
 namespace chart::test {
 namespace {
 
-core::Numeric decimal(const char* text) { return core::Numeric::fromString(std::string_view(text)); }
+core::Numeric decimal(const char* text) {
+  return core::Numeric::fromString(std::string_view(text));
+}
 
 core::LocalWString texts(const char16_t* english, const char16_t* russian) {
   core::LocalWString text(u"en", tql::WString(english));
@@ -26,7 +28,9 @@ class AnnotationXmlTest : public XmlFormTest {
  protected:
   com::ComPtr<IReferenceLine> newLine() { return make<IReferenceLine>(ids::kCLSID_ReferenceLine); }
   com::ComPtr<IReferenceBand> newBand() { return make<IReferenceBand>(ids::kCLSID_ReferenceBand); }
-  com::ComPtr<IGaugeQualityBand> newGaugeBand() { return make<IGaugeQualityBand>(ids::kCLSID_GaugeQualityBand); }
+  com::ComPtr<IGaugeQualityBand> newGaugeBand() {
+    return make<IGaugeQualityBand>(ids::kCLSID_GaugeQualityBand);
+  }
   com::ComPtr<ITrendline> newTrendline() { return make<ITrendline>(ids::kCLSID_ChartTrendline); }
 
   static void changeLabelArea(IChartLabelArea* area) {
@@ -85,7 +89,8 @@ TEST_F(AnnotationXmlTest, NewItemsWriteOnlyWhatTheirFormsAlwaysCarry) {
       {"reference lines", ids::kCLSID_ReferenceLineCollection, ""},
       {"reference bands", ids::kCLSID_ReferenceBandCollection, ""},
       {"trend lines", ids::kCLSID_ChartTrendlines, ""},
-      {"gauge quality bands", ids::kCLSID_GaugeQualityBandCollection, "TextsArePlain ToolTipsArePlain"},
+      {"gauge quality bands", ids::kCLSID_GaugeQualityBandCollection,
+       "TextsArePlain ToolTipsArePlain"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,18 +109,21 @@ TEST_F(AnnotationXmlTest, ReferenceItemsWriteWhatDiffersAndRoundTrip) {
   band->setDisplayAreaEnd(decimal("0.5"));
   EXPECT_EQ(topLevelElements(write(valueOf(band.get()))), "LabelArea DisplayAreaEnd");
 
-  EXPECT_EQ(topLevelElements(expectRoundTrip(fullLine(5).get())),
-            "Value ValueIsPoint LabelText ToolTip LabelArea Line Color Semitransparency Details Position");
-  EXPECT_EQ(topLevelElements(expectRoundTrip(fullBand().get())),
-            "Begin BeginIsPoint End EndIsPoint LabelText ToolTip LabelArea Color Semitransparency Border "
-            "BorderColor BorderSemitransparency Details Position DisplayAreaBegin DisplayAreaEnd");
+  EXPECT_EQ(
+      topLevelElements(expectRoundTrip(fullLine(5).get())),
+      "Value ValueIsPoint LabelText ToolTip LabelArea Line Color Semitransparency Details Position");
+  EXPECT_EQ(
+      topLevelElements(expectRoundTrip(fullBand().get())),
+      "Begin BeginIsPoint End EndIsPoint LabelText ToolTip LabelArea Color Semitransparency Border "
+      "BorderColor BorderSemitransparency Details Position DisplayAreaBegin DisplayAreaEnd");
 }
 
 TEST_F(AnnotationXmlTest, ReferenceReadersStoreAsReadAndOnlyTheDisplayAreaIsClamped) {
   com::ComPtr<IReferenceLine> line =
-      read(document("ChartReferenceLine",
-                    "<chm:Semitransparency xsi:type=\"xs:decimal\">250</chm:Semitransparency>"
-                    "<chm:Position>OnValue</chm:Position><chm:ValueIsPoint>true</chm:ValueIsPoint>"))
+      read(
+          document("ChartReferenceLine",
+                   "<chm:Semitransparency xsi:type=\"xs:decimal\">250</chm:Semitransparency>"
+                   "<chm:Position>OnValue</chm:Position><chm:ValueIsPoint>true</chm:ValueIsPoint>"))
           .queryObject<IReferenceLine>();
   ASSERT_TRUE(line);
   EXPECT_TRUE(line->semitransparency().equals(core::Value(250)));
@@ -129,8 +137,10 @@ TEST_F(AnnotationXmlTest, ReferenceReadersStoreAsReadAndOnlyTheDisplayAreaIsClam
 }
 
 TEST_F(AnnotationXmlTest, ReferenceCollectionsKeepTheirItemsInOrder) {
-  com::ComPtr<IReferenceItemCollection> lines = make<IReferenceItemCollection>(ids::kCLSID_ReferenceLineCollection);
-  for (int32_t value : {3, 1, 2}) lines->append(com::queryInterface<IReferenceItem>(fullLine(value).get()).get());
+  com::ComPtr<IReferenceItemCollection> lines =
+      make<IReferenceItemCollection>(ids::kCLSID_ReferenceLineCollection);
+  for (int32_t value : {3, 1, 2})
+    lines->append(com::queryInterface<IReferenceItem>(fullLine(value).get()).get());
   std::string xml = expectRoundTrip(lines.get());
   EXPECT_EQ(topLevelElements(xml), "Item Item Item");
   com::ComPtr<IReferenceItemCollection> back = read(xml).queryObject<IReferenceItemCollection>();
@@ -145,7 +155,8 @@ TEST_F(AnnotationXmlTest, ReferenceCollectionsKeepTheirItemsInOrder) {
     EXPECT_EQ(back->item(i)->owner(), back.get());
   }
 
-  com::ComPtr<IReferenceItemCollection> bands = make<IReferenceItemCollection>(ids::kCLSID_ReferenceBandCollection);
+  com::ComPtr<IReferenceItemCollection> bands =
+      make<IReferenceItemCollection>(ids::kCLSID_ReferenceBandCollection);
   bands->append(com::queryInterface<IReferenceItem>(fullBand().get()).get());
   expectRoundTrip(bands.get());
   com::ComPtr<IReferenceItemCollection> empty =
@@ -170,7 +181,8 @@ TEST_F(AnnotationXmlTest, GaugeBandsWriteOneFormOfEachTextAndRoundTrip) {
   bands->add()->setEnd(core::Numeric(30));
   std::string xml = expectRoundTrip(bands.get());
   EXPECT_EQ(topLevelElements(xml), "TextsArePlain ToolTipsArePlain Band Band");
-  com::ComPtr<IGaugeQualityBandCollection> back = read(xml).queryObject<IGaugeQualityBandCollection>();
+  com::ComPtr<IGaugeQualityBandCollection> back =
+      read(xml).queryObject<IGaugeQualityBandCollection>();
   ASSERT_TRUE(back);
   ASSERT_EQ(back->count(), 2u);
   EXPECT_EQ(back->item(0)->owner(), back.get());
@@ -199,7 +211,8 @@ TEST_F(AnnotationXmlTest, GaugeBandBoundsAreIntegersForHostsUpTo80309) {
 
 TEST_F(AnnotationXmlTest, GaugeBandReaderKeepsDefaultsAndTakesTheTextFormReadLast) {
   com::ComPtr<IGaugeQualityBand> empty =
-      read(document("GaugeChartQualityBand", "", "ui", kUiNamespace)).queryObject<IGaugeQualityBand>();
+      read(document("GaugeChartQualityBand", "", "ui", kUiNamespace))
+          .queryObject<IGaugeQualityBand>();
   ASSERT_TRUE(empty);
   EXPECT_EQ(empty->begin(), core::Numeric(0));
   EXPECT_EQ(empty->end(), core::Numeric(10));
@@ -211,15 +224,20 @@ TEST_F(AnnotationXmlTest, GaugeBandReaderKeepsDefaultsAndTakesTheTextFormReadLas
     const char* content;
     bool plain;
   } cases[] = {
-      {"plain last", "<ui:Text><core:Item lang=\"en\">a</core:Item></ui:Text><ui:PlainText>b</ui:PlainText>", true},
-      {"multi-language last", "<ui:PlainText>b</ui:PlainText><ui:Text><core:Item lang=\"en\">a</core:Item></ui:Text>",
+      {"plain last",
+       "<ui:Text><core:Item lang=\"en\">a</core:Item></ui:Text><ui:PlainText>b</ui:PlainText>",
+       true},
+      {"multi-language last",
+       "<ui:PlainText>b</ui:PlainText><ui:Text><core:Item lang=\"en\">a</core:Item></ui:Text>",
        false},
-      {"a bound that is no number is passed over", "<ui:End xsi:type=\"xs:string\">x</ui:End>", false},
+      {"a bound that is no number is passed over", "<ui:End xsi:type=\"xs:string\">x</ui:End>",
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IGaugeQualityBand> band =
-        read(document("GaugeChartQualityBand", c.content, "ui", kUiNamespace)).queryObject<IGaugeQualityBand>();
+        read(document("GaugeChartQualityBand", c.content, "ui", kUiNamespace))
+            .queryObject<IGaugeQualityBand>();
     ASSERT_TRUE(band);
     EXPECT_EQ(band->isTextPlain(), c.plain);
     EXPECT_EQ(band->end(), core::Numeric(10));
@@ -247,9 +265,10 @@ TEST_F(AnnotationXmlTest, TrendLinesWriteWhatDiffersAndRoundTrip) {
   line->setStockValue(2);
   changeLabelArea(line->equationArea().get());
   line->setDetails(core::Value(42));
-  EXPECT_EQ(topLevelElements(expectRoundTrip(line.get())),
-            "ApproximationType ApproximationDegree Line Factor Color Text ShowInLegend ShowEquation "
-            "ShowDeterminationFactor Marker StockValue EquationArea Details");
+  EXPECT_EQ(
+      topLevelElements(expectRoundTrip(line.get())),
+      "ApproximationType ApproximationDegree Line Factor Color Text ShowInLegend ShowEquation "
+      "ShowDeterminationFactor Marker StockValue EquationArea Details");
 
   com::ComPtr<ITrendlines> lines = make<ITrendlines>(ids::kCLSID_ChartTrendlines);
   lines->append(line.get());
@@ -263,8 +282,10 @@ TEST_F(AnnotationXmlTest, TrendLinesWriteWhatDiffersAndRoundTrip) {
   for (const Degree& d : degrees) {
     SCOPED_TRACE(d.text);
     com::ComPtr<ITrendline> read =
-        XmlFormTest::read(document("ChartTrendline", std::string("<chm:ApproximationDegree xsi:type=\"xs:decimal\">") +
-                                                         d.text + "</chm:ApproximationDegree>"))
+        XmlFormTest::read(
+            document("ChartTrendline",
+                     std::string("<chm:ApproximationDegree xsi:type=\"xs:decimal\">") + d.text +
+                         "</chm:ApproximationDegree>"))
             .queryObject<ITrendline>();
     ASSERT_TRUE(read);
     EXPECT_EQ(read->approximationDegree(), d.degree);
@@ -279,40 +300,55 @@ TEST_F(AnnotationXmlTest, ReaderErrorsCarryTheirCodes) {
     int32_t code;
   } cases[] = {
       {"line: unknown element", document("ChartReferenceLine", "<chm:Begin>1</chm:Begin>"), 11},
-      {"line: a flag that is a number", document("ChartReferenceLine",
-                                                 "<chm:ValueIsPoint xsi:type=\"xs:decimal\">1</chm:ValueIsPoint>"),
+      {"line: a flag that is a number",
+       document("ChartReferenceLine",
+                "<chm:ValueIsPoint xsi:type=\"xs:decimal\">1</chm:ValueIsPoint>"),
        11},
-      {"line: a line that is a colour", document("ChartReferenceLine", "<chm:Line xsi:type=\"core:Color\">auto</chm:Line>"),
-       6},
+      {"line: a line that is a colour",
+       document("ChartReferenceLine", "<chm:Line xsi:type=\"core:Color\">auto</chm:Line>"), 6},
       {"line: a label area that is a number",
-       document("ChartReferenceLine", "<chm:LabelArea xsi:type=\"xs:decimal\">1</chm:LabelArea>"), 11},
+       document("ChartReferenceLine", "<chm:LabelArea xsi:type=\"xs:decimal\">1</chm:LabelArea>"),
+       11},
       {"line: a semitransparency that is a string",
-       document("ChartReferenceLine", "<chm:Semitransparency xsi:type=\"xs:string\">half</chm:Semitransparency>"), 11},
+       document("ChartReferenceLine",
+                "<chm:Semitransparency xsi:type=\"xs:string\">half</chm:Semitransparency>"),
+       11},
       {"band: a border that is a number",
        document("ChartReferenceBand", "<chm:Border xsi:type=\"xs:decimal\">1</chm:Border>"), 6},
       {"band: a display area that is a string",
-       document("ChartReferenceBand", "<chm:DisplayAreaEnd xsi:type=\"xs:string\">x</chm:DisplayAreaEnd>"), 11},
-      {"band: a position of the lines", document("ChartReferenceBand",
-                                                 "<chm:Position xsi:type=\"chm:ChartReferenceLinePosition\">Auto</chm:Position>"),
+       document("ChartReferenceBand",
+                "<chm:DisplayAreaEnd xsi:type=\"xs:string\">x</chm:DisplayAreaEnd>"),
+       11},
+      {"band: a position of the lines",
+       document("ChartReferenceBand",
+                "<chm:Position xsi:type=\"chm:ChartReferenceLinePosition\">Auto</chm:Position>"),
        6},
-      {"lines holding a band", document("ChartReferenceLines", "<chm:Item xsi:type=\"chm:ChartReferenceBand\"/>"), 11},
+      {"lines holding a band",
+       document("ChartReferenceLines", "<chm:Item xsi:type=\"chm:ChartReferenceBand\"/>"), 11},
       {"bands: unknown element", document("ChartReferenceBands", "<chm:Band/>"), 11},
       {"gauge band: a colour that is a string",
-       document("GaugeChartQualityBand", "<ui:BackColor xsi:type=\"xs:string\">red</ui:BackColor>", "ui", kUiNamespace),
+       document("GaugeChartQualityBand", "<ui:BackColor xsi:type=\"xs:string\">red</ui:BackColor>",
+                "ui", kUiNamespace),
        11},
       {"gauge band: a plain text that is a number",
-       document("GaugeChartQualityBand", "<ui:PlainText xsi:type=\"xs:decimal\">1</ui:PlainText>", "ui", kUiNamespace),
+       document("GaugeChartQualityBand", "<ui:PlainText xsi:type=\"xs:decimal\">1</ui:PlainText>",
+                "ui", kUiNamespace),
        11},
       {"gauge bands: a flag that is a string",
-       document("GaugeChartQualityBands", "<ui:TextsArePlain xsi:type=\"xs:string\">y</ui:TextsArePlain>", "ui",
+       document("GaugeChartQualityBands",
+                "<ui:TextsArePlain xsi:type=\"xs:string\">y</ui:TextsArePlain>", "ui",
                 kUiNamespace),
        11},
       {"gauge bands: an item that is a reference line",
-       document("GaugeChartQualityBands", "<ui:Band xsi:type=\"chm:ChartReferenceLine\"/>", "ui", kUiNamespace), 11},
+       document("GaugeChartQualityBands", "<ui:Band xsi:type=\"chm:ChartReferenceLine\"/>", "ui",
+                kUiNamespace),
+       11},
       {"trend line: a line that is a number",
        document("ChartTrendline", "<chm:Line xsi:type=\"xs:decimal\">1</chm:Line>"), 6},
       {"trend line: a degree that is a string",
-       document("ChartTrendline", "<chm:ApproximationDegree xsi:type=\"xs:string\">4</chm:ApproximationDegree>"), 11},
+       document("ChartTrendline",
+                "<chm:ApproximationDegree xsi:type=\"xs:string\">4</chm:ApproximationDegree>"),
+       11},
       {"trend lines: an element of another number",
        document("ChartTrendlines", "<chm:ApproximationDegree>4</chm:ApproximationDegree>"), 11},
       {"trend lines: an item that is a label area",
@@ -334,8 +370,10 @@ TEST_F(AnnotationXmlTest, CollectionWritersRefuseAnotherCollectionWithCode6) {
   } cases[] = {
       {"lines given bands", ids::kTYPE_ChartReferenceLines, ids::kCLSID_ReferenceBandCollection},
       {"bands given lines", ids::kTYPE_ChartReferenceBands, ids::kCLSID_ReferenceLineCollection},
-      {"trend lines given bands", ids::kTYPE_ChartTrendlines, ids::kCLSID_GaugeQualityBandCollection},
-      {"gauge bands given trend lines", ids::kTYPE_GaugeChartQualityBands, ids::kCLSID_ChartTrendlines},
+      {"trend lines given bands", ids::kTYPE_ChartTrendlines,
+       ids::kCLSID_GaugeQualityBandCollection},
+      {"gauge bands given trend lines", ids::kTYPE_GaugeChartQualityBands,
+       ids::kCLSID_ChartTrendlines},
       {"trend line given a band", ids::kTYPE_ChartTrendline, ids::kCLSID_GaugeQualityBand},
       {"gauge band given a line", ids::kTYPE_GaugeChartQualityBand, ids::kCLSID_ReferenceLine},
   };
@@ -344,9 +382,11 @@ TEST_F(AnnotationXmlTest, CollectionWritersRefuseAnotherCollectionWithCode6) {
     xmob::IXmobTypeBinding* binding = registry()->findBinding(c.binding);
     ASSERT_TRUE(binding);
     com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry());
-    writer->startRootElement(binding->getNamespaceUri().view(), binding->getTypeName().view(), nullptr);
+    writer->startRootElement(binding->getNamespaceUri().view(), binding->getTypeName().view(),
+                             nullptr);
     try {
-      binding->write(serializer.get(), writer.get(), context.get(), valueOf(make<IUnknown>(c.value).get()));
+      binding->write(serializer.get(), writer.get(), context.get(),
+                     valueOf(make<IUnknown>(c.value).get()));
       ADD_FAILURE() << "no exception";
     } catch (const xmob::XMOBException& e) {
       EXPECT_EQ(e.code(), 6) << e.what();

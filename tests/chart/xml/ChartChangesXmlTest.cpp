@@ -71,12 +71,15 @@ class ChartChangesXmlTest : public XmlFormTest {
 
   /// The delta of chart's change log written for a peer of version; empty when the chart answers
   /// that it cannot write one (hr tells which).
-  std::string writeDelta(Chart& chart, HRESULT& hr, const core::Version& version = kCurrentVersion) {
+  std::string writeDelta(Chart& chart, HRESULT& hr,
+                         const core::Version& version = kCurrentVersion) {
     com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
     com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry());
     com::ComPtr<xmob::IXmobWriteContext> context = xmob::createXmobContext(version);
-    com::ComPtr<ChartChangeTransfer> transfer = com::queryInterface<ChartChangeTransfer>(static_cast<IChart*>(&chart));
-    hr = transfer->writeChartChanges(serializer.as<xmob::IXmobFactory>().get(), writer.get(), context.get(), nullptr);
+    com::ComPtr<ChartChangeTransfer> transfer =
+        com::queryInterface<ChartChangeTransfer>(static_cast<IChart*>(&chart));
+    hr = transfer->writeChartChanges(serializer.as<xmob::IXmobFactory>().get(), writer.get(),
+                                     context.get(), nullptr);
     return hr == S_OK ? writer->takeDocument() : std::string();
   }
   std::string writeDelta(Chart& chart) {
@@ -90,8 +93,9 @@ class ChartChangesXmlTest : public XmlFormTest {
     com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
     try {
       com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
-      readChartChangesXml(chart, serializer.get(), reader.get(),
-                          xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
+      readChartChangesXml(
+          chart, serializer.get(), reader.get(),
+          xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
     } catch (const xmob::XMOBException& error) {
       return error.code();
     }
@@ -102,8 +106,11 @@ class ChartChangesXmlTest : public XmlFormTest {
     const std::string delta = writeDelta(source());
     com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
     com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry(), delta);
-    com::ComPtr<ChartChangeTransfer> transfer = com::queryInterface<ChartChangeTransfer>(m_copy.get());
-    EXPECT_EQ(transfer->readChartChanges(serializer.as<xmob::IXmobFactory>().get(), reader.get(), nullptr), S_OK)
+    com::ComPtr<ChartChangeTransfer> transfer =
+        com::queryInterface<ChartChangeTransfer>(m_copy.get());
+    EXPECT_EQ(transfer->readChartChanges(serializer.as<xmob::IXmobFactory>().get(), reader.get(),
+                                         nullptr),
+              S_OK)
         << delta;
     source().changeLog().resetChanges();
     return delta;
@@ -116,12 +123,14 @@ class ChartChangesXmlTest : public XmlFormTest {
     while (at < copied.size() && at < original.size() && copied[at] == original[at]) ++at;
     ADD_FAILURE() << "the streams differ from byte " << at << " of " << original.size() << " ("
                   << (at < copied.size() ? int(copied[at]) : -1) << " instead of "
-                  << (at < original.size() ? int(original[at]) : -1) << ")\n" << [&] {
-                       std::string context;
-                       for (std::size_t i = at > 60 ? at - 60 : 0; i < at + 20 && i < original.size(); ++i)
-                         context += std::to_string(original[i]) + (i == at ? "* " : " ");
-                       return context;
-                     }() << "\n"
+                  << (at < original.size() ? int(original[at]) : -1) << ")\n"
+                  <<
+        [&] {
+          std::string context;
+          for (std::size_t i = at > 60 ? at - 60 : 0; i < at + 20 && i < original.size(); ++i)
+            context += std::to_string(original[i]) + (i == at ? "* " : " ");
+          return context;
+        }() << "\n"
                   << delta;
   }
   /// The source with 3 series and 4 points, handed whole to the copy. A value set by a script
@@ -155,10 +164,20 @@ TEST_F(ChartChangesXmlTest, ANewChartTravelsWholeInItsCompactForm) {
 TEST_F(ChartChangesXmlTest, ScriptChangesKeepTwoChartsInSync) {
   startInSync();
   const Step steps[] = {
-      {"a series added", [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
-      {"a point inserted", [&] { driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")}); }},
-      {"a point moved", [&] { driver().call(points(), u"Move", {pointObject(0), core::Value(2)}); }},
-      {"a series moved back", [&] { driver().call(seriesCollection(), u"Move", {seriesObject(3), core::Value(-2)}); }},
+      {"a series added",
+       [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
+      {"a point inserted",
+       [&] {
+         driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")});
+       }},
+      {"a point moved",
+       [&] {
+         driver().call(points(), u"Move", {pointObject(0), core::Value(2)});
+       }},
+      {"a series moved back",
+       [&] {
+         driver().call(seriesCollection(), u"Move", {seriesObject(3), core::Value(-2)});
+       }},
       {"a point renamed", [&] { driver().set(pointObject(2), u"Text", core::Value(u"Mar")); }},
       {"a value set", [&] { driver().set(valueObject(1, 2), u"Value", core::Value(42)); }},
       {"a series deleted", [&] { driver().call(seriesCollection(), u"Delete", {core::Value(0)}); }},
@@ -179,14 +198,23 @@ TEST_F(ChartChangesXmlTest, ScriptChangesKeepTwoChartsInSync) {
 }
 
 TEST_F(ChartChangesXmlTest, TwoCopiesWithSampleValuesStayInSync) {
-  auto chart = [&] { return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject())); };
+  auto chart = [&] {
+    return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
+  };
   const Step steps[] = {
-      {"a series added", [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
-      {"a point inserted", [&] { driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")}); }},
+      {"a series added",
+       [&] { driver().call(seriesCollection(), u"Add", {core::Value(u"North")}); }},
+      {"a point inserted",
+       [&] {
+         driver().call(points(), u"Insert", {core::Value(1), core::Value(u"Feb")});
+       }},
       {"the series count raised", [&] { driver().set(chart(), u"SeriesCount", core::Value(5)); }},
-      {"the first value set clears the others", [&] { driver().set(valueObject(1, 1), u"Value", core::Value(7)); }},
+      {"the first value set clears the others",
+       [&] { driver().set(valueObject(1, 1), u"Value", core::Value(7)); }},
       {"the first SetValue clears the others",
-       [&] { driver().call(chart(), u"SetValue", {core::Value(0), core::Value(1), core::Value(9)}); }},
+       [&] {
+         driver().call(chart(), u"SetValue", {core::Value(0), core::Value(1), core::Value(9)});
+       }},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.name);
@@ -218,7 +246,8 @@ TEST_F(ChartChangesXmlTest, ALogThatOutgrowsTheChartSendsAllData) {
 
 TEST_F(ChartChangesXmlTest, TwoWritesOfOneLogGiveTheSameText) {
   startInSync();
-  for (int32_t point = 0; point < 2; ++point) driver().set(valueObject(point, 1), u"Value", core::Value(point));
+  for (int32_t point = 0; point < 2; ++point)
+    driver().set(valueObject(point, 1), u"Value", core::Value(point));
   driver().set(pointObject(3), u"Text", core::Value(u"Apr"));
   const std::string first = writeDelta(source());
   EXPECT_EQ(writeDelta(source()), first);
@@ -228,7 +257,8 @@ TEST_F(ChartChangesXmlTest, TwoWritesOfOneLogGiveTheSameText) {
 /// A context whose chart keeps to the XML form.
 struct XmlFormOnlyContext final : XmlFormSwitch {
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    *out = iid == IUnknown::iid || iid == XmlFormSwitch::iid ? static_cast<XmlFormSwitch*>(this) : nullptr;
+    *out = iid == IUnknown::iid || iid == XmlFormSwitch::iid ? static_cast<XmlFormSwitch*>(this)
+                                                             : nullptr;
     return *out ? S_OK : E_NOINTERFACE;
   }
   // Lives on the test's stack.
@@ -282,7 +312,8 @@ TEST_F(ChartChangesXmlTest, ChangedSettingsTravelInTheFullFormBeforeTheIncrement
   const std::string delta = sync();
   EXPECT_EQ(topLevelElements(delta), "Chart Value NextSeriesId NextPointId") << delta;
   EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0);
-  EXPECT_EQ(occurrences(delta, "<chm:SeriesCount>"), 0) << "settings only: no data in the whole chart";
+  EXPECT_EQ(occurrences(delta, "<chm:SeriesCount>"), 0)
+      << "settings only: no data in the whole chart";
   EXPECT_EQ(occurrences(delta, "<chm:ChartType>"), 1);
   expectInSync(delta);
 
@@ -302,8 +333,12 @@ TEST_F(ChartChangesXmlTest, ASettingSetBackAndASelectionClearedTravelToo) {
   // The whole chart leaves out a setting at its default and an empty selection: the copy must
   // not keep what the previous delta gave it.
   startInSync();
-  auto settingsOf = [](Chart& chart) { return com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings()); };
-  auto selectionOf = [](Chart& chart) { return com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()); };
+  auto settingsOf = [](Chart& chart) {
+    return com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
+  };
+  auto selectionOf = [](Chart& chart) {
+    return com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects());
+  };
   const int64_t pointId = [&] {
     PointData record;
     source().getPointDataAt(1, record);
@@ -349,8 +384,10 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
     int32_t code;
   };
   const Case cases[] = {
-      {"a series counter that goes backwards", "<chm:NextSeriesId>" + earlierSeries + "</chm:NextSeriesId>", 11},
-      {"a deletion of an unknown point", "<chm:PointChange><chm:Deleted>999</chm:Deleted></chm:PointChange>", 11},
+      {"a series counter that goes backwards",
+       "<chm:NextSeriesId>" + earlierSeries + "</chm:NextSeriesId>", 11},
+      {"a deletion of an unknown point",
+       "<chm:PointChange><chm:Deleted>999</chm:Deleted></chm:PointChange>", 11},
       {"an added series it has already",
        "<chm:SeriesChange><chm:Added><chm:ItemId>10</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId></chm:Added>"
        "</chm:SeriesChange>",
@@ -360,14 +397,17 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
        "<chm:SecondRefId>-1</chm:SecondRefId></chm:Moved></chm:SeriesChange>",
        11},
       {"two changes in one record",
-       "<chm:PointChange><chm:Deleted>100</chm:Deleted><chm:Deleted>101</chm:Deleted></chm:PointChange>", 11},
+       "<chm:PointChange><chm:Deleted>100</chm:Deleted><chm:Deleted>101</chm:Deleted></chm:PointChange>",
+       11},
       {"a change of an unknown point", "<chm:Point><chm:Id>555</chm:Id></chm:Point>", 11},
       {"a cell of an unknown series",
        "<chm:Value><chm:SeriesId>99</chm:SeriesId><chm:PointId>100</chm:PointId></chm:Value>", 11},
-      {"a counter that is no number", "<chm:NextPointId xsi:type=\"xs:string\">x</chm:NextPointId>", 6},
+      {"a counter that is no number", "<chm:NextPointId xsi:type=\"xs:string\">x</chm:NextPointId>",
+       6},
       {"an element of no property", "<chm:Width>1</chm:Width>", 11},
       {"a damaged binary form", "<chm:Chart><chm:BinaryForm>AAAA</chm:BinaryForm></chm:Chart>", 11},
-      {"binary text that is no Base64", "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", 11},
+      {"binary text that is no Base64",
+       "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", 11},
       {"a whole chart with a setting of the wrong kind",
        "<chm:Chart><chm:ChartType>Pie</chm:ChartType><chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"
        "</chm:Chart>",
@@ -375,13 +415,15 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
       {"a whole chart with a count beyond the limits",
        "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", 11},
       {"a whole chart with a million points and no records",
-       "<chm:Chart><chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount></chm:Chart>", 11},
+       "<chm:Chart><chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount></chm:Chart>",
+       11},
       {"a whole chart naming 128 x 65,536 cells and carrying none",
-       "<chm:Chart><chm:SeriesCount>128</chm:SeriesCount><chm:PointCount>65536</chm:PointCount></chm:Chart>", 11},
+       "<chm:Chart><chm:SeriesCount>128</chm:SeriesCount><chm:PointCount>65536</chm:PointCount></chm:Chart>",
+       11},
       // A valid change before the fault is not applied either.
       {"a good change, then a bad one",
-       "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" + earlierSeries +
-           "</chm:NextSeriesId>",
+       "<chm:PointChange><chm:Deleted>100</chm:Deleted></chm:PointChange><chm:NextSeriesId>" +
+           earlierSeries + "</chm:NextSeriesId>",
        11},
   };
   for (const Case& c : cases) {
@@ -389,17 +431,22 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
     EXPECT_EQ(readDelta(copy(), document("ChartChanges", c.content)), c.code);
     EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
   }
-  EXPECT_EQ(readDelta(copy(), document("ChartChanges", "<chm:NextSeriesId>" + series + "</chm:NextSeriesId>")), -1)
+  EXPECT_EQ(readDelta(copy(), document("ChartChanges",
+                                       "<chm:NextSeriesId>" + series + "</chm:NextSeriesId>")),
+            -1)
       << "a counter that stays where it is";
-  EXPECT_EQ(readDelta(copy(), "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
-                                  document("ChartChanges", "<chm:NextSeriesId>&e;</chm:NextSeriesId>")),
-            11);
+  EXPECT_EQ(
+      readDelta(copy(), "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
+                            document("ChartChanges", "<chm:NextSeriesId>&e;</chm:NextSeriesId>")),
+      11);
   EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
 }
 
 TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {
   startInSync();
-  auto chart = [&] { return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject())); };
+  auto chart = [&] {
+    return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
+  };
   // Each limit as the counts that pass it; the larger count comes second.
   struct Limit {
     const char* name;
@@ -416,11 +463,14 @@ TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {
   };
   for (const Limit& limit : limits) {
     SCOPED_TRACE(limit.name);
-    const std::string counts = "<chm:SeriesCount>" + std::to_string(limit.series) + "</chm:SeriesCount><chm:PointCount>" +
-                               std::to_string(limit.points) + "</chm:PointCount>";
+    const std::string counts = "<chm:SeriesCount>" + std::to_string(limit.series) +
+                               "</chm:SeriesCount><chm:PointCount>" + std::to_string(limit.points) +
+                               "</chm:PointCount>";
     EXPECT_EQ(readErrorCode(document("Chart", counts)), 11) << "the chart's own document";
     const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
-    EXPECT_EQ(readDelta(copy(), document("ChartChanges", "<chm:Chart>" + counts + "</chm:Chart>")), 11) << "a delta";
+    EXPECT_EQ(readDelta(copy(), document("ChartChanges", "<chm:Chart>" + counts + "</chm:Chart>")),
+              11)
+        << "a delta";
     EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
     if (limit.scriptMayMake) continue;
     const bool seriesFirst = limit.series <= limit.points;

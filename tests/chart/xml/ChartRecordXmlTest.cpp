@@ -26,7 +26,9 @@ constexpr int32_t kRect = 3;
 constexpr int32_t kSelection = 4;
 constexpr int32_t kValuesSelection = 5;
 
-core::Numeric decimal(const char* text) { return core::Numeric::fromString(std::string_view(text)); }
+core::Numeric decimal(const char* text) {
+  return core::Numeric::fromString(std::string_view(text));
+}
 
 class ChartRecordXmlTest : public XmlFormTest {
  protected:
@@ -51,8 +53,9 @@ class ChartRecordXmlTest : public XmlFormTest {
       for (int32_t p = 0; p < chart.getStoredPointCount(); ++p) {
         const ChartValueData* cell = chart.getValueData(s, p);
         text += "[" + describe(cell->Value) + " " + describe(cell->Details) + " " +
-                utf8(cell->ToolTip.getData().getString(u"#")) + (cell->ToolTip.getFormatted() ? " F" : "") + " " +
-                std::to_string(cell->EditMode) + "]";
+                utf8(cell->ToolTip.getData().getString(u"#")) +
+                (cell->ToolTip.getFormatted() ? " F" : "") + " " + std::to_string(cell->EditMode) +
+                "]";
       }
     return text;
   }
@@ -71,16 +74,18 @@ TEST_F(ChartRecordXmlTest, ValueCellsGoSeriesBySeriesAndFillTheSameCells) {
   source->getValueData(1, 0)->setEditMode(1);
   source->getValueData(0, 2)->setValue(core::Value());
 
-  onWrite([&](XmlObjectWriter& out) { writeRealDataItemsXml(out, kCells, *source, core::Value()); });
+  onWrite(
+      [&](XmlObjectWriter& out) { writeRealDataItemsXml(out, kCells, *source, core::Value()); });
   std::string xml = writeHolder();
   EXPECT_EQ(occurrences(xml, "<chm:Item>"), 6) << xml;
   EXPECT_EQ(writeHolder(), xml) << "two writes give the same text";
   std::vector<std::string> values;
-  static const std::regex kValue("<chm:Value xsi:type=\"([a-z]+:[A-Za-z]+)\"(/>|>([^<]*)</chm:Value>)");
+  static const std::regex kValue(
+      "<chm:Value xsi:type=\"([a-z]+:[A-Za-z]+)\"(/>|>([^<]*)</chm:Value>)");
   for (std::sregex_iterator it(xml.begin(), xml.end(), kValue), end; it != end; ++it)
     values.push_back((*it)[1].str() + " " + (*it)[3].str());
-  EXPECT_EQ(values, (std::vector<std::string>{"xs:decimal 0", "xs:decimal 1", "core:Undefined ", "xs:decimal 10",
-                                              "xs:decimal 11", "xs:decimal 12"}))
+  EXPECT_EQ(values, (std::vector<std::string>{"xs:decimal 0", "xs:decimal 1", "core:Undefined ",
+                                              "xs:decimal 10", "xs:decimal 11", "xs:decimal 12"}))
       << "(s0 p0) .. (s1 p2), each value with its type\n"
       << xml;
 
@@ -102,7 +107,8 @@ TEST_F(ChartRecordXmlTest, AChartWithoutSeriesOrPointsWritesNoList) {
   for (auto [series, points] : {std::pair{2, 0}, std::pair{0, 3}, std::pair{0, 0}}) {
     SCOPED_TRACE(std::to_string(series) + " x " + std::to_string(points));
     com::ComPtr<IChart> chart = newChart(series, points);
-    onWrite([&](XmlObjectWriter& out) { writeRealDataItemsXml(out, kCells, *chart, core::Value()); });
+    onWrite(
+        [&](XmlObjectWriter& out) { writeRealDataItemsXml(out, kCells, *chart, core::Value()); });
     EXPECT_EQ(topLevelElements(writeHolder()), "");
   }
 }
@@ -147,7 +153,8 @@ TEST_F(ChartRecordXmlTest, AValueCellListThatDoesNotFitTheChartChangesNoCell) {
   com::ComPtr<IChart> source = newChart(1, 2);
   source->getValueData(0, 0)->setValue(core::Value(7));
   source->getValueData(0, 1)->setValue(core::Value(8));
-  onWrite([&](XmlObjectWriter& out) { writeRealDataItemsXml(out, kCells, *source, core::Value()); });
+  onWrite(
+      [&](XmlObjectWriter& out) { writeRealDataItemsXml(out, kCells, *source, core::Value()); });
   const std::string xml = writeHolder();
   const std::string item = "<chm:Item><chm:Value xsi:type=\"xs:decimal\">9</chm:Value></chm:Item>";
   struct Case {
@@ -157,10 +164,14 @@ TEST_F(ChartRecordXmlTest, AValueCellListThatDoesNotFitTheChartChangesNoCell) {
   } cases[] = {
       {"fewer items than cells", "<t:Cells>" + item + "</t:Cells>", 11},
       {"more items than cells", "<t:Cells>" + item + item + item + "</t:Cells>", 11},
-      {"an element of another number", "<t:Cells>" + item + "<chm:Value>1</chm:Value></t:Cells>", 11},
-      {"an unknown property of an item", "<t:Cells>" + item + "<chm:Item><chm:Colour/></chm:Item></t:Cells>", 11},
+      {"an element of another number", "<t:Cells>" + item + "<chm:Value>1</chm:Value></t:Cells>",
+       11},
+      {"an unknown property of an item",
+       "<t:Cells>" + item + "<chm:Item><chm:Colour/></chm:Item></t:Cells>", 11},
       {"a tool tip that is no string",
-       "<t:Cells>" + item + "<chm:Item><chm:ToolTip xsi:type=\"xs:decimal\">1</chm:ToolTip></chm:Item></t:Cells>", 6},
+       "<t:Cells>" + item +
+           "<chm:Item><chm:ToolTip xsi:type=\"xs:decimal\">1</chm:ToolTip></chm:Item></t:Cells>",
+       6},
       {"a formatted flag that is no Boolean",
        "<t:Cells>" + item +
            "<chm:Item><chm:ToolTipFormatted xsi:type=\"xs:string\">yes</chm:ToolTipFormatted></chm:Item></t:Cells>",
@@ -182,7 +193,8 @@ TEST_F(ChartRecordXmlTest, AValueCellListThatDoesNotFitTheChartChangesNoCell) {
 }
 
 TEST_F(ChartRecordXmlTest, ARectangleKeepsWhatTheElementLeavesOut) {
-  const XmlDoubleRect written{decimal("0.125"), decimal("0.25"), decimal("0.875"), core::Numeric(1)};
+  const XmlDoubleRect written{decimal("0.125"), decimal("0.25"), decimal("0.875"),
+                              core::Numeric(1)};
   onWrite([&](XmlObjectWriter& out) { writeDoubleRectXml(out, kRect, written); });
   std::string xml = writeHolder();
   EXPECT_EQ(occurrences(xml, "<chm:Left>0.125</chm:Left>"), 1) << xml;
@@ -196,14 +208,18 @@ TEST_F(ChartRecordXmlTest, ARectangleKeepsWhatTheElementLeavesOut) {
   EXPECT_EQ(rect, written);
 
   rect = XmlDoubleRect{core::Numeric(1), core::Numeric(2), core::Numeric(3), core::Numeric(4)};
-  readHolder(document("Holder", "<t:Rect><chm:Left>9</chm:Left><chm:Bottom>8</chm:Bottom></t:Rect>", "t",
-                      kHolderNamespace));
-  EXPECT_EQ(rect, (XmlDoubleRect{core::Numeric(9), core::Numeric(2), core::Numeric(3), core::Numeric(8)}));
+  readHolder(document("Holder", "<t:Rect><chm:Left>9</chm:Left><chm:Bottom>8</chm:Bottom></t:Rect>",
+                      "t", kHolderNamespace));
+  EXPECT_EQ(rect, (XmlDoubleRect{core::Numeric(9), core::Numeric(2), core::Numeric(3),
+                                 core::Numeric(8)}));
 
   const XmlDoubleRect before = rect;
-  EXPECT_EQ(holderReadErrorCode("<t:Rect><chm:Left>1</chm:Left><chm:Top xsi:type=\"xs:string\">x</chm:Top></t:Rect>"),
-            6);
-  EXPECT_EQ(holderReadErrorCode("<t:Rect><chm:Left>1</chm:Left><chm:Width>2</chm:Width></t:Rect>"), 11);
+  EXPECT_EQ(
+      holderReadErrorCode(
+          "<t:Rect><chm:Left>1</chm:Left><chm:Top xsi:type=\"xs:string\">x</chm:Top></t:Rect>"),
+      6);
+  EXPECT_EQ(holderReadErrorCode("<t:Rect><chm:Left>1</chm:Left><chm:Width>2</chm:Width></t:Rect>"),
+            11);
   EXPECT_EQ(rect, before) << "a failed read leaves the rectangle as it was";
 }
 
@@ -215,7 +231,8 @@ class SelectionXmlTest : public ChartRecordXmlTest {
   /// The holder writes selection and reads it back into read.
   std::string writeSelection(ChartSelectedObjects* selection) {
     onWrite([=](XmlObjectWriter& out) {
-      writeChartSelectedObjectsXml(out.serializer(), out.writer(), out.context(), out.property(kSelection), selection);
+      writeChartSelectedObjectsXml(out.serializer(), out.writer(), out.context(),
+                                   out.property(kSelection), selection);
     });
     return writeHolder();
   }
@@ -255,7 +272,8 @@ TEST_F(SelectionXmlTest, CellsKeepTheirIdsWhateverTheirSize) {
       {"point id 65535 still fits the key", 1, 65535, "<chm:Value>131071</chm:Value>"},
       {"point id 65536 does not", 1, 65536, "<chm:Point>65536</chm:Point>"},
       {"a large point id", 2, int64_t{1} << 33, "<chm:Point>8589934592</chm:Point>"},
-      {"a series id beyond 48 bits", int64_t{1} << 50, 4, "<chm:Series>1125899906842624</chm:Series>"},
+      {"a series id beyond 48 bits", int64_t{1} << 50, 4,
+       "<chm:Series>1125899906842624</chm:Series>"},
   };
   for (const Cell& c : cells) selection->addValue(c.series, c.point);
   std::string xml = writeSelection(selection.get());
@@ -293,8 +311,8 @@ TEST_F(SelectionXmlTest, TheChartServiceWritesAndReadsTheSelection) {
   com::ComPtr<ChartSelectedObjects> selection = newSelection();
   selection->addValue(7, 70000);
   onWrite([&](XmlObjectWriter& out) {
-    service->selectedObjectsToXml(selection.get(), out.property(kSelection), out.serializer(), out.writer(),
-                                  out.context());
+    service->selectedObjectsToXml(selection.get(), out.property(kSelection), out.serializer(),
+                                  out.writer(), out.context());
   });
   std::string xml = writeHolder();
   com::ComPtr<ChartSelectedObjects> read;
@@ -312,8 +330,8 @@ TEST_F(SelectionXmlTest, GanttSelectionsWriteTheirIdsAscendingAndAddToWhatIsRead
   GanttSelectionParams params;
   params.anchor = 5;
   onWrite([&](XmlObjectWriter& out) {
-    writeGanttSelectionXml(out.serializer(), out.writer(), out.context(), out.property(kValuesSelection),
-                           GanttSelectionKind::Values, params);
+    writeGanttSelectionXml(out.serializer(), out.writer(), out.context(),
+                           out.property(kValuesSelection), GanttSelectionKind::Values, params);
   });
   EXPECT_EQ(topLevelElements(writeHolder()), "") << "no ids: nothing, whatever the anchor";
 
@@ -333,8 +351,10 @@ TEST_F(SelectionXmlTest, GanttSelectionsWriteTheirIdsAscendingAndAddToWhatIsRead
   readHolder(xml);
   EXPECT_EQ(read.ids, (std::set<uint64_t>{10, 30, 99, UINT64_MAX}));
   EXPECT_EQ(read.anchor, 5u);
-  EXPECT_EQ(holderReadErrorCode("<t:ValuesSelection><chm:Id>7</chm:Id><chm:Point>1</chm:Point></t:ValuesSelection>"),
-            11);
+  EXPECT_EQ(
+      holderReadErrorCode(
+          "<t:ValuesSelection><chm:Id>7</chm:Id><chm:Point>1</chm:Point></t:ValuesSelection>"),
+      11);
   EXPECT_EQ(read.ids, (std::set<uint64_t>{10, 30, 99, UINT64_MAX})) << "a failed read adds nothing";
 }
 

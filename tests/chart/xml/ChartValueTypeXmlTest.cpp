@@ -60,12 +60,14 @@ TEST_F(ChartValueTypeXmlTest, NewObjectsWriteOnlyWhatTheirFormsAlwaysCarry) {
 TEST_F(ChartValueTypeXmlTest, AxisWithEverySettingChangedRoundTrips) {
   com::ComPtr<IChartAxis> axis = make<IChartAxis>(ids::kCLSID_ChartAxis);
   axis->setBaseValue(core::Numeric::fromString(std::string_view("12.5")));
-  ASSERT_TRUE(axis->setMinValue(core::Value(core::Date::fromTicks(core::Date::kTicksPerDay * 730000))));
+  ASSERT_TRUE(
+      axis->setMinValue(core::Value(core::Date::fromTicks(core::Date::kTicksPerDay * 730000))));
   ASSERT_TRUE(axis->setMaxValue(core::Value(core::Numeric(-3))));
   axis->setMinValueDetectionMethod(1);
   axis->setMaxValueDetectionMethod(2);
   std::string xml = write(valueOf(axis.get()));
-  EXPECT_EQ(topLevelElements(xml), "BaseValue MinValue MaxValue MinValueDetectionMethod MaxValueDetectionMethod");
+  EXPECT_EQ(topLevelElements(xml),
+            "BaseValue MinValue MaxValue MinValueDetectionMethod MaxValueDetectionMethod");
   expectRoundTrip(axis.get());
   com::ComPtr<IChartAxis> back = read(xml).queryObject<IChartAxis>();
   ASSERT_TRUE(back);
@@ -76,8 +78,9 @@ TEST_F(ChartValueTypeXmlTest, AxisWithEverySettingChangedRoundTrips) {
 TEST_F(ChartValueTypeXmlTest, LabelAreaWithEverySettingChangedRoundTrips) {
   com::ComPtr<IChartLabelArea> area = make<IChartLabelArea>(ids::kCLSID_ChartLabelArea);
   fillLabelArea(area.get());
-  EXPECT_EQ(topLevelElements(write(valueOf(area.get()))),
-            "Location Left Top Font TextColor BackColor Transparent Border BorderColor Marker Orientation Angle");
+  EXPECT_EQ(
+      topLevelElements(write(valueOf(area.get()))),
+      "Location Left Top Font TextColor BackColor Transparent Border BorderColor Marker Orientation Angle");
   expectRoundTrip(area.get());
 }
 
@@ -104,14 +107,16 @@ TEST_F(ChartValueTypeXmlTest, ScaleWithEverySettingChangedRoundTripsAndKeepsItsT
   scale->setScaleStep(core::Numeric::fromString(std::string_view("0.5")));
   scale->setScaleMarkLocation(2);
   scale->setShowInChart(1);
-  EXPECT_EQ(topLevelElements(write(valueOf(scale.get()))),
-            "ShowTitle TitleTextSource TitleText TitleArea TitlePlacement GridLinesShowMode ScaleLabelLocation "
-            "GridLine GridLineColor LabelFont LabelColor LabelOrientation LabelFormat ScaleLine ScaleLineColor "
-            "MaxLabelRows LabelAngle ScaleLocation ScaleStep ScaleMarkLocation ShowInChart");
+  EXPECT_EQ(
+      topLevelElements(write(valueOf(scale.get()))),
+      "ShowTitle TitleTextSource TitleText TitleArea TitlePlacement GridLinesShowMode ScaleLabelLocation "
+      "GridLine GridLineColor LabelFont LabelColor LabelOrientation LabelFormat ScaleLine ScaleLineColor "
+      "MaxLabelRows LabelAngle ScaleLocation ScaleStep ScaleMarkLocation ShowInChart");
   expectRoundTrip(scale.get());
   com::ComPtr<IChartScale> back = read(write(valueOf(scale.get()))).queryObject<IChartScale>();
   ASSERT_TRUE(back);
-  EXPECT_EQ(back->getTitleArea()->getLocation(), 9) << "the read title area is copied into the scale's own";
+  EXPECT_EQ(back->getTitleArea()->getLocation(), 9)
+      << "the read title area is copied into the scale's own";
 }
 
 TEST_F(ChartValueTypeXmlTest, ScaleWritesShowInChartFrom8_3_16_204On) {
@@ -120,8 +125,10 @@ TEST_F(ChartValueTypeXmlTest, ScaleWritesShowInChartFrom8_3_16_204On) {
   struct Case {
     core::Version version;
     bool written;
-  } cases[] = {{core::Version(8, 3, 16, 203), false}, {core::Version(8, 3, 16, 204), true},
-               {core::Version(8, 3, 15, 900), false}, {core::Version(8, 3, 17, 1), true}};
+  } cases[] = {{core::Version(8, 3, 16, 203), false},
+               {core::Version(8, 3, 16, 204), true},
+               {core::Version(8, 3, 15, 900), false},
+               {core::Version(8, 3, 17, 1), true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.version.toStdString());
     std::string xml = write(valueOf(scale.get()), c.version);
@@ -141,11 +148,13 @@ TEST_F(ChartValueTypeXmlTest, PaletteDescriptionWritesItsColoursAndNamesPalette3
   palette->setColorPalette(static_cast<int32_t>(PaletteKind::Custom));
   palette->setGradientPaletteStartColor(core::Color(0x0000FFu));
   palette->setGradientPaletteEndColor(core::Color(0x00FF00u));
-  palette->setColors({core::Color(0x123456u), core::Color(core::CompositeID::predefined(-5)), core::Color(0xABCDEFu)});
+  palette->setColors({core::Color(0x123456u), core::Color(core::CompositeID::predefined(-5)),
+                      core::Color(0xABCDEFu)});
   std::string xml = write(valueOf(palette.get()));
-  EXPECT_EQ(topLevelElements(xml),
-            "ColorPalette GradientPaletteStartColor GradientPaletteEndColor GradientPaletteMaxColors PaletteColor "
-            "PaletteColor PaletteColor");
+  EXPECT_EQ(
+      topLevelElements(xml),
+      "ColorPalette GradientPaletteStartColor GradientPaletteEndColor GradientPaletteMaxColors PaletteColor "
+      "PaletteColor PaletteColor");
   expectRoundTrip(palette.get());
 
   // Hosts before 80310 start a description from Palette32, which differs from Auto and is written.
@@ -172,7 +181,8 @@ TEST_F(ChartValueTypeXmlTest, ReadersStartFromANewObjectAndTakeTheLastOfARepeate
   ASSERT_TRUE(scale);
   EXPECT_EQ(scale->getScaleStep(), core::Numeric(0));
   com::ComPtr<IChartColorPaletteDescription> palette =
-      read(document("ChartColorPaletteDescription", "<chm:GradientPaletteMaxColors>-4</chm:GradientPaletteMaxColors>"))
+      read(document("ChartColorPaletteDescription",
+                    "<chm:GradientPaletteMaxColors>-4</chm:GradientPaletteMaxColors>"))
           .queryObject<IChartColorPaletteDescription>();
   ASSERT_TRUE(palette);
   EXPECT_EQ(palette->getGradientPaletteMaxColors(), 0);
@@ -188,18 +198,25 @@ TEST_F(ChartValueTypeXmlTest, ReaderErrorsCarryTheirCodes) {
       {"an element the type does not have", "ChartAxis", "<chm:Colour>1</chm:Colour>", 11},
       {"an element of another namespace", "ChartAxis", "<core:BaseValue>1</core:BaseValue>", 11},
       {"text among the properties", "ChartAxis", "stray", 11},
-      {"a bound the setter refuses", "ChartAxis", "<chm:MinValue xsi:type=\"xs:string\">soon</chm:MinValue>", 11},
+      {"a bound the setter refuses", "ChartAxis",
+       "<chm:MinValue xsi:type=\"xs:string\">soon</chm:MinValue>", 11},
       {"an enumeration item that does not exist", "ChartAxis",
        "<chm:MinValueDetectionMethod>Sometimes</chm:MinValueDetectionMethod>", 6},
       {"an item of another enumeration", "ChartLabelArea",
        "<chm:Marker xsi:type=\"chm:ChartLabelLocation\">Center</chm:Marker>", 6},
       {"a number that is no number", "ChartLabelArea", "<chm:Left>left</chm:Left>", 6},
-      {"a colour that is a number", "ChartLabelArea", "<chm:TextColor xsi:type=\"xs:decimal\">5</chm:TextColor>", 11},
-      {"a font that is a string", "ChartLabelArea", "<chm:Font xsi:type=\"xs:string\">Arial</chm:Font>", 6},
-      {"a line that is a colour", "ChartScale", "<chm:GridLine xsi:type=\"core:Color\">auto</chm:GridLine>", 11},
-      {"rows that are no number", "ChartScale", "<chm:MaxLabelRows xsi:type=\"xs:string\">3</chm:MaxLabelRows>", 6},
-      {"a title text that is a string", "ChartScale", "<chm:TitleText xsi:type=\"xs:string\">t</chm:TitleText>", 11},
-      {"a title area that is a scale", "ChartScale", "<chm:TitleArea xsi:type=\"chm:ChartAxis\"/>", 11},
+      {"a colour that is a number", "ChartLabelArea",
+       "<chm:TextColor xsi:type=\"xs:decimal\">5</chm:TextColor>", 11},
+      {"a font that is a string", "ChartLabelArea",
+       "<chm:Font xsi:type=\"xs:string\">Arial</chm:Font>", 6},
+      {"a line that is a colour", "ChartScale",
+       "<chm:GridLine xsi:type=\"core:Color\">auto</chm:GridLine>", 11},
+      {"rows that are no number", "ChartScale",
+       "<chm:MaxLabelRows xsi:type=\"xs:string\">3</chm:MaxLabelRows>", 6},
+      {"a title text that is a string", "ChartScale",
+       "<chm:TitleText xsi:type=\"xs:string\">t</chm:TitleText>", 11},
+      {"a title area that is a scale", "ChartScale", "<chm:TitleArea xsi:type=\"chm:ChartAxis\"/>",
+       11},
       {"a palette colour that is a string", "ChartColorPaletteDescription",
        "<chm:PaletteColor xsi:type=\"xs:string\">red</chm:PaletteColor>", 11},
       {"malformed XML", "ChartAxis", "<chm:BaseValue>1</chm:MaxValue>", 11},
@@ -209,7 +226,8 @@ TEST_F(ChartValueTypeXmlTest, ReaderErrorsCarryTheirCodes) {
     EXPECT_EQ(readErrorCode(document(c.type, c.content)), c.code);
   }
   std::string hostile = document("ChartAxis", "<chm:BaseValue>&e;</chm:BaseValue>");
-  hostile.insert(hostile.find('\n') + 1, "<!DOCTYPE chm:ChartAxis [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n");
+  hostile.insert(hostile.find('\n') + 1,
+                 "<!DOCTYPE chm:ChartAxis [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>\n");
   EXPECT_EQ(readErrorCode(hostile), 11) << "a DOCTYPE with an external entity is refused";
 }
 
@@ -229,7 +247,8 @@ TEST_F(ChartValueTypeXmlTest, AWriterGivenAnotherTypeRaisesCode6BeforeWritingAny
     xmob::IXmobTypeBinding* binding = registry()->findBinding(c.binding);
     ASSERT_TRUE(binding);
     com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry());
-    writer->startRootElement(binding->getNamespaceUri().view(), binding->getTypeName().view(), nullptr);
+    writer->startRootElement(binding->getNamespaceUri().view(), binding->getTypeName().view(),
+                             nullptr);
     try {
       binding->write(serializer.get(), writer.get(), context.get(), foreign);
       ADD_FAILURE() << "no exception";

@@ -43,13 +43,16 @@ TEST_F(ChartXmlTest, AChartWithEverySettingChangedComesBackWithTheSameStream) {
   com::ComPtr<IChart> chart = richChart();
   const std::string xml = expectRoundTrip(chart.get(), kEveryProperty);
   const std::string elements = topLevelElements(xml);
-  EXPECT_EQ(elements.rfind("NextSeriesId NextPointId SeriesDesign SeriesCount Series Series Series SummarySeries "
-                           "PointsDesign PointCount Point Point Point Point SeriesIndex",
-                           0),
-            0u)
+  EXPECT_EQ(
+      elements.rfind(
+          "NextSeriesId NextPointId SeriesDesign SeriesCount Series Series Series SummarySeries "
+          "PointsDesign PointCount Point Point Point Point SeriesIndex",
+          0),
+      0u)
       << elements;
   // Read when met, never written: 121 and the palette settings of the older shape.
-  for (const char* never : {" Reserved ", " GradientPaletteMaxColors ", " PaletteColors ", " BinaryForm "})
+  for (const char* never :
+       {" Reserved ", " GradientPaletteMaxColors ", " PaletteColors ", " BinaryForm "})
     EXPECT_EQ(occurrences(" " + elements + " ", never), 0) << never;
   EXPECT_EQ(occurrences(" " + elements + " ", " SourceKey "), 1);
 }
@@ -58,7 +61,8 @@ TEST_F(ChartXmlTest, ACountBeyondTheRecordsLessLimitIsTakenWithItsRecords) {
   // One more point than a count without records may have, each with its record.
   constexpr int32_t kPoints = 65537;
   std::string content = "<chm:PointCount>" + std::to_string(kPoints) + "</chm:PointCount>";
-  for (int32_t i = 0; i < kPoints; ++i) content += "<chm:Point><chm:Id>" + std::to_string(1000 + i) + "</chm:Id></chm:Point>";
+  for (int32_t i = 0; i < kPoints; ++i)
+    content += "<chm:Point><chm:Id>" + std::to_string(1000 + i) + "</chm:Id></chm:Point>";
   com::ComPtr<IChart> chart = read(document("Chart", content)).queryObject<IChart>();
   ASSERT_TRUE(chart);
   EXPECT_EQ(chart->getStoredPointCount(), kPoints);
@@ -71,20 +75,25 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
   constexpr int32_t kSeries = 513, kPoints = 512;
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), kSeries, kPoints);
-  static_cast<Chart*>(chart.get())->getValueData(kSeries - 1, kPoints - 1)->setValue(core::Value(42));
+  static_cast<Chart*>(chart.get())
+      ->getValueData(kSeries - 1, kPoints - 1)
+      ->setValue(core::Value(42));
   const std::string xml = write(valueOf(chart.get()));
   com::ComPtr<IChart> back = read(xml).queryObject<IChart>();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->getStoredSeriesCount(), kSeries);
   EXPECT_EQ(back->getStoredPointCount(), kPoints);
-  const ChartValueData* last = static_cast<Chart*>(back.get())->getValueData(kSeries - 1, kPoints - 1);
+  const ChartValueData* last =
+      static_cast<Chart*>(back.get())->getValueData(kSeries - 1, kPoints - 1);
   ASSERT_TRUE(last);
   EXPECT_EQ(last->Value, core::Value(42));
   // The same document without its cells makes no chart.
   const std::size_t cells = xml.find("<chm:Values>");
   const std::size_t end = xml.find("</chm:Values>", cells);
   ASSERT_NE(end, std::string::npos);
-  EXPECT_EQ(readErrorCode(xml.substr(0, cells) + xml.substr(end + std::string("</chm:Values>").size())), 11);
+  EXPECT_EQ(
+      readErrorCode(xml.substr(0, cells) + xml.substr(end + std::string("</chm:Values>").size())),
+      11);
 }
 
 TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
@@ -148,7 +157,8 @@ TEST_F(ChartXmlTest, TargetsGetTheSettingsTheirVersionKnows) {
 struct TransferContext final : XmlFormSwitch {
   explicit TransferContext(bool formOnly) : formOnly(formOnly) {}
   HRESULT QueryInterface(const IID& iid, void** out) override {
-    *out = iid == IUnknown::iid || iid == XmlFormSwitch::iid ? static_cast<XmlFormSwitch*>(this) : nullptr;
+    *out = iid == IUnknown::iid || iid == XmlFormSwitch::iid ? static_cast<XmlFormSwitch*>(this)
+                                                             : nullptr;
     return *out ? S_OK : E_NOINTERFACE;
   }
   // Lives on the test's stack.
@@ -197,7 +207,8 @@ TEST_F(ChartXmlTest, DataIsLeftOutOnlyWhereTheHostTransfersItAnotherWay) {
     com::ComPtr<xmob::IXmobWriteContext> writeContext = xmob::createXmobContext(kCurrentVersion);
     TransferMode mode(c.mode);
     if (c.mode >= 0) {
-      writeContext.as<xmob::IXmobContextSetup>()->setExtension(xmob::IXmobTransferExtension::iid, &mode);
+      writeContext.as<xmob::IXmobContextSetup>()->setExtension(xmob::IXmobTransferExtension::iid,
+                                                               &mode);
     }
     const std::string text = write(valueOf(chart.get()), writeContext.get());
     for (const char* element : {"<chm:SeriesCount>", "<chm:PointCount>", "<chm:Values>"}) {
@@ -205,62 +216,89 @@ TEST_F(ChartXmlTest, DataIsLeftOutOnlyWhereTheHostTransfersItAnotherWay) {
       EXPECT_EQ(occurrences(text, element) > 0, c.dataWritten);
     }
     EXPECT_EQ(occurrences(text, "<chm:SeriesDesign>"), 1) << "the settings go either way";
-    if (c.mode >= 0) writeContext.as<xmob::IXmobContextSetup>()->setExtension(xmob::IXmobTransferExtension::iid, nullptr);
+    if (c.mode >= 0)
+      writeContext.as<xmob::IXmobContextSetup>()->setExtension(xmob::IXmobTransferExtension::iid,
+                                                               nullptr);
   }
 }
 
 TEST_F(ChartXmlTest, DefaultsOfTheLaterSettingsAreLeftOut) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   const std::string xml = write(valueOf(chart.get()), kEveryProperty);
-  for (const char* omitted : {"<chm:SplineMode>", "<chm:SemitransparencyMode>", "<chm:BubbleSizing>",
-                              "<chm:BubbleSizeCommonSeries>", "<chm:PointsScale>", "<chm:ValuesReferenceLines>",
-                              "<chm:DonutChartInnerRadius>", "<chm:BeginAngle>", "<chm:SelectedObjects>"})
+  for (const char* omitted :
+       {"<chm:SplineMode>", "<chm:SemitransparencyMode>", "<chm:BubbleSizing>",
+        "<chm:BubbleSizeCommonSeries>", "<chm:PointsScale>", "<chm:ValuesReferenceLines>",
+        "<chm:DonutChartInnerRadius>", "<chm:BeginAngle>", "<chm:SelectedObjects>"})
     EXPECT_EQ(occurrences(xml, omitted), 0) << omitted;
-  for (const char* always : {"<chm:SplineStrain>", "<chm:FunnelSpace>", "<chm:ValuesAxis", "<chm:PointsAxis",
-                             "<chm:LabelDelimiter>", "<chm:GaugeChartQualityBands"})
+  for (const char* always :
+       {"<chm:SplineStrain>", "<chm:FunnelSpace>", "<chm:ValuesAxis", "<chm:PointsAxis",
+        "<chm:LabelDelimiter>", "<chm:GaugeChartQualityBands"})
     EXPECT_EQ(occurrences(xml, always), 1) << always;
 }
 
 TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
-  const std::string stream = tql::toUtf8(core::encode_base64(writeChartBytes(*static_cast<Chart*>(richChart().get()), 1)));
+  const std::string stream =
+      tql::toUtf8(core::encode_base64(writeChartBytes(*static_cast<Chart*>(richChart().get()), 1)));
   struct Case {
     const char* name;
     std::string document;
     int32_t code;
   };
   const Case cases[] = {
-      {"a property the type does not have (169, -1)", document("Chart", "<chm:P169>1</chm:P169>"), 11},
-      {"a Boolean that is a number", document("Chart", "<chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"), 6},
-      {"a number that is text", document("Chart", "<chm:MaxSeriesCount xsi:type=\"xs:string\">x</chm:MaxSeriesCount>"), 6},
-      {"a colour that is a number", document("Chart", "<chm:BackColor xsi:type=\"xs:decimal\">1</chm:BackColor>"), 6},
-      {"an enumeration item it does not have", document("Chart", "<chm:ChartType>NoSuchType</chm:ChartType>"), 6},
-      {"a scale that is no scale", document("Chart", "<chm:ValuesScale xsi:type=\"xs:decimal\">1</chm:ValuesScale>"), 11},
-      {"a series record outside series design",
-       document("Chart", "<chm:SeriesDesign>false</chm:SeriesDesign><chm:SeriesCount>1</chm:SeriesCount>"
-                         "<chm:Series><chm:Id>5</chm:Id></chm:Series>"),
-       6},
-      {"a series record beyond the count", document("Chart", "<chm:Series><chm:Id>5</chm:Id></chm:Series>"), 11},
-      {"fewer point records than the count",
-       document("Chart", "<chm:PointCount>2</chm:PointCount><chm:Point><chm:Id>5</chm:Id></chm:Point>"
-                         "<chm:ShowLegend>true</chm:ShowLegend>"),
+      {"a property the type does not have (169, -1)", document("Chart", "<chm:P169>1</chm:P169>"),
        11},
-      {"a count beyond the limits", document("Chart", "<chm:SeriesCount>4000000000</chm:SeriesCount>"), 11},
+      {"a Boolean that is a number",
+       document("Chart", "<chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"), 6},
+      {"a number that is text",
+       document("Chart", "<chm:MaxSeriesCount xsi:type=\"xs:string\">x</chm:MaxSeriesCount>"), 6},
+      {"a colour that is a number",
+       document("Chart", "<chm:BackColor xsi:type=\"xs:decimal\">1</chm:BackColor>"), 6},
+      {"an enumeration item it does not have",
+       document("Chart", "<chm:ChartType>NoSuchType</chm:ChartType>"), 6},
+      {"a scale that is no scale",
+       document("Chart", "<chm:ValuesScale xsi:type=\"xs:decimal\">1</chm:ValuesScale>"), 11},
+      {"a series record outside series design",
+       document("Chart",
+                "<chm:SeriesDesign>false</chm:SeriesDesign><chm:SeriesCount>1</chm:SeriesCount>"
+                "<chm:Series><chm:Id>5</chm:Id></chm:Series>"),
+       6},
+      {"a series record beyond the count",
+       document("Chart", "<chm:Series><chm:Id>5</chm:Id></chm:Series>"), 11},
+      {"fewer point records than the count",
+       document("Chart",
+                "<chm:PointCount>2</chm:PointCount><chm:Point><chm:Id>5</chm:Id></chm:Point>"
+                "<chm:ShowLegend>true</chm:ShowLegend>"),
+       11},
+      {"a count beyond the limits",
+       document("Chart", "<chm:SeriesCount>4000000000</chm:SeriesCount>"), 11},
       {"more cells than a chart holds",
-       document("Chart", "<chm:SeriesCount>100000</chm:SeriesCount><chm:PointCount>100000</chm:PointCount>"), 11},
+       document("Chart",
+                "<chm:SeriesCount>100000</chm:SeriesCount><chm:PointCount>100000</chm:PointCount>"),
+       11},
       // Beyond 65,536 a count must bring its records, as in the binary form, before anything grows.
       {"a million points without their records",
-       document("Chart", "<chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount>"), 11},
+       document("Chart",
+                "<chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount>"),
+       11},
       {"a large count followed by another property",
-       document("Chart", "<chm:PointCount>70000</chm:PointCount><chm:ShowLegend>true</chm:ShowLegend>"), 11},
+       document("Chart",
+                "<chm:PointCount>70000</chm:PointCount><chm:ShowLegend>true</chm:ShowLegend>"),
+       11},
       {"a large count outside points design",
-       document("Chart", "<chm:PointsDesign>false</chm:PointsDesign><chm:PointCount>70000</chm:PointCount>"), 11},
+       document("Chart",
+                "<chm:PointsDesign>false</chm:PointsDesign><chm:PointCount>70000</chm:PointCount>"),
+       11},
       {"fewer records than a large count",
-       document("Chart", "<chm:PointCount>70000</chm:PointCount><chm:Point><chm:Id>5</chm:Id></chm:Point>"), 11},
-      {"a large series count without its records", document("Chart", "<chm:SeriesCount>70000</chm:SeriesCount>"), 11},
+       document("Chart",
+                "<chm:PointCount>70000</chm:PointCount><chm:Point><chm:Id>5</chm:Id></chm:Point>"),
+       11},
+      {"a large series count without its records",
+       document("Chart", "<chm:SeriesCount>70000</chm:SeriesCount>"), 11},
       {"a binary form that is no string",
        document("Chart", "<chm:BinaryForm xsi:type=\"xs:decimal\">1</chm:BinaryForm>"), 6},
       {"text that is no Base64", document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"), 11},
-      {"a damaged binary form", document("Chart", "<chm:BinaryForm>" + stream.substr(0, 64) + "</chm:BinaryForm>"), 11},
+      {"a damaged binary form",
+       document("Chart", "<chm:BinaryForm>" + stream.substr(0, 64) + "</chm:BinaryForm>"), 11},
       {"malformed XML", document("Chart", "<chm:BinaryForm>AAAA"), 11},
       {"an external entity",
        "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
@@ -271,7 +309,8 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readErrorCode(c.document), c.code);
   }
-  EXPECT_EQ(readErrorCode(document("Chart", "<chm:BinaryForm>" + stream + "</chm:BinaryForm>")), -1);
+  EXPECT_EQ(readErrorCode(document("Chart", "<chm:BinaryForm>" + stream + "</chm:BinaryForm>")),
+            -1);
 }
 
 TEST_F(ChartXmlTest, TheReaderAppliesTheOlderScaleShapeAndTheCompactForm) {
@@ -290,12 +329,14 @@ TEST_F(ChartXmlTest, TheReaderAppliesTheOlderScaleShapeAndTheCompactForm) {
        [&](IChart& c) { return scale(c.getPointsScale())->getScaleLabelLocation() == 1; }},
       {"a reset stamp kept modulo 10,000,000", "<chm:ResetStamp>123456789</chm:ResetStamp>",
        [](IChart& c) { return c.getResetStamp() == 3456789u; }},
-      {"a negative gradient colour count", "<chm:GradientPaletteMaxColors>-5</chm:GradientPaletteMaxColors>",
+      {"a negative gradient colour count",
+       "<chm:GradientPaletteMaxColors>-5</chm:GradientPaletteMaxColors>",
        [](IChart& c) {
          return com::queryInterface<IChartColorPaletteDescription>(c.getColorPaletteDescription())
                     ->getGradientPaletteMaxColors() == 0;
        }},
-      {"a repeated property: the last wins", "<chm:ShowLegend>false</chm:ShowLegend><chm:ShowLegend>true</chm:ShowLegend>",
+      {"a repeated property: the last wins",
+       "<chm:ShowLegend>false</chm:ShowLegend><chm:ShowLegend>true</chm:ShowLegend>",
        [](IChart& c) { return c.getShowLegend(); }},
       {"a source key that is no hexadecimal text is passed over",
        "<chm:SourceKey>6B6579</chm:SourceKey><chm:SourceKey>XY</chm:SourceKey>",

@@ -32,12 +32,14 @@ TEST_F(ChartsViewSettingsXmlTest, EveryAnimationRoundTrips) {
 }
 
 TEST_F(ChartsViewSettingsXmlTest, TheLastValueWinsAndAnEmptyElementKeepsTheDefault) {
-  EXPECT_EQ(animationRead("<chm:Animation>Use</chm:Animation><chm:Animation>DontUse</chm:Animation>"), 2);
+  EXPECT_EQ(
+      animationRead("<chm:Animation>Use</chm:Animation><chm:Animation>DontUse</chm:Animation>"), 2);
   EXPECT_EQ(animationRead(""), 1);
 }
 
 TEST_F(ChartsViewSettingsXmlTest, ErrorsCarryTheirCodes) {
-  EXPECT_EQ(readErrorCode(document("ChartsViewSettings", "<chm:Animation>Sometimes</chm:Animation>")), 6);
+  EXPECT_EQ(
+      readErrorCode(document("ChartsViewSettings", "<chm:Animation>Sometimes</chm:Animation>")), 6);
   EXPECT_EQ(readErrorCode(document("ChartsViewSettings",
                                    "<chm:Animation xsi:type=\"xs:decimal\">2</chm:Animation>")),
             6)
@@ -45,7 +47,8 @@ TEST_F(ChartsViewSettingsXmlTest, ErrorsCarryTheirCodes) {
   EXPECT_EQ(readErrorCode(document("ChartsViewSettings", "<chm:Speed>1</chm:Speed>")), 11);
   com::ComPtr<IChartsViewSettings> odd = newSettings();
   odd->setAnimation(9);
-  EXPECT_EQ(writeErrorCode(valueOf(odd.get())), 6) << "an item outside the enumeration has no XML name";
+  EXPECT_EQ(writeErrorCode(valueOf(odd.get())), 6)
+      << "an item outside the enumeration has no XML name";
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ class DendrogramXmlTest : public XmlFormTest {
 
 /// text with the first occurrence of from after anchor replaced by to; the test fails when either
 /// is missing.
-std::string replaced(std::string text, const std::string& anchor, const std::string& from, const std::string& to) {
+std::string replaced(std::string text, const std::string& anchor, const std::string& from,
+                     const std::string& to) {
   const std::size_t start = text.find(anchor);
   EXPECT_NE(start, std::string::npos) << anchor;
   const std::size_t at = start == std::string::npos ? start : text.find(from, start);
@@ -91,12 +92,15 @@ TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsIt
   } cases[] = {
       {"an item that is its own next sibling", "<chm:Key>1</chm:Key>", "<chm:NextSiblingId>2<",
        "<chm:NextSiblingId>1<", 11},
-      {"a sibling chain that comes back to an earlier item", "<chm:Key>4</chm:Key>", "<chm:NextSiblingId>5<",
-       "<chm:NextSiblingId>2<", 11},
-      {"a child id naming no entry", "<chm:Elements>", "<chm:FirstChildId>1<", "<chm:FirstChildId>99<", 11},
-      {"a cycle among the links", "<chm:Links>", "<chm:NextSiblingId>2<", "<chm:NextSiblingId>1<", 11},
+      {"a sibling chain that comes back to an earlier item", "<chm:Key>4</chm:Key>",
+       "<chm:NextSiblingId>5<", "<chm:NextSiblingId>2<", 11},
+      {"a child id naming no entry", "<chm:Elements>", "<chm:FirstChildId>1<",
+       "<chm:FirstChildId>99<", 11},
+      {"a cycle among the links", "<chm:Links>", "<chm:NextSiblingId>2<", "<chm:NextSiblingId>1<",
+       11},
       {"an item without its key", "<chm:Elements>", "<chm:Key>3</chm:Key>", "", 11},
-      {"a link without its key, which would replace the root", "<chm:Links>", "<chm:Key>2</chm:Key>", "", 11},
+      {"a link without its key, which would replace the root", "<chm:Links>",
+       "<chm:Key>2</chm:Key>", "", 11},
       {"a key that is not the entry's id", "<chm:Elements>", "<chm:Key>3<", "<chm:Key>7<", 11},
       {"a root entry that is gone", "<chm:Elements>", "<chm:Key>0<", "<chm:Key>9<", 11},
       {"an entry property the type does not have", "<chm:Key>2</chm:Key>", "<chm:Flags>",
@@ -106,7 +110,8 @@ TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsIt
       // Digits put before the value: a number of more than 309 digits, beyond the double range.
       {"an item minimum width beyond the double range", "<chm:Dendrogram", "<chm:ItemMinWidth>",
        beyondDoubleWidth.c_str(), 6},
-      {"a link distance beyond the double range", "<chm:Links>", "<chm:Distance>", beyondDoubleDistance.c_str(), 6},
+      {"a link distance beyond the double range", "<chm:Links>", "<chm:Distance>",
+       beyondDoubleDistance.c_str(), 6},
       {"an item text that is no string", "<chm:Key>1</chm:Key>", "<chm:ColorId>",
        "<chm:Text xsi:type=\"xs:boolean\">true</chm:Text><chm:ColorId>", 6},
   };
@@ -120,14 +125,16 @@ TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsIt
     SCOPED_TRACE(c.name);
     const std::string broken = replaced(xml, c.anchor, c.from, c.to);
     EXPECT_EQ(readErrorCode(broken), c.code);
-    const std::string wrapped = "<t:Any xsi:type=\"chm:Dendrogram\">" + rootContent(broken) + "</t:Any>";
+    const std::string wrapped =
+        "<t:Any xsi:type=\"chm:Dendrogram\">" + rootContent(broken) + "</t:Any>";
     EXPECT_EQ(readErrorCode(document("Holder", wrapped, "t", kHolderNamespace)), c.code);
     EXPECT_EQ(held.getIValue(), original.getIValue());
   }
   EXPECT_EQ(write(original), xml);
   EXPECT_TRUE(golden::sameLines(drawn, plotLog(original)));
   // The holder itself reads the untouched document.
-  readHolder(document("Holder", "<t:Any xsi:type=\"chm:Dendrogram\">" + rootContent(xml) + "</t:Any>", "t",
+  readHolder(document("Holder",
+                      "<t:Any xsi:type=\"chm:Dendrogram\">" + rootContent(xml) + "</t:Any>", "t",
                       kHolderNamespace));
   EXPECT_NE(held.getIValue(), original.getIValue());
   EXPECT_TRUE(golden::sameLines(drawn, plotLog(held)));
@@ -148,16 +155,19 @@ TEST_F(DendrogramXmlTest, AnEntryWithoutItsKeyIsFiledUnderKeyZero) {
 
 TEST_F(DendrogramXmlTest, ALinkNamingAnUnknownItemKeepsTheLinksAfterIt) {
   const std::string xml = write(scriptBuilt());
-  const core::Value copy = read(replaced(xml, "<chm:Links>", "<chm:FirstItem>1<", "<chm:FirstItem>42<"));
+  const core::Value copy =
+      read(replaced(xml, "<chm:Links>", "<chm:FirstItem>1<", "<chm:FirstItem>42<"));
   const core::Value links = driver().get(copy, u"Links");
   EXPECT_EQ(driver().call(links, u"Count").getNumeric(), core::Numeric(3));
   com::ComPtr<IDendrogram> dendrogram = copy.queryObject<IDendrogram>();
   ASSERT_TRUE(dendrogram);
-  com::ComPtr<ChartItemStoreAccess> store = com::queryInterface<ChartItemStoreAccess>(dendrogram->getLinkStore());
+  com::ComPtr<ChartItemStoreAccess> store =
+      com::queryInterface<ChartItemStoreAccess>(dendrogram->getLinkStore());
   ASSERT_TRUE(store);
   std::vector<std::pair<uint32_t, uint32_t>> ends;
   for (const auto& [id, item] : store->itemMap())
-    if (com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(item.get()); link && id != 0)
+    if (com::ComPtr<IDendrogramLink> link = com::queryInterface<IDendrogramLink>(item.get());
+        link && id != 0)
       ends.emplace_back(link->getFirstItem(), link->getSecondItem());
   EXPECT_EQ(ends, (std::vector<std::pair<uint32_t, uint32_t>>{{42, 2}, {3, 4}, {1, 3}}));
 }

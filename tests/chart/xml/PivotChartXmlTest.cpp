@@ -35,7 +35,9 @@ class PivotChartXmlTest : public XmlFormTest {
   }
 };
 
-bool holds(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool holds(const std::string& text, const char* part) {
+  return text.find(part) != std::string::npos;
+}
 
 TEST_F(PivotChartXmlTest, EachScaleKeepingWritesItsOwnSettingAndARoundTripKeepsEverySetting) {
   struct Case {
@@ -43,7 +45,9 @@ TEST_F(PivotChartXmlTest, EachScaleKeepingWritesItsOwnSettingAndARoundTripKeepsE
     int32_t keeping;
     bool count, width;
   };
-  const Case cases[] = {{"all values", 0, false, false}, {"value count", 1, true, false}, {"minimum width", 2, false, true}};
+  const Case cases[] = {{"all values", 0, false, false},
+                        {"value count", 1, true, false},
+                        {"minimum width", 2, false, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const core::Value original = valueOf(configured(c.keeping));
@@ -62,7 +66,8 @@ TEST_F(PivotChartXmlTest, EachScaleKeepingWritesItsOwnSettingAndARoundTripKeepsE
     EXPECT_EQ(chart->getHorizontalScaleKeeping(), c.keeping);
     // What was not written keeps a new chart's value.
     EXPECT_EQ(chart->getHorizontalScaleValueCount(), c.count ? 9 : PivotChart::kDefaultValueCount);
-    EXPECT_EQ(chart->getHorizontalScaleValueMinWidth(), c.width ? 25.0 : PivotChart::kDefaultValueMinWidth);
+    EXPECT_EQ(chart->getHorizontalScaleValueMinWidth(),
+              c.width ? 25.0 : PivotChart::kDefaultValueMinWidth);
     EXPECT_EQ(chart->getHorizontalScaleTopLevelCount(), 3);
     EXPECT_EQ(chart->getSeriesValuesShowMode(), 0);
     EXPECT_FALSE(chart->getShowFields());
@@ -96,16 +101,19 @@ TEST_F(PivotChartXmlTest, ABrokenDocumentIsRefused) {
       {"an element that is no property of the type", "ShowFields",
        "<chm:Width>1</chm:Width><chm:ShowFields>false</chm:ShowFields>", 11},
       {"a value count that is no number", "HorizontalScaleValueCount",
-       "<chm:HorizontalScaleValueCount xsi:type=\"xs:string\">nine</chm:HorizontalScaleValueCount>", 6},
+       "<chm:HorizontalScaleValueCount xsi:type=\"xs:string\">nine</chm:HorizontalScaleValueCount>",
+       6},
       {"a colour given as a number", "FieldAreasTextColor",
        "<chm:FieldAreasTextColor xsi:type=\"xs:decimal\">4</chm:FieldAreasTextColor>", 6},
-      {"a flag that is no Boolean", "ShowFields", "<chm:ShowFields xsi:type=\"xs:decimal\">2</chm:ShowFields>", 6},
+      {"a flag that is no Boolean", "ShowFields",
+       "<chm:ShowFields xsi:type=\"xs:decimal\">2</chm:ShowFields>", 6},
       {"a chart that is a number", "Chart", "<chm:Chart xsi:type=\"xs:decimal\">2</chm:Chart>", 6},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The whole element, from its start tag to its end tag, is replaced.
-    const std::string open = std::string("<chm:") + c.element, close = std::string("</chm:") + c.element + ">";
+    const std::string open = std::string("<chm:") + c.element,
+                      close = std::string("</chm:") + c.element + ">";
     std::size_t begin = xml.find(open + ">");
     if (begin == std::string::npos) begin = xml.find(open + " ");
     ASSERT_NE(begin, std::string::npos);
@@ -117,7 +125,8 @@ TEST_F(PivotChartXmlTest, ABrokenDocumentIsRefused) {
   }
   // A minimum width beyond the double range, which no number could write again: digits put
   // before the written width.
-  std::string beyondDouble = write(valueOf(configured(static_cast<int32_t>(PivotScaleKeeping::MinimumWidth))));
+  std::string beyondDouble =
+      write(valueOf(configured(static_cast<int32_t>(PivotScaleKeeping::MinimumWidth))));
   const std::string open = "<chm:HorizontalScaleValueMinWidth>";
   const std::size_t at = beyondDouble.find(open);
   ASSERT_NE(at, std::string::npos);

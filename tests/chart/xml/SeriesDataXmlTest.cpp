@@ -22,22 +22,25 @@ constexpr int32_t kPoint = 8;
 std::string text(const core::LocalWString& value) { return utf8(value.getString(u"en")); }
 
 std::string describe(const SeriesData& s) {
-  return std::to_string(s.Id) + " c" + std::to_string(s.Color.colorRef()) + " l" + std::to_string(s.Line.kind()) +
-         "/" + std::to_string(s.Line.width()) + " m" + std::to_string(s.Marker) + " '" + text(s.Text) + "' " +
-         (s.TextGiven ? "T" : "-") + (s.Separate ? "S" : "-") + (s.ColorPriority ? "P" : "-") + " v" +
+  return std::to_string(s.Id) + " c" + std::to_string(s.Color.colorRef()) + " l" +
+         std::to_string(s.Line.kind()) + "/" + std::to_string(s.Line.width()) + " m" +
+         std::to_string(s.Marker) + " '" + text(s.Text) + "' " + (s.TextGiven ? "T" : "-") +
+         (s.Separate ? "S" : "-") + (s.ColorPriority ? "P" : "-") + " v" +
          utf8(s.Value.getString()) + " d" + utf8(s.Details.getString()) + " " +
          std::to_string(s.ShowGraphicalDataRepresentationInChartLegend) +
          std::to_string(s.ShowGraphicalDataRepresentationInChart) + " g" +
-         std::to_string(s.GraphicalRepresentationType) + " st" + std::to_string(s.StackType) + " ax" +
-         std::to_string(s.UsedValueAxis) + " '" + utf8(s.StackGroup) + "' '" + text(s.LabelValueFormat) + "' '" +
-         text(s.LabelPercentFormat) + "' '" + text(s.DataTableFormat) + "' e" + std::to_string(s.ValuesEditMode);
+         std::to_string(s.GraphicalRepresentationType) + " st" + std::to_string(s.StackType) +
+         " ax" + std::to_string(s.UsedValueAxis) + " '" + utf8(s.StackGroup) + "' '" +
+         text(s.LabelValueFormat) + "' '" + text(s.LabelPercentFormat) + "' '" +
+         text(s.DataTableFormat) + "' e" + std::to_string(s.ValuesEditMode);
 }
 
 std::string describe(const PointData& p) {
-  return std::to_string(p.Id) + " c" + std::to_string(p.Color.colorRef()) + " l" + std::to_string(p.Line.kind()) +
-         " m" + std::to_string(p.Marker) + " '" + text(p.Text) + "' " + (p.TextGiven ? "T" : "-") +
-         (p.SeparateWhenSeries ? "S" : "-") + (p.IndicatorWhenSeries ? "I" : "-") + (p.ColorPriority ? "P" : "-") +
-         " v" + utf8(p.Value.getString()) + " d" + utf8(p.Details.getString());
+  return std::to_string(p.Id) + " c" + std::to_string(p.Color.colorRef()) + " l" +
+         std::to_string(p.Line.kind()) + " m" + std::to_string(p.Marker) + " '" + text(p.Text) +
+         "' " + (p.TextGiven ? "T" : "-") + (p.SeparateWhenSeries ? "S" : "-") +
+         (p.IndicatorWhenSeries ? "I" : "-") + (p.ColorPriority ? "P" : "-") + " v" +
+         utf8(p.Value.getString()) + " d" + utf8(p.Details.getString());
 }
 
 /// A series with every field away from its default.
@@ -77,7 +80,8 @@ class SeriesDataXmlTest : public XmlFormTest {
     XmlFormTest::TearDown();
   }
 
-  std::string writeSeries(const SeriesData& series, const core::Version& version = kCurrentVersion) {
+  std::string writeSeries(const SeriesData& series,
+                          const core::Version& version = kCurrentVersion) {
     onWrite([&](XmlObjectWriter& out) { writeSeriesDataXml(out, kSeries, series, *m_chart); });
     return writeHolder(version);
   }
@@ -114,15 +118,18 @@ class SeriesDataXmlTest : public XmlFormTest {
   }
   /// The degrees of the chart's trend lines for seriesId ("none" without a collection).
   std::string trendlinesOf(int64_t seriesId) {
-    com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(m_chart->findSeriesTrendlines(seriesId));
+    com::ComPtr<ITrendlines> lines =
+        com::queryInterface<ITrendlines>(m_chart->findSeriesTrendlines(seriesId));
     if (!lines) return "none";
     std::string degrees = "[";
-    for (uint32_t i = 0; i < lines->count(); ++i) degrees += std::to_string(lines->item(i)->approximationDegree());
+    for (uint32_t i = 0; i < lines->count(); ++i)
+      degrees += std::to_string(lines->item(i)->approximationDegree());
     return degrees + "]";
   }
   int32_t seriesReadErrorCode(const std::string& content, SeriesData& into) {
     try {
-      readSeries(document("Holder", "<t:Series>" + content + "</t:Series>", "t", kHolderNamespace), into);
+      readSeries(document("Holder", "<t:Series>" + content + "</t:Series>", "t", kHolderNamespace),
+                 into);
     } catch (const xmob::XMOBException& error) {
       return error.code();
     }
@@ -158,9 +165,9 @@ TEST_F(SeriesDataXmlTest, NewerSettingsGoOnlyToTargetsThatKnowThem) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string xml = writeSeries(written, c.version);
-    for (const char* element : {"<chm:GraphicalRepresentationType>", "<chm:StackType>", "<chm:UsedValueAxis>",
-                                "<chm:StackGroup>", "<chm:LabelValueFormat>", "<chm:LabelPercentFormat>",
-                                "<chm:DataTableFormat>"})
+    for (const char* element : {"<chm:GraphicalRepresentationType>", "<chm:StackType>",
+                                "<chm:UsedValueAxis>", "<chm:StackGroup>", "<chm:LabelValueFormat>",
+                                "<chm:LabelPercentFormat>", "<chm:DataTableFormat>"})
       EXPECT_EQ(occurrences(xml, element), c.hasStacking ? 1 : 0) << element;
     EXPECT_EQ(occurrences(xml, "<chm:ValuesEditMode>"), c.hasEditMode ? 1 : 0);
     EXPECT_EQ(occurrences(xml, "<chm:ShowInChartLegend>"), 1);
@@ -176,7 +183,8 @@ TEST_F(SeriesDataXmlTest, EmptySettingsAreLeftOutAndTheReaderKeepsTheRecordsOwn)
   SeriesData plain;
   plain.Id = 5;
   const std::string xml = writeSeries(plain);
-  for (const char* element : {"<chm:Value", "<chm:Details", "<chm:ShowInChart>", "<chm:StackGroup>", "<chm:Trendline"})
+  for (const char* element :
+       {"<chm:Value", "<chm:Details", "<chm:ShowInChart>", "<chm:StackGroup>", "<chm:Trendline"})
     EXPECT_EQ(occurrences(xml, element), 0) << element << "\n" << xml;
   SeriesData into = richSeries();
   readSeries(xml, into);
@@ -202,7 +210,8 @@ TEST_F(SeriesDataXmlTest, ASeriesCarriesExactlyTheTrendLinesOfItsXml) {
   const std::string bare = writeSeries(other);
   giveTrendlines(other.Id, 1);
   readSeries(bare, other);
-  EXPECT_EQ(trendlinesOf(other.Id), "[]") << "a record without trend lines leaves an empty collection";
+  EXPECT_EQ(trendlinesOf(other.Id), "[]")
+      << "a record without trend lines leaves an empty collection";
 }
 
 TEST_F(SeriesDataXmlTest, ReaderErrorsKeepTheChartsTrendLines) {
@@ -215,7 +224,8 @@ TEST_F(SeriesDataXmlTest, ReaderErrorsKeepTheChartsTrendLines) {
       {"id that is no number", "<chm:Id xsi:type=\"xs:string\">x</chm:Id>", 6},
       {"flag that is no Boolean", "<chm:Separate xsi:type=\"xs:string\">x</chm:Separate>", 6},
       {"group that is no string", "<chm:StackGroup xsi:type=\"xs:decimal\">1</chm:StackGroup>", 6},
-      {"trend line that is no trend line", "<chm:Trendline xsi:type=\"xs:string\">x</chm:Trendline>", 6},
+      {"trend line that is no trend line",
+       "<chm:Trendline xsi:type=\"xs:string\">x</chm:Trendline>", 6},
       {"element of no property", "<chm:Id>1</chm:Id><chm:Width>2</chm:Width>", 11},
   };
   giveTrendlines(1, 2);

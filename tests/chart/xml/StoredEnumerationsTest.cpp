@@ -13,11 +13,11 @@
 #include "dendrogram/Dendrogram.h"
 #include "gantt/GanttChart.h"
 #include "pivot/PivotChart.h"
-#include "platform/core/PersistenceStorage.h"
-#include "platform/core/PersistentObject.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/Numeric.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/PersistentObject.h"
 
 namespace chart::test {
 namespace {
@@ -52,22 +52,46 @@ std::vector<std::size_t> intPayloads(const std::vector<uint8_t>& bytes, bool ski
           in.skipListContent();
         }
         break;
-      case core::ListItemType::EndList: in.getEndOfList(); break;
+      case core::ListItemType::EndList:
+        in.getEndOfList();
+        break;
       case core::ListItemType::Int32:
         found.push_back(in.position() + 1);
         in.getInt();
         break;
-      case core::ListItemType::Bool: in.getBool(); break;
-      case core::ListItemType::UInt32: in.getUInt(); break;
-      case core::ListItemType::Int64: in.getInt64(); break;
-      case core::ListItemType::UInt64: in.getUInt64(); break;
-      case core::ListItemType::Double: in.getDouble(); break;
-      case core::ListItemType::Numeric: in.getNumeric(); break;
-      case core::ListItemType::WString: in.getWString(); break;
-      case core::ListItemType::String: in.getString(); break;
-      case core::ListItemType::Guid: in.getGUID(); break;
-      case core::ListItemType::Date: in.getDate(); break;
-      case core::ListItemType::Bytes: in.getBytes(); break;
+      case core::ListItemType::Bool:
+        in.getBool();
+        break;
+      case core::ListItemType::UInt32:
+        in.getUInt();
+        break;
+      case core::ListItemType::Int64:
+        in.getInt64();
+        break;
+      case core::ListItemType::UInt64:
+        in.getUInt64();
+        break;
+      case core::ListItemType::Double:
+        in.getDouble();
+        break;
+      case core::ListItemType::Numeric:
+        in.getNumeric();
+        break;
+      case core::ListItemType::WString:
+        in.getWString();
+        break;
+      case core::ListItemType::String:
+        in.getString();
+        break;
+      case core::ListItemType::Guid:
+        in.getGUID();
+        break;
+      case core::ListItemType::Date:
+        in.getDate();
+        break;
+      case core::ListItemType::Bytes:
+        in.getBytes();
+        break;
     }
   }
   return found;
@@ -109,7 +133,8 @@ TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
       std::memcpy(&damaged[at], &kNoItem, sizeof kNoItem);
       if (FAILED(loadedBytes(object, damaged))) {
         ++refused;
-        EXPECT_EQ(savedBytes(object), bytes) << "a refused stream changed the object (number at " << at << ")";
+        EXPECT_EQ(savedBytes(object), bytes)
+            << "a refused stream changed the object (number at " << at << ")";
         continue;
       }
       try {

@@ -32,7 +32,8 @@ class XmlFormFuzzTest : public XmlFormTest {
     return write(valueOf(scale.get()));
   }
   std::string referenceLines() {
-    com::ComPtr<IReferenceItemCollection> lines = make<IReferenceItemCollection>(ids::kCLSID_ReferenceLineCollection);
+    com::ComPtr<IReferenceItemCollection> lines =
+        make<IReferenceItemCollection>(ids::kCLSID_ReferenceLineCollection);
     for (int32_t i = 0; i < 3; ++i) {
       com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(lines->add());
       line->setValue(core::Value(i));

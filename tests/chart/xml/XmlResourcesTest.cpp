@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string resource(const char* name) { return golden::readFile(std::string(CHART_SOURCE_DIR) + "/chart/resources/" + name); }
+std::string resource(const char* name) {
+  return golden::readFile(std::string(CHART_SOURCE_DIR) + "/chart/resources/" + name);
+}
 
 TEST(XmlResourcesTest, TheSchemaDescribesEveryChartTypeOfThePackage) {
   const std::string package = resource("model.xmob");
@@ -30,13 +32,16 @@ TEST(XmlResourcesTest, TheSchemaDescribesEveryChartTypeOfThePackage) {
       const std::size_t start = schema.find("<xs:complexType name=\"" + typeName + "\">");
       ASSERT_NE(start, std::string::npos) << typeName;
       typeBody = schema.substr(start, schema.find("</xs:complexType>", start) - start);
-      EXPECT_NE(schema.find("<xs:element name=\"" + typeName + "\" type=\"chm:" + typeName + "\"/>"), std::string::npos)
+      EXPECT_NE(
+          schema.find("<xs:element name=\"" + typeName + "\" type=\"chm:" + typeName + "\"/>"),
+          std::string::npos)
           << typeName;
       ++types;
     } else if (first == "end") {
       typeName.clear();
     } else if (!typeName.empty() && !first.empty()) {
-      EXPECT_NE(typeBody.find("<xs:element name=\"" + second + "\" "), std::string::npos) << typeName << " " << second;
+      EXPECT_NE(typeBody.find("<xs:element name=\"" + second + "\" "), std::string::npos)
+          << typeName << " " << second;
     }
   }
   EXPECT_GE(types, 18);

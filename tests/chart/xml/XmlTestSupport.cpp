@@ -3,9 +3,9 @@
 #include <regex>
 
 #include "platform/com/Creator.h"
+#include "platform/core/ContextBases.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
-#include "platform/core/ContextBases.h"
 
 namespace chart::test {
 
@@ -29,7 +29,8 @@ constexpr const char* kHolderPackage =
 
 class HolderValue : public com::ObjectRoot<HolderValue>, public core::ValueImplBase {
  public:
-  static constexpr com::InterfaceEntry<HolderValue> kInterfaceMap[] = {com::entry<HolderValue, core::IValue>()};
+  static constexpr com::InterfaceEntry<HolderValue> kInterfaceMap[] = {
+      com::entry<HolderValue, core::IValue>()};
   CLSID getTypeCLSID() override { return kHolderType; }
 };
 
@@ -56,12 +57,12 @@ class HolderBinding final : public xmob::IXmobTypeBinding, public xmob::IXmobDis
   const tql::WString& getNamespaceUri() override { return m_namespace; }
   void* getReserved() override { return nullptr; }
   xmob::IXmobTypeBinding* getThis() override { return this; }
-  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-             const core::Value&) override {
+  void write(xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+             xmob::IXmobWriteContext* context, const core::Value&) override {
     if (m_hooks->write) m_hooks->write(this, serializer, writer, context);
   }
-  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
-            core::GenericValue& result) override {
+  void read(xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
+            xmob::IXmobReadContext* context, core::GenericValue& result) override {
     if (m_hooks->read) m_hooks->read(this, serializer, reader, context);
     result.assign(com::makeObject<HolderValue, core::IValue>());
   }
@@ -132,12 +133,15 @@ int32_t XmlFormTest::writeErrorCode(const core::Value& value) {
   return errorCodeOf([&] { write(value); });
 }
 
-std::string XmlFormTest::document(const std::string& typeName, const std::string& content, const char* prefix,
-                                  const char16_t* ns) {
+std::string XmlFormTest::document(const std::string& typeName, const std::string& content,
+                                  const char* prefix, const char16_t* ns) {
   // The chart namespace is declared as "chm" in any case, so that type tags can name its types.
-  std::string declarations = std::string(" xmlns:") + prefix + "=\"" + tql::toUtf8(std::u16string_view(ns)) + "\"";
-  if (std::string_view(prefix) != "chm") declarations += " xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"";
-  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + prefix + ":" + typeName + declarations +
+  std::string declarations =
+      std::string(" xmlns:") + prefix + "=\"" + tql::toUtf8(std::u16string_view(ns)) + "\"";
+  if (std::string_view(prefix) != "chm")
+    declarations += " xmlns:chm=\"http://corvant.invalid/8.2/data/chart\"";
+  return std::string("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<") + prefix + ":" + typeName +
+         declarations +
          " xmlns:xs=\"http://www.w3.org/2001/XMLSchema\""
          " xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:core=\"urn:platform:xmob:core\">" +
          content + "</" + prefix + ":" + typeName + ">\n";
@@ -147,7 +151,9 @@ std::string XmlFormTest::writeHolder(const core::Version& version) {
   return write(core::Value(com::makeObject<HolderValue, core::IValue>()), version);
 }
 
-void XmlFormTest::readHolder(const std::string& document, const core::Version& version) { read(document, version); }
+void XmlFormTest::readHolder(const std::string& document, const core::Version& version) {
+  read(document, version);
+}
 
 std::string XmlFormTest::expectRoundTrip(IUnknown* object, const core::Version& version) {
   core::Value value = valueOf(object);
@@ -163,7 +169,8 @@ std::string XmlFormTest::expectRoundTrip(IUnknown* object, const core::Version& 
 }
 
 std::vector<uint8_t> savedBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent = com::queryInterface<core::PersistentObject>(object);
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
   EXPECT_TRUE(persistent);
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   if (persistent) {

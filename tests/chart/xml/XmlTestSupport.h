@@ -40,9 +40,11 @@ inline constexpr CLSID kHolderType = com::guid("{0F5E4C0B-6B5E-4C87-9E43-2C1C6A1
 
 /// What a holder writes and reads: the tests' own functions over the binding's arguments.
 struct HolderHooks {
-  std::function<void(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobWriter*, xmob::IXmobWriteContext*)>
+  std::function<void(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobWriter*,
+                     xmob::IXmobWriteContext*)>
       write;
-  std::function<void(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*, xmob::IXmobReadContext*)>
+  std::function<void(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*,
+                     xmob::IXmobReadContext*)>
       read;
 };
 
@@ -53,7 +55,9 @@ class XmlFormTest : public ::testing::Test {
 
   host::TestProcess& process() { return m_module->process(); }
   xmob::IXmobTypeRegistry* registry() { return m_registry; }
-  void setCompatibilityVersion(int32_t version) { process().appEnvironment().setCompatibilityVersion(version); }
+  void setCompatibilityVersion(int32_t version) {
+    process().appEnvironment().setCompatibilityVersion(version);
+  }
 
   template <class I>
   com::ComPtr<I> make(const CLSID& clsid) {
@@ -125,16 +129,34 @@ class Mutator {
     return (m_state >> 8) % bound;
   }
   std::string mutate(std::string text) {
-    static const char* const kPieces[] = {"<", ">", "/", "\"", "&", "&amp;", "<chm:Item>", "</chm:Item>",
-                                          "xsi:type=\"xs:decimal\"", "-1", "99999999999999999999", "\xC3"};
+    static const char* const kPieces[] = {"<",
+                                          ">",
+                                          "/",
+                                          "\"",
+                                          "&",
+                                          "&amp;",
+                                          "<chm:Item>",
+                                          "</chm:Item>",
+                                          "xsi:type=\"xs:decimal\"",
+                                          "-1",
+                                          "99999999999999999999",
+                                          "\xC3"};
     const uint32_t steps = 1 + next(3);
     for (uint32_t i = 0; i < steps && !text.empty(); ++i) {
       const std::size_t at = next(static_cast<uint32_t>(text.size()));
       switch (next(5)) {
-        case 0: text[at] = static_cast<char>(next(256)); break;
-        case 1: text.erase(at, 1 + next(8)); break;
-        case 2: text.insert(at, kPieces[next(std::size(kPieces))]); break;
-        case 3: text.resize(at); break;
+        case 0:
+          text[at] = static_cast<char>(next(256));
+          break;
+        case 1:
+          text.erase(at, 1 + next(8));
+          break;
+        case 2:
+          text.insert(at, kPieces[next(std::size(kPieces))]);
+          break;
+        case 3:
+          text.resize(at);
+          break;
         default: {
           const std::size_t length = std::min<std::size_t>(1 + next(40), text.size() - at);
           text.insert(next(static_cast<uint32_t>(text.size())), text.substr(at, length));
@@ -158,7 +180,8 @@ inline int32_t itemOf(const core::Value& value) {
 /// How often needle occurs in text.
 inline int occurrences(const std::string& text, const std::string& needle) {
   int count = 0;
-  for (std::size_t at = text.find(needle); at != std::string::npos; at = text.find(needle, at + needle.size()))
+  for (std::size_t at = text.find(needle); at != std::string::npos;
+       at = text.find(needle, at + needle.size()))
     ++count;
   return count;
 }

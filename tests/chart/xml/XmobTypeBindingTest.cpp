@@ -5,10 +5,10 @@
 #include <exception>
 #include <vector>
 
-#include "platform/com/Identifiers.h"
 #include "XmlTestSupport.h"
 #include "gantt/TimeScaleClassRecords.h"
 #include "gantt/xml/GanttXmlClassRecords.h"
+#include "platform/com/Identifiers.h"
 #include "xml/XmlBindingClassRecords.h"
 #include "xml/XmobTypeBinding.h"
 
@@ -25,29 +25,35 @@ struct BoundType {
 const BoundType kBoundTypes[] = {
     {"ChartScale", ids::kCLSID_ChartScaleXmobBinding, ids::kTYPE_ChartScale, kChartNamespace},
     {"ChartAxis", ids::kCLSID_ChartAxisXmobBinding, ids::kTYPE_ChartAxis, kChartNamespace},
-    {"ChartLabelArea", ids::kCLSID_ChartLabelAreaXmobBinding, ids::kTYPE_ChartLabelArea, kChartNamespace},
+    {"ChartLabelArea", ids::kCLSID_ChartLabelAreaXmobBinding, ids::kTYPE_ChartLabelArea,
+     kChartNamespace},
     {"ChartColorPaletteDescription", ids::kCLSID_ChartColorPaletteDescriptionXmobBinding,
      ids::kTYPE_ChartColorPaletteDescription, kChartNamespace},
-    {"ChartReferenceLine", ids::kCLSID_ChartReferenceLineXmobBinding, ids::kTYPE_ChartReferenceLine, kChartNamespace},
-    {"ChartReferenceBand", ids::kCLSID_ChartReferenceBandXmobBinding, ids::kTYPE_ChartReferenceBand, kChartNamespace},
-    {"ChartReferenceLines", ids::kCLSID_ChartReferenceLinesXmobBinding, ids::kTYPE_ChartReferenceLines,
+    {"ChartReferenceLine", ids::kCLSID_ChartReferenceLineXmobBinding, ids::kTYPE_ChartReferenceLine,
      kChartNamespace},
-    {"ChartReferenceBands", ids::kCLSID_ChartReferenceBandsXmobBinding, ids::kTYPE_ChartReferenceBands,
+    {"ChartReferenceBand", ids::kCLSID_ChartReferenceBandXmobBinding, ids::kTYPE_ChartReferenceBand,
      kChartNamespace},
-    {"ChartTrendline", ids::kCLSID_ChartTrendlineXmobBinding, ids::kTYPE_ChartTrendline, kChartNamespace},
-    {"ChartTrendlines", ids::kCLSID_ChartTrendlinesXmobBinding, ids::kTYPE_ChartTrendlines, kChartNamespace},
-    {"GaugeChartQualityBand", ids::kCLSID_GaugeChartQualityBandXmobBinding, ids::kTYPE_GaugeChartQualityBand,
-     kUiNamespace},
-    {"GaugeChartQualityBands", ids::kCLSID_GaugeChartQualityBandsXmobBinding, ids::kTYPE_GaugeChartQualityBands,
-     kUiNamespace},
+    {"ChartReferenceLines", ids::kCLSID_ChartReferenceLinesXmobBinding,
+     ids::kTYPE_ChartReferenceLines, kChartNamespace},
+    {"ChartReferenceBands", ids::kCLSID_ChartReferenceBandsXmobBinding,
+     ids::kTYPE_ChartReferenceBands, kChartNamespace},
+    {"ChartTrendline", ids::kCLSID_ChartTrendlineXmobBinding, ids::kTYPE_ChartTrendline,
+     kChartNamespace},
+    {"ChartTrendlines", ids::kCLSID_ChartTrendlinesXmobBinding, ids::kTYPE_ChartTrendlines,
+     kChartNamespace},
+    {"GaugeChartQualityBand", ids::kCLSID_GaugeChartQualityBandXmobBinding,
+     ids::kTYPE_GaugeChartQualityBand, kUiNamespace},
+    {"GaugeChartQualityBands", ids::kCLSID_GaugeChartQualityBandsXmobBinding,
+     ids::kTYPE_GaugeChartQualityBands, kUiNamespace},
     {"ChartsViewSettings", ids::kCLSID_ChartsViewSettingsXmobBinding, ids::kTYPE_ChartsViewSettings,
      kChartNamespace},
     {"Chart", ids::kCLSID_ChartXmobBinding, ids::kTYPE_Chart, kChartNamespace},
     {"Dendrogram", ids::kCLSID_DendrogramXmobBinding, ids::kTYPE_Dendrogram, kChartNamespace},
     {"GanttChart", ids::kCLSID_GanttChartXmobBinding, ids::kTYPE_GanttChart, kChartNamespace},
-    {"GanttChartValueID", ids::kCLSID_GanttChartValueIDXmobBinding, ids::kTYPE_GanttChartValueID, kChartNamespace},
-    {"GanttChartIntervalID", ids::kCLSID_GanttChartIntervalIDXmobBinding, ids::kTYPE_GanttChartIntervalID,
+    {"GanttChartValueID", ids::kCLSID_GanttChartValueIDXmobBinding, ids::kTYPE_GanttChartValueID,
      kChartNamespace},
+    {"GanttChartIntervalID", ids::kCLSID_GanttChartIntervalIDXmobBinding,
+     ids::kTYPE_GanttChartIntervalID, kChartNamespace},
     {"PivotChart", ids::kCLSID_PivotChartXmobBinding, ids::kTYPE_PivotChart, kChartNamespace},
 };
 
@@ -72,7 +78,8 @@ TEST_F(XmobTypeBindingTest, TheRegistryHoldsABindingForEveryBoundTypeUnderItsScr
 TEST_F(XmobTypeBindingTest, ABindingCountsNoReferencesAndEndsThroughItsLifetimeInterface) {
   for (const BoundType& t : kBoundTypes) {
     SCOPED_TRACE(t.name);
-    com::ComPtr<xmob::IXmobTypeBinding> binding = process().createObjectAs<xmob::IXmobTypeBinding>(t.bindingClass);
+    com::ComPtr<xmob::IXmobTypeBinding> binding =
+        process().createObjectAs<xmob::IXmobTypeBinding>(t.bindingClass);
     ASSERT_TRUE(binding);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(binding->Release(), 1u);
     EXPECT_EQ(binding->AddRef(), 1u);
@@ -96,7 +103,8 @@ TEST_F(XmobTypeBindingTest, ABindingCountsNoReferencesAndEndsThroughItsLifetimeI
 }
 
 TEST_F(XmobTypeBindingTest, TheGanttBindingClassesAreOfTheSharedKind) {
-  std::vector<const core::ModuleClassRecord*> records(kGanttXmlClassRecords.begin(), kGanttXmlClassRecords.end());
+  std::vector<const core::ModuleClassRecord*> records(kGanttXmlClassRecords.begin(),
+                                                      kGanttXmlClassRecords.end());
   for (const core::ModuleClassRecord* record : timeScaleClassRecords())
     if (*record->clsid == ids::kCLSID_TimeScaleXmobBinding) records.push_back(record);
   ASSERT_EQ(records.size(), 4u);
@@ -112,7 +120,8 @@ TEST_F(XmobTypeBindingTest, TheGanttBindingClassesAreOfTheSharedKind) {
 com::ComPtr<IUnknown> g_parserDetails;
 void readRaisingParserError(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*,
                             xmob::IXmobReadContext*, core::GenericValue&) {
-  throw xml2::XMLException(tql::WString(u"broken"), xml2::ParseFailure::Malformed, {3, 7}, g_parserDetails);
+  throw xml2::XMLException(tql::WString(u"broken"), xml2::ParseFailure::Malformed, {3, 7},
+                           g_parserDetails);
 }
 void readRaisingPlatformError(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::IXmobReader*,
                               xmob::IXmobReadContext*, core::GenericValue&) {
@@ -122,9 +131,12 @@ void readRaisingXmlError(xmob::IXmobTypeBinding*, xmob::IXmobSerializer*, xmob::
                          xmob::IXmobReadContext*, core::GenericValue&) {
   throw xmob::XMOBException(6, tql::WString(u"type"));
 }
-constexpr XmlBindingSpec kParserErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr, &readRaisingParserError};
-constexpr XmlBindingSpec kPlatformErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr, &readRaisingPlatformError};
-constexpr XmlBindingSpec kXmlErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr, &readRaisingXmlError};
+constexpr XmlBindingSpec kParserErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr,
+                                          &readRaisingParserError};
+constexpr XmlBindingSpec kPlatformErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr,
+                                            &readRaisingPlatformError};
+constexpr XmlBindingSpec kXmlErrorSpec{&ids::kTYPE_Chart, kChartNamespace, nullptr,
+                                       &readRaisingXmlError};
 
 // A parser error that escapes a reader becomes the code-11 binding error carrying it; every other
 // exception leaves the binding as the reader raised it.
@@ -132,7 +144,9 @@ TEST_F(XmobTypeBindingTest, AParserErrorIsWrappedAndOtherExceptionsPassUnchanged
   g_parserDetails = make<IUnknown>(ids::kCLSID_TimeScale);
   const auto readThrough = [](const XmlBindingSpec& spec) {
     xmob::IXmobTypeBinding* binding = nullptr;
-    EXPECT_EQ(XmobTypeBinding::create(spec, xmob::IXmobTypeBinding::iid, reinterpret_cast<void**>(&binding)), S_OK);
+    EXPECT_EQ(XmobTypeBinding::create(spec, xmob::IXmobTypeBinding::iid,
+                                      reinterpret_cast<void**>(&binding)),
+              S_OK);
     core::GenericValue result;
     std::exception_ptr raised;
     try {
@@ -171,7 +185,8 @@ TEST_F(XmobTypeBindingTest, CreatorsRefuseAnOuterObjectAndANullOut) {
   core::ModuleClassRecord* record = xmlBindingClassRecords().front();
   IUnknown* outer = reinterpret_cast<IUnknown*>(this);
   void* out = this;
-  EXPECT_EQ(record->createInstance(outer, xmob::IXmobTypeBinding::iid, &out), CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(record->createInstance(outer, xmob::IXmobTypeBinding::iid, &out),
+            CLASS_E_NOAGGREGATION);
   EXPECT_EQ(out, nullptr);
   EXPECT_EQ(record->createInstance(nullptr, xmob::IXmobTypeBinding::iid, nullptr), E_POINTER);
   EXPECT_EQ(record->createInstance(outer, xmob::IXmobTypeBinding::iid, nullptr), E_POINTER);

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::vector<uint8_t> bytesOf(std::string_view text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+std::vector<uint8_t> bytesOf(std::string_view text) {
+  return std::vector<uint8_t>(text.begin(), text.end());
+}
 
 std::string messageOf(std::u16string_view text) {
   try {
@@ -30,8 +32,13 @@ TEST(Coding, Base64KnownVectors) {
   };
   // The vectors of RFC 4648, section 10.
   const Case cases[] = {
-      {"", u""},         {"f", u"Zg=="},         {"fo", u"Zm8="},        {"foo", u"Zm9v"},
-      {"foob", u"Zm9vYg=="}, {"fooba", u"Zm9vYmE="}, {"foobar", u"Zm9vYmFy"},
+      {"", u""},
+      {"f", u"Zg=="},
+      {"fo", u"Zm8="},
+      {"foo", u"Zm9v"},
+      {"foob", u"Zm9vYg=="},
+      {"fooba", u"Zm9vYmE="},
+      {"foobar", u"Zm9vYmFy"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.bytes));
@@ -96,8 +103,14 @@ TEST(Coding, HexRoundTripAndRejects) {
     std::u16string_view text;
   };
   const Case cases[] = {
-      {"odd length", u"ABC"}, {"letter beyond F", u"0G"}, {"space", u"0 "},
-      {"sign", u"-1"},        {"fullwidth digit", u"\xFF10" u"0"}, {"prefix", u"0x10"},
+      {"odd length", u"ABC"},
+      {"letter beyond F", u"0G"},
+      {"space", u"0 "},
+      {"sign", u"-1"},
+      {"fullwidth digit",
+       u"\xFF10"
+       u"0"},
+      {"prefix", u"0x10"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -16,7 +16,8 @@ namespace {
 TEST(Color, WindowsColourWordBecomesOpaqueArgb) {
   // Low byte 17, second byte 34, third byte 51.
   EXPECT_EQ(core::colorRefToArgb(0x00332211u), 0xFF112233u);
-  EXPECT_EQ(core::colorRefToArgb(0xAB332211u), 0xFF112233u) << "the top byte of the word is ignored";
+  EXPECT_EQ(core::colorRefToArgb(0xAB332211u), 0xFF112233u)
+      << "the top byte of the word is ignored";
   EXPECT_EQ(core::argbToColorRef(0x80112233u), 0x00332211u) << "the alpha is dropped";
   const RGB_Color rgb = RGB_Color::fromColorRef(0x00332211u);
   EXPECT_EQ(rgb, RGB_Color(17, 34, 51));
@@ -51,7 +52,8 @@ TEST(Color, KindsAndEquality) {
 TEST(Color, RejectsWhatIsNotAColour) {
   EXPECT_THROW(Color(0x01000000u), core::Exception);
   EXPECT_THROW(Color(core::kInvalidKyStyleEntryId), core::Exception);
-  EXPECT_THROW(Color().toArgb(), core::Exception) << "the automatic colour has no RGB value of its own";
+  EXPECT_THROW(Color().toArgb(), core::Exception)
+      << "the automatic colour has no RGB value of its own";
   EXPECT_THROW(Color(CompositeID::predefined(-3)).toArgb(), core::Exception);
 }
 
@@ -93,11 +95,12 @@ TEST(Color, HsvRoundTripsAcrossTheRgbCube) {
     for (int32_t g = 0; g < 256; ++g) {
       const int32_t blues[] = {0, 255, r, g, (r * 7 + g * 13) % 256};
       for (int32_t b : blues) {
-        const RGB_Color rgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b));
+        const RGB_Color rgb(static_cast<uint8_t>(r), static_cast<uint8_t>(g),
+                            static_cast<uint8_t>(b));
         const RGB_Color back(HSV_Color{rgb});
         if (back != rgb) {
-          ADD_FAILURE() << "rgb " << r << ", " << g << ", " << b << " came back as " << int(back.red) << ", "
-                        << int(back.green) << ", " << int(back.blue);
+          ADD_FAILURE() << "rgb " << r << ", " << g << ", " << b << " came back as "
+                        << int(back.red) << ", " << int(back.green) << ", " << int(back.blue);
           return;
         }
       }

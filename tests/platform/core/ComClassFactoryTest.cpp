@@ -38,7 +38,8 @@ TEST_F(ComClassFactory, CreateInstanceResults) {
   const Case cases[] = {
       {"aggregatable, plain", supported, false, IAlpha::iid, false, S_OK},
       {"aggregatable, aggregated", supported, true, IUnknown::iid, false, S_OK},
-      {"aggregatable, outer asks for another iid", supported, true, IAlpha::iid, false, CLASS_E_NOAGGREGATION},
+      {"aggregatable, outer asks for another iid", supported, true, IAlpha::iid, false,
+       CLASS_E_NOAGGREGATION},
       {"aggregatable, iid not answered", supported, false, kUnknownIid, false, E_NOINTERFACE},
       {"aggregatable, null out", supported, false, IAlpha::iid, true, E_POINTER},
       {"not aggregatable, plain", none, false, IBeta::iid, false, S_OK},
@@ -47,12 +48,12 @@ TEST_F(ComClassFactory, CreateInstanceResults) {
       {"aggregated only, aggregated", only, true, IUnknown::iid, false, S_OK},
       {"aggregated only, no outer", only, false, IUnknown::iid, false, E_FAIL},
       {"aggregated only, no outer and null out", only, false, IUnknown::iid, true, E_POINTER},
-      {"final construction S_FALSE", &Creator<HalfHeartedWidget, Aggregation::None>::create, false, IAlpha::iid,
-       false, S_OK},
-      {"final construction fails", &Creator<FailingWidget, Aggregation::Supported>::create, true, IUnknown::iid,
-       false, E_ABORT},
-      {"constructor throws", &Creator<ThrowingWidget, Aggregation::Supported>::create, false, IAlpha::iid, false,
-       E_OUTOFMEMORY},
+      {"final construction S_FALSE", &Creator<HalfHeartedWidget, Aggregation::None>::create, false,
+       IAlpha::iid, false, S_OK},
+      {"final construction fails", &Creator<FailingWidget, Aggregation::Supported>::create, true,
+       IUnknown::iid, false, E_ABORT},
+      {"constructor throws", &Creator<ThrowingWidget, Aggregation::Supported>::create, false,
+       IAlpha::iid, false, E_OUTOFMEMORY},
   };
   Outer outer;
   for (const Case& c : cases) {
@@ -61,7 +62,8 @@ TEST_F(ComClassFactory, CreateInstanceResults) {
     ASSERT_TRUE(factory);
     const int32_t locksBefore = com::ModuleLock::count();
     void* out = &out;
-    HRESULT hr = factory->CreateInstance(c.withOuter ? outer.identity() : nullptr, c.iid, c.nullOut ? nullptr : &out);
+    HRESULT hr = factory->CreateInstance(c.withOuter ? outer.identity() : nullptr, c.iid,
+                                         c.nullOut ? nullptr : &out);
     EXPECT_EQ(hr, c.expected);
     if (c.nullOut) continue;
     if (FAILED(hr)) {
@@ -99,7 +101,8 @@ TEST_F(ComClassFactory, MakingAFactory) {
   EXPECT_EQ(com::createClassFactory(&countingCreator, IAlpha::iid, &out), E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
   ASSERT_EQ((com::createClassFactoryFor<Widget, Aggregation::None>(IUnknown::iid, &out)), S_OK);
-  com::ComPtr<IClassFactory> factory = com::queryInterface<IClassFactory>(static_cast<IUnknown*>(out));
+  com::ComPtr<IClassFactory> factory =
+      com::queryInterface<IClassFactory>(static_cast<IUnknown*>(out));
   static_cast<IUnknown*>(out)->Release();
   ASSERT_TRUE(factory);
   com::ComPtr<IBeta> beta;

@@ -23,7 +23,8 @@ struct IListener : IUnknown {
 
 class Listener : public com::ObjectRoot<Listener>, public IListener {
  public:
-  static constexpr com::InterfaceEntry<Listener> kInterfaceMap[] = {com::entry<Listener, IListener>()};
+  static constexpr com::InterfaceEntry<Listener> kInterfaceMap[] = {
+      com::entry<Listener, IListener>()};
   void changed() override {}
 };
 
@@ -34,7 +35,9 @@ uint32_t referencesOf(IUnknown* object) {
 
 // A source with one connection point for IListener: slots never move, a cookie is the slot
 // index plus 1 and freed slots are reused first.
-class Source : public com::ObjectRoot<Source>, public IConnectionPointContainer, public IConnectionPoint {
+class Source : public com::ObjectRoot<Source>,
+               public IConnectionPointContainer,
+               public IConnectionPoint {
  public:
   static constexpr com::InterfaceEntry<Source> kInterfaceMap[] = {
       com::entry<Source, IConnectionPointContainer>(), com::entry<Source, IConnectionPoint>()};
@@ -58,7 +61,8 @@ class Source : public com::ObjectRoot<Source>, public IConnectionPointContainer,
     return S_OK;
   }
   HRESULT GetConnectionPointContainer(IConnectionPointContainer** out) override {
-    return asUnknown()->QueryInterface(IConnectionPointContainer::iid, reinterpret_cast<void**>(out));
+    return asUnknown()->QueryInterface(IConnectionPointContainer::iid,
+                                       reinterpret_cast<void**>(out));
   }
   HRESULT Advise(IUnknown* sink, uint32_t* cookie) override {
     if (cookie) *cookie = 0;
@@ -75,7 +79,8 @@ class Source : public com::ObjectRoot<Source>, public IConnectionPointContainer,
     return S_OK;
   }
   HRESULT Unadvise(uint32_t cookie) override {
-    if (cookie == 0 || cookie > m_slots.size() || !m_slots[cookie - 1]) return CONNECT_E_NOCONNECTION;
+    if (cookie == 0 || cookie > m_slots.size() || !m_slots[cookie - 1])
+      return CONNECT_E_NOCONNECTION;
     m_slots[cookie - 1] = nullptr;
     return S_OK;
   }
@@ -104,7 +109,8 @@ TEST_F(ComConnectionPoint, AdviseRefusals) {
   const Case cases[] = {
       {"no source", nullptr, IListener::iid, listener.get(), E_INVALIDARG},
       {"source is no container", widget.get(), IListener::iid, listener.get(), E_NOINTERFACE},
-      {"source has no such point", source.get(), kUnknownIid, listener.get(), CONNECT_E_NOCONNECTION},
+      {"source has no such point", source.get(), kUnknownIid, listener.get(),
+       CONNECT_E_NOCONNECTION},
       {"sink lacks the interface (the point's answer)", source.get(), IListener::iid, widget.get(),
        CONNECT_E_CANNOTCONNECT},
       {"no sink (the point's answer)", source.get(), IListener::iid, nullptr, E_POINTER},
@@ -143,7 +149,9 @@ TEST_F(ComConnectionPoint, AdviseUnadviseAndEnumerate) {
   EXPECT_EQ(referencesOf(second.get()), 1u);
 
   com::ComPtr<IConnectionPoint> point;
-  ASSERT_EQ(source.as<IConnectionPointContainer>()->FindConnectionPoint(IListener::iid, point.put()), S_OK);
+  ASSERT_EQ(
+      source.as<IConnectionPointContainer>()->FindConnectionPoint(IListener::iid, point.put()),
+      S_OK);
   com::ComPtr<IEnumConnections> connections;
   ASSERT_EQ(point->EnumConnections(connections.put()), S_OK);
   CONNECTDATA items[4] = {};
@@ -167,7 +175,8 @@ TEST_F(ComConnectionPoint, AdviseUnadviseAndEnumerate) {
 }
 
 TEST_F(ComConnectionPoint, EnumeratorSteps) {
-  com::ComPtr<IUnknown> sinks[3] = {com::makeObject<Listener, IUnknown>(), com::makeObject<Listener, IUnknown>(),
+  com::ComPtr<IUnknown> sinks[3] = {com::makeObject<Listener, IUnknown>(),
+                                    com::makeObject<Listener, IUnknown>(),
                                     com::makeObject<Listener, IUnknown>()};
   const CONNECTDATA given[] = {{sinks[0].get(), 10}, {sinks[1].get(), 20}, {sinks[2].get(), 30}};
   com::ComPtr<IEnumConnections> walker;
@@ -203,13 +212,19 @@ TEST_F(ComConnectionPoint, EnumeratorSteps) {
     uint32_t fetched = 99;
     HRESULT hr = E_UNEXPECTED;
     switch (s.op) {
-      case Op::Next: hr = walker->Next(s.count, items, &fetched); break;
+      case Op::Next:
+        hr = walker->Next(s.count, items, &fetched);
+        break;
       case Op::NextWithoutFetched:
         hr = walker->Next(s.count, items, nullptr);
         fetched = items[0].pUnk ? 1 : 0;
         break;
-      case Op::Skip: hr = walker->Skip(s.count); break;
-      case Op::Reset: hr = walker->Reset(); break;
+      case Op::Skip:
+        hr = walker->Skip(s.count);
+        break;
+      case Op::Reset:
+        hr = walker->Reset();
+        break;
     }
     EXPECT_EQ(hr, s.expected);
     if (s.op != Op::Next && s.op != Op::NextWithoutFetched) continue;
@@ -258,7 +273,8 @@ TEST_F(ComConnectionPoint, EmptyEnumeratorAndNullOut) {
 }
 
 TEST_F(ComConnectionPoint, ContainerListsItsPoints) {
-  com::ComPtr<IConnectionPointContainer> container = com::makeObject<Source, IConnectionPointContainer>();
+  com::ComPtr<IConnectionPointContainer> container =
+      com::makeObject<Source, IConnectionPointContainer>();
   com::ComPtr<IEnumConnectionPoints> points;
   ASSERT_EQ(container->EnumConnectionPoints(points.put()), S_OK);
   IConnectionPoint* found[2] = {};

@@ -21,12 +21,15 @@ TEST(ComHResult, EscapingExceptionsBecomeCodes) {
   const Case cases[] = {
       {"result passes through", [] { return S_FALSE; }, S_FALSE},
       {"failure passes through", [] { return CONNECT_E_NOCONNECTION; }, CONNECT_E_NOCONNECTION},
-      {"carried code", []() -> HRESULT { throw com::HResultException(E_INVALIDARG); }, E_INVALIDARG},
-      {"carried success code is no result", []() -> HRESULT { throw com::HResultException(S_FALSE); }, E_FAIL},
+      {"carried code", []() -> HRESULT { throw com::HResultException(E_INVALIDARG); },
+       E_INVALIDARG},
+      {"carried success code is no result",
+       []() -> HRESULT { throw com::HResultException(S_FALSE); }, E_FAIL},
       {"platform error", []() -> HRESULT { core::throwPlatformError(u"broken"); }, E_FAIL},
       {"mismatch", []() -> HRESULT { throw core::parameter_value_mismatch(1); }, E_FAIL},
       {"out of memory", []() -> HRESULT { throw std::bad_alloc(); }, E_OUTOFMEMORY},
-      {"other standard exception", []() -> HRESULT { throw std::runtime_error("x"); }, E_UNEXPECTED},
+      {"other standard exception", []() -> HRESULT { throw std::runtime_error("x"); },
+       E_UNEXPECTED},
       {"not an exception class", []() -> HRESULT { throw 42; }, E_UNEXPECTED},
   };
   for (const Case& c : cases) {

@@ -34,7 +34,9 @@ struct Scan {
 void scanHeader(const std::string& file, const std::string& text, Scan& scan) {
   static const std::regex kDefinition(R"re(\b(k\w+)\s*=\s*com::guid\(\s*"([^"]*)"\s*\))re");
   std::size_t literals = 0;
-  for (std::size_t at = text.find("guid("); at != std::string::npos; at = text.find("guid(", at + 1)) ++literals;
+  for (std::size_t at = text.find("guid("); at != std::string::npos;
+       at = text.find("guid(", at + 1))
+    ++literals;
   std::size_t found = 0;
   for (std::sregex_iterator it(text.begin(), text.end(), kDefinition), end; it != end; ++it) {
     ++found;
@@ -71,7 +73,8 @@ std::string readFile(const fs::path& path) {
   return text.str();
 }
 
-const fs::path kIdentifierHeaders = fs::path(CHART_SOURCE_DIR) / "platform/include/platform/com/ids";
+const fs::path kIdentifierHeaders =
+    fs::path(CHART_SOURCE_DIR) / "platform/include/platform/com/ids";
 
 std::vector<fs::path> identifierHeaders() {
   std::vector<fs::path> result;
@@ -91,21 +94,34 @@ TEST(ComIdentifiers, TheScanFindsDuplicatesAndWhatItCannotRead) {
   };
   const Case cases[] = {
       {"one value in two headers, spelt in different case",
-       {{"A.h", R"(inline constexpr IID kIID_A = com::guid("{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}");)"},
-        {"B.h", R"(inline constexpr CLSID kCLSID_B = com::guid("{0aeb444f-30c9-48e9-9aa6-c4f4065b923a}");)"}},
-       2, 1, 0},
+       {{"A.h",
+         R"(inline constexpr IID kIID_A = com::guid("{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}");)"},
+        {"B.h",
+         R"(inline constexpr CLSID kCLSID_B = com::guid("{0aeb444f-30c9-48e9-9aa6-c4f4065b923a}");)"}},
+       2,
+       1,
+       0},
       {"an alias is no second definition",
-       {{"A.h", "inline constexpr IID kIID_A = com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\");\n"
-                "inline constexpr const IID& kIID_AlsoA = kIID_A;"}},
-       1, 0, 0},
+       {{"A.h",
+         "inline constexpr IID kIID_A = com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\");\n"
+         "inline constexpr const IID& kIID_AlsoA = kIID_A;"}},
+       1,
+       0,
+       0},
       {"a definition wrapped onto two lines",
-       {{"A.h", "inline constexpr IID kIID_A = com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\");\n"
-                "inline constexpr IID kIID_B =\n    com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\");"}},
-       2, 1, 0},
+       {{"A.h",
+         "inline constexpr IID kIID_A = com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\");\n"
+         "inline constexpr IID kIID_B =\n    com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\");"}},
+       2,
+       1,
+       0},
       {"a literal outside the definition form, and a value that does not parse",
-       {{"A.h", "inline constexpr IID kIID_A = com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923\");\n"
-                "inline constexpr IID kIID_B{com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\")};"}},
-       0, 0, 2},
+       {{"A.h",
+         "inline constexpr IID kIID_A = com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923\");\n"
+         "inline constexpr IID kIID_B{com::guid(\"{0AEB444F-30C9-48E9-9AA6-C4F4065B923A}\")};"}},
+       0,
+       0,
+       2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

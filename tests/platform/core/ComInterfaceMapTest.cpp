@@ -59,7 +59,8 @@ struct IRight : IShared {
 class TwoSided : public com::ObjectRoot<TwoSided>, public ILeft, public IRight {
  public:
   static constexpr com::InterfaceEntry<TwoSided> kInterfaceMap[] = {
-      com::entry<TwoSided, ILeft>(), com::entry<TwoSided, IRight>(), com::entryVia<TwoSided, IShared, IRight>()};
+      com::entry<TwoSided, ILeft>(), com::entry<TwoSided, IRight>(),
+      com::entryVia<TwoSided, IShared, IRight>()};
 };
 
 TEST_F(ComInterfaceMap, InterfaceMapReachesARepeatedBaseThroughTheNamedPath) {

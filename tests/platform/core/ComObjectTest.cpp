@@ -37,7 +37,8 @@ TEST_F(ComObject, PlainCreatorOutcomes) {
       {"success", FinalStep::Ok, false, IAlpha::iid, S_OK, made},
       {"S_FALSE counts as success", FinalStep::False, false, IAlpha::iid, S_OK, made},
       {"failing step is the result", FinalStep::Fail, false, IAlpha::iid, E_ABORT, made},
-      {"platform exception in the step", FinalStep::ThrowPlatform, false, IAlpha::iid, E_FAIL, made},
+      {"platform exception in the step", FinalStep::ThrowPlatform, false, IAlpha::iid, E_FAIL,
+       made},
       {"bad_alloc in the step", FinalStep::ThrowBadAlloc, false, IAlpha::iid, E_OUTOFMEMORY, made},
       {"interface not answered", FinalStep::Ok, false, kUnknownIid, E_NOINTERFACE, made},
       {"constructor throws", FinalStep::Ok, true, IAlpha::iid, E_OUTOFMEMORY, {}},
@@ -64,7 +65,8 @@ TEST_F(ComObject, PlainCreatorOutcomes) {
 TEST_F(ComObject, AggregatedObjectHasItsOwnIUnknownAndDelegatesTheRest) {
   Outer outer;
   const int32_t locksBefore = com::ModuleLock::count();
-  ASSERT_EQ(com::createAggregated<Widget>(outer.identity(), IUnknown::iid, outer.inner().putVoid()), S_OK);
+  ASSERT_EQ(com::createAggregated<Widget>(outer.identity(), IUnknown::iid, outer.inner().putVoid()),
+            S_OK);
   EXPECT_EQ(com::ModuleLock::count(), locksBefore + 1);
   IUnknown* inner = outer.inner().get();
   EXPECT_NE(inner, outer.identity());
@@ -108,7 +110,8 @@ TEST_F(ComObject, AggregatedCreatorRefusals) {
     HRESULT expected;
   };
   const Case cases[] = {
-      {"outer must ask for IUnknown", outer.identity(), IAlpha::iid, FinalStep::Ok, CLASS_E_NOAGGREGATION},
+      {"outer must ask for IUnknown", outer.identity(), IAlpha::iid, FinalStep::Ok,
+       CLASS_E_NOAGGREGATION},
       {"no outer object", nullptr, IUnknown::iid, FinalStep::Ok, E_INVALIDARG},
       {"failing final construction", outer.identity(), IUnknown::iid, FinalStep::Fail, E_ABORT},
   };

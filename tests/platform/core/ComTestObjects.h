@@ -52,7 +52,8 @@ enum class FinalStep { Ok, False, Fail, ThrowPlatform, ThrowBadAlloc };
 class Widget : public com::ObjectRoot<Widget>, public IAlpha, public IBeta {
  public:
   static constexpr com::InterfaceEntry<Widget> kInterfaceMap[] = {
-      com::entry<Widget, IAlpha>(), com::entry<Widget, IBeta>(), com::entryAs<Widget, IAlpha>(kAlphaAliasIid)};
+      com::entry<Widget, IAlpha>(), com::entry<Widget, IBeta>(),
+      com::entryAs<Widget, IAlpha>(kAlphaAliasIid)};
 
   explicit Widget(FinalStep step = FinalStep::Ok, bool throwInConstructor = false) : m_step(step) {
     if (throwInConstructor) throw std::runtime_error("constructor refuses");
@@ -66,11 +67,16 @@ class Widget : public com::ObjectRoot<Widget>, public IAlpha, public IBeta {
     m_countDuringFinalConstruct = static_cast<int32_t>(self->AddRef()) - 1;
     self->Release();
     switch (m_step) {
-      case FinalStep::Ok: return S_OK;
-      case FinalStep::False: return S_FALSE;
-      case FinalStep::Fail: return E_ABORT;
-      case FinalStep::ThrowPlatform: core::throwPlatformError(u"final construction refuses");
-      case FinalStep::ThrowBadAlloc: throw std::bad_alloc();
+      case FinalStep::Ok:
+        return S_OK;
+      case FinalStep::False:
+        return S_FALSE;
+      case FinalStep::Fail:
+        return E_ABORT;
+      case FinalStep::ThrowPlatform:
+        core::throwPlatformError(u"final construction refuses");
+      case FinalStep::ThrowBadAlloc:
+        throw std::bad_alloc();
     }
     return E_UNEXPECTED;
   }

@@ -46,7 +46,8 @@ TEST(DateFormatTest, PatternFieldsInBothLanguages) {
       {"short names differ for May only", Date(2023, 5, 9), u"MMM LLL", "May May", "мая май"},
       {"full May in a date and alone", Date(2023, 5, 9), u"MMMM LLLL", "May May", "мая май"},
       {"short month names", Date(2023, 9, 1), u"MMM LLL", "Sep Sep", "сен сен"},
-      {"full December", Date(2023, 12, 31), u"dd MMMM / LLLL", "31 December / December", "31 декабря / декабрь"},
+      {"full December", Date(2023, 12, 31), u"dd MMMM / LLLL", "31 December / December",
+       "31 декабря / декабрь"},
       {"year in full, two and four digits", kFriday, u"y yy yyyy", "2024 24 2024", "2024 24 2024"},
       {"two-digit year keeps its leading zero", Date(2005, 3, 1), u"yy", "05", "05"},
       {"two-digit year of a century", Date(2000, 3, 1), u"yy", "00", "00"},
@@ -67,13 +68,18 @@ TEST(DateFormatTest, PatternFieldsInBothLanguages) {
       {"doubled quote inside literal text", kFriday, u"'it''s' HH", "it's 09", "it's 09"},
       {"quoted letters are not fields", kFriday, u"'dd MM yyyy'", "dd MM yyyy", "dd MM yyyy"},
       {"empty quotes write one quote", kFriday, u"''", "'", "'"},
-      {"other characters are copied", kFriday, u"dd/MM-yyyy, HH.mm", "05/01-2024, 09.07", "05/01-2024, 09.07"},
-      {"non-Latin letters are copied", kFriday, u"d MMMM yyyy г.", "5 January 2024 г.", "5 января 2024 г."},
+      {"other characters are copied", kFriday, u"dd/MM-yyyy, HH.mm", "05/01-2024, 09.07",
+       "05/01-2024, 09.07"},
+      {"non-Latin letters are copied", kFriday, u"d MMMM yyyy г.", "5 January 2024 г.",
+       "5 января 2024 г."},
       {"empty pattern", kFriday, u"", "", ""},
-      {"time-scale label", kFriday, u"dd MMM yyyy EEEE", "05 Jan 2024 Friday", "05 янв 2024 пятница"},
+      {"time-scale label", kFriday, u"dd MMM yyyy EEEE", "05 Jan 2024 Friday",
+       "05 янв 2024 пятница"},
       {"time-scale month label", kFriday, u"LLL yyyy", "Jan 2024", "янв 2024"},
-      {"drag tool-tip", kFriday, u"dd MMMM yyyy HH:mm:ss", "05 January 2024 09:07:03", "05 января 2024 09:07:03"},
-      {"empty date", Date(), u"dd.MM.yyyy HH:mm EEEE", "01.01.0001 00:00 Monday", "01.01.0001 00:00 понедельник"},
+      {"drag tool-tip", kFriday, u"dd MMMM yyyy HH:mm:ss", "05 January 2024 09:07:03",
+       "05 января 2024 09:07:03"},
+      {"empty date", Date(), u"dd.MM.yyyy HH:mm EEEE", "01.01.0001 00:00 Monday",
+       "01.01.0001 00:00 понедельник"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,9 +183,11 @@ TEST(DateFormatTest, ThreadFollowsProcessUntilItHasItsOwn) {
   thread.setDateFormat(DateFormat::english());
   EXPECT_EQ(thread.getDateFormat().language(), FormatLanguage::English);
   FormatLanguage otherThreadLanguage = FormatLanguage::English;
-  std::thread other([&] { otherThreadLanguage = core::current_thread().getDateFormat().language(); });
+  std::thread other(
+      [&] { otherThreadLanguage = core::current_thread().getDateFormat().language(); });
   other.join();
-  EXPECT_EQ(otherThreadLanguage, FormatLanguage::Russian) << "another thread keeps following the process";
+  EXPECT_EQ(otherThreadLanguage, FormatLanguage::Russian)
+      << "another thread keeps following the process";
 
   thread.resetDateFormat();
   EXPECT_EQ(thread.getDateFormat().language(), FormatLanguage::Russian);

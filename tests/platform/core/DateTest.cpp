@@ -8,8 +8,8 @@
 #include <string>
 
 #include "platform/core/Clock.h"
-#include "platform/host/TestClocks.h"
 #include "platform/core/DateSpan.h"
+#include "platform/host/TestClocks.h"
 #include "platform/tql/Utf.h"
 
 namespace {
@@ -30,7 +30,8 @@ TEST(DateTest, PartsTextAndTicksAgree) {
   const Case cases[] = {
       {"first year", 1000, 1, 1, 0, 0, 0, 315253728000000ULL, "1000-01-01T00:00:00", 3},
       {"last year", 3000, 1, 1, 0, 0, 0, 946392768000000ULL, "3000-01-01T00:00:00", 3},
-      {"end of the last year", 3000, 12, 31, 23, 59, 59, 946708127990000ULL, "3000-12-31T23:59:59", 3},
+      {"end of the last year", 3000, 12, 31, 23, 59, 59, 946708127990000ULL, "3000-12-31T23:59:59",
+       3},
       {"leap day", 2024, 2, 29, 23, 59, 59, 638448479990000ULL, "2024-02-29T23:59:59", 4},
       {"unix epoch", 1970, 1, 1, 0, 0, 0, 621355968000000ULL, "1970-01-01T00:00:00", 4},
   };
@@ -71,12 +72,18 @@ TEST(DateTest, InvalidPartsRaise) {
     int32_t year, month, day, hour, minute, second;
   };
   const Case cases[] = {
-      {"year before range", 999, 12, 31, 23, 59, 59}, {"year after range", 3001, 1, 1, 0, 0, 0},
-      {"month zero", 2024, 0, 1, 0, 0, 0},            {"month thirteen", 2024, 13, 1, 0, 0, 0},
-      {"day zero", 2024, 1, 0, 0, 0, 0},              {"February 29 of a common year", 2023, 2, 29, 0, 0, 0},
-      {"February 29 of 1900", 1900, 2, 29, 0, 0, 0},  {"April 31", 2024, 4, 31, 0, 0, 0},
-      {"hour 24", 2024, 1, 1, 24, 0, 0},              {"minute 60", 2024, 1, 1, 0, 60, 0},
-      {"second 60", 2024, 1, 1, 0, 0, 60},            {"negative second", 2024, 1, 1, 0, 0, -1},
+      {"year before range", 999, 12, 31, 23, 59, 59},
+      {"year after range", 3001, 1, 1, 0, 0, 0},
+      {"month zero", 2024, 0, 1, 0, 0, 0},
+      {"month thirteen", 2024, 13, 1, 0, 0, 0},
+      {"day zero", 2024, 1, 0, 0, 0, 0},
+      {"February 29 of a common year", 2023, 2, 29, 0, 0, 0},
+      {"February 29 of 1900", 1900, 2, 29, 0, 0, 0},
+      {"April 31", 2024, 4, 31, 0, 0, 0},
+      {"hour 24", 2024, 1, 1, 24, 0, 0},
+      {"minute 60", 2024, 1, 1, 0, 60, 0},
+      {"second 60", 2024, 1, 1, 0, 0, 60},
+      {"negative second", 2024, 1, 1, 0, 0, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -103,15 +110,25 @@ TEST(DateTest, BadTextRaises) {
     EXPECT_THROW(date(text), core::Exception);
   }
   EXPECT_THROW(Date::fromString(std::u16string_view(u"２０２４-01-01T00:00:00")), core::Exception);
-  EXPECT_EQ(Date::fromString(std::u16string_view(u"2024-05-15T10:20:30")), Date(2024, 5, 15, 10, 20, 30));
+  EXPECT_EQ(Date::fromString(std::u16string_view(u"2024-05-15T10:20:30")),
+            Date(2024, 5, 15, 10, 20, 30));
 }
 
 TEST(DateTest, TryFromStringAgreesWithFromString) {
   // The quiet form gives what the raising form gives, and nothing exactly where it raises.
   const char* const cases[] = {
-      "2024-05-15T10:20:30", "0001-01-01T00:00:00", "1000-01-01T00:00:00", "3000-12-31T23:59:59",
-      "2000-02-29T00:00:00", "2023-02-29T00:00:00", "3001-01-01T00:00:00", "2024-13-01T00:00:00",
-      "2024-01-01T23:60:00", "2024-01-01",          "Point 1",             "",
+      "2024-05-15T10:20:30",
+      "0001-01-01T00:00:00",
+      "1000-01-01T00:00:00",
+      "3000-12-31T23:59:59",
+      "2000-02-29T00:00:00",
+      "2023-02-29T00:00:00",
+      "3001-01-01T00:00:00",
+      "2024-13-01T00:00:00",
+      "2024-01-01T23:60:00",
+      "2024-01-01",
+      "Point 1",
+      "",
   };
   for (const char* text : cases) {
     SCOPED_TRACE(text);
@@ -197,10 +214,9 @@ TEST(DateTest, CalendarParts) {
     int32_t quarter, yearDay, yearWeek, weekDay;
   };
   const Case cases[] = {
-      {"2024-01-01T00:00:00", 1, 1, 1, 1},    // a Monday
-      {"2023-01-01T00:00:00", 1, 1, 1, 7},    // a Sunday: week 1 holds January 1
-      {"2023-01-02T00:00:00", 1, 2, 2, 1},
-      {"2024-12-31T00:00:00", 4, 366, 53, 2},
+      {"2024-01-01T00:00:00", 1, 1, 1, 1},  // a Monday
+      {"2023-01-01T00:00:00", 1, 1, 1, 7},  // a Sunday: week 1 holds January 1
+      {"2023-01-02T00:00:00", 1, 2, 2, 1},    {"2024-12-31T00:00:00", 4, 366, 53, 2},
       {"2024-07-04T00:00:00", 3, 186, 27, 4},
   };
   for (const Case& c : cases) {

@@ -15,11 +15,14 @@ constexpr GUID kOtherEvent = com::guid("{E0E00000-0000-4000-8000-000000000001}")
 /// A recipient that writes down what it is told and may act while it is told.
 class Recipient final : public core::EventRecipientImplBase {
  public:
-  Recipient(std::string name, std::vector<std::string>& log) : m_name(std::move(name)), m_log(log) {}
+  Recipient(std::string name, std::vector<std::string>& log)
+      : m_name(std::move(name)), m_log(log) {}
 
   HRESULT QueryInterface(const IID& iid, void** out) override {
     if (!out) return E_POINTER;
-    *out = iid == core::EventRecipient::iid || iid == IUnknown::iid ? static_cast<core::EventRecipient*>(this) : nullptr;
+    *out = iid == core::EventRecipient::iid || iid == IUnknown::iid
+               ? static_cast<core::EventRecipient*>(this)
+               : nullptr;
     return *out ? S_OK : E_NOINTERFACE;
   }
   uint32_t AddRef() override { return 1; }
@@ -45,7 +48,8 @@ TEST(EventRecipientTest, EveryRecipientOfTheEventIsToldInOrder) {
   second.subscribe(core::kProcessDeathEvent, "b.cpp", 2);
   second.subscribe(core::kProcessDeathEvent, "b.cpp", 3);
   other.subscribe(kOtherEvent, "c.cpp", 4);
-  EXPECT_EQ(core::event_subscribers(core::kProcessDeathEvent), (std::vector<std::string>{"a.cpp:1", "b.cpp:2"}));
+  EXPECT_EQ(core::event_subscribers(core::kProcessDeathEvent),
+            (std::vector<std::string>{"a.cpp:1", "b.cpp:2"}));
   core::EventDelivery delivery = core::raise_event(core::kProcessDeathEvent);
   EXPECT_EQ(delivery.delivered, 2);
   EXPECT_EQ(log, (std::vector<std::string>{"first death", "second death"}));

@@ -25,7 +25,8 @@ TEST(Font, KindsOfEntryFonts) {
 
   const Font standIn(FontKind::Automatic, -31);
   EXPECT_TRUE(standIn.isAutomatic());
-  EXPECT_NE(standIn, automatic) << "the automatic font that names a stand-in entry differs from the plain one";
+  EXPECT_NE(standIn, automatic)
+      << "the automatic font that names a stand-in entry differs from the plain one";
   EXPECT_NE(standIn, style);
 
   const GUID userEntry = com::guid("{0B5B1E32-6A52-4C38-9A0F-6B3C2E1D4F55}");
@@ -56,7 +57,8 @@ TEST(Font, LogicalFontKeepsFaceSizeAndStyle) {
 
   KyLogFont extreme;
   extreme.lfHeight = std::numeric_limits<int32_t>::min();
-  EXPECT_EQ(Font(extreme).pointSize(), 214748364) << "the size of the most negative height does not overflow";
+  EXPECT_EQ(Font(extreme).pointSize(), 214748364)
+      << "the size of the most negative height does not overflow";
   extreme.lfHeight = 125;
   EXPECT_EQ(Font(extreme).pointSize(), 12);
 }
@@ -68,12 +70,16 @@ TEST(Font, SettersChangeOneThingEach) {
     std::function<bool(const Font&)> check;
   };
   const Case cases[] = {
-      {"face", [](Font& f) { f.setFaceName(u"Serif"); }, [](const Font& f) { return f.faceName() == u"Serif"; }},
+      {"face", [](Font& f) { f.setFaceName(u"Serif"); },
+       [](const Font& f) { return f.faceName() == u"Serif"; }},
       {"size", [](Font& f) { f.setPointSize(9); }, [](const Font& f) { return f.height() == -90; }},
-      {"bold", [](Font& f) { f.setBold(true); }, [](const Font& f) { return f.logFont().lfWeight == 700; }},
+      {"bold", [](Font& f) { f.setBold(true); },
+       [](const Font& f) { return f.logFont().lfWeight == 700; }},
       {"italic", [](Font& f) { f.setItalic(true); }, [](const Font& f) { return f.isItalic(); }},
-      {"underline", [](Font& f) { f.setUnderline(true); }, [](const Font& f) { return f.isUnderline(); }},
-      {"strikeout", [](Font& f) { f.setStrikeout(true); }, [](const Font& f) { return f.isStrikeout(); }},
+      {"underline", [](Font& f) { f.setUnderline(true); },
+       [](const Font& f) { return f.isUnderline(); }},
+      {"strikeout", [](Font& f) { f.setStrikeout(true); },
+       [](const Font& f) { return f.isStrikeout(); }},
       {"scale", [](Font& f) { f.setScale(150); }, [](const Font& f) { return f.scale() == 150; }},
   };
   const Font base = Font::logical(u"Sans", 10);
@@ -109,12 +115,12 @@ TEST(Font, StyleSettersRefuseEntryFontsAndLeaveThem) {
 TEST(Font, LogFontEqualityCoversEveryField) {
   const KyLogFont base;
   const std::function<void(KyLogFont&)> changes[] = {
-      [](KyLogFont& f) { f.lfHeight = -13; },      [](KyLogFont& f) { f.lfWidth = 4; },
-      [](KyLogFont& f) { f.lfEscapement = 900; },  [](KyLogFont& f) { f.lfOrientation = 900; },
-      [](KyLogFont& f) { f.lfWeight = 700; },      [](KyLogFont& f) { f.lfItalic = 1; },
-      [](KyLogFont& f) { f.lfUnderline = 1; },     [](KyLogFont& f) { f.lfStrikeOut = 1; },
-      [](KyLogFont& f) { f.lfCharSet = 204; },     [](KyLogFont& f) { f.lfOutPrecision = 7; },
-      [](KyLogFont& f) { f.lfClipPrecision = 2; }, [](KyLogFont& f) { f.lfQuality = 4; },
+      [](KyLogFont& f) { f.lfHeight = -13; },        [](KyLogFont& f) { f.lfWidth = 4; },
+      [](KyLogFont& f) { f.lfEscapement = 900; },    [](KyLogFont& f) { f.lfOrientation = 900; },
+      [](KyLogFont& f) { f.lfWeight = 700; },        [](KyLogFont& f) { f.lfItalic = 1; },
+      [](KyLogFont& f) { f.lfUnderline = 1; },       [](KyLogFont& f) { f.lfStrikeOut = 1; },
+      [](KyLogFont& f) { f.lfCharSet = 204; },       [](KyLogFont& f) { f.lfOutPrecision = 7; },
+      [](KyLogFont& f) { f.lfClipPrecision = 2; },   [](KyLogFont& f) { f.lfQuality = 4; },
       [](KyLogFont& f) { f.lfPitchAndFamily = 34; }, [](KyLogFont& f) { f.setFaceName(u"Mono"); },
   };
   int32_t index = 0;

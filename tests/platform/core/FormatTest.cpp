@@ -30,7 +30,8 @@ const Date kFriday(2024, 1, 5, 9, 7, 3);
 /// An object value that also answers as a number; it is still written as its presentation.
 class Presented : public com::ObjectRoot<Presented>, public core::IValue {
  public:
-  static constexpr com::InterfaceEntry<Presented> kInterfaceMap[] = {com::entry<Presented, core::IValue>()};
+  static constexpr com::InterfaceEntry<Presented> kInterfaceMap[] = {
+      com::entry<Presented, core::IValue>()};
   core::IType* getIType() override { return nullptr; }
   const void* getDataPtr() override { return nullptr; }
   bool getBoolean() override { return true; }
@@ -45,7 +46,9 @@ class Presented : public com::ObjectRoot<Presented>, public core::IValue {
 // Sets the calling thread's date format for one test and restores the process's afterwards.
 class ThreadDateFormat {
  public:
-  explicit ThreadDateFormat(const core::DateFormat& format) { core::current_thread().setDateFormat(format); }
+  explicit ThreadDateFormat(const core::DateFormat& format) {
+    core::current_thread().setDateFormat(format);
+  }
   ~ThreadDateFormat() { core::current_thread().resetDateFormat(); }
 };
 
@@ -84,7 +87,8 @@ TEST(FormatTest, DefaultsFollowTheThreadsLanguage) {
   EXPECT_EQ(formatted(Value(kFriday), u""), "05.01.2024 09:07:03");
   EXPECT_EQ(formatted(Value(kFriday), u"DF=d MMMM"), "5 января");
   EXPECT_EQ(formatted(Value(kFriday), u"DF=d MMMM; L=en"), "5 January");
-  EXPECT_EQ(formatted(Value(num("1.5")), u""), "1.5") << "numbers keep their plain text in every language";
+  EXPECT_EQ(formatted(Value(num("1.5")), u""), "1.5")
+      << "numbers keep their plain text in every language";
 }
 
 TEST(FormatTest, FormatsByKeys) {
@@ -100,13 +104,16 @@ TEST(FormatTest, FormatsByKeys) {
       {"negative half rounds away", Value(num("-2.345")), u"NFD=2", "-2.35"},
       {"fraction digits pad", Value(num("3")), u"NFD=2", "3.00"},
       {"no fraction digits", Value(num("1234.5")), u"NFD=0", "1235"},
-      {"all number keys", Value(num("1234567.891")), u"ND=10; NFD=2; NG=3,0; NDS=,; NGS= ", "1 234 567,89"},
+      {"all number keys", Value(num("1234567.891")), u"ND=10; NFD=2; NG=3,0; NDS=,; NGS= ",
+       "1 234 567,89"},
       {"total digits", Value(num("12.345")), u"ND=3", "12.3"},
       {"groups of three", Value(num("1234567")), u"NG=3,0", "1,234,567"},
       {"one group", Value(num("1234567")), u"NG=3", "1234,567"},
       {"no groups", Value(num("1234567")), u"NG=0", "1234567"},
-      {"separators as quoted values", Value(num("1234.5")), u"NG = 3,0 ; NGS='.'; NDS=\",\"", "1.234,5"},
-      {"no-break space as group separator", Value(num("1234")), u"NG=3,0; NGS=\u00A0", "1\u00A0234"},
+      {"separators as quoted values", Value(num("1234.5")), u"NG = 3,0 ; NGS='.'; NDS=\",\"",
+       "1.234,5"},
+      {"no-break space as group separator", Value(num("1234")), u"NG=3,0; NGS=\u00A0",
+       "1\u00A0234"},
       {"zero text", Value(num("0")), u"NZ=zero text", "zero text"},
       {"zero text for a number that rounds to zero", Value(num("-0.001")), u"NFD=2; NZ=-", "-"},
       {"zero text skips a number that rounds up", Value(num("0.006")), u"NFD=2; NZ=-", "0.01"},
@@ -130,7 +137,8 @@ TEST(FormatTest, FormatsByKeys) {
       {"predefined date with month name", Value(kFriday), u"DLF=DD; L=ru", "05 января 2024"},
       {"predefined time", Value(kFriday), u"DLF=T", "09:07:03"},
       {"predefined date and time", Value(kFriday), u"DLF=dt", "05.01.2024 09:07:03"},
-      {"predefined date with month name and time", Value(kFriday), u"DLF=DDT", "05 January 2024 09:07:03"},
+      {"predefined date with month name and time", Value(kFriday), u"DLF=DDT",
+       "05 January 2024 09:07:03"},
       {"language alone keeps pattern 4", Value(kFriday), u"L=ru", "05.01.2024 09:07:03"},
       {"empty date text", Value(Date()), u"DE=none; DF=dd", "none"},
       {"empty date without a text", Value(Date()), u"DF=dd", ""},
@@ -193,7 +201,8 @@ TEST(FormatTest, MalformedFormatsRaise) {
   const Value values[] = {Value(num("1.5")), Value(u"text"), Value(kFriday), Value(true), Value()};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    for (const Value& value : values) EXPECT_THROW(core::format(value, tql::WString(c.format)), core::Exception);
+    for (const Value& value : values)
+      EXPECT_THROW(core::format(value, tql::WString(c.format)), core::Exception);
   }
   try {
     core::format(Value(num("1")), tql::WString(u"NFD=2; Digits=3"));

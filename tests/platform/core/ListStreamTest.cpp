@@ -35,7 +35,9 @@ tql::WString longText(std::size_t size) {
   return text;
 }
 
-bool sameBits(double a, double b) { return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b); }
+bool sameBits(double a, double b) {
+  return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
 
 // One of every item kind inside a list, with a nested list in the middle; used by the truncation,
 // skipping and fuzz tests.
@@ -102,20 +104,48 @@ SampleValues readSample(ListInStream& in) {
 void walkAll(ListInStream& in) {
   while (!in.atEnd()) {
     switch (in.peekType()) {
-      case ListItemType::Bool: in.getBool(); break;
-      case ListItemType::Int32: in.getInt(); break;
-      case ListItemType::UInt32: in.getUInt(); break;
-      case ListItemType::Int64: in.getInt64(); break;
-      case ListItemType::UInt64: in.getUInt64(); break;
-      case ListItemType::Double: in.getDouble(); break;
-      case ListItemType::Numeric: in.getNumeric(); break;
-      case ListItemType::WString: in.getWString(); break;
-      case ListItemType::String: in.getString(); break;
-      case ListItemType::Guid: in.getGUID(); break;
-      case ListItemType::Date: in.getDate(); break;
-      case ListItemType::BeginList: in.getBeginOfList(); break;
-      case ListItemType::EndList: in.getEndOfList(); break;
-      case ListItemType::Bytes: in.getBytes(); break;
+      case ListItemType::Bool:
+        in.getBool();
+        break;
+      case ListItemType::Int32:
+        in.getInt();
+        break;
+      case ListItemType::UInt32:
+        in.getUInt();
+        break;
+      case ListItemType::Int64:
+        in.getInt64();
+        break;
+      case ListItemType::UInt64:
+        in.getUInt64();
+        break;
+      case ListItemType::Double:
+        in.getDouble();
+        break;
+      case ListItemType::Numeric:
+        in.getNumeric();
+        break;
+      case ListItemType::WString:
+        in.getWString();
+        break;
+      case ListItemType::String:
+        in.getString();
+        break;
+      case ListItemType::Guid:
+        in.getGUID();
+        break;
+      case ListItemType::Date:
+        in.getDate();
+        break;
+      case ListItemType::BeginList:
+        in.getBeginOfList();
+        break;
+      case ListItemType::EndList:
+        in.getEndOfList();
+        break;
+      case ListItemType::Bytes:
+        in.getBytes();
+        break;
     }
   }
 }
@@ -194,8 +224,9 @@ TEST(ListStream, EveryItemKindRoundTrips) {
       numericCase("Numeric zero", u"0"),
       numericCase("Numeric negative fraction", u"-0.000001"),
       numericCase("Numeric negative scale", u"1000"),
-      numericCase("Numeric 100 digits", u"9999999999999999999999999999999999999999999999999999999999999999999999999999"
-                                        u"999999999999999999999999"),
+      numericCase("Numeric 100 digits",
+                  u"9999999999999999999999999999999999999999999999999999999999999999999999999999"
+                  u"999999999999999999999999"),
       scalarCase("GUID", kSampleGuid),
       scalarCase("GUID null", GUID{}),
       scalarCase("Date empty", Date()),
@@ -291,34 +322,55 @@ TEST(ListStream, BadInputThrowsAndConsumesNothing) {
       {"wrong type", {0x02, 1, 0, 0, 0}, [](ListInStream& in) { in.getBool(); }},
       {"signed for unsigned", {0x02, 1, 0, 0, 0}, [](ListInStream& in) { in.getUInt(); }},
       {"past the end", {}, [](ListInStream& in) { in.getInt(); }},
-      {"past the end after an item", {0x01, 0x00}, [](ListInStream& in) { in.getBool(); },
+      {"past the end after an item",
+       {0x01, 0x00},
+       [](ListInStream& in) { in.getBool(); },
        [](ListInStream& in) { in.getBool(); }},
       {"payload cut short", {0x04, 1, 2, 3}, [](ListInStream& in) { in.getInt64(); }},
-      {"GUID cut short", {0x0A, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+      {"GUID cut short",
+       {0x0A, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
        [](ListInStream& in) { in.getGUID(); }},
       {"length field cut short", {0x08, 1, 0}, [](ListInStream& in) { in.getWString(); }},
-      {"wide length beyond what is left", {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x41, 0x00},
+      {"wide length beyond what is left",
+       {0x08, 0xFF, 0xFF, 0xFF, 0xFF, 0x41, 0x00},
        [](ListInStream& in) { in.getWString(); }},
-      {"odd wide payload", {0x08, 0x02, 0, 0, 0, 0x41, 0x00, 0x42}, [](ListInStream& in) { in.getWString(); }},
-      {"narrow length beyond what is left", {0x09, 0x00, 0x00, 0x00, 0x80, 0x41},
+      {"odd wide payload",
+       {0x08, 0x02, 0, 0, 0, 0x41, 0x00, 0x42},
+       [](ListInStream& in) { in.getWString(); }},
+      {"narrow length beyond what is left",
+       {0x09, 0x00, 0x00, 0x00, 0x80, 0x41},
        [](ListInStream& in) { in.getString(); }},
-      {"bytes length beyond what is left", {0x0E, 0x05, 0, 0, 0, 1, 2}, [](ListInStream& in) { in.getBytes(); }},
-      {"Numeric length beyond what is left", {0x07, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1},
+      {"bytes length beyond what is left",
+       {0x0E, 0x05, 0, 0, 0, 1, 2},
+       [](ListInStream& in) { in.getBytes(); }},
+      {"Numeric length beyond what is left",
+       {0x07, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1},
        [](ListInStream& in) { in.getNumeric(); }},
-      {"Numeric head cut short", {0x07, 0, 0, 0, 0, 0, 1, 0}, [](ListInStream& in) { in.getNumeric(); }},
-      {"Numeric sign byte", {0x07, 0, 0, 0, 0, 2, 1, 0, 0, 0, 5}, [](ListInStream& in) { in.getNumeric(); }},
-      {"Numeric scale out of range", {0x07, 0xFF, 0xFF, 0xFF, 0x7F, 0, 1, 0, 0, 0, 5},
+      {"Numeric head cut short",
+       {0x07, 0, 0, 0, 0, 0, 1, 0},
+       [](ListInStream& in) { in.getNumeric(); }},
+      {"Numeric sign byte",
+       {0x07, 0, 0, 0, 0, 2, 1, 0, 0, 0, 5},
+       [](ListInStream& in) { in.getNumeric(); }},
+      {"Numeric scale out of range",
+       {0x07, 0xFF, 0xFF, 0xFF, 0x7F, 0, 1, 0, 0, 0, 5},
        [](ListInStream& in) { in.getNumeric(); }},
       {"bool byte", {0x01, 0x02}, [](ListInStream& in) { in.getBool(); }},
-      {"Date beyond the last day", {0x0B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
+      {"Date beyond the last day",
+       {0x0B, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},
        [](ListInStream& in) { in.getDate(); }},
       {"unknown tag zero", {0x00}, [](ListInStream& in) { in.getInt(); }},
       {"unknown tag above the last", {0x0F}, [](ListInStream& in) { in.getBool(); }},
       {"unknown tag peeked", {0xFF}, [](ListInStream& in) { in.peekType(); }},
       {"peek at the end", {}, [](ListInStream& in) { in.peekType(); }},
-      {"end of list where an item stands", {0x0C, 0x02, 0, 0, 0, 0, 0x0D},
-       [](ListInStream& in) { in.getEndOfList(); }, enterList},
-      {"end of list at the end of the stream", {0x0C}, [](ListInStream& in) { in.getEndOfList(); }, enterList},
+      {"end of list where an item stands",
+       {0x0C, 0x02, 0, 0, 0, 0, 0x0D},
+       [](ListInStream& in) { in.getEndOfList(); },
+       enterList},
+      {"end of list at the end of the stream",
+       {0x0C},
+       [](ListInStream& in) { in.getEndOfList(); },
+       enterList},
       {"end of list with no list open", {0x0D}, [](ListInStream& in) { in.getEndOfList(); }},
       {"begin where an end stands", {0x0D}, [](ListInStream& in) { in.getBeginOfList(); }},
       {"nesting deeper than the limit", std::vector<uint8_t>(core::kMaxListDepth + 1, 0x0C),
@@ -330,9 +382,12 @@ TEST(ListStream, BadInputThrowsAndConsumesNothing) {
       {"skip into a truncated list", {0x0C, 0x0C, 0x01, 0x01, 0x0D}, skip, enterList},
       {"skip over a truncated item", {0x0C, 0x01, 0x01, 0x04, 0x00}, skip, enterList},
       {"skip over an unknown tag", {0x0C, 0x01, 0x01, 0x42, 0x0D}, skip, enterList},
-      {"skip over a length beyond what is left", {0x0C, 0x09, 0xFF, 0xFF, 0xFF, 0xFF, 0x0D}, skip, enterList},
-      {"skip over nesting deeper than the limit", std::vector<uint8_t>(core::kMaxListDepth + 1, 0x0C), skip,
+      {"skip over a length beyond what is left",
+       {0x0C, 0x09, 0xFF, 0xFF, 0xFF, 0xFF, 0x0D},
+       skip,
        enterList},
+      {"skip over nesting deeper than the limit",
+       std::vector<uint8_t>(core::kMaxListDepth + 1, 0x0C), skip, enterList},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -73,7 +73,8 @@ TEST(LocalWString, EmptyAndEquality) {
       {"empty entry equals no entry", LocalWString(u"en", WString()), LocalWString(), true},
       {"one text differs", sample(), other, false},
       {"extra language", sample(), extra, false},
-      {"codes are exact", LocalWString(u"en", WString(u"x")), LocalWString(u"EN", WString(u"x")), false},
+      {"codes are exact", LocalWString(u"en", WString(u"x")), LocalWString(u"EN", WString(u"x")),
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -287,11 +288,15 @@ TEST(FormattedString, StreamRoundTripAndDamage) {
 }
 
 TEST(LocalWString, TakesAListOfEntriesInItsOrderAndRefusesACodeTwice) {
-  LocalWString text({{WString(u"ru"), WString(u"Продажи")}, {WString(u"en"), WString(u"Sales")}, {WString(u"#"), WString()}});
+  LocalWString text({{WString(u"ru"), WString(u"Продажи")},
+                     {WString(u"en"), WString(u"Sales")},
+                     {WString(u"#"), WString()}});
   ASSERT_EQ(text.content().size(), 3u);
   EXPECT_EQ(text.content()[0].code, u"ru");
   EXPECT_EQ(text.content()[2].code, u"#");
   EXPECT_EQ(text.getString(u"en"), u"Sales");
-  EXPECT_THROW(LocalWString({{WString(u"en"), WString(u"a")}, {WString(u"ru"), WString()}, {WString(u"en"), WString()}}),
+  EXPECT_THROW(LocalWString({{WString(u"en"), WString(u"a")},
+                             {WString(u"ru"), WString()},
+                             {WString(u"en"), WString()}}),
                core::Exception);
 }

@@ -44,7 +44,9 @@ class RecordingRegistrar final : public core::MODX_ClassRegistrar {
     revoked.push_back(*record.clsid);
     return S_OK;
   }
-  void moduleFailed(core::MODX_Module&, const char16_t* message) override { failures.push_back(message); }
+  void moduleFailed(core::MODX_Module&, const char16_t* message) override {
+    failures.push_back(message);
+  }
 
   std::vector<CLSID> registered;
   std::vector<CLSID> revoked;
@@ -58,11 +60,13 @@ class ModuleDescriptorTest : public ::testing::Test {
     g_nameCalls = 0;
   }
 
-  core::ModuleClassRecord m_first =
-      core::makeClassRecord(kFirst, &createNothing, core::ClassKind::Object, "toy", nullptr, &names, nullptr, &firstHook);
+  core::ModuleClassRecord m_first = core::makeClassRecord(
+      kFirst, &createNothing, core::ClassKind::Object, "toy", nullptr, &names, nullptr, &firstHook);
   core::ModuleClassRecord m_second =
-      core::makeClassRecord(kSecond, &createNothing, core::ClassKind::Shared, "toy", nullptr, nullptr, nullptr, &secondHook);
-  core::ModuleClassRecord m_third = core::makeClassRecord(kThird, &createNothing, core::ClassKind::Object, "toy");
+      core::makeClassRecord(kSecond, &createNothing, core::ClassKind::Shared, "toy", nullptr,
+                            nullptr, nullptr, &secondHook);
+  core::ModuleClassRecord m_third =
+      core::makeClassRecord(kThird, &createNothing, core::ClassKind::Object, "toy");
 };
 
 TEST_F(ModuleDescriptorTest, TheListRunsFromTheLastLinkedRecordToTheFirst) {
@@ -111,7 +115,9 @@ TEST_F(ModuleDescriptorTest, AttachStartsAndDetachStopsTheClasses) {
   core::MODX_Module module("toy", "1.0");
   core::ModuleClassRecord* const records[] = {&m_first, &m_second};
   IUnknown* factory = nullptr;
-  ASSERT_EQ(com::createClassFactory(&createNothing, IUnknown::iid, reinterpret_cast<void**>(&factory)), S_OK);
+  ASSERT_EQ(
+      com::createClassFactory(&createNothing, IUnknown::iid, reinterpret_cast<void**>(&factory)),
+      S_OK);
   {
     core::ModuleAttachment attachment(module, records, nullptr);
     EXPECT_TRUE(module.isInitialized());
@@ -128,7 +134,8 @@ TEST_F(ModuleDescriptorTest, AttachStartsAndDetachStopsTheClasses) {
     EXPECT_EQ(cleanups, 1);
   }
   EXPECT_EQ(m_first.cachedFactory, nullptr);
-  EXPECT_EQ(g_hooks, (std::vector<std::string>{"second start", "first start", "second stop", "first stop"}));
+  EXPECT_EQ(g_hooks,
+            (std::vector<std::string>{"second start", "first start", "second stop", "first stop"}));
   // Unlinked again: the records can be linked into a module once more.
   EXPECT_EQ(module.head(), nullptr);
   EXPECT_EQ(m_second.next, nullptr);

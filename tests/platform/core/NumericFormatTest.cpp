@@ -67,11 +67,38 @@ TEST(NumericFormatTest, Formats) {
       {"parentheses", "-1.5", "(1.5)", kAny, 0, {3, 0}, NegativeForm::Parentheses},
       {"minus and space", "-1.5", "- 1.5", kAny, 0, {3, 0}, NegativeForm::LeadingMinusSpace},
       {"trailing minus", "-1.5", "1.5-", kAny, 0, {3, 0}, NegativeForm::TrailingMinus},
-      {"space and trailing minus", "-1.5", "1.5 -", kAny, 0, {3, 0}, NegativeForm::TrailingMinusSpace},
-      {"negative form leaves positives alone", "1.5", "1.5", kAny, 0, {3, 0}, NegativeForm::Parentheses},
-      {"separators of several characters", "-1234.5", "-1<g>234<d>5", kAny, 0, {3, 0}, NegativeForm::LeadingMinus,
-       u"<d>", u"<g>"},
-      {"empty group separator", "1234.5", "1234.5", kAny, 0, {3, 0}, NegativeForm::LeadingMinus, u".", u""},
+      {"space and trailing minus",
+       "-1.5",
+       "1.5 -",
+       kAny,
+       0,
+       {3, 0},
+       NegativeForm::TrailingMinusSpace},
+      {"negative form leaves positives alone",
+       "1.5",
+       "1.5",
+       kAny,
+       0,
+       {3, 0},
+       NegativeForm::Parentheses},
+      {"separators of several characters",
+       "-1234.5",
+       "-1<g>234<d>5",
+       kAny,
+       0,
+       {3, 0},
+       NegativeForm::LeadingMinus,
+       u"<d>",
+       u"<g>"},
+      {"empty group separator",
+       "1234.5",
+       "1234.5",
+       kAny,
+       0,
+       {3, 0},
+       NegativeForm::LeadingMinus,
+       u".",
+       u""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -112,15 +139,23 @@ TEST(NumericFormatTest, BadSettingsRaiseAndChangeNothing) {
   };
   const Case cases[] = {
       {"empty decimal separator", [](NumericFormat& f) { f.setDecimalSeparator(u""); }},
-      {"zero before another size", [](NumericFormat& f) { f.setGroupSizes({0, 3}); }},
+      {"zero before another size",
+       [](NumericFormat& f) {
+         f.setGroupSizes({0, 3});
+       }},
       {"group size of ten", [](NumericFormat& f) { f.setGroupSizes({10}); }},
-      {"negative group size", [](NumericFormat& f) { f.setGroupSizes({3, -1}); }},
-      {"too many group sizes", [](NumericFormat& f) { f.setGroupSizes(std::vector<int32_t>(11, 1)); }},
+      {"negative group size",
+       [](NumericFormat& f) {
+         f.setGroupSizes({3, -1});
+       }},
+      {"too many group sizes",
+       [](NumericFormat& f) { f.setGroupSizes(std::vector<int32_t>(11, 1)); }},
       {"fraction digits below any", [](NumericFormat& f) { f.setFractionDigits(-2); }},
       {"too many fraction digits", [](NumericFormat& f) { f.setFractionDigits(101); }},
       {"negative total digits", [](NumericFormat& f) { f.setTotalDigits(-1); }},
       {"too many total digits", [](NumericFormat& f) { f.setTotalDigits(101); }},
-      {"negative form outside the list", [](NumericFormat& f) { f.setNegativeForm(static_cast<NegativeForm>(5)); }},
+      {"negative form outside the list",
+       [](NumericFormat& f) { f.setNegativeForm(static_cast<NegativeForm>(5)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -41,7 +41,8 @@ TEST(NumericTest, Arithmetic) {
       {"multiply past 128 bits", "99999999999999999999", '*', "99999999999999999999",
        "9999999999999999999800000000000000000001"},
       {"multiply adds scales", "1.5", '*', "-0.02", "-0.03"},
-      {"multiply large whole numbers", "1e20", '*', "1e20", "10000000000000000000000000000000000000000"},
+      {"multiply large whole numbers", "1e20", '*', "1e20",
+       "10000000000000000000000000000000000000000"},
       {"divide terminating", "10", '/', "4", "2.5"},
       {"divide exact power of two", "1", '/', "1024", "0.0009765625"},
       {"divide repeating to 28 digits", "1", '/', "3", "0.3333333333333333333333333333"},
@@ -51,8 +52,9 @@ TEST(NumericTest, Arithmetic) {
       {"divide exact beyond 28 digits", "1234567890123456789012345678901234", '/', "2",
        "617283945061728394506172839450617"},
       {"divide zero", "0", '/', "7", "0"},
-      {"sum beyond 100 digits rounds", "1e99", '+', "0.5", "1000000000000000000000000000000000000000000000000000"
-                                                              "000000000000000000000000000000000000000000000001"},
+      {"sum beyond 100 digits rounds", "1e99", '+', "0.5",
+       "1000000000000000000000000000000000000000000000000000"
+       "000000000000000000000000000000000000000000000001"},
       {"product below smallest step rounds to it", "1e-1000", '*', "0.5", "1e-1000"},
       {"product below half the smallest step is zero", "1e-1000", '*', "0.4", "0"},
   };
@@ -62,10 +64,18 @@ TEST(NumericTest, Arithmetic) {
     const Numeric b = num(c.b);
     Numeric result;
     switch (c.op) {
-      case '+': result = a + b; break;
-      case '-': result = a - b; break;
-      case '*': result = a * b; break;
-      default: result = a / b; break;
+      case '+':
+        result = a + b;
+        break;
+      case '-':
+        result = a - b;
+        break;
+      case '*':
+        result = a * b;
+        break;
+      default:
+        result = a / b;
+        break;
     }
     EXPECT_EQ(result, num(c.expected)) << str(result);
   }
@@ -102,7 +112,8 @@ TEST(NumericTest, SmallDivisionMatchesTheBigIntegerRoute) {
       {"fraction digits near the bound", "1e-990", "3"},
       {"exact digits beyond the bound", "1e-999", "64"},
   };
-  const Numeric factor = num("29192926025390625") * num("1000000007");  // past 64 bits, not a power of ten
+  const Numeric factor =
+      num("29192926025390625") * num("1000000007");  // past 64 bits, not a power of ten
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const Numeric a = num(c.a);
@@ -185,9 +196,9 @@ TEST(NumericTest, ParsesAcceptedForms) {
 }
 
 TEST(NumericTest, RejectsBadText) {
-  const char* const cases[] = {"",     "+",      "-",    ".",     "1.2.3", "1e",    "1e+",   "e5",
-                               " 1",   "1 ",     "1,5",  "0x10",  "--1",   "1e5.5", "1e1000", "inf",
-                               "nan",  "1_000",  "+-1",  "1e--2", "١"};
+  const char* const cases[] = {"",       "+",   "-",   ".",     "1.2.3", "1e",    "1e+",
+                               "e5",     " 1",  "1 ",  "1,5",   "0x10",  "--1",   "1e5.5",
+                               "1e1000", "inf", "nan", "1_000", "+-1",   "1e--2", "١"};
   for (const char* text : cases) {
     SCOPED_TRACE(text);
     EXPECT_THROW(num(text), core::Exception);
@@ -248,10 +259,20 @@ TEST(NumericTest, SmallRoundingMatchesTheBigIntegerRoute) {
     int32_t digits;
   };
   const Case cases[] = {
-      {"2.5", 0},           {"-2.5", 0},        {"0.125", 2},         {"-9.995", 2},
-      {"4.4999", 0},        {"-0.0001", 0},     {"1e-19", 0},         {"-7e-19", 0},
-      {"5e-19", 0},         {"25", -1},         {"-1234.5678", -2},   {"922337203685477580.7", 0},
-      {"-9.223372036854775807", 18},            {"9.223372036854775807", 0},
+      {"2.5", 0},
+      {"-2.5", 0},
+      {"0.125", 2},
+      {"-9.995", 2},
+      {"4.4999", 0},
+      {"-0.0001", 0},
+      {"1e-19", 0},
+      {"-7e-19", 0},
+      {"5e-19", 0},
+      {"25", -1},
+      {"-1234.5678", -2},
+      {"922337203685477580.7", 0},
+      {"-9.223372036854775807", 18},
+      {"9.223372036854775807", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.value) + " to " + std::to_string(c.digits));
@@ -338,13 +359,15 @@ TEST(NumericTest, DoubleConversion) {
   for (int i = 0; i < 20000; ++i) {
     const uint64_t digits = next() >> (next() % 64);
     const int scale = static_cast<int>(next() % 61) - 30;
-    const std::string text = (i % 2 ? "-" : "") + std::to_string(digits) + "e" + std::to_string(-scale);
+    const std::string text =
+        (i % 2 ? "-" : "") + std::to_string(digits) + "e" + std::to_string(-scale);
     ASSERT_EQ(num(text.c_str()).toDouble(), std::strtod(text.c_str(), nullptr)) << text;
   }
   // Decimals that lie exactly halfway between two doubles, and their neighbours: ties go to the
   // even mantissa, anything past the middle goes up.
-  for (const char* text : {"4503599627370496.5", "4503599627370497.5", "4503599627370496.50000000001",
-                           "0.45035996273704965", "-4503599627370497.5", "9007199254740993", "900719925474099.35"}) {
+  for (const char* text :
+       {"4503599627370496.5", "4503599627370497.5", "4503599627370496.50000000001",
+        "0.45035996273704965", "-4503599627370497.5", "9007199254740993", "900719925474099.35"}) {
     ASSERT_EQ(num(text).toDouble(), std::strtod(text, nullptr)) << text;
   }
   EXPECT_EQ(num("1e999").toDouble(), std::numeric_limits<double>::infinity());
@@ -367,7 +390,9 @@ TEST(NumericTest, ComparesWithNumbersIntsAndDoubles) {
   EXPECT_EQ(Numeric::compare(num("-1"), num("-2")), 1);
   EXPECT_EQ(Numeric::compare(num("1e50"), num("1e49")), 1);
   EXPECT_EQ(Numeric::compare(num("1e-50"), num("0")), 1);
-  EXPECT_EQ(Numeric::compare(num("123456789012345678901234567890"), num("123456789012345678901234567891")), -1);
+  EXPECT_EQ(Numeric::compare(num("123456789012345678901234567890"),
+                             num("123456789012345678901234567891")),
+            -1);
   EXPECT_EQ(Numeric::compare(num("0.1"), Numeric(0.1)), 0);
   EXPECT_TRUE(Numeric().isZero());
   EXPECT_EQ(Numeric(), 0);
@@ -375,8 +400,10 @@ TEST(NumericTest, ComparesWithNumbersIntsAndDoubles) {
 
 TEST(NumericTest, EqualValuesShareRepresentationAndHash) {
   const uint8_t oneHundredFifty[] = {150};
-  const Numeric routes[] = {num("1.5"), num("1.50"), num("15e-1"), Numeric(15) / Numeric(10), Numeric(1.5),
-                            Numeric::fromParts(false, oneHundredFifty, 1, 2), num("0.75") * 2};
+  const Numeric routes[] = {num("1.5"),     num("1.50"),
+                            num("15e-1"),   Numeric(15) / Numeric(10),
+                            Numeric(1.5),   Numeric::fromParts(false, oneHundredFifty, 1, 2),
+                            num("0.75") * 2};
   for (const Numeric& value : routes) {
     SCOPED_TRACE(str(value));
     EXPECT_EQ(value, routes[0]);
@@ -393,25 +420,35 @@ TEST(NumericTest, EqualValuesShareRepresentationAndHash) {
 TEST(NumericTest, TrailingZerosPast64BitsNormalizeAway) {
   for (int32_t zeros : {1, 18, 19, 20, 37, 38, 39, 57}) {
     SCOPED_TRACE(zeros);
-    const Numeric product = num("123456789012345678901") * num(("1e" + std::to_string(zeros)).c_str());
+    const Numeric product =
+        num("123456789012345678901") * num(("1e" + std::to_string(zeros)).c_str());
     EXPECT_EQ(product.scale(), -zeros);
     EXPECT_EQ(product / num(("1e" + std::to_string(zeros)).c_str()), num("123456789012345678901"));
-    EXPECT_EQ(product.hash(), num(("123456789012345678901e" + std::to_string(zeros)).c_str()).hash());
+    EXPECT_EQ(product.hash(),
+              num(("123456789012345678901e" + std::to_string(zeros)).c_str()).hash());
   }
 }
 
 TEST(NumericTest, PartsRoundTrip) {
   // 2^120 - 1 and 2^120 stand on either side of the reader's 128-bit path.
-  const char* const values[] = {"0", "-1", "255", "256", "-0.001",
-                                "98765432109876543210987654321.0123456789", "1e999", "-1e-1000",
-                                "1329227995784915872903807060280344575", "-1329227995784915872903807060280344.576",
+  const char* const values[] = {"0",
+                                "-1",
+                                "255",
+                                "256",
+                                "-0.001",
+                                "98765432109876543210987654321.0123456789",
+                                "1e999",
+                                "-1e-1000",
+                                "1329227995784915872903807060280344575",
+                                "-1329227995784915872903807060280344.576",
                                 "12300000000000000000000000000000000000000e-1000"};
   for (const char* text : values) {
     SCOPED_TRACE(text);
     const Numeric value = num(text);
     const std::vector<uint8_t> bytes = value.magnitudeBytes();
     EXPECT_TRUE(bytes.empty() || bytes.back() != 0);
-    EXPECT_EQ(Numeric::fromParts(value.isNegative(), bytes.data(), bytes.size(), value.scale()), value);
+    EXPECT_EQ(Numeric::fromParts(value.isNegative(), bytes.data(), bytes.size(), value.scale()),
+              value);
   }
   EXPECT_TRUE(num("0").magnitudeBytes().empty());
 }
@@ -440,7 +477,8 @@ TEST(NumericTest, LengthAndPrecision) {
     int32_t length;
     int32_t precision;
   };
-  const Case cases[] = {{"0", 0, 0}, {"12.345", 5, 3}, {"0.05", 2, 2}, {"1000", 4, 0}, {"-7", 1, 0}};
+  const Case cases[] = {
+      {"0", 0, 0}, {"12.345", 5, 3}, {"0.05", 2, 2}, {"1000", 4, 0}, {"-7", 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     int32_t length = -1;

@@ -42,7 +42,8 @@ int32_t nextNumber(core::CollectionEnumerator& walker) {
 }  // namespace
 
 TEST(ScriptCollection, NextSucceedsOncePerItemThenFails) {
-  com::ComPtr<core::CollectionEnumerator> walker = core::makeCollectionEnumerator(numbers({10, 20}).get());
+  com::ComPtr<core::CollectionEnumerator> walker =
+      core::makeCollectionEnumerator(numbers({10, 20}).get());
   EXPECT_EQ(nextNumber(*walker), 10);
   EXPECT_EQ(nextNumber(*walker), 20);
   core::GenericValue untouched(u"kept");
@@ -61,17 +62,15 @@ TEST(ScriptCollection, SkipStaysInsideTheCollection) {
     int32_t nextAfter;
   };
   const Case cases[] = {
-      {"one from the start", 0, 1, true, 20},
-      {"zero", 1, 0, true, 20},
-      {"to the end", 0, 2, false, 10},
-      {"past the end", 1, 5, false, 20},
-      {"back to the start", 1, -1, true, 10},
-      {"before the start", 0, -1, false, 10},
+      {"one from the start", 0, 1, true, 20}, {"zero", 1, 0, true, 20},
+      {"to the end", 0, 2, false, 10},        {"past the end", 1, 5, false, 20},
+      {"back to the start", 1, -1, true, 10}, {"before the start", 0, -1, false, 10},
       {"huge", 1, INT32_MAX, false, 20},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<core::CollectionEnumerator> walker = core::makeCollectionEnumerator(numbers({10, 20}).get());
+    com::ComPtr<core::CollectionEnumerator> walker =
+        core::makeCollectionEnumerator(numbers({10, 20}).get());
     for (int32_t i = 0; i < c.before; ++i) nextNumber(*walker);
     EXPECT_EQ(walker->skip(c.count), c.succeeds);
     EXPECT_EQ(nextNumber(*walker), c.nextAfter);
@@ -79,7 +78,8 @@ TEST(ScriptCollection, SkipStaysInsideTheCollection) {
 }
 
 TEST(ScriptCollection, CloneContinuesFromTheSamePlace) {
-  com::ComPtr<core::CollectionEnumerator> walker = core::makeCollectionEnumerator(numbers({10, 20}).get());
+  com::ComPtr<core::CollectionEnumerator> walker =
+      core::makeCollectionEnumerator(numbers({10, 20}).get());
   EXPECT_EQ(nextNumber(*walker), 10);
   com::ComPtr<core::CollectionEnumerator> copy = core::makeCollectionEnumerator(nullptr);
   ASSERT_TRUE(walker->clone(copy));
@@ -93,8 +93,8 @@ TEST(ScriptCollection, CloneContinuesFromTheSamePlace) {
 TEST(ScriptCollection, PlatformEnumeratorClassWalksTheCollectionItIsGiven) {
   void* raw = nullptr;
   ASSERT_EQ(core::createPlatformEnumerator(nullptr, core::PlatformEnumerator::iid, &raw), S_OK);
-  com::ComPtr<core::PlatformEnumerator> setup = com::ComPtr<core::PlatformEnumerator>::adopt(
-      static_cast<core::PlatformEnumerator*>(raw));
+  com::ComPtr<core::PlatformEnumerator> setup =
+      com::ComPtr<core::PlatformEnumerator>::adopt(static_cast<core::PlatformEnumerator*>(raw));
   com::ComPtr<core::CollectionEnumerator> walker = setup.as<core::CollectionEnumerator>();
   ASSERT_TRUE(walker);
   EXPECT_EQ(nextNumber(*walker), -1);  // no collection yet: no items

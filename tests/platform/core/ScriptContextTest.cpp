@@ -38,17 +38,21 @@ struct PropertyRow {
 };
 
 struct MethodRow {
-  bool (ToyValue::*method)(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool (ToyValue::*method)(int32_t row, core::GenericValue* result,
+                           const std::vector<core::GenericValue*>& params);
   const core::TermPair* name;
   int32_t paramCount;
   bool hasResult;
 };
 
 /// A value of the toy type: a title and a count.
-class ToyValue : public com::ObjectRoot<ToyValue>, public core::ObjectValueCore, public core::IContextExtImplBase {
+class ToyValue : public com::ObjectRoot<ToyValue>,
+                 public core::ObjectValueCore,
+                 public core::IContextExtImplBase {
  public:
   static constexpr com::InterfaceEntry<ToyValue> kInterfaceMap[] = {
-      com::entryAs<ToyValue, core::IContextExt>(core::IContext::iid), com::entry<ToyValue, core::IValue>()};
+      com::entryAs<ToyValue, core::IContextExt>(core::IContext::iid),
+      com::entry<ToyValue, core::IValue>()};
 
   static const PropertyRow kProperties[];
   static const MethodRow kMethods[];
@@ -59,7 +63,8 @@ class ToyValue : public com::ObjectRoot<ToyValue>, public core::ObjectValueCore,
   bool setPropVal(int32_t prop, const core::GenericValue& value) override {
     return (this->*kProperties[prop].setter)(prop, value);
   }
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override {
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override {
     return (this->*kMethods[method].method)(method, result, params);
   }
   CLSID getTypeCLSID() override { return kToyType; }
@@ -154,10 +159,13 @@ class ToyType final : public core::ObjectTypeCore,
     if (prop < 0 || prop >= getNProps()) return nullptr;
     const PropertyRow& row = ToyValue::kProperties[prop];
     if (language == 0 || language == 1) return core::term_string(*row.name, language);
-    if ((language == 2 || language == 3) && row.alias) return core::term_string(*row.alias, language - 2);
+    if ((language == 2 || language == 3) && row.alias)
+      return core::term_string(*row.alias, language - 2);
     return nullptr;
   }
-  bool isPropWritable(int32_t prop) override { return prop >= 0 && prop < getNProps() && ToyValue::kProperties[prop].writable; }
+  bool isPropWritable(int32_t prop) override {
+    return prop >= 0 && prop < getNProps() && ToyValue::kProperties[prop].writable;
+  }
   int32_t findProp(std::u16string_view name) override { return m_names.findProp(this, name); }
   int32_t getNMethods() override { return static_cast<int32_t>(std::size(ToyValue::kMethods)); }
   const char16_t* getMethodName(int32_t method, int32_t language) override {
@@ -173,7 +181,8 @@ class ToyType final : public core::ObjectTypeCore,
     pattern = core::TypeDomainPattern(ToyValue::kProperties[prop].type);
     return true;
   }
-  int32_t getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) override {
+  int32_t getMethodParamDescriptions(int32_t method, int32_t,
+                                     core::ContextVariantInfo* info) override {
     if (method != 1) return -1;
     if (!info) return 1;
     info->params.emplace_back(kAmount, true, ids::kTYPE_Number);
@@ -219,7 +228,9 @@ class ScriptToyType : public ::testing::Test {
   com::ComPtr<core::IContext> m_context;
 };
 
-std::u16string_view text(const char16_t* name) { return name ? std::u16string_view(name) : u"<null>"; }
+std::u16string_view text(const char16_t* name) {
+  return name ? std::u16string_view(name) : u"<null>";
+}
 
 }  // namespace
 
@@ -230,10 +241,10 @@ TEST_F(ScriptToyType, FindsNamesInEveryLanguageIgnoringCase) {
     int32_t method;
   };
   const Case cases[] = {
-      {u"Title", 0, -1},        {u"tItLe", 0, -1},       {u"Заголовок", 0, -1}, {u"заГОЛОВОК", 0, -1},
-      {u"Caption", 0, -1},      {u"НАДПИСЬ", 0, -1},     {u"count", 1, -1},     {u"КОЛИЧЕСТВО", 1, -1},
-      {u"reset", -1, 0},        {u"СБРОСИТЬ", -1, 0},    {u"добавить", -1, 1},  {u"Titl", -1, -1},
-      {u"", -1, -1},            {u"Title ", -1, -1},
+      {u"Title", 0, -1},   {u"tItLe", 0, -1},    {u"Заголовок", 0, -1}, {u"заГОЛОВОК", 0, -1},
+      {u"Caption", 0, -1}, {u"НАДПИСЬ", 0, -1},  {u"count", 1, -1},     {u"КОЛИЧЕСТВО", 1, -1},
+      {u"reset", -1, 0},   {u"СБРОСИТЬ", -1, 0}, {u"добавить", -1, 1},  {u"Titl", -1, -1},
+      {u"", -1, -1},       {u"Title ", -1, -1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(tql::toUtf8(c.name));
@@ -249,8 +260,8 @@ TEST_F(ScriptToyType, AliasNamesAnswerLanguagesTwoAndThree) {
     std::u16string_view expected;
   };
   const Case cases[] = {
-      {0, 0, u"Title"},  {0, 1, u"Заголовок"}, {0, 2, u"Caption"}, {0, 3, u"Надпись"},
-      {1, 0, u"Count"},  {1, 1, u"Количество"}, {1, 2, u"<null>"}, {1, 3, u"<null>"},
+      {0, 0, u"Title"},  {0, 1, u"Заголовок"},  {0, 2, u"Caption"}, {0, 3, u"Надпись"},
+      {1, 0, u"Count"},  {1, 1, u"Количество"}, {1, 2, u"<null>"},  {1, 3, u"<null>"},
       {2, 0, u"<null>"}, {0, 4, u"<null>"},
   };
   for (const Case& c : cases) {
@@ -314,7 +325,8 @@ TEST_F(ScriptToyType, ValueWithoutGivenDefinitionFindsItThroughItsTypeId) {
 }
 
 TEST_F(ScriptToyType, DefinitionExtensionAnswersFromTheExtensionOperations) {
-  com::ComPtr<core::IContextDefExt> ext = com::queryInterface<core::IContextDefExt>(static_cast<core::IType*>(s_type));
+  com::ComPtr<core::IContextDefExt> ext =
+      com::queryInterface<core::IContextDefExt>(static_cast<core::IType*>(s_type));
   ASSERT_TRUE(ext);
   core::ContextValueInfo info;
   ext->getPropInfo(0, info);
@@ -365,7 +377,9 @@ TEST(ContextDefCached, MainNamesWinOverAliasesAndRulesAreChecked) {
     }
     bool late = false;
     int32_t getNMethods() override { return late ? 1 : 0; }
-    const char16_t* getMethodName(int32_t, int32_t language) override { return language == 0 ? u"Late" : nullptr; }
+    const char16_t* getMethodName(int32_t, int32_t language) override {
+      return language == 0 ? u"Late" : nullptr;
+    }
   } def;
 
   core::ContextDefCached cache;

@@ -23,7 +23,8 @@ struct Fruit {
   static constexpr CLSID kManager = com::guid("{5E0F1A2B-3333-4C4C-ADAD-000000000002}");
   static constexpr CLSID kFactoryType = com::guid("{5E0F1A2B-3333-4C4C-ADAD-000000000003}");
   static constexpr core::EnumValItem kItems[] = {{5, &kPear}, {0, &kApple}, {7, &kQuince, true}};
-  static constexpr core::EnumPresentationKey kKeys[] = {{5, "IDS_PEAR"}, {42, "IDS_NOBODY"}, {0, nullptr}};
+  static constexpr core::EnumPresentationKey kKeys[] = {
+      {5, "IDS_PEAR"}, {42, "IDS_NOBODY"}, {0, nullptr}};
   static constexpr std::string_view kBundle = "fruit";
 };
 
@@ -132,7 +133,8 @@ TEST_F(ScriptEnumeration, LookupsByNumberAndDefault) {
     EXPECT_TRUE(m_fruit->getValue(c.number).isEmpty());
   }
   // Without an item 0 the default is the first item of the display order.
-  com::ComPtr<core::IEnumValFactory> heading = core::createObject<core::IEnumValFactory>(Heading::kManager);
+  com::ComPtr<core::IEnumValFactory> heading =
+      core::createObject<core::IEnumValFactory>(Heading::kManager);
   ASSERT_TRUE(heading);
   EXPECT_EQ(numberOf(heading->getDefaultValue()), 2);
   core::Value north = heading->getValue(2);
@@ -151,12 +153,14 @@ TEST_F(ScriptEnumeration, ValuesCompareByNumberAndType) {
   EXPECT_EQ(pear.hashCode(), other.hashCode());
   EXPECT_FALSE(pear.equals(m_fruit->getValue(0)));
   // The same number in another enumeration is another value.
-  core::Value foreign(core::makeEnumValue(core::EnumValItem(5, &kNorth), nullptr, Heading::kValueType));
+  core::Value foreign(
+      core::makeEnumValue(core::EnumValItem(5, &kNorth), nullptr, Heading::kValueType));
   EXPECT_FALSE(pear.equals(foreign));
 
   EXPECT_EQ(pear.type().getCLSID(), Fruit::kValueType);
   EXPECT_EQ(pear.getIValue()->getTypeCLSID(), Fruit::kValueType);
-  EXPECT_EQ(core::Value(com::queryInterface<core::IValue>(m_fruit.get())).type().getCLSID(), Fruit::kFactoryType);
+  EXPECT_EQ(core::Value(com::queryInterface<core::IValue>(m_fruit.get())).type().getCLSID(),
+            Fruit::kFactoryType);
   com::ComPtr<core::ValueCopy> copy = pear.queryObject<core::ValueCopy>();
   EXPECT_EQ(com::queryInterface<core::IValue>(copy->copy().get()).get(), pear.getIValue());
 }
@@ -230,7 +234,8 @@ TEST_F(ScriptEnumeration, PresentationAndDeprecatedItems) {
   EXPECT_FALSE(ext->getPropCatagory(2, Category::First));
   EXPECT_FALSE(ext->getPropCatagory(0, Category::Deprecated));
   EXPECT_FALSE(ext->getPropCatagory(3, Category::Deprecated));
-  com::ComPtr<core::IContextDefExt> typeExt = core::createObject<core::IContextDefExt>(Fruit::kFactoryType);
+  com::ComPtr<core::IContextDefExt> typeExt =
+      core::createObject<core::IContextDefExt>(Fruit::kFactoryType);
   EXPECT_TRUE(typeExt->getPropCatagory(2, Category::Deprecated));
   core::ContextValueInfo info;
   typeExt->getPropInfo(1, info);
@@ -240,7 +245,8 @@ TEST_F(ScriptEnumeration, PresentationAndDeprecatedItems) {
 
 TEST_F(ScriptEnumeration, ClassesAreNotAggregatedAndCountNoReferences) {
   using Classes = core::Enumeration<Fruit>;
-  for (com::CreatorFunction create : {&Classes::createValueType, &Classes::createManager, &Classes::createFactoryType}) {
+  for (com::CreatorFunction create :
+       {&Classes::createValueType, &Classes::createManager, &Classes::createFactoryType}) {
     IUnknown* outer = m_fruit.get();
     void* out = reinterpret_cast<void*>(1);
     EXPECT_EQ(create(outer, IUnknown::iid, &out), CLASS_E_NOAGGREGATION);
@@ -252,11 +258,14 @@ TEST_F(ScriptEnumeration, ClassesAreNotAggregatedAndCountNoReferences) {
   EXPECT_EQ(m_fruit->AddRef(), 1u);
   EXPECT_EQ(m_fruit->Release(), 1u);
   // A value object counts and does not answer the lifetime interface.
-  EXPECT_EQ(m_fruit->getValue(5).getIValue()->QueryInterface(core::TypeObjectLifetime::iid, &lifetime), E_NOINTERFACE);
+  EXPECT_EQ(
+      m_fruit->getValue(5).getIValue()->QueryInterface(core::TypeObjectLifetime::iid, &lifetime),
+      E_NOINTERFACE);
 }
 
 TEST_F(ScriptEnumeration, ManagerEnumeratorWalksTheItems) {
-  com::ComPtr<core::CollectionEnumerable> enumerable = com::queryInterface<core::CollectionEnumerable>(m_fruit.get());
+  com::ComPtr<core::CollectionEnumerable> enumerable =
+      com::queryInterface<core::CollectionEnumerable>(m_fruit.get());
   com::ComPtr<core::CollectionEnumerator> walker = enumerable->newEnumerator();
   std::vector<int32_t> numbers;
   core::GenericValue value;

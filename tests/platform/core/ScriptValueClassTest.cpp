@@ -14,8 +14,8 @@
 #include "platform/core/PlatformArray.h"
 #include "platform/core/PlatformEnumerations.h"
 #include "platform/core/RecordValues.h"
-#include "platform/core/StyleObject.h"
 #include "platform/core/Structure.h"
+#include "platform/core/StyleObject.h"
 #include "platform/core/ValueList.h"
 #include "platform/core/ValuePair.h"
 
@@ -63,7 +63,8 @@ core::GenericValue load(std::vector<uint8_t> bytes) {
 
 /// Checks one record value class: record in and out, type, equality, copy, stored form.
 template <class Interface, class Record>
-void checkRecordValue(com::ComPtr<Interface> (*make)(const Record&), const Record& sample, const CLSID& type) {
+void checkRecordValue(com::ComPtr<Interface> (*make)(const Record&), const Record& sample,
+                      const CLSID& type) {
   com::ComPtr<Interface> value = make(sample);
   Record out;
   value->get(out);
@@ -107,8 +108,8 @@ TEST(ScriptValueClass, RecordValues) {
   }
   {
     SCOPED_TRACE("font");
-    checkRecordValue(&core::makeFontValue, core::Font::logical(tql::WString(u"DejaVu Sans"), 12, true),
-                     ids::kTYPE_Font);
+    checkRecordValue(&core::makeFontValue,
+                     core::Font::logical(tql::WString(u"DejaVu Sans"), 12, true), ids::kTYPE_Font);
   }
   {
     SCOPED_TRACE("line");
@@ -126,9 +127,10 @@ TEST(ScriptValueClass, RecordValues) {
   }
   {
     SCOPED_TRACE("formatted string");
-    checkRecordValue(&core::makeFormattedStringValue,
-                     core::FormattedString(core::LocalWString(u"ru", tql::WString(u"<b>жирный</b>")), true),
-                     ids::kTYPE_FormattedString);
+    checkRecordValue(
+        &core::makeFormattedStringValue,
+        core::FormattedString(core::LocalWString(u"ru", tql::WString(u"<b>жирный</b>")), true),
+        ids::kTYPE_FormattedString);
   }
   {
     SCOPED_TRACE("local string");
@@ -137,7 +139,8 @@ TEST(ScriptValueClass, RecordValues) {
   }
   {
     SCOPED_TRACE("type description");
-    checkRecordValue(&core::makeTypeDescriptionValue, core::TypeDomainPattern{ids::kTYPE_Number, ids::kTYPE_Date},
+    checkRecordValue(&core::makeTypeDescriptionValue,
+                     core::TypeDomainPattern{ids::kTYPE_Number, ids::kTYPE_Date},
                      ids::kTYPE_TypeDescription);
   }
 }
@@ -154,7 +157,8 @@ TEST(ScriptValueClass, RecordValueClassesAreCreatedByTheirCreators) {
       {"local string", &core::createLocalStringValueInstance, core::ILocalString::iid},
       {"array", &core::createPlatformArrayInstance, core::IPlatformArray::iid},
       {"structure", &core::createStructureInstance, core::IStructure::iid},
-      {"key-value collection", &core::createKeyValueCollectionInstance, core::IKeyValueCollection::iid},
+      {"key-value collection", &core::createKeyValueCollectionInstance,
+       core::IKeyValueCollection::iid},
       {"style", &core::createStyleInstance, core::IStyle::iid},
       {"value list", &core::createValueListInstance, core::IValueList::iid},
       {"value pair", &core::createValuePairInstance, core::IValuePair::iid},
@@ -197,7 +201,8 @@ TEST(ScriptValueClass, ArrayIndexesAndRejectsBadPositions) {
   EXPECT_EQ(array->getCount(), 3);
 
   // A for-each loop walks the elements.
-  com::ComPtr<core::CollectionEnumerator> walker = array.as<core::CollectionEnumerable>()->newEnumerator();
+  com::ComPtr<core::CollectionEnumerator> walker =
+      array.as<core::CollectionEnumerable>()->newEnumerator();
   core::GenericValue item;
   int32_t seen = 0;
   while (walker->next(item)) ++seen;
@@ -260,7 +265,8 @@ TEST(ScriptValueClass, StructureKeysAreScriptNamesIgnoringCase) {
   EXPECT_EQ(record->getCount(), 1);
   EXPECT_EQ(record->keyAt(0), u"Сумма");
   EXPECT_EQ(record->valueAt(0).getNumeric(), core::Numeric(20));
-  for (std::u16string_view bad : {std::u16string_view(u""), std::u16string_view(u"1st"), std::u16string_view(u"a b")}) {
+  for (std::u16string_view bad :
+       {std::u16string_view(u""), std::u16string_view(u"1st"), std::u16string_view(u"a b")}) {
     EXPECT_THROW(record->insert(bad, core::Value()), core::Exception);
   }
   EXPECT_EQ(record->getCount(), 1);
@@ -327,7 +333,8 @@ TEST(ScriptValueClass, ValueListKeepsItemsInOrderAndWalksTheirValues) {
 
   core::Value held(list.as<core::IValue>());
   EXPECT_EQ(held.type().getCLSID(), ids::kTYPE_ValueList);
-  com::ComPtr<core::CollectionEnumerator> walk = list.as<core::CollectionEnumerable>()->newEnumerator();
+  com::ComPtr<core::CollectionEnumerator> walk =
+      list.as<core::CollectionEnumerable>()->newEnumerator();
   ASSERT_TRUE(walk);
   core::GenericValue value;
   ASSERT_TRUE(walk->next(value));
@@ -361,20 +368,24 @@ TEST(ScriptValueClass, StyleHasOnlyTheEntriesItWasGiven) {
 
 TEST(ScriptValueClass, PlatformEnumerations) {
   ValueClassHost host;
-  com::ComPtr<core::IEnumValFactory> formats = core::createObject<core::IEnumValFactory>(ids::kCLSID_PictureFormatManager);
+  com::ComPtr<core::IEnumValFactory> formats =
+      core::createObject<core::IEnumValFactory>(ids::kCLSID_PictureFormatManager);
   ASSERT_TRUE(formats);
   core::Value defaultFormat = formats->getDefaultValue();
-  EXPECT_EQ(*static_cast<const int32_t*>(defaultFormat.getIValue()->getDataPtr()), core::kPictureFormatPng);
+  EXPECT_EQ(*static_cast<const int32_t*>(defaultFormat.getIValue()->getDataPtr()),
+            core::kPictureFormatPng);
   EXPECT_EQ(defaultFormat.type().getCLSID(), ids::kTYPE_PictureFormat);
   EXPECT_FALSE(formats->getValue(core::kPictureFormatMarkup).isEmpty());
   EXPECT_TRUE(formats->getValue(0).isEmpty());
   EXPECT_EQ(core::Type(ids::kTYPE_PictureFormat).getTypeString(1), u"ФорматКартинки");
 
-  com::ComPtr<core::IEnumValFactory> alignment = core::createObject<core::IEnumValFactory>(ids::kCLSID_AlignmentManager);
+  com::ComPtr<core::IEnumValFactory> alignment =
+      core::createObject<core::IEnumValFactory>(ids::kCLSID_AlignmentManager);
   ASSERT_TRUE(alignment);
   com::ComPtr<core::IContext> items = com::queryInterface<core::IContext>(alignment.get());
   EXPECT_EQ(items->findProp(u"центр"), 2);
-  EXPECT_EQ(*static_cast<const int32_t*>(alignment->getValue(core::kAlignmentCenter).getIValue()->getDataPtr()),
+  EXPECT_EQ(*static_cast<const int32_t*>(
+                alignment->getValue(core::kAlignmentCenter).getIValue()->getDataPtr()),
             core::kAlignmentCenter);
   core::GenericValue read = load(save(alignment->getValue(core::kAlignmentRight)));
   EXPECT_TRUE(read.equals(alignment->getValue(core::kAlignmentRight)));

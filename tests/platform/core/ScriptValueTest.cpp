@@ -19,7 +19,9 @@ constexpr CLSID kCounterType = com::guid("{0C1D2E3F-1111-4A4A-8B8B-000000000001}
 constexpr CLSID kCounterClass = com::guid("{0C1D2E3F-1111-4A4A-8B8B-000000000002}");
 
 /// A small object value that saves itself as one number.
-class Counter : public com::ObjectRoot<Counter>, public core::IValue, public core::PersistentObject {
+class Counter : public com::ObjectRoot<Counter>,
+                public core::IValue,
+                public core::PersistentObject {
  public:
   static constexpr com::InterfaceEntry<Counter> kInterfaceMap[] = {
       com::entry<Counter, core::IValue>(), com::entry<Counter, core::PersistentObject>()};
@@ -74,7 +76,8 @@ class Counter : public com::ObjectRoot<Counter>, public core::IValue, public cor
 /// An object value that can neither be saved nor compared by contents.
 class Opaque : public com::ObjectRoot<Opaque>, public core::IValue {
  public:
-  static constexpr com::InterfaceEntry<Opaque> kInterfaceMap[] = {com::entry<Opaque, core::IValue>()};
+  static constexpr com::InterfaceEntry<Opaque> kInterfaceMap[] = {
+      com::entry<Opaque, core::IValue>()};
   core::IType* getIType() override { return nullptr; }
   const void* getDataPtr() override { return nullptr; }
   bool getBoolean() override { return true; }
@@ -130,7 +133,8 @@ std::vector<NamedValue> valuesOfEveryKind() {
       {"true", core::Value(true)},
       {"false", core::Value(false)},
       {"zero", core::Value(0)},
-      {"decimal", core::Value(core::Numeric::fromString(std::string_view("-12345678901234567890.125")))},
+      {"decimal",
+       core::Value(core::Numeric::fromString(std::string_view("-12345678901234567890.125")))},
       {"empty string", core::Value(u"")},
       {"cyrillic string", core::Value(u"Диаграмма")},
       {"empty date", core::Value(core::Date())},
@@ -156,7 +160,8 @@ TEST(ScriptValue, KindsAndTypedGetters) {
     const char* name;
     core::Value value;
   };
-  const Case wrongKinds[] = {{"undefined", core::Value()}, {"string", core::Value(u"1")}, {"number", core::Value(1)}};
+  const Case wrongKinds[] = {
+      {"undefined", core::Value()}, {"string", core::Value(u"1")}, {"number", core::Value(1)}};
   for (const Case& c : wrongKinds) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(c.value.getBoolean(), core::Exception);
@@ -183,9 +188,12 @@ TEST(ScriptValue, TypesOfValues) {
     CLSID type;
   };
   const Case cases[] = {
-      {"undefined", core::Value(), ids::kTYPE_Undefined},    {"null", core::Value::null(), ids::kTYPE_Null},
-      {"boolean", core::Value(false), ids::kTYPE_Boolean},   {"number", core::Value(2.5), ids::kTYPE_Number},
-      {"string", core::Value(u"s"), ids::kTYPE_String},      {"date", core::Value(core::Date()), ids::kTYPE_Date},
+      {"undefined", core::Value(), ids::kTYPE_Undefined},
+      {"null", core::Value::null(), ids::kTYPE_Null},
+      {"boolean", core::Value(false), ids::kTYPE_Boolean},
+      {"number", core::Value(2.5), ids::kTYPE_Number},
+      {"string", core::Value(u"s"), ids::kTYPE_String},
+      {"date", core::Value(core::Date()), ids::kTYPE_Date},
       {"object", core::Value(Counter::make(1)), kCounterType},
   };
   for (const Case& c : cases) {
@@ -208,12 +216,15 @@ TEST(ScriptValue, EqualityAndHash) {
   const Case cases[] = {
       {"undefined", core::Value(), core::Value(), true},
       {"undefined is not null", core::Value(), core::Value::null(), false},
-      {"same decimal from two routes", core::Value(1.5), core::Value(core::Numeric(3) / core::Numeric(2)), true},
+      {"same decimal from two routes", core::Value(1.5),
+       core::Value(core::Numeric(3) / core::Numeric(2)), true},
       {"number is not its text", core::Value(1), core::Value(u"1"), false},
       {"zero is not false", core::Value(0), core::Value(false), false},
-      {"strings compare by contents", core::Value(u"ab"), core::Value(tql::WString(u"a") + u"b"), true},
+      {"strings compare by contents", core::Value(u"ab"), core::Value(tql::WString(u"a") + u"b"),
+       true},
       {"strings keep case", core::Value(u"ab"), core::Value(u"AB"), false},
-      {"objects compare by their own rule", core::Value(Counter::make(3)), core::Value(Counter::make(3)), true},
+      {"objects compare by their own rule", core::Value(Counter::make(3)),
+       core::Value(Counter::make(3)), true},
       {"different objects", core::Value(Counter::make(3)), core::Value(Counter::make(4)), false},
       {"dates", core::Value(core::Date(2020, 1, 1)), core::Value(core::Date(2020, 1, 1)), true},
   };
@@ -301,7 +312,9 @@ TEST(ScriptValue, ObjectWithoutCreatorIsAClearError) {
     core::GenericValue::deserialize(*in, target);
     ADD_FAILURE() << "no exception";
   } catch (const core::Exception& e) {
-    EXPECT_NE(std::string(e.what()).find("{0C1D2E3F-1111-4A4A-8B8B-000000000002}"), std::string::npos) << e.what();
+    EXPECT_NE(std::string(e.what()).find("{0C1D2E3F-1111-4A4A-8B8B-000000000002}"),
+              std::string::npos)
+        << e.what();
   }
   EXPECT_TRUE(target.getBoolean());
   core::setObjectCreator(previous);

@@ -39,7 +39,8 @@ TEST(StringUtilCompare, OrdinalAnswersSignOnly) {
       {"prefix sorts first", u"Chart", u"ChartArea", -1},
       {"case is significant", u"a", u"B", 1},
       {"code unit order, not code point", u"\xFFFF", u"\xD83D\xDE00", 1},
-      {"embedded zero counts", std::u16string_view(u"a\0b", 3), std::u16string_view(u"a\0c", 3), -1},
+      {"embedded zero counts", std::u16string_view(u"a\0b", 3), std::u16string_view(u"a\0c", 3),
+       -1},
       {"far apart gives one", u"\x0001", u"\xFFFF", -1},
   };
   for (const Case& c : cases) {
@@ -206,9 +207,20 @@ TEST(StringUtilNames, ValidNames) {
     bool valid;
   };
   const Case cases[] = {
-      {u"Point", true},   {u"_x1", true},      {u"Точка2", true}, {u"Ёлка", true}, {u"Größe", true},
-      {u"", false},       {u"1a", false},      {u"a b", false},   {u"a-b", false}, {u"a\x00D7" u"b", false},
-      {u"\x0482", false}, {u"\x03B1", false},
+      {u"Point", true},
+      {u"_x1", true},
+      {u"Точка2", true},
+      {u"Ёлка", true},
+      {u"Größe", true},
+      {u"", false},
+      {u"1a", false},
+      {u"a b", false},
+      {u"a-b", false},
+      {u"a\x00D7"
+       u"b",
+       false},
+      {u"\x0482", false},
+      {u"\x03B1", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(utf8(c.text));
@@ -279,9 +291,11 @@ TEST(StringUtilIntegerText, ParsesStrictlyWithOverflowDetection) {
       {"int64 min", Kind::Int64, u"-9223372036854775808", 10, i64min},
       {"int64 min - 1", Kind::Int64, u"-9223372036854775809", 10, std::nullopt},
       {"beyond 64 bits", Kind::Int64, u"99999999999999999999999", 10, std::nullopt},
-      {"uint64 max", Kind::UInt64, u"18446744073709551615", 10, 0, std::numeric_limits<uint64_t>::max()},
+      {"uint64 max", Kind::UInt64, u"18446744073709551615", 10, 0,
+       std::numeric_limits<uint64_t>::max()},
       {"uint64 max + 1", Kind::UInt64, u"18446744073709551616", 10, std::nullopt},
-      {"uint64 max hex", Kind::UInt64, u"FFFFFFFFFFFFFFFF", 16, 0, std::numeric_limits<uint64_t>::max()},
+      {"uint64 max hex", Kind::UInt64, u"FFFFFFFFFFFFFFFF", 16, 0,
+       std::numeric_limits<uint64_t>::max()},
       {"uint64 17 hex digits", Kind::UInt64, u"10000000000000000", 16, std::nullopt},
       {"uint64 negative", Kind::UInt64, u"-1", 10, std::nullopt},
       {"uint64 minus zero", Kind::UInt64, u"-0", 10, std::nullopt},
@@ -310,7 +324,13 @@ TEST(StringUtilIntegerText, ParsesStrictlyWithOverflowDetection) {
 }
 
 TEST(StringUtilIntegerText, RoundTripsInEveryRadix) {
-  const int64_t values[] = {0, 1, -1, 35, -36, 1234567890123, std::numeric_limits<int64_t>::min(),
+  const int64_t values[] = {0,
+                            1,
+                            -1,
+                            35,
+                            -36,
+                            1234567890123,
+                            std::numeric_limits<int64_t>::min(),
                             std::numeric_limits<int64_t>::max()};
   for (int radix = 2; radix <= 36; ++radix) {
     for (int64_t value : values) {
@@ -325,8 +345,9 @@ TEST(StringUtilIntegerText, RoundTripsInEveryRadix) {
 TEST(StringUtilStream, AppendsTextAndIntegersVerbatim) {
   core::WStringStream out;
   const char16_t* none = nullptr;
-  out << u"%d of %s: " << int32_t{-5} << u' ' << uint64_t{18446744073709551615u} << none << WString(u" ё")
-      << int64_t{-9223372036854775807 - 1} << static_cast<unsigned short>(7) << static_cast<signed char>(-1);
+  out << u"%d of %s: " << int32_t{-5} << u' ' << uint64_t{18446744073709551615u} << none
+      << WString(u" ё") << int64_t{-9223372036854775807 - 1} << static_cast<unsigned short>(7)
+      << static_cast<signed char>(-1);
   EXPECT_EQ(out.str(), u"%d of %s: -5 18446744073709551615 ё-92233720368547758087-1");
   WString taken = out.take();
   EXPECT_TRUE(out.empty());
@@ -342,7 +363,8 @@ TEST(UtfTest, Utf8DecodesWholeSequencesAndReplacesBrokenOnes) {
     std::u16string expected;
   } cases[] = {
       {"plain ASCII", "x=\"163\" y=\"118\"", u"x=\"163\" y=\"118\""},
-      {"two, three and four bytes between ASCII runs", "a\xC3\xA9 b\xE2\x82\xAC c\xF0\x9F\x98\x80 d", u"a\u00E9 b\u20AC c\U0001F600 d"},
+      {"two, three and four bytes between ASCII runs",
+       "a\xC3\xA9 b\xE2\x82\xAC c\xF0\x9F\x98\x80 d", u"a\u00E9 b\u20AC c\U0001F600 d"},
       {"Cyrillic", "\xD0\xA0\xD1\x8F\xD0\xB4", u"\u0420\u044F\u0434"},
       {"a truncated sequence at the end", "ab\xE2\x82", u"ab\uFFFD"},
       {"a lone continuation byte", "a\x80z", u"a\uFFFDz"},
@@ -358,7 +380,10 @@ TEST(UtfTest, Utf8DecodesWholeSequencesAndReplacesBrokenOnes) {
   const std::u16string mixed = u"Sales \u0420\u044F\u0434 \U0001F600 100%";
   EXPECT_EQ(std::u16string(tql::fromUtf8(tql::toUtf8(mixed)).view()), mixed);
   const char16_t lone[] = {u'a', char16_t(0xD800), u'b', 0};
-  EXPECT_EQ(tql::toUtf8(std::u16string_view(lone)), "a\xEF\xBF\xBD" "b") << "a lone surrogate is replaced";
+  EXPECT_EQ(tql::toUtf8(std::u16string_view(lone)),
+            "a\xEF\xBF\xBD"
+            "b")
+      << "a lone surrogate is replaced";
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ class TempFileTest : public testing::Test {
   void SetUp() override {
     const char* old = std::getenv("TMPDIR");
     if (old) m_oldTmpDir = old;
-    std::string pattern = (old && *old ? std::string(old) : std::string("/tmp")) + "/tempfile-test-XXXXXX";
+    std::string pattern =
+        (old && *old ? std::string(old) : std::string("/tmp")) + "/tempfile-test-XXXXXX";
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     m_dir = pattern;
     ::setenv("TMPDIR", m_dir.c_str(), 1);
@@ -104,7 +105,8 @@ TEST_F(TempFileTest, SpillsMidWriteAndReadsAcrossTheBoundary) {
   EXPECT_EQ(file.readAll(), expected);
   uint8_t across[6] = {};
   ASSERT_EQ(file.readAt(3, across, sizeof(across)), sizeof(across));
-  EXPECT_EQ(std::vector<uint8_t>(across, across + 6), std::vector<uint8_t>(expected.begin() + 3, expected.begin() + 9));
+  EXPECT_EQ(std::vector<uint8_t>(across, across + 6),
+            std::vector<uint8_t>(expected.begin() + 3, expected.begin() + 9));
 
   // The file exists, is private, and has no name left.
   EXPECT_TRUE(entriesOf(m_dir).empty());
@@ -121,11 +123,11 @@ TEST_F(TempFileTest, MemoryAndFileGiveTheSameBytes) {
     std::vector<uint8_t> a = sequence(20, 1);
     std::vector<uint8_t> b = sequence(5, 200);
     file->write(a.data(), a.size());
-    file->writeAt(3, b.data(), b.size());    // overwrite inside
-    file->writeAt(30, b.data(), b.size());   // gap of zeros, then grow
-    file->truncate(32);                      // shrink into the new part
-    file->truncate(40);                      // grow with zeros
-    file->writeAt(18, a.data(), 4);          // overwrite across old data and the gap
+    file->writeAt(3, b.data(), b.size());   // overwrite inside
+    file->writeAt(30, b.data(), b.size());  // gap of zeros, then grow
+    file->truncate(32);                     // shrink into the new part
+    file->truncate(40);                     // grow with zeros
+    file->writeAt(18, a.data(), 4);         // overwrite across old data and the gap
   }
   EXPECT_FALSE(memory.isSpilled());
   EXPECT_TRUE(disk.isSpilled());

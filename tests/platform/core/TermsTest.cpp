@@ -17,9 +17,12 @@ TEST(Terms, TermStringPicksTheWordByLanguage) {
     std::u16string_view expected;
   };
   const Case cases[] = {
-      {core::kTermLanguageEnglish, u"Chart"},      {core::kTermLanguageRussian, u"Диаграмма"},
-      {core::kTermLanguageAliasEnglish, u"Chart"}, {core::kTermLanguageAliasRussian, u"Диаграмма"},
-      {4, u"Chart"},                               {-1, u"Chart"},
+      {core::kTermLanguageEnglish, u"Chart"},
+      {core::kTermLanguageRussian, u"Диаграмма"},
+      {core::kTermLanguageAliasEnglish, u"Chart"},
+      {core::kTermLanguageAliasRussian, u"Диаграмма"},
+      {4, u"Chart"},
+      {-1, u"Chart"},
       {1000, u"Chart"},
   };
   for (const Case& c : cases) {
@@ -47,10 +50,14 @@ TEST(Terms, CollectionTerms) {
     std::u16string_view russian;
   };
   const Case cases[] = {
-      {&core::kCollectTermCount, u"Count", u"Количество"},  {&core::kCollectTermAdd, u"Add", u"Добавить"},
-      {&core::kCollectTermIndexOf, u"IndexOf", u"Индекс"},  {&core::kCollectTermGet, u"Get", u"Получить"},
-      {&core::kCollectTermInsert, u"Insert", u"Вставить"},  {&core::kCollectTermMove, u"Move", u"Сдвинуть"},
-      {&core::kCollectTermRemove, u"Delete", u"Удалить"},   {&core::kCollectTermClear, u"Clear", u"Очистить"},
+      {&core::kCollectTermCount, u"Count", u"Количество"},
+      {&core::kCollectTermAdd, u"Add", u"Добавить"},
+      {&core::kCollectTermIndexOf, u"IndexOf", u"Индекс"},
+      {&core::kCollectTermGet, u"Get", u"Получить"},
+      {&core::kCollectTermInsert, u"Insert", u"Вставить"},
+      {&core::kCollectTermMove, u"Move", u"Сдвинуть"},
+      {&core::kCollectTermRemove, u"Delete", u"Удалить"},
+      {&core::kCollectTermClear, u"Clear", u"Очистить"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(tql::toUtf8(c.english));

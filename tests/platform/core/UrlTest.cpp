@@ -23,18 +23,22 @@ TEST(Url, ParsesWellFormedUrls) {
     const char16_t* formatted;
   };
   const Case cases[] = {
-      {u"kyres:chart/chart.xsd", u"kyres", false, u"", -1, u"chart/chart.xsd", u"", u"", u"kyres:chart/chart.xsd"},
-      {u"KyRes:chart/model.xmob", u"kyres", false, u"", -1, u"chart/model.xmob", u"", u"", u"kyres:chart/model.xmob"},
-      {u"http://Example.ORG:8080/a/b?x=1&y#top", u"http", true, u"example.org", 8080, u"/a/b", u"x=1&y", u"top",
-       u"http://example.org:8080/a/b?x=1&y#top"},
-      {u"file:///tmp/out.svg", u"file", true, u"", -1, u"/tmp/out.svg", u"", u"", u"file:///tmp/out.svg"},
+      {u"kyres:chart/chart.xsd", u"kyres", false, u"", -1, u"chart/chart.xsd", u"", u"",
+       u"kyres:chart/chart.xsd"},
+      {u"KyRes:chart/model.xmob", u"kyres", false, u"", -1, u"chart/model.xmob", u"", u"",
+       u"kyres:chart/model.xmob"},
+      {u"http://Example.ORG:8080/a/b?x=1&y#top", u"http", true, u"example.org", 8080, u"/a/b",
+       u"x=1&y", u"top", u"http://example.org:8080/a/b?x=1&y#top"},
+      {u"file:///tmp/out.svg", u"file", true, u"", -1, u"/tmp/out.svg", u"", u"",
+       u"file:///tmp/out.svg"},
       {u"http://[::1]:80/", u"http", true, u"[::1]", 80, u"/", u"", u"", u"http://[::1]:80/"},
       {u"http://host", u"http", true, u"host", -1, u"", u"", u"", u"http://host"},
       {u"http://host:/x", u"http", true, u"host", -1, u"/x", u"", u"", u"http://host/x"},
       {u"http://a.b/%C3%A9t%C3%A9%20x", u"http", true, u"a.b", -1, u"/été x", u"", u"",
        u"http://a.b/%C3%A9t%C3%A9%20x"},
       {u"http://a.b/été", u"http", true, u"a.b", -1, u"/été", u"", u"", u"http://a.b/été"},
-      {u"urn:isbn:0451450523", u"urn", false, u"", -1, u"isbn:0451450523", u"", u"", u"urn:isbn:0451450523"},
+      {u"urn:isbn:0451450523", u"urn", false, u"", -1, u"isbn:0451450523", u"", u"",
+       u"urn:isbn:0451450523"},
       {u"x-y.z+w:?q=a/b?c", u"x-y.z+w", false, u"", -1, u"", u"q=a/b?c", u"", u"x-y.z+w:?q=a/b?c"},
   };
   for (const Case& c : cases) {

@@ -75,12 +75,15 @@ KyPicture dataPicture() {
 
 KyPicture resourcePicture() {
   KyPicture picture;
-  picture.setResource(URL(URL::kResourceScheme, u"chart/charttypes.png", false), core::kLastPixel, 257);
+  picture.setResource(URL(URL::kResourceScheme, u"chart/charttypes.png", false), core::kLastPixel,
+                      257);
   picture.setFrame(12, 0);
   return picture;
 }
 
-KyBorder styleBorder() { return KyBorder(core::BorderKind::Style, CompositeID::predefined(-22), {1, 2}); }
+KyBorder styleBorder() {
+  return KyBorder(core::BorderKind::Style, CompositeID::predefined(-22), {1, 2});
+}
 
 Font logicalFont() {
   Font font = Font::logical(u"Шрифт Sans", 11, true, true, false, true);
@@ -196,16 +199,17 @@ TEST(ValueRecordsStream, Border) {
 }
 
 TEST(ValueRecordsStream, Picture) {
-  expectStreamForms<KyPicture>({{"empty", KyPicture()}, {"data", dataPicture()}, {"resource", resourcePicture()}},
-                               [] {
-                                 KyPicture other;
-                                 other.setData({1}, core::kPictureFormatMarkup);
-                                 return other;
-                               }());
+  expectStreamForms<KyPicture>(
+      {{"empty", KyPicture()}, {"data", dataPicture()}, {"resource", resourcePicture()}}, [] {
+        KyPicture other;
+        other.setData({1}, core::kPictureFormatMarkup);
+        return other;
+      }());
 }
 
 TEST(ValueRecordsStream, RectAndCompositeId) {
-  expectStreamForms<Rect>({{"zero", core::kEmptyRect}, {"ordinary", Rect(-1, 2, 300, 400)},
+  expectStreamForms<Rect>({{"zero", core::kEmptyRect},
+                           {"ordinary", Rect(-1, 2, 300, 400)},
                            {"reversed", Rect(10, 10, -10, -10)}},
                           Rect(7, 7, 8, 8));
   expectStreamForms<CompositeID>({{"invalid", core::kInvalidKyStyleEntryId},
@@ -216,12 +220,20 @@ TEST(ValueRecordsStream, RectAndCompositeId) {
 
 TEST(ValueRecordsStream, FormIsFixed) {
   // The item sequence is what stored files depend on; these bytes must not change.
-  EXPECT_EQ(hex(written(Rect(1, 2, 3, -1))), "0C0200000000020100000002020000000203000000" "02FFFFFFFF0D");
+  EXPECT_EQ(hex(written(Rect(1, 2, 3, -1))),
+            "0C0200000000020100000002020000000203000000"
+            "02FFFFFFFF0D");
   EXPECT_EQ(hex(written(KyLine(3, 2))),
-            "0C020000000002030000000202000000" "0A00000000000000000000000000000000" "0D");
+            "0C020000000002030000000202000000"
+            "0A00000000000000000000000000000000"
+            "0D");
   EXPECT_EQ(hex(written(Color(0x00332211u))),
-            "0C0200000000" "0200000000" "0311223300"
-            "0C020000000002000000000A00000000000000000000000000000000" "01000D" "01010D");
+            "0C0200000000"
+            "0200000000"
+            "0311223300"
+            "0C020000000002000000000A00000000000000000000000000000000"
+            "01000D"
+            "01010D");
 }
 
 struct DamageCase {
@@ -242,7 +254,8 @@ void expectRejected(const std::vector<DamageCase>& cases, const T& before) {
 
 void putId(ListOutStream& out, const CompositeID& id) { core::to_stream(out, id); }
 
-std::vector<uint8_t> colorForm(int32_t version, int32_t kind, uint32_t word, const CompositeID& id, bool flag) {
+std::vector<uint8_t> colorForm(int32_t version, int32_t kind, uint32_t word, const CompositeID& id,
+                               bool flag) {
   return build([&](ListOutStream& out) {
     out.putBeginOfList();
     out.put(version);
@@ -259,8 +272,10 @@ TEST(ValueRecordsStream, ImpossibleColoursAreRejected) {
       {
           {"negative version", colorForm(-1, 0, 0x112233u, core::kInvalidKyStyleEntryId, true)},
           {"unknown kind", colorForm(0, 1, 0, core::kInvalidKyStyleEntryId, true)},
-          {"word with a top byte", colorForm(0, 0, 0x01112233u, core::kInvalidKyStyleEntryId, true)},
-          {"absolute colour with an entry", colorForm(0, 0, 0x112233u, CompositeID::predefined(-3), true)},
+          {"word with a top byte",
+           colorForm(0, 0, 0x01112233u, core::kInvalidKyStyleEntryId, true)},
+          {"absolute colour with an entry",
+           colorForm(0, 0, 0x112233u, CompositeID::predefined(-3), true)},
           {"style colour without an entry", colorForm(0, 3, 0, core::kInvalidKyStyleEntryId, true)},
           {"style colour with a word", colorForm(0, 3, 5, CompositeID::predefined(-3), true)},
           {"automatic colour with a word", colorForm(0, 4, 5, core::kInvalidKyStyleEntryId, true)},
@@ -277,7 +292,8 @@ TEST(ValueRecordsStream, ImpossibleColoursAreRejected) {
 }
 
 TEST(ValueRecordsStream, ImpossibleFontsAreRejected) {
-  const auto fontForm = [](int32_t kind, int32_t scale, const CompositeID& id, const KyLogFont& logFont) {
+  const auto fontForm = [](int32_t kind, int32_t scale, const CompositeID& id,
+                           const KyLogFont& logFont) {
     return build([&](ListOutStream& out) {
       out.putBeginOfList();
       out.put(int32_t{0});
@@ -331,7 +347,8 @@ TEST(ValueRecordsStream, ImpossibleLinesBordersAndPicturesAreRejected) {
       out.putEndOfList();
     });
   };
-  expectRejected<KyLine>({{"negative width", lineForm(1, -1)}, {"negative kind", lineForm(-1, 1)}}, KyLine(2, 3));
+  expectRejected<KyLine>({{"negative width", lineForm(1, -1)}, {"negative kind", lineForm(-1, 1)}},
+                         KyLine(2, 3));
 
   const auto borderForm = [](int32_t kind, const CompositeID& id, int32_t width) {
     return build([&](ListOutStream& out) {
@@ -345,13 +362,15 @@ TEST(ValueRecordsStream, ImpossibleLinesBordersAndPicturesAreRejected) {
       out.putEndOfList();
     });
   };
-  expectRejected<KyBorder>({{"unknown kind", borderForm(2, core::kInvalidKyStyleEntryId, 1)},
-                            {"style border without entry", borderForm(1, core::kInvalidKyStyleEntryId, 1)},
-                            {"explicit border with an entry", borderForm(0, CompositeID::predefined(-22), 1)},
-                            {"negative width", borderForm(0, core::kInvalidKyStyleEntryId, -2)}},
-                           styleBorder());
+  expectRejected<KyBorder>(
+      {{"unknown kind", borderForm(2, core::kInvalidKyStyleEntryId, 1)},
+       {"style border without entry", borderForm(1, core::kInvalidKyStyleEntryId, 1)},
+       {"explicit border with an entry", borderForm(0, CompositeID::predefined(-22), 1)},
+       {"negative width", borderForm(0, core::kInvalidKyStyleEntryId, -2)}},
+      styleBorder());
 
-  const auto pictureForm = [](int32_t kind, int32_t format, const std::function<void(ListOutStream&)>& content) {
+  const auto pictureForm = [](int32_t kind, int32_t format,
+                              const std::function<void(ListOutStream&)>& content) {
     return build([&](ListOutStream& out) {
       out.putBeginOfList();
       out.put(int32_t{0});
@@ -371,13 +390,17 @@ TEST(ValueRecordsStream, ImpossibleLinesBordersAndPicturesAreRejected) {
       {
           {"unknown kind", pictureForm(1, 0, nothing)},
           {"empty picture with a format", pictureForm(0, 1, nothing)},
-          {"data picture without bytes", pictureForm(3, 1, [](ListOutStream& out) { out.putBytes(nullptr, 0); })},
+          {"data picture without bytes",
+           pictureForm(3, 1, [](ListOutStream& out) { out.putBytes(nullptr, 0); })},
           {"data picture with a negative format",
            pictureForm(3, -1, [](ListOutStream& out) { out.putBytes("x", 1); })},
           {"resource picture with a malformed URL",
-           pictureForm(2, 0, [](ListOutStream& out) { out.put(std::u16string_view(u"no scheme")); })},
+           pictureForm(2, 0,
+                       [](ListOutStream& out) { out.put(std::u16string_view(u"no scheme")); })},
           {"resource picture outside its module",
-           pictureForm(2, 0, [](ListOutStream& out) { out.put(std::u16string_view(u"kyres:chart/../x")); })},
+           pictureForm(
+               2, 0,
+               [](ListOutStream& out) { out.put(std::u16string_view(u"kyres:chart/../x")); })},
       },
       dataPicture());
 }
@@ -413,8 +436,10 @@ TEST(ValueRecords, BorderKinds) {
   EXPECT_EQ(border.width(), 1) << "the description stays for a style border";
   border.setExplicit();
   EXPECT_EQ(border, KyBorder(1, 1));
-  EXPECT_THROW(KyBorder(core::BorderKind::Explicit, CompositeID::predefined(-22), {}), core::Exception);
-  EXPECT_THROW(KyBorder(static_cast<core::BorderKind>(5), core::kInvalidKyStyleEntryId, {}), core::Exception);
+  EXPECT_THROW(KyBorder(core::BorderKind::Explicit, CompositeID::predefined(-22), {}),
+               core::Exception);
+  EXPECT_THROW(KyBorder(static_cast<core::BorderKind>(5), core::kInvalidKyStyleEntryId, {}),
+               core::Exception);
 }
 
 TEST(ValueRecords, PictureContentAndFrames) {

@@ -34,8 +34,10 @@ TEST(VersionTest, ReadsAndWritesText) {
 }
 
 TEST(VersionTest, RejectsBadText) {
-  const char* const cases[] = {"",        ".",      "8.",         ".8",          "8..3",       "8.3.24.1342.1",
-                               "-8.3",    "+8",     "8.3 ",       " 8.3",        "8,3",        "8.3.4294967296",
+  const char* const cases[] = {"",        ".",      "8.",
+                               ".8",      "8..3",   "8.3.24.1342.1",
+                               "-8.3",    "+8",     "8.3 ",
+                               " 8.3",    "8,3",    "8.3.4294967296",
                                "8.3.a.1", "v8.3.1", "99999999999999999999999"};
   for (const char* text : cases) {
     SCOPED_TRACE(text);

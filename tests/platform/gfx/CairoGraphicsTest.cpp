@@ -45,8 +45,12 @@ TEST(CairoGraphicsTest, FillsInsideItsEdgesAndNothingOutside) {
     uint32_t expected;
   };
   const Probe probes[] = {
-      {"inside", 20, 20, kRed},          {"top-left pixel", 10, 10, kRed},   {"bottom-right pixel", 29, 29, kRed},
-      {"right edge is outside", 30, 20, 0}, {"bottom edge is outside", 20, 30, 0}, {"far outside", 5, 5, 0},
+      {"inside", 20, 20, kRed},
+      {"top-left pixel", 10, 10, kRed},
+      {"bottom-right pixel", 29, 29, kRed},
+      {"right edge is outside", 30, 20, 0},
+      {"bottom edge is outside", 20, 30, 0},
+      {"far outside", 5, 5, 0},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.name);
@@ -77,7 +81,8 @@ TEST(CairoGraphicsTest, RectanglesFillTheSamePixelsAsTheSamePolygon) {
     ASSERT_EQ(rectangle->fillRectangle(&brush, box, nullptr), S_OK);
     ASSERT_EQ(polygon->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
     for (int32_t y = 0; y < 100; ++y)
-      for (int32_t x = 0; x < 100; ++x) ASSERT_EQ(rectangle.at(x, y), polygon.at(x, y)) << x << ", " << y;
+      for (int32_t x = 0; x < 100; ++x)
+        ASSERT_EQ(rectangle.at(x, y), polygon.at(x, y)) << x << ", " << y;
   }
 }
 
@@ -122,18 +127,22 @@ TEST(CairoGraphicsTest, RunsOfRectanglesFillTheSamePixelsAsOneAtATime) {
         ASSERT_EQ((*canvas)->setClipPath(circle.get(), kClipReplace), S_OK);
       } else {
         const bool past = std::string(c.name).find("past") != std::string::npos;
-        ASSERT_EQ((*canvas)->setClip(past ? core::Rect(-20, -30, 300, 400) : core::Rect(3, 4, 90, 95)), S_OK);
+        ASSERT_EQ(
+            (*canvas)->setClip(past ? core::Rect(-20, -30, 300, 400) : core::Rect(3, 4, 90, 95)),
+            S_OK);
       }
     }
     for (const Box& box : boxes) {
       const BrushSpec brush(box.color);
       const core::Rect& r = box.rect;
-      const core::Point corners[4] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      const core::Point corners[4] = {
+          {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
       ASSERT_EQ(batched->fillRectangle(&brush, r, nullptr), S_OK);
       ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
     }
     for (int32_t y = 0; y < 100; ++y)
-      for (int32_t x = 0; x < 100; ++x) ASSERT_EQ(batched.at(x, y), single.at(x, y)) << x << ", " << y;
+      for (int32_t x = 0; x < 100; ++x)
+        ASSERT_EQ(batched.at(x, y), single.at(x, y)) << x << ", " << y;
   }
 }
 
@@ -215,7 +224,8 @@ TEST(CairoGraphicsTest, MultiplyTransformAppliesTheGivenMapFirst) {
 }
 
 TEST(CairoGraphicsTest, HatchBrushLeavesBothColoursInEveryPattern) {
-  for (int32_t pattern = HatchBrushSpec::kFirstHatchPattern; pattern <= HatchBrushSpec::kLastHatchPattern; ++pattern) {
+  for (int32_t pattern = HatchBrushSpec::kFirstHatchPattern;
+       pattern <= HatchBrushSpec::kLastHatchPattern; ++pattern) {
     SCOPED_TRACE(pattern);
     Canvas canvas(32, 32);
     HatchBrushSpec hatch(pattern, 0xFFFFFFFFu, 0xFF000000u);
@@ -318,7 +328,9 @@ TEST(CairoGraphicsTest, FillModesDecideTheInnerFigure) {
 
 TEST(CairoGraphicsTest, GradientsShade) {
   Canvas canvas;
-  ASSERT_EQ(canvas->fillRectangleFramed(core::Rect(0, 0, 100, 100), 0xFF3060C0u, kShadeAcrossY, nullptr), S_OK);
+  ASSERT_EQ(
+      canvas->fillRectangleFramed(core::Rect(0, 0, 100, 100), 0xFF3060C0u, kShadeAcrossY, nullptr),
+      S_OK);
   uint32_t top = canvas.at(50, 1), bottom = canvas.at(50, 98);
   EXPECT_GT(top & 0xFF, bottom & 0xFF) << "lighter at the top, darker at the bottom";
   EXPECT_EQ(canvas.at(1, 50), canvas.at(98, 50)) << "no shading across x";
@@ -370,7 +382,8 @@ TEST(CairoGraphicsTest, ReplayedPicturesCannotEscapeTheClipOrLeaveStateOpen) {
   canvas->setTransform(Matrix::translation(10.0f, 10.0f));
   ASSERT_EQ(canvas->drawPicture(picture.get()), S_OK);
   EXPECT_EQ(canvas.at(20, 20), kRed);
-  EXPECT_EQ(canvas.at(60, 60), 0u) << "the picture's setClip stays inside the clip it was drawn under";
+  EXPECT_EQ(canvas.at(60, 60), 0u)
+      << "the picture's setClip stays inside the clip it was drawn under";
   EXPECT_EQ(canvas.at(5, 5), 0u) << "its setTransform is relative to where it is drawn";
   EXPECT_EQ(canvas->restoreState(), E_UNEXPECTED) << "its open saveState ended with it";
   Matrix current;
@@ -387,7 +400,8 @@ TEST(CairoGraphicsTest, SizesAreCheckedBeforeAnySurfaceIsMade) {
   const Case cases[] = {
       {"zero width", core::Size(0, 10), E_INVALIDARG},
       {"negative height", core::Size(10, -5), E_INVALIDARG},
-      {"beyond the largest side", core::Size(IGraphicsFactory::kMaxDimension + 1, 1), E_OUTOFMEMORY},
+      {"beyond the largest side", core::Size(IGraphicsFactory::kMaxDimension + 1, 1),
+       E_OUTOFMEMORY},
       {"beyond the largest area", core::Size(16384, 16384), E_OUTOFMEMORY},
       {"int32 extremes", core::Size(INT32_MAX, INT32_MAX), E_OUTOFMEMORY},
       {"one pixel", core::Size(1, 1), S_OK},
@@ -413,7 +427,8 @@ TEST(CairoGraphicsTest, RefusedCallsLeaveTheTargetAsItWas) {
   EXPECT_EQ(canvas->setTransform(Matrix{0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f}), E_INVALIDARG);
   const Matrix tiny{1e-25f, 0.0f, 0.0f, 1e-25f, 0.0f, 0.0f};
   ASSERT_EQ(canvas->setTransform(tiny), S_OK);
-  EXPECT_EQ(canvas->multiplyTransform(tiny), E_INVALIDARG) << "the product underflows to a singular map";
+  EXPECT_EQ(canvas->multiplyTransform(tiny), E_INVALIDARG)
+      << "the product underflows to a singular map";
   Matrix current;
   canvas->getTransform(&current);
   EXPECT_EQ(current, tiny);
@@ -421,7 +436,8 @@ TEST(CairoGraphicsTest, RefusedCallsLeaveTheTargetAsItWas) {
   BrushSpec red(kRed);
   EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(0, 0, 10, 10), nullptr), S_OK);
   EXPECT_EQ(canvas.at(5, 5), kRed) << "the target still draws";
-  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(10, 10, 5, 5), nullptr), S_FALSE) << "an empty rectangle";
+  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(10, 10, 5, 5), nullptr), S_FALSE)
+      << "an empty rectangle";
 }
 
 TEST(CairoGraphicsTest, ExtremeCoordinatesDrawWithoutFailing) {
@@ -429,7 +445,8 @@ TEST(CairoGraphicsTest, ExtremeCoordinatesDrawWithoutFailing) {
   PenSpec pen(kBlue, 1);
   BrushSpec red(kRed);
   EXPECT_EQ(canvas->drawLineXY(&pen, INT32_MIN, 50, INT32_MAX, 50), S_OK);
-  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(INT32_MIN, INT32_MIN, INT32_MAX, 10), nullptr), S_OK);
+  EXPECT_EQ(canvas->fillRectangle(&red, core::Rect(INT32_MIN, INT32_MIN, INT32_MAX, 10), nullptr),
+            S_OK);
   EXPECT_TRUE(canvas.isInked(50, 50));
   EXPECT_EQ(canvas.at(50, 5), kRed);
 }
@@ -492,7 +509,8 @@ TEST(CairoGraphicsTest, StampedMarkersLeaveThePixelsOfFilledPaths) {
       if (round) {
         ASSERT_EQ(path->addArc(x - r, y - r, 2 * r, 2 * r, 0.0, 360.0), S_OK);
       } else {
-        for (int k = 0; k < 4; ++k) ASSERT_EQ(path->addLinePoints(rhombus[k], rhombus[(k + 1) % 4]), S_OK);
+        for (int k = 0; k < 4; ++k)
+          ASSERT_EQ(path->addLinePoints(rhombus[k], rhombus[(k + 1) % 4]), S_OK);
       }
       ASSERT_EQ(path->closeFigure(), S_OK);
       ASSERT_EQ(path->setFillMode(kFillModeWinding), S_OK);

@@ -31,7 +31,8 @@ InkBox inkOf(CairoGraphics& cairo) {
 }
 
 TEST(CairoTextTest, MeasuringIsRepeatableAndDrawingStaysInsideTheMeasuredBox) {
-  const char16_t* texts[] = {u"Hello, World", u"Quarterly sales (gjpqy)", u"\u0421\u0443\u043C\u043C\u0430 1 234,50"};
+  const char16_t* texts[] = {u"Hello, World", u"Quarterly sales (gjpqy)",
+                             u"\u0421\u0443\u043C\u043C\u0430 1 234,50"};
   for (const char16_t* text : texts) {
     SCOPED_TRACE(tql::toUtf8(tql::WString(text)));
     com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(300, 60));
@@ -56,7 +57,8 @@ TEST(CairoTextTest, MeasuringIsRepeatableAndDrawingStaysInsideTheMeasuredBox) {
 }
 
 // The pixels of one line of text drawn into a fresh target.
-std::vector<uint32_t> pixelsOfLine(const char16_t* text, const core::KyLogFont& font, int32_t renderingMode) {
+std::vector<uint32_t> pixelsOfLine(const char16_t* text, const core::KyLogFont& font,
+                                   int32_t renderingMode) {
   com::ComPtr<IGraphics> target = CairoGraphics::create(core::Size(200, 40));
   target->setTextRenderingMode(renderingMode);
   BrushSpec black(0xFF000000u);
@@ -74,17 +76,22 @@ TEST(CairoTextTest, ALineDrawnAgainLooksAsItDidInItsOwnStyleOnly) {
     core::KyLogFont font;
     int32_t renderingMode;
   };
-  core::KyLogFont underlined = gfxtest::font(14), struckOut = gfxtest::font(14), bold = gfxtest::font(14);
+  core::KyLogFont underlined = gfxtest::font(14), struckOut = gfxtest::font(14),
+                  bold = gfxtest::font(14);
   underlined.lfUnderline = 1;
   struckOut.lfStrikeOut = 1;
   bold.lfWeight = core::KyLogFont::kBoldWeight;
-  const Style styles[] = {{"plain", gfxtest::font(14), 0},  {"aliased", gfxtest::font(14), 1},
-                          {"underlined", underlined, 0},    {"struck out", struckOut, 0},
-                          {"bold", bold, 0},                {"serif", gfxtest::font(14, u"Serif Face"), 0}};
+  const Style styles[] = {{"plain", gfxtest::font(14), 0},
+                          {"aliased", gfxtest::font(14), 1},
+                          {"underlined", underlined, 0},
+                          {"struck out", struckOut, 0},
+                          {"bold", bold, 0},
+                          {"serif", gfxtest::font(14, u"Serif Face"), 0}};
   std::vector<std::vector<uint32_t>> pictures;
   for (const Style& style : styles) {
     SCOPED_TRACE(style.name);
-    const std::vector<uint32_t> first = pixelsOfLine(u"Repeated label", style.font, style.renderingMode);
+    const std::vector<uint32_t> first =
+        pixelsOfLine(u"Repeated label", style.font, style.renderingMode);
     EXPECT_EQ(pixelsOfLine(u"Repeated label", style.font, style.renderingMode), first);
     for (const std::vector<uint32_t>& other : pictures) EXPECT_NE(first, other);
     pictures.push_back(first);
@@ -116,8 +123,12 @@ TEST(CairoTextTest, WrappingMakesTheBlockTallerByWholeLines) {
   int32_t line = 0;
   target->getFontHeight(font, &line);
   core::Rect wide, narrow;
-  ASSERT_EQ(target->measureTextBlock(text, -1, core::Rect(0, 0, 1000, 0), font, TextOptions{}, &wide), S_OK);
-  ASSERT_EQ(target->measureTextBlock(text, -1, core::Rect(0, 0, 80, 0), font, TextOptions{}, &narrow), S_OK);
+  ASSERT_EQ(
+      target->measureTextBlock(text, -1, core::Rect(0, 0, 1000, 0), font, TextOptions{}, &wide),
+      S_OK);
+  ASSERT_EQ(
+      target->measureTextBlock(text, -1, core::Rect(0, 0, 80, 0), font, TextOptions{}, &narrow),
+      S_OK);
   EXPECT_EQ(wide.height(), line);
   EXPECT_GT(narrow.height(), line);
   EXPECT_EQ(narrow.height() % line, 0);
@@ -149,7 +160,8 @@ TEST(CairoTextTest, EscapementTurnsTextAboutItsAnchor) {
 TEST(CairoTextTest, MarkupLaysTextOutWithTheMeasuringTargetsMetrics) {
   com::ComPtr<IGraphics> cairo = CairoGraphics::create(core::Size(1, 1));
   com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
-  ASSERT_EQ(markup->beginDocument(cairo.get(), tql::WString(), core::Rect(0, 0, 100, 100), 0), S_OK);
+  ASSERT_EQ(markup->beginDocument(cairo.get(), tql::WString(), core::Rect(0, 0, 100, 100), 0),
+            S_OK);
   const core::KyLogFont font = gfxtest::font(11);
   struct Case {
     const char* name;
@@ -189,7 +201,8 @@ TEST(CairoTextTest, LinesOutsideTheSurfaceOrTheClipAreLeftOutWithoutChangingAPix
   constexpr int32_t kWidth = 64, kHeight = 48, kOffset = 6000, kTall = 16000;
   for (bool clipped : {false, true}) {
     for (bool italic : {false, true}) {
-      SCOPED_TRACE(std::string(clipped ? "clipped to the box" : "unclipped") + (italic ? ", italic" : ""));
+      SCOPED_TRACE(std::string(clipped ? "clipped to the box" : "unclipped") +
+                   (italic ? ", italic" : ""));
       core::KyLogFont font = gfxtest::font(16);
       font.lfItalic = italic;
       TextOptions options;
@@ -197,13 +210,14 @@ TEST(CairoTextTest, LinesOutsideTheSurfaceOrTheClipAreLeftOutWithoutChangingAPix
       options.optionA = clipped;
       BrushSpec black(0xFF000000u);
       com::ComPtr<IGraphics> big = CairoGraphics::create(core::Size(kWidth, kTall));
-      ASSERT_EQ(big->drawText(text.data(), static_cast<int32_t>(text.size()), core::Rect(2, 0, 14, kTall), font,
-                              &black, options),
+      ASSERT_EQ(big->drawText(text.data(), static_cast<int32_t>(text.size()),
+                              core::Rect(2, 0, 14, kTall), font, &black, options),
                 S_OK);
       com::ComPtr<IGraphics> small = CairoGraphics::create(core::Size(kWidth, kHeight));
-      ASSERT_EQ(small->drawText(text.data(), static_cast<int32_t>(text.size()),
-                                core::Rect(2, -kOffset, 14, kTall - kOffset), font, &black, options),
-                S_OK);
+      ASSERT_EQ(
+          small->drawText(text.data(), static_cast<int32_t>(text.size()),
+                          core::Rect(2, -kOffset, 14, kTall - kOffset), font, &black, options),
+          S_OK);
       int32_t inked = 0;
       for (int32_t y = 0; y < kHeight; ++y)
         for (int32_t x = 0; x < kWidth; ++x) {
@@ -220,18 +234,20 @@ TEST(CairoTextTest, AMillionCharacterTextInASmallMarkupPictureWritesItsVisibleLi
   const tql::WString text = longWrappedText(std::size_t{1} << 20);
   com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
   com::ComPtr<IGraphics> measuring = CairoGraphics::create(core::Size(1, 1));
-  ASSERT_EQ(markup->beginDocument(measuring.get(), tql::WString(), core::Rect(0, 0, 64, 48), 0), S_OK);
+  ASSERT_EQ(markup->beginDocument(measuring.get(), tql::WString(), core::Rect(0, 0, 64, 48), 0),
+            S_OK);
   TextOptions options;
   options.wordWrap = true;
   BrushSpec black(0xFF000000u);
-  ASSERT_EQ(markup->drawText(text.data(), static_cast<int32_t>(text.size()), core::Rect(0, 0, 64, 0),
-                             gfxtest::font(16), &black, options),
+  ASSERT_EQ(markup->drawText(text.data(), static_cast<int32_t>(text.size()),
+                             core::Rect(0, 0, 64, 0), gfxtest::font(16), &black, options),
             S_OK);
   tql::WString document;
   ASSERT_EQ(markup->takeDocumentText(&document, 0, 0), S_OK);
   const std::string svg = tql::toUtf8(document);
   std::size_t lines = 0;
-  for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1)) ++lines;
+  for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at + 1))
+    ++lines;
   // 48 pixels hold three lines of 16-pixel text; the widened window takes two more on each side.
   EXPECT_GE(lines, 3u);
   EXPECT_LE(lines, 8u);

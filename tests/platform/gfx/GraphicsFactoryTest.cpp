@@ -18,7 +18,8 @@ TEST(GraphicsFactoryTest, MakesTargetsOfItsKindWithTheOffscreenFlag) {
     GraphicsTargetKind kind;
     bool isCairo;
   };
-  const Case cases[] = {{"cairo", GraphicsTargetKind::Cairo, true}, {"recording", GraphicsTargetKind::Recording, false}};
+  const Case cases[] = {{"cairo", GraphicsTargetKind::Cairo, true},
+                        {"recording", GraphicsTargetKind::Recording, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IGraphicsFactory> factory = GraphicsFactory::create(c.kind);
@@ -93,7 +94,8 @@ TEST(GraphicsFactoryTest, ClassFactoryMakesFactoriesAndRefusesAggregation) {
   EXPECT_EQ(kind, static_cast<int32_t>(GraphicsTargetKind::Recording));
 
   com::ComPtr<IUnknown> aggregated;
-  EXPECT_EQ(classFactory->CreateInstance(factory.get(), IUnknown::iid, aggregated.putVoid()), CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(classFactory->CreateInstance(factory.get(), IUnknown::iid, aggregated.putVoid()),
+            CLASS_E_NOAGGREGATION);
   EXPECT_FALSE(aggregated);
   EXPECT_EQ(GraphicsFactory::creatorFor(static_cast<GraphicsTargetKind>(7)), nullptr);
 }

@@ -129,9 +129,10 @@ TEST(GraphicsPathTest, RecordsKeepThePathAsItWasWhenDrawn) {
   target->drawPath(&pen, path.get());
   path->addLine(5, 5, 9, 9);
   target->drawPath(&pen, path.get());
-  EXPECT_TRUE(gfxtest::sameLines("drawPath pen(#FF000000 w=1) path{addLine 0 0 5 5}\n"
-                                 "drawPath pen(#FF000000 w=1) path{addLine 0 0 5 5; addLine 5 5 9 9}\n",
-                                 RecordingGraphics::from(target.get())->recording().text()));
+  EXPECT_TRUE(
+      gfxtest::sameLines("drawPath pen(#FF000000 w=1) path{addLine 0 0 5 5}\n"
+                         "drawPath pen(#FF000000 w=1) path{addLine 0 0 5 5; addLine 5 5 9 9}\n",
+                         RecordingGraphics::from(target.get())->recording().text()));
 }
 
 }  // namespace

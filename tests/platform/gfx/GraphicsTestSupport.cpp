@@ -12,8 +12,8 @@ namespace gfxtest {
 namespace {
 
 bool isNameChar(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||
-         c == '-' || c == '.';
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+         c == ':' || c == '-' || c == '.';
 }
 
 bool validReferences(const std::string& text) {
@@ -62,7 +62,8 @@ core::KyLogFont font(int32_t height, const char16_t* face) {
   while (i < text.size()) {
     std::size_t lt = text.find('<', i);
     std::string content = text.substr(i, lt == std::string::npos ? std::string::npos : lt - i);
-    if (!validReferences(content)) return ::testing::AssertionFailure() << "bad character data: " << content;
+    if (!validReferences(content))
+      return ::testing::AssertionFailure() << "bad character data: " << content;
     if (open.empty() && content.find_first_not_of(" \t\r\n") != std::string::npos)
       return ::testing::AssertionFailure() << "text outside the root element";
     if (lt == std::string::npos) break;
@@ -95,7 +96,8 @@ core::KyLogFont font(int32_t height, const char16_t* face) {
       if (!attributes.insert(attribute).second)
         return ::testing::AssertionFailure() << "repeated attribute " << attribute;
       std::size_t close = tag.find('"', p + 2);
-      if (close == std::string::npos) return ::testing::AssertionFailure() << "unterminated attribute value";
+      if (close == std::string::npos)
+        return ::testing::AssertionFailure() << "unterminated attribute value";
       if (!validReferences(tag.substr(p + 2, close - p - 2)))
         return ::testing::AssertionFailure() << "bad attribute value in <" << tag << ">";
       p = close + 1;
@@ -103,7 +105,8 @@ core::KyLogFont font(int32_t height, const char16_t* face) {
     sawRoot = true;
     if (!selfClosing) open.push_back(name);
   }
-  if (!open.empty()) return ::testing::AssertionFailure() << "unclosed element <" << open.back() << ">";
+  if (!open.empty())
+    return ::testing::AssertionFailure() << "unclosed element <" << open.back() << ">";
   if (!sawRoot) return ::testing::AssertionFailure() << "no root element";
   return ::testing::AssertionSuccess();
 }

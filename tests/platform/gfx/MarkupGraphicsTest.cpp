@@ -21,11 +21,15 @@ TEST(MarkupGraphicsTest, DocumentLifecycle) {
   com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
   BrushSpec brush(0xFF336699u);
   tql::WString text;
-  EXPECT_EQ(markup->fillRectangle(&brush, core::Rect(0, 0, 5, 5), nullptr), E_UNEXPECTED) << "no document yet";
+  EXPECT_EQ(markup->fillRectangle(&brush, core::Rect(0, 0, 5, 5), nullptr), E_UNEXPECTED)
+      << "no document yet";
   EXPECT_EQ(markup->takeDocumentText(&text, 0, 0), E_UNEXPECTED);
-  EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 0, 10), 0), E_INVALIDARG);
-  EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 2), E_INVALIDARG);
-  ASSERT_EQ(markup->beginDocument(nullptr, u"Q&A <chart>", core::Rect(0, 0, 40, 30), kMarkupDocumentWhiteBackground),
+  EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 0, 10), 0),
+            E_INVALIDARG);
+  EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 2),
+            E_INVALIDARG);
+  ASSERT_EQ(markup->beginDocument(nullptr, u"Q&A <chart>", core::Rect(0, 0, 40, 30),
+                                  kMarkupDocumentWhiteBackground),
             S_OK);
   ASSERT_EQ(markup->setMarkupOption(kMarkupWriteGroups), S_OK);
   EXPECT_EQ(markup->setMarkupOption(4), E_INVALIDARG);
@@ -41,7 +45,8 @@ TEST(MarkupGraphicsTest, DocumentLifecycle) {
   EXPECT_EQ(document.rfind("<svg ", 0), 0u) << "no declaration without the flag";
   EXPECT_NE(document.find("<title>Q&amp;A &lt;chart&gt;</title>"), std::string::npos);
   EXPECT_NE(document.find("fill=\"#FFFFFF\""), std::string::npos) << "the white background";
-  EXPECT_NE(document.find("<g class=\"chc\">\n<path d=\"M0 0 L5 0 L5 5 L0 5 Z\" fill=\"#336699\"/>\n</g>"),
+  EXPECT_NE(document.find(
+                "<g class=\"chc\">\n<path d=\"M0 0 L5 0 L5 5 L0 5 Z\" fill=\"#336699\"/>\n</g>"),
             std::string::npos)
       << document;
   EXPECT_EQ(markup->takeDocumentText(&text, 0, 0), E_UNEXPECTED) << "the document was handed over";
@@ -62,11 +67,15 @@ TEST(MarkupGraphicsTest, AttributeValuesAndTextAreEscaped) {
   markup->setMarkupOption(kMarkupWriteGroups);
   BrushSpec black(0xFF000000u);
   ASSERT_EQ(markup->beginGroup(u"title=\"a<b&c>d\" data-x=it's"), S_OK);
-  ASSERT_EQ(markup->drawTextAt(u"1 < 2 && 3 > 2\u0001", -1, 0, 0, gfxtest::font(10), &black, TextOptions{}, 0), S_OK);
+  ASSERT_EQ(markup->drawTextAt(u"1 < 2 && 3 > 2\u0001", -1, 0, 0, gfxtest::font(10), &black,
+                               TextOptions{}, 0),
+            S_OK);
   markup->endGroup();
   std::string document = take(*markup);
   EXPECT_TRUE(gfxtest::isWellFormedXml(document)) << document;
-  EXPECT_NE(document.find("<g title=\"a&lt;b&amp;c&gt;d\" data-x=\"it&apos;s\">"), std::string::npos) << document;
+  EXPECT_NE(document.find("<g title=\"a&lt;b&amp;c&gt;d\" data-x=\"it&apos;s\">"),
+            std::string::npos)
+      << document;
   EXPECT_NE(document.find(">1 &lt; 2 &amp;&amp; 3 &gt; 2\xEF\xBF\xBD</text>"), std::string::npos)
       << "the control character becomes U+FFFD";
 }
@@ -79,7 +88,7 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
   const Matrix scaled{2, 0, 0, 2, 0, 0};
   struct Step {
     Matrix transform;
-    int32_t penWidth;  // 0: a plain fill
+    int32_t penWidth;       // 0: a plain fill
     const char* attribute;  // nullptr: none
   };
   const Step steps[] = {
@@ -108,7 +117,8 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
   }
   const std::string document = take(*markup);
   std::vector<std::string> paths;
-  for (std::size_t at = document.find("<path"); at != std::string::npos; at = document.find("<path", at + 1))
+  for (std::size_t at = document.find("<path"); at != std::string::npos;
+       at = document.find("<path", at + 1))
     paths.push_back(document.substr(at, document.find('\n', at) - at));
   ASSERT_EQ(paths.size(), std::size(steps)) << document;
   for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -117,7 +127,8 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
     if (!steps[i].attribute) {
       EXPECT_EQ(found, std::string::npos);
     } else {
-      EXPECT_NE(paths[i].find(std::string(" transform=\"") + steps[i].attribute + '"'), std::string::npos);
+      EXPECT_NE(paths[i].find(std::string(" transform=\"") + steps[i].attribute + '"'),
+                std::string::npos);
       EXPECT_EQ(paths[i].find(" transform=", found + 1), std::string::npos) << "one transform only";
     }
   }
@@ -126,7 +137,8 @@ TEST(MarkupGraphicsTest, EachElementCarriesItsOwnTransform) {
 TEST(MarkupGraphicsTest, MeasuresWithTheMeasuringTarget) {
   com::ComPtr<IGraphics> recording = RecordingGraphics::create();
   com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
-  ASSERT_EQ(markup->beginDocument(recording.get(), tql::WString(), core::Rect(0, 0, 10, 10), 0), S_OK);
+  ASSERT_EQ(markup->beginDocument(recording.get(), tql::WString(), core::Rect(0, 0, 10, 10), 0),
+            S_OK);
   core::Rect fromMarkup, fromRecording;
   const core::KyLogFont font = gfxtest::font(10);
   markup->measureText(u"abc", -1, 0, 0, font, 1, &fromMarkup);
@@ -143,8 +155,9 @@ TEST(MarkupGraphicsTest, AnswersItsInterfacesAndTheDocumentHold) {
   EXPECT_TRUE(hold);
   IUnknown* created = nullptr;
   IUnknown* outer = markup.get();
-  EXPECT_EQ(MarkupGraphics::createInstance(outer, IUnknown::iid, reinterpret_cast<void**>(&created)),
-            CLASS_E_NOAGGREGATION);
+  EXPECT_EQ(
+      MarkupGraphics::createInstance(outer, IUnknown::iid, reinterpret_cast<void**>(&created)),
+      CLASS_E_NOAGGREGATION);
   EXPECT_EQ(created, nullptr);
 }
 
@@ -177,9 +190,12 @@ TEST(MarkupGraphicsTest, HandsTheDocumentOverAsBytes) {
     }
     EXPECT_EQ(texts[1], texts[0]) << "flag " << flag;
     EXPECT_EQ(texts[1].rfind("<?xml ", 0) == 0, flag == kMarkupTextWithDeclaration) << texts[1];
-    EXPECT_NE(texts[1].find("<path d=\"M0 0 L5 0 L5 5 L0 5 Z\" fill=\"#336699\"/>"), std::string::npos) << texts[1];
+    EXPECT_NE(texts[1].find("<path d=\"M0 0 L5 0 L5 5 L0 5 Z\" fill=\"#336699\"/>"),
+              std::string::npos)
+        << texts[1];
   }
-  EXPECT_EQ(direct->takeDocumentBytes(&bytes, 0, 0), E_UNEXPECTED) << "the document was handed over";
+  EXPECT_EQ(direct->takeDocumentBytes(&bytes, 0, 0), E_UNEXPECTED)
+      << "the document was handed over";
 }
 
 // An outline without a frame is written from the caller's points: bad calls are still told and
@@ -197,14 +213,16 @@ TEST(MarkupGraphicsTest, UnframedPolygonsAreCheckedAsEveryCall) {
     const char* written;  // null: nothing
   };
   const Case cases[] = {
-      {"a triangle", &brush, triangle, 3, kFillModeWinding, S_OK, "<path d=\"M0 0 L5 0 L5 5 Z\" fill=\"#336699\"/>"},
+      {"a triangle", &brush, triangle, 3, kFillModeWinding, S_OK,
+       "<path d=\"M0 0 L5 0 L5 5 Z\" fill=\"#336699\"/>"},
       {"the other rule", &brush, triangle, 3, kFillModeAlternate, S_OK,
        "<path d=\"M0 0 L5 0 L5 5 Z\" fill=\"#336699\" fill-rule=\"evenodd\"/>"},
       {"two points", &brush, triangle, 2, kFillModeWinding, S_OK, nullptr},
       {"one point", &brush, triangle, 1, kFillModeWinding, S_FALSE, nullptr},
       {"no brush", nullptr, triangle, 3, kFillModeWinding, S_OK, nullptr},
       {"a negative count", &brush, triangle, -1, kFillModeWinding, E_INVALIDARG, nullptr},
-      {"too many points", &brush, triangle, ops::kMaxPoints + 1, kFillModeWinding, E_INVALIDARG, nullptr},
+      {"too many points", &brush, triangle, ops::kMaxPoints + 1, kFillModeWinding, E_INVALIDARG,
+       nullptr},
       {"no points", &brush, nullptr, 3, kFillModeWinding, E_POINTER, nullptr},
       {"an unknown rule", &brush, triangle, 3, 2, E_INVALIDARG, nullptr},
   };
@@ -220,10 +238,13 @@ TEST(MarkupGraphicsTest, UnframedPolygonsAreCheckedAsEveryCall) {
               FAILED(c.expected) ? c.expected : E_UNEXPECTED)
         << c.what << ": no document yet";
     ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0), S_OK);
-    EXPECT_EQ(markup->fillPolygon(c.brush, c.points, c.count, c.fillMode, nullptr), c.expected) << c.what;
+    EXPECT_EQ(markup->fillPolygon(c.brush, c.points, c.count, c.fillMode, nullptr), c.expected)
+        << c.what;
     const std::string document = take(*markup);
     if (c.written)
-      EXPECT_NE(document.find(std::string(c.written) + "\n</svg>"), std::string::npos) << c.what << "\n" << document;
+      EXPECT_NE(document.find(std::string(c.written) + "\n</svg>"), std::string::npos)
+          << c.what << "\n"
+          << document;
     else
       EXPECT_EQ(document, empty) << c.what;
   }

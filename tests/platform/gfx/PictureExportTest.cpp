@@ -21,13 +21,15 @@ void paintSmallScene(IGraphics& g) {
   g.endGroup();
   g.saveState();
   g.setClip(core::Rect(0, 0, 120, 75));
-  g.drawText(u"a<b & \"c\"", -1, core::Rect(10, 62, 110, 78), gfxtest::font(11), &black, TextOptions{});
+  g.drawText(u"a<b & \"c\"", -1, core::Rect(10, 62, 110, 78), gfxtest::font(11), &black,
+             TextOptions{});
   g.restoreState();
   g.endGroup();
 }
 
 uint32_t bigEndian32(const std::vector<uint8_t>& bytes, std::size_t at) {
-  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) | (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
+  return (uint32_t{bytes[at]} << 24) | (uint32_t{bytes[at + 1]} << 16) |
+         (uint32_t{bytes[at + 2]} << 8) | bytes[at + 3];
 }
 
 std::string textOf(const core::KyPicture& picture) {
@@ -76,7 +78,8 @@ TEST(PictureExportTest, SvgIsWellFormedAndItsGroupsCarryTheirAttributes) {
     EXPECT_EQ(svg.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg ", 0), 0u);
     EXPECT_NE(svg.find("width=\"120\" height=\"80\""), std::string::npos);
     EXPECT_NE(svg.find("<g class=\"chpa\">"), std::string::npos);
-    EXPECT_NE(svg.find("<g class=\"chv_1_2 chs_1\" data-rect=\"10 10 110 60\">"), std::string::npos);
+    EXPECT_NE(svg.find("<g class=\"chv_1_2 chs_1\" data-rect=\"10 10 110 60\">"),
+              std::string::npos);
     EXPECT_NE(svg.find("a&lt;b &amp; &quot;c&quot;</text>"), std::string::npos);
     EXPECT_EQ(svg.find("a<b"), std::string::npos);
     EXPECT_NE(svg.find("<pattern "), std::string::npos) << "the hatch";
@@ -85,7 +88,8 @@ TEST(PictureExportTest, SvgIsWellFormedAndItsGroupsCarryTheirAttributes) {
 }
 
 TEST(PictureExportTest, SvgExportNeedsTheRecording) {
-  com::ComPtr<IGraphics> pixelsOnly = CairoGraphics::create(core::Size(10, 10), CairoGraphics::Options{false, false});
+  com::ComPtr<IGraphics> pixelsOnly =
+      CairoGraphics::create(core::Size(10, 10), CairoGraphics::Options{false, false});
   core::KyPicture picture;
   EXPECT_EQ(pixelsOnly->getPicture(&picture, core::kPictureFormatMarkup), E_NOTIMPL);
   EXPECT_TRUE(picture.isEmpty());
@@ -109,7 +113,8 @@ TEST(PictureExportTest, NestedPicturesExportAsVectorsAndPngsOfTheSameCallsAgree)
   ASSERT_EQ(target->getPicture(&svg, core::kPictureFormatMarkup), S_OK);
   std::string text = textOf(svg);
   EXPECT_TRUE(gfxtest::isWellFormedXml(text));
-  EXPECT_NE(text.find("<g class=\"chs_0\">"), std::string::npos) << "the layer's groups survive the replay";
+  EXPECT_NE(text.find("<g class=\"chs_0\">"), std::string::npos)
+      << "the layer's groups survive the replay";
   EXPECT_NE(text.find("transform=\"matrix(1 0 0 1 30 30)\""), std::string::npos);
   EXPECT_EQ(CairoGraphics::from(target.get())->pixel(35, 35), 0xFFFF0000u);
 }

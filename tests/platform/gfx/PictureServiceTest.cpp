@@ -30,7 +30,8 @@ core::KyPicture twoColourPicture() {
 /// The opaque RGB of a pixel of a decoded image of the given width, as 0xRRGGBB.
 uint32_t rgbAt(const gfxtest::Decoded& image, int32_t width, int32_t x, int32_t y) {
   const std::size_t at = (static_cast<std::size_t>(y) * width + x) * 4;
-  return (uint32_t{image.rgba[at]} << 16) | (uint32_t{image.rgba[at + 1]} << 8) | image.rgba[at + 2];
+  return (uint32_t{image.rgba[at]} << 16) | (uint32_t{image.rgba[at + 1]} << 8) |
+         image.rgba[at + 2];
 }
 
 TEST(PictureServiceTest, APngBecomesAnImageOfItsSizeAtThePercent) {
@@ -93,7 +94,8 @@ TEST(PictureServiceTest, WhatItCannotPrepareIsRefusedWithoutAnImage) {
     return picture;
   };
   core::KyPicture resource;
-  resource.setResource(core::URL(u"kyres", u"chart/pictures/icon.png", false), core::kEmptyPoint, 0);
+  resource.setResource(core::URL(u"kyres", u"chart/pictures/icon.png", false), core::kEmptyPoint,
+                       0);
   struct Case {
     const char* name;
     core::KyPicture picture;
@@ -102,7 +104,8 @@ TEST(PictureServiceTest, WhatItCannotPrepareIsRefusedWithoutAnImage) {
   } const cases[] = {
       {"empty", core::KyPicture(), 100, S_FALSE},
       {"a resource", resource, 100, E_NOTIMPL},
-      {"markup bytes", data({'<', 's', 'v', 'g', '/', '>'}, core::kPictureFormatMarkup), 100, E_NOTIMPL},
+      {"markup bytes", data({'<', 's', 'v', 'g', '/', '>'}, core::kPictureFormatMarkup), 100,
+       E_NOTIMPL},
       {"no PNG at all", data({1, 2, 3, 4}, core::kPictureFormatPng), 100, E_FAIL},
       {"truncated", data(truncated, core::kPictureFormatPng), 100, E_FAIL},
       {"too large", data(huge, core::kPictureFormatPng), 100, E_FAIL},

@@ -14,8 +14,8 @@ namespace {
 
 using namespace grphcs;
 
-using gfxtest::Decoded;
 using gfxtest::decode;
+using gfxtest::Decoded;
 
 /// Two pixels of premultiplied ARGB words in native order.
 std::vector<uint8_t> pixels(uint32_t first, uint32_t second) {
@@ -34,15 +34,23 @@ TEST(PngEncoderTest, OpaqueImagesAreRgbAndTranslucentOnesUnpremultipliedRgba) {
     std::vector<uint8_t> rgba;
   };
   const Case cases[] = {
-      {"opaque", 0xFF102030u, 0xFFFFFFFFu, PNG_COLOR_TYPE_RGB, {0x10, 0x20, 0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"opaque",
+       0xFF102030u,
+       0xFFFFFFFFu,
+       PNG_COLOR_TYPE_RGB,
+       {0x10, 0x20, 0x30, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
       // Half-covered red (premultiplied 0x80) is full red at alpha 0x80; clear stays clear.
-      {"translucent", 0x80800000u, 0x00000000u, PNG_COLOR_TYPE_RGB_ALPHA, {0xFF, 0x00, 0x00, 0x80, 0, 0, 0, 0}},
+      {"translucent",
+       0x80800000u,
+       0x00000000u,
+       PNG_COLOR_TYPE_RGB_ALPHA,
+       {0xFF, 0x00, 0x00, 0x80, 0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::vector<uint8_t> image = pixels(c.first, c.second);
-    for (const PngSettings& settings : {PngSettings(), PngSettings::forPictures(), PngSettings{0, kPngFilterNone,
-                                                                                               PngStrategy::Default}}) {
+    for (const PngSettings& settings : {PngSettings(), PngSettings::forPictures(),
+                                        PngSettings{0, kPngFilterNone, PngStrategy::Default}}) {
       const Decoded decoded = decode(encodePng(image.data(), 2, 1, 8, settings));
       ASSERT_TRUE(decoded.ok);
       EXPECT_EQ(decoded.colorType, c.colorType);
@@ -61,8 +69,9 @@ TEST(PngEncoderTest, PixelsThatTheSizeDoesNotDescribeAreRefused) {
 TEST(PngEncoderTest, LibpngFailuresAreErrorsNotCrashes) {
   const std::vector<uint8_t> image = pixels(0xFF000000u, 0xFF000000u);
   // A compression level zlib does not know makes libpng fail inside its own code.
-  EXPECT_THROW(encodePng(image.data(), 2, 1, 8, PngSettings{42, kPngFiltersAll, PngStrategy::Default}),
-               core::Exception);
+  EXPECT_THROW(
+      encodePng(image.data(), 2, 1, 8, PngSettings{42, kPngFiltersAll, PngStrategy::Default}),
+      core::Exception);
 }
 
 }  // namespace

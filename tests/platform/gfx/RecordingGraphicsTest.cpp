@@ -34,8 +34,8 @@ void paintEveryOperation(IGraphics& g, IGraphics& picture) {
 
   int32_t height = 0;
   core::KyLogFont logical;
-  g.createLogicalFont(core::Font::logical(u"DejaVu Sans", 10, true), &logical, 96, nullptr, core::kInvalidKyStyleEntryId,
-                      150, 90.0, 1);
+  g.createLogicalFont(core::Font::logical(u"DejaVu Sans", 10, true), &logical, 96, nullptr,
+                      core::kInvalidKyStyleEntryId, 150, 90.0, 1);
   g.getFontHeight(font, &height);
   g.setDrawingMode(kDrawingModePicture);
   g.getDrawingMode();
@@ -63,7 +63,8 @@ void paintEveryOperation(IGraphics& g, IGraphics& picture) {
   core::Rect box(0, 0, 50, 0);
   g.drawTextEx(u"two words", -1, &box, font, &solid, TextOptions{}, kDrawTextExDraw);
   core::Rect measured;
-  g.measureTextBlock(u"wrap these words", -1, core::Rect(0, 0, 60, 0), font, TextOptions{}, &measured);
+  g.measureTextBlock(u"wrap these words", -1, core::Rect(0, 0, 60, 0), font, TextOptions{},
+                     &measured);
   g.measureTextEx(u"centre", -1, 50, 50, font, options, &measured, 2);
   g.measureText(u"Total", -1, 0, 0, font, 1, &measured);
   g.measureTextCell(u"X", 1, 0, 0, font, 1, &measured);
@@ -165,7 +166,8 @@ TEST(RecordingGraphicsTest, RecordingReplaysToTheSameLog) {
 
   com::ComPtr<IGraphics> copy = RecordingGraphics::create(core::Size(200, 100));
   EXPECT_EQ(replay(recorded, *copy), S_OK);
-  EXPECT_TRUE(gfxtest::sameLines(recorded.text(), RecordingGraphics::from(copy.get())->recording().text()));
+  EXPECT_TRUE(
+      gfxtest::sameLines(recorded.text(), RecordingGraphics::from(copy.get())->recording().text()));
 }
 
 TEST(RecordingGraphicsTest, RefusesUnbalancedStateAndGroupsWithoutRecordingThem) {
@@ -177,12 +179,13 @@ TEST(RecordingGraphicsTest, RefusesUnbalancedStateAndGroupsWithoutRecordingThem)
   EXPECT_EQ(target->restoreState(), S_OK);
   EXPECT_EQ(target->restoreState(), E_UNEXPECTED);
   EXPECT_EQ(recorder->recording().size(), 2u);
-  EXPECT_TRUE(gfxtest::sameLines("restoreState -> failed 0x8000FFFF\n"
-                                 "endGroup -> failed 0x8000FFFF\n"
-                                 "saveState\n"
-                                 "restoreState\n"
-                                 "restoreState -> failed 0x8000FFFF\n",
-                                 recorder->logText()));
+  EXPECT_TRUE(
+      gfxtest::sameLines("restoreState -> failed 0x8000FFFF\n"
+                         "endGroup -> failed 0x8000FFFF\n"
+                         "saveState\n"
+                         "restoreState\n"
+                         "restoreState -> failed 0x8000FFFF\n",
+                         recorder->logText()));
 }
 
 // A brush of the caller's own class that claims one of the known kinds.
@@ -220,9 +223,11 @@ TEST(RecordingGraphicsTest, RefusesBadArguments) {
   const Case cases[] = {
       {"negative pen width", E_INVALIDARG, target->drawLineXY(&negative, 0, 0, 1, 1)},
       {"unknown dash style", E_INVALIDARG, target->drawLineXY(&badDash, 0, 0, 1, 1)},
-      {"custom dashes without a pattern", E_INVALIDARG, target->drawLineXY(&customWithoutPattern, 0, 0, 1, 1)},
+      {"custom dashes without a pattern", E_INVALIDARG,
+       target->drawLineXY(&customWithoutPattern, 0, 0, 1, 1)},
       {"different end caps", E_NOTIMPL, target->drawLineXY(&unevenCaps, 0, 0, 1, 1)},
-      {"hatch pattern below 3", E_INVALIDARG, target->fillRectangle(&badHatch, core::Rect(0, 0, 5, 5), nullptr)},
+      {"hatch pattern below 3", E_INVALIDARG,
+       target->fillRectangle(&badHatch, core::Rect(0, 0, 5, 5), nullptr)},
       {"foreign brush claiming the solid kind", E_INVALIDARG,
        target->fillRectangle(&foreignSolid, core::Rect(0, 0, 5, 5), nullptr)},
       {"foreign brush claiming the hatch kind", E_INVALIDARG,
@@ -231,8 +236,10 @@ TEST(RecordingGraphicsTest, RefusesBadArguments) {
       {"points missing", E_POINTER, target->drawPolyline(nullptr, nullptr, 2)},
       {"text length below -1", E_INVALIDARG, target->drawTextAtN(u"x", -2, 0, 0, font, &brush, 1)},
       {"text missing", E_POINTER, target->drawTextAtN(nullptr, 3, 0, 0, font, &brush, 1)},
-      {"unknown alignment", E_INVALIDARG, target->drawText(u"x", -1, core::Rect(0, 0, 9, 9), font, &brush, badAlignment)},
-      {"flag outside 0..1", E_INVALIDARG, target->drawTextAt(u"x", -1, 0, 0, font, &brush, TextOptions{}, 2)},
+      {"unknown alignment", E_INVALIDARG,
+       target->drawText(u"x", -1, core::Rect(0, 0, 9, 9), font, &brush, badAlignment)},
+      {"flag outside 0..1", E_INVALIDARG,
+       target->drawTextAt(u"x", -1, 0, 0, font, &brush, TextOptions{}, 2)},
       {"singular transform", E_INVALIDARG, target->setTransform(singular)},
       {"non-finite angle", E_INVALIDARG, target->drawArc(nullptr, 0, 0, 9, 9, 0.0, std::nan(""))},
       {"unknown drawing mode", E_INVALIDARG, target->setDrawingMode(3)},
@@ -298,11 +305,14 @@ TEST(RecordingGraphicsTest, WrapsAlignsAndTrimsText) {
   wholeLinesWithEllipsis.optionD = 4;
   const Case cases[] = {
       {"wraps at a space", u"aaa bbb", core::Rect(0, 0, 30, 0), wrapLeft, core::Rect(0, 0, 18, 26)},
-      {"breaks a word wider than the box", u"aaaaaaaaaa", core::Rect(0, 0, 30, 0), wrapLeft, core::Rect(0, 0, 30, 26)},
-      {"no wrap keeps one long line", u"aaa bbb", core::Rect(0, 0, 30, 0), noWrap, core::Rect(0, 0, 42, 13)},
-      {"centred in both directions", u"ab", core::Rect(0, 0, 40, 33), centred, core::Rect(14, 10, 26, 23)},
-      {"whole lines only, with an ellipsis", u"aaa bbb ccc", core::Rect(0, 0, 30, 30), wholeLinesWithEllipsis,
-       core::Rect(0, 0, 24, 26)},
+      {"breaks a word wider than the box", u"aaaaaaaaaa", core::Rect(0, 0, 30, 0), wrapLeft,
+       core::Rect(0, 0, 30, 26)},
+      {"no wrap keeps one long line", u"aaa bbb", core::Rect(0, 0, 30, 0), noWrap,
+       core::Rect(0, 0, 42, 13)},
+      {"centred in both directions", u"ab", core::Rect(0, 0, 40, 33), centred,
+       core::Rect(14, 10, 26, 23)},
+      {"whole lines only, with an ellipsis", u"aaa bbb ccc", core::Rect(0, 0, 30, 30),
+       wholeLinesWithEllipsis, core::Rect(0, 0, 24, 26)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -328,16 +338,19 @@ TEST(RecordingGraphicsTest, LogicalFontsScaleByDpiZoomAndTheirOwnPercent) {
       {"10 points at 96 DPI", core::Font::logical(u"DejaVu Sans", 10), 96, 100, 0.0, S_OK, -13, 0},
       {"zoom 150", core::Font::logical(u"DejaVu Sans", 10), 96, 150, 0.0, S_OK, -20, 0},
       {"the font's own percent", halfSize, 96, 100, 0.0, S_OK, -7, 0},
-      {"a style font takes the default font", core::Font(core::FontKind::Style, -31), 96, 100, 0.0, S_OK, -13, 0},
-      {"the angle rounds half away from zero", core::Font::logical(u"DejaVu Sans", 10), 96, 100, -30.05, S_OK, -13,
-       -301},
+      {"a style font takes the default font", core::Font(core::FontKind::Style, -31), 96, 100, 0.0,
+       S_OK, -13, 0},
+      {"the angle rounds half away from zero", core::Font::logical(u"DejaVu Sans", 10), 96, 100,
+       -30.05, S_OK, -13, -301},
       {"DPI 0", core::Font::logical(u"DejaVu Sans", 10), 0, 100, 0.0, E_INVALIDARG, 0, 0},
-      {"zoom beyond 10000", core::Font::logical(u"DejaVu Sans", 10), 96, 10001, 0.0, E_INVALIDARG, 0, 0},
+      {"zoom beyond 10000", core::Font::logical(u"DejaVu Sans", 10), 96, 10001, 0.0, E_INVALIDARG,
+       0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     core::KyLogFont out;
-    ASSERT_EQ(target->createLogicalFont(c.font, &out, c.dpi, nullptr, core::kInvalidKyStyleEntryId, c.zoom, c.angle, 1),
+    ASSERT_EQ(target->createLogicalFont(c.font, &out, c.dpi, nullptr, core::kInvalidKyStyleEntryId,
+                                        c.zoom, c.angle, 1),
               c.expected);
     if (FAILED(c.expected)) continue;
     EXPECT_EQ(out.lfHeight, c.height);
@@ -360,7 +373,8 @@ std::string shortestOf(F value) {
 
 TEST(DrawOperationsTextTest, NumbersAreWrittenInTheirShortestForm) {
   // Whole numbers around every length of digits, their neighbours and fractions, both signs.
-  std::vector<double> values = {0.0, -0.0, 0.5, -0.25, 1e-7, 123.456, 9999.5, 1e4, 1e5, 1e6, 12345678.0, 1e30};
+  std::vector<double> values = {0.0,    -0.0, 0.5, -0.25, 1e-7,       123.456,
+                                9999.5, 1e4,  1e5, 1e6,   12345678.0, 1e30};
   for (int32_t k = -10001; k <= 10001; ++k) values.push_back(k);
   for (double value : values) {
     SCOPED_TRACE(value);

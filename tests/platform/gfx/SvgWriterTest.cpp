@@ -19,11 +19,12 @@ using namespace grphcs;
 // takes over: more distinct values than slots, each written several times, in two orders.
 TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
   std::vector<float> values;
-  for (int i = 0; i < 24000; ++i) values.push_back(static_cast<float>(i % 1700 - 100) + 0.20917f * static_cast<float>(i % 7));
+  for (int i = 0; i < 24000; ++i)
+    values.push_back(static_cast<float>(i % 1700 - 100) + 0.20917f * static_cast<float>(i % 7));
   for (int i = 24000; i > 0; i -= 3) values.push_back(values[static_cast<std::size_t>(i - 1)]);
   // Whole pixels are written without the kept texts up to four digits: both sides of that edge.
-  for (float special : {0.0f, -0.0f, 1e-7f, -2.5f, 9999.0f, -9999.0f, 10000.0f, -10000.0f, 9999.5f, 99999.0f,
-                        100000.0f, 123456.78f, 1e30f, -3.4e38f})
+  for (float special : {0.0f, -0.0f, 1e-7f, -2.5f, 9999.0f, -9999.0f, 10000.0f, -10000.0f, 9999.5f,
+                        99999.0f, 100000.0f, 123456.78f, 1e30f, -3.4e38f})
     for (int repeat = 0; repeat < 3; ++repeat) values.push_back(special);
   if (values.size() % 2) values.push_back(1.5f);
 
@@ -76,18 +77,29 @@ TEST(SvgWriterTest, OutlinesFromPointsReadAsTheirPaths) {
     Matrix transform;
   };
   const Case cases[] = {
-      {"rhombus", {{350, 677}, {354, 673}, {358, 677}, {354, 681}}, ops::BrushValue(BrushSpec(0xFF2DB4FFu)),
-       kFillModeWinding, Matrix{}},
-      {"large and negative", {{-9999, 10000}, {16777217, -20000}, {0, -1}}, ops::BrushValue(BrushSpec(0x80102030u)),
-       kFillModeAlternate, moved},
-      {"more points than one buffer", many, ops::BrushValue(BrushSpec(0xFF000000u)), kFillModeWinding, moved},
-      {"hatched", {{1, 2}, {30, 4}, {5, 60}}, ops::BrushValue(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u)),
+      {"rhombus",
+       {{350, 677}, {354, 673}, {358, 677}, {354, 681}},
+       ops::BrushValue(BrushSpec(0xFF2DB4FFu)),
+       kFillModeWinding,
+       Matrix{}},
+      {"large and negative",
+       {{-9999, 10000}, {16777217, -20000}, {0, -1}},
+       ops::BrushValue(BrushSpec(0x80102030u)),
+       kFillModeAlternate,
+       moved},
+      {"more points than one buffer", many, ops::BrushValue(BrushSpec(0xFF000000u)),
        kFillModeWinding, moved},
+      {"hatched",
+       {{1, 2}, {30, 4}, {5, 60}},
+       ops::BrushValue(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u)),
+       kFillModeWinding,
+       moved},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string expected = documentOf(
-        [&](SvgWriter& svg) { svg.fill(shapes::polygon(c.points, true), c.brush, c.fillRule, c.transform); });
+    const std::string expected = documentOf([&](SvgWriter& svg) {
+      svg.fill(shapes::polygon(c.points, true), c.brush, c.fillRule, c.transform);
+    });
     ASSERT_NE(expected.find("<path d=\"M"), std::string::npos) << expected;
     EXPECT_EQ(documentOf([&](SvgWriter& svg) {
                 svg.fillPolygon(c.points.data(), c.points.size(), c.brush, c.fillRule, c.transform);
@@ -141,7 +153,8 @@ TEST(SvgWriterTest, EllipsesFromPointsReadAsTheirPaths) {
 // the end of its element: each must end as its own brush, fill rule and transform say, whatever
 // the fill before wrote.
 TEST(SvgWriterTest, FillsInARowEndAsTheirOwnPaintRuleAndTransform) {
-  const ops::BrushValue blue(BrushSpec(0xFF2DB4FFu)), faintBlue(BrushSpec(0x332DB4FFu)), none(BrushSpec(0x002DB4FFu));
+  const ops::BrushValue blue(BrushSpec(0xFF2DB4FFu)), faintBlue(BrushSpec(0x332DB4FFu)),
+      none(BrushSpec(0x002DB4FFu));
   const ops::BrushValue hatched(HatchBrushSpec(3, 0xFF00FF00u, 0x40FF0000u));
   const Matrix moved = Matrix::translation(0.5f, 20.25f), other = Matrix::translation(2.0f, 0.0f);
   struct Case {
@@ -154,18 +167,22 @@ TEST(SvgWriterTest, FillsInARowEndAsTheirOwnPaintRuleAndTransform) {
       {blue, kFillModeWinding, Matrix{}, "\" fill=\"#2DB4FF\"/>\n"},
       {blue, kFillModeWinding, Matrix{}, "\" fill=\"#2DB4FF\"/>\n"},
       {blue, kFillModeAlternate, Matrix{}, "\" fill=\"#2DB4FF\" fill-rule=\"evenodd\"/>\n"},
-      {blue, kFillModeWinding, moved, "\" fill=\"#2DB4FF\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
+      {blue, kFillModeWinding, moved,
+       "\" fill=\"#2DB4FF\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
       {faintBlue, kFillModeWinding, moved,
        "\" fill=\"#2DB4FF\" fill-opacity=\"0.2\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
       {none, kFillModeWinding, moved, nullptr},
-      {hatched, kFillModeWinding, moved, "\" fill=\"url(#h1)\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
-      {hatched, kFillModeWinding, other, "\" fill=\"url(#h2)\" transform=\"matrix(1 0 0 1 2 0)\"/>\n"},
+      {hatched, kFillModeWinding, moved,
+       "\" fill=\"url(#h1)\" transform=\"matrix(1 0 0 1 0.5 20.25)\"/>\n"},
+      {hatched, kFillModeWinding, other,
+       "\" fill=\"url(#h2)\" transform=\"matrix(1 0 0 1 2 0)\"/>\n"},
       {blue, kFillModeWinding, other, "\" fill=\"#2DB4FF\" transform=\"matrix(1 0 0 1 2 0)\"/>\n"},
       {blue, kFillModeWinding, Matrix{}, "\" fill=\"#2DB4FF\"/>\n"},
   };
   const core::Point points[] = {{1, 2}, {3, 4}, {5, 6}};
   const std::string document = documentOf([&](SvgWriter& svg) {
-    for (const Case& c : cases) svg.fillPolygon(points, std::size(points), c.brush, c.fillRule, c.transform);
+    for (const Case& c : cases)
+      svg.fillPolygon(points, std::size(points), c.brush, c.fillRule, c.transform);
   });
   std::size_t at = 0;
   for (std::size_t i = 0; i < std::size(cases); ++i) {

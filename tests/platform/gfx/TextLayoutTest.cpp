@@ -19,7 +19,8 @@ using namespace grphcs;
 /// The lines of text wrapped into a box width wide, unbounded downwards, one per line between
 /// bars so that spaces at either end show.
 std::string wrappedLines(const TextMeasurer& measurer, std::u16string_view text, int32_t width) {
-  TextBlock block = layoutInBox(measurer, text, gfxtest::font(10), core::Rect(0, 0, width, 0), TextOptions{});
+  TextBlock block =
+      layoutInBox(measurer, text, gfxtest::font(10), core::Rect(0, 0, width, 0), TextOptions{});
   std::string out;
   for (const LaidLine& line : block.lines) out += "  |" + tql::toUtf8(line.text.view()) + "|\n";
   return out;
@@ -51,10 +52,13 @@ TEST(TextLayoutTest, WrappedLinesOfATableOfTextsStayAsTheyWere) {
       {"leading and trailing spaces", u"   lead and trail   ", true},
       {"only spaces", u"     ", true},
       {"one long word", u"Incomprehensibilities", true},
-      {"a long word between short ones", u"a b Pneumonoultramicroscopicsilicovolcanoconiosis c d", false},
+      {"a long word between short ones", u"a b Pneumonoultramicroscopicsilicovolcanoconiosis c d",
+       false},
       {"a long word after a short one", u"to Antidisestablishmentarianism", false},
-      {"paragraphs", u"first line\nsecond line\r\nthird\rfourth\n\nsixth after an empty one", false},
-      {"surrogate pairs", u"\U0001F600\U0001F601\U0001F602\U0001F603 \U0001F604\U0001F605\U0001F606\U0001F607", true},
+      {"paragraphs", u"first line\nsecond line\r\nthird\rfourth\n\nsixth after an empty one",
+       false},
+      {"surrogate pairs",
+       u"\U0001F600\U0001F601\U0001F602\U0001F603 \U0001F604\U0001F605\U0001F606\U0001F607", true},
       {"cyrillic", u"Продажи по регионам за первое полугодие", false},
       {"punctuation without spaces", u"alpha,beta;gamma.delta-epsilon/zeta", false},
       {"mixed text", mixedText(7, 300), false},
@@ -115,7 +119,8 @@ TEST(TextLayoutTest, KeptWidthsStayRightAsTheTableGrowsAndStartsAgain) {
     first.push_back(measurer.advance(run, font));
     ASSERT_EQ(measurer.advance(run, font), first.back());
   }
-  for (std::size_t i = 0; i < runs.size(); i += 97) EXPECT_EQ(measurer.advance(runs[i], font), first[i]) << i;
+  for (std::size_t i = 0; i < runs.size(); i += 97)
+    EXPECT_EQ(measurer.advance(runs[i], font), first[i]) << i;
   EXPECT_LT(first[1], first[10]);
   EXPECT_LT(first[10], first[100]);
 }
@@ -126,14 +131,18 @@ TEST(TextLayoutTest, KeptWidthsStayRightAsTheTableGrowsAndStartsAgain) {
 TEST(TextLayoutTest, RunsMeasuredAgainInAnyOrderKeepTheirWidths) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
   const core::KyLogFont fonts[] = {gfxtest::font(13), gfxtest::font(13, u"Serif Face")};
-  const std::u16string texts[] = {u"Order 1", u"Order 1", u"Order 10", u"Order", u"Order 2", u"Order 2 "};
+  const std::u16string texts[] = {u"Order 1", u"Order 1", u"Order 10",
+                                  u"Order",   u"Order 2", u"Order 2 "};
   std::vector<double> first;
-  for (std::size_t i = 0; i < std::size(texts); ++i) first.push_back(measurer.advance(texts[i], fonts[i % 2]));
+  for (std::size_t i = 0; i < std::size(texts); ++i)
+    first.push_back(measurer.advance(texts[i], fonts[i % 2]));
   for (std::size_t pass = 0; pass < 2; ++pass)
     for (std::size_t i = 0; i < std::size(texts); ++i)
       EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
-  for (std::size_t i = std::size(texts); i-- > 0;) EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
-  for (std::size_t i : {4, 0, 0, 5, 1, 3, 2}) EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  for (std::size_t i = std::size(texts); i-- > 0;)
+    EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
+  for (std::size_t i : {4, 0, 0, 5, 1, 3, 2})
+    EXPECT_EQ(measurer.advance(texts[i], fonts[i % 2]), first[i]) << i;
   EXPECT_NE(first[0], first[1]);
   EXPECT_LT(first[3], first[0]);
   EXPECT_LT(first[4], first[5]);
@@ -141,7 +150,8 @@ TEST(TextLayoutTest, RunsMeasuredAgainInAnyOrderKeepTheirWidths) {
 
 TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const PangoTextMeasurer& measurer = PangoTextMeasurer::instance();
-  const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"), gfxtest::font(9, u"Mono")};
+  const core::KyLogFont fonts[] = {gfxtest::font(11), gfxtest::font(15, u"Serif Face"),
+                                   gfxtest::font(9, u"Mono")};
   std::vector<std::u16string> runs;
   for (int32_t i = 0; i < 200; ++i)
     runs.push_back(u"Thread label " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)) +
@@ -159,7 +169,8 @@ TEST(TextLayoutTest, ThreadsMeasuringAtOnceGetTheMeasuresOfOneThread) {
   const std::vector<double> expected = measureAll();
   std::vector<std::vector<double>> results(4);
   std::vector<std::thread> threads;
-  for (std::vector<double>& result : results) threads.emplace_back([&result, &measureAll] { result = measureAll(); });
+  for (std::vector<double>& result : results)
+    threads.emplace_back([&result, &measureAll] { result = measureAll(); });
   for (std::thread& thread : threads) thread.join();
   for (const std::vector<double>& result : results) EXPECT_EQ(result, expected);
 }
@@ -194,17 +205,18 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
     const char* lines;  // with fixed metrics: 6 pixels a character, lines 13 high
   };
   const Case cases[] = {
-      {"a label that fits keeps its leading spaces only", u"  ab cd  ", core::Rect(0, 0, 60, 13), wrap,
-       "|  ab cd|"},
+      {"a label that fits keeps its leading spaces only", u"  ab cd  ", core::Rect(0, 0, 60, 13),
+       wrap, "|  ab cd|"},
       {"a paragraph of spaces is one empty line", u"    ", core::Rect(0, 0, 60, 13), wrap, "||"},
-      {"the last line kept gets the ellipsis", u"aaa bbb ccc ddd", core::Rect(0, 0, 30, 26), wholeLinesCut,
-       "|aaa|bbb\u2026|"},
-      {"each line too wide is cut, the last kept again", u"aaaaaaaa\nbbbbbbbb\ncccc", core::Rect(0, 0, 30, 26),
-       unwrappedCut, "|aaaa\u2026|bbbb\u2026|"},
+      {"the last line kept gets the ellipsis", u"aaa bbb ccc ddd", core::Rect(0, 0, 30, 26),
+       wholeLinesCut, "|aaa|bbb\u2026|"},
+      {"each line too wide is cut, the last kept again", u"aaaaaaaa\nbbbbbbbb\ncccc",
+       core::Rect(0, 0, 30, 26), unwrappedCut, "|aaaa\u2026|bbbb\u2026|"},
       {"aligned right and centred", u"one two three\nfour", core::Rect(5, 7, 47, 60), centredRight,
        "|one two|three|four|"},
       {"unbounded", u"first\r\nsecond", core::Rect(3, 4, 3, 4), noWrap, "|first|second|"},
-      {"one line aligned right and centred", u"one two", core::Rect(5, 7, 95, 60), centredRight, "|one two|"},
+      {"one line aligned right and centred", u"one two", core::Rect(5, 7, 95, 60), centredRight,
+       "|one two|"},
       {"one line centred at the bottom", u" odd width ", core::Rect(-3, -9, 100, 30), centredBottom,
        "| odd width |"},
   };
@@ -220,8 +232,9 @@ TEST(TextLayoutTest, LinesCutAndBoxesMeasuredAgreeWithTheLaidOutBlock) {
     for (const TextMeasurer* measurer : measurers) {
       EXPECT_EQ(measureLayoutInBox(*measurer, c.text, font, c.box, c.options),
                 layoutInBox(*measurer, c.text, font, c.box, c.options).pixelBox());
-      EXPECT_EQ(measureLayoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options),
-                layoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options).pixelBox());
+      EXPECT_EQ(
+          measureLayoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options),
+          layoutAtPoint(*measurer, c.text, font, c.box.left, c.box.top, c.options).pixelBox());
     }
   }
 }
@@ -242,7 +255,8 @@ TEST(TextLayoutTest, PixelBoxesRoundOutwardsAndSaturate) {
   const Case cases[] = {
       {-0.5, -1.0, 2.25, 3.0, core::Rect(-1, -1, 3, 3)},
       {-0.0, 0.75, -0.25, -7.5, core::Rect(0, 0, 0, -7)},
-      {2147483646.5, -2147483647.5, 2147483646.25, -2147483647.75, core::Rect(2147483646, kLow, kHigh, -2147483647)},
+      {2147483646.5, -2147483647.5, 2147483646.25, -2147483647.75,
+       core::Rect(2147483646, kLow, kHigh, -2147483647)},
       {-2147483648.5, -3e9, 2147483647.5, 1e300, core::Rect(kLow, kLow, kHigh, kHigh)},
       {nan, 5.5, nan, -5.5, core::Rect(0, 5, 0, -5)},
   };
@@ -253,7 +267,8 @@ TEST(TextLayoutTest, PixelBoxesRoundOutwardsAndSaturate) {
     block.top = c.top;
     block.right = c.right;
     block.bottom = c.bottom;
-    EXPECT_EQ(block.pixelBox(), c.expected) << c.left << " " << c.top << " " << c.right << " " << c.bottom;
+    EXPECT_EQ(block.pixelBox(), c.expected)
+        << c.left << " " << c.top << " " << c.right << " " << c.bottom;
   }
 }
 
@@ -288,7 +303,8 @@ TEST(TextLayoutTest, RunsReadAgainAtAStrideKeepTheirWidths) {
   // Neighbours share a text in two fonts.
   auto fontOf = [&](std::size_t i) -> const core::KyLogFont& { return fonts[i % 2]; };
   std::vector<double> first;
-  for (std::size_t i = 0; i < runs.size(); ++i) first.push_back(measurer.advance(runs[i], fontOf(i)));
+  for (std::size_t i = 0; i < runs.size(); ++i)
+    first.push_back(measurer.advance(runs[i], fontOf(i)));
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < runs.size(); i += 3) order.push_back(i);
   for (std::size_t i = 1; i < runs.size(); i += 3) order.push_back(i);

@@ -32,7 +32,8 @@ TEST(BuiltinClassesTest, EveryPlatformClassMakesItsObject) {
       {"graphics factory", ids::kCLSID_GraphicsFactory, ids::kIID_GraphicsFactory},
       {"markup target", ids::kCLSID_MarkupGraphics, ids::kIID_MarkupGraphics},
       {"XML factory", ids::kCLSID_XmobFactory, ids::kIID_XmobFactory},
-      {"XML enumeration bindings", ids::kCLSID_XmobEnumBindingFactory, ids::kIID_XmobEnumBindingFactory},
+      {"XML enumeration bindings", ids::kCLSID_XmobEnumBindingFactory,
+       ids::kIID_XmobEnumBindingFactory},
       {"XML value reader", ids::kCLSID_XmobValueReader, ids::kIID_XmobValueReader},
       {"XML error service", ids::kCLSID_XmobService, ids::kIID_XmobService},
       {"alignment type", ids::kTYPE_Alignment, core::IType::iid},
@@ -51,7 +52,8 @@ TEST(BuiltinClassesTest, EveryPlatformClassMakesItsObject) {
 
 TEST(BuiltinClassesTest, ServiceClassesFollowTheProcessSettings) {
   host::TestProcess process;
-  com::ComPtr<grphcs::IGraphicsFactory> factory = process.create<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory);
+  com::ComPtr<grphcs::IGraphicsFactory> factory =
+      process.create<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory);
   int32_t kind = -1;
   ASSERT_EQ(factory->getTargetKind(&kind), S_OK);
   EXPECT_EQ(kind, static_cast<int32_t>(grphcs::GraphicsTargetKind::Recording));

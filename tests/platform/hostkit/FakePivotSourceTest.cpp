@@ -21,8 +21,16 @@ using IPivotSource = host::IPivotSource;
 com::ComPtr<IPivotSource> makeSource(FakePivotSource** body) {
   auto source = com::makeObject<FakePivotSource, host::IPivotSource>();
   *body = static_cast<FakePivotSource*>(source.get());
-  (*body)->addField({u"Region", u"Region", u"Region", {{u"North", {}, {}, {{u"A", {}, {}, {}}, {u"B", {}, {}, {}}}}, {u"South", {}, {}, {}}}, {}, 2, {}});
-  (*body)->addField({u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
+  (*body)->addField(
+      {u"Region",
+       u"Region",
+       u"Region",
+       {{u"North", {}, {}, {{u"A", {}, {}, {}}, {u"B", {}, {}, {}}}}, {u"South", {}, {}, {}}},
+       {},
+       2,
+       {}});
+  (*body)->addField(
+      {u"Year", u"Year", u"Year", {{u"2020", {}, {}, {}}, {u"2021", {}, {}, {}}}, {}, 1, {}});
   (*body)->addResource({u"Sales", u"Sales", u"Sales"});
   (*body)->setValue(u"Sales", {{u"Region", u"North"}, {u"Year", u"2020"}}, core::Value(16));
   (*body)->setValue(u"Sales", {{u"Region", u"South"}}, core::Value(3));
@@ -133,13 +141,33 @@ TEST(FakePivotSourceTest, BadCallsAndNamedFailuresRaiseTheSourceError) {
     std::function<void()> call;
   };
   const Case cases[] = {
-      {"unknown field handle", [&] { com::ComPtr<IPivotField> f; source->getField(f, 999); }},
-      {"unknown resource handle", [&] { host::PivotItemInfo info; source->getResourceInfo(999, info); }},
-      {"member of another field", [&] { PivotMembers m; region->getChildMembers(years[0].get(), m); }},
-      {"object that is no member", [&] { PivotMembers m; region->getChildMembers(source.get(), m); }},
+      {"unknown field handle",
+       [&] {
+         com::ComPtr<IPivotField> f;
+         source->getField(f, 999);
+       }},
+      {"unknown resource handle",
+       [&] {
+         host::PivotItemInfo info;
+         source->getResourceInfo(999, info);
+       }},
+      {"member of another field",
+       [&] {
+         PivotMembers m;
+         region->getChildMembers(years[0].get(), m);
+       }},
+      {"object that is no member",
+       [&] {
+         PivotMembers m;
+         region->getChildMembers(source.get(), m);
+       }},
       {"parent member without parent slice",
-       [&] { com::ComPtr<IPivotSlice> s; source->openSlice(s, nullptr, years[0].get(), 1, kPivotNoHandle); }},
-      {"named failure", [&] {
+       [&] {
+         com::ComPtr<IPivotSlice> s;
+         source->openSlice(s, nullptr, years[0].get(), 1, kPivotNoHandle);
+       }},
+      {"named failure",
+       [&] {
          body->failOn("openSlice");
          com::ComPtr<IPivotSlice> s;
          source->openSlice(s, nullptr, nullptr, source->getFieldHandle(0), kPivotNoHandle);

@@ -138,7 +138,8 @@ class FakeChartHostExtensionTest : public ::testing::Test {
  protected:
   void SetUp() override {
     m_outer = Outer::make();
-    m_outer->setInner(m_process.instantiateAggregated(ids::kCLSID_HostChartExtension, m_outer.get()));
+    m_outer->setInner(
+        m_process.instantiateAggregated(ids::kCLSID_HostChartExtension, m_outer.get()));
     m_extension = com::queryInterface<host::ChartHostExtension>(m_outer.get());
     ASSERT_TRUE(m_extension);
   }
@@ -180,9 +181,10 @@ TEST_F(FakeChartHostExtensionTest, RecordsUndoStepsAndChangeNotices) {
   EXPECT_TRUE(m_extension->isScrollBarShown(host::kScrollBarVertical));
   EXPECT_FALSE(m_extension->isScrollBarShown(host::kScrollBarHorizontal));
   EXPECT_FALSE(m_extension->isScrollBarShown(7));
-  EXPECT_EQ(fake.calls(), (std::vector<std::string>{"attach", "recordUndo", "chartChanged", "recordUndo",
-                                                    "invalidateView", "showScrollBar 1 (0,0,10,100)",
-                                                    "setTransparent 1"}));
+  EXPECT_EQ(fake.calls(),
+            (std::vector<std::string>{"attach", "recordUndo", "chartChanged", "recordUndo",
+                                      "invalidateView", "showScrollBar 1 (0,0,10,100)",
+                                      "setTransparent 1"}));
 }
 
 TEST_F(FakeChartHostExtensionTest, AnswersFromTheSettingsOfTheProcess) {
@@ -208,7 +210,8 @@ TEST_F(FakeChartHostExtensionTest, KeepsItsStreamDataInOneList) {
   EXPECT_EQ(fake.streamText(), u"host data");
   // A damaged stream is refused and changes nothing.
   const uint8_t garbage[] = {0x01};
-  com::ComPtr<core::MemoryInStorage> damaged = core::MemoryInStorage::create(garbage, sizeof garbage);
+  com::ComPtr<core::MemoryInStorage> damaged =
+      core::MemoryInStorage::create(garbage, sizeof garbage);
   EXPECT_THROW(m_extension->readStreamData(*damaged), core::Exception);
   EXPECT_EQ(fake.streamText(), u"host data");
 }
@@ -228,7 +231,8 @@ TEST(FakeSettingsStorageTest, KeepsValuesByPathAndFailsOnRequest) {
   EXPECT_THROW(storage->save(u"Common/ChartsAnimation", core::Value(1)), core::Exception);
   process.settingsStorage().setAvailable(true);
   process.settingsStorage().setLoadFailure(true, u"disk gone");
-  EXPECT_THROW(storage->load(0, u"Common/ChartsAnimation", u"", u"", value, com::kNullGuid, true), core::Exception);
+  EXPECT_THROW(storage->load(0, u"Common/ChartsAnimation", u"", u"", value, com::kNullGuid, true),
+               core::Exception);
   EXPECT_EQ(process.settingsStorage().loadCount(), 4);
 }
 
@@ -236,7 +240,8 @@ TEST(FakeDiagnosticsTest, KeepsEveryReport) {
   host::TestProcess process;
   auto* diagnostics = process.getServiceAs<host::Diagnostics>(ids::kSID_Diagnostics);
   ASSERT_NE(diagnostics, nullptr);
-  diagnostics->report(core::Exception(core::kPlatformExceptionKind, tql::WString(u"lost")), 12, "a/b.cpp", 0);
+  diagnostics->report(core::Exception(core::kPlatformExceptionKind, tql::WString(u"lost")), 12,
+                      "a/b.cpp", 0);
   diagnostics->report(core::Exception(), 0, nullptr, 0);
   std::vector<host::DiagnosticReport> reports = process.diagnostics().reports();
   ASSERT_EQ(reports.size(), 2u);

@@ -15,7 +15,9 @@ namespace hosttest {
 
 inline const char* toyModulePath() { return CHART_TOY_MODULE; }
 inline const char* noMainPath() { return CHART_TOY_NO_MAIN; }
-inline std::string toyResources() { return std::string(CHART_SOURCE_DIR) + "/tests/platform/hostkit/fixtures/toy"; }
+inline std::string toyResources() {
+  return std::string(CHART_SOURCE_DIR) + "/tests/platform/hostkit/fixtures/toy";
+}
 
 /// A process with the toy module loaded and its texts found in the fixture folder.
 class ToyModuleTest : public ::testing::Test {

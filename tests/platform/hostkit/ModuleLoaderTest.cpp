@@ -25,9 +25,9 @@ TEST(ModuleLoaderTest, RegistersTheModuleClassesInListOrderAndRevokesThem) {
   std::size_t builtins = process.classes().size();
   {
     host::ModuleLoader loader(process, toyModulePath());
-    std::vector<CLSID> expected = {toy::kWidgetType,        toy::kWidgetValue,    toy::kShapeValueType,
-                                   toy::kShapeManager,      toy::kShapeFactoryType, toy::kCounterService,
-                                   toy::kFirstPlugin,       toy::kSecondPlugin};
+    std::vector<CLSID> expected = {toy::kWidgetType,   toy::kWidgetValue,      toy::kShapeValueType,
+                                   toy::kShapeManager, toy::kShapeFactoryType, toy::kCounterService,
+                                   toy::kFirstPlugin,  toy::kSecondPlugin};
     EXPECT_EQ(clsidsOf(process.classes(loader.module())), expected);
     EXPECT_EQ(process.classes().size(), builtins + expected.size());
 
@@ -94,7 +94,8 @@ TEST(ModuleLoaderTest, RefusesWhatIsNoModuleWithAClearError) {
   const Case cases[] = {
       {"missing file", std::string(toyModulePath()) + ".missing", "cannot be loaded"},
       {"no path", "", "cannot be loaded"},
-      {"not a library", std::string(CHART_SOURCE_DIR) + "/tests/platform/hostkit/fixtures/toy/strings.en",
+      {"not a library",
+       std::string(CHART_SOURCE_DIR) + "/tests/platform/hostkit/fixtures/toy/strings.en",
        "cannot be loaded"},
       {"no MODX_Main", noMainPath(), "has no MODX_Main"},
   };
@@ -120,7 +121,8 @@ TEST(ModuleLoaderTest, ASecondLoadOfTheSameModuleIsRefusedAndLeavesTheFirstAlone
     host::ModuleLoader second(process, toyModulePath());
     ADD_FAILURE() << "the module was registered twice";
   } catch (const core::Exception& error) {
-    EXPECT_NE(std::string(error.what()).find("is registered already"), std::string::npos) << error.what();
+    EXPECT_NE(std::string(error.what()).find("is registered already"), std::string::npos)
+        << error.what();
   }
   EXPECT_EQ(process.classes().size(), classes);
   EXPECT_TRUE(process.createObjectAs<core::IValue>(toy::kWidgetValue));
@@ -136,7 +138,8 @@ TEST(ModuleLoaderTest, AProcessThatEndsFirstUnloadsTheModule) {
 }
 
 TEST(ModuleLoaderTest, TheComponentPathLiesInTheBuildTree) {
-  EXPECT_EQ(host::ModuleLoader::componentLibraryPath(), std::string(CHART_BINARY_DIR) + "/chart/libchart.so");
+  EXPECT_EQ(host::ModuleLoader::componentLibraryPath(),
+            std::string(CHART_BINARY_DIR) + "/chart/libchart.so");
 }
 
 }  // namespace

@@ -51,7 +51,8 @@ TEST(ResourceBundleTest, WithoutAProcessEveryKeyIsItsOwnText) {
   // Texts are read once a process is there.
   host::TestProcess process;
   process.setResourceDirectory(u"toy", hosttest::toyResources());
-  EXPECT_EQ(core::load_wstring(bundle, "IDS_TOY_DESCRIPTION", false), u"A widget of the toy module");
+  EXPECT_EQ(core::load_wstring(bundle, "IDS_TOY_DESCRIPTION", false),
+            u"A widget of the toy module");
 }
 
 class ModuleTextsTest : public hosttest::ToyModuleTest {};

@@ -28,7 +28,8 @@ TEST_F(ScriptDriverTest, ThePlatformExceptionsOfTheObjectReachTheCaller) {
   core::Value widget = driver().create(u"ToyWidget");
   EXPECT_THROW(driver().set(widget, u"Размер", core::Value(500)), core::property_value_mismatch);
   EXPECT_THROW(driver().set(widget, u"Размер", core::Value(u"big")), core::property_type_mismatch);
-  EXPECT_THROW(driver().call(widget, u"Увеличить", {core::Value(u"x")}), core::parameter_type_mismatch);
+  EXPECT_THROW(driver().call(widget, u"Увеличить", {core::Value(u"x")}),
+               core::parameter_type_mismatch);
   EXPECT_THROW(driver().call(widget, u"Grow", {core::Value(95)}), core::parameter_value_mismatch);
   // A refused value leaves the property as it was.
   EXPECT_EQ(driver().get(widget, u"Size"), core::Value(10));
@@ -60,16 +61,24 @@ TEST_F(ScriptDriverTest, NamesWhatItCannotFind) {
     const char* message;
   };
   const Case cases[] = {
-      {"unknown type", [&] { driver().create(u"NoSuchType"); }, "No script type is named \"NoSuchType\""},
+      {"unknown type", [&] { driver().create(u"NoSuchType"); },
+       "No script type is named \"NoSuchType\""},
       {"unknown property", [&] { driver().get(widget, u"Colour"); }, "no property \"Colour\""},
-      {"read-only property", [&] { driver().set(widget, u"Описание", core::Value(u"x")); }, "is read-only"},
+      {"read-only property", [&] { driver().set(widget, u"Описание", core::Value(u"x")); },
+       "is read-only"},
       {"unknown method", [&] { driver().call(widget, u"Shrink"); }, "no method \"Shrink\""},
-      {"too many arguments", [&] { driver().call(widget, u"Grow", {core::Value(1), core::Value(2)}); },
+      {"too many arguments",
+       [&] {
+         driver().call(widget, u"Grow", {core::Value(1), core::Value(2)});
+       },
        "Too many parameters"},
       {"not an object", [&] { driver().get(core::Value(5), u"Size"); }, "not a script object"},
-      {"unknown enumeration", [&] { driver().enumValue(u"NoShape", u"Circle"); }, "No enumeration is named"},
-      {"unknown item", [&] { driver().enumValue(u"ToyShape", u"Triangle"); }, "has no item \"Triangle\""},
-      {"constructor", [&] { driver().create(u"ToyWidget", {core::Value(1)}); }, "has no constructor with 1"},
+      {"unknown enumeration", [&] { driver().enumValue(u"NoShape", u"Circle"); },
+       "No enumeration is named"},
+      {"unknown item", [&] { driver().enumValue(u"ToyShape", u"Triangle"); },
+       "has no item \"Triangle\""},
+      {"constructor", [&] { driver().create(u"ToyWidget", {core::Value(1)}); },
+       "has no constructor with 1"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -52,7 +52,8 @@ TEST_F(TestProcessTest, CreatorsRefuseWhatTheirClassCannotDo) {
     HRESULT plainResult;
   };
   const Case cases[] = {
-      {"unknown class", com::guid("{00000000-1111-2222-3333-444444444444}"), false, REGDB_E_CLASSNOTREG},
+      {"unknown class", com::guid("{00000000-1111-2222-3333-444444444444}"), false,
+       REGDB_E_CLASSNOTREG},
       {"plugin aggregated", toy::kFirstPlugin, true, S_OK},
       {"service made plainly", toy::kCounterService, false, E_FAIL},
       {"shared type aggregated", toy::kWidgetType, true, S_OK},
@@ -77,7 +78,8 @@ TEST_F(TestProcessTest, CreatorsRefuseWhatTheirClassCannotDo) {
     process().instantiate(com::guid("{00000000-1111-2222-3333-444444444444}"), IUnknown::iid);
     ADD_FAILURE() << "an unknown class was created";
   } catch (const core::Exception& error) {
-    EXPECT_NE(std::string(error.what()).find("{00000000-1111-2222-3333-444444444444}: the class is not registered"),
+    EXPECT_NE(std::string(error.what())
+                  .find("{00000000-1111-2222-3333-444444444444}: the class is not registered"),
               std::string::npos)
         << error.what();
   }
@@ -86,12 +88,15 @@ TEST_F(TestProcessTest, CreatorsRefuseWhatTheirClassCannotDo) {
 
 TEST_F(TestProcessTest, SharedClassesHaveOneObjectPerProcess) {
   com::ComPtr<core::IType> type = process().createObjectAs<core::IType>(toy::kWidgetType);
-  com::ComPtr<core::IContextDef> definition = process().createObjectAs<core::IContextDef>(toy::kWidgetType);
+  com::ComPtr<core::IContextDef> definition =
+      process().createObjectAs<core::IContextDef>(toy::kWidgetType);
   ASSERT_TRUE(type);
   ASSERT_TRUE(definition);
   EXPECT_EQ(identity(type.get()), identity(definition.get()));
-  com::ComPtr<core::IEnumValFactory> first = process().createObjectAs<core::IEnumValFactory>(toy::kShapeManager);
-  com::ComPtr<core::IEnumValFactory> second = process().createObjectAs<core::IEnumValFactory>(toy::kShapeManager);
+  com::ComPtr<core::IEnumValFactory> first =
+      process().createObjectAs<core::IEnumValFactory>(toy::kShapeManager);
+  com::ComPtr<core::IEnumValFactory> second =
+      process().createObjectAs<core::IEnumValFactory>(toy::kShapeManager);
   ASSERT_TRUE(first);
   EXPECT_EQ(first.get(), second.get());
   // The platform's own type lookup reaches the same object through the host hooks.
@@ -120,8 +125,10 @@ TEST_F(TestProcessTest, ClassesAreListedByCategoryInRegistrationOrder) {
 
   std::vector<CLSID> enumerations;
   process().findClassesImplementing(enumerations, ids::kCATID_EnumerationValueType);
-  EXPECT_NE(std::find(enumerations.begin(), enumerations.end(), toy::kShapeValueType), enumerations.end());
-  process().findClassesImplementing(enumerations, com::guid("{00000000-1111-2222-3333-444444444444}"));
+  EXPECT_NE(std::find(enumerations.begin(), enumerations.end(), toy::kShapeValueType),
+            enumerations.end());
+  process().findClassesImplementing(enumerations,
+                                    com::guid("{00000000-1111-2222-3333-444444444444}"));
   EXPECT_TRUE(enumerations.empty());
 }
 
@@ -154,14 +161,19 @@ TEST_F(TestProcessTest, TheRegistrarRefusesMalformedRecordsAndKeepsTheReason) {
     const char* reason;
   };
   Case cases[] = {
-      {"no class identifier", core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Object, "bad"),
+      {"no class identifier",
+       core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Object, "bad"),
        "has no class identifier"},
-      {"no creator", core::makeClassRecord(kFresh, nullptr, core::ClassKind::Object, "bad"), "has no creator"},
-      {"unknown kind", core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Object, "bad"),
+      {"no creator", core::makeClassRecord(kFresh, nullptr, core::ClassKind::Object, "bad"),
+       "has no creator"},
+      {"unknown kind",
+       core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Object, "bad"),
        "unknown class kind"},
-      {"service without identifier", core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Service, "bad"),
+      {"service without identifier",
+       core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Service, "bad"),
        "without a service identifier"},
-      {"class registered already", core::makeClassRecord(toy::kWidgetValue, &createNothing, core::ClassKind::Object, "bad"),
+      {"class registered already",
+       core::makeClassRecord(toy::kWidgetValue, &createNothing, core::ClassKind::Object, "bad"),
        "is registered already"},
       {"endless category map",
        core::makeClassRecord(kFresh, &createNothing, core::ClassKind::Object, "bad", &endlessMap),
@@ -193,9 +205,11 @@ TEST_F(TestProcessTest, HostServicesAreThereAndUnique) {
   EXPECT_EQ(process().getServiceAs<host::AppEnvironment>(ids::kSID_AppEnvironment), environment);
   EXPECT_NE(process().getService(ids::kSID_LineStyleRegistry), nullptr);
   EXPECT_NE(process().getService(ids::kSID_ResourceResolver), nullptr);
-  EXPECT_THROW(process().registerService(ids::kSID_AppEnvironment, environment, host::AppEnvironment::iid),
+  EXPECT_THROW(
+      process().registerService(ids::kSID_AppEnvironment, environment, host::AppEnvironment::iid),
+      core::Exception);
+  EXPECT_THROW(process().registerService(ids::kSID_Diagnostics, nullptr, IUnknown::iid),
                core::Exception);
-  EXPECT_THROW(process().registerService(ids::kSID_Diagnostics, nullptr, IUnknown::iid), core::Exception);
   EXPECT_TRUE(process().removeService(ids::kSID_Diagnostics));
   EXPECT_EQ(process().getService(ids::kSID_Diagnostics), nullptr);
   EXPECT_FALSE(process().removeService(ids::kSID_Diagnostics));

@@ -4,7 +4,9 @@
 #include "platform/com/ModuleLock.h"
 #include "platform/core/Exception.h"
 
-extern "C" PLATFORM_API void thrower_throwPropertyValueMismatch() { throw core::property_value_mismatch(); }
+extern "C" PLATFORM_API void thrower_throwPropertyValueMismatch() {
+  throw core::property_value_mismatch();
+}
 
 extern "C" PLATFORM_API void thrower_throwHResult(HRESULT code) { com::throwIfFailed(code); }
 

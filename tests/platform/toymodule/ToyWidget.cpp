@@ -35,26 +35,32 @@ struct PropertyRow {
 };
 
 /// A widget: a caption, a size of 1 to 100, a shape, and a description from the module's texts.
-class WidgetValue : public com::ObjectRoot<WidgetValue>, public core::ObjectValueCore, public core::IContextExtImplBase {
+class WidgetValue : public com::ObjectRoot<WidgetValue>,
+                    public core::ObjectValueCore,
+                    public core::IContextExtImplBase {
  public:
   static constexpr com::InterfaceEntry<WidgetValue> kInterfaceMap[] = {
-      com::entryAs<WidgetValue, core::IContextExt>(core::IContext::iid), com::entry<WidgetValue, core::IValue>()};
+      com::entryAs<WidgetValue, core::IContextExt>(core::IContext::iid),
+      com::entry<WidgetValue, core::IValue>()};
   static const PropertyRow kProperties[];
 
   bool getPropVal(int32_t prop, core::GenericValue& value) override {
     return prop >= 0 && prop < 4 && (this->*kProperties[prop].getter)(value);
   }
   bool setPropVal(int32_t prop, const core::GenericValue& value) override {
-    return prop >= 0 && prop < 4 && kProperties[prop].setter && (this->*kProperties[prop].setter)(value);
+    return prop >= 0 && prop < 4 && kProperties[prop].setter &&
+           (this->*kProperties[prop].setter)(value);
   }
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override {
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override {
     if (method != 0) return false;
     int32_t step = 1;
     if (!params.empty() && !params[0]->isUndefined()) {
       if (!params[0]->isNumeric()) throw core::parameter_type_mismatch(0);
       step = params[0]->getNumeric().toInt32();
     }
-    if (step < 0 || step > kMaxSize - m_size) throw core::parameter_value_mismatch(0, u"the size would leave 1..100");
+    if (step < 0 || step > kMaxSize - m_size)
+      throw core::parameter_value_mismatch(0, u"the size would leave 1..100");
     m_size += step;
     if (result) result->assign(m_size);
     return true;
@@ -77,7 +83,8 @@ class WidgetValue : public com::ObjectRoot<WidgetValue>, public core::ObjectValu
   bool setSize(const core::GenericValue& value) {
     if (!value.isNumeric()) throw core::property_type_mismatch();
     core::Numeric size = value.getNumeric();
-    if (size < core::Numeric(kMinSize) || size > core::Numeric(kMaxSize)) throw core::property_value_mismatch();
+    if (size < core::Numeric(kMinSize) || size > core::Numeric(kMaxSize))
+      throw core::property_value_mismatch();
     m_size = size.toInt32();
     return true;
   }
@@ -120,9 +127,9 @@ class WidgetType : public com::ObjectRoot<WidgetType>,
                    public core::ContextDefExtBase,
                    public core::TypeObjectLifetime {
  public:
-  static constexpr com::InterfaceEntry<WidgetType> kInterfaceMap[] = {com::entry<WidgetType, core::IType>(),
-                                                                      com::entry<WidgetType, core::IContextDef>(),
-                                                                      com::entry<WidgetType, core::IContextDefExt>()};
+  static constexpr com::InterfaceEntry<WidgetType> kInterfaceMap[] = {
+      com::entry<WidgetType, core::IType>(), com::entry<WidgetType, core::IContextDef>(),
+      com::entry<WidgetType, core::IContextDefExt>()};
 
   WidgetType() {
     m_names.initPropsCache(this);
@@ -152,7 +159,8 @@ class WidgetType : public com::ObjectRoot<WidgetType>,
   int32_t findProp(std::u16string_view name) override { return m_names.findProp(this, name); }
   int32_t getNMethods() override { return 1; }
   const char16_t* getMethodName(int32_t method, int32_t language) override {
-    return method == 0 && (language == 0 || language == 1) ? core::term_string(kGrow, language) : nullptr;
+    return method == 0 && (language == 0 || language == 1) ? core::term_string(kGrow, language)
+                                                           : nullptr;
   }
   int32_t getNParams(int32_t method) override { return method == 0 ? 1 : 0; }
   bool getParamDefValue(int32_t method, int32_t param, core::GenericValue* value) override {

@@ -30,7 +30,8 @@ class FruitHost {
   ~FruitHost() {
     core::setObjectCreator(m_previous);
     for (auto& [clsid, object] : objects()) {
-      com::ComPtr<core::TypeObjectLifetime> lifetime = com::queryInterface<core::TypeObjectLifetime>(object);
+      com::ComPtr<core::TypeObjectLifetime> lifetime =
+          com::queryInterface<core::TypeObjectLifetime>(object);
       lifetime.detach()->destroy();
     }
     objects().clear();
@@ -46,8 +47,10 @@ class FruitHost {
     if (it == objects().end()) {
       void* made = nullptr;
       HRESULT hr = REGDB_E_CLASSNOTREG;
-      if (clsid == Fruit::kValueType) hr = core::Enumeration<Fruit>::createValueType(nullptr, IUnknown::iid, &made);
-      if (clsid == Fruit::kManager) hr = core::Enumeration<Fruit>::createManager(nullptr, IUnknown::iid, &made);
+      if (clsid == Fruit::kValueType)
+        hr = core::Enumeration<Fruit>::createValueType(nullptr, IUnknown::iid, &made);
+      if (clsid == Fruit::kManager)
+        hr = core::Enumeration<Fruit>::createManager(nullptr, IUnknown::iid, &made);
       if (FAILED(hr)) return hr;
       it = objects().emplace(clsid, static_cast<IUnknown*>(made)).first;
     }
@@ -79,9 +82,12 @@ class EnumBindingTest : public ::testing::Test {
 };
 
 TEST_F(EnumBindingTest, ItemsAreWrittenByNameAndReadBackAsItems) {
-  std::string xml = writeDocument(m_registry.get(), makeSample({{10, fruit(5)}, {9, fruit(0)}}), false);
+  std::string xml =
+      writeDocument(m_registry.get(), makeSample({{10, fruit(5)}, {9, fruit(0)}}), false);
   EXPECT_NE(xml.find("<chm:Kind>Pear</chm:Kind>"), std::string::npos) << xml;
-  EXPECT_NE(xml.find("<chm:Anything xsi:type=\"chm:Fruit\">Apple</chm:Anything>"), std::string::npos) << xml;
+  EXPECT_NE(xml.find("<chm:Anything xsi:type=\"chm:Fruit\">Apple</chm:Anything>"),
+            std::string::npos)
+      << xml;
   core::Value read;
   readDocument(m_registry.get(), xml, read);
   std::vector<SampleEntry> entries = sampleOf(read);
@@ -92,8 +98,9 @@ TEST_F(EnumBindingTest, ItemsAreWrittenByNameAndReadBackAsItems) {
 }
 
 TEST_F(EnumBindingTest, ValueReaderReadsAnItemByItsValueType) {
-  std::string xml = "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\"><chm:Kind>Apple</chm:Kind>"
-                    "<chm:Text>Pear</chm:Text><chm:Kind>Banana</chm:Kind></chm:Sample>";
+  std::string xml =
+      "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\"><chm:Kind>Apple</chm:Kind>"
+      "<chm:Text>Pear</chm:Text><chm:Kind>Banana</chm:Kind></chm:Sample>";
   com::ComPtr<IXmobReader> reader = createXmobReader(m_registry.get(), xml);
   com::ComPtr<IXmobSerializer> serializer = createXmobSerializer(m_registry.get());
   com::ComPtr<IXmobValueReader> values = createXmobValueReader(m_registry.get());
@@ -117,7 +124,8 @@ TEST_F(EnumBindingTest, ValueReaderReadsAnItemByItsValueType) {
 TEST_F(EnumBindingTest, UnknownEnumerationGivesNoBinding) {
   com::ComPtr<IXmobEnumBindingFactory> factory = createXmobEnumBindingFactory();
   IXmobTypeBinding* binding = reinterpret_cast<IXmobTypeBinding*>(this);
-  EXPECT_TRUE(FAILED(factory->createEnumBinding(&binding, kTestNamespace, com::guid("{00000000-0000-0000-0000-00000000ABCD}"))));
+  EXPECT_TRUE(FAILED(factory->createEnumBinding(
+      &binding, kTestNamespace, com::guid("{00000000-0000-0000-0000-00000000ABCD}"))));
   EXPECT_EQ(binding, nullptr);
   EXPECT_EQ(factory->createEnumBinding(nullptr, kTestNamespace, Fruit::kValueType), E_POINTER);
 }

@@ -38,9 +38,10 @@ TEST_F(SerializerTest, ToyRoundTripsWithThePreferredPrefix) {
 TEST_F(SerializerTest, PropertiesAreFoundByNumberInAnyOrder) {
   // Package order is Count, Title, Enabled; the document has another order and a repeat, and the
   // last Title wins.
-  std::string xml = std::string(kHeader) +
-                    "  <chm:Enabled>1</chm:Enabled>\n  <chm:Title>first</chm:Title>\n"
-                    "  <!-- a comment --><chm:Count>-5</chm:Count>\n  <chm:Title>second</chm:Title>\n</chm:Toy>\n";
+  std::string xml =
+      std::string(kHeader) +
+      "  <chm:Enabled>1</chm:Enabled>\n  <chm:Title>first</chm:Title>\n"
+      "  <!-- a comment --><chm:Count>-5</chm:Count>\n  <chm:Title>second</chm:Title>\n</chm:Toy>\n";
   core::Value read;
   readDocument(m_registry.get(), xml, read);
   EXPECT_EQ(toyOf(read), (ToyFields{-5, u"second", true}));
@@ -56,21 +57,25 @@ struct BadDocument {
 TEST_F(SerializerTest, BadDocumentsRaiseCodeAndPositionAndLeaveTheValue) {
   const BadDocument cases[] = {
       {"malformed", "  <chm:Count>1</chm:Title>\n</chm:Toy>", 11, 3},
-      {"unknown element", "  <chm:Count>1</chm:Count>\n  <chm:Colour>red</chm:Colour>\n</chm:Toy>", 11, 4},
+      {"unknown element", "  <chm:Count>1</chm:Count>\n  <chm:Colour>red</chm:Colour>\n</chm:Toy>",
+       11, 4},
       {"wrong kind", "  <chm:Count>many</chm:Count>\n</chm:Toy>", 6, 3},
       {"out of range", "  <chm:Count>2147483648</chm:Count>\n</chm:Toy>", 6, 3},
-      {"wrong tagged kind", "  <chm:Title xsi:type=\"xs:boolean\">true</chm:Title>\n</chm:Toy>", 6, 3},
+      {"wrong tagged kind", "  <chm:Title xsi:type=\"xs:boolean\">true</chm:Title>\n</chm:Toy>", 6,
+       3},
       {"unknown type tag", "  <chm:Title xsi:type=\"xs:nothing\">x</chm:Title>\n</chm:Toy>", 1, 3},
       {"a type tag after its prefix is bound again",
        "  <chm:Title xsi:type=\"xs:string\">a</chm:Title>\n"
        "  <chm:Title xmlns:xs=\"urn:other\" xsi:type=\"xs:string\">b</chm:Title>\n</chm:Toy>",
        1, 4},
       {"text in content", "  stray\n  <chm:Count>1</chm:Count>\n</chm:Toy>", 11, 3},
-      {"element inside a value", "  <chm:Count><chm:Count>1</chm:Count></chm:Count>\n</chm:Toy>", 6, 3},
+      {"element inside a value", "  <chm:Count><chm:Count>1</chm:Count></chm:Count>\n</chm:Toy>", 6,
+       3},
       {"truncated", "  <chm:Count>1</chm:Count>\n  <chm:Title>abc", 11, 4},
-      {"nested deeper than the reader's limit", "  " + repeated("<chm:Title>", 300) + "\n</chm:Toy>", 8, 3},
-      {"more attributes than the reader's limit", "  <chm:Count" + repeated(" a=\"1\"", 1100) + ">1</chm:Count>\n</chm:Toy>",
-       8, 3},
+      {"nested deeper than the reader's limit",
+       "  " + repeated("<chm:Title>", 300) + "\n</chm:Toy>", 8, 3},
+      {"more attributes than the reader's limit",
+       "  <chm:Count" + repeated(" a=\"1\"", 1100) + ">1</chm:Count>\n</chm:Toy>", 8, 3},
   };
   for (const BadDocument& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,14 +116,17 @@ TEST_F(SerializerTest, HostileDocumentsAreRefusedBeforeAnythingIsExpanded) {
   // The SYSTEM entities name a file whose content must never appear, and an address that must
   // never be contacted; refusing the DOCTYPE before parsing guarantees both.
   const HostileDocument cases[] = {
-      {"doctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE chm:Toy>\n<chm:Toy xmlns:chm=\"urn:test:8.2/data/chart\"/>"},
+      {"doctype",
+       "<?xml version=\"1.0\"?>\n<!DOCTYPE chm:Toy>\n<chm:Toy xmlns:chm=\"urn:test:8.2/data/chart\"/>"},
       {"external file entity",
-       "<!DOCTYPE t [<!ENTITY e SYSTEM \"file://" CHART_SOURCE_DIR "/tests/platform/xmob/data/toy/model.xmob\">]>"
+       "<!DOCTYPE t [<!ENTITY e SYSTEM \"file://" CHART_SOURCE_DIR
+       "/tests/platform/xmob/data/toy/model.xmob\">]>"
        "<chm:Toy xmlns:chm=\"urn:test:8.2/data/chart\"><chm:Title>&e;</chm:Title></chm:Toy>"},
       {"external network entity",
        "<!DOCTYPE t [<!ENTITY e SYSTEM \"http://127.0.0.1:9/x\">]>"
        "<chm:Toy xmlns:chm=\"urn:test:8.2/data/chart\"><chm:Title>&e;</chm:Title></chm:Toy>"},
-      {"parameter entity", "<!DOCTYPE t [<!ENTITY % p SYSTEM \"http://127.0.0.1:9/p.dtd\"> %p;]><t/>"},
+      {"parameter entity",
+       "<!DOCTYPE t [<!ENTITY % p SYSTEM \"http://127.0.0.1:9/p.dtd\"> %p;]><t/>"},
       {"entity bomb",
        "<!DOCTYPE t [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">"
        "<!ENTITY c \"&b;&b;&b;&b;&b;&b;&b;&b;&b;&b;\"><!ENTITY d \"&c;&c;&c;&c;&c;&c;&c;&c;&c;&c;\">]>"

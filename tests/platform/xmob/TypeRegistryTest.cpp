@@ -21,7 +21,8 @@ TEST(TypePackageTest, ParsesTypesPropertiesAndPrefixes) {
   EXPECT_EQ(t.line, 5);
   ASSERT_EQ(t.properties.size(), 3u);
   EXPECT_EQ(t.properties[0].number, 3);
-  EXPECT_EQ(t.properties[0].valueType, (QualifiedName{u"http://www.w3.org/2001/XMLSchema", u"int"}));
+  EXPECT_EQ(t.properties[0].valueType,
+            (QualifiedName{u"http://www.w3.org/2001/XMLSchema", u"int"}));
   EXPECT_EQ(t.properties[1].valueType, (QualifiedName{u"urn:a", u"Other"}));
   EXPECT_TRUE(t.properties[2].isAny);
   // A prefix bound again names another namespace from there on.
@@ -86,13 +87,15 @@ TEST(TypeRegistryTest, TypesAreFoundByNameAndPropertiesByNumber) {
   IXmobTypeRef* missing = factory->findType(kTestNamespace, u"Missing");
   ASSERT_NE(missing, nullptr);
   EXPECT_THROW(missing->type(), XMOBException);
-  EXPECT_THROW(factory->findType(u"http://www.w3.org/2001/XMLSchema", u"int")->type()->objectType(), XMOBException);
+  EXPECT_THROW(factory->findType(u"http://www.w3.org/2001/XMLSchema", u"int")->type()->objectType(),
+               XMOBException);
 }
 
 TEST(TypeRegistryTest, FailedPackageAddsNothingAndTellsWhy) {
   com::ComPtr<IXmobTypeRegistry> registry = makeTestRegistry();
   // The second type is already defined by the test package, so neither is added.
-  std::string text = "xmob-package 1\nnamespace c urn:test:8.2/data/chart\ntype c:Fresh\nend\ntype c:Toy\nend\n";
+  std::string text =
+      "xmob-package 1\nnamespace c urn:test:8.2/data/chart\ntype c:Fresh\nend\ntype c:Toy\nend\n";
   EXPECT_EQ(registry->loadPackageText(text, u"again.xmob"), E_FAIL);
   EXPECT_EQ(registry->findType(kTestNamespace, u"Fresh"), nullptr);
   EXPECT_NE(tql::toUtf8(registry->lastError()).find("Toy"), std::string::npos);
@@ -111,12 +114,14 @@ TEST(TypeRegistryTest, ComponentPackageLoadsThroughTheResourceScheme) {
 
 TEST(TypeRegistryTest, DirectoryResolverStaysInsideItsModules) {
   com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
-  resolver.as<IDirectoryResolverSetup>()->addModule(u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
+  resolver.as<IDirectoryResolverSetup>()->addModule(
+      u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
   std::string bytes;
   EXPECT_EQ(resolver->readResource(core::URL(u"kyres", u"toy/model.xmob", false), bytes), S_OK);
   EXPECT_EQ(bytes.rfind("# Types", 0), 0u);
   std::string untouched = "x";
-  EXPECT_TRUE(FAILED(resolver->readResource(core::URL(u"kyres", u"other/model.xmob", false), untouched)));
+  EXPECT_TRUE(
+      FAILED(resolver->readResource(core::URL(u"kyres", u"other/model.xmob", false), untouched)));
   EXPECT_TRUE(FAILED(resolver->readResource(core::URL::parse(u"file:///etc/passwd"), untouched)));
   EXPECT_THROW(core::URL(u"kyres", u"toy/../../../etc/passwd", false), core::Exception);
   EXPECT_EQ(untouched, "x");
@@ -126,8 +131,11 @@ TEST(SchemaRegistryTest, KeepsOneSchemaPerNamespace) {
   com::ComPtr<IXmobSchemaRegistry> schemas = createXmobSchemaRegistry();
   core::URL url;
   EXPECT_FALSE(schemas->findSchema(kTestNamespace, url));
-  EXPECT_EQ(schemas->registerSchema(kTestNamespace, core::URL(u"kyres", u"chart/chart.xsd", false)), S_OK);
-  EXPECT_EQ(schemas->registerSchema(kTestNamespace, core::URL(u"kyres", u"chart/chart2.xsd", false)), S_OK);
+  EXPECT_EQ(schemas->registerSchema(kTestNamespace, core::URL(u"kyres", u"chart/chart.xsd", false)),
+            S_OK);
+  EXPECT_EQ(
+      schemas->registerSchema(kTestNamespace, core::URL(u"kyres", u"chart/chart2.xsd", false)),
+      S_OK);
   ASSERT_TRUE(schemas->findSchema(kTestNamespace, url));
   EXPECT_EQ(url, core::URL(u"kyres", u"chart/chart2.xsd", false));
   EXPECT_EQ(schemas->registerSchema(u"", url), E_INVALIDARG);
@@ -135,7 +143,8 @@ TEST(SchemaRegistryTest, KeepsOneSchemaPerNamespace) {
 
 TEST(XmobWriterTest, UndeclaredNamespacesAreDeclaredWhereUsedAndCallsAreChecked) {
   com::ComPtr<IXmobTypeRegistry> registry = createXmobTypeRegistry(nullptr);
-  ASSERT_EQ(registry->loadPackageText("xmob-package 1\nnamespace o urn:other\ntype o:Rec\n 0 Part o:Rec\nend\n", u"t"),
+  ASSERT_EQ(registry->loadPackageText(
+                "xmob-package 1\nnamespace o urn:other\ntype o:Rec\n 0 Part o:Rec\nend\n", u"t"),
             S_OK);
   com::ComPtr<IXmobWriter> writer = createXmobWriter(registry.get(), XmobWriterOptions{false});
   IXmobProperty* part = registry->findType(u"urn:other", u"Rec")->objectType()->property(0);
@@ -153,8 +162,10 @@ TEST(XmobWriterTest, UndeclaredNamespacesAreDeclaredWhereUsedAndCallsAreChecked)
   EXPECT_THROW(writer->endProperty(), XMOBException);
   std::string xml = writer->takeDocument();
   // urn:other is declared on each outermost element that uses it, under a generated prefix.
-  EXPECT_NE(xml.find("<ns2:Part xmlns:ns2=\"urn:other\"><ns2:Part/></ns2:Part><ns3:Part xmlns:ns3=\"urn:other\"/>"),
-            std::string::npos)
+  EXPECT_NE(
+      xml.find(
+          "<ns2:Part xmlns:ns2=\"urn:other\"><ns2:Part/></ns2:Part><ns3:Part xmlns:ns3=\"urn:other\"/>"),
+      std::string::npos)
       << xml;
   EXPECT_NE(xml.find("<ns1:Root xmlns:ns1=\"urn:root\""), std::string::npos) << xml;
 }

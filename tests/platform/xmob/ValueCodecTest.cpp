@@ -13,8 +13,24 @@ namespace xmob::test {
 namespace {
 
 enum : int32_t {
-  kFlag = 0, kSmall, kBig, kWide, kAmount, kRatio, kText, kWhen, kChild, kAnything, kKind, kItems,
-  kCaption, kBack, kFace, kFrame, kStroke, kTypes
+  kFlag = 0,
+  kSmall,
+  kBig,
+  kWide,
+  kAmount,
+  kRatio,
+  kText,
+  kWhen,
+  kChild,
+  kAnything,
+  kKind,
+  kItems,
+  kCaption,
+  kBack,
+  kFace,
+  kFrame,
+  kStroke,
+  kTypes
 };
 
 core::Value value(com::ComPtr<core::IColorValue> v) { return core::Value(v.as<core::IValue>()); }
@@ -22,7 +38,9 @@ core::Value value(com::ComPtr<core::IFontValue> v) { return core::Value(v.as<cor
 core::Value value(com::ComPtr<core::IBorderValue> v) { return core::Value(v.as<core::IValue>()); }
 core::Value value(com::ComPtr<core::ILineValue> v) { return core::Value(v.as<core::IValue>()); }
 core::Value value(com::ComPtr<core::ILocalString> v) { return core::Value(v.as<core::IValue>()); }
-core::Value value(com::ComPtr<core::ITypeDomainPatternValue> v) { return core::Value(v.as<core::IValue>()); }
+core::Value value(com::ComPtr<core::ITypeDomainPatternValue> v) {
+  return core::Value(v.as<core::IValue>());
+}
 core::Value value(com::ComPtr<core::IPictureValue> v) { return core::Value(v.as<core::IValue>()); }
 
 core::KyPicture dataPicture() {
@@ -92,17 +110,24 @@ class ValueCodecTest : public ::testing::Test {
 };
 
 TEST_F(ValueCodecTest, EveryKindRoundTripsInItsWrittenForm) {
-  const core::Date leapDay = core::Date::fromTicks(core::Date(2024, 2, 29, 23, 59, 59).ticks() + 1234);
+  const core::Date leapDay =
+      core::Date::fromTicks(core::Date(2024, 2, 29, 23, 59, 59).ticks() + 1234);
   const CodecCase cases[] = {
       {"bool", {kFlag, core::Value(true)}, "<chm:Flag>true</chm:Flag>"},
       {"int", {kSmall, core::Value(int32_t{-7})}, "<chm:Small>-7</chm:Small>"},
       {"largest uint64 stays a number",
        {kBig, core::Value(std::numeric_limits<uint64_t>::max())},
        "<chm:Big>18446744073709551615</chm:Big>"},
-      {"smallest int64", {kWide, core::Value(std::numeric_limits<int64_t>::min())}, "<chm:Wide>-9223372036854775808</chm:Wide>"},
-      {"exact decimal", {kAmount, core::Value(core::Numeric(0.1) + core::Numeric(0.2))}, "<chm:Amount>0.3</chm:Amount>"},
+      {"smallest int64",
+       {kWide, core::Value(std::numeric_limits<int64_t>::min())},
+       "<chm:Wide>-9223372036854775808</chm:Wide>"},
+      {"exact decimal",
+       {kAmount, core::Value(core::Numeric(0.1) + core::Numeric(0.2))},
+       "<chm:Amount>0.3</chm:Amount>"},
       {"double", {kRatio, core::Value(1e-7)}, "<chm:Ratio>0.0000001</chm:Ratio>"},
-      {"largest double", {kRatio, core::Value(core::Numeric(1.7976931348623157e308))}, "<chm:Ratio>17976931348623157"},
+      {"largest double",
+       {kRatio, core::Value(core::Numeric(1.7976931348623157e308))},
+       "<chm:Ratio>17976931348623157"},
       {"number beyond a double in a double property is tagged",
        {kRatio, core::Value(core::Numeric::fromString(std::string_view("1e400")))},
        "<chm:Ratio xsi:type=\"xs:decimal\">1000"},
@@ -112,56 +137,99 @@ TEST_F(ValueCodecTest, EveryKindRoundTripsInItsWrittenForm) {
       {"int out of its range is tagged",
        {kSmall, core::Value(int64_t{1} << 40)},
        "<chm:Small xsi:type=\"xs:decimal\">1099511627776</chm:Small>"},
-      {"string in an int property is tagged", {kSmall, core::Value(u"seven")}, "xsi:type=\"xs:string\">seven<"},
-      {"markup in a string", {kText, core::Value(u"a<b & \"c\"\r\n")}, "<chm:Text>a&lt;b &amp; &quot;c&quot;&#13;\n</chm:Text>"},
+      {"string in an int property is tagged",
+       {kSmall, core::Value(u"seven")},
+       "xsi:type=\"xs:string\">seven<"},
+      {"markup in a string",
+       {kText, core::Value(u"a<b & \"c\"\r\n")},
+       "<chm:Text>a&lt;b &amp; &quot;c&quot;&#13;\n</chm:Text>"},
       {"white space only", {kText, core::Value(u"  \t ")}, "<chm:Text>  \t </chm:Text>"},
       {"empty string", {kText, core::Value(u"")}, "<chm:Text/>"},
-      {"controls travel as base64", {kText, core::Value(std::u16string_view(u"a\u0001\0b", 4))}, "core:encoding=\"base64\""},
-      {"lone surrogate travels as base64", {kText, core::Value(std::u16string_view(u"x\xD800y", 3))}, "core:encoding=\"base64\""},
-      {"date with ticks", {kWhen, core::Value(leapDay)}, "<chm:When>2024-02-29T23:59:59.1234</chm:When>"},
-      {"empty date", {kWhen, core::Value(core::Date())}, "<chm:When>0001-01-01T00:00:00</chm:When>"},
+      {"controls travel as base64",
+       {kText, core::Value(std::u16string_view(u"a\u0001\0b", 4))},
+       "core:encoding=\"base64\""},
+      {"lone surrogate travels as base64",
+       {kText, core::Value(std::u16string_view(u"x\xD800y", 3))},
+       "core:encoding=\"base64\""},
+      {"date with ticks",
+       {kWhen, core::Value(leapDay)},
+       "<chm:When>2024-02-29T23:59:59.1234</chm:When>"},
+      {"empty date",
+       {kWhen, core::Value(core::Date())},
+       "<chm:When>0001-01-01T00:00:00</chm:When>"},
       {"null", {kText, core::Value::null()}, "<chm:Text xsi:nil=\"true\"/>"},
-      {"undefined in an any property", {kAnything, core::Value()}, "<chm:Anything xsi:type=\"core:Undefined\"/>"},
-      {"nested bound object", {kChild, makeToy({3, u"in", true})}, "<chm:Child><chm:Title>in</chm:Title>"},
-      {"bound object in an any property", {kAnything, makeToy({4, u"any", false})}, "<chm:Anything xsi:type=\"chm:Toy\">"},
-      {"any-type mode tags a declared kind", {kFlag, core::Value(false), kWriteAnyType}, "<chm:Flag xsi:type=\"xs:boolean\">false</chm:Flag>"},
-      {"number in an any property", {kAnything, core::Value(int32_t{12})}, "<chm:Anything xsi:type=\"xs:decimal\">12</chm:Anything>"},
+      {"undefined in an any property",
+       {kAnything, core::Value()},
+       "<chm:Anything xsi:type=\"core:Undefined\"/>"},
+      {"nested bound object",
+       {kChild, makeToy({3, u"in", true})},
+       "<chm:Child><chm:Title>in</chm:Title>"},
+      {"bound object in an any property",
+       {kAnything, makeToy({4, u"any", false})},
+       "<chm:Anything xsi:type=\"chm:Toy\">"},
+      {"any-type mode tags a declared kind",
+       {kFlag, core::Value(false), kWriteAnyType},
+       "<chm:Flag xsi:type=\"xs:boolean\">false</chm:Flag>"},
+      {"number in an any property",
+       {kAnything, core::Value(int32_t{12})},
+       "<chm:Anything xsi:type=\"xs:decimal\">12</chm:Anything>"},
   };
   runCases(cases);
 }
 
 TEST_F(ValueCodecTest, PlatformValuesRoundTripInReadableForms) {
   const CodecCase cases[] = {
-      {"local string", {kCaption, value(core::makeLocalStringValue(twoLanguages()))},
+      {"local string",
+       {kCaption, value(core::makeLocalStringValue(twoLanguages()))},
        "<chm:Caption><core:Item lang=\"en\">Sales</core:Item><core:Item lang=\"ru\">Продажи</core:Item>"
        "<core:Item lang=\"de\"/></chm:Caption>"},
-      {"empty local string", {kCaption, value(core::makeLocalStringValue(core::LocalWString()))}, "<chm:Caption/>"},
-      {"local string with a control", {kCaption, value(core::makeLocalStringValue(core::LocalWString(u"en", tql::WString(u"a\u0002"))))},
+      {"empty local string",
+       {kCaption, value(core::makeLocalStringValue(core::LocalWString()))},
+       "<chm:Caption/>"},
+      {"local string with a control",
+       {kCaption,
+        value(core::makeLocalStringValue(core::LocalWString(u"en", tql::WString(u"a\u0002"))))},
        "<chm:Caption core:encoding=\"list\">"},
-      {"absolute colour", {kBack, value(core::makeColorValue(core::Color::fromRgb({255, 128, 1})))}, "<chm:Back>#FF8001</chm:Back>"},
-      {"automatic colour", {kBack, value(core::makeColorValue(core::Color()))}, "<chm:Back>auto</chm:Back>"},
-      {"style colour", {kBack, value(core::makeColorValue(core::Color(core::CompositeID::predefined(-44))))},
+      {"absolute colour",
+       {kBack, value(core::makeColorValue(core::Color::fromRgb({255, 128, 1})))},
+       "<chm:Back>#FF8001</chm:Back>"},
+      {"automatic colour",
+       {kBack, value(core::makeColorValue(core::Color()))},
+       "<chm:Back>auto</chm:Back>"},
+      {"style colour",
+       {kBack, value(core::makeColorValue(core::Color(core::CompositeID::predefined(-44))))},
        "<chm:Back>style:-44</chm:Back>"},
       {"user style colour",
-       {kBack, value(core::makeColorValue(core::Color(core::CompositeID(com::guid("{3CB1BE8C-FBE5-426B-876C-549CDAD33EF5}")))))},
+       {kBack, value(core::makeColorValue(core::Color(
+                   core::CompositeID(com::guid("{3CB1BE8C-FBE5-426B-876C-549CDAD33EF5}")))))},
        "<chm:Back>style:{3CB1BE8C-FBE5-426B-876C-549CDAD33EF5}</chm:Back>"},
-      {"font", {kFace, value(core::makeFontValue(core::Font::logical(tql::WString(u"Arial"), 12, true)))},
+      {"font",
+       {kFace, value(core::makeFontValue(core::Font::logical(tql::WString(u"Arial"), 12, true)))},
        "<chm:Face core:encoding=\"list\">"},
-      {"explicit border", {kFrame, value(core::makeBorderValue(core::KyBorder(3, 2)))},
+      {"explicit border",
+       {kFrame, value(core::makeBorderValue(core::KyBorder(3, 2)))},
        "<chm:Frame style=\"3\" width=\"2\"/>"},
       {"style border",
-       {kFrame, value(core::makeBorderValue(core::KyBorder(core::BorderKind::Style, core::CompositeID::predefined(-7),
-                                                           core::KyBorderDescription{1, 1, GUID{}})))},
+       {kFrame, value(core::makeBorderValue(
+                    core::KyBorder(core::BorderKind::Style, core::CompositeID::predefined(-7),
+                                   core::KyBorderDescription{1, 1, GUID{}})))},
        "entry=\"-7\""},
-      {"line", {kStroke, value(core::makeLineValue(core::KyLine(3, 2)))}, "<chm:Stroke kind=\"3\" width=\"2\"/>"},
-      {"line of a class", {kStroke, value(core::makeLineValue(core::KyLine(0, 5, com::guid("{3CB1BE8C-FBE5-426B-876C-549CDAD33EF5}"))))},
+      {"line",
+       {kStroke, value(core::makeLineValue(core::KyLine(3, 2)))},
+       "<chm:Stroke kind=\"3\" width=\"2\"/>"},
+      {"line of a class",
+       {kStroke, value(core::makeLineValue(
+                     core::KyLine(0, 5, com::guid("{3CB1BE8C-FBE5-426B-876C-549CDAD33EF5}"))))},
        "class=\"{3CB1BE8C-FBE5-426B-876C-549CDAD33EF5}\""},
       {"type description",
-       {kTypes, value(core::makeTypeDescriptionValue(core::TypeDomainPattern{ids::kTYPE_Number, ids::kTYPE_String}))},
+       {kTypes, value(core::makeTypeDescriptionValue(
+                    core::TypeDomainPattern{ids::kTYPE_Number, ids::kTYPE_String}))},
        "<chm:Types>{"},
-      {"colour in an any property", {kAnything, value(core::makeColorValue(core::Color(0x000000FFu)))},
+      {"colour in an any property",
+       {kAnything, value(core::makeColorValue(core::Color(0x000000FFu)))},
        "<chm:Anything xsi:type=\"core:Color\">#FF0000</chm:Anything>"},
-      {"picture in an any property", {kAnything, value(core::makePictureValue(dataPicture()))},
+      {"picture in an any property",
+       {kAnything, value(core::makePictureValue(dataPicture()))},
        "xsi:type=\"core:Picture\" core:encoding=\"list\">"},
   };
   runCases(cases);
@@ -170,9 +238,11 @@ TEST_F(ValueCodecTest, PlatformValuesRoundTripInReadableForms) {
 TEST_F(ValueCodecTest, ALocalStringOfManyLanguagesKeepsItsOrder) {
   std::vector<core::LocalWStringItem> items;
   for (int32_t i = 4000; i > 0; --i)
-    items.push_back({tql::fromUtf8("l" + std::to_string(i)), tql::fromUtf8("text " + std::to_string(i))});
+    items.push_back(
+        {tql::fromUtf8("l" + std::to_string(i)), tql::fromUtf8("text " + std::to_string(i))});
   const core::LocalWString written(items);
-  std::vector<SampleEntry> read = roundTrip({{kCaption, value(core::makeLocalStringValue(written))}});
+  std::vector<SampleEntry> read =
+      roundTrip({{kCaption, value(core::makeLocalStringValue(written))}});
   ASSERT_EQ(read.size(), 1u);
   core::LocalWString text;
   read[0].value.queryObject<core::ILocalString>()->get(text);
@@ -201,9 +271,11 @@ TEST_F(ValueCodecTest, DamagedPlatformValuesAreTypeErrors) {
       {"negative line width", "<chm:Stroke kind=\"1\" width=\"-1\"/>"},
       {"line without kind", "<chm:Stroke width=\"1\"/>"},
       {"font without list form", "<chm:Face>Arial</chm:Face>"},
-      {"picture without list form", "<chm:Anything xsi:type=\"core:Picture\">icon.png</chm:Anything>"},
+      {"picture without list form",
+       "<chm:Anything xsi:type=\"core:Picture\">icon.png</chm:Anything>"},
       {"damaged list form", "<chm:Face core:encoding=\"list\">AAAA</chm:Face>"},
-      {"language twice", "<chm:Caption><core:Item lang=\"en\">a</core:Item><core:Item lang=\"en\">b</core:Item></chm:Caption>"},
+      {"language twice",
+       "<chm:Caption><core:Item lang=\"en\">a</core:Item><core:Item lang=\"en\">b</core:Item></chm:Caption>"},
       {"foreign item", "<chm:Caption><chm:Flag>true</chm:Flag></chm:Caption>"},
       {"type description", "<chm:Types>{1} x</chm:Types>"},
   };
@@ -348,9 +420,10 @@ TEST_F(ValueCodecTest, ReaderEntersLeavesAndSkipsElements) {
 
 TEST_F(ValueCodecTest, UnknownElementsAreNotProperties) {
   // A type tag gives an unknown element a value type, but does not make it a property.
-  std::string xml = "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:o=\"urn:other\" "
-                    "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
-                    "<chm:Nope>1</chm:Nope><o:Flag>1</o:Flag><chm:Nope xsi:type=\"xs:decimal\">2</chm:Nope></chm:Sample>";
+  std::string xml =
+      "<chm:Sample xmlns:chm=\"urn:test:8.2/data/chart\" xmlns:o=\"urn:other\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" xmlns:xs=\"http://www.w3.org/2001/XMLSchema\">"
+      "<chm:Nope>1</chm:Nope><o:Flag>1</o:Flag><chm:Nope xsi:type=\"xs:decimal\">2</chm:Nope></chm:Sample>";
   com::ComPtr<IXmobReader> reader = createXmobReader(m_registry.get(), xml);
   reader->moveNext(kMoveEnter, 0);
   for (int i = 0; i < 3; ++i) {

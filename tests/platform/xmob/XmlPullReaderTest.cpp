@@ -22,7 +22,8 @@ std::string trace(std::string document) {
   for (NodeType t = reader.read(); t != NodeType::EndOfDocument; t = reader.read()) {
     if (t == NodeType::StartElement) out += "<" + std::string(reader.localName()) + " ";
     if (t == NodeType::EndElement) out += "/" + std::string(reader.localName()) + " ";
-    if (t == NodeType::Text && !reader.isWhitespace()) out += "'" + std::string(reader.text()) + " ";
+    if (t == NodeType::Text && !reader.isWhitespace())
+      out += "'" + std::string(reader.text()) + " ";
   }
   return out;
 }
@@ -59,7 +60,8 @@ TEST(XmlPullReaderTest, AttributesAndPrefixesAreFoundByNamespace) {
       "<e type=\"plain\" p:type=\"in a\" q:type=\"in b\" text=\"x &amp; &#x41;&lt;\" empty=\"\"/>"
       "<f xmlns:p=\"urn:c\" p:type=\"in c\"/></r>");
   ASSERT_EQ(reader.read(), NodeType::StartElement);
-  EXPECT_EQ(reader.attribute("type", ""), std::nullopt) << "namespace declarations are no attributes";
+  EXPECT_EQ(reader.attribute("type", ""), std::nullopt)
+      << "namespace declarations are no attributes";
   ASSERT_EQ(reader.read(), NodeType::StartElement);
   struct Case {
     const char* localName;
@@ -67,9 +69,9 @@ TEST(XmlPullReaderTest, AttributesAndPrefixesAreFoundByNamespace) {
     std::optional<std::string> value;
   };
   const Case cases[] = {
-      {"type", "", "plain"},          {"type", "urn:a", "in a"}, {"type", "urn:b", "in b"},
-      {"type", "urn:c", std::nullopt}, {"text", "", "x & A<"},   {"empty", "", ""},
-      {"missing", "", std::nullopt},  {"text", "urn:a", std::nullopt},
+      {"type", "", "plain"},           {"type", "urn:a", "in a"},       {"type", "urn:b", "in b"},
+      {"type", "urn:c", std::nullopt}, {"text", "", "x & A<"},          {"empty", "", ""},
+      {"missing", "", std::nullopt},   {"text", "urn:a", std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.localName) + " in \"" + c.namespaceUri + "\"");
@@ -79,7 +81,8 @@ TEST(XmlPullReaderTest, AttributesAndPrefixesAreFoundByNamespace) {
   EXPECT_EQ(reader.lookupNamespace("z"), std::nullopt);
   ASSERT_EQ(reader.read(), NodeType::EndElement);
   ASSERT_EQ(reader.read(), NodeType::StartElement);
-  EXPECT_EQ(reader.lookupNamespace("p"), std::optional<std::string_view>("urn:c")) << "the inner declaration holds";
+  EXPECT_EQ(reader.lookupNamespace("p"), std::optional<std::string_view>("urn:c"))
+      << "the inner declaration holds";
   EXPECT_EQ(reader.lookupNamespace("q"), std::optional<std::string_view>("urn:b"));
   EXPECT_EQ(reader.attribute("type", "urn:c"), std::optional<std::string>("in c"));
   EXPECT_EQ(reader.attribute("type", "urn:a"), std::nullopt);
@@ -97,12 +100,14 @@ TEST(XmlPullReaderTest, HostileAndBrokenInputIsRefusedWithPosition) {
       {"malformed", "<a>\n<b></c>\n</a>", xml2::ParseFailure::Malformed, 2},
       {"truncated", "<a>\n<b>text", xml2::ParseFailure::Truncated, 2},
       {"empty", "", xml2::ParseFailure::Truncated, 1},
-      {"doctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"x\">]>\n<a>&e;</a>", xml2::ParseFailure::Refused, 2},
-      {"external entity",
-       "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>", xml2::ParseFailure::Refused, 1},
+      {"doctype", "<?xml version=\"1.0\"?>\n<!DOCTYPE a [<!ENTITY e \"x\">]>\n<a>&e;</a>",
+       xml2::ParseFailure::Refused, 2},
+      {"external entity", "<!DOCTYPE a [<!ENTITY e SYSTEM \"file:///etc/passwd\">]><a>&e;</a>",
+       xml2::ParseFailure::Refused, 1},
       {"undeclared entity", "<a>&e;</a>", xml2::ParseFailure::Refused, 1},
       {"utf16", std::string("\xFF\xFE<\0a\0/\0>\0", 10), xml2::ParseFailure::Encoding, 1},
-      {"latin1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>", xml2::ParseFailure::Encoding, 1},
+      {"latin1 declared", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a/>",
+       xml2::ParseFailure::Encoding, 1},
       {"extra content", "<a/><b/>", xml2::ParseFailure::Malformed, 1},
   };
   for (const FailureCase& c : cases) {
@@ -122,13 +127,11 @@ TEST(XmlPullReaderTest, EntityBombIsRefusedBeforeExpansion) {
   std::string bomb = "<?xml version=\"1.0\"?>\n<!DOCTYPE lolz [\n<!ENTITY lol \"lol\">\n";
   bomb += "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n";
   for (int i = 2; i <= 9; ++i)
-    bomb += "<!ENTITY lol" + std::to_string(i) + " \"" +
-            [&] {
-              std::string s;
-              for (int k = 0; k < 10; ++k) s += "&lol" + std::to_string(i - 1) + ";";
-              return s;
-            }() +
-            "\">\n";
+    bomb += "<!ENTITY lol" + std::to_string(i) + " \"" + [&] {
+      std::string s;
+      for (int k = 0; k < 10; ++k) s += "&lol" + std::to_string(i - 1) + ";";
+      return s;
+    }() + "\">\n";
   bomb += "]>\n<lolz>&lol9;</lolz>";
   EXPECT_THROW(trace(bomb), xml2::XMLException);
 }
@@ -162,7 +165,8 @@ std::string nested(int32_t levels) {
 
 std::string withAttributes(int32_t count) {
   std::string doc = "<r";
-  for (int32_t i = 0; i < count; ++i) doc += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
+  for (int32_t i = 0; i < count; ++i)
+    doc += " a" + std::to_string(i) + "=\"" + std::to_string(i) + "\"";
   return doc + "/>";
 }
 
@@ -185,24 +189,63 @@ struct LimitCase {
 TEST(XmlPullReaderTest, DocumentsBeyondTheLimitsAreRefusedAsTooLargeBeforeParsing) {
   const XmlPullReader::Limits defaults;
   const LimitCase cases[] = {
-      {"deeper than a small limit", nested(40), limits(16, 1024), true, {1, 52}, "nested deeper than 16 levels"},
+      {"deeper than a small limit",
+       nested(40),
+       limits(16, 1024),
+       true,
+       {1, 52},
+       "nested deeper than 16 levels"},
       {"as deep as the default limit", nested(257), defaults, false, {}, ""},
-      {"one deeper than the default limit, which libxml2 itself calls malformed", nested(258), defaults, true,
-       {1, 3 * 257 + 1}, "nested deeper than 256 levels"},
+      {"one deeper than the default limit, which libxml2 itself calls malformed",
+       nested(258),
+       defaults,
+       true,
+       {1, 3 * 257 + 1},
+       "nested deeper than 256 levels"},
       {"as deep as a raised limit", nested(1001), limits(1000, 1024), false, {}, ""},
-      {"deeper than a raised limit", nested(1002), limits(1000, 1024), true, {1, 3 * 1001 + 1}, "than 1000 levels"},
-      {"the hard cap may be set", nested(XmlPullReader::kMaxDepthLimit + 1), limits(XmlPullReader::kMaxDepthLimit, 1024),
-       false, {}, ""},
+      {"deeper than a raised limit",
+       nested(1002),
+       limits(1000, 1024),
+       true,
+       {1, 3 * 1001 + 1},
+       "than 1000 levels"},
+      {"the hard cap may be set",
+       nested(XmlPullReader::kMaxDepthLimit + 1),
+       limits(XmlPullReader::kMaxDepthLimit, 1024),
+       false,
+       {},
+       ""},
       {"empty elements, comments, sections and instructions do not nest",
-       "<r><a/><!-- <b><b> --><![CDATA[<c><c>]]><?p <d><d>?><a>x > y</a><a\n/></r>", limits(1, 1024), false, {}, ""},
+       "<r><a/><!-- <b><b> --><![CDATA[<c><c>]]><?p <d><d>?><a>x > y</a><a\n/></r>",
+       limits(1, 1024),
+       false,
+       {},
+       ""},
       {"as many attributes as the limit; quoted '=' and '>' are values",
-       "<r a=\"1\" b='2=>' c = \"x=y>z\"/>", limits(4, 3), false, {}, ""},
-      {"one attribute more than the limit, on its line", "<r>\n  <e a=\"1\" b=\"2\"/>\n</r>", limits(4, 1), true,
-       {2, 3}, "more than 1 attributes"},
-      {"namespace declarations are attributes", "<r xmlns=\"urn:a\" xmlns:p=\"urn:b\"/>", limits(4, 1), true,
-       {1, 1}, "more than 1 attributes"},
+       "<r a=\"1\" b='2=>' c = \"x=y>z\"/>",
+       limits(4, 3),
+       false,
+       {},
+       ""},
+      {"one attribute more than the limit, on its line",
+       "<r>\n  <e a=\"1\" b=\"2\"/>\n</r>",
+       limits(4, 1),
+       true,
+       {2, 3},
+       "more than 1 attributes"},
+      {"namespace declarations are attributes",
+       "<r xmlns=\"urn:a\" xmlns:p=\"urn:b\"/>",
+       limits(4, 1),
+       true,
+       {1, 1},
+       "more than 1 attributes"},
       {"as many attributes as the default limit", withAttributes(1024), defaults, false, {}, ""},
-      {"one more than the default limit", withAttributes(1025), defaults, true, {1, 1}, "more than 1024 attributes"},
+      {"one more than the default limit",
+       withAttributes(1025),
+       defaults,
+       true,
+       {1, 1},
+       "more than 1024 attributes"},
   };
   for (const LimitCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -221,8 +264,8 @@ TEST(XmlPullReaderTest, DocumentsBeyondTheLimitsAreRefusedAsTooLargeBeforeParsin
 }
 
 TEST(XmlPullReaderTest, LimitsOutOfTheirRangesAreInvalidArguments) {
-  const XmlPullReader::Limits cases[] = {limits(XmlPullReader::kMaxDepthLimit + 1, 1024), limits(-1, 1024),
-                                         limits(256, -1)};
+  const XmlPullReader::Limits cases[] = {limits(XmlPullReader::kMaxDepthLimit + 1, 1024),
+                                         limits(-1, 1024), limits(256, -1)};
   for (const XmlPullReader::Limits& l : cases) {
     SCOPED_TRACE(l.maxDepth);
     try {

@@ -15,14 +15,15 @@ constexpr int32_t kEnabled = 5;
 
 [[noreturn]] void throwReadError(IXmobReader* reader) {
   com::ComPtr<IXmobErrorService> errors = createXmobErrorService();
-  throw makeXmobException(toInt(ErrorCode::ReadError), errors->describeReadError(reader, {}), nullptr,
-                          reader->position());
+  throw makeXmobException(toInt(ErrorCode::ReadError), errors->describeReadError(reader, {}),
+                          nullptr, reader->position());
 }
 
-[[noreturn]] void throwReadTypeError(IXmobTypeBinding* binding, IXmobReader* reader, xml2::Position where) {
+[[noreturn]] void throwReadTypeError(IXmobTypeBinding* binding, IXmobReader* reader,
+                                     xml2::Position where) {
   com::ComPtr<IXmobErrorService> errors = createXmobErrorService();
-  throw makeXmobException(toInt(ErrorCode::TypeMismatch), errors->describeReadTypeError(binding, reader, {}),
-                          nullptr, where);
+  throw makeXmobException(toInt(ErrorCode::TypeMismatch),
+                          errors->describeReadTypeError(binding, reader, {}), nullptr, where);
 }
 
 }  // namespace
@@ -34,7 +35,8 @@ int32_t ToyBinding::liveCount() { return g_liveBindings.load(); }
 HRESULT ToyBinding::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
-  if (iid == IUnknown::iid || iid == IXmobTypeBinding::iid || iid == ids::kIID_XmobSerializerBinding) {
+  if (iid == IUnknown::iid || iid == IXmobTypeBinding::iid ||
+      iid == ids::kIID_XmobSerializerBinding) {
     *out = static_cast<IXmobTypeBinding*>(this);
   } else if (iid == IXmobDisposable::iid) {
     *out = static_cast<IXmobDisposable*>(this);
@@ -51,14 +53,19 @@ void ToyBinding::write(IXmobSerializer* serializer, IXmobWriter* writer, IXmobWr
   com::ComPtr<IToy> toy = value.queryObject<IToy>();
   if (!toy) {
     com::ComPtr<IXmobErrorService> errors = createXmobErrorService();
-    throw makeXmobException(toInt(ErrorCode::TypeMismatch), errors->describeWriteTypeError(this, value, {}));
+    throw makeXmobException(toInt(ErrorCode::TypeMismatch),
+                            errors->describeWriteTypeError(this, value, {}));
   }
-  IXmobObjectType* type = serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
+  IXmobObjectType* type =
+      serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
   const ToyFields& f = toy->fields();
   // Written in an order of our own; the reader finds each by its number.
-  serializer->writeValue(writer, context, core::Value(f.title), type->property(kTitle), kWriteDeclared);
-  serializer->writeValue(writer, context, core::Value(f.count), type->property(kCount), kWriteDeclared);
-  serializer->writeValue(writer, context, core::Value(f.enabled), type->property(kEnabled), kWriteDeclared);
+  serializer->writeValue(writer, context, core::Value(f.title), type->property(kTitle),
+                         kWriteDeclared);
+  serializer->writeValue(writer, context, core::Value(f.count), type->property(kCount),
+                         kWriteDeclared);
+  serializer->writeValue(writer, context, core::Value(f.enabled), type->property(kEnabled),
+                         kWriteDeclared);
 }
 
 void ToyBinding::read(IXmobSerializer* serializer, IXmobReader* reader, IXmobReadContext* context,
@@ -94,13 +101,15 @@ void ToyBinding::read(IXmobSerializer* serializer, IXmobReader* reader, IXmobRea
 
 namespace {
 
-class SampleValue : public com::ObjectRoot<SampleValue>, public core::ValueImplBase, public ISample {
+class SampleValue : public com::ObjectRoot<SampleValue>,
+                    public core::ValueImplBase,
+                    public ISample {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override = 0;
   uint32_t AddRef() override = 0;
   uint32_t Release() override = 0;
-  static constexpr com::InterfaceEntry<SampleValue> kInterfaceMap[] = {com::entry<SampleValue, core::IValue>(),
-                                                                       com::entry<SampleValue, ISample>()};
+  static constexpr com::InterfaceEntry<SampleValue> kInterfaceMap[] = {
+      com::entry<SampleValue, core::IValue>(), com::entry<SampleValue, ISample>()};
   CLSID getTypeCLSID() override { return kSampleType; }
   std::vector<SampleEntry>& entries() override { return m_entries; }
 
@@ -119,7 +128,8 @@ class SampleBinding : public com::ObjectRoot<SampleBinding>, public IXmobTypeBin
   IXmobTypeBinding* getThis() override { return this; }
   void write(IXmobSerializer* serializer, IXmobWriter* writer, IXmobWriteContext* context,
              const core::Value& value) override {
-    IXmobObjectType* type = serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
+    IXmobObjectType* type =
+        serializer->getFactory()->findType(m_namespace, m_name)->type()->objectType();
     for (const SampleEntry& e : sampleOf(value))
       serializer->writeValue(writer, context, e.value, type->property(e.number), e.mode);
   }
@@ -161,7 +171,8 @@ std::vector<SampleEntry> sampleOf(const core::Value& value) {
 
 com::ComPtr<IXmobTypeRegistry> makeTestRegistry() {
   com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
-  resolver.as<IDirectoryResolverSetup>()->addModule(u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
+  resolver.as<IDirectoryResolverSetup>()->addModule(
+      u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
   com::ComPtr<IXmobTypeRegistry> registry = createXmobTypeRegistry(resolver.get());
   registry->registerBinding(ToyBinding::create());
   registry->registerBinding(com::makeObject<SampleBinding, IXmobTypeBinding>().get());
@@ -183,7 +194,8 @@ std::string writeDocument(IXmobTypeRegistry* registry, const core::Value& value,
 void readDocument(IXmobTypeRegistry* registry, std::string document, core::Value& value) {
   com::ComPtr<IXmobSerializer> serializer = createXmobSerializer(registry);
   com::ComPtr<IXmobReader> reader = createXmobReader(registry, std::move(document));
-  com::ComPtr<IXmobReadContext> context = createXmobContext(core::Version(8, 3, 24, 1)).as<IXmobReadContext>();
+  com::ComPtr<IXmobReadContext> context =
+      createXmobContext(core::Version(8, 3, 24, 1)).as<IXmobReadContext>();
   serializer->readObject(reader.get(), context.get(), value);
 }
 

@@ -36,8 +36,8 @@ class ToyValue : public com::ObjectRoot<ToyValue>, public core::ValueImplBase, p
   HRESULT QueryInterface(const IID& iid, void** out) override = 0;
   uint32_t AddRef() override = 0;
   uint32_t Release() override = 0;
-  static constexpr com::InterfaceEntry<ToyValue> kInterfaceMap[] = {com::entry<ToyValue, core::IValue>(),
-                                                                    com::entry<ToyValue, IToy>()};
+  static constexpr com::InterfaceEntry<ToyValue> kInterfaceMap[] = {
+      com::entry<ToyValue, core::IValue>(), com::entry<ToyValue, IToy>()};
   CLSID getTypeCLSID() override { return kToyType; }
   ToyFields& fields() override { return m_fields; }
 
@@ -116,7 +116,8 @@ std::vector<SampleEntry> sampleOf(const core::Value& value);
 com::ComPtr<IXmobTypeRegistry> makeTestRegistry();
 
 /// Writes value as a document and returns its text.
-std::string writeDocument(IXmobTypeRegistry* registry, const core::Value& value, bool indent = true);
+std::string writeDocument(IXmobTypeRegistry* registry, const core::Value& value,
+                          bool indent = true);
 /// Reads a document into value (left as it was on failure).
 void readDocument(IXmobTypeRegistry* registry, std::string document, core::Value& value);
 

@@ -26,7 +26,8 @@ constexpr int32_t kTrackingOverhang = 20;
 bool hasArea(const core::Rect& r) { return rectWidth(r) > 0 && rectHeight(r) > 0; }
 
 GanttValuePosition positionOf(uint64_t rowId) {
-  return GanttValuePosition{static_cast<uint32_t>(rowId & 0xFFFFFFFFu), static_cast<uint32_t>(rowId >> 32)};
+  return GanttValuePosition{static_cast<uint32_t>(rowId & 0xFFFFFFFFu),
+                            static_cast<uint32_t>(rowId >> 32)};
 }
 
 /// The visible part of a side column: its rectangle cut vertically to the body.
@@ -172,8 +173,10 @@ void GanttArrangePass::placeTimeAxis() {
   f.viewEnd = f.viewBegin;
   if (f.pixelsPerSecond > 0.0) {
     constexpr int64_t kMax = static_cast<int64_t>(core::Date::kMaxTicks);
-    const int64_t ticks = std::clamp<int64_t>(pixelSpanTicks(width, f.pixelsPerSecond), -kMax, kMax);
-    const int64_t end = std::clamp<int64_t>(static_cast<int64_t>(f.viewBegin.ticks()) + ticks, 0, kMax);
+    const int64_t ticks =
+        std::clamp<int64_t>(pixelSpanTicks(width, f.pixelsPerSecond), -kMax, kMax);
+    const int64_t end =
+        std::clamp<int64_t>(static_cast<int64_t>(f.viewBegin.ticks()) + ticks, 0, kMax);
     f.viewEnd = core::Date::fromTicks(static_cast<uint64_t>(end));
   }
   m_axis = GanttTimeAxis(f.bodyRect.left, f.viewBegin, f.pixelsPerSecond);
@@ -184,30 +187,37 @@ void GanttArrangePass::placeBackgroundIntervals() {
   if (f.bodyRect.isEmpty() || !showsTime()) return;
   for (GanttBackgroundFacts& interval : m_arrange.backgroundIntervals()) {
     if (interval.begin > f.viewEnd || interval.end < f.viewBegin) continue;
-    const int32_t x1 = interval.begin <= f.viewBegin ? f.bodyRect.left : m_axis.dateToX(interval.begin);
+    const int32_t x1 =
+        interval.begin <= f.viewBegin ? f.bodyRect.left : m_axis.dateToX(interval.begin);
     const int32_t x2 = interval.end >= f.viewEnd ? f.bodyRect.right : m_axis.dateToX(interval.end);
     if (int64_t{x2} - x1 < 1) continue;
-    f.backgroundIntervalRects.push_back(
-        BackgroundIntervalRect{core::Rect(x1, f.bodyRect.top, x2, f.bodyRect.bottom), std::move(interval.interval)});
+    f.backgroundIntervalRects.push_back(BackgroundIntervalRect{
+        core::Rect(x1, f.bodyRect.top, x2, f.bodyRect.bottom), std::move(interval.interval)});
   }
 }
 
 void GanttArrangePass::placeOutboundRegions() {
   GanttLayoutFields& f = m_fields;
   const core::Rect& body = f.bodyRect;
-  if (!hasArea(body) || !showsTime() || !m_layout.autoDetectWholeInterval() || m_arrange.isTransparent()) return;
+  if (!hasArea(body) || !showsTime() || !m_layout.autoDetectWholeInterval() ||
+      m_arrange.isTransparent())
+    return;
   core::Date begin;
   core::Date end;
   m_layout.wholeInterval(begin, end);
   if (f.viewBegin < begin) {
     const int32_t x = std::min(m_axis.dateToX(begin), body.right);
-    if (int64_t{x} - body.left > 1) f.outboundBeforeRect = core::Rect(body.left, body.top, x, body.bottom);
+    if (int64_t{x} - body.left > 1)
+      f.outboundBeforeRect = core::Rect(body.left, body.top, x, body.bottom);
   }
   if (f.viewEnd > end) {
     // Measured from the right edge, so the region meets the body's end exactly.
-    const int32_t x = std::max(addPixels(body.right, -int64_t{m_axis.spanToPixels(GanttTimeAxis::ticksBetween(end, f.viewEnd))}),
-                               body.left);
-    if (int64_t{body.right} - x > 1) f.outboundAfterRect = core::Rect(x, body.top, body.right, body.bottom);
+    const int32_t x = std::max(
+        addPixels(body.right,
+                  -int64_t{m_axis.spanToPixels(GanttTimeAxis::ticksBetween(end, f.viewEnd))}),
+        body.left);
+    if (int64_t{body.right} - x > 1)
+      f.outboundAfterRect = core::Rect(x, body.top, body.right, body.bottom);
   }
 }
 
@@ -231,7 +241,8 @@ void GanttArrangePass::arrangeScaleLevels() {
   frame.minScaleCellWidth = f.minScaleCellWidth;
   frame.scaleLabelMargin = f.scaleLabelMargin;
   const GanttScaleArrangement arrangement(frame);
-  const std::vector<core::Rect> strips = GanttScaleArrangement::strips(f.timeScaleRect, frame.location, displayed);
+  const std::vector<core::Rect> strips =
+      GanttScaleArrangement::strips(f.timeScaleRect, frame.location, displayed);
 
   std::vector<TimeScaleLevelLayout> levels;
   std::size_t strip = 0;
@@ -272,8 +283,8 @@ void GanttArrangePass::arrangeCornerCell() {
   frame.gridLineWidth = f.gridLineWidth;
   frame.gridLineBefore = f.gridLineBefore;
   frame.gridLineAfter = f.gridLineAfter;
-  f.cornerCell =
-      GanttScaleArrangement::cornerCell(f.captionColumn->rect, frame, f.captionTitleMargin, m_layout.plotAreaTitle());
+  f.cornerCell = GanttScaleArrangement::cornerCell(f.captionColumn->rect, frame,
+                                                   f.captionTitleMargin, m_layout.plotAreaTitle());
 }
 
 void GanttArrangePass::arrangeRowsAndBars() {
@@ -308,7 +319,8 @@ void GanttArrangePass::arrangeRowsAndBars() {
     std::vector<BarIntervalInput> intervals;
     for (const GanttIntervalFacts& interval : m_layout.valueIntervals(positionOf(row.rowId))) {
       if (!interval.isValid) continue;
-      intervals.push_back(BarIntervalInput{interval.id, interval.begin, interval.end, firstLine(interval.text)});
+      intervals.push_back(
+          BarIntervalInput{interval.id, interval.begin, interval.end, firstLine(interval.text)});
     }
     arrangeRowBars(row, intervals, bars);
   }
@@ -353,7 +365,8 @@ void GanttArrangePass::arrangeSideColumns() {
   frame.dataCellMargin = f.dataCellMargin;
   arrangeCaptionColumn(f.captionColumn, m_positions, frame);
   if (f.dataColumns) {
-    arrangeDataColumns(f.dataColumns, m_positions, static_cast<uint32_t>(m_layout.dataColumns().size()), frame);
+    arrangeDataColumns(f.dataColumns, m_positions,
+                       static_cast<uint32_t>(m_layout.dataColumns().size()), frame);
   }
   if (f.captionColumn) f.visibleCaptionRect = cutToBody(f.captionColumn->rect, f.bodyRect);
   if (f.dataColumns) f.visibleDataColumnsRect = cutToBody(f.dataColumns->rect, f.bodyRect);
@@ -376,11 +389,14 @@ void GanttArrangePass::placeTrackedBar() {
   if (!hasArea(body)) return;
   const std::optional<GanttTrackedBar> tracked = m_arrange.trackedBar();
   if (!tracked) return;
-  const int32_t x1 = std::max(m_axis.dateToX(tracked->begin), addPixels(body.left, -kTrackingOverhang));
-  const int32_t x2 = std::min(m_axis.dateToX(tracked->end), addPixels(body.right, kTrackingOverhang));
+  const int32_t x1 =
+      std::max(m_axis.dateToX(tracked->begin), addPixels(body.left, -kTrackingOverhang));
+  const int32_t x2 =
+      std::min(m_axis.dateToX(tracked->end), addPixels(body.right, kTrackingOverhang));
   if (int64_t{tracked->bottom} - tracked->top <= 0 || int64_t{x2} - x1 <= 0) return;
-  f.trackingRects = std::make_pair(core::Rect(x1, tracked->top, x2, tracked->bottom),
-                                   core::Rect(body.left, tracked->top, body.right, tracked->bottom));
+  f.trackingRects =
+      std::make_pair(core::Rect(x1, tracked->top, x2, tracked->bottom),
+                     core::Rect(body.left, tracked->top, body.right, tracked->bottom));
 }
 
 void GanttArrangePass::placeEmptyScaleBands() {
@@ -393,7 +409,8 @@ void GanttArrangePass::placeEmptyScaleBands() {
   const int32_t location = scaleLocation();
   if (f.explicitTopBandHeight && *f.explicitTopBandHeight >= least &&
       (!levelsShown || location != static_cast<int32_t>(ScaleLocation::Top))) {
-    const core::Rect band(chart.left, chart.top, chart.right, addPixels(chart.top, *f.explicitTopBandHeight));
+    const core::Rect band(chart.left, chart.top, chart.right,
+                          addPixels(chart.top, *f.explicitTopBandHeight));
     const int32_t y = addPixels(band.bottom, -int64_t{f.gridLineAfter});
     f.emptyScaleBands.push_back(EmptyScaleBand{
         band,
@@ -403,14 +420,15 @@ void GanttArrangePass::placeEmptyScaleBands() {
   }
   if (levelsShown && location == static_cast<int32_t>(ScaleLocation::Bottom)) return;
   if (f.explicitBottomBandHeight && *f.explicitBottomBandHeight >= least) {
-    const core::Rect band(chart.left, addPixels(chart.bottom, -int64_t{*f.explicitBottomBandHeight}), chart.right,
-                          chart.bottom);
+    const core::Rect band(chart.left,
+                          addPixels(chart.bottom, -int64_t{*f.explicitBottomBandHeight}),
+                          chart.right, chart.bottom);
     const int32_t y = addPixels(band.top, f.gridLineBefore);
-    f.emptyScaleBands.push_back(EmptyScaleBand{
-        band,
-        core::Rect(addPixels(band.left, 1), addPixels(band.top, 1 + int64_t{w}), addPixels(band.right, -1),
-                   addPixels(band.bottom, -1)),
-        core::Point(band.left, y), core::Point(band.right, y)});
+    f.emptyScaleBands.push_back(
+        EmptyScaleBand{band,
+                       core::Rect(addPixels(band.left, 1), addPixels(band.top, 1 + int64_t{w}),
+                                  addPixels(band.right, -1), addPixels(band.bottom, -1)),
+                       core::Point(band.left, y), core::Point(band.right, y)});
   }
 }
 

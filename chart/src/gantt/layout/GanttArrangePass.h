@@ -19,8 +19,8 @@ namespace chart {
 class GanttArrangePass {
  public:
   /// routes are the link routes of the last layout, borrowed for the run.
-  GanttArrangePass(GanttLayoutFields& fields, GanttLayoutSource& layout, GanttArrangeSource& arrange,
-                   const std::vector<LinkRouteInput>& routes)
+  GanttArrangePass(GanttLayoutFields& fields, GanttLayoutSource& layout,
+                   GanttArrangeSource& arrange, const std::vector<LinkRouteInput>& routes)
       : m_fields(fields), m_layout(layout), m_arrange(arrange), m_routes(routes) {}
 
   void run();

@@ -15,7 +15,8 @@ int64_t span(int32_t from, int32_t to) { return int64_t{to} - from; }
 }  // namespace
 
 OutlineArc arcInSquare(int32_t x, int32_t y, int32_t size, int32_t startAngle, int32_t sweepAngle) {
-  return OutlineArc{core::Rect(x, y, addPixels(x, size), addPixels(y, size)), startAngle, sweepAngle};
+  return OutlineArc{core::Rect(x, y, addPixels(x, size), addPixels(y, size)), startAngle,
+                    sweepAngle};
 }
 
 BarOutline makeBarOutline(const core::Rect& rect, int32_t r) {
@@ -32,7 +33,8 @@ BarOutline makeBarOutline(const core::Rect& rect, int32_t r) {
     outline.segments.push_back({core::Point(x1, y1), core::Point(x2, y2)});
   };
   auto arc = [&](int32_t x, int32_t y, int32_t start) {
-    outline.arcs[static_cast<int32_t>(outline.segments.size()) - 1] = arcInSquare(x, y, d, start, -90);
+    outline.arcs[static_cast<int32_t>(outline.segments.size()) - 1] =
+        arcInSquare(x, y, d, start, -90);
   };
   const int32_t lr = addPixels(l, r), rtr = addPixels(rt, -int64_t{r});
   const int32_t tr = addPixels(t, r), br = addPixels(b, -int64_t{r});
@@ -83,7 +85,8 @@ std::vector<OverlapSpan> findOverlaps(const std::vector<BarSpan>& bars) {
     edges.push_back({bar.c1, true, bar.id});
     edges.push_back({bar.c2, false, bar.id});
   }
-  std::stable_sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.x < b.x; });
+  std::stable_sort(edges.begin(), edges.end(),
+                   [](const Edge& a, const Edge& b) { return a.x < b.x; });
   std::map<uint64_t, int32_t> open;  // bars open per id; ids may repeat
   std::size_t openBars = 0;
   std::vector<OverlapSpan> overlaps;
@@ -111,16 +114,18 @@ std::vector<OverlapSpan> findOverlaps(const std::vector<BarSpan>& bars) {
   return overlaps;
 }
 
-void arrangeRowBars(RowLayout& row, const std::vector<BarIntervalInput>& intervals, const BarArrangeFrame& frame) {
+void arrangeRowBars(RowLayout& row, const std::vector<BarIntervalInput>& intervals,
+                    const BarArrangeFrame& frame) {
   const core::Rect& body = frame.bodyRect;
-  const int32_t d =
-      truncatePixel((static_cast<double>(frame.rowHeight) - frame.gridLineWidth - frame.barHeight) * 0.5);
+  const int32_t d = truncatePixel(
+      (static_cast<double>(frame.rowHeight) - frame.gridLineWidth - frame.barHeight) * 0.5);
   const int32_t y1 = addPixels(row.rowRect.top, d);
   const int32_t y2 = addPixels(y1, frame.barHeight);
   std::vector<BarSpan> spans;
   std::vector<const BarIntervalInput*> placed;
   for (const BarIntervalInput& interval : intervals) {
-    if (interval.begin.isEmpty() || interval.end.isEmpty() || interval.begin > interval.end) continue;
+    if (interval.begin.isEmpty() || interval.end.isEmpty() || interval.begin > interval.end)
+      continue;
     const int32_t x1 = frame.axis.dateToX(interval.begin);
     if (x1 > body.right) continue;
     const int32_t x2 = frame.axis.dateToX(interval.end);
@@ -141,8 +146,9 @@ void arrangeRowBars(RowLayout& row, const std::vector<BarIntervalInput>& interva
     bar.text = placed[i]->text;
     if (!bar.text.empty() && frame.showIntervalTexts && textFitsHeight &&
         span(s.x1, s.x2) >= int64_t{frame.digitWidth} + m.left + m.right) {
-      bar.textRect = core::Rect(addPixels(s.x1, m.left), addPixels(y1, m.top), addPixels(s.x2, -int64_t{m.right}),
-                                addPixels(y2, -int64_t{m.bottom}));
+      bar.textRect =
+          core::Rect(addPixels(s.x1, m.left), addPixels(y1, m.top),
+                     addPixels(s.x2, -int64_t{m.right}), addPixels(y2, -int64_t{m.bottom}));
     }
     bar.rowId = row.rowId;
     bar.intervalId = s.id;

@@ -66,7 +66,8 @@ std::vector<OverlapSpan> findOverlaps(const std::vector<BarSpan>& bars);
 
 /// Places the bars and overlaps of row from the intervals of its value, in their order.
 /// Intervals without both dates, with Begin later than End, or wholly outside the body get no bar.
-void arrangeRowBars(RowLayout& row, const std::vector<BarIntervalInput>& intervals, const BarArrangeFrame& frame);
+void arrangeRowBars(RowLayout& row, const std::vector<BarIntervalInput>& intervals,
+                    const BarArrangeFrame& frame);
 
 /// What the value text beside a row's bars needs of the value.
 struct ValueTextInput {

@@ -40,7 +40,8 @@ int32_t firstRowTop(const ColumnArrangeFrame& frame) {
 
 }  // namespace
 
-void arrangeCaptionColumn(std::optional<CaptionColumn>& column, const std::vector<GanttValuePosition>& positions,
+void arrangeCaptionColumn(std::optional<CaptionColumn>& column,
+                          const std::vector<GanttValuePosition>& positions,
                           const ColumnArrangeFrame& frame) {
   if (!column) return;
   if (frame.bodyRect.isEmpty()) {
@@ -49,8 +50,9 @@ void arrangeCaptionColumn(std::optional<CaptionColumn>& column, const std::vecto
   }
   int32_t y = firstRowTop(frame);
   for (PointCaptionRow& row : column->rows) {
-    const int64_t rows = std::count_if(positions.begin(), positions.end(),
-                                       [&](const GanttValuePosition& p) { return p.pointId == row.pointId; });
+    const int64_t rows =
+        std::count_if(positions.begin(), positions.end(),
+                      [&](const GanttValuePosition& p) { return p.pointId == row.pointId; });
     const int64_t height = rows * frame.rowHeight;
     if (height > rectHeight(row.rowRect)) row.rowRect.bottom = addPixels(row.rowRect.top, height);
     row.rowRect.offset(0, y);
@@ -61,17 +63,21 @@ void arrangeCaptionColumn(std::optional<CaptionColumn>& column, const std::vecto
     placeGridLines(row, row.rowRect, frame);
     y = addPixels(y, rectHeight(row.rowRect));
   }
-  std::erase_if(column->rows, [&](const PointCaptionRow& row) { return !overlapsVertically(row.rowRect, frame.bodyRect); });
+  std::erase_if(column->rows, [&](const PointCaptionRow& row) {
+    return !overlapsVertically(row.rowRect, frame.bodyRect);
+  });
   if (!column->rows.empty()) {
     column->rect.top = column->rows.front().rowRect.top;
     column->rect.bottom = column->rows.back().rowRect.bottom;
   }
 }
 
-void arrangeDataColumns(std::optional<DataColumnsBlock>& block, const std::vector<GanttValuePosition>& positions,
-                        uint32_t dataColumnCount, const ColumnArrangeFrame& frame) {
+void arrangeDataColumns(std::optional<DataColumnsBlock>& block,
+                        const std::vector<GanttValuePosition>& positions, uint32_t dataColumnCount,
+                        const ColumnArrangeFrame& frame) {
   if (!block) return;
-  if (frame.bodyRect.isEmpty() || block->headers.empty() || block->cells.empty() || dataColumnCount == 0) {
+  if (frame.bodyRect.isEmpty() || block->headers.empty() || block->cells.empty() ||
+      dataColumnCount == 0) {
     block.reset();
     return;
   }
@@ -126,7 +132,9 @@ void arrangeDataColumns(std::optional<DataColumnsBlock>& block, const std::vecto
     }
     y = addPixels(y, frame.rowHeight);
   }
-  std::erase_if(block->cells, [&](const auto& entry) { return !overlapsVertically(entry.second.cellRect, frame.bodyRect); });
+  std::erase_if(block->cells, [&](const auto& entry) {
+    return !overlapsVertically(entry.second.cellRect, frame.bodyRect);
+  });
   block->rect.top = minTop;
   block->rect.bottom = maxBottom;
 }

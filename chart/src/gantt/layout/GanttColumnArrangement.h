@@ -30,13 +30,15 @@ struct ColumnArrangeFrame {
 /// Moves every caption row down to its rows (a point is at least as high as its rows), drops the
 /// rows outside the body and fits the column's top and bottom to the rest. An empty body removes
 /// the column.
-void arrangeCaptionColumn(std::optional<CaptionColumn>& column, const std::vector<GanttValuePosition>& positions,
+void arrangeCaptionColumn(std::optional<CaptionColumn>& column,
+                          const std::vector<GanttValuePosition>& positions,
                           const ColumnArrangeFrame& frame);
 
 /// Gives the header cells the band's height and every data cell its row, drops the cells outside
 /// the body and spans the block's rectangle over all cells before that cut. The block is removed
 /// with an empty body, without headers or cells, or when the chart has no data columns left.
-void arrangeDataColumns(std::optional<DataColumnsBlock>& block, const std::vector<GanttValuePosition>& positions,
-                        uint32_t dataColumnCount, const ColumnArrangeFrame& frame);
+void arrangeDataColumns(std::optional<DataColumnsBlock>& block,
+                        const std::vector<GanttValuePosition>& positions, uint32_t dataColumnCount,
+                        const ColumnArrangeFrame& frame);
 
 }  // namespace chart

@@ -10,6 +10,8 @@ namespace chart {
 /// The layout engine, plain or aggregated, no script name.
 extern const std::array<core::ModuleClassRecord*, 1> kGanttLayoutClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> ganttLayoutClassRecords() { return kGanttLayoutClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttLayoutClassRecords() {
+  return kGanttLayoutClassRecords;
+}
 
 }  // namespace chart

@@ -19,9 +19,12 @@ bool isColumnShown(int32_t show, bool hideAutoColumns) {
   return show != kShowDontShow && !(show == kShowAuto && hideAutoColumns);
 }
 
-core::Rect measured(grphcs::IGraphics& target, const tql::WString& text, const core::KyLogFont& font) {
+core::Rect measured(grphcs::IGraphics& target, const tql::WString& text,
+                    const core::KyLogFont& font) {
   core::Rect box;
-  if (FAILED(target.measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 0, &box))) return {};
+  if (FAILED(
+          target.measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 0, &box)))
+    return {};
   return box;
 }
 
@@ -32,10 +35,13 @@ int32_t digitWidthIn(grphcs::IGraphics& target, const core::KyLogFont& font) {
 }
 
 /// The text wrapped into width pixels; the empty box when the target cannot measure it.
-core::Rect wrapped(grphcs::IGraphics& target, const tql::WString& text, int32_t width, const core::KyLogFont& font) {
+core::Rect wrapped(grphcs::IGraphics& target, const tql::WString& text, int32_t width,
+                   const core::KyLogFont& font) {
   const grphcs::TextOptions options = wrappedTextOptions(0);
   core::Rect box;
-  if (FAILED(target.measureTextBlock(text.c_str(), -1, core::Rect(0, 0, width, 0), font, options, &box))) return {};
+  if (FAILED(target.measureTextBlock(text.c_str(), -1, core::Rect(0, 0, width, 0), font, options,
+                                     &box)))
+    return {};
   return box;
 }
 
@@ -48,8 +54,8 @@ core::Rect movedBy(core::Rect rect, int32_t dx, int32_t dy) {
 }
 
 /// The row font of a point: its own font made for the target, else the plot font.
-core::KyLogFont rowFontOf(GanttLayoutSource& source, grphcs::IGraphics& target, const GanttPointFacts& point,
-                          const core::KyLogFont& plotFont) {
+core::KyLogFont rowFontOf(GanttLayoutSource& source, grphcs::IGraphics& target,
+                          const GanttPointFacts& point, const core::KyLogFont& plotFont) {
   return point.font ? source.makeFont(target, &*point.font) : plotFont;
 }
 
@@ -62,8 +68,9 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
   CaptionColumn column;
   column.rect = core::Rect(f.chartRect.left, 0, f.chartRect.left, 0);
   if (!isColumnShown(source.showPointsText(), source.hideAutoColumns())) return;
-  const int32_t maxWidth = truncPixel(
-      (static_cast<double>(rectWidth(f.chartRect)) - f.gridLineWidth - source.verticalScrollBarWidth()) / 3);
+  const int32_t maxWidth = truncPixel((static_cast<double>(rectWidth(f.chartRect)) -
+                                       f.gridLineWidth - source.verticalScrollBarWidth()) /
+                                      3);
   if (maxWidth <= 0) return;
 
   const bool hierarchical = source.isPointStoreHierarchical();
@@ -104,10 +111,12 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
     row.pointId = position.pointId;
     const int32_t x0 = column.rect.left + margin.left;
     if (indent > 0 && point.hasVisibleChildren)
-      row.expander = movedBy(core::Rect(indent - margin.right - f.expanderSize, 0, indent - margin.right, f.expanderSize),
+      row.expander = movedBy(core::Rect(indent - margin.right - f.expanderSize, 0,
+                                        indent - margin.right, f.expanderSize),
                              x0, 0);
     if (iconWidth > 0)
-      row.icon = movedBy(core::Rect(iconWidth - margin.right - f.iconSize, 0, iconWidth - margin.right, f.iconSize),
+      row.icon = movedBy(core::Rect(iconWidth - margin.right - f.iconSize, 0,
+                                    iconWidth - margin.right, f.iconSize),
                          x0 + indent, 0);
     if (hasArea(textBox)) row.text = movedBy(textBox, x0 + indent + iconWidth, 0);
     row.caption = caption;
@@ -119,7 +128,8 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
   if (needed < maxWidth) {
     const tql::WString title = firstLine(source.plotAreaTitle());
     if (!title.empty()) {
-      titleWidth = f.captionTitleMargin.left + rectWidth(measured(target, title, f.plotFont)) + f.captionTitleMargin.right;
+      titleWidth = f.captionTitleMargin.left + rectWidth(measured(target, title, f.plotFont)) +
+                   f.captionTitleMargin.right;
       titleWidth = std::min(titleWidth, maxWidth);
     }
   }
@@ -131,7 +141,8 @@ void GanttLayoutEngine::layoutCaptionColumn(grphcs::IGraphics& target) {
     for (const std::optional<core::Rect>* box : {&row.text, &row.expander, &row.icon})
       if (*box) content = std::max(content, rectHeight(**box));
     for (std::optional<core::Rect>* box : {&row.text, &row.expander, &row.icon}) {
-      if (*box) **box = movedBy(**box, 0, roundPixel((content - rectHeight(**box)) * 0.5) + margin.top);
+      if (*box)
+        **box = movedBy(**box, 0, roundPixel((content - rectHeight(**box)) * 0.5) + margin.top);
     }
     row.rowRect.bottom = margin.bottom + margin.top + content + f.gridLineWidth;
   }
@@ -148,9 +159,10 @@ void GanttLayoutEngine::layoutDataColumns(grphcs::IGraphics& target) {
   const std::vector<GanttDataColumnFacts> columns = source.dataColumns();
   const int32_t n = static_cast<int32_t>(columns.size());
   if (n == 0) return;
-  const int32_t maxWidth = truncPixel((static_cast<double>(rectWidth(f.chartRect)) - static_cast<double>(f.gridLineWidth) * n -
-                                       source.verticalScrollBarWidth()) /
-                                      6);
+  const int32_t maxWidth =
+      truncPixel((static_cast<double>(rectWidth(f.chartRect)) -
+                  static_cast<double>(f.gridLineWidth) * n - source.verticalScrollBarWidth()) /
+                 6);
   if (maxWidth <= 0) return;
 
   const std::vector<GanttValuePosition> positions = source.valuePositions();
@@ -162,7 +174,8 @@ void GanttLayoutEngine::layoutDataColumns(grphcs::IGraphics& target) {
       rowFonts.push_back(rowFonts.back());
       continue;
     }
-    rowFonts.push_back(rowFontOf(source, target, source.pointFacts(positions[k].pointId), f.plotFont));
+    rowFonts.push_back(
+        rowFontOf(source, target, source.pointFacts(positions[k].pointId), f.plotFont));
   }
   const auto headerOf = [](const GanttDataColumnFacts& column) {
     tql::WString header = firstLine(column.title);
@@ -177,11 +190,13 @@ void GanttLayoutEngine::layoutDataColumns(grphcs::IGraphics& target) {
   int64_t sumNeed = 0;
   for (int32_t i = 0; i < n; ++i) {
     int32_t minWidth = head.left + digitWidthIn(target, f.plotFont) + head.right;
-    int32_t needWidth = head.left + rectWidth(measured(target, headerOf(columns[i]), f.plotFont)) + head.right;
+    int32_t needWidth =
+        head.left + rectWidth(measured(target, headerOf(columns[i]), f.plotFont)) + head.right;
     for (std::size_t k = 0; k < positions.size(); ++k) {
       minWidth = std::max(minWidth, cell.left + digitWidthIn(target, rowFonts[k]) + cell.right);
       const tql::WString text = firstLine(source.cellText(positions[k], static_cast<uint32_t>(i)));
-      needWidth = std::max(needWidth, cell.left + rectWidth(measured(target, text, rowFonts[k])) + cell.right);
+      needWidth = std::max(needWidth,
+                           cell.left + rectWidth(measured(target, text, rowFonts[k])) + cell.right);
     }
     minWidths[i] = minWidth;
     widths[i] = needWidth;
@@ -233,8 +248,8 @@ void GanttLayoutEngine::layoutDataColumns(grphcs::IGraphics& target) {
         }
         value.text = movedBy(textBox, x + cell.left, 0);
       }
-      value.cellRect =
-          core::Rect(x, 0, x + width + f.gridLineWidth, f.gridLineWidth + textBox.bottom + cell.bottom + cell.top);
+      value.cellRect = core::Rect(x, 0, x + width + f.gridLineWidth,
+                                  f.gridLineWidth + textBox.bottom + cell.bottom + cell.top);
       value.numeric = columns[i].isNumeric;
       block.cells.emplace(positions[k].key(), std::move(value));
     }

@@ -24,7 +24,8 @@ void setExplicitHeight(std::optional<int32_t>& stored, std::optional<int32_t> he
 GanttLayoutEngine::GanttLayoutEngine() : m_routing(std::make_unique<GanttRouterLinkRouting>()) {}
 GanttLayoutEngine::~GanttLayoutEngine() = default;
 
-void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart, int32_t) {
+void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart,
+                                   int32_t) {
   m_object = object;
   m_gantt = mainInterface;
   m_chart = chart;
@@ -36,16 +37,22 @@ void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface
   setArrangeSource(makeGanttChartArrangeSource(*gantt, *engine, *this));
 }
 
-void GanttLayoutEngine::setSource(std::unique_ptr<GanttLayoutSource> source) { m_source = std::move(source); }
+void GanttLayoutEngine::setSource(std::unique_ptr<GanttLayoutSource> source) {
+  m_source = std::move(source);
+}
 
-void GanttLayoutEngine::setLinkRouting(std::unique_ptr<GanttLinkRouting> routing) { m_routing = std::move(routing); }
+void GanttLayoutEngine::setLinkRouting(std::unique_ptr<GanttLinkRouting> routing) {
+  m_routing = std::move(routing);
+}
 
-void GanttLayoutEngine::getOutboundRects(std::optional<core::Rect>& before, std::optional<core::Rect>& after) {
+void GanttLayoutEngine::getOutboundRects(std::optional<core::Rect>& before,
+                                         std::optional<core::Rect>& after) {
   before = m_fields.outboundBeforeRect;
   after = m_fields.outboundAfterRect;
 }
 
-void GanttLayoutEngine::getLegendSeparator(std::optional<core::Point>& start, std::optional<core::Point>& end) {
+void GanttLayoutEngine::getLegendSeparator(std::optional<core::Point>& start,
+                                           std::optional<core::Point>& end) {
   start = m_fields.legendSeparatorStart;
   end = m_fields.legendSeparatorEnd;
 }
@@ -63,11 +70,14 @@ void GanttLayoutEngine::setExplicitRowHeight(std::optional<int32_t> height) {
 }
 
 int32_t GanttLayoutEngine::getCaptionColumnWidth() {
-  return m_fields.captionColumn ? m_fields.captionColumn->rect.right - m_fields.captionColumn->rect.left : 0;
+  return m_fields.captionColumn
+             ? m_fields.captionColumn->rect.right - m_fields.captionColumn->rect.left
+             : 0;
 }
 
 int32_t GanttLayoutEngine::getDataColumnsWidth() {
-  return m_fields.dataColumns ? m_fields.dataColumns->rect.right - m_fields.dataColumns->rect.left : 0;
+  return m_fields.dataColumns ? m_fields.dataColumns->rect.right - m_fields.dataColumns->rect.left
+                              : 0;
 }
 
 int32_t GanttLayoutEngine::getLeftColumnsWidth() {

@@ -20,14 +20,16 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
                           public GanttLayoutResults {
  public:
   static constexpr com::InterfaceEntry<GanttLayoutEngine> kInterfaceMap[] = {
-      com::entry<GanttLayoutEngine, ChartLayoutEngine>(), com::entry<GanttLayoutEngine, GanttLayoutResults>()};
+      com::entry<GanttLayoutEngine, ChartLayoutEngine>(),
+      com::entry<GanttLayoutEngine, GanttLayoutResults>()};
 
   GanttLayoutEngine();
   ~GanttLayoutEngine();
 
   // ChartLayoutEngine
   /// The fourth argument is ignored.
-  void setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart, int32_t extra) override;
+  void setContext(IChartObject* object, IUnknown* mainInterface, IChart* chart,
+                  int32_t extra) override;
   /// Measures the chart on target and sizes everything; without a source or a target it resets
   /// the results it computes and stops.
   void layout(grphcs::IGraphics* target) override;
@@ -38,28 +40,38 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   void getTimeScaleRect(core::Rect& out) override { out = m_fields.timeScaleRect; }
   void getTimeAxisRect(core::Rect& out) override { out = m_fields.timeAxisRect; }
   void getVisibleCaptionRect(core::Rect& out) override { out = m_fields.visibleCaptionRect; }
-  void getVisibleDataColumnsRect(core::Rect& out) override { out = m_fields.visibleDataColumnsRect; }
+  void getVisibleDataColumnsRect(core::Rect& out) override {
+    out = m_fields.visibleDataColumnsRect;
+  }
   void getBackgroundIntervalRects(std::vector<BackgroundIntervalRect>& out) override {
     out = m_fields.backgroundIntervalRects;
   }
-  void getOutboundRects(std::optional<core::Rect>& before, std::optional<core::Rect>& after) override;
-  void getLegendSeparator(std::optional<core::Point>& start, std::optional<core::Point>& end) override;
+  void getOutboundRects(std::optional<core::Rect>& before,
+                        std::optional<core::Rect>& after) override;
+  void getLegendSeparator(std::optional<core::Point>& start,
+                          std::optional<core::Point>& end) override;
   void getTimeScaleLevels(std::optional<std::vector<TimeScaleLevelLayout>>& out) override {
     out = m_fields.timeScaleLevels;
   }
   int32_t getMeasuredTopBandHeight() override { return m_fields.measuredTopBandHeight; }
   int32_t getTopBandHeight() override { return m_fields.topBandHeight; }
-  std::optional<int32_t> getExplicitTopBandHeight() override { return m_fields.explicitTopBandHeight; }
+  std::optional<int32_t> getExplicitTopBandHeight() override {
+    return m_fields.explicitTopBandHeight;
+  }
   void setExplicitTopBandHeight(std::optional<int32_t> height) override;
   int32_t getMeasuredBottomBandHeight() override { return m_fields.measuredBottomBandHeight; }
   int32_t getBottomBandHeight() override { return m_fields.bottomBandHeight; }
-  std::optional<int32_t> getExplicitBottomBandHeight() override { return m_fields.explicitBottomBandHeight; }
+  std::optional<int32_t> getExplicitBottomBandHeight() override {
+    return m_fields.explicitBottomBandHeight;
+  }
   void setExplicitBottomBandHeight(std::optional<int32_t> height) override;
   int32_t getComputedRowHeight() override { return m_fields.computedRowHeight; }
   int32_t getRowHeight() override { return m_fields.rowHeight; }
   std::optional<int32_t> getExplicitRowHeight() override { return m_fields.explicitRowHeight; }
   void setExplicitRowHeight(std::optional<int32_t> height) override;
-  void getCaptionColumn(std::optional<CaptionColumn>& out) override { out = m_fields.captionColumn; }
+  void getCaptionColumn(std::optional<CaptionColumn>& out) override {
+    out = m_fields.captionColumn;
+  }
   void getDataColumns(std::optional<DataColumnsBlock>& out) override { out = m_fields.dataColumns; }
   int32_t getCaptionColumnWidth() override;
   int32_t getDataColumnsWidth() override;
@@ -72,7 +84,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   int32_t getMinScaleCellWidth() override { return m_fields.minScaleCellWidth; }
   int32_t getBarHeight() override { return m_fields.barHeight; }
   core::Size getIconSize() override { return core::Size(m_fields.iconSize, m_fields.iconSize); }
-  core::Size getExpanderSize() override { return core::Size(m_fields.expanderSize, m_fields.expanderSize); }
+  core::Size getExpanderSize() override {
+    return core::Size(m_fields.expanderSize, m_fields.expanderSize);
+  }
   void getRows(std::vector<RowLayout>& out) override { out = m_fields.rows; }
   int32_t getSelectionFrameWidth() override { return m_fields.selectionFrameWidth; }
   int32_t getBarCornerRadius() override { return m_fields.barCornerRadius; }
@@ -81,8 +95,12 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   void getTrackingRects(std::optional<std::pair<core::Rect, core::Rect>>& out) override {
     out = m_fields.trackingRects;
   }
-  void getEmptyScaleBands(std::vector<EmptyScaleBand>& out) override { out = m_fields.emptyScaleBands; }
-  void getAreaSeparators(std::vector<AreaSeparator>& out) override { out = m_fields.areaSeparators; }
+  void getEmptyScaleBands(std::vector<EmptyScaleBand>& out) override {
+    out = m_fields.emptyScaleBands;
+  }
+  void getAreaSeparators(std::vector<AreaSeparator>& out) override {
+    out = m_fields.areaSeparators;
+  }
 
   /// The chart as the passes read it from now on; null leaves the engine without one.
   void setSource(std::unique_ptr<GanttLayoutSource> source);
@@ -91,7 +109,9 @@ class GanttLayoutEngine : public com::ObjectRoot<GanttLayoutEngine>,
   void setLinkRouting(std::unique_ptr<GanttLinkRouting> routing);
   GanttLinkRouting* linkRouting() const { return m_routing.get(); }
   /// What the arrange pass reads beyond the layout source; null: arrange only clears its results.
-  void setArrangeSource(std::unique_ptr<GanttArrangeSource> source) { m_arrangeSource = std::move(source); }
+  void setArrangeSource(std::unique_ptr<GanttArrangeSource> source) {
+    m_arrangeSource = std::move(source);
+  }
   GanttArrangeSource* arrangeSource() const { return m_arrangeSource.get(); }
   IChartObject* chartObject() const { return m_object; }
   IUnknown* ganttChart() const { return m_gantt; }

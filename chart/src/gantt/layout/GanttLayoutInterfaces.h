@@ -40,8 +40,10 @@ struct GanttLayoutResults : IUnknown {
   virtual void getVisibleCaptionRect(core::Rect& out) = 0;
   virtual void getVisibleDataColumnsRect(core::Rect& out) = 0;
   virtual void getBackgroundIntervalRects(std::vector<BackgroundIntervalRect>& out) = 0;
-  virtual void getOutboundRects(std::optional<core::Rect>& before, std::optional<core::Rect>& after) = 0;
-  virtual void getLegendSeparator(std::optional<core::Point>& start, std::optional<core::Point>& end) = 0;
+  virtual void getOutboundRects(std::optional<core::Rect>& before,
+                                std::optional<core::Rect>& after) = 0;
+  virtual void getLegendSeparator(std::optional<core::Point>& start,
+                                  std::optional<core::Point>& end) = 0;
   virtual void getTimeScaleLevels(std::optional<std::vector<TimeScaleLevelLayout>>& out) = 0;
   virtual int32_t getMeasuredTopBandHeight() = 0;
   virtual int32_t getTopBandHeight() = 0;

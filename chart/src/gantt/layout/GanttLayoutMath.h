@@ -14,8 +14,10 @@ namespace chart {
 /// Truncates toward zero and saturates at the int32 range; NaN gives 0.
 inline int32_t truncPixel(double value) {
   if (std::isnan(value)) return 0;
-  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max())) return std::numeric_limits<int32_t>::max();
-  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min())) return std::numeric_limits<int32_t>::min();
+  if (value >= static_cast<double>(std::numeric_limits<int32_t>::max()))
+    return std::numeric_limits<int32_t>::max();
+  if (value <= static_cast<double>(std::numeric_limits<int32_t>::min()))
+    return std::numeric_limits<int32_t>::min();
   return static_cast<int32_t>(value);
 }
 
@@ -37,7 +39,9 @@ inline grphcs::TextOptions wrappedTextOptions(int32_t lineMode) {
 }
 
 /// The whole seconds of a span of ticks (1/10000 s), truncated toward zero.
-inline double wholeSeconds(int64_t ticks) { return std::trunc(static_cast<double>(ticks) / 10000.0); }
+inline double wholeSeconds(int64_t ticks) {
+  return std::trunc(static_cast<double>(ticks) / 10000.0);
+}
 
 /// The whole seconds from begin to end.
 inline double wholeSecondsBetween(core::Date begin, core::Date end) {

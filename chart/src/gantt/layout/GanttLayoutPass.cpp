@@ -47,8 +47,11 @@ void GanttLayoutEngine::layout(grphcs::IGraphics* target) {
   if (hasArea(m_fields.bodyRect) && source.rowCount() != 0) {
     m_fields.rowHeightFinal = false;
     const int32_t lanes =
-        m_fields.maxRowLinks > 0 ? (m_fields.linkLaneGap + m_fields.linkLineWidth) * m_fields.maxRowLinks : 0;
-    m_fields.rowHeight = m_fields.barHeight + 2 * (m_fields.barMargin + lanes) + m_fields.gridLineWidth;
+        m_fields.maxRowLinks > 0
+            ? (m_fields.linkLaneGap + m_fields.linkLineWidth) * m_fields.maxRowLinks
+            : 0;
+    m_fields.rowHeight =
+        m_fields.barHeight + 2 * (m_fields.barMargin + lanes) + m_fields.gridLineWidth;
   }
   routeLinks();
   finishRowHeight();
@@ -135,7 +138,8 @@ void GanttLayoutEngine::computeScaleLabelMargin() { m_fields.scaleLabelMargin = 
 void GanttLayoutEngine::computeBarTextMargin() {
   const double scale = m_source->scaleFactor();
   const bool compact = isCompactHostMode(m_source->hostMode());
-  m_fields.barTextMargin = compact ? scaledMargin(scale, 4, 3, 4, 3) : scaledMargin(scale, 8, 3, 8, 3);
+  m_fields.barTextMargin =
+      compact ? scaledMargin(scale, 4, 3, 4, 3) : scaledMargin(scale, 8, 3, 8, 3);
 }
 
 void GanttLayoutEngine::computeBodyRect() {

@@ -20,7 +20,9 @@ constexpr int32_t kLinkBeginEnd = 0;
 constexpr int32_t kLinkEndBegin = 2;
 constexpr int32_t kLinkEndEnd = 3;
 
-bool leavesFromEnd(int32_t linkType) { return linkType == kLinkEndBegin || linkType == kLinkEndEnd; }
+bool leavesFromEnd(int32_t linkType) {
+  return linkType == kLinkEndBegin || linkType == kLinkEndEnd;
+}
 bool arrivesAtEnd(int32_t linkType) { return linkType == kLinkBeginEnd || linkType == kLinkEndEnd; }
 
 /// How many positions of the walk belong to each point.
@@ -60,7 +62,8 @@ void GanttLayoutEngine::countRowLinks() {
       for (const GanttLinkFacts& link : source.intervalLinks(interval.id)) {
         ++links;
         const bool isFirst = link.firstIntervalId == interval.id;
-        if (isFirst ? leavesFromEnd(link.linkType) : arrivesAtEnd(link.linkType)) endAttached = true;
+        if (isFirst ? leavesFromEnd(link.linkType) : arrivesAtEnd(link.linkType))
+          endAttached = true;
       }
       if (cache.lastIntervalId == interval.id) cache.endLinked = endAttached;
     }
@@ -88,8 +91,10 @@ void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
       starts.emplace(link.firstIntervalId, leavesFromEnd(link.linkType));
       ends.emplace(link.secondIntervalId, arrivesAtEnd(link.linkType));
     }
-    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(), [&](const auto& a) { return ends.count(a) != 0; });
-    f.barHeight = std::max(f.barHeight, f.sharedLinkAnchors ? 2 * f.linkLineWidth : f.linkLineWidth);
+    f.sharedLinkAnchors = std::any_of(starts.begin(), starts.end(),
+                                      [&](const auto& a) { return ends.count(a) != 0; });
+    f.barHeight =
+        std::max(f.barHeight, f.sharedLinkAnchors ? 2 * f.linkLineWidth : f.linkLineWidth);
   }
 
   if (!textShown || source.textPlacement() != kPlacementWrap) return;
@@ -97,12 +102,16 @@ void GanttLayoutEngine::computeBarHeight(grphcs::IGraphics& target) {
   for (const GanttValuePosition& position : source.valuePositions()) {
     for (const GanttIntervalFacts& interval : source.valueIntervals(position)) {
       if (!interval.isValid || interval.text.empty()) continue;
-      const int32_t width = truncPixel(wholeSecondsBetween(interval.begin, interval.end) * f.pixelsPerSecond);
+      const int32_t width =
+          truncPixel(wholeSecondsBetween(interval.begin, interval.end) * f.pixelsPerSecond);
       if (width < f.digitWidth + f.barTextMargin.left + f.barTextMargin.right) continue;
       const core::Rect bounds(0, 0, width - f.barTextMargin.left - f.barTextMargin.right, 0);
       core::Rect box;
-      if (FAILED(target.measureTextBlock(interval.text.c_str(), -1, bounds, f.plotFont, options, &box))) continue;
-      f.barHeight = std::max(f.barHeight, f.barTextMargin.top + rectHeight(box) + f.barTextMargin.bottom);
+      if (FAILED(target.measureTextBlock(interval.text.c_str(), -1, bounds, f.plotFont, options,
+                                         &box)))
+        continue;
+      f.barHeight =
+          std::max(f.barHeight, f.barTextMargin.top + rectHeight(box) + f.barTextMargin.bottom);
     }
   }
 }
@@ -125,10 +134,12 @@ void GanttLayoutEngine::finishRowHeight() {
       for (const RoutedRowSegment& segment : segments) {
         if (segment.rowHandle != key) continue;
         const int64_t topGap = segment.y - f.linkLineAfter - rowTop;
-        const int64_t bottomGap = rowTop + f.rowHeight - f.gridLineWidth - segment.y - f.linkLineAfter;
+        const int64_t bottomGap =
+            rowTop + f.rowHeight - f.gridLineWidth - segment.y - f.linkLineAfter;
         const int64_t gap = std::min(topGap, bottomGap);
-        f.computedRowHeight = addPixels(f.computedRowHeight,
-                                        std::max<int64_t>(0, f.rowHeight + 2 * (f.barMargin - gap) - f.computedRowHeight));
+        f.computedRowHeight = addPixels(
+            f.computedRowHeight,
+            std::max<int64_t>(0, f.rowHeight + 2 * (f.barMargin - gap) - f.computedRowHeight));
       }
     }
   }
@@ -148,7 +159,8 @@ void GanttLayoutEngine::finishRowHeight() {
   if (f.dataColumns && !f.dataColumns->cells.empty()) {
     for (const GanttValuePosition& position : positions) {
       const auto [first, last] = f.dataColumns->cells.equal_range(position.key());
-      for (auto it = first; it != last; ++it) f.computedRowHeight = std::max(f.computedRowHeight, rectHeight(it->second.cellRect));
+      for (auto it = first; it != last; ++it)
+        f.computedRowHeight = std::max(f.computedRowHeight, rectHeight(it->second.cellRect));
     }
   }
 
@@ -202,7 +214,8 @@ void GanttLayoutEngine::stretchRows(grphcs::IGraphics& target) {
     bool fits = true;
     for (const GanttValuePosition& position : positions) {
       const auto [first, last] = f.dataColumns->cells.equal_range(position.key());
-      for (auto it = first; it != last && fits; ++it) fits = rowH >= rectHeight(it->second.cellRect);
+      for (auto it = first; it != last && fits; ++it)
+        fits = rowH >= rectHeight(it->second.cellRect);
       if (!fits) break;
     }
     if (!fits) f.dataColumns.reset();

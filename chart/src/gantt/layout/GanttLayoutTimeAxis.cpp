@@ -18,9 +18,12 @@ constexpr int32_t kScaleKeepingAuto = 3;
 constexpr int32_t kLocationTop = 0;
 constexpr int32_t kLocationBottom = 1;
 
-int32_t textWidth(grphcs::IGraphics& target, const tql::WString& text, const core::KyLogFont& font) {
+int32_t textWidth(grphcs::IGraphics& target, const tql::WString& text,
+                  const core::KyLogFont& font) {
   core::Rect box;
-  if (FAILED(target.measureTextCell(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 0, &box))) return 0;
+  if (FAILED(target.measureTextCell(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, font, 0,
+                                    &box)))
+    return 0;
   return rectWidth(box);
 }
 
@@ -76,7 +79,8 @@ void GanttLayoutEngine::fitWholeInterval(grphcs::IGraphics& target) {
   if (found) {
     const int64_t room = int64_t{rectWidth(f.chartRect)} - source.verticalScrollBarWidth();
     // A negative room is taken as unsigned, so it does not limit the text.
-    const int64_t maxNeed = room < 0 ? bestNeed : std::min<int64_t>(bestNeed, truncPixel(0.25 * room));
+    const int64_t maxNeed =
+        room < 0 ? bestNeed : std::min<int64_t>(bestNeed, truncPixel(0.25 * room));
     // The end only moves on from an end a second or more after begin, so the span never becomes 0.
     end = widenedWholeIntervalEnd({begin, end, unit, width, bestEnd, maxNeed});
   }
@@ -111,8 +115,10 @@ void GanttLayoutEngine::computePixelsPerSecond() {
       // A stored repetition may be any int32: the product saturates rather than overflow.
       const int64_t repetition = level->getRepetition();
       int64_t step = 0;
-      if (__builtin_mul_overflow(repetition, TimeUnits::approxUnitLength(level->getUnit()).ticks(), &step))
-        step = repetition < 0 ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+      if (__builtin_mul_overflow(repetition, TimeUnits::approxUnitLength(level->getUnit()).ticks(),
+                                 &step))
+        step = repetition < 0 ? std::numeric_limits<int64_t>::min()
+                              : std::numeric_limits<int64_t>::max();
       minStep = std::min(minStep, step);
     }
   }
@@ -132,7 +138,8 @@ void GanttLayoutEngine::measureScaleBand() {
   const int32_t displayed = scale ? scale->countDisplayedLevels() : 0;
   if (displayed != 0)
     f.scaleBandHeight =
-        (f.scaleLabelMargin.top + f.scaleLabelMargin.bottom + f.gridLineWidth + f.digitHeight) * displayed;
+        (f.scaleLabelMargin.top + f.scaleLabelMargin.bottom + f.gridLineWidth + f.digitHeight) *
+        displayed;
 }
 
 void GanttLayoutEngine::updateDisplayedLevels() {
@@ -159,13 +166,15 @@ void GanttLayoutEngine::updateDisplayedLevels() {
       continue;
     }
     const core::Date start = TimeUnits::beginOfUnit(today, level->getUnit());
-    const core::Date next = nextPeriodStart(start, level->getUnit(), level->getRepetition()).value_or(start);
+    const core::Date next =
+        nextPeriodStart(start, level->getUnit(), level->getRepetition()).value_or(start);
     const int64_t cell = truncPixel(wholeSecondsBetween(start, next) * f.pixelsPerSecond);
-    const int64_t rooms[] = {cell - f.scaleLabelMargin.right - f.scaleLabelMargin.left - f.gridLineWidth,
-                             cell - f.gridLineWidth - 2};
-    const bool fits = f.digitWidth > 0 && std::any_of(std::begin(rooms), std::end(rooms), [&](int64_t room) {
-                        return room / f.digitWidth > 0;
-                      });
+    const int64_t rooms[] = {
+        cell - f.scaleLabelMargin.right - f.scaleLabelMargin.left - f.gridLineWidth,
+        cell - f.gridLineWidth - 2};
+    const bool fits =
+        f.digitWidth > 0 && std::any_of(std::begin(rooms), std::end(rooms),
+                                        [&](int64_t room) { return room / f.digitWidth > 0; });
     if (fits) {
       anyShown = true;
     } else {

@@ -11,7 +11,8 @@ namespace {
 bool isHorizontal(const LineSegment& s) { return s.from.y == s.to.y; }
 bool isVertical(const LineSegment& s) { return s.from.x == s.to.x; }
 int64_t lengthOf(const LineSegment& s) {
-  return isHorizontal(s) ? std::llabs(int64_t{s.from.x} - s.to.x) : std::llabs(int64_t{s.from.y} - s.to.y);
+  return isHorizontal(s) ? std::llabs(int64_t{s.from.x} - s.to.x)
+                         : std::llabs(int64_t{s.from.y} - s.to.y);
 }
 
 /// One row of the turn table: the arc square's offsets from P's end (in units of the diameter),
@@ -42,15 +43,17 @@ void roundTurn(LinkPiece& piece, int32_t i, int32_t r) {
   const bool down = p.from.y < q.to.y;
   const int32_t d = addPixels(r, r);
   for (const Turn& turn : kTurns) {
-    const bool shapes = turn.horizontalFirst ? isHorizontal(p) && isVertical(q) : isVertical(p) && isHorizontal(q);
+    const bool shapes =
+        turn.horizontalFirst ? isHorizontal(p) && isVertical(q) : isVertical(p) && isHorizontal(q);
     if (!shapes) continue;
     const bool first = turn.horizontalFirst ? right : down;
     const bool second = turn.horizontalFirst ? down : right;
     if (first != turn.towardsLarger || second != turn.secondTowardsLarger) continue;
     const core::Point e = p.to;
     if (piece.arcs.count(i - 1)) return;
-    piece.arcs[i - 1] = arcInSquare(addPixels(e.x, int64_t{turn.squareX} * d), addPixels(e.y, int64_t{turn.squareY} * d),
-                                    d, turn.start, turn.sweep);
+    piece.arcs[i - 1] =
+        arcInSquare(addPixels(e.x, int64_t{turn.squareX} * d),
+                    addPixels(e.y, int64_t{turn.squareY} * d), d, turn.start, turn.sweep);
     const int32_t back = turn.towardsLarger ? -r : r;
     const int32_t on = turn.secondTowardsLarger ? r : -r;
     if (turn.horizontalFirst) {
@@ -68,8 +71,10 @@ void roundTurn(LinkPiece& piece, int32_t i, int32_t r) {
 
 LinkPiece makeLinkPiece(const std::vector<core::Point>& points, int32_t r, int32_t arrowLength) {
   LinkPiece piece;
-  for (std::size_t i = 1; i < points.size(); ++i) piece.segments.push_back({points[i - 1], points[i]});
-  for (std::size_t i = 1; i < piece.segments.size(); ++i) roundTurn(piece, static_cast<int32_t>(i), r);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    piece.segments.push_back({points[i - 1], points[i]});
+  for (std::size_t i = 1; i < piece.segments.size(); ++i)
+    roundTurn(piece, static_cast<int32_t>(i), r);
   if (!piece.segments.empty() && isHorizontal(piece.segments.front())) {
     core::Point& tip = piece.segments.front().from;
     const core::Point to = piece.segments.front().to;
@@ -82,7 +87,8 @@ LinkPiece makeLinkPiece(const std::vector<core::Point>& points, int32_t r, int32
   return piece;
 }
 
-std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes, const LinkPathFrame& frame) {
+std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes,
+                                     const LinkPathFrame& frame) {
   std::vector<LinkPath> paths;
   if (rectWidth(frame.bodyRect) <= 0 || rectHeight(frame.bodyRect) <= 0) return paths;
   for (const LinkRouteInput& route : routes) {
@@ -91,7 +97,8 @@ std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes, 
       std::vector<core::Point> points;
       points.reserve(polyline.size());
       for (const LinkRoutePoint& p : polyline) {
-        points.emplace_back(frame.axis.ticksToX(p.time), addPixels(p.y, -int64_t{frame.scrollOffset}));
+        points.emplace_back(frame.axis.ticksToX(p.time),
+                            addPixels(p.y, -int64_t{frame.scrollOffset}));
       }
       path.pieces.push_back(makeLinkPiece(points, frame.cornerRadius, frame.arrowLength));
     }

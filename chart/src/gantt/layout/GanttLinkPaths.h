@@ -39,7 +39,8 @@ struct LinkPathFrame {
 
 /// One path per route, in order, with the route's points mapped to the view; paths none of whose
 /// segment ends lie in the body are dropped. Nothing without a body.
-std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes, const LinkPathFrame& frame);
+std::vector<LinkPath> buildLinkPaths(const std::vector<LinkRouteInput>& routes,
+                                     const LinkPathFrame& frame);
 
 /// Whether some segment of the path ends inside body (left and top inclusive, right and bottom
 /// exclusive); a path without pieces never does.

@@ -9,9 +9,12 @@
 
 namespace chart {
 
-GanttRouterLinkRouting::GanttRouterLinkRouting(RouterMaker makeRouter) : m_makeRouter(std::move(makeRouter)) {
+GanttRouterLinkRouting::GanttRouterLinkRouting(RouterMaker makeRouter)
+    : m_makeRouter(std::move(makeRouter)) {
   if (!m_makeRouter) {
-    m_makeRouter = [] { return createProcessObject<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter); };
+    m_makeRouter = [] {
+      return createProcessObject<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter);
+    };
   }
 }
 
@@ -29,7 +32,9 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
   com::ComPtr<IGanttLinkRouter> kept = std::move(m_router);
   m_router = nullptr;
   if (!f.rowHeightFinal) kept = nullptr;
-  if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 || f.barHeight == 0) return;
+  if (rectHeight(f.bodyRect) <= 0 || rectWidth(f.bodyRect) <= 0 || f.rowHeight == 0 ||
+      f.barHeight == 0)
+    return;
   IUnknown* gantt = engine.ganttChart();
   if (!gantt || !engine.source()) return;
   const com::ComPtr<GanttChartInternal> internal = com::queryInterface<GanttChartInternal>(gantt);
@@ -66,7 +71,8 @@ void GanttRouterLinkRouting::route(GanttLayoutEngine& engine) {
 std::vector<RoutedRowSegment> GanttRouterLinkRouting::horizontalSegments() const {
   std::vector<RoutedRowSegment> segments;
   for (const LinkRecord& record : m_records) {
-    for (const RouteEntry& piece : record.horizontals) segments.push_back(RoutedRowSegment{piece.rowKey, piece.upper()});
+    for (const RouteEntry& piece : record.horizontals)
+      segments.push_back(RoutedRowSegment{piece.rowKey, piece.upper()});
   }
   return segments;
 }
@@ -82,7 +88,8 @@ std::vector<LinkRouteInput> GanttRouterLinkRouting::drawableRoutes() const {
       for (const RoutePoint& p : polyline) points.push_back(LinkRoutePoint{p.time, p.y});
       route.polylines.push_back(std::move(points));
     }
-    for (const com::ComPtr<IGanttChartLink>& link : record.links) route.links.push_back(link.as<IUnknown>());
+    for (const com::ComPtr<IGanttChartLink>& link : record.links)
+      route.links.push_back(link.as<IUnknown>());
     routes.push_back(std::move(route));
   }
   return routes;

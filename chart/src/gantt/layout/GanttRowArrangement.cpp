@@ -23,8 +23,9 @@ std::vector<RowLayout> arrangeRows(const std::vector<uint64_t>& positions, uint3
     const core::Rect& in = row.inner;
     if (rectHeight(in) >= 2 * fw + 1 && rectWidth(in) >= 2 * fw + 1) {
       const int32_t l = in.left, t = in.top, r = in.right, b = in.bottom;
-      row.selectionFrame = {core::Rect(l, t, addPixels(l, fw), b), core::Rect(l, t, r, addPixels(t, fw)),
-                            core::Rect(addPixels(r, -fw), t, r, b), core::Rect(l, addPixels(b, -fw), r, b)};
+      row.selectionFrame = {
+          core::Rect(l, t, addPixels(l, fw), b), core::Rect(l, t, r, addPixels(t, fw)),
+          core::Rect(addPixels(r, -fw), t, r, b), core::Rect(l, addPixels(b, -fw), r, b)};
     }
     if (frame.showRowLines) {
       const int32_t lineY = addPixels(rr.bottom, -int64_t{frame.gridLineAfter});

@@ -24,7 +24,8 @@ void cutBodySide(core::Rect& r, int32_t location, int32_t w) {
 int64_t span(int32_t from, int32_t to) { return int64_t{to} - from; }
 
 /// The grid line along the edge of r that faces the body; (0, 0) twice at the side locations.
-void bodySideLine(const core::Rect& r, const ScaleArrangeFrame& frame, core::Point& start, core::Point& end) {
+void bodySideLine(const core::Rect& r, const ScaleArrangeFrame& frame, core::Point& start,
+                  core::Point& end) {
   if (isTop(frame.location)) {
     const int32_t y = addPixels(r.bottom, -int64_t{frame.gridLineAfter});
     start = core::Point(r.left, y);
@@ -38,7 +39,8 @@ void bodySideLine(const core::Rect& r, const ScaleArrangeFrame& frame, core::Poi
 
 }  // namespace
 
-std::vector<core::Rect> GanttScaleArrangement::strips(const core::Rect& timeScaleRect, int32_t location, int32_t count) {
+std::vector<core::Rect> GanttScaleArrangement::strips(const core::Rect& timeScaleRect,
+                                                      int32_t location, int32_t count) {
   std::vector<core::Rect> result;
   if (count <= 0) return result;
   const int32_t h = rectHeight(timeScaleRect) / count;
@@ -60,7 +62,8 @@ std::vector<core::Rect> GanttScaleArrangement::strips(const core::Rect& timeScal
   return result;
 }
 
-TimeScaleLevelLayout GanttScaleArrangement::arrangeLevel(const ScaleLevelInput& level, const core::Rect& band) const {
+TimeScaleLevelLayout GanttScaleArrangement::arrangeLevel(const ScaleLevelInput& level,
+                                                         const core::Rect& band) const {
   TimeScaleLevelLayout layout;
   layout.levelIndex = level.levelIndex;
   layout.band = band;
@@ -76,12 +79,12 @@ int32_t GanttScaleArrangement::minCellWidth() const {
   return std::max(m_frame.minScaleCellWidth, 1);
 }
 
-void GanttScaleArrangement::fillCellInterior(ScaleCell& cell, int32_t left, int32_t right, bool inside,
-                                             const core::Rect& band) const {
+void GanttScaleArrangement::fillCellInterior(ScaleCell& cell, int32_t left, int32_t right,
+                                             bool inside, const core::Rect& band) const {
   const int32_t w = m_frame.gridLineWidth;
   const int32_t border = inside ? w : 0;
-  core::Rect inner(addPixels(left, 1 + int64_t{border}), addPixels(band.top, 1), addPixels(right, -1),
-                   addPixels(band.bottom, -1));
+  core::Rect inner(addPixels(left, 1 + int64_t{border}), addPixels(band.top, 1),
+                   addPixels(right, -1), addPixels(band.bottom, -1));
   cutBodySide(inner, m_frame.location, w);
   cell.inner = inner;
   if (inner.isEmpty()) return;
@@ -92,7 +95,8 @@ void GanttScaleArrangement::fillCellInterior(ScaleCell& cell, int32_t left, int3
   cell.textRect = text.isEmpty() ? inner : text;
 }
 
-std::vector<ScaleCell> GanttScaleArrangement::labelCells(const ScaleLevelInput& level, const core::Rect& band) const {
+std::vector<ScaleCell> GanttScaleArrangement::labelCells(const ScaleLevelInput& level,
+                                                         const core::Rect& band) const {
   std::vector<ScaleCell> cells;
   const GanttTimeAxis& axis = m_frame.axis;
   const bool bodyLines = m_frame.showScaleLinesInBody && !m_frame.bodyRect.isEmpty();
@@ -130,8 +134,9 @@ std::vector<ScaleCell> GanttScaleArrangement::labelCells(const ScaleLevelInput& 
   return cells;
 }
 
-std::vector<ScaleCell> GanttScaleArrangement::periodicCells(const ScaleLevelInput& level, const core::Rect& band,
-                                                            const std::vector<ScaleCell>& labels) const {
+std::vector<ScaleCell> GanttScaleArrangement::periodicCells(
+    const ScaleLevelInput& level, const core::Rect& band,
+    const std::vector<ScaleCell>& labels) const {
   std::vector<ScaleCell> cells;
   // A repetition below 1 has no period to step by: such a level shows its labels only.
   if (!level.showPeriodicalLabels || band.isEmpty() || level.repetition < 1) return cells;
@@ -169,7 +174,8 @@ std::vector<ScaleCell> GanttScaleArrangement::periodicCells(const ScaleLevelInpu
       const int32_t xn = addPixels(x0, axis.spanToPixels(GanttTimeAxis::ticksBetween(first, next)));
       bool shown = true;
       int32_t xe = xn;
-      for (auto it = occupied.upper_bound(addPixels(xs, -int64_t{widest})); it != occupied.end(); ++it) {
+      for (auto it = occupied.upper_bound(addPixels(xs, -int64_t{widest})); it != occupied.end();
+           ++it) {
         if (std::max(xs, it->first) < std::min(xn, it->second)) {
           if (xs < it->first) {
             xe = it->first;
@@ -208,7 +214,8 @@ std::vector<ScaleCell> GanttScaleArrangement::periodicCells(const ScaleLevelInpu
   return cells;
 }
 
-std::vector<core::Rect> GanttScaleArrangement::gapFills(const std::vector<ScaleCell>& labels) const {
+std::vector<core::Rect> GanttScaleArrangement::gapFills(
+    const std::vector<ScaleCell>& labels) const {
   std::vector<core::Rect> fills;
   const core::Rect& scale = m_frame.timeScaleRect;
   int32_t edge = scale.left;
@@ -216,7 +223,8 @@ std::vector<core::Rect> GanttScaleArrangement::gapFills(const std::vector<ScaleC
     const core::Rect& c = label.cell;
     if (c.isEmpty() || c.left > scale.right) break;
     if (span(edge, c.left) >= 3) {
-      core::Rect fill(addPixels(edge, 1), addPixels(c.top, 1), addPixels(c.left, -1), addPixels(c.bottom, -1));
+      core::Rect fill(addPixels(edge, 1), addPixels(c.top, 1), addPixels(c.left, -1),
+                      addPixels(c.bottom, -1));
       cutBodySide(fill, m_frame.location, m_frame.gridLineWidth);
       fills.push_back(fill);
     }
@@ -226,7 +234,8 @@ std::vector<core::Rect> GanttScaleArrangement::gapFills(const std::vector<ScaleC
   return fills;
 }
 
-void GanttScaleArrangement::assignPeriodTexts(TimeScaleLevelLayout& layout, const ScalePeriodTexts& texts) const {
+void GanttScaleArrangement::assignPeriodTexts(TimeScaleLevelLayout& layout,
+                                              const ScalePeriodTexts& texts) const {
   std::optional<int32_t> narrowest;
   for (const ScaleCell& cell : layout.periodicCells) {
     if (!cell.textRect) continue;
@@ -239,8 +248,10 @@ void GanttScaleArrangement::assignPeriodTexts(TimeScaleLevelLayout& layout, cons
   for (ScaleCell& cell : layout.periodicCells) cell.text = texts.format(cell.periodStart, pattern);
 }
 
-CornerCell GanttScaleArrangement::cornerCell(const core::Rect& captionRect, const ScaleArrangeFrame& frame,
-                                             const core::Rect& titleMargin, const tql::WString& title) {
+CornerCell GanttScaleArrangement::cornerCell(const core::Rect& captionRect,
+                                             const ScaleArrangeFrame& frame,
+                                             const core::Rect& titleMargin,
+                                             const tql::WString& title) {
   const core::Rect& scale = frame.timeScaleRect;
   const int32_t w = frame.gridLineWidth;
   CornerCell corner;

@@ -62,7 +62,8 @@ class GanttScaleArrangement {
   /// The strips of count displayed levels, outermost first: each trunc(height / count) high, the
   /// last one taking the remainder. Top and Bottom stack from the band's outer edge; other
   /// locations give strips of top and bottom 0. No strips for count 0 or below.
-  static std::vector<core::Rect> strips(const core::Rect& timeScaleRect, int32_t location, int32_t count);
+  static std::vector<core::Rect> strips(const core::Rect& timeScaleRect, int32_t location,
+                                        int32_t count);
 
   /// The record of one level in its strip: separator line, label cells, period cells (texts not
   /// yet made) and, without period cells, the gap fills.
@@ -82,7 +83,8 @@ class GanttScaleArrangement {
                                        const std::vector<ScaleCell>& labels) const;
   std::vector<core::Rect> gapFills(const std::vector<ScaleCell>& labels) const;
   /// inner and textRect of a cell from left to right in band; inside adds the left border line.
-  void fillCellInterior(ScaleCell& cell, int32_t left, int32_t right, bool inside, const core::Rect& band) const;
+  void fillCellInterior(ScaleCell& cell, int32_t left, int32_t right, bool inside,
+                        const core::Rect& band) const;
   /// The first x at which cells step; a scale with no room stops after one cell.
   int32_t minCellWidth() const;
 

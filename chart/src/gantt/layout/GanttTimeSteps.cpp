@@ -48,7 +48,9 @@ core::Date widenedWholeIntervalEnd(const WholeIntervalWidening& widening) {
   // first k that fits is found by halving.
   const uint64_t first = widening.end.ticks();
   const uint64_t kMax = (core::Date::kMaxTicks - first) / static_cast<uint64_t>(step);
-  const auto endAfter = [&](uint64_t k) { return core::Date::fromTicks(first + k * static_cast<uint64_t>(step)); };
+  const auto endAfter = [&](uint64_t k) {
+    return core::Date::fromTicks(first + k * static_cast<uint64_t>(step));
+  };
   if (!textFitsWholeInterval(widening, endAfter(kMax))) return endAfter(kMax);
   uint64_t low = 0;
   uint64_t high = kMax;

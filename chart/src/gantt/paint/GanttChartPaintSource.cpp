@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/IChart.h"
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartHostEvents.h"
@@ -10,7 +11,6 @@
 #include "gantt/GanttChartSeries.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
-#include "engine/IChart.h"
 #include "module/ColorShading.h"
 #include "paint/ChartAnimationState.h"
 #include "platform/com/ids/ServiceIds.h"
@@ -46,16 +46,20 @@ void fromHsl(double h, double s, double l, double out[3]) {
     if (t < 0) t += 1;
     if (t > 1) t -= 1;
     double v = p;
-    if (t < 1 / 6.0) v = p + (q - p) * 6 * t;
-    else if (t < 0.5) v = q;
-    else if (t < 2 / 3.0) v = p + (q - p) * (2 / 3.0 - t) * 6;
+    if (t < 1 / 6.0)
+      v = p + (q - p) * 6 * t;
+    else if (t < 0.5)
+      v = q;
+    else if (t < 2 / 3.0)
+      v = p + (q - p) * (2 / 3.0 - t) * 6;
     out[i] = v * 255.0;
   }
 }
 
 }  // namespace
 
-GanttChartPaintSource::GanttChartPaintSource(GanttChart& chart, IUnknown* style) : m_chart(chart), m_style(style) {
+GanttChartPaintSource::GanttChartPaintSource(GanttChart& chart, IUnknown* style)
+    : m_chart(chart), m_style(style) {
   IdSelection selection;
   m_chart.getSelectedIntervals(selection);
   m_selectedIntervals = selection.keys;
@@ -75,31 +79,46 @@ uint32_t GanttChartPaintSource::roleColor(GanttColorRole role) {
   IGanttColorSet* set = m_chart.colorSet();
   if (!set) return 0xFF000000u;
   switch (role) {
-    case GanttColorRole::OutboundWholeInterval: return set->getOutboundWholeIntervalColorArgb(m_style);
-    case GanttColorRole::LegendSeparator: return set->getLegendSeparatorLineColorArgb(m_style);
-    case GanttColorRole::ScaleLines: return set->getHeaderLinesColorArgb(m_style);
-    case GanttColorRole::RowLines: return set->getGridLinesColorArgb(m_style);
-    case GanttColorRole::PointLines: return set->getTimeScaleLinesColorArgb(m_style);
-    case GanttColorRole::ScaleBackground: return set->getHeaderBackColorArgb(m_style);
-    case GanttColorRole::ScaleText: return set->getPlotTextColorArgb(m_style);
-    case GanttColorRole::Selection: return set->getSelectedValuesColorArgb(m_style);
-    case GanttColorRole::CurrentValue: return set->getCurrentValueColorArgb(m_style);
-    case GanttColorRole::IntervalOutline: return set->getIntervalOutlineColorArgb(m_style);
-    case GanttColorRole::LinkLines: return set->getLinkLinesColorArgb(m_style);
-    case GanttColorRole::ExpanderCircle: return set->getExpandMarkerLineColorArgb(m_style);
-    case GanttColorRole::ExpanderSign: return set->getExpandMarkerSignColorArgb(m_style);
+    case GanttColorRole::OutboundWholeInterval:
+      return set->getOutboundWholeIntervalColorArgb(m_style);
+    case GanttColorRole::LegendSeparator:
+      return set->getLegendSeparatorLineColorArgb(m_style);
+    case GanttColorRole::ScaleLines:
+      return set->getHeaderLinesColorArgb(m_style);
+    case GanttColorRole::RowLines:
+      return set->getGridLinesColorArgb(m_style);
+    case GanttColorRole::PointLines:
+      return set->getTimeScaleLinesColorArgb(m_style);
+    case GanttColorRole::ScaleBackground:
+      return set->getHeaderBackColorArgb(m_style);
+    case GanttColorRole::ScaleText:
+      return set->getPlotTextColorArgb(m_style);
+    case GanttColorRole::Selection:
+      return set->getSelectedValuesColorArgb(m_style);
+    case GanttColorRole::CurrentValue:
+      return set->getCurrentValueColorArgb(m_style);
+    case GanttColorRole::IntervalOutline:
+      return set->getIntervalOutlineColorArgb(m_style);
+    case GanttColorRole::LinkLines:
+      return set->getLinkLinesColorArgb(m_style);
+    case GanttColorRole::ExpanderCircle:
+      return set->getExpandMarkerLineColorArgb(m_style);
+    case GanttColorRole::ExpanderSign:
+      return set->getExpandMarkerSignColorArgb(m_style);
   }
   return 0xFF000000u;
 }
 
-void GanttChartPaintSource::monochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
+void GanttChartPaintSource::monochromeBrush(uint32_t color,
+                                            std::unique_ptr<grphcs::BrushBase>& brush) {
   if (IChart* engine = m_chart.getChart()) engine->getMonochromeBrush(color, brush);
 }
 
 // Keeps the background's hue and saturation and moves the lightness away from it (towards white
 // on a dark colour, black on a light one) until the text stands out; the far end always does.
 uint32_t GanttChartPaintSource::contrastingTextColor(uint32_t background) {
-  const double r = (background >> 16) & 0xFFu, g = (background >> 8) & 0xFFu, b = background & 0xFFu;
+  const double r = (background >> 16) & 0xFFu, g = (background >> 8) & 0xFFu,
+               b = background & 0xFFu;
   const double maxC = std::max({r, g, b}) / 255.0, minC = std::min({r, g, b}) / 255.0;
   const double l = (maxC + minC) / 2;
   double h = 0, s = 0;
@@ -107,9 +126,12 @@ uint32_t GanttChartPaintSource::contrastingTextColor(uint32_t background) {
     const double d = maxC - minC;
     s = l > 0.5 ? d / (2 - maxC - minC) : d / (maxC + minC);
     const double rn = r / 255.0, gn = g / 255.0, bn = b / 255.0;
-    if (maxC == rn) h = (gn - bn) / d + (gn < bn ? 6 : 0);
-    else if (maxC == gn) h = (bn - rn) / d + 2;
-    else h = (rn - gn) / d + 4;
+    if (maxC == rn)
+      h = (gn - bn) / d + (gn < bn ? 6 : 0);
+    else if (maxC == gn)
+      h = (bn - rn) / d + 2;
+    else
+      h = (rn - gn) / d + 4;
     h /= 6;
   }
   const double base = luminance(r, g, b);
@@ -124,7 +146,9 @@ uint32_t GanttChartPaintSource::contrastingTextColor(uint32_t background) {
       break;
     }
   }
-  const auto channel = [](double v) { return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L)); };
+  const auto channel = [](double v) {
+    return static_cast<uint32_t>(std::clamp(std::lround(v), 0L, 255L));
+  };
   return 0xFF000000u | channel(rgb[0]) << 16 | channel(rgb[1]) << 8 | channel(rgb[2]);
 }
 
@@ -150,9 +174,13 @@ bool GanttChartPaintSource::hasOutline() {
   return engine && engine->getOutline();
 }
 
-int32_t GanttChartPaintSource::intervalRepresentation() { return m_chart.getIntervalRepresentation(); }
+int32_t GanttChartPaintSource::intervalRepresentation() {
+  return m_chart.getIntervalRepresentation();
+}
 
-bool GanttChartPaintSource::wrapsTexts() { return m_chart.getTextPlacement(true) == kWrapPlacement; }
+bool GanttChartPaintSource::wrapsTexts() {
+  return m_chart.getTextPlacement(true) == kWrapPlacement;
+}
 
 std::optional<double> GanttChartPaintSource::revealProgress() {
   IChart* engine = m_chart.getChart();
@@ -180,19 +208,22 @@ std::optional<uint32_t> GanttChartPaintSource::timeScaleTextColor() {
 
 std::optional<GanttLevelColors> GanttChartPaintSource::levelColors(int32_t levelIndex) {
   ITimeScale* scale = m_chart.getTimeScale();
-  if (!scale || levelIndex < 0 || static_cast<uint32_t>(levelIndex) >= scale->levelCount()) return std::nullopt;
+  if (!scale || levelIndex < 0 || static_cast<uint32_t>(levelIndex) >= scale->levelCount())
+    return std::nullopt;
   ITimeScaleItem* level = scale->level(static_cast<uint32_t>(levelIndex));
   if (!level) return std::nullopt;
   GanttLevelColors colors;
   colors.pointLines = level->getPointLines();
-  if (level->getLineColor() != level->defaultLineColor()) colors.lineColor = ownColor(level->getLineColor());
+  if (level->getLineColor() != level->defaultLineColor())
+    colors.lineColor = ownColor(level->getLineColor());
   colors.backColor = ownColor(level->getBackColor());
   colors.textColor = ownColor(level->getTextColor());
   return colors;
 }
 
 std::optional<GanttLabelColors> GanttChartPaintSource::labelColors(IUnknown* label) {
-  com::ComPtr<ITimeScaleItemLabel> item = label ? com::queryInterface<ITimeScaleItemLabel>(label) : nullptr;
+  com::ComPtr<ITimeScaleItemLabel> item =
+      label ? com::queryInterface<ITimeScaleItemLabel>(label) : nullptr;
   if (!item) return std::nullopt;
   return GanttLabelColors{ownColor(item->getLineColor()), ownColor(item->getTextColor())};
 }
@@ -231,12 +262,14 @@ std::optional<GanttValueColors> GanttChartPaintSource::valueColors(uint64_t valu
   colors.secondColor = resolved(ownSecond.isAutomatic() ? chosen.getSecondColor() : ownSecond);
   colors.textColor = ownColor(text);
   colors.backColor = ownColor(back);
-  if (com::ComPtr<IGanttChartSeriesAttributes> attributes = com::queryInterface<IGanttChartSeriesAttributes>(series.get()))
+  if (com::ComPtr<IGanttChartSeriesAttributes> attributes =
+          com::queryInterface<IGanttChartSeriesAttributes>(series.get()))
     colors.hatchesOverlaps = attributes->getOverlappedIntervalsHatch();
   return colors;
 }
 
-std::optional<GanttIntervalColors> GanttChartPaintSource::intervalColors(uint64_t valueId, uint64_t intervalId) {
+std::optional<GanttIntervalColors> GanttChartPaintSource::intervalColors(uint64_t valueId,
+                                                                         uint64_t intervalId) {
   com::ComPtr<IGanttChartInterval> interval = m_chart.findIntervalById(intervalId, true);
   if (!interval || interval->getValueId() != valueId) return std::nullopt;
   core::Color color, text;
@@ -245,13 +278,15 @@ std::optional<GanttIntervalColors> GanttChartPaintSource::intervalColors(uint64_
   return GanttIntervalColors{ownColor(color), ownColor(text)};
 }
 
-std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t pointId, grphcs::IGraphics& target) {
+std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t pointId,
+                                                                   grphcs::IGraphics& target) {
   IChartItemStore* store = m_chart.getActivePointStore();
   com::ComPtr<IChartItem> item = store ? store->getItem(pointId) : nullptr;
   if (!item) return std::nullopt;
   GanttPointColors colors;
   colors.isExpanded = item->isExpanded();
-  if (com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get())) {
+  if (com::ComPtr<IGanttChartPointAttributes> point =
+          com::queryInterface<IGanttChartPointAttributes>(item.get())) {
     colors.backColor = ownColor(point->getBackColor());
     colors.textColor = ownColor(point->getTextColor());
     // Converted by the chart engine for the target (heights in device pixels, the scale factor
@@ -259,7 +294,9 @@ std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t poin
     const core::Font font = point->getFont();
     core::KyLogFont made;
     IChart* engine = m_chart.getChart();
-    if (isOwnPointFont(font) && engine && SUCCEEDED(engine->createFontOp(&target, false, &font, made))) colors.font = made;
+    if (isOwnPointFont(font) && engine &&
+        SUCCEEDED(engine->createFontOp(&target, false, &font, made)))
+      colors.font = made;
   }
   return colors;
 }
@@ -267,7 +304,8 @@ std::optional<GanttPointColors> GanttChartPaintSource::pointColors(uint32_t poin
 std::optional<GanttPointPicture> GanttChartPaintSource::pointPicture(uint32_t pointId) {
   IChartItemStore* store = m_chart.getActivePointStore();
   com::ComPtr<IChartItem> item = store ? store->getItem(pointId) : nullptr;
-  com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get());
+  com::ComPtr<IGanttChartPointAttributes> point =
+      com::queryInterface<IGanttChartPointAttributes>(item.get());
   if (!point) return std::nullopt;
   const core::KyPicture picture = point->getPicture();
   if (picture.isEmpty()) return std::nullopt;
@@ -279,13 +317,15 @@ std::optional<GanttPointPicture> GanttChartPaintSource::pointPicture(uint32_t po
   constexpr int32_t kActualSize = 100;
   GanttPointPicture out;
   grphcs::IGraphics* image = nullptr;
-  if (service->prepareImage(picture, nullptr, kActualSize, &image, &out.size) != S_OK) return std::nullopt;
+  if (service->prepareImage(picture, nullptr, kActualSize, &image, &out.size) != S_OK)
+    return std::nullopt;
   out.image = com::ComPtr<grphcs::IGraphics>::adopt(image);
   return out;
 }
 
 std::optional<uint32_t> GanttChartPaintSource::backgroundIntervalColor(IUnknown* interval) {
-  com::ComPtr<BackgroundIntervalItem> item = interval ? com::queryInterface<BackgroundIntervalItem>(interval) : nullptr;
+  com::ComPtr<BackgroundIntervalItem> item =
+      interval ? com::queryInterface<BackgroundIntervalItem>(interval) : nullptr;
   if (!item) return std::nullopt;
   return resolved(item->getColor());
 }
@@ -304,7 +344,9 @@ bool GanttChartPaintSource::isValueSelected(uint64_t valueId) {
   return selection.contains(valueId);
 }
 
-int32_t GanttChartPaintSource::selectionHighlightMode() { return m_chart.getSelectionHighlightMode(); }
+int32_t GanttChartPaintSource::selectionHighlightMode() {
+  return m_chart.getSelectionHighlightMode();
+}
 
 uint64_t GanttChartPaintSource::currentValueId() {
   IdSelection selection;
@@ -316,12 +358,16 @@ bool GanttChartPaintSource::showsCurrentCells() { return m_chart.getShowCurrentC
 
 uint64_t GanttChartPaintSource::hoveredIntervalId() { return m_chart.getLastCurrentIntervalId(); }
 
-const std::set<uint64_t>& GanttChartPaintSource::selectedIntervalIds() { return m_selectedIntervals; }
+const std::set<uint64_t>& GanttChartPaintSource::selectedIntervalIds() {
+  return m_selectedIntervals;
+}
 
 bool GanttChartPaintSource::showsSelection() { return m_chart.getShowSelection(); }
 
-void GanttChartPaintSource::paintTracking(grphcs::IGraphics& target, const GanttDragOverlay& overlay) {
-  if (com::ComPtr<GanttChartHostEvents> tracking = com::queryInterface<GanttChartHostEvents>(m_chart.extension()))
+void GanttChartPaintSource::paintTracking(grphcs::IGraphics& target,
+                                          const GanttDragOverlay& overlay) {
+  if (com::ComPtr<GanttChartHostEvents> tracking =
+          com::queryInterface<GanttChartHostEvents>(m_chart.extension()))
     tracking->paintTracking(&target, overlay);
 }
 

@@ -9,8 +9,8 @@
 
 namespace chart {
 
-void paintValueIntervals(GanttPaintPass& pass, int32_t representation, bool hatches, uint32_t secondColor,
-                         const RowLayout& row) {
+void paintValueIntervals(GanttPaintPass& pass, int32_t representation, bool hatches,
+                         uint32_t secondColor, const RowLayout& row) {
   for (const OverlapLayout& overlap : row.overlaps) {
     const uint32_t color = ganttEmphasisColor(pass.source, secondColor, overlap.intervalIds);
     if (hatches)
@@ -26,18 +26,21 @@ void paintIntervalTexts(GanttPaintPass& pass, uint32_t barColor, const RowLayout
   const grphcs::TextOptions options = ganttTextOptions(0, 1, wrap, true, false, 0, wrap ? 0 : 2);
   for (const BarLayout& bar : row.bars) {
     if (!bar.textRect) continue;
-    const std::optional<GanttIntervalColors> colors = pass.source.intervalColors(row.rowId, bar.intervalId);
+    const std::optional<GanttIntervalColors> colors =
+        pass.source.intervalColors(row.rowId, bar.intervalId);
     if (!colors) continue;
     const uint32_t base = colors->color.value_or(barColor);
-    const grphcs::BrushSpec brush(colors->textColor.value_or(pass.source.contrastingTextColor(base)));
-    pass.target.drawText(bar.text.c_str(), static_cast<int32_t>(bar.text.size()), *bar.textRect, pass.font, &brush,
-                         options);
+    const grphcs::BrushSpec brush(
+        colors->textColor.value_or(pass.source.contrastingTextColor(base)));
+    pass.target.drawText(bar.text.c_str(), static_cast<int32_t>(bar.text.size()), *bar.textRect,
+                         pass.font, &brush, options);
   }
 }
 
 void paintIntervalOutlines(GanttPaintPass& pass, uint32_t barColor, const RowLayout& row) {
   for (const BarLayout& bar : row.bars) {
-    const std::optional<GanttIntervalColors> colors = pass.source.intervalColors(row.rowId, bar.intervalId);
+    const std::optional<GanttIntervalColors> colors =
+        pass.source.intervalColors(row.rowId, bar.intervalId);
     if (!colors) continue;
     std::optional<grphcs::PenSpec> pen;
     if (pass.source.selectedIntervalIds().count(bar.intervalId) && pass.source.showsSelection()) {

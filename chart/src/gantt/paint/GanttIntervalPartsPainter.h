@@ -8,8 +8,8 @@
 namespace chart {
 
 /// Overlaps are dotted when the series hatches them, else filled and shaded like a bar.
-void paintValueIntervals(GanttPaintPass& pass, int32_t representation, bool hatches, uint32_t secondColor,
-                         const RowLayout& row);
+void paintValueIntervals(GanttPaintPass& pass, int32_t representation, bool hatches,
+                         uint32_t secondColor, const RowLayout& row);
 /// An interval without its own text colour gets one of its bar's hue that stands out on it.
 void paintIntervalTexts(GanttPaintPass& pass, uint32_t barColor, const RowLayout& row);
 void paintIntervalOutlines(GanttPaintPass& pass, uint32_t barColor, const RowLayout& row);

@@ -31,13 +31,18 @@ grphcs::DrawBuffers gradient(float x0, float y0, float x1, float y1, std::vector
   return buffers;
 }
 
-bool isShadable(const core::Rect& r, int32_t least) { return r.bottom - r.top >= least && r.right - r.left >= least; }
+bool isShadable(const core::Rect& r, int32_t least) {
+  return r.bottom - r.top >= least && r.right - r.left >= least;
+}
 
-void fillRect(grphcs::IGraphics& target, const core::Rect& rect, const grphcs::DrawBuffers& buffers) {
-  com::ComPtr<grphcs::GraphicsPath> path = ganttOutlinePath(
-      target, {{{rect.left, rect.top}, {rect.right, rect.top}}, {{rect.right, rect.top}, {rect.right, rect.bottom}},
-               {{rect.right, rect.bottom}, {rect.left, rect.bottom}}},
-      {}, true);
+void fillRect(grphcs::IGraphics& target, const core::Rect& rect,
+              const grphcs::DrawBuffers& buffers) {
+  com::ComPtr<grphcs::GraphicsPath> path =
+      ganttOutlinePath(target,
+                       {{{rect.left, rect.top}, {rect.right, rect.top}},
+                        {{rect.right, rect.top}, {rect.right, rect.bottom}},
+                        {{rect.right, rect.bottom}, {rect.left, rect.bottom}}},
+                       {}, true);
   if (path) target.fillPathGradient(path.get(), buffers, grphcs::Matrix{});
 }
 
@@ -48,8 +53,9 @@ constexpr uint32_t kClear = 0x00000000u;
 
 /// A corner patch: from a to the corner's first point, round (arc of the 2d square at the corner)
 /// or square (through the corner), then on to the patch's inner corner, closed.
-void fillCorner(grphcs::IGraphics& target, const core::Point& a, const core::Point& b, const core::Point& corner,
-                const core::Point& c, const core::Point& d, const core::Point& inner, bool rounded, const OutlineArc& arc,
+void fillCorner(grphcs::IGraphics& target, const core::Point& a, const core::Point& b,
+                const core::Point& corner, const core::Point& c, const core::Point& d,
+                const core::Point& inner, bool rounded, const OutlineArc& arc,
                 const grphcs::DrawBuffers& buffers) {
   std::vector<LineSegment> segments{{a, b}};
   std::map<int32_t, OutlineArc> arcs;
@@ -66,7 +72,8 @@ void fillCorner(grphcs::IGraphics& target, const core::Point& a, const core::Poi
 }
 
 /// Light above, shadowed below and at the sides, fading to clear towards the middle of the bar.
-void paintThreeDimensionalBevel(GanttPaintPass& pass, const core::Rect& r, bool roundLeft, bool roundRight) {
+void paintThreeDimensionalBevel(GanttPaintPass& pass, const core::Rect& r, bool roundLeft,
+                                bool roundRight) {
   const int32_t d = pass.results.getBarCornerRadius();
   const int32_t e = d + 1;
   if (!isShadable(r, 2 * e)) return;
@@ -84,14 +91,17 @@ void paintThreeDimensionalBevel(GanttPaintPass& pass, const core::Rect& r, bool 
   const auto square = [d](int32_t x, int32_t y, int32_t start) {
     return OutlineArc{core::Rect(x, y, x + 2 * d, y + 2 * d), start, -90};
   };
-  fillCorner(pass.target, {L, T + e}, {L, T + d}, {L, T}, {L + d, T}, {L + e, T}, {L + e, T + e}, roundLeft,
-             square(L, T, 180), gradient(0, 1, 1, 0, {kSideShadow, kHighlight, kHighlight}, corner, 1.0f));
-  fillCorner(pass.target, {L + e, B}, {L + d, B}, {L, B}, {L, B - d}, {L, B - e}, {L + e, B - e}, roundLeft,
-             square(L, B - 2 * d, 270), gradient(0, 0, 1, 1, {kSideShadow, kBottomShadow, kBottomShadow}, corner, 1.0f));
-  fillCorner(pass.target, {Rt - e, T}, {Rt - d, T}, {Rt, T}, {Rt, T + d}, {Rt, T + e}, {Rt - e, T + e}, roundRight,
-             square(Rt - 2 * d, T, 90), gradient(1, 1, 0, 0, {kSideShadow, kHighlight, kHighlight}, corner, 1.0f));
-  fillCorner(pass.target, {Rt, B - e}, {Rt, B - d}, {Rt, B}, {Rt - d, B}, {Rt - e, B}, {Rt - e, B - e}, roundRight,
-             square(Rt - 2 * d, B - 2 * d, 0),
+  fillCorner(pass.target, {L, T + e}, {L, T + d}, {L, T}, {L + d, T}, {L + e, T}, {L + e, T + e},
+             roundLeft, square(L, T, 180),
+             gradient(0, 1, 1, 0, {kSideShadow, kHighlight, kHighlight}, corner, 1.0f));
+  fillCorner(pass.target, {L + e, B}, {L + d, B}, {L, B}, {L, B - d}, {L, B - e}, {L + e, B - e},
+             roundLeft, square(L, B - 2 * d, 270),
+             gradient(0, 0, 1, 1, {kSideShadow, kBottomShadow, kBottomShadow}, corner, 1.0f));
+  fillCorner(pass.target, {Rt - e, T}, {Rt - d, T}, {Rt, T}, {Rt, T + d}, {Rt, T + e},
+             {Rt - e, T + e}, roundRight, square(Rt - 2 * d, T, 90),
+             gradient(1, 1, 0, 0, {kSideShadow, kHighlight, kHighlight}, corner, 1.0f));
+  fillCorner(pass.target, {Rt, B - e}, {Rt, B - d}, {Rt, B}, {Rt - d, B}, {Rt - e, B},
+             {Rt - e, B - e}, roundRight, square(Rt - 2 * d, B - 2 * d, 0),
              gradient(1, 0, 0, 1, {kSideShadow, kBottomShadow, kBottomShadow}, corner, 1.0f));
 }
 
@@ -100,7 +110,8 @@ void paintThreeDimensionalBevel(GanttPaintPass& pass, const core::Rect& r, bool 
 void paintIntervalShape(GanttPaintPass& pass, const core::Rect& rect, const BarOutline& outline,
                         int32_t representation, uint32_t color) {
   if (outline.segments.empty()) return;
-  com::ComPtr<grphcs::GraphicsPath> path = ganttOutlinePath(pass.target, outline.segments, outline.arcs, true);
+  com::ComPtr<grphcs::GraphicsPath> path =
+      ganttOutlinePath(pass.target, outline.segments, outline.arcs, true);
   if (!path) return;
   std::unique_ptr<grphcs::BrushBase> brush;
   if (pass.monochrome) pass.source.monochromeBrush(color, brush);
@@ -112,15 +123,17 @@ void paintIntervalShape(GanttPaintPass& pass, const core::Rect& rect, const BarO
       break;
     case kRhomb:
       if (isShadable(rect, 2))
-        pass.target.fillPathGradient(path.get(),
-                                     gradient(0, 0, 0, 1, {kGanttWhite, kGanttWhite, kGanttBlack, kGanttBlack},
-                                              {0.0f, 0.5f, 0.5f, 1.0f}, 0.2f),
-                                     grphcs::Matrix{});
+        pass.target.fillPathGradient(
+            path.get(),
+            gradient(0, 0, 0, 1, {kGanttWhite, kGanttWhite, kGanttBlack, kGanttBlack},
+                     {0.0f, 0.5f, 0.5f, 1.0f}, 0.2f),
+            grphcs::Matrix{});
       break;
     case kGradient:
       if (isShadable(rect, 2))
-        pass.target.fillPathGradient(path.get(), gradient(0, 0, 0, 1, {kGanttWhite, kGanttBlack}, {0.0f, 1.0f}, 0.2f),
-                                     grphcs::Matrix{});
+        pass.target.fillPathGradient(
+            path.get(), gradient(0, 0, 0, 1, {kGanttWhite, kGanttBlack}, {0.0f, 1.0f}, 0.2f),
+            grphcs::Matrix{});
       break;
     case kFlat:
     default:
@@ -128,10 +141,12 @@ void paintIntervalShape(GanttPaintPass& pass, const core::Rect& rect, const BarO
   }
 }
 
-void paintDottedShape(GanttPaintPass& pass, const core::Rect& rect, const BarOutline& outline, uint32_t color) {
+void paintDottedShape(GanttPaintPass& pass, const core::Rect& rect, const BarOutline& outline,
+                      uint32_t color) {
   if (!isShadable(rect, 2)) return;
   const grphcs::PenSpec pen(pass.monochrome ? kGanttBlack : color, 1, grphcs::kDashDot);
-  com::ComPtr<grphcs::GraphicsPath> path = ganttOutlinePath(pass.target, outline.segments, outline.arcs, true);
+  com::ComPtr<grphcs::GraphicsPath> path =
+      ganttOutlinePath(pass.target, outline.segments, outline.arcs, true);
   if (!path) return;
   const auto inside = [&path](int32_t x, int32_t y) {
     bool found = false;

@@ -13,6 +13,7 @@ void paintIntervalShape(GanttPaintPass& pass, const core::Rect& rect, const BarO
                         int32_t representation, uint32_t color);
 /// Dotted lines row by row inside the outline, starting on alternate columns; black in
 /// monochrome output.
-void paintDottedShape(GanttPaintPass& pass, const core::Rect& rect, const BarOutline& outline, uint32_t color);
+void paintDottedShape(GanttPaintPass& pass, const core::Rect& rect, const BarOutline& outline,
+                      uint32_t color);
 
 }  // namespace chart

@@ -13,7 +13,8 @@ std::optional<int32_t> indexIn(const std::vector<uint64_t>& ids, uint64_t id) {
 
 class KeyPress {
  public:
-  KeyPress(bool rangeKey, GanttSelectionState& state, GanttRowNavigation& rows, bool verticalScroll, int32_t top)
+  KeyPress(bool rangeKey, GanttSelectionState& state, GanttRowNavigation& rows, bool verticalScroll,
+           int32_t top)
       : m_range(rangeKey), m_state(state), m_rows(rows), m_scrolls(verticalScroll), m_top(top) {}
 
   void home() {
@@ -36,7 +37,8 @@ class KeyPress {
     const std::vector<uint64_t> visible = m_rows.visibleValueIds();
     if (visible.empty()) return;
     if (current() == 0) return adopt(forward ? visible.back() : visible.front());
-    const uint64_t target = forward ? m_rows.nextValueId(current()) : m_rows.previousValueId(current());
+    const uint64_t target =
+        forward ? m_rows.nextValueId(current()) : m_rows.previousValueId(current());
     if (target == 0) return;
     if (m_scrolls && !indexIn(visible, target)) {
       const std::vector<uint64_t> all = m_rows.valueIds();
@@ -80,7 +82,9 @@ class KeyPress {
   std::optional<int32_t> scroll() const { return m_scroll; }
 
  private:
-  int32_t mode() const { return m_state.valueMode == 1 || m_state.valueMode == 2 ? m_state.valueMode : 0; }
+  int32_t mode() const {
+    return m_state.valueMode == 1 || m_state.valueMode == 2 ? m_state.valueMode : 0;
+  }
   uint64_t current() const { return m_state.valueAnchor; }
   void clear() {
     m_state.selectedValues.clear();
@@ -118,7 +122,8 @@ class KeyPress {
 }  // namespace
 
 GanttKeyResult handleGanttKey(int32_t key, bool rangeKey, bool stop, GanttSelectionState& state,
-                              GanttRowNavigation& rows, bool verticalScroll, int32_t scrollPosition) {
+                              GanttRowNavigation& rows, bool verticalScroll,
+                              int32_t scrollPosition) {
   GanttKeyResult result;
   result.handled = true;
   if (stop) return result;

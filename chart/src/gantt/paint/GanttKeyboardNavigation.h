@@ -42,6 +42,7 @@ constexpr int32_t kGanttKeyDown = 0x28;
 /// and changes nothing; other keys are not handled. scrollPosition is the first visible row;
 /// verticalScroll allows scrolling.
 GanttKeyResult handleGanttKey(int32_t key, bool rangeKey, bool stop, GanttSelectionState& state,
-                              GanttRowNavigation& rows, bool verticalScroll, int32_t scrollPosition);
+                              GanttRowNavigation& rows, bool verticalScroll,
+                              int32_t scrollPosition);
 
 }  // namespace chart

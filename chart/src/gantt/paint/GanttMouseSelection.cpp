@@ -6,13 +6,14 @@ namespace chart {
 namespace {
 
 bool holds(const core::Rect& rect, const core::Point& point) {
-  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y && point.y < rect.bottom;
+  return rect.left <= point.x && point.x < rect.right && rect.top <= point.y &&
+         point.y < rect.bottom;
 }
 
 /// A pixel more on either side and the bottom edge, so a thin bar is easy to point at.
 bool holdsWidened(const core::Rect& rect, const core::Point& point) {
-  return int64_t{rect.left} - 1 <= point.x && point.x <= int64_t{rect.right} + 1 && rect.top <= point.y &&
-         point.y <= rect.bottom;
+  return int64_t{rect.left} - 1 <= point.x && point.x <= int64_t{rect.right} + 1 &&
+         rect.top <= point.y && point.y <= rect.bottom;
 }
 
 }  // namespace
@@ -23,7 +24,8 @@ std::optional<uint32_t> GanttMouseSelection::expandMarkAt(const core::Point& poi
   return std::nullopt;
 }
 
-std::optional<uint64_t> GanttMouseSelection::intervalAt(const core::Point& point, bool widened) const {
+std::optional<uint64_t> GanttMouseSelection::intervalAt(const core::Point& point,
+                                                        bool widened) const {
   for (const GanttIntervalRegion& region : m_regions.intervals) {
     if (!(widened ? holdsWidened(region.rect, point) : holds(region.rect, point))) continue;
     if (m_lookup.hasDisplayedInterval(region.valueId, region.intervalId)) return region.intervalId;
@@ -33,23 +35,29 @@ std::optional<uint64_t> GanttMouseSelection::intervalAt(const core::Point& point
 
 std::optional<uint64_t> GanttMouseSelection::valueAt(const core::Point& point) const {
   for (const GanttValueRegion& region : m_regions.values)
-    if (holds(region.rect, point) && m_lookup.hasDisplayedValue(region.valueId)) return region.valueId;
+    if (holds(region.rect, point) && m_lookup.hasDisplayedValue(region.valueId))
+      return region.valueId;
   for (const GanttCellRegion& region : m_regions.cells)
-    if (holds(region.rect, point) && m_lookup.hasDisplayedValue(region.valueId)) return region.valueId;
+    if (holds(region.rect, point) && m_lookup.hasDisplayedValue(region.valueId))
+      return region.valueId;
   return std::nullopt;
 }
 
 bool GanttMouseSelection::isOnBarOf(uint64_t valueId, const core::Point& point) const {
   return std::any_of(m_regions.intervals.begin(), m_regions.intervals.end(),
-                     [&](const GanttIntervalRegion& region) { return region.valueId == valueId && holds(region.rect, point); });
+                     [&](const GanttIntervalRegion& region) {
+                       return region.valueId == valueId && holds(region.rect, point);
+                     });
 }
 
-bool GanttMouseSelection::selectIntervalAt(const core::Point& point, bool toggleKey, bool rangeKey) {
+bool GanttMouseSelection::selectIntervalAt(const core::Point& point, bool toggleKey,
+                                           bool rangeKey) {
   if (rangeKey || m_state.intervalMode == 2) return false;
   const std::optional<uint64_t> id = intervalAt(point, false);
   if (!id) {
-    const bool inRow = std::any_of(m_regions.values.begin(), m_regions.values.end(),
-                                   [&](const GanttValueRegion& region) { return holds(region.rect, point); });
+    const bool inRow =
+        std::any_of(m_regions.values.begin(), m_regions.values.end(),
+                    [&](const GanttValueRegion& region) { return holds(region.rect, point); });
     if (inRow) {
       m_state.selectedIntervals.clear();
       m_state.intervalAnchor = 0;

@@ -35,7 +35,8 @@ struct GanttSelectionState {
 /// Binds the state, the regions and the lookup for the calls of one press or move; all borrowed.
 class GanttMouseSelection {
  public:
-  GanttMouseSelection(GanttSelectionState& state, const GanttDrawnRegions& regions, GanttSelectionLookup& lookup)
+  GanttMouseSelection(GanttSelectionState& state, const GanttDrawnRegions& regions,
+                      GanttSelectionLookup& lookup)
       : m_state(state), m_regions(regions), m_lookup(lookup) {}
 
   /// The point id of the first active expand mark under the point.

@@ -122,9 +122,11 @@ class GanttPaintSource {
   virtual bool isCurrentLevelShaded(int32_t levelIndex) = 0;
 
   virtual std::optional<GanttValueColors> valueColors(uint64_t valueId) = 0;
-  virtual std::optional<GanttIntervalColors> intervalColors(uint64_t valueId, uint64_t intervalId) = 0;
+  virtual std::optional<GanttIntervalColors> intervalColors(uint64_t valueId,
+                                                            uint64_t intervalId) = 0;
   /// A point's own colours and font; the font is made for target, as the layout made it.
-  virtual std::optional<GanttPointColors> pointColors(uint32_t pointId, grphcs::IGraphics& target) = 0;
+  virtual std::optional<GanttPointColors> pointColors(uint32_t pointId,
+                                                      grphcs::IGraphics& target) = 0;
   /// The point's Picture as the process's picture service prepares it; absent when the point
   /// has none, or the service is missing or cannot prepare it.
   virtual std::optional<GanttPointPicture> pointPicture(uint32_t pointId) = 0;

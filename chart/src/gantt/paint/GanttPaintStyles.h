@@ -25,7 +25,8 @@ constexpr uint32_t kGanttWhite = 0xFFFFFFFFu;
 std::optional<grphcs::PenSpec> ganttLinePen(const core::KyLine& line, uint32_t color, double scale);
 /// The pen of the chart's ScaleLines: black in monochrome output, else ScaleColor or, when it is
 /// automatic, the given role; absent when ScaleLines is None.
-std::optional<grphcs::PenSpec> ganttScalePen(GanttPaintSource& source, bool monochrome, GanttColorRole automaticRole);
+std::optional<grphcs::PenSpec> ganttScalePen(GanttPaintSource& source, bool monochrome,
+                                             GanttColorRole automaticRole);
 /// The time scale's background: absent when it is Transparent, white in monochrome output, else
 /// its BackColor or the scale-background role.
 std::optional<uint32_t> ganttScaleBackground(GanttPaintSource& source, bool monochrome);
@@ -40,11 +41,13 @@ uint32_t ganttFade(uint32_t color);
 uint32_t ganttDarken(uint32_t color);
 
 /// The seven fields of the target's text format in their order.
-grphcs::TextOptions ganttTextOptions(int32_t anchor, int32_t lineMode, bool wordWrap, bool optionA, bool optionB,
-                                     int32_t optionC, int32_t optionD);
+grphcs::TextOptions ganttTextOptions(int32_t anchor, int32_t lineMode, bool wordWrap, bool optionA,
+                                     bool optionB, int32_t optionC, int32_t optionD);
 
 /// A new path of the segments, each followed by the arc keyed by its index; closed when asked.
-com::ComPtr<grphcs::GraphicsPath> ganttOutlinePath(grphcs::IGraphics& target, const std::vector<LineSegment>& segments,
-                                                   const std::map<int32_t, OutlineArc>& arcs, bool close);
+com::ComPtr<grphcs::GraphicsPath> ganttOutlinePath(grphcs::IGraphics& target,
+                                                   const std::vector<LineSegment>& segments,
+                                                   const std::map<int32_t, OutlineArc>& arcs,
+                                                   bool close);
 
 }  // namespace chart

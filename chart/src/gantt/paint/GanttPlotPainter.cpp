@@ -16,7 +16,8 @@
 
 namespace chart {
 
-GanttClipScope::GanttClipScope(grphcs::IGraphics& target, const core::Rect& rect) : m_target(target) {
+GanttClipScope::GanttClipScope(grphcs::IGraphics& target, const core::Rect& rect)
+    : m_target(target) {
   m_target.saveState();
   m_target.setClip(rect);
 }
@@ -61,7 +62,8 @@ void paintPlotBackgrounds(GanttPaintPass& pass) {
   std::optional<core::Point> start, end;
   pass.results.getLegendSeparator(start, end);
   if (start && end) {
-    const uint32_t color = pass.monochrome ? kGanttBlack : pass.source.roleColor(GanttColorRole::LegendSeparator);
+    const uint32_t color =
+        pass.monochrome ? kGanttBlack : pass.source.roleColor(GanttColorRole::LegendSeparator);
     if (const auto pen = ganttLinePen(pass.source.scaleLines(), color, pass.source.scaleFactor()))
       pass.target.drawLine(&*pen, *start, *end);
   }
@@ -99,7 +101,8 @@ void paintValueRowBackgrounds(GanttPaintPass& pass) {
     if (pass.source.isValueSelected(row.rowId)) {
       uint32_t color = pass.source.roleColor(GanttColorRole::Selection);
       const int32_t mode = pass.source.selectionHighlightMode();
-      if (mode == 0 || mode == 1) color = (color & 0x00FFFFFFu) | (mode == 0 ? 0x40000000u : 0x80000000u);
+      if (mode == 0 || mode == 1)
+        color = (color & 0x00FFFFFFu) | (mode == 0 ? 0x40000000u : 0x80000000u);
       fill(pass.target, row.inner, color);
     }
     if (row.rowId == pass.source.currentValueId() && pass.source.showsCurrentCells())
@@ -112,8 +115,10 @@ void paintPlotTitleCell(GanttPaintPass& pass) {
   std::optional<CornerCell> cell;
   pass.results.getCornerCell(cell);
   if (!cell) return;
-  const std::optional<grphcs::PenSpec> pen = ganttScalePen(pass.source, pass.monochrome, GanttColorRole::ScaleLines);
-  if (const auto background = ganttScaleBackground(pass.source, pass.monochrome); background && cell->inner)
+  const std::optional<grphcs::PenSpec> pen =
+      ganttScalePen(pass.source, pass.monochrome, GanttColorRole::ScaleLines);
+  if (const auto background = ganttScaleBackground(pass.source, pass.monochrome);
+      background && cell->inner)
     fill(pass.target, *cell->inner, *background);
   if (pen) {
     pass.target.drawLine(&*pen, cell->bandLineStart, cell->bandLineEnd);
@@ -121,8 +126,9 @@ void paintPlotTitleCell(GanttPaintPass& pass) {
   }
   if (cell->textRect) {
     const grphcs::BrushSpec brush(ganttScaleTextColor(pass.source, pass.monochrome));
-    pass.target.drawText(cell->title.c_str(), static_cast<int32_t>(cell->title.size()), *cell->textRect, pass.font,
-                         &brush, ganttTextOptions(0, 0, false, true, false, 0, 2));
+    pass.target.drawText(cell->title.c_str(), static_cast<int32_t>(cell->title.size()),
+                         *cell->textRect, pass.font, &brush,
+                         ganttTextOptions(0, 0, false, true, false, 0, 2));
     if (pass.recordRegions) pass.regions.texts.push_back({*cell->textRect, cell->title});
   }
 }

@@ -23,26 +23,30 @@ struct LevelStyles {
 
 TimeScaleStyles prepareTimeScaleStyles(GanttPaintPass& pass) {
   return {ganttScalePen(pass.source, pass.monochrome, GanttColorRole::ScaleLines),
-          ganttScaleBackground(pass.source, pass.monochrome), ganttScaleTextColor(pass.source, pass.monochrome)};
+          ganttScaleBackground(pass.source, pass.monochrome),
+          ganttScaleTextColor(pass.source, pass.monochrome)};
 }
 
-LevelStyles prepareLevelStyles(GanttPaintPass& pass, int32_t levelIndex, const GanttLevelColors& level,
-                               const TimeScaleStyles& styles) {
+LevelStyles prepareLevelStyles(GanttPaintPass& pass, int32_t levelIndex,
+                               const GanttLevelColors& level, const TimeScaleStyles& styles) {
   LevelStyles out;
   out.pointLines = level.pointLines;
   const uint32_t lineColor =
-      pass.monochrome ? kGanttBlack : level.lineColor.value_or(pass.source.roleColor(GanttColorRole::PointLines));
+      pass.monochrome ? kGanttBlack
+                      : level.lineColor.value_or(pass.source.roleColor(GanttColorRole::PointLines));
   out.levelPen = ganttLinePen(level.pointLines, lineColor, pass.source.scaleFactor());
   if (pass.source.isCurrentLevelShaded(levelIndex)) {
     // The designer's current level stays visible even on a transparent scale.
-    uint32_t shade = pass.source.timeScaleBackColor().value_or(pass.source.roleColor(GanttColorRole::ScaleBackground));
+    uint32_t shade = pass.source.timeScaleBackColor().value_or(
+        pass.source.roleColor(GanttColorRole::ScaleBackground));
     out.background = shadeColorDarker(shade, 25);
   } else if (level.backColor) {
     out.background = level.backColor;
   } else {
     out.background = styles.background;
   }
-  out.textColor = level.textColor ? (pass.monochrome ? kGanttBlack : *level.textColor) : styles.textColor;
+  out.textColor =
+      level.textColor ? (pass.monochrome ? kGanttBlack : *level.textColor) : styles.textColor;
   return out;
 }
 
@@ -53,8 +57,8 @@ void fill(grphcs::IGraphics& target, const core::Rect& rect, uint32_t color) {
 
 void drawCellText(GanttPaintPass& pass, const ScaleCell& cell, uint32_t color) {
   const grphcs::BrushSpec brush(color);
-  pass.target.drawText(cell.text.c_str(), static_cast<int32_t>(cell.text.size()), *cell.textRect, pass.font, &brush,
-                       ganttTextOptions(0, 1, false, true, false, 0, 2));
+  pass.target.drawText(cell.text.c_str(), static_cast<int32_t>(cell.text.size()), *cell.textRect,
+                       pass.font, &brush, ganttTextOptions(0, 1, false, true, false, 0, 2));
 }
 
 void drawLine(grphcs::IGraphics& target, const std::optional<grphcs::PenSpec>& pen,
@@ -70,7 +74,8 @@ void paintLevelLabels(GanttPaintPass& pass, const TimeScaleStyles& styles, const
     // An explicit label is filled first, its lines drawn over the fill.
     if (level.background) fill(pass.target, cell.cell, *level.background);
     if (cell.textRect) {
-      drawCellText(pass, cell, !pass.monochrome && label->textColor ? *label->textColor : level.textColor);
+      drawCellText(pass, cell,
+                   !pass.monochrome && label->textColor ? *label->textColor : level.textColor);
       if (pass.recordRegions) pass.regions.labels.push_back({cell.cell, cell.label});
     }
     const bool ownLineColor = !pass.monochrome && label->lineColor;
@@ -78,13 +83,14 @@ void paintLevelLabels(GanttPaintPass& pass, const TimeScaleStyles& styles, const
     if (separator && ownLineColor) separator->color = *label->lineColor;
     drawLine(pass.target, separator, cell.lineStart, cell.lineEnd);
     std::optional<grphcs::PenSpec> tick = level.levelPen;
-    if (tick && ownLineColor) tick = ganttLinePen(level.pointLines, *label->lineColor, pass.source.scaleFactor());
+    if (tick && ownLineColor)
+      tick = ganttLinePen(level.pointLines, *label->lineColor, pass.source.scaleFactor());
     drawLine(pass.target, tick, cell.bodyLineStart, cell.bodyLineEnd);
   }
 }
 
-void paintPeriodicLabels(GanttPaintPass& pass, const TimeScaleStyles& styles, const LevelStyles& level,
-                         const std::vector<ScaleCell>& cells) {
+void paintPeriodicLabels(GanttPaintPass& pass, const TimeScaleStyles& styles,
+                         const LevelStyles& level, const std::vector<ScaleCell>& cells) {
   for (const ScaleCell& cell : cells) {
     // A period's lines come first; its fill may cover them.
     drawLine(pass.target, styles.scalePen, cell.lineStart, cell.lineEnd);

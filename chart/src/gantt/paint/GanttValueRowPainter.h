@@ -10,6 +10,7 @@ void paintValueRows(GanttPaintPass& pass, const core::Rect& clip);
 
 /// The colour of an interval or overlap of the given ids: lightened when one of them is hovered,
 /// else faded when there is an interval selection and none of them is in it.
-uint32_t ganttEmphasisColor(GanttPaintSource& source, uint32_t color, const std::set<uint64_t>& ids);
+uint32_t ganttEmphasisColor(GanttPaintSource& source, uint32_t color,
+                            const std::set<uint64_t>& ids);
 
 }  // namespace chart

@@ -26,7 +26,8 @@ int32_t BarRecord::lower() const {
   return *top > *bottom ? *top : *bottom;
 }
 
-int BarRecord::portCount(const std::optional<RoutePoint>& in, const std::optional<RoutePoint>& out) {
+int BarRecord::portCount(const std::optional<RoutePoint>& in,
+                         const std::optional<RoutePoint>& out) {
   if (!in && !out) return 0;
   if (in && out && *in != *out) return 2;
   return 1;

@@ -42,6 +42,8 @@ struct BarRecord {
 };
 
 /// A port that may be absent, read as the point (0, 0).
-inline RoutePoint portOrOrigin(const std::optional<RoutePoint>& port) { return port.value_or(RoutePoint{}); }
+inline RoutePoint portOrOrigin(const std::optional<RoutePoint>& port) {
+  return port.value_or(RoutePoint{});
+}
 
 }  // namespace chart

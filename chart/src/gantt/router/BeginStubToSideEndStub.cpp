@@ -50,7 +50,8 @@ struct FacingPair {
     uint64_t row;
   };
   Over over() const {
-    if (top1 != top2) return top1 < top2 ? Over{std::min(top1, bT), r2} : Over{std::min(top2, eT), r4};
+    if (top1 != top2)
+      return top1 < top2 ? Over{std::min(top1, bT), r2} : Over{std::min(top2, eT), r4};
     if (bT > top1 && eT > top2) return {top1, r2};
     return bT <= eT ? Over{bT, r2} : Over{eT, r4};
   }
@@ -77,7 +78,8 @@ class FacingSearch {
       if (underFound) s.k3 = pieces(false, under);
       if (!overFound || !underFound) return s.choosePair();
       if (const RouteCandidate* fewer = fewerCrossings(s)) return s.choose(*fewer);
-      const bool overWins = std::llabs(over.main - std::min(k.top1, k.top2)) <= std::llabs(under.main - std::max(k.bot1, k.bot2));
+      const bool overWins = std::llabs(over.main - std::min(k.top1, k.top2)) <=
+                            std::llabs(under.main - std::max(k.bot1, k.bot2));
       return s.choose(overWins ? s.k2 : s.k3);
     });
   }
@@ -92,10 +94,12 @@ class FacingSearch {
            (k.bB < k.eB && stretch(k.xB, k.bB, int64_t{k.bB} + k.c, k.c, k.eB, kBeginBus));
   }
 
-  bool stretch(uint64_t x, int32_t from, int64_t first, int64_t delta, int32_t limit, uint32_t flag) {
+  bool stretch(uint64_t x, int32_t from, int64_t first, int64_t delta, int32_t limit,
+               uint32_t flag) {
     for (int64_t y = first; delta < 0 ? y >= limit : y <= limit; y += delta) {
       if (!s.V(x, pixel(y), from)) return false;
-      if (s.H(k.xE, k.xB, pixel(y))) return s.choose({{hPiece(k.xE, pixel(y), k.xB)}, {vPiece(x, pixel(y), from, flag)}});
+      if (s.H(k.xE, k.xB, pixel(y)))
+        return s.choose({{hPiece(k.xE, pixel(y), k.xB)}, {vPiece(x, pixel(y), from, flag)}});
     }
     return false;
   }
@@ -150,7 +154,8 @@ class FacingSearch {
     RouteCandidate out;
     RouteEntries& hs = out.horizontals;
     RouteEntries& vs = out.verticals;
-    const int32_t yE = pixel(r.yE), side1 = pixel(r.side1), main = pixel(r.main), side2 = pixel(r.side2), yB = pixel(r.yB);
+    const int32_t yE = pixel(r.yE), side1 = pixel(r.side1), main = pixel(r.main),
+                  side2 = pixel(r.side2), yB = pixel(r.yB);
     if (r.x1 != k.xE) hs.push_back(hPiece(k.xE, yE, r.x1));
     if (r.x1 != r.x2) {
       hs.push_back(horizontalPiece(r.x2, r.x1, side1, up ? k.r4 : k.r5, 0));

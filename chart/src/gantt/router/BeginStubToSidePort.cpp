@@ -44,7 +44,8 @@ class SidePortSearch {
     const int crossings2 = router.countCrossings(s.k2.horizontals, s.k2.verticals);
     const int crossings3 = router.countCrossings(s.k3.horizontals, s.k3.verticals);
     if (crossings2 != crossings3) return s.choose(crossings2 < crossings3 ? s.k2 : s.k3);
-    const bool secondNearer = std::llabs(int64_t{m_level2} - k.sTop) > std::llabs(int64_t{m_level3} - k.sBot);
+    const bool secondNearer =
+        std::llabs(int64_t{m_level2} - k.sTop) > std::llabs(int64_t{m_level3} - k.sBot);
     return s.choose(secondNearer ? s.k3 : s.k2);
   }
 
@@ -57,7 +58,8 @@ class SidePortSearch {
       for (int32_t y = first; above ? y >= k.sTop : y <= k.sBot; y += above ? -k.c : k.c) {
         if (!s.V(x, y, k.py)) break;
         if (s.H(x, k.sx, y))
-          return s.choose({{k.portLead(x), horizontalPiece(x, k.sx, y, k.rowB, 0)}, {vPiece(x, y, k.py, kBeginBus)}});
+          return s.choose({{k.portLead(x), horizontalPiece(x, k.sx, y, k.rowB, 0)},
+                           {vPiece(x, y, k.py, kBeginBus)}});
       }
     }
   }
@@ -101,7 +103,8 @@ class SidePortSearch {
           for (int32_t yh = end; upper ? yh <= k.sBot : yh >= k.sTop; yh -= delta) {
             if (!s.V(xs, yv, yh)) break;
             if (!s.H(xs, k.sx, yh)) continue;
-            slot = {{k.portLead(xp), horizontalPiece(xp, xs, yv, 0, 0), horizontalPiece(xs, k.sx, yh, 0, 0)},
+            slot = {{k.portLead(xp), horizontalPiece(xp, xs, yv, 0, 0),
+                     horizontalPiece(xs, k.sx, yh, 0, 0)},
                     {vPiece(xp, yv, k.py, kBeginBus), vPiece(xs, yv, yh, kBothBuses)}};
             level = yv;
             return;

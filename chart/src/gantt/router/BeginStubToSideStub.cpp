@@ -30,7 +30,8 @@ class SideSearch {
       bool fromS0;
       bool upward;
     };
-    for (const Join join : {Join{true, true}, Join{true, false}, Join{false, true}, Join{false, false}}) {
+    for (const Join join :
+         {Join{true, true}, Join{true, false}, Join{false, true}, Join{false, false}}) {
       const uint64_t x = join.fromS0 ? k.x0 : k.x1;
       const int32_t end = join.upward ? (join.fromS0 ? k.t0 : k.t1) : (join.fromS0 ? k.b0 : k.b1);
       // S0 starts one step beyond its end, S1 at its end; each runs within the other's extent.
@@ -56,13 +57,15 @@ class SideSearch {
     forHeights(k.above, -k.c, anyHeight(), [&](int32_t y) {
       if (!s.V(k.x0, y, k.t0) || !s.V(k.x1, y, k.t1)) return false;
       if (!s.H(k.x0, k.x1, y)) return true;
-      s.k2 = {{hPiece(k.x0, y, k.x1)}, {vPiece(k.x0, y, k.t0, kBeginBus), vPiece(k.x1, y, k.t1, kEndBus)}};
+      s.k2 = {{hPiece(k.x0, y, k.x1)},
+              {vPiece(k.x0, y, k.t0, kBeginBus), vPiece(k.x1, y, k.t1, kEndBus)}};
       return false;
     });
     forHeights(k.below, k.c, anyHeight(), [&](int32_t y) {
       if (!s.V(k.x0, k.b0, y) || !s.V(k.x1, k.b1, y)) return false;
       if (!s.H(k.x0, k.x1, y)) return true;
-      s.k3 = {{hPiece(k.x0, y, k.x1)}, {vPiece(k.x0, k.b0, y, kBeginBus), vPiece(k.x1, k.b1, y, kEndBus)}};
+      s.k3 = {{hPiece(k.x0, y, k.x1)},
+              {vPiece(k.x0, k.b0, y, kBeginBus), vPiece(k.x1, k.b1, y, kEndBus)}};
       return false;
     });
     return s.choosePair();
@@ -77,7 +80,9 @@ class SideSearch {
     const int32_t tf = nearS0 ? k.t1 : k.t0;
     const int32_t bf = nearS0 ? k.b1 : k.b0;
     // The piece to the other bus runs from S0's side to S1's side.
-    auto across = [&](uint64_t lane, int32_t y) { return nearS0 ? hPiece(lane, y, xf) : hPiece(xf, y, lane); };
+    auto across = [&](uint64_t lane, int32_t y) {
+      return nearS0 ? hPiece(lane, y, xf) : hPiece(xf, y, lane);
+    };
     auto inNear = [&](int32_t y) { return tn <= y && y <= bn; };
     s.k2 = {};
     bool ended = false;
@@ -89,7 +94,8 @@ class SideSearch {
           if (!s.V(xf, yC, tf)) return ended = true, false;
           if (!s.V(xL, yC, yA)) return nextHeight = true, false;
           if (!s.H(xL, xf, yC)) return true;
-          s.k2 = {{hPiece(xL, yA, xn), across(xL, yC)}, {vPiece(xL, yC, yA, kBeginBus), vPiece(xf, yC, tf, kEndBus)}};
+          s.k2 = {{hPiece(xL, yA, xn), across(xL, yC)},
+                  {vPiece(xL, yC, yA, kBeginBus), vPiece(xf, yC, tf, kEndBus)}};
           ended = true;
           return false;
         });
@@ -107,7 +113,8 @@ class SideSearch {
           if (!s.V(xf, bf, yU)) return ended = true, false;
           if (!s.V(xL, yA, yU)) return nextHeight = true, false;
           if (!s.H(xL, xf, yU)) return true;
-          s.k3 = {{hPiece(xL, yA, xn), across(xL, yU)}, {vPiece(xL, yA, yU, kBeginBus), vPiece(xf, bf, yU, kEndBus)}};
+          s.k3 = {{hPiece(xL, yA, xn), across(xL, yU)},
+                  {vPiece(xL, yA, yU, kBeginBus), vPiece(xf, bf, yU, kEndBus)}};
           ended = true;
           return false;
         });
@@ -144,9 +151,11 @@ bool BeginStubToSideStub::route(LinkRecord& record, const RouteContext& context)
 void BeginStubToSideStub::fallback(LinkRecord& record, const RouteContext& context) const {
   const BusPair k(context);
   if (k.x0 == k.x1) {
-    std::erase_if(record.verticals,
-                  [&](const RouteEntry& e) { return e == context.beginBus || e == context.beginBus2; });
-    record.verticals.push_back(verticalPiece(k.x0, std::min(k.t0, k.t1), std::max(k.b0, k.b1), kBeginBus));
+    std::erase_if(record.verticals, [&](const RouteEntry& e) {
+      return e == context.beginBus || e == context.beginBus2;
+    });
+    record.verticals.push_back(
+        verticalPiece(k.x0, std::min(k.t0, k.t1), std::max(k.b0, k.b1), kBeginBus));
     return;
   }
   auto join = [&](int32_t y, RouteEntry vertical) {

@@ -50,8 +50,8 @@ struct LaneLevel {
   bool hasRoom(int32_t y) const { return delta > 0 ? y <= last : y >= last; }
 };
 
-bool searchLaneLevel(StrategySearch& s, const BeginPortProblem& k, BarSide side, const LaneLevel& level,
-                     RouteCandidate& slot, int32_t& found) {
+bool searchLaneLevel(StrategySearch& s, const BeginPortProblem& k, BarSide side,
+                     const LaneLevel& level, RouteCandidate& slot, int32_t& found) {
   // The first level does not depend on the lane: without room there, no lane can succeed.
   if (!level.hasRoom(level.first)) return false;
   for (int32_t e = side.nearEnd(k); isInBus(k, e);) {
@@ -112,31 +112,38 @@ bool routeBesideBus(StrategySearch& s, const BeginPortProblem& k, bool barAbove)
   if (barAbove) {
     // Under the Begin bar, then over the End side.
     searchLaneLevel(s, k, side,
-                    {k.px - k.lead + k.step, k.bBot + c, c, overSide, k.px - k.lead, k.rowB, kEndBus, kBeginBus}, s.k2,
-                    y2);
-    searchLaneLevel(s, k, side, {k.busX, overSide, -c, k.bBot + c, k.busX - k.step, k.rowTop, kEndBus, kBeginBus}, s.k3,
-                    y3);
+                    {k.px - k.lead + k.step, k.bBot + c, c, overSide, k.px - k.lead, k.rowB,
+                     kEndBus, kBeginBus},
+                    s.k2, y2);
+    searchLaneLevel(
+        s, k, side,
+        {k.busX, overSide, -c, k.bBot + c, k.busX - k.step, k.rowTop, kEndBus, kBeginBus}, s.k3,
+        y3);
     return chooseFound(s, levelDistance(y2, k.bBot) <= levelDistance(y3, k.sideTop));
   }
   // Under the End side, then over the Begin bar.
+  searchLaneLevel(
+      s, k, side,
+      {k.busX, k.sideBottom + c, c, k.bTop - c, k.busX - k.step, k.rowBottom, kBeginBus, kEndBus},
+      s.k2, y2);
   searchLaneLevel(s, k, side,
-                  {k.busX, k.sideBottom + c, c, k.bTop - c, k.busX - k.step, k.rowBottom, kBeginBus, kEndBus}, s.k2,
-                  y2);
-  searchLaneLevel(s, k, side,
-                  {k.px - k.lead + k.step, k.bTop - c, -c, k.sideBottom + c, k.px - k.lead, k.rowB, kBeginBus, kEndBus},
+                  {k.px - k.lead + k.step, k.bTop - c, -c, k.sideBottom + c, k.px - k.lead, k.rowB,
+                   kBeginBus, kEndBus},
                   s.k3, y3);
   return chooseFound(s, levelDistance(y2, k.sideBottom) < levelDistance(y3, k.bTop));
 }
 
 /// A level over (or under) the Begin bar within the bus's height, from the bus line to the stub.
-bool searchBesideBar(StrategySearch& s, const BeginPortProblem& k, bool over, RouteCandidate& slot, int32_t& found) {
+bool searchBesideBar(StrategySearch& s, const BeginPortProblem& k, bool over, RouteCandidate& slot,
+                     int32_t& found) {
   const int32_t delta = over ? -k.c : k.c;
   for (int32_t y = over ? k.bTop - k.c : k.bBot + k.c; over ? y >= k.busTop : y <= k.busBottom;) {
     for (uint64_t t = k.px - k.lead; !(t < k.busX + k.step); t -= k.step) {
       if (!s.H(t, k.px, k.py)) return false;
       if (!s.H(k.busX, t, y)) break;
       if (isToPortFree(s, t, y, k.py, over)) {
-        slot = {{k.beginStub(t), horizontalPiece(k.busX, t, y, k.rowB, 0)}, {toPort(t, y, k.py, over, kEndBus)}};
+        slot = {{k.beginStub(t), horizontalPiece(k.busX, t, y, k.rowB, 0)},
+                {toPort(t, y, k.py, over, kEndBus)}};
         found = y;
         return true;
       }
@@ -149,7 +156,8 @@ bool searchBesideBar(StrategySearch& s, const BeginPortProblem& k, bool over, Ro
 /// Around the whole End side: from a bus level e right to s, out to the level u beyond the End
 /// side, back to t, out to v, right to a, in to the level w beyond the Begin bar, back to b and in
 /// to the stub.
-bool searchAroundSide(StrategySearch& s, const BeginPortProblem& k, bool over, RouteCandidate& slot, int32_t& found) {
+bool searchAroundSide(StrategySearch& s, const BeginPortProblem& k, bool over, RouteCandidate& slot,
+                      int32_t& found) {
   const int32_t o = over ? -k.c : k.c;
   const uint64_t stubEnd = k.px - k.lead;
   const uint64_t firstStubEnd = k.busX + k.step;
@@ -160,7 +168,19 @@ bool searchAroundSide(StrategySearch& s, const BeginPortProblem& k, bool over, R
   uint64_t b = stubEnd;
   uint64_t sx = 0, t = 0;
   int32_t u = 0, v = 0, w = 0;
-  enum Step { BusLevel, Lane, LeaveBus, Climb, Across, Outer, Return, Beside, StubEnd, Stub, Found };
+  enum Step {
+    BusLevel,
+    Lane,
+    LeaveBus,
+    Climb,
+    Across,
+    Outer,
+    Return,
+    Beside,
+    StubEnd,
+    Stub,
+    Found
+  };
   Step step = BusLevel;
   auto nextBusLevel = [&] {
     if (!moveLevel(e, -o)) return false;
@@ -255,7 +275,8 @@ bool searchAroundSide(StrategySearch& s, const BeginPortProblem& k, bool over, R
       case Found: {
         // A single turn on each side lies one line nearer when the level there is free.
         int32_t nearer = 0;
-        if (sx == t && a == b && !__builtin_add_overflow(v, -o, &nearer) && s.H(t, a, nearer)) v = nearer;
+        if (sx == t && a == b && !__builtin_add_overflow(v, -o, &nearer) && s.H(t, a, nearer))
+          v = nearer;
         RouteCandidate pieces;
         if (sx != k.busX) pieces.horizontals.push_back(horizontalPiece(k.busX, sx, e, 0, 0));
         if (sx == t) {
@@ -284,7 +305,8 @@ bool searchAroundSide(StrategySearch& s, const BeginPortProblem& k, bool over, R
 
 /// The Begin bar level with the bus.
 bool routeLevelWithBus(StrategySearch& s, const BeginPortProblem& k, const RouteContext& context) {
-  if (k.busTop <= k.py && k.py <= k.busBottom && isHorizontalFreeAtOnce(context, k.busX, k.px, k.py))
+  if (k.busTop <= k.py && k.py <= k.busBottom &&
+      isHorizontalFreeAtOnce(context, k.busX, k.px, k.py))
     return s.choose({{k.beginStub(k.busX)}, {}});
   int32_t y2 = 0;
   int32_t y3 = 0;
@@ -306,7 +328,8 @@ bool routeBeginAfterBus(StrategySearch& s, const BeginPortProblem& k, const Rout
   return routeBesideBus(s, k, height == Height::Above);
 }
 
-void fallbackBeginAfterBus(LinkRecord& record, const BeginPortProblem& k, BusToBeginPortStrategy::Height height) {
+void fallbackBeginAfterBus(LinkRecord& record, const BeginPortProblem& k,
+                           BusToBeginPortStrategy::Height height) {
   using Height = BusToBeginPortStrategy::Height;
   const uint64_t t = k.px - k.lead;
   record.horizontals.push_back(k.beginStub(t));

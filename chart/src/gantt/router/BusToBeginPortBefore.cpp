@@ -30,7 +30,8 @@ struct BusLevel {
   bool hasRoom(int32_t y) const { return !last || (delta > 0 ? y <= *last : y >= *last); }
 
   RouteEntry busPiece(const BeginPortProblem& k, int32_t y) const {
-    return aboveBus ? verticalPiece(k.busX, y, k.busTop, kEndBus) : verticalPiece(k.busX, k.busBottom, y, kEndBus);
+    return aboveBus ? verticalPiece(k.busX, y, k.busTop, kEndBus)
+                    : verticalPiece(k.busX, k.busBottom, y, kEndBus);
   }
   bool isBusFree(const StrategySearch& s, const BeginPortProblem& k, int32_t y) const {
     return aboveBus ? s.V(k.busX, y, k.busTop) : s.V(k.busX, k.busBottom, y);
@@ -48,8 +49,8 @@ struct BusLevel {
 
 /// A level beside the Begin bar: the level moves on a blocked horizontal, the stub's end earlier
 /// on a blocked vertical.
-bool searchBeside(StrategySearch& s, const BeginPortProblem& k, const BusLevel& level, RouteCandidate& slot,
-                  int32_t& found) {
+bool searchBeside(StrategySearch& s, const BeginPortProblem& k, const BusLevel& level,
+                  RouteCandidate& slot, int32_t& found) {
   uint64_t t = k.px - k.lead;
   for (int32_t y = level.first;;) {
     if (!level.hasRoom(y)) return false;
@@ -71,8 +72,8 @@ bool searchBeside(StrategySearch& s, const BeginPortProblem& k, const BusLevel& 
 
 /// A level over or under the whole End side: a blocked vertical at the stub's end moves it earlier
 /// and starts the levels again; a blocked horizontal moves the level on.
-bool searchAround(StrategySearch& s, const BeginPortProblem& k, const BusLevel& level, RouteCandidate& slot,
-                  int32_t& found) {
+bool searchAround(StrategySearch& s, const BeginPortProblem& k, const BusLevel& level,
+                  RouteCandidate& slot, int32_t& found) {
   for (uint64_t t = k.px - k.lead;; t -= k.step) {
     for (int32_t y = level.first;;) {
       if (!level.isBusFree(s, k, y)) return false;
@@ -102,8 +103,8 @@ struct SideLevel {
   bool hasRoom(int32_t y) const { return !last || (delta > 0 ? y <= *last : y >= *last); }
 };
 
-bool searchFromSide(StrategySearch& s, const BeginPortProblem& k, const SideLevel& level, RouteCandidate& slot,
-                    int32_t& found) {
+bool searchFromSide(StrategySearch& s, const BeginPortProblem& k, const SideLevel& level,
+                    RouteCandidate& slot, int32_t& found) {
   // The first level does not depend on the lane: without room there, no lane can succeed.
   if (!level.hasRoom(level.first)) return false;
   // Past the last bar and piece every lane searches alike, so a lane there that finds nothing ends
@@ -119,9 +120,10 @@ bool searchFromSide(StrategySearch& s, const BeginPortProblem& k, const SideLeve
         for (uint64_t t = k.px - k.lead;; t -= k.step) {
           if (!s.H(t, sx, y)) break;
           if (isToPortFree(s, t, y, k.py, level.abovePort)) {
-            const RouteEntry climb =
-                level.aboveBus ? verticalPiece(sx, y, e, kEndBus) : verticalPiece(sx, e, y, kEndBus);
-            slot = {{horizontalPiece(k.busX, sx, e, 0, 0), horizontalPiece(t, sx, y, level.midRow, 0), k.beginStub(t)},
+            const RouteEntry climb = level.aboveBus ? verticalPiece(sx, y, e, kEndBus)
+                                                    : verticalPiece(sx, e, y, kEndBus);
+            slot = {{horizontalPiece(k.busX, sx, e, 0, 0),
+                     horizontalPiece(t, sx, y, level.midRow, 0), k.beginStub(t)},
                     {climb, toPort(t, y, k.py, level.abovePort, kBeginBus)}};
             found = y;
             return true;
@@ -171,13 +173,15 @@ BeforeBusShapes shapesOf(const BeginPortProblem& k, Height height) {
               k.bTop,
               k.bBot,
               true};
-    case Height::Overlap: break;
+    case Height::Overlap:
+      break;
   }
   return {{overSide, -c, std::nullopt, true, true, true, k.rowTop, true, false},
           {k.sideBottom + c, c, std::nullopt, true, false, false, k.rowBottom, false, true},
           true,
           {k.busTop, c, !k.isSideInOneRow, overSide, -c, std::nullopt, true, true, k.rowTop},
-          {k.busBottom, -c, !k.isSideInOneRow, k.sideBottom + c, c, std::nullopt, false, false, k.rowBottom},
+          {k.busBottom, -c, !k.isSideInOneRow, k.sideBottom + c, c, std::nullopt, false, false,
+           k.rowBottom},
           k.sideTop,
           k.sideBottom,
           true};

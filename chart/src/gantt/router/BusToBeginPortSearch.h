@@ -8,12 +8,15 @@ namespace chart {
 struct LinkRecord;
 
 /// The Begin port earlier than the bus.
-bool routeBeginBeforeBus(StrategySearch& s, const BeginPortProblem& k, BusToBeginPortStrategy::Height height);
-void fallbackBeginBeforeBus(LinkRecord& record, const BeginPortProblem& k, BusToBeginPortStrategy::Height height);
+bool routeBeginBeforeBus(StrategySearch& s, const BeginPortProblem& k,
+                         BusToBeginPortStrategy::Height height);
+void fallbackBeginBeforeBus(LinkRecord& record, const BeginPortProblem& k,
+                            BusToBeginPortStrategy::Height height);
 
 /// The Begin port at or after the bus.
 bool routeBeginAfterBus(StrategySearch& s, const BeginPortProblem& k, const RouteContext& context,
                         BusToBeginPortStrategy::Height height);
-void fallbackBeginAfterBus(LinkRecord& record, const BeginPortProblem& k, BusToBeginPortStrategy::Height height);
+void fallbackBeginAfterBus(LinkRecord& record, const BeginPortProblem& k,
+                           BusToBeginPortStrategy::Height height);
 
 }  // namespace chart

@@ -11,9 +11,12 @@ bool BusToBeginPortStrategy::applies(const RouteContext& context) const {
   const bool above = k.bBot < k.busTop - k.spacing;
   const bool below = k.bTop > k.busBottom + k.spacing;
   switch (m_height) {
-    case Height::Above: return above;
-    case Height::Below: return below;
-    case Height::Overlap: return !above || !below;
+    case Height::Above:
+      return above;
+    case Height::Below:
+      return below;
+    case Height::Overlap:
+      return !above || !below;
   }
   return false;
 }

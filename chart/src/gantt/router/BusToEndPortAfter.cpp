@@ -36,8 +36,8 @@ struct BusLine {
 };
 
 /// The level outermost, the stub's end inside it.
-bool searchBusLine(StrategySearch& s, const EndPortProblem& k, const BusLine& line, RouteCandidate& slot,
-                   int32_t& level) {
+bool searchBusLine(StrategySearch& s, const EndPortProblem& k, const BusLine& line,
+                   RouteCandidate& slot, int32_t& level) {
   for (int32_t y = line.first; line.holds(y);) {
     for (uint64_t x = k.px + k.a;; x += k.b) {
       if (!s.V(k.X, y, line.busEnd)) return false;
@@ -54,8 +54,8 @@ bool searchBusLine(StrategySearch& s, const EndPortProblem& k, const BusLine& li
 }
 
 /// The stub's end outermost, the level inside it: beyond all the bars beside the bus.
-bool searchBusLineByLane(StrategySearch& s, const EndPortProblem& k, const BusLine& line, RouteCandidate& slot,
-                         int32_t& level) {
+bool searchBusLineByLane(StrategySearch& s, const EndPortProblem& k, const BusLine& line,
+                         RouteCandidate& slot, int32_t& level) {
   for (uint64_t x = k.px + k.a;; x += k.b) {
     for (int32_t y = line.first;;) {
       if (!s.V(k.X, y, line.busEnd)) return false;
@@ -83,8 +83,8 @@ struct FromEarlier {
   bool holds(int32_t y) const { return !last || (delta > 0 ? y <= *last : y >= *last); }
 };
 
-bool searchFromEarlier(StrategySearch& s, const EndPortProblem& k, const FromEarlier& entry, RouteCandidate& slot,
-                       int32_t& level) {
+bool searchFromEarlier(StrategySearch& s, const EndPortProblem& k, const FromEarlier& entry,
+                       RouteCandidate& slot, int32_t& level) {
   // The level starts at the same place for every lane: without room there, none fits.
   if (!entry.holds(entry.first)) return false;
   for (int32_t L = entry.fromBottom ? k.Bb : k.Bt; k.isOnBus(L);) {
@@ -95,7 +95,8 @@ bool searchFromEarlier(StrategySearch& s, const EndPortProblem& k, const FromEar
         for (uint64_t x2 = k.px + k.a;; x2 += k.b) {
           if (!s.H(xs, x2, y)) break;
           if (!s.V(x2, y, k.py)) continue;
-          slot = {{horizontalPiece(xs, k.X, L, 0, 0), horizontalPiece(xs, x2, y, entry.midRow, 0), k.stub(x2)},
+          slot = {{horizontalPiece(xs, k.X, L, 0, 0), horizontalPiece(xs, x2, y, entry.midRow, 0),
+                   k.stub(x2)},
                   {vPiece(xs, y, L, kBeginBus), vPiece(x2, y, k.py, kEndBus)}};
           level = y;
           return true;
@@ -118,7 +119,8 @@ bool routeAfterStacked(StrategySearch& s, const EndPortProblem& k, bool barBelow
     // Over the End bar, then between the bars; the one between wins a tie.
     searchBusLine(s, k, {k.Et - m, -m, std::nullopt, k.Bt, k.rowE, true, false}, s.k2, y2);
     searchBusLine(s, k, {k.overBegin(), -m, k.Eb + m, k.Bt, k.rowTop, false, false}, s.k3, y3);
-    if (!s.k2.isEmpty() || !s.k3.isEmpty()) return chooseFound(s, levelDistance(y2, k.Et) < levelDistance(y3, k.Tt));
+    if (!s.k2.isEmpty() || !s.k3.isEmpty())
+      return chooseFound(s, levelDistance(y2, k.Et) < levelDistance(y3, k.Tt));
     searchFromEarlier(s, k, {false, true, k.Et - m, -m, std::nullopt, k.rowE}, s.k2, y2);
     searchFromEarlier(s, k, {false, true, k.overBegin(), -m, k.Eb + m, k.rowTop}, s.k3, y3);
     return chooseFound(s, levelDistance(y2, k.Et) < levelDistance(y3, k.Tt));
@@ -126,7 +128,8 @@ bool routeAfterStacked(StrategySearch& s, const EndPortProblem& k, bool barBelow
   // Between the bars, then under the End bar; the one between wins a tie.
   searchBusLine(s, k, {k.Ub + m, m, k.Et - m, k.Bb, k.rowBottom, false, false}, s.k2, y2);
   searchBusLine(s, k, {k.Eb + m, m, std::nullopt, k.Bb, k.rowE, false, true}, s.k3, y3);
-  if (!s.k2.isEmpty() || !s.k3.isEmpty()) return chooseFound(s, levelDistance(y2, k.Ub) <= levelDistance(y3, k.Eb));
+  if (!s.k2.isEmpty() || !s.k3.isEmpty())
+    return chooseFound(s, levelDistance(y2, k.Ub) <= levelDistance(y3, k.Eb));
   searchFromEarlier(s, k, {true, true, k.Ub + m, m, k.Et - m, k.rowBottom}, s.k2, y2);
   searchFromEarlier(s, k, {true, true, k.Eb + m, m, std::nullopt, k.rowE}, s.k3, y3);
   return chooseFound(s, levelDistance(y2, k.Ub) <= levelDistance(y3, k.Eb));
@@ -136,18 +139,21 @@ bool routeAfterBeside(StrategySearch& s, const EndPortProblem& k) {
   const int32_t m = k.m;
   int32_t y2 = 0;
   int32_t y3 = 0;
-  searchBusLineByLane(s, k, {k.overBegin(), -m, std::nullopt, k.Bt, k.rowTop, true, false}, s.k2, y2);
+  searchBusLineByLane(s, k, {k.overBegin(), -m, std::nullopt, k.Bt, k.rowTop, true, false}, s.k2,
+                      y2);
   searchBusLineByLane(s, k, {k.Ub + m, m, std::nullopt, k.Bb, k.rowBottom, false, true}, s.k3, y3);
-  if (!s.k2.isEmpty() || !s.k3.isEmpty()) return chooseFound(s, levelDistance(y2, k.Tt) <= levelDistance(y3, k.Ub));
+  if (!s.k2.isEmpty() || !s.k3.isEmpty())
+    return chooseFound(s, levelDistance(y2, k.Tt) <= levelDistance(y3, k.Ub));
   const bool testsBusLevel = k.Tt != k.Ut;
-  searchFromEarlier(s, k, {false, testsBusLevel, k.overBegin(), -m, std::nullopt, k.rowTop}, s.k2, y2);
+  searchFromEarlier(s, k, {false, testsBusLevel, k.overBegin(), -m, std::nullopt, k.rowTop}, s.k2,
+                    y2);
   searchFromEarlier(s, k, {true, testsBusLevel, k.Ub + m, m, std::nullopt, k.rowBottom}, s.k3, y3);
   if (s.k2.isEmpty() || s.k3.isEmpty()) return chooseFound(s, true);
   // Of two detours the nearer one wins before crossings are counted.
   if (levelDistance(y2, k.Tt) <= levelDistance(y3, k.Ub)) return s.choose(s.k2);
   const LinkRouterEngine& router = *s.context().router;
-  const bool fewer =
-      router.countCrossings(s.k2.horizontals, s.k2.verticals) < router.countCrossings(s.k3.horizontals, s.k3.verticals);
+  const bool fewer = router.countCrossings(s.k2.horizontals, s.k2.verticals) <
+                     router.countCrossings(s.k3.horizontals, s.k3.verticals);
   return s.choose(fewer ? s.k2 : s.k3);
 }
 

@@ -21,8 +21,8 @@ struct SideStep {
   bool holds(int32_t y) const { return delta > 0 ? y <= last : y >= last; }
 };
 
-bool searchSideStep(StrategySearch& s, const EndPortProblem& k, const SideStep& step, RouteCandidate& slot,
-                    int32_t& level) {
+bool searchSideStep(StrategySearch& s, const EndPortProblem& k, const SideStep& step,
+                    RouteCandidate& slot, int32_t& level) {
   for (int32_t y = step.first; step.holds(y);) {
     for (uint64_t x = k.px + k.a; !(x > k.X - k.b); x += k.b) {
       if (!s.H(k.px, x, k.py)) {
@@ -31,7 +31,8 @@ bool searchSideStep(StrategySearch& s, const EndPortProblem& k, const SideStep& 
       }
       if (!s.H(x, k.X, y)) break;
       if (s.V(x, k.py, y)) {
-        slot = {{k.stub(x), horizontalPiece(x, k.X, y, step.midRow, 0)}, {vPiece(x, k.py, y, step.flags)}};
+        slot = {{k.stub(x), horizontalPiece(x, k.X, y, step.midRow, 0)},
+                {vPiece(x, k.py, y, step.flags)}};
         level = y;
         return true;
       }
@@ -53,7 +54,8 @@ struct Hook {
   bool holds(int32_t y) const { return midDelta > 0 ? y <= midLast : y >= midLast; }
 };
 
-bool searchHook(StrategySearch& s, const EndPortProblem& k, const Hook& hook, RouteCandidate& slot, int32_t& level) {
+bool searchHook(StrategySearch& s, const EndPortProblem& k, const Hook& hook, RouteCandidate& slot,
+                int32_t& level) {
   // The middle level starts at the same place for every lane: without room there, none fits.
   if (!hook.holds(hook.midFirst)) return false;
   const int32_t busDelta = hook.fromBottom ? -k.m : k.m;
@@ -91,7 +93,8 @@ bool searchHook(StrategySearch& s, const EndPortProblem& k, const Hook& hook, Ro
 /// the level y1 beyond the Begin side, forward past the bus to xR, out to y2, back to xP, in to the
 /// level yE just outside the End bar and forward to the stub's end xQ. The lanes xP and xQ keep
 /// their last values between their searches, which the bound of the lane xS compares with.
-bool searchDetour(StrategySearch& s, const EndPortProblem& k, bool over, RouteCandidate& slot, int32_t& level) {
+bool searchDetour(StrategySearch& s, const EndPortProblem& k, bool over, RouteCandidate& slot,
+                  int32_t& level) {
   const int32_t o = over ? -k.m : k.m;
   const uint64_t start = k.px + k.a;
   uint64_t xP = start;
@@ -117,13 +120,16 @@ bool searchDetour(StrategySearch& s, const EndPortProblem& k, bool over, RouteCa
                   if (!s.V(xQ, yE, k.py)) continue;
                   // Single turns on both sides: the outer level comes one line nearer when free.
                   int32_t nearer = y2;
-                  if (xS == xR && xP == xQ && moveLevel(nearer, -o) && s.H(xP, xR, nearer)) y2 = nearer;
+                  if (xS == xR && xP == xQ && moveLevel(nearer, -o) && s.H(xP, xR, nearer))
+                    y2 = nearer;
                   RouteCandidate pieces;
                   if (xS != k.X) pieces.horizontals.push_back(horizontalPiece(xS, k.X, L, 0, 0));
                   if (xS != xR)
-                    pieces.horizontals.push_back(horizontalPiece(xS, xR, y1, over ? k.rowTop : k.rowBottom, 0));
+                    pieces.horizontals.push_back(
+                        horizontalPiece(xS, xR, y1, over ? k.rowTop : k.rowBottom, 0));
                   pieces.horizontals.push_back(horizontalPiece(xP, xR, y2, 0, 0));
-                  if (xP != xQ) pieces.horizontals.push_back(horizontalPiece(xP, xQ, yE, k.rowE, 0));
+                  if (xP != xQ)
+                    pieces.horizontals.push_back(horizontalPiece(xP, xQ, yE, k.rowE, 0));
                   pieces.horizontals.push_back(k.stub(xQ));
                   if (xS == xR) {
                     pieces.verticals.push_back(verticalPiece(xS, y2, L, kEndBus));
@@ -171,22 +177,26 @@ bool routeBeforeStacked(StrategySearch& s, const EndPortProblem& k, bool barBelo
   if (barBelow) {
     // Under the Begin side's bottom bar, then over the End bar.
     searchHook(s, k, {true, k.X, k.Ub + k.m, k.m, k.Et - k.m, k.X + k.b, k.rowBottom}, s.k2, y2);
-    searchHook(s, k, {true, k.px + k.a - k.b, k.Et - k.m, -k.m, k.Ub + k.m, k.px + k.a, k.rowE}, s.k3, y3);
+    searchHook(s, k, {true, k.px + k.a - k.b, k.Et - k.m, -k.m, k.Ub + k.m, k.px + k.a, k.rowE},
+               s.k3, y3);
     return chooseFound(s, levelDistance(y2, k.Ub) <= levelDistance(y3, k.Et));
   }
   // Under the End bar, then over the Begin side's top bar.
-  searchHook(s, k, {false, k.px - k.b + k.a, k.Eb + k.m, k.m, k.overBegin(), k.px + k.a, k.rowE}, s.k2, y2);
+  searchHook(s, k, {false, k.px - k.b + k.a, k.Eb + k.m, k.m, k.overBegin(), k.px + k.a, k.rowE},
+             s.k2, y2);
   searchHook(s, k, {false, k.X, k.overBegin(), -k.m, k.Eb + k.m, k.X + k.b, k.rowTop}, s.k3, y3);
   return chooseFound(s, levelDistance(y2, k.Eb) < levelDistance(y3, k.Tt));
 }
 
 bool routeBeforeBeside(StrategySearch& s, const EndPortProblem& k, const RouteContext& context) {
-  if (k.isOnBus(k.py) && isHorizontalFreeAtOnce(context, k.px, k.X, k.py)) return s.choose({{k.stub(k.X)}, {}});
+  if (k.isOnBus(k.py) && isHorizontalFreeAtOnce(context, k.px, k.X, k.py))
+    return s.choose({{k.stub(k.X)}, {}});
   int32_t y2 = 0;
   int32_t y3 = 0;
   searchSideStep(s, k, {k.Et - k.m, -k.m, k.Bt, true, k.rowE, kBeginBus}, s.k2, y2);
   searchSideStep(s, k, {k.Eb + k.m, k.m, k.Bb, true, k.rowE, kBeginBus}, s.k3, y3);
-  if (!s.k2.isEmpty() || !s.k3.isEmpty()) return chooseFound(s, levelDistance(y2, k.Et) <= levelDistance(y3, k.Eb));
+  if (!s.k2.isEmpty() || !s.k3.isEmpty())
+    return chooseFound(s, levelDistance(y2, k.Et) <= levelDistance(y3, k.Eb));
   searchDetour(s, k, true, s.k2, y2);
   searchDetour(s, k, false, s.k3, y3);
   return chooseFound(s, levelDistance(y2, k.Tt) <= levelDistance(y3, k.Ub));

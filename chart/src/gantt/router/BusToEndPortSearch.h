@@ -52,7 +52,9 @@ struct EndPortProblem {
         shownEnd(context.shownEnd.ticks()) {}
 
   /// The stub that leaves the port, to x.
-  RouteEntry stub(uint64_t x) const { return horizontalPiece(px, x, py, rowE, RouteFlags::kEndSideStub); }
+  RouteEntry stub(uint64_t x) const {
+    return horizontalPiece(px, x, py, rowE, RouteFlags::kEndSideStub);
+  }
   bool isOnBus(int32_t y) const { return Bt <= y && y <= Bb; }
   /// Just above the Begin side's top bar and the bus.
   int32_t overBegin() const { return std::min(Tt, Bt) - m; }

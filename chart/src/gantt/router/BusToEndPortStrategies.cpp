@@ -14,9 +14,12 @@ bool BusToEndPortStrategy::applies(const RouteContext& context) const {
   const bool above = k.Eb < k.Bt - k.spacing;
   const bool below = k.Et > k.Bb + k.spacing;
   switch (m_height) {
-    case Height::Above: return above;
-    case Height::Below: return below;
-    case Height::Beside: return !above || !below;
+    case Height::Above:
+      return above;
+    case Height::Below:
+      return below;
+    case Height::Beside:
+      return !above || !below;
   }
   return false;
 }

@@ -8,7 +8,8 @@ namespace chart {
 
 namespace {
 
-void prepareGroup(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, bool beginEdge) {
+void prepareGroup(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                  bool beginEdge) {
   const std::unordered_map<uint64_t, uint64_t>& outermost = router.outermost(beginEdge);
   std::unordered_map<uint64_t, int> membersPerRow;
   int total = 0;
@@ -33,7 +34,8 @@ void prepareGroup(LinkRouterEngine& router, LinkRecord& record, RouteContext& co
       member.upperY = bar.upper();
       member.isStart = isStart ? 1 : 0;
       const auto outer = outermost.find(bar.rowKey);
-      const bool isOutermost = outer != outermost.end() && outer->second == (beginEdge ? bar.left() : bar.right());
+      const bool isOutermost =
+          outer != outermost.end() && outer->second == (beginEdge ? bar.left() : bar.right());
       member.blocked = isOutermost && membersPerRow[bar.rowKey] == 1 ? 0 : 1;
       members.push_back(member);
     }

@@ -23,8 +23,10 @@ struct Side {
   /// Whether a lies further outward than b.
   bool isFurther(uint64_t a, uint64_t b) const { return endEdge ? a > b : a < b; }
   /// A horizontal between an inner and an outer position, written outer first on the Begin side.
-  RouteEntry span(uint64_t inner, uint64_t outer, int32_t y, uint64_t rowKey, uint32_t flags) const {
-    return endEdge ? horizontalPiece(inner, outer, y, rowKey, flags) : horizontalPiece(outer, inner, y, rowKey, flags);
+  RouteEntry span(uint64_t inner, uint64_t outer, int32_t y, uint64_t rowKey,
+                  uint32_t flags) const {
+    return endEdge ? horizontalPiece(inner, outer, y, rowKey, flags)
+                   : horizontalPiece(outer, inner, y, rowKey, flags);
   }
   uint64_t outerEnd(const RouteEntry& e) const { return endEdge ? e.right() : e.left(); }
   uint64_t innerEnd(const RouteEntry& e) const { return endEdge ? e.left() : e.right(); }
@@ -142,7 +144,8 @@ class GroupRouting {
       g.maxX = std::max(g.maxX, x);
       g.level = std::min(g.level, yv);
       horizontals.push_back(m_side.span(px, x, py, g.rowKey, m_side.leadFlags(p)));
-      if (g.count == 1) horizontals.push_back(m_side.span(x, m_side.outward(x, m_step), yv, g.rowKey, 0));
+      if (g.count == 1)
+        horizontals.push_back(m_side.span(x, m_side.outward(x, m_step), yv, g.rowKey, 0));
       verticals.push_back(verticalPiece(x, yv, py, 0));
     }
     return true;
@@ -236,8 +239,10 @@ class GroupRouting {
   }
 
   bool emitSeveralRows(LinkRecord& record) {
-    for (auto& [row, pieces] : m_horizontals) eraseIf(pieces, [](const RouteEntry& e) { return e.left() == e.right(); });
-    for (auto& [row, pieces] : m_verticals) eraseIf(pieces, [](const RouteEntry& e) { return e.upper() == e.lower(); });
+    for (auto& [row, pieces] : m_horizontals)
+      eraseIf(pieces, [](const RouteEntry& e) { return e.left() == e.right(); });
+    for (auto& [row, pieces] : m_verticals)
+      eraseIf(pieces, [](const RouteEntry& e) { return e.upper() == e.lower(); });
     // Lanes on the stub line become part of the stub.
     for (auto& [row, pieces] : m_verticals) {
       const uint32_t n = countOf(row);
@@ -286,7 +291,8 @@ class GroupRouting {
     RouteEntries lanes;
     for (const auto& [row, pieces] : m_horizontals)
       record.horizontals.insert(record.horizontals.end(), pieces.begin(), pieces.end());
-    for (const auto& [row, pieces] : m_verticals) lanes.insert(lanes.end(), pieces.begin(), pieces.end());
+    for (const auto& [row, pieces] : m_verticals)
+      lanes.insert(lanes.end(), pieces.begin(), pieces.end());
     std::sort(lanes.begin(), lanes.end(), byStartX);
     if (!lanes.empty()) (m_side.endEdge ? lanes.back() : lanes.front()).flags = m_side.busFlag();
     record.verticals.insert(record.verticals.end(), lanes.begin(), lanes.end());
@@ -315,7 +321,8 @@ bool EdgeGroupStubStrategy::route(LinkRecord& record, const RouteContext& contex
   // Built aside, so that a budget exit leaves the record untouched.
   LinkRecord found;
   if (!GroupRouting(Side{m_endEdge}, context).run(found)) return false;
-  record.horizontals.insert(record.horizontals.end(), found.horizontals.begin(), found.horizontals.end());
+  record.horizontals.insert(record.horizontals.end(), found.horizontals.begin(),
+                            found.horizontals.end());
   record.verticals.insert(record.verticals.end(), found.verticals.begin(), found.verticals.end());
   return true;
 }
@@ -336,7 +343,8 @@ void EdgeGroupStubStrategy::fallback(LinkRecord& record, const RouteContext& con
     ++portsPerRow[p.rowKey];
     if (!p.blocked) continue;
     const uint64_t lane = side.outward(p.port.time, lead);
-    auto row = std::find_if(blockedRows.begin(), blockedRows.end(), [&](const BlockedRow& r) { return r.rowKey == p.rowKey; });
+    auto row = std::find_if(blockedRows.begin(), blockedRows.end(),
+                            [&](const BlockedRow& r) { return r.rowKey == p.rowKey; });
     if (row == blockedRows.end())
       blockedRows.push_back({p.rowKey, lane, p.upperY - c});
     else if (side.isFurther(row->x, lane))
@@ -357,7 +365,8 @@ void EdgeGroupStubStrategy::fallback(LinkRecord& record, const RouteContext& con
     const uint64_t lane = side.outward(p.port.time, lead);
     if (side.isFurther(lane, x)) x = lane;
   }
-  blockedRows.erase(std::remove_if(blockedRows.begin(), blockedRows.end(), [&](const BlockedRow& r) { return r.x == x; }),
+  blockedRows.erase(std::remove_if(blockedRows.begin(), blockedRows.end(),
+                                   [&](const BlockedRow& r) { return r.x == x; }),
                     blockedRows.end());
   for (const EdgeGroupMember& p : ports) {
     const uint64_t px = p.port.time;
@@ -376,7 +385,8 @@ void EdgeGroupStubStrategy::fallback(LinkRecord& record, const RouteContext& con
       record.verticals.push_back(verticalPiece(lane, level, py, 0));
     }
   }
-  for (const BlockedRow& row : blockedRows) record.horizontals.push_back(side.span(row.x, x, row.level, row.rowKey, 0));
+  for (const BlockedRow& row : blockedRows)
+    record.horizontals.push_back(side.span(row.x, x, row.level, row.rowKey, 0));
   record.verticals.push_back(verticalPiece(x, top, bottom, side.busFlag()));
 }
 

@@ -56,7 +56,9 @@ struct BusPort {
         away(barAbove ? context.lineSpacingPx : -int64_t{context.lineSpacingPx}) {}
 
   bool onBus(int64_t y) const { return sTop <= y && y <= sBot; }
-  RouteEntry portLead(uint64_t x) const { return horizontalPiece(px, x, py, rowB, RouteFlags::kEndSideStub); }
+  RouteEntry portLead(uint64_t x) const {
+    return horizontalPiece(px, x, py, rowB, RouteFlags::kEndSideStub);
+  }
 };
 
 }  // namespace chart

@@ -46,7 +46,8 @@ class SidePortSearch {
       for (int64_t y = first; onBus(y); y += outward(upper)) {
         if (!s.V(x, pixel(y), k.py)) break;
         if (s.H(k.sx, x, pixel(y)))
-          return s.choose({{k.portLead(x), toBus(x, pixel(y), upper, k.rowB)}, {vPiece(x, pixel(y), k.py, kEndBus)}});
+          return s.choose({{k.portLead(x), toBus(x, pixel(y), upper, k.rowB)},
+                           {vPiece(x, pixel(y), k.py, kEndBus)}});
       }
     }
   }
@@ -60,7 +61,8 @@ class SidePortSearch {
         if (!s.H(x, k.sx, pixel(y))) break;
         if (!s.V(x, pixel(y), k.py)) continue;
         slot = {{k.portLead(x), horizontalPiece(x, k.sx, pixel(y), 0, 0)},
-                {vPiece(x, pixel(y), k.py, kBeginBus), vPiece(k.sx, pixel(y), busEnd(upper), kBothBuses)}};
+                {vPiece(x, pixel(y), k.py, kBeginBus),
+                 vPiece(k.sx, pixel(y), busEnd(upper), kBothBuses)}};
         m_level[upper ? 0 : 1] = y;
         return !upper && choose();
       }
@@ -82,7 +84,8 @@ class SidePortSearch {
             if (!s.V(xs, pixel(yv), pixel(yh))) break;
             if (!s.H(k.sx, xs, pixel(yh))) continue;
             slot = {{k.portLead(xp), hPiece(xp, pixel(yv), xs), hPiece(k.sx, pixel(yh), xs)},
-                    {vPiece(xp, pixel(yv), k.py, kBeginBus), vPiece(xs, pixel(yv), pixel(yh), kBothBuses)}};
+                    {vPiece(xp, pixel(yv), k.py, kBeginBus),
+                     vPiece(xs, pixel(yv), pixel(yh), kBothBuses)}};
             m_level[upper ? 0 : 1] = yv;
             return upper || choose();
           }

@@ -48,8 +48,8 @@ class SideStubSearch {
         // Each bus stretched towards the other's end: the right one up and down, the left one
         // from its own ends (a level of zero length first).
         if (stretch(r.x, int64_t{r.top} - k.c, -k.c, l.top, r.top) ||
-            stretch(r.x, int64_t{r.bot} + k.c, k.c, l.bot, r.bot) || stretch(l.x, l.top, -k.c, r.top, l.top) ||
-            stretch(l.x, l.bot, k.c, r.bot, l.bot))
+            stretch(r.x, int64_t{r.bot} + k.c, k.c, l.bot, r.bot) ||
+            stretch(l.x, l.top, -k.c, r.top, l.top) || stretch(l.x, l.bot, k.c, r.bot, l.bot))
           return true;
         aroundEnds(true);
         if (aroundEnds(false)) return true;
@@ -73,7 +73,8 @@ class SideStubSearch {
     for (int64_t y = first; delta < 0 ? y >= limit : y <= limit; y += delta) {
       if (!s.V(x, pixel(y), from)) return false;
       if (s.H(k.left.x, k.right.x, pixel(y)))
-        return s.choose({{hPiece(k.left.x, pixel(y), k.right.x)}, {vPiece(x, pixel(y), from, kEndBus)}});
+        return s.choose(
+            {{hPiece(k.left.x, pixel(y), k.right.x)}, {vPiece(x, pixel(y), from, kEndBus)}});
     }
     return false;
   }
@@ -88,7 +89,8 @@ class SideStubSearch {
       // A named slot: g++ 12 fails on a braced list assigned to a conditional.
       RouteCandidate& slot = over ? s.k2 : s.k3;
       slot = {{hPiece(l.x, pixel(y), r.x)},
-              {vPiece(r.x, pixel(y), end(r, over), kEndBus), vPiece(l.x, pixel(y), end(l, over), kBeginBus)}};
+              {vPiece(r.x, pixel(y), end(r, over), kEndBus),
+               vPiece(l.x, pixel(y), end(l, over), kBeginBus)}};
       break;
     }
     return !over && s.choosePair();
@@ -99,7 +101,8 @@ class SideStubSearch {
     RouteCandidate& slot = over ? s.k2 : s.k3;
     for (uint64_t xs = from.x + k.C;; xs += k.C) {
       bool nextLane = false;
-      for (int64_t yA = end(from, over); from.top <= yA && yA <= from.bot && !nextLane; yA -= outward(over)) {
+      for (int64_t yA = end(from, over); from.top <= yA && yA <= from.bot && !nextLane;
+           yA -= outward(over)) {
         if (!s.H(from.x, xs, pixel(yA))) {
           nextLane = true;
           break;
@@ -109,9 +112,11 @@ class SideStubSearch {
           if (!s.V(xs, pixel(yA), pixel(y))) break;
           if (!s.H(to.x, xs, pixel(y))) continue;
           // The lane's way to the other bus runs from the other bus when that lies left.
-          const RouteEntry across = &to == &k.left ? hPiece(to.x, pixel(y), xs) : hPiece(xs, pixel(y), to.x);
+          const RouteEntry across =
+              &to == &k.left ? hPiece(to.x, pixel(y), xs) : hPiece(xs, pixel(y), to.x);
           slot = {{hPiece(from.x, pixel(yA), xs), across},
-                  {vPiece(xs, pixel(yA), pixel(y), from.flag), vPiece(to.x, pixel(y), end(to, over), to.flag)}};
+                  {vPiece(xs, pixel(yA), pixel(y), from.flag),
+                   vPiece(to.x, pixel(y), end(to, over), to.flag)}};
           return !over && s.choosePair();
         }
       }
@@ -134,8 +139,10 @@ class SideStubSearch {
             for (int64_t yC = end(l, over); l.top <= yC && yC <= l.bot; yC -= outward(over)) {
               if (!s.V(x2, pixel(y), pixel(yC))) break;
               if (!s.H(l.x, x2, pixel(yC))) continue;
-              slot = {{hPiece(r.x, pixel(yA), x1), hPiece(x2, pixel(y), x1), hPiece(l.x, pixel(yC), x2)},
-                      {vPiece(x1, pixel(y), pixel(yA), kEndBus), vPiece(x2, pixel(y), pixel(yC), kBeginBus)}};
+              slot = {{hPiece(r.x, pixel(yA), x1), hPiece(x2, pixel(y), x1),
+                       hPiece(l.x, pixel(yC), x2)},
+                      {vPiece(x1, pixel(y), pixel(yA), kEndBus),
+                       vPiece(x2, pixel(y), pixel(yC), kBeginBus)}};
               return !over && s.choosePair();
             }
           }
@@ -166,9 +173,11 @@ void EndStubToSideStub::fallback(LinkRecord& record, const RouteContext& context
   const Bus& r = k.right;
   const Bus& l = k.left;
   if (r.x == l.x) {
-    std::erase_if(record.verticals,
-                  [&](const RouteEntry& piece) { return piece == context.endBus2 || piece == context.endBus; });
-    record.verticals.push_back(vPiece(r.x, std::min(r.top, l.top), std::max(r.bot, l.bot), kEndBus));
+    std::erase_if(record.verticals, [&](const RouteEntry& piece) {
+      return piece == context.endBus2 || piece == context.endBus;
+    });
+    record.verticals.push_back(
+        vPiece(r.x, std::min(r.top, l.top), std::max(r.bot, l.bot), kEndBus));
     return;
   }
   // The first level the buses allow: above the right bus, below it, above the left bus, below

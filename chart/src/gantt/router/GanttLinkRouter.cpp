@@ -17,7 +17,9 @@ void GanttLinkRouter::computeRoutes(std::vector<LinkRecord>* out) {
     m_engine.records().clear();
     return;
   }
-  if (out) out->insert(out->end(), std::make_move_iterator(routed.begin()), std::make_move_iterator(routed.end()));
+  if (out)
+    out->insert(out->end(), std::make_move_iterator(routed.begin()),
+                std::make_move_iterator(routed.end()));
 }
 
 void GanttLinkRouter::setChart(IGanttChart* chart) {

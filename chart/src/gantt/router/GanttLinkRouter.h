@@ -16,7 +16,8 @@ namespace chart {
 /// IGanttLinkRouter only; the component's own code and tests reach the rest through this class.
 class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>, public IGanttLinkRouter {
  public:
-  static constexpr com::InterfaceEntry<GanttLinkRouter> kInterfaceMap[] = {com::entry<GanttLinkRouter, IGanttLinkRouter>()};
+  static constexpr com::InterfaceEntry<GanttLinkRouter> kInterfaceMap[] = {
+      com::entry<GanttLinkRouter, IGanttLinkRouter>()};
 
   GanttLinkRouter() = default;
   /// A router whose budget is timed by clock (borrowed, it must outlive the router).
@@ -26,7 +27,9 @@ class GanttLinkRouter : public com::ObjectRoot<GanttLinkRouter>, public IGanttLi
   void computeRoutes(std::vector<LinkRecord>* out) override;
   void setChart(IGanttChart* chart) override;
   void setPlotRect(const core::Rect* rect) override;
-  void setTimeScale(double pixelsPerUnit) override { m_engine.settings().timeScale = pixelsPerUnit; }
+  void setTimeScale(double pixelsPerUnit) override {
+    m_engine.settings().timeScale = pixelsPerUnit;
+  }
   void setRowPitch(int32_t pitch) override { m_engine.settings().rowPitch = pitch; }
   void setBarHeight(int32_t height) override { m_engine.settings().barHeight = height; }
   void setRowGap(int32_t gap) override { m_engine.settings().rowGap = gap; }

@@ -13,8 +13,8 @@ std::vector<RouteInterval> GanttChartRouteSource::rowIntervals(uint64_t rowKey) 
   auto [first, last] = m_chart->getIntervalRange(rowKey, true);
   for (auto entry = first; entry != last; ++entry) {
     IGanttChartInterval* interval = entry->second.get();
-    intervals.push_back({interval->getId(), rowKey, interval->getBegin().ticks(), interval->getEnd().ticks(),
-                         interval->isValid()});
+    intervals.push_back({interval->getId(), rowKey, interval->getBegin().ticks(),
+                         interval->getEnd().ticks(), interval->isValid()});
   }
   return intervals;
 }

@@ -8,8 +8,9 @@ namespace chart {
 
 namespace {
 
-constinit core::ModuleClassRecord g_router = core::makeClassRecord(
-    ids::kCLSID_GanttLinkRouter, &createGanttLinkRouterInstance, core::ClassKind::Object, kModuleName);
+constinit core::ModuleClassRecord g_router =
+    core::makeClassRecord(ids::kCLSID_GanttLinkRouter, &createGanttLinkRouterInstance,
+                          core::ClassKind::Object, kModuleName);
 
 }  // namespace
 

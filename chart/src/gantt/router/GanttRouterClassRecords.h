@@ -10,6 +10,8 @@ namespace chart {
 /// The router: plain or aggregated, no script name, no category.
 extern const std::array<core::ModuleClassRecord*, 1> kGanttRouterClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> ganttRouterClassRecords() { return kGanttRouterClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttRouterClassRecords() {
+  return kGanttRouterClassRecords;
+}
 
 }  // namespace chart

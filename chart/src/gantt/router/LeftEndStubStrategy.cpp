@@ -113,9 +113,16 @@ class CrossSearch {
     RouteCandidate& tSlot = k.upper ? s.k3 : s.k2;
     int64_t uLevel = 0;
     int64_t tLevel = 0;
-    auto stretchU = [&] { return stretch(k.xU, k.uNear, k.tNear, k.tAway, true, uSlot, kBeginBus, uLevel); };
-    auto stretchT = [&] { return stretch(k.xT, k.tNear, k.uNear, k.uAway, false, tSlot, kEndBus, tLevel); };
-    if (k.upper) stretchU(); else stretchT();
+    auto stretchU = [&] {
+      return stretch(k.xU, k.uNear, k.tNear, k.tAway, true, uSlot, kBeginBus, uLevel);
+    };
+    auto stretchT = [&] {
+      return stretch(k.xT, k.tNear, k.uNear, k.uAway, false, tSlot, kEndBus, tLevel);
+    };
+    if (k.upper)
+      stretchU();
+    else
+      stretchT();
     if (!(k.upper ? stretchT() : stretchU())) return !s.k2.isEmpty() && s.choose(s.k2);
     if (s.k2.isEmpty()) return s.choose(s.k3);
     if (const RouteCandidate* fewer = fewerCrossings(s)) return s.choose(*fewer);
@@ -126,8 +133,8 @@ class CrossSearch {
 
   /// The bus at x stretched from its end `from` to the levels of the other bus's span, from
   /// first by step.
-  bool stretch(uint64_t x, int32_t from, int32_t first, int64_t step, bool levelsOfT, RouteCandidate& slot,
-               uint32_t flag, int64_t& level) {
+  bool stretch(uint64_t x, int32_t from, int32_t first, int64_t step, bool levelsOfT,
+               RouteCandidate& slot, uint32_t flag, int64_t& level) {
     for (int64_t y = first; levelsOfT ? k.inT(y) : k.inU(y); y += step) {
       if (!s.V(x, pixel(y), from)) return false;
       if (!s.H(k.xT, k.xU, pixel(y))) continue;
@@ -146,7 +153,8 @@ class CrossSearch {
         for (int64_t yB = k.tNear; k.inT(yB); yB += k.tAway) {
           if (!s.V(x, pixel(yB), pixel(yA))) break;
           if (s.H(k.xT, x, pixel(yB)))
-            return s.choose({{hPiece(x, pixel(yA), k.xU), hPiece(k.xT, pixel(yB), x)}, {vPiece(x, pixel(yB), pixel(yA), kBothBuses)}});
+            return s.choose({{hPiece(x, pixel(yA), k.xU), hPiece(k.xT, pixel(yB), x)},
+                             {vPiece(x, pixel(yB), pixel(yA), kBothBuses)}});
         }
       }
     return false;
@@ -163,7 +171,8 @@ class CrossSearch {
           if (!s.V(x, pixel(yB), pixel(y))) break;
           if (!s.H(k.xU, x, pixel(y))) continue;
           s.k2 = {{hPiece(k.xT, pixel(yB), x), horizontalPiece(k.xU, x, pixel(y), k.uRow, 0)},
-                  {vPiece(x, pixel(yB), pixel(y), kEndBus), vPiece(k.xU, pixel(y), k.uNear, kBeginBus)}};
+                  {vPiece(x, pixel(yB), pixel(y), kEndBus),
+                   vPiece(k.xU, pixel(y), k.uNear, kBeginBus)}};
           m_level2 = y;
           return;
         }
@@ -180,7 +189,8 @@ class CrossSearch {
           if (!s.V(x, pixel(y), pixel(yA))) break;
           if (!s.H(x, k.xT, pixel(y))) continue;
           s.k3 = {{hPiece(x, pixel(yA), k.xU), horizontalPiece(x, k.xT, pixel(y), k.tRow, 0)},
-                  {vPiece(x, pixel(y), pixel(yA), kBeginBus), vPiece(k.xT, k.tNear, pixel(y), kEndBus)}};
+                  {vPiece(x, pixel(y), pixel(yA), kBeginBus),
+                   vPiece(k.xT, k.tNear, pixel(y), kEndBus)}};
           m_level3 = y;
           return chooseLanes();
         }
@@ -201,8 +211,10 @@ class CrossSearch {
             for (int64_t yC = k.uNear; k.inU(yC); yC += k.uAway) {
               if (!s.V(x2, pixel(y), pixel(yC))) break;
               if (!s.H(x2, k.xU, pixel(yC))) continue;
-              s.k2 = {{hPiece(k.xT, pixel(yB), x1), horizontalPiece(x2, x1, pixel(y), k.uRow, 0), hPiece(x2, pixel(yC), k.xU)},
-                      {vPiece(x1, pixel(yB), pixel(y), kEndBus), vPiece(x2, pixel(y), pixel(yC), kBeginBus)}};
+              s.k2 = {{hPiece(k.xT, pixel(yB), x1), horizontalPiece(x2, x1, pixel(y), k.uRow, 0),
+                       hPiece(x2, pixel(yC), k.xU)},
+                      {vPiece(x1, pixel(yB), pixel(y), kEndBus),
+                       vPiece(x2, pixel(y), pixel(yC), kBeginBus)}};
               m_level2 = y;
               return;
             }
@@ -223,8 +235,10 @@ class CrossSearch {
             for (int64_t yC = k.tNear; k.inT(yC); yC += k.tAway) {
               if (!s.V(x2, pixel(yC), pixel(y))) break;
               if (!s.H(k.xT, x2, pixel(yC))) continue;
-              s.k3 = {{hPiece(x1, pixel(yA), k.xU), horizontalPiece(x1, x2, pixel(y), k.tRow, 0), hPiece(k.xT, pixel(yC), x2)},
-                      {vPiece(x1, pixel(y), pixel(yA), kBeginBus), vPiece(x2, pixel(yC), pixel(y), kEndBus)}};
+              s.k3 = {{hPiece(x1, pixel(yA), k.xU), horizontalPiece(x1, x2, pixel(y), k.tRow, 0),
+                       hPiece(k.xT, pixel(yC), x2)},
+                      {vPiece(x1, pixel(y), pixel(yA), kBeginBus),
+                       vPiece(x2, pixel(yC), pixel(y), kEndBus)}};
               m_level3 = y;
               return chooseLanes();
             }

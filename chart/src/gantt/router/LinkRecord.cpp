@@ -5,7 +5,8 @@ namespace chart {
 namespace {
 
 LinkAnchor anchor(uint64_t intervalId, bool onBegin) {
-  return LinkAnchor{intervalId, static_cast<uint8_t>(onBegin ? 1 : 0), static_cast<uint8_t>(onBegin ? 0 : 1)};
+  return LinkAnchor{intervalId, static_cast<uint8_t>(onBegin ? 1 : 0),
+                    static_cast<uint8_t>(onBegin ? 0 : 1)};
 }
 
 }  // namespace

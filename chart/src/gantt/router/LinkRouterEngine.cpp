@@ -79,12 +79,15 @@ void LinkRouterEngine::computeRoutes(std::vector<LinkRecord>& out) {
 bool LinkRouterEngine::hasInputOf(const PassMemo& memo) const {
   LinkRouterSettings settings = m_settings;
   settings.buildPolylines = memo.settings.buildPolylines;
-  if (!(settings == memo.settings) || m_rowKeys != memo.rowKeys || !(m_bars == memo.bars)) return false;
+  if (!(settings == memo.settings) || m_rowKeys != memo.rowKeys || !(m_bars == memo.bars))
+    return false;
   if (m_records.size() != memo.collected.size()) return false;
   for (std::size_t i = 0; i < m_records.size(); ++i) {
     const LinkRecord& a = m_records[i];
     const LinkRecord& b = memo.collected[i];
-    if (a.fromAnchors != b.fromAnchors || a.toAnchors != b.toAnchors || a.links.size() != b.links.size()) return false;
+    if (a.fromAnchors != b.fromAnchors || a.toAnchors != b.toAnchors ||
+        a.links.size() != b.links.size())
+      return false;
     for (std::size_t j = 0; j < a.links.size(); ++j)
       if (a.links[j].get() != b.links[j].get()) return false;
   }
@@ -104,7 +107,8 @@ void LinkRouterEngine::collectRecords() {
     const LinkAnchor from = startAnchorOf(begin, type);
     const LinkAnchor to = arrivalAnchorOf(end, type);
     // A duplicate link gets no record and is not added to the first one's links.
-    if (!seen.insert({from.intervalId, from.onBeginEdge, to.intervalId, to.onBeginEdge}).second) continue;
+    if (!seen.insert({from.intervalId, from.onBeginEdge, to.intervalId, to.onBeginEdge}).second)
+      continue;
     LinkRecord record;
     record.fromAnchors.push_back(from);
     record.toAnchors.push_back(to);
@@ -161,15 +165,19 @@ RouteContext LinkRouterEngine::makeContext(uint64_t startTime) {
   context.stubLengthPx = m_settings.stubLengthPx;
   context.lineSpacingPx = m_settings.lineSpacingPx;
   context.spacing = static_cast<int32_t>(std::lround(m_settings.barHeight / 6.0));
-  context.stubLength = static_cast<uint64_t>(pixelSpanTicks(m_settings.stubLengthPx, m_settings.timeScale));
-  context.lineSpacing = static_cast<uint64_t>(pixelSpanTicks(m_settings.lineSpacingPx, m_settings.timeScale));
+  context.stubLength =
+      static_cast<uint64_t>(pixelSpanTicks(m_settings.stubLengthPx, m_settings.timeScale));
+  context.lineSpacing =
+      static_cast<uint64_t>(pixelSpanTicks(m_settings.lineSpacingPx, m_settings.timeScale));
   return context;
 }
 
 void LinkRouterEngine::placeAllPorts() {
   for (const LinkRecord& record : m_records) {
-    for (const LinkAnchor& anchor : record.fromAnchors) placePorts(anchor.intervalId, anchor.isBegin());
-    for (const LinkAnchor& anchor : record.toAnchors) placePorts(anchor.intervalId, anchor.isBegin());
+    for (const LinkAnchor& anchor : record.fromAnchors)
+      placePorts(anchor.intervalId, anchor.isBegin());
+    for (const LinkAnchor& anchor : record.toAnchors)
+      placePorts(anchor.intervalId, anchor.isBegin());
   }
 }
 
@@ -220,8 +228,9 @@ void LinkRouterEngine::dispatchRoute(LinkRecord& record, RouteContext& context, 
       ++m_statistics.routed;
       return;
     }
-    ++(!canStep ? m_statistics.steplessFallbacks
-                : inBudget ? m_statistics.searchFallbacks : m_statistics.budgetFallbacks);
+    ++(!canStep   ? m_statistics.steplessFallbacks
+       : inBudget ? m_statistics.searchFallbacks
+                  : m_statistics.budgetFallbacks);
     strategy->fallback(record, context);
     return;
   }
@@ -238,7 +247,8 @@ void LinkRouterEngine::assignRows(LinkRecord& record) const {
   const int64_t rowCount = static_cast<int64_t>(m_rowKeys.size());
   for (RouteEntry& piece : record.horizontals) {
     if (piece.rowKey != 0) continue;
-    const int64_t k = rowIndexOf(piece.upper(), m_settings.plotRect.top, m_settings.rowPitch, m_settings.rowGap, rowCount);
+    const int64_t k = rowIndexOf(piece.upper(), m_settings.plotRect.top, m_settings.rowPitch,
+                                 m_settings.rowGap, rowCount);
     if (k >= 0) piece.rowKey = m_rowKeys[static_cast<std::size_t>(k)];
   }
 }
@@ -255,7 +265,8 @@ RoutePoint LinkRouterEngine::arrivalPort(const LinkAnchor& anchor) const {
 
 AnchorCounts countAnchors(const LinkRecord& record) {
   AnchorCounts counts;
-  for (const LinkAnchor& anchor : record.fromAnchors) ++(anchor.isBegin() ? counts.nBB : counts.nBE);
+  for (const LinkAnchor& anchor : record.fromAnchors)
+    ++(anchor.isBegin() ? counts.nBB : counts.nBE);
   for (const LinkAnchor& anchor : record.toAnchors) ++(anchor.isBegin() ? counts.nEB : counts.nEE);
   return counts;
 }

@@ -139,8 +139,10 @@ class LinkRouterEngine {
 
   // Collision tests over the bars and the pieces of every record.
   int countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const;
-  bool isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, int32_t margin, uint64_t = 0, uint64_t = 0) const;
-  bool isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin, uint64_t rightMargin) const;
+  bool isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, int32_t margin, uint64_t = 0,
+                         uint64_t = 0) const;
+  bool isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin,
+                       uint64_t rightMargin) const;
   /// Passes of at least this many records read the bars and the routed records through an index
   /// (smaller ones scan them); 0 indexes every pass, SIZE_MAX none.
   void setPieceIndexThreshold(std::size_t records) { m_pieceIndexThreshold = records; }

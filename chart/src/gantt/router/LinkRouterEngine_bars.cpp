@@ -23,7 +23,8 @@ constexpr uint8_t kStartOnEnd = 0x2;
 constexpr uint8_t kArrivalOnBegin = 0x4;
 constexpr uint8_t kArrivalOnEnd = 0x8;
 inline uint8_t edgeOf(const LinkAnchor& anchor, bool isStart) {
-  return isStart ? (anchor.isBegin() ? kStartOnBegin : kStartOnEnd) : (anchor.isBegin() ? kArrivalOnBegin : kArrivalOnEnd);
+  return isStart ? (anchor.isBegin() ? kStartOnBegin : kStartOnEnd)
+                 : (anchor.isBegin() ? kArrivalOnBegin : kArrivalOnEnd);
 }
 }  // namespace RecordEdges
 
@@ -38,7 +39,8 @@ void LinkRouterEngine::collectBars() {
   const int64_t pitch = m_settings.rowPitch;
   const int64_t barHeight = m_settings.barHeight;
   const int64_t halfGap = static_cast<int64_t>((pitch - m_settings.rowGap - barHeight) * 0.5);
-  for (uint64_t key = m_source->nextRowKey(0); key != 0; key = m_source->nextRowKey(key)) m_rowKeys.push_back(key);
+  for (uint64_t key = m_source->nextRowKey(0); key != 0; key = m_source->nextRowKey(key))
+    m_rowKeys.push_back(key);
   for (std::size_t k = 0; k < m_rowKeys.size(); ++k) {
     const int64_t top = m_settings.plotRect.top + pitch * static_cast<int64_t>(k) + halfGap;
     for (const RouteInterval& interval : m_source->rowIntervals(m_rowKeys[k])) {
@@ -54,7 +56,8 @@ void LinkRouterEngine::collectBars() {
     }
   }
   m_barsRight = 0;
-  for (const auto& [id, bar] : m_bars) m_barsRight = std::max({m_barsRight, bar.right(), bar.left() + 1});
+  for (const auto& [id, bar] : m_bars)
+    m_barsRight = std::max({m_barsRight, bar.right(), bar.left() + 1});
 }
 
 const std::unordered_map<uint64_t, uint64_t>& LinkRouterEngine::outermost(bool beginEdge) {
@@ -79,23 +82,27 @@ void LinkRouterEngine::indexRecordAnchors() {
   m_edgeAnchors.assign(m_records.size(), {});
   for (std::size_t index = 0; index < m_records.size(); ++index)
     for (const bool isStart : {true, false})
-      for (const LinkAnchor& anchor : isStart ? m_records[index].fromAnchors : m_records[index].toAnchors) {
+      for (const LinkAnchor& anchor :
+           isStart ? m_records[index].fromAnchors : m_records[index].toAnchors) {
         std::vector<RecordOfInterval>& list = m_recordIndex[anchor.intervalId];
         if (list.empty() || list.back().record != index) list.push_back({index, 0});
         list.back().edges |= RecordEdges::edgeOf(anchor, isStart);
-        (anchor.isBegin() ? m_edgeAnchors[index].first : m_edgeAnchors[index].second).emplace_back(anchor, isStart);
+        (anchor.isBegin() ? m_edgeAnchors[index].first : m_edgeAnchors[index].second)
+            .emplace_back(anchor, isStart);
       }
   m_recordIndexValid = true;
 }
 
-const std::vector<LinkRouterEngine::RecordOfInterval>& LinkRouterEngine::recordsOfInterval(uint64_t intervalId) {
+const std::vector<LinkRouterEngine::RecordOfInterval>& LinkRouterEngine::recordsOfInterval(
+    uint64_t intervalId) {
   indexRecordAnchors();
   static const std::vector<RecordOfInterval> kNone;
   const auto found = m_recordIndex.find(intervalId);
   return found == m_recordIndex.end() ? kNone : found->second;
 }
 
-const LinkRouterEngine::EdgeAnchors& LinkRouterEngine::anchorsOnEdges(std::size_t record, bool beginEdge) {
+const LinkRouterEngine::EdgeAnchors& LinkRouterEngine::anchorsOnEdges(std::size_t record,
+                                                                      bool beginEdge) {
   indexRecordAnchors();
   return beginEdge ? m_edgeAnchors[record].first : m_edgeAnchors[record].second;
 }
@@ -138,8 +145,9 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
     if (other.isBegin() != !beginEdge || other.intervalId == intervalId) return;
     const BarRecord& otherBar = this->bar(other.intervalId);
     if ((beginEdge ? otherBar.endPortCount() : otherBar.beginPortCount()) != 2) return;
-    const std::optional<RoutePoint>& port = beginEdge ? (otherIsStart ? otherBar.endOut : otherBar.endIn)
-                                                      : (otherIsStart ? otherBar.beginOut : otherBar.beginIn);
+    const std::optional<RoutePoint>& port =
+        beginEdge ? (otherIsStart ? otherBar.endOut : otherBar.endIn)
+                  : (otherIsStart ? otherBar.beginOut : otherBar.beginIn);
     const RoutePoint p = portOrOrigin(port);
     const bool isBeside = beginEdge ? p.time < time : p.time > time;
     if (!isBeside || !(upper < p.y && p.y < lower)) return;
@@ -147,10 +155,13 @@ void LinkRouterEngine::placePorts(uint64_t intervalId, bool beginEdge) {
     if (toHas && p.y != in->y) std::swap(in, out);
   };
   for (const RecordOfInterval& entry : related) {
-    const bool fromHas = (entry.edges & (RecordEdges::kStartOnBegin | RecordEdges::kStartOnEnd)) != 0;
-    const bool toHas = (entry.edges & (RecordEdges::kArrivalOnBegin | RecordEdges::kArrivalOnEnd)) != 0;
+    const bool fromHas =
+        (entry.edges & (RecordEdges::kStartOnBegin | RecordEdges::kStartOnEnd)) != 0;
+    const bool toHas =
+        (entry.edges & (RecordEdges::kArrivalOnBegin | RecordEdges::kArrivalOnEnd)) != 0;
     // Only anchors on the other kind of edge can align the ports; they keep their order.
-    for (const auto& [other, isStart] : anchorsOnEdges(entry.record, !beginEdge)) align(other, isStart, fromHas, toHas);
+    for (const auto& [other, isStart] : anchorsOnEdges(entry.record, !beginEdge))
+      align(other, isStart, fromHas, toHas);
   }
 }
 

@@ -17,7 +17,8 @@ void LinkRouterEngine::startPieceIndex() {
   m_pieceIndex.sealBars();
   m_piecesBeforePassEnd = 0;
   for (std::size_t index = 0; index < m_records.size(); ++index)
-    if (!m_records[index].horizontals.empty() || !m_records[index].verticals.empty()) m_piecesBeforePassEnd = index + 1;
+    if (!m_records[index].horizontals.empty() || !m_records[index].verticals.empty())
+      m_piecesBeforePassEnd = index + 1;
 }
 
 void LinkRouterEngine::indexFinishedRecord(std::size_t index) {
@@ -32,7 +33,9 @@ void LinkRouterEngine::stopPieceIndex() {
   m_pieceIndex.clear();
 }
 
-std::size_t LinkRouterEngine::firstScannedRecord() const { return m_pieceIndexActive ? m_indexedRecords : 0; }
+std::size_t LinkRouterEngine::firstScannedRecord() const {
+  return m_pieceIndexActive ? m_indexedRecords : 0;
+}
 
 std::size_t LinkRouterEngine::scannedRecordsEnd() const {
   if (!m_pieceIndexActive) return m_records.size();
@@ -43,7 +46,8 @@ std::size_t LinkRouterEngine::scannedRecordsEnd() const {
   return std::min(end, m_records.size());
 }
 
-int LinkRouterEngine::countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const {
+int LinkRouterEngine::countCrossings(const RouteEntries& horizontals,
+                                     const RouteEntries& verticals) const {
   int crossings = m_pieceIndexActive ? m_pieceIndex.countCrossings(horizontals, verticals) : 0;
   const std::size_t scannedEnd = scannedRecordsEnd();
   for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index) {
@@ -58,8 +62,8 @@ int LinkRouterEngine::countCrossings(const RouteEntries& horizontals, const Rout
   return crossings;
 }
 
-bool LinkRouterEngine::isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, int32_t margin, uint64_t,
-                                         uint64_t) const {
+bool LinkRouterEngine::isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, int32_t margin,
+                                         uint64_t, uint64_t) const {
   const uint64_t xmin = x1 < x2 ? x1 : x2;
   const uint64_t xmax = x1 < x2 ? x2 : x1;
   if (m_pieceIndexActive && m_pieceIndex.blocksHorizontal(xmin, xmax, y, margin)) return false;
@@ -73,11 +77,12 @@ bool LinkRouterEngine::isHorizontalClear(uint64_t x1, uint64_t x2, int32_t y, in
   return true;
 }
 
-bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin,
-                                       uint64_t rightMargin) const {
+bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t,
+                                       uint64_t leftMargin, uint64_t rightMargin) const {
   const int32_t ymin = y1 < y2 ? y1 : y2;
   const int32_t ymax = y1 < y2 ? y2 : y1;
-  if (m_pieceIndexActive && m_pieceIndex.blocksVertical(x, ymin, ymax, leftMargin, rightMargin)) return false;
+  if (m_pieceIndexActive && m_pieceIndex.blocksVertical(x, ymin, ymax, leftMargin, rightMargin))
+    return false;
   const std::size_t scannedEnd = scannedRecordsEnd();
   for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
     for (const RouteEntry& e : m_records[index].verticals)
@@ -103,7 +108,8 @@ uint64_t LinkRouterEngine::laneBound(uint64_t rightMargin) const {
   for (const auto& [id, bar] : m_bars) reach(PieceBox::of(bar), 1);
   for (const LinkRecord& record : m_records) {
     for (const RouteEntry& piece : record.horizontals) reach(PieceBox::of(piece), 1);
-    for (const RouteEntry& piece : record.verticals) reach(PieceBox::of(piece), plus(rightMargin, 1));
+    for (const RouteEntry& piece : record.verticals)
+      reach(PieceBox::of(piece), plus(rightMargin, 1));
   }
   return bound;
 }

@@ -39,7 +39,8 @@ void absorb(LinkRecord& record, const LinkRecord& temporary) {
 // The side-joining preparations: shape preparations with other ports and other flag changes.
 
 void prepareStartManyToOne(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
-  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false), record.fromAnchors);
+  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false),
+              record.fromAnchors);
   if (!setEndPort(router, context, record.toAnchors, true)) return;
   router.dispatchRoute(record, context, {DispatchKey::BeginBus, DispatchKey::EndPort});
   clearFlags(record.horizontals, RouteFlags::kEndSideStub | RouteFlags::kBeginSideStub);
@@ -47,7 +48,8 @@ void prepareStartManyToOne(LinkRouterEngine& router, LinkRecord& record, RouteCo
 
 void prepareSideOneToMany(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
   if (!setBeginPort(router, context, record.fromAnchors, true)) return;
-  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, false), record.toAnchors);
+  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, false),
+            record.toAnchors);
   router.dispatchRoute(record, context, {DispatchKey::BeginPort, DispatchKey::EndBus});
   clearFlags(record.horizontals, RouteFlags::kEndSideStub | RouteFlags::kBeginSideStub);
 }
@@ -65,7 +67,8 @@ void markArrivalStubs(RouteEntries& horizontals) {
 }
 
 void prepareArrivalManyToOne(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
-  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false), record.fromAnchors);
+  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false),
+              record.fromAnchors);
   if (!setEndPort(router, context, record.toAnchors, false)) return;
   router.dispatchRoute(record, context, {DispatchKey::BeginBus, DispatchKey::EndPort});
   markArrivalStubs(record.horizontals);
@@ -80,7 +83,8 @@ void prepareArrivalOneToOne(LinkRouterEngine& router, LinkRecord& record, RouteC
 
 // The bus preparations: a port to a bus, or two buses, of the record they are given.
 
-void prepareBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, bool beginEdge) {
+void prepareBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                  bool beginEdge) {
   const uint32_t flag = beginEdge ? RouteFlags::kBeginBus : RouteFlags::kEndBus;
   const RouteEntry* first = nullptr;
   const RouteEntry* second = nullptr;
@@ -109,7 +113,8 @@ void prepareEndBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext&
   prepareBuses(router, record, context, false);
 }
 
-void prepareBusToPort(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, bool beginEdge) {
+void prepareBusToPort(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                      bool beginEdge) {
   const uint32_t bus = beginEdge ? RouteFlags::kBeginBus : RouteFlags::kEndBus;
   const uint32_t stub = beginEdge ? RouteFlags::kBeginSideStub : RouteFlags::kEndSideStub;
   const uint32_t arrival = beginEdge ? RouteFlags::kBeginSideArrival : RouteFlags::kEndSideArrival;
@@ -139,7 +144,8 @@ void prepareEndBusToPort(LinkRouterEngine& router, LinkRecord& record, RouteCont
 }
 
 /// The marked vertical nearest to t (the first of equals) and its distance; none without marks.
-std::optional<std::size_t> nearestBus(const RouteEntries& verticals, uint64_t t, uint64_t& distance) {
+std::optional<std::size_t> nearestBus(const RouteEntries& verticals, uint64_t t,
+                                      uint64_t& distance) {
   std::optional<std::size_t> winner;
   distance = kNoDistance;
   for (std::size_t index = 0; index < verticals.size(); ++index) {
@@ -188,13 +194,14 @@ Preparation singleConnection(bool startOnBegin, bool arrivalOnBegin) {
   return arrivalOnBegin ? &prepareOneToOneMirrored : &prepareEndGroup;
 }
 
-uint64_t portTimeDistance(uint64_t t, const LinkAnchor* anchor, RoutePoint (LinkRouterEngine::*port)(const LinkAnchor&) const,
+uint64_t portTimeDistance(uint64_t t, const LinkAnchor* anchor,
+                          RoutePoint (LinkRouterEngine::*port)(const LinkAnchor&) const,
                           const LinkRouterEngine& router) {
   return anchor ? timeDistance(t, (router.*port)(*anchor).time) : kNoDistance;
 }
 
-void joinSide(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, SideLists& side, bool isStart,
-              int onBegin, int onEnd) {
+void joinSide(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, SideLists& side,
+              bool isStart, int onBegin, int onEnd) {
   const LinkAnchors& anchors = isStart ? record.fromAnchors : record.toAnchors;
   for (bool beginEdge : {true, false}) {
     if ((beginEdge ? onBegin : onEnd) <= 1) continue;
@@ -224,14 +231,15 @@ void joinSide(LinkRouterEngine& router, LinkRecord& record, RouteContext& contex
 /// Merges, in passes until none merges, the pieces of one kind that lie on one line and overlap
 /// or touch; the copies in the two side lists follow.
 template <class Line, class Start, class End, class Stretch>
-void mergeOverlaps(RouteEntries& pieces, RouteEntries& startList, RouteEntries& arrivalList, Line line, Start start,
-                   End end, Stretch stretch) {
+void mergeOverlaps(RouteEntries& pieces, RouteEntries& startList, RouteEntries& arrivalList,
+                   Line line, Start start, End end, Stretch stretch) {
   auto firstEqual = [](RouteEntries& list, const RouteEntry& piece) {
     for (std::size_t index = 0; index < list.size(); ++index)
       if (list[index] == piece) return std::optional<std::size_t>(index);
     return std::optional<std::size_t>();
   };
-  auto update = [&](RouteEntries& list, const RouteEntry& oldI, const RouteEntry& oldJ, const RouteEntry& merged) {
+  auto update = [&](RouteEntries& list, const RouteEntry& oldI, const RouteEntry& oldJ,
+                    const RouteEntry& merged) {
     const std::optional<std::size_t> i = firstEqual(list, oldI);
     const std::optional<std::size_t> j = firstEqual(list, oldJ);
     if (i) list[*i] = merged;
@@ -264,15 +272,17 @@ void mergeOverlaps(RouteEntries& pieces, RouteEntries& startList, RouteEntries& 
 
 void mergeSides(LinkRecord& record, SideLists& start, SideLists& arrival) {
   mergeOverlaps(
-      record.horizontals, start.horizontals, arrival.horizontals, [](const RouteEntry& e) { return e.upper(); },
-      [](const RouteEntry& e) { return e.left(); }, [](const RouteEntry& e) { return e.right(); },
+      record.horizontals, start.horizontals, arrival.horizontals,
+      [](const RouteEntry& e) { return e.upper(); }, [](const RouteEntry& e) { return e.left(); },
+      [](const RouteEntry& e) { return e.right(); },
       [](RouteEntry& joined, const RouteEntry& a, const RouteEntry& b) {
         joined.x1 = std::min(a.left(), b.left());
         joined.x2 = std::max(a.right(), b.right());
       });
   mergeOverlaps(
-      record.verticals, start.verticals, arrival.verticals, [](const RouteEntry& e) { return e.left(); },
-      [](const RouteEntry& e) { return e.upper(); }, [](const RouteEntry& e) { return e.lower(); },
+      record.verticals, start.verticals, arrival.verticals,
+      [](const RouteEntry& e) { return e.left(); }, [](const RouteEntry& e) { return e.upper(); },
+      [](const RouteEntry& e) { return e.lower(); },
       [](RouteEntry& joined, const RouteEntry& a, const RouteEntry& b) {
         joined.y1 = std::min(a.upper(), b.upper());
         joined.y2 = std::max(a.lower(), b.lower());
@@ -280,7 +290,8 @@ void mergeSides(LinkRecord& record, SideLists& start, SideLists& arrival) {
 }
 
 /// One start or one arrival (the single side) joined to the other side, which has several anchors.
-void connectSingle(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, bool singleIsStart) {
+void connectSingle(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                   bool singleIsStart) {
   const LinkAnchor single = singleIsStart ? record.fromAnchors.front() : record.toAnchors.front();
   const LinkAnchors& others = singleIsStart ? record.toAnchors : record.fromAnchors;
   const RoutePoint port = singleIsStart ? router.startPort(single) : router.arrivalPort(single);
@@ -307,7 +318,8 @@ void connectSingle(LinkRouterEngine& router, LinkRecord& record, RouteContext& c
   }
   const std::optional<std::size_t> winner = chooseBus(record.verticals, port.time);
   if (!winner) return;
-  busConnection(single.isBegin(), record.verticals[*winner].flags, singleIsStart)(router, record, context);
+  busConnection(single.isBegin(), record.verticals[*winner].flags, singleIsStart)(router, record,
+                                                                                  context);
 }
 
 /// Case S: each side is one horizontal; the nearest pairing of a start and an arrival edge kind
@@ -323,9 +335,9 @@ void connectNearestPairing(LinkRouterEngine& router, LinkRecord& record, RouteCo
   for (const Pairing& pairing : kPairings) {
     const LinkAnchor* start = lastOnEdge(record.fromAnchors, pairing.startOnBegin);
     const LinkAnchor* arrival = lastOnEdge(record.toAnchors, pairing.arrivalOnBegin);
-    const uint64_t d = start && arrival
-                           ? timeDistance(router.startPort(*start).time, router.arrivalPort(*arrival).time)
-                           : kNoDistance;
+    const uint64_t d = start && arrival ? timeDistance(router.startPort(*start).time,
+                                                       router.arrivalPort(*arrival).time)
+                                        : kNoDistance;
     if (!best || d < bestDistance) {
       best = &pairing;
       bestDistance = d;
@@ -343,7 +355,8 @@ void connectNearestPairing(LinkRouterEngine& router, LinkRecord& record, RouteCo
 
 /// Cases A and B: one side is a single horizontal; its nearer edge kind is connected to the
 /// other side's bus.
-void connectJoinedSide(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, bool joinedIsStart) {
+void connectJoinedSide(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                       bool joinedIsStart) {
   const LinkAnchors& anchors = joinedIsStart ? record.fromAnchors : record.toAnchors;
   auto port = joinedIsStart ? &LinkRouterEngine::startPort : &LinkRouterEngine::arrivalPort;
   const LinkAnchor* lastBegin = lastOnEdge(anchors, true);
@@ -355,20 +368,22 @@ void connectJoinedSide(LinkRouterEngine& router, LinkRecord& record, RouteContex
   const bool onBegin = dB < dE;
   const LinkAnchor* chosen = onBegin ? lastBegin : lastEnd;
   if (!chosen) return;
-  const std::optional<std::size_t> winner = chooseBus(record.verticals, (router.*port)(*chosen).time);
+  const std::optional<std::size_t> winner =
+      chooseBus(record.verticals, (router.*port)(*chosen).time);
   LinkRecord joint;
   const LinkAnchor first = *firstOnEdge(anchors, onBegin);
   joint.fromAnchors = joinedIsStart ? LinkAnchors{first} : record.fromAnchors;
   joint.toAnchors = joinedIsStart ? record.toAnchors : LinkAnchors{first};
   joint.horizontals = record.horizontals;
   joint.verticals = record.verticals;
-  if (winner) busConnection(onBegin, record.verticals[*winner].flags, joinedIsStart)(router, joint, context);
+  if (winner)
+    busConnection(onBegin, record.verticals[*winner].flags, joinedIsStart)(router, joint, context);
   absorb(record, joint);
 }
 
 /// Case C: the first bus of the start side and the nearest bus of the arrival side are joined.
-void connectBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, SideLists& start,
-                  SideLists& arrival) {
+void connectBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                  SideLists& start, SideLists& arrival) {
   std::optional<std::size_t> v;
   for (std::size_t index = 0; index < start.verticals.size() && !v; ++index)
     if (isMarked(start.verticals[index])) v = index;
@@ -389,7 +404,8 @@ void connectBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext& co
     keepOneMark(arrival.verticals[*w], !startFirst);
   }
   record.verticals = start.verticals;
-  record.verticals.insert(record.verticals.end(), arrival.verticals.begin(), arrival.verticals.end());
+  record.verticals.insert(record.verticals.end(), arrival.verticals.begin(),
+                          arrival.verticals.end());
   if (!w) return;
   const bool vBegin = (start.verticals[*v].flags & RouteFlags::kBeginBus) != 0;
   const bool wBegin = (arrival.verticals[*w].flags & RouteFlags::kBeginBus) != 0;
@@ -398,8 +414,8 @@ void connectBuses(LinkRouterEngine& router, LinkRecord& record, RouteContext& co
   prepare(router, record, context);
 }
 
-void connectSides(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, SideLists& start,
-                  SideLists& arrival) {
+void connectSides(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                  SideLists& start, SideLists& arrival) {
   const bool startJoined = start.horizontals.size() == 1;
   const bool arrivalJoined = arrival.horizontals.size() == 1;
   if (startJoined && arrivalJoined)
@@ -424,11 +440,13 @@ RouteEntries unionPieces(const RouteEntries& a, const RouteEntries& b) {
   return result;
 }
 
-void prepareMixed(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, const AnchorCounts& counts) {
+void prepareMixed(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                  const AnchorCounts& counts) {
   SideLists start;
   SideLists arrival;
   if (counts.starts() > 1) joinSide(router, record, context, start, true, counts.nBB, counts.nBE);
-  if (counts.arrivals() > 1) joinSide(router, record, context, arrival, false, counts.nEB, counts.nEE);
+  if (counts.arrivals() > 1)
+    joinSide(router, record, context, arrival, false, counts.nEB, counts.nEE);
   mergeSides(record, start, arrival);
   if (counts.starts() > 1 && counts.arrivals() > 1)
     connectSides(router, record, context, start, arrival);

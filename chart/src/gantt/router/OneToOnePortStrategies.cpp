@@ -36,8 +36,8 @@ struct LevelShape {
 /// The Begin stub's end moves earlier, the level outward and the End stub's end later until the
 /// three pieces are free; a level without room moves the Begin stub's end on. Stores the found
 /// route into slot and its level into level. Ends without a route once no earlier end can find one.
-bool searchLevel(StrategySearch& s, const BeginPortProblem& k, const LevelShape& shape, RouteCandidate& slot,
-                 int32_t& level) {
+bool searchLevel(StrategySearch& s, const BeginPortProblem& k, const LevelShape& shape,
+                 RouteCandidate& slot, int32_t& level) {
   // The first level does not depend on the stub's end: without room there, no end can succeed.
   if (!shape.hasRoom(shape.first)) return false;
   for (uint64_t t1 = k.px - k.lead;; t1 -= k.step) {
@@ -64,7 +64,9 @@ bool searchLevel(StrategySearch& s, const BeginPortProblem& k, const LevelShape&
   }
 }
 
-LevelShape overRow(const BeginPortProblem& k) { return {k.bTop - k.c, -k.c, std::nullopt, true, true, k.rowB, k.rowB}; }
+LevelShape overRow(const BeginPortProblem& k) {
+  return {k.bTop - k.c, -k.c, std::nullopt, true, true, k.rowB, k.rowB};
+}
 LevelShape underRow(const BeginPortProblem& k) {
   return {k.bBot + k.c, k.c, std::nullopt, false, false, k.rowB, k.rowB};
 }
@@ -87,12 +89,13 @@ struct RowS {
   int32_t first(const BeginPortProblem& k) const { return over ? k.bTop - k.c : k.bBot + k.c; }
 
   RouteCandidate pieces(const BeginPortProblem& k, uint64_t t1, uint64_t t2, int32_t y) const {
-    return {
-        {k.beginStub(t1), horizontalPiece(t2, t1, y, k.rowB, 0), horizontalPiece(k.qx, t2, k.qy, k.rowB, kEndSideStub)},
-        {toPort(t1, y, k.py, over, kEndBus), toPort(t2, y, k.qy, over, kBeginBus)}};
+    return {{k.beginStub(t1), horizontalPiece(t2, t1, y, k.rowB, 0),
+             horizontalPiece(k.qx, t2, k.qy, k.rowB, kEndSideStub)},
+            {toPort(t1, y, k.py, over, kEndBus), toPort(t2, y, k.qy, over, kBeginBus)}};
   }
 
-  bool search(StrategySearch& s, const BeginPortProblem& k, RouteCandidate& slot, int32_t& level) const {
+  bool search(StrategySearch& s, const BeginPortProblem& k, RouteCandidate& slot,
+              int32_t& level) const {
     const uint64_t firstT2 = k.qx + k.lead;
     const uint64_t lastT2 = k.px - k.lead;
     for (uint64_t t1 = k.px - k.lead; !(t1 < firstT2); t1 -= k.step) {
@@ -149,7 +152,8 @@ bool SameRowEndFirstStrategy::route(LinkRecord& record, const RouteContext& cont
   const BeginPortProblem k(context);
   return s.run(record, [&] {
     if (k.py == k.qy && isHorizontalFreeAtOnce(context, k.qx, k.px, k.qy))
-      return s.choose({{horizontalPiece(k.qx, k.px, k.qy, k.rowB, kBeginSideStub | kEndSideStub)}, {}});
+      return s.choose(
+          {{horizontalPiece(k.qx, k.px, k.qy, k.rowB, kBeginSideStub | kEndSideStub)}, {}});
     int32_t over = 0;
     int32_t under = 0;
     RowS{true}.search(s, k, s.k2, over);

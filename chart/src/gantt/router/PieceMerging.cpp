@@ -18,7 +18,8 @@ void absorbFields(RouteEntry& into, const RouteEntry& other) {
 /// Sorts one line's pieces along it and merges each with the next where they overlap or touch.
 template <class Start, class End, class Merge>
 void mergeLine(RouteEntries& line, Start start, End end, Merge merge) {
-  std::stable_sort(line.begin(), line.end(), [&](const RouteEntry& a, const RouteEntry& b) { return start(a) < start(b); });
+  std::stable_sort(line.begin(), line.end(),
+                   [&](const RouteEntry& a, const RouteEntry& b) { return start(a) < start(b); });
   for (std::size_t i = 0; i + 1 < line.size(); ++i) {
     RouteEntry& a = line[i];
     const RouteEntry& b = line[i + 1];
@@ -37,7 +38,8 @@ void mergePieces(LinkRecord& record) {
   record.horizontals.clear();
   for (auto& [y, line] : byY) {
     mergeLine(
-        line, [](const RouteEntry& e) { return e.left(); }, [](const RouteEntry& e) { return e.right(); },
+        line, [](const RouteEntry& e) { return e.left(); },
+        [](const RouteEntry& e) { return e.right(); },
         [](RouteEntry& a, const RouteEntry& b) {
           const uint64_t left = std::min(a.left(), b.left());
           const uint64_t right = std::max(a.right(), b.right());
@@ -52,7 +54,8 @@ void mergePieces(LinkRecord& record) {
   record.verticals.clear();
   for (auto& [x, line] : byX) {
     mergeLine(
-        line, [](const RouteEntry& e) { return e.upper(); }, [](const RouteEntry& e) { return e.lower(); },
+        line, [](const RouteEntry& e) { return e.upper(); },
+        [](const RouteEntry& e) { return e.lower(); },
         [](RouteEntry& a, const RouteEntry& b) {
           const int32_t upper = std::min(a.upper(), b.upper());
           const int32_t lower = std::max(a.lower(), b.lower());

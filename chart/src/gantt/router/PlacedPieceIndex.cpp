@@ -96,13 +96,15 @@ void BarEdgeBoxes::seal() {
     m_maxHeight = std::max(m_maxHeight, bandEnd - band);
     m_sorted.push_back({m_beginEdge ? bar.left : bar.right, band, bar});
   }
-  std::sort(m_sorted.begin(), m_sorted.end(),
-            [](const Item& a, const Item& b) { return a.edge != b.edge ? a.edge < b.edge : a.band < b.band; });
+  std::sort(m_sorted.begin(), m_sorted.end(), [](const Item& a, const Item& b) {
+    return a.edge != b.edge ? a.edge < b.edge : a.band < b.band;
+  });
   m_unsorted = std::move(odd);
 }
 
 template <class Visit>
-bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax, Visit&& visit) const {
+bool BarEdgeBoxes::anyNear(uint64_t lo, uint64_t hi, int32_t ymin, int32_t ymax,
+                           Visit&& visit) const {
   // A bar overlapping ymin..ymax has upper < ymax and upper > ymin - its height.
   const uint64_t firstBand = saturatedSub(rowKey(ymin), m_maxHeight);
   const uint64_t lastBand = rowKey(ymax);
@@ -153,7 +155,8 @@ void PlacedPieceIndex::addRecord(const LinkRecord& record) {
   for (const RouteEntry& piece : record.verticals) m_verticals.add(PieceBox::of(piece));
 }
 
-int PlacedPieceIndex::countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const {
+int PlacedPieceIndex::countCrossings(const RouteEntries& horizontals,
+                                     const RouteEntries& verticals) const {
   int crossings = 0;
   for (const RouteEntry& piece : horizontals) {
     const PieceBox a = PieceBox::of(piece);
@@ -174,12 +177,15 @@ int PlacedPieceIndex::countCrossings(const RouteEntries& horizontals, const Rout
   return crossings;
 }
 
-bool PlacedPieceIndex::blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin) const {
+bool PlacedPieceIndex::blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y,
+                                        int32_t margin) const {
   // A blocking box has upper < y + margin and lower > y - margin.
   const int64_t y64 = y;
   const uint64_t lo = rowKey(y64 - margin);
   const uint64_t hi = rowKey(y64 + margin);
-  auto blocks = [&](const PieceBox& box) { return chart::blocksHorizontal(box, xmin, xmax, y64, margin); };
+  auto blocks = [&](const PieceBox& box) {
+    return chart::blocksHorizontal(box, xmin, xmax, y64, margin);
+  };
   return m_horizontals.anyNear(lo, hi, blocks) || m_barsByBand.anyNear(lo, hi, blocks);
 }
 
@@ -187,12 +193,14 @@ bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, ui
                                       uint64_t rightMargin) const {
   // A blocking vertical has left < x + margin and right > x - margin, counted without wrapping;
   // where the unsigned bounds wrap, these still hold.
-  if (m_verticals.anyNear(saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin), [&](const PieceBox& e) {
-        return chart::blocksVertical(e, x, ymin, ymax, rightMargin);
-      }))
+  if (m_verticals.anyNear(
+          saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin),
+          [&](const PieceBox& e) { return chart::blocksVertical(e, x, ymin, ymax, rightMargin); }))
     return true;
   // A bar blocks through its Begin edge in (x, x + leftMargin) or its End edge in (x, x + rightMargin).
-  auto enters = [&](const PieceBox& bar) { return entersBarZone(bar, x, ymin, ymax, leftMargin, rightMargin); };
+  auto enters = [&](const PieceBox& bar) {
+    return entersBarZone(bar, x, ymin, ymax, leftMargin, rightMargin);
+  };
   return m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), ymin, ymax, enters) ||
          m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), ymin, ymax, enters);
 }

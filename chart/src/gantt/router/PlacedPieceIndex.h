@@ -19,37 +19,44 @@ struct PieceBox {
   int32_t upper = 0;
   int32_t lower = 0;
 
-  static PieceBox of(const RouteEntry& piece) { return {piece.left(), piece.right(), piece.upper(), piece.lower()}; }
-  static PieceBox of(const BarRecord& bar) { return {bar.left(), bar.right(), bar.upper(), bar.lower()}; }
+  static PieceBox of(const RouteEntry& piece) {
+    return {piece.left(), piece.right(), piece.upper(), piece.lower()};
+  }
+  static PieceBox of(const BarRecord& bar) {
+    return {bar.left(), bar.right(), bar.upper(), bar.lower()};
+  }
 };
 
 // The collision predicates, shared by the index and the plain scan so that both answer alike.
 /// Whether a candidate horizontal properly crosses a placed vertical.
 inline bool crossesPlacedVertical(const PieceBox& horizontal, const PieceBox& placed) {
-  return horizontal.left < placed.left && placed.left < horizontal.right && placed.upper < horizontal.upper &&
-         horizontal.upper < placed.lower;
+  return horizontal.left < placed.left && placed.left < horizontal.right &&
+         placed.upper < horizontal.upper && horizontal.upper < placed.lower;
 }
 /// Whether a candidate vertical properly crosses a placed horizontal.
 inline bool crossesPlacedHorizontal(const PieceBox& vertical, const PieceBox& placed) {
-  return placed.left < vertical.left && vertical.left < placed.right && vertical.upper < placed.upper &&
-         placed.upper < vertical.lower;
+  return placed.left < vertical.left && vertical.left < placed.right &&
+         vertical.upper < placed.upper && placed.upper < vertical.lower;
 }
 /// Whether a horizontal from xmin to xmax at y comes within margin of a placed horizontal or a bar.
 /// In 64 bits, so that a margin near the int range cannot overflow.
-inline bool blocksHorizontal(const PieceBox& box, uint64_t xmin, uint64_t xmax, int64_t y, int64_t margin) {
+inline bool blocksHorizontal(const PieceBox& box, uint64_t xmin, uint64_t xmax, int64_t y,
+                             int64_t margin) {
   return xmin < box.right && xmax > box.left && box.upper - margin < y && y < box.lower + margin;
 }
 /// Whether a vertical at x from ymin to ymax comes within margin of a placed vertical. The unsigned
 /// bounds wrap as the scan always let them.
-inline bool blocksVertical(const PieceBox& box, uint64_t x, int32_t ymin, int32_t ymax, uint64_t margin) {
+inline bool blocksVertical(const PieceBox& box, uint64_t x, int32_t ymin, int32_t ymax,
+                           uint64_t margin) {
   return box.left - margin < x && x < box.right + margin && ymax > box.upper && ymin < box.lower;
 }
 /// Whether a vertical at x from ymin to ymax enters the approach zone in front of a bar's Begin
 /// edge, or the zone just inside its End edge.
-inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin,
-                          uint64_t rightMargin) {
+inline bool entersBarZone(const PieceBox& bar, uint64_t x, int32_t ymin, int32_t ymax,
+                          uint64_t leftMargin, uint64_t rightMargin) {
   if (!(ymax > bar.upper && ymin < bar.lower)) return false;
-  return (bar.left - leftMargin < x && x < bar.left) || (bar.right - rightMargin < x && x < bar.right);
+  return (bar.left - leftMargin < x && x < bar.left) ||
+         (bar.right - rightMargin < x && x < bar.right);
 }
 
 /// Boxes ordered by one coordinate range [key, keyEnd]: a query visits every box whose range meets
@@ -130,12 +137,13 @@ class PlacedPieceIndex {
   /// Proper crossings of the candidate pieces with the indexed pieces.
   int countCrossings(const RouteEntries& horizontals, const RouteEntries& verticals) const;
   bool blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin) const;
-  bool blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin, uint64_t rightMargin) const;
+  bool blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin,
+                      uint64_t rightMargin) const;
 
  private:
-  SortedBoxes m_horizontals;   // by upper..lower
-  SortedBoxes m_verticals;     // by left..right
-  SortedBoxes m_barsByBand;    // by upper..lower
+  SortedBoxes m_horizontals;  // by upper..lower
+  SortedBoxes m_verticals;    // by left..right
+  SortedBoxes m_barsByBand;   // by upper..lower
   BarEdgeBoxes m_barsByBegin;
   BarEdgeBoxes m_barsByEnd;
 };

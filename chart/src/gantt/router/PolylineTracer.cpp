@@ -21,7 +21,9 @@ std::size_t mix(std::size_t seed, uint64_t value) {
 }
 
 struct PointHash {
-  std::size_t operator()(const RoutePoint& p) const { return mix(std::hash<uint64_t>()(p.time), static_cast<uint32_t>(p.y)); }
+  std::size_t operator()(const RoutePoint& p) const {
+    return mix(std::hash<uint64_t>()(p.time), static_cast<uint32_t>(p.y));
+  }
 };
 
 struct PieceHash {
@@ -79,8 +81,10 @@ class VerticalIndex {
     std::vector<std::size_t> found;
     const auto ends = m_byEnd.find(y);
     if (ends == m_byEnd.end() || right <= left) return found;
-    const auto first = std::upper_bound(ends->second.begin(), ends->second.end(), std::pair{left, SIZE_MAX});
-    for (auto it = first; it != ends->second.end() && it->first < right; ++it) found.push_back(it->second);
+    const auto first =
+        std::upper_bound(ends->second.begin(), ends->second.end(), std::pair{left, SIZE_MAX});
+    for (auto it = first; it != ends->second.end() && it->first < right; ++it)
+      found.push_back(it->second);
     std::sort(found.begin(), found.end());
     return found;
   }
@@ -141,7 +145,8 @@ void splitPieces(const LinkRecord& record, DistinctPieces& horizontals, Distinct
 /// The pieces of both kinds with, per kind, the pieces at each corner point in list order.
 class PathNetwork {
  public:
-  PathNetwork(const RouteEntries& horizontals, const RouteEntries& verticals) : m_kinds{Kind(horizontals), Kind(verticals)} {
+  PathNetwork(const RouteEntries& horizontals, const RouteEntries& verticals)
+      : m_kinds{Kind(horizontals), Kind(verticals)} {
     for (Kind& kind : m_kinds)
       for (std::size_t i = 0; i < kind.pieces.size(); ++i) {
         const RoutePoint low = kind.pieces[i].minCorner();
@@ -151,8 +156,8 @@ class PathNetwork {
       }
   }
 
-  std::vector<RoutePolyline> findPaths(RoutePoint p, const std::vector<RoutePoint>& targets, bool startWithHorizontal,
-                                       std::size_t maxSteps) const;
+  std::vector<RoutePolyline> findPaths(RoutePoint p, const std::vector<RoutePoint>& targets,
+                                       bool startWithHorizontal, std::size_t maxSteps) const;
 
  private:
   struct Kind {
@@ -173,8 +178,10 @@ class PathNetwork {
 
 const std::vector<std::size_t> PathNetwork::kNone;
 
-std::vector<RoutePolyline> PathNetwork::findPaths(RoutePoint p, const std::vector<RoutePoint>& targets,
-                                                  bool startWithHorizontal, std::size_t maxSteps) const {
+std::vector<RoutePolyline> PathNetwork::findPaths(RoutePoint p,
+                                                  const std::vector<RoutePoint>& targets,
+                                                  bool startWithHorizontal,
+                                                  std::size_t maxSteps) const {
   // One depth-first walk that does not stop at a target: the search towards one target is this
   // walk up to the first piece that touches it, so that piece and the walk's frames give its path.
   std::vector<RoutePolyline> paths(targets.size());
@@ -198,7 +205,8 @@ std::vector<RoutePolyline> PathNetwork::findPaths(RoutePoint p, const std::vecto
     for (std::size_t target : it->second) {
       RoutePolyline& path = paths[target];
       path.push_back(corner);
-      for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) path.push_back(frame->point);
+      for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame)
+        path.push_back(frame->point);
     }
     open -= it->second.size();
     waiting.erase(it);
@@ -245,7 +253,8 @@ std::vector<RoutePolyline> findPaths(RoutePoint p, const std::vector<RoutePoint>
 
 bool findPath(RoutePolyline& out, RoutePoint p, RoutePoint q, const RouteEntries& horizontals,
               const RouteEntries& verticals, bool startWithHorizontal, std::size_t maxSteps) {
-  std::vector<RoutePolyline> paths = findPaths(p, {q}, horizontals, verticals, startWithHorizontal, maxSteps);
+  std::vector<RoutePolyline> paths =
+      findPaths(p, {q}, horizontals, verticals, startWithHorizontal, maxSteps);
   if (paths[0].empty()) return false;
   out.insert(out.end(), paths[0].begin(), paths[0].end());
   return true;
@@ -261,9 +270,11 @@ void tracePolylines(LinkRouterEngine& router) {
     arrivals.reserve(record.toAnchors.size());
     for (const LinkAnchor& to : record.toAnchors) arrivals.push_back(router.arrivalPort(to));
     for (const LinkAnchor& from : record.fromAnchors) {
-      std::vector<RoutePolyline> paths = network.findPaths(router.startPort(from), arrivals, true, kMaxPathSteps);
+      std::vector<RoutePolyline> paths =
+          network.findPaths(router.startPort(from), arrivals, true, kMaxPathSteps);
       for (RoutePolyline& points : paths)
-        if (!points.empty() && points.size() % 2 == 0) record.polylines.push_back(std::move(points));
+        if (!points.empty() && points.size() % 2 == 0)
+          record.polylines.push_back(std::move(points));
     }
   }
 }

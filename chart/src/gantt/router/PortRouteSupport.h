@@ -66,15 +66,19 @@ struct BeginPortProblem {
         shownBegin(context.shownBegin.ticks()) {}
 
   /// The stub that ends at the Begin port, from x.
-  RouteEntry beginStub(uint64_t x) const { return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub); }
+  RouteEntry beginStub(uint64_t x) const {
+    return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub);
+  }
 };
 
 /// A vertical between a level and a port's level, written from the upper one when the level lies
 /// above; the free test of the same piece.
-inline RouteEntry toPort(uint64_t x, int32_t level, int32_t portY, bool levelAbove, uint32_t flags) {
+inline RouteEntry toPort(uint64_t x, int32_t level, int32_t portY, bool levelAbove,
+                         uint32_t flags) {
   return levelAbove ? verticalPiece(x, level, portY, flags) : verticalPiece(x, portY, level, flags);
 }
-inline bool isToPortFree(const StrategySearch& s, uint64_t x, int32_t level, int32_t portY, bool levelAbove) {
+inline bool isToPortFree(const StrategySearch& s, uint64_t x, int32_t level, int32_t portY,
+                         bool levelAbove) {
   return levelAbove ? s.V(x, level, portY) : s.V(x, portY, level);
 }
 
@@ -86,7 +90,8 @@ inline bool moveLevel(int32_t& y, int32_t delta) { return !__builtin_add_overflo
 inline int64_t levelDistance(int32_t a, int32_t b) { return std::llabs(int64_t{a} - int64_t{b}); }
 
 /// A free test made without asking the budget first: the first test of a direct joint.
-inline bool isHorizontalFreeAtOnce(const RouteContext& context, uint64_t xa, uint64_t xb, int32_t y) {
+inline bool isHorizontalFreeAtOnce(const RouteContext& context, uint64_t xa, uint64_t xb,
+                                   int32_t y) {
   return RouteSearch(context).isHorizontalFree(xa, xb, y);
 }
 

@@ -71,18 +71,33 @@ struct AwayPair {
       case Placement::Above: {
         // Over the End side, then the gap: from above the Begin side up, or (stage 3) from below
         // the End side down.
-        first = {{std::min<int64_t>(top2, eT) - c, up, false, 0, 0}, bT, eT, context.endTopRow, edge(top2)};
-        second = {{std::min<int64_t>(top1, bT) - c, up, true, bot2 + c, INT32_MAX}, bT, eB, context.beginTopRow, edge(top1)};
+        first = {{std::min<int64_t>(top2, eT) - c, up, false, 0, 0},
+                 bT,
+                 eT,
+                 context.endTopRow,
+                 edge(top2)};
+        second = {{std::min<int64_t>(top1, bT) - c, up, true, bot2 + c, INT32_MAX},
+                  bT,
+                  eB,
+                  context.beginTopRow,
+                  edge(top1)};
         firstBesideBegin = first;
-        secondBesideBegin = {{bot2 + c, down, true, INT32_MIN, top1 - c}, bT, eB, context.endBottomRow, edge(bot2)};
+        secondBesideBegin = {
+            {bot2 + c, down, true, INT32_MIN, top1 - c}, bT, eB, context.endBottomRow, edge(bot2)};
         break;
       }
       case Placement::Below: {
         // The gap, then under the End side.
         second = {{bot2 + c, down, false, 0, 0}, bB, eB, context.endBottomRow, edge(bot2)};
-        first = {{bot1 + c, down, true, INT32_MIN, std::min<int64_t>(top2 - c, int64_t{eT} - c)}, bB, eT,
-                 context.beginBottomRow, edge(bot1)};
-        firstBesideBegin = {{std::min<int64_t>(top2, eT) - c, up, true, bot1 + c, INT32_MAX}, bB, eT, context.endTopRow,
+        first = {{bot1 + c, down, true, INT32_MIN, std::min<int64_t>(top2 - c, int64_t{eT} - c)},
+                 bB,
+                 eT,
+                 context.beginBottomRow,
+                 edge(bot1)};
+        firstBesideBegin = {{std::min<int64_t>(top2, eT) - c, up, true, bot1 + c, INT32_MAX},
+                            bB,
+                            eT,
+                            context.endTopRow,
                             edge(top2)};
         secondBesideBegin = second;
         break;
@@ -94,10 +109,16 @@ struct AwayPair {
           over = top1 < top2 ? std::min<int64_t>(top1, bT) : std::min<int64_t>(top2, eT);
         else
           over = bT > top1 && eT > top2 ? top1 : std::min<int64_t>(bT, eT);
-        first = {{over - c, up, false, 0, 0}, bT, eT, top1 < top2 ? context.beginTopRow : context.endTopRow,
+        first = {{over - c, up, false, 0, 0},
+                 bT,
+                 eT,
+                 top1 < top2 ? context.beginTopRow : context.endTopRow,
                  edge(std::min(top1, top2))};
-        second = {{std::max(bot1, bot2) + c, down, false, 0, 0}, bB, eB,
-                  bot1 > bot2 ? context.beginBottomRow : context.endBottomRow, edge(std::max(bot1, bot2))};
+        second = {{std::max(bot1, bot2) + c, down, false, 0, 0},
+                  bB,
+                  eB,
+                  bot1 > bot2 ? context.beginBottomRow : context.endBottomRow,
+                  edge(std::max(bot1, bot2))};
         firstBesideBegin = first;
         secondBesideBegin = second;
         skipBeginStub = top1 == context.beginBottomBar.upper();
@@ -110,19 +131,22 @@ struct AwayPair {
   bool inB(int64_t y) const { return bT <= y && y <= bB; }
   bool inE(int64_t y) const { return eT <= y && y <= eB; }
   /// The scans along a bus from the end a shape joins, inwards.
-  int64_t beginScanStep(const SearchShape& shape) const { return shape.bEnd == bT ? c : -int64_t{c}; }
+  int64_t beginScanStep(const SearchShape& shape) const {
+    return shape.bEnd == bT ? c : -int64_t{c};
+  }
   int64_t endScanStep(const SearchShape& shape) const { return shape.eEnd == eT ? c : -int64_t{c}; }
 };
 
 class AwaySearch {
  public:
-  AwaySearch(const RouteContext& context, Placement placement) : s(context), k(context, placement) {}
+  AwaySearch(const RouteContext& context, Placement placement)
+      : s(context), k(context, placement) {}
 
   bool route(LinkRecord& record) {
     return s.run(record, [&] {
       using Stage = bool (AwaySearch::*)(const SearchShape&, RouteCandidate&, int64_t&);
-      const Stage stages[] = {&AwaySearch::straight, &AwaySearch::besideEnd, &AwaySearch::besideBegin,
-                              &AwaySearch::besideBoth};
+      const Stage stages[] = {&AwaySearch::straight, &AwaySearch::besideEnd,
+                              &AwaySearch::besideBegin, &AwaySearch::besideBoth};
       for (const Stage stage : stages) {
         const bool besideBegin = stage == &AwaySearch::besideBegin;
         const SearchShape& first = besideBegin ? k.firstBesideBegin : k.first;
@@ -150,7 +174,8 @@ class AwaySearch {
       if (!s.V(k.xB, pixel(y), shape.bEnd) || !s.V(k.xE, pixel(y), shape.eEnd)) return false;
       if (!s.H(k.xB, k.xE, pixel(y))) continue;
       slot = {{horizontalPiece(k.xB, k.xE, pixel(y), shape.row, 0)},
-              {vPiece(k.xB, pixel(y), shape.bEnd, kBeginBus), vPiece(k.xE, pixel(y), shape.eEnd, kEndBus)}};
+              {vPiece(k.xB, pixel(y), shape.bEnd, kBeginBus),
+               vPiece(k.xE, pixel(y), shape.eEnd, kEndBus)}};
       level = y;
       return true;
     }
@@ -171,7 +196,8 @@ class AwaySearch {
           if (!s.H(k.xB, x, pixel(y))) continue;
           if (x >= k.shownEnd) return false;
           slot = {{hPiece(k.xE, pixel(yE), x), horizontalPiece(k.xB, x, pixel(y), shape.row, 0)},
-                  {vPiece(x, pixel(y), pixel(yE), kEndBus), vPiece(k.xB, pixel(y), shape.bEnd, kBeginBus)}};
+                  {vPiece(x, pixel(y), pixel(yE), kEndBus),
+                   vPiece(k.xB, pixel(y), shape.bEnd, kBeginBus)}};
           level = y;
           return true;
         }
@@ -192,7 +218,8 @@ class AwaySearch {
           if (!s.H(x, k.xE, pixel(y))) continue;
           if (x <= k.shownBegin) return false;
           slot = {{hPiece(x, pixel(yB), k.xB), horizontalPiece(x, k.xE, pixel(y), shape.row, 0)},
-                  {vPiece(x, pixel(y), pixel(yB), kBeginBus), vPiece(k.xE, pixel(y), shape.eEnd, kEndBus)}};
+                  {vPiece(x, pixel(y), pixel(yB), kBeginBus),
+                   vPiece(k.xE, pixel(y), shape.eEnd, kEndBus)}};
           level = y;
           return true;
         }
@@ -214,8 +241,10 @@ class AwaySearch {
             for (int64_t yE = shape.eEnd; k.inE(yE); yE += k.endScanStep(shape)) {
               if (!s.V(xR, pixel(y), pixel(yE))) break;
               if (!k.skipEndStub && !s.H(k.xE, xR, pixel(yE))) continue;
-              slot = {{hPiece(xL, pixel(yB), k.xB), horizontalPiece(xL, xR, pixel(y), shape.row, 0), hPiece(k.xE, pixel(yE), xR)},
-                      {vPiece(xL, pixel(y), pixel(yB), kBeginBus), vPiece(xR, pixel(y), pixel(yE), kEndBus)}};
+              slot = {{hPiece(xL, pixel(yB), k.xB), horizontalPiece(xL, xR, pixel(y), shape.row, 0),
+                       hPiece(k.xE, pixel(yE), xR)},
+                      {vPiece(xL, pixel(y), pixel(yB), kBeginBus),
+                       vPiece(xR, pixel(y), pixel(yE), kEndBus)}};
               level = y;
               return true;
             }
@@ -238,9 +267,12 @@ bool RightEndStubStrategy::applies(const RouteContext& context) const {
   const bool above = int64_t{k.eB} + sp < int64_t{k.bT} - sp;
   const bool below = int64_t{k.eT} - sp > int64_t{k.bB} + sp;
   switch (m_placement) {
-    case Placement::Above: return above;
-    case Placement::Below: return below;
-    case Placement::Beside: return int64_t{k.eB} + sp >= int64_t{k.bT} - sp || int64_t{k.eT} - sp <= int64_t{k.bB} + sp;
+    case Placement::Above:
+      return above;
+    case Placement::Below:
+      return below;
+    case Placement::Beside:
+      return int64_t{k.eB} + sp >= int64_t{k.bT} - sp || int64_t{k.eT} - sp <= int64_t{k.bB} + sp;
   }
   return false;
 }

@@ -35,7 +35,14 @@ struct DispatchKey {
 
   /// 0 an all-Begin-edge group, 1 a Begin-edge bus, 2 one Begin-edge anchor, 3 an all-End-edge
   /// group, 4 an End-edge bus, 5 one End-edge anchor.
-  enum Side : int32_t { BeginGroup = 0, BeginBus = 1, BeginPort = 2, EndGroup = 3, EndBus = 4, EndPort = 5 };
+  enum Side : int32_t {
+    BeginGroup = 0,
+    BeginBus = 1,
+    BeginPort = 2,
+    EndGroup = 3,
+    EndBus = 4,
+    EndPort = 5
+  };
 
   DispatchKey swapped() const { return {end, begin}; }
   friend auto operator<=>(const DispatchKey&, const DispatchKey&) = default;

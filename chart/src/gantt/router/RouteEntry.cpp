@@ -26,11 +26,13 @@ int32_t RouteEntry::lower() const {
   return *y1 > *y2 ? *y1 : *y2;
 }
 
-void appendFirstNonEmptyPair(const RouteCandidate& first, const RouteCandidate& second, const RouteCandidate& third,
-                             RouteEntries& horizontals, RouteEntries& verticals) {
+void appendFirstNonEmptyPair(const RouteCandidate& first, const RouteCandidate& second,
+                             const RouteCandidate& third, RouteEntries& horizontals,
+                             RouteEntries& verticals) {
   for (const RouteCandidate* candidate : {&first, &second, &third}) {
     if (candidate->isEmpty()) continue;
-    horizontals.insert(horizontals.end(), candidate->horizontals.begin(), candidate->horizontals.end());
+    horizontals.insert(horizontals.end(), candidate->horizontals.begin(),
+                       candidate->horizontals.end());
     verticals.insert(verticals.end(), candidate->verticals.begin(), candidate->verticals.end());
     return;
   }

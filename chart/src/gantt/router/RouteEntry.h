@@ -30,8 +30,8 @@ struct RouteEntry {
 
   RouteEntry() = default;
   /// A piece with all four coordinates present.
-  RouteEntry(uint64_t x1, int32_t y1, uint64_t x2, int32_t y2, uint64_t key1 = 0, uint64_t rowKey = 0,
-             uint32_t flags = 0)
+  RouteEntry(uint64_t x1, int32_t y1, uint64_t x2, int32_t y2, uint64_t key1 = 0,
+             uint64_t rowKey = 0, uint32_t flags = 0)
       : key1(key1), rowKey(rowKey), flags(flags), x1(x1), x2(x2), y1(y1), y2(y2) {}
 
   /// The smaller of x1 and x2; x1 when x2 is absent; 0 when x1 is absent.
@@ -73,8 +73,9 @@ struct RouteCandidate {
 
 /// Appends the pieces of the first of the three candidates that holds any, in order, at the ends
 /// of horizontals and verticals; nothing when all three are empty.
-void appendFirstNonEmptyPair(const RouteCandidate& first, const RouteCandidate& second, const RouteCandidate& third,
-                             RouteEntries& horizontals, RouteEntries& verticals);
+void appendFirstNonEmptyPair(const RouteCandidate& first, const RouteCandidate& second,
+                             const RouteCandidate& third, RouteEntries& horizontals,
+                             RouteEntries& verticals);
 
 /// Every piece whose flags hold from loses it and gains to.
 void replaceFlag(RouteEntries& pieces, uint32_t from, uint32_t to);

@@ -26,7 +26,8 @@ AnchorCounts countAnchors(const LinkRecord& record);
 
 /// A record whose two sides each lie on one edge kind: its edge groups, then the one connection
 /// of its shape.
-void prepareUniform(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, const AnchorCounts& counts);
+void prepareUniform(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                    const AnchorCounts& counts);
 
 /// The shape preparations: they fill the context's fields of their key and dispatch. The mirrored
 /// ones describe the arrival side as the Begin side.
@@ -46,7 +47,8 @@ void prepareEndGroup(LinkRouterEngine& router, LinkRecord& record, RouteContext&
 
 /// A record whose starts or arrivals lie on both edge kinds: each side joined within itself, the
 /// overlapping pieces merged, then the two sides connected.
-void prepareMixed(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, const AnchorCounts& counts);
+void prepareMixed(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                  const AnchorCounts& counts);
 
 /// A copy of a followed by each piece of b that equals no piece already in the result.
 RouteEntries unionPieces(const RouteEntries& a, const RouteEntries& b);

@@ -27,7 +27,8 @@ class RouteSearch {
 };
 
 /// A horizontal piece from (xa, y) to (xb, y) of a row; key1 is always 0.
-inline RouteEntry horizontalPiece(uint64_t xa, uint64_t xb, int32_t y, uint64_t rowKey, uint32_t flags) {
+inline RouteEntry horizontalPiece(uint64_t xa, uint64_t xb, int32_t y, uint64_t rowKey,
+                                  uint32_t flags) {
   return RouteEntry(xa, y, xb, y, 0, rowKey, flags);
 }
 

@@ -64,7 +64,8 @@ BusSide busSideOf(LinkRouterEngine& router, const LinkAnchors& anchors) {
 
 }  // namespace
 
-void setBeginBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus, const LinkAnchors& anchors) {
+void setBeginBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus,
+                 const LinkAnchors& anchors) {
   BusSide side = busSideOf(router, anchors);
   context.beginBus = bus;
   context.beginTopRow = side.topBar.rowKey;
@@ -73,7 +74,8 @@ void setBeginBus(LinkRouterEngine& router, RouteContext& context, const RouteEnt
   context.beginBottomBar = std::move(side.bottomBar);
 }
 
-void setEndBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus, const LinkAnchors& anchors) {
+void setEndBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus,
+               const LinkAnchors& anchors) {
   BusSide side = busSideOf(router, anchors);
   context.endBus = bus;
   context.endTopRow = side.topBar.rowKey;
@@ -82,7 +84,8 @@ void setEndBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry
   context.endBottomBar = std::move(side.bottomBar);
 }
 
-bool setBeginPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors, bool isStart) {
+bool setBeginPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors,
+                  bool isStart) {
   const LinkAnchor* anchor = firstOnEdge(anchors, true);
   if (!anchor) return false;
   context.beginPort = isStart ? router.startPort(*anchor) : router.arrivalPort(*anchor);
@@ -91,7 +94,8 @@ bool setBeginPort(LinkRouterEngine& router, RouteContext& context, const LinkAnc
   return true;
 }
 
-bool setEndPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors, bool isStart) {
+bool setEndPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors,
+                bool isStart) {
   const LinkAnchor* anchor = firstOnEdge(anchors, false);
   if (!anchor) return false;
   context.endPort = isStart ? router.startPort(*anchor) : router.arrivalPort(*anchor);

@@ -19,12 +19,16 @@ RouteEntry verticalWith(const RouteEntries& verticals, uint32_t flag, bool last)
 
 /// A bus side: the bus and, among the anchors' bars, the first with the smallest top and the
 /// first with the largest bottom, with their rows.
-void setBeginBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus, const LinkAnchors& anchors);
-void setEndBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus, const LinkAnchors& anchors);
+void setBeginBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus,
+                 const LinkAnchors& anchors);
+void setEndBus(LinkRouterEngine& router, RouteContext& context, const RouteEntry& bus,
+               const LinkAnchors& anchors);
 
 /// A port side: the port of the first anchor on the side's edge kind, where it leaves (isStart)
 /// or arrives, and its bar; false, with nothing set, when there is no such anchor.
-bool setBeginPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors, bool isStart);
-bool setEndPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors, bool isStart);
+bool setBeginPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors,
+                  bool isStart);
+bool setEndPort(LinkRouterEngine& router, RouteContext& context, const LinkAnchors& anchors,
+                bool isStart);
 
 }  // namespace chart

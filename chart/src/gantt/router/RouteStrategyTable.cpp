@@ -1,20 +1,20 @@
 #include "gantt/router/RouteStrategyTable.h"
 
+#include "gantt/router/BeginStubToSideEndStub.h"
+#include "gantt/router/BeginStubToSidePort.h"
+#include "gantt/router/BeginStubToSideStub.h"
+#include "gantt/router/BusToBeginPortStrategies.h"
+#include "gantt/router/BusToEndPortStrategies.h"
 #include "gantt/router/EdgeGroupStubStrategy.h"
 #include "gantt/router/EndStubToSidePort.h"
 #include "gantt/router/EndStubToSideStub.h"
 #include "gantt/router/LeftEndStubStrategy.h"
+#include "gantt/router/OneToOnePortStrategies.h"
 #include "gantt/router/RightEndStubStrategy.h"
+#include "gantt/router/StackedBeginStubStrategy.h"
 #include "gantt/router/StackedEndPortStrategy.h"
 #include "gantt/router/StackedEndStubStrategy.h"
-#include "gantt/router/BeginStubToSideEndStub.h"
-#include "gantt/router/BeginStubToSidePort.h"
-#include "gantt/router/BeginStubToSideStub.h"
-#include "gantt/router/StackedBeginStubStrategy.h"
 #include "gantt/router/StackedStubToPortStrategy.h"
-#include "gantt/router/BusToBeginPortStrategies.h"
-#include "gantt/router/BusToEndPortStrategies.h"
-#include "gantt/router/OneToOnePortStrategies.h"
 
 #include <memory>
 

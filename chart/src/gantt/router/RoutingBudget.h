@@ -9,6 +9,8 @@ namespace chart {
 inline constexpr uint64_t kRoutingBudgetMicroseconds = 3000000;
 
 /// Whether now lies within the budget that began at startTime (unsigned, end included).
-inline bool isWithinBudget(uint64_t now, uint64_t startTime) { return now <= startTime + kRoutingBudgetMicroseconds; }
+inline bool isWithinBudget(uint64_t now, uint64_t startTime) {
+  return now <= startTime + kRoutingBudgetMicroseconds;
+}
 
 }  // namespace chart

@@ -44,9 +44,15 @@ class StackedSearch {
   }
 
  private:
-  auto span0() const { return [this](int32_t y) { return k.inSpan0(y); }; }
-  auto span1() const { return [this](int32_t y) { return k.inSpan1(y); }; }
-  auto gap() const { return [this](int32_t y) { return k.inGap(y); }; }
+  auto span0() const {
+    return [this](int32_t y) { return k.inSpan0(y); };
+  }
+  auto span1() const {
+    return [this](int32_t y) { return k.inSpan1(y); };
+  }
+  auto gap() const {
+    return [this](int32_t y) { return k.inGap(y); };
+  }
   /// Through S1's span from its facing end away from S0, and S0's the same way from S1.
   int32_t away1() const { return k.towards * k.c; }
   int32_t away0() const { return -k.towards * k.c; }
@@ -68,13 +74,15 @@ class StackedSearch {
     forHeights(k.above, -k.c, anyHeight(), [&](int32_t y) {
       if (!s.V(k.x0, y, k.t0) || !s.V(k.x1, y, k.t1)) return false;
       if (!s.H(k.x0, k.x1, y)) return true;
-      s.k2 = {{hPiece(k.x0, y, k.x1)}, {vPiece(k.x0, y, k.t0, kBeginBus), vPiece(k.x1, y, k.t1, kEndBus)}};
+      s.k2 = {{hPiece(k.x0, y, k.x1)},
+              {vPiece(k.x0, y, k.t0, kBeginBus), vPiece(k.x1, y, k.t1, kEndBus)}};
       return false;
     });
     forHeights(k.e0 + k.towards * k.c, k.towards * k.c, gap(), [&](int32_t y) {
       if (!s.V(k.x0, k.e0, y) || !s.V(k.x1, y, k.e1)) return false;
       if (!s.H(k.x0, k.x1, y)) return true;
-      s.k3 = {{hPiece(k.x0, y, k.x1)}, {vPiece(k.x0, k.e0, y, kBeginBus), vPiece(k.x1, y, k.e1, kBeginBus)}};
+      s.k3 = {{hPiece(k.x0, y, k.x1)},
+              {vPiece(k.x0, k.e0, y, kBeginBus), vPiece(k.x1, y, k.e1, kBeginBus)}};
       return false;
     });
     return s.choosePair();
@@ -90,7 +98,8 @@ class StackedSearch {
         forHeights(k.e1, away1(), span1(), [&](int32_t yB) {
           if (!s.V(xL, yA, yB)) return false;
           if (!s.H(xL, k.x1, yB)) return true;
-          chosen = s.choose({{hPiece(xL, yA, k.x0), hPiece(xL, yB, k.x1)}, {vPiece(xL, yA, yB, kBeginBus)}});
+          chosen = s.choose(
+              {{hPiece(xL, yA, k.x0), hPiece(xL, yB, k.x1)}, {vPiece(xL, yA, yB, kBeginBus)}});
           nextLane = false;
           return false;
         });

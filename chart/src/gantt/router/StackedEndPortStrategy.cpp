@@ -37,8 +37,9 @@ class BusPortSearch {
       // above tries the far one first, the bar below the near one.
       const Levels overBar{int64_t{k.bTop} - k.c, -k.c, false, 0};
       const Levels underBar{int64_t{k.bBot} + k.c, k.c, false, 0};
-      const Levels between = k.upper ? Levels{int64_t{k.bBot} + k.c, k.c, true, int64_t{k.sTop} - k.c}
-                                     : Levels{int64_t{k.bTop} - k.c, -k.c, true, int64_t{k.sBot} + k.c};
+      const Levels between = k.upper
+                                 ? Levels{int64_t{k.bBot} + k.c, k.c, true, int64_t{k.sTop} - k.c}
+                                 : Levels{int64_t{k.bTop} - k.c, -k.c, true, int64_t{k.sBot} + k.c};
       const Levels& first = k.upper ? overBar : between;
       const Levels& second = k.upper ? between : underBar;
       endDetour(first, s.k2);
@@ -107,9 +108,9 @@ class BusPortSearch {
             // from the lane to the port's vertical.
             const RouteEntry level = k.upper ? horizontalPiece(xv, xE, pixel(yv), k.rowB, 0)
                                              : horizontalPiece(xE, xv, pixel(yv), k.rowB, 0);
-            slot = {{hPiece(k.sx, pixel(yE), xE), level, k.portLead(xv)},
-                    {vPiece(xE, pixel(yE), pixel(yv), kEndBus),
-                     vPiece(xv, pixel(yv), k.py, portMark)}};
+            slot = {
+                {hPiece(k.sx, pixel(yE), xE), level, k.portLead(xv)},
+                {vPiece(xE, pixel(yE), pixel(yv), kEndBus), vPiece(xv, pixel(yv), k.py, portMark)}};
             m_level[&slot == &s.k2 ? 0 : 1] = yv;
             return true;
           }

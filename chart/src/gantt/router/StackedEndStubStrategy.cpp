@@ -86,7 +86,8 @@ class EndStackSearch {
   bool stretchA() {
     for (int64_t y = k.eB; k.inB(y); y += k.awayFromA()) {
       if (!s.V(k.ax, k.eA, px(y))) return false;
-      if (s.H(k.bx, k.ax, px(y))) return s.choose({{hPiece(k.bx, px(y), k.ax)}, {vPiece(k.ax, k.eA, px(y), kEndBus)}});
+      if (s.H(k.bx, k.ax, px(y)))
+        return s.choose({{hPiece(k.bx, px(y), k.ax)}, {vPiece(k.ax, k.eA, px(y), kEndBus)}});
     }
     return false;
   }
@@ -107,7 +108,8 @@ class EndStackSearch {
     for (int64_t y = k.gapStart(); k.inGap(y); y += k.awayFromA()) {
       if (!s.V(k.ax, k.eA, px(y)) || !s.V(k.bx, px(y), k.eB)) break;
       if (!s.H(k.bx, k.ax, px(y))) continue;
-      s.k3 = {{hPiece(k.bx, px(y), k.ax)}, {vPiece(k.ax, k.eA, px(y), kEndBus), vPiece(k.bx, px(y), k.eB, kEndBus)}};
+      s.k3 = {{hPiece(k.bx, px(y), k.ax)},
+              {vPiece(k.ax, k.eA, px(y), kEndBus), vPiece(k.bx, px(y), k.eB, kEndBus)}};
       return s.choosePair();
     }
     return overWins();
@@ -121,7 +123,8 @@ class EndStackSearch {
         for (int64_t y3 = k.eB; k.inB(y3); y3 += k.awayFromA()) {
           if (!s.V(x, px(yA), px(y3))) break;
           if (s.H(k.bx, x, px(y3)))
-            return s.choose({{hPiece(k.ax, px(yA), x), hPiece(k.bx, px(y3), x)}, {vPiece(x, px(yA), px(y3), kEndBus)}});
+            return s.choose({{hPiece(k.ax, px(yA), x), hPiece(k.bx, px(y3), x)},
+                             {vPiece(x, px(yA), px(y3), kEndBus)}});
         }
       }
     return false;

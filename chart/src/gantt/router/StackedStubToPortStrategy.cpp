@@ -78,19 +78,22 @@ class StubPortSearch {
   bool fromSide() {
     bool chosen = false;
     bool ended = false;
-    forHeights(k.near, k.inward, [&](int32_t y) { return k.onStub(y); }, [&](int32_t y) {
-      uint64_t x = k.px - k.lead;
-      for (;;) {
-        if (x > k.sx - k.step) x = k.sx - k.step;
-        if (!s.H(x, k.px, k.py)) return ended = true, false;
-        if (!s.H(x, k.sx, y)) return true;
-        if (s.V(x, k.py, y)) {
-          chosen = s.choose({{horizontalPiece(x, k.sx, y, 0, 0), k.portLead(x)}, {vPiece(x, k.py, y, kBeginBus)}});
-          return false;
-        }
-        x -= k.step;
-      }
-    });
+    forHeights(
+        k.near, k.inward, [&](int32_t y) { return k.onStub(y); },
+        [&](int32_t y) {
+          uint64_t x = k.px - k.lead;
+          for (;;) {
+            if (x > k.sx - k.step) x = k.sx - k.step;
+            if (!s.H(x, k.px, k.py)) return ended = true, false;
+            if (!s.H(x, k.sx, y)) return true;
+            if (s.V(x, k.py, y)) {
+              chosen = s.choose({{horizontalPiece(x, k.sx, y, 0, 0), k.portLead(x)},
+                                 {vPiece(x, k.py, y, kBeginBus)}});
+              return false;
+            }
+            x -= k.step;
+          }
+        });
     return chosen;
   }
 
@@ -114,7 +117,8 @@ class StubPortSearch {
           // Over the upper bar the piece runs from the bus out to the lane.
           const RouteEntry across = far && !k.below ? horizontalPiece(k.sx, x, y, k.rowB, 0)
                                                     : horizontalPiece(x, k.sx, y, k.rowB, 0);
-          slot = {{k.portLead(x), across}, {vPiece(x, y, k.py, portFlags), vPiece(k.sx, y, k.near, stubFlags)}};
+          slot = {{k.portLead(x), across},
+                  {vPiece(x, y, k.py, portFlags), vPiece(k.sx, y, k.near, stubFlags)}};
           level = y;
           return;
         }
@@ -131,36 +135,40 @@ class StubPortSearch {
     const uint32_t portFlags = far && !k.below ? 0 : kBeginBus;
     const uint64_t laneStart = far && !k.below ? k.sx - k.step : k.px - k.lead;
     bool done = false;
-    forHeights(k.near, k.inward, [&](int32_t y) { return k.onStub(y); }, [&](int32_t yE) {
-      for (uint64_t xE = k.sx - k.step;; xE -= k.step) {
-        if (!s.H(xE, k.sx, yE)) return true;  // the next height along the bus
-        if (!d.holds(d.first)) continue;
-        bool nextLaneE = false;
-        for (int32_t yv = d.first; !nextLaneE && !done;) {
-          if (!s.V(xE, yv, yE)) {
-            nextLaneE = true;
-            break;
-          }
-          bool nextLevel = false;
-          for (uint64_t xv = laneStart;; xv -= k.step) {
-            if (!s.H(xE, xv, yv)) {
-              nextLevel = true;
-              break;
+    forHeights(
+        k.near, k.inward, [&](int32_t y) { return k.onStub(y); },
+        [&](int32_t yE) {
+          for (uint64_t xE = k.sx - k.step;; xE -= k.step) {
+            if (!s.H(xE, k.sx, yE)) return true;  // the next height along the bus
+            if (!d.holds(d.first)) continue;
+            bool nextLaneE = false;
+            for (int32_t yv = d.first; !nextLaneE && !done;) {
+              if (!s.V(xE, yv, yE)) {
+                nextLaneE = true;
+                break;
+              }
+              bool nextLevel = false;
+              for (uint64_t xv = laneStart;; xv -= k.step) {
+                if (!s.H(xE, xv, yv)) {
+                  nextLevel = true;
+                  break;
+                }
+                if (s.V(xv, yv, k.py)) {
+                  slot = {{horizontalPiece(xE, k.sx, yE, 0, 0),
+                           horizontalPiece(xE, xv, yv, k.rowB, 0), k.portLead(xv)},
+                          {vPiece(xE, yv, yE, kBeginBus), vPiece(xv, yv, k.py, portFlags)}};
+                  level = yv;
+                  done = true;
+                  break;
+                }
+              }
+              if (done) break;
+              if (nextLevel && (__builtin_add_overflow(yv, d.delta, &yv) || !d.holds(yv)))
+                nextLaneE = true;
             }
-            if (s.V(xv, yv, k.py)) {
-              slot = {{horizontalPiece(xE, k.sx, yE, 0, 0), horizontalPiece(xE, xv, yv, k.rowB, 0), k.portLead(xv)},
-                      {vPiece(xE, yv, yE, kBeginBus), vPiece(xv, yv, k.py, portFlags)}};
-              level = yv;
-              done = true;
-              break;
-            }
+            if (done) return false;
           }
-          if (done) break;
-          if (nextLevel && (__builtin_add_overflow(yv, d.delta, &yv) || !d.holds(yv))) nextLaneE = true;
-        }
-        if (done) return false;
-      }
-    });
+        });
   }
 
   StrategySearch s;

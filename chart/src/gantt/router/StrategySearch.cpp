@@ -50,7 +50,8 @@ void searchTwoLanes(StrategySearch& s, const BusPair& k, bool over) {
             if (!s.V(xL1, yC, yB)) return false;
             if (!s.H(xL1, k.x1, yB)) return true;
             slot = {{hPiece(xL0, yA, k.x0), hPiece(xL0, yC, xL1), hPiece(xL1, yB, k.x1)},
-                    {vPiece(xL0, yC, yA, RouteFlags::kBeginBus), vPiece(xL1, yC, yB, RouteFlags::kEndBus)}};
+                    {vPiece(xL0, yC, yA, RouteFlags::kBeginBus),
+                     vPiece(xL1, yC, yB, RouteFlags::kEndBus)}};
             found = true;
             nextLane1 = false;
             return false;

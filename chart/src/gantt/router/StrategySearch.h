@@ -63,7 +63,9 @@ class StrategySearch {
 };
 
 /// A horizontal of no row and a vertical written from its upper to its lower end.
-inline RouteEntry hPiece(uint64_t xa, int32_t y, uint64_t xb) { return horizontalPiece(xa, xb, y, 0, 0); }
+inline RouteEntry hPiece(uint64_t xa, int32_t y, uint64_t xb) {
+  return horizontalPiece(xa, xb, y, 0, 0);
+}
 inline RouteEntry vPiece(uint64_t x, int32_t ya, int32_t yb, uint32_t flags) {
   return verticalPiece(x, ya < yb ? ya : yb, ya < yb ? yb : ya, flags);
 }
@@ -110,7 +112,9 @@ struct StubPort {
         inward(barBelow ? -context.lineSpacingPx : context.lineSpacingPx) {}
 
   bool onStub(int32_t y) const { return sTop <= y && y <= sBot; }
-  RouteEntry portLead(uint64_t x) const { return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub); }
+  RouteEntry portLead(uint64_t x) const {
+    return horizontalPiece(x, px, py, rowB, RouteFlags::kBeginSideStub);
+  }
 };
 
 /// The bound of a height search that has none of its own.

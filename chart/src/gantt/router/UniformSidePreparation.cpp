@@ -20,19 +20,25 @@ struct Shape {
 }  // namespace
 
 void prepareManyToMany(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
-  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, true), record.fromAnchors);
-  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, true), record.toAnchors);
+  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, true),
+              record.fromAnchors);
+  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, true),
+            record.toAnchors);
   router.dispatchRoute(record, context, {DispatchKey::BeginBus, DispatchKey::EndBus});
 }
 
-void prepareManyToManyMirrored(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
-  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, true), record.toAnchors);
-  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, true), record.fromAnchors);
+void prepareManyToManyMirrored(LinkRouterEngine& router, LinkRecord& record,
+                               RouteContext& context) {
+  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, true),
+              record.toAnchors);
+  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, true),
+            record.fromAnchors);
   router.dispatchRoute(record, context, {DispatchKey::EndBus, DispatchKey::BeginBus});
 }
 
 void prepareManyToOne(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
-  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false), record.fromAnchors);
+  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false),
+              record.fromAnchors);
   if (!setEndPort(router, context, record.toAnchors, false)) return;
   router.dispatchRoute(record, context, {DispatchKey::BeginBus, DispatchKey::EndPort});
   replaceFlag(record.horizontals, RouteFlags::kEndSideStub, RouteFlags::kEndSideArrival);
@@ -40,19 +46,22 @@ void prepareManyToOne(LinkRouterEngine& router, LinkRecord& record, RouteContext
 
 void prepareManyToOneMirrored(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
   if (!setBeginPort(router, context, record.toAnchors, false)) return;
-  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, false), record.fromAnchors);
+  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, false),
+            record.fromAnchors);
   router.dispatchRoute(record, context, {DispatchKey::EndBus, DispatchKey::BeginPort});
   replaceFlag(record.horizontals, RouteFlags::kBeginSideStub, RouteFlags::kBeginSideArrival);
 }
 
 void prepareOneToMany(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
   if (!setBeginPort(router, context, record.fromAnchors, true)) return;
-  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, false), record.toAnchors);
+  setEndBus(router, context, verticalWith(record.verticals, RouteFlags::kEndBus, false),
+            record.toAnchors);
   router.dispatchRoute(record, context, {DispatchKey::BeginPort, DispatchKey::EndBus});
 }
 
 void prepareOneToManyMirrored(LinkRouterEngine& router, LinkRecord& record, RouteContext& context) {
-  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false), record.toAnchors);
+  setBeginBus(router, context, verticalWith(record.verticals, RouteFlags::kBeginBus, false),
+              record.toAnchors);
   if (!setEndPort(router, context, record.fromAnchors, true)) return;
   router.dispatchRoute(record, context, {DispatchKey::EndPort, DispatchKey::BeginBus});
 }
@@ -71,20 +80,29 @@ void prepareOneToOneMirrored(LinkRouterEngine& router, LinkRecord& record, Route
   replaceFlag(record.horizontals, RouteFlags::kBeginSideStub, RouteFlags::kBeginSideArrival);
 }
 
-void prepareUniform(LinkRouterEngine& router, LinkRecord& record, RouteContext& context, const AnchorCounts& counts) {
+void prepareUniform(LinkRouterEngine& router, LinkRecord& record, RouteContext& context,
+                    const AnchorCounts& counts) {
   if (counts.nBB + counts.nEB > 1) prepareBeginGroup(router, record, context);
   if (counts.nBE + counts.nEE > 1) prepareEndGroup(router, record, context);
   // The first matching row names the shape; none matches when both sides lie on one edge kind,
   // which the edge groups above have routed.
   static const Shape kShapes[] = {
-      {true, true, [](const AnchorCounts& c) { return c.nBE == 0 && c.nEB == 0; }, &prepareManyToMany},
-      {true, true, [](const AnchorCounts& c) { return c.nBB == 0 && c.nEE == 0; }, &prepareManyToManyMirrored},
-      {true, false, [](const AnchorCounts& c) { return c.nBE == 0 && c.nEE == 1; }, &prepareManyToOne},
-      {true, false, [](const AnchorCounts& c) { return c.nBB == 0 && c.nEB == 1; }, &prepareManyToOneMirrored},
-      {false, true, [](const AnchorCounts& c) { return c.nBB == 1 && c.nEB == 0; }, &prepareOneToMany},
-      {false, true, [](const AnchorCounts& c) { return c.nBE == 1 && c.nEE == 0; }, &prepareOneToManyMirrored},
-      {false, false, [](const AnchorCounts& c) { return c.nBB == 1 && c.nEE == 1; }, &prepareOneToOne},
-      {false, false, [](const AnchorCounts& c) { return c.nBE == 1 && c.nEB == 1; }, &prepareOneToOneMirrored},
+      {true, true, [](const AnchorCounts& c) { return c.nBE == 0 && c.nEB == 0; },
+       &prepareManyToMany},
+      {true, true, [](const AnchorCounts& c) { return c.nBB == 0 && c.nEE == 0; },
+       &prepareManyToManyMirrored},
+      {true, false, [](const AnchorCounts& c) { return c.nBE == 0 && c.nEE == 1; },
+       &prepareManyToOne},
+      {true, false, [](const AnchorCounts& c) { return c.nBB == 0 && c.nEB == 1; },
+       &prepareManyToOneMirrored},
+      {false, true, [](const AnchorCounts& c) { return c.nBB == 1 && c.nEB == 0; },
+       &prepareOneToMany},
+      {false, true, [](const AnchorCounts& c) { return c.nBE == 1 && c.nEE == 0; },
+       &prepareOneToManyMirrored},
+      {false, false, [](const AnchorCounts& c) { return c.nBB == 1 && c.nEE == 1; },
+       &prepareOneToOne},
+      {false, false, [](const AnchorCounts& c) { return c.nBE == 1 && c.nEB == 1; },
+       &prepareOneToOneMirrored},
   };
   const int starts = counts.starts();
   const int arrivals = counts.arrivals();

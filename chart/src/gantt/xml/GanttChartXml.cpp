@@ -58,7 +58,8 @@ enum GanttChartProperty : int32_t {
 /// reads a time scale. The binding counts no references, so the holder ends it.
 class TimeScaleBinding {
  public:
-  TimeScaleBinding() : m_binding(createProcessObject<xmob::IXmobTypeBinding>(ids::kCLSID_TimeScaleXmobBinding)) {}
+  TimeScaleBinding()
+      : m_binding(createProcessObject<xmob::IXmobTypeBinding>(ids::kCLSID_TimeScaleXmobBinding)) {}
   ~TimeScaleBinding() {
     com::ComPtr<xmob::IXmobDisposable> disposable = m_binding.as<xmob::IXmobDisposable>();
     m_binding.detach();
@@ -95,7 +96,8 @@ com::ComPtr<ITimeScale> readTimeScale(XmlObjectReader& in) {
 }  // namespace
 
 void writeGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value) {
+                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                        const core::Value& value) {
   com::ComPtr<IGanttChart> gantt = value.queryObject<IGanttChart>();
   com::ComPtr<IChartObject> object = com::queryInterface<IChartObject>(gantt.get());
   if (!gantt || !object) throw makeXmobWriteTypeError(binding, value);
@@ -116,7 +118,8 @@ void writeGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
   out.writeValue(kBeginOfWholeInterval, core::Value(gantt->getBeginOfWholeInterval()));
   out.writeValue(kEndOfWholeInterval, core::Value(gantt->getEndOfWholeInterval()));
   out.writeValue(kRetainedDate, core::Value(gantt->getVisibleBegin(object->getLayoutEngine())));
-  out.writeEnum(kIntervalRepresentation, xmlenum::kGanttChartIntervalRepresentation, gantt->getIntervalRepresentation());
+  out.writeEnum(kIntervalRepresentation, xmlenum::kGanttChartIntervalRepresentation,
+                gantt->getIntervalRepresentation());
   out.writeNumber(kSpanCount, core::Numeric(gantt->getFixedScaleCellWidth()));
   out.writeEnum(kSpanUnit, xmlenum::kTimeScaleUnitType, gantt->getFixedScaleUnit());
   out.writeEnum(kVerticalStretch, xmlenum::kGanttChartVerticalStretch, gantt->getVerticalStretch());
@@ -135,14 +138,16 @@ void writeGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
   }
   // As stored: an automatic setting stays automatic whatever this version would resolve it to.
   if (out.targetVersion() >= kXmlGanttTextPlacementVersion) {
-    out.writeEnum(kTextPlacement, xmlenum::kGanttChartTextPlacementType, gantt->getTextPlacement(false));
+    out.writeEnum(kTextPlacement, xmlenum::kGanttChartTextPlacementType,
+                  gantt->getTextPlacement(false));
     out.writeEnum(kIntervalTextRepresentation, xmlenum::kGanttChartIntervalTextRepresentation,
                   gantt->getIntervalTextRepresentation(false));
   }
 }
 
 void readGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                       core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IGanttChart> made = GanttChart::create();
   if (!made) in.failRead();
@@ -244,7 +249,8 @@ void readGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
         chart.setTextPlacement(in.readEnum(xmlenum::kGanttChartTextPlacementType));
         return true;
       case kIntervalTextRepresentation:
-        chart.setIntervalTextRepresentation(in.readEnum(xmlenum::kGanttChartIntervalTextRepresentation));
+        chart.setIntervalTextRepresentation(
+            in.readEnum(xmlenum::kGanttChartIntervalTextRepresentation));
         return true;
     }
     return false;

@@ -15,13 +15,15 @@ namespace chart {
 /// 8.3.21.576 on, the text placement and interval text
 /// representation (as stored, Auto staying Auto) from 8.3.22.202 on.
 void writeGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value);
+                        xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                        const core::Value& value);
 
 /// A new Gantt chart built from the element; missing properties keep its defaults, later parts
 /// replace earlier ones. A property number that this form does not read raises the read error
 /// (code 11), a value of the wrong kind the type error (code 6); on any error the new chart is
 /// dropped and result is left as it was.
 void readGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result);
+                       xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                       core::GenericValue& result);
 
 }  // namespace chart

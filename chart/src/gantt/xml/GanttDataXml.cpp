@@ -44,7 +44,13 @@ enum IntervalProperty : int32_t {
   kIntervalTextColor = 8,
 };
 
-enum ColumnProperty : int32_t { kColumnId = 0, kColumnName0 = 1, kColumnName1 = 2, kColumnTitle = 3, kColumnType = 4 };
+enum ColumnProperty : int32_t {
+  kColumnId = 0,
+  kColumnName0 = 1,
+  kColumnName1 = 2,
+  kColumnTitle = 3,
+  kColumnType = 4
+};
 
 enum CellProperty : int32_t { kCellColumn = 0, kCellValue = 1 };
 
@@ -65,7 +71,8 @@ void writeCells(XmlObjectWriter& out, int32_t number, IGanttChart& chart, IGantt
   com::ComPtr<IGanttChartValueData> data = value.getData();
   com::ComPtr<IGanttChartDataColumns> columns = chart.getDataColumns();
   if (!data || !columns) return;
-  xmob::IXmobObjectType* cellType = lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartDTValueData");
+  xmob::IXmobObjectType* cellType =
+      lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartDTValueData");
   for (uint32_t i = 0; i < columns->count(); ++i) {
     const uint64_t id = columns->idAt(i);
     // A value holds no cell for a column until one is set: that cell is the default too.
@@ -80,7 +87,8 @@ void writeCells(XmlObjectWriter& out, int32_t number, IGanttChart& chart, IGantt
 }
 
 void readCells(XmlObjectReader& in, IGanttChartValue* value) {
-  com::ComPtr<IGanttChartValueData> data = value ? value->getData() : com::ComPtr<IGanttChartValueData>();
+  com::ComPtr<IGanttChartValueData> data =
+      value ? value->getData() : com::ComPtr<IGanttChartValueData>();
   std::optional<uint64_t> column;
   in.readRecord([&](int32_t number) {
     if (number == kCellColumn) {
@@ -90,7 +98,8 @@ void readCells(XmlObjectReader& in, IGanttChartValue* value) {
     if (number != kCellValue) return false;
     const core::GenericValue cell(in.readValue());
     if (!column) failShape(in, u"a data cell comes before its column");
-    if (data && !data->setCellById(*column, cell)) failShape(in, u"the value has no data column of that id");
+    if (data && !data->setCellById(*column, cell))
+      failShape(in, u"the value has no data column of that id");
     column.reset();
     return true;
   });
@@ -120,7 +129,8 @@ void writeGanttValuesXml(XmlObjectWriter& out, int32_t number, IGanttChart& char
   com::ComPtr<GanttChartInternal> internal = com::queryInterface<GanttChartInternal>(&chart);
   if (!internal) return;
   const bool hasDataTable = out.targetVersion() >= kXmlGanttDataTableVersion;
-  xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, u"ChartValue");
+  xmob::IXmobObjectType* type =
+      lookupXmlObjectType(out.serializer(), kChartNamespace, u"ChartValue");
   for (const auto& [key, value] : *internal->getValues()) {
     out.writeRecord(number, type, [&](XmlObjectWriter& entry) {
       writeGanttId(entry, kValueKey, key);
@@ -133,7 +143,8 @@ void writeGanttValuesXml(XmlObjectWriter& out, int32_t number, IGanttChart& char
       entry.writeColor(kValueBackColor, colorOf([&](core::Color& c) { value->getBackColor(c); }));
       entry.writeColor(kValueTextColor, colorOf([&](core::Color& c) { value->getTextColor(c); }));
       entry.writeColor(kValueColor, colorOf([&](core::Color& c) { value->getColor(c); }));
-      entry.writeColor(kValueSecondColor, colorOf([&](core::Color& c) { value->getSecondColor(c); }));
+      entry.writeColor(kValueSecondColor,
+                       colorOf([&](core::Color& c) { value->getSecondColor(c); }));
       if (hasDataTable) {
         writeCells(entry, kValueData, chart, *value);
         entry.writeBoolean(kValueFlag, value->getFlag());
@@ -176,15 +187,21 @@ void readGanttValueXml(XmlObjectReader& in, GanttChart& chart) {
       case kValueSecondColor: {
         const core::Color color = in.readColor(XmlFault::TypeError);
         if (!value) return true;
-        if (number == kValueBackColor) value->setBackColor(color);
-        else if (number == kValueTextColor) value->setTextColor(color);
-        else if (number == kValueColor) value->setColor(color);
-        else value->setSecondColor(color);
+        if (number == kValueBackColor)
+          value->setBackColor(color);
+        else if (number == kValueTextColor)
+          value->setTextColor(color);
+        else if (number == kValueColor)
+          value->setColor(color);
+        else
+          value->setSecondColor(color);
         return true;
       }
       case kValueData:
-        if (value) readCells(in, value.get());
-        else in.skip();
+        if (value)
+          readCells(in, value.get());
+        else
+          in.skip();
         return true;
       case kValueFlag: {
         const bool flag = in.readBoolean(XmlFault::TypeError);
@@ -199,7 +216,8 @@ void readGanttValueXml(XmlObjectReader& in, GanttChart& chart) {
 void writeGanttIntervalsXml(XmlObjectWriter& out, int32_t number, IGanttChart& chart) {
   com::ComPtr<GanttChartInternal> internal = com::queryInterface<GanttChartInternal>(&chart);
   if (!internal) return;
-  xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, u"ChartInterval");
+  xmob::IXmobObjectType* type =
+      lookupXmlObjectType(out.serializer(), kChartNamespace, u"ChartInterval");
   for (const auto& [key, interval] : *internal->getIntervals()) {
     out.writeRecord(number, type, [&](XmlObjectWriter& entry) {
       writeGanttId(entry, kIntervalKey, key);
@@ -212,7 +230,8 @@ void writeGanttIntervalsXml(XmlObjectWriter& out, int32_t number, IGanttChart& c
       if (!details.isEmpty()) entry.writeValue(kIntervalDetails, details, xmob::kWriteAnyType);
       entry.writeColor(kIntervalColor, colorOf([&](core::Color& c) { interval->getColor(c); }));
       writeGanttId(entry, kIntervalId, interval->getId());
-      entry.writeColor(kIntervalTextColor, colorOf([&](core::Color& c) { interval->getTextColor(c); }));
+      entry.writeColor(kIntervalTextColor,
+                       colorOf([&](core::Color& c) { interval->getTextColor(c); }));
     });
   }
 }
@@ -228,15 +247,19 @@ void readGanttIntervalXml(XmlObjectReader& in, GanttChart& chart) {
       case kIntervalValueId:
       case kIntervalId: {
         const uint64_t id = readId(in);
-        if (interval && number == kIntervalValueId) interval->setValueId(id);
-        else if (interval) interval->setId(id);
+        if (interval && number == kIntervalValueId)
+          interval->setValueId(id);
+        else if (interval)
+          interval->setId(id);
         return true;
       }
       case kIntervalBegin:
       case kIntervalEnd: {
         const core::Date date = readGanttDate(in);
-        if (interval && number == kIntervalBegin) interval->setBegin(date);
-        else if (interval) interval->setEnd(date);
+        if (interval && number == kIntervalBegin)
+          interval->setBegin(date);
+        else if (interval)
+          interval->setEnd(date);
         return true;
       }
       case kIntervalText: {
@@ -252,8 +275,10 @@ void readGanttIntervalXml(XmlObjectReader& in, GanttChart& chart) {
       case kIntervalColor:
       case kIntervalTextColor: {
         const core::Color color = in.readColor(XmlFault::TypeError);
-        if (interval && number == kIntervalColor) interval->setColor(color);
-        else if (interval) interval->setTextColor(color);
+        if (interval && number == kIntervalColor)
+          interval->setColor(color);
+        else if (interval)
+          interval->setTextColor(color);
         return true;
       }
     }
@@ -265,7 +290,8 @@ void readGanttIntervalXml(XmlObjectReader& in, GanttChart& chart) {
 void writeGanttDataColumnsXml(XmlObjectWriter& out, int32_t number, IGanttChart& chart) {
   com::ComPtr<IGanttChartDataColumns> columns = chart.getDataColumns();
   if (!columns) return;
-  xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartDTDataColumn");
+  xmob::IXmobObjectType* type =
+      lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartDTDataColumn");
   for (uint32_t i = 0; i < columns->count(); ++i) {
     com::ComPtr<IGanttChartDataColumn> column = columns->getAt(i);
     if (!column) continue;
@@ -274,7 +300,9 @@ void writeGanttDataColumnsXml(XmlObjectWriter& out, int32_t number, IGanttChart&
       entry.writeString(kColumnName0, column->getName(0));
       entry.writeString(kColumnName1, column->getName(1));
       entry.writeLocalString(kColumnTitle, column->getTitle());
-      entry.writeValue(kColumnType, core::Value(core::makeTypeDescriptionValue(column->getValueType()).as<core::IValue>()));
+      entry.writeValue(
+          kColumnType,
+          core::Value(core::makeTypeDescriptionValue(column->getValueType()).as<core::IValue>()));
     });
   }
 }
@@ -301,10 +329,12 @@ void readGanttDataColumnXml(XmlObjectReader& in, IGanttChart& chart) {
         title = in.readLocalString(XmlFault::TypeError);
         return true;
       case kColumnType: {
-        com::ComPtr<core::ITypeDomainPatternValue> typeValue = in.readObject<core::ITypeDomainPatternValue>(XmlFault::TypeError);
+        com::ComPtr<core::ITypeDomainPatternValue> typeValue =
+            in.readObject<core::ITypeDomainPatternValue>(XmlFault::TypeError);
         core::TypeDomainPattern type;
         typeValue->get(type);
-        if (!id || !name0 || !name1 || !title) failShape(in, u"a data column's type comes before its id, names or title");
+        if (!id || !name0 || !name1 || !title)
+          failShape(in, u"a data column's type comes before its id, names or title");
         if (!columns->append(name0->view(), name1->view(), type, *title, *id))
           failShape(in, u"the data column is refused: its id or a name is taken");
         id.reset();

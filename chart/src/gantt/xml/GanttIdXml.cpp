@@ -13,8 +13,9 @@ namespace {
 constexpr int32_t kIdProperty = 0;
 
 template <class Interface>
-void writeId(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-             xmob::IXmobWriteContext* context, const core::Value& value) {
+void writeId(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+             xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+             const core::Value& value) {
   com::ComPtr<Interface> id = value.queryObject<Interface>();
   if (!id) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
@@ -22,8 +23,9 @@ void writeId(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
 }
 
 template <class Interface>
-void readId(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-            xmob::IXmobReadContext* context, core::GenericValue& result) {
+void readId(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+            xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+            core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<Interface> id = in.newObject<Interface>(GanttIdKind<Interface>::valueClass);
   in.readProperties([&](int32_t number) {
@@ -37,18 +39,20 @@ void readId(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, 
 }  // namespace
 
 void writeGanttChartValueIdXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                               xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context, const core::Value& value) {
+                               xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                               const core::Value& value) {
   writeId<IGanttChartValueID>(binding, serializer, writer, context, value);
 }
 
-void writeGanttChartIntervalIdXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                                  xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                                  const core::Value& value) {
+void writeGanttChartIntervalIdXml(xmob::IXmobTypeBinding* binding,
+                                  xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                                  xmob::IXmobWriteContext* context, const core::Value& value) {
   writeId<IGanttChartIntervalID>(binding, serializer, writer, context, value);
 }
 
 void readGanttChartValueIdXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                              xmob::IXmobReader* reader, xmob::IXmobReadContext* context, core::GenericValue& result) {
+                              xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                              core::GenericValue& result) {
   readId<IGanttChartValueID>(binding, serializer, reader, context, result);
 }
 

@@ -55,7 +55,8 @@ const StoreForm<GanttSeriesColors>& seriesForm() {
       u"GanttChartSeriesValueContent",
       ids::kCLSID_GanttChartSeriesStore,
       ids::kCLSID_GanttChartSeries,
-      {&GanttSeriesColors::color, &GanttSeriesColors::secondColor, &GanttSeriesColors::betweenIntervalsHatchColor},
+      {&GanttSeriesColors::color, &GanttSeriesColors::secondColor,
+       &GanttSeriesColors::betweenIntervalsHatchColor},
       &GanttChartSeries::freshColorRecord};
   return form;
 }
@@ -70,23 +71,29 @@ ColorRecordTable<Record>* recordTableOf(ChartItemStoreAccess& access) {
 }
 
 template <class Record>
-void writeStore(XmlObjectWriter& out, int32_t number, const StoreForm<Record>& form, IChartItemStore* store) {
+void writeStore(XmlObjectWriter& out, int32_t number, const StoreForm<Record>& form,
+                IChartItemStore* store) {
   com::ComPtr<ChartItemStoreAccess> access = com::queryInterface<ChartItemStoreAccess>(store);
   ColorRecordTable<Record>* records = access ? recordTableOf<Record>(*access) : nullptr;
-  if (!records) throw makeXmobWriteTypeError(out.binding(), core::Value(), u"the Gantt chart has no store to write");
+  if (!records)
+    throw makeXmobWriteTypeError(out.binding(), core::Value(),
+                                 u"the Gantt chart has no store to write");
   store->compactColors();
   out.writeRecord(number, kChartNamespace, form.partType, [&](XmlObjectWriter& part) {
     part.writeBoolean(kStorePartSampleData, access->isSampleData());
-    xmob::IXmobObjectType* entryType = lookupXmlObjectType(out.serializer(), kChartNamespace, form.entryType);
+    xmob::IXmobObjectType* entryType =
+        lookupXmlObjectType(out.serializer(), kChartNamespace, form.entryType);
     for (const auto& [key, item] : access->itemMap())
       part.writeRecord(kStorePartEntry, entryType, [&](XmlObjectWriter& entry) {
         writeChartItemEntryXml(entry, key, *item);
-        if (com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(item.get())) {
+        if (com::ComPtr<IGanttChartPointAttributes> point =
+                com::queryInterface<IGanttChartPointAttributes>(item.get())) {
           entry.writeFont(kFont, point->getFont());
           entry.writePicture(kPicture, point->getPicture());
         }
       });
-    xmob::IXmobObjectType* recordType = lookupXmlObjectType(out.serializer(), kChartNamespace, form.recordType);
+    xmob::IXmobObjectType* recordType =
+        lookupXmlObjectType(out.serializer(), kChartNamespace, form.recordType);
     for (uint32_t i = 0; i < records->count(); ++i) {
       const Record& record = records->recordAt(i);
       part.writeRecord(kStorePartColorRecord, recordType, [&](XmlObjectWriter& content) {
@@ -103,13 +110,17 @@ void writeStore(XmlObjectWriter& out, int32_t number, const StoreForm<Record>& f
 /// under key 0, in the place of the root.
 void readEntry(XmlObjectReader& in, IChartItem& item, uint32_t& key) {
   bool keyed = false;
-  com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(&item);
+  com::ComPtr<IGanttChartPointAttributes> point =
+      com::queryInterface<IGanttChartPointAttributes>(&item);
   in.readRecord([&](int32_t number) {
     if (readChartItemEntryProperty(in, number, item, key, keyed)) return true;
     if (!point) return false;
-    if (number == kFont) point->setFont(in.readFont(XmlFault::TypeError));
-    else if (number == kPicture) point->setPicture(in.readPicture(XmlFault::TypeError));
-    else return false;
+    if (number == kFont)
+      point->setFont(in.readFont(XmlFault::TypeError));
+    else if (number == kPicture)
+      point->setPicture(in.readPicture(XmlFault::TypeError));
+    else
+      return false;
     return true;
   });
 }
@@ -123,7 +134,8 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreForm<Reco
   std::vector<Record> records;
   bool recordsRead = false;
   const uint32_t nextId = readChartItemStorePart(
-      in, *store, form.itemClsid, [&](IChartItem& item, uint32_t& key) { readEntry(in, item, key); },
+      in, *store, form.itemClsid,
+      [&](IChartItem& item, uint32_t& key) { readEntry(in, item, key); },
       [&] {
         Record record = form.freshRecord();
         in.readRecord([&](int32_t part) {
@@ -151,9 +163,12 @@ com::ComPtr<IChartItemStore> readStore(XmlObjectReader& in, const StoreForm<Reco
 
 }  // namespace
 
-void writeGanttStoreXml(XmlObjectWriter& out, int32_t number, GanttStoreKind kind, IChartItemStore* store) {
-  if (kind == GanttStoreKind::Points) writeStore(out, number, pointForm(), store);
-  else writeStore(out, number, seriesForm(), store);
+void writeGanttStoreXml(XmlObjectWriter& out, int32_t number, GanttStoreKind kind,
+                        IChartItemStore* store) {
+  if (kind == GanttStoreKind::Points)
+    writeStore(out, number, pointForm(), store);
+  else
+    writeStore(out, number, seriesForm(), store);
 }
 
 com::ComPtr<IChartItemStore> readGanttStoreXml(XmlObjectReader& in, GanttStoreKind kind) {

@@ -19,7 +19,8 @@ enum class GanttStoreKind { Points, Series };
 /// ascending id order (root included), the colour records, the auto-text and collapsed-substitute
 /// flags. The store's colour table is compacted first (in order of first use by ascending item
 /// id), so the entries carry indexes into the records written; the colours shown stay the same.
-void writeGanttStoreXml(XmlObjectWriter& out, int32_t number, GanttStoreKind kind, IChartItemStore* store);
+void writeGanttStoreXml(XmlObjectWriter& out, int32_t number, GanttStoreKind kind,
+                        IChartItemStore* store);
 
 /// A new store read from the current element. Entries that do not form one tree under the root,
 /// or a colour index that names no record read, raise the read error (code 11); a value of the

@@ -45,7 +45,8 @@ GanttChartBackgroundIntervalCollection* collectionOf(IntervalList* list) {
 void writeGanttLinksXml(XmlObjectWriter& out, int32_t number, IGanttChart& chart) {
   com::ComPtr<GanttChartInternal> internal = com::queryInterface<GanttChartInternal>(&chart);
   if (!internal) return;
-  xmob::IXmobObjectType* type = lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartLink");
+  xmob::IXmobObjectType* type =
+      lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartLink");
   // A link stands under its Begin id and under its End id (once when both are the same).
   std::unordered_set<IGanttChartLink*> written;
   for (const auto& [id, link] : *internal->getLinks()) {
@@ -85,8 +86,10 @@ void readGanttLinkXml(XmlObjectReader& in, GanttChart& chart) {
       case kLinkEndAgain: {
         const uint64_t id = unsigned64Of(in.readNumber(XmlFault::TypeError));
         if (!link) in.fail(XmlFault::TypeError);
-        if (number == kLinkBeginAgain) link->setBegin(id);
-        else link->setEnd(id);
+        if (number == kLinkBeginAgain)
+          link->setBegin(id);
+        else
+          link->setEnd(id);
         return true;
       }
       case kLinkColor: {
@@ -114,30 +117,37 @@ void readGanttLinkXml(XmlObjectReader& in, GanttChart& chart) {
 }
 
 void writeGanttBackgroundIntervalsXml(XmlObjectWriter& out, int32_t number, IGanttChart& chart) {
-  com::ComPtr<IntervalList> list = com::queryInterface<IntervalList>(chart.getBackgroundIntervals());
+  com::ComPtr<IntervalList> list =
+      com::queryInterface<IntervalList>(chart.getBackgroundIntervals());
   com::ComPtr<IntervalColorTable> colors = com::queryInterface<IntervalColorTable>(list.get());
   com::ComPtr<IntervalListControl> control = com::queryInterface<IntervalListControl>(list.get());
   GanttChartBackgroundIntervalCollection* collection = collectionOf(list.get());
   if (!colors || !control || !collection)
-    throw makeXmobWriteTypeError(out.binding(), core::Value(), u"the Gantt chart has no background intervals");
+    throw makeXmobWriteTypeError(out.binding(), core::Value(),
+                                 u"the Gantt chart has no background intervals");
   collection->compactColorsInUse();
-  out.writeRecord(number, kChartNamespace, u"GanttChartBackgroundIntervals", [&](XmlObjectWriter& part) {
-    part.writeRecord(kCollect, kChartNamespace, u"Collect", [&](XmlObjectWriter& collect) {
-      xmob::IXmobObjectType* itemType = lookupXmlObjectType(out.serializer(), kChartNamespace, u"CollectItem");
-      for (IntervalEntry it = list->begin(); it != list->end(); ++it) {
-        com::ComPtr<IntervalEndAccess> interval = com::queryInterface<IntervalEndAccess>(it->second.get());
-        com::ComPtr<ChartItemColorRef> color = com::queryInterface<ChartItemColorRef>(it->second.get());
-        collect.writeRecord(kCollectItem, itemType, [&](XmlObjectWriter& item) {
-          item.writeValue(kItemBegin, core::Value(it->first));
-          item.writeValue(kItemEnd, core::Value(interval ? interval->getEnd() : it->first));
-          item.writeInteger(kItemColorIndex, color ? color->getColorId() : 0);
+  out.writeRecord(
+      number, kChartNamespace, u"GanttChartBackgroundIntervals", [&](XmlObjectWriter& part) {
+        part.writeRecord(kCollect, kChartNamespace, u"Collect", [&](XmlObjectWriter& collect) {
+          xmob::IXmobObjectType* itemType =
+              lookupXmlObjectType(out.serializer(), kChartNamespace, u"CollectItem");
+          for (IntervalEntry it = list->begin(); it != list->end(); ++it) {
+            com::ComPtr<IntervalEndAccess> interval =
+                com::queryInterface<IntervalEndAccess>(it->second.get());
+            com::ComPtr<ChartItemColorRef> color =
+                com::queryInterface<ChartItemColorRef>(it->second.get());
+            collect.writeRecord(kCollectItem, itemType, [&](XmlObjectWriter& item) {
+              item.writeValue(kItemBegin, core::Value(it->first));
+              item.writeValue(kItemEnd, core::Value(interval ? interval->getEnd() : it->first));
+              item.writeInteger(kItemColorIndex, color ? color->getColorId() : 0);
+            });
+          }
+          collect.writeInteger(kLargestGap, list->maxBeginGap().ticks());
         });
-      }
-      collect.writeInteger(kLargestGap, list->maxBeginGap().ticks());
-    });
-    part.writeInteger(kLongestSpan, control->maxDuration().ticks());
-    for (uint32_t i = 0; i < colors->colorCount(); ++i) part.writeColor(kBackgroundColor, colors->colorAt(i));
-  });
+        part.writeInteger(kLongestSpan, control->maxDuration().ticks());
+        for (uint32_t i = 0; i < colors->colorCount(); ++i)
+          part.writeColor(kBackgroundColor, colors->colorAt(i));
+      });
 }
 
 void readGanttBackgroundIntervalsXml(XmlObjectReader& in, GanttChart& chart) {
@@ -175,11 +185,13 @@ void readGanttBackgroundIntervalsXml(XmlObjectReader& in, GanttChart& chart) {
             if (!item) in.fail(XmlFault::TypeError);
             if (itemNumber == kItemEnd) {
               const core::Date date = readGanttDate(in);
-              if (com::ComPtr<IntervalEndAccess> end = com::queryInterface<IntervalEndAccess>(item.get()))
+              if (com::ComPtr<IntervalEndAccess> end =
+                      com::queryInterface<IntervalEndAccess>(item.get()))
                 end->setEnd(date);
             } else {
               const uint32_t index = unsigned32Of(in.readNumber(XmlFault::TypeError));
-              if (com::ComPtr<ChartItemColorRef> color = com::queryInterface<ChartItemColorRef>(item.get()))
+              if (com::ComPtr<ChartItemColorRef> color =
+                      com::queryInterface<ChartItemColorRef>(item.get()))
                 color->setColorId(index);
             }
             return true;
@@ -193,7 +205,8 @@ void readGanttBackgroundIntervalsXml(XmlObjectReader& in, GanttChart& chart) {
     }
     return false;
   });
-  collection.setStatistics(largestGap.value_or(collection.maxBeginGap()), longestSpan.value_or(collection.maxDuration()));
+  collection.setStatistics(largestGap.value_or(collection.maxBeginGap()),
+                           longestSpan.value_or(collection.maxDuration()));
   own->assign(staged.get());
 }
 

@@ -13,6 +13,8 @@ namespace chart {
 inline constexpr std::size_t kGanttXmlClassRecordCount = 3;
 extern const std::array<core::ModuleClassRecord*, kGanttXmlClassRecordCount> kGanttXmlClassRecords;
 
-constexpr std::span<core::ModuleClassRecord* const> ganttXmlClassRecords() { return kGanttXmlClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> ganttXmlClassRecords() {
+  return kGanttXmlClassRecords;
+}
 
 }  // namespace chart

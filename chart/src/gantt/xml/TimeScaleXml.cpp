@@ -19,9 +19,12 @@ namespace chart {
 
 namespace {
 
-constexpr XmlEnumeration kPosition{&ids::kTYPE_TimeScalePosition, &ids::kCLSID_TimeScalePositionManager};
-constexpr XmlEnumeration kUnitType{&ids::kTYPE_TimeScaleUnitType, &ids::kCLSID_TimeScaleUnitTypeManager};
-constexpr XmlEnumeration kDayFormat{&ids::kTYPE_TimeScaleDayFormat, &ids::kCLSID_TimeScaleDayFormatManager};
+constexpr XmlEnumeration kPosition{&ids::kTYPE_TimeScalePosition,
+                                   &ids::kCLSID_TimeScalePositionManager};
+constexpr XmlEnumeration kUnitType{&ids::kTYPE_TimeScaleUnitType,
+                                   &ids::kCLSID_TimeScaleUnitTypeManager};
+constexpr XmlEnumeration kDayFormat{&ids::kTYPE_TimeScaleDayFormat,
+                                    &ids::kCLSID_TimeScaleDayFormatManager};
 
 constexpr char16_t kLevelType[] = u"TimeScaleLevel";
 constexpr char16_t kLabelsType[] = u"TimeScaleLabels";
@@ -65,7 +68,8 @@ enum LabelProperty : int32_t {
 };
 
 uint32_t unsignedOf(const core::Numeric& number) {
-  return static_cast<uint32_t>(std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<uint32_t>::max()));
+  return static_cast<uint32_t>(
+      std::clamp<int64_t>(number.toInt64(), 0, std::numeric_limits<uint32_t>::max()));
 }
 
 /// A repetition as read: the number taken as an unsigned 32-bit value and stored in the level's
@@ -77,9 +81,11 @@ int32_t repetitionOf(XmlObjectReader& in) {
 // Writing.
 
 void writeLabels(XmlObjectWriter& out, IntervalList& labels) {
-  xmob::IXmobObjectType* labelType = lookupXmlObjectType(out.serializer(), kChartNamespace, kLabelType);
+  xmob::IXmobObjectType* labelType =
+      lookupXmlObjectType(out.serializer(), kChartNamespace, kLabelType);
   for (IntervalEntry it = labels.begin(); it != labels.end(); ++it) {
-    com::ComPtr<ITimeScaleItemLabel> label = com::queryInterface<ITimeScaleItemLabel>(it->second.get());
+    com::ComPtr<ITimeScaleItemLabel> label =
+        com::queryInterface<ITimeScaleItemLabel>(it->second.get());
     if (!label) continue;
     out.writeRecord(kLabel, labelType, [&](XmlObjectWriter& entry) {
       entry.writeValue(kDate, core::Value(it->first));
@@ -104,7 +110,8 @@ void writeLevel(XmlObjectWriter& out, ITimeScaleItem& level) {
   out.writeEnum(kDayFormatProperty, kDayFormat, level.getDayFormat());
   out.writeLocalString(kFormat, level.getFormat());
   if (IntervalList* labels = level.getLabels())
-    out.writeRecord(kLabels, kChartNamespace, kLabelsType, [&](XmlObjectWriter& part) { writeLabels(part, *labels); });
+    out.writeRecord(kLabels, kChartNamespace, kLabelsType,
+                    [&](XmlObjectWriter& part) { writeLabels(part, *labels); });
   out.writeColor(kLevelBackColor, level.getBackColor());
   out.writeColor(kLevelTextColor, level.getTextColor());
   out.writeBoolean(kShowPeriodicalLabels, level.getShowPeriodicalLabels());
@@ -133,7 +140,9 @@ void readLabel(XmlObjectReader& in, TimeScaleItemLabels& labels) {
         current();
         text = in.readLocalString(XmlFault::TypeError);
         return true;
-      case kFormatted: formatted = in.readBoolean(XmlFault::TypeError); return true;
+      case kFormatted:
+        formatted = in.readBoolean(XmlFault::TypeError);
+        return true;
       case kDetails:
         current();
         label->setDetails(core::GenericValue(in.readValue()));
@@ -161,8 +170,12 @@ void readLabels(XmlObjectReader& in, ITimeScaleItem& level) {
   std::optional<core::DateSpan> largestGap;
   in.readRecord([&](int32_t number) {
     switch (number) {
-      case kLabel: readLabel(in, labels); return true;
-      case kLargestGap: largestGap = core::DateSpan(in.readNumber(XmlFault::TypeError).toInt64()); return true;
+      case kLabel:
+        readLabel(in, labels);
+        return true;
+      case kLargestGap:
+        largestGap = core::DateSpan(in.readNumber(XmlFault::TypeError).toInt64());
+        return true;
     }
     return false;
   });
@@ -173,17 +186,39 @@ com::ComPtr<ITimeScaleItem> readLevel(XmlObjectReader& in) {
   com::ComPtr<ITimeScaleItem> level = in.newObject<ITimeScaleItem>(ids::kCLSID_TimeScaleItem);
   in.readRecord([&](int32_t number) {
     switch (number) {
-      case kUnit: level->setUnit(in.readEnum(kUnitType)); return true;
-      case kRepetition: level->setRepetition(repetitionOf(in)); return true;
-      case kVisible: level->setVisible(in.readBoolean(XmlFault::TypeError)); return true;
-      case kPointLines: level->setPointLines(in.readLine(XmlFault::TypeError)); return true;
-      case kLineColor: level->setLineColor(in.readColor(XmlFault::TypeError)); return true;
-      case kDayFormatProperty: level->setDayFormat(in.readEnum(kDayFormat)); return true;
-      case kFormat: level->setFormat(in.readLocalString(XmlFault::TypeError)); return true;
-      case kLabels: readLabels(in, *level); return true;
-      case kLevelBackColor: level->setBackColor(in.readColor(XmlFault::TypeError)); return true;
-      case kLevelTextColor: level->setTextColor(in.readColor(XmlFault::TypeError)); return true;
-      case kShowPeriodicalLabels: level->setShowPeriodicalLabels(in.readBoolean(XmlFault::TypeError)); return true;
+      case kUnit:
+        level->setUnit(in.readEnum(kUnitType));
+        return true;
+      case kRepetition:
+        level->setRepetition(repetitionOf(in));
+        return true;
+      case kVisible:
+        level->setVisible(in.readBoolean(XmlFault::TypeError));
+        return true;
+      case kPointLines:
+        level->setPointLines(in.readLine(XmlFault::TypeError));
+        return true;
+      case kLineColor:
+        level->setLineColor(in.readColor(XmlFault::TypeError));
+        return true;
+      case kDayFormatProperty:
+        level->setDayFormat(in.readEnum(kDayFormat));
+        return true;
+      case kFormat:
+        level->setFormat(in.readLocalString(XmlFault::TypeError));
+        return true;
+      case kLabels:
+        readLabels(in, *level);
+        return true;
+      case kLevelBackColor:
+        level->setBackColor(in.readColor(XmlFault::TypeError));
+        return true;
+      case kLevelTextColor:
+        level->setTextColor(in.readColor(XmlFault::TypeError));
+        return true;
+      case kShowPeriodicalLabels:
+        level->setShowPeriodicalLabels(in.readBoolean(XmlFault::TypeError));
+        return true;
     }
     return false;
   });
@@ -192,23 +227,26 @@ com::ComPtr<ITimeScaleItem> readLevel(XmlObjectReader& in) {
 
 }  // namespace
 
-void writeTimeScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
-                       xmob::IXmobWriteContext* context, const core::Value& value) {
+void writeTimeScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                       xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                       const core::Value& value) {
   com::ComPtr<ITimeScale> scale = value.queryObject<ITimeScale>();
   if (!scale) throw makeXmobWriteTypeError(binding, value);
   XmlObjectWriter out(binding, serializer, writer, context);
   out.writeEnum(kLocation, kPosition, scale->getLocation());
   xmob::IXmobObjectType* levelType = lookupXmlObjectType(serializer, kChartNamespace, kLevelType);
   for (uint32_t i = 0; i < scale->levelCount(); ++i)
-    out.writeRecord(kLevel, levelType, [&](XmlObjectWriter& level) { writeLevel(level, *scale->level(i)); });
+    out.writeRecord(kLevel, levelType,
+                    [&](XmlObjectWriter& level) { writeLevel(level, *scale->level(i)); });
   out.writeBoolean(kTransparent, scale->getTransparent());
   out.writeColor(kScaleBackColor, scale->getBackColor());
   out.writeColor(kScaleTextColor, scale->getTextColor());
   out.writeInteger(kCurrentLevel, scale->getCurrentLevelIndex());
 }
 
-void readTimeScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                      xmob::IXmobReadContext* context, core::GenericValue& result) {
+void readTimeScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                      xmob::IXmobReader* reader, xmob::IXmobReadContext* context,
+                      core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<ITimeScale> scale = in.newObject<ITimeScale>(ids::kCLSID_TimeScale);
   std::vector<com::ComPtr<ITimeScaleItem>> levels;
@@ -216,12 +254,24 @@ void readTimeScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* se
   try {
     in.readProperties([&](int32_t number) {
       switch (number) {
-        case kLocation: scale->setLocation(in.readEnum(kPosition)); return true;
-        case kLevel: levels.push_back(readLevel(in)); return true;
-        case kTransparent: scale->setTransparent(in.readBoolean(XmlFault::TypeError)); return true;
-        case kScaleBackColor: scale->setBackColor(in.readColor(XmlFault::TypeError)); return true;
-        case kScaleTextColor: scale->setTextColor(in.readColor(XmlFault::TypeError)); return true;
-        case kCurrentLevel: currentLevel = unsignedOf(in.readNumber(XmlFault::TypeError)); return true;
+        case kLocation:
+          scale->setLocation(in.readEnum(kPosition));
+          return true;
+        case kLevel:
+          levels.push_back(readLevel(in));
+          return true;
+        case kTransparent:
+          scale->setTransparent(in.readBoolean(XmlFault::TypeError));
+          return true;
+        case kScaleBackColor:
+          scale->setBackColor(in.readColor(XmlFault::TypeError));
+          return true;
+        case kScaleTextColor:
+          scale->setTextColor(in.readColor(XmlFault::TypeError));
+          return true;
+        case kCurrentLevel:
+          currentLevel = unsignedOf(in.readNumber(XmlFault::TypeError));
+          return true;
       }
       return false;
     });

@@ -8,8 +8,8 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PointF.h"
-#include "painters/annotations/ReferenceItems.h"
 #include "painters/annotations/ReferenceDrawing.h"
+#include "painters/annotations/ReferenceItems.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -29,18 +29,23 @@ bool drawable(const PaintContext& context) {
 
 /// The point at distance r and gauge angle a, in single precision.
 PointF pointAt(const GaugeGeometry& g, double a, double r) {
-  return PointF(static_cast<float>(g.cx + std::cos(a) * r), static_cast<float>(g.cy - std::sin(a) * r));
+  return PointF(static_cast<float>(g.cx + std::cos(a) * r),
+                static_cast<float>(g.cy - std::sin(a) * r));
 }
 
-void recordBand(const PaintContext& context, const GaugeGeometry& g, double aB, double aE, uint32_t index) {
+void recordBand(const PaintContext& context, const GaugeGeometry& g, double aB, double aE,
+                uint32_t index) {
   forEachSectorPart(kPi / 2 - aB, kPi / 2 - aE, [&](double from, double to) {
     ChartHitRegion region;
     region.kind = ChartHitRegion::kSector;
-    region.coordinates = {static_cast<double>(g.cx),          static_cast<double>(g.cy),
+    region.coordinates = {static_cast<double>(g.cx),
+                          static_cast<double>(g.cy),
                           from,
                           to,
-                          static_cast<double>(g.outerRadius), static_cast<double>(g.outerRadius),
-                          static_cast<double>(g.scaleRadius), static_cast<double>(g.scaleRadius)};
+                          static_cast<double>(g.outerRadius),
+                          static_cast<double>(g.outerRadius),
+                          static_cast<double>(g.scaleRadius),
+                          static_cast<double>(g.scaleRadius)};
     region.series = kValuesAxis;
     region.point = static_cast<int32_t>(index);
     region.itemKind = kBandItemCode;
@@ -74,8 +79,10 @@ void drawGaugeReferenceBands(const PaintContext& context, IUnknown* collection) 
     } else {
       const core::Rect outer = g.circleBox(g.outerRadius);
       const core::Rect inner = g.circleBox(g.scaleRadius);
-      path->addArc(outer.left, outer.top, outer.width(), outer.height(), toDegrees(aB), toDegrees(aE - aB));
-      path->addArc(inner.left, inner.top, inner.width(), inner.height(), toDegrees(aE), toDegrees(aB - aE));
+      path->addArc(outer.left, outer.top, outer.width(), outer.height(), toDegrees(aB),
+                   toDegrees(aE - aB));
+      path->addArc(inner.left, inner.top, inner.width(), inner.height(), toDegrees(aE),
+                   toDegrees(aB - aE));
       path->closeFigure();
     }
     paintReferenceBand(context, path.get(), path.get(), band);
@@ -104,8 +111,8 @@ void drawGaugeReferenceLines(const PaintContext& context, IUnknown* collection) 
     const double c = std::cos(a);
     const double s = std::sin(a);
     ChartHitRegion region = segmentHitRegion(g.cx + c * g.scaleRadius, g.cy - s * g.scaleRadius,
-                                             g.cx + c * g.outerRadius, g.cy - s * g.outerRadius, kValuesAxis,
-                                             static_cast<int32_t>(i));
+                                             g.cx + c * g.outerRadius, g.cy - s * g.outerRadius,
+                                             kValuesAxis, static_cast<int32_t>(i));
     region.itemKind = kLineItemCode;
     context.records->addReferenceHitRegion(region);
   });

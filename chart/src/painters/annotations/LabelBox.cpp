@@ -129,7 +129,8 @@ struct BoxTurn {
   float ty;
 };
 
-void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Rect& box, double angle) {
+void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Rect& box,
+                  double angle) {
   grphcs::IGraphics& target = *context.target;
   const auto [background, borderColor] = boxColors(context, area);
   if (!area.getTransparent()) {
@@ -150,12 +151,13 @@ void drawLabelBox(const PaintContext& context, IChartLabelArea& area, const core
       }
     }
   }
-  AreaBorderPainter(&target).draw(resolvedBorder(context, area), box, background, borderColor, angle);
+  AreaBorderPainter(&target).draw(resolvedBorder(context, area), box, background, borderColor,
+                                  angle);
 }
 
 /// The label's marker centred on at, outlined in the text colour.
-void drawLabelMarker(const PaintContext& context, IChartLabelArea& area, uint32_t textArgb, const core::Point& at,
-                     int32_t size, double angle) {
+void drawLabelMarker(const PaintContext& context, IChartLabelArea& area, uint32_t textArgb,
+                     const core::Point& at, int32_t size, double angle) {
   std::unique_ptr<grphcs::BrushBase> markerBrush;
   const uint32_t markerArgb = resolved(context, area.defaultBackColor());
   if (context.monochrome && context.monochromeBrushes)
@@ -165,7 +167,8 @@ void drawLabelMarker(const PaintContext& context, IChartLabelArea& area, uint32_
   grphcs::PenSpec outline;
   outline.color = textArgb;
   outline.width = 0.5f;
-  draw_marker(resolvedMarker(area), markerBrush.get(), *context.target, at.x, at.y, size, &outline, angle);
+  draw_marker(resolvedMarker(area), markerBrush.get(), *context.target, at.x, at.y, size, &outline,
+              angle);
 }
 
 constexpr double kToDegrees = 180.0 / 3.141592653589793;
@@ -176,17 +179,20 @@ constexpr uint32_t kEndEdge = 8;
 
 /// The point at distance r and angle a (counter-clockwise from +x, y up) about centre.
 grphcs::PointF ringPoint(const core::Point& centre, double a, double r) {
-  return grphcs::PointF(static_cast<float>(centre.x + r * std::cos(a)), static_cast<float>(centre.y - r * std::sin(a)));
+  return grphcs::PointF(static_cast<float>(centre.x + r * std::cos(a)),
+                        static_cast<float>(centre.y - r * std::sin(a)));
 }
 
-void addRingArc(grphcs::GraphicsPath& path, const core::Point& centre, int32_t r, double from, double sweep) {
-  path.addArc(addPixels(centre.x, -int64_t{r}), addPixels(centre.y, -int64_t{r}), addPixels(r, r), addPixels(r, r),
-              from * kToDegrees, sweep * kToDegrees);
+void addRingArc(grphcs::GraphicsPath& path, const core::Point& centre, int32_t r, double from,
+                double sweep) {
+  path.addArc(addPixels(centre.x, -int64_t{r}), addPixels(centre.y, -int64_t{r}), addPixels(r, r),
+              addPixels(r, r), from * kToDegrees, sweep * kToDegrees);
 }
 
 /// Strokes the sides of the ring sector named by mask with pen.
-void strokeRingSides(grphcs::IGraphics& target, const grphcs::PenSpec& pen, const core::Point& centre, int32_t inner,
-                     int32_t outer, uint32_t mask, double start, double end) {
+void strokeRingSides(grphcs::IGraphics& target, const grphcs::PenSpec& pen,
+                     const core::Point& centre, int32_t inner, int32_t outer, uint32_t mask,
+                     double start, double end) {
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(target.createPath(path.put())) || !path) return;
   if (mask & kOuterArc) {
@@ -201,15 +207,16 @@ void strokeRingSides(grphcs::IGraphics& target, const grphcs::PenSpec& pen, cons
     path->addLinePointsF(ringPoint(centre, start, inner), ringPoint(centre, start, outer));
     path->startFigure();
   }
-  if (mask & kEndEdge) path->addLinePointsF(ringPoint(centre, end, inner), ringPoint(centre, end, outer));
+  if (mask & kEndEdge)
+    path->addLinePointsF(ringPoint(centre, end, inner), ringPoint(centre, end, outer));
   target.drawPath(&pen, path.get());
 }
 
 }  // namespace
 
-void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescription& border, uint32_t fillColour,
-                         uint32_t borderColour, const core::Point& centre, int32_t inner, int32_t outer,
-                         double start, double end) {
+void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescription& border,
+                         uint32_t fillColour, uint32_t borderColour, const core::Point& centre,
+                         int32_t inner, int32_t outer, double start, double end) {
   const int32_t w = border.width;
   uint32_t lighter = fillColour;
   shadeColorLighter(lighter, 30);
@@ -254,8 +261,8 @@ void drawRingLabelBorder(grphcs::IGraphics& target, const core::KyBorderDescript
   }
 }
 
-void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Point& centre, int32_t inner,
-                      int32_t outer, double start, double end) {
+void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const core::Point& centre,
+                      int32_t inner, int32_t outer, double start, double end) {
   if (!context.target || !context.chart) return;
   grphcs::IGraphics& target = *context.target;
   const core::KyBorderDescription border = resolvedBorder(context, area);
@@ -274,8 +281,9 @@ void drawRingLabelBox(const PaintContext& context, IChartLabelArea& area, const 
   drawRingLabelBorder(target, border, background, borderColor, centre, inner, outer, start, end);
 }
 
-void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area, const core::KyLogFont& font,
-                         const tql::WString& text, const core::Point& centre, double markerRadius, double markerAngle,
+void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area,
+                         const core::KyLogFont& font, const tql::WString& text,
+                         const core::Point& centre, double markerRadius, double markerAngle,
                          int32_t textRadius, double textStart, double& a0, double& a1) {
   if (!context.target || !context.chart) return;
   const uint32_t textArgb = textColor(context, area);
@@ -283,8 +291,8 @@ void drawArcLabelContent(const PaintContext& context, IChartLabelArea& area, con
   const core::Point marker(roundPixel(centre.x + markerRadius * std::cos(markerAngle)),
                            roundPixel(centre.y - markerRadius * std::sin(markerAngle)));
   drawLabelMarker(context, area, textArgb, marker, fontHeight / 4, -markerAngle);
-  ServiceDrawing::drawTextOnArc(*context.target, font, textArgb, centre.x, centre.y, textRadius, a0, a1, text,
-                                textStart, false);
+  ServiceDrawing::drawTextOnArc(*context.target, font, textArgb, centre.x, centre.y, textRadius, a0,
+                                a1, text, textStart, false);
 }
 
 namespace {
@@ -323,8 +331,8 @@ core::Size turnedSize(const core::Size& size, double angle) {
   return core::Size(roundPixel(w), roundPixel(h));
 }
 
-void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize, core::Size& size,
-                     core::Point& markerOffset, core::Point& textOffset) {
+void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t markerSize,
+                     core::Size& size, core::Point& markerOffset, core::Point& textOffset) {
   const int32_t m = roundPixel(2.0 * context.chart->scaleFactor());
   size.width = addPixels(size.width, 2 * int64_t{m});
   size.height = addPixels(size.height, 2 * int64_t{m});
@@ -342,7 +350,8 @@ void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t
   auto grow = [&](int64_t dw, int64_t dh, int64_t offset) {
     size.width = addPixels(size.width, dw);
     size.height = addPixels(size.height, dh);
-    for (core::Point* p : {&markerOffset, &textOffset}) *p = core::Point(addPixels(p->x, offset), addPixels(p->y, offset));
+    for (core::Point* p : {&markerOffset, &textOffset})
+      *p = core::Point(addPixels(p->x, offset), addPixels(p->y, offset));
   };
   switch (border.style) {
     case 1:
@@ -367,8 +376,9 @@ void inflateLabelBox(const PaintContext& context, IChartLabelArea* area, int32_t
   }
 }
 
-core::Point findFreeLabelPosition(const core::Rect& bounds, const core::Size& size, const core::Point& start,
-                                  bool diagonal, const LabelCollision& collides) {
+core::Point findFreeLabelPosition(const core::Rect& bounds, const core::Size& size,
+                                  const core::Point& start, bool diagonal,
+                                  const LabelCollision& collides) {
   const int32_t width = rectWidth(bounds);
   const int32_t height = rectHeight(bounds);
   const int32_t dx = width >= 50 ? width / 50 : 1;
@@ -403,9 +413,9 @@ core::Point findFreeLabelPosition(const core::Rect& bounds, const core::Size& si
   return start;
 }
 
-core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const core::Size& size, int32_t mode,
-                         const core::Point& anchor, double angle, CornerLabelFlow* flow,
-                         const LabelCollision& collides) {
+core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const core::Size& size,
+                         int32_t mode, const core::Point& anchor, double angle,
+                         CornerLabelFlow* flow, const LabelCollision& collides) {
   const core::Size turned = turnedSize(size, angle);
   core::Rect result;
   int32_t x = anchor.x;
@@ -425,12 +435,14 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
       }
       break;
     case kEdgeAuto:
-      if (mode == 0 && int64_t{y} - halfOf(size.height) > bounds.top) y = addPixels(y, -int64_t{halfOf(size.height)});
+      if (mode == 0 && int64_t{y} - halfOf(size.height) > bounds.top)
+        y = addPixels(y, -int64_t{halfOf(size.height)});
       if (mode == 2) y = bounds.top;
       break;
     case kAuto:
     case kEmptySpace: {
-      const core::Point from(addPixels(x, -int64_t{halfOf(turned.width)}), addPixels(y, -int64_t{halfOf(turned.height)}));
+      const core::Point from(addPixels(x, -int64_t{halfOf(turned.width)}),
+                             addPixels(y, -int64_t{halfOf(turned.height)}));
       const core::Point p = findFreeLabelPosition(bounds, turned, from, mode == 0, collides);
       x = addPixels(p.x, halfOf(turned.width));
       y = addPixels(p.y, halfOf(turned.height));
@@ -469,11 +481,13 @@ core::Rect placeLabelBox(IChartLabelArea& area, const core::Rect& bounds, const 
   if (int64_t{y} - hh < bounds.top) y = addPixels(bounds.top, hh);
   const int32_t sw = halfOf(size.width);
   const int32_t sh = halfOf(size.height);
-  return core::Rect(addPixels(x, -int64_t{sw}), addPixels(y, -int64_t{sh}), addPixels(x, sw), addPixels(y, sh));
+  return core::Rect(addPixels(x, -int64_t{sw}), addPixels(y, -int64_t{sh}), addPixels(x, sw),
+                    addPixels(y, sh));
 }
 
-core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, const core::Rect& bounds,
-                            const core::Size& size, int32_t mode, const core::Point& anchor, double angle) {
+core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area,
+                            const core::Rect& bounds, const core::Size& size, int32_t mode,
+                            const core::Point& anchor, double angle) {
   if (!area) return core::Rect();
   // A free place avoids what this paint recorded as drawn: the items, the scale texts and the
   // legend's items with their texts. A paint that records nothing avoids nothing.
@@ -491,9 +505,9 @@ core::Rect computeLabelRect(const PaintContext& context, IChartLabelArea* area, 
   return placeLabelBox(*area, bounds, size, mode, anchor, angle, context.cornerLabelFlow, collides);
 }
 
-void drawLabelText(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,
-                   IChartLabelArea* area, const core::Rect& box, const core::Point& textOffset,
-                   const core::Point& markerOffset, double angle) {
+void drawLabelText(const PaintContext& context, const tql::WString& text,
+                   const core::KyLogFont& font, IChartLabelArea* area, const core::Rect& box,
+                   const core::Point& textOffset, const core::Point& markerOffset, double angle) {
   if (!area || !context.target || !context.chart) return;
   grphcs::IGraphics& target = *context.target;
   drawLabelBox(context, *area, box, angle);
@@ -513,7 +527,8 @@ void drawLabelText(const PaintContext& context, const tql::WString& text, const 
   const grphcs::TextOptions options;
   int64_t lineTop = int64_t{box.top} + textOffset.y;  // wide: many lines of a tall font
   for (const tql::WString& line : linesOf(text)) {
-    const core::Point at = turn.map(core::Point(addPixels(box.left, textOffset.x), addPixels(lineTop, 0)));
+    const core::Point at =
+        turn.map(core::Point(addPixels(box.left, textOffset.x), addPixels(lineTop, 0)));
     target.drawTextAt(line.c_str(), -1, at.x, at.y, turnedFont, &textBrush, options, 1);
     lineTop += fontHeight;
   }

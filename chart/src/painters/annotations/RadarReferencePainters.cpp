@@ -13,8 +13,8 @@
 #include "paint/PixelRounding.h"
 #include "paint/PointF.h"
 #include "painters/SegmentIntersection.h"
-#include "painters/annotations/ReferenceItems.h"
 #include "painters/annotations/ReferenceDrawing.h"
+#include "painters/annotations/ReferenceItems.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -55,13 +55,15 @@ class RadarFrame {
 
   /// The point at distance r on the spoke of angle theta.
   PointF at(double theta, double r) const {
-    return PointF(static_cast<float>(m_cx + std::sin(theta) * r), static_cast<float>(m_cy - std::cos(theta) * r));
+    return PointF(static_cast<float>(m_cx + std::sin(theta) * r),
+                  static_cast<float>(m_cy - std::cos(theta) * r));
   }
 
   /// The polygon's vertex k at distance r, in single precision.
   PointF vertex(int64_t k, float r) const {
     const float theta = static_cast<float>(static_cast<double>(k) * m_step);
-    return PointF(static_cast<float>(m_cx) + sinf_(theta) * r, static_cast<float>(m_cy) - cosf_(theta) * r);
+    return PointF(static_cast<float>(m_cx) + sinf_(theta) * r,
+                  static_cast<float>(m_cy) - cosf_(theta) * r);
   }
 
   /// Where the spoke of angle theta crosses the polygon of distance r.
@@ -86,7 +88,8 @@ class RadarFrame {
     const float sign = reversed ? -1.0f : 1.0f;
     auto spoke = [&](int32_t k) {
       const float theta = sign * static_cast<float>(k * m_step);
-      return PointF(static_cast<float>(m_cx) + sinf_(theta) * r, static_cast<float>(m_cy) - cosf_(theta) * r);
+      return PointF(static_cast<float>(m_cx) + sinf_(theta) * r,
+                    static_cast<float>(m_cy) - cosf_(theta) * r);
     };
     for (int32_t k = 1; k <= m_points; ++k) path.addLinePointsF(spoke(k - 1), spoke(k));
     path.closeFigure();
@@ -94,8 +97,8 @@ class RadarFrame {
 
   /// A ring sector between the spoke angles theta1 <= theta2 and the distances r1, r2 with
   /// circular arcs. The border gets the two arcs, or with radial the two radial edges.
-  void addCircularSector(grphcs::GraphicsPath& fill, grphcs::GraphicsPath& border, bool radial, double theta1,
-                         double theta2, double r1, double r2) const {
+  void addCircularSector(grphcs::GraphicsPath& fill, grphcs::GraphicsPath& border, bool radial,
+                         double theta1, double theta2, double r1, double r2) const {
     const double d = theta1 - theta2;
     const bool full = std::fabs(d) >= kTurn;
     if (!full) {
@@ -108,8 +111,9 @@ class RadarFrame {
       }
     }
     const auto arc = [&](grphcs::GraphicsPath& path, double r, double start, double sweep) {
-      path.addArcF(static_cast<float>(m_cx - r), static_cast<float>(m_cy - r), static_cast<float>(2 * r),
-                   static_cast<float>(2 * r), degrees(start), degrees(sweep));
+      path.addArcF(static_cast<float>(m_cx - r), static_cast<float>(m_cy - r),
+                   static_cast<float>(2 * r), static_cast<float>(2 * r), degrees(start),
+                   degrees(sweep));
     };
     arc(fill, r2, kPi / 2 - theta1, d);
     if (!radial) {
@@ -127,8 +131,8 @@ class RadarFrame {
   }
 
   /// The same ring sector bounded by radar polygons.
-  void addPolygonalSector(grphcs::GraphicsPath& fill, grphcs::GraphicsPath& border, bool radial, double theta1,
-                          double theta2, double r1, double r2) const {
+  void addPolygonalSector(grphcs::GraphicsPath& fill, grphcs::GraphicsPath& border, bool radial,
+                          double theta1, double theta2, double r1, double r2) const {
     if (r1 > r2 || !(m_step > 0.0)) return;
     const float inner = static_cast<float>(r1);
     const float outer = static_cast<float>(r2);
@@ -140,7 +144,8 @@ class RadarFrame {
     }
     // The spokes strictly after theta1 and not after theta2.
     std::vector<int64_t> spokes;
-    for (int64_t k = static_cast<int64_t>(std::floor(theta1 / m_step)) + 1; k * m_step <= theta2; ++k)
+    for (int64_t k = static_cast<int64_t>(std::floor(theta1 / m_step)) + 1; k * m_step <= theta2;
+         ++k)
       spokes.push_back(k);
     std::vector<PointF> outerEdge{crossing(theta1, outer)};
     for (int64_t k : spokes) outerEdge.push_back(vertex(k, outer));
@@ -168,20 +173,26 @@ class RadarFrame {
     }
   }
 
-  void addSector(grphcs::GraphicsPath& fill, grphcs::GraphicsPath& border, bool radial, double theta1, double theta2,
-                 double r1, double r2) const {
+  void addSector(grphcs::GraphicsPath& fill, grphcs::GraphicsPath& border, bool radial,
+                 double theta1, double theta2, double r1, double r2) const {
     if (isCircular())
       addCircularSector(fill, border, radial, theta1, theta2, r1, r2);
     else
       addPolygonalSector(fill, border, radial, theta1, theta2, r1, r2);
   }
 
-  void recordBand(double theta1, double theta2, int32_t outer, int32_t inner, int32_t series, uint32_t index) const {
+  void recordBand(double theta1, double theta2, int32_t outer, int32_t inner, int32_t series,
+                  uint32_t index) const {
     if (!isRecordingHits(m_context)) return;
     ChartHitRegion region;
     region.kind = ChartHitRegion::kSector;
-    region.coordinates = {static_cast<double>(m_cx), static_cast<double>(m_cy), theta1, theta2,
-                          static_cast<double>(outer), static_cast<double>(outer), static_cast<double>(inner),
+    region.coordinates = {static_cast<double>(m_cx),
+                          static_cast<double>(m_cy),
+                          theta1,
+                          theta2,
+                          static_cast<double>(outer),
+                          static_cast<double>(outer),
+                          static_cast<double>(inner),
                           static_cast<double>(inner)};
     region.series = series;
     region.point = static_cast<int32_t>(index);
@@ -209,7 +220,9 @@ const core::Numeric kPiNumber(kPi);
 const core::Numeric kHalf = core::Numeric::fromString("0.5");
 
 /// The spoke angle of a display fraction: a full turn from the top.
-double fractionAngle(const core::Numeric& fraction) { return (fraction * kTwo * kPiNumber).toDouble(); }
+double fractionAngle(const core::Numeric& fraction) {
+  return (fraction * kTwo * kPiNumber).toDouble();
+}
 
 void resetBand(IReferenceBand& band) {
   band.setDrawnRect(core::kEmptyRect);
@@ -254,7 +267,9 @@ void drawRadarPointsReferenceBands(const PaintContext& context, IUnknown* collec
   forEachReferenceItem<IReferenceBand>(collection, [&](IReferenceBand& band, uint32_t i) {
     resetBand(band);
     if (!paints || !band.begin().isNumeric() || !band.end().isNumeric()) return;
-    if (!band.beginIsPoint() || !band.endIsPoint() || band.displayAreaBegin() > band.displayAreaEnd()) return;
+    if (!band.beginIsPoint() || !band.endIsPoint() ||
+        band.displayAreaBegin() > band.displayAreaEnd())
+      return;
     const RadarFrame frame(context);
     core::Numeric b = band.begin().getNumeric();
     core::Numeric e = band.end().getNumeric();
@@ -291,7 +306,8 @@ void drawRadarValuesReferenceLines(const PaintContext& context, IUnknown* collec
     if (!paints || !line.value().isNumeric()) return;
     const RadarFrame frame(context);
     const ChartCalculator& calculation = frame.calculation();
-    const core::Numeric v = std::clamp(line.value().getNumeric(), calculation.scaleMin, calculation.scaleMax);
+    const core::Numeric v =
+        std::clamp(line.value().getNumeric(), calculation.scaleMin, calculation.scaleMax);
     const double r = calculation.valueToCoordinate(nullptr, v.toDouble());
     com::ComPtr<grphcs::GraphicsPath> path = newReferencePath(*context.target);
     if (!path) return;

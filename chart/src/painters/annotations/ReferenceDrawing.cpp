@@ -25,7 +25,8 @@ uint32_t referenceColor(const PaintContext& context, const core::Color& color, d
   resolveStyleColor(argb, color, context.chart->styleObject(), core::kInvalidKyStyleEntryId);
   const double alpha = std::trunc(255.0 - 2.55 * percent);
   // Only the low byte counts; a percentage far outside 0..100 wraps as the byte does.
-  const int64_t whole = std::isfinite(alpha) ? static_cast<int64_t>(std::clamp(alpha, -1e15, 1e15)) : 0;
+  const int64_t whole =
+      std::isfinite(alpha) ? static_cast<int64_t>(std::clamp(alpha, -1e15, 1e15)) : 0;
   return (argb & 0x00FFFFFFu) | (static_cast<uint32_t>(whole & 0xFF) << 24);
 }
 
@@ -35,11 +36,12 @@ com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target) {
   return path;
 }
 
-void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
-                        IReferenceBand& band) {
+void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
+                        grphcs::GraphicsPath* border, IReferenceBand& band) {
   grphcs::IGraphics& target = *context.target;
   if (fill && !context.monochrome) {
-    const grphcs::BrushSpec brush(referenceColor(context, band.effectiveColor(), band.semitransparencyPercent()));
+    const grphcs::BrushSpec brush(
+        referenceColor(context, band.effectiveColor(), band.semitransparencyPercent()));
     target.fillPath(&brush, fill, nullptr);
   }
   const core::KyLine& line = band.border();
@@ -56,11 +58,13 @@ void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
   target.drawPath(&pen, border);
 }
 
-void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line) {
+void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path,
+                         IReferenceLine& line) {
   const core::KyLine& style = line.line();
   if (style.kind() == 0) return;
   const uint32_t color = context.monochrome ? kOpaqueBlack
-                                            : referenceColor(context, line.effectiveColor(), line.semitransparencyPercent());
+                                            : referenceColor(context, line.effectiveColor(),
+                                                             line.semitransparencyPercent());
   grphcs::PenSpec pen;
   makeLinePen(style.kind(), style.width(), color, pen, context.chart->scaleFactor());
   context.target->drawPath(&pen, path);

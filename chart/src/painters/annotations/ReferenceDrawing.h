@@ -25,8 +25,9 @@ uint32_t referenceColor(const PaintContext& context, const core::Color& color, d
 com::ComPtr<grphcs::GraphicsPath> newReferencePath(grphcs::IGraphics& target);
 /// Fills fill (not under monochrome output) and strokes border with the band's styles; either
 /// path may be null.
-void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill, grphcs::GraphicsPath* border,
-                        IReferenceBand& band);
+void paintReferenceBand(const PaintContext& context, grphcs::GraphicsPath* fill,
+                        grphcs::GraphicsPath* border, IReferenceBand& band);
 /// Strokes path with the line's style; nothing for a line of kind 0.
-void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path, IReferenceLine& line);
+void strokeReferenceLine(const PaintContext& context, grphcs::GraphicsPath* path,
+                         IReferenceLine& line);
 }  // namespace chart

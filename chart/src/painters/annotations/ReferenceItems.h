@@ -12,11 +12,13 @@ namespace chart {
 /// or one that is no reference collection visits nothing.
 template <typename Item, typename Visit>
 void forEachReferenceItem(IUnknown* collection, const Visit& visit) {
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(collection);
   if (!items) return;
   const uint32_t count = items->count();
   for (uint32_t i = 0; i < count; ++i)
-    if (com::ComPtr<Item> item = com::queryInterface<Item>(items->item(static_cast<int32_t>(i)))) visit(*item, i);
+    if (com::ComPtr<Item> item = com::queryInterface<Item>(items->item(static_cast<int32_t>(i))))
+      visit(*item, i);
 }
 
 /// Clears what a line pass stores on a line: its anchor points and its polar label geometry.

@@ -74,8 +74,9 @@ struct MeasuredLabel {
   }
 };
 
-void drawLabel(const PaintContext& context, const core::Rect& plot, const core::Rect& anchor, IChartLabelArea& area,
-               const tql::WString& text, int32_t itemKind, int32_t axisFlag, int32_t index) {
+void drawLabel(const PaintContext& context, const core::Rect& plot, const core::Rect& anchor,
+               IChartLabelArea& area, const tql::WString& text, int32_t itemKind, int32_t axisFlag,
+               int32_t index) {
   MeasuredLabel label;
   if (!label.measure(context, area, text)) return;
   const core::Size size = label.box;
@@ -83,18 +84,21 @@ void drawLabel(const PaintContext& context, const core::Rect& plot, const core::
   const core::Point& markerOffset = label.markerOffset;
   const core::Point& textOffset = label.textOffset;
   const double angle = labelAngle(area);
-  const core::Size turned = std::fabs(std::fmod(angle, kPi)) > kEpsilon ? turnedSize(size, angle) : size;
+  const core::Size turned =
+      std::fabs(std::fmod(angle, kPi)) > kEpsilon ? turnedSize(size, angle) : size;
 
   core::Rect region = anchor;
   widen(region.left, region.right, turned.width);
   widen(region.top, region.bottom, turned.height);
   region = core::Rect(std::max(region.left, plot.left), std::max(region.top, plot.top),
                       std::min(region.right, plot.right), std::min(region.bottom, plot.bottom));
-  const core::Rect placed = computeLabelRect(context, &area, region, size, 2, region.center(), angle);
+  const core::Rect placed =
+      computeLabelRect(context, &area, region, size, 2, region.center(), angle);
   drawLabelText(context, text, logFont, &area, placed, textOffset, markerOffset, angle);
 
   if (!isRecordingHits(context)) return;
-  core::Point corners[4] = {placed.topLeft(), placed.topRight(), placed.bottomRight(), placed.bottomLeft()};
+  core::Point corners[4] = {placed.topLeft(), placed.topRight(), placed.bottomRight(),
+                            placed.bottomLeft()};
   if (std::fabs(angle) > kEpsilon) {
     const float c = std::cos(static_cast<float>(angle));
     const float s = std::sin(static_cast<float>(angle));
@@ -110,8 +114,10 @@ void drawLabel(const PaintContext& context, const core::Rect& plot, const core::
   context.records->addReferenceHitRegion(hit);
 }
 
-void drawLabelsOf(const PaintContext& context, const core::Rect& plot, IUnknown* collection, int32_t axisFlag) {
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+void drawLabelsOf(const PaintContext& context, const core::Rect& plot, IUnknown* collection,
+                  int32_t axisFlag) {
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(collection);
   if (!items) return;
   const uint32_t count = items->count();
   for (uint32_t i = 0; i < count; ++i) {
@@ -121,7 +127,8 @@ void drawLabelsOf(const PaintContext& context, const core::Rect& plot, IUnknown*
       core::Point a;
       core::Point b;
       line->drawnSegment(a, b);
-      const core::Rect anchor(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y));
+      const core::Rect anchor(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x),
+                              std::max(a.y, b.y));
       const tql::WString text = line->labelTextInLanguage();
       if (!text.empty() && anchor != core::kEmptyRect && line->labelArea())
         drawLabel(context, plot, anchor, *line->labelArea(), text, kLineItemCode, axisFlag, index);
@@ -141,20 +148,24 @@ double polarLabelAngle(IChartLabelArea& area) {
 
 /// The label of a ring sector (inner, outer, a0 >= a1 about the centre) placed in the sector
 /// unrolled into a rectangle whose top is the outer edge, its centre mapped back onto the ring.
-void drawUnrolledLabel(const PaintContext& context, const core::Point& centre, IChartLabelArea& area,
-                       const tql::WString& text, const MeasuredLabel& label, int32_t inner, int32_t outer, double a0,
-                       double a1) {
+void drawUnrolledLabel(const PaintContext& context, const core::Point& centre,
+                       IChartLabelArea& area, const tql::WString& text, const MeasuredLabel& label,
+                       int32_t inner, int32_t outer, double a0, double a1) {
   const double theta = polarLabelAngle(area);
-  core::Rect unrolled(0, 0, roundPixel(std::fabs(a0 - a1) * outer), roundPixel(static_cast<double>(outer) - inner));
+  core::Rect unrolled(0, 0, roundPixel(std::fabs(a0 - a1) * outer),
+                      roundPixel(static_cast<double>(outer) - inner));
   float turnedWidth = 0.0f;
   float turnedHeight = 0.0f;
   turnedExtent(label.box, theta, turnedWidth, turnedHeight);
   if (unrolled.right == 0) unrolled.right = roundPixel(2.0 * turnedWidth);
   if (unrolled.bottom == 0) unrolled.bottom = roundPixel(2.0 * turnedHeight);
-  const core::Rect placed = computeLabelRect(context, &area, unrolled, label.box, 2, core::Point(0, 0), theta);
+  const core::Rect placed =
+      computeLabelRect(context, &area, unrolled, label.box, 2, core::Point(0, 0), theta);
   const core::Point placedCentre = placed.center();
-  const double fx = unrolled.right == 0 ? 0.0 : static_cast<double>(placedCentre.x) / unrolled.right;
-  const double fy = unrolled.bottom == 0 ? 0.0 : static_cast<double>(placedCentre.y) / unrolled.bottom;
+  const double fx =
+      unrolled.right == 0 ? 0.0 : static_cast<double>(placedCentre.x) / unrolled.right;
+  const double fy =
+      unrolled.bottom == 0 ? 0.0 : static_cast<double>(placedCentre.y) / unrolled.bottom;
   if (inner == outer) {
     inner = addPixels(inner, -int64_t{roundPixel(turnedHeight)});
     outer = addPixels(outer, roundPixel(turnedHeight));
@@ -189,8 +200,9 @@ void drawUnrolledLabel(const PaintContext& context, const core::Point& centre, I
 
 /// The radius of an arc label box's inner edge and its place along the arc (0 start, 1 end) by
 /// the resolved location; a ring of no thickness is widened by the box height each way first.
-void computeArcLabelPlacement(IChartLabelArea& area, bool gauge, const core::Size& box, int32_t location,
-                              int32_t& inner, int32_t& outer, int32_t& radius, double& fraction) {
+void computeArcLabelPlacement(IChartLabelArea& area, bool gauge, const core::Size& box,
+                              int32_t location, int32_t& inner, int32_t& outer, int32_t& radius,
+                              double& fraction) {
   if (inner == outer) {
     inner = addPixels(inner, -int64_t{box.height});
     outer = addPixels(outer, box.height);
@@ -226,9 +238,10 @@ void computeArcLabelPlacement(IChartLabelArea& area, bool gauge, const core::Siz
       const core::Numeric span(int64_t{outer} - box.height - inner);
       const core::Numeric edge = core::Numeric(outer) - span * top;
       const int64_t at = static_cast<int64_t>(edge.toDouble());
-      radius = std::max(addPixels(static_cast<int32_t>(std::clamp<int64_t>(at, INT32_MIN, INT32_MAX)),
-                                  -int64_t{box.height}),
-                        inner);
+      radius =
+          std::max(addPixels(static_cast<int32_t>(std::clamp<int64_t>(at, INT32_MIN, INT32_MAX)),
+                             -int64_t{box.height}),
+                   inner);
       fraction = area.getLeft().toDouble();
       break;
     }
@@ -237,13 +250,19 @@ void computeArcLabelPlacement(IChartLabelArea& area, bool gauge, const core::Siz
   }
 }
 
-void recordArcRegion(const PaintContext& context, const core::Point& centre, int32_t inner, int32_t outer,
-                     double from, double to, int32_t itemKind, int32_t axisFlag, int32_t index) {
+void recordArcRegion(const PaintContext& context, const core::Point& centre, int32_t inner,
+                     int32_t outer, double from, double to, int32_t itemKind, int32_t axisFlag,
+                     int32_t index) {
   if (!isRecordingHits(context)) return;
   ChartHitRegion region;
   region.kind = ChartHitRegion::kSector;
-  region.coordinates = {static_cast<double>(centre.x), static_cast<double>(centre.y), from, to,
-                        static_cast<double>(outer),    static_cast<double>(outer),    static_cast<double>(inner),
+  region.coordinates = {static_cast<double>(centre.x),
+                        static_cast<double>(centre.y),
+                        from,
+                        to,
+                        static_cast<double>(outer),
+                        static_cast<double>(outer),
+                        static_cast<double>(inner),
                         static_cast<double>(inner)};
   region.series = axisFlag == 0 ? 1 : 0;
   region.point = index;
@@ -253,13 +272,15 @@ void recordArcRegion(const PaintContext& context, const core::Point& centre, int
 
 /// A label along the arc from a0 down to a1 whose box's inner edge lies at radius, placed at
 /// fraction of the room the arc leaves.
-void drawArcLabel(const PaintContext& context, const core::Point& centre, IChartLabelArea& area, tql::WString text,
-                  const MeasuredLabel& label, int32_t radius, int32_t itemKind, int32_t axisFlag, int32_t index,
-                  double length, double a0, double a1, double fraction) {
+void drawArcLabel(const PaintContext& context, const core::Point& centre, IChartLabelArea& area,
+                  tql::WString text, const MeasuredLabel& label, int32_t radius, int32_t itemKind,
+                  int32_t axisFlag, int32_t index, double length, double a0, double a1,
+                  double fraction) {
   int32_t width = label.box.width;
   const int32_t height = label.box.height;
   if (width > length) {
-    TextFitting::fitTextToWidth(*context.target, label.font, text, roundPixel(length - label.markerOffset.x));
+    TextFitting::fitTextToWidth(*context.target, label.font, text,
+                                roundPixel(length - label.markerOffset.x));
     width = roundPixel(length);
   }
   const double delta = a0 - a1;
@@ -268,27 +289,32 @@ void drawArcLabel(const PaintContext& context, const core::Point& centre, IChart
   const int32_t outer = addPixels(radius, height);
   drawRingLabelBox(context, area, centre, radius, outer, start, end);
   const double markerRadius = height / 2 + static_cast<double>(radius);
-  const double markerAngle = markerRadius == 0.0 ? start : start - label.markerOffset.x / markerRadius;
-  const int32_t textRadius = static_cast<int32_t>(
-      std::clamp<int64_t>(int64_t{radius} + height - label.textOffset.y - label.text.height, INT32_MIN, INT32_MAX));
-  const double textStart = textRadius == 0 ? start : start - static_cast<double>(label.textOffset.x) / textRadius;
-  drawArcLabelContent(context, area, label.font, text, centre, markerRadius, markerAngle, textRadius, textStart, a0,
-                      a1);
+  const double markerAngle =
+      markerRadius == 0.0 ? start : start - label.markerOffset.x / markerRadius;
+  const int32_t textRadius = static_cast<int32_t>(std::clamp<int64_t>(
+      int64_t{radius} + height - label.textOffset.y - label.text.height, INT32_MIN, INT32_MAX));
+  const double textStart =
+      textRadius == 0 ? start : start - static_cast<double>(label.textOffset.x) / textRadius;
+  drawArcLabelContent(context, area, label.font, text, centre, markerRadius, markerAngle,
+                      textRadius, textStart, a0, a1);
 
   double from = kPi / 2 - start;
   double to = kPi / 2 - end;
   if (from >= 0) {
     recordArcRegion(context, centre, radius, outer, from, to, itemKind, axisFlag, index);
   } else if (to < 0) {
-    recordArcRegion(context, centre, radius, outer, from + 2 * kPi, to + 2 * kPi, itemKind, axisFlag, index);
+    recordArcRegion(context, centre, radius, outer, from + 2 * kPi, to + 2 * kPi, itemKind,
+                    axisFlag, index);
   } else {
-    recordArcRegion(context, centre, radius, outer, from + 2 * kPi, 2 * kPi, itemKind, axisFlag, index);
+    recordArcRegion(context, centre, radius, outer, from + 2 * kPi, 2 * kPi, itemKind, axisFlag,
+                    index);
     recordArcRegion(context, centre, radius, outer, 0.0, to, itemKind, axisFlag, index);
   }
 }
 
-void drawPolarLabel(const PaintContext& context, IChartLabelArea& area, const tql::WString& text, uint32_t inner,
-                    int32_t outer, int32_t itemKind, int32_t axisFlag, int32_t index, double a0, double a1) {
+void drawPolarLabel(const PaintContext& context, IChartLabelArea& area, const tql::WString& text,
+                    uint32_t inner, int32_t outer, int32_t itemKind, int32_t axisFlag,
+                    int32_t index, double a0, double a1) {
   if (text.empty()) return;
   if (a1 > a0) a0 += 2 * kPi;
   MeasuredLabel label;
@@ -313,11 +339,13 @@ void drawPolarLabel(const PaintContext& context, IChartLabelArea& area, const tq
       a1 -= length / radius * 0.5;
     }
   }
-  drawArcLabel(context, centre, area, text, label, radius, itemKind, axisFlag, index, length, a0, a1, fraction);
+  drawArcLabel(context, centre, area, text, label, radius, itemKind, axisFlag, index, length, a0,
+               a1, fraction);
 }
 
 void drawPolarLabelsOf(const PaintContext& context, IUnknown* collection, int32_t axisFlag) {
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(collection);
   if (!items) return;
   const uint32_t count = items->count();
   for (uint32_t i = 0; i < count; ++i) {
@@ -329,13 +357,13 @@ void drawPolarLabelsOf(const PaintContext& context, IUnknown* collection, int32_
     if (com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(item)) {
       band->drawnShape(inner, outer, a0, a1);
       if ((inner != 0 || outer != 0) && band->labelArea())
-        drawPolarLabel(context, *band->labelArea(), band->labelTextInLanguage(), inner, outer, kBandItemCode,
-                       axisFlag, static_cast<int32_t>(i), a0, a1);
+        drawPolarLabel(context, *band->labelArea(), band->labelTextInLanguage(), inner, outer,
+                       kBandItemCode, axisFlag, static_cast<int32_t>(i), a0, a1);
     } else if (com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(item)) {
       line->drawnShape(inner, outer, a0, a1);
       if ((inner != 0 || outer != 0) && line->labelArea())
-        drawPolarLabel(context, *line->labelArea(), line->labelTextInLanguage(), inner, outer, kLineItemCode,
-                       axisFlag, static_cast<int32_t>(i), a0, a1);
+        drawPolarLabel(context, *line->labelArea(), line->labelTextInLanguage(), inner, outer,
+                       kLineItemCode, axisFlag, static_cast<int32_t>(i), a0, a1);
     }
   }
 }

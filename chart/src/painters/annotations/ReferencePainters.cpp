@@ -49,7 +49,9 @@ Family familyOf(const PaintContext& context) {
   return Family::None;
 }
 
-ChartType typeOf(const PaintContext& context) { return chartTypeOf(context.chart->properties().ChartType); }
+ChartType typeOf(const PaintContext& context) {
+  return chartTypeOf(context.chart->properties().ChartType);
+}
 
 com::ComPtr<IReferenceItemCollection> collectionOf(IUnknown* collection) {
   return com::queryInterface<IReferenceItemCollection>(collection);
@@ -73,11 +75,12 @@ void scaleLine(const PaintContext& context, ChartScaleRole role, core::Point& a,
 }
 
 /// The segment of value v across the points direction, between the fractions of it.
-void mapValuesSegment(const PaintContext& context, core::Numeric v, const core::Numeric& f0, const core::Numeric& f1,
-                      core::Point& a, core::Point& b) {
+void mapValuesSegment(const PaintContext& context, core::Numeric v, const core::Numeric& f0,
+                      const core::Numeric& f1, core::Point& a, core::Point& b) {
   const ChartType type = typeOf(context);
   if (isScatterOrBubbleType(type)) {
-    if (const ScatterPlot* plot = context.chart->scatterPlot()) plot->mapHorizontalSegment(v, f0, f1, a, b);
+    if (const ScatterPlot* plot = context.chart->scatterPlot())
+      plot->mapHorizontalSegment(v, f0, f1, a, b);
     return;
   }
   const ChartCalculator& calculation = *context.calculation;
@@ -95,8 +98,8 @@ void mapValuesSegment(const PaintContext& context, core::Numeric v, const core::
 }
 
 /// The segment of point position p across the values direction, between the fractions of it.
-void mapPointsSegment(const PaintContext& context, core::Numeric p, const core::Numeric& f0, const core::Numeric& f1,
-                      core::Point& a, core::Point& b) {
+void mapPointsSegment(const PaintContext& context, core::Numeric p, const core::Numeric& f0,
+                      const core::Numeric& f1, core::Point& a, core::Point& b) {
   const ChartType type = typeOf(context);
   const ChartCalculator& calculation = *context.calculation;
   const int32_t n = context.chart->pointCountInUse();
@@ -143,9 +146,11 @@ bool mapBand(const PaintContext& context, IReferenceBand& band, bool points, cor
     const ScatterPlot* plot = context.chart->scatterPlot();
     int32_t o1 = 0;
     int32_t o2 = 0;
-    return plot && plot->mapVerticalSegment(band.begin(), band.beginIsPoint(), band.position(), f0, f1, p[0], p[1], o1,
-                                            false) &&
-           plot->mapVerticalSegment(band.end(), band.endIsPoint(), band.position(), f0, f1, p[2], p[3], o2, true) &&
+    return plot &&
+           plot->mapVerticalSegment(band.begin(), band.beginIsPoint(), band.position(), f0, f1,
+                                    p[0], p[1], o1, false) &&
+           plot->mapVerticalSegment(band.end(), band.endIsPoint(), band.position(), f0, f1, p[2],
+                                    p[3], o2, true) &&
            o1 != 1 && o2 != -1;
   }
   if (!band.begin().isNumeric() || !band.end().isNumeric()) return false;
@@ -196,14 +201,16 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
   const int32_t depth = context.calculation->tenPixelsScaledWhenEnabled();
   const uint32_t count = items->count();
   for (uint32_t i = 0; i < count; ++i) {
-    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
+    com::ComPtr<IReferenceBand> band =
+        com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
     if (!band) continue;
     band->setDrawnRect(core::kEmptyRect);
     band->setDrawnPath(nullptr);
     core::Point p[4];
     if (!mapBand(context, *band, points, p)) continue;
     if (depth != 0)
-      for (core::Point& corner : p) corner = core::Point(addPixels(corner.x, depth), addPixels(corner.y, -int64_t{depth}));
+      for (core::Point& corner : p)
+        corner = core::Point(addPixels(corner.x, depth), addPixels(corner.y, -int64_t{depth}));
     com::ComPtr<grphcs::GraphicsPath> fill = newReferencePath(target);
     com::ComPtr<grphcs::GraphicsPath> border = newReferencePath(target);
     if (!fill || !border) continue;
@@ -217,13 +224,14 @@ void drawAxisBands(const PaintContext& context, IUnknown* collection, bool point
     band->setDrawnPath(border.get());
     if (isRecordingHits(context)) {
       const core::Point corners[4] = {p[0], p[1], p[3], p[2]};
-      ChartHitRegion region = quadrilateralHitRegion(corners, points ? 0 : 1, static_cast<int32_t>(i));
+      ChartHitRegion region =
+          quadrilateralHitRegion(corners, points ? 0 : 1, static_cast<int32_t>(i));
       region.itemKind = kBandItemCode;
       context.records->addReferenceHitRegion(region);
     }
     paintReferenceBand(context, fill.get(), nullptr, *band);
-    band->setDrawnRect(core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y), std::max(p[0].x, p[3].x),
-                                  std::max(p[0].y, p[3].y)));
+    band->setDrawnRect(core::Rect(std::min(p[0].x, p[3].x), std::min(p[0].y, p[3].y),
+                                  std::max(p[0].x, p[3].x), std::max(p[0].y, p[3].y)));
   }
 }
 
@@ -234,9 +242,11 @@ void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection)
   if (!items) return;
   const uint32_t count = items->count();
   for (uint32_t i = 0; i < count; ++i) {
-    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
+    com::ComPtr<IReferenceBand> band =
+        com::queryInterface<IReferenceBand>(items->item(static_cast<int32_t>(i)));
     if (!band) continue;
-    com::ComPtr<grphcs::GraphicsPath> border = com::queryInterface<grphcs::GraphicsPath>(band->drawnPath().get());
+    com::ComPtr<grphcs::GraphicsPath> border =
+        com::queryInterface<grphcs::GraphicsPath>(band->drawnPath().get());
     if (border) paintReferenceBand(context, nullptr, border.get(), *band);
   }
 }
@@ -244,15 +254,17 @@ void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection)
 namespace {
 
 /// The segment of a line, or false when the line is not drawn.
-bool mapLine(const PaintContext& context, IReferenceLine& line, bool points, core::Point& a, core::Point& b) {
+bool mapLine(const PaintContext& context, IReferenceLine& line, bool points, core::Point& a,
+             core::Point& b) {
   const ChartType type = typeOf(context);
   const core::Numeric zero(0);
   const core::Numeric one(1);
   if (points && isScatterOrBubbleType(type)) {
     const ScatterPlot* plot = context.chart->scatterPlot();
     int32_t side = 0;
-    return plot && plot->mapVerticalSegment(line.value(), line.valueIsPoint(), line.position(), zero, one, a, b, side,
-                                            false) &&
+    return plot &&
+           plot->mapVerticalSegment(line.value(), line.valueIsPoint(), line.position(), zero, one,
+                                    a, b, side, false) &&
            side == 0;
   }
   if (!line.value().isNumeric()) return false;
@@ -261,7 +273,8 @@ bool mapLine(const PaintContext& context, IReferenceLine& line, bool points, cor
     mapValuesSegment(context, v, zero, one, a, b);
     return true;
   }
-  if (!line.valueIsPoint() || v < zero || v >= core::Numeric(context.chart->pointCountInUse())) return false;
+  if (!line.valueIsPoint() || v < zero || v >= core::Numeric(context.chart->pointCountInUse()))
+    return false;
   const int32_t position = resolvedPosition(context, line.position());
   v = pointNumber(context, v);
   if (context.calculation->categoryColumns) {
@@ -278,7 +291,8 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
   if (!items) return;
   const uint32_t count = items->count();
   for (uint32_t i = 0; i < count; ++i) {
-    com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(items->item(static_cast<int32_t>(i)));
+    com::ComPtr<IReferenceLine> line =
+        com::queryInterface<IReferenceLine>(items->item(static_cast<int32_t>(i)));
     if (!line) continue;
     line->setDrawnSegment(core::kEmptyPoint, core::kEmptyPoint);
     line->setDrawnShape(0, 0, 0.0, 0.0);
@@ -289,7 +303,8 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
     if (!path) continue;
     path->addLinePoints(a, b);
     if (isRecordingHits(context)) {
-      ChartHitRegion region = segmentHitRegion(a.x, a.y, b.x, b.y, points ? 0 : 1, static_cast<int32_t>(i));
+      ChartHitRegion region =
+          segmentHitRegion(a.x, a.y, b.x, b.y, points ? 0 : 1, static_cast<int32_t>(i));
       region.itemKind = kLineItemCode;
       context.records->addReferenceHitRegion(region);
     }
@@ -298,7 +313,9 @@ void drawAxisLines(const PaintContext& context, IUnknown* collection, bool point
   }
 }
 
-bool paints(const PaintContext& context) { return context.target && context.chart && context.calculation; }
+bool paints(const PaintContext& context) {
+  return context.target && context.chart && context.calculation;
+}
 
 }  // namespace
 
@@ -325,8 +342,8 @@ void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnkn
   }
 }
 
-void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands, IUnknown* valueLines,
-                        IUnknown* pointLines) {
+void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,
+                        IUnknown* valueLines, IUnknown* pointLines) {
   if (!paints(context)) return;
   const Family family = familyOf(context);
   if (family == Family::None) return;

@@ -21,8 +21,8 @@ struct IReferenceBand;
 struct IReferenceLine;
 
 void drawReferenceBands(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands);
-void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands, IUnknown* valueLines,
-                        IUnknown* pointLines);
+void drawReferenceLines(const PaintContext& context, IUnknown* valueBands, IUnknown* pointBands,
+                        IUnknown* valueLines, IUnknown* pointLines);
 
 /// Strokes the border paths that the last band pass stored in the bands of collection.
 void drawReferenceBandBorders(const PaintContext& context, IUnknown* collection);

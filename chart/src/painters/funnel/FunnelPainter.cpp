@@ -9,12 +9,12 @@
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/GraphicsClipGuard.h"
-#include "platform/grphcs/GraphicsPath.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
 #include "paint/PolyLine.h"
 #include "painters/FunnelRenderers.h"
 #include "painters/funnel/FunnelSections.h"
+#include "platform/grphcs/GraphicsPath.h"
 
 namespace chart {
 
@@ -45,8 +45,8 @@ bool isNormalized(const FunnelRenderer& renderer) {
   return type == ChartType::NormalizedFunnel || type == ChartType::NormalizedFunnel3D;
 }
 
-void drawSection(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section,
-                 double depthRatio, bool threeD) {
+void drawSection(const PaintContext& context, const FunnelRenderer& renderer,
+                 const FunnelSection& section, double depthRatio, bool threeD) {
   if (threeD)
     drawSection3D(context, renderer, section, depthRatio);
   else
@@ -57,16 +57,20 @@ void drawSection(const PaintContext& context, const FunnelRenderer& renderer, co
 void applyRevealClip(GraphicsClipGuard& guard, const PaintContext& context) {
   AnimationTransform transform;
   context.chart->animationTransform(0, 0, transform);
-  if (transform.effect != kRevealEffect || transform.progress >= ChartAnimationState::kFinishedProgress) return;
+  if (transform.effect != kRevealEffect ||
+      transform.progress >= ChartAnimationState::kFinishedProgress)
+    return;
   core::Rect rect = context.calculation->plotRect;
   rect.bottom = roundPixel(rect.top + (rect.bottom - rect.top) * transform.progress);
   guard.resetToRect(rect, context.target);
 }
 
-double safeQuotient(double numerator, double denominator) { return denominator != 0.0 ? numerator / denominator : 0.0; }
+double safeQuotient(double numerator, double denominator) {
+  return denominator != 0.0 ? numerator / denominator : 0.0;
+}
 
-void paintProportional(const PaintContext& context, const FunnelRenderer& renderer, std::vector<double>& v,
-                       int32_t point) {
+void paintProportional(const PaintContext& context, const FunnelRenderer& renderer,
+                       std::vector<double>& v, int32_t point) {
   const int32_t n = static_cast<int32_t>(v.size());
   const core::Rect& plot = context.calculation->plotRect;
   FunnelFrame frame{plot.left + 1.0, plot.right - 2.0, plot.top + 1.0, plot.bottom - 2.0, 0.0};
@@ -74,7 +78,8 @@ void paintProportional(const PaintContext& context, const FunnelRenderer& render
   normalizeFunnelValues(v, 4, hw);
   const bool threeD = isThreeD(context, renderer);
   if (threeD) {
-    const double r = renderer.depthProportion()->depthRatioFor(frame.right - frame.left, frame.bottom - frame.top);
+    const double r = renderer.depthProportion()->depthRatioFor(frame.right - frame.left,
+                                                               frame.bottom - frame.top);
     frame.depthRatio = r;
     frame.top += v[0] * r;
     frame.bottom -= v[static_cast<std::size_t>(n - 1)] * r;
@@ -106,7 +111,8 @@ void paintProportional(const PaintContext& context, const FunnelRenderer& render
         for (int32_t i = n - 1; i >= 0; --i, y -= step) {
           const PolyLine::Record& from = line[static_cast<std::size_t>(i)];
           const PolyLine::Record& to = line[static_cast<std::size_t>(i + 1)];
-          const PointD curve[4] = {mapped(to.point), mapped(from.second), mapped(from.first), mapped(from.point)};
+          const PointD curve[4] = {mapped(to.point), mapped(from.second), mapped(from.first),
+                                   mapped(from.point)};
           FunnelSection section;
           section.base = PointD(cx, y);
           section.curve = curve;
@@ -132,8 +138,8 @@ void paintProportional(const PaintContext& context, const FunnelRenderer& render
   }
 }
 
-void paintNormalized(const PaintContext& context, const FunnelRenderer& renderer, std::vector<double>& v,
-                     int32_t point) {
+void paintNormalized(const PaintContext& context, const FunnelRenderer& renderer,
+                     std::vector<double>& v, int32_t point) {
   const int32_t n = static_cast<int32_t>(v.size());
   const core::Rect& plot = context.calculation->plotRect;
   const int64_t plotWidth = int64_t{plot.right} - plot.left;
@@ -171,7 +177,8 @@ void paintNormalized(const PaintContext& context, const FunnelRenderer& renderer
 
   const bool hideBase = context.chart->properties().HideBaseValue;
   auto width = [&](double y) { return (c - y) * k + nw; };
-  auto piece = [&](int32_t i, double yb, double h, double bottomWidth, double topWidth, int32_t mask) {
+  auto piece = [&](int32_t i, double yb, double h, double bottomWidth, double topWidth,
+                   int32_t mask) {
     FunnelSection section;
     section.base = PointD(x0, y0 + yb);
     section.height = h;

@@ -9,6 +9,7 @@
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/NearestPoint.h"
@@ -16,7 +17,6 @@
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/FunnelRenderers.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/com/ComPtr.h"
@@ -36,7 +36,8 @@ constexpr int32_t kShadedMonochromeUpTo = kVersion8_3_11;
 
 core::Point pixel(const PointD& p) { return core::Point(roundPixel(p.x), roundPixel(p.y)); }
 
-AnimationTransform sectionTransform(const PaintContext& context, const FunnelRenderer& renderer, int32_t series) {
+AnimationTransform sectionTransform(const PaintContext& context, const FunnelRenderer& renderer,
+                                    int32_t series) {
   AnimationTransform transform;
   const int32_t n = renderer.getSeriesCount(context.chart);
   context.chart->animationTransform(std::max(0, n - 1 - series), 0, transform);
@@ -48,9 +49,11 @@ AnimationTransform sectionTransform(const PaintContext& context, const FunnelRen
 /// groups (closed when the scope ends) and the check that its series and point records exist.
 class SectionScope {
  public:
-  SectionScope(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section)
+  SectionScope(const PaintContext& context, const FunnelRenderer& renderer,
+               const FunnelSection& section)
       : m_expired(isPaintDeadlineExpired(context)),
-        m_transform(m_expired ? AnimationTransform() : sectionTransform(context, renderer, section.series)),
+        m_transform(m_expired ? AnimationTransform()
+                              : sectionTransform(context, renderer, section.series)),
         m_visible(!m_expired && m_transform.visible),
         m_series(m_visible ? context.tagger : nullptr, section.series),
         m_value(m_visible ? context.tagger : nullptr, section.series, section.point),
@@ -111,7 +114,8 @@ SectionShape shapeOf(const FunnelSection& section, const AnimationTransform& tra
 /// The edge pen: the value's outline when it has one or in monochrome output, else its colour.
 grphcs::PenSpec edgePen(const PaintContext& context, const FunnelSection& section, uint32_t color) {
   grphcs::PenSpec pen;
-  const bool outlined = ValueColors(context).valueOutlinePen(section.series, section.point, pen, nullptr);
+  const bool outlined =
+      ValueColors(context).valueOutlinePen(section.series, section.point, pen, nullptr);
   if (outlined || context.monochrome) return pen;
   return grphcs::PenSpec(color, 1);
 }
@@ -136,8 +140,8 @@ void addCurveRegion(const PaintContext& context, const std::array<PointD, 4>& le
 
 /// The 3-D funnels' series alpha: the renderer's base level (or the chart's semitransparency
 /// alpha) stepped per series.
-int32_t seriesShadeLevel(const PaintContext& context, const FunnelRenderer& renderer, int32_t series,
-                         uint32_t color) {
+int32_t seriesShadeLevel(const PaintContext& context, const FunnelRenderer& renderer,
+                         int32_t series, uint32_t color) {
   const ChartProperties& settings = context.chart->properties();
   if (!renderer.supportsSemitransparency() || settings.SemitransparencyMode == 0) return 255;
   int32_t level = settings.SemitransparencyAlpha;
@@ -171,7 +175,8 @@ struct Ellipse {
     box.right = roundPixel(bx + width / 2);
     box.top = roundPixel(y - depth / 2);
     box.bottom = roundPixel(box.top + depth);
-    centre = PointD((static_cast<double>(box.left) + box.right) / 2.0, (static_cast<double>(box.top) + box.bottom) / 2.0);
+    centre = PointD((static_cast<double>(box.left) + box.right) / 2.0,
+                    (static_cast<double>(box.top) + box.bottom) / 2.0);
     rx = (static_cast<double>(box.right) - box.left + 1) / 2.0;
     ry = (static_cast<double>(box.bottom) - box.top + 1) / 2.0;
   }
@@ -184,7 +189,9 @@ struct Ellipse {
     return out;
   }
 
-  double degreesOf(const PointD& p) const { return -std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / M_PI; }
+  double degreesOf(const PointD& p) const {
+    return -std::atan2(p.y - centre.y, p.x - centre.x) * 180.0 / M_PI;
+  }
 
   ChartHitRegion hitRegion(int32_t series, int32_t point) const {
     ChartHitRegion region;
@@ -215,8 +222,8 @@ double sweepDown(double sweep) {
   return sweep;
 }
 
-void addSide(grphcs::GraphicsPath& path, bool curved, const PointD& from, const std::array<PointD, 4>& curve,
-             bool forward, const PointD& to) {
+void addSide(grphcs::GraphicsPath& path, bool curved, const PointD& from,
+             const std::array<PointD, 4>& curve, bool forward, const PointD& to) {
   if (!curved) {
     path.addLinePoints(pixel(from), pixel(to));
     return;
@@ -229,7 +236,8 @@ void addSide(grphcs::GraphicsPath& path, bool curved, const PointD& from, const 
 
 }  // namespace
 
-bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section) {
+bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer,
+                     const FunnelSection& section) {
   if (!context.target || !context.chart) return false;
   SectionScope scope(context, renderer, section);
   if (!scope.draws()) return scope.answer();
@@ -240,11 +248,13 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
   applyOpacity(color, scope.transform());
   const grphcs::PenSpec edge = edgePen(context, section, color);
   const grphcs::PenSpec seam(context.monochrome ? color & 0xFF000000u : color, 1);
-  const auto brush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
+  const auto brush =
+      makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
 
   const double B = shape.bottomWidth;
   const double T = shape.topWidth;
-  const core::Point q[4] = {pixel(PointD(shape.bx - B / 2, shape.by)), pixel(PointD(shape.bx + B / 2, shape.by)),
+  const core::Point q[4] = {pixel(PointD(shape.bx - B / 2, shape.by)),
+                            pixel(PointD(shape.bx + B / 2, shape.by)),
                             pixel(PointD(shape.bx + T / 2, shape.by + shape.height)),
                             pixel(PointD(shape.bx - T / 2, shape.by + shape.height))};
   const bool recordHits = isRecordingHits(context);
@@ -254,7 +264,8 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
     target.drawLine(&edge, q[1], q[2]);
     target.drawLine(&edge, q[0], q[3]);
     target.drawLine(section.edgeMask & kFarEdge ? &edge : &seam, q[2], q[3]);
-    if (recordHits) context.records->addHitRegion(quadrilateralHitRegion(q, section.series, section.point));
+    if (recordHits)
+      context.records->addHitRegion(quadrilateralHitRegion(q, section.series, section.point));
     return true;
   }
   std::array<PointD, 4> right, left;
@@ -274,8 +285,8 @@ bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer
   return true;
 }
 
-bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section,
-                   double depthRatio) {
+bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer,
+                   const FunnelSection& section, double depthRatio) {
   if (!context.target || !context.chart) return false;
   SectionScope scope(context, renderer, section);
   if (!scope.draws()) return scope.answer();
@@ -319,7 +330,9 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
 
   com::ComPtr<grphcs::GraphicsPath> back;
   com::ComPtr<grphcs::GraphicsPath> front;
-  if (FAILED(target.createPath(back.put())) || !back || FAILED(target.createPath(front.put())) || !front) return true;
+  if (FAILED(target.createPath(back.put())) || !back || FAILED(target.createPath(front.put())) ||
+      !front)
+    return true;
   back->addArcRect(baseEllipse.box, aBR, sweepUp(aBL - aBR));
   addSide(*back, shape.curved, BL, shape.left, true, TL);
   back->addArcRect(farEllipse.box, aTL, sweepDown(aTR - aTL));
@@ -330,7 +343,8 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
   addSide(*front, shape.curved, TL, shape.left, false, BL);
 
   uint32_t color = ValueColors(context).valueColor(section.series, section.point, false);
-  const auto level = static_cast<uint32_t>(std::clamp(seriesShadeLevel(context, renderer, section.series, color), 0, 255));
+  const auto level = static_cast<uint32_t>(
+      std::clamp(seriesShadeLevel(context, renderer, section.series, color), 0, 255));
   color = (color & 0x00FFFFFFu) | (level << 24);
   applyOpacity(color, scope.transform());
   uint32_t lighter = color;
@@ -339,12 +353,13 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, 
   shadeColorDarker(darker, kShadePercent);
   const grphcs::PenSpec pen = edgePen(context, section, color);
   const bool shadedMonochrome = context.chart->hostCompatibilityVersion() <= kShadedMonochromeUpTo;
-  const auto mainBrush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
+  const auto mainBrush =
+      makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
   const bool plainMonochrome = context.monochrome && !shadedMonochrome;
-  const auto backBrush =
-      makeFillBrush(context, context.monochrome, plainMonochrome ? color : darker, UncachedMonochrome::OwnCache);
-  const auto upperBrush =
-      makeFillBrush(context, context.monochrome, plainMonochrome ? color : lighter, UncachedMonochrome::OwnCache);
+  const auto backBrush = makeFillBrush(
+      context, context.monochrome, plainMonochrome ? color : darker, UncachedMonochrome::OwnCache);
+  const auto upperBrush = makeFillBrush(
+      context, context.monochrome, plainMonochrome ? color : lighter, UncachedMonochrome::OwnCache);
 
   const bool farIsUpper = farEllipse.box.top <= baseEllipse.box.top;
   const Ellipse& upper = farIsUpper ? farEllipse : baseEllipse;

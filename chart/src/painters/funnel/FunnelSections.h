@@ -30,10 +30,11 @@ struct FunnelSection {
 
 /// False, drawing nothing, when the series or the point record does not exist; true otherwise,
 /// also when the animation hides the section.
-bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section);
+bool drawFlatSection(const PaintContext& context, const FunnelRenderer& renderer,
+                     const FunnelSection& section);
 
 /// The same as a frustum whose ellipses are depthRatio of their width deep.
-bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer, const FunnelSection& section,
-                   double depthRatio);
+bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer,
+                   const FunnelSection& section, double depthRatio);
 
 }  // namespace chart

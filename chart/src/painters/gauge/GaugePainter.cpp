@@ -12,12 +12,12 @@
 #include "paint/ChartAnimationState.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "painters/gauge/GaugeScalePainter.h"
 #include "platform/com/ComPtr.h"
@@ -61,13 +61,13 @@ std::vector<GaugeValueItem> collectItems(const PaintContext& context, int32_t po
 }
 
 /// Sector hit regions in radians clockwise from straight up, split where they cross it.
-void addSectorHits(const PaintContext& context, const core::Point& centre, int32_t radius, double start, double end,
-                   int32_t series, int32_t point) {
+void addSectorHits(const PaintContext& context, const core::Point& centre, int32_t radius,
+                   double start, double end, int32_t series, int32_t point) {
   auto add = [&](double from, double to) {
     ChartHitRegion region;
     region.kind = ChartHitRegion::kSector;
     region.coordinates = {static_cast<double>(centre.x), static_cast<double>(centre.y), from, to,
-                          static_cast<double>(radius), static_cast<double>(radius), 0.0, 0.0};
+                          static_cast<double>(radius),   static_cast<double>(radius),   0.0,  0.0};
     region.series = series;
     region.point = point;
     context.records->addHitRegion(region);
@@ -78,12 +78,15 @@ void addSectorHits(const PaintContext& context, const core::Point& centre, int32
 void drawBush(const PaintContext& context, const GaugeGeometry& g) {
   const ChartSource& chart = *context.chart;
   const ChartProperties& settings = chart.properties();
-  const int32_t rB = static_cast<int32_t>(static_cast<uint32_t>(g.outerRadius) *
-                                          static_cast<uint32_t>(settings.GaugeBushThickness) / 100u);
+  const int32_t rB =
+      static_cast<int32_t>(static_cast<uint32_t>(g.outerRadius) *
+                           static_cast<uint32_t>(settings.GaugeBushThickness) / 100u);
   if (rB < 2) return;
   uint32_t color = 0;
-  resolveStyleColor(color, settings.GaugeBushColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
-  const auto brush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
+  resolveStyleColor(color, settings.GaugeBushColor, chart.styleObject(),
+                    core::kInvalidKyStyleEntryId);
+  const auto brush =
+      makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
   grphcs::PenSpec outline;
   outline.color = context.monochrome || settings.Outline ? kOpaqueBlack : color;
   const core::Rect box = g.circleBox(rB);
@@ -107,22 +110,27 @@ void drawGaugeValues(const PaintContext& context) {
   std::vector<GaugeValueItem> items = collectItems(context, point);
   int32_t n = static_cast<int32_t>(items.size());
   if (representation != kNeedle) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const GaugeValueItem& a, const GaugeValueItem& b) { return a.value > b.value; });
+    std::stable_sort(
+        items.begin(), items.end(),
+        [](const GaugeValueItem& a, const GaugeValueItem& b) { return a.value > b.value; });
     if (hideBase)
-      n = static_cast<int32_t>(std::count_if(items.begin(), items.end(), [&](const GaugeValueItem& item) {
-        return !sameAsBase(item.value, base);
-      }));
+      n = static_cast<int32_t>(
+          std::count_if(items.begin(), items.end(),
+                        [&](const GaugeValueItem& item) { return !sameAsBase(item.value, base); }));
   }
 
   const core::Numeric range = (calculation.scaleMax - calculation.scaleMin).abs();
   const core::Numeric margin = range * core::Numeric::fromString("0.02");
-  const double angleLow = calculation.valueToAxisCoordinate((calculation.scaleMin - margin).toDouble());
-  const double angleHigh = calculation.valueToAxisCoordinate((calculation.scaleMax + margin).toDouble());
+  const double angleLow =
+      calculation.valueToAxisCoordinate((calculation.scaleMin - margin).toDouble());
+  const double angleHigh =
+      calculation.valueToAxisCoordinate((calculation.scaleMax + margin).toDouble());
   const double rawBaseAngle = calculation.valueToAxisCoordinate(base.toDouble());
-  const double baseAngle = std::clamp(rawBaseAngle, std::min(angleHigh, angleLow), std::max(angleHigh, angleLow));
+  const double baseAngle =
+      std::clamp(rawBaseAngle, std::min(angleHigh, angleLow), std::max(angleHigh, angleLow));
   const uint32_t bushPercent = static_cast<uint32_t>(settings.GaugeBushThickness);
-  const int32_t rB = static_cast<int32_t>(static_cast<uint32_t>(g.outerRadius) * bushPercent / 100u);
+  const int32_t rB =
+      static_cast<int32_t>(static_cast<uint32_t>(g.outerRadius) * bushPercent / 100u);
   const bool degenerate = calculation.scaleDegenerate || calculation.scaleStep.isZero();
   const double minimum = calculation.scaleMin.toDouble();
   const double stepValue = calculation.scaleStep.toDouble();
@@ -142,7 +150,8 @@ void drawGaugeValues(const PaintContext& context) {
     double angle = calculation.valueToAxisCoordinate(item.value);
     if (animating(transform.factor3))
       angle = degenerate ? 0.0
-                         : g.endAngle - (item.value - minimum) * transform.factor3 * g.divisionAngle / stepValue;
+                         : g.endAngle - (item.value - minimum) * transform.factor3 *
+                                            g.divisionAngle / stepValue;
     if (representation != kNeedle &&
         (std::max(rawBaseAngle, angle) < angleHigh || std::min(rawBaseAngle, angle) > angleLow))
       continue;
@@ -157,10 +166,12 @@ void drawGaugeValues(const PaintContext& context) {
 
     uint32_t color = colors.valueColor(item.series, point, false);
     applyOpacity(color, transform);
-    const auto brush = makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
+    const auto brush =
+        makeFillBrush(context, context.monochrome, color, UncachedMonochrome::OwnCache);
     grphcs::PenSpec outline;
     const bool outlined = colors.valueOutlinePen(item.series, point, outline, nullptr);
-    if (!context.monochrome && (!outlined || (representation == kNeedle && bushPercent == 0))) outline.color = color;
+    if (!context.monochrome && (!outlined || (representation == kNeedle && bushPercent == 0)))
+      outline.color = color;
     grphcs::PenSpec beyondScale = outline;
     beyondScale.color = color;
     beyondScale.width = outline.width * 2;
@@ -185,13 +196,17 @@ void drawGaugeValues(const PaintContext& context) {
         const core::Point edge = at(rj, baseAngle);
         path->addLine(centre.x, centre.y, edge.x, edge.y);
         const core::Rect box = GaugeGeometry::circleBoxAt(centre.x, centre.y, rj);
-        path->addArc(box.left, box.top, box.width(), box.height(), toDegrees(baseAngle), toDegrees(angle - baseAngle));
+        path->addArc(box.left, box.top, box.width(), box.height(), toDegrees(baseAngle),
+                     toDegrees(angle - baseAngle));
         path->closeFigure();
         target.fillPath(brush.get(), path.get(), &outline);
       }
-      if (recordHits) addSectorHits(context, centre, rj, M_PI / 2 - baseAngle, M_PI / 2 - angle, item.series, point);
+      if (recordHits)
+        addSectorHits(context, centre, rj, M_PI / 2 - baseAngle, M_PI / 2 - angle, item.series,
+                      point);
     } else if (rB > 0) {
-      const core::Point triangle[3] = {at(rB, angle + M_PI / 2), at(rB, angle - M_PI / 2), at(r, angle)};
+      const core::Point triangle[3] = {at(rB, angle + M_PI / 2), at(rB, angle - M_PI / 2),
+                                       at(r, angle)};
       if (outOfRange)
         target.drawPolygon(&beyondScale, triangle, 3);
       else
@@ -203,14 +218,18 @@ void drawGaugeValues(const PaintContext& context) {
     } else {
       const core::Point tip = at(r, angle);
       target.drawLineXY(&outline, centre.x, centre.y, tip.x, tip.y);
-      if (recordHits) context.records->addHitRegion(segmentHitRegion(centre.x, centre.y, tip.x, tip.y, item.series, point));
+      if (recordHits)
+        context.records->addHitRegion(
+            segmentHitRegion(centre.x, centre.y, tip.x, tip.y, item.series, point));
     }
     ++drawn;
   }
 }
 
 void drawGauge(const PaintContext& context) {
-  if (!context.target || !context.chart || !context.calculation || !context.calculation->gaugeAngles) return;
+  if (!context.target || !context.chart || !context.calculation ||
+      !context.calculation->gaugeAngles)
+    return;
   if (context.chart->properties().GaugeChartValueRepresentation == kNeedle) {
     drawGaugeScale(context);
     drawGaugeValues(context);

@@ -7,12 +7,12 @@
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/FillBrush.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ServiceDrawing.h"
-#include "paint/FillBrush.h"
 #include "painters/gauge/GaugeGeometry.h"
 #include "platform/com/ComPtr.h"
 #include "platform/grphcs/Brush.h"
@@ -37,7 +37,9 @@ void recordSectors(PaintRecords& records, BandSectorHit sector, double start, do
 }  // namespace
 
 void drawGaugeQualityBands(const PaintContext& context) {
-  if (!context.target || !context.chart || !context.calculation || !context.calculation->gaugeAngles) return;
+  if (!context.target || !context.chart || !context.calculation ||
+      !context.calculation->gaugeAngles)
+    return;
   com::ComPtr<IGaugeQualityBandCollection> bands =
       com::queryInterface<IGaugeQualityBandCollection>(context.chart->gaugeQualityBands());
   if (!bands || bands->count() == 0) return;
@@ -52,7 +54,8 @@ void drawGaugeQualityBands(const PaintContext& context) {
   const bool hasFont = SUCCEEDED(chart.createFont(context.target, false, nullptr, font));
   uint32_t textColor = kOpaqueBlack;
   if (!context.monochrome)
-    resolveStyleColor(textColor, chart.properties().LabelTextColor, chart.styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(textColor, chart.properties().LabelTextColor, chart.styleObject(),
+                      core::kInvalidKyStyleEntryId);
   const int32_t textRadius = addPixels(g.outerRadius, g.labelWidth);
   const int32_t textDepth = calculation.plotFontHeight;
   const tql::WString language = chart.currentLanguage();
@@ -72,13 +75,16 @@ void drawGaugeQualityBands(const PaintContext& context) {
 
     uint32_t fill = kOpaqueBlack;
     resolveStyleColor(fill, band->backColor(), chart.styleObject(), core::kInvalidKyStyleEntryId);
-    const auto brush = makeFillBrush(context, context.monochrome, fill, UncachedMonochrome::OwnCache);
+    const auto brush =
+        makeFillBrush(context, context.monochrome, fill, UncachedMonochrome::OwnCache);
     com::ComPtr<grphcs::GraphicsPath> path;
     if (SUCCEEDED(target.createPath(path.put())) && path) {
       const core::Rect outer = g.circleBox(R);
       const core::Rect inner = g.circleBox(rS);
-      path->addArc(outer.left, outer.top, outer.width(), outer.height(), toDegrees(ab), toDegrees(ae - ab));
-      path->addArc(inner.left, inner.top, inner.width(), inner.height(), toDegrees(ae), toDegrees(ab - ae));
+      path->addArc(outer.left, outer.top, outer.width(), outer.height(), toDegrees(ab),
+                   toDegrees(ae - ab));
+      path->addArc(inner.left, inner.top, inner.width(), inner.height(), toDegrees(ae),
+                   toDegrees(ab - ae));
       path->closeFigure();
       target.fillPath(brush.get(), path.get(), nullptr);
     }
@@ -93,7 +99,8 @@ void drawGaugeQualityBands(const PaintContext& context) {
     if (!text.empty() && hasFont) {
       double from = ab;
       double to = ae;
-      ServiceDrawing::drawTextOnArc(target, font, textColor, g.cx, g.cy, textRadius, from, to, text, 0.5, true);
+      ServiceDrawing::drawTextOnArc(target, font, textColor, g.cx, g.cy, textRadius, from, to, text,
+                                    0.5, true);
       if (recordHits) {
         sector.outerRadius = addPixels(R, textDepth);
         sector.innerRadius = R;

@@ -46,8 +46,8 @@ void drawRing(grphcs::IGraphics& target, const GaugeGeometry& g, const grphcs::P
   const int32_t rS = g.scaleRadius;
   if (!g.fullCircle) target.drawLine(&pen, g.pointAt(R, g.beginAngle), g.pointAt(rS, g.beginAngle));
   const core::Rect outer = g.circleBox(R);
-  target.drawArc(&pen, outer.left, outer.top, outer.width(), outer.height(), toDegrees(g.beginAngle),
-                 toDegrees(g.endAngle - g.beginAngle));
+  target.drawArc(&pen, outer.left, outer.top, outer.width(), outer.height(),
+                 toDegrees(g.beginAngle), toDegrees(g.endAngle - g.beginAngle));
   if (!g.fullCircle) target.drawLine(&pen, g.pointAt(R, g.endAngle), g.pointAt(rS, g.endAngle));
   const core::Rect inner = g.circleBox(rS);
   target.drawArc(&pen, inner.left, inner.top, inner.width(), inner.height(), toDegrees(g.endAngle),
@@ -63,14 +63,18 @@ core::Rect placeGaugeScaleLabel(grphcs::IGraphics& target, const GaugeGeometry& 
   const int32_t w = cell.width();
   const int32_t H = g.labelHeight;
   const bool onScale = location == kLabelsOnScale;
-  const core::Point anchor = g.pointAt(onScale ? g.scaleRadius + g.tickLength : g.scaleRadius - g.tickLength, a);
+  const core::Point anchor =
+      g.pointAt(onScale ? g.scaleRadius + g.tickLength : g.scaleRadius - g.tickLength, a);
   const int32_t x0 = anchor.x;
   const int32_t y0 = anchor.y;
   // Labels on the scale stand outward from their anchor, labels inside it inward.
   auto toRight = [&](bool outwardIsRight) {
-    return onScale == outwardIsRight ? core::Rect(x0, 0, addPixels(x0, w), 0) : core::Rect(addPixels(x0, -int64_t{w}), 0, x0, 0);
+    return onScale == outwardIsRight ? core::Rect(x0, 0, addPixels(x0, w), 0)
+                                     : core::Rect(addPixels(x0, -int64_t{w}), 0, x0, 0);
   };
-  auto below = [&](bool outwardIsDown) { return onScale == outwardIsDown ? y0 : addPixels(y0, -int64_t{H}); };
+  auto below = [&](bool outwardIsDown) {
+    return onScale == outwardIsDown ? y0 : addPixels(y0, -int64_t{H});
+  };
   core::Rect box;
   if (near(a, 0.0) || near(a, 2 * M_PI) || near(a, M_PI)) {
     const core::Rect across = toRight(!near(a, M_PI));
@@ -110,26 +114,30 @@ void drawGaugeScale(const PaintContext& context) {
   const grphcs::BrushSpec brush(textColor);
   const int32_t location = settings.GaugeChartValuesScaleLabelsLocation;
   const bool onScale = location == kLabelsOnScale;
-  const int32_t rho = onScale ? addPixels(g.scaleRadius, g.labelWidth) : addPixels(g.scaleRadius, -int64_t{g.labelHeight});
+  const int32_t rho = onScale ? addPixels(g.scaleRadius, g.labelWidth)
+                              : addPixels(g.scaleRadius, -int64_t{g.labelHeight});
   for (int32_t k = 0; k <= g.divisionCount; ++k) {
     if (k == g.divisionCount && g.fullCircle) break;
     const double a = g.endAngle - k * g.divisionAngle;
     if (hasLine) {
       if (onScale)
-        target.drawLine(&pen, g.pointAt(g.scaleRadius - g.tickLength, a), g.pointAt(g.scaleRadius, a));
+        target.drawLine(&pen, g.pointAt(g.scaleRadius - g.tickLength, a),
+                        g.pointAt(g.scaleRadius, a));
       else
         target.drawLine(&pen, g.pointAt(g.outerRadius, a), g.pointAt(g.scaleRadius, a));
     }
     if (!g.labelsShown || !hasFont) continue;
-    const tql::WString text =
-        chart.formatScaleNumber(scale->getLabelFormat(), (g.firstDivision + core::Numeric(k)) * g.divisionStep);
+    const tql::WString text = chart.formatScaleNumber(
+        scale->getLabelFormat(), (g.firstDivision + core::Numeric(k)) * g.divisionStep);
     if (!settings.GaugeChartValuesScaleLabelsArcDirection) {
       const core::Rect box = placeGaugeScaleLabel(target, g, location, font, text, a);
-      target.drawTextAtN(text.data(), static_cast<int32_t>(text.size()), box.left, box.top, font, &brush, 1);
+      target.drawTextAtN(text.data(), static_cast<int32_t>(text.size()), box.left, box.top, font,
+                         &brush, 1);
     } else {
       double start = a + g.divisionAngle / 2;
       double end = a - g.divisionAngle / 2;
-      ServiceDrawing::drawTextOnArc(target, font, textColor, g.cx, g.cy, rho, start, end, text, 0.5, true);
+      ServiceDrawing::drawTextOnArc(target, font, textColor, g.cx, g.cy, rho, start, end, text, 0.5,
+                                    true);
     }
   }
 }

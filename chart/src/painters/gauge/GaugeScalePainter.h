@@ -21,7 +21,8 @@ void drawGaugeScale(const PaintContext& context);
 /// The box of a straight label at angle (radians) for labels location atScale (0) or inside the
 /// scale (1): on the scale it stands outward from its anchor at the scale radius plus the tick
 /// length, inside the scale inward from the scale radius less it.
-core::Rect placeGaugeScaleLabel(grphcs::IGraphics& target, const GaugeGeometry& gauge, int32_t location,
-                                const core::KyLogFont& font, const tql::WString& text, double angle);
+core::Rect placeGaugeScaleLabel(grphcs::IGraphics& target, const GaugeGeometry& gauge,
+                                int32_t location, const core::KyLogFont& font,
+                                const tql::WString& text, double angle);
 
 }  // namespace chart

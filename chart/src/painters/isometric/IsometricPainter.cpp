@@ -11,6 +11,7 @@
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/OutlinePaths.h"
 #include "paint/PaintContext.h"
@@ -18,7 +19,6 @@
 #include "paint/PixelRounding.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -68,7 +68,9 @@ struct Solid {
   bool cutBottom = false;
 };
 
-grphcs::PointF toPointF(const core::Point& p) { return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y)); }
+grphcs::PointF toPointF(const core::Point& p) {
+  return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y));
+}
 
 class IsometricPaint {
  public:
@@ -86,26 +88,33 @@ class IsometricPaint {
 
  private:
   double rowX(int32_t s) const {
-    return m_calc.originX + m_sigma * (m_calc.isoSeriesGap + s * (m_calc.columnWidth + m_calc.isoSeriesGroupGap));
+    return m_calc.originX +
+           m_sigma * (m_calc.isoSeriesGap + s * (m_calc.columnWidth + m_calc.isoSeriesGroupGap));
   }
-  double slotStart(int32_t p) const { return m_calc.categoryGap + p * (m_calc.categoryStep + m_calc.categoryGroupGap); }
+  double slotStart(int32_t p) const {
+    return m_calc.categoryGap + p * (m_calc.categoryStep + m_calc.categoryGroupGap);
+  }
   double projectX(double row, double distance, double across, const AnimationTransform& t) const {
     return row - m_sigma * m_calc.isoDepthCos * distance + across + t.offsetX;
   }
   int32_t projectY(double distance, const AnimationTransform& t) const {
-    return roundPixel(m_calc.originY + m_calc.isoDepthSin * distance - m_calc.baseCoordinate + t.offsetY);
+    return roundPixel(m_calc.originY + m_calc.isoDepthSin * distance - m_calc.baseCoordinate +
+                      t.offsetY);
   }
 
   /// Projects and clips the solid of (s, p); false when it is not drawn.
-  bool place(int32_t s, int32_t p, const AnimationTransform& transform, Solid& solid, Solid& unclipped) const;
+  bool place(int32_t s, int32_t p, const AnimationTransform& transform, Solid& solid,
+             Solid& unclipped) const;
   SolidStyle styleOf(int32_t s, int32_t p, const AnimationTransform& transform) const;
   void drawBox(const Solid& b, const SolidStyle& style, int32_t s, int32_t p);
-  void drawPyramid(const Solid& b, const Solid& unclipped, const SolidStyle& style, int32_t s, int32_t p);
+  void drawPyramid(const Solid& b, const Solid& unclipped, const SolidStyle& style, int32_t s,
+                   int32_t p);
   /// A front or back face: the rectangle between x and xFar from y down to y - h.
   void drawUprightFace(int32_t x, int32_t xFar, int32_t y, const Solid& b, const SolidStyle& style);
   /// An end face through the four corners; a torn one is a filled path with waves along the
   /// slot's edges and no outline.
-  void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen);
+  void drawEndFace(const Quad& face, bool torn, const grphcs::BrushBase* brush,
+                   const grphcs::PenSpec& pen);
   void fill(const Quad& face, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen) {
     m_target->fillPolygon(brush, face, 4, kWindingFill, &pen);
   }
@@ -199,7 +208,8 @@ bool IsometricPaint::place(int32_t s, int32_t p, const AnimationTransform& trans
   return true;
 }
 
-SolidStyle IsometricPaint::styleOf(int32_t s, int32_t p, const AnimationTransform& transform) const {
+SolidStyle IsometricPaint::styleOf(int32_t s, int32_t p,
+                                   const AnimationTransform& transform) const {
   const bool monochrome = m_context.monochrome;
   uint32_t base = m_colors.valueColor(s, p, false);
   const int32_t shade = seriesShadeLevel(m_context, s, nullptr);
@@ -227,9 +237,11 @@ SolidStyle IsometricPaint::styleOf(int32_t s, int32_t p, const AnimationTransfor
   return style;
 }
 
-void IsometricPaint::drawUprightFace(int32_t x, int32_t xFar, int32_t y, const Solid& b, const SolidStyle& style) {
+void IsometricPaint::drawUprightFace(int32_t x, int32_t xFar, int32_t y, const Solid& b,
+                                     const SolidStyle& style) {
   const int32_t valueEnd = addPixels(y, -int64_t{b.h});
-  const core::Rect rect(std::min(x, xFar), std::min(y, valueEnd), std::max(x, xFar), std::max(y, valueEnd));
+  const core::Rect rect(std::min(x, xFar), std::min(y, valueEnd), std::max(x, xFar),
+                        std::max(y, valueEnd));
   if (b.cutTop || b.cutBottom)
     paintRectShape(m_target, rect, b.cutTop, b.cutBottom, style.main.get(), &style.front);
   else
@@ -289,7 +301,8 @@ void pyramidSection(const Solid& u, const PointD& apex, double y, Quad& section)
   apexSectionPoints(m, mFar, apex, y, near, far);
   // A row of zero width has one edge; its section has no width either.
   const float across = static_cast<float>(u.x2) - static_cast<float>(u.x2Far);
-  const float r = across != 0.0f ? (static_cast<float>(near.x) - static_cast<float>(far.x)) / across : 0.0f;
+  const float r =
+      across != 0.0f ? (static_cast<float>(near.x) - static_cast<float>(far.x)) / across : 0.0f;
   const core::Point v(roundPixel(0.5f * r * static_cast<float>(int64_t{u.x1} - u.x2)),
                       roundPixel(0.5f * r * static_cast<float>(int64_t{u.y1} - u.y2)));
   section[0] = core::Point(addPixels(near.x, -int64_t{v.x}), addPixels(near.y, -int64_t{v.y}));
@@ -298,7 +311,8 @@ void pyramidSection(const Solid& u, const PointD& apex, double y, Quad& section)
   section[3] = core::Point(addPixels(near.x, v.x), addPixels(near.y, v.y));
 }
 
-void IsometricPaint::drawPyramid(const Solid& b, const Solid& u, const SolidStyle& style, int32_t s, int32_t p) {
+void IsometricPaint::drawPyramid(const Solid& b, const Solid& u, const SolidStyle& style, int32_t s,
+                                 int32_t p) {
   const int32_t apexX = roundPixel((b.startX + b.endX) / 2.0 + m_sigma * m_calc.columnWidth / 2.0);
   const int32_t baseCentre = static_cast<int32_t>((int64_t{b.y1} + b.y2) / 2);
   const core::Point apex(apexX, addPixels(baseCentre, -int64_t{b.h}));
@@ -314,8 +328,9 @@ void IsometricPaint::drawPyramid(const Solid& b, const Solid& u, const SolidStyl
   if (apexCut) pyramidSection(u, unclippedApex, apex.y, top);
   // Corners by the base's order: 0 slot end near, 1 slot end far, 2 slot start far, 3 slot start
   // near.
-  const auto draw = [&](const core::Point& c0, const core::Point& c1, const core::Point& c2, const core::Point& c3,
-                        const grphcs::BrushBase* brush, const grphcs::PenSpec& pen, bool hit) {
+  const auto draw = [&](const core::Point& c0, const core::Point& c1, const core::Point& c2,
+                        const core::Point& c3, const grphcs::BrushBase* brush,
+                        const grphcs::PenSpec& pen, bool hit) {
     const Quad q = {c0, c1, c2, c3};
     fill(q, brush, pen);
     if (hit) addQuadHitRegion(m_context, q, s, p);
@@ -336,16 +351,18 @@ void IsometricPaint::drawPyramid(const Solid& b, const Solid& u, const SolidStyl
 
 }  // namespace
 
-void apexSectionPoints(const PointD& m, const PointD& mFar, const PointD& apex, double y, core::Point& near,
-                       core::Point& far) {
+void apexSectionPoints(const PointD& m, const PointD& mFar, const PointD& apex, double y,
+                       core::Point& near, core::Point& far) {
   const double rise = apex.y - m.y;
   const double t = rise != 0.0 ? (y - m.y) / rise : 0.0;
   near = core::Point(roundPixel(m.x + t * (apex.x - m.x)), roundPixel(m.y + t * (apex.y - m.y)));
-  far = core::Point(roundPixel(mFar.x + t * (apex.x - mFar.x)), roundPixel(mFar.y + t * (apex.y - mFar.y)));
+  far = core::Point(roundPixel(mFar.x + t * (apex.x - mFar.x)),
+                    roundPixel(mFar.y + t * (apex.y - mFar.y)));
 }
 
 bool drawsIsometricType(int32_t chartType) {
-  return chartType == chartTypeNumber(ChartType::BarGraph) || chartType == chartTypeNumber(ChartType::PyramidGraph) ||
+  return chartType == chartTypeNumber(ChartType::BarGraph) ||
+         chartType == chartTypeNumber(ChartType::PyramidGraph) ||
          drawsIsometricSeriesType(chartType);
 }
 

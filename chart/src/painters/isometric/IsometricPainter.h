@@ -21,7 +21,7 @@ bool drawsIsometricType(int32_t chartType);
 /// The points at height y on the lines from m to apex and from mFar to apex, one parameter
 /// t = (y - m.y) / (apex.y - m.y) for both, rounded half away from zero; t is 0 when apex and m
 /// lie at the same height.
-void apexSectionPoints(const PointD& m, const PointD& mFar, const PointD& apex, double y, core::Point& near,
-                       core::Point& far);
+void apexSectionPoints(const PointD& m, const PointD& mFar, const PointD& apex, double y,
+                       core::Point& near, core::Point& far);
 
 }  // namespace chart

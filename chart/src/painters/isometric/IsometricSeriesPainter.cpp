@@ -17,6 +17,7 @@
 #include "paint/ChartSource.h"
 #include "paint/ContainerPairRecord.h"
 #include "paint/CubicBezier.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -25,7 +26,6 @@
 #include "paint/PolyLine.h"
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "platform/grphcs/Brush.h"
@@ -62,7 +62,8 @@ uint32_t withAlpha(uint32_t color, int32_t alpha) {
 }
 
 core::Point midpoint(const core::Point& a, const core::Point& b) {
-  return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2), static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
+  return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2),
+                     static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
 }
 
 /// The band geometry of the series axis: tape width, gap between series and the first offset.
@@ -100,7 +101,9 @@ class IsometricSeriesPaint {
     const int32_t model = m_calc.toModelSeriesIndex(s);
     return model < 0 ? nullptr : m_chart.renderSeries(model);
   }
-  double categoryAt(int32_t point) const { return m_calc.categoryGap + point * m_calc.categoryStep; }
+  double categoryAt(int32_t point) const {
+    return m_calc.categoryGap + point * m_calc.categoryStep;
+  }
   /// The near-edge pixel of profile point (u, c) of the lane starting at laneX.
   core::Point project(const PointD& p, double laneX, const AnimationTransform& t) const {
     core::Point out(roundPixel(p.x * m_dx + laneX + m_sigma * m_lanes.width),
@@ -116,14 +119,15 @@ class IsometricSeriesPaint {
   void paintTapes();
   std::vector<ProfileRecord> buildProfile(int32_t s, const AnimationTransform& transform) const;
   void paintProfile(int32_t s, double laneX, const AnimationTransform& transform);
-  void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line, double laneX,
-                  const AnimationTransform& transform);
+  void markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line,
+                  double laneX, const AnimationTransform& transform);
   /// Two quadrilateral regions of the band s0-s1 (start edge) to e1-e0 (end edge), split at the
   /// middle of its long edges, for the points of its two ends.
-  void addSplitQuadRegions(const core::Point& s0, const core::Point& s1, const core::Point& e1, const core::Point& e0,
-                           int32_t s, int32_t pointStart, int32_t pointEnd) const;
-  void addCurveRegion(int32_t kind, const core::Point (&near)[4], const core::Point (&other)[4], int32_t s,
-                      int32_t point) const;
+  void addSplitQuadRegions(const core::Point& s0, const core::Point& s1, const core::Point& e1,
+                           const core::Point& e0, int32_t s, int32_t pointStart,
+                           int32_t pointEnd) const;
+  void addCurveRegion(int32_t kind, const core::Point (&near)[4], const core::Point (&other)[4],
+                      int32_t s, int32_t point) const;
   void fillQuad(const Quad& q, const grphcs::BrushBase* brush, const grphcs::PenSpec* pen) {
     m_target->fillPolygon(brush, q, 4, kWindingFill, pen);
   }
@@ -159,7 +163,8 @@ void IsometricSeriesPaint::paint() {
   if (indicators > 0) {
     // The ordinary series fill the front: the indicators run across it.
     const int32_t ordinary = m_calc.displaySeriesCount - indicators;
-    const double scale = static_cast<double>(m_calc.displaySeriesCount) / (ordinary > 0 ? ordinary : 1);
+    const double scale =
+        static_cast<double>(m_calc.displaySeriesCount) / (ordinary > 0 ? ordinary : 1);
     m_lanes.width *= scale;
     m_lanes.gap *= scale;
     m_lanes.first *= scale;
@@ -169,7 +174,8 @@ void IsometricSeriesPaint::paint() {
   paintProfiles();
 }
 
-std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(int32_t s, const AnimationTransform& transform) const {
+std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(
+    int32_t s, const AnimationTransform& transform) const {
   std::vector<ProfileRecord> profile;
   const int32_t points = m_chart.pointCountInUse();
   profile.reserve(static_cast<std::size_t>(points) + 2);
@@ -244,7 +250,8 @@ std::vector<ProfileRecord> IsometricSeriesPaint::buildProfile(int32_t s, const A
 
 void IsometricSeriesPaint::paintProfiles() {
   double laneX = m_calc.originX + m_sigma * m_lanes.first;
-  for (int32_t s = 0; s < m_calc.displaySeriesCount; ++s, laneX += m_sigma * (m_lanes.width + m_lanes.gap)) {
+  for (int32_t s = 0; s < m_calc.displaySeriesCount;
+       ++s, laneX += m_sigma * (m_lanes.width + m_lanes.gap)) {
     if (isPaintDeadlineExpired(m_context)) return;
     AnimationTransform transform;
     m_chart.animationTransform(s, kWholeSeries, transform);
@@ -254,8 +261,9 @@ void IsometricSeriesPaint::paintProfiles() {
   }
 }
 
-void IsometricSeriesPaint::addSplitQuadRegions(const core::Point& s0, const core::Point& s1, const core::Point& e1,
-                                               const core::Point& e0, int32_t s, int32_t pointStart,
+void IsometricSeriesPaint::addSplitQuadRegions(const core::Point& s0, const core::Point& s1,
+                                               const core::Point& e1, const core::Point& e0,
+                                               int32_t s, int32_t pointStart,
                                                int32_t pointEnd) const {
   if (!isRecordingHits(m_context)) return;
   const core::Point m0 = midpoint(s0, e0);
@@ -266,8 +274,9 @@ void IsometricSeriesPaint::addSplitQuadRegions(const core::Point& s0, const core
   addQuadHitRegion(m_context, second, s, pointEnd);
 }
 
-void IsometricSeriesPaint::addCurveRegion(int32_t kind, const core::Point (&near)[4], const core::Point (&other)[4],
-                                          int32_t s, int32_t point) const {
+void IsometricSeriesPaint::addCurveRegion(int32_t kind, const core::Point (&near)[4],
+                                          const core::Point (&other)[4], int32_t s,
+                                          int32_t point) const {
   if (!isRecordingHits(m_context)) return;
   ChartHitRegion region;
   region.kind = kind;
@@ -283,7 +292,8 @@ void IsometricSeriesPaint::addCurveRegion(int32_t kind, const core::Point (&near
   m_context.records->addHitRegion(region);
 }
 
-void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const AnimationTransform& transform) {
+void IsometricSeriesPaint::paintProfile(int32_t s, double laneX,
+                                        const AnimationTransform& transform) {
   const std::vector<ProfileRecord> profile = buildProfile(s, transform);
   if (profile.empty()) return;
   PolyLine line;
@@ -307,8 +317,10 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const Animation
   const grphcs::PenSpec darkPen(dark, 1);
   const bool waterfall = m_type == ChartType::Waterfall;
   const bool ceil = m_type == ChartType::CeilGraph;
-  const grphcs::PenSpec outlinePen = m_props.Outline || monochrome ? grphcs::PenSpec(withAlpha(kBlack, static_cast<int32_t>(base >> 24)), 1)
-                                                                   : grphcs::PenSpec(waterfall ? light : base, 1);
+  const grphcs::PenSpec outlinePen =
+      m_props.Outline || monochrome
+          ? grphcs::PenSpec(withAlpha(kBlack, static_cast<int32_t>(base >> 24)), 1)
+          : grphcs::PenSpec(waterfall ? light : base, 1);
   const std::unique_ptr<grphcs::BrushBase> baseBrush = makeFillBrush(m_context, monochrome, base);
   const std::unique_ptr<grphcs::BrushBase> darkBrush = makeFillBrush(m_context, monochrome, dark);
   const std::unique_ptr<grphcs::BrushBase> lightBrush = makeFillBrush(m_context, monochrome, light);
@@ -324,7 +336,9 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const Animation
   const bool connectUnskipped = m_connection == SurfaceConnection::ConnectUnskippedValues;
   const int32_t w = roundPixel(m_sigma * m_lanes.width);
   const std::size_t n = profile.size();
-  const auto far = [w](const core::Point& p) { return core::Point(addPixels(p.x, -int64_t{w}), p.y); };
+  const auto far = [w](const core::Point& p) {
+    return core::Point(addPixels(p.x, -int64_t{w}), p.y);
+  };
 
   for (std::size_t k = 0; k + 1 < n; ++k) {
     if (profile[k + 1].gapBefore && !connectUnskipped) continue;
@@ -370,7 +384,8 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const Animation
     if (startCaps && k > 0 && profile[k].gapBefore && !profile[k - 1].gapBefore &&
         profile[k].pointIndex + 1 == profile[k + 1].pointIndex) {
       const Quad cap = {base0, core::Point(q0.x, yb0), q0, p0};
-      fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(), m_outlined ? &outlinePen : &darkPen);
+      fillQuad(cap, m_props.Light ? darkBrush.get() : baseBrush.get(),
+               m_outlined ? &outlinePen : &darkPen);
       if (isRecordingHits(m_context)) addQuadHitRegion(m_context, cap, s, pointK);
     }
 
@@ -382,7 +397,8 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const Animation
       topPen = m_outlined ? &outlinePen : (rises ? &darkPen : &basePen);
     };
     if (smoothed) {
-      CubicBezier whole(PointD(p0.x, p0.y), PointD(p1.x, p1.y), PointD(p2.x, p2.y), PointD(p3.x, p3.y));
+      CubicBezier whole(PointD(p0.x, p0.y), PointD(p1.x, p1.y), PointD(p2.x, p2.y),
+                        PointD(p3.x, p3.y));
       std::vector<double> turns;
       const int32_t extrema = whole.computeExtrema();
       for (int32_t e = 0; e < extrema; ++e) {
@@ -410,7 +426,8 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const Animation
         }
         core::Point nearCurve[4];
         for (std::size_t i = 0; i < 4; ++i) nearCurve[i] = roundPoint(piece.point(i));
-        const core::Point farCurve[4] = {far(nearCurve[0]), far(nearCurve[1]), far(nearCurve[2]), far(nearCurve[3])};
+        const core::Point farCurve[4] = {far(nearCurve[0]), far(nearCurve[1]), far(nearCurve[2]),
+                                         far(nearCurve[3])};
         com::ComPtr<grphcs::GraphicsPath> path;
         if (FAILED(m_target->createPath(path.put())) || !path) continue;
         path->addLinePoints(farCurve[0], nearCurve[0]);
@@ -452,16 +469,17 @@ void IsometricSeriesPaint::paintProfile(int32_t s, double laneX, const Animation
     const ProfileRecord& last = profile.back();
     const core::Point nearTop = project(last.end, laneX, transform);
     const int32_t yb = baseY(last.end.x, transform);
-    const Quad wall = {core::Point(addPixels(nearTop.x, -int64_t{w}), yb), core::Point(nearTop.x, yb), nearTop,
-                       far(nearTop)};
+    const Quad wall = {core::Point(addPixels(nearTop.x, -int64_t{w}), yb),
+                       core::Point(nearTop.x, yb), nearTop, far(nearTop)};
     fillQuad(wall, baseBrush.get(), &outlinePen);
     if (isRecordingHits(m_context)) addQuadHitRegion(m_context, wall, s, last.pointIndex);
   }
   markPoints(s, profile, line, laneX, transform);
 }
 
-void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord>& profile, const PolyLine& line,
-                                      double laneX, const AnimationTransform& transform) {
+void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord>& profile,
+                                      const PolyLine& line, double laneX,
+                                      const AnimationTransform& transform) {
   const bool recording = isRecordingHits(m_context);
   for (std::size_t k = 0; k < profile.size(); ++k) {
     const ProfileRecord& r = profile[k];
@@ -471,9 +489,11 @@ void IsometricSeriesPaint::markPoints(int32_t s, const std::vector<ProfileRecord
     grphcs::PenSpec pen;
     bool selected = false;
     if (!m_colors.valueOutlinePen(s, r.pointIndex, pen, &selected) || !selected) continue;
-    const uint32_t fill = m_context.monochrome ? kBlack : m_colors.valueColor(s, r.pointIndex, false);
+    const uint32_t fill =
+        m_context.monochrome ? kBlack : m_colors.valueColor(s, r.pointIndex, false);
     const grphcs::BrushSpec brush(fill);
-    draw_marker(kCircleMarker, &brush, *m_target, at.x, at.y, 3.0 * m_chart.scaleFactor(), &pen, 0.0);
+    draw_marker(kCircleMarker, &brush, *m_target, at.x, at.y, 3.0 * m_chart.scaleFactor(), &pen,
+                0.0);
   }
 }
 
@@ -499,7 +519,8 @@ void IsometricSeriesPaint::paintTapes() {
   const double indicatorWidth = m_sigma * (m_calc.isoFrontWidth - 2.0 * m_lanes.first);
   const auto heightOf = [&](int32_t s, int32_t point) {
     if (!seriesRecord(s)) return m_calc.baseCoordinate;
-    return m_calc.pointToCoordinate(s, point, transforms[static_cast<std::size_t>(s)].factor3, nullptr, nullptr);
+    return m_calc.pointToCoordinate(s, point, transforms[static_cast<std::size_t>(s)].factor3,
+                                    nullptr, nullptr);
   };
   std::vector<SegmentRecord> segments(static_cast<std::size_t>(count));
   for (int32_t i = 0; i + 1 < points; ++i) {
@@ -508,8 +529,8 @@ void IsometricSeriesPaint::paintTapes() {
     const double u1 = u0 + m_calc.categoryStep;
     const double um = 0.5 * (u0 + u1);
     for (int32_t s = 0; s < count; ++s)
-      segments[static_cast<std::size_t>(s)] =
-          SegmentRecord{u0, heightOf(s, i), u1, heightOf(s, i + 1), !indicator[static_cast<std::size_t>(s)]};
+      segments[static_cast<std::size_t>(s)] = SegmentRecord{
+          u0, heightOf(s, i), u1, heightOf(s, i + 1), !indicator[static_cast<std::size_t>(s)]};
     ContainerPairRecord order(m_calc.isoDepthAngle, 0.0);
     order.setSegments(segments.data(), count);
     order.orderSegments();
@@ -529,7 +550,8 @@ void IsometricSeriesPaint::paintTapes() {
       const grphcs::PenSpec facePen(face, 1);
       const grphcs::PenSpec darkerPen(darker, 1);
       const grphcs::PenSpec blackPen(withAlpha(kBlack, static_cast<int32_t>(face >> 24)), 1);
-      const std::unique_ptr<grphcs::BrushBase> faceBrush = makeFillBrush(m_context, monochrome, face);
+      const std::unique_ptr<grphcs::BrushBase> faceBrush =
+          makeFillBrush(m_context, monochrome, face);
       const std::unique_ptr<grphcs::BrushBase> darkerBrush =
           m_props.Light ? makeFillBrush(m_context, monochrome, darker) : nullptr;
 
@@ -573,7 +595,8 @@ void IsometricSeriesPaint::paintTapes() {
 
 bool drawsIsometricSeriesType(int32_t chartType) {
   const ChartType type = chartTypeOf(chartType);
-  return type == ChartType::CeilGraph || type == ChartType::TapeGraph || type == ChartType::Waterfall;
+  return type == ChartType::CeilGraph || type == ChartType::TapeGraph ||
+         type == ChartType::Waterfall;
 }
 
 void drawIsometricSeries(const PaintContext& context) {

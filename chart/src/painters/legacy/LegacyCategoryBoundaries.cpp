@@ -8,13 +8,13 @@
 namespace chart {
 
 int32_t legacyColumnBoundary(const ChartCalculator& c, int32_t point) {
-  return roundPixel(c.originX + c.categoryGap + point * (c.categoryStep + c.categoryGroupGap) + c.categoryStep +
-                    c.categoryGap);
+  return roundPixel(c.originX + c.categoryGap + point * (c.categoryStep + c.categoryGroupGap) +
+                    c.categoryStep + c.categoryGap);
 }
 
 int32_t legacyBarSlotBoundary(const ChartCalculator& c, int32_t slot) {
-  return roundPixel(c.originY - c.categoryGap - slot * (c.categoryStep + c.categoryGroupGap) - c.categoryStep -
-                    c.categoryGap);
+  return roundPixel(c.originY - c.categoryGap - slot * (c.categoryStep + c.categoryGroupGap) -
+                    c.categoryStep - c.categoryGap);
 }
 
 int32_t legacyBarPointBoundary(const ChartSource& chart, const ChartCalculator& c, int32_t point) {

@@ -15,8 +15,10 @@ int32_t legacyColumnBoundary(const ChartCalculator& calculation, int32_t point);
 /// Bar types: the y where the slot at position slot (counted up from originY) ends.
 int32_t legacyBarSlotBoundary(const ChartCalculator& calculation, int32_t slot);
 /// Bar types: the boundary of point, whose slot follows the points order of the chart.
-int32_t legacyBarPointBoundary(const ChartSource& chart, const ChartCalculator& calculation, int32_t point);
+int32_t legacyBarPointBoundary(const ChartSource& chart, const ChartCalculator& calculation,
+                               int32_t point);
 /// 3-D graph types: the x of the near edge of the slot of displayed series k along the front.
-int32_t legacySeriesBoundary(const ChartSource& chart, const ChartCalculator& calculation, int32_t series);
+int32_t legacySeriesBoundary(const ChartSource& chart, const ChartCalculator& calculation,
+                             int32_t series);
 
 }  // namespace chart

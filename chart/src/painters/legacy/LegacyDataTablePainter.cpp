@@ -50,7 +50,8 @@ LegacyDataTablePainter::LegacyDataTablePainter(const PaintContext& context) : m_
 }
 
 void LegacyDataTablePainter::drawDataTable() const {
-  if (!m_context.target || !m_context.chart || !m_context.calculation || !m_context.calculation->showDataTable)
+  if (!m_context.target || !m_context.chart || !m_context.calculation ||
+      !m_context.calculation->showDataTable)
     return;
   switch (m_context.calculation->dataTableLayout) {
     case kUnderColumns:
@@ -78,8 +79,9 @@ bool LegacyDataTablePainter::makeGridPen(grphcs::PenSpec& pen) const {
   const ChartProperties& settings = m_context.chart->properties();
   const core::KyLine& line = settings.ScaleLines;
   if (line.kind() == 0) return false;
-  makeLinePen(line.kind(), line.width(), dataTableColor(*m_context.chart, settings.ScaleColor, m_context.monochrome),
-              pen, m_scale);
+  makeLinePen(line.kind(), line.width(),
+              dataTableColor(*m_context.chart, settings.ScaleColor, m_context.monochrome), pen,
+              m_scale);
   return true;
 }
 
@@ -89,11 +91,13 @@ bool LegacyDataTablePainter::makeFont(bool turned, core::KyLogFont& font) const 
 
 int32_t LegacyDataTablePainter::rowLine(int32_t k) const {
   const double offset = m_lineWidth * m_scale / 2 + k * m_step;
-  return roundPixel(m_context.calculation->dataTableLayout == kTurned ? m_edge - offset : m_edge + offset);
+  return roundPixel(m_context.calculation->dataTableLayout == kTurned ? m_edge - offset
+                                                                      : m_edge + offset);
 }
 
 int32_t LegacyDataTablePainter::rowTop(int32_t k) const {
-  if (m_context.calculation->dataTableLayout == kTurned) return roundPixel(m_edge - m_pad + 1 - k * m_step);
+  if (m_context.calculation->dataTableLayout == kTurned)
+    return roundPixel(m_edge - m_pad + 1 - k * m_step);
   return roundPixel(m_edge + m_pad + 1 + k * m_step);
 }
 
@@ -107,12 +111,14 @@ void LegacyDataTablePainter::drawDataTableGridByPoints() const {
   const int32_t right = m_points > 0 ? legacyColumnBoundary(c, m_points - 1) : m_origin;
   const int32_t bottom = rowLine(m_series);
   if (settings.HorizontalLinesInDataTable)
-    for (int32_t k = 0; k <= m_series; ++k) target.drawLine(&pen, at(R.left, rowLine(k)), at(right, rowLine(k)));
+    for (int32_t k = 0; k <= m_series; ++k)
+      target.drawLine(&pen, at(R.left, rowLine(k)), at(right, rowLine(k)));
   if (!settings.VerticalLinesDataTable) return;
   const int32_t left = std::max(R.left, R.left + m_half - 1);
   target.drawLine(&pen, at(left, m_edge + m_half), at(left, bottom));
   // Column lines reach up to the axis unless the first slot is too narrow for a text.
-  const bool toAxis = m_points == 0 || std::abs(legacyColumnBoundary(c, 0) - m_origin) >= m_textHeight;
+  const bool toAxis =
+      m_points == 0 || std::abs(legacyColumnBoundary(c, 0) - m_origin) >= m_textHeight;
   const int32_t top = toAxis ? m_axis : m_edge + m_half;
   target.drawLine(&pen, at(m_origin, top), at(m_origin, bottom));
   for (int32_t j = 0; j < m_points; ++j) {
@@ -134,13 +140,14 @@ void LegacyDataTablePainter::drawDataTableGridBySeries() const {
   const int32_t end = legacySeriesBoundary(chart, c, 0);
   const int32_t bottom = rowLine(m_points);
   if (settings.HorizontalLinesInDataTable)
-    for (int32_t k = 0; k <= m_points; ++k) target.drawLine(&pen, at(start, rowLine(k)), at(end, rowLine(k)));
+    for (int32_t k = 0; k <= m_points; ++k)
+      target.drawLine(&pen, at(start, rowLine(k)), at(end, rowLine(k)));
   if (!settings.VerticalLinesDataTable) return;
   const int32_t edge = std::clamp(leftHeaders ? R.left + m_half - 1 : R.right - m_half, R.left,
                                   std::max(R.left, R.right - 1));
   target.drawLine(&pen, at(edge, m_edge + m_half), at(edge, bottom));
-  const bool toAxis =
-      m_series > 0 && std::abs(legacySeriesBoundary(chart, c, m_series - 1) - m_origin) >= m_textHeight;
+  const bool toAxis = m_series > 0 && std::abs(legacySeriesBoundary(chart, c, m_series - 1) -
+                                               m_origin) >= m_textHeight;
   const int32_t top = toAxis ? m_axis : m_edge + m_half;
   target.drawLine(&pen, at(m_origin, top), at(m_origin, bottom));
   for (int32_t i = 0; i < m_series; ++i) {
@@ -160,7 +167,8 @@ void LegacyDataTablePainter::drawDataTableGridRotated() const {
   const int32_t far = m_points > 0 ? legacyBarSlotBoundary(c, m_points - 1) : m_origin;
   const int32_t left = rowLine(m_series);
   if (settings.HorizontalLinesInDataTable)
-    for (int32_t k = 0; k <= m_series; ++k) target.drawLine(&pen, at(rowLine(k), R.bottom), at(rowLine(k), far));
+    for (int32_t k = 0; k <= m_series; ++k)
+      target.drawLine(&pen, at(rowLine(k), R.bottom), at(rowLine(k), far));
   if (!settings.VerticalLinesDataTable) return;
   const int32_t edge = std::min(R.bottom - m_half + 1, R.bottom - 1);
   target.drawLine(&pen, at(m_edge - m_half, edge), at(left, edge));
@@ -177,9 +185,10 @@ void LegacyDataTablePainter::drawDataTableGridRotated() const {
 void LegacyDataTablePainter::drawKey(const core::Rect& box, int32_t series) const {
   grphcs::PenSpec keyPen;
   keyPen.width = 1.0f;
-  keyPen.color = dataTableColor(*m_context.chart, m_context.chart->properties().LegendAreaBorderColor,
-                                m_context.monochrome);
-  LegendItemMarkupScope group(m_context.tagger, m_context.calculation->toModelSeriesIndex(series), 0, 0);
+  keyPen.color = dataTableColor(
+      *m_context.chart, m_context.chart->properties().LegendAreaBorderColor, m_context.monochrome);
+  LegendItemMarkupScope group(m_context.tagger, m_context.calculation->toModelSeriesIndex(series),
+                              0, 0);
   fillDataTableKey(m_context, keyPen, box, series);
 }
 
@@ -188,7 +197,8 @@ void LegacyDataTablePainter::drawDataTableSeriesHeaders() const {
   if (!makeFont(false, font)) return;
   const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
-  const grphcs::BrushSpec brush(dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
+  const grphcs::BrushSpec brush(
+      dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
   const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
   const tql::WString language = m_context.chart->currentLanguage();
   const int32_t h = m_textHeight;
@@ -202,7 +212,8 @@ void LegacyDataTablePainter::drawDataTableSeriesHeaders() const {
     }
     const SeriesData* record = m_context.chart->renderSeries(c.toModelSeriesIndex(i));
     const tql::WString text = record ? record->getText(language.view()) : tql::WString();
-    m_context.target->drawText(text.data(), -1, core::Rect(textLeft, top, m_origin, top + h), font, &brush, options);
+    m_context.target->drawText(text.data(), -1, core::Rect(textLeft, top, m_origin, top + h), font,
+                               &brush, options);
   }
 }
 
@@ -211,16 +222,18 @@ void LegacyDataTablePainter::drawDataTablePointHeaders() const {
   if (!makeFont(false, font)) return;
   const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
-  const grphcs::BrushSpec brush(dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
+  const grphcs::BrushSpec brush(
+      dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
   const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
   const tql::WString language = m_context.chart->currentLanguage();
   const core::Rect& R = c.plotRect;
   const int32_t pad = roundPixel(m_pad);
   for (int32_t j = 0; j < m_points; ++j) {
     const int32_t top = rowTop(j);
-    const core::Rect box = c.dataTableLayout == kLeftHeaders
-                               ? core::Rect(R.left + pad, top, m_origin - pad, top + m_textHeight)
-                               : core::Rect(m_origin + pad, top, R.right - pad - 1, top + m_textHeight);
+    const core::Rect box =
+        c.dataTableLayout == kLeftHeaders
+            ? core::Rect(R.left + pad, top, m_origin - pad, top + m_textHeight)
+            : core::Rect(m_origin + pad, top, R.right - pad - 1, top + m_textHeight);
     const PointData* record = m_context.chart->pointInUse(j);
     const tql::WString text = record ? record->getText(language.view()) : tql::WString();
     m_context.target->drawText(text.data(), -1, box, font, &brush, options);
@@ -232,7 +245,8 @@ void LegacyDataTablePainter::drawDataTableSeriesHeadersRotated() const {
   if (!makeFont(true, font)) return;
   const ChartCalculator& c = *m_context.calculation;
   const ChartProperties& settings = m_context.chart->properties();
-  const grphcs::BrushSpec brush(dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
+  const grphcs::BrushSpec brush(
+      dataTableColor(*m_context.chart, settings.PlotAreaTextColor, m_context.monochrome));
   const grphcs::TextOptions options = grphcs::TextOptions{0, 1, true, true, false, 0, 3};
   const tql::WString language = m_context.chart->currentLanguage();
   const int32_t h = m_textHeight;
@@ -247,7 +261,8 @@ void LegacyDataTablePainter::drawDataTableSeriesHeadersRotated() const {
     const SeriesData* record = m_context.chart->renderSeries(c.toModelSeriesIndex(i));
     const tql::WString text = record ? record->getText(language.view()) : tql::WString();
     // The turned text runs up the column from its start to the category origin.
-    const core::Rect box = TextFitting::upwardTextBox(right - h, start, int64_t{start} - m_origin, h);
+    const core::Rect box =
+        TextFitting::upwardTextBox(right - h, start, int64_t{start} - m_origin, h);
     m_context.target->drawText(text.data(), -1, box, font, &brush, options);
   }
 }
@@ -259,10 +274,12 @@ void LegacyDataTablePainter::drawValueCell(const core::KyLogFont& font, const co
   const ChartSource& chart = *m_context.chart;
   const tql::WString text = formatDataTableValue(chart, c, series, point);
   core::Rect measured;
-  if (FAILED(m_context.target->measureText(text.data(), -1, 0, 0, font, 1, &measured))) measured = core::Rect();
+  if (FAILED(m_context.target->measureText(text.data(), -1, 0, 0, font, 1, &measured)))
+    measured = core::Rect();
   const int32_t align = chart.properties().AlignDataTable;
   const int32_t alignment = (align == 0 || measured.width() > width) ? 0 : (align == 2 ? 2 : 1);
-  const grphcs::BrushSpec brush(dataTableColor(chart, chart.properties().PlotAreaTextColor, m_context.monochrome));
+  const grphcs::BrushSpec brush(
+      dataTableColor(chart, chart.properties().PlotAreaTextColor, m_context.monochrome));
   const grphcs::TextOptions options{alignment, 1, true, true, false, 0, 3};
   m_context.target->drawText(text.data(), -1, textBox, font, &brush, options);
   if (!isRecordingHits(m_context)) return;
@@ -330,13 +347,16 @@ void LegacyDataTablePainter::drawDataTableValuesRotated() const {
       const int32_t top = boundary + m_half + 1;
       const core::Rect cell(right - h, top, right, bottom);
       // The turned text is laid out in the frame of the turned font.
-      const core::Rect textBox = TextFitting::upwardTextBox(right - h, bottom, int64_t{bottom} - top, h);
+      const core::Rect textBox =
+          TextFitting::upwardTextBox(right - h, bottom, int64_t{bottom} - top, h);
       drawValueCell(font, cell, textBox, bottom - top, i, point);
       previous = boundary;
     }
   }
 }
 
-void drawLegacyDataTable(const PaintContext& context) { LegacyDataTablePainter(context).drawDataTable(); }
+void drawLegacyDataTable(const PaintContext& context) {
+  LegacyDataTablePainter(context).drawDataTable();
+}
 
 }  // namespace chart

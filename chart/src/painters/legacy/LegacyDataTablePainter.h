@@ -42,8 +42,8 @@ class LegacyDataTablePainter {
   int32_t rowTop(int32_t k) const;
   /// Draws the text of one value cell with the alignment its width allows, and records the
   /// cell's hit region.
-  void drawValueCell(const core::KyLogFont& font, const core::Rect& cell, const core::Rect& textBox, int32_t width,
-                     int32_t series, int32_t point) const;
+  void drawValueCell(const core::KyLogFont& font, const core::Rect& cell, const core::Rect& textBox,
+                     int32_t width, int32_t series, int32_t point) const;
   /// Fills the series' key square framed in the legend border colour, in its legend-item group.
   void drawKey(const core::Rect& box, int32_t series) const;
   bool makeFont(bool turned, core::KyLogFont& font) const;

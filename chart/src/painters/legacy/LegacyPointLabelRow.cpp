@@ -70,7 +70,8 @@ void LegacyScalePainter::labelRowLines(int32_t y, int32_t x) const {
   const bool turned = c.pointLabelsTurned;
   const int32_t t = turned ? labelsPerHeight(hP, c.categoryStep, m_pointCount) : (m == -1 ? 1 : m);
   const int32_t span = turned ? t : (m == -1 ? 2 : m);
-  const bool shown = !labelsOff(m_points) && m != 0 && (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
+  const bool shown =
+      !labelsOff(m_points) && m != 0 && (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
   grphcs::TextOptions options = grphcs::TextOptions{kAlignStart, 0, true, true, false, 0, 4};
   const grphcs::BrushSpec brush(m_pointsColor);
   double running = x;
@@ -79,13 +80,16 @@ void LegacyScalePainter::labelRowLines(int32_t y, int32_t x) const {
     line(m_pointsLine, X, y, X, y + 1);
     if (!shown || (t != 0 && j % t != 0)) continue;
     core::Rect box(X + 1, y + 1 + (turned ? 1 : 0), 0, 0);
-    box.right = std::min(box.left + roundPixel(span * c.categoryStep) - 2 - (turned ? 1 : 0), plot.right);
-    if ((j == 0 && m_pointCount <= span) || (j >= 1 && (j - 1) + t >= m_pointCount)) box.right = plot.right;
+    box.right =
+        std::min(box.left + roundPixel(span * c.categoryStep) - 2 - (turned ? 1 : 0), plot.right);
+    if ((j == 0 && m_pointCount <= span) || (j >= 1 && (j - 1) + t >= m_pointCount))
+      box.right = plot.right;
     box.bottom = labelBoxBottom(box.top);
     const tql::WString title = pointTitle(j);
     if (turned) {
-      TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true, kAlignStart, kAlignEnd,
-                                   title, box.left, box.top + 2, box.right, box.bottom);
+      TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true,
+                                   kAlignStart, kAlignEnd, title, box.left, box.top + 2, box.right,
+                                   box.bottom);
       continue;
     }
     // The last labels of a thinned row are dropped rather than drawn past the plot.
@@ -110,7 +114,8 @@ void LegacyScalePainter::labelRowColumns(int32_t y, int32_t x) const {
   const int32_t span = turned ? t : (m == -1 ? 2 : m);
   const bool shown = !labelsOff(m_points) && m != 0 && !c.customLayoutGiven &&
                      (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
-  grphcs::TextOptions options = grphcs::TextOptions{m == 1 ? kAlignCenter : kAlignStart, 0, true, true, false, 0, 4};
+  grphcs::TextOptions options =
+      grphcs::TextOptions{m == 1 ? kAlignCenter : kAlignStart, 0, true, true, false, 0, 4};
   const grphcs::BrushSpec brush(m_pointsColor);
   const int32_t stagger = roundPixel(5 * sf) + hP;
   LabelCollisionIndex taken;
@@ -130,8 +135,9 @@ void LegacyScalePainter::labelRowColumns(int32_t y, int32_t x) const {
     box.bottom = labelBoxBottom(box.top);
     const tql::WString title = pointTitle(j);
     if (turned) {
-      TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true, kAlignCenter, kAlignEnd,
-                                   title, box.left, box.top + roundPixel(2 * sf), box.right, box.bottom);
+      TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true,
+                                   kAlignCenter, kAlignEnd, title, box.left,
+                                   box.top + roundPixel(2 * sf), box.right, box.bottom);
       continue;
     }
     const int32_t W = textWidth(title, m_pointsFont);
@@ -157,7 +163,8 @@ void LegacyScalePainter::labelRowColumns(int32_t y, int32_t x) const {
     drawTextInRect(m_context.target, &brush, m_pointsFont, title.data(), -1, &drawn, &options);
     if (m == -1) options.anchorMode = alignment;
     core::Rect text;
-    if (SUCCEEDED(m_context.target->measureText(title.data(), -1, drawn.left, drawn.top, m_pointsFont, 1, &text)))
+    if (SUCCEEDED(m_context.target->measureText(title.data(), -1, drawn.left, drawn.top,
+                                                m_pointsFont, 1, &text)))
       taken.add(text);
   }
 }
@@ -172,7 +179,8 @@ void LegacyScalePainter::labelRowBars() const {
   const int32_t t = turned ? (m == -1 ? 1 : m) : labelsPerHeight(hP, pitch, m_pointCount);
   const bool shown = !labelsOff(m_points) && (turned ? m_hasPointsTurnedFont : m_hasPointsFont);
   const bool topDown = m_context.chart->isBarPointsOrderTopDown();
-  const int32_t left = plot.left + (c.showDataTable ? roundPixel(c.computeDataTableHeight() + 2) : 0);
+  const int32_t left =
+      plot.left + (c.showDataTable ? roundPixel(c.computeDataTableHeight() + 2) : 0);
   const int32_t right = c.originX - 1;
   double running = c.originY - c.categoryGap;
   for (int32_t j = 0; j < m_pointCount; ++j) {
@@ -186,8 +194,9 @@ void LegacyScalePainter::labelRowBars() const {
     if (top < plot.top) continue;
     const tql::WString title = pointTitle(point);
     if (!turned) {
-      TextFitting::drawWrappedText(*m_context.target, m_pointsFont, m_pointsColor, false, kAlignCenter, kAlignEnd,
-                                   title, left, top, c.originX - 3, middle);
+      TextFitting::drawWrappedText(*m_context.target, m_pointsFont, m_pointsColor, false,
+                                   kAlignCenter, kAlignEnd, title, left, top, c.originX - 3,
+                                   middle);
       continue;
     }
     int32_t L = left;
@@ -202,8 +211,9 @@ void LegacyScalePainter::labelRowBars() const {
       top -= roundPixel(pitch * (m == -1 ? 1 : m - 1));
       if (top < plot.top) continue;
     }
-    TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true, kAlignCenter,
-                                 m == 1 ? kAlignCenter : kAlignStart, title, L, top, R, middle);
+    TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true,
+                                 kAlignCenter, m == 1 ? kAlignCenter : kAlignStart, title, L, top,
+                                 R, middle);
   }
   const int32_t end = roundPixel(running + c.categoryGap);
   line(m_pointsLine, c.originX, end, c.originX - 1, end);
@@ -225,14 +235,17 @@ void LegacyScalePainter::labelRowStock(int32_t y, int32_t x) const {
     const int32_t X = g == 0 ? x : roundPixel(running);
     line(m_pointsLine, X, y, X, y + 1);
     if (!shown || (t != 0 && g % t != 0)) continue;
-    core::Rect box(g == 0 ? x + 1 : roundPixel(running - c.categoryGroupGap / 2) + 1, y + 1 + (turned ? 1 : 0), 0, 0);
+    core::Rect box(g == 0 ? x + 1 : roundPixel(running - c.categoryGroupGap / 2) + 1,
+                   y + 1 + (turned ? 1 : 0), 0, 0);
     box.right = box.left + roundPixel(pitch) - 2;
-    if (g == 0 && m_pointCount >= 4 && m_pointCount <= 7 && box.right <= box.left) box.right = plot.right;
+    if (g == 0 && m_pointCount >= 4 && m_pointCount <= 7 && box.right <= box.left)
+      box.right = plot.right;
     box.bottom = labelBoxBottom(box.top);
     const tql::WString title = pointTitle(4 * g);
     if (turned)
-      TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true, kAlignCenter, kAlignEnd,
-                                   title, box.left, box.top + 3, box.right, box.bottom);
+      TextFitting::drawWrappedText(*m_context.target, m_pointsTurnedFont, m_pointsColor, true,
+                                   kAlignCenter, kAlignEnd, title, box.left, box.top + 3, box.right,
+                                   box.bottom);
     else
       drawTextInRect(m_context.target, &brush, m_pointsFont, title.data(), -1, &box, &options);
   }

@@ -137,11 +137,13 @@ void LegacyScalePainter::axesBars() const {
     // A label is drawn only clear of the last one drawn.
     if (left <= lastEnd + 1) continue;
     lastEnd = left + textWidth(text, m_valuesFont);
-    const core::Rect box(left, c.originY + 1, lastEnd + gap, c.originY + 1 + c.valuesScaleFontHeight);
+    const core::Rect box(left, c.originY + 1, lastEnd + gap,
+                         c.originY + 1 + c.valuesScaleFontHeight);
     drawTextInRect(m_context.target, &brush, m_valuesFont, text.data(), -1, &box, &options);
   }
   if (m_valuesLine.present)
-    m_context.target->drawLineXY(&m_valuesLine.spec, c.originX, c.originY, lastX + m_beyondLastStep, c.originY);
+    m_context.target->drawLineXY(&m_valuesLine.spec, c.originX, c.originY, lastX + m_beyondLastStep,
+                                 c.originY);
   if (c.baseStepIndex == -1) {
     const int32_t X0 = c.originX + roundPixel(c.clampedBaseCoordinate);
     line(m_pointsLine, X0, c.originY + 1, X0, c.originY - H);
@@ -264,7 +266,8 @@ void LegacyScalePainter::axesRadar() const {
     m_context.target->drawText(title.data(), -1, box, m_pointsFont, &pointsBrush, options);
   }
   if (labelsOff(m_values) || !m_hasValuesFont) return;
-  const int32_t indent = cx + 2 + static_cast<int32_t>(m_context.chart->properties().ScaleLines.width()) / 2;
+  const int32_t indent =
+      cx + 2 + static_cast<int32_t>(m_context.chart->properties().ScaleLines.width()) / 2;
   auto label = [&](const tql::WString& text, double r) {
     const int32_t bottom = roundPixel(cy - r) + hV / 2;
     const core::Rect box(indent, bottom - hV, indent + textWidth(text, m_valuesFont), bottom);
@@ -283,7 +286,9 @@ void LegacyScalePainter::axesRadar() const {
   for (int32_t i = 1; i <= c.scaleStepCount; ++i, r += c.stepLength) {
     if (!thinning.keep(r < hV)) continue;
     if (i == c.scaleStepCount && c.radarPointLabels) continue;
-    label(m_context.chart->formatScaleNumber(m_values->getLabelFormat(), start + core::Numeric(i) * c.scaleStep), r);
+    label(m_context.chart->formatScaleNumber(m_values->getLabelFormat(),
+                                             start + core::Numeric(i) * c.scaleStep),
+          r);
   }
 }
 

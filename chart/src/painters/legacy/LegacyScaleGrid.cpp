@@ -29,8 +29,8 @@ constexpr int32_t kGridDontShow = 1;
 constexpr int32_t kRadarPolygon = 1;
 
 bool isPercentType(ChartType type) {
-  return type == ct::NormalizedArea || type == ct::NormalizedColumn || type == ct::NormalizedColumn3D ||
-         type == ct::NormalizedBar || type == ct::NormalizedBar3D;
+  return type == ct::NormalizedArea || type == ct::NormalizedColumn ||
+         type == ct::NormalizedColumn3D || type == ct::NormalizedBar || type == ct::NormalizedBar3D;
 }
 
 }  // namespace
@@ -58,15 +58,19 @@ LegacyScalePainter::LegacyScalePainter(const PaintContext& context)
   m_valuesLine.present = chart.makeScaleLinePen(m_values, context.monochrome, m_valuesLine.spec);
   m_pointsGrid.present = chart.makeScaleGridPen(m_points, context.monochrome, m_pointsGrid.spec);
   m_pointsLine.present = chart.makeScaleLinePen(m_points, context.monochrome, m_pointsLine.spec);
-  for (auto [from, to] : {std::pair{&m_valuesLine, &m_valuesEdge}, std::pair{&m_pointsLine, &m_pointsEdge}}) {
+  for (auto [from, to] :
+       {std::pair{&m_valuesLine, &m_valuesEdge}, std::pair{&m_pointsLine, &m_pointsEdge}}) {
     *to = *from;
     to->spec.startCap = to->spec.endCap = grphcs::kCapSquare;
     to->spec.dashCap = grphcs::kCapRound;
   }
-  m_hasValuesFont = m_values && SUCCEEDED(chart.scaleLabelFont(context.target, m_values, 0.0, m_valuesFont));
-  m_hasPointsFont = m_points && SUCCEEDED(chart.scaleLabelFont(context.target, m_points, 0.0, m_pointsFont));
-  m_hasPointsTurnedFont = c.pointLabelsTurned && m_points &&
-                          SUCCEEDED(chart.scaleLabelFont(context.target, m_points, 90.0, m_pointsTurnedFont));
+  m_hasValuesFont =
+      m_values && SUCCEEDED(chart.scaleLabelFont(context.target, m_values, 0.0, m_valuesFont));
+  m_hasPointsFont =
+      m_points && SUCCEEDED(chart.scaleLabelFont(context.target, m_points, 0.0, m_pointsFont));
+  m_hasPointsTurnedFont =
+      c.pointLabelsTurned && m_points &&
+      SUCCEEDED(chart.scaleLabelFont(context.target, m_points, 90.0, m_pointsTurnedFont));
   m_valuesColor = chart.scaleLabelColor(m_values, context.monochrome);
   m_pointsColor = chart.scaleLabelColor(m_points, context.monochrome);
   m_seriesCount = chart.seriesCountInUse();
@@ -75,7 +79,8 @@ LegacyScalePainter::LegacyScalePainter(const PaintContext& context)
   m_beyondLastStep = roundPixel((c.scaleSpanSteps - c.scaleStepCount) * c.stepLength);
 }
 
-void LegacyScalePainter::line(const Pen& pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+void LegacyScalePainter::line(const Pen& pen, int32_t x1, int32_t y1, int32_t x2,
+                              int32_t y2) const {
   if (pen.present) m_context.target->drawLine(&pen.spec, core::Point(x1, y1), core::Point(x2, y2));
 }
 
@@ -102,12 +107,14 @@ tql::WString LegacyScalePainter::stepText(int32_t i) const {
 
 tql::WString LegacyScalePainter::percentText(int32_t value) const {
   if (!m_values) return tql::WString();
-  return m_context.chart->formatScaleNumber(m_values->getLabelFormat(), core::Numeric(value)) + u"%";
+  return m_context.chart->formatScaleNumber(m_values->getLabelFormat(), core::Numeric(value)) +
+         u"%";
 }
 
 int32_t LegacyScalePainter::textWidth(const tql::WString& text, const core::KyLogFont& font) const {
   core::Rect box;
-  if (text.empty() || FAILED(m_context.target->measureText(text.data(), -1, 0, 0, font, 1, &box))) return 0;
+  if (text.empty() || FAILED(m_context.target->measureText(text.data(), -1, 0, 0, font, 1, &box)))
+    return 0;
   return box.width();
 }
 
@@ -310,7 +317,9 @@ void LegacyScalePainter::pointsGrid() const {
   if (isBarType(m_type)) {
     int32_t ay = truncatePixel(c.originY - c.categoryStep - c.categoryGroupGap + 0.5);
     int32_t xR = truncatePixel(c.originX + span + 0.5);
-    const int32_t xB = isPercentType(m_type) ? c.originX : truncatePixel(c.clampedBaseCoordinate + c.originX + 0.5);
+    const int32_t xB = isPercentType(m_type)
+                           ? c.originX
+                           : truncatePixel(c.clampedBaseCoordinate + c.originX + 0.5);
     int32_t xL = c.originX;
     if (c.columns3D) {
       xL += d;
@@ -322,13 +331,15 @@ void LegacyScalePainter::pointsGrid() const {
       line(m_pointsGrid, xL, Y, xR, Y);
       if (!c.columns3D || !m_pointsEdge.present) continue;
       line(m_pointsGrid, xB, Y + d, xB + d, Y);
-      if (!isPercentType(m_type) && xB != c.originX) line(m_pointsGrid, c.originX, Y + d, c.originX + d, Y);
+      if (!isPercentType(m_type) && xB != c.originX)
+        line(m_pointsGrid, c.originX, Y + d, c.originX + d, Y);
     }
     return;
   }
   const double ax = c.originX + c.categoryStep + c.categoryGroupGap;
   int32_t top = truncatePixel(c.originY - span + 0.5);
-  const int32_t yB = isPercentType(m_type) ? c.originY : truncatePixel(c.originY - c.clampedBaseCoordinate + 0.5);
+  const int32_t yB =
+      isPercentType(m_type) ? c.originY : truncatePixel(c.originY - c.clampedBaseCoordinate + 0.5);
   if (c.columns3D) top -= d;
   const int32_t n = isStockType(m_type) ? (m_pointCount - 1) / 4 : m_pointCount - 1;
   for (int32_t j = 0; j < n; ++j) {
@@ -353,7 +364,8 @@ void LegacyScalePainter::radarRings() const {
       line(m_valuesGrid, p.x, p.y, q.x, q.y);
     } else {
       const int32_t R = roundPixel(r);
-      m_context.target->drawArc(&m_valuesGrid.spec, c.originX - R, c.originY - R, 2 * R, 2 * R, 0.0, 360.0);
+      m_context.target->drawArc(&m_valuesGrid.spec, c.originX - R, c.originY - R, 2 * R, 2 * R, 0.0,
+                                360.0);
     }
   };
   const int32_t spokes = polygon ? m_pointCount : 1;
@@ -372,6 +384,8 @@ void LegacyScalePainter::radarRings() const {
   }
 }
 
-void paintLegacyScales(const PaintContext& context) { LegacyScalePainter(context).paintScalesLegacy(); }
+void paintLegacyScales(const PaintContext& context) {
+  LegacyScalePainter(context).paintScalesLegacy();
+}
 
 }  // namespace chart

@@ -30,10 +30,14 @@ using ct = ChartType;
 constexpr int32_t kGridShow = 0;
 constexpr int32_t kLabelsNone = 1;
 
-bool isTapeType(ChartType type) { return type == ct::CeilGraph || type == ct::TapeGraph || type == ct::Waterfall; }
+bool isTapeType(ChartType type) {
+  return type == ct::CeilGraph || type == ct::TapeGraph || type == ct::Waterfall;
+}
 
 
-core::Point shifted(const core::Point& p, int32_t dx, int32_t dy) { return core::Point(p.x + dx, p.y + dy); }
+core::Point shifted(const core::Point& p, int32_t dx, int32_t dy) {
+  return core::Point(p.x + dx, p.y + dy);
+}
 
 }  // namespace
 
@@ -75,7 +79,8 @@ void LegacyScalePainter::isometricFrame() const {
   core::Point O, Q, R;
   isometricCorners(O, Q, R);
   const int32_t hV = c.valuesScaleFontHeight;
-  const grphcs::TextOptions options = grphcs::TextOptions{southWest ? 2 : 0, 0, false, true, false, 0, 1};
+  const grphcs::TextOptions options =
+      grphcs::TextOptions{southWest ? 2 : 0, 0, false, true, false, 0, 1};
   const grphcs::BrushSpec brush(m_valuesColor);
   const bool showLabels = !labelsOff(m_values) && m_hasValuesFont;
   const bool hidden = valuesGridHidden();
@@ -85,14 +90,15 @@ void LegacyScalePainter::isometricFrame() const {
   double y = c.originY;
   for (int32_t i = 0; i <= c.scaleStepCount; ++i, y -= c.stepLength) {
     rise = c.originY - roundPixel(y);
-    const core::Point Ri = shifted(R, 0, -rise), Oi = shifted(O, 0, -rise), Qi = shifted(Q, 0, -rise);
+    const core::Point Ri = shifted(R, 0, -rise), Oi = shifted(O, 0, -rise),
+                      Qi = shifted(Q, 0, -rise);
     if (!hidden || i == 0 || i == c.scaleStepCount) {
       line(m_valuesGrid, Ri.x, Ri.y, Oi.x, Oi.y);
       line(m_valuesGrid, Oi.x, Oi.y, Qi.x, Qi.y);
     }
     const int32_t bottom = Ri.y + hV / 2;
-    const core::Rect box(southWest ? c.plotRect.left : R.x + 1, bottom - hV, southWest ? R.x - 1 : c.plotRect.right,
-                         bottom);
+    const core::Rect box(southWest ? c.plotRect.left : R.x + 1, bottom - hV,
+                         southWest ? R.x - 1 : c.plotRect.right, bottom);
     bool drawn = true;
     if (i == 0)
       firstTop = box.top;
@@ -105,7 +111,8 @@ void LegacyScalePainter::isometricFrame() const {
   }
   // The box's vertical edges from the top step down to the floor, then the floor's front edges.
   const int32_t H = rise;
-  for (const core::Point& corner : {R, O, Q}) line(m_valuesLine, corner.x, corner.y - H, corner.x, corner.y);
+  for (const core::Point& corner : {R, O, Q})
+    line(m_valuesLine, corner.x, corner.y - H, corner.x, corner.y);
   const core::Point F(R.x - O.x + Q.x, R.y);
   line(seriesLine, R.x, R.y, F.x, F.y);
   line(m_pointsLine, Q.x, Q.y, F.x, F.y);
@@ -129,16 +136,18 @@ void LegacyScalePainter::isometricPointLabels(const core::Point& Q) const {
     box.left = southWest ? Q.x - along + 1 : c.plotRect.left;
     box.right = southWest ? c.plotRect.right : Q.x + along - 1;
     box.top = Q.y + 1 + roundPixel(c.isoDepthSin * offset);
-    box.bottom = (tape && j == m_pointCount - 1) ? box.top + hP
-                                                 : std::max(Q.y + roundPixel((c.categoryStep + offset) * c.isoDepthSin),
-                                                            box.top + hP);
+    box.bottom =
+        (tape && j == m_pointCount - 1)
+            ? box.top + hP
+            : std::max(Q.y + roundPixel((c.categoryStep + offset) * c.isoDepthSin), box.top + hP);
     if (j == 0) {
       firstBottom = box.bottom;
     } else if (!thinning.keep(box.top < firstBottom)) {
       continue;
     }
-    TextFitting::drawWrappedText(*m_context.target, m_pointsFont, m_pointsColor, false, tape ? 0 : 1, southWest ? 0 : 2,
-                                 pointTitle(j), box.left, box.top, box.right, box.bottom);
+    TextFitting::drawWrappedText(*m_context.target, m_pointsFont, m_pointsColor, false,
+                                 tape ? 0 : 1, southWest ? 0 : 2, pointTitle(j), box.left, box.top,
+                                 box.right, box.bottom);
   }
 }
 
@@ -167,8 +176,9 @@ void LegacyScalePainter::isometricSeriesLabels(const core::Point& R, const core:
   const grphcs::BrushSpec brush(color);
   grphcs::TextOptions options{m == 1 ? 1 : (southWest ? 0 : 2), 0, false, true, false, 0, 4};
   const int32_t top = R.y + 1;
-  const int32_t bottom = turned ? c.plotRect.bottom - (c.showDataTable ? roundPixel(c.computeDataTableHeight()) : 0)
-                                : R.y + 1 + hS;
+  const int32_t bottom =
+      turned ? c.plotRect.bottom - (c.showDataTable ? roundPixel(c.computeDataTableHeight()) : 0)
+             : R.y + 1 + hS;
   const tql::WString language = chart.currentLanguage();
   double x = R.x;
   for (int32_t k = 0; k < c.displaySeriesCount; ++k, x += sigma * u) {
@@ -182,8 +192,8 @@ void LegacyScalePainter::isometricSeriesLabels(const core::Point& R, const core:
     const SeriesData* record = chart.renderSeries(c.toModelSeriesIndex(k));
     const tql::WString title = record ? record->getText(language.view()) : tql::WString();
     if (turned) {
-      TextFitting::drawWrappedText(*m_context.target, font, color, true, 1, 2, title, box.left, box.top + 2, box.right,
-                                   box.bottom);
+      TextFitting::drawWrappedText(*m_context.target, font, color, true, 1, 2, title, box.left,
+                                   box.top + 2, box.right, box.bottom);
       continue;
     }
     const bool pastFront = southWest ? box.right > F.x : box.left < F.x;
@@ -237,9 +247,8 @@ void LegacyScalePainter::isometricBaseEdges() const {
   core::Point R, F, Q;
   if (!isometricBasePlane(R, F, Q)) return;
   Pen seriesLine;
-  seriesLine.present =
-      m_context.chart->makeScaleLinePen(m_context.chart->scale(ChartScaleRole::Series), m_context.monochrome,
-                                        seriesLine.spec);
+  seriesLine.present = m_context.chart->makeScaleLinePen(
+      m_context.chart->scale(ChartScaleRole::Series), m_context.monochrome, seriesLine.spec);
   line(seriesLine, R.x, R.y, F.x, F.y);
   line(m_pointsLine, F.x, F.y, Q.x, Q.y);
 }

@@ -74,7 +74,8 @@ class LegacyScalePainter {
   };
 
   void line(const Pen& pen, int32_t x1, int32_t y1, int32_t x2, int32_t y2) const;
-  void polyline(const Pen& pen, const core::Point& a, const core::Point& b, const core::Point& c) const;
+  void polyline(const Pen& pen, const core::Point& a, const core::Point& b,
+                const core::Point& c) const;
   bool valuesGridHidden() const;
   bool labelsOff(IChartScale* scale) const;
   /// The formatted value of step i of the value scale; with percent, v followed by "%".

@@ -35,12 +35,15 @@ uint32_t styleColor(const ChartSource& chart, const core::Color& color) {
   return resolveStyleColor(argb, color, chart.styleObject(), core::kInvalidKyStyleEntryId);
 }
 
-bool recording(const PaintContext& context) { return context.records && context.chart->isInteractive(); }
+bool recording(const PaintContext& context) {
+  return context.records && context.chart->isInteractive();
+}
 
 /// Draws the placed labels of one queue in queue order.
-void drawPieLabelColumn(const PaintContext& context, const core::KyLogFont& font, const grphcs::BrushSpec& textBrush,
-                        const grphcs::PenSpec& leaderPen, const CornerLabelQueues::Queue& queue,
-                        const grphcs::BrushSpec& boxBrush, uint32_t borderColor, const PieLabelBox& box) {
+void drawPieLabelColumn(const PaintContext& context, const core::KyLogFont& font,
+                        const grphcs::BrushSpec& textBrush, const grphcs::PenSpec& leaderPen,
+                        const CornerLabelQueues::Queue& queue, const grphcs::BrushSpec& boxBrush,
+                        uint32_t borderColor, const PieLabelBox& box) {
   grphcs::IGraphics* target = context.target;
   const bool transparent = context.chart->properties().TransparentLabel;
   for (const PieLabelRecord& label : queue) {
@@ -61,9 +64,10 @@ void drawPieLabelColumn(const PaintContext& context, const core::KyLogFont& font
       }
       target->fillRectangle(&boxBrush, frame, nullptr);
       AreaBorderPainter(target).draw(box.border, frame, boxBrush.color, borderColor, 0.0);
-      textRect = core::Rect(addPixels(frame.left, box.insetLeft), addPixels(frame.top, box.insetTop),
-                            addPixels(frame.right, -int64_t{box.insetRight}),
-                            addPixels(frame.bottom, -int64_t{box.insetBottom}));
+      textRect =
+          core::Rect(addPixels(frame.left, box.insetLeft), addPixels(frame.top, box.insetTop),
+                     addPixels(frame.right, -int64_t{box.insetRight}),
+                     addPixels(frame.bottom, -int64_t{box.insetBottom}));
     }
     // A label is one line: one too wide for its box ends with an ellipsis rather than wrapping
     // into a second line that the box has no room for.
@@ -80,8 +84,8 @@ void drawPieLabelColumn(const PaintContext& context, const core::KyLogFont& font
     if (recording(context)) {
       ChartHitRegion region;
       region.kind = ChartHitRegion::kQuadrilateral;
-      region.coordinates = {double(textRect.left),  double(textRect.left),   double(textRect.right),
-                            double(textRect.right), double(textRect.top),    double(textRect.bottom),
+      region.coordinates = {double(textRect.left),   double(textRect.left), double(textRect.right),
+                            double(textRect.right),  double(textRect.top),  double(textRect.bottom),
                             double(textRect.bottom), double(textRect.top)};
       region.series = label.series;
       region.point = label.point;
@@ -170,15 +174,18 @@ void CornerLabelQueues::file(PieLabelRecord record, double midAngle) {
 }
 
 bool CornerLabelQueues::empty() const {
-  return std::all_of(m_queues.begin(), m_queues.end(), [](const Queue& queue) { return queue.empty(); });
+  return std::all_of(m_queues.begin(), m_queues.end(),
+                     [](const Queue& queue) { return queue.empty(); });
 }
 
-void CornerLabelQueues::filePieLabel(grphcs::IGraphics* target, const core::KyLogFont& font, const PieLabelBox& box,
-                                     const PieLabelPlace& place, const tql::WString& text, double start, double end,
+void CornerLabelQueues::filePieLabel(grphcs::IGraphics* target, const core::KyLogFont& font,
+                                     const PieLabelBox& box, const PieLabelPlace& place,
+                                     const tql::WString& text, double start, double end,
                                      bool exploded, int32_t series) {
   const double a = pie_label_mid_angle(end, start);
   const core::Point offset = place.donut ? core::Point(0, 0) : place.offset;
-  double r = place.innerRadius != 0.0 ? place.outerRadius : static_cast<double>(place.defaultRadius);
+  double r =
+      place.innerRadius != 0.0 ? place.outerRadius : static_cast<double>(place.defaultRadius);
   double ry = r * place.squash;
   double gap = 4.0;
   const bool outermost = !place.donut || place.point == place.pointCount - 1;
@@ -194,9 +201,11 @@ void CornerLabelQueues::filePieLabel(grphcs::IGraphics* target, const core::KyLo
   PieLabelRecord record;
   record.text = text;
   record.outerX = addPixels(place.centre.x + int64_t{roundPixel((gap + r) * c)}, offset.x);
-  record.outerY = addPixels(place.centre.y - int64_t{roundPixel((gap + ry) * s)}, -int64_t{offset.y});
+  record.outerY =
+      addPixels(place.centre.y - int64_t{roundPixel((gap + ry) * s)}, -int64_t{offset.y});
   record.anchorX = addPixels(place.centre.x + int64_t{roundPixel((r + 2.0) * c)}, offset.x);
-  record.anchorY = addPixels(place.centre.y - int64_t{roundPixel((ry + 2.0) * s)}, -int64_t{offset.y});
+  record.anchorY =
+      addPixels(place.centre.y - int64_t{roundPixel((ry + 2.0) * s)}, -int64_t{offset.y});
   if (place.threeD && outermost && record.outerY > place.centre.y) {
     // Below the centre the label clears the wall.
     record.outerY = addPixels(record.outerY, place.depth);
@@ -220,7 +229,8 @@ void CornerLabelQueues::filePieLabel(grphcs::IGraphics* target, const core::KyLo
     rect.right = place.area.right;
   }
   core::Rect measured;
-  if (target && !text.empty() && SUCCEEDED(target->measureText(text.c_str(), -1, 0, 0, font, 1, &measured)))
+  if (target && !text.empty() &&
+      SUCCEEDED(target->measureText(text.c_str(), -1, 0, 0, font, 1, &measured)))
     record.textWidth = rectWidth(measured);
   const int32_t slack = rectWidth(rect) - record.textWidth - box.margin;
   if (slack < 0 && -slack < kBoxGrowth) {
@@ -239,11 +249,13 @@ void CornerLabelQueues::drawLabels(const PaintContext& context, const PieLabelBo
   const ChartSource& chart = *context.chart;
   const ChartProperties& props = chart.properties();
   const bool monochrome = context.monochrome;
-  const uint32_t boxColor =
-      monochrome || props.LabelBackColor.isAutomatic() ? kOpaqueWhite : styleColor(chart, props.LabelBackColor);
+  const uint32_t boxColor = monochrome || props.LabelBackColor.isAutomatic()
+                                ? kOpaqueWhite
+                                : styleColor(chart, props.LabelBackColor);
   const uint32_t textColor = monochrome ? kOpaqueBlack : styleColor(chart, props.LabelTextColor);
-  const uint32_t borderColor =
-      monochrome || props.LabelBorderColor.isAutomatic() ? kOpaqueBlack : styleColor(chart, props.LabelBorderColor);
+  const uint32_t borderColor = monochrome || props.LabelBorderColor.isAutomatic()
+                                   ? kOpaqueBlack
+                                   : styleColor(chart, props.LabelBorderColor);
   core::KyLogFont font;
   if (FAILED(pieLabelFont(context, font))) return;
   const grphcs::BrushSpec boxBrush(boxColor);
@@ -253,14 +265,19 @@ void CornerLabelQueues::drawLabels(const PaintContext& context, const PieLabelBo
   leaderPen.width = 1.0f;
   LabelMarkupScope group(context.tagger);
 
-  auto byHeight = [](const PieLabelRecord& a, const PieLabelRecord& b) { return a.labelY < b.labelY; };
-  auto byDepth = [](const PieLabelRecord& a, const PieLabelRecord& b) { return a.labelY > b.labelY; };
+  auto byHeight = [](const PieLabelRecord& a, const PieLabelRecord& b) {
+    return a.labelY < b.labelY;
+  };
+  auto byDepth = [](const PieLabelRecord& a, const PieLabelRecord& b) {
+    return a.labelY > b.labelY;
+  };
   std::stable_sort(m_queues[0].begin(), m_queues[0].end(), byHeight);
   std::stable_sort(m_queues[1].begin(), m_queues[1].end(), byHeight);
   std::stable_sort(m_queues[2].begin(), m_queues[2].end(), byDepth);
   std::stable_sort(m_queues[3].begin(), m_queues[3].end(), byDepth);
 
-  const int32_t line = context.calculation->valueLabelFontHeight + box.insetTop + box.insetBottom + 2;
+  const int32_t line =
+      context.calculation->valueLabelFontHeight + box.insetTop + box.insetBottom + 2;
   const core::Rect& plot = context.calculation->plotRect;
   layoutPieLabelColumn(m_queues[0], true, addPixels(plot.top, line), line);
   layoutPieLabelColumn(m_queues[1], true, addPixels(plot.top, line), line);

@@ -103,8 +103,8 @@ class CornerLabelQueues {
   /// ring for a donut's inner rings) out to the label, the box from there to the side of the area,
   /// widened towards the pie by up to 3 pixels when the text would just not fit.
   void filePieLabel(grphcs::IGraphics* target, const core::KyLogFont& font, const PieLabelBox& box,
-                    const PieLabelPlace& place, const tql::WString& text, double start, double end, bool exploded,
-                    int32_t series);
+                    const PieLabelPlace& place, const tql::WString& text, double start, double end,
+                    bool exploded, int32_t series);
   /// Sorts each queue from its end of the plot, spreads the upper queues down from the plot's top
   /// and the lower ones up from its bottom one label line apart, and draws every placed label:
   /// box and frame unless transparent, text, leader line, and a hit region while interactive.

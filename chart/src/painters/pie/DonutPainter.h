@@ -28,7 +28,8 @@ struct DonutRings {
 /// The sectors of ring point, one per displayed series: shares of the absolute values, label
 /// texts when withLabels, and the exploded flags of the calculation's slices. False, with slices
 /// left alone, when the ring's values sum to 0.
-bool prepareDonutRing(const PaintContext& context, int32_t point, bool withLabels, std::vector<PieSlice>& slices);
+bool prepareDonutRing(const PaintContext& context, int32_t point, bool withLabels,
+                      std::vector<PieSlice>& slices);
 
 /// Donut and Donut3D: for Donut3D first the inner walls of every ring from the outermost inwards,
 /// then every ring from the innermost outwards; the labels of all rings are drawn together at

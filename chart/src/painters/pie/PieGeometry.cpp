@@ -56,20 +56,23 @@ PieArcAngles pie_front_arc_angles(double t1, double t2, double squash) {
   return pie_arc_angles(std::max(t1, kPi / 2.0), std::min(t2, 3.0 * kPi / 2.0), squash);
 }
 
-com::ComPtr<grphcs::GraphicsPath> add_sector_to_path(grphcs::IGraphics* target, const grphcs::PointF& centre,
-                                                     double a0, double a1, double innerRadius, double outerRadius,
-                                                     double squash) {
+com::ComPtr<grphcs::GraphicsPath> add_sector_to_path(grphcs::IGraphics* target,
+                                                     const grphcs::PointF& centre, double a0,
+                                                     double a1, double innerRadius,
+                                                     double outerRadius, double squash) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return path;
   // A sector runs clockwise, from a0 down to a1.
   if (a1 > a0) a1 -= kTwoPi;
   double sweep = a1 - a0;
-  const bool fullTurn = std::fabs(sweep) + kFullTurnTolerance >= kTwoPi || std::fabs(sweep) < kFullTurnTolerance;
+  const bool fullTurn =
+      std::fabs(sweep) + kFullTurnTolerance >= kTwoPi || std::fabs(sweep) < kFullTurnTolerance;
   if (fullTurn) sweep = kTwoPi;
   const double cx = centre.x;
   const double cy = centre.y;
-  path->addArcF(toFloat(cx - outerRadius), toFloat(cy - squash * outerRadius), toFloat(2.0 * outerRadius),
-                toFloat(2.0 * squash * outerRadius), a0 * kDegrees, sweep * kDegrees);
+  path->addArcF(toFloat(cx - outerRadius), toFloat(cy - squash * outerRadius),
+                toFloat(2.0 * outerRadius), toFloat(2.0 * squash * outerRadius), a0 * kDegrees,
+                sweep * kDegrees);
   if (innerRadius == 0.0) {
     if (!fullTurn) path->addLineF(centre.x, centre.y, centre.x, centre.y);
   } else {
@@ -78,15 +81,18 @@ com::ComPtr<grphcs::GraphicsPath> add_sector_to_path(grphcs::IGraphics* target, 
       path->closeFigure();
       path->startFigure();
     }
-    path->addArcF(toFloat(cx - innerRadius), toFloat(cy - squash * innerRadius), toFloat(2.0 * innerRadius),
-                  toFloat(2.0 * squash * innerRadius), (a0 + sweep) * kDegrees, -sweep * kDegrees);
+    path->addArcF(toFloat(cx - innerRadius), toFloat(cy - squash * innerRadius),
+                  toFloat(2.0 * innerRadius), toFloat(2.0 * squash * innerRadius),
+                  (a0 + sweep) * kDegrees, -sweep * kDegrees);
   }
   path->closeFigure();
   return path;
 }
 
-com::ComPtr<grphcs::GraphicsPath> buildPieWallPath(grphcs::IGraphics* target, const grphcs::PointF& centre,
-                                                   double rx, double ry, double depth, double first, double second) {
+com::ComPtr<grphcs::GraphicsPath> buildPieWallPath(grphcs::IGraphics* target,
+                                                   const grphcs::PointF& centre, double rx,
+                                                   double ry, double depth, double first,
+                                                   double second) {
   com::ComPtr<grphcs::GraphicsPath> path = newPath(target);
   if (!path) return path;
   const float x = toFloat(centre.x - rx);

@@ -45,14 +45,17 @@ PieArcAngles pie_front_arc_angles(double t1, double t2, double squash);
 /// vertical radii are squash times the horizontal ones. Equal angles, or angles a full turn apart
 /// within 1e-6, give the whole ellipse (with an inner radius, a ring of two figures). Empty
 /// without a target or when the target makes no path.
-com::ComPtr<grphcs::GraphicsPath> add_sector_to_path(grphcs::IGraphics* target, const grphcs::PointF& centre,
-                                                     double a0, double a1, double innerRadius, double outerRadius,
-                                                     double squash);
+com::ComPtr<grphcs::GraphicsPath> add_sector_to_path(grphcs::IGraphics* target,
+                                                     const grphcs::PointF& centre, double a0,
+                                                     double a1, double innerRadius,
+                                                     double outerRadius, double squash);
 /// A new path of the band of an elliptic cylinder: the arc from the first arc angle to the second
 /// on the ellipse of radii (rx, ry) about centre, the same arc depth lower back to the first,
 /// closed.
-com::ComPtr<grphcs::GraphicsPath> buildPieWallPath(grphcs::IGraphics* target, const grphcs::PointF& centre,
-                                                   double rx, double ry, double depth, double first, double second);
+com::ComPtr<grphcs::GraphicsPath> buildPieWallPath(grphcs::IGraphics* target,
+                                                   const grphcs::PointF& centre, double rx,
+                                                   double ry, double depth, double first,
+                                                   double second);
 
 /// The sweep of the entrance animation at progress f over a sector from arc angle s down to e
 /// (degrees): whether anything of it is drawn. The sweep front is 90 - 360 f; a full circle

@@ -25,7 +25,8 @@ namespace chart {
 
 using namespace pie_parts;
 
-PiePainter::PiePainter(const PaintContext& context) : m_context(context), m_calculation(*context.calculation) {
+PiePainter::PiePainter(const PaintContext& context)
+    : m_context(context), m_calculation(*context.calculation) {
   const ChartType type = chartTypeOf(context.chart->properties().ChartType);
   m_threeD = type == ChartType::Pie3D || type == ChartType::Donut3D;
   m_donut = type == ChartType::Donut || type == ChartType::Donut3D;
@@ -45,14 +46,16 @@ PiePainter::~PiePainter() = default;
 bool PiePainter::recording() const { return m_context.records && m_context.chart->isInteractive(); }
 
 core::Point PiePainter::rimPoint(double a) const {
-  return core::Point(addPixels(m_cx, roundPixel(m_rx * std::cos(a))), addPixels(m_cy, -int64_t{roundPixel(m_ry * std::sin(a))}));
+  return core::Point(addPixels(m_cx, roundPixel(m_rx * std::cos(a))),
+                     addPixels(m_cy, -int64_t{roundPixel(m_ry * std::sin(a))}));
 }
 
 core::Point PiePainter::explodeOffset(double mid, double distanceX, double distanceY) const {
   return core::Point(roundPixel(std::cos(mid) * distanceX), roundPixel(std::sin(mid) * distanceY));
 }
 
-PiePainter::SectorStyle PiePainter::styleOf(int32_t series, int32_t point, const AnimationTransform& transform) const {
+PiePainter::SectorStyle PiePainter::styleOf(int32_t series, int32_t point,
+                                            const AnimationTransform& transform) const {
   const ValueColors colors(m_context);
   SectorStyle style;
   uint32_t color = colors.valueColor(series, point, false);
@@ -68,8 +71,8 @@ PiePainter::SectorStyle PiePainter::styleOf(int32_t series, int32_t point, const
   return style;
 }
 
-void PiePainter::drawPie(bool wallsOnly, int32_t point, const std::vector<PieSlice>& slices, CornerLabelQueues* queues,
-                         double innerDiameter, double outerDiameter) {
+void PiePainter::drawPie(bool wallsOnly, int32_t point, const std::vector<PieSlice>& slices,
+                         CornerLabelQueues* queues, double innerDiameter, double outerDiameter) {
   if (!m_context.target || !m_calculation.pieSlicesValid || m_rx < 1) return;
   m_sectorCount = static_cast<int32_t>(slices.size());
   Pass pass(slices);
@@ -97,7 +100,8 @@ void PiePainter::drawPie(bool wallsOnly, int32_t point, const std::vector<PieSli
 
   // Labels are filed only when the calculation found room for them, never during the
   // animation, and in a donut's walls pass not at all.
-  pass.labels = m_calculation.pieLabelsFit && !m_animating && !wallsOnly && SUCCEEDED(pieLabelFont(m_context, pass.font));
+  pass.labels = m_calculation.pieLabelsFit && !m_animating && !wallsOnly &&
+                SUCCEEDED(pieLabelFont(m_context, pass.font));
   pass.box = pieLabelBox(m_context, m_calculation.valueLabelFontHeight);
   pass.place.centre = core::Point(m_cx, m_cy);
   pass.place.defaultRadius = m_rx;
@@ -114,7 +118,8 @@ void PiePainter::drawPie(bool wallsOnly, int32_t point, const std::vector<PieSli
 
   drawPieSectors(pass, state);
   if (m_threeD && m_sectorCount > 1) drawPie3DBackSectors(pass);
-  for (const SectorOutline& outline : pass.outlines) m_context.target->drawPath(&outline.pen, outline.path.get());
+  for (const SectorOutline& outline : pass.outlines)
+    m_context.target->drawPath(&outline.pen, outline.path.get());
   // The labels lie over every sector and outline.
   if (pass.labels && !queues) own.drawLabels(m_context, pass.box);
 }
@@ -170,16 +175,16 @@ void PiePainter::drawPieSectors(Pass& pass, PieDrawState& state) {
       place.innerRadius = state.innerRadius;
       place.outerRadius = state.outerRadius;
       place.offset = core::Point(state.offsetX, state.offsetY);
-      filed.filePieLabel(m_context.target, pass.font, pass.box, place, slice.sliceLabel, slice.sliceStart, end,
-                         slice.sliceSeparated, i);
+      filed.filePieLabel(m_context.target, pass.font, pass.box, place, slice.sliceLabel,
+                         slice.sliceStart, end, slice.sliceSeparated, i);
     }
     moveOn();
   }
   if (pass.labels) *pass.queues = std::move(filed);
 }
 
-void PiePainter::sectorRadii(const Pass& pass, const PieSlice& slice, double progress, double& inner,
-                             double& outer) const {
+void PiePainter::sectorRadii(const Pass& pass, const PieSlice& slice, double progress,
+                             double& inner, double& outer) const {
   inner = pass.innerRadius;
   outer = pass.outerRadius;
   // Only the outermost ring of a donut explodes, outwards by a share of the radius.
@@ -191,8 +196,8 @@ void PiePainter::sectorRadii(const Pass& pass, const PieSlice& slice, double pro
 }
 
 void PiePainter::drawFlatSector(Pass& pass, PieDrawState& state, const SectorStyle& style,
-                                const AnimationTransform& transform, double end, double mid, bool exploded,
-                                bool fullCircle) {
+                                const AnimationTransform& transform, double end, double mid,
+                                bool exploded, bool fullCircle) {
   core::Point offset(0, 0);
   bool full = fullCircle;
   if (exploded && !fullCircle && (!m_donut || pass.point == m_pointCount - 1)) {
@@ -203,44 +208,47 @@ void PiePainter::drawFlatSector(Pass& pass, PieDrawState& state, const SectorSty
   state.offsetX = offset.x;
   state.offsetY = offset.y;
   com::ComPtr<grphcs::GraphicsPath> path =
-      buildFlatSectorPath(full, state.lastScreenAngle, pieScreenAngle(end), state.lastEndAngle, mid, state.stop, offset,
-                          transform, state.innerRadius, state.outerRadius);
+      buildFlatSectorPath(full, state.lastScreenAngle, pieScreenAngle(end), state.lastEndAngle, mid,
+                          state.stop, offset, transform, state.innerRadius, state.outerRadius);
   if (path) fillFace(pass, style, path);
   if (recording())
-    addSectorRegion(core::Point(m_cx + offset.x, m_cy - offset.y), state.lastEndAngle, end, state.outerRadius,
-                    state.innerRadius, 1.0, state.sectorIndex, pass.point);
+    addSectorRegion(core::Point(m_cx + offset.x, m_cy - offset.y), state.lastEndAngle, end,
+                    state.outerRadius, state.innerRadius, 1.0, state.sectorIndex, pass.point);
 }
 
-void PiePainter::fillFace(Pass& pass, const SectorStyle& style, const com::ComPtr<grphcs::GraphicsPath>& path) {
+void PiePainter::fillFace(Pass& pass, const SectorStyle& style,
+                          const com::ComPtr<grphcs::GraphicsPath>& path) {
   // An outlined face is stroked once, in the final pass over all faces, which would cover a stroke
   // made here in full.
   if (style.outlined) pass.outlines.push_back(SectorOutline{style.outlinePen, path});
   m_context.target->fillPath(style.fillBrush.get(), path.get(), nullptr);
 }
 
-com::ComPtr<grphcs::GraphicsPath> PiePainter::buildFlatSectorPath(bool fullCircle, double startScreenAngle,
-                                                                  double endScreenAngle, double lastEndAngle,
-                                                                  double mid, bool& stop, const core::Point& offset,
-                                                                  const AnimationTransform& transform,
-                                                                  double innerRadius, double outerRadius) const {
+com::ComPtr<grphcs::GraphicsPath> PiePainter::buildFlatSectorPath(
+    bool fullCircle, double startScreenAngle, double endScreenAngle, double lastEndAngle,
+    double mid, bool& stop, const core::Point& offset, const AnimationTransform& transform,
+    double innerRadius, double outerRadius) const {
   double s = startScreenAngle * kDegrees;
   double e = endScreenAngle * kDegrees;
   // The sector runs clockwise from s down to e.
   if (s >= 90.0 && lastEndAngle > 0.0) s -= 360.0;
   if (s < e) e -= 360.0;
-  if (m_animating && transform.factor1 < 1.0 && !pieSweepClip(stop, fullCircle, s, e, transform.factor1)) return {};
+  if (m_animating && transform.factor1 < 1.0 &&
+      !pieSweepClip(stop, fullCircle, s, e, transform.factor1))
+    return {};
   const double radiusFactor = std::min(transform.factor3, transform.factor4);
-  const core::Point slide =
-      pieSlideOffset(m_calculation.plotRect, m_calculation.pieSeparationX, m_calculation.pieSeparationY, transform, mid);
+  const core::Point slide = pieSlideOffset(m_calculation.plotRect, m_calculation.pieSeparationX,
+                                           m_calculation.pieSeparationY, transform, mid);
   const double dx = slide.x + (m_donut ? 0 : offset.x);
   const double dy = slide.y + (m_donut ? 0 : offset.y);
   const grphcs::PointF centre(static_cast<float>(m_cx + dx), static_cast<float>(m_cy - dy));
-  return add_sector_to_path(m_context.target, centre, s / kDegrees, e / kDegrees, innerRadius * radiusFactor,
-                            outerRadius * radiusFactor, m_squash);
+  return add_sector_to_path(m_context.target, centre, s / kDegrees, e / kDegrees,
+                            innerRadius * radiusFactor, outerRadius * radiusFactor, m_squash);
 }
 
-void PiePainter::addSectorRegion(const core::Point& centre, double first, double second, double outer, double inner,
-                                 double squash, int32_t series, int32_t point) const {
+void PiePainter::addSectorRegion(const core::Point& centre, double first, double second,
+                                 double outer, double inner, double squash, int32_t series,
+                                 int32_t point) const {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kSector;
   region.coordinates = {double(centre.x),
@@ -260,9 +268,11 @@ void PiePainter::addSectorRegion(const core::Point& centre, double first, double
 void drawPieChart(const PaintContext& context, double innerDiameter, double outerDiameter) {
   if (!context.target || !context.chart || !context.calculation) return;
   const ChartCalculator& calculation = *context.calculation;
-  std::vector<PieSlice> slices(static_cast<std::size_t>(std::max(calculation.displaySeriesCount, 0)));
+  std::vector<PieSlice> slices(
+      static_cast<std::size_t>(std::max(calculation.displaySeriesCount, 0)));
   for (std::size_t i = 0; i < slices.size(); ++i)
-    if (const PieSlice* slice = calculation.pieSlice(calculation.toModelSeriesIndex(static_cast<int32_t>(i))))
+    if (const PieSlice* slice =
+            calculation.pieSlice(calculation.toModelSeriesIndex(static_cast<int32_t>(i))))
       slices[i] = *slice;
   // The slices are those of the active point.
   const int32_t point = std::max(context.chart->activePointInUse(), 0);

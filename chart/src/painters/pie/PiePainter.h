@@ -72,8 +72,8 @@ class PiePainter {
   /// into queues when given (a donut collects those of all rings and draws them itself); without
   /// queues the pie draws its own labels at the end. An expired paint deadline ends the sector
   /// passes: the outlines collected so far are still stroked, the labels of the cut pass dropped.
-  void drawPie(bool wallsOnly, int32_t point, const std::vector<PieSlice>& slices, CornerLabelQueues* queues,
-               double innerDiameter, double outerDiameter);
+  void drawPie(bool wallsOnly, int32_t point, const std::vector<PieSlice>& slices,
+               CornerLabelQueues* queues, double innerDiameter, double outerDiameter);
 
  private:
   struct SectorStyle;
@@ -81,35 +81,41 @@ class PiePainter {
 
   void drawPieSectors(Pass& pass, PieDrawState& state);
   void drawPie3DBackSectors(Pass& pass);
-  void drawFlatSector(Pass& pass, PieDrawState& state, const SectorStyle& style, const AnimationTransform& transform,
-                      double end, double midAngle, bool exploded, bool fullCircle);
+  void drawFlatSector(Pass& pass, PieDrawState& state, const SectorStyle& style,
+                      const AnimationTransform& transform, double end, double midAngle,
+                      bool exploded, bool fullCircle);
   /// The 3-D sector of the clockwise pass; a sector that the reverse pass draws is only marked.
-  void drawSolidSector(Pass& pass, PieDrawState& state, const SectorStyle& style, const AnimationTransform& transform,
-                       double end, double midAngle, bool exploded, bool fullCircle);
+  void drawSolidSector(Pass& pass, PieDrawState& state, const SectorStyle& style,
+                       const AnimationTransform& transform, double end, double midAngle,
+                       bool exploded, bool fullCircle);
   /// The ring's radii for the sector; a donut's outermost ring pushes exploded sectors outwards.
-  void sectorRadii(const Pass& pass, const PieSlice& slice, double progress, double& inner, double& outer) const;
-  com::ComPtr<grphcs::GraphicsPath> buildFlatSectorPath(bool fullCircle, double startScreenAngle,
-                                                        double endScreenAngle, double lastEndAngle, double midAngle,
-                                                        bool& stop, const core::Point& offset,
-                                                        const AnimationTransform& transform, double innerRadius,
-                                                        double outerRadius) const;
-  com::ComPtr<grphcs::GraphicsPath> buildPieTopPath(double startDegrees, double endDegrees, double innerRadius,
-                                                    double outerRadius, const core::Point& offset) const;
-  void drawPieCutFace(const AnimationTransform& transform, const grphcs::BrushBase* brush, const grphcs::PenSpec& pen,
-                      const core::Point& offset, int32_t innerRadius, int32_t outerRadius, int32_t series,
-                      int32_t point, double arcDegrees) const;
+  void sectorRadii(const Pass& pass, const PieSlice& slice, double progress, double& inner,
+                   double& outer) const;
+  com::ComPtr<grphcs::GraphicsPath> buildFlatSectorPath(
+      bool fullCircle, double startScreenAngle, double endScreenAngle, double lastEndAngle,
+      double midAngle, bool& stop, const core::Point& offset, const AnimationTransform& transform,
+      double innerRadius, double outerRadius) const;
+  com::ComPtr<grphcs::GraphicsPath> buildPieTopPath(double startDegrees, double endDegrees,
+                                                    double innerRadius, double outerRadius,
+                                                    const core::Point& offset) const;
+  void drawPieCutFace(const AnimationTransform& transform, const grphcs::BrushBase* brush,
+                      const grphcs::PenSpec& pen, const core::Point& offset, int32_t innerRadius,
+                      int32_t outerRadius, int32_t series, int32_t point, double arcDegrees) const;
   /// Fills a sector's face and keeps its outline for the final stroke.
-  void fillFace(Pass& pass, const SectorStyle& style, const com::ComPtr<grphcs::GraphicsPath>& path);
-  void fillWall(const SectorStyle& style, double radius, const core::Point& offset, double first, double second);
+  void fillFace(Pass& pass, const SectorStyle& style,
+                const com::ComPtr<grphcs::GraphicsPath>& path);
+  void fillWall(const SectorStyle& style, double radius, const core::Point& offset, double first,
+                double second);
   SectorStyle styleOf(int32_t series, int32_t point, const AnimationTransform& transform) const;
   core::Point rimPoint(double screenAngle) const;
   core::Point explodeOffset(double midAngle, double distanceX, double distanceY) const;
   bool recording() const;
-  void addSectorRegion(const core::Point& centre, double first, double second, double outer, double inner,
-                       double squash, int32_t series, int32_t point) const;
+  void addSectorRegion(const core::Point& centre, double first, double second, double outer,
+                       double inner, double squash, int32_t series, int32_t point) const;
   /// The wall band of radius between two sector angles, its top at the rim moved by offset.
-  void addWallRegion(int32_t kind, const core::Point& offset, double first, double second, double radius,
-                     const AnimationTransform& transform, int32_t series, int32_t point) const;
+  void addWallRegion(int32_t kind, const core::Point& offset, double first, double second,
+                     double radius, const AnimationTransform& transform, int32_t series,
+                     int32_t point) const;
   /// Whether the sector's cut faces are drawn: every one of a pie, a donut's only where it explodes.
   bool showsCutFaces(const Pass& pass, bool exploded) const;
   /// The band's depth shown and hidden under transform's depth growth.

@@ -29,7 +29,8 @@ inline constexpr double kArcSquash = 1.0;
 /// A solid brush of color, or its hatch in monochrome output.
 inline std::unique_ptr<grphcs::BrushBase> makeBrush(const PaintContext& context, uint32_t color) {
   std::unique_ptr<grphcs::BrushBase> brush;
-  if (context.monochrome && context.monochromeBrushes) context.monochromeBrushes->brushFor(color, brush);
+  if (context.monochrome && context.monochromeBrushes)
+    context.monochromeBrushes->brushFor(color, brush);
   if (!brush) brush = std::make_unique<grphcs::BrushSpec>(color);
   return brush;
 }
@@ -45,8 +46,12 @@ struct PiePainter::SectorStyle {
   /// Only for 3-D sectors with Light on.
   std::unique_ptr<grphcs::BrushBase> sideBrush;
 
-  const grphcs::BrushBase* wallBrush() const { return sideBrush ? sideBrush.get() : fillBrush.get(); }
-  const grphcs::PenSpec& wallPen() const { return outlined ? outlinePen : sideBrush ? sidePen : fillPen; }
+  const grphcs::BrushBase* wallBrush() const {
+    return sideBrush ? sideBrush.get() : fillBrush.get();
+  }
+  const grphcs::PenSpec& wallPen() const {
+    return outlined ? outlinePen : sideBrush ? sidePen : fillPen;
+  }
 };
 
 struct PiePainter::Pass {

@@ -14,6 +14,7 @@
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartServiceTables.h"
+#include "paint/FillBrush.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
@@ -23,7 +24,6 @@
 #include "paint/PixelRounding.h"
 #include "paint/PointMarker.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
@@ -49,18 +49,19 @@ constexpr int32_t kLinkPresent = 2;
 constexpr int32_t kLinkBase = 3;
 
 core::Point midpoint(const core::Point& a, const core::Point& b) {
-  return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2), static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
+  return core::Point(static_cast<int32_t>((int64_t{a.x} + b.x) / 2),
+                     static_cast<int32_t>((int64_t{a.y} + b.y) / 2));
 }
 
-void addQuad(const PaintContext& context, const core::Point& a, const core::Point& b, const core::Point& c,
-             const core::Point& d, int32_t series, int32_t point) {
+void addQuad(const PaintContext& context, const core::Point& a, const core::Point& b,
+             const core::Point& c, const core::Point& d, int32_t series, int32_t point) {
   const core::Point corners[4] = {a, b, c, d};
   context.records->addHitRegion(quadrilateralHitRegion(corners, series, point));
 }
 
-void addRadarSegmentHitRegions(const PaintContext& context, const core::Point& p1, const core::Point& p2,
-                               int32_t series, int32_t i1, int32_t i2, int32_t last, bool area,
-                               const core::Point& centre) {
+void addRadarSegmentHitRegions(const PaintContext& context, const core::Point& p1,
+                               const core::Point& p2, int32_t series, int32_t i1, int32_t i2,
+                               int32_t last, bool area, const core::Point& centre) {
   if (!isRecordingHits(context)) return;
   i1 %= last;
   i2 %= last;
@@ -90,11 +91,17 @@ class RadarPaint {
   void paint();
 
  private:
-  bool isStacked() const { return m_type == ct::RadarStackedLine || m_type == ct::RadarStackedArea || isNormalized(); }
+  bool isStacked() const {
+    return m_type == ct::RadarStackedLine || m_type == ct::RadarStackedArea || isNormalized();
+  }
   bool isNormalized() const { return m_type == ct::RadarNormalizedArea; }
   bool isLineType() const { return m_type == ct::RadarLine || m_type == ct::RadarStackedLine; }
-  bool drawsBands() const { return isNormalized() || (m_type == ct::RadarStackedArea && m_version < kSignedStacksFrom); }
-  bool drawsStackedAreasLater() const { return m_type == ct::RadarStackedArea && m_version >= kSignedStacksFrom; }
+  bool drawsBands() const {
+    return isNormalized() || (m_type == ct::RadarStackedArea && m_version < kSignedStacksFrom);
+  }
+  bool drawsStackedAreasLater() const {
+    return m_type == ct::RadarStackedArea && m_version >= kSignedStacksFrom;
+  }
 
   /// Vertices and presence bits of display series s into m_vertices and m_present.
   void computeVertices(int32_t s);
@@ -127,7 +134,8 @@ class RadarPaint {
 void RadarPaint::clipSeries(GraphicsClipGuard& guard, const AnimationTransform& transform) const {
   const int32_t radius = addPixels(m_calculation.radarRadius, 2);
   if (transform.factor1 < ChartAnimationState::kFinishedProgress)
-    guard.resetToSector(m_centre.x, m_centre.y, 90.0 - 360.0 * transform.factor1, radius, m_context.target, 90.0);
+    guard.resetToSector(m_centre.x, m_centre.y, 90.0 - 360.0 * transform.factor1, radius,
+                        m_context.target, 90.0);
   else
     guard.resetToCircle(m_centre.x, m_centre.y, radius, m_context.target);
 }
@@ -156,8 +164,9 @@ void RadarPaint::computeVertices(int32_t s) {
     if (isNormalized()) {
       const double sum = m_columnSums[k];
       const double percent = sum != 0.0 ? std::fabs(value) * 100.0 / sum : 0.0;
-      r = m_version < kScaledPercentFrom ? m_calculation.stepLength * percent * transform.factor3
-                                         : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent);
+      r = m_version < kScaledPercentFrom
+              ? m_calculation.stepLength * percent * transform.factor3
+              : m_calculation.recordValueToCoordinate(transform.factor3, nullptr, percent);
     } else {
       r = m_calculation.recordValueToCoordinate(transform.factor3, nullptr, value);
     }
@@ -171,9 +180,10 @@ void RadarPaint::computeVertices(int32_t s) {
       (*stack)[k] = r;
     }
     const double theta = i * m_calculation.radarAngleStep;
-    m_vertices[k] = core::Point(addPixels(addPixels(m_centre.x, roundPixel(std::sin(theta) * r)), transform.offsetX),
-                                addPixels(addPixels(m_centre.y, -int64_t{roundPixel(std::cos(theta) * r)}),
-                                          transform.offsetY));
+    m_vertices[k] = core::Point(
+        addPixels(addPixels(m_centre.x, roundPixel(std::sin(theta) * r)), transform.offsetX),
+        addPixels(addPixels(m_centre.y, -int64_t{roundPixel(std::cos(theta) * r)}),
+                  transform.offsetY));
     if (record && (m_present[k] || !m_chart.isLineSeries(m_calculation.toModelSeriesIndex(s))))
       m_context.records->addDrawnPoint(m_vertices[k], s, i);
   }
@@ -184,15 +194,17 @@ void RadarPaint::computeVertices(int32_t s) {
 void RadarPaint::drawLineSeries(int32_t s, uint32_t color) {
   grphcs::IGraphics& target = *m_context.target;
   const int32_t model = m_calculation.toModelSeriesIndex(s);
-  const SeriesData* series = model < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(model);
+  const SeriesData* series =
+      model < 0 ? m_chart.summaryRenderSeries() : m_chart.renderSeries(model);
   if (!series) return;
   const double scale = m_chart.scaleFactor();
   if (series->Line.kind() != 0 && drawsPointConnections(m_context)) {
     grphcs::PenSpec pen;
-    makeLinePen(series->Line.kind(), series->Line.width(), m_context.monochrome ? kOpaqueBlack : color, pen, scale);
+    makeLinePen(series->Line.kind(), series->Line.width(),
+                m_context.monochrome ? kOpaqueBlack : color, pen, scale);
     if (m_version >= kStyledLinePensFrom) resetDrawParams(pen);
-    if (com::ComPtr<grphcs::GraphicsPath> path =
-            buildRadarSeriesPath(m_context, false, s, m_vertices, m_present, m_type == ct::RadarLine, m_centre))
+    if (com::ComPtr<grphcs::GraphicsPath> path = buildRadarSeriesPath(
+            m_context, false, s, m_vertices, m_present, m_type == ct::RadarLine, m_centre))
       target.drawPath(&pen, path.get());
   }
   const grphcs::BrushSpec brush(m_context.monochrome ? kOpaqueBlack : color);
@@ -207,7 +219,8 @@ void RadarPaint::drawLineSeries(int32_t s, uint32_t color) {
     const bool outlined = m_colors.valueOutlinePen(s, i, outline, nullptr);
     if (outlined && kind == kMarkerNone) kind = static_cast<int32_t>(MarkerKind::Circle);
     const core::Point& at = m_vertices[static_cast<std::size_t>(i)];
-    const MarkerHitShape shape = draw_marker(kind, &brush, target, at.x, at.y, size, outlined ? &outline : nullptr, 0.0);
+    const MarkerHitShape shape =
+        draw_marker(kind, &brush, target, at.x, at.y, size, outlined ? &outline : nullptr, 0.0);
     if (record) addMarkerHitRegion(m_context, shape, s, i);
   }
 }
@@ -216,21 +229,25 @@ void RadarPaint::drawAreaSeries(int32_t s, uint32_t color) {
   grphcs::PenSpec outline;
   const bool outlined = m_colors.seriesOutlinePen(s, outline);
   const grphcs::PenSpec seriesPen(color, 1);
-  const auto brush = makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
+  const auto brush =
+      makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
   if (com::ComPtr<grphcs::GraphicsPath> path =
           buildRadarSeriesPath(m_context, true, s, m_vertices, m_present, true, m_centre)) {
     path->setFillMode(1);
-    m_context.target->fillPath(brush.get(), path.get(), outlined || m_context.monochrome ? &outline : &seriesPen);
+    m_context.target->fillPath(brush.get(), path.get(),
+                               outlined || m_context.monochrome ? &outline : &seriesPen);
   }
 }
 
-void RadarPaint::fillFromCentre(int32_t s, const std::vector<core::Point>& vertices, uint32_t color) {
+void RadarPaint::fillFromCentre(int32_t s, const std::vector<core::Point>& vertices,
+                                uint32_t color) {
   grphcs::PenSpec outline;
   const bool outlined = m_colors.seriesOutlinePen(s, outline);
   const grphcs::PenSpec seriesPen(color, 1);
-  const auto brush = makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
-  m_context.target->fillPolygon(brush.get(), vertices.data(), static_cast<int32_t>(vertices.size()), 0,
-                                outlined || m_context.monochrome ? &outline : &seriesPen);
+  const auto brush =
+      makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
+  m_context.target->fillPolygon(brush.get(), vertices.data(), static_cast<int32_t>(vertices.size()),
+                                0, outlined || m_context.monochrome ? &outline : &seriesPen);
   if (!isRecordingHits(m_context)) return;
   for (int32_t i = 0; i < m_points; ++i) {
     const int32_t j = i + 1 < m_points ? i + 1 : 0;
@@ -246,10 +263,12 @@ void RadarPaint::drawBand(int32_t s, uint32_t color, bool first) {
   if (first) {
     fillFromCentre(s, m_vertices, color);
   } else {
-    const auto brush = makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
+    const auto brush =
+        makeFillBrush(m_context, m_context.monochrome, color, UncachedMonochrome::OwnCache);
     std::vector<core::Point> band(m_vertices);
     band.insert(band.end(), m_previous.rbegin(), m_previous.rend());
-    m_context.target->fillPolygon(brush.get(), band.data(), static_cast<int32_t>(band.size()), 1, nullptr);
+    m_context.target->fillPolygon(brush.get(), band.data(), static_cast<int32_t>(band.size()), 1,
+                                  nullptr);
     if (isRecordingHits(m_context)) {
       for (int32_t i = 0; i < m_points; ++i) {
         const std::size_t a = static_cast<std::size_t>(i);
@@ -262,8 +281,10 @@ void RadarPaint::drawBand(int32_t s, uint32_t color, bool first) {
     }
     grphcs::PenSpec outline;
     if (m_colors.seriesOutlinePen(s, outline) || m_context.monochrome) {
-      m_context.target->drawPolygon(&outline, m_previous.data(), static_cast<int32_t>(m_previous.size()));
-      m_context.target->drawPolygon(&outline, m_vertices.data(), static_cast<int32_t>(m_vertices.size()));
+      m_context.target->drawPolygon(&outline, m_previous.data(),
+                                    static_cast<int32_t>(m_previous.size()));
+      m_context.target->drawPolygon(&outline, m_vertices.data(),
+                                    static_cast<int32_t>(m_vertices.size()));
     }
   }
   m_previous = m_vertices;
@@ -343,19 +364,22 @@ void RadarPaint::paint() {
     if (s < 0 || s >= m_seriesCount) continue;
     const std::vector<core::Point>& vertices = m_stored[static_cast<std::size_t>(s)];
     if (!vertices.empty())
-      drawSelectedPointMarks(m_context, m_context.target, vertices.data(), static_cast<int32_t>(vertices.size()), s, 0);
+      drawSelectedPointMarks(m_context, m_context.target, vertices.data(),
+                             static_cast<int32_t>(vertices.size()), s, 0);
   }
 }
 
 }  // namespace
 
-com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& context, bool area, int32_t series,
+com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& context, bool area,
+                                                       int32_t series,
                                                        const std::vector<core::Point>& V,
                                                        const std::vector<bool>& B, bool gapAware,
                                                        const core::Point& centre) {
   const int32_t M = static_cast<int32_t>(std::min(V.size(), B.size()));
   com::ComPtr<grphcs::GraphicsPath> path;
-  if (M < 3 || !context.target || FAILED(context.target->createPath(path.put())) || !path) return nullptr;
+  if (M < 3 || !context.target || FAILED(context.target->createPath(path.put())) || !path)
+    return nullptr;
   const int32_t last = M - 1;
   auto at = [&](int32_t i) { return V[static_cast<std::size_t>(i)]; };
   auto present = [&](int32_t i) { return static_cast<bool>(B[static_cast<std::size_t>(i)]); };
@@ -366,7 +390,8 @@ com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& conte
   auto closedThroughAll = [&](bool withClosingHits) {
     for (int32_t i = 1; i < M; ++i) segment(at(i - 1), at(i), i - 1, i);
     path->closeFigure();
-    if (withClosingHits) addRadarSegmentHitRegions(context, at(M - 1), at(0), series, M - 1, 0, last, area, centre);
+    if (withClosingHits)
+      addRadarSegmentHitRegions(context, at(M - 1), at(0), series, M - 1, 0, last, area, centre);
   };
   if (!gapAware) {
     closedThroughAll(true);
@@ -432,7 +457,9 @@ com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& conte
 }
 
 void drawRadar(const PaintContext& context) {
-  if (!context.target || !context.chart || !context.calculation || !context.calculation->radarAngles) return;
+  if (!context.target || !context.chart || !context.calculation ||
+      !context.calculation->radarAngles)
+    return;
   RadarPaint(context).paint();
 }
 

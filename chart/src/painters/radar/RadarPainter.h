@@ -24,9 +24,10 @@ void drawRadar(const PaintContext& context);
 /// rule for skipped values when gapAware (present[i]: point i has a value or counts as 0), else
 /// closed through every vertex; records the segments' hit regions while the chart is
 /// interactive. Null with fewer than three vertices or without a target.
-com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& context, bool area, int32_t series,
+com::ComPtr<grphcs::GraphicsPath> buildRadarSeriesPath(const PaintContext& context, bool area,
+                                                       int32_t series,
                                                        const std::vector<core::Point>& vertices,
-                                                       const std::vector<bool>& present, bool gapAware,
-                                                       const core::Point& centre);
+                                                       const std::vector<bool>& present,
+                                                       bool gapAware, const core::Point& centre);
 
 }  // namespace chart

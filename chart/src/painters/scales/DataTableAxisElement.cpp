@@ -59,11 +59,11 @@ int32_t headingMultiplier(double quotient, int32_t columns) {
 
 // --- Layout and measure ---
 
-void DataTableAxisElement::createLabelGenerator(grphcs::IGraphics *target) {
+void DataTableAxisElement::createLabelGenerator(grphcs::IGraphics* target) {
   m_generator = std::make_unique<ScaleLabelGenerator>();
   m_rowGenerator = std::make_unique<ScaleLabelGenerator>();
   m_generator->generate(*m_chart, *m_calculation, m_scale, target, true, 0);
-  IChartScale *rows = nullptr;
+  IChartScale* rows = nullptr;
   if (scaleKind() == static_cast<int32_t>(ScaleKind::Series))
     rows = m_chart->scale(ChartScaleRole::Points);
   else if (scaleKind() == static_cast<int32_t>(ScaleKind::Points))
@@ -91,10 +91,16 @@ bool DataTableAxisElement::updateReversed() {
   return true;
 }
 
-int32_t DataTableAxisElement::columnCount() const { return m_generator ? m_generator->labelCount() : 0; }
-int32_t DataTableAxisElement::rowCount() const { return m_rowGenerator ? m_rowGenerator->labelCount() : 0; }
+int32_t DataTableAxisElement::columnCount() const {
+  return m_generator ? m_generator->labelCount() : 0;
+}
+int32_t DataTableAxisElement::rowCount() const {
+  return m_rowGenerator ? m_rowGenerator->labelCount() : 0;
+}
 
-double DataTableAxisElement::gridInset() const { return 2.0 * (m_chart ? m_chart->scaleFactor() : 1.0); }
+double DataTableAxisElement::gridInset() const {
+  return 2.0 * (m_chart ? m_chart->scaleFactor() : 1.0);
+}
 
 double DataTableAxisElement::rowPitch() const {
   const int32_t rows = rowCount();
@@ -139,12 +145,14 @@ core::Rect DataTableAxisElement::measureTableBody() {
   m_bodyHeight = roundPixel(w * sf * (r + 1) + (H + 4.0 * sf) * r);
   int32_t header = m_rowGenerator ? m_rowGenerator->maxLabelWidth() : 0;
   if (m_chart->properties().KeysInDataTable)
-    header = addPixels(addPixels(header, m_calculation->plotFontHeight), roundPixel(2.0 * sf + 0.5));
+    header =
+        addPixels(addPixels(header, m_calculation->plotFontHeight), roundPixel(2.0 * sf + 0.5));
   header = addPixels(header, roundPixel((w + 2.0) * sf));
   return core::Rect(header, 0, 0, m_bodyHeight);
 }
 
-core::Rect DataTableAxisElement::measure(const core::Rect &, int32_t axisLength, double, grphcs::IGraphics *, double) {
+core::Rect DataTableAxisElement::measure(const core::Rect&, int32_t axisLength, double,
+                                         grphcs::IGraphics*, double) {
   const core::Rect band = measureHeadingBand(axisLength);
   const core::Rect body = measureTableBody();
   const int32_t across = addPixels(body.bottom, band.bottom);
@@ -158,7 +166,7 @@ core::Rect DataTableAxisElement::measure(const core::Rect &, int32_t axisLength,
   }
 }
 
-core::Point DataTableAxisElement::tableOrigin(const core::Rect &plot) const {
+core::Point DataTableAxisElement::tableOrigin(const core::Rect& plot) const {
   core::Point first;
   core::Point second;
   axisSegment(first, second);
@@ -167,17 +175,18 @@ core::Point DataTableAxisElement::tableOrigin(const core::Rect &plot) const {
 }
 
 int32_t DataTableAxisElement::depthBandTop() const {
-  return addPixels(m_calculation->originY, roundPixel(m_calculation->isoDepthLength * m_calculation->isoDepthSin));
+  return addPixels(m_calculation->originY,
+                   roundPixel(m_calculation->isoDepthLength * m_calculation->isoDepthSin));
 }
 
-uint32_t DataTableAxisElement::resolvedColor(const core::Color &color, bool monochrome) const {
+uint32_t DataTableAxisElement::resolvedColor(const core::Color& color, bool monochrome) const {
   return dataTableColor(*m_chart, color, monochrome);
 }
 
 // --- Grid, scale line and value cells ---
 
-void DataTableAxisElement::drawAxis(grphcs::IGraphics &target, const core::Rect &plot, bool monochrome, double unit,
-                                    double) {
+void DataTableAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect& plot,
+                                    bool monochrome, double unit, double) {
   PaintContext context;
   context.target = &target;
   context.monochrome = monochrome;
@@ -186,7 +195,8 @@ void DataTableAxisElement::drawAxis(grphcs::IGraphics &target, const core::Rect 
   drawTable(context, plot, unit);
 }
 
-void DataTableAxisElement::drawTable(const PaintContext &context, const core::Rect &plot, double unit) const {
+void DataTableAxisElement::drawTable(const PaintContext& context, const core::Rect& plot,
+                                     double unit) const {
   if (!context.target || !m_chart || !m_calculation) return;
   const core::Point origin = tableOrigin(plot);
   drawTableGrid(*context.target, context.monochrome, origin, plot, unit);
@@ -194,7 +204,7 @@ void DataTableAxisElement::drawTable(const PaintContext &context, const core::Re
   drawValueCells(context, origin, plot, unit, rowPitch());
 }
 
-void DataTableAxisElement::drawScaleLine(grphcs::IGraphics &target, bool monochrome) const {
+void DataTableAxisElement::drawScaleLine(grphcs::IGraphics& target, bool monochrome) const {
   grphcs::PenSpec pen;
   if (!m_chart->makeScaleLinePen(m_scale, monochrome, pen)) return;
   core::Point first;
@@ -203,9 +213,10 @@ void DataTableAxisElement::drawScaleLine(grphcs::IGraphics &target, bool monochr
   target.drawLine(&pen, first, second);
 }
 
-void DataTableAxisElement::drawTableGrid(grphcs::IGraphics &target, bool monochrome, const core::Point &O,
-                                         const core::Rect &Q, double u) const {
-  const ChartProperties &settings = m_chart->properties();
+void DataTableAxisElement::drawTableGrid(grphcs::IGraphics& target, bool monochrome,
+                                         const core::Point& O, const core::Rect& Q,
+                                         double u) const {
+  const ChartProperties& settings = m_chart->properties();
   const bool horizontal = settings.HorizontalLinesInDataTable;
   const bool vertical = settings.VerticalLinesDataTable;
   if (!horizontal && !vertical) return;
@@ -216,16 +227,19 @@ void DataTableAxisElement::drawTableGrid(grphcs::IGraphics &target, bool monochr
   core::Point P1;
   core::Point P2;
   axisSegment(P1, P2);
-  const core::KyLine &line = settings.ScaleLines;
+  const core::KyLine& line = settings.ScaleLines;
   if (line.kind() == 0) return;
   grphcs::PenSpec pen;
-  makeLinePen(line.kind(), line.width(), resolvedColor(settings.ScaleColor, monochrome), pen, m_chart->scaleFactor());
+  makeLinePen(line.kind(), line.width(), resolvedColor(settings.ScaleColor, monochrome), pen,
+              m_chart->scaleFactor());
   const double g = gridInset();
   const double p = rowPitch();
   const int32_t Ox = m_calculation->originX;
   const int32_t Oy = m_calculation->originY;
   const bool spans = m_labelMultiplier > 1;
-  auto drawLine = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) { target.drawLineXY(&pen, x1, y1, x2, y2); };
+  auto drawLine = [&](int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    target.drawLineXY(&pen, x1, y1, x2, y2);
+  };
   const int32_t left = roundPixel(Q.left + g);
   const int32_t right = roundPixel(Q.right - g);
   const int32_t bottom = roundPixel(Q.bottom - g);
@@ -273,10 +287,10 @@ void DataTableAxisElement::drawTableGrid(grphcs::IGraphics &target, bool monochr
   }
 }
 
-void DataTableAxisElement::drawValueCells(const PaintContext &context, const core::Point &O, const core::Rect &,
-                                          double u, double p) const {
-  grphcs::IGraphics &target = *context.target;
-  const ChartProperties &settings = m_chart->properties();
+void DataTableAxisElement::drawValueCells(const PaintContext& context, const core::Point& O,
+                                          const core::Rect&, double u, double p) const {
+  grphcs::IGraphics& target = *context.target;
+  const ChartProperties& settings = m_chart->properties();
   core::KyLogFont font;
   if (FAILED(m_chart->createFont(&target, m_tableLayout == 3, nullptr, font))) return;
   const grphcs::BrushSpec brush(resolvedColor(settings.PlotAreaTextColor, context.monochrome));
@@ -296,16 +310,16 @@ void DataTableAxisElement::drawValueCells(const PaintContext &context, const cor
       switch (m_tableLayout) {
         case 0:
         case 1:
-          cell = core::Rect(roundPixel(O.x + j * u), roundPixel(O.y + i * p), roundPixel(O.x + (j + 1) * u),
-                            roundPixel(O.y + (i + 1) * p));
+          cell = core::Rect(roundPixel(O.x + j * u), roundPixel(O.y + i * p),
+                            roundPixel(O.x + (j + 1) * u), roundPixel(O.y + (i + 1) * p));
           break;
         case 2:
-          cell = core::Rect(roundPixel(O.x - (j + 1) * u), roundPixel(O.y + i * p), roundPixel(O.x - j * u),
-                            roundPixel(O.y + (i + 1) * p));
+          cell = core::Rect(roundPixel(O.x - (j + 1) * u), roundPixel(O.y + i * p),
+                            roundPixel(O.x - j * u), roundPixel(O.y + (i + 1) * p));
           break;
         default:
-          cell = core::Rect(roundPixel(O.x - (i + 1) * p), roundPixel(P1.y - j * u), roundPixel(O.x - (i + 1) * p + u),
-                            roundPixel(P1.y - j * u + p));
+          cell = core::Rect(roundPixel(O.x - (i + 1) * p), roundPixel(P1.y - j * u),
+                            roundPixel(O.x - (i + 1) * p + u), roundPixel(P1.y - j * u + p));
           if (m_isReversed) point = columns - 1 - j;
           break;
       }
@@ -327,8 +341,8 @@ tql::WString DataTableAxisElement::formatCellValue(int32_t series, int32_t point
   return formatDataTableValue(*m_chart, *m_calculation, series, point);
 }
 
-void DataTableAxisElement::fillCellHitRegion(int32_t point, int32_t series, const core::Rect &cell, bool turned,
-                                             ChartHitRegion &region) {
+void DataTableAxisElement::fillCellHitRegion(int32_t point, int32_t series, const core::Rect& cell,
+                                             bool turned, ChartHitRegion& region) {
   region.kind = ChartHitRegion::kQuadrilateral;
   region.series = series;
   region.point = point;
@@ -348,8 +362,9 @@ void DataTableAxisElement::fillCellHitRegion(int32_t point, int32_t series, cons
 
 // --- Headings and series keys ---
 
-void DataTableAxisElement::drawLabels(grphcs::IGraphics &target, const core::Rect &plot, bool monochrome, double unit,
-                                      int32_t, std::vector<TextQuadRecord> *regions) {
+void DataTableAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot,
+                                      bool monochrome, double unit, int32_t,
+                                      std::vector<TextQuadRecord>* regions) {
   PaintContext context;
   context.target = &target;
   context.monochrome = monochrome;
@@ -358,16 +373,17 @@ void DataTableAxisElement::drawLabels(grphcs::IGraphics &target, const core::Rec
   drawHeadings(context, plot, unit, regions);
 }
 
-void DataTableAxisElement::drawHeadings(const PaintContext &context, const core::Rect &plot, double unit,
-                                        std::vector<TextQuadRecord> *regions) const {
+void DataTableAxisElement::drawHeadings(const PaintContext& context, const core::Rect& plot,
+                                        double unit, std::vector<TextQuadRecord>* regions) const {
   if (!context.target || !m_chart || !m_calculation) return;
   const core::Point origin = tableOrigin(plot);
   drawColumnHeadings(*context.target, origin, context.monochrome, unit, regions);
   drawRowHeadings(context, origin, plot, rowPitch(), regions);
 }
 
-void DataTableAxisElement::drawColumnHeadings(grphcs::IGraphics &target, const core::Point &O, bool monochrome,
-                                              double u, std::vector<TextQuadRecord> *regions) const {
+void DataTableAxisElement::drawColumnHeadings(grphcs::IGraphics& target, const core::Point& O,
+                                              bool monochrome, double u,
+                                              std::vector<TextQuadRecord>* regions) const {
   const int32_t n = columnCount();
   if (n <= 0 || m_labelMultiplier <= 0) return;
   core::Point P1;
@@ -389,34 +405,37 @@ void DataTableAxisElement::drawColumnHeadings(grphcs::IGraphics &target, const c
     if (m_tableLayout == 3) {
       const int32_t y = roundPixel(P1.y - k * u);
       if (turned) {
-        box = m_isReversed
-                  ? core::Rect(O.x, roundPixel(O.y + (k + m) * u), bandRight, roundPixel(O.y + (k + m) * u + band))
-                  : core::Rect(O.x, y, bandRight, addPixels(y, band));
+        box = m_isReversed ? core::Rect(O.x, roundPixel(O.y + (k + m) * u), bandRight,
+                                        roundPixel(O.y + (k + m) * u + band))
+                           : core::Rect(O.x, y, bandRight, addPixels(y, band));
       } else {
-        box = m_isReversed ? core::Rect(O.x, roundPixel(O.y + k * u), Ocx, roundPixel(O.y + (k + m) * u))
-                           : core::Rect(O.x, roundPixel(y - m * u), Ocx, y);
+        box = m_isReversed
+                  ? core::Rect(O.x, roundPixel(O.y + k * u), Ocx, roundPixel(O.y + (k + m) * u))
+                  : core::Rect(O.x, roundPixel(y - m * u), Ocx, y);
       }
     } else {
       const bool mirrored = m_tableLayout == 2;
       const double start = mirrored ? O.x - (k + m) * u : O.x + k * u;
       const double end = mirrored ? O.x - k * u : O.x + (k + m) * u;
       if (turned)
-        box = core::Rect(roundPixel(start), O.y, roundPixel(start + O.y - top), roundPixel(O.y + m * u));
+        box = core::Rect(roundPixel(start), O.y, roundPixel(start + O.y - top),
+                         roundPixel(O.y + m * u));
       else
         box = core::Rect(roundPixel(start), top, roundPixel(end), O.y);
     }
-    const tql::WString &text = m_generator->label(k);
+    const tql::WString& text = m_generator->label(k);
     target.drawText(text.data(), -1, box, font, &brush, options);
     recordLabelRegion(regions, k, box, turned ? kQuarterTurn : 0.0, false);
   }
 }
 
-void DataTableAxisElement::drawRowHeadings(const PaintContext &context, const core::Point &O, const core::Rect &Q,
-                                           double p, std::vector<TextQuadRecord> *regions) const {
+void DataTableAxisElement::drawRowHeadings(const PaintContext& context, const core::Point& O,
+                                           const core::Rect& Q, double p,
+                                           std::vector<TextQuadRecord>* regions) const {
   const int32_t rows = rowCount();
   if (rows <= 0) return;
-  grphcs::IGraphics &target = *context.target;
-  const ChartProperties &settings = m_chart->properties();
+  grphcs::IGraphics& target = *context.target;
+  const ChartProperties& settings = m_chart->properties();
   core::Point P1;
   core::Point P2;
   axisSegment(P1, P2);
@@ -430,13 +449,14 @@ void DataTableAxisElement::drawRowHeadings(const PaintContext &context, const co
   const int32_t K = settings.KeysInDataTable ? m_calculation->plotFontHeight : 0;
   const double g = gridInset();
   for (int32_t i = 0; i < rows; ++i) {
-    const tql::WString &text = m_rowGenerator->label(i);
-    const TextQuadRecord *record = m_rowGenerator->labelRegion(i);
+    const tql::WString& text = m_rowGenerator->label(i);
+    const TextQuadRecord* record = m_rowGenerator->labelRegion(i);
     if (m_tableLayout == 1 || m_tableLayout == 2) {
       const core::Rect cell =
-          m_tableLayout == 1
-              ? core::Rect(P2.x, roundPixel(O.y + i * p), roundPixel(Q.right - g), roundPixel(O.y + (i + 1) * p))
-              : core::Rect(roundPixel(Q.left + g), roundPixel(O.y + i * p), P2.x, roundPixel(O.y + (i + 1) * p));
+          m_tableLayout == 1 ? core::Rect(P2.x, roundPixel(O.y + i * p), roundPixel(Q.right - g),
+                                          roundPixel(O.y + (i + 1) * p))
+                             : core::Rect(roundPixel(Q.left + g), roundPixel(O.y + i * p), P2.x,
+                                          roundPixel(O.y + (i + 1) * p));
       target.drawText(text.data(), -1, cell, font, &brush, options);
       recordRegion(regions, m_rowGenerator.get(), i, cell, 0.0, false);
       continue;
@@ -445,7 +465,8 @@ void DataTableAxisElement::drawRowHeadings(const PaintContext &context, const co
     core::Rect box;
     core::Rect key;
     if (m_tableLayout == 0) {
-      cell = core::Rect(roundPixel(Q.left + g), roundPixel(O.y + i * p), O.x, roundPixel(O.y + (i + 1) * p));
+      cell = core::Rect(roundPixel(Q.left + g), roundPixel(O.y + i * p), O.x,
+                        roundPixel(O.y + (i + 1) * p));
       box = cell;
       if (K > 0) {
         box.left = addPixels(addPixels(cell.left, roundPixel(g)), K);
@@ -478,8 +499,8 @@ void DataTableAxisElement::drawRowHeadings(const PaintContext &context, const co
   }
 }
 
-void DataTableAxisElement::drawSeriesKey(const PaintContext &context, const grphcs::PenSpec &keyPen,
-                                         const core::Rect &box, int32_t series) const {
+void DataTableAxisElement::drawSeriesKey(const PaintContext& context, const grphcs::PenSpec& keyPen,
+                                         const core::Rect& box, int32_t series) const {
   core::Rect b = box;
   const int32_t d = roundPixel(-2.0 * gridInset());
   b.left = addPixels(b.left, -int64_t{d});

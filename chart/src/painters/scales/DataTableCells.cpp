@@ -30,23 +30,24 @@ uint32_t dataTableColor(const ChartSource& chart, const core::Color& color, bool
   return argb;
 }
 
-tql::WString formatDataTableValue(const ChartSource& chart, const ChartCalculator& calculation, int32_t series,
-                                  int32_t point) {
+tql::WString formatDataTableValue(const ChartSource& chart, const ChartCalculator& calculation,
+                                  int32_t series, int32_t point) {
   core::Numeric value;
   calculation.getPointNumeric(series, point, value);
   const int32_t model = calculation.toModelSeriesIndex(series);
   const core::LocalWString* format = &chart.properties().DataTableFormat;
   if (const SeriesData* record = chart.renderSeries(model)) {
-    if (!record->DataTableFormat.selectString(chart.currentLanguage()).empty()) format = &record->DataTableFormat;
+    if (!record->DataTableFormat.selectString(chart.currentLanguage()).empty())
+      format = &record->DataTableFormat;
   }
   return chart.formatScaleNumber(*format, value);
 }
 
-void fillDataTableKey(const PaintContext& context, const grphcs::PenSpec& keyPen, const core::Rect& box,
-                      int32_t series) {
+void fillDataTableKey(const PaintContext& context, const grphcs::PenSpec& keyPen,
+                      const core::Rect& box, int32_t series) {
   const ValueColors colors(context);
-  const uint32_t color =
-      colors.applySelectionHighlight(colors.seriesColor(series), context.calculation->toModelSeriesIndex(series), false);
+  const uint32_t color = colors.applySelectionHighlight(
+      colors.seriesColor(series), context.calculation->toModelSeriesIndex(series), false);
   if (context.monochrome) {
     MonochromeBrushCache ownCache;
     MonochromeBrushCache& cache = context.monochromeBrushes ? *context.monochromeBrushes : ownCache;

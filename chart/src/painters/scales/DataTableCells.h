@@ -24,11 +24,11 @@ struct PaintContext;
 uint32_t dataTableColor(const ChartSource& chart, const core::Color& color, bool monochrome);
 /// The value of series (display index) at point in the series' data-table format, else the
 /// chart's; a cell without a number shows 0 in that format.
-tql::WString formatDataTableValue(const ChartSource& chart, const ChartCalculator& calculation, int32_t series,
-                                  int32_t point);
+tql::WString formatDataTableValue(const ChartSource& chart, const ChartCalculator& calculation,
+                                  int32_t series, int32_t point);
 /// Fills box with the colour of series (display index), emphasised like its values, framed with
 /// keyPen; monochrome output takes the hatch brush of that colour.
-void fillDataTableKey(const PaintContext& context, const grphcs::PenSpec& keyPen, const core::Rect& box,
-                      int32_t series);
+void fillDataTableKey(const PaintContext& context, const grphcs::PenSpec& keyPen,
+                      const core::Rect& box, int32_t series);
 
 }  // namespace chart

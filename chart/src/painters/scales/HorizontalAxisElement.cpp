@@ -22,7 +22,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr int32_t kPasses = 3;
 
-int32_t textLength(const tql::WString& text) { return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF)); }
+int32_t textLength(const tql::WString& text) {
+  return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF));
+}
 
 bool hasCellLabels(ChartType type) {
   switch (type) {
@@ -50,10 +52,12 @@ bool HorizontalAxisElement::updateReversed() {
   return false;
 }
 
-int32_t HorizontalAxisElement::labelWidth(int32_t index) const { return m_generator->labelWidth(index); }
+int32_t HorizontalAxisElement::labelWidth(int32_t index) const {
+  return m_generator->labelWidth(index);
+}
 
-core::Rect HorizontalAxisElement::measure(const core::Rect& area, int32_t length, double startFraction,
-                                          grphcs::IGraphics* target, double) {
+core::Rect HorizontalAxisElement::measure(const core::Rect& area, int32_t length,
+                                          double startFraction, grphcs::IGraphics* target, double) {
   if (!m_generator || !m_generator->hasText()) return core::Rect();
   m_labelMultiplier = 1;
   int32_t n = m_generator->labelCount();
@@ -171,9 +175,9 @@ core::Rect HorizontalAxisElement::measure(const core::Rect& area, int32_t length
       const int32_t reach = labelWidth(last) / 2 - past - di;
       right = reach < 0 ? 0 : std::max(reach, lineHeight / 2);
     } else {
-      const bool leansToStart = m_areLabelsInside
-                                    ? (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0)
-                                    : (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0);
+      const bool leansToStart =
+          m_areLabelsInside ? (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0)
+                            : (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0);
       // A label overhangs the less the farther it stands from the end the labels lean to, so the
       // walk starts at that end and stops once not even the widest label could overhang more.
       const int32_t last = (n - 1) - ((n - 1) % m_labelMultiplier);
@@ -200,8 +204,9 @@ core::Rect HorizontalAxisElement::measure(const core::Rect& area, int32_t length
   return result();
 }
 
-int32_t HorizontalAxisElement::computeLabelStep(const core::Point& start, const core::Point&, const core::Rect&,
-                                                double spacing, int32_t offset) const {
+int32_t HorizontalAxisElement::computeLabelStep(const core::Point& start, const core::Point&,
+                                                const core::Rect&, double spacing,
+                                                int32_t offset) const {
   if (!m_generator) return 0;
   const int32_t n = m_generator->labelCount();
   if (n == 0) return 0;
@@ -219,9 +224,9 @@ int32_t HorizontalAxisElement::computeLabelStep(const core::Point& start, const 
         for (int64_t i = row; i < n; i += int64_t{m_labelMultiplier - 1 + step} * rows) {
           const int32_t half = labelWidth(static_cast<int32_t>(i)) / 2;
           const double x = static_cast<double>(i) * gap;
-          const int64_t labelRight = m_labelAngle == 0.0
-                                         ? int64_t{roundPixel(x - half)} + start.x + offset + 2 * half
-                                         : int64_t{roundPixel(x + half)} + start.x + offset;
+          const int64_t labelRight =
+              m_labelAngle == 0.0 ? int64_t{roundPixel(x - half)} + start.x + offset + 2 * half
+                                  : int64_t{roundPixel(x + half)} + start.x + offset;
           if (!isFirst && int64_t{lineHeight} + 2 * half > labelRight - previousRight) {
             ++step;
             if (step < n) repeat = true;
@@ -255,8 +260,8 @@ int32_t HorizontalAxisElement::computeLabelStep(const core::Point& start, const 
   }
 }
 
-void HorizontalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome, double unit,
-                                     double scaleFactor) {
+void HorizontalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome,
+                                     double unit, double scaleFactor) {
   AxisStroke stroke;
   if (!drawAxisLine(target, monochrome, scaleFactor, stroke)) return;
   if (isMirroredIsometricView()) unit = -unit;
@@ -286,8 +291,9 @@ void HorizontalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect
   });
 }
 
-void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome,
-                                       double unit, int32_t cellOffset, std::vector<TextQuadRecord>* regions) {
+void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot,
+                                       bool monochrome, double unit, int32_t cellOffset,
+                                       std::vector<TextQuadRecord>* regions) {
   if (!m_generator || !m_chart) return;
   core::Point first;
   core::Point second;
@@ -310,8 +316,8 @@ void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Re
   options.optionD = 0;
   const int32_t lineHeight = m_generator->lineHeight();
   const double radians = angle * kPi / 180.0;
-  const int32_t baseline =
-      m_areLabelsInside ? addPixels(first.y, (-5 * int64_t{lineHeight}) / 4) : addPixels(first.y, lineHeight / 2);
+  const int32_t baseline = m_areLabelsInside ? addPixels(first.y, (-5 * int64_t{lineHeight}) / 4)
+                                             : addPixels(first.y, lineHeight / 2);
 
   if (isHorizontalText(angle)) {
     const double gap = spacing / m_labelMultiplier;
@@ -323,8 +329,8 @@ void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Re
         const int32_t index = static_cast<int32_t>(i);
         const int32_t half = labelWidth(index) / 2;
         const double x = static_cast<double>(i) * gap;
-        const int32_t boxLeft =
-            addPixels(first.x, int64_t{angle == 0.0 ? roundPixel(x - half) : roundPixel(x + half)} + offset);
+        const int32_t boxLeft = addPixels(
+            first.x, int64_t{angle == 0.0 ? roundPixel(x - half) : roundPixel(x + half)} + offset);
         const int32_t boxTop = angle == 0.0 ? y : addPixels(y, lineHeight);
         const core::Rect box(boxLeft, boxTop, addPixels(boxLeft, 2 * int64_t{half} + lineHeight),
                              addPixels(boxTop, lineHeight));
@@ -341,7 +347,8 @@ void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Re
   const double cosA = std::fabs(std::cos(radians));
   const double sinA = std::fabs(std::sin(radians));
   const double rise = (2.0 * cosA + 1.0) * lineHeight * 0.25;
-  const double room = m_areLabelsInside ? double(first.y) - plot.top : double(plot.bottom) - first.y;
+  const double room =
+      m_areLabelsInside ? double(first.y) - plot.top : double(plot.bottom) - first.y;
   const int32_t halfHeight = lineHeight / 2;
   const float turn = static_cast<float>(isUp ? -radians : -radians - kPi);
   const float c = cosf_(turn);
@@ -380,7 +387,8 @@ void HorizontalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Re
       const core::Rect drawn = boxTurnedAboutItsCentre(box, radians);
       target.drawText(text.data(), textLength(text), drawn, font, &brush, options);
       if (kept) {
-        const core::Rect measureBox(box.left, box.top, addPixels(box.right, 2 * int64_t{rectWidth(box)}), box.bottom);
+        const core::Rect measureBox(box.left, box.top,
+                                    addPixels(box.right, 2 * int64_t{rectWidth(box)}), box.bottom);
         isCut = isTextCut(target, text, measureBox, box, font, options);
       }
     } else {

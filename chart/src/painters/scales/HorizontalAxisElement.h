@@ -9,8 +9,8 @@ namespace chart {
 /// scale of the 3-D graph types without a data table. Never reversed.
 class HorizontalAxisElement : public ScaleElementBase {
  public:
-  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction, grphcs::IGraphics* target,
-                     double angle) override;
+  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction,
+                     grphcs::IGraphics* target, double angle) override;
   void drawAxis(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
                 double scaleFactor) override;
   void drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
@@ -18,8 +18,8 @@ class HorizontalAxisElement : public ScaleElementBase {
 
   /// The smallest label step that keeps the shown labels of an axis starting at start apart;
   /// 0 without labels.
-  int32_t computeLabelStep(const core::Point& start, const core::Point& end, const core::Rect& area, double spacing,
-                           int32_t offset) const;
+  int32_t computeLabelStep(const core::Point& start, const core::Point& end, const core::Rect& area,
+                           double spacing, int32_t offset) const;
 
  protected:
   bool updateCellMode() override;

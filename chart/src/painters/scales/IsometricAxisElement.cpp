@@ -25,7 +25,9 @@ constexpr int32_t kAnchorAtEnd = 2;
 constexpr int32_t kTurnedTextLayout = 3;
 constexpr int32_t kMirroredOrientation = 1;
 
-int32_t textLength(const tql::WString& text) { return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF)); }
+int32_t textLength(const tql::WString& text) {
+  return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF));
+}
 
 /// (alpha - theta) brought into [0, 2 pi), kept as a float.
 float relativeAngle(double alpha, float theta) {
@@ -34,7 +36,9 @@ float relativeAngle(double alpha, float theta) {
   return psi;
 }
 
-bool isQuarterTurn(double angle) { return angle == 0.0 || angle == 90.0 || angle == 180.0 || angle == 270.0; }
+bool isQuarterTurn(double angle) {
+  return angle == 0.0 || angle == 90.0 || angle == 180.0 || angle == 270.0;
+}
 
 }  // namespace
 
@@ -68,10 +72,13 @@ int32_t IsometricAxisElement::axisLength(const core::Rect& plot) const {
   return static_cast<int32_t>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
 }
 
-int32_t IsometricAxisElement::labelWidth(int32_t index) const { return m_generator->labelWidth(index); }
+int32_t IsometricAxisElement::labelWidth(int32_t index) const {
+  return m_generator->labelWidth(index);
+}
 
-core::Rect IsometricAxisElement::measure(const core::Rect& area, int32_t length, double startFraction,
-                                         grphcs::IGraphics*, double edgeAngle) {
+core::Rect IsometricAxisElement::measure(const core::Rect& area, int32_t length,
+                                         double startFraction, grphcs::IGraphics*,
+                                         double edgeAngle) {
   if (!m_generator || !m_generator->hasText()) return core::Rect();
   double angle = 0.0;
   if (!m_scale->getLabelAngleDegrees(angle)) angle = 0.0;
@@ -79,7 +86,8 @@ core::Rect IsometricAxisElement::measure(const core::Rect& area, int32_t length,
   m_labelAngle = angle;
   const int32_t n = m_generator->labelCount();
   const int32_t intervals = m_isCellMode ? n : n - 1;
-  double spacing = intervals != 0 ? static_cast<double>(length / intervals) : static_cast<double>(length);
+  double spacing =
+      intervals != 0 ? static_cast<double>(length / intervals) : static_cast<double>(length);
 
   m_labelMultiplier = 1;
   const float theta = static_cast<float>(angle * kPi / 180.0);
@@ -113,9 +121,10 @@ core::Rect IsometricAxisElement::measure(const core::Rect& area, int32_t length,
   return layoutLabels(nullptr, area, false, offset, spacing, length, edgeAngle, nullptr);
 }
 
-core::Rect IsometricAxisElement::layoutLabels(grphcs::IGraphics* target, const core::Rect& area, bool monochrome,
-                                              int32_t cellOffset, double spacing, double edgeLength,
-                                              double edgeAngle, std::vector<TextQuadRecord>* regions) {
+core::Rect IsometricAxisElement::layoutLabels(grphcs::IGraphics* target, const core::Rect& area,
+                                              bool monochrome, int32_t cellOffset, double spacing,
+                                              double edgeLength, double edgeAngle,
+                                              std::vector<TextQuadRecord>* regions) {
   core::Rect margins;
   if (!m_generator || !m_chart) return margins;
   const int32_t n = m_generator->labelCount();
@@ -150,7 +159,8 @@ core::Rect IsometricAxisElement::layoutLabels(grphcs::IGraphics* target, const c
     alpha = static_cast<float>(std::atan2(double(first.y) - second.y, double(second.x) - first.x));
     base = first;
   } else {
-    const core::Point end(roundPixel(std::cos(alpha) * edgeLength), roundPixel(std::sin(alpha) * edgeLength));
+    const core::Point end(roundPixel(std::cos(alpha) * edgeLength),
+                          roundPixel(std::sin(alpha) * edgeLength));
     (end.x > 0 ? edgeBox.right : edgeBox.left) = end.x;
     (end.y > 0 ? edgeBox.bottom : edgeBox.top) = end.y;
   }
@@ -229,17 +239,19 @@ core::Rect IsometricAxisElement::layoutLabels(grphcs::IGraphics* target, const c
     }
     pos += step * spacing * m_generator->labelStep();
   }
-  if (!drawing) margins = core::Rect(roundPixel(left), roundPixel(top), roundPixel(right), roundPixel(bottom));
+  if (!drawing)
+    margins = core::Rect(roundPixel(left), roundPixel(top), roundPixel(right), roundPixel(bottom));
   return margins;
 }
 
-void IsometricAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
-                                      int32_t cellOffset, std::vector<TextQuadRecord>* regions) {
+void IsometricAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot,
+                                      bool monochrome, double unit, int32_t cellOffset,
+                                      std::vector<TextQuadRecord>* regions) {
   layoutLabels(&target, plot, monochrome, cellOffset, unit, 0.0, 0.0, regions);
 }
 
-void IsometricAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome, double unit,
-                                    double scaleFactor) {
+void IsometricAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome,
+                                    double unit, double scaleFactor) {
   AxisStroke stroke;
   if (!drawAxisLine(target, monochrome, scaleFactor, stroke) || !m_calculation) return;
   if (std::fabs(unit) < kEpsilon) return;

@@ -10,8 +10,8 @@ namespace chart {
 /// first. Draws no wall.
 class IsometricAxisElement : public ScaleElementBase {
  public:
-  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction, grphcs::IGraphics* target,
-                     double angle) override;
+  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction,
+                     grphcs::IGraphics* target, double angle) override;
   void drawDepthWall(grphcs::IGraphics&, bool, const core::Point&, double) override {}
   void drawAxis(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
                 double scaleFactor) override;
@@ -21,8 +21,9 @@ class IsometricAxisElement : public ScaleElementBase {
   /// Places the labels along the edge: measuring without a target (a virtual edge of length
   /// edgeLength from the origin at edgeAngle, radians, y up), answering the margins the labels
   /// need around it; drawing on target along the scale's stored line, answering no margins.
-  core::Rect layoutLabels(grphcs::IGraphics* target, const core::Rect& area, bool monochrome, int32_t cellOffset,
-                          double spacing, double edgeLength, double edgeAngle, std::vector<TextQuadRecord>* regions);
+  core::Rect layoutLabels(grphcs::IGraphics* target, const core::Rect& area, bool monochrome,
+                          int32_t cellOffset, double spacing, double edgeLength, double edgeAngle,
+                          std::vector<TextQuadRecord>* regions);
 
   bool isTextAtAnchor() const { return m_isTextAtAnchor; }
   bool isAnchorLeft() const { return m_isAnchorLeft; }

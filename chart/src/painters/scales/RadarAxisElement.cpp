@@ -22,7 +22,8 @@ constexpr int32_t kRadarLabelOption = 3;
 
 /// Adds 0.5 to a positive value and subtracts it from any other before truncating.
 int32_t spokeOffset(float value) {
-  return static_cast<int32_t>(std::clamp(value > 0.0f ? value + 0.5f : value - 0.5f, -2147483520.0f, 2147483520.0f));
+  return static_cast<int32_t>(
+      std::clamp(value > 0.0f ? value + 0.5f : value - 0.5f, -2147483520.0f, 2147483520.0f));
 }
 
 }  // namespace
@@ -38,11 +39,13 @@ bool RadarAxisElement::updateReversed() {
 }
 
 int32_t RadarAxisElement::axisLength(const core::Rect& plot) const {
-  const double side = std::max(static_cast<double>(rectWidth(plot)), static_cast<double>(rectHeight(plot)));
+  const double side =
+      std::max(static_cast<double>(rectWidth(plot)), static_cast<double>(rectHeight(plot)));
   return static_cast<int32_t>(std::min(side * kPi, 2147483647.0));
 }
 
-core::Rect RadarAxisElement::measure(const core::Rect& area, int32_t axisLength, double, grphcs::IGraphics*, double) {
+core::Rect RadarAxisElement::measure(const core::Rect& area, int32_t axisLength, double,
+                                     grphcs::IGraphics*, double) {
   if (!m_generator || !m_scale || !m_generator->hasText()) return core::Rect();
   double angle = 0.0;
   if (!m_scale->getLabelAngleDegrees(angle)) angle = 0.0;
@@ -58,7 +61,8 @@ core::Rect RadarAxisElement::measure(const core::Rect& area, int32_t axisLength,
   return placeLabels(nullptr, area, cx, cy, axisLength, false, nullptr);
 }
 
-void RadarAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome, double, double) {
+void RadarAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome,
+                                double, double) {
   if (!m_chart || !m_calculation || !m_generator || !m_calculation->radarAngles) return;
   grphcs::PenSpec pen;
   if (!m_chart->makeScaleLinePen(m_scale, monochrome, pen)) return;
@@ -76,18 +80,20 @@ void RadarAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bo
   }
 }
 
-void RadarAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double, int32_t,
+void RadarAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot,
+                                  bool monochrome, double, int32_t,
                                   std::vector<TextQuadRecord>* regions) {
   if (!m_calculation) return;
-  placeLabels(&target, plot, m_calculation->originX, m_calculation->originY, m_calculation->radarRadius, monochrome,
-              regions);
+  placeLabels(&target, plot, m_calculation->originX, m_calculation->originY,
+              m_calculation->radarRadius, monochrome, regions);
 }
 
-core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::Rect& area, double cx, double cy,
-                                         double radius, bool monochrome,
+core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::Rect& area,
+                                         double cx, double cy, double radius, bool monochrome,
                                          std::vector<TextQuadRecord>* regions) const {
   core::Rect margins;
-  if (!m_chart || !m_calculation || !m_generator || !m_calculation->radarAngles || !m_labelsFit) return margins;
+  if (!m_chart || !m_calculation || !m_generator || !m_calculation->radarAngles || !m_labelsFit)
+    return margins;
   const int32_t n = m_generator->labelCount();
   if (n == 0) return margins;
   std::vector<TextQuadRecord>* kept = target && m_generator->hasLabelRegions() ? regions : nullptr;
@@ -110,8 +116,9 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
   const float cosA = std::cos(a);
   const double step = kTurn / n;
   const float risen = static_cast<float>(m_calculation->valuesScaleFontHeight);
-  const float square[4] = {static_cast<float>(roundPixel(fcx - r)), static_cast<float>(roundPixel(fcy - r)),
-                           static_cast<float>(roundPixel(fcx + r)), static_cast<float>(roundPixel(fcy + r))};
+  const float square[4] = {
+      static_cast<float>(roundPixel(fcx - r)), static_cast<float>(roundPixel(fcy - r)),
+      static_cast<float>(roundPixel(fcx + r)), static_cast<float>(roundPixel(fcy + r))};
   for (int32_t i = 0; i < n; ++i) {
     const float phi = static_cast<float>(kPi / 2 - i * step);
     float theta = static_cast<float>(std::fmod(static_cast<double>(phi) - a, kTurn));
@@ -152,15 +159,17 @@ core::Rect RadarAxisElement::placeLabels(grphcs::IGraphics* target, const core::
         isCut = trimRotatedLabel(box, a - static_cast<float>(kPi), area);
         length = static_cast<double>(box.right) - box.left;
       }
-      box.left = roundPixel(xt - length * static_cast<double>(cosA) - h * static_cast<double>(sinA));
+      box.left =
+          roundPixel(xt - length * static_cast<double>(cosA) - h * static_cast<double>(sinA));
       box.top = roundPixel(yt + length * static_cast<double>(sinA) - h * static_cast<double>(cosA));
       box.right = roundPixel(box.left + length);
       box.bottom = addPixels(box.top, height);
     }
     if (target) {
       const tql::WString& text = m_generator->label(i);
-      target->drawText(text.data(), static_cast<int32_t>(std::min<std::size_t>(text.size(), 0x7FFFFFFF)), box, font,
-                       &brush, options);
+      target->drawText(text.data(),
+                       static_cast<int32_t>(std::min<std::size_t>(text.size(), 0x7FFFFFFF)), box,
+                       font, &brush, options);
       recordLabelRegion(kept, i, box, a, isCut);
       continue;
     }

@@ -13,8 +13,8 @@ class RadarAxisElement : public ScaleElementBase {
   /// The margins by which the labels reach beyond the square around a circle of radius
   /// axisLength centred in plot; zero when there are no labels or the area is smaller than 12
   /// text heights wide or 4 high (then no label is drawn either).
-  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction, grphcs::IGraphics* target,
-                     double angle) override;
+  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction,
+                     grphcs::IGraphics* target, double angle) override;
   void drawDepthWall(grphcs::IGraphics&, bool, const core::Point&, double) override {}
   /// The spokes, the first pointing up, then clockwise.
   void drawAxis(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
@@ -32,8 +32,9 @@ class RadarAxisElement : public ScaleElementBase {
  private:
   /// Places (and with a target draws) the labels about (cx, cy) at radius; the margins beyond
   /// the circle's square when measuring.
-  core::Rect placeLabels(grphcs::IGraphics* target, const core::Rect& area, double cx, double cy, double radius,
-                         bool monochrome, std::vector<TextQuadRecord>* regions) const;
+  core::Rect placeLabels(grphcs::IGraphics* target, const core::Rect& area, double cx, double cy,
+                         double radius, bool monochrome,
+                         std::vector<TextQuadRecord>* regions) const;
 
   bool m_labelsFit = false;
 };

@@ -27,8 +27,8 @@ constexpr int32_t kMirroredOrientation = 1;
 
 }  // namespace
 
-void ScaleElementBase::init(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
-                            grphcs::IGraphics* target) {
+void ScaleElementBase::init(const ChartSource& chart, ChartCalculator& calculation,
+                            IChartScale* scale, grphcs::IGraphics* target) {
   if (!scale) return;
   m_chart = &chart;
   m_calculation = &calculation;
@@ -47,7 +47,8 @@ void ScaleElementBase::createLabelGenerator(grphcs::IGraphics* target) {
     m_generator = std::make_unique<ScatterScaleLabelGenerator>();
   else
     m_generator = std::make_unique<ScaleLabelGenerator>();
-  m_generator->generate(*m_chart, *m_calculation, m_scale, target, false, axisLength(m_calculation->plotRect));
+  m_generator->generate(*m_chart, *m_calculation, m_scale, target, false,
+                        axisLength(m_calculation->plotRect));
 }
 
 double ScaleElementBase::effectiveStep() const {
@@ -68,7 +69,8 @@ ChartType ScaleElementBase::chartType() const {
 }
 
 bool ScaleElementBase::isMirroredIsometricView() const {
-  return m_chart && isIsometricType(chartType()) && m_chart->properties().Orientation == kMirroredOrientation;
+  return m_chart && isIsometricType(chartType()) &&
+         m_chart->properties().Orientation == kMirroredOrientation;
 }
 
 int32_t ScaleElementBase::scaleKind() const { return m_scale ? m_scale->getKind() : 0; }
@@ -92,14 +94,16 @@ double ScaleElementBase::tickSpacing(double unit) const {
   return scaleKind() == static_cast<int32_t>(ScaleKind::Values) ? unit : unit * effectiveStep();
 }
 
-void ScaleElementBase::drawDepthWall(grphcs::IGraphics& target, bool monochrome, const core::Point& depth, double) {
+void ScaleElementBase::drawDepthWall(grphcs::IGraphics& target, bool monochrome,
+                                     const core::Point& depth, double) {
   grphcs::PenSpec pen;
   if (!m_chart || !m_chart->makeScaleLinePen(m_scale, monochrome, pen)) return;
   core::Point first;
   core::Point second;
   axisSegment(first, second);
-  const core::Point outline[4] = {first, core::Point(addPixels(first.x, depth.x), addPixels(first.y, depth.y)),
-                                  core::Point(addPixels(second.x, depth.x), addPixels(second.y, depth.y)), second};
+  const core::Point outline[4] = {
+      first, core::Point(addPixels(first.x, depth.x), addPixels(first.y, depth.y)),
+      core::Point(addPixels(second.x, depth.x), addPixels(second.y, depth.y)), second};
   target.drawPolyline(&pen, outline, 4);
 }
 
@@ -110,13 +114,15 @@ bool ScaleElementBase::makeLabelFont(grphcs::IGraphics& target, core::KyLogFont&
   return SUCCEEDED(m_chart->scaleLabelFont(&target, m_scale, angle, font));
 }
 
-void ScaleElementBase::recordLabelRegion(std::vector<TextQuadRecord>* regions, int32_t index, const core::Rect& box,
-                                         double angleRadians, bool isCut) const {
+void ScaleElementBase::recordLabelRegion(std::vector<TextQuadRecord>* regions, int32_t index,
+                                         const core::Rect& box, double angleRadians,
+                                         bool isCut) const {
   recordRegion(regions, m_generator.get(), index, box, angleRadians, isCut);
 }
 
-void ScaleElementBase::recordRegion(std::vector<TextQuadRecord>* regions, const ScaleLabelGenerator* generator,
-                                    int32_t index, const core::Rect& box, double angleRadians, bool isCut) {
+void ScaleElementBase::recordRegion(std::vector<TextQuadRecord>* regions,
+                                    const ScaleLabelGenerator* generator, int32_t index,
+                                    const core::Rect& box, double angleRadians, bool isCut) {
   if (!regions || !generator) return;
   const TextQuadRecord* source = generator->labelRegion(index);
   if (!source) return;
@@ -129,11 +135,13 @@ void ScaleElementBase::recordRegion(std::vector<TextQuadRecord>* regions, const 
   regions->push_back(record);
 }
 
-bool ScaleElementBase::isTextCut(grphcs::IGraphics& target, const tql::WString& text, core::Rect measureBox,
-                                 const core::Rect& box, const core::KyLogFont& font, grphcs::TextOptions options) {
+bool ScaleElementBase::isTextCut(grphcs::IGraphics& target, const tql::WString& text,
+                                 core::Rect measureBox, const core::Rect& box,
+                                 const core::KyLogFont& font, grphcs::TextOptions options) {
   options.optionD = 0;
   const int32_t length = static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF));
-  if (FAILED(target.drawTextEx(text.data(), length, &measureBox, font, nullptr, options, 0))) return false;
+  if (FAILED(target.drawTextEx(text.data(), length, &measureBox, font, nullptr, options, 0)))
+    return false;
   return rectHeight(measureBox) > rectHeight(box) || rectWidth(measureBox) > rectWidth(box);
 }
 
@@ -190,7 +198,8 @@ float ScaleElementBase::edgeOvershoot(const PointF& from, const PointF& to, cons
 }
 
 bool ScaleElementBase::trimRotatedLabel(core::Rect& box, float angle, const core::Rect& area) {
-  const PointF pivot(static_cast<float>(box.left), static_cast<float>(box.top + (box.bottom - box.top) / 2));
+  const PointF pivot(static_cast<float>(box.left),
+                     static_cast<float>(box.top + (box.bottom - box.top) / 2));
   const float c = std::cos(-angle);
   const float s = std::sin(-angle);
   const float length = static_cast<float>(box.right - box.left);

@@ -27,7 +27,8 @@ class ScaleElementBase : public IsometricElement {
             grphcs::IGraphics* target) final;
   double effectiveStep() const override;
   /// The wall's outline in depth: P1, P1 + depth, P2 + depth, P2 of the scale line.
-  void drawDepthWall(grphcs::IGraphics& target, bool monochrome, const core::Point& depth, double position) override;
+  void drawDepthWall(grphcs::IGraphics& target, bool monochrome, const core::Point& depth,
+                     double position) override;
 
   double labelAngle() const { return m_labelAngle; }
   int32_t labelMultiplier() const { return m_labelMultiplier; }
@@ -49,7 +50,8 @@ class ScaleElementBase : public IsometricElement {
   static bool trimRotatedLabel(core::Rect& box, float angle, const core::Rect& area);
   /// How far the segment from-to reaches past the edge edgeStart-edgeEnd (0 when they do not
   /// cross).
-  static float edgeOvershoot(const PointF& from, const PointF& to, const PointF& edgeStart, const PointF& edgeEnd);
+  static float edgeOvershoot(const PointF& from, const PointF& to, const PointF& edgeStart,
+                             const PointF& edgeEnd);
   /// Degrees in 0 <= angle < 360; a value that is not finite becomes 0.
   static double normalizeAngle(double angle);
   static bool isVerticalText(double angle) { return angle == 90.0 || angle == 270.0; }
@@ -88,7 +90,8 @@ class ScaleElementBase : public IsometricElement {
   };
   /// Draws the scale line and fills stroke for its marks; false when the scale has no line or
   /// no marks, when nothing more is drawn.
-  bool drawAxisLine(grphcs::IGraphics& target, bool monochrome, double scaleFactor, AxisStroke& stroke) const;
+  bool drawAxisLine(grphcs::IGraphics& target, bool monochrome, double scaleFactor,
+                    AxisStroke& stroke) const;
   /// The pixels between two tick marks for unit pixels per scale unit: one unit on a values
   /// scale, the effective step on the others.
   double tickSpacing(double unit) const;
@@ -103,11 +106,13 @@ class ScaleElementBase : public IsometricElement {
   void recordLabelRegion(std::vector<TextQuadRecord>* regions, int32_t index, const core::Rect& box,
                          double angleRadians, bool isCut) const;
   /// The same for a label of generator.
-  static void recordRegion(std::vector<TextQuadRecord>* regions, const ScaleLabelGenerator* generator, int32_t index,
+  static void recordRegion(std::vector<TextQuadRecord>* regions,
+                           const ScaleLabelGenerator* generator, int32_t index,
                            const core::Rect& box, double angleRadians, bool isCut);
   /// Whether label text laid out in box with options needs more room than the box gives.
   static bool isTextCut(grphcs::IGraphics& target, const tql::WString& text, core::Rect measureBox,
-                        const core::Rect& box, const core::KyLogFont& font, grphcs::TextOptions options);
+                        const core::Rect& box, const core::KyLogFont& font,
+                        grphcs::TextOptions options);
 
   const ChartSource* m_chart = nullptr;
   ChartCalculator* m_calculation = nullptr;

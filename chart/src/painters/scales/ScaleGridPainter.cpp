@@ -42,7 +42,8 @@ core::Point firstPoint(IChartScale* scale) {
 
 /// The families of the value grid: the value axis upright or lying (bars).
 bool hasUprightValueAxis(ChartType type) {
-  return (isLineOrAreaAxisType(type) && type != ChartType::NormalizedArea) || isColumnType(type) || isStockType(type);
+  return (isLineOrAreaAxisType(type) && type != ChartType::NormalizedArea) || isColumnType(type) ||
+         isStockType(type);
 }
 
 bool hasColumnCategories(ChartType type) { return isColumnType(type) || isStockType(type); }
@@ -60,14 +61,17 @@ struct GridGeometry {
 };
 
 GridGeometry geometryOf(const ChartCalculator& calc) {
-  return GridGeometry{calc.stepLength,         calc.scaleSpanSteps, calc.categoryStep + calc.categoryGroupGap,
-                      calc.originX,            calc.originY,        calc.tenPixelsScaledWhenEnabled(),
-                      calc.columns3D};
+  return GridGeometry{
+      calc.stepLength, calc.scaleSpanSteps, calc.categoryStep + calc.categoryGroupGap,
+      calc.originX,    calc.originY,        calc.tenPixelsScaledWhenEnabled(),
+      calc.columns3D};
 }
 
 }  // namespace
 
-IChartScale* ScaleGridPainter::scale(ChartScaleRole role) const { return m_context.chart->scale(role); }
+IChartScale* ScaleGridPainter::scale(ChartScaleRole role) const {
+  return m_context.chart->scale(role);
+}
 
 bool ScaleGridPainter::hasScaleLine(IChartScale* scale) const {
   grphcs::PenSpec pen;
@@ -108,7 +112,8 @@ bool ScaleGridPainter::isOnValuesAxis(int32_t k, bool valuesHaveLine) const {
   }
 }
 
-void ScaleGridPainter::drawSideSegment(grphcs::PenSpec pen, const core::Point& from, const core::Point& to) const {
+void ScaleGridPainter::drawSideSegment(grphcs::PenSpec pen, const core::Point& from,
+                                       const core::Point& to) const {
   pen.startCap = grphcs::kCapSquare;
   pen.endCap = grphcs::kCapSquare;
   m_context.target->drawLine(&pen, from, to);
@@ -170,10 +175,12 @@ void ScaleGridPainter::drawValueGridLines() const {
     const double depthX = calc.isoDepthCos * calc.isoDepthLength;
     const int32_t backX = addPixels(ox, roundPixel(mirrored ? depthX : -depthX));
     const int32_t backY = addPixels(oy, roundPixel(calc.isoDepthSin * calc.isoDepthLength));
-    const int32_t rightX = addPixels(ox, roundPixel(mirrored ? -calc.isoFrontWidth : calc.isoFrontWidth));
+    const int32_t rightX =
+        addPixels(ox, roundPixel(mirrored ? -calc.isoFrontWidth : calc.isoFrontWidth));
     for (int32_t i = 0; i <= steps; ++i) {
       const double h = i * S;
-      const core::Point line[3] = {core::Point(backX, roundPixel(backY - h)), core::Point(ox, roundPixel(oy - h)),
+      const core::Point line[3] = {core::Point(backX, roundPixel(backY - h)),
+                                   core::Point(ox, roundPixel(oy - h)),
                                    core::Point(rightX, roundPixel(oy - h))};
       target.drawPolyline(&pen, line, 3);
     }
@@ -195,8 +202,9 @@ void ScaleGridPainter::drawValueGridLines() const {
     }
     for (int32_t ring = 1; ring <= steps; ++ring) {
       const int32_t rho = roundPixel(ring * S);
-      target.drawEllipseRect(&pen, core::Rect(addPixels(ox, -int64_t{rho}), addPixels(oy, -int64_t{rho}),
-                                              addPixels(ox, rho), addPixels(oy, rho)));
+      target.drawEllipseRect(&pen,
+                             core::Rect(addPixels(ox, -int64_t{rho}), addPixels(oy, -int64_t{rho}),
+                                        addPixels(ox, rho), addPixels(oy, rho)));
     }
   }
 }
@@ -241,7 +249,8 @@ void ScaleGridPainter::drawPointGridLines() const {
         const int32_t x = roundPixel(left + k * C);
         target.drawLine(&pen, core::Point(x, bottom), core::Point(x, top));
         if (calc.showDataTable && is3D && std::abs(int64_t{axis.y} - oy) > 1)
-          target.drawLine(&pen, core::Point(front, oy), core::Point(addPixels(front, d), addPixels(oy, -int64_t{d})));
+          target.drawLine(&pen, core::Point(front, oy),
+                          core::Point(addPixels(front, d), addPixels(oy, -int64_t{d})));
       }
       if (is3D && pointsHaveLine && k > 0 && k < m - 1) {
         const core::Point from(front, axis.y);
@@ -263,7 +272,8 @@ void ScaleGridPainter::drawPointGridLines() const {
         const int32_t y = roundPixel(y0 - double(j) * C);
         target.drawLine(&pen, core::Point(x0, y), core::Point(right, y));
         if (calc.showDataTable && is3D && std::abs(int64_t{axis.x} - ox) > 1)
-          target.drawLine(&pen, core::Point(ox, front), core::Point(addPixels(ox, d), addPixels(front, -int64_t{d})));
+          target.drawLine(&pen, core::Point(ox, front),
+                          core::Point(addPixels(ox, d), addPixels(front, -int64_t{d})));
       }
       if (is3D && pointsHaveLine && k > 0 && k < m - 1) {
         const core::Point from(axis.x, front);
@@ -279,7 +289,8 @@ void ScaleGridPainter::drawPointGridLines() const {
     float px = -static_cast<float>(calc.isoDepthCos * C);
     if (orientation == kMirroredOrientation) px = -px;
     const float py = static_cast<float>(calc.isoDepthSin * C);
-    const int32_t rightX = addPixels(ox, roundPixel(orientation != 0 ? -calc.isoFrontWidth : calc.isoFrontWidth));
+    const int32_t rightX =
+        addPixels(ox, roundPixel(orientation != 0 ? -calc.isoFrontWidth : calc.isoFrontWidth));
     const int32_t top = addPixels(oy, -int64_t{roundPixel(S * E)});
     const int64_t m = calc.categoryColumns ? int64_t{P} + 1 : P;
     for (int64_t k = 0; k < m; k += n) {

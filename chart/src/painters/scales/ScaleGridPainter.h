@@ -38,7 +38,8 @@ class ScaleGridPainter {
 
  private:
   /// A value grid line at index i and position (y, or x for bars) too near the points axis.
-  bool isNearPointsAxis(int32_t i, double position, int32_t axisCoordinate, bool pointsHaveLine) const;
+  bool isNearPointsAxis(int32_t i, double position, int32_t axisCoordinate,
+                        bool pointsHaveLine) const;
   /// A point grid line at category k that the values scale's own line stands on.
   bool isOnValuesAxis(int32_t k, bool valuesHaveLine) const;
   /// A segment drawn with the pen's end caps set for this one call.

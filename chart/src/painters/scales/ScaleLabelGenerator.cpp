@@ -29,14 +29,15 @@ const tql::WString& emptyText() {
 }
 
 int32_t toInt(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
 }
 
 }  // namespace
 
-void ScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
-                                   grphcs::IGraphics* target, bool keepStep, int32_t axisLength) {
+void ScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& calculation,
+                                   IChartScale* scale, grphcs::IGraphics* target, bool keepStep,
+                                   int32_t axisLength) {
   if (!scale) return;
   m_chart = &chart;
   m_calculation = &calculation;
@@ -45,7 +46,8 @@ void ScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& ca
   m_lineHeight = readLineHeight(target);
   if (keepStep || scale->getScaleLabelLocation() != kLabelsNone) {
     const int32_t kind = scale->getKind();
-    if (kind == static_cast<int32_t>(ScaleKind::Points) || kind == static_cast<int32_t>(ScaleKind::Series)) {
+    if (kind == static_cast<int32_t>(ScaleKind::Points) ||
+        kind == static_cast<int32_t>(ScaleKind::Series)) {
       makeItemLabels(kind, axisLength);
     } else if (kind == static_cast<int32_t>(ScaleKind::Values)) {
       makeValueLabels();
@@ -97,8 +99,10 @@ void ScaleLabelGenerator::makeItemLabels(int32_t kind, int32_t axisLength) {
     region.itemKind = isPoints ? kTextRegionPoint : kTextRegionSeries;
     region.flag = false;
     if (isPoints) {
-      if (const PointData* point = m_chart->pointInUse(item)) m_labels[position] = point->getText(language.view());
-    } else if (const SeriesData* series = m_chart->renderSeries(m_calculation->toModelSeriesIndex(item))) {
+      if (const PointData* point = m_chart->pointInUse(item))
+        m_labels[position] = point->getText(language.view());
+    } else if (const SeriesData* series =
+                   m_chart->renderSeries(m_calculation->toModelSeriesIndex(item))) {
       m_labels[position] = series->getText(language.view());
     }
   }
@@ -142,7 +146,8 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
     m_hasText = true;
     if (!hasFont) continue;
     core::Rect box;
-    if (FAILED(target->measureText(text.data(), toInt(static_cast<int64_t>(text.size())), 0, 0, font, 1, &box))) {
+    if (FAILED(target->measureText(text.data(), toInt(static_cast<int64_t>(text.size())), 0, 0,
+                                   font, 1, &box))) {
       box = core::Rect();
     }
     m_rects[i] = box;
@@ -154,7 +159,8 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
 
 bool ScaleLabelGenerator::canCoarsen() const {
   return labelCount() >= kMinimumCoarsenLabels && m_scale &&
-         m_scale->getKind() == static_cast<int32_t>(ScaleKind::Values) && m_scale->getScaleStep().isZero();
+         m_scale->getKind() == static_cast<int32_t>(ScaleKind::Values) &&
+         m_scale->getScaleStep().isZero();
 }
 
 bool ScaleLabelGenerator::coarsen(int32_t places, grphcs::IGraphics* target) {

@@ -50,7 +50,9 @@ class ScaleLabelGenerator {
   core::Rect labelRect(int32_t index) const;
   /// The width of labelRect(index), kept as it is measured: the axes' layout reads it over and over.
   int32_t labelWidth(int32_t index) const {
-    return index >= 0 && static_cast<size_t>(index) < m_widths.size() ? m_widths[static_cast<size_t>(index)] : 0;
+    return index >= 0 && static_cast<size_t>(index) < m_widths.size()
+               ? m_widths[static_cast<size_t>(index)]
+               : 0;
   }
   /// The region record of the label at index, or null (values scales keep none).
   const TextQuadRecord* labelRegion(int32_t index) const;

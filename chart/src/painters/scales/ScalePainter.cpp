@@ -28,7 +28,9 @@ IsometricElement* element(const ChartCalculator& calculation, ChartScaleRole rol
   return calculation.isometricElements[static_cast<std::size_t>(role)].get();
 }
 
-bool labelsShown(IChartScale* scale) { return scale && scale->getScaleLabelLocation() != kLabelsNone; }
+bool labelsShown(IChartScale* scale) {
+  return scale && scale->getScaleLabelLocation() != kLabelsNone;
+}
 
 int32_t firstY(IChartScale* scale) {
   core::Point first;
@@ -41,7 +43,9 @@ int32_t firstY(IChartScale* scale) {
 
 void paintScales(const PaintContext& context) { ScalePainter(context).drawScales(); }
 
-void paintPointScaleLabels(const PaintContext& context) { ScalePainter(context).drawPointScaleLabels(); }
+void paintPointScaleLabels(const PaintContext& context) {
+  ScalePainter(context).drawPointScaleLabels();
+}
 
 double ScalePainter::categoryStepLength() const {
   return m_context.calculation->categoryStep + m_context.calculation->categoryGroupGap;
@@ -138,19 +142,23 @@ void ScalePainter::drawBaseValueScaleLines() const {
   const float depthX = static_cast<float>(calculation.isoDepthCos * calculation.isoDepthLength);
   const float backX = ox + (isNormal ? -depthX : depthX);
   const float backY = oy + static_cast<float>(calculation.isoDepthSin * calculation.isoDepthLength);
-  const float width = static_cast<float>(isNormal ? calculation.isoFrontWidth : -calculation.isoFrontWidth);
+  const float width =
+      static_cast<float>(isNormal ? calculation.isoFrontWidth : -calculation.isoFrontWidth);
   const float backRight = backX + width;
   const float frontRight = ox + width;
-  const int32_t h = roundPixel(calculation.valueToCoordinate(nullptr, chart.baseValue().toDouble()));
+  const int32_t h =
+      roundPixel(calculation.valueToCoordinate(nullptr, chart.baseValue().toDouble()));
   const int32_t y = addPixels(roundPixel(backY), -int64_t{h});
   grphcs::PenSpec pen;
   IChartScale* series = chart.scale(ChartScaleRole::Series);
   if (y != firstY(series) && chart.makeScaleLinePen(series, m_context.monochrome, pen))
-    m_context.target->drawLine(&pen, core::Point(roundPixel(backX), y), core::Point(roundPixel(backRight), y));
+    m_context.target->drawLine(&pen, core::Point(roundPixel(backX), y),
+                               core::Point(roundPixel(backRight), y));
   IChartScale* points = chart.scale(ChartScaleRole::Points);
   if (y != firstY(points) && chart.makeScaleLinePen(points, m_context.monochrome, pen))
-    m_context.target->drawLine(&pen, core::Point(roundPixel(backRight), y),
-                               core::Point(roundPixel(frontRight), addPixels(roundPixel(oy), -int64_t{h})));
+    m_context.target->drawLine(
+        &pen, core::Point(roundPixel(backRight), y),
+        core::Point(roundPixel(frontRight), addPixels(roundPixel(oy), -int64_t{h})));
 }
 
 void ScalePainter::drawScaleLabels() const {
@@ -168,8 +176,8 @@ void ScalePainter::drawScaleLabels() const {
     if (const auto* table = dynamic_cast<const DataTableAxisElement*>(points))
       table->drawHeadings(m_context, plot, step, regions);
     else
-      points->drawLabels(target, plot, monochrome, step, calculation.categoryColumns ? roundPixel(step * 0.5) : 0,
-                         regions);
+      points->drawLabels(target, plot, monochrome, step,
+                         calculation.categoryColumns ? roundPixel(step * 0.5) : 0, regions);
   }
   IsometricElement* values = element(calculation, ChartScaleRole::Values);
   if (values && labelsShown(chart.scale(ChartScaleRole::Values)))

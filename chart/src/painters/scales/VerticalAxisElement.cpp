@@ -22,7 +22,9 @@ constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
 constexpr int32_t kPasses = 3;
 
-int32_t textLength(const tql::WString& text) { return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF)); }
+int32_t textLength(const tql::WString& text) {
+  return static_cast<int32_t>(std::min<size_t>(text.size(), 0x7FFFFFFF));
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ bool VerticalAxisElement::updateCellMode() {
 }
 
 bool VerticalAxisElement::updateReversed() {
-  m_isReversed = scaleKind() == static_cast<int32_t>(ScaleKind::Points) && m_chart && m_chart->isBarPointsOrderTopDown();
+  m_isReversed = scaleKind() == static_cast<int32_t>(ScaleKind::Points) && m_chart &&
+                 m_chart->isBarPointsOrderTopDown();
   return m_isReversed;
 }
 
@@ -40,10 +43,12 @@ bool VerticalAxisElement::areLabelsRight() const {
   return isMirroredIsometricView() ? !m_areLabelsInside : m_areLabelsInside;
 }
 
-int32_t VerticalAxisElement::labelWidth(int32_t index) const { return m_generator->labelWidth(index); }
+int32_t VerticalAxisElement::labelWidth(int32_t index) const {
+  return m_generator->labelWidth(index);
+}
 
-core::Rect VerticalAxisElement::measure(const core::Rect& area, int32_t length, double startFraction,
-                                        grphcs::IGraphics* target, double) {
+core::Rect VerticalAxisElement::measure(const core::Rect& area, int32_t length,
+                                        double startFraction, grphcs::IGraphics* target, double) {
   if (!m_generator || !m_generator->hasText()) return core::Rect();
   m_labelMultiplier = 1;
   int32_t left = 0;
@@ -82,7 +87,8 @@ core::Rect VerticalAxisElement::measure(const core::Rect& area, int32_t length, 
         } else {
           m_labelMultiplier = m_labelMultiplier + k - 1;
           widest = 0;
-          for (int32_t i = 0; i < n; i += m_labelMultiplier) widest = std::max(widest, labelWidth(i));
+          for (int32_t i = 0; i < n; i += m_labelMultiplier)
+            widest = std::max(widest, labelWidth(i));
           spacing = n <= 1 ? fullLength : fullLength / (n - 1) * m_labelMultiplier;
         }
       }
@@ -140,13 +146,15 @@ core::Rect VerticalAxisElement::measure(const core::Rect& area, int32_t length, 
       top = top < 0 ? 0 : std::max(top, h / 2);
       continue;
     }
-    const bool leansToStart = m_areLabelsInside ? (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0)
-                                                : (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0);
+    const bool leansToStart =
+        m_areLabelsInside ? (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0)
+                          : (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0);
     int32_t overrun = 0;
     for (int32_t i = 0; i < n; i += m_labelMultiplier) {
       const int32_t index = m_isReversed ? n - 1 - i : i;
-      const int32_t position = leansToStart ? roundPixel(index * spacing / m_labelMultiplier)
-                                            : roundPixel((n - 1 - index) * spacing / m_labelMultiplier);
+      const int32_t position = leansToStart
+                                   ? roundPixel(index * spacing / m_labelMultiplier)
+                                   : roundPixel((n - 1 - index) * spacing / m_labelMultiplier);
       const int32_t extent = std::max(roundPixel(labelWidth(i) * S), h);
       int32_t reach = extent - position;
       if (reach < 0) reach = h / 2;
@@ -166,8 +174,9 @@ core::Rect VerticalAxisElement::measure(const core::Rect& area, int32_t length, 
   return core::Rect(left, top, right, bottom);
 }
 
-int32_t VerticalAxisElement::computeLabelStep(const core::Point& first, const core::Point& second, const core::Rect&,
-                                              double spacing, int32_t offset) const {
+int32_t VerticalAxisElement::computeLabelStep(const core::Point& first, const core::Point& second,
+                                              const core::Rect&, double spacing,
+                                              int32_t offset) const {
   if (!m_generator) return 0;
   const int32_t n = m_generator->labelCount();
   if (n == 0) return 0;
@@ -206,8 +215,9 @@ int32_t VerticalAxisElement::computeLabelStep(const core::Point& first, const co
     }
   }
   const double angle = m_labelAngle;
-  const bool widthOfPrevious = m_isReversed ? (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0)
-                                            : (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0);
+  const bool widthOfPrevious =
+      m_isReversed ? (angle > 0.0 && angle < 90.0) || (angle > 180.0 && angle < 270.0)
+                   : (angle > 90.0 && angle < 180.0) || (angle > 270.0 && angle < 360.0);
   const double stride = std::fabs(spacing);
   for (;;) {
     bool restart = false;
@@ -224,8 +234,8 @@ int32_t VerticalAxisElement::computeLabelStep(const core::Point& first, const co
   }
 }
 
-void VerticalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome, double unit,
-                                   double scaleFactor) {
+void VerticalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&, bool monochrome,
+                                   double unit, double scaleFactor) {
   AxisStroke stroke;
   if (!drawAxisLine(target, monochrome, scaleFactor, stroke)) return;
   core::Point first = stroke.first;
@@ -261,8 +271,9 @@ void VerticalAxisElement::drawAxis(grphcs::IGraphics& target, const core::Rect&,
   });
 }
 
-void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
-                                     int32_t cellOffset, std::vector<TextQuadRecord>* regions) {
+void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect& plot,
+                                     bool monochrome, double unit, int32_t cellOffset,
+                                     std::vector<TextQuadRecord>* regions) {
   if (!m_generator || !m_chart) return;
   double spacing = m_labelMultiplier * unit * m_generator->labelStep();
   const int32_t n = m_generator->labelCount();
@@ -287,7 +298,8 @@ void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect
   const double S = std::fabs(std::sin(radians));
   const int32_t h = m_generator->lineHeight();
   const bool isRight = areLabelsRight();
-  int32_t anchor = isRight ? addPixels(anchorPoint.x, (3 * int64_t{h}) / 2) : addPixels(anchorPoint.x, -(h / 2));
+  int32_t anchor =
+      isRight ? addPixels(anchorPoint.x, (3 * int64_t{h}) / 2) : addPixels(anchorPoint.x, -(h / 2));
 
   if (isVerticalText(angle)) {
     const double along = spacing / m_labelMultiplier;
@@ -298,7 +310,8 @@ void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect
         const double distance = angle == 90.0 ? i * along - half : i * along + half;
         const int32_t x = angle == 90.0 ? addPixels(anchor, -int64_t{h}) : anchor;
         const int32_t y = addPixels(anchorPoint.y, -int64_t{roundPixel(distance)} - cellOffset);
-        const core::Rect box(x, y, addPixels(x, int64_t{h} + 2 * half), addPixels(y, 2 * int64_t{h}));
+        const core::Rect box(x, y, addPixels(x, int64_t{h} + 2 * half),
+                             addPixels(y, 2 * int64_t{h}));
         const tql::WString& text = m_generator->label(i);
         const core::Rect drawn = boxTurnedAboutItsCentre(box, radians);
         target.drawText(text.data(), textLength(text), drawn, font, &brush, options);
@@ -309,14 +322,16 @@ void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect
     return;
   }
 
-  const bool isNearStart = isRight ? (angle >= 0.0 && angle <= 90.0) || (angle > 270.0 && angle <= 360.0)
-                                   : (angle > 90.0 && angle < 270.0);
+  const bool isNearStart =
+      isRight ? (angle >= 0.0 && angle <= 90.0) || (angle > 270.0 && angle <= 360.0)
+              : (angle > 90.0 && angle < 270.0);
   const float sinA = static_cast<float>(std::sin(radians));
   const float cosA = static_cast<float>(std::cos(radians));
   const float halfHeight = static_cast<float>(h) / 2.0f;
   double y = double(anchorPoint.y) - cellOffset;
   for (int32_t i = 0; i < n; i += m_labelMultiplier) {
-    const double room = isRight ? double(plot.right) - anchorPoint.x : double(anchorPoint.x) - plot.left;
+    const double room =
+        isRight ? double(plot.right) - anchorPoint.x : double(anchorPoint.x) - plot.left;
     const double length = std::min(room / C, static_cast<double>(labelWidth(i) + h));
     const float shift = static_cast<float>((2.0 * S + 1.0) * h / 4.0);
     const float ax = static_cast<float>(anchorPoint.x) + (isRight ? shift : -shift);
@@ -358,7 +373,8 @@ void VerticalAxisElement::drawLabels(grphcs::IGraphics& target, const core::Rect
       options.optionD = 3;
       target.drawText(text.data(), textLength(text), box, font, &brush, options);
       if (kept) {
-        const core::Rect measureBox(box.left, box.top, box.right, addPixels(box.top, 3 * int64_t{rectHeight(box)}));
+        const core::Rect measureBox(box.left, box.top, box.right,
+                                    addPixels(box.top, 3 * int64_t{rectHeight(box)}));
         isCut = isTextCut(target, text, measureBox, box, font, options);
       }
     } else {

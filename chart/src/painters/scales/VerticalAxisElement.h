@@ -9,8 +9,8 @@ namespace chart {
 /// bars. Its line runs from the lower end point of the scale upward.
 class VerticalAxisElement : public ScaleElementBase {
  public:
-  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction, grphcs::IGraphics* target,
-                     double angle) override;
+  core::Rect measure(const core::Rect& plot, int32_t axisLength, double startFraction,
+                     grphcs::IGraphics* target, double angle) override;
   void drawAxis(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
                 double scaleFactor) override;
   void drawLabels(grphcs::IGraphics& target, const core::Rect& plot, bool monochrome, double unit,
@@ -18,8 +18,8 @@ class VerticalAxisElement : public ScaleElementBase {
 
   /// The smallest label step k >= 1 at which every k-th label keeps clear of its neighbour on
   /// the axis from first to second; 0 without labels.
-  int32_t computeLabelStep(const core::Point& first, const core::Point& second, const core::Rect& area,
-                           double spacing, int32_t offset) const;
+  int32_t computeLabelStep(const core::Point& first, const core::Point& second,
+                           const core::Rect& area, double spacing, int32_t offset) const;
 
  protected:
   bool updateCellMode() override;

@@ -12,8 +12,18 @@ namespace chart {
 namespace {
 
 enum class SizeSource : int32_t { None = 0, CommonSeries = 1, NextSeries = 2 };
-enum class Sizing : int32_t { IncreaseDiameter = 0, IncreaseArea = 1, DecreaseDiameter = 2, DecreaseArea = 3 };
-enum class NegativeValues : int32_t { DontShow = 0, Abs = 1, Transparent = 2, InvertedBackColor = 3 };
+enum class Sizing : int32_t {
+  IncreaseDiameter = 0,
+  IncreaseArea = 1,
+  DecreaseDiameter = 2,
+  DecreaseArea = 3
+};
+enum class NegativeValues : int32_t {
+  DontShow = 0,
+  Abs = 1,
+  Transparent = 2,
+  InvertedBackColor = 3
+};
 
 const ChartProperties* propertiesOf(const ScatterAxisContext* context) {
   const ChartSource* chart = context ? context->chart() : nullptr;
@@ -41,9 +51,11 @@ void BubbleSizer::scanMaximum() {
     default:
       return;
   }
-  const int32_t n =
-      props->BubbleSizeValueSource == static_cast<int32_t>(SizeSource::CommonSeries) ? 1 : m_model->getValueSeriesCount();
-  const bool negativesShown = props->BubbleChartNegativeValuesShowMode != static_cast<int32_t>(NegativeValues::DontShow);
+  const int32_t n = props->BubbleSizeValueSource == static_cast<int32_t>(SizeSource::CommonSeries)
+                        ? 1
+                        : m_model->getValueSeriesCount();
+  const bool negativesShown =
+      props->BubbleChartNegativeValuesShowMode != static_cast<int32_t>(NegativeValues::DontShow);
   const int32_t points = m_model->getPointCount();
   for (int32_t s = 0; s < n; ++s)
     for (int32_t p = 0; p < points; ++p) {
@@ -67,7 +79,8 @@ void BubbleSizer::prepare() {
   if (m_fixed || !props) return;
   const double maxSize = props->MaxBubbleSize;
   const double minSize = props->MinBubbleSize;
-  const double d = static_cast<double>(static_cast<int64_t>(props->MaxBubbleSize) - props->MinBubbleSize);
+  const double d =
+      static_cast<double>(static_cast<int64_t>(props->MaxBubbleSize) - props->MinBubbleSize);
   m_scale = 0.0;
   m_offset = maxSize;
   if (std::fabs(m_maximumValue) < DBL_EPSILON) return;

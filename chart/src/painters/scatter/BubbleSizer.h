@@ -15,7 +15,8 @@ class ScatterDataModel;
 /// enumeration, gives 0.
 class BubbleSizer {
  public:
-  BubbleSizer(ScatterAxisContext* context, ScatterDataModel* model) : m_context(context), m_model(model) {}
+  BubbleSizer(ScatterAxisContext* context, ScatterDataModel* model)
+      : m_context(context), m_model(model) {}
 
   /// Scans the size values of the series shown and works scale and offset out from them.
   void prepare();

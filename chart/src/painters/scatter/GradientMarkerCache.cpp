@@ -22,8 +22,8 @@ com::ComPtr<grphcs::IGraphics> GradientMarkerCache::get(uint32_t argb, int32_t k
   com::ComPtr<grphcs::IGraphics> picture = createGraphics(m_cellWidth, m_cellHeight, 0);
   if (!picture) return {};
   const grphcs::BrushSpec brush(argb);
-  draw_marker(kind, &brush, *picture, m_cellWidth / 2, m_cellHeight / 2, static_cast<double>(m_cellWidth / 4),
-              nullptr, 0.0);
+  draw_marker(kind, &brush, *picture, m_cellWidth / 2, m_cellHeight / 2,
+              static_cast<double>(m_cellWidth / 4), nullptr, 0.0);
   // An animation of many colours would otherwise keep a picture per colour for ever.
   if (m_pictures.size() >= kMaxPictures) m_pictures.erase(m_pictures.begin());
   m_pictures.emplace(key, picture);

@@ -18,8 +18,8 @@ constexpr double kNoMaximum = -999999999999999.0;
 /// The bound that a detection method chooses between the data's extreme and the fixed bound;
 /// fixed tells whether rounding must keep it. A method outside the enumeration gives 0 and
 /// leaves fixed as it was.
-core::Numeric chooseBound(int32_t method, double dataBound, const core::Numeric& fixedBound, bool maximum,
-                          bool& fixed) {
+core::Numeric chooseBound(int32_t method, double dataBound, const core::Numeric& fixedBound,
+                          bool maximum, bool& fixed) {
   const core::Numeric data(dataBound);
   switch (static_cast<BoundaryDetection>(method)) {
     case BoundaryDetection::AutoDetect:
@@ -81,13 +81,16 @@ void ScatterAxes::computeXRange() {
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
   IChartAxis* axis = chart ? chart->pointsAxis() : nullptr;
   ScatterValueRange& range = x.dataRange;
-  if (axis && m_model && axis->hasExplicitBounds(m_model->pointsAxisIsDate(), m_model->pointsAxisIsNumber())) {
+  if (axis && m_model &&
+      axis->hasExplicitBounds(m_model->pointsAxisIsDate(), m_model->pointsAxisIsNumber())) {
     core::Numeric fixedMin;
     core::Numeric fixedMax;
     m_model->getPointsAxisMinimum(fixedMin);
     m_model->getPointsAxisMaximum(fixedMax);
-    range.minimum = chooseBound(axis->getMinValueDetectionMethod(), xDataMin, fixedMin, false, x.minimumFixed);
-    range.maximum = chooseBound(axis->getMaxValueDetectionMethod(), xDataMax, fixedMax, true, x.maximumFixed);
+    range.minimum =
+        chooseBound(axis->getMinValueDetectionMethod(), xDataMin, fixedMin, false, x.minimumFixed);
+    range.maximum =
+        chooseBound(axis->getMaxValueDetectionMethod(), xDataMax, fixedMax, true, x.maximumFixed);
   } else {
     range.minimum = core::Numeric(xDataMin);
     range.maximum = core::Numeric(xDataMax);
@@ -143,10 +146,10 @@ void ScatterAxes::computeYRange() {
   const bool hasMax = axis && axis->getMaxNumeric(fixedMax);
   const int32_t autoDetect = static_cast<int32_t>(BoundaryDetection::AutoDetect);
   ScatterValueRange& range = y.dataRange;
-  range.minimum = chooseBound(hasMin ? axis->getMinValueDetectionMethod() : autoDetect, yDataMin, fixedMin, false,
-                              y.minimumFixed);
-  range.maximum = chooseBound(hasMax ? axis->getMaxValueDetectionMethod() : autoDetect, yDataMax, fixedMax, true,
-                              y.maximumFixed);
+  range.minimum = chooseBound(hasMin ? axis->getMinValueDetectionMethod() : autoDetect, yDataMin,
+                              fixedMin, false, y.minimumFixed);
+  range.maximum = chooseBound(hasMax ? axis->getMaxValueDetectionMethod() : autoDetect, yDataMax,
+                              fixedMax, true, y.maximumFixed);
   widenEqualBounds(y);
   requestStep(y, chart ? chart->scale(ChartScaleRole::Values) : nullptr);
   roundScatterAxisScale(y);
@@ -158,8 +161,9 @@ void roundScale(ScatterAxisScale& axis, bool stepFixed) {
   ScatterValueRange& scale = axis.scaleRange;
   core::Numeric maxSteps;
   core::Numeric minSteps;
-  computeScaleRange(scale.minimum, scale.maximum, scale.step, true, axis.maximumFixed, axis.minimumFixed, stepFixed,
-                    maxSteps, minSteps, scale.stepCount, scale.exactStepCount, nullptr);
+  computeScaleRange(scale.minimum, scale.maximum, scale.step, true, axis.maximumFixed,
+                    axis.minimumFixed, stepFixed, maxSteps, minSteps, scale.stepCount,
+                    scale.exactStepCount, nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ class ScatterDataModel;
 /// extremes start at +-999999999999999 until a range computation has run.
 class ScatterAxes {
  public:
-  ScatterAxes(ScatterAxisContext* context, ScatterDataModel* model) : m_context(context), m_model(model) {}
+  ScatterAxes(ScatterAxisContext* context, ScatterDataModel* model)
+      : m_context(context), m_model(model) {}
 
   /// The x range from the data and the points axis, then finishXRange.
   void computeXRange();

@@ -32,12 +32,23 @@ constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 /// The dash style of a chart line kind; false for kinds that draw no line.
 bool dashStyleOf(int32_t kind, uint32_t& style) {
   switch (kind) {
-    case 1: style = 0; return true;
-    case 2: style = 2; return true;
-    case 3: style = 1; return true;
-    case 4: style = 3; return true;
-    case 5: style = 4; return true;
-    default: return false;
+    case 1:
+      style = 0;
+      return true;
+    case 2:
+      style = 2;
+      return true;
+    case 3:
+      style = 1;
+      return true;
+    case 4:
+      style = 3;
+      return true;
+    case 5:
+      style = 4;
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -65,7 +76,9 @@ bool gridPen(const PaintContext& context, IChartScale* scale, grphcs::PenSpec& p
   return true;
 }
 
-bool showsLabels(IChartScale* scale) { return scale && scale->getScaleLabelLocation() != kNoLabels; }
+bool showsLabels(IChartScale* scale) {
+  return scale && scale->getScaleLabelLocation() != kNoLabels;
+}
 
 /// The pixels of one step of range over length; 0 for a range without a span.
 double unitOf(int32_t length, const ScatterValueRange& range) {
@@ -103,7 +116,8 @@ void ScatterGridPainter::drawXGridLines() const {
   if (model && !model->pointsAxisIsDate() && !model->pointsAxisIsNumber() && m_layout.xElement)
     every = std::max(1, roundPixel(m_layout.xElement->effectiveStep()));
   core::KyLine across;
-  if (IChartScale* values = chart.scale(ChartScaleRole::Values)) values->getEffectiveGridLine(across);
+  if (IChartScale* values = chart.scale(ChartScaleRole::Values))
+    values->getEffectiveGridLine(across);
   const int32_t reach = gridWidth(across, chart.scaleFactor()) / 2;
   const double cross = m_layout.xCross.toDouble();
   const core::Rect line(plot.left, 0, plot.right, 0);
@@ -134,20 +148,22 @@ void ScatterGridPainter::drawAxisLines() const {
   if (!m_context.target) return;
   const double scaleFactor = m_context.chart->scaleFactor();
   if (m_layout.xElement)
-    m_layout.xElement->drawAxis(*m_context.target, m_layout.area, m_context.monochrome, unitX(), scaleFactor);
+    m_layout.xElement->drawAxis(*m_context.target, m_layout.area, m_context.monochrome, unitX(),
+                                scaleFactor);
   if (m_layout.yElement)
-    m_layout.yElement->drawAxis(*m_context.target, m_layout.area, m_context.monochrome, unitY(), scaleFactor);
+    m_layout.yElement->drawAxis(*m_context.target, m_layout.area, m_context.monochrome, unitY(),
+                                scaleFactor);
 }
 
 void ScatterGridPainter::drawScaleLabels() const {
   const ChartSource& chart = *m_context.chart;
   if (!m_context.target || !chart.properties().ShowScale) return;
   if (m_layout.xElement && showsLabels(chart.scale(ChartScaleRole::Points)))
-    m_layout.xElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitX(), 0,
-                                 textRegionsToRecord(m_context));
+    m_layout.xElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitX(),
+                                  0, textRegionsToRecord(m_context));
   if (m_layout.yElement && showsLabels(chart.scale(ChartScaleRole::Values)))
-    m_layout.yElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitY(), 0,
-                                 textRegionsToRecord(m_context));
+    m_layout.yElement->drawLabels(*m_context.target, m_layout.area, m_context.monochrome, unitY(),
+                                  0, textRegionsToRecord(m_context));
 }
 
 }  // namespace chart

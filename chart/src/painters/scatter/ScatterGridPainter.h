@@ -13,7 +13,8 @@ struct PaintContext;
 /// and no labels. Nothing raises an error.
 class ScatterGridPainter {
  public:
-  ScatterGridPainter(const PaintContext& context, const ScatterAxes& axes, const ScatterPlotLayout& layout)
+  ScatterGridPainter(const PaintContext& context, const ScatterAxes& axes,
+                     const ScatterPlotLayout& layout)
       : m_context(context), m_axes(axes), m_layout(layout) {}
 
   /// The grid lines of the scales whose "GridLinesShowMode" is not DontShow, none where the

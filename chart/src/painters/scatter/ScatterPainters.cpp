@@ -8,7 +8,9 @@ namespace chart {
 
 namespace {
 
-ScatterPlot* plotOf(const PaintContext& context) { return context.chart ? context.chart->scatterPlot() : nullptr; }
+ScatterPlot* plotOf(const PaintContext& context) {
+  return context.chart ? context.chart->scatterPlot() : nullptr;
+}
 
 }  // namespace
 

@@ -38,7 +38,8 @@ core::Numeric daysFrom(const core::Date& earliest, const core::Date& date) {
 
 }  // namespace
 
-ScatterPlot::ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model, const ChartCalculator& calculation)
+ScatterPlot::ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model,
+                         const ChartCalculator& calculation)
     : m_context(context),
       m_model(model),
       m_calculation(calculation),
@@ -62,7 +63,8 @@ bool ScatterPlot::pointsAxisIsDate() const { return m_model && m_model->pointsAx
 core::GenericValue ScatterPlot::dateOfDays(const core::Numeric& days) const {
   try {
     const core::Numeric ticks = days * core::Numeric(int64_t{864000000});
-    return core::GenericValue(core::Value(m_calculation.earliestPointDate + core::DateSpan(ticks.toInt64())));
+    return core::GenericValue(
+        core::Value(m_calculation.earliestPointDate + core::DateSpan(ticks.toInt64())));
   } catch (const core::Exception&) {
     // A scale that was never computed lies far beyond the calendar; it has no date.
     return core::GenericValue(core::Value(core::Date()));
@@ -75,15 +77,18 @@ void ScatterPlot::getAxisMapping(double& originX, double& originY, double& pixel
   const ScatterValueRange& x = m_axes.x.scaleRange;
   const ScatterValueRange& y = m_axes.y.scaleRange;
   // Doubles, so that a zero span gives what the division gives instead of a decimal's error.
-  pixelsPerUnitX = (static_cast<double>(plot.right) - plot.left) / (x.maximum - x.minimum).toDouble();
-  pixelsPerUnitY = (static_cast<double>(plot.bottom) - plot.top) / (y.minimum - y.maximum).toDouble();
+  pixelsPerUnitX =
+      (static_cast<double>(plot.right) - plot.left) / (x.maximum - x.minimum).toDouble();
+  pixelsPerUnitY =
+      (static_cast<double>(plot.bottom) - plot.top) / (y.minimum - y.maximum).toDouble();
   originX = plot.left - ((x.minimum - core::Numeric(m_axes.xDataMin)).toDouble() * pixelsPerUnitX);
   originY = plot.bottom - y.minimum.toDouble() * pixelsPerUnitY;
 }
 
 bool ScatterPlot::mapVerticalSegment(const core::Value& value, bool categorical, int32_t mode,
-                                     const core::Numeric& fromFraction, const core::Numeric& toFraction,
-                                     core::Point& from, core::Point& to, int32_t& side, bool endOfBand) const {
+                                     const core::Numeric& fromFraction,
+                                     const core::Numeric& toFraction, core::Point& from,
+                                     core::Point& to, int32_t& side, bool endOfBand) const {
   if (mode == 0) mode = 1;
   core::Numeric x;
   if (pointsAxisIsDate()) {
@@ -113,12 +118,15 @@ bool ScatterPlot::mapVerticalSegment(const core::Value& value, bool categorical,
   from.y = (bottom - height * fromFraction).toInt32();
   to.y = (bottom - height * toFraction).toInt32();
   const double xValue = x.toDouble();
-  from.x = to.x = mapValuesToPoint(core::Rect(plot.left, 0, plot.right, 0), range, range, xValue, xValue).x;
+  from.x = to.x =
+      mapValuesToPoint(core::Rect(plot.left, 0, plot.right, 0), range, range, xValue, xValue).x;
   return true;
 }
 
-bool ScatterPlot::mapHorizontalSegment(const core::Numeric& value, const core::Numeric& fromFraction,
-                                       const core::Numeric& toFraction, core::Point& from, core::Point& to) const {
+bool ScatterPlot::mapHorizontalSegment(const core::Numeric& value,
+                                       const core::Numeric& fromFraction,
+                                       const core::Numeric& toFraction, core::Point& from,
+                                       core::Point& to) const {
   const ScatterValueRange& range = m_axes.y.scaleRange;
   core::Numeric y = value;
   bool inRange = true;
@@ -139,8 +147,8 @@ bool ScatterPlot::mapHorizontalSegment(const core::Numeric& value, const core::N
 }
 
 void ScatterPlot::getPlotBoundsAndRanges(double& left, double& right, core::GenericValue& xMin,
-                                         core::GenericValue& xMax, double& bottom, double& top, double& yMin,
-                                         double& yMax) const {
+                                         core::GenericValue& xMax, double& bottom, double& top,
+                                         double& yMin, double& yMax) const {
   const core::Rect& plot = m_layout.plot;
   left = plot.left;
   right = plot.right;
@@ -158,14 +166,17 @@ void ScatterPlot::getPlotBoundsAndRanges(double& left, double& right, core::Gene
   }
 }
 
-void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink,
-                         ChartCalculator& calculation) {
+void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area,
+                         ChartCalculationSink& sink, ChartCalculator& calculation) {
   m_layout.fitMargins(area, target, calculation);
   const core::Rect& plot = m_layout.plot;
-  const core::Point cross = mapValuesToPoint(plot, m_axes.x.scaleRange, m_axes.y.scaleRange,
-                                             m_layout.xCross.toDouble(), m_layout.yCross.toDouble());
-  sink.setScaleLine(ChartScaleRole::Points, core::Point(plot.left, cross.y), core::Point(plot.right, cross.y));
-  sink.setScaleLine(ChartScaleRole::Values, core::Point(cross.x, plot.bottom), core::Point(cross.x, plot.top));
+  const core::Point cross =
+      mapValuesToPoint(plot, m_axes.x.scaleRange, m_axes.y.scaleRange, m_layout.xCross.toDouble(),
+                       m_layout.yCross.toDouble());
+  sink.setScaleLine(ChartScaleRole::Points, core::Point(plot.left, cross.y),
+                    core::Point(plot.right, cross.y));
+  sink.setScaleLine(ChartScaleRole::Values, core::Point(cross.x, plot.bottom),
+                    core::Point(cross.x, plot.top));
   sink.setScaleLine(ChartScaleRole::Series, core::Point(), core::Point());
 }
 
@@ -210,10 +221,12 @@ void ScatterPlot::collectHitRegions(const core::Point& q, HitTestResult& result,
     const double pixelsPerUnit = static_cast<double>(plot.right - plot.left) / units;
     // A scale with fewer than two steps, or without a span, has no category column to find.
     if (x.stepCount < 2 || !(std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0.0)) return;
-    const int64_t index = roundPixel(static_cast<double>(q.x - plot.left) / pixelsPerUnit) - int64_t{1};
+    const int64_t index =
+        roundPixel(static_cast<double>(q.x - plot.left) / pixelsPerUnit) - int64_t{1};
     const int32_t point = static_cast<int32_t>(std::clamp<int64_t>(index, 0, x.stepCount - 2));
     const double centre = static_cast<double>(point) + 1.0;
-    const int32_t xc = mapValuesToPoint(core::Rect(plot.left, 0, plot.right, 0), x, x, centre, centre).x;
+    const int32_t xc =
+        mapValuesToPoint(core::Rect(plot.left, 0, plot.right, 0), x, x, centre, centre).x;
     result.anchor = core::Rect(xc, q.y, xc, q.y);
     result.anchored = false;
     result.placement = 4;
@@ -279,7 +292,8 @@ bool ScatterPlot::valuesAxisHasNumericMaximum() const {
 bool ScatterPlot::pointsAxisHasUsableBounds() const {
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
   IChartAxis* axis = chart ? chart->pointsAxis() : nullptr;
-  return axis && m_model && axis->hasExplicitBounds(m_model->pointsAxisIsDate(), m_model->pointsAxisIsNumber()) &&
+  return axis && m_model &&
+         axis->hasExplicitBounds(m_model->pointsAxisIsDate(), m_model->pointsAxisIsNumber()) &&
          axis->getMaxValueDetectionMethod() == static_cast<int32_t>(BoundaryDetection::UseValue);
 }
 

@@ -34,7 +34,8 @@ struct PaintContext;
 /// ranges and an empty rectangle and answers centres. No operation raises an error.
 class ScatterPlot {
  public:
-  ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model, const ChartCalculator& calculation);
+  ScatterPlot(ScatterAxisContext* context, ScatterDataModel* model,
+              const ChartCalculator& calculation);
   ScatterPlot(const ScatterPlot&) = delete;
   ScatterPlot& operator=(const ScatterPlot&) = delete;
 
@@ -50,22 +51,25 @@ class ScatterPlot {
   /// The pixel of the value xDataMin (originX) and of the value 0 (originY), and the pixels per
   /// unit of each axis (negative for y, which grows downward); the trend-line pass counts its x
   /// values from xDataMin. A zero span divides as doubles do.
-  void getAxisMapping(double& originX, double& originY, double& pixelsPerUnitX, double& pixelsPerUnitY) const;
+  void getAxisMapping(double& originX, double& originY, double& pixelsPerUnitX,
+                      double& pixelsPerUnitY) const;
   /// The vertical segment of a reference line or band edge at points-axis value x, between the
   /// fractions of the plot height (0 the bottom, 1 the top). Mode 2 places it between values
   /// (half a unit before x, or after it for the end of a band). side tells whether x was clamped
   /// to the right (1) or left (-1) edge. False, with the outputs untouched, for a value of the
   /// wrong kind, a date without the chart's earliest point date, or an axis of the other kind.
-  bool mapVerticalSegment(const core::Value& x, bool categorical, int32_t mode, const core::Numeric& fromFraction,
-                          const core::Numeric& toFraction, core::Point& from, core::Point& to, int32_t& side,
-                          bool endOfBand) const;
+  bool mapVerticalSegment(const core::Value& x, bool categorical, int32_t mode,
+                          const core::Numeric& fromFraction, const core::Numeric& toFraction,
+                          core::Point& from, core::Point& to, int32_t& side, bool endOfBand) const;
   /// The horizontal segment at value y between fractions of the plot width; false when y was
   /// clamped into the y scale, whose edge then carries the segment.
-  bool mapHorizontalSegment(const core::Numeric& y, const core::Numeric& fromFraction, const core::Numeric& toFraction,
-                            core::Point& from, core::Point& to) const;
+  bool mapHorizontalSegment(const core::Numeric& y, const core::Numeric& fromFraction,
+                            const core::Numeric& toFraction, core::Point& from,
+                            core::Point& to) const;
   /// The plot's edges and the two scales' bounds; x bounds are dates on a points axis of dates.
-  void getPlotBoundsAndRanges(double& left, double& right, core::GenericValue& xMin, core::GenericValue& xMax,
-                              double& bottom, double& top, double& yMin, double& yMax) const;
+  void getPlotBoundsAndRanges(double& left, double& right, core::GenericValue& xMin,
+                              core::GenericValue& xMax, double& bottom, double& top, double& yMin,
+                              double& yMax) const;
   /// The values axis' maximum is a number and its minimum is used as given.
   bool valuesAxisHasNumericMaximum() const;
   /// The points axis' fixed bounds suit its values and its maximum is used as given.

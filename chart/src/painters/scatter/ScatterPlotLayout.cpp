@@ -24,7 +24,9 @@ core::Numeric clampInto(const core::Numeric& value, const ScatterValueRange& ran
   return value;
 }
 
-bool showsLabels(IChartScale* scale) { return !scale || scale->getScaleLabelLocation() != kNoLabels; }
+bool showsLabels(IChartScale* scale) {
+  return !scale || scale->getScaleLabelLocation() != kNoLabels;
+}
 
 /// What label room one element asked for in the last round (left, top, right, bottom).
 struct Needs {
@@ -33,7 +35,8 @@ struct Needs {
 
 /// A side that needs less than in the last round shrinks only as far as the other element still
 /// needs; a side that needs more grows. Then the caps keep the plot from vanishing.
-void combine(int32_t margins[4], Needs& own, const Needs& other, const int32_t wanted[4], const core::Rect& area) {
+void combine(int32_t margins[4], Needs& own, const Needs& other, const int32_t wanted[4],
+             const core::Rect& area) {
   for (int k = 0; k < 4; ++k) {
     if (wanted[k] < own.side[k])
       margins[k] = std::max(wanted[k], other.side[k]);
@@ -72,10 +75,13 @@ void ScatterPlotLayout::updateAxisCrossings() {
   IChartScale* values = chart->scale(ChartScaleRole::Values);
   const ScatterValueRange& x = m_axes->x.scaleRange;
   const ScatterValueRange& y = m_axes->y.scaleRange;
-  xCross = clampInto(values && values->getScaleLocation() == kBaseValueLocation ? chart->pointsAxisBaseValue()
-                                                                                   : x.minimum,
+  xCross = clampInto(values && values->getScaleLocation() == kBaseValueLocation
+                         ? chart->pointsAxisBaseValue()
+                         : x.minimum,
                      x);
-  yCross = clampInto(points && points->getScaleLocation() == kBaseValueLocation ? chart->baseValue() : y.minimum, y);
+  yCross = clampInto(
+      points && points->getScaleLocation() == kBaseValueLocation ? chart->baseValue() : y.minimum,
+      y);
 }
 
 void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphics* target,
@@ -110,8 +116,9 @@ void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphic
       const core::Rect e = yElement->measure(area, height, 0.0, target, 0.0);
       updateAxisCrossings();
       // The labels stand beside the vertical line, which lies at xCross.
-      int32_t wanted[4] = {std::max(0, e.left - roundPixel((xCross - x.minimum).toDouble() * kx)), e.top,
-                           std::max(0, e.right - roundPixel((x.maximum - xCross).toDouble() * kx)), e.bottom};
+      int32_t wanted[4] = {
+          std::max(0, e.left - roundPixel((xCross - x.minimum).toDouble() * kx)), e.top,
+          std::max(0, e.right - roundPixel((x.maximum - xCross).toDouble() * kx)), e.bottom};
       wanted[1] = trimPartialStep(wanted[1], y, height);
       combine(margins, yNeeds, xNeeds, wanted, area);
     }
@@ -123,15 +130,17 @@ void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphic
       const core::Rect e = xElement->measure(area, width, 0.0, target, 0.0);
       updateAxisCrossings();
       // The labels stand under the horizontal line, which lies at yCross.
-      int32_t wanted[4] = {e.left, std::max(0, e.top - roundPixel((y.maximum - yCross).toDouble() * ky)), e.right,
-                           std::max(0, e.bottom - roundPixel((yCross - y.minimum).toDouble() * ky))};
+      int32_t wanted[4] = {
+          e.left, std::max(0, e.top - roundPixel((y.maximum - yCross).toDouble() * ky)), e.right,
+          std::max(0, e.bottom - roundPixel((yCross - y.minimum).toDouble() * ky))};
       wanted[2] = trimPartialStep(wanted[2], x, width);
       combine(margins, xNeeds, yNeeds, wanted, area);
     }
   }
   const int32_t minimum = roundPixel(3.0 * chart->scaleFactor());
   for (int32_t& margin : margins) margin = std::max(margin, minimum);
-  plot = core::Rect(area.left + margins[0], area.top + margins[1], area.right - margins[2], area.bottom - margins[3]);
+  plot = core::Rect(area.left + margins[0], area.top + margins[1], area.right - margins[2],
+                    area.bottom - margins[3]);
 }
 
 }  // namespace chart

@@ -22,7 +22,8 @@ class ScatterAxisContext;
 /// elements null and both crossings 0 until the first layout.
 class ScatterPlotLayout {
  public:
-  ScatterPlotLayout(ScatterAxisContext* context, ScatterAxes* axes) : m_context(context), m_axes(axes) {}
+  ScatterPlotLayout(ScatterAxisContext* context, ScatterAxes* axes)
+      : m_context(context), m_axes(axes) {}
 
   /// Makes the scale elements (bound to calculation) and fits the plot rectangle into area,
   /// leaving room for their labels; without "ShowScale" the plot is the whole area.

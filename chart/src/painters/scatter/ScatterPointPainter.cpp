@@ -53,12 +53,19 @@ constexpr int32_t kMarkerTranslucentBall = 7;
 enum class Connection : int32_t { Auto = 0, Connect = 1, DontConnect = 2 };
 enum class SkipMode : int32_t { Auto = 0, None = 1, ConnectUnskipped = 2, ConnectWithBase = 3 };
 enum class Semitransparency : int32_t { DontUse = 0, Use = 1, Auto = 2, AutoCalculate = 3 };
-enum class NegativeBubbles : int32_t { DontShow = 0, Abs = 1, Transparent = 2, InvertedBackColor = 3 };
+enum class NegativeBubbles : int32_t {
+  DontShow = 0,
+  Abs = 1,
+  Transparent = 2,
+  InvertedBackColor = 3
+};
 
 // The marker dot of a series without markers, where no line shows the point, is drawn from 8.3.13 on.
 constexpr int32_t kLonelyDotsAfter = kVersion8_3_12;
 
-bool recording(const PaintContext& context) { return context.records && context.chart->isInteractive(); }
+bool recording(const PaintContext& context) {
+  return context.records && context.chart->isInteractive();
+}
 
 uint32_t withOpacity(uint32_t argb, double opacity) {
   if (!(opacity < 1.0)) return argb;
@@ -66,7 +73,8 @@ uint32_t withOpacity(uint32_t argb, double opacity) {
   return (static_cast<uint32_t>(alpha) << 24) | (argb & 0x00FFFFFFu);
 }
 
-void recordMarker(const PaintContext& context, const MarkerHitShape& shape, int32_t series, int32_t point) {
+void recordMarker(const PaintContext& context, const MarkerHitShape& shape, int32_t series,
+                  int32_t point) {
   addMarkerHitRegion(context, shape, series, point, kScatterItem);
 }
 
@@ -92,9 +100,11 @@ struct LabelParts {
 
 LabelParts labelPartsOf(int32_t labelType) {
   enum : uint8_t { S = 1, P = 2, V = 4, Z = 8 };
-  static constexpr uint8_t kParts[] = {0,         S,         V,         0,     S,         S | V,     S | V,         V,
-                                       P,         P,         P | V,     P | V, S | P,     S | P,     S | P | V,     S | P | V,
-                                       V | Z,     S | Z,     S | V | Z, S | P | Z, S | P | V | Z, P | Z, P | V | Z};
+  static constexpr uint8_t kParts[] = {
+      0,         S,         V,     0,     S,         S | V,     S | V,
+      V,         P,         P,     P | V, P | V,     S | P,     S | P,
+      S | P | V, S | P | V, V | Z, S | Z, S | V | Z, S | P | Z, S | P | V | Z,
+      P | Z,     P | V | Z};
   if (labelType < 0 || labelType >= static_cast<int32_t>(sizeof kParts)) return {};
   const uint8_t parts = kParts[labelType];
   return LabelParts{(parts & S) != 0, (parts & P) != 0, (parts & V) != 0, (parts & Z) != 0};
@@ -106,7 +116,9 @@ struct Bounds {
   double xMax;
   double yMin;
   double yMax;
-  bool contains(double x, double y) const { return !(x < xMin || x > xMax || y < yMin || y > yMax); }
+  bool contains(double x, double y) const {
+    return !(x < xMin || x > xMax || y < yMin || y > yMax);
+  }
 };
 
 }  // namespace
@@ -161,15 +173,16 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   const ScatterValueRange& yRange = m_axes.y.scaleRange;
   const ScatterAxisMapping xMapping(plot.left, plot.right, xRange);
   const ScatterAxisMapping yMapping(plot.bottom, plot.top, yRange);
-  const Bounds bounds{xRange.minimum.toDouble(), xRange.maximum.toDouble(), yRange.minimum.toDouble(),
-                      yRange.maximum.toDouble()};
+  const Bounds bounds{xRange.minimum.toDouble(), xRange.maximum.toDouble(),
+                      yRange.minimum.toDouble(), yRange.maximum.toDouble()};
   const int32_t minSide = std::min(rectWidth(plot), rectHeight(plot));
   const double bubbleScale = static_cast<double>(minSide) / 400.0;
   const bool shaded = bubble && props.Gradient && !context.monochrome;
   // Without a selection, pointer emphasis or points of their own colour every value of a series
   // looks the same: its colour and outline are worked out once per series.
   ChartSelectedObjects* selection = chart.selectedObjects();
-  const bool plainValues = (!emphasis || emphasis->isIdle()) && (!selection || (selection->hasNoSeries() && selection->hasNoValues()));
+  const bool plainValues = (!emphasis || emphasis->isIdle()) &&
+                           (!selection || (selection->hasNoSeries() && selection->hasNoValues()));
   bool pointsColorThemselves = false;
   for (int32_t j = 0; j < n && plainValues && !pointsColorThemselves; ++j) {
     const PointData* point = chart.pointInUse(j);
@@ -214,8 +227,9 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       skipped[k] = skip;
       if (skip) continue;
       const core::Point p(xMapping.map(x), yMapping.map(y));
-      screen[k] = core::Point(truncatePixel((static_cast<double>(p.x) + transform.offsetX) * transform.factor3),
-                              addPixels(p.y, transform.offsetY));
+      screen[k] = core::Point(
+          truncatePixel((static_cast<double>(p.x) + transform.offsetX) * transform.factor3),
+          addPixels(p.y, transform.offsetY));
       values[k] = {static_cast<float>(x), static_cast<float>(y)};
     }
 
@@ -231,8 +245,10 @@ void ScatterPointPainter::paint(const PaintContext& context) {
     if (lineDrawn) drawSeriesLine(context, screen, skipped, s, seriesColor, joined);
 
     const int32_t seriesMarker =
-        bubble ? kMarkerCircle : (record ? seriesMarkerKind(*record, s) : ChartServiceTables::cycleCode(s));
-    const bool uniform = plainValues && (!pointsColorThemselves || (record && record->ColorPriority));
+        bubble ? kMarkerCircle
+               : (record ? seriesMarkerKind(*record, s) : ChartServiceTables::cycleCode(s));
+    const bool uniform =
+        plainValues && (!pointsColorThemselves || (record && record->ColorPriority));
     uint32_t uniformColor = 0;
     grphcs::PenSpec uniformPen;
     bool uniformHasPen = false;
@@ -240,7 +256,8 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       uniformColor = colors.valueColor(s, 0, false);
       uniformHasPen = colors.valueOutlinePen(s, 0, uniformPen, nullptr);
     }
-    const double scatterSize = static_cast<double>(static_cast<uint32_t>(line.width())) * scaleFactor;
+    const double scatterSize =
+        static_cast<double>(static_cast<uint32_t>(line.width())) * scaleFactor;
     for (int32_t j = 0; j < n && !expired; ++j) {
       const std::size_t k = static_cast<std::size_t>(j);
       if (skipped[k]) continue;
@@ -252,7 +269,8 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       const ValueMarkupScope valueGroup(context.tagger, s, j);
       const core::Point p = screen[k];
 
-      uint32_t fillColor = withOpacity(uniform ? uniformColor : colors.valueColor(s, j, false), transform.opacity);
+      uint32_t fillColor =
+          withOpacity(uniform ? uniformColor : colors.valueColor(s, j, false), transform.opacity);
       bool translucent = false;
       if (bubble) translucent = adjustFillAlpha(props, fillColor);
       double z = bubble ? sizes[k] * bubbleScale : scatterSize;
@@ -272,7 +290,8 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       if (bubble) {
         kind = shaded ? kMarkerShadedBall + (translucent ? 1 : 0) : kMarkerCircle;
         if (z < 0.0) {
-          if (props.BubbleChartNegativeValuesShowMode == static_cast<int32_t>(NegativeBubbles::Transparent)) {
+          if (props.BubbleChartNegativeValuesShowMode ==
+              static_cast<int32_t>(NegativeBubbles::Transparent)) {
             if (!hasPen) {
               pen = grphcs::PenSpec(fillColor, 1);
               hasPen = true;
@@ -293,8 +312,8 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       if (labelParts.any()) {
         // The label stands right of the marker; it rises when its point is not below the last.
         LabelRecord label;
-        m_model->composeValueText(s, j, label.text, labelParts.series, labelParts.point, labelParts.value,
-                                  labelParts.size);
+        m_model->composeValueText(s, j, label.text, labelParts.series, labelParts.point,
+                                  labelParts.value, labelParts.size);
         label.x = addPixels(p.x, truncatePixel(2.0 * z));
         label.y = p.y;
         label.above = j == 0 || p.y <= screen[k - 1].y;
@@ -321,14 +340,19 @@ void ScatterPointPainter::paint(const PaintContext& context) {
           const int32_t w = truncatePixel(4.0 * z);
           grphcs::Matrix kept;
           if (picture && SUCCEEDED(g.getTransform(&kept))) {
-            const grphcs::Matrix scaled{static_cast<float>(w) / static_cast<float>(m_cache.cellWidth()), 0.0f, 0.0f,
-                                        static_cast<float>(w) / static_cast<float>(m_cache.cellHeight()),
-                                        static_cast<float>(x0), static_cast<float>(y0)};
+            const grphcs::Matrix scaled{
+                static_cast<float>(w) / static_cast<float>(m_cache.cellWidth()),
+                0.0f,
+                0.0f,
+                static_cast<float>(w) / static_cast<float>(m_cache.cellHeight()),
+                static_cast<float>(x0),
+                static_cast<float>(y0)};
             g.setTransform(scaled);
             g.drawPicture(picture.get());
             g.setTransform(kept);
           }
-          if (outline) g.drawEllipseRect(outline, core::Rect(x0, y0, addPixels(x0, w), addPixels(y0, w)));
+          if (outline)
+            g.drawEllipseRect(outline, core::Rect(x0, y0, addPixels(x0, w), addPixels(y0, w)));
         }
         continue;
       }
@@ -353,26 +377,32 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       const bool lonely = (j == 0 || skipped[k - 1]) && (j + 1 >= n || skipped[k + 1]);
       if (!lineDrawn || version <= kLonelyDotsAfter || !lonely) continue;
       const int32_t mode = props.PointsConnectionAcrossSkippedValues;
-      const bool dot = mode == static_cast<int32_t>(SkipMode::Auto) || mode == static_cast<int32_t>(SkipMode::None) ||
+      const bool dot = mode == static_cast<int32_t>(SkipMode::Auto) ||
+                       mode == static_cast<int32_t>(SkipMode::None) ||
                        (mode == static_cast<int32_t>(SkipMode::ConnectUnskipped) && !joined);
       if (dot)
-        recordMarker(context, draw_scaled_circle_marker(&brush, g, p.x, p.y, 0.5 * z, scaleFactor, outline, 0.0), s,
-                     j);
+        recordMarker(
+            context,
+            draw_scaled_circle_marker(&brush, g, p.x, p.y, 0.5 * z, scaleFactor, outline, 0.0), s,
+            j);
     }
   }
   if (!expired && !labels.empty()) drawLabels(context, labels);
   g.restoreState();
 }
 
-void ScatterPointPainter::drawLabels(const PaintContext& context, std::vector<LabelRecord>& labels) const {
+void ScatterPointPainter::drawLabels(const PaintContext& context,
+                                     std::vector<LabelRecord>& labels) const {
   const ChartSource& chart = *context.chart;
   grphcs::IGraphics* target = context.target;
   const LabelMarkupScope group(context.tagger);
   core::KyLogFont font;
-  const HRESULT made = chart.properties().LabelFont.isAutomatic() ? chart.createFont(target, false, nullptr, font)
-                                                                  : chart.createLabelFont(target, font);
+  const HRESULT made = chart.properties().LabelFont.isAutomatic()
+                           ? chart.createFont(target, false, nullptr, font)
+                           : chart.createLabelFont(target, font);
   if (FAILED(made)) return;
-  drawValueLabel(context, labels, target, context.monochrome, font, m_layout.plot, true, true, core::kEmptyRect);
+  drawValueLabel(context, labels, target, context.monochrome, font, m_layout.plot, true, true,
+                 core::kEmptyRect);
 }
 
 }  // namespace chart

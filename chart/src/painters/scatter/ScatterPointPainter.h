@@ -30,7 +30,8 @@ struct PaintContext;
 /// values are all missing are left out.
 class ScatterPointPainter {
  public:
-  ScatterPointPainter(ScatterDataModel* model, ScatterAxes& axes, ScatterPlotLayout& layout, BubbleSizer& sizer)
+  ScatterPointPainter(ScatterDataModel* model, ScatterAxes& axes, ScatterPlotLayout& layout,
+                      BubbleSizer& sizer)
       : m_model(model), m_axes(axes), m_layout(layout), m_sizer(sizer) {}
 
   /// Draws every value series in the paint order of the selection, clipped to the plot.
@@ -40,11 +41,13 @@ class ScatterPointPainter {
   /// the base value at skipped points as the chart says; joined tells whether a line that joins
   /// the unskipped values joined more than one point.
   void drawSeriesLine(const PaintContext& context, const std::vector<core::Point>& screen,
-                      const std::vector<bool>& skipped, int32_t series, uint32_t color, bool& joined) const;
+                      const std::vector<bool>& skipped, int32_t series, uint32_t color,
+                      bool& joined) const;
   /// Adds the smoothed segments through count points to path; indexes (may be null) names the
   /// point of each, else they count from first.
-  void addCurvePath(const PaintContext& context, grphcs::GraphicsPath& path, const core::Point* points, int32_t count,
-                    int32_t series, int32_t first, const int32_t* indexes) const;
+  void addCurvePath(const PaintContext& context, grphcs::GraphicsPath& path,
+                    const core::Point* points, int32_t count, int32_t series, int32_t first,
+                    const int32_t* indexes) const;
   /// The fill alpha of a bubble by the chart's semitransparency; true when a shaded ball is to be
   /// drawn translucent instead.
   static bool adjustFillAlpha(const ChartProperties& props, uint32_t& argb);

@@ -38,8 +38,9 @@ void walkScale(const ScatterValueRange& range, std::vector<tql::WString>& labels
 
 }  // namespace
 
-void ScatterScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
-                                          grphcs::IGraphics* target, bool, int32_t) {
+void ScatterScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& calculation,
+                                          IChartScale* scale, grphcs::IGraphics* target, bool,
+                                          int32_t) {
   m_chart = &chart;
   m_calculation = &calculation;
   m_scale = scale;
@@ -60,7 +61,8 @@ void ScatterScaleLabelGenerator::generate(const ChartSource& chart, ChartCalcula
 }
 
 void ScatterScaleLabelGenerator::makeXLabels() {
-  const tql::WString format = m_scale->getLabelFormat().getString(m_chart->currentLanguage().view());
+  const tql::WString format =
+      m_scale->getLabelFormat().getString(m_chart->currentLanguage().view());
   walkScale(m_plot->axes().x.scaleRange, m_labels, [&](const core::Numeric& value) {
     tql::WString text;
     m_model->formatPointsAxisValue(text, value, format);
@@ -92,7 +94,8 @@ bool ScatterScaleLabelGenerator::coarsen(int32_t places, grphcs::IGraphics* targ
     computeScatterAxisScale(axes.y, places);
     makeYLabels();
   } else if (kind == static_cast<int32_t>(ScaleKind::Points)) {
-    if (axes.x.scaleRange.stepCount <= 2 || axes.x.stepFixed || !pointsAxisIsDateOrNumber()) return false;
+    if (axes.x.scaleRange.stepCount <= 2 || axes.x.stepFixed || !pointsAxisIsDateOrNumber())
+      return false;
     computeScatterAxisScale(axes.x, places);
     makeXLabels();
   } else {

@@ -15,8 +15,8 @@ class ScatterPlot;
 /// moves the plot's own scale along 1, 2, 5, 10.
 class ScatterScaleLabelGenerator final : public ScaleLabelGenerator {
  public:
-  void generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale, grphcs::IGraphics* target,
-                bool keepStep, int32_t axisLength) override;
+  void generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
+                grphcs::IGraphics* target, bool keepStep, int32_t axisLength) override;
   /// False only for a points axis of dates or numbers with fewer than four labels.
   bool canCoarsen() const override;
   bool coarsen(int32_t places, grphcs::IGraphics* target) override;

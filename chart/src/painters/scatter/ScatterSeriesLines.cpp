@@ -32,27 +32,32 @@ constexpr int32_t kPlainLinePensUpTo = kVersion8_3_12;
 
 enum class SkipMode : int32_t { Auto = 0, None = 1, ConnectUnskipped = 2, ConnectWithBase = 3 };
 
-bool recording(const PaintContext& context) { return context.records && context.chart->isInteractive(); }
+bool recording(const PaintContext& context) {
+  return context.records && context.chart->isInteractive();
+}
 
 }  // namespace
 
 void ScatterPointPainter::addCurvePath(const PaintContext& context, grphcs::GraphicsPath& path,
-                                       const core::Point* points, int32_t count, int32_t series, int32_t first,
-                                       const int32_t* indexes) const {
+                                       const core::Point* points, int32_t count, int32_t series,
+                                       int32_t first, const int32_t* indexes) const {
   if (!points || count <= 0) return;
   PolyLine line;
   for (int32_t k = 0; k < count; ++k) line.append(PointD(points[k].x, points[k].y), true);
-  const double tension = 1.0 - static_cast<uint32_t>(context.chart->properties().SplineStrain) / 100.0;
+  const double tension =
+      1.0 - static_cast<uint32_t>(context.chart->properties().SplineStrain) / 100.0;
   if (tension >= 0.0) {
     const double factors[] = {tension, tension};
     line.setSmoothing(factors);
   }
   if (!line.ensureControlPoints(0)) return;
   const bool records = recording(context);
-  auto toFloat = [](const PointD& p) { return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y)); };
+  auto toFloat = [](const PointD& p) {
+    return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y));
+  };
   for (std::size_t k = 0; k + 1 < line.size(); ++k) {
-    const grphcs::PointF curve[4] = {toFloat(line[k].point), toFloat(line[k].first), toFloat(line[k].second),
-                                     toFloat(line[k + 1].point)};
+    const grphcs::PointF curve[4] = {toFloat(line[k].point), toFloat(line[k].first),
+                                     toFloat(line[k].second), toFloat(line[k + 1].point)};
     path.addBezierF(curve[0], curve[1], curve[2], curve[3]);
     if (!records) continue;
     ChartHitRegion region;
@@ -69,9 +74,10 @@ void ScatterPointPainter::addCurvePath(const PaintContext& context, grphcs::Grap
   }
 }
 
-void ScatterPointPainter::drawSeriesLine(const PaintContext& context, const std::vector<core::Point>& screen,
-                                         const std::vector<bool>& skipped, int32_t series, uint32_t color,
-                                         bool& joined) const {
+void ScatterPointPainter::drawSeriesLine(const PaintContext& context,
+                                         const std::vector<core::Point>& screen,
+                                         const std::vector<bool>& skipped, int32_t series,
+                                         uint32_t color, bool& joined) const {
   joined = false;
   const ChartSource& chart = *context.chart;
   const ChartProperties& props = chart.properties();
@@ -79,16 +85,19 @@ void ScatterPointPainter::drawSeriesLine(const PaintContext& context, const std:
   const SeriesData* record = series == -1 ? &chart.summaryInUse() : chart.renderSeries(series);
   const core::KyLine line = record ? record->Line : core::KyLine();
   grphcs::PenSpec pen;
-  makeLinePen(line.kind(), line.width(), context.monochrome ? kOpaqueBlack : color, pen, chart.scaleFactor());
+  makeLinePen(line.kind(), line.width(), context.monochrome ? kOpaqueBlack : color, pen,
+              chart.scaleFactor());
   if (chart.hostCompatibilityVersion() > kPlainLinePensUpTo) resetDrawParams(pen);
   const core::Rect& plot = m_layout.plot;
-  const int32_t base = mapValueToY(plot.top, plot.bottom, m_axes.y.scaleRange, chart.baseValue().toDouble());
+  const int32_t base =
+      mapValueToY(plot.top, plot.bottom, m_axes.y.scaleRange, chart.baseValue().toDouble());
   const bool smooth = props.SplineMode == kSplineSmoothCurve;
   const bool records = recording(context);
   const int32_t n = static_cast<int32_t>(screen.size());
 
   // Draws count points from points: a smoothed curve or a polyline with segment hit regions.
-  auto drawRun = [&](const core::Point* points, int32_t count, int32_t first, const int32_t* indexes) {
+  auto drawRun = [&](const core::Point* points, int32_t count, int32_t first,
+                     const int32_t* indexes) {
     // A run of one point is no line.
     if (count < 2) return;
     if (smooth) {
@@ -124,7 +133,8 @@ void ScatterPointPainter::drawSeriesLine(const PaintContext& context, const std:
       indexes.push_back(j);
     }
     joined = points.size() > 1;
-    if (!points.empty()) drawRun(points.data(), static_cast<int32_t>(points.size()), 0, indexes.data());
+    if (!points.empty())
+      drawRun(points.data(), static_cast<int32_t>(points.size()), 0, indexes.data());
     return;
   }
   if (mode != SkipMode::Auto && mode != SkipMode::None && mode != SkipMode::ConnectWithBase) return;
@@ -143,7 +153,8 @@ void ScatterPointPainter::drawSeriesLine(const PaintContext& context, const std:
       length = 0;
       continue;
     }
-    if (toBase && (!inRun || j == 0) && j < n - 1 && skipped[static_cast<std::size_t>(j) + 1]) drop(j, true);
+    if (toBase && (!inRun || j == 0) && j < n - 1 && skipped[static_cast<std::size_t>(j) + 1])
+      drop(j, true);
     if (!inRun) {
       inRun = true;
       a = j;
@@ -156,7 +167,8 @@ void ScatterPointPainter::drawSeriesLine(const PaintContext& context, const std:
     if (toBase && length > 1 && a != 0) drop(a, false);
     drawRun(&screen[static_cast<std::size_t>(a)], length, a, nullptr);
   }
-  if (toBase && n >= 2 && !skipped[static_cast<std::size_t>(n) - 1] && skipped[static_cast<std::size_t>(n) - 2])
+  if (toBase && n >= 2 && !skipped[static_cast<std::size_t>(n) - 1] &&
+      skipped[static_cast<std::size_t>(n) - 2])
     drop(n - 1, true);
 }
 

@@ -31,15 +31,18 @@ int32_t ScatterAxisMapping::map(double value) const {
   const double offset = (value - m_minimum) * m_perUnit;
   const double pixel = offset + m_low;
   const double tolerance =
-      kSafeRoundingShare * (1.0 + (std::fabs(value) + std::fabs(m_minimum)) * std::fabs(m_perUnit) + std::fabs(m_low));
+      kSafeRoundingShare *
+      (1.0 + (std::fabs(value) + std::fabs(m_minimum)) * std::fabs(m_perUnit) + std::fabs(m_low));
   const double fraction = pixel - std::floor(pixel);
-  if (std::isfinite(pixel) && std::fabs(pixel) < 1e9 && std::fabs(fraction - 0.5) > tolerance) return roundPixel(pixel);
+  if (std::isfinite(pixel) && std::fabs(pixel) < 1e9 && std::fabs(fraction - 0.5) > tolerance)
+    return roundPixel(pixel);
   return exactMap(value);
 }
 
 int32_t ScatterAxisMapping::exactMap(double value) const {
   try {
-    const core::Numeric pixel = (core::Numeric(value) - m_exactMinimum) * m_exactPerUnit + core::Numeric(m_low);
+    const core::Numeric pixel =
+        (core::Numeric(value) - m_exactMinimum) * m_exactPerUnit + core::Numeric(m_low);
     return roundPixel(pixel.toDouble());
   } catch (const core::Exception&) {
     // A pixel beyond the decimal's range has no place on the axis.
@@ -47,8 +50,8 @@ int32_t ScatterAxisMapping::exactMap(double value) const {
   }
 }
 
-core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange, const ScatterValueRange& yRange,
-                             double x, double y) {
+core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange,
+                             const ScatterValueRange& yRange, double x, double y) {
   // y runs from the bottom edge upward, so the bottom is the low end of its axis.
   return core::Point(ScatterAxisMapping(rect.left, rect.right, xRange).map(x),
                      ScatterAxisMapping(rect.bottom, rect.top, yRange).map(y));

@@ -55,8 +55,8 @@ class ScatterAxisMapping {
 
 /// The device pixel of (x, y) in rect over the two ranges, y growing downward; rounded half away
 /// from zero. A degenerate range gives the middle of the rectangle on its axis.
-core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange, const ScatterValueRange& yRange,
-                             double x, double y);
+core::Point mapValuesToPoint(const core::Rect& rect, const ScatterValueRange& xRange,
+                             const ScatterValueRange& yRange, double x, double y);
 
 /// The y of mapValuesToPoint between top and bottom over range.
 int32_t mapValueToY(int32_t top, int32_t bottom, const ScatterValueRange& range, double value);

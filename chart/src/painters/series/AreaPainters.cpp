@@ -7,6 +7,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/FillBrush.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
@@ -16,7 +17,6 @@
 #include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
 #include "painters/series/AreaColumnPainters.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
 #include "platform/grphcs/Brush.h"
@@ -32,7 +32,9 @@ constexpr double kNoTotal = 1e-06;
 constexpr int32_t kWindingFill = 1;
 constexpr int32_t kAreaPathMode = 1;
 
-bool recordsHits(const PaintContext& paint) { return paint.records && paint.chart->isInteractive(); }
+bool recordsHits(const PaintContext& paint) {
+  return paint.records && paint.chart->isInteractive();
+}
 
 AnimationTransform seriesTransform(const PaintContext& paint, int32_t series) {
   AnimationTransform transform;
@@ -41,12 +43,15 @@ AnimationTransform seriesTransform(const PaintContext& paint, int32_t series) {
 }
 
 /// The colour's alpha byte replaced in pen.
-void takeAlpha(grphcs::PenSpec& pen, uint32_t color) { pen.setAlpha(static_cast<uint8_t>(color >> 24)); }
+void takeAlpha(grphcs::PenSpec& pen, uint32_t color) {
+  pen.setAlpha(static_cast<uint8_t>(color >> 24));
+}
 
 /// Two quadrilaterals of the band between p1 and p2, split at the middle, each bounded by the
 /// upper and the lower line of its end.
-void addBandSegmentHitRegions(const PaintContext& paint, const core::Point& upper1, const core::Point& lower1,
-                              const core::Point& upper2, const core::Point& lower2, int32_t series, int32_t point1,
+void addBandSegmentHitRegions(const PaintContext& paint, const core::Point& upper1,
+                              const core::Point& lower1, const core::Point& upper2,
+                              const core::Point& lower2, int32_t series, int32_t point1,
                               int32_t point2) {
   if (!recordsHits(paint)) return;
   const int32_t mx = midpoint(upper1.x, upper2.x);
@@ -60,7 +65,8 @@ void addBandSegmentHitRegions(const PaintContext& paint, const core::Point& uppe
 
 }  // namespace
 
-AreaSeriesStyle prepareAreaSeriesStyle(const PaintContext& paint, bool monochrome, int32_t series, double opacity) {
+AreaSeriesStyle prepareAreaSeriesStyle(const PaintContext& paint, bool monochrome, int32_t series,
+                                       double opacity) {
   const ValueColors colors(paint);
   const int32_t model = paint.calculation->toModelSeriesIndex(series);
   uint32_t fill = colors.applySelectionHighlight(colors.seriesColor(series), model, false);
@@ -80,7 +86,8 @@ AreaSeriesStyle prepareAreaSeriesStyle(const PaintContext& paint, bool monochrom
   return style;
 }
 
-std::vector<std::pair<int32_t, int32_t>> findNonZeroRuns(const PaintContext& paint, int32_t series) {
+std::vector<std::pair<int32_t, int32_t>> findNonZeroRuns(const PaintContext& paint,
+                                                         int32_t series) {
   const int32_t n = paint.chart->pointCountInUse();
   std::vector<std::pair<int32_t, int32_t>> runs;
   if (n < 4) {
@@ -89,7 +96,8 @@ std::vector<std::pair<int32_t, int32_t>> findNonZeroRuns(const PaintContext& pai
   }
   std::vector<bool> zero(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i)
-    zero[static_cast<std::size_t>(i)] = !(std::fabs(recordValue(*paint.calculation, series, i)) > kZeroValue);
+    zero[static_cast<std::size_t>(i)] =
+        !(std::fabs(recordValue(*paint.calculation, series, i)) > kZeroValue);
   auto isZero = [&](int32_t i) { return zero[static_cast<std::size_t>(i)]; };
   std::size_t open = 0;
   bool isOpen = false;
@@ -130,10 +138,12 @@ void drawAreaChart(const PaintContext& paint, SeriesPaintContext& context) {
     SeriesMarkupScope group(paint.tagger, series);
     GraphicsClipGuard reveal;
     clipSeriesReveal(paint, reveal, target, series, transform);
-    const AreaSeriesStyle style = prepareAreaSeriesStyle(paint, monochrome, series, transform.opacity);
+    const AreaSeriesStyle style =
+        prepareAreaSeriesStyle(paint, monochrome, series, transform.opacity);
 
     std::vector<core::Point> drawn;
-    if (marksSelection) drawn.assign(static_cast<std::size_t>(std::max(points, 0)), core::kEmptyPoint);
+    if (marksSelection)
+      drawn.assign(static_cast<std::size_t>(std::max(points, 0)), core::kEmptyPoint);
     SeriesPathRequest request;
     request.base = baseY;
     request.series = series;
@@ -143,13 +153,14 @@ void drawAreaChart(const PaintContext& paint, SeriesPaintContext& context) {
     request.start = calculation.originX;
     request.step = calculation.categoryStep;
     bool empty = true;
-    com::ComPtr<grphcs::GraphicsPath> path =
-        splines ? builder.buildSeriesPath(request, empty) : builder.buildSeriesLinePath(request, empty);
+    com::ComPtr<grphcs::GraphicsPath> path = splines ? builder.buildSeriesPath(request, empty)
+                                                     : builder.buildSeriesLinePath(request, empty);
     if (path && !empty) {
       path->setFillMode(kAreaPathMode);
       target->fillPath(style.brush.get(), path.get(), &style.edgePen());
     }
-    drawSelectedPointMarks(paint, target, drawn.data(), static_cast<int32_t>(drawn.size()), series, 0);
+    drawSelectedPointMarks(paint, target, drawn.data(), static_cast<int32_t>(drawn.size()), series,
+                           0);
   }
 }
 
@@ -166,10 +177,13 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
   const std::size_t n = static_cast<std::size_t>(points);
 
   std::vector<int32_t> xs(n);
-  for (std::size_t i = 0; i < n; ++i) xs[i] = roundPixel(calculation.originX + static_cast<double>(i) * calculation.categoryStep);
+  for (std::size_t i = 0; i < n; ++i)
+    xs[i] = roundPixel(calculation.originX + static_cast<double>(i) * calculation.categoryStep);
   // Screen y of every (series, point), series after series.
   std::vector<int32_t> ys(n * static_cast<std::size_t>(seriesCount));
-  auto yAt = [&](int32_t series, std::size_t i) -> int32_t& { return ys[static_cast<std::size_t>(series) * n + i]; };
+  auto yAt = [&](int32_t series, std::size_t i) -> int32_t& {
+    return ys[static_cast<std::size_t>(series) * n + i];
+  };
   std::vector<bool> visible(static_cast<std::size_t>(seriesCount));
   for (int32_t s = 0; s < seriesCount; ++s) {
     const AnimationTransform transform = seriesTransform(paint, s);
@@ -181,7 +195,8 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
         continue;
       }
       const double v = recordValue(calculation, s, static_cast<int32_t>(i));
-      const int32_t c = roundPixel(calculation.recordValueToCoordinate(transform.factor3, nullptr, v));
+      const int32_t c =
+          roundPixel(calculation.recordValueToCoordinate(transform.factor3, nullptr, v));
       int32_t y = addPixels(calculation.originY, -int64_t{c});
       if (s > 0 && before80312) {
         y = addPixels(yAt(s - 1, i), int64_t{c0} - c);
@@ -195,7 +210,8 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
         }
       }
       yAt(s, i) = y;
-      if (recordsHits(paint)) paint.records->addDrawnPoint(core::Point(xs[i], y), s, static_cast<int32_t>(i));
+      if (recordsHits(paint))
+        paint.records->addDrawnPoint(core::Point(xs[i], y), s, static_cast<int32_t>(i));
     }
   }
 
@@ -209,7 +225,8 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
     SeriesMarkupScope group(paint.tagger, s);
     GraphicsClipGuard reveal;
     clipSeriesReveal(paint, reveal, target, s, transform);
-    const AreaSeriesStyle style = prepareAreaSeriesStyle(paint, context.monochrome, s, transform.opacity);
+    const AreaSeriesStyle style =
+        prepareAreaSeriesStyle(paint, context.monochrome, s, transform.opacity);
     const int32_t base = addPixels(baseY, transform.offsetY);
     for (const auto& [first, end] : findNonZeroRuns(paint, s)) {
       if (end - first < 2) continue;
@@ -221,14 +238,15 @@ void drawStackedAreaChart(const PaintContext& paint, SeriesPaintContext& context
       const int32_t count = end - first;
       if (!splines) {
         for (int32_t j = 1; j < count; ++j)
-          addAreaSegmentHitRegions(paint, run[static_cast<std::size_t>(j - 1)], run[static_cast<std::size_t>(j)], base,
-                                   s, first + j - 1, first + j);
+          addAreaSegmentHitRegions(paint, run[static_cast<std::size_t>(j - 1)],
+                                   run[static_cast<std::size_t>(j)], base, s, first + j - 1,
+                                   first + j);
         const core::Point firstPoint = run.front();
         const core::Point lastPoint = run.back();
         run.emplace_back(lastPoint.x, base);
         run.emplace_back(firstPoint.x, base);
-        target->fillPolygon(style.brush.get(), run.data(), static_cast<int32_t>(run.size()), kWindingFill,
-                            &style.edgePen());
+        target->fillPolygon(style.brush.get(), run.data(), static_cast<int32_t>(run.size()),
+                            kWindingFill, &style.edgePen());
       } else {
         com::ComPtr<grphcs::GraphicsPath> path;
         if (SUCCEEDED(target->createPath(path.put())) && path) {
@@ -260,8 +278,10 @@ void drawNormalizedAreaChart(const PaintContext& paint, SeriesPaintContext& cont
   const int32_t plotBottom = calculation.originY;
   const std::size_t n = static_cast<std::size_t>(points);
   auto levelY = [&](double level) {
-    return addPixels(plotBottom,
-                     -int64_t{roundPixel(before80311 ? level * scale : calculation.valueToCoordinate(nullptr, level))});
+    return addPixels(
+        plotBottom,
+        -int64_t{roundPixel(before80311 ? level * scale
+                                        : calculation.valueToCoordinate(nullptr, level))});
   };
 
   std::vector<double> remaining(n, 100.0);
@@ -326,14 +346,15 @@ void drawNormalizedAreaChart(const PaintContext& paint, SeriesPaintContext& cont
     }
     if (n < 2) continue;
     const uint32_t count = static_cast<uint32_t>(2 * n);
-    if (com::ComPtr<grphcs::GraphicsPath> path = builder.buildStackedAreaPath(polygon.data(), count, s)) {
-      const core::Rect band(calculation.plotRect.left, plotBottom - roundPixel(scale * 100.0), calculation.plotRect.right,
-                            plotBottom);
+    if (com::ComPtr<grphcs::GraphicsPath> path =
+            builder.buildStackedAreaPath(polygon.data(), count, s)) {
+      const core::Rect band(calculation.plotRect.left, plotBottom - roundPixel(scale * 100.0),
+                            calculation.plotRect.right, plotBottom);
       GraphicsClipGuard clip(band, target);
       target->fillPath(style.brush.get(), path.get(), &style.edgePen());
     } else {
-      target->fillPolygon(style.brush.get(), polygon.data(), static_cast<int32_t>(count), kWindingFill,
-                          &style.edgePen());
+      target->fillPolygon(style.brush.get(), polygon.data(), static_cast<int32_t>(count),
+                          kWindingFill, &style.edgePen());
     }
     drawSelectedPointMarks(paint, target, upper.data(), points, s, 0);
   }

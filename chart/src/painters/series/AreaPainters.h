@@ -26,12 +26,15 @@ struct AreaSeriesStyle {
   bool monochrome = false;
 
   /// The edge stroked with the fill: the outline when there is one or in monochrome output.
-  const grphcs::PenSpec& edgePen() const { return hasOutline || monochrome ? outlinePen : plainPen; }
+  const grphcs::PenSpec& edgePen() const {
+    return hasOutline || monochrome ? outlinePen : plainPen;
+  }
 };
 
 /// The style of series (display index) for Area and StackedArea: the highlighted series colour
 /// with the series' shade level as alpha, faded by opacity.
-AreaSeriesStyle prepareAreaSeriesStyle(const PaintContext& paint, bool monochrome, int32_t series, double opacity);
+AreaSeriesStyle prepareAreaSeriesStyle(const PaintContext& paint, bool monochrome, int32_t series,
+                                       double opacity);
 
 /// Half-open point ranges of series (display index) that StackedArea fills: every stretch of
 /// non-zero values with the zero neighbour on each side; one range of all points below 4 points.

@@ -16,6 +16,7 @@
 #include "engine/SeriesData.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/OutlinePaths.h"
 #include "paint/PaintContext.h"
@@ -25,7 +26,6 @@
 #include "paint/ValueColors.h"
 #include "painters/series/ColumnGeometry.h"
 #include "painters/series/ColumnPainters.h"
-#include "paint/FillBrush.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/ValueLabels.h"
@@ -50,7 +50,8 @@ constexpr int32_t kAlignCentre = 1;
 constexpr int32_t kAlignEnd = 2;
 
 /// A new closed path through the four corners in order; empty when the target makes none.
-com::ComPtr<grphcs::GraphicsPath> buildClosedQuadPath(grphcs::IGraphics* target, const core::Point (&corners)[4]) {
+com::ComPtr<grphcs::GraphicsPath> buildClosedQuadPath(grphcs::IGraphics* target,
+                                                      const core::Point (&corners)[4]) {
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(target->createPath(path.put())) || !path) return {};
   for (int i = 0; i < 3; ++i) path->addLinePoints(corners[i], corners[i + 1]);
@@ -86,7 +87,8 @@ struct Bar {
 
   /// The drawn body: one pixel inside bounds on the right and at the bottom.
   core::Rect body() const {
-    return core::Rect(bounds.left, bounds.top, addPixels(bounds.right, -1), addPixels(bounds.bottom, -1));
+    return core::Rect(bounds.left, bounds.top, addPixels(bounds.right, -1),
+                      addPixels(bounds.bottom, -1));
   }
 };
 
@@ -109,7 +111,8 @@ class BarPainter {
   void paintNormalized();
 
   double slotBottom(int32_t position) const {
-    return m_originY - m_calc.categoryGap - (m_calc.categoryStep + m_calc.categoryGroupGap) * position;
+    return m_originY - m_calc.categoryGap -
+           (m_calc.categoryStep + m_calc.categoryGroupGap) * position;
   }
   int32_t pointAt(int32_t position) const { return m_topDown ? m_points - 1 - position : position; }
   bool isLineSeries(int32_t series) const {
@@ -132,7 +135,8 @@ class BarPainter {
   /// when its body was painted with a wave at its right end.
   bool drawSegment(const Bar& bar, const ValueStyle& style, const SegmentFaces& faces);
   void drawTopFace(const Bar& bar, const ValueStyle& style, bool stackedSelection);
-  void drawEndFace(const Bar& bar, const ValueStyle& style, bool stackedSelection, bool outlineSelected);
+  void drawEndFace(const Bar& bar, const ValueStyle& style, bool stackedSelection,
+                   bool outlineSelected);
   void connectSeries(const Bar& bar);
   void deferRectOutline(const core::Rect& body, const grphcs::PenSpec& pen);
   void queueLabel(const Bar& bar, double total);
@@ -179,7 +183,8 @@ BarPainter::BarPainter(const PaintContext& context)
       m_target(context.target),
       m_colors(context),
       m_type(chartTypeOf(m_props.ChartType)),
-      m_is3D(m_type == ChartType::Bar3D || m_type == ChartType::StackedBar3D || m_type == ChartType::NormalizedBar3D),
+      m_is3D(m_type == ChartType::Bar3D || m_type == ChartType::StackedBar3D ||
+             m_type == ChartType::NormalizedBar3D),
       m_light(m_is3D && m_props.Light),
       m_before80311(m_chart.hostCompatibilityVersion() < kVersion8_3_11),
       m_before80312(m_chart.hostCompatibilityVersion() < kVersion8_3_12),
@@ -237,7 +242,8 @@ bool BarPainter::clipToLimits(Bar& bar, const AnimationTransform& transform) con
   return true;
 }
 
-ValueStyle BarPainter::styleOf(int32_t series, int32_t point, const AnimationTransform& transform) const {
+ValueStyle BarPainter::styleOf(int32_t series, int32_t point,
+                               const AnimationTransform& transform) const {
   const bool monochrome = m_context.monochrome;
   ValueStyle style;
   style.color = m_colors.valueColor(series, point, false);
@@ -260,7 +266,8 @@ ValueStyle BarPainter::styleOf(int32_t series, int32_t point, const AnimationTra
 }
 
 void BarPainter::deferRectOutline(const core::Rect& body, const grphcs::PenSpec& pen) {
-  const core::Point corners[4] = {body.topLeft(), body.topRight(), body.bottomRight(), body.bottomLeft()};
+  const core::Point corners[4] = {body.topLeft(), body.topRight(), body.bottomRight(),
+                                  body.bottomLeft()};
   m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, corners), pen});
 }
 
@@ -270,7 +277,8 @@ void BarPainter::drawPlainBody(const Bar& bar, const ValueStyle& style) {
     m_target->fillRectangleFramed(body, style.color, 0, &style.edge);
   } else if (bar.cutRight || bar.cutLeft) {
     if (style.selected)
-      m_outlines.push_back(DeferredOutline{buildBarFillPath(body, bar.cutRight, bar.cutLeft, m_target), style.edge});
+      m_outlines.push_back(
+          DeferredOutline{buildBarFillPath(body, bar.cutRight, bar.cutLeft, m_target), style.edge});
     paintBarRectShape(m_target, body, bar.cutRight, bar.cutLeft, style.body.get(), &style.edge);
   } else {
     if (style.selected) deferRectOutline(body, style.edge);
@@ -305,26 +313,35 @@ void BarPainter::drawTopFace(const Bar& bar, const ValueStyle& style, bool stack
   const core::Rect& r = bar.bounds;
   const int32_t right = addPixels(r.right, -1);
   const int32_t farTop = addPixels(r.top, -int64_t{m_depth});
-  const core::Point face[4] = {
-      {r.left, r.top}, {right, r.top}, {addPixels(right, m_depth), farTop}, {addPixels(r.left, m_depth), farTop}};
+  const core::Point face[4] = {{r.left, r.top},
+                               {right, r.top},
+                               {addPixels(right, m_depth), farTop},
+                               {addPixels(r.left, m_depth), farTop}};
   const bool deferred = stackedSelection && style.selected;
-  if (deferred) m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, face), style.outline});
+  if (deferred)
+    m_outlines.push_back(DeferredOutline{buildClosedQuadPath(m_target, face), style.outline});
   m_target->fillPolygon(style.topBrush(), face, 4, 1, deferred ? nullptr : &style.topPen);
   addQuadHitRegion(m_context, face, bar.series, bar.point);
 }
 
-void BarPainter::drawEndFace(const Bar& bar, const ValueStyle& style, bool stackedSelection, bool outlineSelected) {
+void BarPainter::drawEndFace(const Bar& bar, const ValueStyle& style, bool stackedSelection,
+                             bool outlineSelected) {
   const core::Rect& r = bar.bounds;
   const int32_t right = addPixels(r.right, -1);
   const int32_t bottom = addPixels(r.bottom, -1);
   const int32_t farRight = addPixels(right, m_depth);
   const int32_t farTop = addPixels(r.top, -int64_t{m_depth});
-  const core::Point face[4] = {{right, r.top}, {right, bottom}, {farRight, addPixels(bottom, -int64_t{m_depth})}, {farRight, farTop}};
+  const core::Point face[4] = {{right, r.top},
+                               {right, bottom},
+                               {farRight, addPixels(bottom, -int64_t{m_depth})},
+                               {farRight, farTop}};
   if (bar.cutRight) {
     // The cut end is a wave on both the near and the far edge of the face, filled without a pen.
     com::ComPtr<grphcs::GraphicsPath> path;
     if (SUCCEEDED(m_target->createPath(path.put())) && path) {
-      const auto at = [](int32_t x, int32_t y) { return grphcs::PointF(static_cast<float>(x), static_cast<float>(y)); };
+      const auto at = [](int32_t x, int32_t y) {
+        return grphcs::PointF(static_cast<float>(x), static_cast<float>(y));
+      };
       const int32_t farBottom = addPixels(r.bottom, -int64_t{m_depth});
       addWaveSegment(at(right, r.top), at(right, r.bottom), path.get());
       path->addLinePoints(core::Point(right, r.bottom), core::Point(farRight, farBottom));
@@ -343,12 +360,14 @@ void BarPainter::drawEndFace(const Bar& bar, const ValueStyle& style, bool stack
 }
 
 void BarPainter::connectSeries(const Bar& bar) {
-  if (m_connectors.empty() || bar.series < 0 || static_cast<std::size_t>(bar.series) >= m_connectors.size()) return;
+  if (m_connectors.empty() || bar.series < 0 ||
+      static_cast<std::size_t>(bar.series) >= m_connectors.size())
+    return;
   SeriesConnector& connector = m_connectors[static_cast<std::size_t>(bar.series)];
   if (connector.hasRect) {
-    const SeriesConnectionSettings settings{m_props.ValuesBySeriesConnection, m_props.ValuesBySeriesConnectionLines,
-                                            m_props.ValuesBySeriesConnectionColor, m_chart.styleObject(),
-                                            m_chart.scaleFactor()};
+    const SeriesConnectionSettings settings{
+        m_props.ValuesBySeriesConnection, m_props.ValuesBySeriesConnectionLines,
+        m_props.ValuesBySeriesConnectionColor, m_chart.styleObject(), m_chart.scaleFactor()};
     grphcs::PenSpec pen;
     const SeriesData* record = m_chart.renderSeries(m_calc.toModelSeriesIndex(bar.series));
     // The pen is asked for the point of the category drawn before; in top-down order that is the
@@ -388,7 +407,8 @@ void BarPainter::paintPlain() {
       const AnimationTransform transform = transformOf(k++, point, true);
       if (!transform.visible) continue;
       bool present = false;
-      const double coordinate = m_calc.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
+      const double coordinate =
+          m_calc.pointToCoordinate(series, point, transform.factor3, &present, nullptr);
       const int32_t valueEnd = addPixels(m_originX, roundPixel(coordinate));
       Bar bar;
       bar.series = series;
@@ -411,8 +431,10 @@ void BarPainter::paintPlain() {
     }
     finishCategory();
   }
-  if (m_lineSeriesSeen) drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
-  core::Rect clip(addPixels(m_originX, -int64_t{m_depth}), m_calc.plotRect.top, m_calc.plotRect.right, m_originY);
+  if (m_lineSeriesSeen)
+    drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
+  core::Rect clip(addPixels(m_originX, -int64_t{m_depth}), m_calc.plotRect.top,
+                  m_calc.plotRect.right, m_originY);
   drawBarValueLabel(m_context, m_labels, m_target, m_context.monochrome, m_labelFont, clip);
 }
 
@@ -426,7 +448,8 @@ void BarPainter::queueLabel(const Bar& bar, double total) {
   BarLabelRecord label;
   label.text = m_chart.valueLabelText(m_calc.toModelSeriesIndex(bar.series), m_props.LabelType,
                                       series ? series->getText(language.view()) : tql::WString(),
-                                      point ? point->getText(language.view()) : tql::WString(), value, percent);
+                                      point ? point->getText(language.view()) : tql::WString(),
+                                      value, percent);
   const core::Rect& r = bar.bounds;
   label.y = midpoint(r.top, r.bottom);
   bool inside = false;
@@ -490,9 +513,11 @@ void BarPainter::paintStacked() {
       const bool negative = !m_before80312 && v < base;
       const int32_t side = negative ? 1 : 0;
       sums[side] += (m_before80312 ? v : v - base) * transform.factor3;
-      const int32_t farEnd = addPixels(m_originX, roundPixel(m_calc.valueToCoordinate(nullptr, sums[side])));
+      const int32_t farEnd =
+          addPixels(m_originX, roundPixel(m_calc.valueToCoordinate(nullptr, sums[side])));
       if (!bottom) {
-        bottom = addPixels((!previousTop || m_calc.categoryGroupGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
+        bottom = addPixels(
+            (!previousTop || m_calc.categoryGroupGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
       }
       Bar bar;
       bar.series = series;
@@ -510,13 +535,15 @@ void BarPainter::paintStacked() {
         SeriesMarkupScope seriesGroup(m_context.tagger, series);
         ValueMarkupScope valueGroup(m_context.tagger, series, point);
         // The stack has left the plot: the series after it have no room in this category.
-        stop = drawSegment(bar, styleOf(series, point, transform), SegmentFaces{furthest, series == m_series - 1});
+        stop = drawSegment(bar, styleOf(series, point, transform),
+                           SegmentFaces{furthest, series == m_series - 1});
       }
       ends[side] = farEnd;
     }
     finishCategory();
   }
-  if (m_lineSeriesSeen) drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
+  if (m_lineSeriesSeen)
+    drawLineRepresentedSeries(m_context, m_target, m_context.monochrome, true, m_topDown);
 }
 
 void BarPainter::paintNormalized() {
@@ -538,12 +565,15 @@ void BarPainter::paintNormalized() {
       const AnimationTransform transform = transformOf(series, point, false);
       if (!transform.visible) continue;
       if (!bottom) {
-        bottom = addPixels((!previousTop || m_calc.categoryGroupGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
+        bottom = addPixels(
+            (!previousTop || m_calc.categoryGroupGap > 0.0) ? roundPixel(slot) : *previousTop, 1);
       }
       double v = 0.0;
       const bool present = m_calc.getPointValue(series, point, v);
       double end = 0.0;
-      if (total > kMinimumTotal) end = series == m_series - 1 ? 100.0 : (present ? share + std::fabs(v) * 100.0 / total : share);
+      if (total > kMinimumTotal)
+        end = series == m_series - 1 ? 100.0
+                                     : (present ? share + std::fabs(v) * 100.0 / total : share);
       Bar bar;
       bar.series = series;
       bar.point = point;
@@ -557,7 +587,8 @@ void BarPainter::paintNormalized() {
       {
         SeriesMarkupScope seriesGroup(m_context.tagger, series);
         ValueMarkupScope valueGroup(m_context.tagger, series, point);
-        drawSegment(bar, styleOf(series, point, transform), SegmentFaces{true, series == m_series - 1});
+        drawSegment(bar, styleOf(series, point, transform),
+                    SegmentFaces{true, series == m_series - 1});
       }
       share = end;
     }

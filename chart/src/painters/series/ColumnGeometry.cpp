@@ -35,8 +35,8 @@ bool isUpwardColumn(const core::Rect& rect, int32_t baseY) {
   return rect.top < baseY || (rect.top == baseY && int64_t{rect.bottom} - rect.top == 1);
 }
 
-LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upward, int32_t textWidth,
-                              int32_t lineHeight, int32_t depth) {
+LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upward,
+                              int32_t textWidth, int32_t lineHeight, int32_t depth) {
   const int32_t w = textWidth;
   const int32_t h = lineHeight;
   LabelAnchor anchor;
@@ -115,11 +115,13 @@ LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upw
 }
 
 LabelAnchor segmentLabelAnchor(const core::Rect& rect, int32_t lineHeight) {
-  return LabelAnchor{midpoint(rect.left, rect.right), addPixels(midpoint(rect.top, rect.bottom), (int64_t{lineHeight} + 4) / 2),
+  return LabelAnchor{midpoint(rect.left, rect.right),
+                     addPixels(midpoint(rect.top, rect.bottom), (int64_t{lineHeight} + 4) / 2),
                      true};
 }
 
-void setRectHorizontalSpan(int32_t origin, core::Rect& rect, double factor, double lower, double upper) {
+void setRectHorizontalSpan(int32_t origin, core::Rect& rect, double factor, double lower,
+                           double upper) {
   rect.left = addPixels(origin, roundPixel(lower * factor));
   rect.right = addPixels(addPixels(origin, roundPixel(upper * factor)), 1);
 }

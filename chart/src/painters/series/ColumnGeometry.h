@@ -42,14 +42,15 @@ bool isUpwardColumn(const core::Rect& rect, int32_t baseY);
 /// The label anchor of a plain column by location (a value outside the list is Edge); textWidth
 /// and lineHeight are the label's, depth the 3-D depth (0 for flat columns), which raises an edge
 /// label above a rising column and moves the labels of location Edge right by half of it.
-LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upward, int32_t textWidth,
-                              int32_t lineHeight, int32_t depth);
+LabelAnchor columnLabelAnchor(int32_t location, const core::Rect& rect, bool upward,
+                              int32_t textWidth, int32_t lineHeight, int32_t depth);
 
 /// The label of a stacked or normalized segment, centred in it.
 LabelAnchor segmentLabelAnchor(const core::Rect& rect, int32_t lineHeight);
 
 /// The horizontal span of a normalized bar segment: left = origin + round(lower x factor),
 /// right = origin + round(upper x factor) + 1 (half away from zero).
-void setRectHorizontalSpan(int32_t origin, core::Rect& rect, double factor, double lower, double upper);
+void setRectHorizontalSpan(int32_t origin, core::Rect& rect, double factor, double lower,
+                           double upper);
 
 }  // namespace chart

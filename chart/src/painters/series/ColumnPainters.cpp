@@ -14,6 +14,7 @@
 #include "engine/SeriesData.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/OutlinePaths.h"
 #include "paint/PaintContext.h"
@@ -24,7 +25,6 @@
 #include "paint/ValuePixelMapping.h"
 #include "painters/series/AreaColumnPainters.h"
 #include "painters/series/ColumnGeometry.h"
-#include "paint/FillBrush.h"
 #include "painters/series/LineSeries.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/series/SeriesValueAccess.h"
@@ -62,11 +62,13 @@ bool familyOf(ChartType type, Family& family, bool& threeD) {
     default:
       return false;
   }
-  threeD = type == ChartType::Column3D || type == ChartType::StackedColumn3D || type == ChartType::NormalizedColumn3D;
+  threeD = type == ChartType::Column3D || type == ChartType::StackedColumn3D ||
+           type == ChartType::NormalizedColumn3D;
   return true;
 }
 
-com::ComPtr<grphcs::GraphicsPath> closedPath(grphcs::IGraphics* target, const core::Point (&corners)[4]) {
+com::ComPtr<grphcs::GraphicsPath> closedPath(grphcs::IGraphics* target,
+                                             const core::Point (&corners)[4]) {
   com::ComPtr<grphcs::GraphicsPath> path;
   if (FAILED(target->createPath(path.put())) || !path) return {};
   for (std::size_t i = 0; i + 1 < 4; ++i) path->addLinePoints(corners[i], corners[i + 1]);
@@ -76,10 +78,11 @@ com::ComPtr<grphcs::GraphicsPath> closedPath(grphcs::IGraphics* target, const co
 
 /// The outline of a selected body: the rectangle clockwise from its top-left corner, or its
 /// edges without the cut ones.
-com::ComPtr<grphcs::GraphicsPath> bodyOutline(grphcs::IGraphics* target, const core::Rect& rect, bool cutTop,
-                                              bool cutBottom) {
+com::ComPtr<grphcs::GraphicsPath> bodyOutline(grphcs::IGraphics* target, const core::Rect& rect,
+                                              bool cutTop, bool cutBottom) {
   if (cutTop || cutBottom) return buildRectPath(rect, cutTop, cutBottom, target);
-  const core::Point corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+  const core::Point corners[4] = {rect.topLeft(), rect.topRight(), rect.bottomRight(),
+                                  rect.bottomLeft()};
   return closedPath(target, corners);
 }
 
@@ -124,8 +127,10 @@ class ColumnPainter {
   void drawFaces(const ColumnValue& value, bool drawTop);
   void drawConnector(const ColumnValue& value);
   void queueLabel(tql::WString text, const LabelAnchor& anchor);
-  LabelAnchor sideBySideAnchor(const ColumnValue& value, const tql::WString& text, bool upward) const;
-  tql::WString labelText(const ColumnValue& value, const core::Numeric& number, const core::Numeric& percent) const;
+  LabelAnchor sideBySideAnchor(const ColumnValue& value, const tql::WString& text,
+                               bool upward) const;
+  tql::WString labelText(const ColumnValue& value, const core::Numeric& number,
+                         const core::Numeric& percent) const;
   core::Numeric pointNumeric(int32_t series, int32_t point) const;
   /// The value's percentage of total; 0 for a total of 0.
   core::Numeric shareOf(int32_t series, int32_t point, double total) const;
@@ -184,20 +189,22 @@ void ColumnPainter::run() {
   m_lineHeight = m_calculation.valueLabelFontHeight;
   if (m_family != Family::SideBySide && props.ValuesBySeriesConnection != 0) {
     m_connectors.assign(static_cast<std::size_t>(std::max(m_seriesCount, 0)), SeriesConnector{});
-    m_connection = SeriesConnectionSettings{props.ValuesBySeriesConnection, props.ValuesBySeriesConnectionLines,
-                                            props.ValuesBySeriesConnectionColor, m_chart.styleObject(),
-                                            m_chart.scaleFactor()};
+    m_connection = SeriesConnectionSettings{
+        props.ValuesBySeriesConnection, props.ValuesBySeriesConnectionLines,
+        props.ValuesBySeriesConnectionColor, m_chart.styleObject(), m_chart.scaleFactor()};
   }
 
   const int32_t points = m_chart.pointCountInUse();
   double x = m_calculation.originX + m_calculation.categoryGap;
   for (int32_t p = 0; p < points; ++p) {
     if (!drawCategory(p, x)) return;
-    for (const DeferredOutline& outline : m_deferred) m_target->drawPath(&outline.pen, outline.path.get());
+    for (const DeferredOutline& outline : m_deferred)
+      m_target->drawPath(&outline.pen, outline.path.get());
     m_deferred.clear();
     x += m_calculation.categoryStep + m_calculation.categoryGroupGap;
   }
-  if (m_hasLineSeries) drawLineRepresentedSeries(m_paint, m_target, m_context.monochrome, false, false);
+  if (m_hasLineSeries)
+    drawLineRepresentedSeries(m_paint, m_target, m_context.monochrome, false, false);
   flushValueLabels(m_paint, m_context, false, false);
 }
 
@@ -220,7 +227,8 @@ bool ColumnPainter::isLineRepresented(int32_t series) const {
 
 int32_t ColumnPainter::firstLeft(int32_t point, double x) const {
   // Without a gap the first column shares its border pixel with the last one before it.
-  return point == 0 || m_calculation.categoryGroupGap > 0.0 ? roundPixel(x) : addPixels(m_previousRight, -1);
+  return point == 0 || m_calculation.categoryGroupGap > 0.0 ? roundPixel(x)
+                                                            : addPixels(m_previousRight, -1);
 }
 
 double ColumnPainter::categoryTotal(int32_t point, bool withLineSeries) const {
@@ -234,7 +242,8 @@ double ColumnPainter::categoryTotal(int32_t point, bool withLineSeries) const {
 }
 
 bool ColumnPainter::drawSideBySide(int32_t point, double x) {
-  const bool percentLabels = m_context.labelsEnabled && labelTypeShowsPercent(m_chart.properties().LabelType);
+  const bool percentLabels =
+      m_context.labelsEnabled && labelTypeShowsPercent(m_chart.properties().LabelType);
   const double total = percentLabels ? categoryTotal(point, false) : 0.0;
   double columnX = x;
   bool first = true;
@@ -259,7 +268,8 @@ bool ColumnPainter::drawSideBySide(int32_t point, double x) {
     first = false;
     bool present = true;
     const int32_t y =
-        addPixels(m_calculation.originY, -int64_t{roundPixel(m_pixels.pointOffset(s, point, transform.factor3, present))});
+        addPixels(m_calculation.originY,
+                  -int64_t{roundPixel(m_pixels.pointOffset(s, point, transform.factor3, present))});
     if (!present) continue;
     value.rect.top = std::min(y, m_baseY);
     value.rect.bottom = addPixels(std::max(y, m_baseY), 1);
@@ -303,7 +313,8 @@ bool ColumnPainter::drawStacked(int32_t point, double x) {
     value.point = point;
     value.lastSeries = s == m_seriesCount - 1;
     value.rect.left = left;
-    value.rect.right = addPixels(roundPixel(left + m_calculation.categoryStep * transform.factor4), 1);
+    value.rect.right =
+        addPixels(roundPixel(left + m_calculation.categoryStep * transform.factor4), 1);
     m_previousRight = value.rect.right;
     double v = 0.0;
     const bool present = m_calculation.getPointValue(s, point, v);
@@ -312,7 +323,8 @@ bool ColumnPainter::drawStacked(int32_t point, double x) {
     const bool below = !m_before80312 && v < base;
     double& sum = below ? negative : positive;
     sum += (m_before80312 ? v : v - base) * transform.factor3;
-    const int32_t y = addPixels(m_calculation.originY, -int64_t{roundPixel(m_calculation.valueToCoordinate(nullptr, sum))});
+    const int32_t y = addPixels(
+        m_calculation.originY, -int64_t{roundPixel(m_calculation.valueToCoordinate(nullptr, sum))});
     int32_t& level = below ? negativeLevel : positiveLevel;
     value.rect.top = std::min(level, y);
     value.rect.bottom = addPixels(std::max(level, y), 1);
@@ -365,9 +377,11 @@ bool ColumnPainter::drawNormalized(int32_t point, double x) {
     value.point = point;
     value.lastSeries = s == m_seriesCount - 1;
     value.rect.left = left;
-    value.rect.right = addPixels(roundPixel(left + m_calculation.categoryStep * transform.factor4), 1);
+    value.rect.right =
+        addPixels(roundPixel(left + m_calculation.categoryStep * transform.factor4), 1);
     m_previousRight = value.rect.right;
-    setRectVerticalSpan(m_calculation.originY, value.rect, coordinate(lower), coordinate(upper), transform.factor3);
+    setRectVerticalSpan(m_calculation.originY, value.rect, coordinate(lower), coordinate(upper),
+                        transform.factor3);
     offsetBy(value.rect, transform);
     SeriesMarkupScope seriesGroup(m_paint.tagger, s);
     ValueMarkupScope valueGroup(m_paint.tagger, s, point);
@@ -385,12 +399,15 @@ bool ColumnPainter::drawBody(ColumnValue& value, const AnimationTransform& opaci
   value.color = m_colors.valueColor(value.series, value.point, false);
   applyOpacity(value.color, opacity);
   value.plainPen = grphcs::PenSpec(value.color, 1);
-  value.hasOutline = m_colors.valueOutlinePen(value.series, value.point, value.outlinePen, &value.selected);
-  const std::unique_ptr<grphcs::BrushBase> brush = makeFillBrush(m_paint, m_context.monochrome, value.color);
+  value.hasOutline =
+      m_colors.valueOutlinePen(value.series, value.point, value.outlinePen, &value.selected);
+  const std::unique_ptr<grphcs::BrushBase> brush =
+      makeFillBrush(m_paint, m_context.monochrome, value.color);
   const grphcs::PenSpec& frame = framePen(value);
   // A selected body of the stacked and normalized types is left unframed: its outline comes on
   // top of the category once all of it is drawn.
-  const grphcs::PenSpec* bodyPen = value.selected && m_family != Family::SideBySide ? nullptr : &frame;
+  const grphcs::PenSpec* bodyPen =
+      value.selected && m_family != Family::SideBySide ? nullptr : &frame;
   const core::Rect& rect = value.rect;
   if (m_threeD || !m_gradient || m_context.monochrome) {
     if (value.cutTop || value.cutBottom) {
@@ -403,22 +420,27 @@ bool ColumnPainter::drawBody(ColumnValue& value, const AnimationTransform& opaci
     m_target->fillRectangleFramed(rect, value.color, kShadeAcross, bodyPen);
   }
   if (value.selected)
-    if (com::ComPtr<grphcs::GraphicsPath> path = bodyOutline(m_target, rect, value.cutTop, value.cutBottom))
+    if (com::ComPtr<grphcs::GraphicsPath> path =
+            bodyOutline(m_target, rect, value.cutTop, value.cutBottom))
       m_deferred.push_back(DeferredOutline{std::move(path), frame});
-  const core::Point corners[4] = {rect.topLeft(), rect.bottomLeft(), rect.bottomRight(), rect.topRight()};
+  const core::Point corners[4] = {rect.topLeft(), rect.bottomLeft(), rect.bottomRight(),
+                                  rect.topRight()};
   addQuad(corners, value.series, value.point);
   drawConnector(value);
   return cutByShape;
 }
 
 void ColumnPainter::drawConnector(const ColumnValue& value) {
-  if (m_connectors.empty() || value.series < 0 || static_cast<std::size_t>(value.series) >= m_connectors.size()) return;
+  if (m_connectors.empty() || value.series < 0 ||
+      static_cast<std::size_t>(value.series) >= m_connectors.size())
+    return;
   SeriesConnector& connector = m_connectors[static_cast<std::size_t>(value.series)];
   grphcs::PenSpec pen;
   if (connector.hasRect &&
       makeSeriesConnectionPen(m_connection, getSeriesData(m_paint, value.series), value.point - 1,
                               m_context.monochrome, pen))
-    m_target->drawLineXY(&pen, addPixels(connector.rect.right, -1), connector.rect.top, value.rect.left, value.rect.top);
+    m_target->drawLineXY(&pen, addPixels(connector.rect.right, -1), connector.rect.top,
+                         value.rect.left, value.rect.top);
   connector.rect = value.rect;
   connector.hasRect = true;
 }
@@ -436,8 +458,10 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
   lightenColorCompat(lighter, kFaceShading, m_context.monochrome);
   darkenColorCompat(darker, kFaceShading, m_context.monochrome);
   const bool outlined = value.hasOutline || m_context.monochrome;
-  const grphcs::PenSpec topEdge = outlined ? value.outlinePen : grphcs::PenSpec(m_light ? lighter : value.color, 1);
-  const grphcs::PenSpec sideEdge = outlined ? value.outlinePen : grphcs::PenSpec(m_light ? darker : value.color, 1);
+  const grphcs::PenSpec topEdge =
+      outlined ? value.outlinePen : grphcs::PenSpec(m_light ? lighter : value.color, 1);
+  const grphcs::PenSpec sideEdge =
+      outlined ? value.outlinePen : grphcs::PenSpec(m_light ? darker : value.color, 1);
   const std::unique_ptr<grphcs::BrushBase> topBrush =
       makeFillBrush(m_paint, m_context.monochrome, m_light ? lighter : value.color);
   const std::unique_ptr<grphcs::BrushBase> sideBrush =
@@ -446,7 +470,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
   const bool normalized = m_family == Family::Normalized;
 
   if (drawTop) {
-    const core::Point top[4] = {core::Point(r.left, r.top), core::Point(inner, r.top), core::Point(outer, raisedTop),
+    const core::Point top[4] = {core::Point(r.left, r.top), core::Point(inner, r.top),
+                                core::Point(outer, raisedTop),
                                 core::Point(addPixels(r.left, d), raisedTop)};
     if (value.cutTop) {
       com::ComPtr<grphcs::GraphicsPath> path;
@@ -472,7 +497,8 @@ void ColumnPainter::drawFaces(const ColumnValue& value, bool drawTop) {
 
   const int32_t lastRow = addPixels(r.bottom, -1);
   const core::Point side[4] = {core::Point(inner, r.top), core::Point(inner, lastRow),
-                               core::Point(outer, addPixels(lastRow, -int64_t{d})), core::Point(outer, raisedTop)};
+                               core::Point(outer, addPixels(lastRow, -int64_t{d})),
+                               core::Point(outer, raisedTop)};
   const bool sideFramed = !value.selected || !normalized;
   m_target->fillPolygon(sideBrush.get(), side, 4, kWindingFill, sideFramed ? &sideEdge : nullptr);
   addQuad(side, value.series, value.point);
@@ -492,8 +518,9 @@ tql::WString ColumnPainter::labelText(const ColumnValue& value, const core::Nume
   const PointData* point = m_chart.pointInUse(value.point);
   const tql::WString seriesText = record ? record->getText(language.view()) : tql::WString();
   const tql::WString pointText = point ? point->getText(language.view()) : tql::WString();
-  return m_chart.valueLabelText(m_calculation.toModelSeriesIndex(value.series), m_chart.properties().LabelType,
-                                seriesText, pointText, number, percent);
+  return m_chart.valueLabelText(m_calculation.toModelSeriesIndex(value.series),
+                                m_chart.properties().LabelType, seriesText, pointText, number,
+                                percent);
 }
 
 void ColumnPainter::queueLabel(tql::WString text, const LabelAnchor& anchor) {
@@ -516,11 +543,14 @@ core::Numeric ColumnPainter::shareOf(int32_t series, int32_t point, double total
   return core::Numeric(std::fabs(pointNumeric(series, point).toDouble()) / (total / 100.0));
 }
 
-LabelAnchor ColumnPainter::sideBySideAnchor(const ColumnValue& value, const tql::WString& text, bool upward) const {
+LabelAnchor ColumnPainter::sideBySideAnchor(const ColumnValue& value, const tql::WString& text,
+                                            bool upward) const {
   core::Rect box;
   int32_t width = 0;
-  if (SUCCEEDED(m_target->measureText(text.c_str(), -1, 0, 0, m_context.labelFont, 1, &box))) width = rectWidth(box);
-  return columnLabelAnchor(m_chart.properties().LabelLocation, value.rect, upward, width, m_lineHeight, m_depth);
+  if (SUCCEEDED(m_target->measureText(text.c_str(), -1, 0, 0, m_context.labelFont, 1, &box)))
+    width = rectWidth(box);
+  return columnLabelAnchor(m_chart.properties().LabelLocation, value.rect, upward, width,
+                           m_lineHeight, m_depth);
 }
 
 void paintColumnTypes(const PaintContext& paint, SeriesPaintContext& context) {
@@ -533,7 +563,9 @@ void paintColumnTypes(const PaintContext& paint, SeriesPaintContext& context) {
 
 }  // namespace
 
-void drawColumnChart(const PaintContext& paint, SeriesPaintContext& context) { paintColumnTypes(paint, context); }
+void drawColumnChart(const PaintContext& paint, SeriesPaintContext& context) {
+  paintColumnTypes(paint, context);
+}
 
 void drawStackedColumnChart(const PaintContext& paint, SeriesPaintContext& context) {
   paintColumnTypes(paint, context);

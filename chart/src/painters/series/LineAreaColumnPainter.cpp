@@ -25,7 +25,8 @@ constexpr int32_t kScaleLabelsNone = 1;
 constexpr int32_t kAxisLabelBandMargin = 4;
 
 bool isAreaType(ChartType type) {
-  return type == ChartType::Area || type == ChartType::StackedArea || type == ChartType::NormalizedArea;
+  return type == ChartType::Area || type == ChartType::StackedArea ||
+         type == ChartType::NormalizedArea;
 }
 
 /// The font of the value labels: the chart's font when the label font is automatic.
@@ -85,7 +86,8 @@ void drawLineAreaColumn(const PaintContext& paint) {
   if (!target || !paint.chart || !paint.calculation) return;
   const ChartSource& chart = *paint.chart;
   const ChartCalculator& calculation = *paint.calculation;
-  if (chart.seriesCountInUse() == 0 || chart.pointCountInUse() == 0 || chart.isAnimationAtStart()) return;
+  if (chart.seriesCountInUse() == 0 || chart.pointCountInUse() == 0 || chart.isAnimationAtStart())
+    return;
   const ChartProperties& props = chart.properties();
   if (!isNamedChartType(props.ChartType)) return;
   const ChartType type = chartTypeOf(props.ChartType);
@@ -95,10 +97,12 @@ void drawLineAreaColumn(const PaintContext& paint) {
   context.target = target;
   context.monochrome = paint.monochrome;
   context.labelsEnabled = props.LabelType != 0 && !chart.isAnimationRunning();
-  if (context.labelsEnabled && !makeLabelFont(chart, target, context.labelFont)) context.labelsEnabled = false;
+  if (context.labelsEnabled && !makeLabelFont(chart, target, context.labelFont))
+    context.labelsEnabled = false;
   context.valueAxisLabelBand = valueAxisLabelBand(chart, calculation);
 
-  const bool ownClip = type == ChartType::Line || type == ChartType::Step || type == ChartType::StackedLine;
+  const bool ownClip =
+      type == ChartType::Line || type == ChartType::Step || type == ChartType::StackedLine;
   if (ownClip || isAreaType(type)) {
     const GraphicsClipGuard plot(calculation.plotRect, target);
     switch (type) {

@@ -15,6 +15,7 @@
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
+#include "paint/MarkerCoverage.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
@@ -24,7 +25,6 @@
 #include "paint/ValueColors.h"
 #include "paint/ValuePixelMapping.h"
 #include "painters/PolylineBatcher.h"
-#include "paint/MarkerCoverage.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -56,7 +56,8 @@ int32_t baseLineY(const ChartCalculator& calculation) {
 
 /// Whether no value is absent: then the present values' lists are copies of the whole ones.
 bool everyPresent(const std::vector<MappedValue>& values) {
-  return std::all_of(values.begin(), values.end(), [](const MappedValue& value) { return value.present; });
+  return std::all_of(values.begin(), values.end(),
+                     [](const MappedValue& value) { return value.present; });
 }
 
 /// One placed value of a series.
@@ -72,8 +73,8 @@ struct Placed {
 /// segment reaches.
 class ValueMarks {
  public:
-  ValueMarks(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-             const grphcs::BrushBase& brush, double size)
+  ValueMarks(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
+             int32_t series, const grphcs::BrushBase& brush, double size)
       : m_paint(paint),
         m_target(target),
         m_series(series),
@@ -101,7 +102,8 @@ class ValueMarks {
 
   /// The marks of a present value; followedByAbsent: the next value is absent (or there is
   /// none); reachedFromBefore: the value before it is present and it is not the first drawn.
-  void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore, bool pathHasSegments) {
+  void mark(const core::Point& p, int32_t point, bool followedByAbsent, bool reachedFromBefore,
+            bool pathHasSegments) {
     if (m_holdBack) {
       if (!m_markers.mayOutline() || !hasOutline(point)) {
         hold(p, point);
@@ -111,7 +113,8 @@ class ValueMarks {
       flush();
     }
     if (m_markers.draw(point, p.x, p.y)) return;
-    if (!m_dots || !followedByAbsent || reachesBySegment(reachedFromBefore, pathHasSegments)) return;
+    if (!m_dots || !followedByAbsent || reachesBySegment(reachedFromBefore, pathHasSegments))
+      return;
     drawIsolatedValueDot(m_paint, m_target, m_brush, p.x, p.y, m_size / 2.0, m_series, point);
   }
 
@@ -185,7 +188,8 @@ class ValueMarks {
       const core::Point& p = m_heldPositions[k];
       if (hasShape && figures && add_square_marker_figure(*figures, kind, p.x, p.y, m_size)) {
         hasFigures = true;
-        if (hits) addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
+        if (hits)
+          addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, p), m_series, m_heldPoints[k]);
         continue;
       }
       // Only values without an outline are held back.
@@ -197,14 +201,17 @@ class ValueMarks {
     for (std::size_t k = 0; k < drawn.size() && hasShape && (hits || m_paint.tagger); ++k) {
       if (drawn[k]) continue;
       const ValueMarkupScope value(m_paint.tagger, m_series, m_heldPoints[k]);
-      if (hits) addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series, m_heldPoints[k]);
+      if (hits)
+        addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series,
+                           m_heldPoints[k]);
     }
     m_heldPositions.clear();
     m_heldPoints.clear();
   }
 
  private:
-  static MarkerHitShape movedShape(MarkerHitShape shape, const core::Point& from, const core::Point& to) {
+  static MarkerHitShape movedShape(MarkerHitShape shape, const core::Point& from,
+                                   const core::Point& to) {
     const double dx = static_cast<double>(to.x) - from.x;
     const double dy = static_cast<double>(to.y) - from.y;
     for (std::size_t i = 0; i < 4; ++i) {
@@ -268,7 +275,8 @@ com::ComPtr<grphcs::GraphicsPath> seriesPath(const PaintContext& paint, grphcs::
 
 /// The pixel of a value at x along the category axis.
 core::Point pixelOf(const ChartCalculator& calculation, const MappedValue& value, double x) {
-  const core::Point at(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(value.offset)}));
+  const core::Point at(roundPixel(x),
+                       addPixels(calculation.originY, -int64_t{roundPixel(value.offset)}));
   // Values slide only under an entrance animation: the others skip two saturated sums.
   if ((value.shiftX | value.shiftY) == 0) return at;
   return core::Point(addPixels(at.x, value.shiftX), addPixels(at.y, value.shiftY));
@@ -286,13 +294,15 @@ struct HiddenLine {
 };
 
 HiddenLine lineHiddenUnderMarkers(const PaintContext& paint, const SeriesPaintContext& context,
-                                  const std::vector<MappedValue>& values, const std::vector<core::Point>& pixels) {
+                                  const std::vector<MappedValue>& values,
+                                  const std::vector<core::Point>& pixels) {
   const ChartCalculator& calculation = *paint.calculation;
   const int32_t count = static_cast<int32_t>(values.size());
   const int32_t kind = seriesMarkerKind(*context.record, context.series);
-  if (context.animating || count <= calculation.plotRect.width() || (context.brush.color >> 24) != 0xFFu ||
-      kind < static_cast<int32_t>(MarkerKind::Square) || kind > static_cast<int32_t>(MarkerKind::Rhombus) ||
-      !std::isfinite(context.lineWidth) || !std::isfinite(context.pen.width) || context.pen.width > 64.0f ||
+  if (context.animating || count <= calculation.plotRect.width() ||
+      (context.brush.color >> 24) != 0xFFu || kind < static_cast<int32_t>(MarkerKind::Square) ||
+      kind > static_cast<int32_t>(MarkerKind::Rhombus) || !std::isfinite(context.lineWidth) ||
+      !std::isfinite(context.pen.width) || context.pen.width > 64.0f ||
       ValueColors(paint).mayOutlineValues(context.series))
     return {};
   const MarkerCoverage coverage(calculation.plotRect, kind, roundPixel(2.0 * context.lineWidth));
@@ -336,9 +346,11 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
   if (!context.animating) request.mapped = &values;
   std::vector<core::Point> pixels(values.size());
   for (std::size_t k = 0; k < values.size(); ++k)
-    pixels[k] = pixelOf(calculation, values[k], calculation.originX + static_cast<int32_t>(k) * calculation.categoryStep);
+    pixels[k] = pixelOf(calculation, values[k],
+                        calculation.originX + static_cast<int32_t>(k) * calculation.categoryStep);
   HiddenLine hiddenLine;
-  if (request.simplify && !context.noLine) hiddenLine = lineHiddenUnderMarkers(paint, context, values, pixels);
+  if (request.simplify && !context.noLine)
+    hiddenLine = lineHiddenUnderMarkers(paint, context, values, pixels);
   request.hiddenSegment = hiddenLine.hidden;
   bool empty = true;
   const com::ComPtr<grphcs::GraphicsPath> path = seriesPath(paint, target, request, empty);
@@ -366,12 +378,13 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
       }
     if (marked < count || !marks.holdSelection(values))
       for (int32_t j = 0; j < marked; ++j)
-        if (values[static_cast<std::size_t>(j)].present) marks.hold(pixels[static_cast<std::size_t>(j)], j);
+        if (values[static_cast<std::size_t>(j)].present)
+          marks.hold(pixels[static_cast<std::size_t>(j)], j);
     if (marked < count || count == 0 || !values.back().present) return;
     addPointHitRegion(paint, pixels.back(), series, count - 1);
     return;
   }
-  Placed before;   // the value before the previous one
+  Placed before;  // the value before the previous one
   Placed previous;
   int32_t reached = 0;  // values placed and not yet completed: previous is value reached - 1
   bool cut = false;
@@ -381,7 +394,8 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
     marks.mark(value.point, point, followedByAbsent, point > 0 && before.present, !empty);
     if (!context.labelsEnabled) return;
     if (next && next->present) {
-      if (!nextCut) queueValueLabel(paint, context, point + 1, value.point, !(next->point.y < value.point.y));
+      if (!nextCut)
+        queueValueLabel(paint, context, point + 1, value.point, !(next->point.y < value.point.y));
     } else {
       const bool below = point > 0 && before.present && before.point.y < value.point.y;
       queueValueLabel(paint, context, point + 1, value.point, !below);
@@ -392,7 +406,8 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
     if (deadlined && isPaintDeadlineExpired(paint)) return;
     const double x = calculation.originX + j * calculation.categoryStep;
     const MappedValue& value = values[static_cast<std::size_t>(j)];
-    Placed current{value.present, pixels[static_cast<std::size_t>(j)], calculation.originY - value.offset, x};
+    Placed current{value.present, pixels[static_cast<std::size_t>(j)],
+                   calculation.originY - value.offset, x};
     if (context.animating && x > context.revealX + kRevealSlack) {
       if (j == 0 || x - previous.x <= kRevealSlack) break;
       // Cut the value at the reveal edge, on the line from the previous value.
@@ -400,7 +415,8 @@ void drawLineSeries(const PaintContext& paint, SeriesPaintContext& context) {
       const double y = previous.y + share * (current.y - previous.y);
       const int32_t dx = current.point.x - roundPixel(x);
       const int32_t dy = current.point.y - roundPixel(current.y);
-      current.point = core::Point(addPixels(roundPixel(context.revealX), dx), addPixels(roundPixel(y), dy));
+      current.point =
+          core::Point(addPixels(roundPixel(context.revealX), dx), addPixels(roundPixel(y), dy));
       cut = true;
     }
     if (j > 0 && previous.present) complete(previous, j - 1, &current, cut);
@@ -439,13 +455,15 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
   positions.reserve(static_cast<std::size_t>(std::max(count, 0)));
   auto segment = [&](const core::Point& from, const core::Point& to, int32_t point) {
     if (drawLine) batch.addSegment(context.pen, from, to);
-    if (hits) paint.records->addHitRegion(segmentHitRegion(from.x, from.y, to.x, to.y, series, point));
+    if (hits)
+      paint.records->addHitRegion(segmentHitRegion(from.x, from.y, to.x, to.y, series, point));
   };
   auto label = [&](int32_t point, const core::Point& anchor, bool above) {
     if (loopLabels) queueValueLabel(paint, context, point + 1, anchor, above);
   };
   // Up or down at the earlier value's x, then across to the later value.
-  auto step = [&](const core::Point& from, int32_t fromPoint, const core::Point& to, int32_t toPoint) {
+  auto step = [&](const core::Point& from, int32_t fromPoint, const core::Point& to,
+                  int32_t toPoint) {
     const core::Point corner(from.x, to.y);
     segment(from, corner, fromPoint);
     segment(corner, to, toPoint);
@@ -472,7 +490,8 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
     const double v = mapping.pointOffset(series, j, transform.factor3, present);
     core::Point raw(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(v)}));
     if (context.animating && x > context.revealX + kRevealSlack) {
-      if (j == 0 || x - (calculation.originX + (j - 1) * calculation.categoryStep) <= kRevealSlack) break;
+      if (j == 0 || x - (calculation.originX + (j - 1) * calculation.categoryStep) <= kRevealSlack)
+        break;
       raw.x = roundPixel(context.revealX);
       cut = true;
     }
@@ -520,11 +539,12 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
   }
   batch.flush();
   if (expired) return;
-  drawSelectedPointMarks(paint, target, positions.data(), static_cast<int32_t>(positions.size()), series, 0);
+  drawSelectedPointMarks(paint, target, positions.data(), static_cast<int32_t>(positions.size()),
+                         series, 0);
 }
 
-void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* target, bool monochrome, bool horizontal,
-                               bool reversed) {
+void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* target,
+                               bool monochrome, bool horizontal, bool reversed) {
   if (!target) return;
   const ChartSource& chart = *paint.chart;
   const ChartCalculator& calculation = *paint.calculation;
@@ -556,11 +576,14 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
     chart.animationTransform(s, kWholeSeries, transform);
     if (!transform.visible) continue;
     const SeriesData* record = getSeriesData(paint, s);
-    if (!record || record->GraphicalRepresentationType != kLineRepresentation || record->Values.empty()) continue;
+    if (!record || record->GraphicalRepresentationType != kLineRepresentation ||
+        record->Values.empty())
+      continue;
     const SeriesMarkupScope group(paint.tagger, s);
-    uint32_t color = monochrome ? kOpaqueBlack
-                                : colors.applySelectionHighlight(colors.seriesColor(s),
-                                                                 calculation.toModelSeriesIndex(s), false);
+    uint32_t color = monochrome
+                         ? kOpaqueBlack
+                         : colors.applySelectionHighlight(colors.seriesColor(s),
+                                                          calculation.toModelSeriesIndex(s), false);
     applyOpacity(color, transform);
     const bool line = !record->Line.isNone() && drawsPointConnections(paint);
     grphcs::PenSpec pen;
@@ -595,8 +618,9 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
       Placed out;
       const double v = mapping.pointOffset(s, point, valueTransform.factor3, out.present);
       const int32_t along = roundPixel(start + point * step);
-      out.point = horizontal ? core::Point(addPixels(calculation.originX, roundPixel(v)), along)
-                             : core::Point(along, addPixels(calculation.originY, -int64_t{roundPixel(v)}));
+      out.point = horizontal
+                      ? core::Point(addPixels(calculation.originX, roundPixel(v)), along)
+                      : core::Point(along, addPixels(calculation.originY, -int64_t{roundPixel(v)}));
       offsetBy(out.point, valueTransform);
       return out;
     };
@@ -606,7 +630,8 @@ void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* tar
       const int32_t point = reversed ? count - 1 - i : i;
       const Placed current = placed(point);
       if (i > 0 && previous.present) {
-        marks.mark(previous.point, previousPoint, !current.present, i > 1 && before.present, !empty);
+        marks.mark(previous.point, previousPoint, !current.present, i > 1 && before.present,
+                   !empty);
         if (selfRecorded && current.present)
           addSegmentHitRegions(paint, previous.point, current.point, s, previousPoint, point);
       }

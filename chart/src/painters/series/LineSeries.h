@@ -24,7 +24,7 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context);
 /// Draws, over the columns or bars already drawn, every displayed series whose graphical
 /// representation is a line, through the category centres: horizontal for bar charts, reversed
 /// for bars listed from the top. No labels. Stops when the paint deadline expires.
-void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* target, bool monochrome, bool horizontal,
-                               bool reversed);
+void drawLineRepresentedSeries(const PaintContext& paint, grphcs::IGraphics* target,
+                               bool monochrome, bool horizontal, bool reversed);
 
 }  // namespace chart

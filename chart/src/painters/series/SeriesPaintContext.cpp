@@ -43,8 +43,12 @@ const SeriesData* getSeriesData(const PaintContext& paint, int32_t displayIndex)
   return paint.chart ? paint.chart->displayedSeries(displayIndex) : nullptr;
 }
 
-bool isPaintDeadlineExpired(const PaintContext& paint) { return paint.chart && paint.chart->isPaintDeadlineExpired(); }
-bool hasPaintDeadline(const PaintContext& paint) { return paint.chart && paint.chart->hasPaintDeadline(); }
+bool isPaintDeadlineExpired(const PaintContext& paint) {
+  return paint.chart && paint.chart->isPaintDeadlineExpired();
+}
+bool hasPaintDeadline(const PaintContext& paint) {
+  return paint.chart && paint.chart->hasPaintDeadline();
+}
 
 bool drawsPointConnections(const PaintContext& paint) {
   const ChartProperties& props = paint.chart->properties();
@@ -54,7 +58,8 @@ bool drawsPointConnections(const PaintContext& paint) {
     case 2:
       return false;
     case 0:
-      return !(isNamedChartType(props.ChartType) && isScatterOrBubbleType(chartTypeOf(props.ChartType)));
+      return !(isNamedChartType(props.ChartType) &&
+               isScatterOrBubbleType(chartTypeOf(props.ChartType)));
     default:
       return true;
   }
@@ -82,7 +87,8 @@ bool prepareSeriesPaint(const PaintContext& paint, SeriesPaintContext& context) 
   if (!context.transform.visible) return false;
   context.record = record;
 
-  uint32_t color = context.monochrome ? kOpaqueBlack : ValueColors(paint).highlightedSeriesColor(context.series);
+  uint32_t color =
+      context.monochrome ? kOpaqueBlack : ValueColors(paint).highlightedSeriesColor(context.series);
   applyOpacity(color, context.transform);
   context.noLine = record->Line.isNone() || !drawsPointConnections(paint);
   const double scale = chart.scaleFactor();
@@ -96,7 +102,8 @@ bool prepareSeriesPaint(const PaintContext& paint, SeriesPaintContext& context) 
   const double fraction = context.transform.factor1;
   context.animating = fraction < kFullyRevealed;
   if (context.animating) {
-    context.revealX = calculation.originX + fraction * (valueCount(*record) - 1) * calculation.categoryStep;
+    context.revealX =
+        calculation.originX + fraction * (valueCount(*record) - 1) * calculation.categoryStep;
     context.revealRect = calculation.plotRect;
     context.revealRect.left = calculation.originX;
     context.revealRect.right = roundPixel(context.revealX);
@@ -104,7 +111,8 @@ bool prepareSeriesPaint(const PaintContext& paint, SeriesPaintContext& context) 
   return true;
 }
 
-void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard, grphcs::IGraphics* target, int32_t series,
+void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard,
+                      grphcs::IGraphics* target, int32_t series,
                       const AnimationTransform& transform) {
   const double fraction = transform.factor1;
   if (!(fraction < kFullyRevealed)) return;
@@ -126,7 +134,8 @@ void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard, grphc
 
 int32_t seriesMarkerKind(const SeriesData& record, int32_t series) {
   const int32_t kind = record.Marker;
-  return kind == kMarkerAuto || kind == kMarkerAlternation ? ChartServiceTables::cycleCode(series) : kind;
+  return kind == kMarkerAuto || kind == kMarkerAlternation ? ChartServiceTables::cycleCode(series)
+                                                           : kind;
 }
 
 namespace {
@@ -137,9 +146,10 @@ bool recording(const PaintContext& paint) { return paint.records && paint.chart-
 
 namespace {
 
-void drawValueFigure(const PaintContext& paint, grphcs::IGraphics& target, const MarkerFigure& figure, int32_t series,
-                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush,
-                     const grphcs::PenSpec* outline, MarkerHitShape* drawnShape) {
+void drawValueFigure(const PaintContext& paint, grphcs::IGraphics& target,
+                     const MarkerFigure& figure, int32_t series, int32_t point, int32_t x,
+                     int32_t y, const grphcs::BrushBase& brush, const grphcs::PenSpec* outline,
+                     MarkerHitShape* drawnShape) {
   const ValueMarkupScope value(paint.tagger, series, point);
   const MarkerHitShape shape = figure.draw(&brush, target, x, y, outline);
   addMarkerHitRegion(paint, shape, series, point);
@@ -148,8 +158,9 @@ void drawValueFigure(const PaintContext& paint, grphcs::IGraphics& target, const
 
 }  // namespace
 
-ValueMarkerPainter::ValueMarkerPainter(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
-                                       int32_t series, const grphcs::BrushBase& brush, double size)
+ValueMarkerPainter::ValueMarkerPainter(const PaintContext& paint, grphcs::IGraphics& target,
+                                       const SeriesData& record, int32_t series,
+                                       const grphcs::BrushBase& brush, double size)
     : m_paint(paint),
       m_target(target),
       m_series(series),
@@ -157,56 +168,67 @@ ValueMarkerPainter::ValueMarkerPainter(const PaintContext& paint, grphcs::IGraph
       m_kind(seriesMarkerKind(record, series)),
       m_colors(paint),
       m_mayOutline(m_colors.mayOutlineValues(series)),
-      m_figure(m_kind == kMarkerNone ? static_cast<int32_t>(MarkerKind::Circle) : m_kind, size, 0.0) {}
+      m_figure(m_kind == kMarkerNone ? static_cast<int32_t>(MarkerKind::Circle) : m_kind, size,
+               0.0) {}
 
-bool ValueMarkerPainter::drawPlain(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape) const {
+bool ValueMarkerPainter::drawPlain(int32_t point, int32_t x, int32_t y,
+                                   MarkerHitShape* drawnShape) const {
   if (m_kind == kMarkerNone) return false;
   drawValueFigure(m_paint, m_target, m_figure, m_series, point, x, y, m_brush, nullptr, drawnShape);
   return true;
 }
 
-bool ValueMarkerPainter::draw(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape) const {
+bool ValueMarkerPainter::draw(int32_t point, int32_t x, int32_t y,
+                              MarkerHitShape* drawnShape) const {
   if (!m_mayOutline) return drawPlain(point, x, y, drawnShape);
   grphcs::PenSpec outline;
   const bool outlined = m_colors.valueOutlinePen(m_series, point, outline, nullptr);
   if (m_kind == kMarkerNone && !outlined) return false;
-  drawValueFigure(m_paint, m_target, m_figure, m_series, point, x, y, m_brush, outlined ? &outline : nullptr,
-                  drawnShape);
+  drawValueFigure(m_paint, m_target, m_figure, m_series, point, x, y, m_brush,
+                  outlined ? &outline : nullptr, drawnShape);
   return true;
 }
 
-bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
-                     MarkerHitShape* drawnShape) {
-  return ValueMarkerPainter(paint, target, record, series, brush, size).draw(point, x, y, drawnShape);
+bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
+                     int32_t series, int32_t point, int32_t x, int32_t y,
+                     const grphcs::BrushBase& brush, double size, MarkerHitShape* drawnShape) {
+  return ValueMarkerPainter(paint, target, record, series, brush, size)
+      .draw(point, x, y, drawnShape);
 }
 
-void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind, int32_t series,
-                       int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
-                       const grphcs::PenSpec* outline, MarkerHitShape* drawnShape) {
-  drawValueFigure(paint, target, MarkerFigure(kind, size, 0.0), series, point, x, y, brush, outline, drawnShape);
+void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind,
+                       int32_t series, int32_t point, int32_t x, int32_t y,
+                       const grphcs::BrushBase& brush, double size, const grphcs::PenSpec* outline,
+                       MarkerHitShape* drawnShape) {
+  drawValueFigure(paint, target, MarkerFigure(kind, size, 0.0), series, point, x, y, brush, outline,
+                  drawnShape);
 }
 
-void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,
-                          int32_t x, int32_t y, double halfWidth, int32_t series, int32_t point) {
-  const MarkerHitShape shape =
-      draw_scaled_circle_marker(&brush, target, x, y, halfWidth, paint.chart->scaleFactor(), nullptr, 0.0);
+void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target,
+                          const grphcs::BrushBase& brush, int32_t x, int32_t y, double halfWidth,
+                          int32_t series, int32_t point) {
+  const MarkerHitShape shape = draw_scaled_circle_marker(&brush, target, x, y, halfWidth,
+                                                         paint.chart->scaleFactor(), nullptr, 0.0);
   addMarkerHitRegion(paint, shape, series, point);
 }
 
-void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t series, int32_t point) {
-  if (recording(paint)) paint.records->addHitRegion(segmentHitRegion(p.x, p.y, p.x, p.y, series, point));
+void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t series,
+                       int32_t point) {
+  if (recording(paint))
+    paint.records->addHitRegion(segmentHitRegion(p.x, p.y, p.x, p.y, series, point));
 }
 
-void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target, const core::Point* points,
-                            int32_t count, int32_t series, int32_t first) {
+void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target,
+                            const core::Point* points, int32_t count, int32_t series,
+                            int32_t first) {
   if (!target || !points || count <= 0) return;
   // Asked once for the series rather than for every value: no selected value, no mark.
   ChartSelectedObjects* selection = paint.chart->selectedObjects();
   if (!selection || selection->hasNoValues()) return;
   const ValueColors colors(paint);
   const int32_t model = paint.calculation->toModelSeriesIndex(series);
-  const grphcs::BrushSpec fill(colors.applySelectionHighlight(colors.seriesColor(series), model, false));
+  const grphcs::BrushSpec fill(
+      colors.applySelectionHighlight(colors.seriesColor(series), model, false));
   const double size = 2.0 * paint.chart->scaleFactor();
   for (int32_t i = 0; i < count; ++i) {
     const int32_t point = addPixels(first, i);
@@ -214,8 +236,8 @@ void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target
     bool selected = false;
     if (!colors.valueOutlinePen(series, point, outline, &selected) || !selected) continue;
     const ValueMarkupScope value(paint.tagger, series, point);
-    draw_marker(static_cast<int32_t>(MarkerKind::Circle), &fill, *target, points[i].x, points[i].y, size, &outline,
-                0.0);
+    draw_marker(static_cast<int32_t>(MarkerKind::Circle), &fill, *target, points[i].x, points[i].y,
+                size, &outline, 0.0);
   }
 }
 
@@ -227,11 +249,13 @@ void queueValueLabel(const PaintContext& paint, SeriesPaintContext& context, int
   const SeriesData* record = context.record ? context.record : getSeriesData(paint, context.series);
   const PointData* pointRecord = chart.pointInUse(point);
   core::Numeric value;
-  if (!record || !pointRecord || !paint.calculation->getPointNumeric(context.series, point, value)) return;
+  if (!record || !pointRecord || !paint.calculation->getPointNumeric(context.series, point, value))
+    return;
   const tql::WString language = chart.currentLanguage();
   LabelRecord label;
-  label.text = chart.valueLabelText(paint.calculation->toModelSeriesIndex(context.series), chart.properties().LabelType,
-                                    record->getText(language), pointRecord->getText(language), value, core::Numeric());
+  label.text = chart.valueLabelText(paint.calculation->toModelSeriesIndex(context.series),
+                                    chart.properties().LabelType, record->getText(language),
+                                    pointRecord->getText(language), value, core::Numeric());
   const int32_t lift = roundPixel(context.lineWidth);
   label.x = anchor.x;
   label.y = addPixels(anchor.y, above ? -int64_t{lift} : int64_t{lift});
@@ -239,13 +263,14 @@ void queueValueLabel(const PaintContext& paint, SeriesPaintContext& context, int
   context.labels.push_back(std::move(label));
 }
 
-void flushValueLabels(const PaintContext& paint, SeriesPaintContext& context, bool startAtX, bool allowFlip) {
+void flushValueLabels(const PaintContext& paint, SeriesPaintContext& context, bool startAtX,
+                      bool allowFlip) {
   if (paint.chart->isAnimationRunning()) return;
   const ChartCalculator& calculation = *paint.calculation;
   const core::Rect bounds(calculation.originX, calculation.plotRect.top, calculation.plotRect.right,
                           calculation.originY);
-  drawValueLabel(paint, context.labels, context.target, context.monochrome, context.labelFont, bounds, startAtX,
-                 allowFlip, context.valueAxisLabelBand);
+  drawValueLabel(paint, context.labels, context.target, context.monochrome, context.labelFont,
+                 bounds, startAtX, allowFlip, context.valueAxisLabelBand);
   context.labels.clear();
 }
 

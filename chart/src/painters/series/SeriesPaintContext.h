@@ -70,7 +70,8 @@ bool prepareSeriesPaint(const PaintContext& paint, SeriesPaintContext& context);
 
 /// Resets guard to the revealed part of series (display index) on target while the transform's
 /// reveal runs: even series from the left, odd ones from the right. Nothing once fully revealed.
-void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard, grphcs::IGraphics* target, int32_t series,
+void clipSeriesReveal(const PaintContext& paint, GraphicsClipGuard& guard,
+                      grphcs::IGraphics* target, int32_t series,
                       const AnimationTransform& transform);
 
 /// The marker kind of a series: its own, the automatic kinds (4 and 5) by display index.
@@ -80,22 +81,24 @@ int32_t seriesMarkerKind(const SeriesData& record, int32_t series);
 /// group: the series' kind, a circle when only the value's outline (its selection) asks for one,
 /// filled with brush at size; records its hit shape while the chart is interactive, and gives it
 /// in drawnShape when asked. False when the value has no marker.
-bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-                     int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
+bool drawValueMarker(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
+                     int32_t series, int32_t point, int32_t x, int32_t y,
+                     const grphcs::BrushBase& brush, double size,
                      MarkerHitShape* drawnShape = nullptr);
 /// The same with the kind and the value's outline (null for none) already resolved, for a
 /// painter that resolved them for many values at once.
-void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind, int32_t series,
-                       int32_t point, int32_t x, int32_t y, const grphcs::BrushBase& brush, double size,
-                       const grphcs::PenSpec* outline, MarkerHitShape* drawnShape = nullptr);
+void drawValueMarkerOf(const PaintContext& paint, grphcs::IGraphics& target, int32_t kind,
+                       int32_t series, int32_t point, int32_t x, int32_t y,
+                       const grphcs::BrushBase& brush, double size, const grphcs::PenSpec* outline,
+                       MarkerHitShape* drawnShape = nullptr);
 
 /// Draws the value markers of one series as drawValueMarker does, with what is the same for every
 /// value (the kind, the figure, whether any value can have an outline) worked out once, when it
 /// is made. Borrows everything it is given; make it for one paint of one series.
 class ValueMarkerPainter {
  public:
-  ValueMarkerPainter(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record, int32_t series,
-                     const grphcs::BrushBase& brush, double size);
+  ValueMarkerPainter(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
+                     int32_t series, const grphcs::BrushBase& brush, double size);
 
   /// drawValueMarker for value point at (x, y).
   bool draw(int32_t point, int32_t x, int32_t y, MarkerHitShape* drawnShape = nullptr) const;
@@ -123,16 +126,19 @@ class ValueMarkerPainter {
 };
 
 /// The small round mark of a value that no segment reaches, of half line width halfWidth.
-void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target, const grphcs::BrushBase& brush,
-                          int32_t x, int32_t y, double halfWidth, int32_t series, int32_t point);
+void drawIsolatedValueDot(const PaintContext& paint, grphcs::IGraphics& target,
+                          const grphcs::BrushBase& brush, int32_t x, int32_t y, double halfWidth,
+                          int32_t series, int32_t point);
 
 /// Records a zero-length segment region of (series, point) at p while the chart is interactive.
-void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t series, int32_t point);
+void addPointHitRegion(const PaintContext& paint, const core::Point& p, int32_t series,
+                       int32_t point);
 
 /// A circle mark on every explicitly selected value among count points of series (display
 /// index); points[i] is value first + i. Nothing for a null array or a count of 0.
-void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target, const core::Point* points,
-                            int32_t count, int32_t series, int32_t first);
+void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target,
+                            const core::Point* points, int32_t count, int32_t series,
+                            int32_t first);
 
 /// Queues the label of value pointPlusOne - 1 of the context's series at anchor, moved by the
 /// line width away from the point (up when above). Nothing while labels are disabled or for a
@@ -142,7 +148,8 @@ void queueValueLabel(const PaintContext& paint, SeriesPaintContext& context, int
 
 /// Draws the queued labels between the axis origin and the plot's top and right edges, keeping
 /// clear of the context's value-axis label band; nothing while the animation runs.
-void flushValueLabels(const PaintContext& paint, SeriesPaintContext& context, bool startAtX, bool allowFlip);
+void flushValueLabels(const PaintContext& paint, SeriesPaintContext& context, bool startAtX,
+                      bool allowFlip);
 
 /// top = base - round(high x scale), bottom = base - round(low x scale) + 1 (half away from zero).
 void setRectVerticalSpan(int32_t base, core::Rect& rect, double low, double high, double scale);

@@ -15,6 +15,8 @@ inline double recordValue(const ChartCalculator& calculation, int32_t series, in
 }
 
 /// Pixels per value unit along the value axis; 0 for a scale without a step.
-inline double valueScaleFactor(const ChartCalculator& calculation) { return calculation.valueScaleFactor(); }
+inline double valueScaleFactor(const ChartCalculator& calculation) {
+  return calculation.valueScaleFactor();
+}
 
 }  // namespace chart

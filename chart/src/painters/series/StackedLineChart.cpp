@@ -36,7 +36,9 @@ constexpr int32_t kCommonSumsUpTo = kVersion8_3_11;
 constexpr int32_t kPlainLinePensUpTo = kVersion8_3_12;
 
 /// A double as a number for a label; a value that is not finite has none and reads as 0.
-core::Numeric numericOf(double value) { return std::isfinite(value) ? core::Numeric(value) : core::Numeric(); }
+core::Numeric numericOf(double value) {
+  return std::isfinite(value) ? core::Numeric(value) : core::Numeric();
+}
 
 double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
 
@@ -66,7 +68,8 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
     if (!record || record->GraphicalRepresentationType == kLineRepresentation) continue;
     for (int32_t p = 0; p < count; ++p) {
       double v = 0.0;
-      if (calculation.getPointValue(s, p, v)) totals[static_cast<std::size_t>(p)] += std::fabs(finiteOrZero(v));
+      if (calculation.getPointValue(s, p, v))
+        totals[static_cast<std::size_t>(p)] += std::fabs(finiteOrZero(v));
     }
   }
 
@@ -115,14 +118,15 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       v = finiteOrZero(v);
       double& sum = isNegativeStack(v) ? negative[p] : positive[p];
       sum += v;
-      points[p] = core::Point(roundPixel(x + transform.offsetX),
-                              roundPixel(calculation.originY - coordinate(sum) + transform.offsetY));
+      points[p] =
+          core::Point(roundPixel(x + transform.offsetX),
+                      roundPixel(calculation.originY - coordinate(sum) + transform.offsetY));
       if (interactive) paint.records->addDrawnPoint(points[p], s, static_cast<int32_t>(p));
     }
     if (line) {
-      const com::ComPtr<grphcs::GraphicsPath> path = props.SplineMode == 0
-                                                         ? builder.buildStraightSeriesPath(points, interactive, s)
-                                                         : builder.buildSplineSeriesPath(points, interactive, s);
+      const com::ComPtr<grphcs::GraphicsPath> path =
+          props.SplineMode == 0 ? builder.buildStraightSeriesPath(points, interactive, s)
+                                : builder.buildSplineSeriesPath(points, interactive, s);
       if (path) target->drawPath(&pen, path.get());
     }
 
@@ -135,9 +139,10 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       if (!context.labelsEnabled) return;
       const PointData* pointRecord = chart.pointInUse(point);
       LabelRecord label;
-      label.text = chart.valueLabelText(model, props.LabelType, seriesText,
-                                        pointRecord ? pointRecord->getText(language) : tql::WString(),
-                                        numericOf(stacked[q]), percents[q]);
+      label.text =
+          chart.valueLabelText(model, props.LabelType, seriesText,
+                               pointRecord ? pointRecord->getText(language) : tql::WString(),
+                               numericOf(stacked[q]), percents[q]);
       label.x = marked[q].x;
       label.y = addPixels(marked[q].y, above ? -int64_t{lift} : int64_t{lift});
       label.above = above;
@@ -153,10 +158,13 @@ bool drawStackedLineChart(const PaintContext& paint, SeriesPaintContext& context
       percents[p] = core::Numeric();
       const double hundredth = totals[p] / 100.0;
       // A total beyond the double range, as one of no values, gives no percentages.
-      if (present && hundredth > 0.0 && std::isfinite(hundredth) && calculation.getPointNumeric(s, point, value))
+      if (present && hundredth > 0.0 && std::isfinite(hundredth) &&
+          calculation.getPointNumeric(s, point, value))
         percents[p] = value / numericOf(hundredth);
       stacked[p] = isNegativeStack(v) ? negative[p] : positive[p];
-      marked[p] = core::Point(roundPixel(x), addPixels(calculation.originY, -int64_t{roundPixel(coordinate(stacked[p]))}));
+      marked[p] =
+          core::Point(roundPixel(x),
+                      addPixels(calculation.originY, -int64_t{roundPixel(coordinate(stacked[p]))}));
       offsetBy(marked[p], transform);
       if (p > 0) complete(p - 1, marked[p].y >= marked[p - 1].y);
     }

@@ -10,13 +10,13 @@
 #include "engine/SeriesData.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/FillBrush.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -86,7 +86,8 @@ class StockPainter {
 
 void StockPainter::paint() {
   const int32_t groups = m_chart.pointCountInUse() / kPointsPerGroup;
-  if (m_active < 0 || m_active >= m_chart.seriesCountInUse() || groups < 1 || m_calc.categoryStep < kMinimumSlotWidth)
+  if (m_active < 0 || m_active >= m_chart.seriesCountInUse() || groups < 1 ||
+      m_calc.categoryStep < kMinimumSlotWidth)
     return;
   SeriesMarkupScope seriesGroup(m_context.tagger, kMarkupSeries);
   const bool skipIncomplete = skipsIncompleteGroups();
@@ -106,18 +107,22 @@ void StockPainter::paint() {
     group.width = m_calc.categoryStep * group.transform.factor4;
     group.half = group.width * 0.5;
     for (int32_t j = 0; j < kPointsPerGroup; ++j)
-      group.valueY[j] = addPixels(m_calc.originY, -int64_t{roundPixel(m_calc.pointToCoordinate(
-                                                      m_active, group.first + j, group.transform.factor3, nullptr, nullptr))});
+      group.valueY[j] =
+          addPixels(m_calc.originY,
+                    -int64_t{roundPixel(m_calc.pointToCoordinate(
+                        m_active, group.first + j, group.transform.factor3, nullptr, nullptr))});
     if (ticks)
       drawTicks(group);
     else
-      previousRight = drawCandlestick(group, m_calc.categoryGroupGap <= 0.0 ? previousRight : std::nullopt);
+      previousRight =
+          drawCandlestick(group, m_calc.categoryGroupGap <= 0.0 ? previousRight : std::nullopt);
   }
 }
 
 bool StockPainter::skipsIncompleteGroups() const {
   const int32_t use = m_chart.properties().NonnumericValueUse;
-  return use == kNonnumericSkip || (use == kNonnumericAuto && m_chart.hostCompatibilityVersion() > kVersion8_3_12);
+  return use == kNonnumericSkip ||
+         (use == kNonnumericAuto && m_chart.hostCompatibilityVersion() > kVersion8_3_12);
 }
 
 bool StockPainter::isComplete(int32_t first) const {
@@ -137,7 +142,8 @@ std::optional<grphcs::PenSpec> StockPainter::seriesLinePen(uint32_t color) const
 }
 
 void StockPainter::drawTicks(const Group& group) {
-  const uint32_t color = m_context.monochrome ? kOpaqueBlack : m_colors.valueColor(m_active, group.first, false);
+  const uint32_t color =
+      m_context.monochrome ? kOpaqueBlack : m_colors.valueColor(m_active, group.first, false);
   std::optional<grphcs::PenSpec> pen = seriesLinePen(color);
   ValueMarkupScope valueGroup(m_context.tagger, kMarkupSeries, group.first);
   if (pen && group.transform.opacity < 1.0) applyOpacity(pen->color, group.transform);
@@ -145,7 +151,8 @@ void StockPainter::drawTicks(const Group& group) {
   const core::Point lines[3][2] = {
       {{group.left(), group.y(0)}, {middle, group.y(0)}},
       {{middle, group.y(1)}, {middle, group.y(2)}},
-      {{middle, group.y(3)}, {addPixels(roundPixel(group.x + 2.0 * group.half), group.transform.offsetX), group.y(3)}},
+      {{middle, group.y(3)},
+       {addPixels(roundPixel(group.x + 2.0 * group.half), group.transform.offsetX), group.y(3)}},
   };
   for (const auto& line : lines) {
     if (pen) m_target->drawLine(&*pen, line[0], line[1]);
@@ -153,7 +160,8 @@ void StockPainter::drawTicks(const Group& group) {
   }
 }
 
-int32_t StockPainter::drawCandlestick(const Group& group, const std::optional<int32_t>& previousRight) {
+int32_t StockPainter::drawCandlestick(const Group& group,
+                                      const std::optional<int32_t>& previousRight) {
   const bool monochrome = m_context.monochrome;
   uint32_t rising = monochrome ? kOpaqueBlack : m_colors.valueColor(m_active, group.first, false);
   std::optional<grphcs::PenSpec> linePen = seriesLinePen(rising);
@@ -174,8 +182,10 @@ int32_t StockPainter::drawCandlestick(const Group& group, const std::optional<in
     frame.color = rising;
     outline.color = (rising & 0xFF000000u) | (kOpaqueBlack & 0x00FFFFFFu);
   }
-  const std::unique_ptr<grphcs::BrushBase> risingBrush = makeFillBrush(m_context, monochrome, rising);
-  const std::unique_ptr<grphcs::BrushBase> fallingBrush = makeFillBrush(m_context, monochrome, falling);
+  const std::unique_ptr<grphcs::BrushBase> risingBrush =
+      makeFillBrush(m_context, monochrome, rising);
+  const std::unique_ptr<grphcs::BrushBase> fallingBrush =
+      makeFillBrush(m_context, monochrome, falling);
 
   const int32_t middle = group.middle();
   const core::Point wick[2] = {{middle, group.y(1)}, {middle, group.y(2)}};
@@ -183,8 +193,9 @@ int32_t StockPainter::drawCandlestick(const Group& group, const std::optional<in
   addSegment(wick[0], wick[1], group.first);
 
   const int32_t dx = group.transform.offsetX;
-  const int32_t start =
-      previousRight ? addPixels(*previousRight, m_chart.properties().Outline ? -1 : 0) : roundPixel(group.x);
+  const int32_t start = previousRight
+                            ? addPixels(*previousRight, m_chart.properties().Outline ? -1 : 0)
+                            : roundPixel(group.x);
   const int32_t open = group.valueY[0];
   const int32_t close = group.valueY[3];
   core::Rect body(addPixels(start, dx), addPixels(std::min(open, close), group.transform.offsetY),

@@ -49,8 +49,10 @@ LabelStyle labelStyle(const PaintContext& paint, bool plain) {
   LabelStyle out;
   if (!plain) {
     if (!props.LabelBackColor.isAutomatic())
-      out.background = opaque(resolveStyleColor(out.background, props.LabelBackColor, style, entry));
-    const core::Color& text = props.LabelTextColor.isAutomatic() ? props.PlotAreaTextColor : props.LabelTextColor;
+      out.background =
+          opaque(resolveStyleColor(out.background, props.LabelBackColor, style, entry));
+    const core::Color& text =
+        props.LabelTextColor.isAutomatic() ? props.PlotAreaTextColor : props.LabelTextColor;
     out.text = opaque(resolveStyleColor(out.text, text, style, entry));
     if (!props.LabelBorderColor.isAutomatic())
       out.border = opaque(resolveStyleColor(out.border, props.LabelBorderColor, style, entry));
@@ -67,22 +69,34 @@ LabelStyle labelStyle(const PaintContext& paint, bool plain) {
   const int32_t w = std::max(0, out.borderDescription.width);
   int32_t t = 0;
   switch (kind) {
-    case 1: case 2: case 3: case 4: case 6: case 7:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 6:
+    case 7:
       t = w;
       break;
-    case 5: case 200:
+    case 5:
+    case 200:
       t = addPixels(0, int64_t{3} * w);
       break;
     default:
       break;
   }
   switch (kind) {
-    case 0: case 1: case 2: case 3: case 6: case 200:
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 6:
+    case 200:
       out.pad = addPixels(4, int64_t{2} * t);
       out.sideInset = out.topInset = out.bottomInset = t;
       out.height = addPixels(out.height, int64_t{2} * t);
       break;
-    case 4: case 5:
+    case 4:
+    case 5:
       out.bottomInset = t;
       out.height = addPixels(out.height, t);
       break;
@@ -96,8 +110,8 @@ LabelStyle labelStyle(const PaintContext& paint, bool plain) {
   return out;
 }
 
-int32_t measuredWidth(grphcs::IGraphics& target, const tql::WString& text, const core::KyLogFont& font,
-                      const LabelStyle& style) {
+int32_t measuredWidth(grphcs::IGraphics& target, const tql::WString& text,
+                      const core::KyLogFont& font, const LabelStyle& style) {
   if (text.empty()) return 0;
   core::Rect box;
   if (FAILED(target.measureText(text.c_str(), -1, 0, 0, font, 1, &box))) return 0;
@@ -105,13 +119,15 @@ int32_t measuredWidth(grphcs::IGraphics& target, const tql::WString& text, const
 }
 
 /// Takes rect in the index, then draws the box, its border and the text inside it.
-void drawPlacedLabel(grphcs::IGraphics& target, LabelCollisionIndex& index, core::Rect rect, const tql::WString& text,
-                     const core::KyLogFont& font, const LabelStyle& style, int32_t alignment) {
+void drawPlacedLabel(grphcs::IGraphics& target, LabelCollisionIndex& index, core::Rect rect,
+                     const tql::WString& text, const core::KyLogFont& font, const LabelStyle& style,
+                     int32_t alignment) {
   index.add(rect);
   if (style.boxed) {
     const grphcs::BrushSpec background(style.background);
     target.fillRectangle(&background, rect, nullptr);
-    AreaBorderPainter(&target).draw(style.borderDescription, rect, style.background, style.border, 0.0);
+    AreaBorderPainter(&target).draw(style.borderDescription, rect, style.background, style.border,
+                                    0.0);
     rect.left = addPixels(rect.left, style.sideInset);
     rect.right = addPixels(rect.right, -int64_t{style.sideInset});
     rect.top = addPixels(rect.top, style.topInset);
@@ -123,8 +139,8 @@ void drawPlacedLabel(grphcs::IGraphics& target, LabelCollisionIndex& index, core
 }
 
 /// The box of a label on one side of its anchor, tried by the slide search away from it.
-bool placeOnSide(const LabelCollisionIndex& index, const core::Rect& bounds, int32_t left, int32_t right, int32_t y,
-                 int32_t height, bool above, core::Rect& rect) {
+bool placeOnSide(const LabelCollisionIndex& index, const core::Rect& bounds, int32_t left,
+                 int32_t right, int32_t y, int32_t height, bool above, core::Rect& rect) {
   rect = above ? core::Rect(left, addPixels(y, -int64_t{height}), right, y)
                : core::Rect(left, y, right, addPixels(y, height));
   if (rect.top < bounds.top || rect.bottom > bounds.bottom) return false;
@@ -133,8 +149,9 @@ bool placeOnSide(const LabelCollisionIndex& index, const core::Rect& bounds, int
 
 }  // namespace
 
-void drawValueLabel(const PaintContext& paint, std::vector<LabelRecord>& labels, grphcs::IGraphics* target,
-                    bool plain, const core::KyLogFont& font, const core::Rect& bounds, bool startAtX, bool allowFlip,
+void drawValueLabel(const PaintContext& paint, std::vector<LabelRecord>& labels,
+                    grphcs::IGraphics* target, bool plain, const core::KyLogFont& font,
+                    const core::Rect& bounds, bool startAtX, bool allowFlip,
                     const core::Rect& reserved) {
   if (!target || labels.empty()) return;
   const LabelMarkupScope markup(paint.tagger);
@@ -143,7 +160,8 @@ void drawValueLabel(const PaintContext& paint, std::vector<LabelRecord>& labels,
   LabelCollisionIndex index;
   index.reset(bounds);
   if (reserved != core::kEmptyRect) index.add(reserved);
-  std::stable_sort(labels.begin(), labels.end(), [](const LabelRecord& a, const LabelRecord& b) { return a.y < b.y; });
+  std::stable_sort(labels.begin(), labels.end(),
+                   [](const LabelRecord& a, const LabelRecord& b) { return a.y < b.y; });
   const int32_t count = static_cast<int32_t>(std::min<std::size_t>(labels.size(), INT32_MAX));
   for (int32_t visit = 0; visit < count; ++visit) {
     const LabelRecord& label = labels[static_cast<std::size_t>(labelVisitPosition(visit, count))];
@@ -163,25 +181,29 @@ void drawValueLabel(const PaintContext& paint, std::vector<LabelRecord>& labels,
     }
     core::Rect rect;
     if (!placeOnSide(index, bounds, left, right, label.y, style.height, label.above, rect) &&
-        !(allowFlip && placeOnSide(index, bounds, left, right, label.y, style.height, !label.above, rect)))
+        !(allowFlip &&
+          placeOnSide(index, bounds, left, right, label.y, style.height, !label.above, rect)))
       continue;
     drawPlacedLabel(*target, index, rect, label.text, font, style, startAtX ? 0 : 1);
   }
 }
 
-void drawBarValueLabel(const PaintContext& paint, std::vector<BarLabelRecord>& labels, grphcs::IGraphics* target,
-                       bool plain, const core::KyLogFont& font, const core::Rect& bounds) {
+void drawBarValueLabel(const PaintContext& paint, std::vector<BarLabelRecord>& labels,
+                       grphcs::IGraphics* target, bool plain, const core::KyLogFont& font,
+                       const core::Rect& bounds) {
   if (!target || labels.empty()) return;
   const LabelMarkupScope markup(paint.tagger);
   const LabelStyle style = labelStyle(paint, plain);
-  for (BarLabelRecord& label : labels) label.width = measuredWidth(*target, label.text, font, style);
+  for (BarLabelRecord& label : labels)
+    label.width = measuredWidth(*target, label.text, font, style);
   LabelCollisionIndex index;
   index.reset(bounds);
   std::stable_sort(labels.begin(), labels.end(),
                    [](const BarLabelRecord& a, const BarLabelRecord& b) { return a.x < b.x; });
   const int32_t count = static_cast<int32_t>(std::min<std::size_t>(labels.size(), INT32_MAX));
   for (int32_t visit = 0; visit < count; ++visit) {
-    const BarLabelRecord& label = labels[static_cast<std::size_t>(labelVisitPosition(visit, count))];
+    const BarLabelRecord& label =
+        labels[static_cast<std::size_t>(labelVisitPosition(visit, count))];
     if (label.width == 0) continue;
     int32_t left = 0;
     switch (label.alignment) {

@@ -49,12 +49,14 @@ struct BarLabelRecord {
 /// allowFlip lets a label that finds no place on its side try the other one; reserved counts as
 /// taken unless it is core::kEmptyRect. The records are reordered and given their widths. A null
 /// target draws nothing.
-void drawValueLabel(const PaintContext& paint, std::vector<LabelRecord>& labels, grphcs::IGraphics* target,
-                    bool plain, const core::KyLogFont& font, const core::Rect& bounds, bool startAtX, bool allowFlip,
+void drawValueLabel(const PaintContext& paint, std::vector<LabelRecord>& labels,
+                    grphcs::IGraphics* target, bool plain, const core::KyLogFont& font,
+                    const core::Rect& bounds, bool startAtX, bool allowFlip,
                     const core::Rect& reserved);
 
 /// The same for bar labels, ordered by x and sliding leftward.
-void drawBarValueLabel(const PaintContext& paint, std::vector<BarLabelRecord>& labels, grphcs::IGraphics* target,
-                       bool plain, const core::KyLogFont& font, const core::Rect& bounds);
+void drawBarValueLabel(const PaintContext& paint, std::vector<BarLabelRecord>& labels,
+                       grphcs::IGraphics* target, bool plain, const core::KyLogFont& font,
+                       const core::Rect& bounds);
 
 }  // namespace chart

@@ -16,7 +16,8 @@ bool countsMissingAsZero(int32_t use) { return use == 0 || use == 1; }
 /// of missing cells after a present one and before the next present one gets the straight line
 /// between the two.
 template <typename CellAt>
-void interpolateLine(int32_t count, CellAt at, double SurfaceGridCell::*slot, bool SurfaceGridCell::*flag) {
+void interpolateLine(int32_t count, CellAt at, double SurfaceGridCell::*slot,
+                     bool SurfaceGridCell::*flag) {
   int32_t lastPresent = -1;
   for (int32_t i = 0; i < count; ++i) {
     SurfaceGridCell& cell = at(i);
@@ -75,13 +76,13 @@ void fillSurfaceGaps(SurfaceGrid& grid) {
   const int32_t points = static_cast<int32_t>(grid.front().size());
   for (auto& row : grid) {
     interpolateLine(
-        points, [&row](int32_t p) -> SurfaceGridCell& { return row[p]; }, &SurfaceGridCell::alongRowValue,
-        &SurfaceGridCell::hasAlongRowValue);
+        points, [&row](int32_t p) -> SurfaceGridCell& { return row[p]; },
+        &SurfaceGridCell::alongRowValue, &SurfaceGridCell::hasAlongRowValue);
   }
   for (int32_t p = 0; p < points; ++p)
     interpolateLine(
-        rows, [&grid, p](int32_t s) -> SurfaceGridCell& { return grid[s][p]; }, &SurfaceGridCell::acrossRowsValue,
-        &SurfaceGridCell::hasAcrossRowsValue);
+        rows, [&grid, p](int32_t s) -> SurfaceGridCell& { return grid[s][p]; },
+        &SurfaceGridCell::acrossRowsValue, &SurfaceGridCell::hasAcrossRowsValue);
   for (auto& row : grid) {
     for (SurfaceGridCell& cell : row) {
       if (cell.hasAcrossRowsValue && cell.hasAlongRowValue)

@@ -50,7 +50,8 @@ SurfaceProjection SurfaceProjection::of(const PaintContext& context) {
   return projection;
 }
 
-core::Point SurfaceProjection::vertex(double rowX, double d, double c, const AnimationTransform& transform) const {
+core::Point SurfaceProjection::vertex(double rowX, double d, double c,
+                                      const AnimationTransform& transform) const {
   return {addPixels(roundPixel(rowX - sigma * cosine * d), transform.offsetX),
           addPixels(roundPixel(originY + sine * d - c), transform.offsetY)};
 }
@@ -61,7 +62,8 @@ SurfaceCoordinateCache::SurfaceCoordinateCache(const SurfaceGrid& grid)
 
 SurfaceCoordinateCache::Entry* SurfaceCoordinateCache::find(int32_t row, int32_t point) {
   if (row < 0 || point < 0 || point >= m_points) return nullptr;
-  const size_t index = static_cast<size_t>(row) * static_cast<size_t>(m_points) + static_cast<size_t>(point);
+  const size_t index =
+      static_cast<size_t>(row) * static_cast<size_t>(m_points) + static_cast<size_t>(point);
   return index < m_entries.size() ? &m_entries[index] : nullptr;
 }
 
@@ -81,24 +83,27 @@ bool shadesSurfaceFaces(const PaintContext& context) {
 grphcs::PenSpec surfaceFacePen(uint32_t color, bool outline, bool monochrome) {
   grphcs::PenSpec pen;
   pen.width = 1.0f;
-  pen.color = (outline || monochrome) ? ((color & kAlphaMask) | (kOpaqueBlack & ~kAlphaMask)) : color;
+  pen.color =
+      (outline || monochrome) ? ((color & kAlphaMask) | (kOpaqueBlack & ~kAlphaMask)) : color;
   return pen;
 }
 
-void drawSelectedVertexMarker(const PaintContext& context, int32_t row, int32_t point, const core::Point& vertex) {
+void drawSelectedVertexMarker(const PaintContext& context, int32_t row, int32_t point,
+                              const core::Point& vertex) {
   const ValueColors colors(context);
   grphcs::PenSpec outline;
   bool selected = false;
   if (colors.valueOutlinePen(row, point, outline, &selected) && selected) {
-    const grphcs::BrushSpec fill(context.monochrome ? kOpaqueBlack : colors.valueColor(row, point, false));
-    draw_marker(static_cast<int32_t>(MarkerKind::Circle), &fill, *context.target, vertex.x, vertex.y,
-                kVertexMarkerSize * context.chart->scaleFactor(), &outline, 0.0);
+    const grphcs::BrushSpec fill(context.monochrome ? kOpaqueBlack
+                                                    : colors.valueColor(row, point, false));
+    draw_marker(static_cast<int32_t>(MarkerKind::Circle), &fill, *context.target, vertex.x,
+                vertex.y, kVertexMarkerSize * context.chart->scaleFactor(), &outline, 0.0);
   }
   if (isRecordingHits(context)) context.records->addDrawnPoint(vertex, row, point);
 }
 
-void markSurfaceVertices(const PaintContext& context, const SurfaceGrid& grid, int32_t row, int32_t point,
-                         const core::Point (&corners)[4]) {
+void markSurfaceVertices(const PaintContext& context, const SurfaceGrid& grid, int32_t row,
+                         int32_t point, const core::Point (&corners)[4]) {
   if (grid.empty()) return;
   const bool lastRow = row + 1 == static_cast<int32_t>(grid.size());
   const bool lastPoint = point + 1 == static_cast<int32_t>(grid.front().size());

@@ -15,7 +15,11 @@ struct AnimationTransform;
 struct PaintContext;
 
 /// PointsConnectionAcrossSkippedValues as the surfaces use it (Auto counts as None).
-enum class SurfaceConnection : int32_t { None = 1, ConnectUnskippedValues = 2, ConnectWithBaseValue = 3 };
+enum class SurfaceConnection : int32_t {
+  None = 1,
+  ConnectUnskippedValues = 2,
+  ConnectWithBaseValue = 3
+};
 
 /// The chart's connection mode; ConnectWithBaseValue counts as None where allowBaseValue is false.
 SurfaceConnection surfaceConnectionOf(const PaintContext& context, bool allowBaseValue);
@@ -80,12 +84,13 @@ grphcs::PenSpec surfaceFacePen(uint32_t color, bool outline, bool monochrome);
 
 /// The circle of a selected value at vertex, with the value's outline pen; records the vertex as
 /// a drawn point while the chart is interactive, selected or not.
-void drawSelectedVertexMarker(const PaintContext& context, int32_t row, int32_t point, const core::Point& vertex);
+void drawSelectedVertexMarker(const PaintContext& context, int32_t row, int32_t point,
+                              const core::Point& vertex);
 
 /// Marks the present vertices that the cell (row >= 1, point >= 1) owns: its corner
 /// (row - 1, point - 1) always, the corners on the last row and the last point as well.
 /// corners are (row, point - 1), (row, point), (row - 1, point), (row - 1, point - 1).
-void markSurfaceVertices(const PaintContext& context, const SurfaceGrid& grid, int32_t row, int32_t point,
-                         const core::Point (&corners)[4]);
+void markSurfaceVertices(const PaintContext& context, const SurfaceGrid& grid, int32_t row,
+                         int32_t point, const core::Point (&corners)[4]);
 
 }  // namespace chart

@@ -10,12 +10,12 @@
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "platform/grphcs/Brush.h"
@@ -41,12 +41,14 @@ enum Corner : int32_t { A = 0, B = 1, C = 2, D = 3 };
 
 /// The integer midpoint, truncated toward zero.
 core::Point truncatedMidpoint(const core::Point& p, const core::Point& q) {
-  return {static_cast<int32_t>((int64_t{p.x} + q.x) / 2), static_cast<int32_t>((int64_t{p.y} + q.y) / 2)};
+  return {static_cast<int32_t>((int64_t{p.x} + q.x) / 2),
+          static_cast<int32_t>((int64_t{p.y} + q.y) / 2)};
 }
 
 /// The midpoint rounded half away from zero.
 core::Point roundedMidpoint(const core::Point& p, const core::Point& q) {
-  return {roundPixel((static_cast<double>(p.x) + q.x) / 2.0), roundPixel((static_cast<double>(p.y) + q.y) / 2.0)};
+  return {roundPixel((static_cast<double>(p.x) + q.x) / 2.0),
+          roundPixel((static_cast<double>(p.y) + q.y) / 2.0)};
 }
 
 /// One cell being painted: its corners' values, presence, positions and base levels.
@@ -84,18 +86,24 @@ class SurfacePainter {
                 const AnimationTransform& transform);
   /// The slope shading percentage between the mean values a (row - 1 side) and b (row side).
   int32_t slopePercent(double a, double b, double weight) const;
-  void paintTwoColourCell(const Cell& cell, const AnimationTransform& transform, uint32_t surfaceColor);
-  void paintShadedCell(const Cell& cell, const AnimationTransform& transform, uint32_t surfaceColor);
-  void paintTriangulatedCell(const Cell& cell, const AnimationTransform& transform, uint32_t surfaceColor);
+  void paintTwoColourCell(const Cell& cell, const AnimationTransform& transform,
+                          uint32_t surfaceColor);
+  void paintShadedCell(const Cell& cell, const AnimationTransform& transform,
+                       uint32_t surfaceColor);
+  void paintTriangulatedCell(const Cell& cell, const AnimationTransform& transform,
+                             uint32_t surfaceColor);
   /// One triangle of a convex or concave cell: the edge e1-e2 on one row and the single corner x
   /// on the other.
   void paintTriangle(const Cell& cell, int32_t e1, int32_t e2, int32_t x, uint32_t fadedColor,
                      const grphcs::PenSpec& pen);
-  void fill(const core::Point* points, int32_t count, uint32_t color, const grphcs::PenSpec& pen) const;
+  void fill(const core::Point* points, int32_t count, uint32_t color,
+            const grphcs::PenSpec& pen) const;
   void fillBaseWalls(const Cell& cell, uint32_t color, const grphcs::PenSpec& pen) const;
-  void fillTwoColourBaseWalls(const Cell& cell, uint32_t rowBefore, uint32_t rowColor, const grphcs::PenSpec& pen) const;
-  void wall(const core::Point& p1, const core::Point& p2, const core::Point& base1, const core::Point& base2,
-            uint32_t color, const grphcs::PenSpec& pen, int32_t row, int32_t point, bool recordsHit) const;
+  void fillTwoColourBaseWalls(const Cell& cell, uint32_t rowBefore, uint32_t rowColor,
+                              const grphcs::PenSpec& pen) const;
+  void wall(const core::Point& p1, const core::Point& p2, const core::Point& base1,
+            const core::Point& base2, uint32_t color, const grphcs::PenSpec& pen, int32_t row,
+            int32_t point, bool recordsHit) const;
 
   const PaintContext& m_context;
   const ChartCalculator& m_calc;
@@ -154,8 +162,8 @@ void SurfacePainter::paint() {
   }
 }
 
-void SurfacePainter::readCell(Cell& cell, double rowX, double previousRowX, double d, double previousD,
-                              const AnimationTransform& transform) {
+void SurfacePainter::readCell(Cell& cell, double rowX, double previousRowX, double d,
+                              double previousD, const AnimationTransform& transform) {
   for (int32_t k = A; k <= D; ++k) {
     const int32_t row = cell.rowOf(k);
     const int32_t point = cell.pointOf(k);
@@ -180,17 +188,20 @@ void SurfacePainter::readCell(Cell& cell, double rowX, double previousRowX, doub
 }
 
 int32_t SurfacePainter::slopePercent(double a, double b, double weight) const {
-  return roundPixel(std::fabs(m_calc.getSurfaceSlopeAngle(std::fabs(a - b)) - kQuarterTurn) * weight);
+  return roundPixel(std::fabs(m_calc.getSurfaceSlopeAngle(std::fabs(a - b)) - kQuarterTurn) *
+                    weight);
 }
 
 /// The mean of the present values among the two corners; 0 with none.
 double meanOf(const Cell& cell, int32_t k1, int32_t k2) {
   const int32_t n = (cell.present[k1] ? 1 : 0) + (cell.present[k2] ? 1 : 0);
   if (n == 0) return 0.0;
-  return ((cell.present[k1] ? cell.value[k1] : 0.0) + (cell.present[k2] ? cell.value[k2] : 0.0)) / n;
+  return ((cell.present[k1] ? cell.value[k1] : 0.0) + (cell.present[k2] ? cell.value[k2] : 0.0)) /
+         n;
 }
 
-void SurfacePainter::paintTwoColourCell(const Cell& cell, const AnimationTransform& transform, uint32_t surfaceColor) {
+void SurfacePainter::paintTwoColourCell(const Cell& cell, const AnimationTransform& transform,
+                                        uint32_t surfaceColor) {
   const int32_t s = cell.row;
   const int32_t p = cell.point;
   uint32_t rowBefore = m_colors.valueColor(s - 1, p, false);
@@ -241,11 +252,13 @@ void SurfacePainter::paintTwoColourCell(const Cell& cell, const AnimationTransfo
   }
 }
 
-void SurfacePainter::paintShadedCell(const Cell& cell, const AnimationTransform& transform, uint32_t surfaceColor) {
+void SurfacePainter::paintShadedCell(const Cell& cell, const AnimationTransform& transform,
+                                     uint32_t surfaceColor) {
   uint32_t color = surfaceColor;
   applyOpacity(color, transform);
   const grphcs::PenSpec pen = surfaceFacePen(surfaceColor, m_outline, m_context.monochrome);
-  if (m_mode == SurfaceConnection::ConnectWithBaseValue && cell.count < 4) fillBaseWalls(cell, surfaceColor, pen);
+  if (m_mode == SurfaceConnection::ConnectWithBaseValue && cell.count < 4)
+    fillBaseWalls(cell, surfaceColor, pen);
   if (cell.count < 3) return;
   if (m_shades) {
     const double a = meanOf(cell, C, D);
@@ -285,7 +298,8 @@ void SurfacePainter::paintTriangulatedCell(const Cell& cell, const AnimationTran
   uint32_t faded = surfaceColor;
   applyOpacity(faded, transform);
   const grphcs::PenSpec pen = surfaceFacePen(surfaceColor, m_outline, m_context.monochrome);
-  if (m_mode == SurfaceConnection::ConnectWithBaseValue && cell.count < 4) fillBaseWalls(cell, faded, pen);
+  if (m_mode == SurfaceConnection::ConnectWithBaseValue && cell.count < 4)
+    fillBaseWalls(cell, faded, pen);
   if (cell.count < 3) return;
   if (cell.count == 4) {
     const double ac = cell.value[A] + cell.value[C];
@@ -306,8 +320,8 @@ void SurfacePainter::paintTriangulatedCell(const Cell& cell, const AnimationTran
     paintTriangle(cell, A, B, cell.present[C] ? C : D, faded, pen);
 }
 
-void SurfacePainter::paintTriangle(const Cell& cell, int32_t e1, int32_t e2, int32_t x, uint32_t fadedColor,
-                                   const grphcs::PenSpec& pen) {
+void SurfacePainter::paintTriangle(const Cell& cell, int32_t e1, int32_t e2, int32_t x,
+                                   uint32_t fadedColor, const grphcs::PenSpec& pen) {
   uint32_t color = fadedColor;
   if (m_shades) {
     const double single = cell.value[x];
@@ -336,12 +350,15 @@ void SurfacePainter::paintTriangle(const Cell& cell, int32_t e1, int32_t e2, int
   addQuadHitRegion(m_context, tipPiece, cell.rowOf(x), cell.pointOf(x));
 }
 
-void SurfacePainter::fill(const core::Point* points, int32_t count, uint32_t color, const grphcs::PenSpec& pen) const {
-  const std::unique_ptr<grphcs::BrushBase> brush = makeFillBrush(m_context, m_context.monochrome, color);
+void SurfacePainter::fill(const core::Point* points, int32_t count, uint32_t color,
+                          const grphcs::PenSpec& pen) const {
+  const std::unique_ptr<grphcs::BrushBase> brush =
+      makeFillBrush(m_context, m_context.monochrome, color);
   m_context.target->fillPolygon(brush.get(), points, count, kWindingFill, &pen);
 }
 
-void SurfacePainter::fillBaseWalls(const Cell& cell, uint32_t color, const grphcs::PenSpec& pen) const {
+void SurfacePainter::fillBaseWalls(const Cell& cell, uint32_t color,
+                                   const grphcs::PenSpec& pen) const {
   int32_t first = -1;
   int32_t second = -1;
   if (cell.count == 2) {
@@ -366,8 +383,8 @@ void SurfacePainter::fillBaseWalls(const Cell& cell, uint32_t color, const grphc
     else
       shadeColorLighter(color, kLightWallShade);
   }
-  wall(cell.corner[first], cell.corner[second], cell.base[first], cell.base[second], color, pen, cell.row,
-       cell.point, false);
+  wall(cell.corner[first], cell.corner[second], cell.base[first], cell.base[second], color, pen,
+       cell.row, cell.point, false);
 }
 
 void SurfacePainter::fillTwoColourBaseWalls(const Cell& cell, uint32_t rowBefore, uint32_t rowColor,
@@ -381,8 +398,8 @@ void SurfacePainter::fillTwoColourBaseWalls(const Cell& cell, uint32_t rowBefore
     const core::Point middle = truncatedMidpoint(k[onRow], k[onRowBefore]);
     const core::Point middleBase = truncatedMidpoint(base[onRow], base[onRowBefore]);
     wall(k[onRow], middle, base[onRow], middleBase, rowColor, pen, s, cell.pointOf(onRow), true);
-    wall(middle, k[onRowBefore], middleBase, base[onRowBefore], rowBefore, pen, s - 1, cell.pointOf(onRowBefore),
-         true);
+    wall(middle, k[onRowBefore], middleBase, base[onRowBefore], rowBefore, pen, s - 1,
+         cell.pointOf(onRowBefore), true);
   };
   auto alongRow = [&](int32_t k1, int32_t k2, uint32_t color, int32_t row, int32_t point) {
     if (!cell.present[k1] || !cell.present[k2]) return;
@@ -397,8 +414,8 @@ void SurfacePainter::fillTwoColourBaseWalls(const Cell& cell, uint32_t rowBefore
 }
 
 void SurfacePainter::wall(const core::Point& p1, const core::Point& p2, const core::Point& base1,
-                          const core::Point& base2, uint32_t color, const grphcs::PenSpec& pen, int32_t row,
-                          int32_t point, bool recordsHit) const {
+                          const core::Point& base2, uint32_t color, const grphcs::PenSpec& pen,
+                          int32_t row, int32_t point, bool recordsHit) const {
   const core::Point face[4] = {p1, p2, base2, base1};
   fill(face, 4, color, pen);
   if (recordsHit) addQuadHitRegion(m_context, face, row, point);

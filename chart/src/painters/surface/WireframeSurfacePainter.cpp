@@ -9,11 +9,11 @@
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
+#include "paint/FillBrush.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/ValueColors.h"
-#include "paint/FillBrush.h"
 #include "painters/series/SeriesPaintContext.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "platform/grphcs/Brush.h"
@@ -55,8 +55,9 @@ class WireframeSurfacePainter {
   void paintVertex(const Row& row, int32_t point);
   /// A line (WireframeSurface) or a wall (Honeycomb) from v to n; toward the previous point when
   /// alongRow.
-  void connect(const core::Point& v, const core::Point& vBase, const core::Point& n, const core::Point& nBase,
-               int32_t row, int32_t point, const AnimationTransform& transform, bool alongRow);
+  void connect(const core::Point& v, const core::Point& vBase, const core::Point& n,
+               const core::Point& nBase, int32_t row, int32_t point,
+               const AnimationTransform& transform, bool alongRow);
   void dropLine(const core::Point& v, const core::Point& level);
 
   const PaintContext& m_context;
@@ -121,9 +122,12 @@ void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
   const core::Point v = g.vertex(row.x, d, coordinate(s, p, t.factor3), t);
   const core::Point vBase = g.base(row.x, d, t);
   auto vertexAt = [&](int32_t r, int32_t q) {
-    return g.vertex(r == s ? row.x : previousRowX, q == p ? d : previousD, coordinate(r, q, t.factor3), t);
+    return g.vertex(r == s ? row.x : previousRowX, q == p ? d : previousD,
+                    coordinate(r, q, t.factor3), t);
   };
-  auto baseAt = [&](int32_t r, int32_t q) { return g.base(r == s ? row.x : previousRowX, q == p ? d : previousD, t); };
+  auto baseAt = [&](int32_t r, int32_t q) {
+    return g.base(r == s ? row.x : previousRowX, q == p ? d : previousD, t);
+  };
 
   const SurfaceGridCell& cell = m_grid[s][p];
   const SurfaceGridCell* rowBefore = surfaceCell(m_grid, s - 1, p);
@@ -144,8 +148,8 @@ void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
       break;
     case SurfaceConnection::ConnectWithBaseValue: {
       if (!cell.present) break;
-      const core::Point level =
-          g.vertex(row.x, d, m_calc.recordValueToCoordinate(1.0, nullptr, m_calc.baseValueNumber), t);
+      const core::Point level = g.vertex(
+          row.x, d, m_calc.recordValueToCoordinate(1.0, nullptr, m_calc.baseValueNumber), t);
       const SurfaceGridCell* rowAfter = surfaceCell(m_grid, s + 1, p);
       const SurfaceGridCell* pointAfter = surfaceCell(m_grid, s, p + 1);
       if (rowBefore) {
@@ -166,14 +170,16 @@ void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
     }
   }
   if (s > 0 && p > 0) {
-    const core::Point corners[4] = {vertexAt(s, p - 1), v, vertexAt(s - 1, p), vertexAt(s - 1, p - 1)};
+    const core::Point corners[4] = {vertexAt(s, p - 1), v, vertexAt(s - 1, p),
+                                    vertexAt(s - 1, p - 1)};
     markSurfaceVertices(m_context, m_grid, s, p, corners);
   }
 }
 
-void WireframeSurfacePainter::connect(const core::Point& v, const core::Point& vBase, const core::Point& n,
-                                      const core::Point& nBase, int32_t row, int32_t point,
-                                      const AnimationTransform& transform, bool alongRow) {
+void WireframeSurfacePainter::connect(const core::Point& v, const core::Point& vBase,
+                                      const core::Point& n, const core::Point& nBase, int32_t row,
+                                      int32_t point, const AnimationTransform& transform,
+                                      bool alongRow) {
   grphcs::IGraphics& target = *m_context.target;
   if (!m_honeycomb) {
     target.drawLineXY(&m_wirePen, v.x, v.y, n.x, n.y);
@@ -182,8 +188,10 @@ void WireframeSurfacePainter::connect(const core::Point& v, const core::Point& v
   uint32_t color = m_colors.valueColor(row, point, false);
   applyOpacity(color, transform);
   if (alongRow && shadesSurfaceFaces(m_context)) shadeColorDarker(color, kSideWallShade);
-  const std::unique_ptr<grphcs::BrushBase> brush = makeFillBrush(m_context, m_context.monochrome, color);
-  const grphcs::PenSpec frame = surfaceFacePen(color, m_context.chart->properties().Outline, m_context.monochrome);
+  const std::unique_ptr<grphcs::BrushBase> brush =
+      makeFillBrush(m_context, m_context.monochrome, color);
+  const grphcs::PenSpec frame =
+      surfaceFacePen(color, m_context.chart->properties().Outline, m_context.monochrome);
   const core::Point wall[4] = {vBase, v, n, nBase};
   target.fillPolygon(brush.get(), wall, 4, 1, &frame);
   addQuadHitRegion(m_context, wall, row, point);

@@ -48,7 +48,9 @@ constexpr int32_t kMarkerAlternation = 5;
 
 int32_t roundHalfUp(double v) { return static_cast<int32_t>(std::trunc(v + 0.5)); }
 
-int32_t roundHalfAway(double v) { return static_cast<int32_t>(std::trunc(v >= 0.0 ? v + 0.5 : v - 0.5)); }
+int32_t roundHalfAway(double v) {
+  return static_cast<int32_t>(std::trunc(v >= 0.0 ? v + 0.5 : v - 0.5));
+}
 
 /// The index of the series with id in the data in use, -1 for the summary series, kNotFound
 /// otherwise.
@@ -85,7 +87,8 @@ uint32_t trendlineColor(const PaintContext& context, ITrendline& line, int64_t s
   if (context.monochrome) return color;
   if (line.color().isAutomatic()) {
     if (chart.displayedSeriesCount() > 1) {
-      const SeriesData* series = index == -1 ? chart.summaryRenderSeries() : chart.renderSeries(index);
+      const SeriesData* series =
+          index == -1 ? chart.summaryRenderSeries() : chart.renderSeries(index);
       color = index == kNotFound || !series ? kOpaqueBlack : series->DrawColor;
     } else {
       resolveStyleColor(color, core::Color(), chart.styleObject(), core::kInvalidKyStyleEntryId);
@@ -99,7 +102,8 @@ uint32_t trendlineColor(const PaintContext& context, ITrendline& line, int64_t s
 
 bool usesPointValues(const ChartCalculator& calculation, int32_t factor) {
   if (factor == kFactorPointValue) return true;
-  return factor == kFactorAuto && (calculation.pointTitlesAreDates || calculation.pointTitlesAreNumbers);
+  return factor == kFactorAuto &&
+         (calculation.pointTitlesAreDates || calculation.pointTitlesAreNumbers);
 }
 
 /// The points-axis values the regression arguments interpolate, as numbers (dates as days).
@@ -139,8 +143,9 @@ struct TrendlineSamples {
   std::vector<core::Point> endPoints;
 };
 
-void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId, int32_t index, const core::Rect& clip,
-                const TrendlineAxisMapping& mapping, TrendlineSamples& samples) {
+void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId, int32_t index,
+                const core::Rect& clip, const TrendlineAxisMapping& mapping,
+                TrendlineSamples& samples) {
   const TrendModelRef model = TrendModelRef::adopt(line.fittedModel());
   if (!model) return;
   const ChartSource& chart = *context.chart;
@@ -148,16 +153,19 @@ void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId,
   const int32_t lineKind = line.line().kind();
   grphcs::PenSpec pen;
   if (lineKind != 0)
-    makeLinePen(lineKind, line.line().width(), trendlineColor(context, line, seriesId), pen, chart.scaleFactor());
+    makeLinePen(lineKind, line.line().width(), trendlineColor(context, line, seriesId), pen,
+                chart.scaleFactor());
 
   const ChartType type = chartTypeOf(chart.properties().ChartType);
   const bool stock = type == ChartType::Stock || type == ChartType::OpenHighLowClose;
   // On the scatter types the points axis is the x axis: the curve runs over the x values' range.
   const ScatterPlot* scatter = isScatterOrBubbleType(type) ? chart.scatterPlot() : nullptr;
   const bool byValues = !scatter && usesPointValues(calculation, line.factor());
-  const std::vector<double> values = byValues ? pointAxisValues(context, stock) : std::vector<double>();
-  const double span = scatter ? scatter->axes().xDataMax - scatter->axes().xDataMin
-                              : (stock ? chart.pointCountInUse() / 4 : chart.pointCountInUse()) - 1.0;
+  const std::vector<double> values =
+      byValues ? pointAxisValues(context, stock) : std::vector<double>();
+  const double span = scatter
+                          ? scatter->axes().xDataMax - scatter->axes().xDataMin
+                          : (stock ? chart.pointCountInUse() / 4 : chart.pointCountInUse()) - 1.0;
   // With fewer than one segment no curve can be drawn, and step would divide by zero.
   const uint32_t n = static_cast<uint32_t>(static_cast<double>(clip.right - clip.left) / 5.0);
   if (n == 0) return;
@@ -166,14 +174,15 @@ void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId,
   PolyLine curve;
   for (uint32_t k = 0; k <= n; ++k) {
     const double t = k * step;
-    const double y = model->valueAt(scatter ? scatter->axes().xDataMin + t : argumentAt(byValues, values, t));
+    const double y =
+        model->valueAt(scatter ? scatter->axes().xDataMin + t : argumentAt(byValues, values, t));
     const double a = t * mapping.pointStep + mapping.pointOrigin;
     const double b = y * mapping.valueScale + mapping.valueOrigin;
     const PointD sample = mapping.swap ? PointD(b, a) : PointD(a, b);
     curve.append(sample, true);
     if (k == n / 2) samples.anchors.push_back(rounded(sample));
-    if ((k == 0 || k == n) && clip.left - 2 < sample.x && sample.x < clip.right + 2 && clip.top - 2 < sample.y &&
-        sample.y < clip.bottom + 2)
+    if ((k == 0 || k == n) && clip.left - 2 < sample.x && sample.x < clip.right + 2 &&
+        clip.top - 2 < sample.y && sample.y < clip.bottom + 2)
       samples.endPoints.push_back(rounded(sample));
   }
 
@@ -184,10 +193,12 @@ void paintCurve(const PaintContext& context, ITrendline& line, int64_t seriesId,
   curve.setSmoothing(smoothing);
   if (!curve.ensureControlPoints(0)) return;
   const bool records = context.records && chart.isInteractive();
-  auto toFloat = [](const PointD& p) { return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y)); };
+  auto toFloat = [](const PointD& p) {
+    return grphcs::PointF(static_cast<float>(p.x), static_cast<float>(p.y));
+  };
   for (std::size_t m = 0; m + 1 < curve.size(); ++m) {
-    const grphcs::PointF bezier[4] = {toFloat(curve[m].point), toFloat(curve[m].first), toFloat(curve[m].second),
-                                      toFloat(curve[m + 1].point)};
+    const grphcs::PointF bezier[4] = {toFloat(curve[m].point), toFloat(curve[m].first),
+                                      toFloat(curve[m].second), toFloat(curve[m + 1].point)};
     path->addBezierF(bezier[0], bezier[1], bezier[2], bezier[3]);
     if (!records) continue;
     ChartHitRegion region;
@@ -218,23 +229,26 @@ int32_t markerKindOf(ITrendline& line, ITrendlines& owner) {
   return kind;
 }
 
-void paintMarkers(const PaintContext& context, ITrendline& line, ITrendlines& owner, int64_t seriesId, int32_t index,
-                  const std::vector<core::Point>& endPoints) {
+void paintMarkers(const PaintContext& context, ITrendline& line, ITrendlines& owner,
+                  int64_t seriesId, int32_t index, const std::vector<core::Point>& endPoints) {
   if (endPoints.empty()) return;
   const grphcs::BrushSpec brush(trendlineColor(context, line, seriesId));
   const int32_t kind = markerKindOf(line, owner);
   const double size = static_cast<uint32_t>(line.line().width()) * context.chart->scaleFactor();
   const bool records = context.chart->isInteractive();
   for (const core::Point& p : endPoints) {
-    const MarkerHitShape shape = draw_marker(kind, &brush, *context.target, p.x, p.y, size, nullptr, 0.0);
-    if (records) addMarkerHitRegion(context, shape, static_cast<int32_t>(seriesId), index, kCurveItem, seriesId);
+    const MarkerHitShape shape =
+        draw_marker(kind, &brush, *context.target, p.x, p.y, size, nullptr, 0.0);
+    if (records)
+      addMarkerHitRegion(context, shape, static_cast<int32_t>(seriesId), index, kCurveItem,
+                         seriesId);
   }
 }
 
 /// The corners of box (top-left, top-right, bottom-right, bottom-left) turned by angle about its
 /// centre: x values first, then y values.
-void recordEquationRegion(const PaintContext& context, const core::Rect& box, double angle, int64_t seriesId,
-                          int32_t index) {
+void recordEquationRegion(const PaintContext& context, const core::Rect& box, double angle,
+                          int64_t seriesId, int32_t index) {
   ChartHitRegion region;
   region.kind = ChartHitRegion::kQuadrilateral;
   const double xs[4] = {double(box.left), double(box.right), double(box.right), double(box.left)};
@@ -260,11 +274,12 @@ void recordEquationRegion(const PaintContext& context, const core::Rect& box, do
 }
 
 /// The label without the label-box painters: the text alone, in the area's text colour.
-void drawPlainLabel(const PaintContext& context, const tql::WString& text, const core::KyLogFont& font,
-                    IChartLabelArea& area, const core::Rect& box) {
+void drawPlainLabel(const PaintContext& context, const tql::WString& text,
+                    const core::KyLogFont& font, IChartLabelArea& area, const core::Rect& box) {
   uint32_t color = kOpaqueBlack;
   if (!context.monochrome)
-    resolveStyleColor(color, area.getTextColor(), context.chart->styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(color, area.getTextColor(), context.chart->styleObject(),
+                      core::kInvalidKyStyleEntryId);
   const grphcs::BrushSpec brush(color);
   const grphcs::TextOptions options{0, 0, false, true, false, 1, 0};
   context.target->drawText(text.c_str(), -1, box, font, &brush, options);
@@ -288,21 +303,26 @@ void paintEquation(const PaintContext& context, ITrendline& line, int64_t series
   core::Size size(measured.right, measured.bottom);
   core::Point markerOffset, textOffset;
   const ChartPainters& painters = paintersOf(context);
-  const bool hasLabelBox = painters.inflateLabelBox && painters.computeLabelRect && painters.drawLabelText;
+  const bool hasLabelBox =
+      painters.inflateLabelBox && painters.computeLabelRect && painters.drawLabelText;
   if (hasLabelBox)
-    painters.inflateLabelBox(context, area.get(), std::abs(font.lfHeight), size, markerOffset, textOffset);
+    painters.inflateLabelBox(context, area.get(), std::abs(font.lfHeight), size, markerOffset,
+                             textOffset);
   const double angle = line.equationAngle();
   const double scale = context.chart->scaleFactor();
   core::Rect box;
   const bool interactive = context.chart->isInteractive();
   if (interactive) {
-    const core::Point anchor = anchors.empty() ? core::Point(clip.left, clip.top) : anchors[anchors.size() / 2];
+    const core::Point anchor =
+        anchors.empty() ? core::Point(clip.left, clip.top) : anchors[anchors.size() / 2];
     if (hasLabelBox) {
       box = painters.computeLabelRect(context, area.get(), clip, size, 0, anchor, angle);
     } else {
       // Centred above the anchor and kept inside the clip.
-      const int32_t left = std::max(clip.left, std::min(anchor.x - size.width / 2, clip.right - size.width));
-      const int32_t top = std::max(clip.top, std::min(anchor.y - size.height, clip.bottom - size.height));
+      const int32_t left =
+          std::max(clip.left, std::min(anchor.x - size.width / 2, clip.right - size.width));
+      const int32_t top =
+          std::max(clip.top, std::min(anchor.y - size.height, clip.bottom - size.height));
       box = core::Rect(left, top, left + size.width, top + size.height);
     }
     if (context.records) recordEquationRegion(context, box, angle, seriesId, index);
@@ -322,8 +342,10 @@ void paintEquation(const PaintContext& context, ITrendline& line, int64_t series
     const int32_t left = static_cast<int32_t>(std::trunc(clip.left + placement.x * s + 0.5));
     const int32_t top = static_cast<int32_t>(std::trunc(clip.top + placement.y * s + 0.5));
     box = core::Rect(left, top, left + size.width, top + size.height);
-    textOffset = core::Point(roundHalfAway(placement.firstA * s), roundHalfAway(placement.firstB * s));
-    markerOffset = core::Point(roundHalfAway(placement.secondA * s), roundHalfAway(placement.secondB * s));
+    textOffset =
+        core::Point(roundHalfAway(placement.firstA * s), roundHalfAway(placement.firstB * s));
+    markerOffset =
+        core::Point(roundHalfAway(placement.secondA * s), roundHalfAway(placement.secondB * s));
   }
   if (hasLabelBox)
     painters.drawLabelText(context, text, font, area.get(), box, textOffset, markerOffset, angle);
@@ -379,7 +401,8 @@ void drawTrendlineOverlays(const PaintContext& context, const core::Rect& plotCo
     case ChartType::Bubble: {
       const ScatterPlot* plot = context.chart->scatterPlot();
       if (!plot) return;
-      plot->getAxisMapping(mapping.pointOrigin, mapping.valueOrigin, mapping.pointStep, mapping.valueScale);
+      plot->getAxisMapping(mapping.pointOrigin, mapping.valueOrigin, mapping.pointStep,
+                           mapping.valueScale);
       mapping.swap = false;
       clip = plot->layoutState().plot;
       break;
@@ -390,7 +413,8 @@ void drawTrendlineOverlays(const PaintContext& context, const core::Rect& plotCo
   paintTrendlines(context, clip, mapping);
 }
 
-void paintTrendlines(const PaintContext& context, const core::Rect& clip, const TrendlineAxisMapping& mapping) {
+void paintTrendlines(const PaintContext& context, const core::Rect& clip,
+                     const TrendlineAxisMapping& mapping) {
   if (!context.target || !context.calculation || !context.chart) return;
   const std::vector<SeriesTrendlines> entries = collectTrendlines(*context.chart);
   if (entries.empty()) return;
@@ -408,17 +432,21 @@ void paintTrendlines(const PaintContext& context, const core::Rect& clip, const 
       for (uint32_t i = 0; i < entry.lines->count(); ++i, ++k) {
         if (samples.size() <= k) samples.emplace_back();
         const ChtMarkupScope group(context.tagger, entry.seriesIndex, static_cast<int32_t>(i));
-        if (ITrendline* line = entry.lines->item(i)) step(entry, *line, static_cast<int32_t>(i), samples[k]);
+        if (ITrendline* line = entry.lines->item(i))
+          step(entry, *line, static_cast<int32_t>(i), samples[k]);
       }
     }
   };
-  walk([&](const SeriesTrendlines& entry, ITrendline& line, int32_t i, TrendlineSamples& lineSamples) {
+  walk([&](const SeriesTrendlines& entry, ITrendline& line, int32_t i,
+           TrendlineSamples& lineSamples) {
     paintCurve(context, line, entry.seriesId, i, clip, mapping, lineSamples);
   });
-  walk([&](const SeriesTrendlines& entry, ITrendline& line, int32_t i, TrendlineSamples& lineSamples) {
+  walk([&](const SeriesTrendlines& entry, ITrendline& line, int32_t i,
+           TrendlineSamples& lineSamples) {
     paintMarkers(context, line, *entry.lines, entry.seriesId, i, lineSamples.endPoints);
   });
-  walk([&](const SeriesTrendlines& entry, ITrendline& line, int32_t i, TrendlineSamples& lineSamples) {
+  walk([&](const SeriesTrendlines& entry, ITrendline& line, int32_t i,
+           TrendlineSamples& lineSamples) {
     paintEquation(context, line, entry.seriesId, i, clip, lineSamples.anchors);
   });
   target.restoreState();

@@ -27,6 +27,7 @@ void drawTrendlineOverlays(const PaintContext& context, const core::Rect& plotCo
 /// The trend lines of every series through mapping, clipped to clip (the steps of
 /// drawTrendlineOverlays once the mapping is known). A clip narrower than 5 pixels draws no
 /// curve and no marker.
-void paintTrendlines(const PaintContext& context, const core::Rect& clip, const TrendlineAxisMapping& mapping);
+void paintTrendlines(const PaintContext& context, const core::Rect& clip,
+                     const TrendlineAxisMapping& mapping);
 
 }  // namespace chart

@@ -8,8 +8,9 @@
 namespace chart {
 
 ScriptTables ChartObject::typeTables() {
-  return ScriptTables{std::span<const PropertyRow>(kProperties, static_cast<std::size_t>(kPropertyCount)),
-                      std::span<const MethodRow>(kMethods, static_cast<std::size_t>(kMethodCount))};
+  return ScriptTables{
+      std::span<const PropertyRow>(kProperties, static_cast<std::size_t>(kPropertyCount)),
+      std::span<const MethodRow>(kMethods, static_cast<std::size_t>(kMethodCount))};
 }
 
 ChartObject::ChartObject() : ScriptObjectBase(typeTables()) {}
@@ -26,7 +27,8 @@ HRESULT ChartObject::internalQueryInterface(const IID& iid, void** out) {
 void ChartObject::finalRelease() {
   if (!m_ownChart) return;
   // The chart must not answer its host with an object that is going.
-  if (com::ComPtr<ChartScriptBinding> binding = com::queryInterface<ChartScriptBinding>(m_ownChart.get()))
+  if (com::ComPtr<ChartScriptBinding> binding =
+          com::queryInterface<ChartScriptBinding>(m_ownChart.get()))
     binding->setScriptObject(nullptr);
   m_chart = nullptr;
   m_ownChart = nullptr;
@@ -42,7 +44,8 @@ Chart& ChartObject::ensureChartModel() {
     // A failure leaves the object unbound; the next call tries again.
     com::ComPtr<IChart> chart = createChartModel();
     // The chart answers its host with this object instead of making a script face of its own.
-    if (com::ComPtr<ChartScriptBinding> binding = com::queryInterface<ChartScriptBinding>(chart.get()))
+    if (com::ComPtr<ChartScriptBinding> binding =
+            com::queryInterface<ChartScriptBinding>(chart.get()))
       binding->setScriptObject(asUnknown());
     m_ownChart = std::move(chart);
   }
@@ -74,25 +77,31 @@ HRESULT ChartObject::queryChartInterface(const IID& iid, void** out) {
 }
 
 HRESULT ChartObject::getClassID(CLSID* out) {
-  return com::hresultOf([&] { return static_cast<core::PersistentObject&>(ensureChartModel()).getClassID(out); });
+  return com::hresultOf(
+      [&] { return static_cast<core::PersistentObject&>(ensureChartModel()).getClassID(out); });
 }
 
 HRESULT ChartObject::save(core::IOutPersistenceStorage* storage) {
-  return com::hresultOf([&] { return static_cast<core::PersistentObject&>(ensureChartModel()).save(storage); });
+  return com::hresultOf(
+      [&] { return static_cast<core::PersistentObject&>(ensureChartModel()).save(storage); });
 }
 
 HRESULT ChartObject::load(core::IInPersistenceStorage* storage) {
-  return com::hresultOf([&] { return static_cast<core::PersistentObject&>(ensureChartModel()).load(storage); });
+  return com::hresultOf(
+      [&] { return static_cast<core::PersistentObject&>(ensureChartModel()).load(storage); });
 }
 
 HRESULT ChartObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  return com::hresultOf(
-      [&] { return static_cast<IConnectionPointContainer&>(ensureChartModel()).EnumConnectionPoints(out); });
+  return com::hresultOf([&] {
+    return static_cast<IConnectionPointContainer&>(ensureChartModel()).EnumConnectionPoints(out);
+  });
 }
 
 HRESULT ChartObject::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
-  return com::hresultOf(
-      [&] { return static_cast<IConnectionPointContainer&>(ensureChartModel()).FindConnectionPoint(iid, out); });
+  return com::hresultOf([&] {
+    return static_cast<IConnectionPointContainer&>(ensureChartModel())
+        .FindConnectionPoint(iid, out);
+  });
 }
 
 void ChartObject::setExternalChart(Chart* chart) {

@@ -143,16 +143,26 @@ class ChartObject : public com::ObjectRoot<ChartObject>,
   bool setDataSource(int32_t row, const core::GenericValue& value);
 
   // Methods (ChartObjectMethods.cpp).
-  bool setValue(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool getValue(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool clear(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool transpose(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool getPicture(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool setSeries(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool setPoint(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool setPalette(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool getPalette(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
-  bool fillSeriesColors(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool setValue(int32_t row, core::GenericValue* result,
+                const std::vector<core::GenericValue*>& params);
+  bool getValue(int32_t row, core::GenericValue* result,
+                const std::vector<core::GenericValue*>& params);
+  bool clear(int32_t row, core::GenericValue* result,
+             const std::vector<core::GenericValue*>& params);
+  bool transpose(int32_t row, core::GenericValue* result,
+                 const std::vector<core::GenericValue*>& params);
+  bool getPicture(int32_t row, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
+  bool setSeries(int32_t row, core::GenericValue* result,
+                 const std::vector<core::GenericValue*>& params);
+  bool setPoint(int32_t row, core::GenericValue* result,
+                const std::vector<core::GenericValue*>& params);
+  bool setPalette(int32_t row, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
+  bool getPalette(int32_t row, core::GenericValue* result,
+                  const std::vector<core::GenericValue*>& params);
+  bool fillSeriesColors(int32_t row, core::GenericValue* result,
+                        const std::vector<core::GenericValue*>& params);
 
  private:
   /// The chart's interface of iid, after binding.

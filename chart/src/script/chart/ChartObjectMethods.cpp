@@ -42,16 +42,24 @@ core::Value pictureFormatDefault() {
 }
 
 DefaultValueEntry required() { return DefaultValueEntry{}; }
-DefaultValueEntry optional(core::Value value) { return DefaultValueEntry{std::move(value), true, nullptr}; }
-DefaultValueEntry provided(core::Value (*provider)()) { return DefaultValueEntry{core::Value(), true, provider}; }
+DefaultValueEntry optional(core::Value value) {
+  return DefaultValueEntry{std::move(value), true, nullptr};
+}
+DefaultValueEntry provided(core::Value (*provider)()) {
+  return DefaultValueEntry{core::Value(), true, provider};
+}
 
-MethodRow makeMethod(int32_t id, MethodFunction method, const core::TermPair& name, int32_t parameterCount,
-                     bool hasResult, std::vector<DefaultValueEntry> defaults, core::TypeDomainPattern resultTypes = {}) {
-  return MethodRow{method, &name, parameterCount, hasResult, std::move(defaults), id, std::move(resultTypes)};
+MethodRow makeMethod(int32_t id, MethodFunction method, const core::TermPair& name,
+                     int32_t parameterCount, bool hasResult,
+                     std::vector<DefaultValueEntry> defaults,
+                     core::TypeDomainPattern resultTypes = {}) {
+  return MethodRow{
+      method, &name, parameterCount, hasResult, std::move(defaults), id, std::move(resultTypes)};
 }
 
 /// Argument index of the call, or null when the call gives fewer arguments.
-const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params, std::size_t index) {
+const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params,
+                                     std::size_t index) {
   return index < params.size() ? params[index] : nullptr;
 }
 
@@ -78,22 +86,27 @@ int32_t pictureSize(const core::GenericValue* argument, int parameter) {
 }  // namespace
 
 const MethodRow ChartObject::kMethods[] = {
-    makeMethod(0, methodFunction<&ChartObject::setValue>(), kSetValueName, 5, false,
-               {required(), required(), required(), optional(core::Value()), optional(core::Value(u""))}),
-    makeMethod(1, methodFunction<&ChartObject::getValue>(), kGetValueName, 2, true, {required(), required()}),
+    makeMethod(
+        0, methodFunction<&ChartObject::setValue>(), kSetValueName, 5, false,
+        {required(), required(), required(), optional(core::Value()), optional(core::Value(u""))}),
+    makeMethod(1, methodFunction<&ChartObject::getValue>(), kGetValueName, 2, true,
+               {required(), required()}),
     makeMethod(2, methodFunction<&ChartObject::clear>(), kClearName, 0, false, {}),
     makeMethod(3, methodFunction<&ChartObject::transpose>(), kTransposeName, 0, false, {}),
-    makeMethod(4, methodFunction<&ChartObject::getPicture>(), kGetPictureName, 3, true,
-               {optional(core::Value(0)), optional(core::Value(0)), provided(&pictureFormatDefault)},
-               core::TypeDomainPattern(ids::kTYPE_Picture)),
+    makeMethod(
+        4, methodFunction<&ChartObject::getPicture>(), kGetPictureName, 3, true,
+        {optional(core::Value(0)), optional(core::Value(0)), provided(&pictureFormatDefault)},
+        core::TypeDomainPattern(ids::kTYPE_Picture)),
     makeMethod(5, methodFunction<&ChartObject::setSeries>(), kSetSeriesName, 1, true, {required()},
                core::TypeDomainPattern(ids::kTYPE_ChartSeries)),
     makeMethod(6, methodFunction<&ChartObject::setPoint>(), kSetPointName, 1, true, {required()},
                core::TypeDomainPattern(ids::kTYPE_ChartPoint)),
-    makeMethod(7, methodFunction<&ChartObject::setPalette>(), kSetPaletteName, 1, false, {required()}),
+    makeMethod(7, methodFunction<&ChartObject::setPalette>(), kSetPaletteName, 1, false,
+               {required()}),
     makeMethod(8, methodFunction<&ChartObject::getPalette>(), kGetPaletteName, 0, true, {},
                core::TypeDomainPattern(ids::kTYPE_Array)),
-    makeMethod(9, methodFunction<&ChartObject::fillSeriesColors>(), kFillSeriesColorsName, 1, false, {required()}),
+    makeMethod(9, methodFunction<&ChartObject::fillSeriesColors>(), kFillSeriesColorsName, 1, false,
+               {required()}),
 };
 
 static_assert(std::size(ChartObject::kMethods) == ChartObject::kMethodCount);
@@ -101,7 +114,8 @@ static_assert(std::size(ChartObject::kMethods) == ChartObject::kMethodCount);
 int32_t ChartObject::resolveItemArgument(const core::GenericValue* argument, bool point) {
   Chart& chart = ensureChartModel();
   int32_t index = -1;
-  com::ComPtr<ChartItemBinding> handle = argument ? argument->queryObject<ChartItemBinding>() : nullptr;
+  com::ComPtr<ChartItemBinding> handle =
+      argument ? argument->queryObject<ChartItemBinding>() : nullptr;
   if (handle) {
     if (handle->getChart() != static_cast<IChart*>(&chart)) throw core::property_value_mismatch();
     const bool found = point ? chart.findPointIndexById(handle->getId(), index)
@@ -118,7 +132,8 @@ int32_t ChartObject::resolveItemArgument(const core::GenericValue* argument, boo
   return index;
 }
 
-bool ChartObject::setValue(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::setValue(int32_t, core::GenericValue*,
+                           const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   const int32_t point = resolveItemArgument(argumentAt(params, 0), true);
   const int32_t series = resolveItemArgument(argumentAt(params, 1), false);
@@ -128,7 +143,8 @@ bool ChartObject::setValue(int32_t, core::GenericValue*, const std::vector<core:
 
   tql::WString toolTipText;
   bool toolTipFormatted = false;
-  if (com::ComPtr<core::IFormattedStringValue> formatted = toolTip.queryObject<core::IFormattedStringValue>()) {
+  if (com::ComPtr<core::IFormattedStringValue> formatted =
+          toolTip.queryObject<core::IFormattedStringValue>()) {
     core::FormattedString text;
     formatted->get(text);
     toolTipText = text.getData().selectString(chart.currentLanguage().view());
@@ -139,13 +155,15 @@ bool ChartObject::setValue(int32_t, core::GenericValue*, const std::vector<core:
 
   if (chart.isValueEditLocked()) throwChartError("IDS_CHART_BADMODE");
   core::Rect invalid;
-  chart.setValue(point, series, value, details, toolTipText, toolTipFormatted, SetOptions::notifying(&invalid), false);
+  chart.setValue(point, series, value, details, toolTipText, toolTipFormatted,
+                 SetOptions::notifying(&invalid), false);
   chart.changeLog().recordValueChanged(chart.ownItemId(point, true), chart.ownItemId(series, false),
                                        chart.getStoredSeriesCount(), chart.getStoredPointCount());
   return true;
 }
 
-bool ChartObject::getValue(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::getValue(int32_t, core::GenericValue* result,
+                           const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   const int32_t point = resolveItemArgument(argumentAt(params, 0), true);
   const int32_t series = resolveItemArgument(argumentAt(params, 1), false);
@@ -174,13 +192,14 @@ bool ChartObject::transpose(int32_t, core::GenericValue*, const std::vector<core
   return true;
 }
 
-bool ChartObject::getPicture(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::getPicture(int32_t, core::GenericValue* result,
+                             const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   const int32_t width = pictureSize(argumentAt(params, 0), 0);
   const int32_t height = pictureSize(argumentAt(params, 1), 1);
   const core::GenericValue* formatArgument = argumentAt(params, 2);
-  const int32_t format =
-      formatArgument ? enumItemOf(*formatArgument, ids::kTYPE_PictureFormat) : kDefaultPictureFormat;
+  const int32_t format = formatArgument ? enumItemOf(*formatArgument, ids::kTYPE_PictureFormat)
+                                        : kDefaultPictureFormat;
   if (!result) return true;
 
   // The picture is taken at 100 percent; the chart's own zoom comes back whatever the rendering
@@ -195,17 +214,20 @@ bool ChartObject::getPicture(int32_t, core::GenericValue* result, const std::vec
     throw;
   }
   chart.setZoom(zoom, false);
-  com::ComPtr<core::IPictureValue> value = createProcessObject<core::IPictureValue>(ids::kCLSID_PictureValue);
+  com::ComPtr<core::IPictureValue> value =
+      createProcessObject<core::IPictureValue>(ids::kCLSID_PictureValue);
   if (!value) core::throwPlatformError(u"The process cannot make a picture value");
   value->set(picture);
   result->assign(value.get());
   return true;
 }
 
-bool ChartObject::setSeries(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::setSeries(int32_t, core::GenericValue* result,
+                            const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   if (!result) return true;
-  com::ComPtr<core::IContext> series = chart.setSeries(core::GenericValue(argumentValue(params, 0)));
+  com::ComPtr<core::IContext> series =
+      chart.setSeries(core::GenericValue(argumentValue(params, 0)));
   if (series)
     result->assign(series.get());
   else
@@ -213,7 +235,8 @@ bool ChartObject::setSeries(int32_t, core::GenericValue* result, const std::vect
   return true;
 }
 
-bool ChartObject::setPoint(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::setPoint(int32_t, core::GenericValue* result,
+                           const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   if (!result) return true;
   com::ComPtr<core::IContext> point = chart.setPoint(core::GenericValue(argumentValue(params, 0)));
@@ -224,7 +247,8 @@ bool ChartObject::setPoint(int32_t, core::GenericValue* result, const std::vecto
   return true;
 }
 
-bool ChartObject::setPalette(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::setPalette(int32_t, core::GenericValue*,
+                             const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   const core::GenericValue* argument = argumentAt(params, 0);
   if (!argument) throw core::property_type_mismatch();
@@ -237,7 +261,8 @@ bool ChartObject::setPalette(int32_t, core::GenericValue*, const std::vector<cor
   return true;
 }
 
-bool ChartObject::getPalette(int32_t, core::GenericValue* result, const std::vector<core::GenericValue*>&) {
+bool ChartObject::getPalette(int32_t, core::GenericValue* result,
+                             const std::vector<core::GenericValue*>&) {
   Chart& chart = ensureChartModel();
   if (!result) return true;
   com::ComPtr<IChartColorPaletteDescription> palette = paletteOf(chart);
@@ -249,7 +274,8 @@ bool ChartObject::getPalette(int32_t, core::GenericValue* result, const std::vec
   return true;
 }
 
-bool ChartObject::fillSeriesColors(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>& params) {
+bool ChartObject::fillSeriesColors(int32_t, core::GenericValue*,
+                                   const std::vector<core::GenericValue*>& params) {
   Chart& chart = ensureChartModel();
   com::ComPtr<IUnknown> appearance;
   const core::GenericValue* argument = argumentAt(params, 0);

@@ -78,8 +78,10 @@ const core::TermPair kNames[row::Count] = {
     {u"BeginGaugeAngle", u"НачальныйУголИзмерительнойДиаграммы"},
     {u"EndGaugeAngle", u"КонечныйУголИзмерительнойДиаграммы"},
     {u"GaugeThickness", u"ТолщинаШкалыИзмерительнойДиаграммы"},
-    {u"GaugeChartValuesScaleLabelsLocation", u"ПоложениеПодписейШкалыЗначенийИзмерительнойДиаграммы"},
-    {u"GaugeChartValuesScaleLabelsArcDirection", u"ПодписиШкалыЗначенийИзмерительнойДиаграммыВдольШкалы"},
+    {u"GaugeChartValuesScaleLabelsLocation",
+     u"ПоложениеПодписейШкалыЗначенийИзмерительнойДиаграммы"},
+    {u"GaugeChartValuesScaleLabelsArcDirection",
+     u"ПодписиШкалыЗначенийИзмерительнойДиаграммыВдольШкалы"},
     {u"GaugeBushThickness", u"ТолщинаВтулкиИзмерительнойДиаграммы"},
     {u"GaugeBushColor", u"ЦветВтулкиИзмерительнойДиаграммы"},
     {u"ColorPalette", u"ПалитраЦветов"},
@@ -139,56 +141,58 @@ const core::TermPair kPercentLabelFormatAlias{u"PercentLabelFormat", u"Форм�
 enum class Access { Read, Write, ReadWrite };
 
 PropertyRow makeRow(int32_t id, PropertyGetter getter, PropertySetter setter, Access access,
-                    core::TypeDomainPattern types, bool objectValued = false, const core::TermPair* alias = nullptr) {
-  return PropertyRow{getter,
-                     setter,
-                     &kNames[id],
-                     alias,
-                     access != Access::Write,
-                     access != Access::Read,
-                     id,
-                     std::move(types),
-                     objectValued};
+                    core::TypeDomainPattern types, bool objectValued = false,
+                    const core::TermPair* alias = nullptr) {
+  return PropertyRow{
+      getter, setter,           &kNames[id], alias, access != Access::Write, access != Access::Read,
+      id,     std::move(types), objectValued};
 }
 
 core::TypeDomainPattern typeOf(const CLSID& type) { return core::TypeDomainPattern(type); }
 
 PropertyRow booleanRow(int32_t id) {
   return makeRow(id, propertyGetter<&ChartObject::getBooleanProperty>(),
-                 propertySetter<&ChartObject::setBooleanProperty>(), Access::ReadWrite, typeOf(ids::kTYPE_Boolean));
+                 propertySetter<&ChartObject::setBooleanProperty>(), Access::ReadWrite,
+                 typeOf(ids::kTYPE_Boolean));
 }
 PropertyRow colorRow(int32_t id) {
-  return makeRow(id, propertyGetter<&ChartObject::getColorProperty>(), propertySetter<&ChartObject::setColorProperty>(),
-                 Access::ReadWrite, typeOf(ids::kTYPE_Color));
+  return makeRow(id, propertyGetter<&ChartObject::getColorProperty>(),
+                 propertySetter<&ChartObject::setColorProperty>(), Access::ReadWrite,
+                 typeOf(ids::kTYPE_Color));
 }
 PropertyRow borderRow(int32_t id) {
   return makeRow(id, propertyGetter<&ChartObject::getBorderProperty>(),
-                 propertySetter<&ChartObject::setBorderProperty>(), Access::ReadWrite, typeOf(ids::kTYPE_Border));
+                 propertySetter<&ChartObject::setBorderProperty>(), Access::ReadWrite,
+                 typeOf(ids::kTYPE_Border));
 }
 PropertyRow numberRow(int32_t id) {
   return makeRow(id, propertyGetter<&ChartObject::getNumberProperty>(),
-                 propertySetter<&ChartObject::setNumberProperty>(), Access::ReadWrite, typeOf(ids::kTYPE_Number));
+                 propertySetter<&ChartObject::setNumberProperty>(), Access::ReadWrite,
+                 typeOf(ids::kTYPE_Number));
 }
 PropertyRow enumRow(int32_t id, const CLSID& enumeration) {
-  return makeRow(id, propertyGetter<&ChartObject::getEnumProperty>(), propertySetter<&ChartObject::setEnumProperty>(),
-                 Access::ReadWrite, typeOf(enumeration));
+  return makeRow(id, propertyGetter<&ChartObject::getEnumProperty>(),
+                 propertySetter<&ChartObject::setEnumProperty>(), Access::ReadWrite,
+                 typeOf(enumeration));
 }
 PropertyRow formatRow(int32_t id, const core::TermPair& alias) {
   return makeRow(id, propertyGetter<&ChartObject::getFormatProperty>(),
-                 propertySetter<&ChartObject::setFormatProperty>(), Access::ReadWrite, typeOf(ids::kTYPE_String), false,
-                 &alias);
+                 propertySetter<&ChartObject::setFormatProperty>(), Access::ReadWrite,
+                 typeOf(ids::kTYPE_String), false, &alias);
 }
 /// An object row that scripts read and whose writes are accepted and ignored.
 PropertyRow partRow(int32_t id, PropertyGetter getter, const CLSID& type) {
-  return makeRow(id, getter, propertySetter<&ChartObject::ignoreWrite>(), Access::Read, typeOf(type), true);
+  return makeRow(id, getter, propertySetter<&ChartObject::ignoreWrite>(), Access::Read,
+                 typeOf(type), true);
 }
 /// A read-only row handing out a sub-object of the chart.
 PropertyRow objectRow(int32_t id, PropertyGetter getter, const CLSID& type) {
-  return makeRow(id, getter, propertySetter<&ChartObject::refuseWrite>(), Access::Read, typeOf(type));
+  return makeRow(id, getter, propertySetter<&ChartObject::refuseWrite>(), Access::Read,
+                 typeOf(type));
 }
 PropertyRow itemRow(int32_t id, const CLSID& type) {
-  return makeRow(id, propertyGetter<&ChartObject::getItemProperty>(), propertySetter<&ChartObject::setItemProperty>(),
-                 Access::ReadWrite, typeOf(type));
+  return makeRow(id, propertyGetter<&ChartObject::getItemProperty>(),
+                 propertySetter<&ChartObject::setItemProperty>(), Access::ReadWrite, typeOf(type));
 }
 
 constexpr auto axisGetter = propertyGetter<&ChartObject::getAxisProperty>;
@@ -232,7 +236,9 @@ std::optional<IntegerRange> integerRange(int32_t id) {
   }
 }
 
-bool isOptionalNumberRow(int32_t id) { return id == row::BeginAngle || id == row::EndAngle || id == row::Chart3DDepth; }
+bool isOptionalNumberRow(int32_t id) {
+  return id == row::BeginAngle || id == row::EndAngle || id == row::Chart3DDepth;
+}
 
 /// The enumeration of an enumeration row: its value type and its manager class.
 struct Enumeration {
@@ -257,7 +263,8 @@ Enumeration enumerationOf(int32_t id) {
     case row::AutoSeriesSeparation:
       return {&ids::kTYPE_AutoSeriesSeparation, &ids::kCLSID_AutoSeriesSeparationManager};
     case row::GaugeChartValueRepresentation:
-      return {&ids::kTYPE_GaugeChartValueRepresentation, &ids::kCLSID_GaugeChartValueRepresentationManager};
+      return {&ids::kTYPE_GaugeChartValueRepresentation,
+              &ids::kCLSID_GaugeChartValueRepresentationManager};
     case row::GaugeChartValuesScaleLabelsLocation:
       return {&ids::kTYPE_GaugeChartValuesScaleLabelsLocation,
               &ids::kCLSID_GaugeChartValuesScaleLabelsLocationManager};
@@ -268,19 +275,23 @@ Enumeration enumerationOf(int32_t id) {
     case row::SemitransparencyMode:
       return {&ids::kTYPE_ChartSemitransparencyMode, &ids::kCLSID_ChartSemitransparencyModeManager};
     case row::ValuesBySeriesConnection:
-      return {&ids::kTYPE_ChartValuesBySeriesConnectionType, &ids::kCLSID_ChartValuesBySeriesConnectionTypeManager};
+      return {&ids::kTYPE_ChartValuesBySeriesConnectionType,
+              &ids::kCLSID_ChartValuesBySeriesConnectionTypeManager};
     case row::Animation:
       return {&ids::kTYPE_ChartAnimation, &ids::kCLSID_ChartAnimationManager};
     case row::SeriesOrderInLegend:
       return {&ids::kTYPE_ChartSeriesOrderInLegend, &ids::kCLSID_ChartSeriesOrderInLegendManager};
     case row::PointsAxisValuesSource:
-      return {&ids::kTYPE_ChartPointsAxisValuesSource, &ids::kCLSID_ChartPointsAxisValuesSourceManager};
+      return {&ids::kTYPE_ChartPointsAxisValuesSource,
+              &ids::kCLSID_ChartPointsAxisValuesSourceManager};
     case row::BubbleSizeValueSource:
-      return {&ids::kTYPE_ChartBubbleSizeValueSource, &ids::kCLSID_ChartBubbleSizeValueSourceManager};
+      return {&ids::kTYPE_ChartBubbleSizeValueSource,
+              &ids::kCLSID_ChartBubbleSizeValueSourceManager};
     case row::BubbleSizing:
       return {&ids::kTYPE_ChartBubbleSizing, &ids::kCLSID_ChartBubbleSizingManager};
     case row::BubbleChartNegativeValuesShowMode:
-      return {&ids::kTYPE_BubbleChartNegativeValuesShowMode, &ids::kCLSID_BubbleChartNegativeValuesShowModeManager};
+      return {&ids::kTYPE_BubbleChartNegativeValuesShowMode,
+              &ids::kCLSID_BubbleChartNegativeValuesShowModeManager};
     case row::PointsConnection:
       return {&ids::kTYPE_ChartPointsConnectionType, &ids::kCLSID_ChartPointsConnectionTypeManager};
     case row::BarChartPointsOrder:
@@ -291,14 +302,17 @@ Enumeration enumerationOf(int32_t id) {
       return {&ids::kTYPE_PointsConnectionAcrossSkippedChartValuesType,
               &ids::kCLSID_PointsConnectionAcrossSkippedChartValuesTypeManager};
     case row::ValuesToolTipShowMode:
-      return {&ids::kTYPE_ChartValuesToolTipShowMode, &ids::kCLSID_ChartValuesToolTipShowModeManager};
+      return {&ids::kTYPE_ChartValuesToolTipShowMode,
+              &ids::kCLSID_ChartValuesToolTipShowModeManager};
     case row::ValuesToolTipFillType:
-      return {&ids::kTYPE_ChartValuesToolTipFillType, &ids::kCLSID_ChartValuesToolTipFillTypeManager};
+      return {&ids::kTYPE_ChartValuesToolTipFillType,
+              &ids::kCLSID_ChartValuesToolTipFillTypeManager};
     case row::SelectionMode:
       return {&ids::kTYPE_ChartSelectionMode, &ids::kCLSID_ChartSelectionModeManager};
     case row::ShowPointsPopupReferenceLine:
     case row::ShowValuesPopupReferenceLine:
-      return {&ids::kTYPE_ShowChartPopupReferenceLine, &ids::kCLSID_ShowChartPopupReferenceLineManager};
+      return {&ids::kTYPE_ShowChartPopupReferenceLine,
+              &ids::kCLSID_ShowChartPopupReferenceLineManager};
     case row::ValuesEditMode:
       return {&ids::kTYPE_ChartValuesEditMode, &ids::kCLSID_ChartValuesEditModeManager};
     default:
@@ -316,7 +330,8 @@ com::ComPtr<IChartColorPaletteDescription> paletteOf(Chart& chart) {
 
 /// The chart's common settings object.
 com::ComPtr<IChartToolTipSettings> commonSettingsOf(Chart& chart) {
-  com::ComPtr<IChartToolTipSettings> settings = com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
+  com::ComPtr<IChartToolTipSettings> settings =
+      com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
   if (!settings) core::throwPlatformError(u"The chart has no common settings");
   return settings;
 }
@@ -331,13 +346,17 @@ void putOptional(core::GenericValue& value, const std::optional<int32_t>* stored
 }  // namespace
 
 const PropertyRow ChartObject::kProperties[] = {
-    partRow(row::TitleArea, propertyGetter<&ChartObject::getTitleArea>(), ids::kTYPE_ChartTitleArea),
-    partRow(row::LegendArea, propertyGetter<&ChartObject::getLegendArea>(), ids::kTYPE_ChartLegendArea),
+    partRow(row::TitleArea, propertyGetter<&ChartObject::getTitleArea>(),
+            ids::kTYPE_ChartTitleArea),
+    partRow(row::LegendArea, propertyGetter<&ChartObject::getLegendArea>(),
+            ids::kTYPE_ChartLegendArea),
     partRow(row::PlotArea, propertyGetter<&ChartObject::getPlotArea>(), ids::kTYPE_ChartPlotArea),
     makeRow(row::PointCount, propertyGetter<&ChartObject::getPointCount>(),
-            propertySetter<&ChartObject::setPointCount>(), Access::ReadWrite, typeOf(ids::kTYPE_Number)),
+            propertySetter<&ChartObject::setPointCount>(), Access::ReadWrite,
+            typeOf(ids::kTYPE_Number)),
     makeRow(row::SeriesCount, propertyGetter<&ChartObject::getSeriesCount>(),
-            propertySetter<&ChartObject::setSeriesCount>(), Access::ReadWrite, typeOf(ids::kTYPE_Number)),
+            propertySetter<&ChartObject::setSeriesCount>(), Access::ReadWrite,
+            typeOf(ids::kTYPE_Number)),
     booleanRow(row::Transparent),
     booleanRow(row::Outline),
     booleanRow(row::Light),
@@ -350,13 +369,15 @@ const PropertyRow ChartObject::kProperties[] = {
     enumRow(row::ChartType, ids::kTYPE_ChartType),
     enumRow(row::LabelType, ids::kTYPE_ChartLabelType),
     makeRow(row::LabelDelimiter, propertyGetter<&ChartObject::getLabelDelimiter>(),
-            propertySetter<&ChartObject::setLabelDelimiter>(), Access::ReadWrite, typeOf(ids::kTYPE_String)),
+            propertySetter<&ChartObject::setLabelDelimiter>(), Access::ReadWrite,
+            typeOf(ids::kTYPE_String)),
     enumRow(row::LabelLocation, ids::kTYPE_ChartLabelLocation),
     formatRow(row::LabelValueFormat, kValueLabelFormatAlias),
     formatRow(row::LabelPercentFormat, kPercentLabelFormatAlias),
     colorRow(row::LabelTextColor),
     makeRow(row::LabelFont, propertyGetter<&ChartObject::getFontProperty>(),
-            propertySetter<&ChartObject::setFontProperty>(), Access::ReadWrite, typeOf(ids::kTYPE_Font)),
+            propertySetter<&ChartObject::setFontProperty>(), Access::ReadWrite,
+            typeOf(ids::kTYPE_Font)),
     booleanRow(row::TransparentLabel),
     colorRow(row::LabelBackColor),
     borderRow(row::LabelBorder),
@@ -375,10 +396,13 @@ const PropertyRow ChartObject::kProperties[] = {
     itemRow(row::ActivePoint, ids::kTYPE_ChartPoint),
     itemRow(row::ActiveSeries, ids::kTYPE_ChartSeries),
     partRow(row::Points, propertyGetter<&ChartObject::getPoints>(), ids::kTYPE_ChartPoints),
-    partRow(row::SummarySeries, propertyGetter<&ChartObject::getSummarySeries>(), ids::kTYPE_ChartSeries),
-    partRow(row::Series, propertyGetter<&ChartObject::getSeries>(), ids::kTYPE_ChartSeriesCollection),
-    makeRow(row::DataSource, propertyGetter<&ChartObject::refuseRead>(), propertySetter<&ChartObject::setDataSource>(),
-            Access::Write, core::TypeDomainPattern()),
+    partRow(row::SummarySeries, propertyGetter<&ChartObject::getSummarySeries>(),
+            ids::kTYPE_ChartSeries),
+    partRow(row::Series, propertyGetter<&ChartObject::getSeries>(),
+            ids::kTYPE_ChartSeriesCollection),
+    makeRow(row::DataSource, propertyGetter<&ChartObject::refuseRead>(),
+            propertySetter<&ChartObject::setDataSource>(), Access::Write,
+            core::TypeDomainPattern()),
     booleanRow(row::SeriesInRows),
     enumRow(row::AutoSeriesSeparation, ids::kTYPE_AutoSeriesSeparation),
     booleanRow(row::AutoSeriesLabels),
@@ -388,12 +412,14 @@ const PropertyRow ChartObject::kProperties[] = {
     booleanRow(row::RefreshEnabled),
     booleanRow(row::AutoTransposition),
     enumRow(row::GaugeChartValueRepresentation, ids::kTYPE_GaugeChartValueRepresentation),
-    objectRow(row::GaugeChartQualityBands, propertyGetter<&ChartObject::getGaugeChartQualityBands>(),
+    objectRow(row::GaugeChartQualityBands,
+              propertyGetter<&ChartObject::getGaugeChartQualityBands>(),
               ids::kTYPE_GaugeChartQualityBands),
     numberRow(row::BeginGaugeAngle),
     numberRow(row::EndGaugeAngle),
     numberRow(row::GaugeThickness),
-    enumRow(row::GaugeChartValuesScaleLabelsLocation, ids::kTYPE_GaugeChartValuesScaleLabelsLocation),
+    enumRow(row::GaugeChartValuesScaleLabelsLocation,
+            ids::kTYPE_GaugeChartValuesScaleLabelsLocation),
     booleanRow(row::GaugeChartValuesScaleLabelsArcDirection),
     numberRow(row::GaugeBushThickness),
     colorRow(row::GaugeBushColor),
@@ -407,7 +433,8 @@ const PropertyRow ChartObject::kProperties[] = {
     numberRow(row::FunnelSpace),
     enumRow(row::ValuesBySeriesConnection, ids::kTYPE_ChartValuesBySeriesConnectionType),
     makeRow(row::ValuesBySeriesConnectionLines, propertyGetter<&ChartObject::getLineProperty>(),
-            propertySetter<&ChartObject::setLineProperty>(), Access::ReadWrite, typeOf(ids::kTYPE_Line)),
+            propertySetter<&ChartObject::setLineProperty>(), Access::ReadWrite,
+            typeOf(ids::kTYPE_Line)),
     colorRow(row::ValuesBySeriesConnectionColor),
     enumRow(row::Animation, ids::kTYPE_ChartAnimation),
     enumRow(row::SeriesOrderInLegend, ids::kTYPE_ChartSeriesOrderInLegend),
@@ -432,10 +459,13 @@ const PropertyRow ChartObject::kProperties[] = {
     objectRow(row::ValuesReferenceBands, referenceGetter(), ids::kTYPE_ChartReferenceBands),
     objectRow(row::PointsReferenceLines, referenceGetter(), ids::kTYPE_ChartReferenceLines),
     objectRow(row::PointsReferenceBands, referenceGetter(), ids::kTYPE_ChartReferenceBands),
-    objectRow(row::ColorPaletteDescription, paletteGetter(), ids::kTYPE_ChartColorPaletteDescription),
-    objectRow(row::ReferenceBandsColorPaletteDescription, paletteGetter(), ids::kTYPE_ChartColorPaletteDescription),
+    objectRow(row::ColorPaletteDescription, paletteGetter(),
+              ids::kTYPE_ChartColorPaletteDescription),
+    objectRow(row::ReferenceBandsColorPaletteDescription, paletteGetter(),
+              ids::kTYPE_ChartColorPaletteDescription),
     enumRow(row::NonnumericValueUse, ids::kTYPE_NonnumericChartValueUse),
-    enumRow(row::PointsConnectionAcrossSkippedValues, ids::kTYPE_PointsConnectionAcrossSkippedChartValuesType),
+    enumRow(row::PointsConnectionAcrossSkippedValues,
+            ids::kTYPE_PointsConnectionAcrossSkippedChartValuesType),
     enumRow(row::ValuesToolTipShowMode, ids::kTYPE_ChartValuesToolTipShowMode),
     enumRow(row::ValuesToolTipFillType, ids::kTYPE_ChartValuesToolTipFillType),
     enumRow(row::SelectionMode, ids::kTYPE_ChartSelectionMode),
@@ -459,33 +489,63 @@ bool ChartObject::getBooleanProperty(int32_t id, core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   bool flag = false;
   switch (id) {
-    case row::Transparent: flag = chart.getTransparent(); break;
-    case row::Outline: flag = chart.getOutline(); break;
-    case row::Light: flag = chart.getLight(); break;
-    case row::Gradient: flag = chart.getGradient(); break;
-    case row::ShowTitle: flag = chart.getShowTitle(); break;
-    case row::ShowLegend: flag = chart.getShowLegend(); break;
-    case row::TransparentLabel: flag = chart.getTransparentLabel(); break;
-    case row::HideBaseValue: flag = chart.getHideBaseValue(); break;
+    case row::Transparent:
+      flag = chart.getTransparent();
+      break;
+    case row::Outline:
+      flag = chart.getOutline();
+      break;
+    case row::Light:
+      flag = chart.getLight();
+      break;
+    case row::Gradient:
+      flag = chart.getGradient();
+      break;
+    case row::ShowTitle:
+      flag = chart.getShowTitle();
+      break;
+    case row::ShowLegend:
+      flag = chart.getShowLegend();
+      break;
+    case row::TransparentLabel:
+      flag = chart.getTransparentLabel();
+      break;
+    case row::HideBaseValue:
+      flag = chart.getHideBaseValue();
+      break;
     case row::AutoMaxValue:
     case row::AutoMinValue: {
       // UseValue reads as neither automatic nor limited.
-      const bool found = id == row::AutoMaxValue ? chart.getAutoMaxValue(&flag) : chart.getAutoMinValue(&flag);
+      const bool found =
+          id == row::AutoMaxValue ? chart.getAutoMaxValue(&flag) : chart.getAutoMinValue(&flag);
       if (!found) {
         value.setUndefined();
         return true;
       }
       break;
     }
-    case row::SeriesInRows: flag = !chart.getSeriesInRowsRaw(); break;
+    case row::SeriesInRows:
+      flag = !chart.getSeriesInRowsRaw();
+      break;
     case row::AutoSeriesLabels:
-    case row::AutoSeriesText: flag = chart.getAutoSeriesText(); break;
+    case row::AutoSeriesText:
+      flag = chart.getAutoSeriesText();
+      break;
     case row::AutoPointLabels:
-    case row::AutoPointText: flag = chart.getAutoPointText(); break;
-    case row::RefreshEnabled: flag = !chart.isRefreshSuspended(); break;
-    case row::AutoTransposition: flag = chart.getAutoTransposition(); break;
-    case row::GaugeChartValuesScaleLabelsArcDirection: flag = chart.getGaugeChartValuesScaleLabelsArcDirection(); break;
-    default: return false;
+    case row::AutoPointText:
+      flag = chart.getAutoPointText();
+      break;
+    case row::RefreshEnabled:
+      flag = !chart.isRefreshSuspended();
+      break;
+    case row::AutoTransposition:
+      flag = chart.getAutoTransposition();
+      break;
+    case row::GaugeChartValuesScaleLabelsArcDirection:
+      flag = chart.getGaugeChartValuesScaleLabelsArcDirection();
+      break;
+    default:
+      return false;
   }
   value.assign(flag);
   return true;
@@ -498,21 +558,47 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
   const SetOptions withUndo = SetOptions::undoable(&invalid);
   const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   switch (id) {
-    case row::Transparent: chart.setTransparent(flag, withUndo); break;
-    case row::Outline: chart.setOutline(flag, withoutUndo); break;
-    case row::Light: chart.setLight(flag, withoutUndo); break;
-    case row::Gradient: chart.setGradient(flag, withoutUndo); break;
-    case row::ShowTitle: chart.setShowTitle(flag, withUndo); break;
-    case row::ShowLegend: chart.setShowLegend(flag, withUndo); break;
-    case row::TransparentLabel: chart.setTransparentLabel(flag, withUndo); break;
-    case row::HideBaseValue: chart.setHideBaseValue(flag, withUndo); break;
-    case row::AutoMaxValue: chart.setAutoMaxValue(flag); break;
-    case row::AutoMinValue: chart.setAutoMinValue(flag); break;
-    case row::SeriesInRows: chart.setSeriesInRows(!flag, withUndo); break;
+    case row::Transparent:
+      chart.setTransparent(flag, withUndo);
+      break;
+    case row::Outline:
+      chart.setOutline(flag, withoutUndo);
+      break;
+    case row::Light:
+      chart.setLight(flag, withoutUndo);
+      break;
+    case row::Gradient:
+      chart.setGradient(flag, withoutUndo);
+      break;
+    case row::ShowTitle:
+      chart.setShowTitle(flag, withUndo);
+      break;
+    case row::ShowLegend:
+      chart.setShowLegend(flag, withUndo);
+      break;
+    case row::TransparentLabel:
+      chart.setTransparentLabel(flag, withUndo);
+      break;
+    case row::HideBaseValue:
+      chart.setHideBaseValue(flag, withUndo);
+      break;
+    case row::AutoMaxValue:
+      chart.setAutoMaxValue(flag);
+      break;
+    case row::AutoMinValue:
+      chart.setAutoMinValue(flag);
+      break;
+    case row::SeriesInRows:
+      chart.setSeriesInRows(!flag, withUndo);
+      break;
     case row::AutoSeriesLabels:
-    case row::AutoSeriesText: chart.setAutoSeriesText(flag); break;
+    case row::AutoSeriesText:
+      chart.setAutoSeriesText(flag);
+      break;
     case row::AutoPointLabels:
-    case row::AutoPointText: chart.setAutoPointText(flag); break;
+    case row::AutoPointText:
+      chart.setAutoPointText(flag);
+      break;
     case row::RefreshEnabled:
       chart.setRefreshSuspended(!flag);
       if (flag) {
@@ -520,11 +606,14 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
         chart.invalidateLayersAndNotifyOp();
       }
       break;
-    case row::AutoTransposition: chart.setAutoTransposition(flag, withUndo); break;
+    case row::AutoTransposition:
+      chart.setAutoTransposition(flag, withUndo);
+      break;
     case row::GaugeChartValuesScaleLabelsArcDirection:
       chart.setGaugeChartValuesScaleLabelsArcDirection(flag, withUndo);
       break;
-    default: return false;
+    default:
+      return false;
   }
   chart.markPropertiesChanged();
   return true;
@@ -536,16 +625,35 @@ bool ChartObject::getColorProperty(int32_t id, core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   core::Color color;
   switch (id) {
-    case row::BackColor: color = chart.getBackColor(); break;
-    case row::BorderColor: color = chart.getBorderColor(); break;
-    case row::LabelTextColor: color = chart.getLabelTextColor(); break;
-    case row::LabelBackColor: color = chart.getLabelBackColor(); break;
-    case row::LabelBorderColor: color = chart.getLabelBorderColor(); break;
-    case row::GaugeBushColor: color = chart.getGaugeBushColor(); break;
-    case row::ValuesBySeriesConnectionColor: color = chart.getValuesBySeriesConnectionColor(); break;
-    case row::GradientPaletteStartColor: color = paletteOf(chart)->getGradientPaletteStartColor(); break;
-    case row::GradientPaletteEndColor: color = paletteOf(chart)->getGradientPaletteEndColor(); break;
-    default: return false;
+    case row::BackColor:
+      color = chart.getBackColor();
+      break;
+    case row::BorderColor:
+      color = chart.getBorderColor();
+      break;
+    case row::LabelTextColor:
+      color = chart.getLabelTextColor();
+      break;
+    case row::LabelBackColor:
+      color = chart.getLabelBackColor();
+      break;
+    case row::LabelBorderColor:
+      color = chart.getLabelBorderColor();
+      break;
+    case row::GaugeBushColor:
+      color = chart.getGaugeBushColor();
+      break;
+    case row::ValuesBySeriesConnectionColor:
+      color = chart.getValuesBySeriesConnectionColor();
+      break;
+    case row::GradientPaletteStartColor:
+      color = paletteOf(chart)->getGradientPaletteStartColor();
+      break;
+    case row::GradientPaletteEndColor:
+      color = paletteOf(chart)->getGradientPaletteEndColor();
+      break;
+    default:
+      return false;
   }
   putColorValue(value, color);
   return true;
@@ -558,16 +666,35 @@ bool ChartObject::setColorProperty(int32_t id, const core::GenericValue& value) 
   const SetOptions withUndo = SetOptions::undoable(&invalid);
   const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   switch (id) {
-    case row::BackColor: chart.setBackColor(color, withoutUndo); break;
-    case row::BorderColor: chart.setBorderColor(color, withoutUndo); break;
-    case row::LabelTextColor: chart.setLabelTextColor(color, withUndo); break;
-    case row::LabelBackColor: chart.setLabelBackColor(color, withUndo); break;
-    case row::LabelBorderColor: chart.setLabelBorderColor(color, withUndo); break;
-    case row::GaugeBushColor: chart.setGaugeBushColor(color, withUndo); break;
-    case row::ValuesBySeriesConnectionColor: chart.setValuesBySeriesConnectionColor(color, withoutUndo); break;
-    case row::GradientPaletteStartColor: paletteOf(chart)->setGradientPaletteStartColor(color); break;
-    case row::GradientPaletteEndColor: paletteOf(chart)->setGradientPaletteEndColor(color); break;
-    default: return false;
+    case row::BackColor:
+      chart.setBackColor(color, withoutUndo);
+      break;
+    case row::BorderColor:
+      chart.setBorderColor(color, withoutUndo);
+      break;
+    case row::LabelTextColor:
+      chart.setLabelTextColor(color, withUndo);
+      break;
+    case row::LabelBackColor:
+      chart.setLabelBackColor(color, withUndo);
+      break;
+    case row::LabelBorderColor:
+      chart.setLabelBorderColor(color, withUndo);
+      break;
+    case row::GaugeBushColor:
+      chart.setGaugeBushColor(color, withUndo);
+      break;
+    case row::ValuesBySeriesConnectionColor:
+      chart.setValuesBySeriesConnectionColor(color, withoutUndo);
+      break;
+    case row::GradientPaletteStartColor:
+      paletteOf(chart)->setGradientPaletteStartColor(color);
+      break;
+    case row::GradientPaletteEndColor:
+      paletteOf(chart)->setGradientPaletteEndColor(color);
+      break;
+    default:
+      return false;
   }
   chart.markPropertiesChanged();
   return true;
@@ -685,36 +812,95 @@ bool ChartObject::getEnumProperty(int32_t id, core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   int32_t item = 0;
   switch (id) {
-    case row::ChartType: item = chart.getChartType(); break;
-    case row::LabelType: item = chart.getLabelType(); break;
-    case row::LabelLocation: item = chart.getLabelLocation(); break;
-    case row::Orientation: item = chart.getOrientation(); break;
-    case row::MaxSeries: item = chart.getMaxSeries(); break;
-    case row::SpaceMode: item = chart.getSpaceMode(); break;
-    case row::AutoSeriesSeparation: item = chart.getAutoSeriesSeparation(); break;
-    case row::GaugeChartValueRepresentation: item = chart.getGaugeChartValueRepresentation(); break;
-    case row::GaugeChartValuesScaleLabelsLocation: item = chart.getGaugeChartValuesScaleLabelsLocation(); break;
-    case row::ColorPalette: item = paletteOf(chart)->getColorPalette(); break;
-    case row::SplineMode: item = chart.getSplineMode(); break;
-    case row::SemitransparencyMode: item = chart.getSemitransparencyMode(); break;
-    case row::ValuesBySeriesConnection: item = chart.getValuesBySeriesConnection(); break;
-    case row::Animation: item = chart.getAnimation(); break;
-    case row::SeriesOrderInLegend: item = chart.getSeriesOrderInLegend(); break;
-    case row::PointsAxisValuesSource: item = chart.getPointsAxisValuesSource(); break;
-    case row::BubbleSizeValueSource: item = chart.getBubbleSizeValueSource(); break;
-    case row::BubbleSizing: item = chart.getBubbleSizing(); break;
-    case row::BubbleChartNegativeValuesShowMode: item = chart.getBubbleChartNegativeValuesShowMode(); break;
-    case row::PointsConnection: item = chart.getPointsConnection(); break;
-    case row::BarChartPointsOrder: item = chart.getBarChartPointsOrder(); break;
-    case row::NonnumericValueUse: item = chart.getNonnumericValueUse(); break;
-    case row::PointsConnectionAcrossSkippedValues: item = chart.getPointsConnectionAcrossSkippedValues(); break;
-    case row::ValuesToolTipShowMode: item = commonSettingsOf(chart)->getValuesToolTipShowMode(); break;
-    case row::ValuesToolTipFillType: item = commonSettingsOf(chart)->getValuesToolTipFillType(); break;
-    case row::SelectionMode: item = chart.getSelectionMode(); break;
-    case row::ShowPointsPopupReferenceLine: item = commonSettingsOf(chart)->getShowPointsPopupReferenceLine(); break;
-    case row::ShowValuesPopupReferenceLine: item = commonSettingsOf(chart)->getShowValuesPopupReferenceLine(); break;
-    case row::ValuesEditMode: item = chart.getValuesEditMode(); break;
-    default: return false;
+    case row::ChartType:
+      item = chart.getChartType();
+      break;
+    case row::LabelType:
+      item = chart.getLabelType();
+      break;
+    case row::LabelLocation:
+      item = chart.getLabelLocation();
+      break;
+    case row::Orientation:
+      item = chart.getOrientation();
+      break;
+    case row::MaxSeries:
+      item = chart.getMaxSeries();
+      break;
+    case row::SpaceMode:
+      item = chart.getSpaceMode();
+      break;
+    case row::AutoSeriesSeparation:
+      item = chart.getAutoSeriesSeparation();
+      break;
+    case row::GaugeChartValueRepresentation:
+      item = chart.getGaugeChartValueRepresentation();
+      break;
+    case row::GaugeChartValuesScaleLabelsLocation:
+      item = chart.getGaugeChartValuesScaleLabelsLocation();
+      break;
+    case row::ColorPalette:
+      item = paletteOf(chart)->getColorPalette();
+      break;
+    case row::SplineMode:
+      item = chart.getSplineMode();
+      break;
+    case row::SemitransparencyMode:
+      item = chart.getSemitransparencyMode();
+      break;
+    case row::ValuesBySeriesConnection:
+      item = chart.getValuesBySeriesConnection();
+      break;
+    case row::Animation:
+      item = chart.getAnimation();
+      break;
+    case row::SeriesOrderInLegend:
+      item = chart.getSeriesOrderInLegend();
+      break;
+    case row::PointsAxisValuesSource:
+      item = chart.getPointsAxisValuesSource();
+      break;
+    case row::BubbleSizeValueSource:
+      item = chart.getBubbleSizeValueSource();
+      break;
+    case row::BubbleSizing:
+      item = chart.getBubbleSizing();
+      break;
+    case row::BubbleChartNegativeValuesShowMode:
+      item = chart.getBubbleChartNegativeValuesShowMode();
+      break;
+    case row::PointsConnection:
+      item = chart.getPointsConnection();
+      break;
+    case row::BarChartPointsOrder:
+      item = chart.getBarChartPointsOrder();
+      break;
+    case row::NonnumericValueUse:
+      item = chart.getNonnumericValueUse();
+      break;
+    case row::PointsConnectionAcrossSkippedValues:
+      item = chart.getPointsConnectionAcrossSkippedValues();
+      break;
+    case row::ValuesToolTipShowMode:
+      item = commonSettingsOf(chart)->getValuesToolTipShowMode();
+      break;
+    case row::ValuesToolTipFillType:
+      item = commonSettingsOf(chart)->getValuesToolTipFillType();
+      break;
+    case row::SelectionMode:
+      item = chart.getSelectionMode();
+      break;
+    case row::ShowPointsPopupReferenceLine:
+      item = commonSettingsOf(chart)->getShowPointsPopupReferenceLine();
+      break;
+    case row::ShowValuesPopupReferenceLine:
+      item = commonSettingsOf(chart)->getShowValuesPopupReferenceLine();
+      break;
+    case row::ValuesEditMode:
+      item = chart.getValuesEditMode();
+      break;
+    default:
+      return false;
   }
   putEnumValue(value, *enumeration.manager, item);
   return true;
@@ -730,32 +916,72 @@ bool ChartObject::setEnumProperty(int32_t id, const core::GenericValue& value) {
   const SetOptions withoutUndo = SetOptions::notifying(&invalid);
   bool notifySubscribers = false;
   switch (id) {
-    case row::ChartType: chart.setChartType(item, withUndo); break;
-    case row::LabelType: chart.setLabelType(item, withUndo); break;
-    case row::LabelLocation: chart.setLabelLocation(item, withUndo); break;
-    case row::Orientation: chart.setOrientation(item, withoutUndo); break;
-    case row::MaxSeries: chart.setMaxSeries(item, withUndo); break;
-    case row::SpaceMode: chart.setSpaceMode(item, withoutUndo); break;
-    case row::AutoSeriesSeparation: chart.setAutoSeriesSeparation(item, withUndo); break;
-    case row::GaugeChartValueRepresentation: chart.setGaugeChartValueRepresentation(item, withUndo); break;
+    case row::ChartType:
+      chart.setChartType(item, withUndo);
+      break;
+    case row::LabelType:
+      chart.setLabelType(item, withUndo);
+      break;
+    case row::LabelLocation:
+      chart.setLabelLocation(item, withUndo);
+      break;
+    case row::Orientation:
+      chart.setOrientation(item, withoutUndo);
+      break;
+    case row::MaxSeries:
+      chart.setMaxSeries(item, withUndo);
+      break;
+    case row::SpaceMode:
+      chart.setSpaceMode(item, withoutUndo);
+      break;
+    case row::AutoSeriesSeparation:
+      chart.setAutoSeriesSeparation(item, withUndo);
+      break;
+    case row::GaugeChartValueRepresentation:
+      chart.setGaugeChartValueRepresentation(item, withUndo);
+      break;
     case row::GaugeChartValuesScaleLabelsLocation:
       chart.setGaugeChartValuesScaleLabelsLocation(item, withUndo);
       break;
-    case row::ColorPalette: paletteOf(chart)->setColorPalette(item); break;
-    case row::SplineMode: chart.setSplineMode(item, withUndo); break;
-    case row::SemitransparencyMode: chart.setSemitransparencyMode(item, withUndo); break;
-    case row::ValuesBySeriesConnection: chart.setValuesBySeriesConnection(item, withUndo); break;
-    case row::Animation: chart.setAnimation(item, SetOptions::silent()); break;
-    case row::SeriesOrderInLegend: chart.setSeriesOrderInLegend(item, withUndo); break;
-    case row::PointsAxisValuesSource: chart.setPointsAxisValuesSource(item, withUndo); break;
-    case row::BubbleSizeValueSource: chart.setBubbleSizeValueSource(item, withUndo); break;
-    case row::BubbleSizing: chart.setBubbleSizing(item, withUndo); break;
+    case row::ColorPalette:
+      paletteOf(chart)->setColorPalette(item);
+      break;
+    case row::SplineMode:
+      chart.setSplineMode(item, withUndo);
+      break;
+    case row::SemitransparencyMode:
+      chart.setSemitransparencyMode(item, withUndo);
+      break;
+    case row::ValuesBySeriesConnection:
+      chart.setValuesBySeriesConnection(item, withUndo);
+      break;
+    case row::Animation:
+      chart.setAnimation(item, SetOptions::silent());
+      break;
+    case row::SeriesOrderInLegend:
+      chart.setSeriesOrderInLegend(item, withUndo);
+      break;
+    case row::PointsAxisValuesSource:
+      chart.setPointsAxisValuesSource(item, withUndo);
+      break;
+    case row::BubbleSizeValueSource:
+      chart.setBubbleSizeValueSource(item, withUndo);
+      break;
+    case row::BubbleSizing:
+      chart.setBubbleSizing(item, withUndo);
+      break;
     case row::BubbleChartNegativeValuesShowMode:
       chart.setBubbleChartNegativeValuesShowMode(item, withUndo);
       break;
-    case row::PointsConnection: chart.setPointsConnection(item, withUndo); break;
-    case row::BarChartPointsOrder: chart.setBarChartPointsOrder(item, withUndo); break;
-    case row::NonnumericValueUse: chart.setNonnumericValueUse(item, withUndo); break;
+    case row::PointsConnection:
+      chart.setPointsConnection(item, withUndo);
+      break;
+    case row::BarChartPointsOrder:
+      chart.setBarChartPointsOrder(item, withUndo);
+      break;
+    case row::NonnumericValueUse:
+      chart.setNonnumericValueUse(item, withUndo);
+      break;
     case row::PointsConnectionAcrossSkippedValues:
       chart.setPointsConnectionAcrossSkippedValues(item, withUndo);
       break;
@@ -783,7 +1009,8 @@ bool ChartObject::setEnumProperty(int32_t id, const core::GenericValue& value) {
       chart.setValuesEditMode(item);
       notifySubscribers = true;
       break;
-    default: return false;
+    default:
+      return false;
   }
   if (notifySubscribers) chart.notifySubscribers();
   chart.markPropertiesChanged();
@@ -796,36 +1023,78 @@ bool ChartObject::getNumberProperty(int32_t id, core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   bool isSet = false;
   switch (id) {
-    case row::BaseValue: value.assign(chart.getBaseValue()); return true;
+    case row::BaseValue:
+      value.assign(chart.getBaseValue());
+      return true;
     case row::MaxValue:
     case row::MinValue: {
-      const core::Numeric bound = id == row::MaxValue ? chart.getMaxValue(&isSet) : chart.getMinValue(&isSet);
+      const core::Numeric bound =
+          id == row::MaxValue ? chart.getMaxValue(&isSet) : chart.getMinValue(&isSet);
       if (isSet)
         value.assign(bound);
       else
         value.setUndefined();
       return true;
     }
-    case row::BeginGaugeAngle: value.assign(chart.getBeginGaugeAngle()); return true;
-    case row::EndGaugeAngle: value.assign(chart.getEndGaugeAngle()); return true;
-    case row::GaugeThickness: value.assign(chart.getGaugeThickness()); return true;
-    case row::GaugeBushThickness: value.assign(chart.getGaugeBushThickness()); return true;
-    case row::SplineStrain: value.assign(chart.getSplineStrain()); return true;
-    case row::SemitransparencyPercent: value.assign(chart.getSemitransparencyPercent()); return true;
-    case row::FunnelNeckHeight: value.assign(chart.getFunnelNeckHeight()); return true;
-    case row::FunnelNeckWidth: value.assign(chart.getFunnelNeckWidth()); return true;
-    case row::FunnelSpace: value.assign(chart.getFunnelSpace()); return true;
-    case row::MaxSeriesCount: value.assign(chart.getMaxSeriesCount()); return true;
-    case row::MaxSeriesPercent: value.assign(chart.getMaxSeriesPercent()); return true;
-    case row::DefaultBubbleSize: value.assign(chart.getDefaultBubbleSize()); return true;
-    case row::MinBubbleSize: value.assign(chart.getMinBubbleSize()); return true;
-    case row::MaxBubbleSize: value.assign(chart.getMaxBubbleSize()); return true;
-    case row::GradientPaletteMaxColors: value.assign(paletteOf(chart)->getGradientPaletteMaxColors()); return true;
-    case row::DonutChartInnerRadius: value.assign(chart.getDonutChartInnerRadius()); return true;
-    case row::BeginAngle: putOptional(value, chart.getBeginAngle()); return true;
-    case row::EndAngle: putOptional(value, chart.getEndAngle()); return true;
-    case row::Chart3DDepth: putOptional(value, chart.getChart3DDepth()); return true;
-    default: return false;
+    case row::BeginGaugeAngle:
+      value.assign(chart.getBeginGaugeAngle());
+      return true;
+    case row::EndGaugeAngle:
+      value.assign(chart.getEndGaugeAngle());
+      return true;
+    case row::GaugeThickness:
+      value.assign(chart.getGaugeThickness());
+      return true;
+    case row::GaugeBushThickness:
+      value.assign(chart.getGaugeBushThickness());
+      return true;
+    case row::SplineStrain:
+      value.assign(chart.getSplineStrain());
+      return true;
+    case row::SemitransparencyPercent:
+      value.assign(chart.getSemitransparencyPercent());
+      return true;
+    case row::FunnelNeckHeight:
+      value.assign(chart.getFunnelNeckHeight());
+      return true;
+    case row::FunnelNeckWidth:
+      value.assign(chart.getFunnelNeckWidth());
+      return true;
+    case row::FunnelSpace:
+      value.assign(chart.getFunnelSpace());
+      return true;
+    case row::MaxSeriesCount:
+      value.assign(chart.getMaxSeriesCount());
+      return true;
+    case row::MaxSeriesPercent:
+      value.assign(chart.getMaxSeriesPercent());
+      return true;
+    case row::DefaultBubbleSize:
+      value.assign(chart.getDefaultBubbleSize());
+      return true;
+    case row::MinBubbleSize:
+      value.assign(chart.getMinBubbleSize());
+      return true;
+    case row::MaxBubbleSize:
+      value.assign(chart.getMaxBubbleSize());
+      return true;
+    case row::GradientPaletteMaxColors:
+      value.assign(paletteOf(chart)->getGradientPaletteMaxColors());
+      return true;
+    case row::DonutChartInnerRadius:
+      value.assign(chart.getDonutChartInnerRadius());
+      return true;
+    case row::BeginAngle:
+      putOptional(value, chart.getBeginAngle());
+      return true;
+    case row::EndAngle:
+      putOptional(value, chart.getEndAngle());
+      return true;
+    case row::Chart3DDepth:
+      putOptional(value, chart.getChart3DDepth());
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -840,12 +1109,20 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
     if (!isOptionalNumberRow(id)) throw core::property_type_mismatch();
   } else {
     const core::Numeric number = numericOf(value);
-    if (id == row::BaseValue || id == row::MaxValue || id == row::MinValue) requireFitsInDouble(number);
+    if (id == row::BaseValue || id == row::MaxValue || id == row::MinValue)
+      requireFitsInDouble(number);
     switch (id) {
-      case row::BaseValue: chart.setBaseValue(number, withoutUndo); break;
-      case row::MaxValue: chart.setMaxValue(number, withUndo); break;
-      case row::MinValue: chart.setMinValue(number, withUndo); break;
-      default: break;
+      case row::BaseValue:
+        chart.setBaseValue(number, withoutUndo);
+        break;
+      case row::MaxValue:
+        chart.setMaxValue(number, withUndo);
+        break;
+      case row::MinValue:
+        chart.setMinValue(number, withUndo);
+        break;
+      default:
+        break;
     }
     if (id == row::BaseValue || id == row::MaxValue || id == row::MinValue) {
       chart.markPropertiesChanged();
@@ -853,33 +1130,73 @@ bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value)
     }
     const int32_t integer = integerOf(number);
     if (const std::optional<IntegerRange> range = integerRange(id)) {
-      if (integer < range->low || (range->high && integer > *range->high)) throw core::property_value_mismatch();
+      if (integer < range->low || (range->high && integer > *range->high))
+        throw core::property_value_mismatch();
     }
     optional = integer;
   }
   const int32_t integer = optional.value_or(0);
   const uint32_t percent = static_cast<uint32_t>(integer < 0 ? 0 : integer);
   switch (id) {
-    case row::MaxSeriesCount: chart.setMaxSeriesCount(integer, withoutUndo); break;
-    case row::MaxSeriesPercent: chart.setMaxSeriesPercent(integer, withoutUndo); break;
-    case row::BeginGaugeAngle: chart.setBeginGaugeAngle(integer, withUndo); break;
-    case row::EndGaugeAngle: chart.setEndGaugeAngle(integer, withUndo); break;
-    case row::GaugeThickness: chart.setGaugeThickness(integer, withUndo); break;
-    case row::GaugeBushThickness: chart.setGaugeBushThickness(integer, withUndo); break;
-    case row::SplineStrain: chart.setSplineStrain(integer, withUndo); break;
-    case row::SemitransparencyPercent: chart.setSemitransparencyPercent(percent, withUndo); break;
-    case row::FunnelNeckHeight: chart.setFunnelNeckHeight(percent, withUndo); break;
-    case row::FunnelNeckWidth: chart.setFunnelNeckWidth(percent, withUndo); break;
-    case row::FunnelSpace: chart.setFunnelSpace(percent, withUndo); break;
-    case row::DefaultBubbleSize: chart.setDefaultBubbleSize(integer, withUndo); break;
-    case row::MinBubbleSize: chart.setMinBubbleSize(integer, withUndo); break;
-    case row::MaxBubbleSize: chart.setMaxBubbleSize(integer, withUndo); break;
-    case row::GradientPaletteMaxColors: paletteOf(chart)->setGradientPaletteMaxColors(integer); break;
-    case row::DonutChartInnerRadius: chart.setDonutChartInnerRadius(integer, withUndo); break;
-    case row::BeginAngle: chart.setBeginAngle(optional, withUndo); break;
-    case row::EndAngle: chart.setEndAngle(optional, withUndo); break;
-    case row::Chart3DDepth: chart.setChart3DDepth(optional, withUndo); break;
-    default: return false;
+    case row::MaxSeriesCount:
+      chart.setMaxSeriesCount(integer, withoutUndo);
+      break;
+    case row::MaxSeriesPercent:
+      chart.setMaxSeriesPercent(integer, withoutUndo);
+      break;
+    case row::BeginGaugeAngle:
+      chart.setBeginGaugeAngle(integer, withUndo);
+      break;
+    case row::EndGaugeAngle:
+      chart.setEndGaugeAngle(integer, withUndo);
+      break;
+    case row::GaugeThickness:
+      chart.setGaugeThickness(integer, withUndo);
+      break;
+    case row::GaugeBushThickness:
+      chart.setGaugeBushThickness(integer, withUndo);
+      break;
+    case row::SplineStrain:
+      chart.setSplineStrain(integer, withUndo);
+      break;
+    case row::SemitransparencyPercent:
+      chart.setSemitransparencyPercent(percent, withUndo);
+      break;
+    case row::FunnelNeckHeight:
+      chart.setFunnelNeckHeight(percent, withUndo);
+      break;
+    case row::FunnelNeckWidth:
+      chart.setFunnelNeckWidth(percent, withUndo);
+      break;
+    case row::FunnelSpace:
+      chart.setFunnelSpace(percent, withUndo);
+      break;
+    case row::DefaultBubbleSize:
+      chart.setDefaultBubbleSize(integer, withUndo);
+      break;
+    case row::MinBubbleSize:
+      chart.setMinBubbleSize(integer, withUndo);
+      break;
+    case row::MaxBubbleSize:
+      chart.setMaxBubbleSize(integer, withUndo);
+      break;
+    case row::GradientPaletteMaxColors:
+      paletteOf(chart)->setGradientPaletteMaxColors(integer);
+      break;
+    case row::DonutChartInnerRadius:
+      chart.setDonutChartInnerRadius(integer, withUndo);
+      break;
+    case row::BeginAngle:
+      chart.setBeginAngle(optional, withUndo);
+      break;
+    case row::EndAngle:
+      chart.setEndAngle(optional, withUndo);
+      break;
+    case row::Chart3DDepth:
+      chart.setChart3DDepth(optional, withUndo);
+      break;
+    default:
+      return false;
   }
   chart.markPropertiesChanged();
   return true;

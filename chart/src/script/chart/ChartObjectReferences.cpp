@@ -83,21 +83,37 @@ bool ChartObject::getGaugeChartQualityBands(int32_t id, core::GenericValue& valu
 bool ChartObject::getAxisProperty(int32_t id, core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   switch (id) {
-    case row::ValuesAxis: putObject(value, chart.getValuesAxis()); return true;
-    case row::PointsAxis: putObject(value, chart.getPointsAxis()); return true;
-    case row::AdditionalValuesAxis: putObject(value, chart.getAdditionalValuesAxis()); return true;
-    default: return false;
+    case row::ValuesAxis:
+      putObject(value, chart.getValuesAxis());
+      return true;
+    case row::PointsAxis:
+      putObject(value, chart.getPointsAxis());
+      return true;
+    case row::AdditionalValuesAxis:
+      putObject(value, chart.getAdditionalValuesAxis());
+      return true;
+    default:
+      return false;
   }
 }
 
 bool ChartObject::getReferenceProperty(int32_t id, core::GenericValue& value) {
   Chart& chart = ensureChartModel();
   switch (id) {
-    case row::ValuesReferenceLines: putObject(value, chart.getValuesReferenceLines()); return true;
-    case row::ValuesReferenceBands: putObject(value, chart.getValuesReferenceBands()); return true;
-    case row::PointsReferenceLines: putObject(value, chart.getPointsReferenceLines()); return true;
-    case row::PointsReferenceBands: putObject(value, chart.getPointsReferenceBands()); return true;
-    default: return false;
+    case row::ValuesReferenceLines:
+      putObject(value, chart.getValuesReferenceLines());
+      return true;
+    case row::ValuesReferenceBands:
+      putObject(value, chart.getValuesReferenceBands());
+      return true;
+    case row::PointsReferenceLines:
+      putObject(value, chart.getPointsReferenceLines());
+      return true;
+    case row::PointsReferenceBands:
+      putObject(value, chart.getPointsReferenceBands());
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -200,11 +216,13 @@ bool ChartObject::getItemProperty(int32_t id, core::GenericValue& value) {
     }
     case row::PointsAxisSeries:
     case row::BubbleSizeCommonSeries: {
-      const int32_t index = id == row::PointsAxisSeries ? chart.getPointsAxisSeries() : chart.getBubbleSizeCommonSeries();
+      const int32_t index = id == row::PointsAxisSeries ? chart.getPointsAxisSeries()
+                                                        : chart.getBubbleSizeCommonSeries();
       if (index >= 0 && index < seriesCount) item = chart.makeSeriesObject(index);
       break;
     }
-    default: return false;
+    default:
+      return false;
   }
   putObject(value, item.get());
   return true;
@@ -229,8 +247,12 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
                                             : chart.findSeriesIndexById(handle->getId(), index);
   if (!found) throw core::property_value_mismatch();
   switch (id) {
-    case row::ActivePoint: chart.setActivePoint(index, SetOptions::notifying(&invalid)); break;
-    case row::ActiveSeries: chart.setActiveSeries(index, SetOptions::notifying(&invalid)); break;
+    case row::ActivePoint:
+      chart.setActivePoint(index, SetOptions::notifying(&invalid));
+      break;
+    case row::ActiveSeries:
+      chart.setActiveSeries(index, SetOptions::notifying(&invalid));
+      break;
     case row::PointsAxisSeries:
     case row::BubbleSizeCommonSeries:
       // The summary series cannot take either role.
@@ -240,7 +262,8 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
       else
         chart.setBubbleSizeCommonSeries(index, SetOptions::undoable(&invalid));
       break;
-    default: break;
+    default:
+      break;
   }
   chart.markPropertiesChanged();
   return true;

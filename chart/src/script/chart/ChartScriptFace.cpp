@@ -42,7 +42,8 @@ uint32_t ChartScriptFace::AddRef() { return m_chart.asUnknown()->AddRef(); }
 uint32_t ChartScriptFace::Release() { return m_chart.asUnknown()->Release(); }
 
 com::ComPtr<core::IContext> ChartScriptFace::context() {
-  return interfaceOf<core::IContext>(m_chart.ensureScriptObject(), static_cast<core::IContextExt*>(this));
+  return interfaceOf<core::IContext>(m_chart.ensureScriptObject(),
+                                     static_cast<core::IContextExt*>(this));
 }
 com::ComPtr<core::IContextDefExt> ChartScriptFace::definitionExt() {
   return interfaceOf<core::IContextDefExt>(m_chart.ensureScriptObject(), this);
@@ -65,19 +66,28 @@ const char16_t* ChartScriptFace::getMethodName(int32_t method, int32_t language)
   return context()->getMethodName(method, language);
 }
 int32_t ChartScriptFace::getNParams(int32_t method) { return context()->getNParams(method); }
-bool ChartScriptFace::isParamIn(int32_t method, int32_t param) { return context()->isParamIn(method, param); }
-bool ChartScriptFace::isParamOut(int32_t method, int32_t param) { return context()->isParamOut(method, param); }
+bool ChartScriptFace::isParamIn(int32_t method, int32_t param) {
+  return context()->isParamIn(method, param);
+}
+bool ChartScriptFace::isParamOut(int32_t method, int32_t param) {
+  return context()->isParamOut(method, param);
+}
 bool ChartScriptFace::getParamDefValue(int32_t method, int32_t param, core::GenericValue* value) {
   return context()->getParamDefValue(method, param, value);
 }
 bool ChartScriptFace::hasRetVal(int32_t method) { return context()->hasRetVal(method); }
-int32_t ChartScriptFace::findMethod(std::u16string_view name) { return context()->findMethod(name); }
+int32_t ChartScriptFace::findMethod(std::u16string_view name) {
+  return context()->findMethod(name);
+}
 core::IContextDef* ChartScriptFace::getIContextDef() { return context()->getIContextDef(); }
-bool ChartScriptFace::getPropVal(int32_t prop, core::GenericValue& value) { return context()->getPropVal(prop, value); }
+bool ChartScriptFace::getPropVal(int32_t prop, core::GenericValue& value) {
+  return context()->getPropVal(prop, value);
+}
 bool ChartScriptFace::setPropVal(int32_t prop, const core::GenericValue& value) {
   return context()->setPropVal(prop, value);
 }
-bool ChartScriptFace::call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) {
+bool ChartScriptFace::call(int32_t method, core::GenericValue* result,
+                           const std::vector<core::GenericValue*>& params) {
   return context()->call(method, result, params);
 }
 
@@ -87,7 +97,9 @@ bool ChartScriptFace::isCollection() { return definitionExt()->isCollection(); }
 void ChartScriptFace::getCollectionItemInfo(core::ContextValueInfo& info) {
   definitionExt()->getCollectionItemInfo(info);
 }
-bool ChartScriptFace::propIndexAccessDisabled(int32_t prop) { return definitionExt()->propIndexAccessDisabled(prop); }
+bool ChartScriptFace::propIndexAccessDisabled(int32_t prop) {
+  return definitionExt()->propIndexAccessDisabled(prop);
+}
 void ChartScriptFace::getPropInfo(int32_t prop, core::ContextValueInfo& info) {
   definitionExt()->getPropInfo(prop, info);
 }
@@ -97,7 +109,8 @@ void ChartScriptFace::getMethodReturnInfo(int32_t method, core::ContextValueInfo
 int32_t ChartScriptFace::getCtrParamInfos(int32_t variant, core::ContextVariantInfo* info) {
   return definitionExt()->getCtrParamInfos(variant, info);
 }
-int32_t ChartScriptFace::getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) {
+int32_t ChartScriptFace::getMethodParamInfos(int32_t method, int32_t variant,
+                                             core::ContextVariantInfo* info) {
   return definitionExt()->getMethodParamInfos(method, variant, info);
 }
 int32_t ChartScriptFace::getEventParamInfos(int32_t event, core::ContextVariantInfo* info) {
@@ -112,7 +125,8 @@ com::ComPtr<IUnknown> ChartScriptFace::getMethodReturnContextDefBase(int32_t met
 bool ChartScriptFace::isPropDefaultTypeProvider(int32_t prop, core::TypeDomainPattern& pattern) {
   return definitionExt()->isPropDefaultTypeProvider(prop, pattern);
 }
-bool ChartScriptFace::isMethodDefaultTypeProvider(int32_t method, core::TypeDomainPattern& pattern) {
+bool ChartScriptFace::isMethodDefaultTypeProvider(int32_t method,
+                                                  core::TypeDomainPattern& pattern) {
   return definitionExt()->isMethodDefaultTypeProvider(method, pattern);
 }
 bool ChartScriptFace::getPropCatagory(int32_t prop, Category category) {

@@ -18,7 +18,9 @@ class Chart;
 /// operation first has the chart choose its script object (Chart::ensureScriptObject), then calls
 /// the same operation on that object and hands back its result or exception unchanged. A script
 /// object that lacks the interface raises a platform exception instead.
-class ChartScriptFace final : public core::IContextExt, public core::IContextDefExt, public core::IValue {
+class ChartScriptFace final : public core::IContextExt,
+                              public core::IContextDefExt,
+                              public core::IValue {
  public:
   explicit ChartScriptFace(Chart& chart) : m_chart(chart) {}
   ChartScriptFace(const ChartScriptFace&) = delete;
@@ -48,7 +50,8 @@ class ChartScriptFace final : public core::IContextExt, public core::IContextDef
   core::IContextDef* getIContextDef() override;
   bool getPropVal(int32_t prop, core::GenericValue& value) override;
   bool setPropVal(int32_t prop, const core::GenericValue& value) override;
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override;
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override;
 
   // core::IContextDefExt
   bool isCollection() override;
@@ -57,7 +60,8 @@ class ChartScriptFace final : public core::IContextExt, public core::IContextDef
   void getPropInfo(int32_t prop, core::ContextValueInfo& info) override;
   void getMethodReturnInfo(int32_t method, core::ContextValueInfo& info) override;
   int32_t getCtrParamInfos(int32_t variant, core::ContextVariantInfo* info) override;
-  int32_t getMethodParamInfos(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                              core::ContextVariantInfo* info) override;
   int32_t getEventParamInfos(int32_t event, core::ContextVariantInfo* info) override;
   com::ComPtr<IUnknown> getPropContextDefBase(int32_t prop) override;
   com::ComPtr<IUnknown> getMethodReturnContextDefBase(int32_t method) override;

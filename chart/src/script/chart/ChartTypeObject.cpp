@@ -41,7 +41,8 @@ const MethodParamDescription& getPictureParamDescription() {
       {&kHeightParam, false, TypeDomainPattern(ids::kTYPE_Number)},
       {&kPictureFormatParam, false, TypeDomainPattern(ids::kTYPE_PictureFormat)},
   };
-  static const MethodParamDescription described{ChartObject::kMethods[kGetPictureMethod].name, params};
+  static const MethodParamDescription described{ChartObject::kMethods[kGetPictureMethod].name,
+                                                params};
   return described;
 }
 
@@ -72,9 +73,12 @@ std::span<const MethodParamDescription> describedMethods() {
   };
   const MethodRow* rows = ChartObject::kMethods;
   static const MethodParamDescription described[] = {
-      {rows[kSetValueMethod].name, setValue},     {rows[kGetValueMethod].name, getValue},
-      getPictureParamDescription(),               {rows[kSetSeriesMethod].name, byValue},
-      {rows[kSetPointMethod].name, byValue},      {rows[kSetPaletteMethod].name, setPalette},
+      {rows[kSetValueMethod].name, setValue},
+      {rows[kGetValueMethod].name, getValue},
+      getPictureParamDescription(),
+      {rows[kSetSeriesMethod].name, byValue},
+      {rows[kSetPointMethod].name, byValue},
+      {rows[kSetPaletteMethod].name, setPalette},
       {rows[kFillSeriesColorsMethod].name, fillSeriesColors},
   };
   return described;
@@ -83,24 +87,28 @@ std::span<const MethodParamDescription> describedMethods() {
 constinit MethodIndexCache g_methodCache;
 
 constinit core::ModuleClassRecord g_chartTypeRecord =
-    core::makeClassRecord(ids::kTYPE_Chart, &createChartTypeInstance, core::ClassKind::Shared, kModuleName,
-                          &scriptTypeCategoryMap, &chartTypeNames);
-constinit core::ModuleClassRecord g_chartObjectRecord =
-    core::makeClassRecord(ids::kCLSID_ChartObject, &createChartObjectInstance, core::ClassKind::Object, kModuleName);
+    core::makeClassRecord(ids::kTYPE_Chart, &createChartTypeInstance, core::ClassKind::Shared,
+                          kModuleName, &scriptTypeCategoryMap, &chartTypeNames);
+constinit core::ModuleClassRecord g_chartObjectRecord = core::makeClassRecord(
+    ids::kCLSID_ChartObject, &createChartObjectInstance, core::ClassKind::Object, kModuleName);
 
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, kChartScriptRecordCount> kChartScriptClassRecords = {
-    &g_chartTypeRecord, &g_chartObjectRecord};
+constinit const std::array<core::ModuleClassRecord*, kChartScriptRecordCount>
+    kChartScriptClassRecords = {&g_chartTypeRecord, &g_chartObjectRecord};
 
 ChartTypeObject::ChartTypeObject()
-    : ValueTypeObjectBase(ids::kTYPE_Chart, kTypeName, ChartObject::typeTables(), "IDS_TYPE_PRESENTATION_CHART") {}
+    : ValueTypeObjectBase(ids::kTYPE_Chart, kTypeName, ChartObject::typeTables(),
+                          "IDS_TYPE_PRESENTATION_CHART") {}
 
-const char16_t* ChartTypeObject::getName(int32_t language) { return core::term_string(kTypeName, language); }
+const char16_t* ChartTypeObject::getName(int32_t language) {
+  return core::term_string(kTypeName, language);
+}
 
-int32_t ChartTypeObject::getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) {
-  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodCache, describedMethods(), method,
-                              info);
+int32_t ChartTypeObject::getMethodParamDescriptions(int32_t method, int32_t,
+                                                    core::ContextVariantInfo* info) {
+  return describeMethodParams(*static_cast<core::ContextDefCore*>(this), g_methodCache,
+                              describedMethods(), method, info);
 }
 
 com::ComPtr<core::IValue> ChartTypeObject::makeValue() { return makeValueObject<ChartObject>(); }

@@ -28,7 +28,8 @@ class ChartTypeObject : public com::ObjectRoot<ChartTypeObject>, public ValueTyp
   /// SetValue, GetValue, GetPicture, SetSeries, SetPoint, SetPalette and FillSeriesColors, found by
   /// their Russian names: with a null info 1, with an info their parameters appended and 0; -1 for
   /// the other methods.
-  int32_t getMethodParamDescriptions(int32_t method, int32_t variant, core::ContextVariantInfo* info) override;
+  int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                     core::ContextVariantInfo* info) override;
 
  protected:
   com::ComPtr<core::IValue> makeValue() override;
@@ -52,6 +53,8 @@ inline constexpr int32_t kChartScriptRecordCount = 2;
 extern const std::array<core::ModuleClassRecord*, kChartScriptRecordCount> kChartScriptClassRecords;
 
 /// The records as a span; a constant expression, like the other families of the class list.
-constexpr std::span<core::ModuleClassRecord* const> chartScriptClassRecords() { return kChartScriptClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> chartScriptClassRecords() {
+  return kChartScriptClassRecords;
+}
 
 }  // namespace chart

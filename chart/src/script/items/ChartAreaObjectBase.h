@@ -73,7 +73,8 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     Chart& chart = boundChart();
     const ChartAreaColorRow* color = colorRow(row);
     if (!color) return false;
-    (chart.*color->set)(colorOf(value), SetOptions{.notify = true, .recordUndo = color->recordUndo});
+    (chart.*color->set)(colorOf(value),
+                        SetOptions{.notify = true, .recordUndo = color->recordUndo});
     return finishWrite(chart);
   }
 
@@ -104,10 +105,18 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     if (which < 0 || which > 3) return false;
     Coordinates stored = readCoordinates(chart);
     switch (which) {
-      case 0: value.assign(stored.left); break;
-      case 1: value.assign(stored.top); break;
-      case 2: value.assign(core::Numeric(1) - stored.right); break;
-      default: value.assign(core::Numeric(1) - stored.bottom); break;
+      case 0:
+        value.assign(stored.left);
+        break;
+      case 1:
+        value.assign(stored.top);
+        break;
+      case 2:
+        value.assign(core::Numeric(1) - stored.right);
+        break;
+      default:
+        value.assign(core::Numeric(1) - stored.bottom);
+        break;
     }
     return true;
   }
@@ -122,28 +131,38 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     requireFitsInDouble(number);
     Coordinates stored = rawCoordinates(chart);
     switch (which) {
-      case 0: stored.left = number; break;
-      case 1: stored.top = number; break;
-      case 2: stored.right = core::Numeric(1) - number; break;
-      default: stored.bottom = core::Numeric(1) - number; break;
+      case 0:
+        stored.left = number;
+        break;
+      case 1:
+        stored.top = number;
+        break;
+      case 2:
+        stored.right = core::Numeric(1) - number;
+        break;
+      default:
+        stored.bottom = core::Numeric(1) - number;
+        break;
     }
     // The margin, 1 minus the number, is what the stream carries; at the very edge it may not fit.
     if (which >= 2) requireFitsInDouble(which == 2 ? stored.right : stored.bottom);
     if (compatibilityVersion() < kVersion8_3_11) stored.passThroughDouble();
-    (chart.*Derived::kOperations.setCoordinates)(stored.left, stored.right, stored.top, stored.bottom, true);
+    (chart.*Derived::kOperations.setCoordinates)(stored.left, stored.right, stored.top,
+                                                 stored.bottom, true);
     return finishWrite(chart);
   }
 
   bool getPlacement(int32_t, core::GenericValue& value) {
-    putEnumValue(value, *Derived::kOperations.placementManager, (boundChart().*Derived::kOperations.getPlacement)());
+    putEnumValue(value, *Derived::kOperations.placementManager,
+                 (boundChart().*Derived::kOperations.getPlacement)());
     return true;
   }
   /// Any item of the area's own placement enumeration is passed on; another enumeration's
   /// value is refused even when its item number would fit.
   bool setPlacement(int32_t, const core::GenericValue& value) {
     Chart& chart = boundChart();
-    (chart.*Derived::kOperations.setPlacement)(enumItemOf(value, *Derived::kOperations.placementType),
-                                               SetOptions::notifying(nullptr));
+    (chart.*Derived::kOperations.setPlacement)(
+        enumItemOf(value, *Derived::kOperations.placementType), SetOptions::notifying(nullptr));
     return finishWrite(chart);
   }
 
@@ -181,7 +200,8 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   };
   Coordinates rawCoordinates(Chart& chart) {
     Coordinates stored;
-    (chart.*Derived::kOperations.getCoordinates)(stored.left, stored.right, stored.top, stored.bottom);
+    (chart.*Derived::kOperations.getCoordinates)(stored.left, stored.right, stored.top,
+                                                 stored.bottom);
     return stored;
   }
   /// As scripts read them: older versions see each value through a double.

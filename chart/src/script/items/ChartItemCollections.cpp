@@ -21,7 +21,16 @@ namespace chart {
 
 namespace {
 
-enum Method : int32_t { kCount = 0, kAdd = 1, kIndexOf = 2, kGet = 3, kInsert = 4, kMove = 5, kRemove = 6, kClear = 7 };
+enum Method : int32_t {
+  kCount = 0,
+  kAdd = 1,
+  kIndexOf = 2,
+  kGet = 3,
+  kInsert = 4,
+  kMove = 5,
+  kRemove = 6,
+  kClear = 7
+};
 
 const core::TermPair kTextParam{u"Text", u"Текст"};
 const core::TermPair kIndexParam{u"Index", u"Индекс"};
@@ -42,7 +51,9 @@ struct PointsKind {
 
   static int32_t count(Chart& chart) { return chart.getStoredPointCount(); }
   static int64_t idAt(Chart& chart, int32_t index) { return chart.ownItemId(index, true); }
-  static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) { return chart.makePointObject(index); }
+  static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) {
+    return chart.makePointObject(index);
+  }
   static void setCount(Chart& chart, int32_t count) {
     core::Rect scratch;
     chart.setPointCount(count, SetOptions::undoable(&scratch));
@@ -64,17 +75,21 @@ struct PointsKind {
     chart.setPointText(index, text, SetOptions::undoable(&scratch), false);
   }
   static void recordAdded(Chart& chart, int64_t id, int64_t previous) {
-    chart.changeLog().recordPointAdded(id, previous, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordPointAdded(id, previous, chart.getStoredSeriesCount(),
+                                       chart.getStoredPointCount());
   }
   static void recordChanged(Chart& chart, int64_t id) {
-    chart.changeLog().recordPointChanged(id, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordPointChanged(id, chart.getStoredSeriesCount(),
+                                         chart.getStoredPointCount());
   }
   static void recordMoved(Chart& chart, const CollectionMove& move) {
-    chart.changeLog().recordPointMoved(move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
-                                       chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordPointMoved(move.itemId, move.previousIdAtOldPlace,
+                                       move.previousIdAtTarget, chart.getStoredSeriesCount(),
+                                       chart.getStoredPointCount());
   }
   static void recordDeleted(Chart& chart, int64_t id) {
-    chart.changeLog().recordPointDeleted(id, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordPointDeleted(id, chart.getStoredSeriesCount(),
+                                         chart.getStoredPointCount());
   }
 };
 
@@ -90,7 +105,9 @@ struct SeriesKind {
 
   static int32_t count(Chart& chart) { return chart.getStoredSeriesCount(); }
   static int64_t idAt(Chart& chart, int32_t index) { return chart.ownItemId(index, false); }
-  static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) { return chart.makeSeriesObject(index); }
+  static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) {
+    return chart.makeSeriesObject(index);
+  }
   static void setCount(Chart& chart, int32_t count) {
     core::Rect scratch;
     chart.setSeriesCount(count, SetOptions::undoable(&scratch));
@@ -112,19 +129,23 @@ struct SeriesKind {
     chart.setSeriesText(index, text, SetOptions::undoable(&scratch), false);
   }
   static void recordAdded(Chart& chart, int64_t id, int64_t previous) {
-    chart.changeLog().recordSeriesAdded(id, previous, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordSeriesAdded(id, previous, chart.getStoredSeriesCount(),
+                                        chart.getStoredPointCount());
   }
   static void recordChanged(Chart& chart, int64_t id) { chart.recordSeriesChanged(id); }
   static void recordMoved(Chart& chart, const CollectionMove& move) {
-    chart.changeLog().recordSeriesMoved(move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
-                                        chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordSeriesMoved(move.itemId, move.previousIdAtOldPlace,
+                                        move.previousIdAtTarget, chart.getStoredSeriesCount(),
+                                        chart.getStoredPointCount());
   }
   static void recordDeleted(Chart& chart, int64_t id) {
-    chart.changeLog().recordSeriesDeleted(id, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+    chart.changeLog().recordSeriesDeleted(id, chart.getStoredSeriesCount(),
+                                          chart.getStoredPointCount());
   }
 };
 
-const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params, std::size_t position) {
+const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params,
+                                     std::size_t position) {
   return position < params.size() ? params[position] : nullptr;
 }
 
@@ -155,19 +176,36 @@ class ChartItemCollectionObject
     assignElement(value, Kind::element(*chart, static_cast<int32_t>(index)));
   }
 
-  bool call(int32_t method, core::GenericValue* result, const std::vector<core::GenericValue*>& params) override {
+  bool call(int32_t method, core::GenericValue* result,
+            const std::vector<core::GenericValue*>& params) override {
     Chart* chart = chartBody(this->chart());
     if (!chart || method < kCount || method > kClear) return false;
     core::GenericValue answer;
     switch (method) {
-      case kCount: answer.assign(Kind::count(*chart)); break;
-      case kAdd: add(*chart, argumentAt(params, 0), answer); break;
-      case kIndexOf: answer.assign(indexOf(argumentAt(params, 0))); break;
-      case kGet: get(argumentAt(params, 0), answer); break;
-      case kInsert: insert(*chart, argumentAt(params, 0), argumentAt(params, 1), answer); break;
-      case kMove: move(*chart, argumentAt(params, 0), argumentAt(params, 1)); break;
-      case kRemove: remove(*chart, argumentAt(params, 0)); break;
-      default: clear(*chart); break;
+      case kCount:
+        answer.assign(Kind::count(*chart));
+        break;
+      case kAdd:
+        add(*chart, argumentAt(params, 0), answer);
+        break;
+      case kIndexOf:
+        answer.assign(indexOf(argumentAt(params, 0)));
+        break;
+      case kGet:
+        get(argumentAt(params, 0), answer);
+        break;
+      case kInsert:
+        insert(*chart, argumentAt(params, 0), argumentAt(params, 1), answer);
+        break;
+      case kMove:
+        move(*chart, argumentAt(params, 0), argumentAt(params, 1));
+        break;
+      case kRemove:
+        remove(*chart, argumentAt(params, 0));
+        break;
+      default:
+        clear(*chart);
+        break;
     }
     if (result) *result = std::move(answer);
     return true;
@@ -185,7 +223,8 @@ class ChartItemCollectionObject
   /// chart's current language; anything else leaves the default title.
   static void applyText(Chart& chart, int32_t index, const core::GenericValue* text) {
     if (!text || !text->isString()) return;
-    Kind::setText(chart, index, core::LocalWString(chart.currentLanguage().view(), text->getString()));
+    Kind::setText(chart, index,
+                  core::LocalWString(chart.currentLanguage().view(), text->getString()));
     Kind::recordChanged(chart, Kind::idAt(chart, index));
   }
 
@@ -205,7 +244,8 @@ class ChartItemCollectionObject
     if (index < 0) index = 0;
     if (index > count) index = count;
     Kind::insert(chart, index);
-    Kind::recordAdded(chart, Kind::idAt(chart, index), index > 0 ? Kind::idAt(chart, index - 1) : -1);
+    Kind::recordAdded(chart, Kind::idAt(chart, index),
+                      index > 0 ? Kind::idAt(chart, index - 1) : -1);
     applyText(chart, index, text);
     assignElement(answer, Kind::element(chart, index));
   }
@@ -214,7 +254,8 @@ class ChartItemCollectionObject
     core::Numeric number;
     if (!position || !tryNumericOf(*position, number)) throw core::parameter_type_mismatch(0);
     if (number < core::Numeric(0) || number.toInt32() >= getCount())
-      throw makeChartException(core::collect_error_bad_index(), core::Exception::categoryOf(kChartErrorCategory));
+      throw makeChartException(core::collect_error_bad_index(),
+                               core::Exception::categoryOf(kChartErrorCategory));
     getItem(answer, static_cast<uint32_t>(number.toInt32()));
   }
 
@@ -234,11 +275,13 @@ class ChartItemCollectionObject
     return index;
   }
 
-  void move(Chart& chart, const core::GenericValue* argument, const core::GenericValue* offsetArgument) {
+  void move(Chart& chart, const core::GenericValue* argument,
+            const core::GenericValue* offsetArgument) {
     typename Kind::Element& element = elementOf(argument);
     const int32_t count = Kind::count(chart);
     int32_t index = -1;
-    if (!element.findIndex(index) || chartBody(element.chart()) != &chart || index < 0 || index >= count)
+    if (!element.findIndex(index) || chartBody(element.chart()) != &chart || index < 0 ||
+        index >= count)
       throwChartError(Kind::kBadElementKey);
     const int64_t offset = wholeArgument64(offsetArgument, 1);
     std::vector<int64_t> ids;
@@ -272,23 +315,56 @@ struct CollectionTables {
   static const MethodRow* methods() {
     static const core::Value kUndefined;
     static const MethodRow rows[] = {
-        MethodRow{nullptr, &core::kCollectTermCount, 0, true, {}, kCount, core::TypeDomainPattern(ids::kTYPE_Number)},
-        MethodRow{nullptr, &core::kCollectTermAdd, 1, true, {DefaultValueEntry{kUndefined, true, nullptr}}, kAdd,
-                  core::TypeDomainPattern(Kind::kElementType)},
-        MethodRow{nullptr, &core::kCollectTermIndexOf, 1, true, {DefaultValueEntry{}}, kIndexOf,
+        MethodRow{nullptr,
+                  &core::kCollectTermCount,
+                  0,
+                  true,
+                  {},
+                  kCount,
                   core::TypeDomainPattern(ids::kTYPE_Number)},
-        MethodRow{nullptr, &core::kCollectTermGet, 1, true, {DefaultValueEntry{}}, kGet,
+        MethodRow{nullptr,
+                  &core::kCollectTermAdd,
+                  1,
+                  true,
+                  {DefaultValueEntry{kUndefined, true, nullptr}},
+                  kAdd,
                   core::TypeDomainPattern(Kind::kElementType)},
-        MethodRow{nullptr, &core::kCollectTermInsert, 2, true,
-                  {DefaultValueEntry{}, DefaultValueEntry{kUndefined, true, nullptr}}, kInsert,
+        MethodRow{nullptr,
+                  &core::kCollectTermIndexOf,
+                  1,
+                  true,
+                  {DefaultValueEntry{}},
+                  kIndexOf,
+                  core::TypeDomainPattern(ids::kTYPE_Number)},
+        MethodRow{nullptr,
+                  &core::kCollectTermGet,
+                  1,
+                  true,
+                  {DefaultValueEntry{}},
+                  kGet,
                   core::TypeDomainPattern(Kind::kElementType)},
-        MethodRow{nullptr, &core::kCollectTermMove, 2, false, {DefaultValueEntry{}, DefaultValueEntry{}}, kMove, {}},
+        MethodRow{nullptr,
+                  &core::kCollectTermInsert,
+                  2,
+                  true,
+                  {DefaultValueEntry{}, DefaultValueEntry{kUndefined, true, nullptr}},
+                  kInsert,
+                  core::TypeDomainPattern(Kind::kElementType)},
+        MethodRow{nullptr,
+                  &core::kCollectTermMove,
+                  2,
+                  false,
+                  {DefaultValueEntry{}, DefaultValueEntry{}},
+                  kMove,
+                  {}},
         MethodRow{nullptr, &core::kCollectTermRemove, 1, false, {DefaultValueEntry{}}, kRemove, {}},
         MethodRow{nullptr, &core::kCollectTermClear, 0, false, {}, kClear, {}},
     };
     return rows;
   }
-  static ScriptTables tables() { return ScriptTables{{}, std::span<const MethodRow>(methods(), 8)}; }
+  static ScriptTables tables() {
+    return ScriptTables{{}, std::span<const MethodRow>(methods(), 8)};
+  }
 };
 
 /// The type object of a collection of Kind: a collection of its element type, whose methods
@@ -303,7 +379,8 @@ class ChartItemCollectionTypeObject : public com::ObjectRoot<ChartItemCollection
       com::entry<ChartItemCollectionTypeObject, core::IContextDefExt>()};
 
   ChartItemCollectionTypeObject()
-      : ItemScriptTypeBase(Kind::kType, Kind::kName, CollectionTables<Kind>::tables(), Kind::kPresentationKey) {}
+      : ItemScriptTypeBase(Kind::kType, Kind::kName, CollectionTables<Kind>::tables(),
+                           Kind::kPresentationKey) {}
 
   void destroy() override {}
 
@@ -316,11 +393,16 @@ class ChartItemCollectionTypeObject : public com::ObjectRoot<ChartItemCollection
     pattern = core::TypeDomainPattern(Kind::kElementType);
     return true;
   }
-  int32_t getMethodParamDescriptions(int32_t method, int32_t, core::ContextVariantInfo* info) override {
-    static const ParamDescription kText{&kTextParam, false, core::TypeDomainPattern(ids::kTYPE_String)};
-    static const ParamDescription kElement{&Kind::elementParam(), true, core::TypeDomainPattern(Kind::kElementType)};
-    static const ParamDescription kIndex{&kIndexParam, true, core::TypeDomainPattern(ids::kTYPE_Number)};
-    static const ParamDescription kOffset{&kOffsetParam, true, core::TypeDomainPattern(ids::kTYPE_Number)};
+  int32_t getMethodParamDescriptions(int32_t method, int32_t,
+                                     core::ContextVariantInfo* info) override {
+    static const ParamDescription kText{&kTextParam, false,
+                                        core::TypeDomainPattern(ids::kTYPE_String)};
+    static const ParamDescription kElement{&Kind::elementParam(), true,
+                                           core::TypeDomainPattern(Kind::kElementType)};
+    static const ParamDescription kIndex{&kIndexParam, true,
+                                         core::TypeDomainPattern(ids::kTYPE_Number)};
+    static const ParamDescription kOffset{&kOffsetParam, true,
+                                          core::TypeDomainPattern(ids::kTYPE_Number)};
     static const ParamDescription kAddParams[] = {kText};
     static const ParamDescription kIndexOfParams[] = {kElement};
     static const ParamDescription kGetParams[] = {kIndex};
@@ -328,12 +410,13 @@ class ChartItemCollectionTypeObject : public com::ObjectRoot<ChartItemCollection
     static const ParamDescription kMoveParams[] = {kElement, kOffset};
     static const ParamDescription kRemoveParams[] = {kIndex};
     static const MethodParamDescription kDescribed[] = {
-        {&core::kCollectTermAdd, kAddParams},       {&core::kCollectTermIndexOf, kIndexOfParams},
-        {&core::kCollectTermGet, kGetParams},       {&core::kCollectTermInsert, kInsertParams},
-        {&core::kCollectTermMove, kMoveParams},     {&core::kCollectTermRemove, kRemoveParams}};
+        {&core::kCollectTermAdd, kAddParams},   {&core::kCollectTermIndexOf, kIndexOfParams},
+        {&core::kCollectTermGet, kGetParams},   {&core::kCollectTermInsert, kInsertParams},
+        {&core::kCollectTermMove, kMoveParams}, {&core::kCollectTermRemove, kRemoveParams}};
     // One table per collection type, kept for the module's life.
     static MethodIndexCache cache;
-    return describeMethodParams(*static_cast<core::ContextDefCore*>(this), cache, kDescribed, method, info);
+    return describeMethodParams(*static_cast<core::ContextDefCore*>(this), cache, kDescribed,
+                                method, info);
   }
 
   static core::ScriptNameList scriptNames() {
@@ -346,7 +429,8 @@ class ChartItemCollectionTypeObject : public com::ObjectRoot<ChartItemCollection
     return com::makeObject<ChartItemCollectionObject<Kind>, core::IValue>();
   }
   void bindValue(core::IValue& value) override {
-    auto& object = static_cast<ChartItemCollectionObject<Kind>&>(static_cast<core::ValueImplBase&>(value));
+    auto& object =
+        static_cast<ChartItemCollectionObject<Kind>&>(static_cast<core::ValueImplBase&>(value));
     object.setIType(this);
     object.setIContextDef(static_cast<core::ContextDefCore*>(this));
   }
@@ -355,11 +439,13 @@ class ChartItemCollectionTypeObject : public com::ObjectRoot<ChartItemCollection
 }  // namespace
 
 HRESULT createChartPointsInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ChartItemCollectionObject<PointsKind>, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ChartItemCollectionObject<PointsKind>, com::Aggregation::Supported>::create(
+      outer, iid, out);
 }
 
 HRESULT createChartSeriesCollectionInstance(IUnknown* outer, const IID& iid, void** out) {
-  return com::Creator<ChartItemCollectionObject<SeriesKind>, com::Aggregation::Supported>::create(outer, iid, out);
+  return com::Creator<ChartItemCollectionObject<SeriesKind>, com::Aggregation::Supported>::create(
+      outer, iid, out);
 }
 
 HRESULT createChartPointsTypeInstance(IUnknown* outer, const IID& iid, void** out) {
@@ -370,7 +456,9 @@ HRESULT createChartSeriesCollectionTypeInstance(IUnknown* outer, const IID& iid,
   return core::createUncounted<ChartItemCollectionTypeObject<SeriesKind>>(outer, iid, out);
 }
 
-core::ScriptNameList chartPointsTypeNames() { return ChartItemCollectionTypeObject<PointsKind>::scriptNames(); }
+core::ScriptNameList chartPointsTypeNames() {
+  return ChartItemCollectionTypeObject<PointsKind>::scriptNames();
+}
 
 core::ScriptNameList chartSeriesCollectionTypeNames() {
   return ChartItemCollectionTypeObject<SeriesKind>::scriptNames();

@@ -43,20 +43,30 @@ const PropertyRow ChartLegendAreaObject::kProperties[] = {
     placementRow<Self>(11, ids::kTYPE_ChartLegendPlacement),
 };
 
-static_assert(std::size(ChartLegendAreaObject::kProperties) == ChartLegendAreaObject::kPropertyCount);
+static_assert(std::size(ChartLegendAreaObject::kProperties) ==
+              ChartLegendAreaObject::kPropertyCount);
 
 const ChartAreaOperations ChartLegendAreaObject::kOperations = {
-    &Chart::getLegendAreaTransparent, &Chart::setLegendAreaTransparent, &Chart::getLegendAreaFont,
-    &Chart::setLegendAreaFont,        &Chart::getLegendAreaBorder,      &Chart::setLegendAreaBorder,
-    &Chart::getLegendAreaCoordinates, &Chart::setLegendAreaCoordinates, &Chart::getLegendAreaPlacement,
-    &Chart::setLegendAreaPlacement,   &ids::kTYPE_ChartLegendPlacement, &ids::kCLSID_ChartLegendPlacementManager,
+    &Chart::getLegendAreaTransparent,
+    &Chart::setLegendAreaTransparent,
+    &Chart::getLegendAreaFont,
+    &Chart::setLegendAreaFont,
+    &Chart::getLegendAreaBorder,
+    &Chart::setLegendAreaBorder,
+    &Chart::getLegendAreaCoordinates,
+    &Chart::setLegendAreaCoordinates,
+    &Chart::getLegendAreaPlacement,
+    &Chart::setLegendAreaPlacement,
+    &ids::kTYPE_ChartLegendPlacement,
+    &ids::kCLSID_ChartLegendPlacementManager,
     {{&Chart::getLegendAreaBackColor, &Chart::setLegendAreaBackColor, false},
      {&Chart::getLegendAreaTextColor, &Chart::setLegendAreaTextColor, false},
      {&Chart::getLegendAreaBorderColor, &Chart::setLegendAreaBorderColor, false}}};
 
 ScriptTables ChartLegendAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ChartLegendAreaObject::ChartLegendAreaObject() : ChartAreaObjectBase(ids::kTYPE_ChartLegendArea, typeTables()) {}
+ChartLegendAreaObject::ChartLegendAreaObject()
+    : ChartAreaObjectBase(ids::kTYPE_ChartLegendArea, typeTables()) {}
 
 HRESULT ChartLegendAreaObject::finalConstruct() {
   bindToTypeDefinition(*this, *this, ids::kTYPE_ChartLegendArea);

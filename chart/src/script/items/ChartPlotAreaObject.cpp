@@ -20,9 +20,12 @@ const core::TermPair kTypeName{u"ChartPlotArea", u"ОбластьПострое�
 const core::TermPair kShowScale{u"ShowScale", u"ОтображатьШкалы"};
 const core::TermPair kShowScaleAlias{u"ShowScale", u"ОтображатьШкалу"};
 const core::TermPair kShowScaleValueLines{u"ShowScaleValueLines", u"ОтображатьЛинииЗначенийШкалы"};
-const core::TermPair kShowSeriesScaleLabels{u"ShowSeriesScaleLabels", u"ОтображатьПодписиШкалыСерий"};
-const core::TermPair kShowPointsScaleLabels{u"ShowPointsScaleLabels", u"ОтображатьПодписиШкалыТочек"};
-const core::TermPair kShowValuesScaleLabels{u"ShowValuesScaleLabels", u"ОтображатьПодписиШкалыЗначений"};
+const core::TermPair kShowSeriesScaleLabels{u"ShowSeriesScaleLabels",
+                                            u"ОтображатьПодписиШкалыСерий"};
+const core::TermPair kShowPointsScaleLabels{u"ShowPointsScaleLabels",
+                                            u"ОтображатьПодписиШкалыТочек"};
+const core::TermPair kShowValuesScaleLabels{u"ShowValuesScaleLabels",
+                                            u"ОтображатьПодписиШкалыЗначений"};
 const core::TermPair kValueScaleFormat{u"ValueScaleFormat", u"ФорматШкалыЗначений"};
 const core::TermPair kVerticalLabels{u"VerticalLabels", u"ВертикальныеМетки"};
 const core::TermPair kLabelsOrientation{u"LabelsOrientation", u"ОриентацияМеток"};
@@ -31,7 +34,8 @@ const core::TermPair kScaleColorAlias{u"ScaleColor", u"ЦветШкалы"};
 const core::TermPair kScaleLines{u"ScaleLines", u"ЛинииШкал"};
 const core::TermPair kScaleLinesAlias{u"ScaleLines", u"ЛинииШкалы"};
 const core::TermPair kShowDataTable{u"ShowDataTable", u"ОтображатьТаблицуДанных"};
-const core::TermPair kVerticalLinesDataTable{u"VerticalLinesDataTable", u"ВертикальныеЛинииВТаблицеДанных"};
+const core::TermPair kVerticalLinesDataTable{u"VerticalLinesDataTable",
+                                             u"ВертикальныеЛинииВТаблицеДанных"};
 const core::TermPair kHorizontalLinesInDataTable{u"HorizontalLinesInDataTable",
                                                  u"ГоризонтальныеЛинииВТаблицеДанных"};
 const core::TermPair kAlignDataTable{u"AlignDataTable", u"ВыравниваниеВТаблицеДанных"};
@@ -42,7 +46,8 @@ const core::TermPair kSurfaceColor{u"SurfaceColor", u"ЦветПоверхнос
 const core::TermPair kRadarChartScaleType{u"RadarChartScaleType", u"ТипШкалыРадарнойДиаграммы"};
 const core::TermPair kPointsScale{u"PointsScale", u"ШкалаТочек"};
 const core::TermPair kValuesScale{u"ValuesScale", u"ШкалаЗначений"};
-const core::TermPair kAdditionalValuesScale{u"AdditionalValuesScale", u"ДополнительнаяШкалаЗначений"};
+const core::TermPair kAdditionalValuesScale{u"AdditionalValuesScale",
+                                            u"ДополнительнаяШкалаЗначений"};
 const core::TermPair kSeriesScale{u"SeriesScale", u"ШкалаСерий"};
 
 enum Row : int32_t {
@@ -92,18 +97,24 @@ struct ChartFlagRow {
 const ChartFlagRow* chartFlagRow(int32_t row) {
   static const ChartFlagRow kScale{&Chart::getShowScale, &Chart::setShowScale, true};
   static const ChartFlagRow kDataTable{&Chart::getShowDataTable, &Chart::setShowDataTable, true};
-  static const ChartFlagRow kVerticalLines{&Chart::getVerticalLinesDataTable, &Chart::setVerticalLinesDataTable,
-                                           false};
+  static const ChartFlagRow kVerticalLines{&Chart::getVerticalLinesDataTable,
+                                           &Chart::setVerticalLinesDataTable, false};
   static const ChartFlagRow kHorizontalLines{&Chart::getHorizontalLinesInDataTable,
                                              &Chart::setHorizontalLinesInDataTable, false};
   static const ChartFlagRow kKeys{&Chart::getKeysInDataTable, &Chart::setKeysInDataTable, false};
   switch (row) {
-    case kShowScaleRow: return &kScale;
-    case kShowDataTableRow: return &kDataTable;
-    case kVerticalLinesDataTableRow: return &kVerticalLines;
-    case kHorizontalLinesInDataTableRow: return &kHorizontalLines;
-    case kKeysInDataTableRow: return &kKeys;
-    default: return nullptr;
+    case kShowScaleRow:
+      return &kScale;
+    case kShowDataTableRow:
+      return &kDataTable;
+    case kVerticalLinesDataTableRow:
+      return &kVerticalLines;
+    case kHorizontalLinesInDataTableRow:
+      return &kHorizontalLines;
+    case kKeysInDataTableRow:
+      return &kKeys;
+    default:
+      return nullptr;
   }
 }
 
@@ -131,56 +142,72 @@ const PropertyRow ChartPlotAreaObject::kProperties[] = {
     colorPropertyRow<Self>(kBorderColor, 3),
     fontRow<Self>(4),
     borderRow<Self>(5),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowScale, 6, ids::kTYPE_Boolean,
-        &kShowScaleAlias),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowScale, 6,
+        ids::kTYPE_Boolean, &kShowScaleAlias),
     row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowScaleValueLines, 7,
         ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowSeriesScaleLabels, 8,
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowSeriesScaleLabels,
+        8, ids::kTYPE_Boolean),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowPointsScaleLabels,
+        9, ids::kTYPE_Boolean),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowValuesScaleLabels,
+        10, ids::kTYPE_Boolean),
+    row(propertyGetter<&Self::getFormat>(), propertySetter<&Self::setFormat>(), kValueScaleFormat,
+        11, ids::kTYPE_String),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kVerticalLabels, 12,
         ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowPointsScaleLabels, 9,
-        ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowValuesScaleLabels, 10,
-        ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getFormat>(), propertySetter<&Self::setFormat>(), kValueScaleFormat, 11,
-        ids::kTYPE_String),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kVerticalLabels, 12, ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getLabelsOrientation>(), propertySetter<&Self::setLabelsOrientation>(),
-        kLabelsOrientation, 13, ids::kTYPE_ChartLabelsOrientation),
+    row(propertyGetter<&Self::getLabelsOrientation>(),
+        propertySetter<&Self::setLabelsOrientation>(), kLabelsOrientation, 13,
+        ids::kTYPE_ChartLabelsOrientation),
     colorPropertyRow<Self>(kScaleColor, 14, &kScaleColorAlias),
-    row(propertyGetter<&Self::getScaleLines>(), propertySetter<&Self::setScaleLines>(), kScaleLines, 15,
-        ids::kTYPE_Line, &kScaleLinesAlias),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowDataTable, 16, ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kVerticalLinesDataTable, 17,
+    row(propertyGetter<&Self::getScaleLines>(), propertySetter<&Self::setScaleLines>(), kScaleLines,
+        15, ids::kTYPE_Line, &kScaleLinesAlias),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kShowDataTable, 16,
         ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kHorizontalLinesInDataTable, 18,
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kVerticalLinesDataTable,
+        17, ids::kTYPE_Boolean),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(),
+        kHorizontalLinesInDataTable, 18, ids::kTYPE_Boolean),
+    row(propertyGetter<&Self::getAlignDataTable>(), propertySetter<&Self::setAlignDataTable>(),
+        kAlignDataTable, 19, ids::kTYPE_Alignment),
+    row(propertyGetter<&Self::getFormat>(), propertySetter<&Self::setFormat>(), kDataTableFormat,
+        20, ids::kTYPE_String, &kDataTableFormatAlias),
+    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kKeysInDataTable, 21,
         ids::kTYPE_Boolean),
-    row(propertyGetter<&Self::getAlignDataTable>(), propertySetter<&Self::setAlignDataTable>(), kAlignDataTable, 19,
-        ids::kTYPE_Alignment),
-    row(propertyGetter<&Self::getFormat>(), propertySetter<&Self::setFormat>(), kDataTableFormat, 20,
-        ids::kTYPE_String, &kDataTableFormatAlias),
-    row(propertyGetter<&Self::getFlag>(), propertySetter<&Self::setFlag>(), kKeysInDataTable, 21, ids::kTYPE_Boolean),
     colorPropertyRow<Self>(kSurfaceColor, 22),
-    row(propertyGetter<&Self::getRadarChartScaleType>(), propertySetter<&Self::setRadarChartScaleType>(),
-        kRadarChartScaleType, 23, ids::kTYPE_RadarChartScaleType),
+    row(propertyGetter<&Self::getRadarChartScaleType>(),
+        propertySetter<&Self::setRadarChartScaleType>(), kRadarChartScaleType, 23,
+        ids::kTYPE_RadarChartScaleType),
     coordinateRow<Self>(kLeft, 24),
     coordinateRow<Self>(kTop, 25),
     coordinateRow<Self>(kRight, 26),
     coordinateRow<Self>(kBottom, 27),
-    row(propertyGetter<&Self::getScale>(), nullptr, kPointsScale, 28, ids::kTYPE_ChartScale, nullptr, false),
-    row(propertyGetter<&Self::getScale>(), nullptr, kValuesScale, 29, ids::kTYPE_ChartScale, nullptr, false),
-    row(propertyGetter<&Self::getScale>(), nullptr, kAdditionalValuesScale, 30, ids::kTYPE_ChartScale, nullptr,
-        false),
-    row(propertyGetter<&Self::getScale>(), nullptr, kSeriesScale, 31, ids::kTYPE_ChartScale, nullptr, false),
+    row(propertyGetter<&Self::getScale>(), nullptr, kPointsScale, 28, ids::kTYPE_ChartScale,
+        nullptr, false),
+    row(propertyGetter<&Self::getScale>(), nullptr, kValuesScale, 29, ids::kTYPE_ChartScale,
+        nullptr, false),
+    row(propertyGetter<&Self::getScale>(), nullptr, kAdditionalValuesScale, 30,
+        ids::kTYPE_ChartScale, nullptr, false),
+    row(propertyGetter<&Self::getScale>(), nullptr, kSeriesScale, 31, ids::kTYPE_ChartScale,
+        nullptr, false),
     placementRow<Self>(32, ids::kTYPE_ChartPlotAreaPlacement),
 };
 
 static_assert(std::size(ChartPlotAreaObject::kProperties) == ChartPlotAreaObject::kPropertyCount);
 
 const ChartAreaOperations ChartPlotAreaObject::kOperations = {
-    &Chart::getPlotAreaTransparent, &Chart::setPlotAreaTransparent, &Chart::getPlotAreaFont,
-    &Chart::setPlotAreaFont,        &Chart::getPlotAreaBorder,      &Chart::setPlotAreaBorder,
-    &Chart::getPlotAreaCoordinates, &Chart::setPlotAreaCoordinates, &Chart::getPlotAreaPlacement,
-    &Chart::setPlotAreaPlacement,   &ids::kTYPE_ChartPlotAreaPlacement, &ids::kCLSID_ChartPlotAreaPlacementManager,
+    &Chart::getPlotAreaTransparent,
+    &Chart::setPlotAreaTransparent,
+    &Chart::getPlotAreaFont,
+    &Chart::setPlotAreaFont,
+    &Chart::getPlotAreaBorder,
+    &Chart::setPlotAreaBorder,
+    &Chart::getPlotAreaCoordinates,
+    &Chart::setPlotAreaCoordinates,
+    &Chart::getPlotAreaPlacement,
+    &Chart::setPlotAreaPlacement,
+    &ids::kTYPE_ChartPlotAreaPlacement,
+    &ids::kCLSID_ChartPlotAreaPlacementManager,
     {{&Chart::getPlotAreaBackColor, &Chart::setPlotAreaBackColor, false},
      {&Chart::getPlotAreaTextColor, &Chart::setPlotAreaTextColor, false},
      {&Chart::getPlotAreaBorderColor, &Chart::setPlotAreaBorderColor, false}}};
@@ -189,24 +216,34 @@ const ChartAreaColorRow* ChartPlotAreaObject::extraColorRow(int32_t row) {
   static const ChartAreaColorRow kScale{&Chart::getScaleColor, &Chart::setScaleColor, false};
   static const ChartAreaColorRow kSurface{&Chart::getSurfaceColor, &Chart::setSurfaceColor, true};
   switch (row) {
-    case kScaleColorRow: return &kScale;
-    case kSurfaceColorRow: return &kSurface;
-    default: return nullptr;
+    case kScaleColorRow:
+      return &kScale;
+    case kSurfaceColorRow:
+      return &kSurface;
+    default:
+      return nullptr;
   }
 }
 
 ScriptTables ChartPlotAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ChartPlotAreaObject::ChartPlotAreaObject() : ChartAreaObjectBase(ids::kTYPE_ChartPlotArea, typeTables()) {}
+ChartPlotAreaObject::ChartPlotAreaObject()
+    : ChartAreaObjectBase(ids::kTYPE_ChartPlotArea, typeTables()) {}
 
 HRESULT ChartPlotAreaObject::finalConstruct() {
   bindToTypeDefinition(*this, *this, ids::kTYPE_ChartPlotArea);
   return S_OK;
 }
 
-IChartScale& ChartPlotAreaObject::pointsScale(Chart& chart) { return scaleOf(chart.getPointsScale()); }
-IChartScale& ChartPlotAreaObject::valuesScale(Chart& chart) { return scaleOf(chart.getValuesScale()); }
-IChartScale& ChartPlotAreaObject::seriesScale(Chart& chart) { return scaleOf(chart.getSeriesScale()); }
+IChartScale& ChartPlotAreaObject::pointsScale(Chart& chart) {
+  return scaleOf(chart.getPointsScale());
+}
+IChartScale& ChartPlotAreaObject::valuesScale(Chart& chart) {
+  return scaleOf(chart.getValuesScale());
+}
+IChartScale& ChartPlotAreaObject::seriesScale(Chart& chart) {
+  return scaleOf(chart.getSeriesScale());
+}
 
 bool ChartPlotAreaObject::getFlag(int32_t row, core::GenericValue& value) {
   Chart& chart = boundChart();
@@ -257,13 +294,20 @@ bool ChartPlotAreaObject::setFlag(int32_t row, const core::GenericValue& value) 
     case kShowScaleValueLinesRow:
       valuesScale(chart).setGridLinesShowMode(flag ? kGridLinesShow : kGridLinesDontShow);
       break;
-    case kShowSeriesScaleLabelsRow: seriesScale(chart).setLabelsShown(flag); break;
-    case kShowPointsScaleLabelsRow: pointsScale(chart).setLabelsShown(flag); break;
-    case kShowValuesScaleLabelsRow: valuesScale(chart).setLabelsShown(flag); break;
+    case kShowSeriesScaleLabelsRow:
+      seriesScale(chart).setLabelsShown(flag);
+      break;
+    case kShowPointsScaleLabelsRow:
+      pointsScale(chart).setLabelsShown(flag);
+      break;
+    case kShowValuesScaleLabelsRow:
+      valuesScale(chart).setLabelsShown(flag);
+      break;
     case kVerticalLabelsRow:
       pointsScale(chart).setLabelOrientation(flag ? kOrientationVertical : kOrientationHorizontal);
       break;
-    default: return false;
+    default:
+      return false;
   }
   return finishWrite(chart);
 }
@@ -294,7 +338,8 @@ bool ChartPlotAreaObject::setFormat(int32_t row, const core::GenericValue& value
 
 bool ChartPlotAreaObject::getLabelsOrientation(int32_t, core::GenericValue& value) {
   Chart& chart = boundChart();
-  putEnumValue(value, ids::kCLSID_ChartLabelsOrientationManager, pointsScale(chart).getLabelOrientation());
+  putEnumValue(value, ids::kCLSID_ChartLabelsOrientationManager,
+               pointsScale(chart).getLabelOrientation());
   return true;
 }
 
@@ -332,7 +377,8 @@ bool ChartPlotAreaObject::setAlignDataTable(int32_t, const core::GenericValue& v
 }
 
 bool ChartPlotAreaObject::getRadarChartScaleType(int32_t, core::GenericValue& value) {
-  putEnumValue(value, ids::kCLSID_RadarChartScaleTypeManager, boundChart().getRadarChartScaleType());
+  putEnumValue(value, ids::kCLSID_RadarChartScaleTypeManager,
+               boundChart().getRadarChartScaleType());
   return true;
 }
 
@@ -347,11 +393,20 @@ bool ChartPlotAreaObject::getScale(int32_t row, core::GenericValue& value) {
   Chart& chart = boundChart();
   IUnknown* scale = nullptr;
   switch (row) {
-    case kPointsScaleRow: scale = chart.getPointsScale(); break;
-    case kValuesScaleRow: scale = chart.getValuesScale(); break;
-    case kAdditionalValuesScaleRow: scale = chart.getAdditionalValuesScale(); break;
-    case kSeriesScaleRow: scale = chart.getSeriesScale(); break;
-    default: return false;
+    case kPointsScaleRow:
+      scale = chart.getPointsScale();
+      break;
+    case kValuesScaleRow:
+      scale = chart.getValuesScale();
+      break;
+    case kAdditionalValuesScaleRow:
+      scale = chart.getAdditionalValuesScale();
+      break;
+    case kSeriesScaleRow:
+      scale = chart.getSeriesScale();
+      break;
+    default:
+      return false;
   }
   // The chart's own object, not a copy: writes through it change the chart's scale.
   if (scale)

@@ -21,10 +21,16 @@ const core::TermPair kColorPriorityName{u"ColorPriority", u"ПриоритетЦ
 const core::TermPair kValueName{u"Value", u"Значение"};
 const core::TermPair kPureName{u"Pure", u"Пустой"};
 
-enum Row : int32_t { kTextRow = 0, kDetailsRow = 1, kColorRow = 2, kColorPriorityRow = 3, kValueRow = 4 };
+enum Row : int32_t {
+  kTextRow = 0,
+  kDetailsRow = 1,
+  kColorRow = 2,
+  kColorPriorityRow = 3,
+  kValueRow = 4
+};
 
-PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name, int32_t id,
-                core::TypeDomainPattern types) {
+PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name,
+                int32_t id, core::TypeDomainPattern types) {
   return PropertyRow{getter, setter, &name, nullptr, true, true, id, std::move(types), false};
 }
 
@@ -39,16 +45,18 @@ using ChartPointTypeObject = ItemScriptTypeObject<ChartPointObject, PointTraits>
 }  // namespace
 
 const PropertyRow ChartPointObject::kProperties[] = {
-    row(propertyGetter<&ChartPointObject::getText>(), propertySetter<&ChartPointObject::setText>(), kTextName,
-        kTextRow, core::TypeDomainPattern(ids::kTYPE_String)),
-    row(propertyGetter<&ChartPointObject::getData>(), propertySetter<&ChartPointObject::setData>(), kDetailsName,
-        kDetailsRow, {}),
-    row(propertyGetter<&ChartPointObject::getColor>(), propertySetter<&ChartPointObject::setColor>(), kColorName,
-        kColorRow, core::TypeDomainPattern(ids::kTYPE_Color)),
-    row(propertyGetter<&ChartPointObject::getColorPriority>(), propertySetter<&ChartPointObject::setColorPriority>(),
-        kColorPriorityName, kColorPriorityRow, core::TypeDomainPattern(ids::kTYPE_Boolean)),
-    row(propertyGetter<&ChartPointObject::getData>(), propertySetter<&ChartPointObject::setData>(), kValueName,
-        kValueRow, {}),
+    row(propertyGetter<&ChartPointObject::getText>(), propertySetter<&ChartPointObject::setText>(),
+        kTextName, kTextRow, core::TypeDomainPattern(ids::kTYPE_String)),
+    row(propertyGetter<&ChartPointObject::getData>(), propertySetter<&ChartPointObject::setData>(),
+        kDetailsName, kDetailsRow, {}),
+    row(propertyGetter<&ChartPointObject::getColor>(),
+        propertySetter<&ChartPointObject::setColor>(), kColorName, kColorRow,
+        core::TypeDomainPattern(ids::kTYPE_Color)),
+    row(propertyGetter<&ChartPointObject::getColorPriority>(),
+        propertySetter<&ChartPointObject::setColorPriority>(), kColorPriorityName,
+        kColorPriorityRow, core::TypeDomainPattern(ids::kTYPE_Boolean)),
+    row(propertyGetter<&ChartPointObject::getData>(), propertySetter<&ChartPointObject::setData>(),
+        kValueName, kValueRow, {}),
 };
 
 static_assert(std::size(ChartPointObject::kProperties) == ChartPointObject::kPropertyCount);
@@ -58,7 +66,8 @@ const MethodRow ChartPointObject::kMethods[] = {
 
 ScriptTables ChartPointObject::typeTables() { return ScriptTables{kProperties, kMethods}; }
 
-ChartPointObject::ChartPointObject() : ChartPointScriptObject(ids::kTYPE_ChartPoint, typeTables()) {}
+ChartPointObject::ChartPointObject()
+    : ChartPointScriptObject(ids::kTYPE_ChartPoint, typeTables()) {}
 
 HRESULT ChartPointObject::finalConstruct() {
   bindToTypeDefinition(*this, *this, ids::kTYPE_ChartPoint);
@@ -97,7 +106,8 @@ void ChartPointObject::finishWrite(Chart& chart, FollowUp followUp) {
     else
       chart.notifyChanged(nullptr, true);
   }
-  chart.changeLog().recordPointChanged(id, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+  chart.changeLog().recordPointChanged(id, chart.getStoredSeriesCount(),
+                                       chart.getStoredPointCount());
 }
 
 bool ChartPointObject::getText(int32_t, core::GenericValue& value) {
@@ -159,7 +169,10 @@ bool ChartPointObject::setColorPriority(int32_t, const core::GenericValue& value
   return true;
 }
 
-bool ChartPointObject::callPure(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>&) { return true; }
+bool ChartPointObject::callPure(int32_t, core::GenericValue*,
+                                const std::vector<core::GenericValue*>&) {
+  return true;
+}
 
 HRESULT createChartPointInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartPointObject, com::Aggregation::Supported>::create(outer, iid, out);

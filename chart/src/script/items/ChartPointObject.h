@@ -38,7 +38,8 @@ class ChartPointObject : public ChartPointScriptObject<ChartPointObject> {
   bool setColor(int32_t row, const core::GenericValue& value);
   bool getColorPriority(int32_t row, core::GenericValue& value);
   bool setColorPriority(int32_t row, const core::GenericValue& value);
-  bool callPure(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool callPure(int32_t row, core::GenericValue* result,
+                const std::vector<core::GenericValue*>& params);
 
  private:
   Chart& boundChart();

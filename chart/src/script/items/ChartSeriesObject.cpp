@@ -27,12 +27,14 @@ const core::TermPair kSummarySeriesName{u"SummarySeries", u"СводнаяСер
 const core::TermPair kColorPriorityName{u"ColorPriority", u"ПриоритетЦвета"};
 const core::TermPair kValueName{u"Value", u"Значение"};
 const core::TermPair kTrendlinesName{u"Trendlines", u"ЛинииТренда"};
-const core::TermPair kShowInLegendName{u"ShowGraphicalDataRepresentationInChartLegend",
-                                       u"ОтображатьГрафическоеПредставлениеДанныхВЛегендеДиаграммы"};
+const core::TermPair kShowInLegendName{
+    u"ShowGraphicalDataRepresentationInChartLegend",
+    u"ОтображатьГрафическоеПредставлениеДанныхВЛегендеДиаграммы"};
 const core::TermPair kShowInChartName{u"ShowGraphicalDataRepresentationInChart",
                                       u"ОтображатьГрафическоеПредставлениеДанныхВДиаграмме"};
 const core::TermPair kStackTypeName{u"StackType", u"ТипНакопления"};
-const core::TermPair kRepresentationName{u"GraphicalRepresentationType", u"ТипГрафическогоПредставления"};
+const core::TermPair kRepresentationName{u"GraphicalRepresentationType",
+                                         u"ТипГрафическогоПредставления"};
 const core::TermPair kUsedValueAxisName{u"UsedValueAxis", u"ИспользуемаяОсьЗначений"};
 const core::TermPair kStackGroupName{u"StackGroup", u"ГруппаНакопления"};
 const core::TermPair kLabelValueFormatName{u"LabelValueFormat", u"ФорматЗначенийВПодписях"};
@@ -69,8 +71,8 @@ enum Row : int32_t {
 constexpr int32_t kRepresentationLine = 1;
 constexpr int32_t kRepresentationAuto = 0;
 
-PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name, int32_t id,
-                core::TypeDomainPattern types, bool writable = true) {
+PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name,
+                int32_t id, core::TypeDomainPattern types, bool writable = true) {
   return PropertyRow{getter, setter, &name, nullptr, true, writable, id, std::move(types), false};
 }
 
@@ -88,40 +90,53 @@ const EnumRow* enumRow(int32_t row) {
                                &SeriesData::ShowGraphicalDataRepresentationInChartLegend};
   static const EnumRow kChart{&ids::kTYPE_ShowInChart, &ids::kCLSID_ShowInChartManager,
                               &SeriesData::ShowGraphicalDataRepresentationInChart};
-  static const EnumRow kStack{&ids::kTYPE_ChartSeriesStackType, &ids::kCLSID_ChartSeriesStackTypeManager,
-                              &SeriesData::StackType};
+  static const EnumRow kStack{&ids::kTYPE_ChartSeriesStackType,
+                              &ids::kCLSID_ChartSeriesStackTypeManager, &SeriesData::StackType};
   static const EnumRow kRepresentation{&ids::kTYPE_ChartSeriesGraphicalRepresentationType,
                                        &ids::kCLSID_ChartSeriesGraphicalRepresentationTypeManager,
                                        &SeriesData::GraphicalRepresentationType};
-  static const EnumRow kAxis{&ids::kTYPE_UsedChartValuesAxis, &ids::kCLSID_UsedChartValuesAxisManager,
-                             &SeriesData::UsedValueAxis};
-  static const EnumRow kEditMode{&ids::kTYPE_ChartValuesEditMode, &ids::kCLSID_ChartValuesEditModeManager,
+  static const EnumRow kAxis{&ids::kTYPE_UsedChartValuesAxis,
+                             &ids::kCLSID_UsedChartValuesAxisManager, &SeriesData::UsedValueAxis};
+  static const EnumRow kEditMode{&ids::kTYPE_ChartValuesEditMode,
+                                 &ids::kCLSID_ChartValuesEditModeManager,
                                  &SeriesData::ValuesEditMode};
   switch (row) {
-    case kShowInLegendRow: return &kLegend;
-    case kShowInChartRow: return &kChart;
-    case kStackTypeRow: return &kStack;
-    case kRepresentationRow: return &kRepresentation;
-    case kUsedValueAxisRow: return &kAxis;
-    case kValuesEditModeRow: return &kEditMode;
-    default: return nullptr;
+    case kShowInLegendRow:
+      return &kLegend;
+    case kShowInChartRow:
+      return &kChart;
+    case kStackTypeRow:
+      return &kStack;
+    case kRepresentationRow:
+      return &kRepresentation;
+    case kUsedValueAxisRow:
+      return &kAxis;
+    case kValuesEditModeRow:
+      return &kEditMode;
+    default:
+      return nullptr;
   }
 }
 
 /// The multi-language field of a text row; null for StackGroup (single-language) and other rows.
 core::LocalWString* localTextField(SeriesData& record, int32_t row) {
   switch (row) {
-    case kTextRow: return &record.Text;
-    case kLabelValueFormatRow: return &record.LabelValueFormat;
-    case kLabelPercentFormatRow: return &record.LabelPercentFormat;
-    case kDataTableFormatRow: return &record.DataTableFormat;
-    default: return nullptr;
+    case kTextRow:
+      return &record.Text;
+    case kLabelValueFormatRow:
+      return &record.LabelValueFormat;
+    case kLabelPercentFormatRow:
+      return &record.LabelPercentFormat;
+    case kDataTableFormatRow:
+      return &record.DataTableFormat;
+    default:
+      return nullptr;
   }
 }
 
 bool isTextRow(int32_t row) {
-  return row == kTextRow || row == kStackGroupRow || row == kLabelValueFormatRow || row == kLabelPercentFormatRow ||
-         row == kDataTableFormatRow;
+  return row == kTextRow || row == kStackGroupRow || row == kLabelValueFormatRow ||
+         row == kLabelPercentFormatRow || row == kDataTableFormatRow;
 }
 
 struct SeriesTraits {
@@ -135,49 +150,66 @@ using ChartSeriesTypeObject = ItemScriptTypeObject<ChartSeriesObject, SeriesTrai
 }  // namespace
 
 const PropertyRow ChartSeriesObject::kProperties[] = {
-    row(propertyGetter<&ChartSeriesObject::getTextProperty>(), propertySetter<&ChartSeriesObject::setTextProperty>(),
-        kTextName, kTextRow, typeOf(ids::kTYPE_String)),
-    row(propertyGetter<&ChartSeriesObject::getColor>(), propertySetter<&ChartSeriesObject::setColor>(), kColorName,
-        kColorRow, typeOf(ids::kTYPE_Color)),
-    row(propertyGetter<&ChartSeriesObject::getLine>(), propertySetter<&ChartSeriesObject::setLine>(), kLineName,
-        kLineRow, typeOf(ids::kTYPE_Line)),
-    row(propertyGetter<&ChartSeriesObject::getMarker>(), propertySetter<&ChartSeriesObject::setMarker>(), kMarkerName,
-        kMarkerRow, typeOf(ids::kTYPE_ChartMarkerType)),
-    row(propertyGetter<&ChartSeriesObject::getSeparate>(), propertySetter<&ChartSeriesObject::setSeparate>(),
-        kSeparateName, kSeparateRow, typeOf(ids::kTYPE_Boolean)),
-    row(propertyGetter<&ChartSeriesObject::getIndicator>(), propertySetter<&ChartSeriesObject::setIndicator>(),
-        kIndicatorName, kIndicatorRow, typeOf(ids::kTYPE_Boolean)),
-    row(propertyGetter<&ChartSeriesObject::getData>(), propertySetter<&ChartSeriesObject::setData>(), kDetailsName,
-        kDetailsRow, {}),
-    row(propertyGetter<&ChartSeriesObject::getSummarySeries>(), propertySetter<&ChartSeriesObject::ignoreWrite>(),
-        kSummarySeriesName, kSummarySeriesRow, typeOf(ids::kTYPE_Boolean), false),
-    row(propertyGetter<&ChartSeriesObject::getColorPriority>(),
-        propertySetter<&ChartSeriesObject::setColorPriority>(), kColorPriorityName, kColorPriorityRow,
+    row(propertyGetter<&ChartSeriesObject::getTextProperty>(),
+        propertySetter<&ChartSeriesObject::setTextProperty>(), kTextName, kTextRow,
+        typeOf(ids::kTYPE_String)),
+    row(propertyGetter<&ChartSeriesObject::getColor>(),
+        propertySetter<&ChartSeriesObject::setColor>(), kColorName, kColorRow,
+        typeOf(ids::kTYPE_Color)),
+    row(propertyGetter<&ChartSeriesObject::getLine>(),
+        propertySetter<&ChartSeriesObject::setLine>(), kLineName, kLineRow,
+        typeOf(ids::kTYPE_Line)),
+    row(propertyGetter<&ChartSeriesObject::getMarker>(),
+        propertySetter<&ChartSeriesObject::setMarker>(), kMarkerName, kMarkerRow,
+        typeOf(ids::kTYPE_ChartMarkerType)),
+    row(propertyGetter<&ChartSeriesObject::getSeparate>(),
+        propertySetter<&ChartSeriesObject::setSeparate>(), kSeparateName, kSeparateRow,
         typeOf(ids::kTYPE_Boolean)),
-    row(propertyGetter<&ChartSeriesObject::getData>(), propertySetter<&ChartSeriesObject::setData>(), kValueName,
-        kValueRow, {}),
-    row(propertyGetter<&ChartSeriesObject::getTrendlines>(), nullptr, kTrendlinesName, kTrendlinesRow,
-        typeOf(ids::kTYPE_ChartTrendlines), false),
-    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(), propertySetter<&ChartSeriesObject::setEnumProperty>(),
-        kShowInLegendName, kShowInLegendRow, typeOf(ids::kTYPE_ShowInChartLegend)),
-    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(), propertySetter<&ChartSeriesObject::setEnumProperty>(),
-        kShowInChartName, kShowInChartRow, typeOf(ids::kTYPE_ShowInChart)),
-    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(), propertySetter<&ChartSeriesObject::setEnumProperty>(),
-        kStackTypeName, kStackTypeRow, typeOf(ids::kTYPE_ChartSeriesStackType)),
-    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(), propertySetter<&ChartSeriesObject::setEnumProperty>(),
-        kRepresentationName, kRepresentationRow, typeOf(ids::kTYPE_ChartSeriesGraphicalRepresentationType)),
-    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(), propertySetter<&ChartSeriesObject::setEnumProperty>(),
-        kUsedValueAxisName, kUsedValueAxisRow, typeOf(ids::kTYPE_UsedChartValuesAxis)),
-    row(propertyGetter<&ChartSeriesObject::getTextProperty>(), propertySetter<&ChartSeriesObject::setTextProperty>(),
-        kStackGroupName, kStackGroupRow, typeOf(ids::kTYPE_String)),
-    row(propertyGetter<&ChartSeriesObject::getTextProperty>(), propertySetter<&ChartSeriesObject::setTextProperty>(),
-        kLabelValueFormatName, kLabelValueFormatRow, typeOf(ids::kTYPE_String)),
-    row(propertyGetter<&ChartSeriesObject::getTextProperty>(), propertySetter<&ChartSeriesObject::setTextProperty>(),
-        kLabelPercentFormatName, kLabelPercentFormatRow, typeOf(ids::kTYPE_String)),
-    row(propertyGetter<&ChartSeriesObject::getTextProperty>(), propertySetter<&ChartSeriesObject::setTextProperty>(),
-        kDataTableFormatName, kDataTableFormatRow, typeOf(ids::kTYPE_String)),
-    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(), propertySetter<&ChartSeriesObject::setEnumProperty>(),
-        kValuesEditModeName, kValuesEditModeRow, typeOf(ids::kTYPE_ChartValuesEditMode)),
+    row(propertyGetter<&ChartSeriesObject::getIndicator>(),
+        propertySetter<&ChartSeriesObject::setIndicator>(), kIndicatorName, kIndicatorRow,
+        typeOf(ids::kTYPE_Boolean)),
+    row(propertyGetter<&ChartSeriesObject::getData>(),
+        propertySetter<&ChartSeriesObject::setData>(), kDetailsName, kDetailsRow, {}),
+    row(propertyGetter<&ChartSeriesObject::getSummarySeries>(),
+        propertySetter<&ChartSeriesObject::ignoreWrite>(), kSummarySeriesName, kSummarySeriesRow,
+        typeOf(ids::kTYPE_Boolean), false),
+    row(propertyGetter<&ChartSeriesObject::getColorPriority>(),
+        propertySetter<&ChartSeriesObject::setColorPriority>(), kColorPriorityName,
+        kColorPriorityRow, typeOf(ids::kTYPE_Boolean)),
+    row(propertyGetter<&ChartSeriesObject::getData>(),
+        propertySetter<&ChartSeriesObject::setData>(), kValueName, kValueRow, {}),
+    row(propertyGetter<&ChartSeriesObject::getTrendlines>(), nullptr, kTrendlinesName,
+        kTrendlinesRow, typeOf(ids::kTYPE_ChartTrendlines), false),
+    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(),
+        propertySetter<&ChartSeriesObject::setEnumProperty>(), kShowInLegendName, kShowInLegendRow,
+        typeOf(ids::kTYPE_ShowInChartLegend)),
+    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(),
+        propertySetter<&ChartSeriesObject::setEnumProperty>(), kShowInChartName, kShowInChartRow,
+        typeOf(ids::kTYPE_ShowInChart)),
+    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(),
+        propertySetter<&ChartSeriesObject::setEnumProperty>(), kStackTypeName, kStackTypeRow,
+        typeOf(ids::kTYPE_ChartSeriesStackType)),
+    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(),
+        propertySetter<&ChartSeriesObject::setEnumProperty>(), kRepresentationName,
+        kRepresentationRow, typeOf(ids::kTYPE_ChartSeriesGraphicalRepresentationType)),
+    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(),
+        propertySetter<&ChartSeriesObject::setEnumProperty>(), kUsedValueAxisName,
+        kUsedValueAxisRow, typeOf(ids::kTYPE_UsedChartValuesAxis)),
+    row(propertyGetter<&ChartSeriesObject::getTextProperty>(),
+        propertySetter<&ChartSeriesObject::setTextProperty>(), kStackGroupName, kStackGroupRow,
+        typeOf(ids::kTYPE_String)),
+    row(propertyGetter<&ChartSeriesObject::getTextProperty>(),
+        propertySetter<&ChartSeriesObject::setTextProperty>(), kLabelValueFormatName,
+        kLabelValueFormatRow, typeOf(ids::kTYPE_String)),
+    row(propertyGetter<&ChartSeriesObject::getTextProperty>(),
+        propertySetter<&ChartSeriesObject::setTextProperty>(), kLabelPercentFormatName,
+        kLabelPercentFormatRow, typeOf(ids::kTYPE_String)),
+    row(propertyGetter<&ChartSeriesObject::getTextProperty>(),
+        propertySetter<&ChartSeriesObject::setTextProperty>(), kDataTableFormatName,
+        kDataTableFormatRow, typeOf(ids::kTYPE_String)),
+    row(propertyGetter<&ChartSeriesObject::getEnumProperty>(),
+        propertySetter<&ChartSeriesObject::setEnumProperty>(), kValuesEditModeName,
+        kValuesEditModeRow, typeOf(ids::kTYPE_ChartValuesEditMode)),
 };
 
 static_assert(std::size(ChartSeriesObject::kProperties) == ChartSeriesObject::kPropertyCount);
@@ -187,7 +219,8 @@ const MethodRow ChartSeriesObject::kMethods[] = {
 
 ScriptTables ChartSeriesObject::typeTables() { return ScriptTables{kProperties, kMethods}; }
 
-ChartSeriesObject::ChartSeriesObject() : ChartSeriesScriptObject(ids::kTYPE_ChartSeries, typeTables()) {}
+ChartSeriesObject::ChartSeriesObject()
+    : ChartSeriesScriptObject(ids::kTYPE_ChartSeries, typeTables()) {}
 
 HRESULT ChartSeriesObject::finalConstruct() {
   bindToTypeDefinition(*this, *this, ids::kTYPE_ChartSeries);
@@ -394,7 +427,10 @@ bool ChartSeriesObject::setEnumProperty(int32_t row, const core::GenericValue& v
   return true;
 }
 
-bool ChartSeriesObject::callPure(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>&) { return true; }
+bool ChartSeriesObject::callPure(int32_t, core::GenericValue*,
+                                 const std::vector<core::GenericValue*>&) {
+  return true;
+}
 
 HRESULT createChartSeriesInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartSeriesObject, com::Aggregation::Supported>::create(outer, iid, out);

@@ -52,7 +52,8 @@ class ChartSeriesObject : public ChartSeriesScriptObject<ChartSeriesObject> {
   bool getTrendlines(int32_t row, core::GenericValue& value);
   bool getEnumProperty(int32_t row, core::GenericValue& value);
   bool setEnumProperty(int32_t row, const core::GenericValue& value);
-  bool callPure(int32_t row, core::GenericValue* result, const std::vector<core::GenericValue*>& params);
+  bool callPure(int32_t row, core::GenericValue* result,
+                const std::vector<core::GenericValue*>& params);
 
  private:
   /// The bound chart; "IDS_CHART_BADSERIES" while unbound.

@@ -28,7 +28,8 @@ using ChartTitleAreaTypeObject = ItemScriptTypeObject<ChartTitleAreaObject, Titl
 }  // namespace
 
 const PropertyRow ChartTitleAreaObject::kProperties[] = {
-    row(propertyGetter<&Self::getText>(), propertySetter<&Self::setText>(), kText, 0, ids::kTYPE_String),
+    row(propertyGetter<&Self::getText>(), propertySetter<&Self::setText>(), kText, 0,
+        ids::kTYPE_String),
     transparentRow<Self>(1),
     colorPropertyRow<Self>(kBackColor, 2),
     colorPropertyRow<Self>(kTextColor, 3),
@@ -45,17 +46,26 @@ const PropertyRow ChartTitleAreaObject::kProperties[] = {
 static_assert(std::size(ChartTitleAreaObject::kProperties) == ChartTitleAreaObject::kPropertyCount);
 
 const ChartAreaOperations ChartTitleAreaObject::kOperations = {
-    &Chart::getTitleAreaTransparent, &Chart::setTitleAreaTransparent,  &Chart::getTitleAreaFont,
-    &Chart::setTitleAreaFont,        &Chart::getTitleAreaBorder,       &Chart::setTitleAreaBorder,
-    &Chart::getTitleAreaCoordinates, &Chart::setTitleAreaCoordinates,  &Chart::getTitleAreaPlacement,
-    &Chart::setTitleAreaPlacement,   &ids::kTYPE_ChartTitleAreaPlacement, &ids::kCLSID_ChartTitleAreaPlacementManager,
+    &Chart::getTitleAreaTransparent,
+    &Chart::setTitleAreaTransparent,
+    &Chart::getTitleAreaFont,
+    &Chart::setTitleAreaFont,
+    &Chart::getTitleAreaBorder,
+    &Chart::setTitleAreaBorder,
+    &Chart::getTitleAreaCoordinates,
+    &Chart::setTitleAreaCoordinates,
+    &Chart::getTitleAreaPlacement,
+    &Chart::setTitleAreaPlacement,
+    &ids::kTYPE_ChartTitleAreaPlacement,
+    &ids::kCLSID_ChartTitleAreaPlacementManager,
     {{&Chart::getTitleAreaBackColor, &Chart::setTitleAreaBackColor, false},
      {&Chart::getTitleAreaTextColor, &Chart::setTitleAreaTextColor, false},
      {&Chart::getTitleAreaBorderColor, &Chart::setTitleAreaBorderColor, false}}};
 
 ScriptTables ChartTitleAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ChartTitleAreaObject::ChartTitleAreaObject() : ChartAreaObjectBase(ids::kTYPE_ChartTitleArea, typeTables()) {}
+ChartTitleAreaObject::ChartTitleAreaObject()
+    : ChartAreaObjectBase(ids::kTYPE_ChartTitleArea, typeTables()) {}
 
 HRESULT ChartTitleAreaObject::finalConstruct() {
   bindToTypeDefinition(*this, *this, ids::kTYPE_ChartTitleArea);
@@ -71,7 +81,8 @@ bool ChartTitleAreaObject::setText(int32_t, const core::GenericValue& value) {
   Chart& chart = boundChart();
   tql::WString text = stringOf(value);
   // The title keeps only the current language's text afterwards.
-  chart.setTitleText(core::LocalWString(chart.currentLanguage().view(), text), SetOptions::notifying(nullptr));
+  chart.setTitleText(core::LocalWString(chart.currentLanguage().view(), text),
+                     SetOptions::notifying(nullptr));
   return finishWrite(chart);
 }
 

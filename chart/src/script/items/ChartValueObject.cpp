@@ -24,13 +24,20 @@ const core::TermPair kPointName{u"Point", u"Точка"};
 const core::TermPair kToolTipName{u"ToolTip", u"Подсказка"};
 const core::TermPair kEditModeName{u"EditMode", u"РежимРедактирования"};
 
-enum Row : int32_t { kValueRow = 0, kDetailsRow = 1, kSeriesRow = 2, kPointRow = 3, kToolTipRow = 4, kEditModeRow = 5 };
+enum Row : int32_t {
+  kValueRow = 0,
+  kDetailsRow = 1,
+  kSeriesRow = 2,
+  kPointRow = 3,
+  kToolTipRow = 4,
+  kEditModeRow = 5
+};
 
 /// Value tool tips are kept under this language code, whatever the chart's language.
 constexpr std::u16string_view kToolTipLanguage = u"#";
 
-PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name, int32_t id,
-                core::TypeDomainPattern types, bool writable = true) {
+PropertyRow row(PropertyGetter getter, PropertySetter setter, const core::TermPair& name,
+                int32_t id, core::TypeDomainPattern types, bool writable = true) {
   return PropertyRow{getter, setter, &name, nullptr, true, writable, id, std::move(types), false};
 }
 
@@ -45,25 +52,28 @@ using ChartValueTypeObject = ItemScriptTypeObject<ChartValueObject, ValueTraits>
 }  // namespace
 
 const PropertyRow ChartValueObject::kProperties[] = {
-    row(propertyGetter<&ChartValueObject::getData>(), propertySetter<&ChartValueObject::setData>(), kValueName,
-        kValueRow, {}),
-    row(propertyGetter<&ChartValueObject::getData>(), propertySetter<&ChartValueObject::setData>(), kDetailsName,
-        kDetailsRow, {}),
-    row(propertyGetter<&ChartValueObject::getSeriesOrPoint>(), propertySetter<&ChartValueObject::ignoreWrite>(),
-        kSeriesName, kSeriesRow, {}, false),
-    row(propertyGetter<&ChartValueObject::getSeriesOrPoint>(), propertySetter<&ChartValueObject::ignoreWrite>(),
-        kPointName, kPointRow, {}, false),
-    row(propertyGetter<&ChartValueObject::getToolTip>(), propertySetter<&ChartValueObject::setToolTip>(),
-        kToolTipName, kToolTipRow, core::TypeDomainPattern(ids::kTYPE_String)),
-    row(propertyGetter<&ChartValueObject::getEditMode>(), propertySetter<&ChartValueObject::setEditMode>(),
-        kEditModeName, kEditModeRow, core::TypeDomainPattern(ids::kTYPE_ChartValuesEditMode)),
+    row(propertyGetter<&ChartValueObject::getData>(), propertySetter<&ChartValueObject::setData>(),
+        kValueName, kValueRow, {}),
+    row(propertyGetter<&ChartValueObject::getData>(), propertySetter<&ChartValueObject::setData>(),
+        kDetailsName, kDetailsRow, {}),
+    row(propertyGetter<&ChartValueObject::getSeriesOrPoint>(),
+        propertySetter<&ChartValueObject::ignoreWrite>(), kSeriesName, kSeriesRow, {}, false),
+    row(propertyGetter<&ChartValueObject::getSeriesOrPoint>(),
+        propertySetter<&ChartValueObject::ignoreWrite>(), kPointName, kPointRow, {}, false),
+    row(propertyGetter<&ChartValueObject::getToolTip>(),
+        propertySetter<&ChartValueObject::setToolTip>(), kToolTipName, kToolTipRow,
+        core::TypeDomainPattern(ids::kTYPE_String)),
+    row(propertyGetter<&ChartValueObject::getEditMode>(),
+        propertySetter<&ChartValueObject::setEditMode>(), kEditModeName, kEditModeRow,
+        core::TypeDomainPattern(ids::kTYPE_ChartValuesEditMode)),
 };
 
 static_assert(std::size(ChartValueObject::kProperties) == ChartValueObject::kPropertyCount);
 
 ScriptTables ChartValueObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
-ChartValueObject::ChartValueObject() : ChartValueScriptObject(ids::kTYPE_ChartValue, typeTables()) {}
+ChartValueObject::ChartValueObject()
+    : ChartValueScriptObject(ids::kTYPE_ChartValue, typeTables()) {}
 
 HRESULT ChartValueObject::finalConstruct() {
   bindToTypeDefinition(*this, *this, ids::kTYPE_ChartValue);
@@ -97,7 +107,8 @@ void ChartValueObject::commitChange(Chart& chart) {
   int64_t seriesId = 0;
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
-  chart.changeLog().recordValueChanged(pointId, seriesId, chart.getStoredSeriesCount(), chart.getStoredPointCount());
+  chart.changeLog().recordValueChanged(pointId, seriesId, chart.getStoredSeriesCount(),
+                                       chart.getStoredPointCount());
   chart.markChanged();
   chart.invalidateLayersAndNotifyOp();
 }
@@ -171,7 +182,8 @@ bool ChartValueObject::getToolTip(int32_t, core::GenericValue& value) {
 bool ChartValueObject::setToolTip(int32_t row, const core::GenericValue& value) {
   Cell cell = resolveCell();
   if (row != kToolTipRow) return false;
-  if (com::ComPtr<core::IFormattedStringValue> formatted = value.queryObject<core::IFormattedStringValue>()) {
+  if (com::ComPtr<core::IFormattedStringValue> formatted =
+          value.queryObject<core::IFormattedStringValue>()) {
     core::FormattedString text;
     formatted->get(text);
     cell.data.setToolTipFormattedText(text.getString(kToolTipLanguage));

@@ -16,6 +16,8 @@ inline constexpr int32_t kItemScriptRecordCount = 16;
 extern const std::array<core::ModuleClassRecord*, kItemScriptRecordCount> kItemScriptClassRecords;
 
 /// The records as a span; a constant expression, like the other families of the class list.
-constexpr std::span<core::ModuleClassRecord* const> itemScriptClassRecords() { return kItemScriptClassRecords; }
+constexpr std::span<core::ModuleClassRecord* const> itemScriptClassRecords() {
+  return kItemScriptClassRecords;
+}
 
 }  // namespace chart

@@ -11,11 +11,13 @@ namespace chart {
 
 Chart* chartBody(IChart* chart) { return dynamic_cast<Chart*>(chart); }
 
-void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context, const CLSID& typeClsid) {
+void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context,
+                          const CLSID& typeClsid) {
   com::ComPtr<core::IType> type = createProcessObject<core::IType>(typeClsid);
   if (!type) return;
   value.setIType(type.get());
-  if (com::ComPtr<core::IContextDef> definition = type.as<core::IContextDef>()) context.setIContextDef(definition.get());
+  if (com::ComPtr<core::IContextDef> definition = type.as<core::IContextDef>())
+    context.setIContextDef(definition.get());
 }
 
 void checkDesignFlag(bool designOn, std::string_view key) {

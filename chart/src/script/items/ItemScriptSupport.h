@@ -22,7 +22,8 @@ Chart* chartBody(IChart* chart);
 /// Gives a value object made by its value class (not by its type object) the type and definition
 /// of its script type, the process's shared type object of typeClsid, so that it answers names
 /// like a value the type made. Nothing when the process has no such type.
-void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context, const CLSID& typeClsid);
+void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context,
+                          const CLSID& typeClsid);
 
 /// Raises the component's error key when the design flag is off and the compatibility version
 /// asks for the check.

@@ -20,7 +20,8 @@ bool ItemScriptTypeBase::getPropTypePattern(int32_t prop, core::TypeDomainPatter
   return true;
 }
 
-bool ItemScriptTypeBase::getMethodReturnTypePattern(int32_t method, core::TypeDomainPattern& pattern) {
+bool ItemScriptTypeBase::getMethodReturnTypePattern(int32_t method,
+                                                    core::TypeDomainPattern& pattern) {
   if (method < 0 || method >= getNMethods()) return false;
   const MethodRow& row = tables().methods[static_cast<std::size_t>(method)];
   if (!row.hasResult || row.resultTypes.empty()) return false;

@@ -41,14 +41,17 @@ class ItemScriptTypeBase : public ScriptTypeBase {
 /// The type object of value class Value, described by Traits: kType (the type class CLSID),
 /// name() (the TermPair), kPresentationKey, tables().
 template <class Value, class Traits>
-class ItemScriptTypeObject : public com::ObjectRoot<ItemScriptTypeObject<Value, Traits>>, public ItemScriptTypeBase {
+class ItemScriptTypeObject : public com::ObjectRoot<ItemScriptTypeObject<Value, Traits>>,
+                             public ItemScriptTypeBase {
  public:
   static constexpr com::InterfaceEntry<ItemScriptTypeObject> kInterfaceMap[] = {
-      com::entry<ItemScriptTypeObject, core::IType>(), com::entry<ItemScriptTypeObject, core::IContextDef>(),
+      com::entry<ItemScriptTypeObject, core::IType>(),
+      com::entry<ItemScriptTypeObject, core::IContextDef>(),
       com::entry<ItemScriptTypeObject, core::IContextDefExt>()};
 
   ItemScriptTypeObject()
-      : ItemScriptTypeBase(Traits::kType, Traits::name(), Traits::tables(), Traits::kPresentationKey) {}
+      : ItemScriptTypeBase(Traits::kType, Traits::name(), Traits::tables(),
+                           Traits::kPresentationKey) {}
 
   /// The counted kind ends with its last Release and does not answer TypeObjectLifetime, so only
   /// the uncounted kind (core::UncountedObject, which replaces this) is ever destroyed this way.
@@ -64,7 +67,8 @@ class ItemScriptTypeObject : public com::ObjectRoot<ItemScriptTypeObject<Value, 
   }
   /// The script names {English, Russian, null}.
   static core::ScriptNameList scriptNames() {
-    static const char16_t* const names[] = {Traits::name().english, Traits::name().russian, nullptr};
+    static const char16_t* const names[] = {Traits::name().english, Traits::name().russian,
+                                            nullptr};
     return names;
   }
 

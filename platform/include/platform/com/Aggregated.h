@@ -17,9 +17,12 @@ template <class T>
 class ContainedObject final : public T {
  public:
   template <class... Args>
-  explicit ContainedObject(IUnknown* outer, Args&&... args) : T(std::forward<Args>(args)...), m_outer(outer) {}
+  explicit ContainedObject(IUnknown* outer, Args&&... args)
+      : T(std::forward<Args>(args)...), m_outer(outer) {}
 
-  HRESULT QueryInterface(const IID& iid, void** out) override { return m_outer->QueryInterface(iid, out); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    return m_outer->QueryInterface(iid, out);
+  }
   uint32_t AddRef() override { return m_outer->AddRef(); }
   uint32_t Release() override { return m_outer->Release(); }
 
@@ -37,7 +40,8 @@ class AggregatedObject final : public IUnknown {
  public:
   /// outer must not be null (the creators check).
   template <class... Args>
-  explicit AggregatedObject(IUnknown* outer, Args&&... args) : m_object(outer, std::forward<Args>(args)...) {
+  explicit AggregatedObject(IUnknown* outer, Args&&... args)
+      : m_object(outer, std::forward<Args>(args)...) {
     // Taken after the body is built, so a throwing constructor leaves the lock untouched.
     ModuleLock::lock();
   }

@@ -18,7 +18,8 @@ namespace com {
 template <class Enum, class Item, class Traits>
 class ArrayEnumerator : public ObjectRoot<ArrayEnumerator<Enum, Item, Traits>>, public Enum {
  public:
-  static constexpr InterfaceEntry<ArrayEnumerator> kInterfaceMap[] = {entry<ArrayEnumerator, Enum>()};
+  static constexpr InterfaceEntry<ArrayEnumerator> kInterfaceMap[] = {
+      entry<ArrayEnumerator, Enum>()};
 
   /// Makes an enumerator over copies of items, each with a reference of its own (the caller keeps
   /// its references). out null -> E_POINTER; more than 2^32 - 1 items or no memory -> E_OUTOFMEMORY.
@@ -111,7 +112,9 @@ class ArrayEnumerator : public ObjectRoot<ArrayEnumerator<Enum, Item, Traits>>, 
     uint32_t m_count;
   };
 
-  ArrayEnumerator(Block* block, uint32_t position) : m_block(block), m_position(position) { m_block->addRef(); }
+  ArrayEnumerator(Block* block, uint32_t position) : m_block(block), m_position(position) {
+    m_block->addRef();
+  }
   ~ArrayEnumerator() { m_block->release(); }
 
  private:

@@ -11,7 +11,8 @@ namespace com {
 /// the creator's result. LockServer raises or lowers the module lock; the factory itself holds none.
 class PLATFORM_API ClassFactory : public ObjectRoot<ClassFactory>, public IClassFactory {
  public:
-  static constexpr InterfaceEntry<ClassFactory> kInterfaceMap[] = {entry<ClassFactory, IClassFactory>()};
+  static constexpr InterfaceEntry<ClassFactory> kInterfaceMap[] = {
+      entry<ClassFactory, IClassFactory>()};
 
   HRESULT CreateInstance(IUnknown* outer, const IID& iid, void** out) override;
   /// Non-zero locks, zero unlocks; unlocking with no lock held gives E_UNEXPECTED.

@@ -119,7 +119,8 @@ constexpr GUID kNullGuid{};
 template <>
 struct std::hash<GUID> {
   std::size_t operator()(const GUID& g) const noexcept {
-    uint64_t a = (static_cast<uint64_t>(g.Data1) << 32) | (static_cast<uint64_t>(g.Data2) << 16) | g.Data3;
+    uint64_t a =
+        (static_cast<uint64_t>(g.Data1) << 32) | (static_cast<uint64_t>(g.Data2) << 16) | g.Data3;
     uint64_t b = 0;
     for (int i = 0; i < 8; ++i) b = (b << 8) | g.Data4[i];
     return std::hash<uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ b);

@@ -53,8 +53,8 @@ constexpr InterfaceEntry<Object> entryVia() {
 /// interface's own AddRef. A null out gives E_POINTER; an iid that is not in the map (or an empty
 /// map) gives E_NOINTERFACE with *out set to null. IUnknown is answered by the first row.
 template <class Object>
-HRESULT queryInterfaceFromMap(Object* object, std::span<const InterfaceEntry<Object>> map, const IID& iid,
-                              void** out) {
+HRESULT queryInterfaceFromMap(Object* object, std::span<const InterfaceEntry<Object>> map,
+                              const IID& iid, void** out) {
   if (!out) return E_POINTER;
   *out = nullptr;
   if (map.empty()) return E_NOINTERFACE;

@@ -18,7 +18,9 @@ class Object final : public T {
   template <class... Args>
   explicit Object(Args&&... args) : T(std::forward<Args>(args)...) {}
 
-  HRESULT QueryInterface(const IID& iid, void** out) override { return this->internalQueryInterface(iid, out); }
+  HRESULT QueryInterface(const IID& iid, void** out) override {
+    return this->internalQueryInterface(iid, out);
+  }
   uint32_t AddRef() override { return m_refCount.increment(); }
   uint32_t Release() override {
     uint32_t count = m_refCount.decrement();

@@ -21,8 +21,9 @@ class ObjectRoot {
   /// The non-delegating QueryInterface of the body: walks Derived::kInterfaceMap. A class with
   /// further rules (forwarding unknown iids elsewhere) hides it with its own.
   HRESULT internalQueryInterface(const IID& iid, void** out) {
-    return queryInterfaceFromMap<Derived>(static_cast<Derived*>(this),
-                                          std::span<const InterfaceEntry<Derived>>(Derived::kInterfaceMap), iid, out);
+    return queryInterfaceFromMap<Derived>(
+        static_cast<Derived*>(this),
+        std::span<const InterfaceEntry<Derived>>(Derived::kInterfaceMap), iid, out);
   }
 
   /// The interface of the first map row as IUnknown, through which a body with several

@@ -15,10 +15,14 @@ class RefCount {
   RefCount& operator=(const RefCount&) = delete;
 
   /// Adds one and returns the new count.
-  uint32_t increment() { return static_cast<uint32_t>(m_count.fetch_add(1, std::memory_order_relaxed)) + 1u; }
+  uint32_t increment() {
+    return static_cast<uint32_t>(m_count.fetch_add(1, std::memory_order_relaxed)) + 1u;
+  }
   /// Removes one and returns the new count; 0 means the caller destroys the object. Acquire and
   /// release order so that the destroying thread sees every write made under earlier references.
-  uint32_t decrement() { return static_cast<uint32_t>(m_count.fetch_sub(1, std::memory_order_acq_rel)) - 1u; }
+  uint32_t decrement() {
+    return static_cast<uint32_t>(m_count.fetch_sub(1, std::memory_order_acq_rel)) - 1u;
+  }
   int32_t value() const { return m_count.load(std::memory_order_relaxed); }
 
   /// Moves the count far from zero while the object is being destroyed, so that AddRef and

@@ -70,7 +70,8 @@ PLATFORM_API HRESULT createPlatformEnumerator(IUnknown* outer, const IID& iid, v
 
 /// An enumerator over collection (held), at its first item. Raises std::bad_alloc when out of
 /// memory.
-PLATFORM_API com::ComPtr<CollectionEnumerator> makeCollectionEnumerator(IndexedCollectionAccess* collection);
+PLATFORM_API com::ComPtr<CollectionEnumerator> makeCollectionEnumerator(
+    IndexedCollectionAccess* collection);
 
 /// An enumerator over the properties of context in index order (read with getPropVal), as an
 /// enumeration's manager hands out; the count is read on every step.

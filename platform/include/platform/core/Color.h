@@ -22,7 +22,8 @@ enum class ColorKind : int32_t {
 /// Packs a Windows colour word 0x00BBGGRR (red in the low byte) as opaque 0xFFRRGGBB; the word's
 /// top byte is ignored.
 constexpr uint32_t colorRefToArgb(uint32_t colorRef) {
-  return 0xFF000000u | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) | ((colorRef >> 16) & 0xFFu);
+  return 0xFF000000u | ((colorRef & 0xFFu) << 16) | (colorRef & 0xFF00u) |
+         ((colorRef >> 16) & 0xFFu);
 }
 
 /// The Windows colour word 0x00BBGGRR of a packed 0xAARRGGBB colour; the alpha is dropped.
@@ -45,10 +46,13 @@ struct PLATFORM_API RGB_Color {
 
   /// From a Windows colour word 0x00BBGGRR; the top byte is ignored.
   static constexpr RGB_Color fromColorRef(uint32_t colorRef) {
-    return RGB_Color(static_cast<uint8_t>(colorRef & 0xFFu), static_cast<uint8_t>((colorRef >> 8) & 0xFFu),
+    return RGB_Color(static_cast<uint8_t>(colorRef & 0xFFu),
+                     static_cast<uint8_t>((colorRef >> 8) & 0xFFu),
                      static_cast<uint8_t>((colorRef >> 16) & 0xFFu));
   }
-  constexpr uint32_t toColorRef() const { return uint32_t{red} | (uint32_t{green} << 8) | (uint32_t{blue} << 16); }
+  constexpr uint32_t toColorRef() const {
+    return uint32_t{red} | (uint32_t{green} << 8) | (uint32_t{blue} << 16);
+  }
   constexpr uint32_t toArgb() const { return colorRefToArgb(toColorRef()); }
 
   friend constexpr bool operator==(const RGB_Color& a, const RGB_Color& b) = default;

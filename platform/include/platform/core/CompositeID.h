@@ -27,7 +27,9 @@ struct PLATFORM_API CompositeID {
   explicit constexpr CompositeID(const GUID& entryGuid) : guid(entryGuid) {}
 
   /// The predefined entry with this number, as the platform's own styles use it.
-  static constexpr CompositeID predefined(int32_t entryNumber) { return CompositeID(entryNumber, GUID{}, true); }
+  static constexpr CompositeID predefined(int32_t entryNumber) {
+    return CompositeID(entryNumber, GUID{}, true);
+  }
 
   /// True when the id names an entry (by number or by a non-null GUID).
   constexpr bool isValid() const { return isPredefined || !(guid == GUID{}); }

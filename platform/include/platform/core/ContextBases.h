@@ -88,7 +88,8 @@ class PLATFORM_API ContextCore : public ContextDefDefaults<IContext> {
   IContextDef* getIContextDef() override;
   bool getPropVal(int32_t prop, GenericValue& value) override;
   bool setPropVal(int32_t prop, const GenericValue& value) override;
-  bool call(int32_t method, GenericValue* result, const std::vector<GenericValue*>& params) override;
+  bool call(int32_t method, GenericValue* result,
+            const std::vector<GenericValue*>& params) override;
 
  protected:
   ContextCore();
@@ -180,7 +181,8 @@ class PLATFORM_API IContextExtImplBase : public ContextDefForwarding<IContextExt
   IContextDef* getIContextDef() override;
   bool getPropVal(int32_t prop, GenericValue& value) override;
   bool setPropVal(int32_t prop, const GenericValue& value) override;
-  bool call(int32_t method, GenericValue* result, const std::vector<GenericValue*>& params) override;
+  bool call(int32_t method, GenericValue* result,
+            const std::vector<GenericValue*>& params) override;
 
  protected:
   IContextExtImplBase();
@@ -200,7 +202,8 @@ class PLATFORM_API ContextDefExternBase : public ContextDefForwarding<IContext> 
   IContextDef* getIContextDef() override;
   bool getPropVal(int32_t prop, GenericValue& value) override;
   bool setPropVal(int32_t prop, const GenericValue& value) override;
-  bool call(int32_t method, GenericValue* result, const std::vector<GenericValue*>& params) override;
+  bool call(int32_t method, GenericValue* result,
+            const std::vector<GenericValue*>& params) override;
 
   const CLSID& externType() const { return m_type; }
 

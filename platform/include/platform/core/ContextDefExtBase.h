@@ -40,7 +40,8 @@ class PLATFORM_API ContextDefExtBase : public IContextDefExt {
   /// Parameter descriptions: with a null info the number of variants, with an info the parameters
   /// appended and 0; -1 when not described.
   virtual int32_t getCtrParamDescriptions(int32_t variant, ContextVariantInfo* info);
-  virtual int32_t getMethodParamDescriptions(int32_t method, int32_t variant, ContextVariantInfo* info);
+  virtual int32_t getMethodParamDescriptions(int32_t method, int32_t variant,
+                                             ContextVariantInfo* info);
   virtual int32_t getEventParamDescriptions(int32_t event, ContextVariantInfo* info);
   /// The definition of an object-valued property's value; null when none.
   virtual com::ComPtr<IUnknown> getPropContextDefObject(int32_t prop);

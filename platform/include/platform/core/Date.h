@@ -55,7 +55,8 @@ class PLATFORM_API Date {
   constexpr Date() = default;
   /// Raises core::Exception when a part is out of range: year kMinYear..kMaxYear, month 1..12,
   /// day 1..days of that month, hour 0..23, minute 0..59, second 0..59.
-  Date(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0, int32_t second = 0);
+  Date(int32_t year, int32_t month, int32_t day, int32_t hour = 0, int32_t minute = 0,
+       int32_t second = 0);
 
   /// Raises core::Exception for ticks above kMaxTicks.
   static Date fromTicks(uint64_t ticks);

@@ -34,7 +34,9 @@ class EnumValItem {
   constexpr const TermPair* name() const { return m_name; }
   constexpr bool deprecated() const { return m_deprecated; }
   /// The item's name in a name language (term_string); the empty text for an item without name.
-  const char16_t* termString(int32_t language) const { return m_name ? term_string(*m_name, language) : u""; }
+  const char16_t* termString(int32_t language) const {
+    return m_name ? term_string(*m_name, language) : u"";
+  }
   /// The address of the number: what an item's value gives as its data.
   const int32_t* numberPtr() const { return &m_number; }
 
@@ -85,7 +87,9 @@ struct EnumFactoryTypeMarker : IUnknown {
 /// An item's value: the item (its number is the value's data), its type and its presentation.
 /// Values of one type are equal when their numbers are; they write their number as their stored
 /// form, which their type reads back.
-class PLATFORM_API EnumValValueBase : public ObjectValueCore, public ValueSerializer, public DefaultValueQuery {
+class PLATFORM_API EnumValValueBase : public ObjectValueCore,
+                                      public ValueSerializer,
+                                      public DefaultValueQuery {
  public:
   const EnumValItem& item() const { return m_item; }
   /// The presentation is the UI text of key in bundle; flag goes with the reference to the host's
@@ -119,7 +123,9 @@ class PLATFORM_API EnumValValueBase : public ObjectValueCore, public ValueSerial
 /// The value type of an enumeration: its values are immutable, it has no constructor, a new value
 /// is the default value, and it reads stored values back through the manager (obtained by CLSID
 /// through the host on first use).
-class PLATFORM_API EnumValTypeBase : public ObjectTypeCore, public ValueDeserializer, public EnumValTypeLink {
+class PLATFORM_API EnumValTypeBase : public ObjectTypeCore,
+                                     public ValueDeserializer,
+                                     public EnumValTypeLink {
  public:
   bool isValueMutable() override;
   com::ComPtr<IValue> createIValue() override;
@@ -146,9 +152,9 @@ class PLATFORM_API EnumValTypeBase : public ObjectTypeCore, public ValueDeserial
 /// The type of an enumeration's manager: named by the four names it is given, its definition is
 /// the manager's (the items as properties), and its new value is the manager.
 class PLATFORM_API EnumValFactoryTypeBase : public ObjectTypeCore,
-                                             public ContextDefForwarding<IContextDef>,
-                                             public ContextDefExtBase,
-                                             public EnumFactoryTypeMarker {
+                                            public ContextDefForwarding<IContextDef>,
+                                            public ContextDefExtBase,
+                                            public EnumFactoryTypeMarker {
  public:
   /// The type names in the name languages 0..3 (borrowed, static storage).
   void initEnumValFactoryType(const char16_t* name0, const char16_t* name1, const char16_t* name2,
@@ -214,8 +220,9 @@ class PLATFORM_API EnumValManagerBase : public ValueImplBase,
   /// makeValue with the value type obtained through the host by valueType (none without host),
   /// then given its presentation key from keys (rows up to one with a null key; rows whose number
   /// no item has change nothing).
-  EnumValManagerBase(const CLSID& factoryType, const CLSID& valueType, std::span<const EnumValItem> items,
-                     std::span<const EnumPresentationKey> keys, std::string_view bundle);
+  EnumValManagerBase(const CLSID& factoryType, const CLSID& valueType,
+                     std::span<const EnumValItem> items, std::span<const EnumPresentationKey> keys,
+                     std::string_view bundle);
   ~EnumValManagerBase();
   IContextDef* contextDefinition() override { return this; }
 
@@ -235,6 +242,7 @@ class PLATFORM_API EnumValManagerBase : public ValueImplBase,
 
 /// Makes the platform's standard value object of an item: an EnumValValueBase whose type is type
 /// (may be null) and whose type id is typeId. Raises std::bad_alloc when out of memory.
-PLATFORM_API com::ComPtr<IValue> makeEnumValue(const EnumValItem& item, IType* type, const CLSID& typeId);
+PLATFORM_API com::ComPtr<IValue> makeEnumValue(const EnumValItem& item, IType* type,
+                                               const CLSID& typeId);
 
 }  // namespace core

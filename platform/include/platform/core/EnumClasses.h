@@ -30,7 +30,9 @@ struct Enumeration {
     return term_string(Traits::kName, language);
   }
 
-  class ValueType : public com::ObjectRoot<ValueType>, public EnumValTypeBase, public TypeObjectLifetime {
+  class ValueType : public com::ObjectRoot<ValueType>,
+                    public EnumValTypeBase,
+                    public TypeObjectLifetime {
    public:
     static constexpr com::InterfaceEntry<ValueType> kInterfaceMap[] = {
         com::entry<ValueType, IType>(), com::entry<ValueType, ValueDeserializer>(),
@@ -44,20 +46,28 @@ struct Enumeration {
   class Manager : public com::ObjectRoot<Manager>, public EnumValManagerBase {
    public:
     static constexpr com::InterfaceEntry<Manager> kInterfaceMap[] = {
-        com::entry<Manager, IValue>(),          com::entry<Manager, IContext>(),
-        com::entry<Manager, ValueCopy>(),       com::entry<Manager, IEnumValFactory>(),
-        com::entry<Manager, CollectionEnumerable>(), com::entry<Manager, IContextDefExt>()};
+        com::entry<Manager, IValue>(),
+        com::entry<Manager, IContext>(),
+        com::entry<Manager, ValueCopy>(),
+        com::entry<Manager, IEnumValFactory>(),
+        com::entry<Manager, CollectionEnumerable>(),
+        com::entry<Manager, IContextDefExt>()};
 
     Manager()
-        : EnumValManagerBase(Traits::kFactoryType, Traits::kValueType, std::span<const EnumValItem>(Traits::kItems),
-                             std::span<const EnumPresentationKey>(Traits::kKeys), Traits::kBundle) {}
+        : EnumValManagerBase(Traits::kFactoryType, Traits::kValueType,
+                             std::span<const EnumValItem>(Traits::kItems),
+                             std::span<const EnumPresentationKey>(Traits::kKeys), Traits::kBundle) {
+    }
   };
 
-  class FactoryType : public com::ObjectRoot<FactoryType>, public EnumValFactoryTypeBase, public TypeObjectLifetime {
+  class FactoryType : public com::ObjectRoot<FactoryType>,
+                      public EnumValFactoryTypeBase,
+                      public TypeObjectLifetime {
    public:
     static constexpr com::InterfaceEntry<FactoryType> kInterfaceMap[] = {
         com::entry<FactoryType, IType>(), com::entry<FactoryType, IContextDef>(),
-        com::entry<FactoryType, IContextDefExt>(), com::entry<FactoryType, EnumFactoryTypeMarker>()};
+        com::entry<FactoryType, IContextDefExt>(),
+        com::entry<FactoryType, EnumFactoryTypeMarker>()};
 
     FactoryType() : EnumValFactoryTypeBase(Traits::kManager) {
       initEnumValFactoryType(typeName(0), typeName(1), typeName(2), typeName(3));

@@ -28,7 +28,8 @@ class PLATFORM_API Exception : public std::exception {
 
   Exception() = default;
   Exception(const GUID& kind, tql::WString message, com::ComPtr<IUnknown> inner = nullptr,
-            const GUID& source = kUUIDNull, CategorySet categories = 0, tql::WString extraText = {});
+            const GUID& source = kUUIDNull, CategorySet categories = 0,
+            tql::WString extraText = {});
   ~Exception() override;
   Exception(const Exception&) = default;
   Exception& operator=(const Exception&) = default;

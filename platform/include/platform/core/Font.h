@@ -86,8 +86,8 @@ class PLATFORM_API Font {
   explicit Font(const KyLogFont& logFont);
   /// A Logical font of the face and a size of 1 to kMaxPointSize points; other sizes raise
   /// core::Exception.
-  static Font logical(const tql::WString& faceName, int32_t pointSize, bool bold = false, bool italic = false,
-                      bool underline = false, bool strikeout = false);
+  static Font logical(const tql::WString& faceName, int32_t pointSize, bool bold = false,
+                      bool italic = false, bool underline = false, bool strikeout = false);
 
   FontKind kind() const { return m_kind; }
   bool isAutomatic() const { return m_kind == FontKind::Automatic; }

@@ -52,7 +52,8 @@ struct PLATFORM_API Rect {
   int32_t bottom = 0;
 
   constexpr Rect() = default;
-  constexpr Rect(int32_t l, int32_t t, int32_t r, int32_t b) : left(l), top(t), right(r), bottom(b) {}
+  constexpr Rect(int32_t l, int32_t t, int32_t r, int32_t b)
+      : left(l), top(t), right(r), bottom(b) {}
   /// The rectangle with this top-left corner and size (saturating; a negative size gives an
   /// un-normalised rectangle).
   Rect(const Point& topLeft, const Size& size);

@@ -28,7 +28,9 @@ class PLATFORM_API LocaleKeySet {
   /// The codes in ordinal order.
   const std::vector<tql::WString>& codes() const { return m_codes; }
 
-  friend bool operator==(const LocaleKeySet& a, const LocaleKeySet& b) { return a.m_codes == b.m_codes; }
+  friend bool operator==(const LocaleKeySet& a, const LocaleKeySet& b) {
+    return a.m_codes == b.m_codes;
+  }
 
  private:
   std::vector<tql::WString>::const_iterator lowerBound(std::u16string_view code) const;

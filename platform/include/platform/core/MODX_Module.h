@@ -99,7 +99,8 @@ class PLATFORM_API MODX_Module {
 /// initialisation, so they must not rely on dynamically initialised statics of other files.
 class PLATFORM_API ModuleAttachment {
  public:
-  ModuleAttachment(MODX_Module& module, std::span<ModuleClassRecord* const> records, MODX_ResourceBundle* bundle);
+  ModuleAttachment(MODX_Module& module, std::span<ModuleClassRecord* const> records,
+                   MODX_ResourceBundle* bundle);
   ~ModuleAttachment();
   ModuleAttachment(const ModuleAttachment&) = delete;
   ModuleAttachment& operator=(const ModuleAttachment&) = delete;

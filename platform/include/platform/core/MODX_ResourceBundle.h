@@ -53,6 +53,7 @@ class PLATFORM_API MODX_ResourceBundle {
 
 /// The UI text of key from bundle. Without a text: with required false, the key itself (as
 /// UTF-16); with required true, core::Exception naming the key and the module.
-PLATFORM_API tql::WString load_wstring(MODX_ResourceBundle& bundle, std::string_view key, bool required);
+PLATFORM_API tql::WString load_wstring(MODX_ResourceBundle& bundle, std::string_view key,
+                                       bool required);
 
 }  // namespace core

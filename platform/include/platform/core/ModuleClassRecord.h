@@ -71,7 +71,8 @@ struct ModuleClassRecord {
   ModuleClassRecord* next;
 };
 
-static_assert(sizeof(ModuleClassRecord) == 2 * 56, "a class record keeps the field layout of the 32-bit record");
+static_assert(sizeof(ModuleClassRecord) == 2 * 56,
+              "a class record keeps the field layout of the 32-bit record");
 
 /// The object-description function of every record: there is no description.
 PLATFORM_API const void* noObjectDescription();
@@ -82,11 +83,12 @@ PLATFORM_API const void* noObjectDescription();
 ///       ids::kCLSID_Chart, &createChart, core::ClassKind::Object, "chart");
 ///
 /// and hands their addresses, in order, to its descriptor (MODX_Module::linkRecords).
-constexpr ModuleClassRecord makeClassRecord(const CLSID& clsid, com::CreatorFunction creator, ClassKind kind,
-                                            const char* moduleName,
+constexpr ModuleClassRecord makeClassRecord(const CLSID& clsid, com::CreatorFunction creator,
+                                            ClassKind kind, const char* moduleName,
                                             const CategoryMapEntry* (*categoryMap)() = nullptr,
                                             ScriptNameList (*scriptNames)() = nullptr,
-                                            const GUID* serviceId = nullptr, void (*objectMain)(bool) = nullptr) {
+                                            const GUID* serviceId = nullptr,
+                                            void (*objectMain)(bool) = nullptr) {
   return ModuleClassRecord{&clsid,
                            nullptr,
                            &com::createClassFactory,

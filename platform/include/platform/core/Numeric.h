@@ -1,12 +1,12 @@
 #pragma once
 // The platform's exact decimal number.
 #include <compare>
-#include <type_traits>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Exception.h"
@@ -44,9 +44,9 @@ class PLATFORM_API Numeric {
   Numeric(uint64_t value);
   /// The remaining standard integer types.
   template <typename T>
-    requires(std::same_as<T, signed char> || std::same_as<T, unsigned char> || std::same_as<T, short> ||
-             std::same_as<T, unsigned short> || std::same_as<T, long long> || std::same_as<T, unsigned long long>)
-  Numeric(T value)
+  requires(std::same_as<T, signed char> || std::same_as<T, unsigned char> ||
+           std::same_as<T, short> || std::same_as<T, unsigned short> ||
+           std::same_as<T, long long> || std::same_as<T, unsigned long long>) Numeric(T value)
       : Numeric(std::is_signed_v<T> ? Numeric(static_cast<int64_t>(value))
                                     : Numeric(static_cast<uint64_t>(value))) {}
   // A bool or a character is not a number; without these it would promote to int silently.
@@ -62,7 +62,8 @@ class PLATFORM_API Numeric {
   /// value = (-1)^negative * magnitude / 10^scale, the magnitude little-endian (size 0 = zero).
   /// Raises core::Exception when size exceeds kMaxMagnitudeBytes, when |scale| exceeds kMaxScale,
   /// or when the normalized value breaks the bounds above (nothing is rounded here).
-  static Numeric fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size, int32_t scale);
+  static Numeric fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size,
+                           int32_t scale);
 
   /// Parses an optional sign, digits with at most one '.' (digits on at least one side), and an
   /// optional exponent e/E with its own optional sign. No spaces, no grouping. More digits than

@@ -94,7 +94,8 @@ inline HRESULT answerClassID(CLSID* out, const CLSID& clsid) {
 /// Saves an object's versioned list form: begin of list, version, what write(stream) puts, end of
 /// list. E_POINTER for a null storage; an exception from write or the stream becomes the HRESULT.
 template <class Write>
-HRESULT saveVersionedList(IOutPersistenceStorage* storage, int32_t version, Write&& write) noexcept {
+HRESULT saveVersionedList(IOutPersistenceStorage* storage, int32_t version,
+                          Write&& write) noexcept {
   if (!storage) return E_POINTER;
   return com::hresultOf([&] {
     ListOutStream& stream = *storage->getListStream();

@@ -41,8 +41,8 @@ class PLATFORM_API KyPicture {
 
   /// A Data picture of the encoded bytes. Empty bytes, and a negative format, raise
   /// core::Exception and leave the picture as it was.
-  void setData(std::vector<uint8_t> bytes, int32_t format, const Point& transparentPixel = kEmptyPoint,
-               uint32_t options = 0);
+  void setData(std::vector<uint8_t> bytes, int32_t format,
+               const Point& transparentPixel = kEmptyPoint, uint32_t options = 0);
   /// A Resource picture at the location; the empty URL raises core::Exception.
   void setResource(const URL& location, const Point& transparentPixel, uint32_t options);
   /// Selects the frame of an image strip (the frame fields stay when the content changes).

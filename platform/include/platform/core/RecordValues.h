@@ -13,8 +13,8 @@
 #include "platform/core/Line.h"
 #include "platform/core/LocalWString.h"
 #include "platform/core/Picture.h"
-#include "platform/core/ValueInterfaces.h"
 #include "platform/core/TypeDomainPattern.h"
+#include "platform/core/ValueInterfaces.h"
 
 namespace core {
 
@@ -59,9 +59,11 @@ PLATFORM_API HRESULT createFontValueInstance(IUnknown* outer, const IID& iid, vo
 PLATFORM_API HRESULT createLineValueInstance(IUnknown* outer, const IID& iid, void** out);
 PLATFORM_API HRESULT createBorderValueInstance(IUnknown* outer, const IID& iid, void** out);
 PLATFORM_API HRESULT createPictureValueInstance(IUnknown* outer, const IID& iid, void** out);
-PLATFORM_API HRESULT createFormattedStringValueInstance(IUnknown* outer, const IID& iid, void** out);
+PLATFORM_API HRESULT createFormattedStringValueInstance(IUnknown* outer, const IID& iid,
+                                                        void** out);
 PLATFORM_API HRESULT createLocalStringValueInstance(IUnknown* outer, const IID& iid, void** out);
-PLATFORM_API HRESULT createTypeDescriptionValueInstance(IUnknown* outer, const IID& iid, void** out);
+PLATFORM_API HRESULT createTypeDescriptionValueInstance(IUnknown* outer, const IID& iid,
+                                                        void** out);
 
 // The same objects made directly, holding the given record; std::bad_alloc when out of memory.
 PLATFORM_API com::ComPtr<IColorValue> makeColorValue(const Color& color);
@@ -69,9 +71,11 @@ PLATFORM_API com::ComPtr<IFontValue> makeFontValue(const Font& font);
 PLATFORM_API com::ComPtr<ILineValue> makeLineValue(const KyLine& line);
 PLATFORM_API com::ComPtr<IBorderValue> makeBorderValue(const KyBorder& border);
 PLATFORM_API com::ComPtr<IPictureValue> makePictureValue(const KyPicture& picture);
-PLATFORM_API com::ComPtr<IFormattedStringValue> makeFormattedStringValue(const FormattedString& text);
+PLATFORM_API com::ComPtr<IFormattedStringValue> makeFormattedStringValue(
+    const FormattedString& text);
 PLATFORM_API com::ComPtr<ILocalString> makeLocalStringValue(const LocalWString& text);
-PLATFORM_API com::ComPtr<ITypeDomainPatternValue> makeTypeDescriptionValue(const TypeDomainPattern& pattern);
+PLATFORM_API com::ComPtr<ITypeDomainPatternValue> makeTypeDescriptionValue(
+    const TypeDomainPattern& pattern);
 /// The type-description value of pattern, as scripts receive it.
 PLATFORM_API com::ComPtr<IValue> create_type_domain_val(const TypeDomainPattern& pattern);
 

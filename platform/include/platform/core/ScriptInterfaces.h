@@ -103,7 +103,8 @@ struct IContext : IContextDef {
   virtual bool getPropVal(int32_t prop, GenericValue& value) = 0;
   virtual bool setPropVal(int32_t prop, const GenericValue& value) = 0;
   /// result is null when the caller wants none; false when the object does not perform the call.
-  virtual bool call(int32_t method, GenericValue* result, const std::vector<GenericValue*>& params) = 0;
+  virtual bool call(int32_t method, GenericValue* result,
+                    const std::vector<GenericValue*>& params) = 0;
 
  protected:
   ~IContext() = default;
@@ -133,7 +134,8 @@ struct IContextDefExt : IUnknown {
   /// With a null info: the number of signature variants; with an info: appends the parameters
   /// of that variant and answers 0; -1 when there is nothing to describe.
   virtual int32_t getCtrParamInfos(int32_t variant, ContextVariantInfo* info) = 0;
-  virtual int32_t getMethodParamInfos(int32_t method, int32_t variant, ContextVariantInfo* info) = 0;
+  virtual int32_t getMethodParamInfos(int32_t method, int32_t variant,
+                                      ContextVariantInfo* info) = 0;
   virtual int32_t getEventParamInfos(int32_t event, ContextVariantInfo* info) = 0;
   /// The definition of an object-valued property's value; null when none.
   virtual com::ComPtr<IUnknown> getPropContextDefBase(int32_t prop) = 0;

@@ -28,7 +28,8 @@ struct StoredReferenceRecord {
     record.idBytes[9] = static_cast<uint8_t>(id.Data3);
     record.idBytes[10] = static_cast<uint8_t>(id.Data2 >> 8);
     record.idBytes[11] = static_cast<uint8_t>(id.Data2);
-    for (int i = 0; i < 4; ++i) record.idBytes[12 + i] = static_cast<uint8_t>(id.Data1 >> (24 - 8 * i));
+    for (int i = 0; i < 4; ++i)
+      record.idBytes[12 + i] = static_cast<uint8_t>(id.Data1 >> (24 - 8 * i));
     return record;
   }
   /// The identifier the bytes stand for.
@@ -37,8 +38,8 @@ struct StoredReferenceRecord {
     for (int i = 0; i < 8; ++i) id.Data4[i] = idBytes[i];
     id.Data3 = static_cast<uint16_t>((idBytes[8] << 8) | idBytes[9]);
     id.Data2 = static_cast<uint16_t>((idBytes[10] << 8) | idBytes[11]);
-    id.Data1 = (uint32_t{idBytes[12]} << 24) | (uint32_t{idBytes[13]} << 16) | (uint32_t{idBytes[14]} << 8) |
-               uint32_t{idBytes[15]};
+    id.Data1 = (uint32_t{idBytes[12]} << 24) | (uint32_t{idBytes[13]} << 16) |
+               (uint32_t{idBytes[14]} << 8) | uint32_t{idBytes[15]};
     return id;
   }
 };

@@ -23,9 +23,10 @@ class PLATFORM_API WStringStream {
   WStringStream& operator<<(const char16_t* text);
   WStringStream& operator<<(char16_t ch);
   template <std::integral T>
-    requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t> &&
-             !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t>)
-  WStringStream& operator<<(T value) {
+  requires(!std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, char16_t> &&
+           !std::is_same_v<T, char32_t> && !std::is_same_v<T, wchar_t> &&
+           !std::is_same_v<T, char8_t>) WStringStream&
+  operator<<(T value) {
     if constexpr (std::is_signed_v<T>) {
       return appendSigned(static_cast<int64_t>(value));
     } else {

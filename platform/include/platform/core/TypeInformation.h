@@ -17,14 +17,19 @@ namespace core {
 
 // Categories of type information (identifiers of our own); core::kUUIDNull asks for every type.
 inline constexpr GUID kClientTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A01}");
-inline constexpr GUID kLogFormTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A02}");
-inline constexpr GUID kUserDefinedTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A03}");
+inline constexpr GUID kLogFormTypeInfoCategory =
+    com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A02}");
+inline constexpr GUID kUserDefinedTypeInfoCategory =
+    com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A03}");
 inline constexpr GUID kEditTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A04}");
 inline constexpr GUID kFormTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A05}");
-inline constexpr GUID kFormSerializableValuesTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A06}");
+inline constexpr GUID kFormSerializableValuesTypeInfoCategory =
+    com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A06}");
 inline constexpr GUID kGridTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A07}");
-inline constexpr GUID kUserNonAvailableColumnCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A08}");
-inline constexpr GUID kMobileAppTypeInfoCategory = com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A09}");
+inline constexpr GUID kUserNonAvailableColumnCategory =
+    com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A08}");
+inline constexpr GUID kMobileAppTypeInfoCategory =
+    com::guid("{7E3A1C50-2B4D-4F6E-9A81-5C0D3E2F1A09}");
 
 /// One type as a picker lists it. The numbers and flags are the platform's business; a module
 /// fills what it knows.
@@ -48,7 +53,8 @@ struct TypeDescription {
 struct ITypeInfoProvider : IUnknown {
   static constexpr IID iid = ids::kIID_TypeInfoProvider;
   /// Appends the types of category, named in language (0 English, 1 Russian), to types.
-  virtual void describeTypes(const GUID& category, int32_t language, std::vector<TypeDescription>& types) = 0;
+  virtual void describeTypes(const GUID& category, int32_t language,
+                             std::vector<TypeDescription>& types) = 0;
   virtual bool describeType(const CLSID& type, int32_t language, TypeDescription& description) = 0;
   virtual bool offersType(const GUID& category, const CLSID& type) = 0;
   virtual int32_t getTypeCount(const GUID& category) = 0;

@@ -20,7 +20,9 @@ class PLATFORM_API TypeDomain {
   /// (Undefined when the host cannot make one). Any other domain starts with Undefined.
   Value defaultValue() const;
 
-  friend bool operator==(const TypeDomain& a, const TypeDomain& b) { return a.m_pattern == b.m_pattern; }
+  friend bool operator==(const TypeDomain& a, const TypeDomain& b) {
+    return a.m_pattern == b.m_pattern;
+  }
 
  private:
   TypeDomainPattern m_pattern;

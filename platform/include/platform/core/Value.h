@@ -110,7 +110,8 @@ class PLATFORM_API Value {
  private:
   struct NullTag {};
   // The order of the alternatives is ValueKind.
-  using Data = std::variant<std::monostate, NullTag, bool, Numeric, tql::WString, Date, com::ComPtr<IValue>>;
+  using Data =
+      std::variant<std::monostate, NullTag, bool, Numeric, tql::WString, Date, com::ComPtr<IValue>>;
   Data m_data;
 };
 
@@ -140,7 +141,7 @@ class PLATFORM_API GenericValue : public Value {
   /// Any interface of an object: the object's IValue is stored; null gives Null. An object
   /// without IValue raises core::Exception and leaves the slot as it was.
   template <class T>
-    requires std::is_base_of_v<IUnknown, T>
+  requires std::is_base_of_v<IUnknown, T>
   void assign(T* object) {
     if constexpr (std::is_base_of_v<IValue, T>)
       assign(Value(com::ComPtr<IValue>(static_cast<IValue*>(object))));
@@ -148,8 +149,7 @@ class PLATFORM_API GenericValue : public Value {
       assignUnknown(object);
   }
   template <class T>
-    requires(!std::is_base_of_v<IUnknown, T>)
-  void assign(T*) = delete;
+  requires(!std::is_base_of_v<IUnknown, T>) void assign(T*) = delete;
   void assign(std::nullptr_t) = delete;
 
   /// Writes the value as one list of the list stream of storage:

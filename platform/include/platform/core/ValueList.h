@@ -27,7 +27,8 @@ struct IValueList : IUnknown {
   static constexpr IID iid = ids::kIID_ValueList;
   virtual int32_t getCount() = 0;
   /// Appends an item.
-  virtual void add(const tql::WString& name, const tql::WString& title, const Value& value, FieldId field) = 0;
+  virtual void add(const tql::WString& name, const tql::WString& title, const Value& value,
+                   FieldId field) = 0;
   /// The item at index; false (item untouched) for an index outside the list.
   virtual bool getItemAt(int32_t index, ValueListItem& item) = 0;
   /// Removes every item.

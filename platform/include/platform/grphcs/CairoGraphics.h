@@ -33,7 +33,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
  public:
   static constexpr com::InterfaceEntry<CairoGraphics> kInterfaceMap[] = {
       com::entry<CairoGraphics, IGraphics>(), com::entry<CairoGraphics, GraphicsOffscreenFlag>(),
-      com::entry<CairoGraphics, GraphicsRenderVersion>(), com::entry<CairoGraphics, GraphicsContentSource>()};
+      com::entry<CairoGraphics, GraphicsRenderVersion>(),
+      com::entry<CairoGraphics, GraphicsContentSource>()};
 
   struct Options {
     /// Keep the recording (needed for SVG export); a target that only rasterises can go without.
@@ -74,20 +75,23 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
-  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown* style,
-                            const core::CompositeID& styleEntry, int32_t zoomPercent, double angle,
-                            int32_t flag) override;
+  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi,
+                            IUnknown* style, const core::CompositeID& styleEntry,
+                            int32_t zoomPercent, double angle, int32_t flag) override;
   HRESULT getFontHeight(const core::KyLogFont& font, int32_t* height) override;
   int32_t getDrawingMode() override { return m_drawingMode; }
   int32_t getTextRenderingMode() override { return m_textRenderingMode; }
-  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
-                     const BrushBase* brush, const TextOptions& options, int32_t mode) override;
-  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds, const core::KyLogFont& font,
-                           const TextOptions& options, core::Rect* box) override;
-  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
-                        const TextOptions& options, core::Rect* box, int32_t mode) override;
-  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
-                      int32_t flag, core::Rect* box) override;
+  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box,
+                     const core::KyLogFont& font, const BrushBase* brush,
+                     const TextOptions& options, int32_t mode) override;
+  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
+                           const core::KyLogFont& font, const TextOptions& options,
+                           core::Rect* box) override;
+  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                        const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
+                        int32_t mode) override;
+  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                      const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
   HRESULT measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
                           const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
   HRESULT attachObject(IUnknown* object) override;
@@ -115,11 +119,13 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   template <class Call>
   HRESULT execute(Call& call) {
     // Batched fills are written before anything else touches the surface.
-    if constexpr (!std::is_same_v<Call, ops::FillRectangle> && !std::is_same_v<Call, ops::FillEllipse> &&
+    if constexpr (!std::is_same_v<Call, ops::FillRectangle> &&
+                  !std::is_same_v<Call, ops::FillEllipse> &&
                   !std::is_same_v<Call, ops::FillPolygon>)
       flushBoxes();
     HRESULT hr = run(call);
-    if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0) m_recording.tryAppend(DrawOp(std::move(call)));
+    if (SUCCEEDED(hr) && m_keepsRecording && m_replayDepth == 0)
+      m_recording.tryAppend(DrawOp(std::move(call)));
     return hr;
   }
   void onCallFailed(const char*, HRESULT) {}
@@ -139,7 +145,8 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// Batches an opaque plain fill of a small outline as a stamp of its coverage (see
   /// FillStamps), when the stamp lies wholly inside a clip of whole pixels and nothing but the
   /// surface itself is drawn on; false when Cairo has to fill it.
-  bool batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule, bool framed);
+  bool batchStampedFill(const PathData& outline, const ops::BrushValue& brush, int32_t fillRule,
+                        bool framed);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.

@@ -42,46 +42,49 @@
 
 // ---- the lists ------------------------------------------------------------------------------
 
-#define GRPHCS_MODE_OPERATIONS(OP)                                  \
-  OP(SetDrawingMode, setDrawingMode, (DrawingMode, mode))            \
+#define GRPHCS_MODE_OPERATIONS(OP)                        \
+  OP(SetDrawingMode, setDrawingMode, (DrawingMode, mode)) \
   OP(SetTextRenderingMode, setTextRenderingMode, (TextMode, mode))
 
-#define GRPHCS_SHAPE_OPERATIONS(OP)                                                                     \
-  OP(DrawLineXY, drawLineXY, (Pen, pen), (Int, x1), (Int, y1), (Int, x2), (Int, y2))                     \
-  OP(DrawLine, drawLine, (Pen, pen), (Point, from), (Point, to))                                         \
-  OP(DrawArc, drawArc, (Pen, pen), (Int, x), (Int, y), (Int, width), (Int, height), (Double, startAngle), \
-     (Double, sweepAngle))                                                                               \
-  OP(DrawPolyline, drawPolyline, (Pen, pen), (Points, points))                                           \
-  OP(DrawPolygon, drawPolygon, (Pen, pen), (Points, points))                                             \
-  OP(DrawRectangle, drawRectangle, (Pen, pen), (Rect, rect))                                             \
-  OP(DrawEllipse, drawEllipse, (Pen, pen), (Int, x), (Int, y), (Int, width), (Int, height))              \
-  OP(DrawEllipseRect, drawEllipseRect, (Pen, pen), (Rect, rect))                                         \
-  OP(FillRectangle, fillRectangle, (Brush, brush), (Rect, rect), (Pen, framePen))                        \
-  OP(FillRectangleFramed, fillRectangleFramed, (Rect, rect), (Color, color), (ShadeDirection, direction), \
-     (Pen, framePen))                                                                                    \
-  OP(FillPolygon, fillPolygon, (Brush, brush), (Points, points), (FillRule, fillMode), (Pen, framePen))   \
-  OP(FillEllipse, fillEllipse, (Brush, brush), (Int, x), (Int, y), (Int, width), (Int, height),           \
-     (Pen, framePen))                                                                                    \
-  OP(FillEllipseRect, fillEllipseRect, (Brush, brush), (Rect, rect), (Pen, framePen))                    \
-  OP(FillPie, fillPie, (Brush, brush), (Rect, rect), (Double, startAngle), (Double, sweepAngle),          \
+#define GRPHCS_SHAPE_OPERATIONS(OP)                                                              \
+  OP(DrawLineXY, drawLineXY, (Pen, pen), (Int, x1), (Int, y1), (Int, x2), (Int, y2))             \
+  OP(DrawLine, drawLine, (Pen, pen), (Point, from), (Point, to))                                 \
+  OP(DrawArc, drawArc, (Pen, pen), (Int, x), (Int, y), (Int, width), (Int, height),              \
+     (Double, startAngle), (Double, sweepAngle))                                                 \
+  OP(DrawPolyline, drawPolyline, (Pen, pen), (Points, points))                                   \
+  OP(DrawPolygon, drawPolygon, (Pen, pen), (Points, points))                                     \
+  OP(DrawRectangle, drawRectangle, (Pen, pen), (Rect, rect))                                     \
+  OP(DrawEllipse, drawEllipse, (Pen, pen), (Int, x), (Int, y), (Int, width), (Int, height))      \
+  OP(DrawEllipseRect, drawEllipseRect, (Pen, pen), (Rect, rect))                                 \
+  OP(FillRectangle, fillRectangle, (Brush, brush), (Rect, rect), (Pen, framePen))                \
+  OP(FillRectangleFramed, fillRectangleFramed, (Rect, rect), (Color, color),                     \
+     (ShadeDirection, direction), (Pen, framePen))                                               \
+  OP(FillPolygon, fillPolygon, (Brush, brush), (Points, points), (FillRule, fillMode),           \
+     (Pen, framePen))                                                                            \
+  OP(FillEllipse, fillEllipse, (Brush, brush), (Int, x), (Int, y), (Int, width), (Int, height),  \
+     (Pen, framePen))                                                                            \
+  OP(FillEllipseRect, fillEllipseRect, (Brush, brush), (Rect, rect), (Pen, framePen))            \
+  OP(FillPie, fillPie, (Brush, brush), (Rect, rect), (Double, startAngle), (Double, sweepAngle), \
      (Pen, framePen))
 
-#define GRPHCS_TEXT_OPERATIONS(OP)                                                                        \
-  OP(DrawText, drawText, (Text, text), (Rect, box), (Font, font), (Brush, brush), (Options, options))       \
-  OP(DrawTextAt, drawTextAt, (Text, text), (Int, x), (Int, y), (Font, font), (Brush, brush),                \
-     (Options, options), (Flag, flag))                                                                    \
-  OP(DrawTextAtN, drawTextAtN, (Text, text), (Int, x), (Int, y), (Font, font), (Brush, brush), (Flag, flag))
+#define GRPHCS_TEXT_OPERATIONS(OP)                                                             \
+  OP(DrawText, drawText, (Text, text), (Rect, box), (Font, font), (Brush, brush),              \
+     (Options, options))                                                                       \
+  OP(DrawTextAt, drawTextAt, (Text, text), (Int, x), (Int, y), (Font, font), (Brush, brush),   \
+     (Options, options), (Flag, flag))                                                         \
+  OP(DrawTextAtN, drawTextAtN, (Text, text), (Int, x), (Int, y), (Font, font), (Brush, brush), \
+     (Flag, flag))
 
-#define GRPHCS_PATH_OPERATIONS(OP)                                         \
-  OP(DrawPath, drawPath, (Pen, pen), (Path, path))                          \
-  OP(FillPath, fillPath, (Brush, brush), (Path, path), (Pen, framePen))     \
+#define GRPHCS_PATH_OPERATIONS(OP)                                      \
+  OP(DrawPath, drawPath, (Pen, pen), (Path, path))                      \
+  OP(FillPath, fillPath, (Brush, brush), (Path, path), (Pen, framePen)) \
   OP(FillPathGradient, fillPathGradient, (Path, path), (Gradient, gradient), (Matrix, matrix))
 
-#define GRPHCS_CLIP_OPERATIONS(OP)  \
+#define GRPHCS_CLIP_OPERATIONS(OP)   \
   OP(SetClip, setClip, (Rect, rect)) \
   OP(SetClipPath, setClipPath, (Path, path), (ClipMode, combineMode))
 
-#define GRPHCS_TRANSFORM_OPERATIONS(OP)              \
+#define GRPHCS_TRANSFORM_OPERATIONS(OP)            \
   OP(SetTransform, setTransform, (Matrix, matrix)) \
   OP(MultiplyTransform, multiplyTransform, (Matrix, matrix))
 
@@ -91,8 +94,8 @@
   OP(SaveState, saveState)          \
   OP(RestoreState, restoreState)
 
-#define GRPHCS_GROUP_OPERATIONS(OP)                                      \
-  OP(BeginGroup, beginGroup, (Attributes, attributes))                    \
+#define GRPHCS_GROUP_OPERATIONS(OP)                                          \
+  OP(BeginGroup, beginGroup, (Attributes, attributes))                       \
   OP(BeginRectGroup, beginRectGroup, (Rect, rect), (Attributes, attributes)) \
   OP(EndGroup, endGroup)
 
@@ -110,40 +113,46 @@
 
 /// The building operations of GraphicsPath (its queries containsPoint and getBounds are not
 /// recorded).
-#define GRPHCS_PATH_CALLS(OP)                                                                             \
-  OP(SetFillMode, setFillMode, (FillRule, mode))                                                          \
-  OP(AddLine, addLine, (Int, x1), (Int, y1), (Int, x2), (Int, y2))                                        \
-  OP(AddLinePoints, addLinePoints, (Point, from), (Point, to))                                            \
-  OP(AddLineF, addLineF, (Float, x1), (Float, y1), (Float, x2), (Float, y2))                              \
-  OP(AddLinePointsF, addLinePointsF, (PointF, from), (PointF, to))                                        \
-  OP(AddArc, addArc, (Int, x), (Int, y), (Int, width), (Int, height), (Double, startAngle),               \
-     (Double, sweepAngle))                                                                                \
-  OP(AddArcRect, addArcRect, (Rect, rect), (Double, startAngle), (Double, sweepAngle))                    \
-  OP(AddArcF, addArcF, (Float, x), (Float, y), (Float, width), (Float, height), (Double, startAngle),     \
-     (Double, sweepAngle))                                                                                \
-  OP(AddBezier, addBezier, (Point, p0), (Point, c1), (Point, c2), (Point, p1))                            \
-  OP(AddBezierF, addBezierF, (PointF, p0), (PointF, c1), (PointF, c2), (PointF, p1))                      \
-  OP(CloseFigure, closeFigure)                                                                            \
-  OP(StartFigure, startFigure)                                                                            \
-  OP(AddPie, addPie, (Rect, rect), (Double, startAngle), (Double, sweepAngle))                            \
-  OP(Transform, transform, (Float, m11), (Float, m12), (Float, m21), (Float, m22), (Float, dx), (Float, dy)) \
+#define GRPHCS_PATH_CALLS(OP)                                                                   \
+  OP(SetFillMode, setFillMode, (FillRule, mode))                                                \
+  OP(AddLine, addLine, (Int, x1), (Int, y1), (Int, x2), (Int, y2))                              \
+  OP(AddLinePoints, addLinePoints, (Point, from), (Point, to))                                  \
+  OP(AddLineF, addLineF, (Float, x1), (Float, y1), (Float, x2), (Float, y2))                    \
+  OP(AddLinePointsF, addLinePointsF, (PointF, from), (PointF, to))                              \
+  OP(AddArc, addArc, (Int, x), (Int, y), (Int, width), (Int, height), (Double, startAngle),     \
+     (Double, sweepAngle))                                                                      \
+  OP(AddArcRect, addArcRect, (Rect, rect), (Double, startAngle), (Double, sweepAngle))          \
+  OP(AddArcF, addArcF, (Float, x), (Float, y), (Float, width), (Float, height),                 \
+     (Double, startAngle), (Double, sweepAngle))                                                \
+  OP(AddBezier, addBezier, (Point, p0), (Point, c1), (Point, c2), (Point, p1))                  \
+  OP(AddBezierF, addBezierF, (PointF, p0), (PointF, c1), (PointF, c2), (PointF, p1))            \
+  OP(CloseFigure, closeFigure)                                                                  \
+  OP(StartFigure, startFigure)                                                                  \
+  OP(AddPie, addPie, (Rect, rect), (Double, startAngle), (Double, sweepAngle))                  \
+  OP(Transform, transform, (Float, m11), (Float, m12), (Float, m21), (Float, m22), (Float, dx), \
+     (Float, dy))                                                                               \
   OP(AddPath, addPath, (Path, other))
 
 // ---- the macro machinery --------------------------------------------------------------------
 
 #define GRPHCS_PARENS ()
-#define GRPHCS_EXPAND(...) GRPHCS_EXPAND3(GRPHCS_EXPAND3(GRPHCS_EXPAND3(GRPHCS_EXPAND3(__VA_ARGS__))))
-#define GRPHCS_EXPAND3(...) GRPHCS_EXPAND2(GRPHCS_EXPAND2(GRPHCS_EXPAND2(GRPHCS_EXPAND2(__VA_ARGS__))))
-#define GRPHCS_EXPAND2(...) GRPHCS_EXPAND1(GRPHCS_EXPAND1(GRPHCS_EXPAND1(GRPHCS_EXPAND1(__VA_ARGS__))))
+#define GRPHCS_EXPAND(...) \
+  GRPHCS_EXPAND3(GRPHCS_EXPAND3(GRPHCS_EXPAND3(GRPHCS_EXPAND3(__VA_ARGS__))))
+#define GRPHCS_EXPAND3(...) \
+  GRPHCS_EXPAND2(GRPHCS_EXPAND2(GRPHCS_EXPAND2(GRPHCS_EXPAND2(__VA_ARGS__))))
+#define GRPHCS_EXPAND2(...) \
+  GRPHCS_EXPAND1(GRPHCS_EXPAND1(GRPHCS_EXPAND1(GRPHCS_EXPAND1(__VA_ARGS__))))
 #define GRPHCS_EXPAND1(...) __VA_ARGS__
 
 /// m(p) for every parameter pair p, side by side.
 #define GRPHCS_FOR_EACH(m, ...) __VA_OPT__(GRPHCS_EXPAND(GRPHCS_FOR_EACH_STEP(m, __VA_ARGS__)))
-#define GRPHCS_FOR_EACH_STEP(m, p, ...) m(p) __VA_OPT__(GRPHCS_FOR_EACH_AGAIN GRPHCS_PARENS(m, __VA_ARGS__))
+#define GRPHCS_FOR_EACH_STEP(m, p, ...) \
+  m(p) __VA_OPT__(GRPHCS_FOR_EACH_AGAIN GRPHCS_PARENS(m, __VA_ARGS__))
 #define GRPHCS_FOR_EACH_AGAIN() GRPHCS_FOR_EACH_STEP
 
 /// m(p) for every parameter pair p, separated by commas.
-#define GRPHCS_FOR_EACH_LIST(m, ...) __VA_OPT__(GRPHCS_EXPAND(GRPHCS_FOR_EACH_LIST_STEP(m, __VA_ARGS__)))
+#define GRPHCS_FOR_EACH_LIST(m, ...) \
+  __VA_OPT__(GRPHCS_EXPAND(GRPHCS_FOR_EACH_LIST_STEP(m, __VA_ARGS__)))
 #define GRPHCS_FOR_EACH_LIST_STEP(m, p, ...) \
   m(p) __VA_OPT__(, GRPHCS_FOR_EACH_LIST_AGAIN GRPHCS_PARENS(m, __VA_ARGS__))
 #define GRPHCS_FOR_EACH_LIST_AGAIN() GRPHCS_FOR_EACH_LIST_STEP
@@ -208,9 +217,11 @@
 #define GRPHCS_CAPTURE_FillRule(n) ::grphcs::ops::captureRange(n, 0, 1)
 #define GRPHCS_CAPTURE_ClipMode(n) ::grphcs::ops::captureRange(n, 0, 1)
 #define GRPHCS_CAPTURE_DrawingMode(n) ::grphcs::ops::captureRange(n, 0, 2)
-#define GRPHCS_CAPTURE_TextMode(n) ::grphcs::ops::captureRange(n, 0, ::grphcs::kTextRenderingModeCount - 1)
+#define GRPHCS_CAPTURE_TextMode(n) \
+  ::grphcs::ops::captureRange(n, 0, ::grphcs::kTextRenderingModeCount - 1)
 #define GRPHCS_CAPTURE_ShadeDirection(n) ::grphcs::ops::captureRange(n, 0, 1)
-#define GRPHCS_CAPTURE_Color(n) ::grphcs::ops::ArgbColor{n}
+#define GRPHCS_CAPTURE_Color(n) \
+  ::grphcs::ops::ArgbColor { n }
 #define GRPHCS_CAPTURE_Pen(n) ::grphcs::ops::capturePen(n)
 #define GRPHCS_CAPTURE_Brush(n) ::grphcs::ops::captureBrush(n)
 #define GRPHCS_CAPTURE_Rect(n) n
@@ -274,14 +285,14 @@
 #define GRPHCS_DECLARE_PURE(Type, name, ...) virtual HRESULT name(GRPHCS_PARAMS(__VA_ARGS__)) = 0;
 
 /// A record type: the operation's name and its kept parameters; forEachField visits them in order.
-#define GRPHCS_DECLARE_RECORD(Type, name, ...)                                  \
-  struct Type {                                                                 \
-    static constexpr const char* kName = #name;                                 \
-    GRPHCS_FOR_EACH(GRPHCS_FIELD_OF, __VA_ARGS__)                               \
-    template <class Visitor>                                                    \
-    void forEachField([[maybe_unused]] Visitor&& visit) const {                 \
-      GRPHCS_FOR_EACH(GRPHCS_VISIT_OF, __VA_ARGS__)                             \
-    }                                                                           \
+#define GRPHCS_DECLARE_RECORD(Type, name, ...)                  \
+  struct Type {                                                 \
+    static constexpr const char* kName = #name;                 \
+    GRPHCS_FOR_EACH(GRPHCS_FIELD_OF, __VA_ARGS__)               \
+    template <class Visitor>                                    \
+    void forEachField([[maybe_unused]] Visitor&& visit) const { \
+      GRPHCS_FOR_EACH(GRPHCS_VISIT_OF, __VA_ARGS__)             \
+    }                                                           \
   };
 
 #define GRPHCS_VARIANT_OPERATION(Type, ...) , ::grphcs::ops::Type

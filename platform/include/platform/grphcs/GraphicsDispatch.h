@@ -13,14 +13,14 @@ namespace grphcs {
 template <class Derived, class Interface = IGraphics>
 class GraphicsDispatch : public Interface {
  public:
-#define GRPHCS_DISPATCH_OVERRIDE(Type, name, ...)                                               \
-  HRESULT name(GRPHCS_PARAMS(__VA_ARGS__)) override {                                           \
-    HRESULT hr = ::com::hresultOf([&]() -> HRESULT {                                            \
-      ::grphcs::ops::Type call{GRPHCS_CAPTURES(__VA_ARGS__)};                                   \
-      return static_cast<Derived*>(this)->execute(call);                                        \
-    });                                                                                         \
+#define GRPHCS_DISPATCH_OVERRIDE(Type, name, ...)                                              \
+  HRESULT name(GRPHCS_PARAMS(__VA_ARGS__)) override {                                          \
+    HRESULT hr = ::com::hresultOf([&]() -> HRESULT {                                           \
+      ::grphcs::ops::Type call{GRPHCS_CAPTURES(__VA_ARGS__)};                                  \
+      return static_cast<Derived*>(this)->execute(call);                                       \
+    });                                                                                        \
     if (FAILED(hr)) static_cast<Derived*>(this)->onCallFailed(::grphcs::ops::Type::kName, hr); \
-    return hr;                                                                                  \
+    return hr;                                                                                 \
   }
   GRPHCS_DRAW_OPERATIONS(GRPHCS_DISPATCH_OVERRIDE)
 #undef GRPHCS_DISPATCH_OVERRIDE

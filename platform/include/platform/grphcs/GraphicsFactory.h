@@ -9,7 +9,8 @@ namespace grphcs {
 /// Makes targets of one kind: Cairo targets that keep their recording (so their pictures export
 /// as PNG and SVG and replay as vectors), or recording targets. The host registers the class
 /// (kCLSID_GraphicsFactory) with the creator of the kind it wants.
-class PLATFORM_API GraphicsFactory : public com::ObjectRoot<GraphicsFactory>, public IGraphicsFactory {
+class PLATFORM_API GraphicsFactory : public com::ObjectRoot<GraphicsFactory>,
+                                     public IGraphicsFactory {
  public:
   static constexpr com::InterfaceEntry<GraphicsFactory> kInterfaceMap[] = {
       com::entry<GraphicsFactory, IGraphicsFactory>()};

@@ -87,8 +87,8 @@ struct IMarkupGraphics : IGraphics {
   /// Starts a new document over rect (device pixels; empty gives E_INVALIDARG), dropping any
   /// earlier one. The measuring target (null: the platform's own text metrics) measures text;
   /// a non-empty name becomes the document's title.
-  virtual HRESULT beginDocument(IGraphics* measuringTarget, const tql::WString& name, const core::Rect& rect,
-                                int32_t flag) = 0;
+  virtual HRESULT beginDocument(IGraphics* measuringTarget, const tql::WString& name,
+                                const core::Rect& rect, int32_t flag) = 0;
   /// Hands the finished document over and ends it. Without a document, or with groups or saved
   /// states still open, answers E_UNEXPECTED and keeps the document; reserved must be 0.
   virtual HRESULT takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) = 0;

@@ -29,10 +29,12 @@ struct GraphicsPath : IUnknown {
   virtual HRESULT addArc(int32_t x, int32_t y, int32_t width, int32_t height, double startAngle,
                          double sweepAngle) = 0;
   virtual HRESULT addArcRect(const core::Rect& rect, double startAngle, double sweepAngle) = 0;
-  virtual HRESULT addArcF(float x, float y, float width, float height, double startAngle, double sweepAngle) = 0;
+  virtual HRESULT addArcF(float x, float y, float width, float height, double startAngle,
+                          double sweepAngle) = 0;
   virtual HRESULT addBezier(const core::Point& p0, const core::Point& c1, const core::Point& c2,
                             const core::Point& p1) = 0;
-  virtual HRESULT addBezierF(const PointF& p0, const PointF& c1, const PointF& c2, const PointF& p1) = 0;
+  virtual HRESULT addBezierF(const PointF& p0, const PointF& c1, const PointF& c2,
+                             const PointF& p1) = 0;
   virtual HRESULT closeFigure() = 0;
   virtual HRESULT startFigure() = 0;
   /// A closed figure of its own: from the centre of the rectangle to the arc's start, the arc,

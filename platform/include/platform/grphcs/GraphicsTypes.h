@@ -47,7 +47,9 @@ struct PLATFORM_API Matrix {
   float dx = 0.0f;
   float dy = 0.0f;
 
-  static constexpr Matrix translation(float x, float y) { return Matrix{1.0f, 0.0f, 0.0f, 1.0f, x, y}; }
+  static constexpr Matrix translation(float x, float y) {
+    return Matrix{1.0f, 0.0f, 0.0f, 1.0f, x, y};
+  }
 
   /// The map that applies first, then this one (the order in which a target's multiplyTransform
   /// composes).

@@ -45,9 +45,9 @@ struct IGraphics : IUnknown {
   /// Escapement and orientation become the angle in tenths of a degree. The style object and
   /// entry are the host's style set, which this platform has none of to resolve against; flag 0
   /// and 1 are accepted alike. Draws nothing.
-  virtual HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown* style,
-                                    const core::CompositeID& styleEntry, int32_t zoomPercent, double angle,
-                                    int32_t flag) = 0;
+  virtual HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi,
+                                    IUnknown* style, const core::CompositeID& styleEntry,
+                                    int32_t zoomPercent, double angle, int32_t flag) = 0;
   /// The height of one text line in pixels.
   virtual HRESULT getFontHeight(const core::KyLogFont& font, int32_t* height) = 0;
 
@@ -71,17 +71,19 @@ struct IGraphics : IUnknown {
   /// Lays the text out in *box by the options and writes back the box it needs (its lines
   /// aligned inside the given box; taller or wider than it when the text does not fit); with
   /// kDrawTextExDraw it also draws as drawText does.
-  virtual HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
-                             const BrushBase* brush, const TextOptions& options, int32_t mode) = 0;
+  virtual HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box,
+                             const core::KyLogFont& font, const BrushBase* brush,
+                             const TextOptions& options, int32_t mode) = 0;
   /// The box that the text needs when laid out in bounds by the options; a bound of width or
   /// height 0 or less does not limit that direction. Draws nothing.
   virtual HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
-                                   const core::KyLogFont& font, const TextOptions& options, core::Rect* box) = 0;
+                                   const core::KyLogFont& font, const TextOptions& options,
+                                   core::Rect* box) = 0;
   /// The box of the text placed at (x, y) as drawTextAt places it, unbounded; mode 0 to 2 are
   /// accepted alike.
   virtual HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
-                                const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
-                                int32_t mode) = 0;
+                                const core::KyLogFont& font, const TextOptions& options,
+                                core::Rect* box, int32_t mode) = 0;
   /// The box of the text with its top-left corner at (x, y); line breaks in the text start new
   /// lines. Empty text gives the empty box at (x, y). Flag 0 and 1 are accepted alike.
   virtual HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y,

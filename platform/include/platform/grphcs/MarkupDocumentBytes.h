@@ -16,7 +16,8 @@ struct MarkupDocumentBytes : IUnknown {
   static constexpr IID iid = com::guid("{966D54F7-79B3-4E3E-8F88-D6940B6B1292}");
 
   /// As IMarkupGraphics::takeDocumentUtf8 (the same checks and answers), into bytes.
-  virtual HRESULT takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag, int32_t reserved) = 0;
+  virtual HRESULT takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag,
+                                    int32_t reserved) = 0;
 
  protected:
   ~MarkupDocumentBytes() = default;

@@ -27,9 +27,11 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
                                     public MarkupDocumentBytes {
  public:
   static constexpr com::InterfaceEntry<MarkupGraphics> kInterfaceMap[] = {
-      com::entry<MarkupGraphics, IMarkupGraphics>(), com::entryAs<MarkupGraphics, IMarkupGraphics>(IGraphics::iid),
+      com::entry<MarkupGraphics, IMarkupGraphics>(),
+      com::entryAs<MarkupGraphics, IMarkupGraphics>(IGraphics::iid),
       com::entryAs<MarkupGraphics, IMarkupGraphics>(ids::kIID_MarkupDocumentHold),
-      com::entry<MarkupGraphics, GraphicsContentSource>(), com::entry<MarkupGraphics, MarkupDocumentBytes>()};
+      com::entry<MarkupGraphics, GraphicsContentSource>(),
+      com::entry<MarkupGraphics, MarkupDocumentBytes>()};
 
   /// A new markup target without a document; raises std::bad_alloc when out of memory.
   static com::ComPtr<IMarkupGraphics> create();
@@ -38,7 +40,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   /// The SVG document (UTF-8, with the XML declaration) of a recording replayed onto a document of
   /// the size, text measured by measuringTarget (null: the platform's own metrics); open groups
   /// and saved states of the recording are closed at the end. Raises core::Exception on failure.
-  static std::vector<uint8_t> renderSvg(const Recording& recording, core::Size size, IGraphics* measuringTarget);
+  static std::vector<uint8_t> renderSvg(const Recording& recording, core::Size size,
+                                        IGraphics* measuringTarget);
 
   MarkupGraphics();
   ~MarkupGraphics();
@@ -50,8 +53,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   // IMarkupGraphics.
   HRESULT setMarkupOption(int32_t option) override;
-  HRESULT beginDocument(IGraphics* measuringTarget, const tql::WString& name, const core::Rect& rect,
-                        int32_t flag) override;
+  HRESULT beginDocument(IGraphics* measuringTarget, const tql::WString& name,
+                        const core::Rect& rect, int32_t flag) override;
   HRESULT takeDocumentText(tql::WString* text, int32_t flag, int32_t reserved) override;
   HRESULT takeDocumentUtf8(std::string* text, int32_t flag, int32_t reserved) override;
 
@@ -60,20 +63,23 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
-  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown* style,
-                            const core::CompositeID& styleEntry, int32_t zoomPercent, double angle,
-                            int32_t flag) override;
+  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi,
+                            IUnknown* style, const core::CompositeID& styleEntry,
+                            int32_t zoomPercent, double angle, int32_t flag) override;
   HRESULT getFontHeight(const core::KyLogFont& font, int32_t* height) override;
   int32_t getDrawingMode() override { return m_drawingMode; }
   int32_t getTextRenderingMode() override { return m_textRenderingMode; }
-  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
-                     const BrushBase* brush, const TextOptions& options, int32_t mode) override;
-  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds, const core::KyLogFont& font,
-                           const TextOptions& options, core::Rect* box) override;
-  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
-                        const TextOptions& options, core::Rect* box, int32_t mode) override;
-  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
-                      int32_t flag, core::Rect* box) override;
+  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box,
+                     const core::KyLogFont& font, const BrushBase* brush,
+                     const TextOptions& options, int32_t mode) override;
+  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
+                           const core::KyLogFont& font, const TextOptions& options,
+                           core::Rect* box) override;
+  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                        const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
+                        int32_t mode) override;
+  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                      const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
   HRESULT measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
                           const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
   HRESULT attachObject(IUnknown* object) override;
@@ -90,8 +96,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   /// An outline without a frame is written straight from the caller's points: markers come by
   /// the hundred thousand, and a copy of their points for each call was a part of their time.
-  HRESULT fillPolygon(const BrushBase* brush, const core::Point* points, int32_t pointsCount, int32_t fillMode,
-                      const PenSpec* framePen) override;
+  HRESULT fillPolygon(const BrushBase* brush, const core::Point* points, int32_t pointsCount,
+                      int32_t fillMode, const PenSpec* framePen) override;
 
   template <class Call>
   HRESULT execute(Call& call) {
@@ -104,7 +110,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 #define GRPHCS_DECLARE_RUN(Type, ...) HRESULT run(const ops::Type& call);
   GRPHCS_DRAW_OPERATIONS(GRPHCS_DECLARE_RUN)
 #undef GRPHCS_DECLARE_RUN
-  HRESULT fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush, int32_t fillRule);
+  HRESULT fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
+                              int32_t fillRule);
 
   int32_t m_option = 0;
   int32_t m_drawingMode = kDrawingModeDefault;

@@ -24,8 +24,8 @@ struct IPictureService : IUnknown {
   /// E_NOTIMPL; damaged bytes, or an image wider or taller than kMaxPictureSide, E_FAIL. The
   /// outputs are set only on success. context is the caller's preparation context; this platform
   /// needs none.
-  virtual HRESULT prepareImage(const core::KyPicture& picture, IUnknown* context, int32_t percent, IGraphics** image,
-                               core::Size* size) = 0;
+  virtual HRESULT prepareImage(const core::KyPicture& picture, IUnknown* context, int32_t percent,
+                               IGraphics** image, core::Size* size) = 0;
 
   static constexpr int32_t kMaxPictureSide = 4096;
 

@@ -41,7 +41,7 @@ struct PngSettings {
 /// (Cairo's ARGB32), rows stride bytes apart. An image without any translucent pixel is written
 /// as RGB, others as RGBA with the colours unpremultiplied. Raises core::Exception for a size
 /// or stride that does not describe the pixels, or when encoding fails.
-PLATFORM_API std::vector<uint8_t> encodePng(const uint8_t* pixels, int32_t width, int32_t height, int32_t stride,
-                                            const PngSettings& settings);
+PLATFORM_API std::vector<uint8_t> encodePng(const uint8_t* pixels, int32_t width, int32_t height,
+                                            int32_t stride, const PngSettings& settings);
 
 }  // namespace grphcs

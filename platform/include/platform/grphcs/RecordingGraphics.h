@@ -27,12 +27,15 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
                                        public GraphicsContentSource {
  public:
   static constexpr com::InterfaceEntry<RecordingGraphics> kInterfaceMap[] = {
-      com::entry<RecordingGraphics, IGraphics>(), com::entry<RecordingGraphics, GraphicsOffscreenFlag>(),
-      com::entry<RecordingGraphics, GraphicsRenderVersion>(), com::entry<RecordingGraphics, GraphicsContentSource>()};
+      com::entry<RecordingGraphics, IGraphics>(),
+      com::entry<RecordingGraphics, GraphicsOffscreenFlag>(),
+      com::entry<RecordingGraphics, GraphicsRenderVersion>(),
+      com::entry<RecordingGraphics, GraphicsContentSource>()};
 
   /// A recording target of the size (used by getPicture); raises core::Exception for a size
   /// below 1 x 1 or beyond the graphics factory's limits.
-  static com::ComPtr<IGraphics> create(core::Size size = core::Size(1, 1), bool isOffscreen = false);
+  static com::ComPtr<IGraphics> create(core::Size size = core::Size(1, 1),
+                                       bool isOffscreen = false);
   /// The same reporting through an HRESULT: E_POINTER, E_INVALIDARG for a size below 1 x 1,
   /// E_OUTOFMEMORY for a size beyond the limits.
   static HRESULT create(core::Size size, bool isOffscreen, IGraphics** target) noexcept;
@@ -53,20 +56,23 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
-  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi, IUnknown* style,
-                            const core::CompositeID& styleEntry, int32_t zoomPercent, double angle,
-                            int32_t flag) override;
+  HRESULT createLogicalFont(const core::Font& font, core::KyLogFont* logFont, int32_t dpi,
+                            IUnknown* style, const core::CompositeID& styleEntry,
+                            int32_t zoomPercent, double angle, int32_t flag) override;
   HRESULT getFontHeight(const core::KyLogFont& font, int32_t* height) override;
   int32_t getDrawingMode() override;
   int32_t getTextRenderingMode() override;
-  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box, const core::KyLogFont& font,
-                     const BrushBase* brush, const TextOptions& options, int32_t mode) override;
-  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds, const core::KyLogFont& font,
-                           const TextOptions& options, core::Rect* box) override;
-  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
-                        const TextOptions& options, core::Rect* box, int32_t mode) override;
-  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y, const core::KyLogFont& font,
-                      int32_t flag, core::Rect* box) override;
+  HRESULT drawTextEx(const char16_t* text, int32_t length, core::Rect* box,
+                     const core::KyLogFont& font, const BrushBase* brush,
+                     const TextOptions& options, int32_t mode) override;
+  HRESULT measureTextBlock(const char16_t* text, int32_t length, const core::Rect& bounds,
+                           const core::KyLogFont& font, const TextOptions& options,
+                           core::Rect* box) override;
+  HRESULT measureTextEx(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                        const core::KyLogFont& font, const TextOptions& options, core::Rect* box,
+                        int32_t mode) override;
+  HRESULT measureText(const char16_t* text, int32_t length, int32_t x, int32_t y,
+                      const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
   HRESULT measureTextCell(const char16_t* characters, int32_t count, int32_t x, int32_t y,
                           const core::KyLogFont& font, int32_t flag, core::Rect* box) override;
   HRESULT attachObject(IUnknown* object) override;
@@ -81,7 +87,9 @@ class PLATFORM_API RecordingGraphics : public com::ObjectRoot<RecordingGraphics>
 
   // GraphicsContentSource.
   core::Size contentSize() override { return m_size; }
-  const Recording* contentRecording() override { return m_recording.isTruncated() ? nullptr : &m_recording; }
+  const Recording* contentRecording() override {
+    return m_recording.isTruncated() ? nullptr : &m_recording;
+  }
   cairo_surface_t* contentSurface() override { return nullptr; }
   const char* contentKind() override { return "recording"; }
   const TextMeasurer& textMeasurer() override;

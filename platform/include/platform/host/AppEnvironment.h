@@ -21,9 +21,11 @@ struct AppEnvironment : IUnknown {
   /// The Windows colour word 0x00BBGGRR that the style gives: for a valid entry the entry's
   /// colour, else the colour of color itself (its style entry, its RGB value; the automatic
   /// colour is the style's default text colour).
-  virtual uint32_t styleColor(const core::Color& color, IUnknown* style, const core::CompositeID& entry) = 0;
+  virtual uint32_t styleColor(const core::Color& color, IUnknown* style,
+                              const core::CompositeID& entry) = 0;
   /// The drawn border that the style gives for border into resolved.
-  virtual void styleBorder(const core::KyBorder& border, IUnknown* style, core::KyBorderDescription& resolved) = 0;
+  virtual void styleBorder(const core::KyBorder& border, IUnknown* style,
+                           core::KyBorderDescription& resolved) = 0;
   /// The mode number of the application's interface; callers tell 1, 2, 4 and 8 apart.
   virtual int32_t interfaceMode() = 0;
   /// The application's default style object, borrowed; null when it has none.

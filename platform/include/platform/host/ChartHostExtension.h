@@ -105,12 +105,13 @@ struct ChartHostExtension : IUnknown {
   /// Draws the frame of the selected area with its eight handles on target. handles is the
   /// chart's area layout, which the host hands back to the chart's handle setters
   /// (IChart::setLayoutRect0 .. 7) for the handle rectangles it drew.
-  virtual void drawAreaSelectionFrame(grphcs::IGraphics* target, const core::Rect& frame, int32_t reserved,
-                                      void* handles) = 0;
+  virtual void drawAreaSelectionFrame(grphcs::IGraphics* target, const core::Rect& frame,
+                                      int32_t reserved, void* handles) = 0;
   /// Draws the outline of the rectangle being dragged; legendResize tells a resize of the legend,
   /// whose outer and content rectangles follow.
-  virtual void drawAreaDragOutline(grphcs::IGraphics* target, const core::Rect& dragRect, bool legendResize,
-                                   int32_t mode, const core::Rect& legendOuter, const core::Rect& legendContent) = 0;
+  virtual void drawAreaDragOutline(grphcs::IGraphics* target, const core::Rect& dragRect,
+                                   bool legendResize, int32_t mode, const core::Rect& legendOuter,
+                                   const core::Rect& legendContent) = 0;
 
  protected:
   ~ChartHostExtension() = default;

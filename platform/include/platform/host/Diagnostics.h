@@ -12,7 +12,8 @@ namespace host {
 struct Diagnostics : IUnknown {
   static constexpr IID iid = ids::kIID_Diagnostics;
   /// Records error, caught at line of file (a source path); flags are 0.
-  virtual void report(const core::Exception& error, int32_t line, const char* file, int32_t flags) = 0;
+  virtual void report(const core::Exception& error, int32_t line, const char* file,
+                      int32_t flags) = 0;
 
  protected:
   ~Diagnostics() = default;

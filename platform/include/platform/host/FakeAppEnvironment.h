@@ -14,7 +14,8 @@ namespace host {
 /// See the file comment. A colour or border that the tables do not name resolves to the fallback
 /// (black, or the border's own description) and is counted in missCount, so a test can tell a
 /// resolved colour from a default one.
-class PLATFORM_API FakeAppEnvironment : public com::ObjectRoot<FakeAppEnvironment>, public AppEnvironment {
+class PLATFORM_API FakeAppEnvironment : public com::ObjectRoot<FakeAppEnvironment>,
+                                        public AppEnvironment {
  public:
   static constexpr com::InterfaceEntry<FakeAppEnvironment> kInterfaceMap[] = {
       com::entry<FakeAppEnvironment, AppEnvironment>()};
@@ -27,8 +28,10 @@ class PLATFORM_API FakeAppEnvironment : public com::ObjectRoot<FakeAppEnvironmen
   ~FakeAppEnvironment();
 
   int32_t compatibilityVersion() override;
-  uint32_t styleColor(const core::Color& color, IUnknown* style, const core::CompositeID& entry) override;
-  void styleBorder(const core::KyBorder& border, IUnknown* style, core::KyBorderDescription& resolved) override;
+  uint32_t styleColor(const core::Color& color, IUnknown* style,
+                      const core::CompositeID& entry) override;
+  void styleBorder(const core::KyBorder& border, IUnknown* style,
+                   core::KyBorderDescription& resolved) override;
   int32_t interfaceMode() override;
   IUnknown* defaultStyle() override;
 

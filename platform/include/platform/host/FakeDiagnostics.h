@@ -21,7 +21,8 @@ struct DiagnosticReport {
 
 class PLATFORM_API FakeDiagnostics : public com::ObjectRoot<FakeDiagnostics>, public Diagnostics {
  public:
-  static constexpr com::InterfaceEntry<FakeDiagnostics> kInterfaceMap[] = {com::entry<FakeDiagnostics, Diagnostics>()};
+  static constexpr com::InterfaceEntry<FakeDiagnostics> kInterfaceMap[] = {
+      com::entry<FakeDiagnostics, Diagnostics>()};
 
   FakeDiagnostics();
   ~FakeDiagnostics();

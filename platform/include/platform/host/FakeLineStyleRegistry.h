@@ -15,7 +15,8 @@ namespace host {
 /// See the file comment. Each provider is tagged with the module being loaded when it came
 /// (ModuleId 0: none), so that the host can drop a module's providers before it unmaps the
 /// module's code.
-class PLATFORM_API FakeLineStyleRegistry : public com::ObjectRoot<FakeLineStyleRegistry>, public LineStyleRegistry {
+class PLATFORM_API FakeLineStyleRegistry : public com::ObjectRoot<FakeLineStyleRegistry>,
+                                           public LineStyleRegistry {
  public:
   static constexpr com::InterfaceEntry<FakeLineStyleRegistry> kInterfaceMap[] = {
       com::entry<FakeLineStyleRegistry, LineStyleRegistry>()};

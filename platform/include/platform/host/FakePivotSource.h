@@ -64,8 +64,10 @@ class PLATFORM_API FakePivotSource : public com::ObjectRoot<FakePivotSource>,
                                      public IConnectionPoint {
  public:
   static constexpr com::InterfaceEntry<FakePivotSource> kInterfaceMap[] = {
-      com::entry<FakePivotSource, IPivotSource>(), com::entry<FakePivotSource, IPivotSourceLayout>(),
-      com::entry<FakePivotSource, IConnectionPointContainer>(), com::entry<FakePivotSource, IConnectionPoint>()};
+      com::entry<FakePivotSource, IPivotSource>(),
+      com::entry<FakePivotSource, IPivotSourceLayout>(),
+      com::entry<FakePivotSource, IConnectionPointContainer>(),
+      com::entry<FakePivotSource, IConnectionPoint>()};
 
   FakePivotSource();
   ~FakePivotSource();
@@ -107,8 +109,8 @@ class PLATFORM_API FakePivotSource : public com::ObjectRoot<FakePivotSource>,
   const std::vector<IUnknown*>& clients() const { return m_clients; }
 
   // IPivotSource
-  void openSlice(com::ComPtr<IPivotSlice>& out, IPivotSlice* parentSlice, IUnknown* parentMember, uint32_t field,
-                 uint32_t parentField) override;
+  void openSlice(com::ComPtr<IPivotSlice>& out, IPivotSlice* parentSlice, IUnknown* parentMember,
+                 uint32_t field, uint32_t parentField) override;
   uint32_t getFieldCount() override;
   uint32_t getFieldHandle(uint32_t index) override;
   void getField(com::ComPtr<IPivotField>& out, uint32_t handle) override;
@@ -129,10 +131,12 @@ class PLATFORM_API FakePivotSource : public com::ObjectRoot<FakePivotSource>,
   // IPivotSourceLayout
   void attachClient(IUnknown* client) override;
   void detachClient(IUnknown* client) override;
-  bool checkLayout(IUnknown* client, const PivotHandles& seriesFields, const PivotHandles& pointsFields,
-                   const PivotHandles& resources, const PivotAttributePairs& attributes) override;
-  void setLayout(IUnknown* client, const PivotHandles& seriesFields, const PivotHandles& pointsFields,
-                 const PivotHandles& resources, const PivotAttributePairs& attributes) override;
+  bool checkLayout(IUnknown* client, const PivotHandles& seriesFields,
+                   const PivotHandles& pointsFields, const PivotHandles& resources,
+                   const PivotAttributePairs& attributes) override;
+  void setLayout(IUnknown* client, const PivotHandles& seriesFields,
+                 const PivotHandles& pointsFields, const PivotHandles& resources,
+                 const PivotAttributePairs& attributes) override;
 
   // IConnectionPointContainer: one point, for IPivotSourceEvents.
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;

@@ -13,7 +13,8 @@ namespace host {
 
 /// See the file comment. Paths are compared exactly; the user, key, kind and owner type of a
 /// load select nothing here (one user, one area).
-class PLATFORM_API FakeSettingsStorage : public com::ObjectRoot<FakeSettingsStorage>, public SettingsStorage {
+class PLATFORM_API FakeSettingsStorage : public com::ObjectRoot<FakeSettingsStorage>,
+                                         public SettingsStorage {
  public:
   static constexpr com::InterfaceEntry<FakeSettingsStorage> kInterfaceMap[] = {
       com::entry<FakeSettingsStorage, SettingsStorage>()};
@@ -23,8 +24,9 @@ class PLATFORM_API FakeSettingsStorage : public com::ObjectRoot<FakeSettingsStor
 
   bool available() override;
   /// Raises core::Exception when failing loads are switched on; false while unavailable.
-  bool load(int32_t kind, std::u16string_view path, std::u16string_view key, std::u16string_view user,
-            core::Value& value, const GUID& ownerType, bool fallback) override;
+  bool load(int32_t kind, std::u16string_view path, std::u16string_view key,
+            std::u16string_view user, core::Value& value, const GUID& ownerType,
+            bool fallback) override;
   /// Raises core::Exception while the storage is unavailable or an empty path is given.
   void save(std::u16string_view path, const core::Value& value) override;
 

@@ -16,7 +16,8 @@ class ManualTimeline;
 /// The element factory of the test host (see the file comment). Timelines keep the factory
 /// alive; the factory only knows its timelines while they exist, so a released timeline is never
 /// stepped. Listeners run on the thread that calls advance, outside the factory's lock.
-class PLATFORM_API ManualElementFactory : public com::ObjectRoot<ManualElementFactory>, public ElementFactory {
+class PLATFORM_API ManualElementFactory : public com::ObjectRoot<ManualElementFactory>,
+                                          public ElementFactory {
  public:
   static constexpr com::InterfaceEntry<ManualElementFactory> kInterfaceMap[] = {
       com::entry<ManualElementFactory, ElementFactory>()};

@@ -9,7 +9,8 @@
 namespace host {
 
 /// The exported entry point of every module.
-using ModuleMainFunction = void (*)(core::MODX_Process* process, core::MODX_ClassRegistrar* registrar, int32_t mode);
+using ModuleMainFunction = void (*)(core::MODX_Process* process,
+                                    core::MODX_ClassRegistrar* registrar, int32_t mode);
 
 /// One module library in one process. Loading raises core::Exception, and leaves the process as
 /// it was, when the library cannot be opened, has no MODX_Main, or its registration raised an

@@ -66,7 +66,8 @@ struct IPivotField : IUnknown {
   /// The member's display value within slice (slice may be null).
   virtual void getMemberValue(IUnknown* member, core::Value& out, IPivotSlice* slice) = 0;
   /// False when the member has no value of that attribute.
-  virtual bool getMemberAttribute(IUnknown* member, uint32_t attribute, core::Value& out, IPivotSlice* slice) = 0;
+  virtual bool getMemberAttribute(IUnknown* member, uint32_t attribute, core::Value& out,
+                                  IPivotSlice* slice) = 0;
   virtual uint32_t getSubFieldCount() = 0;
   virtual uint32_t getSubFieldHandle(uint32_t index) = 0;
 
@@ -91,13 +92,14 @@ struct IPivotSource : IUnknown {
   static constexpr IID iid = ids::kIID_IPivotSource;
   /// A slice of field under parentMember of parentSlice (both null, parentField kPivotNoHandle:
   /// the top slice).
-  virtual void openSlice(com::ComPtr<IPivotSlice>& out, IPivotSlice* parentSlice, IUnknown* parentMember,
-                         uint32_t field, uint32_t parentField) = 0;
+  virtual void openSlice(com::ComPtr<IPivotSlice>& out, IPivotSlice* parentSlice,
+                         IUnknown* parentMember, uint32_t field, uint32_t parentField) = 0;
   virtual uint32_t getFieldCount() = 0;
   virtual uint32_t getFieldHandle(uint32_t index) = 0;
   virtual void getField(com::ComPtr<IPivotField>& out, uint32_t handle) = 0;
   /// Null in out for an unknown name; flags is 0.
-  virtual void findField(com::ComPtr<IPivotField>& out, const tql::WString& name, int32_t flags) = 0;
+  virtual void findField(com::ComPtr<IPivotField>& out, const tql::WString& name,
+                         int32_t flags) = 0;
   virtual uint32_t getResourceCount() = 0;
   virtual uint32_t getResourceHandle(uint32_t index) = 0;
   virtual void getResourceInfo(uint32_t handle, PivotItemInfo& out) = 0;
@@ -120,10 +122,12 @@ struct IPivotSourceLayout : IUnknown {
   static constexpr IID iid = ids::kIID_IPivotSourceLayout;
   virtual void attachClient(IUnknown* client) = 0;
   virtual void detachClient(IUnknown* client) = 0;
-  virtual bool checkLayout(IUnknown* client, const PivotHandles& seriesFields, const PivotHandles& pointsFields,
-                           const PivotHandles& resources, const PivotAttributePairs& attributes) = 0;
-  virtual void setLayout(IUnknown* client, const PivotHandles& seriesFields, const PivotHandles& pointsFields,
-                         const PivotHandles& resources, const PivotAttributePairs& attributes) = 0;
+  virtual bool checkLayout(IUnknown* client, const PivotHandles& seriesFields,
+                           const PivotHandles& pointsFields, const PivotHandles& resources,
+                           const PivotAttributePairs& attributes) = 0;
+  virtual void setLayout(IUnknown* client, const PivotHandles& seriesFields,
+                         const PivotHandles& pointsFields, const PivotHandles& resources,
+                         const PivotAttributePairs& attributes) = 0;
 
  protected:
   ~IPivotSourceLayout() = default;

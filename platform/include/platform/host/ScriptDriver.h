@@ -27,7 +27,8 @@ class PLATFORM_API ScriptDriver {
   void set(const core::Value& object, std::u16string_view property, const core::Value& value);
   /// Missing trailing arguments take the method's defaults (Undefined where it has none); the
   /// result is Undefined for a method without one.
-  core::Value call(const core::Value& object, std::u16string_view method, const std::vector<core::Value>& args = {});
+  core::Value call(const core::Value& object, std::u16string_view method,
+                   const std::vector<core::Value>& args = {});
   /// The item itemName of the enumeration typeName (the enumeration's value type name).
   core::Value enumValue(std::u16string_view typeName, std::u16string_view itemName);
   /// The script type's name of value in name language 0 or 1.

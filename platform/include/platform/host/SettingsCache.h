@@ -28,8 +28,8 @@ struct ProvidedSettingsStorage : IUnknown {
   /// The value stored under path (a string value); key and user narrow the lookup when they are
   /// not empty; false (value untouched) when none is stored. flags are 0; found receives the
   /// storage's own record of the lookup.
-  virtual bool load(const core::Value& path, const core::Value& key, const core::Value& user, core::Value& value,
-                    int32_t flags, core::Value& found) = 0;
+  virtual bool load(const core::Value& path, const core::Value& key, const core::Value& user,
+                    core::Value& value, int32_t flags, core::Value& found) = 0;
 
  protected:
   ~ProvidedSettingsStorage() = default;

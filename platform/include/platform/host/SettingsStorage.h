@@ -19,8 +19,9 @@ struct SettingsStorage : IUnknown {
   /// kind and key; false (value untouched) when none is stored. ownerType narrows the lookup to
   /// the settings of one type (the null GUID: any); with fallback a setting of all users stands in
   /// for a missing one of the user.
-  virtual bool load(int32_t kind, std::u16string_view path, std::u16string_view key, std::u16string_view user,
-                    core::Value& value, const GUID& ownerType, bool fallback) = 0;
+  virtual bool load(int32_t kind, std::u16string_view path, std::u16string_view key,
+                    std::u16string_view user, core::Value& value, const GUID& ownerType,
+                    bool fallback) = 0;
   /// Stores value under path for the current user, replacing what was there.
   virtual void save(std::u16string_view path, const core::Value& value) = 0;
 

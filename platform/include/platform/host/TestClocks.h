@@ -13,7 +13,8 @@ namespace host {
 /// The calendar clock of core::Date::getCurrentDate, telling one fixed moment.
 class FixedCalendarClock final : public core::CalendarClock {
  public:
-  explicit FixedCalendarClock(core::Date today) : m_today(today), m_previous(core::setCalendarClock(this)) {}
+  explicit FixedCalendarClock(core::Date today)
+      : m_today(today), m_previous(core::setCalendarClock(this)) {}
   ~FixedCalendarClock() { core::setCalendarClock(m_previous); }
   FixedCalendarClock(const FixedCalendarClock&) = delete;
   FixedCalendarClock& operator=(const FixedCalendarClock&) = delete;
@@ -29,7 +30,8 @@ class FixedCalendarClock final : public core::CalendarClock {
 /// moving only when the test moves it.
 class ManualMicrosecondClock final : public core::MicrosecondClock {
  public:
-  explicit ManualMicrosecondClock(uint64_t start = 1) : m_now(start), m_previous(core::setMicrosecondClock(this)) {}
+  explicit ManualMicrosecondClock(uint64_t start = 1)
+      : m_now(start), m_previous(core::setMicrosecondClock(this)) {}
   ~ManualMicrosecondClock() { core::setMicrosecondClock(m_previous); }
   ManualMicrosecondClock(const ManualMicrosecondClock&) = delete;
   ManualMicrosecondClock& operator=(const ManualMicrosecondClock&) = delete;

@@ -109,7 +109,8 @@ class BasicString {
   }
 
   BasicString& append(view_type text) {
-    return appendWith(text.size(), [&](Ch* at) { std::memcpy(at, text.data(), text.size() * sizeof(Ch)); });
+    return appendWith(text.size(),
+                      [&](Ch* at) { std::memcpy(at, text.data(), text.size() * sizeof(Ch)); });
   }
   BasicString& append(const Ch* text) { return append(view_type(text)); }
   BasicString& append(const Ch* text, size_type n) { return append(view_type(text, n)); }
@@ -123,7 +124,9 @@ class BasicString {
   BasicString& operator+=(Ch ch) { return append(1, ch); }
 
   BasicString& insert(size_type pos, view_type text) { return replace(pos, 0, text); }
-  BasicString& erase(size_type pos, size_type count = npos) { return replace(pos, count, view_type()); }
+  BasicString& erase(size_type pos, size_type count = npos) {
+    return replace(pos, count, view_type());
+  }
   /// Replaces count characters at pos (clamped to the end) with text.
   BasicString& replace(size_type pos, size_type count, view_type text) {
     if (pos > size()) throw std::out_of_range("tql::BasicString::replace");
@@ -170,7 +173,9 @@ class BasicString {
   }
   friend BasicString operator+(const BasicString& a, const BasicString& b) { return a + b.view(); }
   friend BasicString operator+(const BasicString& a, const Ch* b) { return a + view_type(b); }
-  friend BasicString operator+(const Ch* a, const BasicString& b) { return BasicString(a) + b.view(); }
+  friend BasicString operator+(const Ch* a, const BasicString& b) {
+    return BasicString(a) + b.view();
+  }
 
  private:
   struct Rep {
@@ -228,9 +233,11 @@ class BasicString {
   }
   /// Ensures a private buffer of at least minCapacity, keeping the text; grows by half again.
   void makeUnique(size_type minCapacity) {
-    if (m_rep && m_rep->refs.load(std::memory_order_acquire) == 1 && m_rep->capacity >= minCapacity) return;
+    if (m_rep && m_rep->refs.load(std::memory_order_acquire) == 1 && m_rep->capacity >= minCapacity)
+      return;
     size_type cap = minCapacity;
-    if (m_rep && minCapacity > m_rep->capacity) cap = std::max<size_type>(minCapacity, m_rep->capacity + m_rep->capacity / 2);
+    if (m_rep && minCapacity > m_rep->capacity)
+      cap = std::max<size_type>(minCapacity, m_rep->capacity + m_rep->capacity / 2);
     if (cap == 0) return;
     BasicString fresh;
     fresh.allocate(cap);

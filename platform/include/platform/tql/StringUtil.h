@@ -47,7 +47,8 @@ enum class SplitEmpty { Keep, Skip };
 /// Splits text at every occurrence of separator. With SplitEmpty::Keep, n separators give n + 1
 /// parts (the empty text gives one empty part); Skip drops the empty parts. An empty separator
 /// raises core::Exception.
-PLATFORM_API std::vector<tql::WString> split(std::u16string_view text, std::u16string_view separator,
+PLATFORM_API std::vector<tql::WString> split(std::u16string_view text,
+                                             std::u16string_view separator,
                                              SplitEmpty empty = SplitEmpty::Keep);
 PLATFORM_API std::vector<tql::WString> split(std::u16string_view text, char16_t separator,
                                              SplitEmpty empty = SplitEmpty::Keep);

@@ -26,9 +26,9 @@ struct Position {
 enum class ParseFailure : int32_t {
   Malformed = 1,  ///< not well-formed XML
   Truncated = 2,  ///< the document ends before its root element is closed
-  Refused = 3,    ///< a DOCTYPE, an entity declaration or another construct the reader never accepts
-  TooLarge = 4,   ///< beyond the reader's limits (size, depth, attributes of one element)
-  Encoding = 5,   ///< not UTF-8
+  Refused = 3,   ///< a DOCTYPE, an entity declaration or another construct the reader never accepts
+  TooLarge = 4,  ///< beyond the reader's limits (size, depth, attributes of one element)
+  Encoding = 5,  ///< not UTF-8
 };
 
 /// Details of a parser error, answered by the inner object of an XMLException so that they survive
@@ -49,7 +49,8 @@ struct IXmlErrorInfo : IUnknown {
 /// catch it; inner carries an IXmlErrorInfo.
 class PLATFORM_API XMLException : public core::Exception {
  public:
-  XMLException(tql::WString message, ParseFailure failure, Position position, com::ComPtr<IUnknown> inner)
+  XMLException(tql::WString message, ParseFailure failure, Position position,
+               com::ComPtr<IUnknown> inner)
       : core::Exception(kXmlExceptionKind, std::move(message), std::move(inner)),
         m_failure(failure),
         m_position(position) {}

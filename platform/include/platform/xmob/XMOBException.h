@@ -15,17 +15,17 @@ constexpr GUID kXmobExceptionKind = com::guid("{5372CAA7-07B9-4767-9776-53B51023
 /// Error codes of XMOBException. TypeMismatch (6) and ReadError (11) are the codes that bindings
 /// raise themselves; the others come from the services.
 enum class ErrorCode : int32_t {
-  UnknownType = 1,        ///< no type of that namespace and name, or no binding for a value's type
-  UnknownProperty = 2,    ///< no property of that number or element name in the type
-  BadPackage = 3,         ///< a type package that does not follow its format
-  ResourceNotFound = 4,   ///< the resolver could not give a resource
-  InvalidValue = 5,       ///< text that does not encode a value of the kind it claims
-  TypeMismatch = 6,       ///< a value is not of the type that the writer or reader expects
-  WriterMisuse = 7,       ///< writer calls out of order (end without start, a second root)
-  LimitExceeded = 8,      ///< nesting or size beyond the services' limits
-  InvalidArgument = 9,    ///< a null or out-of-range argument
-  NotImplemented = 10,    ///< a value kind that the services cannot write or read
-  ReadError = 11,         ///< the XML read does not have the expected shape, or parsing failed
+  UnknownType = 1,       ///< no type of that namespace and name, or no binding for a value's type
+  UnknownProperty = 2,   ///< no property of that number or element name in the type
+  BadPackage = 3,        ///< a type package that does not follow its format
+  ResourceNotFound = 4,  ///< the resolver could not give a resource
+  InvalidValue = 5,      ///< text that does not encode a value of the kind it claims
+  TypeMismatch = 6,      ///< a value is not of the type that the writer or reader expects
+  WriterMisuse = 7,      ///< writer calls out of order (end without start, a second root)
+  LimitExceeded = 8,     ///< nesting or size beyond the services' limits
+  InvalidArgument = 9,   ///< a null or out-of-range argument
+  NotImplemented = 10,   ///< a value kind that the services cannot write or read
+  ReadError = 11,        ///< the XML read does not have the expected shape, or parsing failed
 };
 
 constexpr int32_t toInt(ErrorCode code) { return static_cast<int32_t>(code); }

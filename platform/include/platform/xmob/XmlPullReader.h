@@ -19,10 +19,10 @@ namespace xmob {
 class PLATFORM_API XmlPullReader {
  public:
   enum class NodeType : int32_t {
-    None = 0,          ///< before the first read
+    None = 0,  ///< before the first read
     StartElement = 1,
-    EndElement = 2,    ///< also reported for an empty element <a/>, right after its start
-    Text = 3,          ///< character data, CDATA or white space
+    EndElement = 2,  ///< also reported for an empty element <a/>, right after its start
+    Text = 3,        ///< character data, CDATA or white space
     EndOfDocument = 4,
   };
 
@@ -65,7 +65,8 @@ class PLATFORM_API XmlPullReader {
   bool isEmptyElement() const { return m_isEmpty; }
   bool hasAttributes() const { return m_hasAttributes; }
   /// The value of an attribute of the current start element; empty when it has none.
-  std::optional<std::string> attribute(std::string_view localName, std::string_view namespaceUri) const;
+  std::optional<std::string> attribute(std::string_view localName,
+                                       std::string_view namespaceUri) const;
   /// The namespace bound to prefix at the current element (empty prefix: the default namespace);
   /// empty when unbound. The view stays valid for the reader's lifetime.
   std::optional<std::string_view> lookupNamespace(std::string_view prefix) const;
@@ -82,7 +83,8 @@ class PLATFORM_API XmlPullReader {
   /// The line of the current start element (cheap; 0 for other nodes), and, for messages, the
   /// position and qualified name of the first start tag with that local name on that line.
   int32_t elementLine() const { return m_nodeType == NodeType::StartElement ? m_line : 0; }
-  xml2::Position startPosition(int32_t line, std::string_view localName, std::string* qualifiedName) const;
+  xml2::Position startPosition(int32_t line, std::string_view localName,
+                               std::string* qualifiedName) const;
 
   /// Raises xml2::XMLException of the given failure at the current position.
   [[noreturn]] void refuse(xml2::ParseFailure failure, std::u16string_view text) const;
@@ -92,7 +94,8 @@ class PLATFORM_API XmlPullReader {
   void checkProlog();
   void checkLimits();
   /// Raises xml2::XMLException of the failure at the byte offset of the document.
-  [[noreturn]] void refuseAt(std::size_t offset, xml2::ParseFailure failure, std::u16string_view text) const;
+  [[noreturn]] void refuseAt(std::size_t offset, xml2::ParseFailure failure,
+                             std::u16string_view text) const;
   void raiseParserError();
   bool isAtEnd(xml2::Position where) const;
   int32_t columnOf(int32_t line, std::string_view needle) const;

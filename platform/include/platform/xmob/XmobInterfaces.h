@@ -36,24 +36,27 @@ struct IXmobWriter;
 
 /// What a type's values are and which codec writes them.
 enum class TypeKind : int32_t {
-  Simple = 0,       ///< an XML Schema type written as text (boolean, int, decimal, string, dateTime)
-  Value = 1,        ///< a platform value (local string, colour, font, border, line, type description)
-  Object = 2,       ///< an object type with numbered properties (bound or a record of a binding)
+  Simple = 0,  ///< an XML Schema type written as text (boolean, int, decimal, string, dateTime)
+  Value = 1,   ///< a platform value (local string, colour, font, border, line, type description)
+  Object = 2,  ///< an object type with numbered properties (bound or a record of a binding)
   Enumeration = 3,  ///< the item names of an enumeration, through its binding
 };
 
 /// Node kinds of IXmobReader::nodeKind.
-constexpr int32_t kNodeNone = 0;      ///< before the root element or after its end
-constexpr int32_t kNodeElement = 1;   ///< at the start of an element (a property element inside an object)
-constexpr int32_t kNodeEnd = 2;       ///< at the end of the content of the element last entered
+constexpr int32_t kNodeNone = 0;  ///< before the root element or after its end
+constexpr int32_t kNodeElement =
+    1;  ///< at the start of an element (a property element inside an object)
+constexpr int32_t kNodeEnd = 2;  ///< at the end of the content of the element last entered
 
 /// Flags of IXmobReader::moveNext.
-constexpr int32_t kMoveEnter = 0;     ///< at an element start: enter it; at an end: leave the element
-constexpr int32_t kMoveSkip = 1;      ///< at an element start: pass over it with its whole content
+constexpr int32_t kMoveEnter = 0;  ///< at an element start: enter it; at an end: leave the element
+constexpr int32_t kMoveSkip = 1;   ///< at an element start: pass over it with its whole content
 
 /// Modes of IXmobSerializer::writeValue.
-constexpr int32_t kWriteDeclared = 0;  ///< the element carries a type tag only when the value's type is not the declared one
-constexpr int32_t kWriteAnyType = 2;   ///< the value may be of any type: the element always carries its type tag
+constexpr int32_t kWriteDeclared =
+    0;  ///< the element carries a type tag only when the value's type is not the declared one
+constexpr int32_t kWriteAnyType =
+    2;  ///< the value may be of any type: the element always carries its type tag
 
 /// The kind of version IXmobWriteContext::getTargetVersion reports: the platform version.
 constexpr int32_t kPlatformVersion = 1;
@@ -132,7 +135,8 @@ struct IXmobWriter : IUnknown {
   static constexpr IID iid = ids::kIID_XmobWriter;
   /// Opens the root element; declares the namespaces of the registry on it. type names the root's
   /// object type (may be null). A second root raises XMOBException (WriterMisuse).
-  virtual void startRootElement(std::u16string_view namespaceUri, std::u16string_view name, IXmobType* type) = 0;
+  virtual void startRootElement(std::u16string_view namespaceUri, std::u16string_view name,
+                                IXmobType* type) = 0;
   /// Opens an element for property whose content the caller writes. type, when given and not the
   /// property's declared type, is written as the element's type tag; flags must be 0.
   virtual void startProperty(IXmobProperty* property, IXmobType* type, int32_t flags) = 0;
@@ -225,10 +229,11 @@ struct IXmobSerializer : IUnknown {
   virtual void readValue(IXmobReader* reader, IXmobReadContext* context, core::Value& value) = 0;
   /// Reads the current element as a value of type descriptor (from currentPropertyDescriptor, or
   /// any type to read the element as) and moves past it. On failure value is left as it was.
-  virtual void readPropertyValue(IXmobReader* reader, IXmobReadContext* context, IXmobType* descriptor,
-                                 core::Value& value) = 0;
+  virtual void readPropertyValue(IXmobReader* reader, IXmobReadContext* context,
+                                 IXmobType* descriptor, core::Value& value) = 0;
   /// Writes value as the document's root element, named by its type, through its binding.
-  virtual void writeObject(IXmobWriter* writer, IXmobWriteContext* context, const core::Value& value) = 0;
+  virtual void writeObject(IXmobWriter* writer, IXmobWriteContext* context,
+                           const core::Value& value) = 0;
   /// Reads the root element through the binding of its type and leaves the reader at kind 0.
   /// Parser errors are raised as XMOBException code 11 wrapping the parser's error.
   virtual void readObject(IXmobReader* reader, IXmobReadContext* context, core::Value& value) = 0;
@@ -289,7 +294,8 @@ struct IXmobTypeRegistry : IUnknown {
   /// Declares namespaceUri on the root element of every document written.
   virtual HRESULT addNamespace(std::u16string_view namespaceUri) = 0;
   /// The prefix that written documents use for namespaceUri.
-  virtual HRESULT setPreferredPrefix(std::u16string_view prefix, std::u16string_view namespaceUri) = 0;
+  virtual HRESULT setPreferredPrefix(std::u16string_view prefix,
+                                     std::u16string_view namespaceUri) = 0;
 
   /// As loadPackage, for package text at hand.
   virtual HRESULT loadPackageText(std::string_view text, std::u16string_view sourceName) = 0;
@@ -333,8 +339,9 @@ struct IXmobValueReader : IUnknown {
   static constexpr IID iid = ids::kIID_XmobValueReader;
   /// Reads the current element as a value of the type whose binding serves valueType (an
   /// enumeration value type, for example) and moves past it.
-  virtual void readTypedValue(IXmobReader* reader, IXmobSerializer* serializer, IXmobReadContext* context,
-                              const CLSID& valueType, core::Value& value) = 0;
+  virtual void readTypedValue(IXmobReader* reader, IXmobSerializer* serializer,
+                              IXmobReadContext* context, const CLSID& valueType,
+                              core::Value& value) = 0;
 
  protected:
   ~IXmobValueReader() = default;

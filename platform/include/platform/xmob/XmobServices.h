@@ -37,14 +37,15 @@ PLATFORM_API com::ComPtr<IXmobSchemaRegistry> createXmobSchemaRegistry();
 /// The type factory over registry (class ids::kCLSID_XmobFactory).
 PLATFORM_API com::ComPtr<IXmobFactory> createXmobFactory(IXmobTypeRegistry* registry,
                                                          std::u16string_view languageCode = u"en");
-PLATFORM_API com::ComPtr<IXmobSerializer> createXmobSerializer(IXmobTypeRegistry* registry,
-                                                               std::u16string_view languageCode = u"en");
+PLATFORM_API com::ComPtr<IXmobSerializer> createXmobSerializer(
+    IXmobTypeRegistry* registry, std::u16string_view languageCode = u"en");
 /// A writer of one document into memory.
 PLATFORM_API com::ComPtr<IXmobWriter> createXmobWriter(IXmobTypeRegistry* registry,
                                                        const XmobWriterOptions& options = {});
 /// A reader of one UTF-8 document, standing on its root element. A refused or broken start of the
 /// document raises XMOBException code 11 wrapping the parser's error.
-PLATFORM_API com::ComPtr<IXmobReader> createXmobReader(IXmobTypeRegistry* registry, std::string document);
+PLATFORM_API com::ComPtr<IXmobReader> createXmobReader(IXmobTypeRegistry* registry,
+                                                       std::string document);
 /// One object that is both the write and the read context; set it up through IXmobContextSetup.
 PLATFORM_API com::ComPtr<IXmobWriteContext> createXmobContext(const core::Version& targetVersion);
 PLATFORM_API com::ComPtr<IXmobValueReader> createXmobValueReader(IXmobTypeRegistry* registry);
@@ -68,7 +69,8 @@ struct IDirectoryResolverSetup : IUnknown {
 
 /// An XMOBException with the error service's text for code and argument.
 PLATFORM_API XMOBException makeXmobException(int32_t code, const tql::WString& argument,
-                                             com::ComPtr<IUnknown> inner = nullptr, xml2::Position position = {});
+                                             com::ComPtr<IUnknown> inner = nullptr,
+                                             xml2::Position position = {});
 /// The exception that carries a parser error (its details stay reachable through the inner
 /// object's xml2::IXmlErrorInfo), with the parser's position: code 8 (LimitExceeded) for a
 /// document beyond the reader's limits, code 11 (ReadError) for every other.

@@ -28,9 +28,11 @@ bool inverseOf(const Matrix& m, double out[6]) {
   for (float v : {m.m11, m.m12, m.m21, m.m22, m.dx, m.dy})
     if (!std::isfinite(v)) return false;
   double det = determinant(m);
-  double scale = std::fabs(double(m.m11)) + std::fabs(double(m.m12)) + std::fabs(double(m.m21)) + std::fabs(double(m.m22));
+  double scale = std::fabs(double(m.m11)) + std::fabs(double(m.m12)) + std::fabs(double(m.m21)) +
+                 std::fabs(double(m.m22));
   // Relative to the size of the entries, so that small but regular scales stay invertible.
-  if (!std::isfinite(det) || !(scale > 0) || !(std::fabs(det) > 1e-12 * scale * scale)) return false;
+  if (!std::isfinite(det) || !(scale > 0) || !(std::fabs(det) > 1e-12 * scale * scale))
+    return false;
   out[0] = m.m22 / det;
   out[1] = -m.m12 / det;
   out[2] = -m.m21 / det;

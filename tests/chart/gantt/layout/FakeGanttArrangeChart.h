@@ -17,7 +17,9 @@ class FakeGanttArrangeChart : public GanttLayoutSource, public GanttArrangeSourc
   // operations of the layout pass are not asked for here.
   core::Rect plotRect() override { return plot; }
   double scaleFactor() override { return 1.0; }
-  core::KyLogFont makeFont(grphcs::IGraphics&, const core::Font*) override { return core::KyLogFont(); }
+  core::KyLogFont makeFont(grphcs::IGraphics&, const core::Font*) override {
+    return core::KyLogFont();
+  }
   uint32_t scaleLinesWidth() override { return 1; }
   int32_t verticalScrollBarWidth() override { return 0; }
   int32_t hostMode() override { return 0; }

@@ -13,9 +13,12 @@ namespace {
 
 constexpr uint64_t kDay = core::Date::kTicksPerDay;
 
-core::Date daysAfter(core::Date date, int64_t days) { return core::Date::fromTicks(date.ticks() + days * kDay); }
+core::Date daysAfter(core::Date date, int64_t days) {
+  return core::Date::fromTicks(date.ticks() + days * kDay);
+}
 core::Date secondsAfter(core::Date date, int64_t seconds) {
-  return core::Date::fromTicks(static_cast<uint64_t>(static_cast<int64_t>(date.ticks()) + seconds * 10000));
+  return core::Date::fromTicks(
+      static_cast<uint64_t>(static_cast<int64_t>(date.ticks()) + seconds * 10000));
 }
 
 /// The metrics a layout pass leaves for a chart with 1 px lines and a band of 50 px on top.
@@ -39,7 +42,8 @@ GanttLayoutFields measured() {
 
 std::vector<GanttValuePosition> rows(uint32_t count) {
   std::vector<GanttValuePosition> positions;
-  for (uint32_t point = 1; point <= count; ++point) positions.push_back(GanttValuePosition{1, point});
+  for (uint32_t point = 1; point <= count; ++point)
+    positions.push_back(GanttValuePosition{1, point});
   return positions;
 }
 
@@ -149,7 +153,7 @@ TEST_F(GanttArrangePassTest, TheLegendSeparatorTakesALineFromTheChartRect) {
 TEST_F(GanttArrangePassTest, BackgroundIntervalsCoverTheirPartOfTheView) {
   const core::Date b = m_chart.begin;
   m_chart.background = {{daysAfter(b, -10), daysAfter(b, 100), {}},  // the whole view
-                        {daysAfter(b, -10), b, {}},                   // ends where the view starts
+                        {daysAfter(b, -10), b, {}},                  // ends where the view starts
                         {daysAfter(b, 2), daysAfter(b, 5), {}},
                         {daysAfter(b, 31), daysAfter(b, 40), {}}};  // after the view
   arrange();
@@ -170,7 +174,8 @@ TEST_F(GanttArrangePassTest, OutboundRegionsNeedMoreThanOnePixel) {
   const Case cases[] = {
       {"both", 10 * 86400, 25 * 86400, core::Rect(0, 50, 200, 260), core::Rect(500, 50, 600, 260)},
       {"one pixel each", 4320, 30 * 86400 - 4320, std::nullopt, std::nullopt},
-      {"two pixels each", 2 * 4320, 30 * 86400 - 2 * 4320, core::Rect(0, 50, 2, 260), core::Rect(598, 50, 600, 260)},
+      {"two pixels each", 2 * 4320, 30 * 86400 - 2 * 4320, core::Rect(0, 50, 2, 260),
+       core::Rect(598, 50, 600, 260)},
       {"inside the whole interval", -86400, 31 * 86400, std::nullopt, std::nullopt},
   };
   m_chart.autoDetect = true;
@@ -189,7 +194,8 @@ TEST_F(GanttArrangePassTest, OutboundRegionsNeedMoreThanOnePixel) {
 }
 
 TEST_F(GanttArrangePassTest, ADraggedBarReachesAtMostTwentyPixelsPastTheBody) {
-  m_chart.tracked = GanttTrackedBar{daysAfter(m_chart.begin, -100), daysAfter(m_chart.begin, 3), 84, 104};
+  m_chart.tracked =
+      GanttTrackedBar{daysAfter(m_chart.begin, -100), daysAfter(m_chart.begin, 3), 84, 104};
   arrange();
   ASSERT_TRUE(m_fields.trackingRects);
   EXPECT_EQ(m_fields.trackingRects->first, core::Rect(-20, 84, 60, 104));
@@ -289,7 +295,8 @@ TEST_F(GanttArrangePassTest, TheCornerCellNeedsTheCaptionColumnAndLaidOutLevels)
 
 TEST_F(GanttArrangePassTest, AScaleOfZeroShowsNoTime) {
   m_chart.pixelsPerSecond = 0.0;
-  m_chart.intervals[m_chart.positions[0].key()] = {{1, m_chart.begin, daysAfter(m_chart.begin, 5), u"", true}};
+  m_chart.intervals[m_chart.positions[0].key()] = {
+      {1, m_chart.begin, daysAfter(m_chart.begin, 5), u"", true}};
   m_chart.background = {{m_chart.begin, daysAfter(m_chart.begin, 3), {}}};
   arrange();
   EXPECT_EQ(m_fields.viewEnd, m_chart.begin);

@@ -38,12 +38,15 @@ RowLayout row() {
 
 TEST(GanttBarArrangementTest, ABarInsideAnOverlapSplitsItAndLosesNoneOfIt) {
   // [0,100] and [50,150] overlap over [50,100]; [60,70] lies inside that overlap.
-  const std::vector<BarSpan> spans = {{1, 0, 100, 0, 100}, {2, 50, 150, 50, 150}, {3, 60, 70, 60, 70}};
+  const std::vector<BarSpan> spans = {
+      {1, 0, 100, 0, 100}, {2, 50, 150, 50, 150}, {3, 60, 70, 60, 70}};
   EXPECT_EQ(findOverlaps(spans),
             (std::vector<OverlapSpan>{{50, 60, {1, 2}}, {60, 70, {1, 2, 3}}, {70, 100, {1, 2}}}));
 
   RowLayout r = row();
-  arrangeRowBars(r, {{1, at(0), at(100), u"a"}, {2, at(50), at(150), u"b"}, {3, at(60), at(70), u"c"}}, frame());
+  arrangeRowBars(r,
+                 {{1, at(0), at(100), u"a"}, {2, at(50), at(150), u"b"}, {3, at(60), at(70), u"c"}},
+                 frame());
   ASSERT_EQ(r.bars.size(), 3u);
   ASSERT_EQ(r.overlaps.size(), 3u);
   EXPECT_EQ(r.overlaps[1].rect, core::Rect(160, 54, 170, 74));
@@ -62,13 +65,18 @@ TEST(GanttBarArrangementTest, OverlapsFollowTheBarsOverEachStretch) {
   };
   const Case cases[] = {
       {"bars meeting end to end do not overlap", {{1, 0, 50, 0, 50}, {2, 50, 90, 50, 90}}, {}},
-      {"a bar over two others apart", {{1, 0, 10, 0, 10}, {2, 100, 200, 100, 200}, {3, 5, 150, 5, 150}},
+      {"a bar over two others apart",
+       {{1, 0, 10, 0, 10}, {2, 100, 200, 100, 200}, {3, 5, 150, 5, 150}},
        {{5, 10, {1, 3}}, {100, 150, {2, 3}}}},
       {"one bar hands over to the next inside a third",
        {{1, 0, 100, 0, 100}, {2, 10, 50, 10, 50}, {3, 50, 90, 50, 90}},
        {{10, 50, {1, 2}}, {50, 90, {1, 3}}}},
-      {"equal bars overlap over their whole width", {{1, 20, 40, 20, 40}, {2, 20, 40, 20, 40}}, {{20, 40, {1, 2}}}},
-      {"only the visible parts count", {{1, -50, 30, 0, 30}, {2, -20, 40, 0, 40}}, {{0, 30, {1, 2}}}},
+      {"equal bars overlap over their whole width",
+       {{1, 20, 40, 20, 40}, {2, 20, 40, 20, 40}},
+       {{20, 40, {1, 2}}}},
+      {"only the visible parts count",
+       {{1, -50, 30, 0, 30}, {2, -20, 40, 0, 40}},
+       {{0, 30, {1, 2}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -77,7 +85,8 @@ TEST(GanttBarArrangementTest, OverlapsFollowTheBarsOverEachStretch) {
 }
 
 TEST(GanttBarArrangementTest, OverlapsApartStaySeparate) {
-  const std::vector<BarSpan> spans = {{1, 0, 30, 0, 30}, {2, 20, 50, 20, 50}, {3, 45, 80, 45, 80}, {4, 90, 95, 90, 95}};
+  const std::vector<BarSpan> spans = {
+      {1, 0, 30, 0, 30}, {2, 20, 50, 20, 50}, {3, 45, 80, 45, 80}, {4, 90, 95, 90, 95}};
   EXPECT_EQ(findOverlaps(spans), (std::vector<OverlapSpan>{{20, 30, {1, 2}}, {45, 50, {2, 3}}}));
 }
 
@@ -123,7 +132,7 @@ TEST(GanttBarArrangementTest, BarTextsNeedTheRepresentationAndTheRoom) {
     bool hasText;
   };
   const Case cases[] = {
-      {"room", true, 10, 20, u"t", true},      {"hidden", false, 10, 20, u"t", false},
+      {"room", true, 10, 20, u"t", true},       {"hidden", false, 10, 20, u"t", false},
       {"too narrow", true, 9, 20, u"t", false}, {"too low", true, 10, 13, u"t", false},
       {"no text", true, 10, 20, u"", false},
   };
@@ -142,8 +151,9 @@ TEST(GanttBarArrangementTest, BarTextsNeedTheRepresentationAndTheRoom) {
 TEST(GanttBarArrangementTest, OutlinesRoundTheirCornersOnlyWithRoom) {
   const BarOutline round = makeBarOutline(core::Rect(0, 0, 20, 10), 3);
   EXPECT_TRUE(round.roundLeft && round.roundRight);
-  EXPECT_EQ(round.segments, (std::vector<LineSegment>{
-                                {{3, 0}, {17, 0}}, {{20, 3}, {20, 7}}, {{17, 10}, {3, 10}}, {{0, 7}, {0, 3}}}));
+  EXPECT_EQ(round.segments,
+            (std::vector<LineSegment>{
+                {{3, 0}, {17, 0}}, {{20, 3}, {20, 7}}, {{17, 10}, {3, 10}}, {{0, 7}, {0, 3}}}));
   EXPECT_EQ(round.arcs, (std::map<int32_t, OutlineArc>{{0, arcInSquare(14, 0, 6, 90, -90)},
                                                        {1, arcInSquare(14, 4, 6, 0, -90)},
                                                        {2, arcInSquare(0, 4, 6, 270, -90)},
@@ -166,7 +176,10 @@ TEST(GanttBarArrangementTest, ValueTextsStandRightOfTheBars) {
     std::optional<core::Rect> rect;
   };
   const Case cases[] = {
-      {"after the rightmost bar", {150, 220, 180}, {u"v", true, false}, core::Rect(225, 50, 400, 80)},
+      {"after the rightmost bar",
+       {150, 220, 180},
+       {u"v", true, false},
+       core::Rect(225, 50, 400, 80)},
       {"editable: room for a link", {150}, {u"v", true, true}, core::Rect(163, 50, 400, 80)},
       {"no intervals", {}, {u"v", false, false}, core::Rect(105, 50, 400, 80)},
       {"intervals out of view", {}, {u"v", true, false}, std::nullopt},

@@ -10,8 +10,8 @@
 #include "engine/IChart.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
-#include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutEngine.h"
+#include "gantt/layout/GanttLayoutInterfaces.h"
 #include "interactive/TimeUnits.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
@@ -28,7 +28,8 @@ class GanttChartLayoutWiringTest : public test::GanttChartsTest {
   GanttChart& build() {
     GanttChart& chart = make();
     const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
-    for (int i = 0; i < 3; ++i) m_rows.push_back(key(chart.getPointStore()->addItem(0)->getId(), series));
+    for (int i = 0; i < 3; ++i)
+      m_rows.push_back(key(chart.getPointStore()->addItem(0)->getId(), series));
     chart.setAutoDetectWholeInterval(false);
     chart.setWholeInterval(m_origin, m_origin + kDay * 10, true);
     const uint64_t a = addInterval(chart, m_rows[0], 1, 4);

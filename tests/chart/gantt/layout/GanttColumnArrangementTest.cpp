@@ -90,7 +90,8 @@ std::optional<DataColumnsBlock> dataBlock() {
   block.rect = core::Rect(0, 0, 100, 0);
   block.headers[0] = cell(0, 0, core::Rect(0, 0, 60, 0));
   block.headers[1] = cell(0, 0, core::Rect(60, 0, 100, 0));
-  for (const GanttValuePosition& p : kPositions) block.cells.emplace(p.key(), cell(p.seriesId, p.pointId, {0, 0, 60, 0}));
+  for (const GanttValuePosition& p : kPositions)
+    block.cells.emplace(p.key(), cell(p.seriesId, p.pointId, {0, 0, 60, 0}));
   return block;
 }
 

@@ -61,7 +61,8 @@ TEST_F(GanttLayoutColumnsTest, ACaptionShowsItsFirstLineAndSizesItsColumn) {
     ASSERT_TRUE(row.text);
     EXPECT_EQ(row.text->left, fields().captionMargin.left);
     EXPECT_EQ(results().getCaptionColumnWidth(),
-              fields().captionMargin.left + textWidth(c.caption) + fields().captionMargin.right + fields().gridLineWidth);
+              fields().captionMargin.left + textWidth(c.caption) + fields().captionMargin.right +
+                  fields().gridLineWidth);
     EXPECT_EQ(row.rowRect.bottom, fields().captionMargin.top + fields().captionMargin.bottom +
                                       (row.text->bottom - row.text->top) + fields().gridLineWidth);
     EXPECT_FALSE(row.expander);
@@ -72,7 +73,8 @@ TEST_F(GanttLayoutColumnsTest, ACaptionWiderThanTheCapIsCutOrWrapped) {
   giveRows(1);
   source().pointsText = 1;
   source().plot = core::Rect(0, 0, 301, 300);
-  source().points[1].presentation = u"a caption with many words that is far wider than a third of the plot";
+  source().points[1].presentation =
+      u"a caption with many words that is far wider than a third of the plot";
   const int32_t cap = (301 - 1) / 3;
   const int32_t available = cap - 8;
 
@@ -114,7 +116,8 @@ TEST_F(GanttLayoutColumnsTest, OnlyARowBeforeTheLastCanRemoveTheColumnByItsMinim
     std::vector<GanttPointFacts> points;
     bool shown;
   };
-  const Case cases[] = {{"the deep point last", {top, deep}, true}, {"the deep point first", {deep, top}, false}};
+  const Case cases[] = {{"the deep point last", {top, deep}, true},
+                        {"the deep point first", {deep, top}, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     source().positions.clear();
@@ -143,16 +146,18 @@ TEST_F(GanttLayoutColumnsTest, ATitleAddsItsWidthUpToTheCap) {
   };
   const Case cases[] = {{"no title", u"", Widest::Caption},
                         {"a short title", u"Tasks", Widest::Title},
-                        {"a title wider than the cap", u"a title far wider than a third of the plot area", Widest::Cap}};
+                        {"a title wider than the cap",
+                         u"a title far wider than a third of the plot area", Widest::Cap}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     source().title = c.title;
     layout();
     const core::Rect& caption = fields().captionMargin;
     const core::Rect& title = fields().captionTitleMargin;
-    const int32_t expected = c.widest == Widest::Caption ? caption.left + textWidth(u"x") + caption.right
-                             : c.widest == Widest::Title ? title.left + textWidth(c.title) + title.right
-                                                         : 100;
+    const int32_t expected =
+        c.widest == Widest::Caption ? caption.left + textWidth(u"x") + caption.right
+        : c.widest == Widest::Title ? title.left + textWidth(c.title) + title.right
+                                    : 100;
     EXPECT_EQ(results().getCaptionColumnWidth(), expected + fields().gridLineWidth);
   }
 }

@@ -19,7 +19,8 @@ class FixedRouting : public GanttLinkRouting {
   std::vector<RoutedRowSegment> horizontalSegments() const override { return {}; }
   std::vector<LinkRouteInput> drawableRoutes() const override {
     LinkRouteInput route;
-    route.polylines = {{{m_begin.ticks() + core::Date::kTicksPerDay, 65}, {m_begin.ticks() + 4 * core::Date::kTicksPerDay, 65}}};
+    route.polylines = {{{m_begin.ticks() + core::Date::kTicksPerDay, 65},
+                        {m_begin.ticks() + 4 * core::Date::kTicksPerDay, 65}}};
     return {route};
   }
 
@@ -30,7 +31,8 @@ class FixedRouting : public GanttLinkRouting {
 class GanttLayoutEngineArrangeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, reinterpret_cast<void**>(m_results.put())),
+    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid,
+                                              reinterpret_cast<void**>(m_results.put())),
               S_OK);
     GanttLayoutFields& f = engine().fields();
     f.gridLineWidth = 1;

@@ -13,12 +13,15 @@ namespace {
 
 com::ComPtr<GanttLayoutResults> makeEngine() {
   com::ComPtr<GanttLayoutResults> results;
-  EXPECT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, reinterpret_cast<void**>(results.put())),
+  EXPECT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid,
+                                            reinterpret_cast<void**>(results.put())),
             S_OK);
   return results;
 }
 
-GanttLayoutEngine& engineOf(GanttLayoutResults* results) { return *static_cast<GanttLayoutEngine*>(results); }
+GanttLayoutEngine& engineOf(GanttLayoutResults* results) {
+  return *static_cast<GanttLayoutEngine*>(results);
+}
 
 TEST(GanttLayoutEngineTest, ANewEngineReportsNothing) {
   com::ComPtr<GanttLayoutResults> results = makeEngine();
@@ -52,14 +55,18 @@ TEST(GanttLayoutEngineTest, ExplicitHeightSettersClearIgnoreOrStore) {
     std::optional<int32_t> argument;
     std::optional<int32_t> after;
   };
-  const Case cases[] = {{"minus five keeps", 30, -5, 30},   {"minus one clears", 30, -1, std::nullopt},
-                        {"absent clears", 30, std::nullopt, std::nullopt}, {"zero is stored", 30, 0, 0},
+  const Case cases[] = {{"minus five keeps", 30, -5, 30},
+                        {"minus one clears", 30, -1, std::nullopt},
+                        {"absent clears", 30, std::nullopt, std::nullopt},
+                        {"zero is stored", 30, 0, 0},
                         {"a height is stored", std::nullopt, 12, 12}};
   using Getter = std::optional<int32_t> (GanttLayoutResults::*)();
   using Setter = void (GanttLayoutResults::*)(std::optional<int32_t>);
   const std::pair<Getter, Setter> accessors[] = {
-      {&GanttLayoutResults::getExplicitTopBandHeight, &GanttLayoutResults::setExplicitTopBandHeight},
-      {&GanttLayoutResults::getExplicitBottomBandHeight, &GanttLayoutResults::setExplicitBottomBandHeight},
+      {&GanttLayoutResults::getExplicitTopBandHeight,
+       &GanttLayoutResults::setExplicitTopBandHeight},
+      {&GanttLayoutResults::getExplicitBottomBandHeight,
+       &GanttLayoutResults::setExplicitBottomBandHeight},
       {&GanttLayoutResults::getExplicitRowHeight, &GanttLayoutResults::setExplicitRowHeight}};
   for (const auto& [get, set] : accessors) {
     for (const Case& c : cases) {
@@ -100,7 +107,8 @@ TEST(GanttLayoutEngineTest, CreatorsCheckTheirArguments) {
   com::ComPtr<GanttLayoutResults> outer = makeEngine();
   EXPECT_EQ(createGanttLayoutEngineInstance(outer.get(), IUnknown::iid, nullptr), E_POINTER);
   void* out = reinterpret_cast<void*>(1);
-  EXPECT_EQ(createGanttLayoutEngineInstance(nullptr, ids::kIID_IGanttColorSet, &out), E_NOINTERFACE);
+  EXPECT_EQ(createGanttLayoutEngineInstance(nullptr, ids::kIID_IGanttColorSet, &out),
+            E_NOINTERFACE);
   EXPECT_EQ(out, nullptr);
 }
 
@@ -116,7 +124,8 @@ TEST(GanttLayoutEngineTest, BothInterfacesAreOneObject) {
 using GanttLayoutEngineClassTest = ValueTypeTest;
 
 TEST_F(GanttLayoutEngineClassTest, TheProcessMakesOneByItsClassId) {
-  com::ComPtr<GanttLayoutResults> results = process().createObjectAs<GanttLayoutResults>(ids::kCLSID_GanttLayoutEngine);
+  com::ComPtr<GanttLayoutResults> results =
+      process().createObjectAs<GanttLayoutResults>(ids::kCLSID_GanttLayoutEngine);
   ASSERT_TRUE(results);
   EXPECT_EQ(results->getBarHeight(), 0);
 }
@@ -125,7 +134,8 @@ TEST_F(GanttLayoutEngineClassTest, AGanttChartIsBoundToAnEngineOfItsOwn) {
   com::ComPtr<IGanttChart> chart = GanttChart::create();
   ASSERT_TRUE(chart);
   GanttChart& object = *static_cast<GanttChart*>(chart.get());
-  com::ComPtr<GanttLayoutResults> results = com::queryInterface<GanttLayoutResults>(object.getLayoutEngine());
+  com::ComPtr<GanttLayoutResults> results =
+      com::queryInterface<GanttLayoutResults>(object.getLayoutEngine());
   ASSERT_TRUE(results);
   const GanttLayoutEngine& engine = *static_cast<GanttLayoutEngine*>(results.get());
   EXPECT_EQ(engine.ganttChart(), static_cast<IUnknown*>(chart.get()));

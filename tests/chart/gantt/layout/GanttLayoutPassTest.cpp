@@ -35,8 +35,9 @@ TEST_F(GanttLayoutPassTest, MarginsFollowTheHostModeAndTheScale) {
     source().scale = c.scale;
     source().mode = c.hostMode;
     layout();
-    for (const core::Rect& margin : {fields().captionTitleMargin, fields().dataHeaderMargin, fields().dataCellMargin,
-                                     fields().captionMargin, fields().scaleLabelMargin})
+    for (const core::Rect& margin :
+         {fields().captionTitleMargin, fields().dataHeaderMargin, fields().dataCellMargin,
+          fields().captionMargin, fields().scaleLabelMargin})
       EXPECT_EQ(margin, c.text);
     EXPECT_EQ(fields().barTextMargin, c.barText);
     EXPECT_EQ(fields().barMargin, c.barMargin);
@@ -97,9 +98,12 @@ TEST_F(GanttLayoutPassTest, ProvisionalRowHeightReservesLanesForTheLinksOfARow) 
     giveRows(3);
     if (c.twoLinksPerRow) {
       // Row 2's interval ends one link and starts the next.
-      source().intervals[source().positions[0].key()] = {{10, core::Date(2024, 1, 1), core::Date(2024, 1, 2), {}, true}};
-      source().intervals[source().positions[1].key()] = {{20, core::Date(2024, 1, 2), core::Date(2024, 1, 3), {}, true}};
-      source().intervals[source().positions[2].key()] = {{30, core::Date(2024, 1, 3), core::Date(2024, 1, 4), {}, true}};
+      source().intervals[source().positions[0].key()] = {
+          {10, core::Date(2024, 1, 1), core::Date(2024, 1, 2), {}, true}};
+      source().intervals[source().positions[1].key()] = {
+          {20, core::Date(2024, 1, 2), core::Date(2024, 1, 3), {}, true}};
+      source().intervals[source().positions[2].key()] = {
+          {30, core::Date(2024, 1, 3), core::Date(2024, 1, 4), {}, true}};
       source().allLinks = {{10, 20, 2}, {20, 30, 2}};
     }
     layout();
@@ -142,7 +146,8 @@ TEST_F(GanttLayoutPassTest, WithoutRowsOrBodyTheRowHeightStaysZeroAndRoutingStil
     uint32_t rows;
     core::Rect plot;
   };
-  const Case cases[] = {{"no rows", 0, {0, 0, 600, 300}}, {"a body without height", 3, {0, 0, 600, 0}}};
+  const Case cases[] = {{"no rows", 0, {0, 0, 600, 300}},
+                        {"a body without height", 3, {0, 0, 600, 0}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     runs().clear();
@@ -206,7 +211,8 @@ TEST_F(GanttLayoutPassTest, RowsLowerThanAGridLineAreNotStretched) {
 
 TEST_F(GanttLayoutPassTest, LinkCountsFillTheValueCaches) {
   source().positions = {{1, 1}, {1, 2}, {1, 3}};
-  const GanttValuePosition a = source().positions[0], b = source().positions[1], c = source().positions[2];
+  const GanttValuePosition a = source().positions[0], b = source().positions[1],
+                           c = source().positions[2];
   // Value a: two intervals ending together, the first met stays the last one; value c: none.
   source().intervals[a.key()] = {{11, core::Date(2024, 1, 2), core::Date(2024, 1, 5), {}, true},
                                  {12, core::Date(2024, 1, 1), core::Date(2024, 1, 5), {}, true}};
@@ -214,8 +220,10 @@ TEST_F(GanttLayoutPassTest, LinkCountsFillTheValueCaches) {
   // 11 End -> 21 Begin, then 21 Begin -> 12 Begin: 21's Begin ends one link and starts another.
   source().allLinks = {{11, 21, 2}, {21, 12, 1}};
   layout();
-  EXPECT_EQ(source().caches[a.key()], (GanttValueLayoutCache{12, 11, core::Date(2024, 1, 5), true}));
-  EXPECT_EQ(source().caches[b.key()], (GanttValueLayoutCache{21, 21, core::Date(2024, 1, 8), false}));
+  EXPECT_EQ(source().caches[a.key()],
+            (GanttValueLayoutCache{12, 11, core::Date(2024, 1, 5), true}));
+  EXPECT_EQ(source().caches[b.key()],
+            (GanttValueLayoutCache{21, 21, core::Date(2024, 1, 8), false}));
   EXPECT_EQ(source().caches[c.key()], GanttValueLayoutCache{});
   EXPECT_EQ(fields().maxRowLinks, 2);
   EXPECT_TRUE(fields().sharedLinkAnchors);
@@ -230,18 +238,23 @@ TEST_F(GanttLayoutPassTest, WrappedIntervalTextsMakeTheBarsHigher) {
   const core::Date day(2024, 3, 10);
   // One day is 200 pixels: the long text wraps; half an hour is too narrow to count.
   source().intervals[source().positions[0].key()] = {
-      {1, day, day + core::DateSpan::fromDays(1), u"a long interval text that needs more than one line", true}};
+      {1, day, day + core::DateSpan::fromDays(1),
+       u"a long interval text that needs more than one line", true}};
   source().intervals[source().positions[1].key()] = {
-      {2, day, day + core::DateSpan(18000000), u"a narrow interval with an even longer text in it", true}};
+      {2, day, day + core::DateSpan(18000000), u"a narrow interval with an even longer text in it",
+       true}};
   layout();
-  const int32_t oneLine = fields().barTextMargin.top + fields().digitHeight + fields().barTextMargin.bottom;
+  const int32_t oneLine =
+      fields().barTextMargin.top + fields().digitHeight + fields().barTextMargin.bottom;
   EXPECT_GT(fields().barHeight, oneLine);
   const grphcs::TextOptions options = wrappedTextOptions(1);
   core::Rect box;
   const tql::WString text(u"a long interval text that needs more than one line");
-  ASSERT_EQ(target()->measureTextBlock(text.c_str(), -1, core::Rect(0, 0, 200 - 8, 0), fields().plotFont, options, &box),
+  ASSERT_EQ(target()->measureTextBlock(text.c_str(), -1, core::Rect(0, 0, 200 - 8, 0),
+                                       fields().plotFont, options, &box),
             S_OK);
-  EXPECT_EQ(fields().barHeight, fields().barTextMargin.top + (box.bottom - box.top) + fields().barTextMargin.bottom);
+  EXPECT_EQ(fields().barHeight,
+            fields().barTextMargin.top + (box.bottom - box.top) + fields().barTextMargin.bottom);
   // Cut texts keep one line.
   source().placement = 1;
   layout();
@@ -270,9 +283,10 @@ TEST_F(GanttLayoutPassTest, TheTimeAxisScaleStaysFinite) {
     const char* name;
     core::Date begin, end;
   };
-  const Case cases[] = {{"an empty displayed interval", core::Date(2024, 1, 1), core::Date(2024, 1, 1)},
-                        {"no displayed interval", core::Date(), core::Date()},
-                        {"thirty days", core::Date(2024, 1, 1), core::Date(2024, 1, 31)}};
+  const Case cases[] = {
+      {"an empty displayed interval", core::Date(2024, 1, 1), core::Date(2024, 1, 1)},
+      {"no displayed interval", core::Date(), core::Date()},
+      {"thirty days", core::Date(2024, 1, 1), core::Date(2024, 1, 31)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     source().wholeBegin = c.begin;

@@ -73,18 +73,23 @@ struct FakeLayoutSource : GanttLayoutSource {
   std::vector<GanttValuePosition> valuePositions() override { return positions; }
   bool isPointStoreHierarchical() override { return hierarchical; }
   GanttPointFacts pointFacts(uint32_t pointId) override { return points[pointId]; }
-  tql::WString valueText(GanttValuePosition position) override { return valueTexts[position.key()]; }
+  tql::WString valueText(GanttValuePosition position) override {
+    return valueTexts[position.key()];
+  }
   std::vector<GanttIntervalFacts> valueIntervals(GanttValuePosition position) override {
     return intervals[position.key()];
   }
   std::vector<GanttLinkFacts> intervalLinks(uint64_t intervalId) override {
     std::vector<GanttLinkFacts> found;
     for (const GanttLinkFacts& link : allLinks)
-      if (link.firstIntervalId == intervalId || link.secondIntervalId == intervalId) found.push_back(link);
+      if (link.firstIntervalId == intervalId || link.secondIntervalId == intervalId)
+        found.push_back(link);
     return found;
   }
   std::vector<GanttLinkFacts> links() override { return allLinks; }
-  GanttValueLayoutCache valueLayout(GanttValuePosition position) override { return caches[position.key()]; }
+  GanttValueLayoutCache valueLayout(GanttValuePosition position) override {
+    return caches[position.key()];
+  }
   void setValueLayout(GanttValuePosition position, const GanttValueLayoutCache& cache) override {
     caches[position.key()] = cache;
   }
@@ -169,7 +174,8 @@ class GanttLayoutFixture : public Base {
   /// The width of text in the plot font on the recording target.
   int32_t textWidth(const tql::WString& text) {
     core::Rect box;
-    m_target->measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, fields().plotFont, 0, &box);
+    m_target->measureText(text.c_str(), static_cast<int32_t>(text.size()), 0, 0, fields().plotFont,
+                          0, &box);
     return box.right - box.left;
   }
 

@@ -47,7 +47,8 @@ class GanttLayoutTimeAxisTest : public GanttLayoutFixture<ValueTypeTest> {
   }
   std::vector<bool> displayed() {
     std::vector<bool> flags;
-    for (uint32_t i = 0; i < scale().levelCount(); ++i) flags.push_back(scale().level(i)->isDisplayed());
+    for (uint32_t i = 0; i < scale().levelCount(); ++i)
+      flags.push_back(scale().level(i)->isDisplayed());
     return flags;
   }
 
@@ -63,11 +64,12 @@ TEST_F(GanttLayoutTimeAxisTest, TheDetectedWholeIntervalIsWidenedToWholeUnits) {
   };
   const core::Date endOf12March = core::Date(2024, 3, 13) - core::DateSpan(1);
   const Case cases[] = {
-      {"inside days", core::Date(2024, 3, 10, 9, 30), core::Date(2024, 3, 12, 17), core::Date(2024, 3, 10), endOf12March},
-      {"beginning at a day's start", core::Date(2024, 3, 10), core::Date(2024, 3, 12, 17), core::Date(2024, 3, 9),
-       endOf12March},
-      {"ending at a day's end", core::Date(2024, 3, 10, 9, 30), endOf12March, core::Date(2024, 3, 10),
-       core::Date(2024, 3, 14) - core::DateSpan(1)},
+      {"inside days", core::Date(2024, 3, 10, 9, 30), core::Date(2024, 3, 12, 17),
+       core::Date(2024, 3, 10), endOf12March},
+      {"beginning at a day's start", core::Date(2024, 3, 10), core::Date(2024, 3, 12, 17),
+       core::Date(2024, 3, 9), endOf12March},
+      {"ending at a day's end", core::Date(2024, 3, 10, 9, 30), endOf12March,
+       core::Date(2024, 3, 10), core::Date(2024, 3, 14) - core::DateSpan(1)},
   };
   giveLevels({kDay});
   source().autoDetect = true;
@@ -109,14 +111,16 @@ TEST_F(GanttLayoutTimeAxisTest, AValueTextRunningPastTheBodyMovesTheEndOutUnitBy
   source().valueTexts[row.key()] = u"a value text of a somewhat greater length";
   layout();
   const double pps = 1200 / wholeSecondsBetween(source().wholeBegin, source().wholeEnd);
-  const int32_t textEnd = truncPixel(wholeSecondsBetween(source().wholeBegin, source().dataEnd) * pps) +
-                          fields().barMargin + textWidth(u"a value text of a somewhat greater length");
+  const int32_t textEnd =
+      truncPixel(wholeSecondsBetween(source().wholeBegin, source().dataEnd) * pps) +
+      fields().barMargin + textWidth(u"a value text of a somewhat greater length");
   EXPECT_GT(source().wholeEnd, core::Date(2024, 3, 13));
   EXPECT_LT(textEnd, 1200);
   // One unit less and the text would not fit.
-  const double fewer = 1200 / wholeSecondsBetween(source().wholeBegin, source().wholeEnd - core::DateSpan::fromDays(1));
-  EXPECT_GE(truncPixel(wholeSecondsBetween(source().wholeBegin, source().dataEnd) * fewer) + fields().barMargin +
-                textWidth(u"a value text of a somewhat greater length"),
+  const double fewer = 1200 / wholeSecondsBetween(source().wholeBegin,
+                                                  source().wholeEnd - core::DateSpan::fromDays(1));
+  EXPECT_GE(truncPixel(wholeSecondsBetween(source().wholeBegin, source().dataEnd) * fewer) +
+                fields().barMargin + textWidth(u"a value text of a somewhat greater length"),
             1200);
 }
 
@@ -135,7 +139,8 @@ TEST_F(GanttLayoutTimeAxisTest, AutomaticScaleFillsTheBodyUnlessCellsWouldGetToo
     SCOPED_TRACE(c.name);
     source().wholeEnd = source().wholeBegin + core::DateSpan::fromDays(c.days);
     layout();
-    const double expected = c.fills ? 1000 / (c.days * kSecondsPerDay) : fields().minScaleCellWidth / kSecondsPerDay;
+    const double expected =
+        c.fills ? 1000 / (c.days * kSecondsPerDay) : fields().minScaleCellWidth / kSecondsPerDay;
     EXPECT_DOUBLE_EQ(fields().pixelsPerSecond, expected);
   }
 }

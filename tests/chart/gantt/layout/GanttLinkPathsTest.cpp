@@ -23,20 +23,78 @@ TEST(GanttLinkPathsTest, TurnsLongerThanTheRadiusBecomeArcs) {
   };
   // r = 4, D = 8; every turn from (50, 50) with legs of 20.
   const Case cases[] = {
-      {"right, down", {{30, 50}, {50, 50}, {50, 70}}, 42, 50, 90, -90, {{30, 50}, {46, 50}}, {{50, 54}, {50, 70}}},
-      {"right, up", {{30, 50}, {50, 50}, {50, 30}}, 42, 42, 270, 90, {{30, 50}, {46, 50}}, {{50, 46}, {50, 30}}},
-      {"left, up", {{70, 50}, {50, 50}, {50, 30}}, 50, 42, 270, -90, {{70, 50}, {54, 50}}, {{50, 46}, {50, 30}}},
-      {"left, down", {{70, 50}, {50, 50}, {50, 70}}, 50, 50, 90, 90, {{70, 50}, {54, 50}}, {{50, 54}, {50, 70}}},
-      {"down, right", {{50, 30}, {50, 50}, {70, 50}}, 50, 42, 180, 90, {{50, 30}, {50, 46}}, {{54, 50}, {70, 50}}},
-      {"down, left", {{50, 30}, {50, 50}, {30, 50}}, 42, 42, 0, -90, {{50, 30}, {50, 46}}, {{46, 50}, {30, 50}}},
-      {"up, right", {{50, 70}, {50, 50}, {70, 50}}, 50, 50, 180, -90, {{50, 70}, {50, 54}}, {{54, 50}, {70, 50}}},
-      {"up, left", {{50, 70}, {50, 50}, {30, 50}}, 42, 50, 0, 90, {{50, 70}, {50, 54}}, {{46, 50}, {30, 50}}},
+      {"right, down",
+       {{30, 50}, {50, 50}, {50, 70}},
+       42,
+       50,
+       90,
+       -90,
+       {{30, 50}, {46, 50}},
+       {{50, 54}, {50, 70}}},
+      {"right, up",
+       {{30, 50}, {50, 50}, {50, 30}},
+       42,
+       42,
+       270,
+       90,
+       {{30, 50}, {46, 50}},
+       {{50, 46}, {50, 30}}},
+      {"left, up",
+       {{70, 50}, {50, 50}, {50, 30}},
+       50,
+       42,
+       270,
+       -90,
+       {{70, 50}, {54, 50}},
+       {{50, 46}, {50, 30}}},
+      {"left, down",
+       {{70, 50}, {50, 50}, {50, 70}},
+       50,
+       50,
+       90,
+       90,
+       {{70, 50}, {54, 50}},
+       {{50, 54}, {50, 70}}},
+      {"down, right",
+       {{50, 30}, {50, 50}, {70, 50}},
+       50,
+       42,
+       180,
+       90,
+       {{50, 30}, {50, 46}},
+       {{54, 50}, {70, 50}}},
+      {"down, left",
+       {{50, 30}, {50, 50}, {30, 50}},
+       42,
+       42,
+       0,
+       -90,
+       {{50, 30}, {50, 46}},
+       {{46, 50}, {30, 50}}},
+      {"up, right",
+       {{50, 70}, {50, 50}, {70, 50}},
+       50,
+       50,
+       180,
+       -90,
+       {{50, 70}, {50, 54}},
+       {{54, 50}, {70, 50}}},
+      {"up, left",
+       {{50, 70}, {50, 50}, {30, 50}},
+       42,
+       50,
+       0,
+       90,
+       {{50, 70}, {50, 54}},
+       {{46, 50}, {30, 50}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // An arrow length of 30 keeps the first segment whole.
     const LinkPiece piece = makeLinkPiece(c.points, 4, 30);
-    EXPECT_EQ(piece.arcs, (std::map<int32_t, OutlineArc>{{0, arcInSquare(c.arcX, c.arcY, 8, c.start, c.sweep)}}));
+    EXPECT_EQ(
+        piece.arcs,
+        (std::map<int32_t, OutlineArc>{{0, arcInSquare(c.arcX, c.arcY, 8, c.start, c.sweep)}}));
     EXPECT_EQ(piece.segments, (std::vector<LineSegment>{c.first, c.second}));
     EXPECT_FALSE(piece.arrow);
   }
@@ -110,7 +168,8 @@ TEST(GanttLinkPathsTest, RoutesMapToTheScrolledViewAndKeepTheirLinks) {
   frame.cornerRadius = 3;
   frame.arrowLength = 5;
   std::vector<LinkRouteInput> routes(3);
-  routes[0].polylines = {{{t0 + 50 * second, 170}, {t0 + 20 * second, 170}, {t0 + 20 * second, 230}}};
+  routes[0].polylines = {
+      {{t0 + 50 * second, 170}, {t0 + 20 * second, 170}, {t0 + 20 * second, 230}}};
   routes[0].links = {com::ComPtr<IUnknown>()};
   // Without polylines a route gives no path.
   routes[1].links = {com::ComPtr<IUnknown>()};
@@ -122,7 +181,8 @@ TEST(GanttLinkPathsTest, RoutesMapToTheScrolledViewAndKeepTheirLinks) {
   ASSERT_EQ(paths[0].pieces.size(), 1u);
   const LinkPiece& piece = paths[0].pieces[0];
   EXPECT_EQ(piece.arrow, (LinkArrow{{150, 110}, 5, 0}));
-  EXPECT_EQ(piece.segments, (std::vector<LineSegment>{{{145, 110}, {123, 110}}, {{120, 113}, {120, 170}}}));
+  EXPECT_EQ(piece.segments,
+            (std::vector<LineSegment>{{{145, 110}, {123, 110}}, {{120, 113}, {120, 170}}}));
   EXPECT_EQ(paths[0].links.size(), 1u);
 
   frame.bodyRect.right = frame.bodyRect.left;

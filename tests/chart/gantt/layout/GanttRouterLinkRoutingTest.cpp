@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "chart/gantt/layout/FakeGanttArrangeChart.h"
+#include "chart/gantt/router/RouterTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "gantt/GanttChart.h"
 #include "gantt/layout/GanttLayoutEngine.h"
-#include "chart/gantt/router/RouterTestSupport.h"
 #include "gantt/router/GanttLinkRouter.h"
 #include "gantt/router/IGanttLinkRouter.h"
 #include "platform/com/ObjectRoot.h"
@@ -20,7 +20,8 @@ namespace {
 /// Appends one record with one polyline per computeRoutes and keeps the settings it was given.
 class RecordingRouter : public com::ObjectRoot<RecordingRouter>, public IGanttLinkRouter {
  public:
-  static constexpr com::InterfaceEntry<RecordingRouter> kInterfaceMap[] = {com::entry<RecordingRouter, IGanttLinkRouter>()};
+  static constexpr com::InterfaceEntry<RecordingRouter> kInterfaceMap[] = {
+      com::entry<RecordingRouter, IGanttLinkRouter>()};
 
   void computeRoutes(std::vector<LinkRecord>* out) override {
     LinkRecord record;
@@ -56,7 +57,8 @@ class GanttRouterLinkRoutingTest : public ValueTypeTest {
     ValueTypeTest::SetUp();
     m_gantt = GanttChart::create();
     ASSERT_TRUE(m_gantt);
-    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, reinterpret_cast<void**>(m_results.put())),
+    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid,
+                                              reinterpret_cast<void**>(m_results.put())),
               S_OK);
     engine().setContext(nullptr, m_gantt.get(), nullptr, 1);
     auto source = std::make_unique<FakeGanttArrangeChart>();
@@ -161,14 +163,16 @@ TEST_F(GanttRouterLinkRoutingTest, NothingToRouteMakesNoRouter) {
   }
 }
 
-TEST_F(GanttRouterLinkRoutingTest, TheFinalRunTakesTheProvisionalRoutesOrRoutesWithABudgetOfItsOwn) {
+TEST_F(GanttRouterLinkRoutingTest,
+       TheFinalRunTakesTheProvisionalRoutesOrRoutesWithABudgetOfItsOwn) {
   m_gantt->addLink(1, 2, false, 2);
   FakeClock clock;
   GanttLinkRouter* router = nullptr;
   int made = 0;
   GanttRouterLinkRouting step([&] {
     ++made;
-    com::ComPtr<IGanttLinkRouter> created = com::makeObject<GanttLinkRouter, IGanttLinkRouter>(clock);
+    com::ComPtr<IGanttLinkRouter> created =
+        com::makeObject<GanttLinkRouter, IGanttLinkRouter>(clock);
     router = static_cast<GanttLinkRouter*>(created.get());
     m_lastRouter = created;
     return created;

@@ -27,8 +27,9 @@ TEST(GanttRowArrangementTest, RowsStackFromTheBodyTopAndStopBelowIt) {
   const RowLayout& first = rows[0];
   EXPECT_EQ(first.rowRect, core::Rect(80, 40, 500, 70));
   EXPECT_EQ(first.inner, core::Rect(81, 41, 499, 68));
-  EXPECT_EQ(first.selectionFrame, (std::vector<core::Rect>{
-                                      {81, 41, 83, 68}, {81, 41, 499, 43}, {497, 41, 499, 68}, {81, 66, 499, 68}}));
+  EXPECT_EQ(first.selectionFrame,
+            (std::vector<core::Rect>{
+                {81, 41, 83, 68}, {81, 41, 499, 43}, {497, 41, 499, 68}, {81, 66, 499, 68}}));
   EXPECT_EQ(first.lineStart, core::Point(80, 69));
   EXPECT_EQ(first.lineEnd, core::Point(500, 69));
   EXPECT_EQ(first.rowId, kPositions[0]);

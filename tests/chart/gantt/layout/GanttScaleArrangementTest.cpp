@@ -9,7 +9,9 @@ namespace {
 
 constexpr uint64_t kDay = core::Date::kTicksPerDay;
 
-core::Date day(int32_t month, int32_t dayOfMonth, int32_t hour = 0) { return core::Date(2024, month, dayOfMonth, hour); }
+core::Date day(int32_t month, int32_t dayOfMonth, int32_t hour = 0) {
+  return core::Date(2024, month, dayOfMonth, hour);
+}
 
 /// A band at the top, 20 px per day from 1 January 2024, grid lines 1 px wide, digits 6 px wide.
 ScaleArrangeFrame frame(int32_t right = 600) {
@@ -28,7 +30,9 @@ ScaleArrangeFrame frame(int32_t right = 600) {
   return f;
 }
 
-ScaleLabelInput label(core::Date date, const char16_t* text) { return ScaleLabelInput{date, tql::WString(text), {}}; }
+ScaleLabelInput label(core::Date date, const char16_t* text) {
+  return ScaleLabelInput{date, tql::WString(text), {}};
+}
 
 TEST(GanttScaleArrangementTest, StripsShareTheBandAndTheLastTakesTheRemainder) {
   struct Case {
@@ -46,7 +50,8 @@ TEST(GanttScaleArrangementTest, StripsShareTheBandAndTheLastTakesTheRemainder) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(GanttScaleArrangement::strips(core::Rect(0, 0, 100, 50), c.location, c.count), c.strips);
+    EXPECT_EQ(GanttScaleArrangement::strips(core::Rect(0, 0, 100, 50), c.location, c.count),
+              c.strips);
   }
 }
 
@@ -54,9 +59,8 @@ TEST(GanttScaleArrangementTest, LabelCellsStartAtTheirDatesAndSkipWhatCannotShow
   ScaleLevelInput level;
   level.levelIndex = 2;
   level.labels = {label(core::Date(2023, 12, 20), u"before"),  // the next label lies in the view
-                  label(day(1, 2, 18), u"narrow"),              // 5 px to the next label
-                  label(day(1, 3), u"first\r\nsecond"),
-                  label(day(1, 4), u"last"),
+                  label(day(1, 2, 18), u"narrow"),             // 5 px to the next label
+                  label(day(1, 3), u"first\r\nsecond"), label(day(1, 4), u"last"),
                   label(day(3, 1), u"after the view")};
   const GanttScaleArrangement arrangement(frame());
   const core::Rect band(0, 0, 600, 20);
@@ -91,7 +95,8 @@ TEST(GanttScaleArrangementTest, BodyLinesContinueTheBordersOnlyWhenAsked) {
   f.showScaleLinesInBody = true;
   ScaleLevelInput level;
   level.labels = {label(day(1, 3), u"a")};
-  const TimeScaleLevelLayout layout = GanttScaleArrangement(f).arrangeLevel(level, core::Rect(0, 0, 600, 20));
+  const TimeScaleLevelLayout layout =
+      GanttScaleArrangement(f).arrangeLevel(level, core::Rect(0, 0, 600, 20));
   ASSERT_EQ(layout.labelCells.size(), 1u);
   EXPECT_EQ(layout.labelCells[0].bodyLineStart, core::Point(40, 20));
   EXPECT_EQ(layout.labelCells[0].bodyLineEnd, core::Point(40, 200));
@@ -107,10 +112,12 @@ TEST(GanttScaleArrangementTest, PeriodsOfThreeMonthsBeginWithTheQuarters) {
   level.unit = 50;
   level.repetition = 3;
   level.showPeriodicalLabels = true;
-  const TimeScaleLevelLayout layout = GanttScaleArrangement(f).arrangeLevel(level, core::Rect(0, 0, 400, 20));
+  const TimeScaleLevelLayout layout =
+      GanttScaleArrangement(f).arrangeLevel(level, core::Rect(0, 0, 400, 20));
   std::vector<core::Date> starts;
   for (const ScaleCell& cell : layout.periodicCells) starts.push_back(cell.periodStart);
-  EXPECT_EQ(starts, (std::vector<core::Date>{day(1, 1), day(4, 1), day(7, 1), day(10, 1), core::Date(2025, 1, 1)}));
+  EXPECT_EQ(starts, (std::vector<core::Date>{day(1, 1), day(4, 1), day(7, 1), day(10, 1),
+                                             core::Date(2025, 1, 1)}));
   // The first period begins left of the strip and has no border line there.
   const ScaleCell& first = layout.periodicCells.front();
   EXPECT_EQ(first.cell.left, -45);
@@ -125,7 +132,8 @@ TEST(GanttScaleArrangementTest, PeriodsStopAtLabelCellsAndAfterTheLastLabel) {
   level.unit = 30;
   level.showPeriodicalLabels = true;
   level.labels = {label(day(1, 3, 12), u"long"), label(day(1, 25), u"end")};
-  const TimeScaleLevelLayout layout = GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
+  const TimeScaleLevelLayout layout =
+      GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
   ASSERT_EQ(layout.labelCells.size(), 2u);
   EXPECT_EQ(layout.labelCells[0].cell, core::Rect(50, 0, 480, 20));
   // 1 to 25 January: one period a day, the last one on the last label's date.
@@ -150,7 +158,8 @@ TEST(GanttScaleArrangementTest, PeriodsStopAtTheFirstNarrowCell) {
   level.showPeriodicalLabels = true;
   // The label begins 5 px into the third day: that period would be cut to 5 px.
   level.labels = {label(core::Date::fromTicks(day(1, 3).ticks() + kDay / 4), u"x")};
-  const TimeScaleLevelLayout layout = GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
+  const TimeScaleLevelLayout layout =
+      GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
   EXPECT_EQ(layout.periodicCells.size(), 2u);
 }
 
@@ -160,14 +169,16 @@ TEST(GanttScaleArrangementTest, LevelsThatCannotStepGetNoPeriods) {
     int32_t unit;
     int32_t repetition;
   };
-  const Case cases[] = {{"repetition 0", 30, 0}, {"negative repetition", 30, -2}, {"no unit", 12, 1}};
+  const Case cases[] = {
+      {"repetition 0", 30, 0}, {"negative repetition", 30, -2}, {"no unit", 12, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ScaleLevelInput level;
     level.unit = c.unit;
     level.repetition = c.repetition;
     level.showPeriodicalLabels = true;
-    const TimeScaleLevelLayout layout = GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
+    const TimeScaleLevelLayout layout =
+        GanttScaleArrangement(frame()).arrangeLevel(level, core::Rect(0, 0, 600, 20));
     EXPECT_TRUE(layout.periodicCells.empty());
   }
 }
@@ -198,7 +209,8 @@ TEST(GanttScaleArrangementTest, CornerCellFacesTheBodyWithItsBandLine) {
   ScaleArrangeFrame f = frame();
   f.timeScaleRect = core::Rect(80, 10, 600, 50);
   const core::Rect margin(3, 2, 3, 2);
-  const CornerCell top = GanttScaleArrangement::cornerCell(core::Rect(0, 0, 80, 300), f, margin, u"Tasks");
+  const CornerCell top =
+      GanttScaleArrangement::cornerCell(core::Rect(0, 0, 80, 300), f, margin, u"Tasks");
   EXPECT_EQ(top.cell, core::Rect(0, 10, 80, 50));
   EXPECT_EQ(top.inner, core::Rect(1, 11, 78, 48));
   EXPECT_EQ(top.textRect, core::Rect(3, 12, 76, 47));
@@ -208,7 +220,8 @@ TEST(GanttScaleArrangementTest, CornerCellFacesTheBodyWithItsBandLine) {
   EXPECT_EQ(top.columnLineEnd, core::Point(79, 50));
 
   f.location = 1;
-  const CornerCell bottom = GanttScaleArrangement::cornerCell(core::Rect(0, 0, 80, 300), f, margin, tql::WString());
+  const CornerCell bottom =
+      GanttScaleArrangement::cornerCell(core::Rect(0, 0, 80, 300), f, margin, tql::WString());
   EXPECT_EQ(bottom.inner, core::Rect(1, 12, 78, 49));
   EXPECT_FALSE(bottom.textRect);
   EXPECT_EQ(bottom.bandLineStart, core::Point(0, 10));

@@ -10,7 +10,8 @@ namespace {
 TEST(GanttTimeAxisTest, DatesMapThroughWholeSecondsAndSaturate) {
   const core::Date begin(2024, 1, 1);
   const auto at = [&](int64_t ticks) {
-    return core::Date::fromTicks(static_cast<uint64_t>(static_cast<int64_t>(begin.ticks()) + ticks));
+    return core::Date::fromTicks(
+        static_cast<uint64_t>(static_cast<int64_t>(begin.ticks()) + ticks));
   };
   struct Case {
     const char* name;
@@ -25,7 +26,8 @@ TEST(GanttTimeAxisTest, DatesMapThroughWholeSecondsAndSaturate) {
       {"before the view", 1.0, at(-10000), 99},
       {"part of a second before is dropped towards zero", 1.0, at(-19999), 99},
       {"far after the view", 1000.0, core::Date(3000, 1, 1), std::numeric_limits<int32_t>::max()},
-      {"far before the view", 1000.0, core::Date(1000, 1, 1), std::numeric_limits<int32_t>::min() + 100},
+      {"far before the view", 1000.0, core::Date(1000, 1, 1),
+       std::numeric_limits<int32_t>::min() + 100},
       {"no scale", 0.0, core::Date(2900, 1, 1), 100},
       {"no number", std::numeric_limits<double>::quiet_NaN(), at(10000), 100},
   };

@@ -50,7 +50,8 @@ TEST(GanttTimeStepsTest, TheViewEndIsFiniteForEveryScale) {
       {"negative scale", 864, -1.0, begin},
       {"not a number", 864, std::numeric_limits<double>::quiet_NaN(), begin},
       {"no width", 0, 0.01, begin},
-      {"a tiny scale runs to the last date", 864, 1e-300, core::Date::fromTicks(core::Date::kMaxTicks)},
+      {"a tiny scale runs to the last date", 864, 1e-300,
+       core::Date::fromTicks(core::Date::kMaxTicks)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -64,9 +65,12 @@ TEST(GanttTimeStepsTest, TheViewEndIsFiniteForEveryScale) {
 TEST(GanttTimeStepsTest, TheWidenedEndInClosedFormIsTheStepwiseEnd) {
   constexpr int32_t kMinute = 10, kHour = 20, kWeek = 40, kYear = 70;
   const core::Date day(2024, 5, 1);
-  const core::Date nearTheEnd = core::Date::fromTicks(core::Date::kMaxTicks - 40 * uint64_t{core::Date::kTicksPerDay});
+  const core::Date nearTheEnd =
+      core::Date::fromTicks(core::Date::kMaxTicks - 40 * uint64_t{core::Date::kTicksPerDay});
   const core::Date last = core::Date::fromTicks(core::Date::kMaxTicks);
-  const auto at = [](core::Date date, int64_t seconds) { return date + core::DateSpan(seconds * 10000); };
+  const auto at = [](core::Date date, int64_t seconds) {
+    return date + core::DateSpan(seconds * 10000);
+  };
   struct Case {
     const char* name;
     WholeIntervalWidening widening;
@@ -75,17 +79,28 @@ TEST(GanttTimeStepsTest, TheWidenedEndInClosedFormIsTheStepwiseEnd) {
   const Case cases[] = {
       {"seconds over a day", {day, at(day, 86400), kSecond, 800, at(day, 86390), 100}, true},
       {"seconds, a narrow body", {day, at(day, 86400), kSecond, 150, at(day, 86000), 149}, true},
-      {"minutes over a week", {day, at(day, 7 * 86400), kMinute, 640, at(day, 7 * 86400 - 60), 90}, true},
-      {"hours over a month", {day, at(day, 31 * 86400), kHour, 1000, at(day, 31 * 86400), 300}, true},
-      {"days, room as wide as the body", {day, at(day, 10 * 86400), kDay, 100, at(day, 10 * 86400), 100}, true},
-      {"weeks", {day, at(day, 70 * 86400), kWeek, 500, at(day, 69 * 86400), 250}, true},
-      {"months step as before", {day, core::Date(2024, 8, 31, 23, 59, 59), kMonth, 400, core::Date(2024, 8, 30), 120},
+      {"minutes over a week",
+       {day, at(day, 7 * 86400), kMinute, 640, at(day, 7 * 86400 - 60), 90},
        true},
-      {"years step as before", {day, core::Date(2026, 12, 31, 23, 59, 59), kYear, 400, core::Date(2026, 12, 1), 150},
+      {"hours over a month",
+       {day, at(day, 31 * 86400), kHour, 1000, at(day, 31 * 86400), 300},
+       true},
+      {"days, room as wide as the body",
+       {day, at(day, 10 * 86400), kDay, 100, at(day, 10 * 86400), 100},
+       true},
+      {"weeks", {day, at(day, 70 * 86400), kWeek, 500, at(day, 69 * 86400), 250}, true},
+      {"months step as before",
+       {day, core::Date(2024, 8, 31, 23, 59, 59), kMonth, 400, core::Date(2024, 8, 30), 120},
+       true},
+      {"years step as before",
+       {day, core::Date(2026, 12, 31, 23, 59, 59), kYear, 400, core::Date(2026, 12, 1), 150},
        true},
       {"the text fits at once", {day, at(day, 86400), kSecond, 800, at(day, 3600), 100}, false},
-      {"the text starts before the interval", {day, at(day, 86400), kSecond, 800, at(day, -60), 100000}, false},
-      {"the date range ends first", {nearTheEnd, at(nearTheEnd, 20 * 86400), kDay, 100, at(nearTheEnd, 20 * 86400), 500},
+      {"the text starts before the interval",
+       {day, at(day, 86400), kSecond, 800, at(day, -60), 100000},
+       false},
+      {"the date range ends first",
+       {nearTheEnd, at(nearTheEnd, 20 * 86400), kDay, 100, at(nearTheEnd, 20 * 86400), 500},
        true},
   };
   for (const Case& c : cases) {
@@ -93,7 +108,8 @@ TEST(GanttTimeStepsTest, TheWidenedEndInClosedFormIsTheStepwiseEnd) {
     const core::Date stepwise = widenedWholeIntervalEndStepwise(c.widening);
     EXPECT_EQ(widenedWholeIntervalEnd(c.widening), stepwise);
     EXPECT_EQ(stepwise != c.widening.end, c.widens);
-    EXPECT_TRUE(textFitsWholeInterval(c.widening, stepwise) || stepwise.ticks() + 86400ull * 10000 > last.ticks());
+    EXPECT_TRUE(textFitsWholeInterval(c.widening, stepwise) ||
+                stepwise.ticks() + 86400ull * 10000 > last.ticks());
   }
 }
 

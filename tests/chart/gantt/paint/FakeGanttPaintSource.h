@@ -12,9 +12,12 @@ namespace chart::test {
 
 class FakeGanttPaintSource : public GanttPaintSource {
  public:
-  uint32_t roleColor(GanttColorRole role) override { return 0xFF000000u | static_cast<uint32_t>(role); }
+  uint32_t roleColor(GanttColorRole role) override {
+    return 0xFF000000u | static_cast<uint32_t>(role);
+  }
   void monochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) override {
-    brush = std::make_unique<grphcs::HatchBrushSpec>((color & 0xFFu) < 128 ? 14 : 3, 0xFF000000u, 0xFFFFFFFFu);
+    brush = std::make_unique<grphcs::HatchBrushSpec>((color & 0xFFu) < 128 ? 14 : 3, 0xFF000000u,
+                                                     0xFFFFFFFFu);
   }
   uint32_t contrastingTextColor(uint32_t background) override {
     return (background & 0xFFu) < 128 ? 0xFFFFFFFFu : 0xFF000000u;
@@ -40,7 +43,9 @@ class FakeGanttPaintSource : public GanttPaintSource {
     return GanttLabelColors{};
   }
   bool isDesignSelectionShown() override { return designSelection; }
-  bool isCurrentLevelShaded(int32_t index) override { return designSelection && index == currentLevel; }
+  bool isCurrentLevelShaded(int32_t index) override {
+    return designSelection && index == currentLevel;
+  }
   std::optional<GanttValueColors> valueColors(uint64_t valueId) override {
     const auto found = values.find(valueId);
     if (found != values.end()) return found->second;
@@ -67,7 +72,9 @@ class FakeGanttPaintSource : public GanttPaintSource {
   uint64_t hoveredIntervalId() override { return hovered; }
   const std::set<uint64_t>& selectedIntervalIds() override { return selectedIntervals; }
   bool showsSelection() override { return true; }
-  void paintTracking(grphcs::IGraphics&, const GanttDragOverlay& overlay) override { trackingPaints.push_back(overlay); }
+  void paintTracking(grphcs::IGraphics&, const GanttDragOverlay& overlay) override {
+    trackingPaints.push_back(overlay);
+  }
 
   std::vector<GanttDragOverlay> trackingPaints;
 

@@ -20,10 +20,13 @@ class GanttAreaSeparatorPainterTest : public ValueTypeTest {
  protected:
   void SetUp() override {
     ValueTypeTest::SetUp();
-    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, m_results.putVoid()), S_OK);
-    engine().fields().areaSeparators = {
-        {core::Rect(76, 0, 84, 200), core::Rect(78, 0, 82, 200), core::Point(80, 0), core::Point(80, 200)},
-        {core::Rect(0, 46, 600, 54), core::Rect(0, 48, 600, 52), core::Point(0, 50), core::Point(600, 50)}};
+    ASSERT_EQ(
+        createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, m_results.putVoid()),
+        S_OK);
+    engine().fields().areaSeparators = {{core::Rect(76, 0, 84, 200), core::Rect(78, 0, 82, 200),
+                                         core::Point(80, 0), core::Point(80, 200)},
+                                        {core::Rect(0, 46, 600, 54), core::Rect(0, 48, 600, 52),
+                                         core::Point(0, 50), core::Point(600, 50)}};
   }
   void TearDown() override {
     m_results = nullptr;
@@ -35,7 +38,8 @@ class GanttAreaSeparatorPainterTest : public ValueTypeTest {
   template <class Draw>
   std::string logOf(Draw draw, bool monochrome) {
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(600, 200));
-    GanttPaintPass pass{*target, *m_results, m_source, monochrome, false, m_regions, core::KyLogFont()};
+    GanttPaintPass pass{*target, *m_results, m_source,         monochrome,
+                        false,   m_regions,  core::KyLogFont()};
     draw(pass);
     return grphcs::RecordingGraphics::from(target.get())->logText();
   }
@@ -47,8 +51,9 @@ class GanttAreaSeparatorPainterTest : public ValueTypeTest {
 
 TEST_F(GanttAreaSeparatorPainterTest, EachStripIsClearedThenCrossedByItsLineInListOrder) {
   m_source.scaleLine = core::KyLine(1, 2);
-  EXPECT_TRUE(golden::matchesGolden("gantt_plot", "area_separators.txt",
-                                    logOf([](GanttPaintPass& pass) { paintAreaSeparators(pass); }, false)));
+  EXPECT_TRUE(
+      golden::matchesGolden("gantt_plot", "area_separators.txt",
+                            logOf([](GanttPaintPass& pass) { paintAreaSeparators(pass); }, false)));
 }
 
 TEST_F(GanttAreaSeparatorPainterTest, ColoursFollowMonochromeScaleColorAndLineKind) {
@@ -61,18 +66,38 @@ TEST_F(GanttAreaSeparatorPainterTest, ColoursFollowMonochromeScaleColorAndLineKi
     const char* fill;
     const char* pen;  // null: no line at all
   } const cases[] = {
-      {"automatic ScaleColor takes the scale-lines role", false, {1, 1}, std::nullopt, "solid(#FF000005)", "#FF000002"},
+      {"automatic ScaleColor takes the scale-lines role",
+       false,
+       {1, 1},
+       std::nullopt,
+       "solid(#FF000005)",
+       "#FF000002"},
       {"own ScaleColor", false, {1, 1}, 0xFF336699u, "solid(#FF000005)", "#FF336699"},
-      {"monochrome: white strips, black lines", true, {1, 1}, 0xFF336699u, "solid(#FFFFFFFF)", "#FF000000"},
-      {"ScaleLines None still clears the strips", false, {0, 1}, std::nullopt, "solid(#FF000005)", nullptr},
+      {"monochrome: white strips, black lines",
+       true,
+       {1, 1},
+       0xFF336699u,
+       "solid(#FFFFFFFF)",
+       "#FF000000"},
+      {"ScaleLines None still clears the strips",
+       false,
+       {0, 1},
+       std::nullopt,
+       "solid(#FF000005)",
+       nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     m_source.scaleLine = c.lines;
     m_source.ownScaleColor = c.scaleColor;
-    const std::string log = logOf([](GanttPaintPass& pass) { paintAreaSeparators(pass); }, c.monochrome);
-    EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(78,0,82,200)"), std::string::npos) << log;
-    EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(0,48,600,52)"), std::string::npos) << log;
+    const std::string log =
+        logOf([](GanttPaintPass& pass) { paintAreaSeparators(pass); }, c.monochrome);
+    EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(78,0,82,200)"),
+              std::string::npos)
+        << log;
+    EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(0,48,600,52)"),
+              std::string::npos)
+        << log;
     if (c.pen)
       EXPECT_NE(log.find(std::string("drawLine pen(") + c.pen), std::string::npos) << log;
     else

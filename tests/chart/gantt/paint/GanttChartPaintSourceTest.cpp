@@ -72,7 +72,8 @@ TEST_F(GanttChartPaintSourceTest, AnswersTheChartsOwnState) {
   chart.colorSet()->setSelectedValuesColor(core::Color(0x123456u));
   GanttChartPaintSource fresh(chart);
   EXPECT_EQ(fresh.roleColor(GanttColorRole::Selection), 0xFF563412u);
-  EXPECT_EQ(fresh.roleColor(GanttColorRole::LinkLines), chart.colorSet()->getLinkLinesColorArgb(nullptr));
+  EXPECT_EQ(fresh.roleColor(GanttColorRole::LinkLines),
+            chart.colorSet()->getLinkLinesColorArgb(nullptr));
   EXPECT_FALSE(fresh.timeScaleBackColor()) << "the default colour is left to the painter";
   EXPECT_FALSE(fresh.levelColors(-1));
   EXPECT_FALSE(fresh.intervalColors(1, 99));
@@ -99,7 +100,8 @@ TEST_F(GanttChartPaintSourceTest, TheRevealFollowsTheChartsEntranceAnimationWhil
   GanttChart& chart = make();
   IChart* engine = chart.getChart();
   ASSERT_NE(engine, nullptr);
-  EXPECT_FALSE(GanttChartPaintSource(chart).revealProgress()) << "no animation: nothing is held back";
+  EXPECT_FALSE(GanttChartPaintSource(chart).revealProgress())
+      << "no animation: nothing is held back";
   engine->startAnimation();
   ChartAnimationState* driver = engine->getAnimationDriver();
   ASSERT_NE(driver, nullptr);
@@ -109,7 +111,8 @@ TEST_F(GanttChartPaintSourceTest, TheRevealFollowsTheChartsEntranceAnimationWhil
   ASSERT_TRUE(halfway);
   EXPECT_DOUBLE_EQ(*halfway, 0.125) << "the eased progress, not the clock's";
   driver->suspend();
-  EXPECT_FALSE(GanttChartPaintSource(chart).revealProgress()) << "a suspended animation reveals everything";
+  EXPECT_FALSE(GanttChartPaintSource(chart).revealProgress())
+      << "a suspended animation reveals everything";
   driver->resume();
 }
 
@@ -133,7 +136,8 @@ class GanttPointFontPaintTest : public test::GanttDrawnChartTest {
     const std::size_t at = log.find("drawText \"" + text + "\"");
     if (at == std::string::npos) return {};
     const std::size_t font = log.find("font(", at);
-    return font == std::string::npos ? std::string() : log.substr(font, log.find(')', font) + 1 - font);
+    return font == std::string::npos ? std::string()
+                                     : log.substr(font, log.find(')', font) + 1 - font);
   }
 };
 
@@ -155,23 +159,29 @@ TEST_F(GanttPointFontPaintTest, APointsOwnFontIsMadeForTheTargetAsTheLayoutMadeI
     SCOPED_TRACE(c.name);
     rows.clear();
     GanttChart& chart = makeChart(1);
-    chart.getDataColumns()->append(u"Owner", u"Владелец", core::TypeDomainPattern(ids::kTYPE_String),
-                                   core::LocalWString(language(chart).view(), tql::WString(u"Owner")), kNullColumnId);
+    chart.getDataColumns()->append(
+        u"Owner", u"Владелец", core::TypeDomainPattern(ids::kTYPE_String),
+        core::LocalWString(language(chart).view(), tql::WString(u"Owner")), kNullColumnId);
     const uint32_t pointId = static_cast<uint32_t>(rows[0] >> 32);
     com::ComPtr<IChartItem> point = chart.getPointStore()->getItem(pointId);
     point->setText(core::LocalWString(language(chart).view(), tql::WString(u"Row")));
-    com::ComPtr<IGanttChartPointAttributes> attributes = com::queryInterface<IGanttChartPointAttributes>(point.get());
+    com::ComPtr<IGanttChartPointAttributes> attributes =
+        com::queryInterface<IGanttChartPointAttributes>(point.get());
     ASSERT_TRUE(attributes);
     attributes->setFont(c.font);
     addBar(chart, rows[0], day(1), day(3));
-    ASSERT_TRUE(chart.getValue(rows[0], false, true)->getData()->setCell(u"Owner", 0, core::GenericValue(core::Value(u"Ann"))));
+    ASSERT_TRUE(chart.getValue(rows[0], false, true)
+                    ->getData()
+                    ->setCell(u"Owner", 0, core::GenericValue(core::Value(u"Ann"))));
     chart.getChart()->recalculateAndRefresh(true, nullptr);
     chart.getChart()->recalculateAndRefresh(true, nullptr);
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(800, 400));
     chart.draw(target.get(), 0, 1, core::Rect(0, 0, 800, 400), nullptr);
 
     core::KyLogFont expected;
-    ASSERT_EQ(chart.getChart()->createFontOp(target.get(), false, c.own ? &c.font : nullptr, expected), S_OK);
+    ASSERT_EQ(
+        chart.getChart()->createFontOp(target.get(), false, c.own ? &c.font : nullptr, expected),
+        S_OK);
     std::string font;
     grphcs::format::appendFont(font, expected);
     const std::string log = grphcs::RecordingGraphics::from(target.get())->logText();

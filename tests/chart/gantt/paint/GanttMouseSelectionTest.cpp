@@ -18,7 +18,8 @@ class Rows : public GanttSelectionLookup {
 
 GanttDrawnRegions regions() {
   GanttDrawnRegions r;
-  for (int32_t i = 0; i < 10; ++i) r.values.push_back({core::Rect(0, 30 * i, 100, 30 * i + 30), uint64_t(i + 1)});
+  for (int32_t i = 0; i < 10; ++i)
+    r.values.push_back({core::Rect(0, 30 * i, 100, 30 * i + 30), uint64_t(i + 1)});
   r.intervals.push_back({core::Rect(10, 5, 50, 25), 999, 1});  // of an interval that is gone
   r.intervals.push_back({core::Rect(10, 5, 50, 25), 100, 1});
   r.intervals.push_back({core::Rect(10, 35, 50, 55), 200, 2});
@@ -96,7 +97,8 @@ TEST(GanttMouseSelectionTest, TheHoverReachesAPixelBesideABarAndItsBottomEdge) {
   struct Case {
     core::Point point;
     uint64_t hovered;
-  } const cases[] = {{{9, 10}, 100}, {{51, 10}, 100}, {{20, 25}, 100}, {{8, 10}, 0}, {{52, 10}, 0}, {{20, 4}, 0}};
+  } const cases[] = {{{9, 10}, 100}, {{51, 10}, 100}, {{20, 25}, 100},
+                     {{8, 10}, 0},   {{52, 10}, 0},   {{20, 4}, 0}};
   Rows rows;
   const GanttDrawnRegions drawn = regions();
   for (const Case& c : cases) {
@@ -117,7 +119,8 @@ TEST(GanttMouseSelectionTest, OnlyActiveExpandMarksAnswerAPress) {
   Rows rows;
   GanttDrawnRegions drawn = regions();
   GanttSelectionState state;
-  EXPECT_EQ(GanttMouseSelection(state, drawn, rows).expandMarkAt({204, 4}), std::optional<uint32_t>(7));
+  EXPECT_EQ(GanttMouseSelection(state, drawn, rows).expandMarkAt({204, 4}),
+            std::optional<uint32_t>(7));
   EXPECT_EQ(GanttMouseSelection(state, drawn, rows).expandMarkAt({209, 4}), std::nullopt);
   drawn.expandMarks[0].isActive = false;
   EXPECT_EQ(GanttMouseSelection(state, drawn, rows).expandMarkAt({204, 4}), std::nullopt);

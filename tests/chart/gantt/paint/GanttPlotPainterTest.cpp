@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "common/GoldenFile.h"
 #include "chart/gantt/layout/FakeGanttArrangeChart.h"
 #include "chart/gantt/paint/FakeGanttPaintSource.h"
 #include "chart/script/ValueTypeTestSupport.h"
+#include "common/GoldenFile.h"
 #include "gantt/layout/GanttArrangePass.h"
 #include "gantt/layout/GanttLayoutEngine.h"
 #include "gantt/paint/GanttDragOverlayPainter.h"
 #include "gantt/paint/GanttIntervalShapePainter.h"
 #include "gantt/paint/GanttLinkPainter.h"
+#include "gantt/paint/GanttPaintStyles.h"
 #include "gantt/paint/GanttPointsAreaPainter.h"
 #include "gantt/paint/GanttTimeScalePainter.h"
-#include "gantt/paint/GanttPaintStyles.h"
 #include "interactive/TimeUnits.h"
 #include "module/ProcessServices.h"
 #include "platform/grphcs/RecordingGraphics.h"
@@ -28,7 +28,9 @@ namespace {
 
 constexpr uint64_t kDay = core::Date::kTicksPerDay;
 
-core::Date daysAfter(core::Date date, int64_t days) { return core::Date::fromTicks(date.ticks() + days * kDay); }
+core::Date daysAfter(core::Date date, int64_t days) {
+  return core::Date::fromTicks(date.ticks() + days * kDay);
+}
 
 /// The metrics a layout pass leaves for a chart with 1 px lines, a band of 50 px on top and rows
 /// of 30 px, with its caption column and one data column measured at the top.
@@ -97,15 +99,20 @@ class GanttPlotPainterTest : public ValueTypeTest {
     m_chart.positions = {{1, 1}, {1, 2}, {1, 3}};
     m_chart.columns = {{7, u"Cost", u"Cost", true}};
     const core::Date b = m_chart.begin;
-    m_chart.intervals[m_chart.positions[0].key()] = {{1, daysAfter(b, 1), daysAfter(b, 6), u"Design", true},
-                                                    {2, daysAfter(b, 3), daysAfter(b, 8), u"", true},
-                                                    {3, daysAfter(b, 4), daysAfter(b, 5), u"", true}};
-    m_chart.intervals[m_chart.positions[1].key()] = {{4, daysAfter(b, 10), daysAfter(b, 14), u"Build", true}};
-    m_chart.intervals[m_chart.positions[2].key()] = {{5, daysAfter(b, 16), daysAfter(b, 19), u"Test", true}};
+    m_chart.intervals[m_chart.positions[0].key()] = {
+        {1, daysAfter(b, 1), daysAfter(b, 6), u"Design", true},
+        {2, daysAfter(b, 3), daysAfter(b, 8), u"", true},
+        {3, daysAfter(b, 4), daysAfter(b, 5), u"", true}};
+    m_chart.intervals[m_chart.positions[1].key()] = {
+        {4, daysAfter(b, 10), daysAfter(b, 14), u"Build", true}};
+    m_chart.intervals[m_chart.positions[2].key()] = {
+        {5, daysAfter(b, 16), daysAfter(b, 19), u"Test", true}};
     m_chart.valueTexts[m_chart.positions[2].key()] = u"Last";
     m_chart.valueTextPlacement = 1;
     m_chart.title = u"Stages";
-    ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, m_results.putVoid()), S_OK);
+    ASSERT_EQ(
+        createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, m_results.putVoid()),
+        S_OK);
   }
   void TearDown() override {
     m_results = nullptr;
@@ -120,15 +127,18 @@ class GanttPlotPainterTest : public ValueTypeTest {
   void arrange() {
     const uint64_t t0 = m_chart.begin.ticks();
     std::vector<LinkRouteInput> routes(2);
-    routes[0].polylines = {{{t0 + 8 * kDay, 65}, {t0 + 9 * kDay, 65}, {t0 + 9 * kDay, 95}, {t0 + 10 * kDay, 95}}};
-    routes[1].polylines = {{{t0 + 14 * kDay, 95}, {t0 + 15 * kDay, 95}, {t0 + 15 * kDay, 125}, {t0 + 16 * kDay, 125}}};
+    routes[0].polylines = {
+        {{t0 + 8 * kDay, 65}, {t0 + 9 * kDay, 65}, {t0 + 9 * kDay, 95}, {t0 + 10 * kDay, 95}}};
+    routes[1].polylines = {
+        {{t0 + 14 * kDay, 95}, {t0 + 15 * kDay, 95}, {t0 + 15 * kDay, 125}, {t0 + 16 * kDay, 125}}};
     engine().fields() = measured(m_chart.positions);
     GanttArrangePass(engine().fields(), m_chart, m_chart, routes).run();
   }
 
   std::string paint(bool monochrome) {
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(600, 200));
-    GanttPaintPass pass{*target, *m_results, m_source, monochrome, true, m_regions, core::KyLogFont()};
+    GanttPaintPass pass{*target, *m_results, m_source,         monochrome,
+                        true,    m_regions,  core::KyLogFont()};
     paintGanttPlot(pass);
     return grphcs::RecordingGraphics::from(target.get())->logText();
   }
@@ -137,7 +147,8 @@ class GanttPlotPainterTest : public ValueTypeTest {
   template <class Draw>
   std::string logOf(Draw draw, bool monochrome = false) {
     com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(600, 200));
-    GanttPaintPass pass{*target, *m_results, m_source, monochrome, true, m_regions, core::KyLogFont()};
+    GanttPaintPass pass{*target, *m_results, m_source,         monochrome,
+                        true,    m_regions,  core::KyLogFont()};
     draw(pass);
     return grphcs::RecordingGraphics::from(target.get())->logText();
   }
@@ -182,11 +193,14 @@ TEST_F(GanttPlotPainterTest, TheEntranceAnimationUncoversRowsAndLinksFromTheLeft
   m_results->getBodyRect(body);
   m_source.progress = 0.25;
   const std::string log = paint(false);
-  const int32_t right = body.left + static_cast<int32_t>(std::round((body.right - body.left) * 0.25));
-  const std::string clip = "setClip rect(" + std::to_string(body.left) + "," + std::to_string(body.top) + "," +
-                           std::to_string(right) + "," + std::to_string(body.bottom) + ")";
+  const int32_t right =
+      body.left + static_cast<int32_t>(std::round((body.right - body.left) * 0.25));
+  const std::string clip = "setClip rect(" + std::to_string(body.left) + "," +
+                           std::to_string(body.top) + "," + std::to_string(right) + "," +
+                           std::to_string(body.bottom) + ")";
   std::size_t count = 0;
-  for (std::size_t at = log.find(clip); at != std::string::npos; at = log.find(clip, at + 1)) ++count;
+  for (std::size_t at = log.find(clip); at != std::string::npos; at = log.find(clip, at + 1))
+    ++count;
   EXPECT_EQ(count, 2u) << clip;
   // The regions are recorded whole all the same.
   EXPECT_EQ(m_regions.intervals.size(), 5u);
@@ -242,7 +256,8 @@ TEST_F(GanttPlotPainterTest, ARouteTakesTheMeanColourOfItsLinksAndArrowsStayWith
 
 std::size_t occurrences(const std::string& text, const std::string& part) {
   std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+    ++count;
   return count;
 }
 
@@ -260,7 +275,9 @@ TEST_F(GanttPlotPainterTest, ASelectedRowShowsItsBackColourUnderTheHighlightOfTh
     int32_t mode;
     bool currentCells;
     const char* highlight;
-  } const cases[] = {{0, false, "solid(#40000007)"}, {1, true, "solid(#80000007)"}, {2, false, "solid(#FF000007)"}};
+  } const cases[] = {{0, false, "solid(#40000007)"},
+                     {1, true, "solid(#80000007)"},
+                     {2, false, "solid(#FF000007)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     m_source.highlightMode = c.mode;
@@ -271,10 +288,12 @@ TEST_F(GanttPlotPainterTest, ASelectedRowShowsItsBackColourUnderTheHighlightOfTh
     ASSERT_NE(back, std::string::npos) << log;
     ASSERT_NE(highlight, std::string::npos) << log;
     EXPECT_LT(back, highlight);
-    EXPECT_EQ(occurrences(log, "solid(#FF000008) rect(0,0,10,30)"), c.currentCells ? 1u : 0u) << log;
+    EXPECT_EQ(occurrences(log, "solid(#FF000008) rect(0,0,10,30)"), c.currentCells ? 1u : 0u)
+        << log;
     // Nothing of it in monochrome output.
-    EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintPlotBackgrounds(pass); }, true).find("fillRectangle"),
-              std::string::npos);
+    EXPECT_EQ(
+        logOf([](GanttPaintPass& pass) { paintPlotBackgrounds(pass); }, true).find("fillRectangle"),
+        std::string::npos);
   }
 }
 
@@ -284,8 +303,11 @@ TEST_F(GanttPlotPainterTest, TheExpandMarkFitsItsRectangleOrIsLeftOut) {
     bool expanded;
     const char* expected;
   } const cases[] = {
-      {{10, 10, 19, 19}, true, "drawEllipse pen(#FF00000B w=1) 10 10 8 8\ndrawLine pen(#FF00000C w=1) (12,14) (17,14)\n"},
-      {{10, 10, 19, 19}, false,
+      {{10, 10, 19, 19},
+       true,
+       "drawEllipse pen(#FF00000B w=1) 10 10 8 8\ndrawLine pen(#FF00000C w=1) (12,14) (17,14)\n"},
+      {{10, 10, 19, 19},
+       false,
        "drawEllipse pen(#FF00000B w=1) 10 10 8 8\ndrawLine pen(#FF00000C w=1) (12,14) (17,14)\n"
        "drawLine pen(#FF00000C w=1) (14,12) (14,17)\n"},
       {{10, 10, 14, 14}, false, ""},
@@ -293,7 +315,8 @@ TEST_F(GanttPlotPainterTest, TheExpandMarkFitsItsRectangleOrIsLeftOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    EXPECT_EQ(logOf([&c](GanttPaintPass& pass) { paintExpandMark(pass, c.rect, c.expanded); }), c.expected);
+    EXPECT_EQ(logOf([&c](GanttPaintPass& pass) { paintExpandMark(pass, c.rect, c.expanded); }),
+              c.expected);
   }
 }
 
@@ -307,8 +330,10 @@ TEST_F(GanttPlotPainterTest, TheThreeDimensionalShadingNeedsTwiceTheCornerRadius
     SCOPED_TRACE(c.height);
     const core::Rect rect(0, 0, 40, c.height);
     BarOutline outline;
-    outline.segments = {{{0, 0}, {40, 0}}, {{40, 0}, {40, c.height}}, {{40, c.height}, {0, c.height}}};
-    const std::string log = logOf([&](GanttPaintPass& pass) { paintIntervalShape(pass, rect, outline, 1, 0xFF3366CCu); });
+    outline.segments = {
+        {{0, 0}, {40, 0}}, {{40, 0}, {40, c.height}}, {{40, c.height}, {0, c.height}}};
+    const std::string log = logOf(
+        [&](GanttPaintPass& pass) { paintIntervalShape(pass, rect, outline, 1, 0xFF3366CCu); });
     EXPECT_EQ(occurrences(log, "fillPath solid(#FF3366CC)"), 1u) << log;
     EXPECT_EQ(occurrences(log, "fillPathGradient"), c.gradients) << log;
   }
@@ -330,9 +355,11 @@ TEST_F(GanttPlotPainterTest, LevelBackgroundsFollowTheScaleTheLevelAndTheDesigne
   } const cases[] = {
       {"the scale's own colour", false, false, false, {}, "solid(#FFF2F2F2)", 0},
       {"white in monochrome output", false, true, false, {}, "solid(#FFFFFFFF)", 0},
-      {"the level's own colour also in monochrome output", false, true, false, 0xFF102030u, "solid(#FF102030)", 0},
+      {"the level's own colour also in monochrome output", false, true, false, 0xFF102030u,
+       "solid(#FF102030)", 0},
       {"nothing on a transparent scale", true, false, false, {}, "", 0},
-      {"a transparent scale keeps the level's colour", true, false, false, 0xFF102030u, "solid(#FF102030)", 0},
+      {"a transparent scale keeps the level's colour", true, false, false, 0xFF102030u,
+       "solid(#FF102030)", 0},
       {"the current level darkened by 63", true, false, true, 0xFF102030u, "solid(#FFB3B3B3)", 1},
   };
   m_source.scaleBack = 0xFFF2F2F2u;
@@ -346,7 +373,9 @@ TEST_F(GanttPlotPainterTest, LevelBackgroundsFollowTheScaleTheLevelAndTheDesigne
     const std::size_t fills = occurrences(log, "fillRectangle");
     if (*c.fill) {
       EXPECT_EQ(fills, 1u) << log;
-      EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(0,0,100,16)"), std::string::npos) << log;
+      EXPECT_NE(log.find(std::string("fillRectangle ") + c.fill + " rect(0,0,100,16)"),
+                std::string::npos)
+          << log;
     } else {
       EXPECT_EQ(fills, 0u) << log;
     }
@@ -377,13 +406,15 @@ TEST_F(GanttPlotPainterTest, APointsOwnColoursAndFontStayWithItsCaptionAndCells)
     EXPECT_NE(line.find("solid(#FF000006)"), std::string::npos) << line;
   }
   EXPECT_EQ(occurrences(log, "fillRectangle solid(#FFABCDEF)"), 2u) << log;
-  EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintGanttPlot(pass); }, true).find("#FFABCDEF"), std::string::npos);
+  EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintGanttPlot(pass); }, true).find("#FFABCDEF"),
+            std::string::npos);
 }
 
 // The feedback of a drag is the host's: drawn last, inside a saved state clipped to the row.
 TEST_F(GanttPlotPainterTest, TheDragFeedbackIsLeftToTheHostClippedToTheDraggedRow) {
   arrange();
-  EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintDragOverlay(pass); }), "") << "no drag, nothing drawn";
+  EXPECT_EQ(logOf([](GanttPaintPass& pass) { paintDragOverlay(pass); }), "")
+      << "no drag, nothing drawn";
   EXPECT_TRUE(m_source.trackingPaints.empty());
 
   const core::Rect bar(40, 60, 90, 70), row(20, 58, 580, 72);

@@ -47,7 +47,8 @@ TEST_F(GanttPointPictureTest, APointsPictureIsPreparedAtItsOwnSize) {
   GanttChart& chart = make();
   const uint32_t plain = chart.getPointStore()->addItem(0)->getId();
   com::ComPtr<IChartItem> pictured = chart.getPointStore()->addItem(0);
-  com::ComPtr<IGanttChartPointAttributes> point = com::queryInterface<IGanttChartPointAttributes>(pictured.get());
+  com::ComPtr<IGanttChartPointAttributes> point =
+      com::queryInterface<IGanttChartPointAttributes>(pictured.get());
   ASSERT_TRUE(point);
   point->setPicture(pngPicture(6, 3));
   GanttChartPaintSource source(chart);
@@ -66,7 +67,8 @@ TEST_F(GanttPointPictureTest, APointsPictureIsPreparedAtItsOwnSize) {
 
 TEST_F(GanttPointPictureTest, ThePictureIsScaledIntoTheRowsPictureBoxBeforeTheText) {
   com::ComPtr<GanttLayoutResults> results;
-  ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, results.putVoid()), S_OK);
+  ASSERT_EQ(createGanttLayoutEngineInstance(nullptr, GanttLayoutResults::iid, results.putVoid()),
+            S_OK);
   GanttLayoutFields& fields = static_cast<GanttLayoutEngine*>(results.get())->fields();
   CaptionColumn column;
   column.rect = core::Rect(0, 0, 100, 60);

@@ -12,8 +12,12 @@ namespace {
 using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
-RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0) { return horizontalAt(xa, y, xb, row); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0) {
+  return horizontalAt(xa, y, xb, row);
+}
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 
 class BeginStubToSideEndStubTest : public ::testing::Test {
  protected:
@@ -43,10 +47,11 @@ TEST_F(BeginStubToSideEndStubTest, AnEndBusOnTheLeftWithinTwiceTheSpacingSelects
     int32_t top, bottom;
     int index;  // -1: a strategy after this one
   };
-  const Case cases[] = {{100, 0, 33, 0}, {100, 0, 34, 2},  {100, 87, 120, 1},
-                        {100, 86, 120, 2}, {100, 50, 60, 2}, {300, 50, 60, -1}, {400, 50, 60, -1}};
+  const Case cases[] = {{100, 0, 33, 0},  {100, 0, 34, 2},   {100, 87, 120, 1}, {100, 86, 120, 2},
+                        {100, 50, 60, 2}, {300, 50, 60, -1}, {400, 50, 60, -1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "End-side bus at " << c.x << ", " << c.top << ".." << c.bottom);
+    SCOPED_TRACE(testing::Message()
+                 << "End-side bus at " << c.x << ", " << c.top << ".." << c.bottom);
     const int index = selected(v(300, 40, 80, kBeginBus), v(c.x, c.top, c.bottom, kEndBus));
     if (c.index < 0)
       EXPECT_GT(index, 2);
@@ -68,15 +73,30 @@ TEST_F(BeginStubToSideEndStubTest, RoutesTheCheapestFreeShape) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"End bus reaching higher: a line just above the Begin bus", v(300, 40, 80), v(100, 20, 60), {},
-       {h(100, 36, 300)}, {v(300, 36, 40, kBeginBus)}},
-      {"End bus reaching lower: a line just above the End bus", v(300, 20, 60), v(100, 40, 80), {},
-       {h(100, 36, 300)}, {v(100, 36, 40, kEndBus)}},
-      {"equal extents: over both sides wins a tie with under them", v(300, 40, 80), v(100, 40, 80), {},
-       {h(100, 36, 300)}, {v(100, 36, 40, kBeginBus), v(300, 36, 40, kEndBus)}},
-      {"a line above both pushes the way over higher: under is nearer", v(300, 40, 80), v(100, 40, 80),
+      {"End bus reaching higher: a line just above the Begin bus",
+       v(300, 40, 80),
+       v(100, 20, 60),
+       {},
+       {h(100, 36, 300)},
+       {v(300, 36, 40, kBeginBus)}},
+      {"End bus reaching lower: a line just above the End bus",
+       v(300, 20, 60),
+       v(100, 40, 80),
+       {},
+       {h(100, 36, 300)},
+       {v(100, 36, 40, kEndBus)}},
+      {"equal extents: over both sides wins a tie with under them",
+       v(300, 40, 80),
+       v(100, 40, 80),
+       {},
+       {h(100, 36, 300)},
+       {v(100, 36, 40, kBeginBus), v(300, 36, 40, kEndBus)}},
+      {"a line above both pushes the way over higher: under is nearer",
+       v(300, 40, 80),
+       v(100, 40, 80),
        {h(150, 36, 250)},
-       {h(100, 84, 300)}, {v(100, 80, 84, kBeginBus), v(300, 80, 84, kEndBus)}},
+       {h(100, 84, 300)},
+       {v(100, 80, 84, kBeginBus), v(300, 80, 84, kEndBus)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,11 +121,20 @@ TEST_F(BeginStubToSideEndStubTest, ASpentBudgetLeavesALineOverTheHigherSide) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"Begin side higher", v(300, 20, 60), v(100, 40, 80), {h(300, 16, 100, 2)},
+      {"Begin side higher",
+       v(300, 20, 60),
+       v(100, 40, 80),
+       {h(300, 16, 100, 2)},
        {v(300, 16, 20, kEndBus), v(100, 16, 40, kBeginBus)}},
-      {"End side higher", v(300, 40, 80), v(100, 20, 60), {h(300, 16, 100, 4)},
+      {"End side higher",
+       v(300, 40, 80),
+       v(100, 20, 60),
+       {h(300, 16, 100, 4)},
        {v(300, 16, 40, kEndBus), v(100, 16, 20, kBeginBus)}},
-      {"equal tops: the Begin bus's", v(300, 40, 80), v(100, 40, 80), {h(300, 36, 100, 2)},
+      {"equal tops: the Begin bus's",
+       v(300, 40, 80),
+       v(100, 40, 80),
+       {h(300, 36, 100, 2)},
        {v(300, 36, 40, kEndBus), v(100, 36, 40, kBeginBus)}},
   };
   engine.setStrategies(table);

@@ -10,7 +10,9 @@ using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
 RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return horizontalAt(xa, y, xb); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 
 class BeginStubToSideStubTest : public ::testing::Test {
  protected:
@@ -40,12 +42,26 @@ struct SideCase {
 
 TEST_F(BeginStubToSideStubTest, RoutesTheFirstFreeShape) {
   const SideCase cases[] = {
-      {"S0 stretched down into S1's side", v(100, 0, 20), v(200, 10, 30), {h(100, 24, 200)}, {v(100, 20, 24, kBeginBus)}},
-      {"S0 stretched up into S1's side", v(100, 10, 30), v(200, 0, 20), {h(100, 6, 200)}, {v(100, 6, 10, kBeginBus)}},
-      {"equal extents: straight across from S1's top, a vertical of length 0", v(100, 0, 20), v(200, 0, 20),
-       {h(100, 0, 200)}, {v(200, 0, 0, kBeginBus)}},
-      {"one time position: a lane, under both on equal crossings", v(100, 0, 20), v(100, 10, 30),
-       {h(96, 20, 100), h(96, 34, 100)}, {v(96, 20, 34, kBeginBus), v(100, 30, 34, kEndBus)}},
+      {"S0 stretched down into S1's side",
+       v(100, 0, 20),
+       v(200, 10, 30),
+       {h(100, 24, 200)},
+       {v(100, 20, 24, kBeginBus)}},
+      {"S0 stretched up into S1's side",
+       v(100, 10, 30),
+       v(200, 0, 20),
+       {h(100, 6, 200)},
+       {v(100, 6, 10, kBeginBus)}},
+      {"equal extents: straight across from S1's top, a vertical of length 0",
+       v(100, 0, 20),
+       v(200, 0, 20),
+       {h(100, 0, 200)},
+       {v(200, 0, 0, kBeginBus)}},
+      {"one time position: a lane, under both on equal crossings",
+       v(100, 0, 20),
+       v(100, 10, 30),
+       {h(96, 20, 100), h(96, 34, 100)},
+       {v(96, 20, 34, kBeginBus), v(100, 30, 34, kEndBus)}},
   };
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -60,12 +76,22 @@ TEST_F(BeginStubToSideStubTest, RoutesTheFirstFreeShape) {
 
 TEST_F(BeginStubToSideStubTest, TheFallbackTakesTheFirstJoinThatKeepsTheSpacing) {
   const SideCase cases[] = {
-      {"one time position: the two buses become one", v(100, 0, 20, kBeginBus), v(100, 10, 30, kBeginBus), {},
+      {"one time position: the two buses become one",
+       v(100, 0, 20, kBeginBus),
+       v(100, 10, 30, kBeginBus),
+       {},
        {v(50, 0, 5), v(100, 0, 30, kBeginBus)}},
       {"up from S0", v(100, 10, 30), v(200, 0, 20), {h(100, 6, 200)}, {v(100, 6, 10, kBeginBus)}},
-      {"down from S0", v(100, 0, 20), v(200, 10, 30), {h(100, 24, 200)}, {v(100, 20, 24, kBeginBus)}},
-      {"S1 within S0 and less than a spacing from its ends: over both", v(100, 0, 20), v(200, 2, 18),
-       {h(100, -4, 200)}, {v(100, -4, 0, kBeginBus), v(200, -4, 2, kEndBus)}},
+      {"down from S0",
+       v(100, 0, 20),
+       v(200, 10, 30),
+       {h(100, 24, 200)},
+       {v(100, 20, 24, kBeginBus)}},
+      {"S1 within S0 and less than a spacing from its ends: over both",
+       v(100, 0, 20),
+       v(200, 2, 18),
+       {h(100, -4, 200)},
+       {v(100, -4, 0, kBeginBus), v(200, -4, 2, kEndBus)}},
   };
   for (const SideCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -12,7 +12,8 @@ namespace {
 
 constexpr uint64_t kMirror = 450;
 
-EdgeGroupMember member(uint64_t row, uint64_t x, int32_t y, int32_t top, bool blocked, bool isStart = true) {
+EdgeGroupMember member(uint64_t row, uint64_t x, int32_t y, int32_t top, bool blocked,
+                       bool isStart = true) {
   EdgeGroupMember m;
   m.rowKey = row;
   m.port = {x, y};
@@ -26,7 +27,9 @@ EdgeGroupMember member(uint64_t row, uint64_t x, int32_t y, int32_t top, bool bl
 RouteEntry h(uint64_t xa, uint64_t xb, int32_t y, uint64_t row, uint32_t flags = 0) {
   return RouteEntry(xa, y, xb, y, 0, row, flags);
 }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return RouteEntry(x, ya, x, yb, 0, 0, flags); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return RouteEntry(x, ya, x, yb, 0, 0, flags);
+}
 
 uint32_t mirrorFlags(uint32_t flags) {
   uint32_t out = flags & ~(RouteFlags::kBeginBus | RouteFlags::kBeginSideStub);
@@ -140,7 +143,8 @@ TEST_F(EdgeGroupStubStrategyTest, GathersTheGroupOnOneStubOnBothSides) {
     for (bool endEdge : {false, true}) {
       SCOPED_TRACE(testing::Message() << c.name << (endEdge ? " (End side)" : " (Begin side)"));
       engine.records().clear();
-      if (c.placedVertical) placeVertical(endEdge ? kMirror - *c.placedVertical : *c.placedVertical);
+      if (c.placedVertical)
+        placeVertical(endEdge ? kMirror - *c.placedVertical : *c.placedVertical);
       setGroup(c.ports, endEdge);
       const LinkRouteStrategyRef strategy = groupStrategy(endEdge);
       LinkRecord record;
@@ -166,7 +170,8 @@ TEST_F(EdgeGroupStubStrategyTest, TheBudgetDecidesBetweenSearchAndFallback) {
     uint64_t elapsed;
     bool routed;
   };
-  const Case cases[] = {{"at the budget's last microsecond", 3000000, true}, {"a microsecond later", 3000001, false}};
+  const Case cases[] = {{"at the budget's last microsecond", 3000000, true},
+                        {"a microsecond later", 3000001, false}};
   setGroup({member(1, 100, 10, 0, true), member(1, 300, 10, 0, true)}, false);
   const LinkRouteStrategyRef strategy = groupStrategy(false);
   for (const Case& c : cases) {
@@ -178,7 +183,8 @@ TEST_F(EdgeGroupStubStrategyTest, TheBudgetDecidesBetweenSearchAndFallback) {
   }
 }
 
-TEST_F(EdgeGroupStubStrategyTest, AnUnreachableLaneEndsWithTheBudgetAndTheDispatcherLaysTheFallback) {
+TEST_F(EdgeGroupStubStrategyTest,
+       AnUnreachableLaneEndsWithTheBudgetAndTheDispatcherLaysTheFallback) {
   // Every reading of the clock moves it on, so the outward search that never finds a free lane
   // (a vertical on every step) ends with the budget.
   for (uint64_t step = 0; step < 50; ++step) placeVertical(95 - 4 * step);

@@ -13,7 +13,9 @@ using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
 RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return horizontalAt(xa, y, xb); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 
 class EndStubStrategiesTest : public ::testing::Test {
  protected:
@@ -59,28 +61,60 @@ TEST_F(EndStubStrategiesTest, RoutesTheCheapestFreeShape) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"left bus below: the right one stretched into its side", v(200, 0, 20), v(100, 60, 80), {},
-       {h(100, 60, 200)}, {v(200, 20, 60, kEndBus)}},
-      {"left bus above: the same upwards", v(200, 60, 80), v(100, 0, 20), {},
-       {h(100, 20, 200)}, {v(200, 20, 60, kEndBus)}},
-      {"one time position: one vertical between the facing ends", v(100, 0, 20), v(100, 60, 80), {},
-       {}, {v(100, 20, 60, kEndBus)}},
-      {"one time position, blocked between: a lane right of both", v(100, 0, 20), v(100, 60, 80), {v(100, 30, 50)},
-       {h(100, 20, 104), h(100, 60, 104)}, {v(104, 20, 60, kEndBus)}},
-      {"stretch blocked, equal crossings: through the gap", v(200, 0, 20), v(100, 60, 80), {v(199, 30, 50)},
-       {h(100, 24, 200)}, {v(200, 20, 24, kEndBus), v(100, 24, 60, kEndBus)}},
-      {"stretch blocked, the gap crosses a route: over the pair", v(200, 0, 20), v(100, 60, 80),
+      {"left bus below: the right one stretched into its side",
+       v(200, 0, 20),
+       v(100, 60, 80),
+       {},
+       {h(100, 60, 200)},
+       {v(200, 20, 60, kEndBus)}},
+      {"left bus above: the same upwards",
+       v(200, 60, 80),
+       v(100, 0, 20),
+       {},
+       {h(100, 20, 200)},
+       {v(200, 20, 60, kEndBus)}},
+      {"one time position: one vertical between the facing ends",
+       v(100, 0, 20),
+       v(100, 60, 80),
+       {},
+       {},
+       {v(100, 20, 60, kEndBus)}},
+      {"one time position, blocked between: a lane right of both",
+       v(100, 0, 20),
+       v(100, 60, 80),
+       {v(100, 30, 50)},
+       {h(100, 20, 104), h(100, 60, 104)},
+       {v(104, 20, 60, kEndBus)}},
+      {"stretch blocked, equal crossings: through the gap",
+       v(200, 0, 20),
+       v(100, 60, 80),
+       {v(199, 30, 50)},
+       {h(100, 24, 200)},
+       {v(200, 20, 24, kEndBus), v(100, 24, 60, kEndBus)}},
+      {"stretch blocked, the gap crosses a route: over the pair",
+       v(200, 0, 20),
+       v(100, 60, 80),
        {v(199, 30, 50), v(150, 10, 40)},
-       {h(100, -4, 200)}, {v(200, -4, 0, kEndBus), v(100, -4, 60, kBeginBus)}},
-      {"overlapping: the right bus stretched up to a level of the left one", v(200, 20, 40), v(100, 10, 50), {},
-       {h(100, 16, 200)}, {v(200, 16, 20, kEndBus)}},
-      {"the right bus reaches past both ends: the left one's own top first", v(200, 10, 60), v(100, 20, 50), {},
-       {h(100, 20, 200)}, {v(100, 20, 20, kEndBus)}},
+       {h(100, -4, 200)},
+       {v(200, -4, 0, kEndBus), v(100, -4, 60, kBeginBus)}},
+      {"overlapping: the right bus stretched up to a level of the left one",
+       v(200, 20, 40),
+       v(100, 10, 50),
+       {},
+       {h(100, 16, 200)},
+       {v(200, 16, 20, kEndBus)}},
+      {"the right bus reaches past both ends: the left one's own top first",
+       v(200, 10, 60),
+       v(100, 20, 50),
+       {},
+       {h(100, 20, 200)},
+       {v(100, 20, 20, kEndBus)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.records().clear();
-    for (const RouteEntry& piece : c.placed) placeVertical(engine, piece.left(), piece.upper(), piece.lower());
+    for (const RouteEntry& piece : c.placed)
+      placeVertical(engine, piece.left(), piece.upper(), piece.lower());
     const int index = selected(c.a, c.b);
     ASSERT_GE(index, 0);
     LinkRecord record;
@@ -98,14 +132,26 @@ TEST_F(EndStubStrategiesTest, ASpentBudgetLeavesTheFallback) {
   };
   const RouteEntry other = v(50, 0, 10);
   const Case cases[] = {
-      {"below", v(200, 0, 20, kEndBus), v(100, 60, 80, kEndBus), {h(100, 60, 200)},
+      {"below",
+       v(200, 0, 20, kEndBus),
+       v(100, 60, 80, kEndBus),
+       {h(100, 60, 200)},
        {v(200, 0, 20, kEndBus), v(100, 60, 80, kEndBus), other, v(200, 20, 60, kEndBus)}},
-      {"above", v(200, 60, 80, kEndBus), v(100, 0, 20, kEndBus), {h(100, 20, 200)},
+      {"above",
+       v(200, 60, 80, kEndBus),
+       v(100, 0, 20, kEndBus),
+       {h(100, 20, 200)},
        {v(200, 60, 80, kEndBus), v(100, 0, 20, kEndBus), other, v(200, 20, 60, kEndBus)}},
-      {"side by side: one level above the right bus", v(200, 20, 40, kEndBus), v(100, 10, 50, kEndBus),
-       {h(100, 16, 200)}, {v(200, 20, 40, kEndBus), v(100, 10, 50, kEndBus), other, v(200, 16, 20, kEndBus)}},
-      {"one time position, overlapping: the two buses become one", v(100, 10, 30, kEndBus), v(100, 20, 50, kEndBus),
-       {}, {other, v(100, 10, 50, kEndBus)}},
+      {"side by side: one level above the right bus",
+       v(200, 20, 40, kEndBus),
+       v(100, 10, 50, kEndBus),
+       {h(100, 16, 200)},
+       {v(200, 20, 40, kEndBus), v(100, 10, 50, kEndBus), other, v(200, 16, 20, kEndBus)}},
+      {"one time position, overlapping: the two buses become one",
+       v(100, 10, 30, kEndBus),
+       v(100, 20, 50, kEndBus),
+       {},
+       {other, v(100, 10, 50, kEndBus)}},
   };
   engine.setStrategies(table);
   for (const Case& c : cases) {

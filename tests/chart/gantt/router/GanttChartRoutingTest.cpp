@@ -43,7 +43,8 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   GanttChart& chart = makeChart();
   const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
   std::vector<uint64_t> rows;
-  for (int i = 0; i < 3; ++i) rows.push_back((uint64_t{chart.getPointStore()->addItem(0)->getId()} << 32) | series);
+  for (int i = 0; i < 3; ++i)
+    rows.push_back((uint64_t{chart.getPointStore()->addItem(0)->getId()} << 32) | series);
   const uint64_t a = addInterval(chart, rows[0], 0, 2);
   const uint64_t b = addInterval(chart, rows[1], 3, 5);
   const uint64_t c = addInterval(chart, rows[2], 1, 4);
@@ -52,7 +53,8 @@ TEST_F(GanttChartRoutingTest, TheChartsShownIntervalsAndLinksBecomeRecords) {
   chart.addLink(a, c, false, 2);
   chart.addLink(b, hidden, false, 2);
 
-  com::ComPtr<IGanttLinkRouter> router = process().create<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter);
+  com::ComPtr<IGanttLinkRouter> router =
+      process().create<IGanttLinkRouter>(ids::kCLSID_GanttLinkRouter);
   ASSERT_TRUE(router);
   FakeClock clock;
   GanttLinkRouter& object = *static_cast<GanttLinkRouter*>(router.get());

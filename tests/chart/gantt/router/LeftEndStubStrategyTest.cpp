@@ -13,7 +13,9 @@ using RouteFlags::kEndBus;
 constexpr uint32_t kBothBuses = kBeginBus | kEndBus;
 
 RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return horizontalAt(xa, y, xb); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 
 class LeftEndStubStrategyTest : public ::testing::Test {
  protected:
@@ -45,10 +47,11 @@ TEST_F(LeftEndStubStrategyTest, AnEndBusOnTheLeftBeyondTwiceTheSpacingSelectsThe
     int32_t top, bottom;
     int index;  // -1: a strategy after these two
   };
-  const Case cases[] = {{100, 0, 33, 0},  {100, 0, 34, -1},    {100, 87, 120, 1},
+  const Case cases[] = {{100, 0, 33, 0},    {100, 0, 34, -1}, {100, 87, 120, 1},
                         {100, 86, 120, -1}, {300, 0, 20, -1}, {400, 0, 20, -1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "End-side bus at " << c.x << ", " << c.top << ".." << c.bottom);
+    SCOPED_TRACE(testing::Message()
+                 << "End-side bus at " << c.x << ", " << c.top << ".." << c.bottom);
     const int index = selected(v(300, 40, 80, kBeginBus), v(c.x, c.top, c.bottom, kEndBus));
     if (c.index < 0)
       EXPECT_GT(index, 1);
@@ -65,19 +68,36 @@ TEST_F(LeftEndStubStrategyTest, RoutesTheCheapestFreeShape) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"End bus above: the Begin bus stretched to its lower end wins a tie", v(300, 40, 80), v(100, 0, 20), {},
-       {h(100, 20, 300)}, {v(300, 20, 40, kBeginBus)}},
-      {"End bus below: the Begin bus stretched to its upper end wins a tie", v(300, 0, 20), v(100, 40, 80), {},
-       {h(100, 40, 300)}, {v(300, 20, 40, kBeginBus)}},
-      {"the Begin bus blocked: the End bus stretched into its span", v(300, 40, 80), v(100, 0, 20), {v(300, 25, 35)},
-       {h(100, 40, 300)}, {v(100, 20, 40, kEndBus)}},
-      {"both blocked: one lane between them", v(300, 40, 80), v(100, 0, 20), {v(300, 25, 35), v(100, 25, 35)},
-       {h(104, 40, 300), h(100, 20, 104)}, {v(104, 20, 40, kBothBuses)}},
+      {"End bus above: the Begin bus stretched to its lower end wins a tie",
+       v(300, 40, 80),
+       v(100, 0, 20),
+       {},
+       {h(100, 20, 300)},
+       {v(300, 20, 40, kBeginBus)}},
+      {"End bus below: the Begin bus stretched to its upper end wins a tie",
+       v(300, 0, 20),
+       v(100, 40, 80),
+       {},
+       {h(100, 40, 300)},
+       {v(300, 20, 40, kBeginBus)}},
+      {"the Begin bus blocked: the End bus stretched into its span",
+       v(300, 40, 80),
+       v(100, 0, 20),
+       {v(300, 25, 35)},
+       {h(100, 40, 300)},
+       {v(100, 20, 40, kEndBus)}},
+      {"both blocked: one lane between them",
+       v(300, 40, 80),
+       v(100, 0, 20),
+       {v(300, 25, 35), v(100, 25, 35)},
+       {h(104, 40, 300), h(100, 20, 104)},
+       {v(104, 20, 40, kBothBuses)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.records().clear();
-    for (const RouteEntry& piece : c.placed) placeVertical(engine, piece.left(), piece.upper(), piece.lower());
+    for (const RouteEntry& piece : c.placed)
+      placeVertical(engine, piece.left(), piece.upper(), piece.lower());
     const int index = selected(c.u, c.t);
     ASSERT_GE(index, 0);
     ASSERT_LE(index, 1);
@@ -106,7 +126,8 @@ TEST_F(LeftEndStubStrategyTest, CloseBusesMergeIntoOneVerticalAndTheirLeadsFollo
   EXPECT_EQ(record.verticals, (RouteEntries{otherBus, v(294, 0, 80, kBothBuses)}));
 }
 
-TEST_F(LeftEndStubStrategyTest, ABudgetSpentDuringTheMergeLeavesTheRecordAsItWasAndTheFallbackFollows) {
+TEST_F(LeftEndStubStrategyTest,
+       ABudgetSpentDuringTheMergeLeavesTheRecordAsItWasAndTheFallbackFollows) {
   const RouteEntry u = v(300, 40, 80, kBeginBus);
   const RouteEntry t = v(290, 0, 20, kEndBus);
   const RouteEntry otherBus = v(500, 0, 10, kBeginBus);
@@ -131,8 +152,16 @@ TEST_F(LeftEndStubStrategyTest, ASpentBudgetLeavesTheFallback) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"End bus above", v(300, 40, 80), v(100, 0, 20), {h(100, 20, 300)}, {v(300, 20, 40, kBeginBus)}},
-      {"End bus below", v(300, 0, 20), v(100, 40, 80), {h(100, 40, 300)}, {v(300, 20, 40, kBeginBus)}},
+      {"End bus above",
+       v(300, 40, 80),
+       v(100, 0, 20),
+       {h(100, 20, 300)},
+       {v(300, 20, 40, kBeginBus)}},
+      {"End bus below",
+       v(300, 0, 20),
+       v(100, 40, 80),
+       {h(100, 40, 300)},
+       {v(300, 20, 40, kBeginBus)}},
   };
   engine.setStrategies(table);
   for (const Case& c : cases) {

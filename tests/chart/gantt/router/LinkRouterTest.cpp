@@ -159,10 +159,16 @@ TEST_F(LinkRouterTest, LinksBecomeDeduplicatedAndMergedRecords) {
        {{endAnchor(1)}},
        {{beginAnchor(2)}},
        {1}},
-      {"fan-out from one edge", {{1, 2, kEndBegin}, {1, 3, kEndBegin}}, {{endAnchor(1)}},
-       {{beginAnchor(2), beginAnchor(3)}}, {2}},
-      {"fan-in to one edge", {{2, 1, kEndBegin}, {3, 1, kEndBegin}}, {{endAnchor(2), endAnchor(3)}},
-       {{beginAnchor(1)}}, {2}},
+      {"fan-out from one edge",
+       {{1, 2, kEndBegin}, {1, 3, kEndBegin}},
+       {{endAnchor(1)}},
+       {{beginAnchor(2), beginAnchor(3)}},
+       {2}},
+      {"fan-in to one edge",
+       {{2, 1, kEndBegin}, {3, 1, kEndBegin}},
+       {{endAnchor(2), endAnchor(3)}},
+       {{beginAnchor(1)}},
+       {2}},
       {"link types name the edges",
        {{1, 2, kBeginBegin}, {3, 4, kEndEnd}, {2, 3, kBeginEnd}, {4, 1, 7}},
        {{beginAnchor(1)}, {endAnchor(3)}, {beginAnchor(2)}, {endAnchor(4)}},
@@ -228,9 +234,11 @@ TEST_F(LinkRouterTest, PassRoutesEachRecordAndTracesItsPolylines) {
   // The strategy of (2,5) lays a Z from the End port of bar 1 to the Begin port of bar 2.
   engine.setStrategies(recordingTable(calls, [](LinkRecord& record, const RouteContext& c) {
     const uint64_t middle = 150;
-    record.horizontals.push_back(RouteEntry(c.endPort.time, c.endPort.y, middle, c.endPort.y, 0, 0, 0x1));
+    record.horizontals.push_back(
+        RouteEntry(c.endPort.time, c.endPort.y, middle, c.endPort.y, 0, 0, 0x1));
     record.verticals.push_back(RouteEntry(middle, c.endPort.y, middle, c.beginPort.y));
-    record.horizontals.push_back(RouteEntry(middle, c.beginPort.y, c.beginPort.time, c.beginPort.y, 0, 0, 0x2));
+    record.horizontals.push_back(
+        RouteEntry(middle, c.beginPort.y, c.beginPort.time, c.beginPort.y, 0, 0, 0x2));
     return true;
   }));
   const std::vector<LinkRecord> out = compute();
@@ -296,7 +304,10 @@ TEST_F(LinkRouterTest, APassGivenWhatThePassBeforeWasGivenTakesItsPiecesWithoutS
   const Change changes[] = {
       {"row pitch", [&] { engine.settings().rowPitch = 32; }},
       {"a link more", [&] { source.addLink(2, 3, kEndEnd); }},
-      {"a later bar", [&] { source.addRow({{5, 400, 450}}); }},
+      {"a later bar",
+       [&] {
+         source.addRow({{5, 400, 450}});
+       }},
   };
   for (const Change& change : changes) {
     SCOPED_TRACE(change.name);
@@ -336,7 +347,10 @@ TEST_F(LinkRouterTest, PolylinesRunThroughSplitPiecesAndEndOnAHorizontal) {
     std::vector<RoutePolyline> expected;
   };
   const Case cases[] = {
-      {"a path ending on a vertical is dropped", {RouteEntry(100, 13, 150, 13)}, {RouteEntry(150, 13, 150, 43)}, {}},
+      {"a path ending on a vertical is dropped",
+       {RouteEntry(100, 13, 150, 13)},
+       {RouteEntry(150, 13, 150, 43)},
+       {}},
       {"pieces that cross are split where one ends on the other",
        {RouteEntry(100, 13, 300, 13), RouteEntry(150, 43, 200, 43)},
        {RouteEntry(200, 13, 200, 60)},
@@ -369,7 +383,9 @@ TEST_F(LinkRouterTest, NothingIsAppendedWithoutShownBarsOrLinksBetweenThem) {
 
 TEST_F(LinkRouterTest, RouterIsMadeByItsClassAndCatchesAFailedBarLookup) {
   com::ComPtr<IGanttLinkRouter> router;
-  ASSERT_EQ(createGanttLinkRouterInstance(nullptr, IGanttLinkRouter::iid, reinterpret_cast<void**>(&router)), S_OK);
+  ASSERT_EQ(createGanttLinkRouterInstance(nullptr, IGanttLinkRouter::iid,
+                                          reinterpret_cast<void**>(&router)),
+            S_OK);
   // The object answers IUnknown and its own interface, nothing else: not the chart's internal one,
   // nor any other the component knows.
   for (const IID& other : {ids::kIID_GanttChartInternal, ids::kIID_IGanttChart}) {

@@ -41,7 +41,6 @@ class OneToOnePortStrategiesTest : public StrategyTableTest {
     describe(p);
     return firstApplying(table, kKey, context);
   }
-
 };
 
 TEST_F(OneToOnePortStrategiesTest, TheBarsHeightsAndThePortsOrderSelectTheStrategy) {
@@ -73,30 +72,59 @@ TEST_F(OneToOnePortStrategiesTest, RoutesTheFoundShape) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"one row: over and under tie, over wins", {100, 10, 0, 200, 10, 0}, {}, {},
-       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, -4, 205, kRowB), h(200, 10, 205, kRowB, kEndSideStub)},
+      {"one row: over and under tie, over wins",
+       {100, 10, 0, 200, 10, 0},
+       {},
+       {},
+       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, -4, 205, kRowB),
+        h(200, 10, 205, kRowB, kEndSideStub)},
        {v(95, -4, 10, kBeginBus), v(205, -4, 10, kEndBus)}},
-      {"one row: the level over the row crosses a route, under wins", {100, 10, 0, 200, 10, 0}, {h(50, -4, 300)}, {},
-       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, 24, 205, kRowB), h(200, 10, 205, kRowB, kEndSideStub)},
+      {"one row: the level over the row crosses a route, under wins",
+       {100, 10, 0, 200, 10, 0},
+       {h(50, -4, 300)},
+       {},
+       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, 24, 205, kRowB),
+        h(200, 10, 205, kRowB, kEndSideStub)},
        {v(95, 10, 24, kBeginBus), v(205, 10, 24, kEndBus)}},
-      {"one row, End port first, one level: a single straight piece", {200, 10, 0, 100, 10, 0}, {}, {},
-       {h(100, 10, 200, kRowB, kBeginSideStub | kEndSideStub)}, {}},
-      {"one row, End port first, two levels: an S over the row", {200, 12, 0, 100, 10, 0}, {}, {},
-       {h(195, 12, 200, kRowB, kBeginSideStub), h(105, -4, 195, kRowB), h(100, 10, 105, kRowB, kEndSideStub)},
+      {"one row, End port first, one level: a single straight piece",
+       {200, 10, 0, 100, 10, 0},
+       {},
+       {},
+       {h(100, 10, 200, kRowB, kBeginSideStub | kEndSideStub)},
+       {}},
+      {"one row, End port first, two levels: an S over the row",
+       {200, 12, 0, 100, 10, 0},
+       {},
+       {},
+       {h(195, 12, 200, kRowB, kBeginSideStub), h(105, -4, 195, kRowB),
+        h(100, 10, 105, kRowB, kEndSideStub)},
        {v(195, -4, 12, kEndBus), v(105, -4, 10, kBeginBus)}},
-      {"Begin bar above, Begin port far later: one vertical between the stubs", {200, 10, 0, 100, 70, 60}, {}, {},
+      {"Begin bar above, Begin port far later: one vertical between the stubs",
+       {200, 10, 0, 100, 70, 60},
+       {},
+       {},
        {h(105, 10, 200, kRowB, kBeginSideStub), h(100, 70, 105, kRowE, kEndSideStub)},
        {v(105, 10, 70, kBeginBus | kEndBus)}},
       {"Begin bar above, ports two stubs apart: no single vertical; levels tie, next to the Begin bar wins",
-       {110, 10, 0, 100, 70, 60}, {}, {},
-       {h(105, 10, 110, kRowB, kBeginSideStub), h(105, 24, 105, kRowB), h(100, 70, 105, kRowE, kEndSideStub)},
+       {110, 10, 0, 100, 70, 60},
+       {},
+       {},
+       {h(105, 10, 110, kRowB, kBeginSideStub), h(105, 24, 105, kRowB),
+        h(100, 70, 105, kRowE, kEndSideStub)},
        {v(105, 10, 24, kBeginBus), v(105, 24, 70, kEndBus)}},
       {"Begin bar above: the level next to it pushed off its edge, the one next to the End bar wins",
-       {100, 10, 0, 200, 70, 60}, {h(0, 24, 300)}, {},
-       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, 56, 205, kRowE), h(200, 70, 205, kRowE, kEndSideStub)},
+       {100, 10, 0, 200, 70, 60},
+       {h(0, 24, 300)},
+       {},
+       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, 56, 205, kRowE),
+        h(200, 70, 205, kRowE, kEndSideStub)},
        {v(95, 10, 56, kBeginBus), v(205, 56, 70, kEndBus)}},
-      {"Begin bar below: levels tie, next to the Begin bar wins", {100, 70, 60, 200, 10, 0}, {}, {},
-       {h(95, 70, 100, kRowB, kBeginSideStub), h(95, 56, 205, kRowB), h(200, 10, 205, kRowE, kEndSideStub)},
+      {"Begin bar below: levels tie, next to the Begin bar wins",
+       {100, 70, 60, 200, 10, 0},
+       {},
+       {},
+       {h(95, 70, 100, kRowB, kBeginSideStub), h(95, 56, 205, kRowB),
+        h(200, 10, 205, kRowE, kEndSideStub)},
        {v(95, 56, 70, kBeginBus), v(205, 10, 56, kEndBus)}},
   };
   for (const Case& c : cases) {
@@ -114,11 +142,15 @@ TEST_F(OneToOnePortStrategiesTest, AProblemWithoutARouteReportsNoneAndGetsTheFal
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"one row, End port first, stubs overlapping in time: the S over the row untested", {104, 12, 0, 100, 10, 0},
-       {h(99, 12, 104, kRowB, kBeginSideStub), h(105, -4, 99, kRowB), h(100, 10, 105, kRowB, kEndSideStub)},
+      {"one row, End port first, stubs overlapping in time: the S over the row untested",
+       {104, 12, 0, 100, 10, 0},
+       {h(99, 12, 104, kRowB, kBeginSideStub), h(105, -4, 99, kRowB),
+        h(100, 10, 105, kRowB, kEndSideStub)},
        {v(99, -4, 12, kEndBus), v(105, -4, 10, kBeginBus)}},
-      {"a gap between the bars narrower than two line spacings", {100, 10, 0, 200, 34, 24},
-       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, 24, 205, kRowB), h(200, 34, 205, kRowE, kEndSideStub)},
+      {"a gap between the bars narrower than two line spacings",
+       {100, 10, 0, 200, 34, 24},
+       {h(95, 10, 100, kRowB, kBeginSideStub), h(95, 24, 205, kRowB),
+        h(200, 34, 205, kRowE, kEndSideStub)},
        {v(95, 10, 24, kBeginBus), v(205, 24, 34, kEndBus)}},
   };
   engine.setStrategies(table);
@@ -131,7 +163,8 @@ TEST_F(OneToOnePortStrategiesTest, AProblemWithoutARouteReportsNoneAndGetsTheFal
   EXPECT_EQ(engine.statistics().searchFallbacks, 2u);
 }
 
-TEST_F(OneToOnePortStrategiesTest, AGapWhoseLevelsAreAllTakenEndsTheSearchWithoutSpendingTheBudget) {
+TEST_F(OneToOnePortStrategiesTest,
+       AGapWhoseLevelsAreAllTakenEndsTheSearchWithoutSpendingTheBudget) {
   // One level fits between the bars, and a route runs along it: an earlier end of the Begin stub
   // only lengthens the blocked horizontal. Each test reads the clock once.
   struct Case {
@@ -169,8 +202,13 @@ TEST_F(OneToOnePortStrategiesTest, TheBudgetEndsTheSearchWithWhatWasFound) {
   const RouteEntry beginStub = h(95, 10, 100, kRowB, kBeginSideStub);
   const RouteEntry endStub = h(200, 10, 205, kRowB, kEndSideStub);
   const Case cases[] = {
-      {"both levels within the budget: under the row", 2999994, true, {beginStub, h(95, 24, 205, kRowB), endStub}},
-      {"the budget ends under the row: the level over it stands", 2999997, true,
+      {"both levels within the budget: under the row",
+       2999994,
+       true,
+       {beginStub, h(95, 24, 205, kRowB), endStub}},
+      {"the budget ends under the row: the level over it stands",
+       2999997,
+       true,
        {beginStub, h(95, -4, 205, kRowB), endStub}},
       {"the budget ends over the row: nothing", 2999999, false, {}},
   };

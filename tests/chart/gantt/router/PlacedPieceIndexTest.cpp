@@ -25,16 +25,22 @@ class Scatter {
 
   uint64_t x() {
     switch (pick(12)) {
-      case 0: return pick(4);
-      case 1: return kMax - pick(4);
-      default: return 1000 + pick(200);
+      case 0:
+        return pick(4);
+      case 1:
+        return kMax - pick(4);
+      default:
+        return 1000 + pick(200);
     }
   }
   int32_t y() {
     switch (pick(12)) {
-      case 0: return std::numeric_limits<int32_t>::min() + static_cast<int32_t>(pick(3));
-      case 1: return std::numeric_limits<int32_t>::max() - static_cast<int32_t>(pick(3));
-      default: return static_cast<int32_t>(pick(120)) - 20;
+      case 0:
+        return std::numeric_limits<int32_t>::min() + static_cast<int32_t>(pick(3));
+      case 1:
+        return std::numeric_limits<int32_t>::max() - static_cast<int32_t>(pick(3));
+      default:
+        return static_cast<int32_t>(pick(120)) - 20;
     }
   }
   uint64_t margin() { return pick(8) == 0 ? kMax - pick(2000) : pick(12); }
@@ -52,7 +58,9 @@ class Scatter {
     bar.begin = x();
     bar.end = *bar.begin + pick(40);
     bar.top = y();
-    bar.bottom = pick(10) == 0 ? y() : static_cast<int32_t>(std::min<int64_t>(int64_t{*bar.top} + 16, INT32_MAX));
+    bar.bottom = pick(10) == 0
+                     ? y()
+                     : static_cast<int32_t>(std::min<int64_t>(int64_t{*bar.top} + 16, INT32_MAX));
     if (pick(15) == 0) bar.end.reset();
     return bar;
   }
@@ -96,14 +104,19 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       const int32_t margin = static_cast<int32_t>(scatter.pick(8)) - 1;
       const uint64_t leftMargin = scatter.margin(), rightMargin = scatter.margin();
       const bool horizontalClear = engine.isHorizontalClear(x1, x2, y1, margin);
-      EXPECT_EQ(!index.blocksHorizontal(std::min(x1, x2), std::max(x1, x2), y1, margin), horizontalClear)
+      EXPECT_EQ(!index.blocksHorizontal(std::min(x1, x2), std::max(x1, x2), y1, margin),
+                horizontalClear)
           << x1 << ".." << x2 << " at " << y1 << " margin " << margin;
       const bool verticalClear = engine.isVerticalClear(x1, y1, y2, 0, leftMargin, rightMargin);
-      EXPECT_EQ(!index.blocksVertical(x1, std::min(y1, y2), std::max(y1, y2), leftMargin, rightMargin), verticalClear)
-          << x1 << " from " << y1 << " to " << y2 << " margins " << leftMargin << ", " << rightMargin;
+      EXPECT_EQ(
+          !index.blocksVertical(x1, std::min(y1, y2), std::max(y1, y2), leftMargin, rightMargin),
+          verticalClear)
+          << x1 << " from " << y1 << " to " << y2 << " margins " << leftMargin << ", "
+          << rightMargin;
       const RouteEntries horizontals = {scatter.piece(true), scatter.piece(true)};
       const RouteEntries verticals = {scatter.piece(false)};
-      EXPECT_EQ(index.countCrossings(horizontals, verticals), engine.countCrossings(horizontals, verticals));
+      EXPECT_EQ(index.countCrossings(horizontals, verticals),
+                engine.countCrossings(horizontals, verticals));
       blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
     }
     // Both answers occur, so the agreement says something.
@@ -135,7 +148,8 @@ void fillDenseRows(FakeRouteSource& source, int links) {
 }
 
 /// Rows of 24 pixels with bars of 16, 40 pixels a day, for the links of fillDenseRows.
-void setUpDenseEngine(LinkRouterEngine& engine, FakeRouteSource& source, const FakeClock& clock, int links) {
+void setUpDenseEngine(LinkRouterEngine& engine, FakeRouteSource& source, const FakeClock& clock,
+                      int links) {
   LinkRouterSettings& settings = engine.settings();
   settings.rowPitch = 24;
   settings.barHeight = 16;
@@ -186,15 +200,17 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesToTheSamePiecesWithAndWithoutTheInde
 std::string describeRecords(const std::vector<LinkRecord>& records) {
   std::ostringstream text;
   auto coordinates = [&](const RouteEntry& e) {
-    text << e.x1.value_or(0) << "," << e.y1.value_or(0) << " " << e.x2.value_or(0) << "," << e.y2.value_or(0)
-         << " row " << e.rowKey << " flags " << e.flags << "\n";
+    text << e.x1.value_or(0) << "," << e.y1.value_or(0) << " " << e.x2.value_or(0) << ","
+         << e.y2.value_or(0) << " row " << e.rowKey << " flags " << e.flags << "\n";
   };
   for (std::size_t i = 0; i < records.size(); ++i) {
     const LinkRecord& record = records[i];
     text << "record " << i << " from";
-    for (const LinkAnchor& a : record.fromAnchors) text << " " << a.intervalId << (a.isBegin() ? "B" : "E");
+    for (const LinkAnchor& a : record.fromAnchors)
+      text << " " << a.intervalId << (a.isBegin() ? "B" : "E");
     text << " to";
-    for (const LinkAnchor& a : record.toAnchors) text << " " << a.intervalId << (a.isBegin() ? "B" : "E");
+    for (const LinkAnchor& a : record.toAnchors)
+      text << " " << a.intervalId << (a.isBegin() ? "B" : "E");
     text << "\n";
     for (const RouteEntry& e : record.horizontals) text << "  h ", coordinates(e);
     for (const RouteEntry& e : record.verticals) text << "  v ", coordinates(e);

@@ -15,8 +15,9 @@ namespace {
 /// The literal search: the pieces tried in list order, every piece equal to the one taken left
 /// out of the list handed down, recursion for each piece; throws Bound after maxSteps trials.
 struct Bound {};
-bool findPathLiterally(RoutePolyline& out, RoutePoint p, RoutePoint q, const RouteEntries& horizontals,
-                       const RouteEntries& verticals, bool useHorizontals, std::size_t& stepsLeft) {
+bool findPathLiterally(RoutePolyline& out, RoutePoint p, RoutePoint q,
+                       const RouteEntries& horizontals, const RouteEntries& verticals,
+                       bool useHorizontals, std::size_t& stepsLeft) {
   const RouteEntries& list = useHorizontals ? horizontals : verticals;
   for (const RouteEntry& e : list) {
     if (e.minCorner() != p && e.maxCorner() != p) continue;
@@ -30,8 +31,9 @@ bool findPathLiterally(RoutePolyline& out, RoutePoint p, RoutePoint q, const Rou
     RouteEntries rest;
     for (const RouteEntry& other : list)
       if (!(other == e)) rest.push_back(other);
-    const bool found = useHorizontals ? findPathLiterally(out, r, q, rest, verticals, false, stepsLeft)
-                                      : findPathLiterally(out, r, q, horizontals, rest, true, stepsLeft);
+    const bool found = useHorizontals
+                           ? findPathLiterally(out, r, q, rest, verticals, false, stepsLeft)
+                           : findPathLiterally(out, r, q, horizontals, rest, true, stepsLeft);
     if (found) {
       out.push_back(p);
       return true;
@@ -50,8 +52,10 @@ void splitLiterally(const LinkRecord& record, RouteEntries& horizontals, RouteEn
         horizontals.push_back(RouteEntry(v.left(), y, h.right(), y, h.key1, h.rowKey, h.flags));
       }
       if ((v.left() == h.left() || v.left() == h.right()) && v.upper() < y && y < v.lower()) {
-        verticals.push_back(RouteEntry(v.left(), v.upper(), v.left(), y, v.key1, v.rowKey, v.flags));
-        verticals.push_back(RouteEntry(v.left(), y, v.left(), v.lower(), v.key1, v.rowKey, v.flags));
+        verticals.push_back(
+            RouteEntry(v.left(), v.upper(), v.left(), y, v.key1, v.rowKey, v.flags));
+        verticals.push_back(
+            RouteEntry(v.left(), y, v.left(), v.lower(), v.key1, v.rowKey, v.flags));
       }
       verticals.push_back(v);
     }
@@ -60,7 +64,8 @@ void splitLiterally(const LinkRecord& record, RouteEntries& horizontals, RouteEn
 }
 
 /// The polylines of every record traced literally; false when a search reached the bound.
-bool traceLiterally(const LinkRouterEngine& engine, std::vector<std::vector<RoutePolyline>>& polylines) {
+bool traceLiterally(const LinkRouterEngine& engine,
+                    std::vector<std::vector<RoutePolyline>>& polylines) {
   for (const LinkRecord& record : engine.records()) {
     RouteEntries horizontals;
     RouteEntries verticals;
@@ -71,8 +76,8 @@ bool traceLiterally(const LinkRouterEngine& engine, std::vector<std::vector<Rout
         RoutePolyline points;
         std::size_t stepsLeft = 1000000;
         try {
-          findPathLiterally(points, engine.startPort(from), engine.arrivalPort(to), horizontals, verticals, true,
-                            stepsLeft);
+          findPathLiterally(points, engine.startPort(from), engine.arrivalPort(to), horizontals,
+                            verticals, true, stepsLeft);
         } catch (const Bound&) {
           return false;
         }
@@ -91,7 +96,8 @@ RouteEntries randomPieces(std::mt19937& random, bool horizontal, int count) {
     const int32_t at = static_cast<int32_t>(random() % 5);
     const uint32_t flags = random() % 4 == 0 ? 1 : 0;
     pieces.push_back(horizontal ? RouteEntry(a, at, b, at, 0, 0, flags)
-                                : RouteEntry(at, static_cast<int32_t>(a), at, static_cast<int32_t>(b), 0, 0, flags));
+                                : RouteEntry(at, static_cast<int32_t>(a), at,
+                                             static_cast<int32_t>(b), 0, 0, flags));
   }
   return pieces;
 }
@@ -115,14 +121,16 @@ TEST(PolylineTracerTest, TheIndexedSearchFindsTheLiteralSearchsPaths) {
       RoutePolyline expected;
       std::size_t stepsLeft = 200000;
       try {
-        findPathLiterally(expected, p, targets[t], horizontals, verticals, startWithHorizontal, stepsLeft);
+        findPathLiterally(expected, p, targets[t], horizontals, verticals, startWithHorizontal,
+                          stepsLeft);
       } catch (const Bound&) {
         continue;
       }
       EXPECT_EQ(paths[t], expected) << "to (" << targets[t].time << ", " << targets[t].y << ")";
       RoutePolyline single;
-      EXPECT_EQ(findPath(single, p, targets[t], horizontals, verticals, startWithHorizontal, SIZE_MAX),
-                !expected.empty());
+      EXPECT_EQ(
+          findPath(single, p, targets[t], horizontals, verticals, startWithHorizontal, SIZE_MAX),
+          !expected.empty());
       EXPECT_EQ(single, expected);
       ++compared;
       if (!expected.empty()) ++found;
@@ -214,7 +222,8 @@ TEST(PolylineTracerTest, RoutedAndFallbackRecordsTraceAsTheLiteralSearchTracesTh
         source.addRow({{row * 3 + 1, (row % 3) * 200000, (row % 3) * 200000 + 150000},
                        {row * 3 + 2, 600000 + (row % 2) * 100000, 900000},
                        {row * 3 + 3, 1200000, 1500000 + (row % 4) * 50000}});
-      for (uint64_t i = 0; i < 30; ++i) source.addLink(i % 33 + 1, (i * 7 + 4) % 36 + 1, static_cast<int32_t>(i % 4));
+      for (uint64_t i = 0; i < 30; ++i)
+        source.addLink(i % 33 + 1, (i * 7 + 4) % 36 + 1, static_cast<int32_t>(i % 4));
     }
     rows.clock.step = c.clockStep;
     engine.settings().buildPolylines = false;

@@ -11,7 +11,8 @@ class RouteDispatchTest : public ::testing::Test {
  protected:
   void SetUp() override {
     setUpEngine(engine, source, clock);
-    engine.setStrategies(recordingTable(calls, [this](LinkRecord&, const RouteContext&) { return searchFinds; }));
+    engine.setStrategies(
+        recordingTable(calls, [this](LinkRecord&, const RouteContext&) { return searchFinds; }));
     context = engine.makeContext(clock.value);
   }
 
@@ -38,8 +39,8 @@ TEST_F(RouteDispatchTest, AKeyMissingInItsOrderReachesTheMirroredShape) {
     DispatchKey asked;
     DispatchKey reached;  // {-1, -1}: nothing routed
   };
-  const Case cases[] = {{{5, 2}, {2, 5}}, {{4, 1}, {1, 4}}, {{4, 2}, {2, 4}}, {{5, 1}, {1, 5}},
-                        {{1, 2}, {1, 2}}, {{0, 3}, {-1, -1}}};
+  const Case cases[] = {{{5, 2}, {2, 5}}, {{4, 1}, {1, 4}}, {{4, 2}, {2, 4}},
+                        {{5, 1}, {1, 5}}, {{1, 2}, {1, 2}}, {{0, 3}, {-1, -1}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.asked.begin << "," << c.asked.end);
     calls.clear();
@@ -92,7 +93,8 @@ TEST_F(RouteDispatchTest, WithoutASearchStepOnlyTheFallbackIsLaid) {
     double timeScale;
   };
   // A step of zero pixels, or one that is zero as a time distance, would never move a search on.
-  const Case cases[] = {{"zero pixels", 0, 1.0}, {"negative pixels", -4, 1.0}, {"no time distance", 4, 1e9}};
+  const Case cases[] = {
+      {"zero pixels", 0, 1.0}, {"negative pixels", -4, 1.0}, {"no time distance", 4, 1e9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     engine.settings().lineSpacingPx = c.lineSpacingPx;
@@ -110,7 +112,8 @@ TEST_F(RouteDispatchTest, WithoutASearchStepOnlyTheFallbackIsLaid) {
 TEST_F(RouteDispatchTest, EverySlotOfTheTableHoldsAWrittenStrategy) {
   for (const RouteStrategySlots& slots : routeStrategySlots())
     for (int index = 0; index < slots.count; ++index)
-      EXPECT_TRUE(makeRouteStrategy(slots.key, index)) << slots.key.begin << "," << slots.key.end << " #" << index;
+      EXPECT_TRUE(makeRouteStrategy(slots.key, index))
+          << slots.key.begin << "," << slots.key.end << " #" << index;
 }
 
 TEST_F(RouteDispatchTest, ASearchThatSpendsTheBudgetLeavesTheFallbackToTheRecordsAfterIt) {
@@ -224,13 +227,14 @@ TEST_F(RouteCollisionTest, HorizontalsKeepTheirMarginFromPiecesAndBars) {
     bool clear;
   };
   const Case cases[] = {
-      {10, 40, 96, 5, false}, {10, 40, 104, 5, false}, {10, 40, 95, 5, true}, {10, 40, 105, 5, true},
-      {50, 90, 100, 5, true},  // meets the placed piece end to end
+      {10, 40, 96, 5, false},  {10, 40, 104, 5, false}, {10, 40, 95, 5, true},
+      {10, 40, 105, 5, true},  {50, 90, 100, 5, true},  // meets the placed piece end to end
       {250, 210, 40, 0, true}, {250, 210, 60, 0, true}, {250, 210, 41, 0, false},
       {300, 350, 50, 0, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x1 << ".." << c.x2 << " at " << c.y << " margin " << c.margin);
+    SCOPED_TRACE(testing::Message()
+                 << c.x1 << ".." << c.x2 << " at " << c.y << " margin " << c.margin);
     EXPECT_EQ(engine.isHorizontalClear(c.x1, c.x2, c.y, c.margin), c.clear);
   }
 }
@@ -246,14 +250,10 @@ TEST_F(RouteCollisionTest, VerticalsKeepOutOfTheZonesAtABarsEdges) {
   };
   // leftMargin 4, rightMargin 3.
   const Case cases[] = {
-      {"at left - L", 96, 30, 70, true},
-      {"at left", 100, 30, 70, true},
-      {"at left - L + 1", 97, 30, 70, false},
-      {"in the middle", 150, 30, 70, true},
-      {"at right - 1", 199, 30, 70, false},
-      {"at right + 1", 201, 30, 70, true},
-      {"beside the bar's band", 97, 60, 70, true},
-      {"near a placed vertical", 502, 5, 20, false},
+      {"at left - L", 96, 30, 70, true},           {"at left", 100, 30, 70, true},
+      {"at left - L + 1", 97, 30, 70, false},      {"in the middle", 150, 30, 70, true},
+      {"at right - 1", 199, 30, 70, false},        {"at right + 1", 201, 30, 70, true},
+      {"beside the bar's band", 97, 60, 70, true}, {"near a placed vertical", 502, 5, 20, false},
       {"a margin away from it", 503, 5, 20, true},
   };
   for (const Case& c : cases) {

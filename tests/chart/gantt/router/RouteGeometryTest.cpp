@@ -96,7 +96,9 @@ TEST(RouteGeometryTest, MergeJoinsTouchingAndOverlappingNeighboursOnce) {
       {"flags are joined, an unset key taken",
        {horizontal(0, 10, 1, 0x1, 0), horizontal(10, 12, 1, 0x100, 7)},
        {horizontal(0, 12, 1, 0x101, 7)}},
-      {"an own key stays", {horizontal(0, 10, 1, 0, 3), horizontal(5, 12, 1, 0, 7)}, {horizontal(0, 12, 1, 0, 3)}},
+      {"an own key stays",
+       {horizontal(0, 10, 1, 0, 3), horizontal(5, 12, 1, 0, 7)},
+       {horizontal(0, 12, 1, 0, 3)}},
       {"no pieces", {}, {}},
   };
   for (const Case& c : cases) {
@@ -107,9 +109,11 @@ TEST(RouteGeometryTest, MergeJoinsTouchingAndOverlappingNeighboursOnce) {
     EXPECT_EQ(record.horizontals, c.out);
   }
   LinkRecord record;
-  record.verticals = {vertical(7, 20, 30), vertical(3, 0, 5), vertical(7, 0, 20), vertical(3, 6, 9)};
+  record.verticals = {vertical(7, 20, 30), vertical(3, 0, 5), vertical(7, 0, 20),
+                      vertical(3, 6, 9)};
   mergePieces(record);
-  EXPECT_EQ(record.verticals, (RouteEntries{vertical(3, 0, 5), vertical(3, 6, 9), vertical(7, 0, 30)}));
+  EXPECT_EQ(record.verticals,
+            (RouteEntries{vertical(3, 0, 5), vertical(3, 6, 9), vertical(7, 0, 30)}));
 }
 
 TEST(RouteGeometryTest, PathsAlternateFromAHorizontalAndListTheArrivalFirst) {

@@ -20,7 +20,8 @@ constexpr int32_t kEndEnd = 3;
 /// above the one before, so that none merge and the merge orders them last laid first.
 bool layStubs(LinkRecord& record, const RouteContext&) {
   const int32_t y = -5 - static_cast<int32_t>(record.horizontals.size());
-  record.horizontals.push_back(RouteEntry(0, y, 1, y, 0, 0, RouteFlags::kEndSideStub | RouteFlags::kBeginSideStub));
+  record.horizontals.push_back(
+      RouteEntry(0, y, 1, y, 0, 0, RouteFlags::kEndSideStub | RouteFlags::kBeginSideStub));
   return true;
 }
 
@@ -144,8 +145,12 @@ TEST_F(RoutePreparationTest, GroupMembersAreBlockedUnlessOutermostAndAloneInThei
   };
   const Case cases[] = {
       {"each alone and first in its row", {{{1, 100, 200}}, {{2, 300, 400}}}, {0, 0}},
-      {"another bar of the row begins earlier", {{{1, 100, 200}}, {{2, 300, 400}, {3, 50, 60}}}, {0, 1}},
-      {"an equal begin counts as outermost", {{{1, 100, 200}}, {{2, 300, 400}, {3, 300, 310}}}, {0, 0}},
+      {"another bar of the row begins earlier",
+       {{{1, 100, 200}}, {{2, 300, 400}, {3, 50, 60}}},
+       {0, 1}},
+      {"an equal begin counts as outermost",
+       {{{1, 100, 200}}, {{2, 300, 400}, {3, 300, 310}}},
+       {0, 0}},
       {"two members in one row", {{{1, 100, 200}, {2, 300, 400}}}, {1, 1}},
   };
   for (const Case& c : cases) {
@@ -199,7 +204,10 @@ TEST_F(RoutePreparationTest, ASingleStartReachesTheJoinedArrivalsByWhatTheirJoin
     std::vector<DispatchKey> keys;
   };
   const Case cases[] = {
-      {"one horizontal: the nearer edge kind, by its group", {RouteEntry(50, 40, 120, 40)}, {}, {{2, 5}, {0, 0}}},
+      {"one horizontal: the nearer edge kind, by its group",
+       {RouteEntry(50, 40, 120, 40)},
+       {},
+       {{2, 5}, {0, 0}}},
       {"a marked End-edge bus: port to bus",
        {RouteEntry(50, 40, 120, 40)},
        {RouteEntry(60, 40, 60, 70, 0, 0, 0x200)},
@@ -222,12 +230,13 @@ TEST_F(RoutePreparationTest, ASingleStartReachesTheJoinedArrivalsByWhatTheirJoin
     fresh.addLink(1, 2, kBeginBegin);
     fresh.addLink(1, 3, kBeginEnd);
     engine.setSource(&fresh);
-    engine.setStrategies(recordingTableByKey(calls, [&c](DispatchKey key, LinkRecord& record, const RouteContext&) {
-      if (key != DispatchKey{2, 5} || !record.horizontals.empty()) return true;
-      record.horizontals = c.horizontals;
-      record.verticals = c.verticals;
-      return true;
-    }));
+    engine.setStrategies(
+        recordingTableByKey(calls, [&c](DispatchKey key, LinkRecord& record, const RouteContext&) {
+          if (key != DispatchKey{2, 5} || !record.horizontals.empty()) return true;
+          record.horizontals = c.horizontals;
+          record.verticals = c.verticals;
+          return true;
+        }));
     calls.clear();
     std::vector<LinkRecord> out;
     engine.computeRoutes(out);
@@ -274,7 +283,8 @@ TEST_F(RoutePreparationTest, TwoJoinedSidesAreLinkedByTheirNearestPairingOfEdges
       EXPECT_EQ(last.context.endBar.id, c.joined.second);
       continue;
     }
-    const std::vector<EdgeGroupMember>& members = c.key.begin == 0 ? last.context.beginGroup : last.context.endGroup;
+    const std::vector<EdgeGroupMember>& members =
+        c.key.begin == 0 ? last.context.beginGroup : last.context.endGroup;
     ASSERT_EQ(members.size(), 2u);
     EXPECT_EQ(members[0].intervalId, c.joined.first);
     EXPECT_EQ(members[1].intervalId, c.joined.second);
@@ -294,18 +304,22 @@ TEST_F(RoutePreparationTest, SidesJoinedByBusesAreConnectedBusToBus) {
     source.addLink(from, 4, kBeginBegin);
     source.addLink(from, 5, kBeginEnd);
   }
-  engine.setStrategies(recordingTableByKey(calls, [](DispatchKey key, LinkRecord& record, const RouteContext& c) {
-    if (key == DispatchKey{0, 0}) {
-      uint64_t x = UINT64_MAX;
-      for (const EdgeGroupMember& member : c.beginGroup) x = std::min(x, member.port.time - 20);
-      for (const EdgeGroupMember& member : c.beginGroup)
-        record.horizontals.push_back(RouteEntry(x, member.port.y, member.port.time, member.port.y, 0, 0, 0x2));
-      record.verticals.push_back(RouteEntry(x, c.beginGroup.front().port.y, x, c.beginGroup.back().port.y, 0, 0, 0x100));
-    } else if (key == DispatchKey{1, 5}) {
-      record.horizontals.push_back(RouteEntry(c.endPort.time, c.endPort.y, c.endPort.time + 20, c.endPort.y, 0, 0, 0x1));
-    }
-    return true;
-  }));
+  engine.setStrategies(
+      recordingTableByKey(calls, [](DispatchKey key, LinkRecord& record, const RouteContext& c) {
+        if (key == DispatchKey{0, 0}) {
+          uint64_t x = UINT64_MAX;
+          for (const EdgeGroupMember& member : c.beginGroup) x = std::min(x, member.port.time - 20);
+          for (const EdgeGroupMember& member : c.beginGroup)
+            record.horizontals.push_back(
+                RouteEntry(x, member.port.y, member.port.time, member.port.y, 0, 0, 0x2));
+          record.verticals.push_back(RouteEntry(x, c.beginGroup.front().port.y, x,
+                                                c.beginGroup.back().port.y, 0, 0, 0x100));
+        } else if (key == DispatchKey{1, 5}) {
+          record.horizontals.push_back(
+              RouteEntry(c.endPort.time, c.endPort.y, c.endPort.time + 20, c.endPort.y, 0, 0, 0x1));
+        }
+        return true;
+      }));
   std::vector<LinkRecord> out;
   engine.computeRoutes(out);
   ASSERT_EQ(out.size(), 1u);
@@ -343,16 +357,19 @@ TEST_F(RoutePreparationTest, AStartSideJoinedIntoOneHorizontalUsesTheEdgeNearerT
       fresh.addLink(2, to, kEndEnd);
     }
     engine.setSource(&fresh);
-    engine.setStrategies(recordingTableByKey(calls, [](DispatchKey key, LinkRecord& record, const RouteContext& ctx) {
-      if (key == DispatchKey{2, 5}) record.horizontals.push_back(RouteEntry(0, -50, 10, -50));
-      if (key == DispatchKey{3, 3}) {
-        const uint64_t x = 420;
-        for (const EdgeGroupMember& member : ctx.endGroup)
-          record.horizontals.push_back(RouteEntry(member.port.time, member.port.y, x, member.port.y, 0, 0, 0x1));
-        record.verticals.push_back(RouteEntry(x, ctx.endGroup.front().port.y, x, ctx.endGroup.back().port.y, 0, 0, 0x200));
-      }
-      return true;
-    }));
+    engine.setStrategies(recordingTableByKey(
+        calls, [](DispatchKey key, LinkRecord& record, const RouteContext& ctx) {
+          if (key == DispatchKey{2, 5}) record.horizontals.push_back(RouteEntry(0, -50, 10, -50));
+          if (key == DispatchKey{3, 3}) {
+            const uint64_t x = 420;
+            for (const EdgeGroupMember& member : ctx.endGroup)
+              record.horizontals.push_back(
+                  RouteEntry(member.port.time, member.port.y, x, member.port.y, 0, 0, 0x1));
+            record.verticals.push_back(RouteEntry(x, ctx.endGroup.front().port.y, x,
+                                                  ctx.endGroup.back().port.y, 0, 0, 0x200));
+          }
+          return true;
+        }));
     calls.clear();
     std::vector<LinkRecord> out;
     engine.computeRoutes(out);

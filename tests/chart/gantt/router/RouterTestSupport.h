@@ -27,7 +27,9 @@ class FakeRouteSource : public GanttRouteSource {
     m_rows.push_back({key, std::move(intervals)});
     return key;
   }
-  void addInvalid(uint64_t rowKey, uint64_t id) { m_rows[rowKey - 1].second.push_back({id, rowKey, 5, 1, false}); }
+  void addInvalid(uint64_t rowKey, uint64_t id) {
+    m_rows[rowKey - 1].second.push_back({id, rowKey, 5, 1, false});
+  }
   com::ComPtr<IGanttChartLink> addLink(uint64_t begin, uint64_t end, int32_t type) {
     com::ComPtr<IGanttChartLink> link = com::makeObject<GanttChartLinkObject, IGanttChartLink>();
     link->setBegin(begin);
@@ -38,7 +40,9 @@ class FakeRouteSource : public GanttRouteSource {
   }
 
   uint64_t nextRowKey(uint64_t key) override { return key < m_rows.size() ? key + 1 : 0; }
-  std::vector<RouteInterval> rowIntervals(uint64_t rowKey) override { return m_rows[rowKey - 1].second; }
+  std::vector<RouteInterval> rowIntervals(uint64_t rowKey) override {
+    return m_rows[rowKey - 1].second;
+  }
   std::vector<com::ComPtr<IGanttChartLink>> links() override { return m_links; }
 
  private:
@@ -94,7 +98,8 @@ class RecordingStrategy : public LinkRouteStrategy {
 };
 
 /// A table of the router's keys with one recording strategy each, whose search knows its key.
-inline RouteStrategyTable recordingTableByKey(std::vector<StrategyCall>& calls, RecordingStrategy::Search search) {
+inline RouteStrategyTable recordingTableByKey(std::vector<StrategyCall>& calls,
+                                              RecordingStrategy::Search search) {
   RouteStrategyTable table;
   for (const RouteStrategySlots& slots : routeStrategySlots())
     table[slots.key].push_back(std::make_shared<RecordingStrategy>(slots.key, calls, search));
@@ -102,12 +107,14 @@ inline RouteStrategyTable recordingTableByKey(std::vector<StrategyCall>& calls, 
 }
 
 /// The same with one search for every key (none: every search finds nothing).
-inline RouteStrategyTable recordingTable(std::vector<StrategyCall>& calls,
-                                         std::function<bool(LinkRecord&, const RouteContext&)> search = {}) {
+inline RouteStrategyTable recordingTable(
+    std::vector<StrategyCall>& calls,
+    std::function<bool(LinkRecord&, const RouteContext&)> search = {}) {
   if (!search) return recordingTableByKey(calls, {});
-  return recordingTableByKey(calls, [search](DispatchKey, LinkRecord& record, const RouteContext& context) {
-    return search(record, context);
-  });
+  return recordingTableByKey(
+      calls, [search](DispatchKey, LinkRecord& record, const RouteContext& context) {
+        return search(record, context);
+      });
 }
 
 /// An engine over a source, with the sizes of a small chart: rows of 30 px from y = 0, bars of
@@ -137,7 +144,8 @@ inline RouteContext searchContext(LinkRouterEngine& engine, const FakeClock& clo
 }
 
 /// A horizontal piece from (xa, y) to (xb, y) and a vertical one from (x, ya) to (x, yb).
-inline RouteEntry horizontalAt(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
+inline RouteEntry horizontalAt(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0,
+                               uint32_t flags = 0) {
   return RouteEntry(xa, y, xb, y, 0, row, flags);
 }
 inline RouteEntry verticalAt(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
@@ -145,7 +153,8 @@ inline RouteEntry verticalAt(uint64_t x, int32_t ya, int32_t yb, uint32_t flags 
 }
 
 /// The index of the first strategy of the key that takes the problem, or -1.
-inline int firstApplying(const RouteStrategyTable& table, DispatchKey key, const RouteContext& context) {
+inline int firstApplying(const RouteStrategyTable& table, DispatchKey key,
+                         const RouteContext& context) {
   const std::vector<LinkRouteStrategyRef>& slots = table.at(key);
   for (std::size_t i = 0; i < slots.size(); ++i)
     if (slots[i]->applies(context)) return static_cast<int>(i);
@@ -160,7 +169,8 @@ inline void placeVertical(LinkRouterEngine& engine, uint64_t x, int32_t ya, int3
 }
 
 /// Replaces the engine's records by one of the given pieces, which the free tests keep clear of.
-inline void placeRecord(LinkRouterEngine& engine, const RouteEntries& horizontals, const RouteEntries& verticals) {
+inline void placeRecord(LinkRouterEngine& engine, const RouteEntries& horizontals,
+                        const RouteEntries& verticals) {
   engine.records().clear();
   LinkRecord placed;
   placed.horizontals = horizontals;

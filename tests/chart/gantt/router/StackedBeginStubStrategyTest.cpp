@@ -13,7 +13,9 @@ using RouteFlags::kBeginBus;
 using RouteFlags::kEndBus;
 
 RouteEntry h(uint64_t xa, int32_t y, uint64_t xb) { return horizontalAt(xa, y, xb); }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 
 class StackedBeginStubStrategyTest : public ::testing::Test {
  protected:
@@ -59,26 +61,50 @@ struct RouteCase {
 };
 
 const RouteCase kRouteCases[] = {
-    {"S1 below: straight into its side", v(100, 0, 20), v(200, 60, 80), {},
-     {h(100, 60, 200)}, {v(100, 20, 60, kBeginBus)}},
-    {"S1 above: straight into its side", v(100, 60, 80), v(200, 0, 20), {},
-     {h(100, 20, 200)}, {v(100, 20, 60, kBeginBus)}},
-    {"one time position: one vertical between the facing ends", v(100, 0, 20), v(100, 60, 80), {},
-     {}, {v(100, 20, 60, kBeginBus)}},
-    {"one time position, blocked between: a lane left of both", v(100, 0, 20), v(100, 60, 80), {v(100, 30, 50)},
-     {h(96, 20, 100), h(96, 60, 100)}, {v(96, 20, 60, kBeginBus)}},
-    {"side blocked, equal crossings: through the gap", v(100, 0, 20), v(200, 60, 80), {v(101, 30, 50)},
-     {h(100, 24, 200)}, {v(100, 20, 24, kBeginBus), v(200, 24, 60, kBeginBus)}},
-    {"side blocked, the gap crosses a route: over the top", v(100, 0, 20), v(200, 60, 80),
+    {"S1 below: straight into its side",
+     v(100, 0, 20),
+     v(200, 60, 80),
+     {},
+     {h(100, 60, 200)},
+     {v(100, 20, 60, kBeginBus)}},
+    {"S1 above: straight into its side",
+     v(100, 60, 80),
+     v(200, 0, 20),
+     {},
+     {h(100, 20, 200)},
+     {v(100, 20, 60, kBeginBus)}},
+    {"one time position: one vertical between the facing ends",
+     v(100, 0, 20),
+     v(100, 60, 80),
+     {},
+     {},
+     {v(100, 20, 60, kBeginBus)}},
+    {"one time position, blocked between: a lane left of both",
+     v(100, 0, 20),
+     v(100, 60, 80),
+     {v(100, 30, 50)},
+     {h(96, 20, 100), h(96, 60, 100)},
+     {v(96, 20, 60, kBeginBus)}},
+    {"side blocked, equal crossings: through the gap",
+     v(100, 0, 20),
+     v(200, 60, 80),
+     {v(101, 30, 50)},
+     {h(100, 24, 200)},
+     {v(100, 20, 24, kBeginBus), v(200, 24, 60, kBeginBus)}},
+    {"side blocked, the gap crosses a route: over the top",
+     v(100, 0, 20),
+     v(200, 60, 80),
      {v(101, 30, 50), v(150, 10, 40)},
-     {h(100, -4, 200)}, {v(100, -4, 0, kBeginBus), v(200, -4, 60, kEndBus)}},
+     {h(100, -4, 200)},
+     {v(100, -4, 0, kBeginBus), v(200, -4, 60, kEndBus)}},
 };
 
 TEST_F(StackedBeginStubStrategyTest, RoutesTheCheapestFreeShape) {
   for (const RouteCase& c : kRouteCases) {
     SCOPED_TRACE(c.name);
     engine.records().clear();
-    for (const RouteEntry& piece : c.placed) placeVertical(engine, piece.left(), piece.upper(), piece.lower());
+    for (const RouteEntry& piece : c.placed)
+      placeVertical(engine, piece.left(), piece.upper(), piece.lower());
     const int index = selected(c.s0, c.s1);
     ASSERT_GE(index, 0);
     ASSERT_LE(index, 1);

@@ -17,7 +17,9 @@ constexpr uint64_t kRow = 7;
 RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
   return horizontalAt(xa, y, xb, row, flags);
 }
-RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 RouteEntry lead(uint64_t x, int32_t y, uint64_t px) { return h(x, y, px, kRow, kBeginSideStub); }
 
 /// The bus v(100, sTop..sBot) and the port (px, py) of a bar spanning barTop..barTop + 20.
@@ -79,18 +81,36 @@ TEST_F(StackedStubToPortStrategyTest, RoutesTheCheapestFreeShape) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"bar above, port well right of the bus: straight", {40, 80, 200, 10, 0}, {}, {},
-       {lead(100, 10, 200)}, {v(100, 10, 40, kBeginBus)}},
-      {"bar below, port well right of the bus: straight", {0, 40, 200, 70, 60}, {}, {},
-       {lead(100, 70, 200)}, {v(100, 40, 70, kBeginBus)}},
-      {"port within a lead of the bus: from a lane left of the bus", {40, 80, 103, 10, 0}, {}, {},
-       {h(96, 40, 100), lead(96, 10, 103)}, {v(96, 10, 40, kBeginBus)}},
-      {"the port's height blocked: detours tie, the one between bar and bus wins", {40, 80, 200, 10, 0},
-       {h(150, 10, 250)}, {},
-       {lead(195, 10, 200), h(195, 24, 100, kRow)}, {v(195, 10, 24), v(100, 24, 40, kBeginBus | kEndBus)}},
-      {"the detour between crosses a route: the one over the bar wins", {40, 80, 200, 10, 0},
-       {h(150, 10, 250)}, {v(150, 22, 30)},
-       {lead(195, 10, 200), h(100, -4, 195, kRow)}, {v(195, -4, 10), v(100, -4, 40, kBeginBus | kEndBus)}},
+      {"bar above, port well right of the bus: straight",
+       {40, 80, 200, 10, 0},
+       {},
+       {},
+       {lead(100, 10, 200)},
+       {v(100, 10, 40, kBeginBus)}},
+      {"bar below, port well right of the bus: straight",
+       {0, 40, 200, 70, 60},
+       {},
+       {},
+       {lead(100, 70, 200)},
+       {v(100, 40, 70, kBeginBus)}},
+      {"port within a lead of the bus: from a lane left of the bus",
+       {40, 80, 103, 10, 0},
+       {},
+       {},
+       {h(96, 40, 100), lead(96, 10, 103)},
+       {v(96, 10, 40, kBeginBus)}},
+      {"the port's height blocked: detours tie, the one between bar and bus wins",
+       {40, 80, 200, 10, 0},
+       {h(150, 10, 250)},
+       {},
+       {lead(195, 10, 200), h(195, 24, 100, kRow)},
+       {v(195, 10, 24), v(100, 24, 40, kBeginBus | kEndBus)}},
+      {"the detour between crosses a route: the one over the bar wins",
+       {40, 80, 200, 10, 0},
+       {h(150, 10, 250)},
+       {v(150, 22, 30)},
+       {lead(195, 10, 200), h(100, -4, 195, kRow)},
+       {v(195, -4, 10), v(100, -4, 40, kBeginBus | kEndBus)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -116,8 +136,14 @@ TEST_F(StackedStubToPortStrategyTest, ASpentBudgetLeavesALaneLeftOfTheBus) {
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"bar above", {40, 80, 200, 10, 0}, {lead(96, 10, 200), h(96, 40, 100)}, {v(96, 10, 40, kBeginBus)}},
-      {"bar below", {0, 40, 200, 70, 60}, {lead(96, 70, 200), h(96, 40, 100)}, {v(96, 40, 70, kBeginBus)}},
+      {"bar above",
+       {40, 80, 200, 10, 0},
+       {lead(96, 10, 200), h(96, 40, 100)},
+       {v(96, 10, 40, kBeginBus)}},
+      {"bar below",
+       {0, 40, 200, 70, 60},
+       {lead(96, 70, 200), h(96, 40, 100)},
+       {v(96, 40, 70, kBeginBus)}},
   };
   engine.setStrategies(table);
   for (const Case& c : cases) {
@@ -140,14 +166,26 @@ TEST_F(StackedStubToPortStrategyTest, ABarBesideTheBusIsJoinedBetweenOrAroundIt)
     RouteEntries horizontals, verticals;
   };
   const Case cases[] = {
-      {"a level between the bar's top and the bus's upper end", {0, 80, 200, 40, 30}, false,
-       {lead(195, 40, 200), h(195, 26, 100, kRow)}, {v(195, 26, 40, kBeginBus)}},
-      {"the bar covers the bus: around its ends, the upper one on a tie", {26, 42, 200, 30, 20}, false,
-       {lead(195, 30, 200), h(195, 22, 100)}, {v(195, 22, 30, kBeginBus), v(100, 22, 26, kBeginBus | kEndBus)}},
-      {"fallback at the level above the bar", {0, 80, 200, 40, 30}, true,
-       {lead(195, 40, 200), h(195, 26, 100, kRow)}, {v(195, 26, 40, kBeginBus)}},
-      {"fallback around the upper end of a covered bus", {26, 42, 200, 30, 20}, true,
-       {lead(195, 30, 200), h(195, 22, 100)}, {v(195, 22, 30, kBeginBus), v(100, 22, 26, kBeginBus | kEndBus)}},
+      {"a level between the bar's top and the bus's upper end",
+       {0, 80, 200, 40, 30},
+       false,
+       {lead(195, 40, 200), h(195, 26, 100, kRow)},
+       {v(195, 26, 40, kBeginBus)}},
+      {"the bar covers the bus: around its ends, the upper one on a tie",
+       {26, 42, 200, 30, 20},
+       false,
+       {lead(195, 30, 200), h(195, 22, 100)},
+       {v(195, 22, 30, kBeginBus), v(100, 22, 26, kBeginBus | kEndBus)}},
+      {"fallback at the level above the bar",
+       {0, 80, 200, 40, 30},
+       true,
+       {lead(195, 40, 200), h(195, 26, 100, kRow)},
+       {v(195, 26, 40, kBeginBus)}},
+      {"fallback around the upper end of a covered bus",
+       {26, 42, 200, 30, 20},
+       true,
+       {lead(195, 30, 200), h(195, 22, 100)},
+       {v(195, 22, 30, kBeginBus), v(100, 22, 26, kBeginBus | kEndBus)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

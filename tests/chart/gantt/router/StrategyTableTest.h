@@ -10,7 +10,9 @@ namespace chart::test {
 inline RouteEntry h(uint64_t xa, int32_t y, uint64_t xb, uint64_t row = 0, uint32_t flags = 0) {
   return horizontalAt(xa, y, xb, row, flags);
 }
-inline RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) { return verticalAt(x, ya, yb, flags); }
+inline RouteEntry v(uint64_t x, int32_t ya, int32_t yb, uint32_t flags = 0) {
+  return verticalAt(x, ya, yb, flags);
+}
 
 /// An engine without bars, the search context of searchContext and the table of every strategy.
 class StrategyTableTest : public ::testing::Test {
@@ -29,7 +31,8 @@ class StrategyTableTest : public ::testing::Test {
   }
 
   /// The first strategy of key that takes the context's problem routes it to these pieces.
-  void expectRouted(DispatchKey key, const RouteEntries& horizontals, const RouteEntries& verticals) {
+  void expectRouted(DispatchKey key, const RouteEntries& horizontals,
+                    const RouteEntries& verticals) {
     const int index = firstApplying(table, key, context);
     ASSERT_GE(index, 0);
     LinkRecord record;
@@ -39,7 +42,8 @@ class StrategyTableTest : public ::testing::Test {
   }
 
   /// The dispatcher, over the table, lays these pieces for the context's problem.
-  void expectDispatched(DispatchKey key, const RouteEntries& horizontals, const RouteEntries& verticals) {
+  void expectDispatched(DispatchKey key, const RouteEntries& horizontals,
+                        const RouteEntries& verticals) {
     LinkRecord record;
     engine.dispatchRoute(record, context, key);
     EXPECT_EQ(record.horizontals, horizontals);

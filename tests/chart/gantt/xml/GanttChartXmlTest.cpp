@@ -44,9 +44,11 @@ class GanttChartXmlTest : public XmlFormTest {
     p1->setColor(core::Color(0xFF0000));
     com::ComPtr<IChartItem> p2 = chart.getPointStore()->getItem(2);
     p2->setValue(core::GenericValue(core::Value(7)));
-    com::queryInterface<IGanttChartPointAttributes>(p2.get())->setFont(core::Font::logical(tql::WString(u"Arial"), 12, true));
+    com::queryInterface<IGanttChartPointAttributes>(p2.get())->setFont(
+        core::Font::logical(tql::WString(u"Arial"), 12, true));
     chart.getSeriesStore()->getItem(2)->setColor(core::Color(0x00FF00));
-    chart.getDataColumns()->append(u"Owner", u"Владелец", core::TypeDomainPattern(ids::kTYPE_String),
+    chart.getDataColumns()->append(u"Owner", u"Владелец",
+                                   core::TypeDomainPattern(ids::kTYPE_String),
                                    core::LocalWString(u"en", u"owner"), kNullColumnId);
     chart.getIntervalRange(key(2, 1), false).first->second->setColor(core::Color(0x0000FF));
     com::ComPtr<IGanttChartValue> value = chart.getValue(key(1, 1), false, false);
@@ -94,14 +96,17 @@ TEST_F(GanttChartXmlTest, ASmallChartWritesItsGoldenDocumentAndReadsItBack) {
                                  core::LocalWString(u"en", u"cost"), kNullColumnId);
   addFullChartInterval(chart, key(point, series), 1, core::Date(2024, 5, 1));
   addFullChartInterval(chart, key(point, series), 2, core::Date(2024, 6, 1));
-  chart.getValue(key(point, series), false, true)->getData()->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
+  chart.getValue(key(point, series), false, true)
+      ->getData()
+      ->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
   chart.addLink(1, 2, false, 2);
   chart.getBackgroundIntervals()->addInterval(core::Date(2024, 5, 10), core::Date(2024, 5, 20));
   chart.setRetainedDate(core::Date(2024, 5, 1));
   const std::string document = withoutEngine(write(valueOf(made.get())));
   EXPECT_TRUE(golden::matchesGolden("gantt_xml", "small_chart.xml", document));
   // The golden document reads as it is written.
-  const std::string stored = golden::readFile(std::string(CHART_SOURCE_DIR) + "/tests/golden/gantt_xml/small_chart.xml");
+  const std::string stored =
+      golden::readFile(std::string(CHART_SOURCE_DIR) + "/tests/golden/gantt_xml/small_chart.xml");
   EXPECT_TRUE(golden::sameLines(stored, withoutEngine(write(read(stored)))));
 }
 
@@ -149,9 +154,11 @@ TEST_F(GanttChartXmlTest, WritingCompactsTheColourTablesWithoutChangingTheColour
   point->setColor(core::Color(0x123456));
   point->setColor(core::Color(0xFF0000));
   IntervalListControl* background = chart.getBackgroundIntervals();
-  com::ComPtr<IntervalColorTable> backgroundColors = com::queryInterface<IntervalColorTable>(background);
+  com::ComPtr<IntervalColorTable> backgroundColors =
+      com::queryInterface<IntervalColorTable>(background);
   backgroundColors->colorSlot(core::Color(0x654321));
-  com::ComPtr<IGanttPointColorTable> pointColors = com::queryInterface<IGanttPointColorTable>(chart.getPointStore());
+  com::ComPtr<IGanttPointColorTable> pointColors =
+      com::queryInterface<IGanttPointColorTable>(chart.getPointStore());
   const uint32_t pointRecords = pointColors->colorCount();
   const uint32_t backgroundRecords = backgroundColors->colorCount();
 
@@ -171,9 +178,11 @@ TEST_F(GanttChartXmlTest, AnItemKeyedAtTheLastIdDoesNotWrapTheStoreCounterOntoIt
       "<chm:LastChildId>4294967295</chm:LastChildId><chm:Flags>4294901761</chm:Flags></chm:Item>";
   const std::string first =
       "<chm:Item><chm:Key>1</chm:Key><chm:Id>1</chm:Id><chm:NextSiblingId>4294967295</chm:NextSiblingId></chm:Item>";
-  const std::string entry = "<chm:Item><chm:Key>4294967295</chm:Key><chm:Id>4294967295</chm:Id></chm:Item>";
+  const std::string entry =
+      "<chm:Item><chm:Key>4294967295</chm:Key><chm:Id>4294967295</chm:Id></chm:Item>";
   com::ComPtr<IGanttChart> chart =
-      read(document("GanttChart", "<chm:Points>" + root + first + entry + "</chm:Points>")).queryObject<IGanttChart>();
+      read(document("GanttChart", "<chm:Points>" + root + first + entry + "</chm:Points>"))
+          .queryObject<IGanttChart>();
   ASSERT_TRUE(chart);
   ASSERT_TRUE(chart->getPointStore()->getItem(4294967295u));
   com::ComPtr<IChartItem> added = chart->getPointStore()->addItem(0);
@@ -184,16 +193,20 @@ TEST_F(GanttChartXmlTest, AnItemKeyedAtTheLastIdDoesNotWrapTheStoreCounterOntoIt
 
 TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
   auto interval = [](int id) {
-    return "<chm:Interval><chm:Key>4294967297</chm:Key><chm:Id>" + std::to_string(id) + "</chm:Id></chm:Interval>";
+    return "<chm:Interval><chm:Key>4294967297</chm:Key><chm:Id>" + std::to_string(id) +
+           "</chm:Id></chm:Interval>";
   };
   auto link = [](const char* rest) {
-    return std::string("<chm:Link><chm:Begin>5</chm:Begin><chm:End>2</chm:End>") + rest + "</chm:Link>";
+    return std::string("<chm:Link><chm:Begin>5</chm:Begin><chm:End>2</chm:End>") + rest +
+           "</chm:Link>";
   };
   const std::string content = interval(5) + interval(2) + interval(0) +
-                              link("<chm:BeginId>5</chm:BeginId><chm:Color>#FF0000</chm:Color>"
-                                   "<chm:LinkType>BeginBegin</chm:LinkType>") +
-                              link("<chm:BeginId>5</chm:BeginId><chm:Color>#00FF00</chm:Color>"
-                                   "<chm:LinkType>BeginBegin</chm:LinkType>") +
+                              link(
+                                  "<chm:BeginId>5</chm:BeginId><chm:Color>#FF0000</chm:Color>"
+                                  "<chm:LinkType>BeginBegin</chm:LinkType>") +
+                              link(
+                                  "<chm:BeginId>5</chm:BeginId><chm:Color>#00FF00</chm:Color>"
+                                  "<chm:LinkType>BeginBegin</chm:LinkType>") +
                               link("");
   com::ComPtr<IGanttChart> made = read(document("GanttChart", content)).queryObject<IGanttChart>();
   ASSERT_TRUE(made);
@@ -212,7 +225,8 @@ TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
     first->second->getColor(color);
     colors.push_back(color);
   }
-  EXPECT_EQ(colors, (std::vector<core::Color>{core::Color::fromRgb({255, 0, 0}), core::Color::fromRgb({0, 255, 0})}));
+  EXPECT_EQ(colors, (std::vector<core::Color>{core::Color::fromRgb({255, 0, 0}),
+                                              core::Color::fromRgb({0, 255, 0})}));
 }
 
 TEST_F(GanttChartXmlTest, DuplicateLinksComeBackAsManyAsTheyWere) {
@@ -242,34 +256,56 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
     int32_t code;
   } cases[] = {
       {"a repetition that is no number",
-       document("GanttChart", "<chm:PeriodicVariantRepetition>many</chm:PeriodicVariantRepetition>"), 6},
-      {"a flag that is no bool", document("GanttChart", "<chm:AutoDetectWholeInterval>2</chm:AutoDetectWholeInterval>"),
+       document("GanttChart",
+                "<chm:PeriodicVariantRepetition>many</chm:PeriodicVariantRepetition>"),
        6},
-      {"a property number beyond the type", document("GanttChart", "<chm:Property31>1</chm:Property31>"), 11},
+      {"a flag that is no bool",
+       document("GanttChart", "<chm:AutoDetectWholeInterval>2</chm:AutoDetectWholeInterval>"), 6},
+      {"a property number beyond the type",
+       document("GanttChart", "<chm:Property31>1</chm:Property31>"), 11},
       {"a point entry's property beyond the type",
-       document("GanttChart", "<chm:Series><chm:Item><chm:Font core:encoding=\"list\">AA==</chm:Font></chm:Item></chm:Series>"),
+       document(
+           "GanttChart",
+           "<chm:Series><chm:Item><chm:Font core:encoding=\"list\">AA==</chm:Font></chm:Item></chm:Series>"),
        11},
       {"a colour index naming no record",
-       document("GanttChart", "<chm:Points><chm:Item><chm:Key>0</chm:Key><chm:ColorId>5</chm:ColorId></chm:Item></chm:Points>"),
+       document(
+           "GanttChart",
+           "<chm:Points><chm:Item><chm:Key>0</chm:Key><chm:ColorId>5</chm:ColorId></chm:Item></chm:Points>"),
        11},
       {"an item tree with a dangling child",
-       document("GanttChart", "<chm:Points><chm:Item><chm:Key>0</chm:Key><chm:FirstChildId>9</chm:FirstChildId></chm:Item></chm:Points>"),
+       document(
+           "GanttChart",
+           "<chm:Points><chm:Item><chm:Key>0</chm:Key><chm:FirstChildId>9</chm:FirstChildId></chm:Item></chm:Points>"),
        11},
       {"a data cell before its column",
-       document("GanttChart", "<chm:Value><chm:Key>4294967297</chm:Key><chm:Data><chm:Value xsi:type=\"xs:int\">1</chm:Value></chm:Data></chm:Value>"),
+       document(
+           "GanttChart",
+           "<chm:Value><chm:Key>4294967297</chm:Key><chm:Data><chm:Value xsi:type=\"xs:int\">1</chm:Value></chm:Data></chm:Value>"),
        11},
       {"a data cell of no column",
-       document("GanttChart", "<chm:Value><chm:Key>4294967297</chm:Key><chm:Data><chm:ColumnId>77</chm:ColumnId><chm:Value xsi:type=\"xs:int\">1</chm:Value></chm:Data></chm:Value>"),
+       document(
+           "GanttChart",
+           "<chm:Value><chm:Key>4294967297</chm:Key><chm:Data><chm:ColumnId>77</chm:ColumnId><chm:Value xsi:type=\"xs:int\">1</chm:Value></chm:Data></chm:Value>"),
        11},
       {"a data column's type before its names",
-       document("GanttChart", "<chm:DataColumn><chm:Id>5</chm:Id><chm:ValueType></chm:ValueType></chm:DataColumn>"), 11},
+       document(
+           "GanttChart",
+           "<chm:DataColumn><chm:Id>5</chm:Id><chm:ValueType></chm:ValueType></chm:DataColumn>"),
+       11},
       {"a link colour before the link",
-       document("GanttChart", "<chm:Link><chm:Begin>1</chm:Begin><chm:Color>auto</chm:Color></chm:Link>"), 6},
+       document("GanttChart",
+                "<chm:Link><chm:Begin>1</chm:Begin><chm:Color>auto</chm:Color></chm:Link>"),
+       6},
       {"a background interval's end before its begin",
-       document("GanttChart", "<chm:BackgroundIntervals><chm:Collect><chm:Item><chm:End>2024-01-01T00:00:00</chm:End></chm:Item></chm:Collect></chm:BackgroundIntervals>"),
+       document(
+           "GanttChart",
+           "<chm:BackgroundIntervals><chm:Collect><chm:Item><chm:End>2024-01-01T00:00:00</chm:End></chm:Item></chm:Collect></chm:BackgroundIntervals>"),
        6},
       {"an interval begin that is no date",
-       document("GanttChart", "<chm:Interval><chm:Key>1</chm:Key><chm:Begin>soon</chm:Begin></chm:Interval>"), 6},
+       document("GanttChart",
+                "<chm:Interval><chm:Key>1</chm:Key><chm:Begin>soon</chm:Begin></chm:Interval>"),
+       6},
       {"a span count beyond the double range, which no number could write again",
        document("GanttChart", "<chm:SpanCount>1" + std::string(309, '0') + "</chm:SpanCount>"), 6},
       {"a document cut short", xml.substr(0, xml.size() / 2), 11},
@@ -306,7 +342,8 @@ TEST_F(GanttChartXmlTest, DamagedDocumentsRaiseOnlyXmlErrors) {
 }
 
 TEST_F(GanttChartXmlTest, AMissingPropertyKeepsTheDefaultOfANewChart) {
-  const core::Value copy = read(document("GanttChart", "<chm:ShowEmptyValues>false</chm:ShowEmptyValues>"));
+  const core::Value copy =
+      read(document("GanttChart", "<chm:ShowEmptyValues>false</chm:ShowEmptyValues>"));
   com::ComPtr<IGanttChart> fresh = GanttChart::create();
   fresh->setShowEmptyValues(false);
   fresh->setLoaded(true);
@@ -327,9 +364,11 @@ TEST_F(GanttChartXmlTest, IdsRoundTripUpToTheLargestAndRefuseWhatIsNoId) {
   valueId->setId(std::numeric_limits<uint64_t>::max());
   EXPECT_NE(write(valueOf(valueId.get())).find(">18446744073709551615<"), std::string::npos);
   EXPECT_EQ(readErrorCode(document("GanttChartValueID", "<chm:Id>x</chm:Id>")), 6);
-  EXPECT_EQ(readErrorCode(document("GanttChartIntervalID", "<chm:Id>1</chm:Id><chm:Property1>1</chm:Property1>")),
+  EXPECT_EQ(readErrorCode(document("GanttChartIntervalID",
+                                   "<chm:Id>1</chm:Id><chm:Property1>1</chm:Property1>")),
             11);
-  com::ComPtr<IGanttChartIntervalID> intervalId = make<IGanttChartIntervalID>(ids::kCLSID_GanttChartIntervalID);
+  com::ComPtr<IGanttChartIntervalID> intervalId =
+      make<IGanttChartIntervalID>(ids::kCLSID_GanttChartIntervalID);
   intervalId->setId(5);
   const core::Value back = read(write(valueOf(intervalId.get())));
   ASSERT_TRUE(back.queryObject<IGanttChartIntervalID>());

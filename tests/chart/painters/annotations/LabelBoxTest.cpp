@@ -23,7 +23,8 @@ using test::recordingTarget;
 class LabelBoxTest : public test::ChartPaintTest {
  protected:
   com::ComPtr<IChartLabelArea> makeArea(int32_t location) {
-    com::ComPtr<IChartLabelArea> area = process().create<IChartLabelArea>(ids::kCLSID_ChartLabelArea);
+    com::ComPtr<IChartLabelArea> area =
+        process().create<IChartLabelArea>(ids::kCLSID_ChartLabelArea);
     EXPECT_TRUE(area);
     area->setLocation(location);
     area->setMarker(0);
@@ -44,18 +45,52 @@ TEST_F(LabelBoxTest, PlacementFollowsTheLocation) {
   };
   const core::Rect bounds(100, 100, 300, 200);
   const Case cases[] = {
-      {"edge, on a curve: bottom on the anchor", 0, 0, {200, 150}, {40, 20}, 0, 0, {180, 130, 220, 150}},
-      {"edge, in a region: top on the region's top", 0, 2, {200, 150}, {40, 20}, 0, 0, {180, 100, 220, 120}},
+      {"edge, on a curve: bottom on the anchor",
+       0,
+       0,
+       {200, 150},
+       {40, 20},
+       0,
+       0,
+       {180, 130, 220, 150}},
+      {"edge, in a region: top on the region's top",
+       0,
+       2,
+       {200, 150},
+       {40, 20},
+       0,
+       0,
+       {180, 100, 220, 120}},
       {"edge auto, room above: lifted", 3, 0, {200, 150}, {40, 20}, 0, 0, {180, 130, 220, 150}},
       {"edge auto, no room above: centred", 3, 0, {200, 110}, {40, 20}, 0, 0, {180, 100, 220, 120}},
       {"centre of a region", 1, 2, {120, 120}, {40, 20}, 0, 0, {180, 140, 220, 160}},
       {"odd width loses a pixel", 1, 1, {200, 150}, {41, 21}, 0, 0, {180, 140, 220, 160}},
-      {"wider than the bounds: left edge wins", 1, 1, {200, 150}, {260, 20}, 0, 0, {100, 140, 360, 160}},
+      {"wider than the bounds: left edge wins",
+       1,
+       1,
+       {200, 150},
+       {260, 20},
+       0,
+       0,
+       {100, 140, 360, 160}},
       {"left top of a region", 5, 2, {200, 150}, {40, 20}, 0, 0, {100, 100, 140, 120}},
       {"right bottom of a region", 8, 2, {200, 150}, {40, 20}, 0, 0, {260, 180, 300, 200}},
       {"given fractions 1, 1: pulled inside", 9, 2, {0, 0}, {40, 20}, 1, 1, {260, 180, 300, 200}},
-      {"empty space: the start when it is free", 10, 2, {200, 150}, {40, 20}, 0, 0, {180, 140, 220, 160}},
-      {"corner on a curve without a flow: from (0, 0) into the bounds", 5, 0, {200, 150}, {40, 20}, 0, 0,
+      {"empty space: the start when it is free",
+       10,
+       2,
+       {200, 150},
+       {40, 20},
+       0,
+       0,
+       {180, 140, 220, 160}},
+      {"corner on a curve without a flow: from (0, 0) into the bounds",
+       5,
+       0,
+       {200, 150},
+       {40, 20},
+       0,
+       0,
        {100, 100, 140, 120}},
   };
   for (const Case& c : cases) {
@@ -63,7 +98,9 @@ TEST_F(LabelBoxTest, PlacementFollowsTheLocation) {
     com::ComPtr<IChartLabelArea> area = makeArea(c.location);
     area->setLeft(core::Numeric(c.left));
     area->setTop(core::Numeric(c.top));
-    EXPECT_EQ(placeLabelBox(*area, bounds, c.size, c.mode, c.anchor, 0.0, nullptr, LabelCollision()), c.expected);
+    EXPECT_EQ(
+        placeLabelBox(*area, bounds, c.size, c.mode, c.anchor, 0.0, nullptr, LabelCollision()),
+        c.expected);
   }
 }
 
@@ -71,11 +108,14 @@ TEST_F(LabelBoxTest, FreePlaceSearchStepsAroundCollisions) {
   const core::Rect bounds(0, 0, 100, 100);
   const core::Rect taken(40, 40, 60, 60);
   auto collides = [&](const core::Rect& r) {
-    return r.left < taken.right && taken.left < r.right && r.top < taken.bottom && taken.top < r.bottom;
+    return r.left < taken.right && taken.left < r.right && r.top < taken.bottom &&
+           taken.top < r.bottom;
   };
-  const core::Point found = findFreeLabelPosition(bounds, core::Size(10, 10), core::Point(45, 45), false, collides);
+  const core::Point found =
+      findFreeLabelPosition(bounds, core::Size(10, 10), core::Point(45, 45), false, collides);
   EXPECT_FALSE(collides(core::Rect(found.x, found.y, found.x + 10, found.y + 10)));
-  EXPECT_EQ(findFreeLabelPosition(bounds, core::Size(200, 10), core::Point(0, 0), false, collides), core::Point(0, 0));
+  EXPECT_EQ(findFreeLabelPosition(bounds, core::Size(200, 10), core::Point(0, 0), false, collides),
+            core::Point(0, 0));
 }
 
 TEST_F(LabelBoxTest, FreePlacesAvoidTheRegionsThePaintRecorded) {
@@ -91,11 +131,13 @@ TEST_F(LabelBoxTest, FreePlacesAvoidTheRegionsThePaintRecorded) {
   PaintContext context;
   context.chart = &body(chart);
   const core::Rect centred(85, 45, 115, 55);
-  EXPECT_EQ(computeLabelRect(context, area.get(), bounds, size, 2, anchor, 0.0), centred) << "nothing recorded";
+  EXPECT_EQ(computeLabelRect(context, area.get(), bounds, size, 2, anchor, 0.0), centred)
+      << "nothing recorded";
   context.records = &records;
   const core::Rect placed = computeLabelRect(context, area.get(), bounds, size, 2, anchor, 0.0);
   EXPECT_NE(placed, centred);
-  EXPECT_FALSE(records.hitRegions().front().intersectsRect(placed)) << placed.left << "," << placed.top;
+  EXPECT_FALSE(records.hitRegions().front().intersectsRect(placed))
+      << placed.left << "," << placed.top;
 }
 
 TEST_F(LabelBoxTest, FreePlacesAvoidTheTextsThePaintRecorded) {
@@ -116,7 +158,8 @@ TEST_F(LabelBoxTest, FreePlacesAvoidTheTextsThePaintRecorded) {
   PaintContext context;
   context.chart = &body(chart);
   context.records = &records;
-  const core::Rect placed = computeLabelRect(context, area.get(), bounds, core::Size(30, 10), 2, core::Point(100, 50), 0.0);
+  const core::Rect placed = computeLabelRect(context, area.get(), bounds, core::Size(30, 10), 2,
+                                             core::Point(100, 50), 0.0);
   EXPECT_NE(placed, core::Rect(85, 45, 115, 55));
   EXPECT_TRUE(placed.right <= 95 || placed.left >= 115 || placed.bottom <= 40 || placed.top >= 60)
       << placed.left << "," << placed.top;
@@ -148,8 +191,10 @@ TEST_F(LabelBoxTest, FreePlacesAvoidLegendItemsAndWhatWouldHoldTheWholeBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const core::Rect& q = c.quad;
-    const std::array<double, 4> xs{double(q.left), double(q.left), double(q.right), double(q.right)};
-    const std::array<double, 4> ys{double(q.top), double(q.bottom), double(q.bottom), double(q.top)};
+    const std::array<double, 4> xs{double(q.left), double(q.left), double(q.right),
+                                   double(q.right)};
+    const std::array<double, 4> ys{double(q.top), double(q.bottom), double(q.bottom),
+                                   double(q.top)};
     PaintRecords records;
     if (std::string(c.kind) == "legend") {
       LegendRegion legend;
@@ -157,9 +202,10 @@ TEST_F(LabelBoxTest, FreePlacesAvoidLegendItemsAndWhatWouldHoldTheWholeBox) {
       legend.y = ys;
       records.addLegendRegion(legend);
     } else if (std::string(c.kind) == "hit") {
-      records.addHitRegion(quadrilateralHitRegion({core::Point(q.left, q.top), core::Point(q.right, q.top),
-                                                   core::Point(q.right, q.bottom), core::Point(q.left, q.bottom)},
-                                                  0, 0));
+      records.addHitRegion(
+          quadrilateralHitRegion({core::Point(q.left, q.top), core::Point(q.right, q.top),
+                                  core::Point(q.right, q.bottom), core::Point(q.left, q.bottom)},
+                                 0, 0));
     } else {
       TextQuadRecord text;
       for (std::size_t i = 0; i < 4; ++i) {
@@ -171,9 +217,11 @@ TEST_F(LabelBoxTest, FreePlacesAvoidLegendItemsAndWhatWouldHoldTheWholeBox) {
     PaintContext context;
     context.chart = &body(chart);
     context.records = &records;
-    const core::Rect placed = computeLabelRect(context, area.get(), bounds, core::Size(30, 10), 2, core::Point(100, 50), 0.0);
+    const core::Rect placed = computeLabelRect(context, area.get(), bounds, core::Size(30, 10), 2,
+                                               core::Point(100, 50), 0.0);
     EXPECT_NE(placed, centred);
-    EXPECT_TRUE(placed.right <= q.left || placed.left >= q.right || placed.bottom <= q.top || placed.top >= q.bottom)
+    EXPECT_TRUE(placed.right <= q.left || placed.left >= q.right || placed.bottom <= q.top ||
+                placed.top >= q.bottom)
         << placed.left << "," << placed.top;
   }
 }
@@ -236,8 +284,8 @@ TEST_F(LabelBoxTest, TextLinesAreDrawnAsTextTurnedWithTheBox) {
     core::KyLogFont font;
     font.lfHeight = -12;
     const int32_t modeBefore = target->getTextRenderingMode();
-    drawLabelText(context, u"<b>first</b>\nsecond", font, area.get(), core::Rect(10, 10, 90, 40), core::Point(2, 2),
-                  core::Point(2, 2), c.angle);
+    drawLabelText(context, u"<b>first</b>\nsecond", font, area.get(), core::Rect(10, 10, 90, 40),
+                  core::Point(2, 2), core::Point(2, 2), c.angle);
     const std::vector<std::string> texts = test::linesOf(target.get(), "drawTextAt");
     ASSERT_EQ(static_cast<int32_t>(texts.size()), c.textLines);
     EXPECT_NE(texts[0].find("<b>first</b>"), std::string::npos) << texts[0];

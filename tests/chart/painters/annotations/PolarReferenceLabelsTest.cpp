@@ -39,11 +39,14 @@ class PolarReferenceLabelsTest : public test::ChartPaintTest {
   com::ComPtr<IChart> polarChart(ChartType type) {
     com::ComPtr<IChart> chart = createChart();
     const int32_t points = type == ChartType::Gauge ? 1 : 8;
-    test::ChartBuilder(body(chart)).values(1, points, [](int32_t, int32_t p) { return 30 + 10 * (p % 5); });
+    test::ChartBuilder(body(chart)).values(1, points, [](int32_t, int32_t p) {
+      return 30 + 10 * (p % 5);
+    });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setBounds(kBounds);
     // A gauge animates its needle, and an animating paint records no regions.
-    body(chart).setAnimation(static_cast<int32_t>(ChartAnimationMode::DontUse), SetOptions::silent());
+    body(chart).setAnimation(static_cast<int32_t>(ChartAnimationMode::DontUse),
+                             SetOptions::silent());
     return chart;
   }
 
@@ -70,7 +73,8 @@ class PolarReferenceLabelsTest : public test::ChartPaintTest {
     Chart& engine = body(chart);
     std::vector<ChartHitRegion> found;
     for (const ChartHitRegion& region : engine.paintRecords().hitRegions())
-      if (region.itemKind == itemKind && region.kind == ChartHitRegion::kSector) found.push_back(region);
+      if (region.itemKind == itemKind && region.kind == ChartHitRegion::kSector)
+        found.push_back(region);
     return found;
   }
 };
@@ -92,7 +96,8 @@ TEST_F(PolarReferenceLabelsTest, RadarBandLabelsFollowTheArcAndSplitAtTheTop) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = polarChart(ChartType::RadarLine);
-    com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
+    com::ComPtr<IReferenceBand> band =
+        addReferenceBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
     band->setLabelText(test::englishText(u"Night"));
     band->labelArea()->setLocation(c.location);
     paintInteractively(chart);
@@ -125,7 +130,8 @@ TEST_F(PolarReferenceLabelsTest, RadarBandLabelsFollowTheArcAndSplitAtTheTop) {
 TEST_F(PolarReferenceLabelsTest, GaugeBandLabelsSitOutsideTheRing) {
   // "Auto" is "EdgeAuto" for a band on the gauge: the box's inner edge on the ring's outer edge.
   com::ComPtr<IChart> chart = polarChart(ChartType::Gauge);
-  com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), 20, 60, false);
+  com::ComPtr<IReferenceBand> band =
+      addReferenceBand(chart->getValuesReferenceBands(), 20, 60, false);
   band->setLabelText(test::englishText(u"Good"));
   paintInteractively(chart);
   std::vector<ChartHitRegion> regions = labelRegions(chart, kBandItem);
@@ -134,13 +140,16 @@ TEST_F(PolarReferenceLabelsTest, GaugeBandLabelsSitOutsideTheRing) {
   double a0 = 0.0;
   double a1 = 0.0;
   band->drawnShape(inner, outer, a0, a1);
-  std::erase_if(regions, [&](const ChartHitRegion& r) { return r.coordinates[6] != static_cast<double>(outer); });
+  std::erase_if(regions, [&](const ChartHitRegion& r) {
+    return r.coordinates[6] != static_cast<double>(outer);
+  });
   ASSERT_EQ(regions.size(), 1u);
   EXPECT_EQ(regions[0].series, 1);  // the values collection
   EXPECT_GT(regions[0].coordinates[4], static_cast<double>(outer));
 }
 
-TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelIsPlacedByTheLayeredPaintAndStaysAfterADrawAtAnotherSize) {
+TEST_F(PolarReferenceLabelsTest,
+       AGaugeLineLabelIsPlacedByTheLayeredPaintAndStaysAfterADrawAtAnotherSize) {
   // The label reads where its line was drawn; the layered paint of an interactive host draws
   // the body, which places the line, before the layer that labels it. (A line outside the
   // gauge's scale is not drawn and leaves nothing to label.)
@@ -158,11 +167,13 @@ TEST_F(PolarReferenceLabelsTest, AGaugeLineLabelIsPlacedByTheLayeredPaintAndStay
   ASSERT_GT(outer, 0) << "the line was drawn";
   std::vector<ChartHitRegion> regions = labelRegions(chart, kLineItem);
   ASSERT_EQ(regions.size(), 1u) << "the label's arc";
-  EXPECT_EQ(regions[0].coordinates[6], static_cast<double>(outer)) << "outside the ring, against its edge";
+  EXPECT_EQ(regions[0].coordinates[6], static_cast<double>(outer))
+      << "outside the ring, against its edge";
 
   // A picture of the chart at half the size, drawn through a layout of its own; the host then
   // brings back its own scale factor, which the picture leaves behind.
-  com::ComPtr<grphcs::IGraphics> picture = recordingTarget(kBounds.width() / 2, kBounds.height() / 2);
+  com::ComPtr<grphcs::IGraphics> picture =
+      recordingTarget(kBounds.width() / 2, kBounds.height() / 2);
   chart->draw(picture.get(), core::Rect(0, 0, kBounds.width() / 2, kBounds.height() / 2), false);
   chart->refreshScaleFactor();
   com::ComPtr<grphcs::IGraphics> again = recordingTarget(kBounds.width(), kBounds.height());
@@ -185,7 +196,8 @@ TEST_F(PolarReferenceLabelsTest, UnrolledLabelsMapTheirPlaceInTheSectorBackOntoT
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = polarChart(ChartType::Gauge);
-    com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), 20, 60, false);
+    com::ComPtr<IReferenceBand> band =
+        addReferenceBand(chart->getValuesReferenceBands(), 20, 60, false);
     band->setLabelText(test::englishText(u"Good"));
     com::ComPtr<IChartLabelArea> area(band->labelArea());
     area->setOrientation(0);
@@ -204,11 +216,13 @@ TEST_F(PolarReferenceLabelsTest, UnrolledLabelsMapTheirPlaceInTheSectorBackOntoT
     if (a1 > a0) a0 += 2 * kPi;
     ASSERT_GT(outer, static_cast<int32_t>(inner));
     // The box is filled as a path turned about its centre; its unturned corners give the centre.
-    static const std::regex corners(R"(addLinePoints \((-?\d+),(-?\d+)\) \((-?\d+),(-?\d+)\); addLinePoints \((-?\d+),(-?\d+)\) \((-?\d+),(-?\d+)\))");
+    static const std::regex corners(
+        R"(addLinePoints \((-?\d+),(-?\d+)\) \((-?\d+),(-?\d+)\); addLinePoints \((-?\d+),(-?\d+)\) \((-?\d+),(-?\d+)\))");
     std::vector<core::Rect> boxes;
     for (const std::string& line : test::linesOf(target.get(), "fillPath")) {
       std::smatch m;
-      if ((line.find("#FF123456") == std::string::npos && line.find("#FF563412") == std::string::npos) ||
+      if ((line.find("#FF123456") == std::string::npos &&
+           line.find("#FF563412") == std::string::npos) ||
           !std::regex_search(line, m, corners))
         continue;
       boxes.emplace_back(std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[7]), std::stoi(m[8]));
@@ -244,7 +258,11 @@ TEST_F(PolarReferenceLabelsTest, RingLabelBordersStrokeTheSidesOfTheirStyle) {
   };
   const Case cases[] = {
       {"single", 1, {"#FF000000"}, {2}, {2}},
-      {"raised: lighter outer and start, darker inner and end", 2, {"#FFCCCCCC", "#FF343434"}, {1, 1}, {1, 1}},
+      {"raised: lighter outer and start, darker inner and end",
+       2,
+       {"#FFCCCCCC", "#FF343434"},
+       {1, 1},
+       {1, 1}},
       {"sunken: the other way", 3, {"#FF343434", "#FFCCCCCC"}, {1, 1}, {1, 1}},
       {"underline: the inner arc", 4, {"#FF000000"}, {1}, {0}},
       {"double underline", 5, {"#FF000000", "#FF000000"}, {1, 1}, {0, 0}},
@@ -258,7 +276,8 @@ TEST_F(PolarReferenceLabelsTest, RingLabelBordersStrokeTheSidesOfTheirStyle) {
     core::KyBorderDescription border;
     border.style = c.style;
     border.width = 2;
-    drawRingLabelBorder(*target, border, 0xFF808080u, 0xFF000000u, core::Point(100, 100), 40, 60, kPi / 2, 0.0);
+    drawRingLabelBorder(*target, border, 0xFF808080u, 0xFF000000u, core::Point(100, 100), 40, 60,
+                        kPi / 2, 0.0);
     const std::vector<std::string> paths = test::linesOf(target.get(), "drawPath");
     ASSERT_EQ(paths.size(), c.pens.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -266,7 +285,9 @@ TEST_F(PolarReferenceLabelsTest, RingLabelBordersStrokeTheSidesOfTheirStyle) {
       EXPECT_NE(paths[i].find("pen(" + c.pens[i]), std::string::npos);
       auto count = [&](const std::string& what) {
         int32_t n = 0;
-        for (std::size_t at = paths[i].find(what); at != std::string::npos; at = paths[i].find(what, at + 1)) ++n;
+        for (std::size_t at = paths[i].find(what); at != std::string::npos;
+             at = paths[i].find(what, at + 1))
+          ++n;
         return n;
       };
       EXPECT_EQ(count("addArc "), c.arcs[i]);

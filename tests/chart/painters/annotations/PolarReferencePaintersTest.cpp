@@ -43,7 +43,8 @@ Polar polarOf(Item& item) {
 
 /// The bounds of the border path a band pass stored; false without one.
 bool borderBounds(IReferenceBand& band, grphcs::RectF& bounds) {
-  com::ComPtr<grphcs::GraphicsPath> path = com::queryInterface<grphcs::GraphicsPath>(band.drawnPath().get());
+  com::ComPtr<grphcs::GraphicsPath> path =
+      com::queryInterface<grphcs::GraphicsPath>(band.drawnPath().get());
   return path && SUCCEEDED(path->getBounds(&bounds));
 }
 
@@ -51,7 +52,9 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
  protected:
   com::ComPtr<IChart> radarChart(int32_t points, int32_t scaleType = 0) {
     com::ComPtr<IChart> chart = createChart();
-    test::ChartBuilder(body(chart)).values(2, points, [](int32_t s, int32_t p) { return 30 + 10 * ((p + s) % 5); });
+    test::ChartBuilder(body(chart)).values(2, points, [](int32_t s, int32_t p) {
+      return 30 + 10 * ((p + s) % 5);
+    });
     chart->setChartTypeNotify(chartTypeNumber(ChartType::RadarLine));
     chart->setRadarChartScaleTypeNotify(scaleType);
     chart->setBounds(kBounds);
@@ -66,7 +69,8 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
     return chart;
   }
 
-  void addQualityBand(const com::ComPtr<IChart>& chart, int32_t begin, int32_t end, uint32_t color) {
+  void addQualityBand(const com::ComPtr<IChart>& chart, int32_t begin, int32_t end,
+                      uint32_t color) {
     com::ComPtr<IGaugeQualityBandCollection> bands =
         com::queryInterface<IGaugeQualityBandCollection>(body(chart).gaugeQualityBands());
     ASSERT_TRUE(bands);
@@ -86,14 +90,16 @@ class PolarReferencePaintersTest : public test::ChartPaintTest {
 
 TEST_F(PolarReferencePaintersTest, RadarPointsBandAcrossTheFirstSpokeIsUnchanged) {
   com::ComPtr<IChart> chart = radarChart(8);
-  com::ComPtr<IReferenceBand> across = addReferenceBand(chart->getPointsReferenceBands(), 6, 1, true);
+  com::ComPtr<IReferenceBand> across =
+      addReferenceBand(chart->getPointsReferenceBands(), 6, 1, true);
   across->setBorder(core::KyLine(1, 1));
   across->setLabelText(test::englishText(u"Night"));
   addReferenceBand(chart->getValuesReferenceBands(), 40, 50, false)->setBorder(core::KyLine(1, 1));
   addReferenceLine(chart->getValuesReferenceLines(), 65, false)->setLine(core::KyLine(1, 2));
   addReferenceLine(chart->getPointsReferenceLines(), 3, true)->setLine(core::KyLine(1, 1));
   com::ComPtr<grphcs::IGraphics> target = drawn(*chart);
-  EXPECT_TRUE(golden::matchesGolden("painters", "reference_radar.txt", golden::joinLines(test::logOf(target.get()))));
+  EXPECT_TRUE(golden::matchesGolden("painters", "reference_radar.txt",
+                                    golden::joinLines(test::logOf(target.get()))));
 
   // Spokes 6, 7, 0 and 1: the stored angles stay unreduced.
   const Polar p = polarOf(*across);
@@ -124,7 +130,8 @@ TEST_F(PolarReferencePaintersTest, RadarPointsBandsTakeTheirSpokes) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.name) + (scaleType ? " (polygon)" : " (circle)"));
       com::ComPtr<IChart> chart = radarChart(8, scaleType);
-      com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
+      com::ComPtr<IReferenceBand> band =
+          addReferenceBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
       band->setPosition(c.position);
       drawn(*chart);
       const Polar p = polarOf(*band);
@@ -141,13 +148,17 @@ TEST_F(PolarReferencePaintersTest, RadarValuesBandsAreRingsClampedToTheScale) {
   for (const int32_t scaleType : {0, 1}) {
     SCOPED_TRACE(scaleType);
     com::ComPtr<IChart> chart = radarChart(6, scaleType);
-    com::ComPtr<IReferenceBand> inside = addReferenceBand(chart->getValuesReferenceBands(), 40, 50, false);
-    com::ComPtr<IReferenceBand> above = addReferenceBand(chart->getValuesReferenceBands(), 1000, 2000, false);
-    com::ComPtr<IReferenceBand> reversed = addReferenceBand(chart->getValuesReferenceBands(), 50, 40, false);
+    com::ComPtr<IReferenceBand> inside =
+        addReferenceBand(chart->getValuesReferenceBands(), 40, 50, false);
+    com::ComPtr<IReferenceBand> above =
+        addReferenceBand(chart->getValuesReferenceBands(), 1000, 2000, false);
+    com::ComPtr<IReferenceBand> reversed =
+        addReferenceBand(chart->getValuesReferenceBands(), 50, 40, false);
     drawn(*chart);
     const ChartCalculator& calculation = body(chart).currentCalculator();
     const Polar ring = polarOf(*inside);
-    EXPECT_EQ(ring.inner, static_cast<uint32_t>(std::lround(calculation.valueToCoordinate(nullptr, 40))));
+    EXPECT_EQ(ring.inner,
+              static_cast<uint32_t>(std::lround(calculation.valueToCoordinate(nullptr, 40))));
     EXPECT_EQ(ring.outer, std::lround(calculation.valueToCoordinate(nullptr, 50)));
     EXPECT_DOUBLE_EQ(ring.first, kPi / 2);
     EXPECT_DOUBLE_EQ(ring.second, kPi / 2 - 2 * kPi);
@@ -164,7 +175,8 @@ TEST_F(PolarReferencePaintersTest, RadarValuesBandsAreRingsClampedToTheScale) {
 
 TEST_F(PolarReferencePaintersTest, RadarLinesAreOutlinesAndSpokes) {
   com::ComPtr<IChart> chart = radarChart(5, 1);
-  com::ComPtr<IReferenceLine> outline = addReferenceLine(chart->getValuesReferenceLines(), 45, false);
+  com::ComPtr<IReferenceLine> outline =
+      addReferenceLine(chart->getValuesReferenceLines(), 45, false);
   com::ComPtr<IReferenceLine> last = addReferenceLine(chart->getPointsReferenceLines(), 4, true);
   com::ComPtr<IReferenceLine> beyond = addReferenceLine(chart->getPointsReferenceLines(), 5, true);
   com::ComPtr<grphcs::IGraphics> target = drawn(*chart);
@@ -180,9 +192,12 @@ TEST_F(PolarReferencePaintersTest, RadarLinesAreOutlinesAndSpokes) {
   // The polygon outline has one segment per spoke.
   bool found = false;
   for (const std::string& line : linesOf(target.get(), "drawPath"))
-    if (line.find("pen(#4C") != std::string::npos || line.find("closeFigure") != std::string::npos) {
+    if (line.find("pen(#4C") != std::string::npos ||
+        line.find("closeFigure") != std::string::npos) {
       std::size_t segments = 0;
-      for (std::size_t at = line.find("addLine"); at != std::string::npos; at = line.find("addLine", at + 1)) ++segments;
+      for (std::size_t at = line.find("addLine"); at != std::string::npos;
+           at = line.find("addLine", at + 1))
+        ++segments;
       if (segments == 5) found = true;
     }
   EXPECT_TRUE(found);
@@ -190,7 +205,8 @@ TEST_F(PolarReferencePaintersTest, RadarLinesAreOutlinesAndSpokes) {
 
 TEST_F(PolarReferencePaintersTest, ARadarOfTwoPointsDrawsNoReferences) {
   com::ComPtr<IChart> chart = radarChart(2);
-  com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), 30, 40, false);
+  com::ComPtr<IReferenceBand> band =
+      addReferenceBand(chart->getValuesReferenceBands(), 30, 40, false);
   com::ComPtr<IReferenceLine> line = addReferenceLine(chart->getPointsReferenceLines(), 1, true);
   drawn(*chart);
   EXPECT_FALSE(band->drawnPath());
@@ -203,12 +219,14 @@ TEST_F(PolarReferencePaintersTest, GaugeWithQualityBandsAndAReferenceLineIsUncha
   addQualityBand(chart, 0, 40, 0x00C000u);
   addQualityBand(chart, 40, 55, 0x00E0E0u);
   addQualityBand(chart, 55, 100, 0x0000E0u);
-  com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), 20, 35, false);
+  com::ComPtr<IReferenceBand> band =
+      addReferenceBand(chart->getValuesReferenceBands(), 20, 35, false);
   band->setBorder(core::KyLine(1, 1));
   com::ComPtr<IReferenceLine> line = addReferenceLine(chart->getValuesReferenceLines(), 50, false);
   line->setLine(core::KyLine(1, 3));
   com::ComPtr<grphcs::IGraphics> target = drawn(*chart);
-  EXPECT_TRUE(golden::matchesGolden("painters", "reference_gauge.txt", golden::joinLines(test::logOf(target.get()))));
+  EXPECT_TRUE(golden::matchesGolden("painters", "reference_gauge.txt",
+                                    golden::joinLines(test::logOf(target.get()))));
 
   // Band and line stand across the same ring of the dial; the line at its value's angle, which
   // the band's two angles enclose for a value between its ends.
@@ -242,7 +260,8 @@ TEST_F(PolarReferencePaintersTest, GaugeBandsAndLinesKeepToTheScale) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = gaugeChart();
-    com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), c.begin, c.end, false);
+    com::ComPtr<IReferenceBand> band =
+        addReferenceBand(chart->getValuesReferenceBands(), c.begin, c.end, false);
     band->setBorder(core::KyLine(1, 1));
     com::ComPtr<grphcs::IGraphics> target = drawn(*chart);
     const Polar p = polarOf(*band);
@@ -260,9 +279,11 @@ TEST_F(PolarReferencePaintersTest, GaugeBandsAndLinesKeepToTheScale) {
   for (const auto& c : lines) {
     SCOPED_TRACE(c.value);
     com::ComPtr<IChart> chart = gaugeChart();
-    com::ComPtr<IReferenceLine> line = addReferenceLine(chart->getValuesReferenceLines(), c.value, false);
+    com::ComPtr<IReferenceLine> line =
+        addReferenceLine(chart->getValuesReferenceLines(), c.value, false);
     drawn(*chart);
-    EXPECT_EQ(polarOf(*line).outer != 0, c.drawn) << body(chart).currentCalculator().scaleMax.toDouble();
+    EXPECT_EQ(polarOf(*line).outer != 0, c.drawn)
+        << body(chart).currentCalculator().scaleMax.toDouble();
   }
 }
 
@@ -270,7 +291,8 @@ TEST_F(PolarReferencePaintersTest, GaugeBandsAcrossTheTopRecordTwoSectors) {
   com::ComPtr<IChart> chart = gaugeChart();
   chart->setBeginGaugeAngleNotify(0);
   chart->setEndGaugeAngleNotify(180);
-  com::ComPtr<IReferenceBand> band = addReferenceBand(chart->getValuesReferenceBands(), 30, 70, false);
+  com::ComPtr<IReferenceBand> band =
+      addReferenceBand(chart->getValuesReferenceBands(), 30, 70, false);
   drawn(*chart);
   std::vector<ChartHitRegion> sectors;
   for (const ChartHitRegion& region : body(chart).paintRecords().hitRegions())

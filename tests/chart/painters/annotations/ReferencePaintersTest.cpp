@@ -29,14 +29,16 @@ class ReferencePaintersTest : public test::ChartPaintTest {
  protected:
   com::ComPtr<IChart> columnChart(ChartType type = ChartType::Column) {
     com::ComPtr<IChart> chart = createChart();
-    test::ChartBuilder(body(chart)).values(2, 5,
-                                         [](int32_t s, int32_t p) { return 20 + 15 * p - 10 * s + (p % 2) * 25; });
+    test::ChartBuilder(body(chart)).values(2, 5, [](int32_t s, int32_t p) {
+      return 20 + 15 * p - 10 * s + (p % 2) * 25;
+    });
     chart->setChartTypeNotify(chartTypeNumber(type));
     chart->setBounds(kBounds);
     return chart;
   }
 
-  static com::ComPtr<IReferenceBand> addBand(IUnknown* collection, double begin, double end, bool points) {
+  static com::ComPtr<IReferenceBand> addBand(IUnknown* collection, double begin, double end,
+                                             bool points) {
     return test::addReferenceBand(collection, begin, end, points);
   }
 
@@ -72,7 +74,8 @@ TEST_F(ReferencePaintersTest, PointsBandsCoverCellsOrCentresByPosition) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = columnChart(c.type);
-    com::ComPtr<IReferenceBand> band = addBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
+    com::ComPtr<IReferenceBand> band =
+        addBand(chart->getPointsReferenceBands(), c.begin, c.end, true);
     band->setPosition(c.position);
     drawn(*chart);
     const ChartCalculator& calculation = body(chart).calculator();
@@ -104,7 +107,8 @@ TEST_F(ReferencePaintersTest, SkippedItemsKeepNoGeometry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = columnChart();
-    IUnknown* collection = c.points ? chart->getPointsReferenceBands() : chart->getValuesReferenceBands();
+    IUnknown* collection =
+        c.points ? chart->getPointsReferenceBands() : chart->getValuesReferenceBands();
     com::ComPtr<IReferenceBand> band = addBand(collection, c.begin, c.end, c.points);
     band->setDisplayAreaBegin(core::Numeric(c.fromFraction));
     band->setDisplayAreaEnd(core::Numeric(c.toFraction));
@@ -128,7 +132,9 @@ TEST_F(ReferencePaintersTest, ValuesBandsAreCutAtTheScaleAndLinesClampedToIt) {
   EXPECT_LT(a.x, b.x);
   EXPECT_GE(a.y, plot.top - 1);
   EXPECT_EQ(band->drawnRect().bottom,
-            static_cast<int32_t>(calculation.originY - calculation.valueToCoordinate(nullptr, calculation.scaleMin.toDouble()) + 0.5));
+            static_cast<int32_t>(
+                calculation.originY -
+                calculation.valueToCoordinate(nullptr, calculation.scaleMin.toDouble()) + 0.5));
 }
 
 TEST_F(ReferencePaintersTest, PointsLinesStopAtTheLastPoint) {
@@ -185,11 +191,13 @@ TEST_F(ReferencePaintersTest, MonochromeOutputDrawsBlackOutlinesOnly) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
   const PaintContext context = body(chart).paintContext(target.get(), true);
   drawReferenceBands(context, chart->getValuesReferenceBands(), nullptr);
-  drawReferenceLines(context, chart->getValuesReferenceBands(), nullptr, chart->getValuesReferenceLines(), nullptr);
+  drawReferenceLines(context, chart->getValuesReferenceBands(), nullptr,
+                     chart->getValuesReferenceLines(), nullptr);
   EXPECT_TRUE(test::linesOf(target.get(), "fillPath").empty());
   const std::vector<std::string> strokes = test::linesOf(target.get(), "drawPath");
   ASSERT_EQ(strokes.size(), 2u);
-  for (const std::string& line : strokes) EXPECT_NE(line.find("pen(#FF000000 "), std::string::npos) << line;
+  for (const std::string& line : strokes)
+    EXPECT_NE(line.find("pen(#FF000000 "), std::string::npos) << line;
 }
 
 TEST_F(ReferencePaintersTest, AnAutomaticLabelMarkerOfAReferenceItemIsNone) {
@@ -226,19 +234,22 @@ TEST_F(ReferencePaintersTest, ColumnChartWithReferencesIsUnchanged) {
   com::ComPtr<IChart> chart = columnChart();
   com::ComPtr<IReferenceBand> values = addBand(chart->getValuesReferenceBands(), 35, 60, false);
   values->setBorder(core::KyLine(1, 1));
-  addBand(chart->getPointsReferenceBands(), 1, 2, true)->setSemitransparency(core::Value(core::Numeric(50)));
+  addBand(chart->getPointsReferenceBands(), 1, 2, true)
+      ->setSemitransparency(core::Value(core::Numeric(50)));
   com::ComPtr<IReferenceLine> line = addLine(chart->getValuesReferenceLines(), 80, false);
   line->setLine(core::KyLine(1, 2));
   line->setLabelText(test::englishText(u"Target"));
   com::ComPtr<grphcs::IGraphics> target = drawn(*chart);
-  EXPECT_TRUE(golden::matchesGolden("painters", "reference_column.txt", golden::joinLines(test::logOf(target.get()))));
+  EXPECT_TRUE(golden::matchesGolden("painters", "reference_column.txt",
+                                    golden::joinLines(test::logOf(target.get()))));
 
   core::KyPicture picture;
-  chart->getPicture(picture, kBounds.width(), kBounds.height(), core::kPictureFormatPng, false, nullptr, nullptr,
-                    nullptr);
+  chart->getPicture(picture, kBounds.width(), kBounds.height(), core::kPictureFormatPng, false,
+                    nullptr, nullptr, nullptr);
   ASSERT_FALSE(picture.data().empty());
   std::ofstream(::testing::TempDir() + "reference_column.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+      .write(reinterpret_cast<const char*>(picture.data().data()),
+             static_cast<std::streamsize>(picture.data().size()));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 
 namespace chart::test {
 
-inline com::ComPtr<IReferenceBand> addReferenceBand(IUnknown* collection, double begin, double end, bool points) {
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+inline com::ComPtr<IReferenceBand> addReferenceBand(IUnknown* collection, double begin, double end,
+                                                    bool points) {
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(collection);
   com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(items->add());
   band->setBegin(core::GenericValue(core::Value(core::Numeric(begin))));
   band->setEnd(core::GenericValue(core::Value(core::Numeric(end))));
@@ -16,8 +18,10 @@ inline com::ComPtr<IReferenceBand> addReferenceBand(IUnknown* collection, double
   return band;
 }
 
-inline com::ComPtr<IReferenceLine> addReferenceLine(IUnknown* collection, double value, bool point) {
-  com::ComPtr<IReferenceItemCollection> items = com::queryInterface<IReferenceItemCollection>(collection);
+inline com::ComPtr<IReferenceLine> addReferenceLine(IUnknown* collection, double value,
+                                                    bool point) {
+  com::ComPtr<IReferenceItemCollection> items =
+      com::queryInterface<IReferenceItemCollection>(collection);
   com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(items->add());
   line->setValue(core::GenericValue(core::Value(core::Numeric(value))));
   line->setValueIsPoint(point);

@@ -22,7 +22,8 @@ using test::recordingTarget;
 /// to 201 across and from 1 to 101 down.
 class FunnelPainterTest : public test::ChartWithValuesFixture {
  protected:
-  Chart& makeFunnel(ChartType type, const std::vector<double>& values, const core::Rect& plot = {0, 0, 203, 103}) {
+  Chart& makeFunnel(ChartType type, const std::vector<double>& values,
+                    const core::Rect& plot = {0, 0, 203, 103}) {
     std::vector<std::vector<double>> cells;
     for (double v : values) cells.push_back({v});
     Chart& chart = makeChart(type, cells);
@@ -65,7 +66,8 @@ TEST_F(FunnelPainterTest, ValuesAreNormalizedByTheirSumOrTheirLargest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<double> values = c.values;
-    EXPECT_EQ(normalizeFunnelValues(values, c.mode, c.size), static_cast<int32_t>(c.expected.size()));
+    EXPECT_EQ(normalizeFunnelValues(values, c.mode, c.size),
+              static_cast<int32_t>(c.expected.size()));
     EXPECT_EQ(values, c.expected);
   }
 }
@@ -77,8 +79,10 @@ TEST_F(FunnelPainterTest, SectionWidthsFollowTheValuesTheLargestSpanningThePlot)
   // drawn from the bottom; the last one is a rectangle half as wide as the plot.
   const std::vector<std::string> fills = linesOf(m_target.get(), "fillPolygon");
   ASSERT_EQ(fills.size(), 3u);
-  EXPECT_NE(fills[0].find("points[4](76,101)(126,101)(126,69)(76,69) 1"), std::string::npos) << fills[0];
-  EXPECT_NE(fills[1].find("points[4](76,67)(126,67)(201,35)(1,35) 1"), std::string::npos) << fills[1];
+  EXPECT_NE(fills[0].find("points[4](76,101)(126,101)(126,69)(76,69) 1"), std::string::npos)
+      << fills[0];
+  EXPECT_NE(fills[1].find("points[4](76,67)(126,67)(201,35)(1,35) 1"), std::string::npos)
+      << fills[1];
   EXPECT_NE(fills[2].find("points[4](1,33)(201,33)(151,1)(51,1) 1"), std::string::npos) << fills[2];
 }
 
@@ -128,7 +132,11 @@ TEST_F(FunnelPainterTest, OneSectionAndZeroSizesNeverDivideByZero) {
       {"normalized, one value", ChartType::NormalizedFunnel, {5}, {0, 0, 203, 103}, 10},
       {"normalized, one zero", ChartType::NormalizedFunnel, {0}, {0, 0, 203, 103}, 10},
       {"normalized 3-D, zeros", ChartType::NormalizedFunnel3D, {0, 0}, {0, 0, 203, 103}, 10},
-      {"normalized, neck of the whole height", ChartType::NormalizedFunnel, {1, 2}, {0, 0, 203, 103}, 100},
+      {"normalized, neck of the whole height",
+       ChartType::NormalizedFunnel,
+       {1, 2},
+       {0, 0, 203, 103},
+       100},
       {"normalized 3-D, empty plot", ChartType::NormalizedFunnel3D, {4}, {0, 0, 3, 3}, 10},
       {"funnel, zeros", ChartType::Funnel, {0, 0}, {0, 0, 203, 103}, 10},
       {"funnel 3-D, empty plot", ChartType::Funnel3D, {4, 2}, {0, 0, 3, 3}, 10},
@@ -172,7 +180,8 @@ TEST_F(FunnelPainterTest, TheActivePointIsLimitedToThePoints) {
   };
   // The first series has 1 at every point, the second 2, 4 and 8: the top section is half as
   // wide as the plot at point 0 and an eighth at point 2.
-  const Case cases[] = {{-1, "(151,1)(51,1)"}, {0, "(151,1)(51,1)"}, {2, "(114,1)(89,1)"}, {7, "(114,1)(89,1)"}};
+  const Case cases[] = {
+      {-1, "(151,1)(51,1)"}, {0, "(151,1)(51,1)"}, {2, "(114,1)(89,1)"}, {7, "(114,1)(89,1)"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.active);
     Chart& chart = makeChart(ChartType::Funnel, {{1, 1, 1}, {2, 4, 8}});

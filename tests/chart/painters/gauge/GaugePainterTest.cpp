@@ -30,7 +30,8 @@ std::vector<std::string> filledArcs(grphcs::IGraphics* target) {
   static const std::regex arc("addArc[^;}]*");
   std::vector<std::string> arcs;
   for (const std::string& line : linesOf(target, "fillPath"))
-    for (auto it = std::sregex_iterator(line.begin(), line.end(), arc); it != std::sregex_iterator(); ++it)
+    for (auto it = std::sregex_iterator(line.begin(), line.end(), arc);
+         it != std::sregex_iterator(); ++it)
       arcs.push_back(it->str());
   return arcs;
 }
@@ -81,7 +82,8 @@ TEST_F(GaugePainterTest, ANeedleBeyondTheScaleIsAnOutlineOfDoubleWidthInDashStyl
   // The bush of 4 percent gives the triangles a base of 2 x 4 pixels.
   const std::vector<std::string> filled = linesOf(target.get(), "fillPolygon");
   ASSERT_EQ(filled.size(), 1u);
-  EXPECT_NE(filled[0].find("points[3](196,150)(204,150)(200,70) 1"), std::string::npos) << filled[0];
+  EXPECT_NE(filled[0].find("points[3](196,150)(204,150)(200,70) 1"), std::string::npos)
+      << filled[0];
   const std::vector<std::string> outlined = linesOf(target.get(), "drawPolygon");
   ASSERT_EQ(outlined.size(), 1u);
   EXPECT_NE(outlined[0].find("w=2 dash=6"), std::string::npos) << outlined[0];
@@ -96,7 +98,8 @@ TEST_F(GaugePainterTest, SectorsAreSortedLargestFirstAndNarrowedOneBandEach) {
   drawGaugeValues(chart.paintContext(target.get(), false));
   // r = 80, gap = 8, band = 24: radii 72, 48 and 24, each arc from the base value (0, at 180
   // degrees) to its value.
-  const std::vector<std::string> expected = {"addArc 128 78 144 144 180 -144", "addArc 152 102 96 96 180 -90",
+  const std::vector<std::string> expected = {"addArc 128 78 144 144 180 -144",
+                                             "addArc 152 102 96 96 180 -90",
                                              "addArc 176 126 48 48 180 -54"};
   EXPECT_EQ(filledArcs(target.get()), expected);
 }
@@ -112,7 +115,10 @@ TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
       {"needle with a bush: the triangle", 0, 4, {ChartHitRegion::kQuadrilateral}},
       {"needle without a bush: the line", 0, 0, {ChartHitRegion::kSegment}},
       // From the base value at the left (compass -90 degrees) to 80 (54 degrees): split at the top.
-      {"sector across the top: two sectors", 1, 0, {ChartHitRegion::kSector, ChartHitRegion::kSector}},
+      {"sector across the top: two sectors",
+       1,
+       0,
+       {ChartHitRegion::kSector, ChartHitRegion::kSector}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -123,7 +129,8 @@ TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
     drawGaugeValues(chart.paintContext(target.get(), false));
     std::vector<int32_t> kinds;
-    for (const ChartHitRegion& region : chart.paintRecords().hitRegions()) kinds.push_back(region.kind);
+    for (const ChartHitRegion& region : chart.paintRecords().hitRegions())
+      kinds.push_back(region.kind);
     EXPECT_EQ(kinds, c.kinds);
   }
   Chart& chart = makeGauge({80.0});

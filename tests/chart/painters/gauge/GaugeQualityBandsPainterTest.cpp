@@ -32,7 +32,8 @@ class GaugeQualityBandsPainterTest : public test::ChartWithValuesFixture {
     test::layOutTestGauge(chart.calculator(), endDegrees);
     return chart;
   }
-  void addBand(Chart& chart, int32_t begin, int32_t end, const char16_t* text, const char16_t* toolTip) {
+  void addBand(Chart& chart, int32_t begin, int32_t end, const char16_t* text,
+               const char16_t* toolTip) {
     com::ComPtr<IGaugeQualityBandCollection> bands =
         com::queryInterface<IGaugeQualityBandCollection>(chart.gaugeQualityBands());
     ASSERT_TRUE(bands);
@@ -54,7 +55,8 @@ TEST_F(GaugeQualityBandsPainterTest, ABandIsLimitedToTheScale) {
   // 80 to 100 only, on the right: from 36 degrees down to 0 on the outer arc, back on the inner.
   const std::vector<std::string> fills = linesOf(target.get(), "fillPath");
   ASSERT_EQ(fills.size(), 1u);
-  EXPECT_NE(fills[0].find("addArc 100 50 200 200 36 -36; addArc 120 70 160 160 0 36; closeFigure"), std::string::npos)
+  EXPECT_NE(fills[0].find("addArc 100 50 200 200 36 -36; addArc 120 70 160 160 0 36; closeFigure"),
+            std::string::npos)
       << fills[0];
 }
 

@@ -1,5 +1,5 @@
-#include "painters/isometric/IsometricPainter.h"
 #include "paint/ContainerPairRecord.h"
+#include "painters/isometric/IsometricPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -186,7 +186,10 @@ TEST_F(IsometricPainterTest, PyramidsStandOnTheirFootprintOrHangFromItAndAreCutA
     double rowWidth;
   };
   const Case cases[] = {
-      {"rising", 5, 20}, {"hanging", -5, 20}, {"cut at the apex", 30, 20}, {"row of no width, cut", 30, 0},
+      {"rising", 5, 20},
+      {"hanging", -5, 20},
+      {"cut at the apex", 30, 20},
+      {"row of no width, cut", 30, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

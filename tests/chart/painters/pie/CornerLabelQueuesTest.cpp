@@ -40,7 +40,8 @@ TEST(CornerLabelQueuesTest, QuarterBoundariesBelongToTheQuarterBefore) {
     double angle;
     int32_t queue;
   };
-  const Case cases[] = {{0.0, 0}, {kPi / 2.0, 0}, {kPi, 1}, {3.0 * kPi / 2.0, 2}, {3.0 * kPi / 2.0 + 1e-9, 3}};
+  const Case cases[] = {
+      {0.0, 0}, {kPi / 2.0, 0}, {kPi, 1}, {3.0 * kPi / 2.0, 2}, {3.0 * kPi / 2.0 + 1e-9, 3}};
   for (const Case& c : cases) EXPECT_EQ(CornerLabelQueues::quadrantOf(c.angle), c.queue) << c.angle;
 }
 
@@ -107,16 +108,18 @@ TEST(CornerLabelQueuesTest, PlacedLabelsOfAnyColumnLieAGapApartWithinTheLimit) {
       label.labelY = label.outerY = 20 + next() % 300;
       queue.push_back(label);
     }
-    std::stable_sort(queue.begin(), queue.end(), [up](const PieLabelRecord& a, const PieLabelRecord& b) {
-      return up ? a.labelY < b.labelY : a.labelY > b.labelY;
-    });
+    std::stable_sort(queue.begin(), queue.end(),
+                     [up](const PieLabelRecord& a, const PieLabelRecord& b) {
+                       return up ? a.labelY < b.labelY : a.labelY > b.labelY;
+                     });
     layoutPieLabelColumn(queue, up, limit, kGap);
     std::vector<int32_t> heights;
     for (const PieLabelRecord& label : queue)
       if (label.placed) heights.push_back(label.labelY);
     ASSERT_FALSE(heights.empty()) << round;
     std::sort(heights.begin(), heights.end());
-    for (std::size_t i = 1; i < heights.size(); ++i) ASSERT_GE(heights[i] - heights[i - 1], kGap) << round;
+    for (std::size_t i = 1; i < heights.size(); ++i)
+      ASSERT_GE(heights[i] - heights[i - 1], kGap) << round;
     ASSERT_TRUE(up ? heights.front() >= limit : heights.back() <= limit) << round;
   }
 }
@@ -170,8 +173,8 @@ TEST_F(PieLabelFilingTest, LabelsBelowTheCentreOfASolidPieClearItsWall) {
     place.threeD = threeD;
     CornerLabelQueues queues;
     // A sector around six o'clock, its label in the lower left quarter.
-    queues.filePieLabel(target.get(), core::KyLogFont(), PieLabelBox(), place, tql::WString(u"x"), kPi - 0.1,
-                        kPi + 0.1, false, 0);
+    queues.filePieLabel(target.get(), core::KyLogFont(), PieLabelBox(), place, tql::WString(u"x"),
+                        kPi - 0.1, kPi + 0.1, false, 0);
     ASSERT_EQ(queues.queue(2).size(), 1u);
     const PieLabelRecord& label = queues.queue(2).front();
     EXPECT_EQ(label.outerY, 60 + 29 + (threeD ? 20 : 0));
@@ -188,7 +191,8 @@ TEST_F(PieLabelFilingTest, TheLabelBoxFollowsTheBorder) {
     int32_t width;
     PieLabelBox expected;
   };
-  auto box = [](int32_t height, int32_t margin, int32_t left, int32_t right, int32_t top, int32_t bottom) {
+  auto box = [](int32_t height, int32_t margin, int32_t left, int32_t right, int32_t top,
+                int32_t bottom) {
     PieLabelBox b;
     b.height = height;
     b.margin = margin;

@@ -24,8 +24,9 @@ TEST(PieGeometryTest, ArcAnglesFallClockwiseFromTwelveOClock) {
     double expected;
   };
   const Case cases[] = {
-      {0, 1.0, 90},    {30, 1.0, 60},          {90, 1.0, 0},    {180, 1.0, -90},         {240, 1.0, -150},
-      {270, 1.0, -180}, {360, 1.0, -270},      {30, 0.5, 40.8934}, {240, 0.5, -163.8979},
+      {0, 1.0, 90},     {30, 1.0, 60},      {90, 1.0, 0},
+      {180, 1.0, -90},  {240, 1.0, -150},   {270, 1.0, -180},
+      {360, 1.0, -270}, {30, 0.5, 40.8934}, {240, 0.5, -163.8979},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.degrees << " at squash " << c.squash);
@@ -58,9 +59,12 @@ TEST(PieGeometryTest, SectorOutlines) {
     std::string expected;
   };
   const Case cases[] = {
-      {"a pie sector runs to the centre", 90, 0, 0, "path{addArcF 0 0 100 50 90 -90; addLineF 50 25 50 25; closeFigure}"},
-      {"equal angles give the whole ellipse", 90, 90, 0, "path{addArcF 0 0 100 50 90 360; closeFigure}"},
-      {"a full turn within 1e-6 too", 90, -270.00000001, 0, "path{addArcF 0 0 100 50 90 360; closeFigure}"},
+      {"a pie sector runs to the centre", 90, 0, 0,
+       "path{addArcF 0 0 100 50 90 -90; addLineF 50 25 50 25; closeFigure}"},
+      {"equal angles give the whole ellipse", 90, 90, 0,
+       "path{addArcF 0 0 100 50 90 360; closeFigure}"},
+      {"a full turn within 1e-6 too", 90, -270.00000001, 0,
+       "path{addArcF 0 0 100 50 90 360; closeFigure}"},
       {"a ring sector returns along the inner arc", 90, 0, 20,
        "path{addArcF 0 0 100 50 90 -90; addArcF 30 15 40 20 0 90; closeFigure}"},
       {"a whole ring is two figures", 90, 90, 20,
@@ -71,15 +75,16 @@ TEST(PieGeometryTest, SectorOutlines) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(100, 100);
-    com::ComPtr<grphcs::GraphicsPath> path =
-        add_sector_to_path(target.get(), grphcs::PointF(50, 25), radians(c.from), radians(c.to), c.inner, 50, 0.5);
+    com::ComPtr<grphcs::GraphicsPath> path = add_sector_to_path(
+        target.get(), grphcs::PointF(50, 25), radians(c.from), radians(c.to), c.inner, 50, 0.5);
     ASSERT_TRUE(path);
     EXPECT_EQ(filledPath(path, target.get()), c.expected);
   }
   EXPECT_FALSE(add_sector_to_path(nullptr, grphcs::PointF(0, 0), 0, 1, 0, 10, 1.0));
 
   com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(100, 100);
-  EXPECT_EQ(filledPath(buildPieWallPath(target.get(), grphcs::PointF(50, 25), 50, 25, 10, -180, 0), target.get()),
+  EXPECT_EQ(filledPath(buildPieWallPath(target.get(), grphcs::PointF(50, 25), 50, 25, 10, -180, 0),
+                       target.get()),
             "path{addArcF 0 0 100 50 -180 180; addArcF 0 10 100 50 0 -180; closeFigure}");
 }
 

@@ -33,21 +33,24 @@ class PiePainterTest : public test::ChartPaintTest {
     com::ComPtr<IChart> chart = makeChart(series, points, bounds);
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p)
-        chart->setValueNotify(p, s, core::Value(values[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]),
-                              core::Value(), tql::WString(), false);
+        chart->setValueNotify(
+            p, s, core::Value(values[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]),
+            core::Value(), tql::WString(), false);
     chart->setChartTypeNotify(chartTypeNumber(type));
     return chart;
   }
 
   /// What the chart body draws.
   std::vector<std::string> bodyLog(const com::ComPtr<IChart>& chart, bool monochrome = false) {
-    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kBounds.width(), kBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        test::recordingTarget(kBounds.width(), kBounds.height());
     body(chart).drawByChartType(target.get(), monochrome);
     return test::logOf(target.get());
   }
 };
 
-std::vector<std::string> linesStarting(const std::vector<std::string>& log, const std::string& operation) {
+std::vector<std::string> linesStarting(const std::vector<std::string>& log,
+                                       const std::string& operation) {
   std::vector<std::string> lines;
   for (const std::string& line : log)
     if (line.rfind(operation + " ", 0) == 0) lines.push_back(line);
@@ -134,7 +137,8 @@ TEST_F(PiePainterTest, InteractivePiesRecordTheirSectorsAndWalls) {
     Chart& engine = body(chart);
     engine.refreshPaintState();
     ASSERT_TRUE(engine.isInteractive());
-    com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kBounds.width(), kBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        test::recordingTarget(kBounds.width(), kBounds.height());
     PaintRecords records;
     PaintContext context = engine.paintContext(target.get(), false);
     context.records = &records;
@@ -170,7 +174,8 @@ std::vector<std::array<double, 4>> firstArcBoxes(const std::vector<std::string>&
   for (const std::string& line : linesStarting(log, "fillPath")) {
     std::smatch match;
     if (std::regex_search(line, match, arc))
-      boxes.push_back({std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])});
+      boxes.push_back(
+          {std::stod(match[1]), std::stod(match[2]), std::stod(match[3]), std::stod(match[4])});
   }
   return boxes;
 }
@@ -196,8 +201,10 @@ TEST_F(PiePainterTest, ExplodedSectorsMoveOutOnlyWhereTheyHaveNeighboursOnTheOut
     const std::vector<std::array<double, 4>> boxes = firstArcBoxes(bodyLog(chart));
     ASSERT_EQ(boxes.size(), 2u);
     // The right half moves right, the left half left, by the explode distance.
-    EXPECT_DOUBLE_EQ(boxes[0][0] + boxes[0][2] / 2.0, calculation.originX + calculation.pieSeparationX);
-    EXPECT_DOUBLE_EQ(boxes[1][0] + boxes[1][2] / 2.0, calculation.originX - calculation.pieSeparationX);
+    EXPECT_DOUBLE_EQ(boxes[0][0] + boxes[0][2] / 2.0,
+                     calculation.originX + calculation.pieSeparationX);
+    EXPECT_DOUBLE_EQ(boxes[1][0] + boxes[1][2] / 2.0,
+                     calculation.originX - calculation.pieSeparationX);
   }
   {
     SCOPED_TRACE("a donut pushes out its outer ring only");
@@ -210,7 +217,8 @@ TEST_F(PiePainterTest, ExplodedSectorsMoveOutOnlyWhereTheyHaveNeighboursOnTheOut
     const double push = 2.0 * 0.17 * calculation.pieRadiusX;
     for (std::size_t i = 0; i < 4; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_NEAR(boxes[i][2], i < 2 ? geometry.outerDiameter(0) : geometry.outerDiameter(1) + push, 1e-3);
+      EXPECT_NEAR(boxes[i][2], i < 2 ? geometry.outerDiameter(0) : geometry.outerDiameter(1) + push,
+                  1e-3);
       EXPECT_NEAR(boxes[i][0] + boxes[i][2] / 2.0, calculation.originX, 1e-3);
     }
   }
@@ -256,7 +264,8 @@ TEST_F(PiePainterTest, OutlinesAreStrokedOnceOverAllSectors) {
   chart->setOutlineNotify(true);
   const std::vector<std::string> log = bodyLog(chart);
   ASSERT_EQ(linesStarting(log, "fillPath").size(), 3u);
-  for (const std::string& fill : linesStarting(log, "fillPath")) EXPECT_NE(fill.find(" pen(null)"), std::string::npos);
+  for (const std::string& fill : linesStarting(log, "fillPath"))
+    EXPECT_NE(fill.find(" pen(null)"), std::string::npos);
   ASSERT_EQ(linesStarting(log, "drawPath").size(), 3u);
   std::size_t lastFill = 0;
   std::size_t firstStroke = log.size();
@@ -275,8 +284,9 @@ TEST_F(PiePainterTest, Donut3DDrawsWallsOutsideInThenFacesInsideOut) {
     if (rings.empty() || std::abs(rings.back() - width) > 1e-3) rings.push_back(width);
   const ChartCalculator& calculation = body(chart).calculator();
   const DonutRings geometry(calculation.pieBoxRight - calculation.pieBoxLeft, 3, 60, true, 1.0);
-  const std::vector<double> expected{geometry.innerDiameter(2), geometry.innerDiameter(1), geometry.innerDiameter(0),
-                                     geometry.outerDiameter(0), geometry.outerDiameter(1), geometry.outerDiameter(2)};
+  const std::vector<double> expected{geometry.innerDiameter(2), geometry.innerDiameter(1),
+                                     geometry.innerDiameter(0), geometry.outerDiameter(0),
+                                     geometry.outerDiameter(1), geometry.outerDiameter(2)};
   ASSERT_EQ(rings.size(), expected.size());
   for (std::size_t i = 0; i < rings.size(); ++i) EXPECT_NEAR(rings[i], expected[i], 1e-3) << i;
 }

@@ -26,7 +26,8 @@ using test::recordingTarget;
 /// pixels from the centre.
 class RadarPainterTest : public test::ChartWithValuesFixture {
  protected:
-  Chart& makeRadar(ChartType type, const std::vector<std::vector<double>>& values, double pixelsPerUnit = 10.0) {
+  Chart& makeRadar(ChartType type, const std::vector<std::vector<double>>& values,
+                   double pixelsPerUnit = 10.0) {
     Chart& chart = makeChart(type, values);
     layOut(chart, pixelsPerUnit);
     return chart;
@@ -46,13 +47,16 @@ class RadarPainterTest : public test::ChartWithValuesFixture {
     c.stepLength = pixelsPerUnit;
   }
   void clearValue(Chart& chart, int32_t series, int32_t point) {
-    test::editSeries(chart, series, [&](SeriesData& record) { record.Values[static_cast<std::size_t>(point)].setValue(core::Value()); });
+    test::editSeries(chart, series, [&](SeriesData& record) {
+      record.Values[static_cast<std::size_t>(point)].setValue(core::Value());
+    });
   }
   std::vector<std::string> pathSegments(const std::string& operation) {
     static const std::regex segment(R"(addLinePoints \(-?\d+,-?\d+\) \(-?\d+,-?\d+\))");
     std::vector<std::string> segments;
     for (const std::string& line : linesOf(m_target.get(), operation))
-      for (auto it = std::sregex_iterator(line.begin(), line.end(), segment); it != std::sregex_iterator(); ++it)
+      for (auto it = std::sregex_iterator(line.begin(), line.end(), segment);
+           it != std::sregex_iterator(); ++it)
         segments.push_back(it->str());
     return segments;
   }
@@ -67,7 +71,8 @@ TEST_F(RadarPainterTest, ThreePointsGiveVerticesAtZeroOneHundredTwentyAndTwoHund
   Chart& chart = makeRadar(ChartType::RadarLine, {{10, 10, 10}});
   draw(chart);
   // Clockwise from straight up: (200, 50), then 120 and 240 degrees on, 100 pixels out.
-  const std::vector<std::string> expected = {"addLinePoints (200,50) (287,200)", "addLinePoints (287,200) (113,200)",
+  const std::vector<std::string> expected = {"addLinePoints (200,50) (287,200)",
+                                             "addLinePoints (287,200) (113,200)",
                                              "addLinePoints (113,200) (200,50)"};
   EXPECT_EQ(pathSegments("drawPath"), expected);
 }
@@ -81,12 +86,18 @@ TEST_F(RadarPainterTest, SkippedValuesBreakOrBridgeTheLineByTheChartsRule) {
   };
   // Four points, point 1 without a value: spokes up, right, down and left at 5 units.
   const Case cases[] = {
-      {"lines break on both sides", ChartType::RadarLine, 1,
+      {"lines break on both sides",
+       ChartType::RadarLine,
+       1,
        {"addLinePoints (200,200) (150,150)", "addLinePoints (150,150) (200,100)"}},
-      {"the neighbours are joined", ChartType::RadarLine, 2,
+      {"the neighbours are joined",
+       ChartType::RadarLine,
+       2,
        {"addLinePoints (200,100) (200,200)", "addLinePoints (200,200) (150,150)",
         "addLinePoints (150,150) (200,100)"}},
-      {"areas are wedges from the centre", ChartType::RadarArea, 0,
+      {"areas are wedges from the centre",
+       ChartType::RadarArea,
+       0,
        // The walk wraps onto the repeated first vertex before it returns to the centre.
        {"addLinePoints (200,150) (200,200)", "addLinePoints (200,200) (150,150)",
         "addLinePoints (150,150) (200,100)", "addLinePoints (200,100) (200,100)",

@@ -38,8 +38,8 @@ TEST_F(BubbleSizerTest, SizesRunFromTheMinimumToTheMaximumBySizing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = sizedChart(makeChart(ChartType::Bubble, {{1, 2, 3}, {0, 0, 0}, {5, 6, 7}, {0, 50, 100}}),
-                              c.sizing, 1);
+    Chart& chart = sizedChart(
+        makeChart(ChartType::Bubble, {{1, 2, 3}, {0, 0, 0}, {5, 6, 7}, {0, 50, 100}}), c.sizing, 1);
     recalculate(chart);
     ScatterPlot& plot = *chart.scatterPlot();
     plot.bubbleSizer().prepare();
@@ -51,7 +51,8 @@ TEST_F(BubbleSizerTest, SizesRunFromTheMinimumToTheMaximumBySizing) {
 }
 
 TEST_F(BubbleSizerTest, DiametersAreSizesInPercentOfTheSmallerPlotSide) {
-  Chart& chart = sizedChart(makeChart(ChartType::Bubble, {{1, 2, 3}, {0, 0, 0}, {5, 6, 7}, {0, 50, 100}}), 0, 1);
+  Chart& chart = sizedChart(
+      makeChart(ChartType::Bubble, {{1, 2, 3}, {0, 0, 0}, {5, 6, 7}, {0, 50, 100}}), 0, 1);
   recalculate(chart);
   ScatterPlot& plot = *chart.scatterPlot();
   plot.layoutState().plot = core::Rect(0, 0, 400, 300);
@@ -75,8 +76,8 @@ TEST_F(BubbleSizerTest, NegativeSizesByTheirShowMode) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart =
-        sizedChart(makeChart(ChartType::Bubble, {{1, 2, 3}, {0, 0, 0}, {5, 6, 7}, {0, 10, -30}}), 0, c.mode);
+    Chart& chart = sizedChart(
+        makeChart(ChartType::Bubble, {{1, 2, 3}, {0, 0, 0}, {5, 6, 7}, {0, 10, -30}}), 0, c.mode);
     recalculate(chart);
     BubbleSizer& sizer = chart.scatterPlot()->bubbleSizer();
     sizer.prepare();

@@ -21,7 +21,8 @@ TEST_F(GradientMarkerCacheTest, OnePicturePerLookAndCellSize) {
   const com::ComPtr<grphcs::IGraphics> red = cache.get(0xFFFF0000u, kShadedBall);
   ASSERT_TRUE(red);
   EXPECT_EQ(cache.get(0xFFFF0000u, kShadedBall).get(), red.get()) << "made once";
-  EXPECT_NE(cache.get(0xFFFF0000u, kTranslucentBall).get(), red.get()) << "the kind changes the picture";
+  EXPECT_NE(cache.get(0xFFFF0000u, kTranslucentBall).get(), red.get())
+      << "the kind changes the picture";
   EXPECT_NE(cache.get(0x80FF0000u, kShadedBall).get(), red.get()) << "so does the alpha";
   EXPECT_EQ(cache.size(), 3u);
   cache.setCellSize(32, 32);
@@ -33,7 +34,8 @@ TEST_F(GradientMarkerCacheTest, OnePicturePerLookAndCellSize) {
 TEST_F(GradientMarkerCacheTest, AnAnimationOfManyColoursKeepsABoundedCache) {
   GradientMarkerCache cache;
   cache.setCellSize(32, 32);
-  for (uint32_t k = 0; k < 3 * GradientMarkerCache::kMaxPictures; ++k) ASSERT_TRUE(cache.get(0xFF000000u | k, 6));
+  for (uint32_t k = 0; k < 3 * GradientMarkerCache::kMaxPictures; ++k)
+    ASSERT_TRUE(cache.get(0xFF000000u | k, 6));
   EXPECT_EQ(cache.size(), GradientMarkerCache::kMaxPictures);
 }
 

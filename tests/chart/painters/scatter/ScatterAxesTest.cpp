@@ -63,7 +63,8 @@ TEST_F(ScatterAxesTest, YRangeIgnoresABoundThatIsNoNumberAndWidensAnEmptyRange) 
   Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}, {4, 8, 6}});
   chart.setPointsAxisValuesSource(1, SetOptions::silent());
   chart.valuesAxis()->setMinValueDetectionMethod(1);
-  chart.valuesAxis()->setMinValue(core::GenericValue(core::Value(core::Date::fromTicks(864000000ull * 1000))));
+  chart.valuesAxis()->setMinValue(
+      core::GenericValue(core::Value(core::Date::fromTicks(864000000ull * 1000))));
   recalculate(chart);
   const ScatterAxes& axes = chart.scatterPlot()->axes();
   EXPECT_EQ(d(axes.y.dataRange.minimum), 4) << "the date is no number: found automatically";

@@ -41,8 +41,9 @@ class ScatterPaintTest : public test::ChartPaintTest {
     m_chart->setChartTypeNotify(chartTypeNumber(type));
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p)
-        m_chart->setValueNotify(p, s, core::Value(rows[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]),
-                                core::Value(), tql::WString(), false);
+        m_chart->setValueNotify(
+            p, s, core::Value(rows[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)]),
+            core::Value(), tql::WString(), false);
     Chart& engine = body(m_chart);
     engine.setPointsAxisValuesSource(1, SetOptions::silent());
     engine.setPointsAxisSeries(0, SetOptions::silent());
@@ -71,11 +72,30 @@ TEST_F(ScatterPaintTest, SeriesLinesBreakJoinOrDropToTheBaseAtSkippedPoints) {
     std::size_t drops;
     bool joined;
   } cases[] = {
-      {"a gap bridged down to the base value and up again", {false, false, true, false, false, false},
-       kConnectWithBase, 2, 2, false},
-      {"isolated points hang on the base value", {false, true, false, true, false}, kConnectWithBase, 0, 3, false},
-      {"unskipped values joined over the gaps", {false, true, false, true, false}, kConnectUnskipped, 1, 0, true},
-      {"one unskipped value joins nothing", {true, true, false, true, true}, kConnectUnskipped, 0, 0, false},
+      {"a gap bridged down to the base value and up again",
+       {false, false, true, false, false, false},
+       kConnectWithBase,
+       2,
+       2,
+       false},
+      {"isolated points hang on the base value",
+       {false, true, false, true, false},
+       kConnectWithBase,
+       0,
+       3,
+       false},
+      {"unskipped values joined over the gaps",
+       {false, true, false, true, false},
+       kConnectUnskipped,
+       1,
+       0,
+       true},
+      {"one unskipped value joins nothing",
+       {true, true, false, true, true},
+       kConnectUnskipped,
+       0,
+       0,
+       false},
       {"runs of one point draw no line", {false, true, false, true, false}, 0, 0, 0, false},
       {"an unknown mode draws no line", {false, false, false}, 7, 0, 0, false},
   };
@@ -86,9 +106,11 @@ TEST_F(ScatterPaintTest, SeriesLinesBreakJoinOrDropToTheBaseAtSkippedPoints) {
     ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.mode;
     m_records.clear();
     std::vector<core::Point> screen;
-    for (std::size_t j = 0; j < c.skipped.size(); ++j) screen.emplace_back(10 * static_cast<int32_t>(j), 100);
+    for (std::size_t j = 0; j < c.skipped.size(); ++j)
+      screen.emplace_back(10 * static_cast<int32_t>(j), 100);
     bool joined = !c.joined;
-    chart.scatterPlot()->pointPainter().drawSeriesLine(context(), screen, c.skipped, 1, 0xFF0000FFu, joined);
+    chart.scatterPlot()->pointPainter().drawSeriesLine(context(), screen, c.skipped, 1, 0xFF0000FFu,
+                                                       joined);
     EXPECT_EQ(linesOf(m_target.get(), "drawPolyline").size(), c.polylines);
     EXPECT_EQ(linesOf(m_target.get(), "drawLineXY").size(), c.drops);
     if (c.mode == kConnectUnskipped) {
@@ -104,14 +126,18 @@ TEST_F(ScatterPaintTest, TheHitTestFindsTheNearestDrawnPointsOnly) {
   chart.calculator().recalculate(nullptr);
   const ScatterPlot& plot = *chart.scatterPlot();
   const ScatterDataModel& model = *chart.scatterDataModel();
-  const std::vector<DrawnPoint> drawn = {
-      {core::Point(10, 10), 1, 0}, {core::Point(20, 10), 1, 1}, {core::Point(20, 10), 2, 1}, {core::Point(40, 40), 2, 2}};
+  const std::vector<DrawnPoint> drawn = {{core::Point(10, 10), 1, 0},
+                                         {core::Point(20, 10), 1, 1},
+                                         {core::Point(20, 10), 2, 1},
+                                         {core::Point(40, 40), 2, 2}};
   const struct {
     const char* name;
     core::Point q;
     std::vector<std::pair<int32_t, int32_t>> hits;
   } cases[] = {
-      {"between two points at equal distance: the first in list order", core::Point(15, 10), {{1, 0}}},
+      {"between two points at equal distance: the first in list order",
+       core::Point(15, 10),
+       {{1, 0}}},
       {"two values drawn at one pixel are both reported", core::Point(21, 11), {{1, 1}, {2, 1}}},
       {"far away: still the nearest", core::Point(90, 90), {{2, 2}}},
   };
@@ -243,7 +269,8 @@ TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
   const struct {
     ChartType type;
     const char* file;
-  } cases[] = {{ChartType::Scatter, "scatter_picture.txt"}, {ChartType::Bubble, "bubble_picture.txt"}};
+  } cases[] = {{ChartType::Scatter, "scatter_picture.txt"},
+               {ChartType::Bubble, "bubble_picture.txt"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const test::SeededSampleRandom random;
@@ -256,7 +283,8 @@ TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
     chart->setBounds(bounds);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(bounds.width(), bounds.height());
     chart->drawToSize(target.get(), bounds, false, 100);
-    EXPECT_FALSE(linesOf(target.get(), "fillRectangle").empty() && linesOf(target.get(), "fillEllipse").empty());
+    EXPECT_FALSE(linesOf(target.get(), "fillRectangle").empty() &&
+                 linesOf(target.get(), "fillEllipse").empty());
     EXPECT_TRUE(golden::matchesGolden("scatter", c.file, golden::joinLines(logOf(target.get()))));
   }
 }

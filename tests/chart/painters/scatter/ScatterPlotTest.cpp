@@ -31,14 +31,16 @@ TEST(ScatterMappingTest, ValuesMapToRoundedPixelsAndDegenerateRangesToTheMiddle)
     double vy;
     core::Point expected;
   } cases[] = {
-      {"a zero span maps to the middle", core::Rect(100, 10, 201, 31), range(10, 10), range(3, 3), 42, -7,
-       core::Point(150, 20)},
-      {"a never computed range maps to the middle", core::Rect(100, 10, 201, 31), ScatterValueRange(),
-       ScatterValueRange(), 1, 1, core::Point(150, 20)},
-      {"half a pixel rounds up", core::Rect(0, 0, 25, 25), range(0, 2), range(0, 2), 1, 1, core::Point(13, 13)},
+      {"a zero span maps to the middle", core::Rect(100, 10, 201, 31), range(10, 10), range(3, 3),
+       42, -7, core::Point(150, 20)},
+      {"a never computed range maps to the middle", core::Rect(100, 10, 201, 31),
+       ScatterValueRange(), ScatterValueRange(), 1, 1, core::Point(150, 20)},
+      {"half a pixel rounds up", core::Rect(0, 0, 25, 25), range(0, 2), range(0, 2), 1, 1,
+       core::Point(13, 13)},
       {"minus half a pixel rounds down", core::Rect(0, 0, 25, 25), range(0, 2), range(0, 2), -1, 3,
        core::Point(-13, -13)},
-      {"y grows downward", core::Rect(0, 100, 10, 200), range(0, 10), range(0, 10), 10, 0, core::Point(10, 200)},
+      {"y grows downward", core::Rect(0, 100, 10, 200), range(0, 10), range(0, 10), 10, 0,
+       core::Point(10, 200)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,7 +54,8 @@ TEST(ScatterMappingTest, ValuesMapToRoundedPixelsAndDegenerateRangesToTheMiddle)
 class ScatterPlotTest : public test::ChartWithValuesFixture {
  protected:
   /// A scatter chart over series values, its plot laid on plot with the given x and y scales.
-  ScatterPlot& makePlot(int32_t axisSource, const core::Rect& plot, ScatterValueRange x, ScatterValueRange y) {
+  ScatterPlot& makePlot(int32_t axisSource, const core::Rect& plot, ScatterValueRange x,
+                        ScatterValueRange y) {
     Chart& chart = makeChart(ChartType::Scatter, {{1, 2, 3}, {4, 5, 6}});
     chart.setPointsAxisValuesSource(axisSource, SetOptions::silent());
     chart.setPointsAxisSeries(0, SetOptions::silent());
@@ -86,7 +89,8 @@ TEST_F(ScatterPlotTest, VerticalSegmentsStandBetweenValuesAndAtTheClampedEdges) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ScatterPlot& plot = makePlot(c.axisSource, core::Rect(0, 20, 100, 120), range(0, 10), range(0, 10));
+    ScatterPlot& plot =
+        makePlot(c.axisSource, core::Rect(0, 20, 100, 120), range(0, 10), range(0, 10));
     core::Point from, to;
     int32_t side = 7;
     ASSERT_TRUE(plot.mapVerticalSegment(core::Value(c.x), categorical(), c.mode, core::Numeric(0),
@@ -103,10 +107,10 @@ TEST_F(ScatterPlotTest, VerticalSegmentsRefuseTheWrongKindAndLeaveTheOutputs) {
   ScatterPlot& plot = makePlot(1, core::Rect(0, 0, 100, 100), range(0, 10), range(0, 10));
   core::Point from(1, 2), to(3, 4);
   int32_t side = 7;
-  EXPECT_FALSE(plot.mapVerticalSegment(core::Value(u"text"), categorical(), 1, core::Numeric(0), core::Numeric(1),
-                                       from, to, side, false));
-  EXPECT_FALSE(plot.mapVerticalSegment(core::Value(3), !categorical(), 1, core::Numeric(0), core::Numeric(1), from,
-                                       to, side, false));
+  EXPECT_FALSE(plot.mapVerticalSegment(core::Value(u"text"), categorical(), 1, core::Numeric(0),
+                                       core::Numeric(1), from, to, side, false));
+  EXPECT_FALSE(plot.mapVerticalSegment(core::Value(3), !categorical(), 1, core::Numeric(0),
+                                       core::Numeric(1), from, to, side, false));
   EXPECT_EQ(from.x, 1);
   EXPECT_EQ(to.y, 4);
   EXPECT_EQ(side, 7);
@@ -115,11 +119,13 @@ TEST_F(ScatterPlotTest, VerticalSegmentsRefuseTheWrongKindAndLeaveTheOutputs) {
 TEST_F(ScatterPlotTest, HorizontalSegmentsSpanTheFractionsAndClampIntoTheScale) {
   ScatterPlot& plot = makePlot(1, core::Rect(10, 0, 110, 100), range(0, 10), range(0, 10));
   core::Point from, to;
-  EXPECT_TRUE(plot.mapHorizontalSegment(core::Numeric(5), core::Numeric(0), core::Numeric(1), from, to));
+  EXPECT_TRUE(
+      plot.mapHorizontalSegment(core::Numeric(5), core::Numeric(0), core::Numeric(1), from, to));
   EXPECT_EQ(from.x, 10);
   EXPECT_EQ(to.x, 110);
   EXPECT_EQ(from.y, 50);
-  EXPECT_FALSE(plot.mapHorizontalSegment(core::Numeric(15), core::Numeric(0), core::Numeric(0.5), from, to));
+  EXPECT_FALSE(
+      plot.mapHorizontalSegment(core::Numeric(15), core::Numeric(0), core::Numeric(0.5), from, to));
   EXPECT_EQ(to.x, 60);
   EXPECT_EQ(from.y, 0) << "clamped to the top edge";
 }
@@ -193,7 +199,8 @@ TEST_F(ScatterPlotTest, TheVerticalAxisStandsOnTheClampedBaseValue) {
     chart.pointsAxis()->setBaseValue(core::Numeric(c.base));
     plot.layoutState().updateAxisCrossings();
     EXPECT_EQ(plot.layoutState().xCross, core::Numeric(c.cross));
-    EXPECT_EQ(plot.layoutState().yCross, core::Numeric(0)) << "the points scale stands at the y minimum";
+    EXPECT_EQ(plot.layoutState().yCross, core::Numeric(0))
+        << "the points scale stands at the y minimum";
   }
 }
 

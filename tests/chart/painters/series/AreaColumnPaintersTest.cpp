@@ -60,7 +60,8 @@ class AreaColumnPaintersTest : public test::ChartPaintTest {
     const double values[3][4] = {{4, 0, 6, 3}, {-3, 5, 2, 4}, {2, 3, 14, 1}};
     for (int32_t s = 0; s < 3; ++s)
       for (int32_t p = 0; p < 4; ++p) {
-        const core::Value value = s == 0 && p == 1 ? core::Value(u"n/a") : core::Value(values[s][p]);
+        const core::Value value =
+            s == 0 && p == 1 ? core::Value(u"n/a") : core::Value(values[s][p]);
         chart->setValueNotify(p, s, value, core::Value(), tql::WString(), false);
       }
     chart->setNonnumericValueUse(kSkipNonNumbers);
@@ -71,7 +72,8 @@ class AreaColumnPaintersTest : public test::ChartPaintTest {
   }
 
   /// The body of the chart drawn through the chart-type dispatcher.
-  com::ComPtr<grphcs::IGraphics> drawBody(const com::ComPtr<IChart>& chart, bool monochrome = false) {
+  com::ComPtr<grphcs::IGraphics> drawBody(const com::ComPtr<IChart>& chart,
+                                          bool monochrome = false) {
     com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kWidth, kHeight);
     body(chart).drawByChartType(target.get(), monochrome);
     return target;
@@ -100,19 +102,24 @@ TEST_F(AreaColumnPaintersTest, GoldenLogsOverTheSampleDataAndTheFixture) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(body(sampleChart(c.type)).drawsSeriesOf(chartTypeNumber(c.type)));
     const std::string sample = golden::joinLines(test::logOf(drawBody(sampleChart(c.type)).get()));
-    EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(c.name) + "_sample.txt", sample));
-    const std::string fixture = golden::joinLines(test::logOf(drawBody(fixtureChart(c.type)).get()));
-    EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(c.name) + "_fixture.txt", fixture));
+    EXPECT_TRUE(
+        golden::matchesGolden("painters/area_column", std::string(c.name) + "_sample.txt", sample));
+    const std::string fixture =
+        golden::joinLines(test::logOf(drawBody(fixtureChart(c.type)).get()));
+    EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(c.name) + "_fixture.txt",
+                                      fixture));
   }
 }
 
 TEST_F(AreaColumnPaintersTest, BlackAndWhiteBodiesAreHatchedAndOutlined) {
-  const std::pair<const char*, ChartType> cases[] = {{"area", ChartType::Area},
-                                                     {"stacked_column3d", ChartType::StackedColumn3D}};
+  const std::pair<const char*, ChartType> cases[] = {
+      {"area", ChartType::Area}, {"stacked_column3d", ChartType::StackedColumn3D}};
   for (const auto& [name, type] : cases) {
     SCOPED_TRACE(name);
-    const std::string log = golden::joinLines(test::logOf(drawBody(fixtureChart(type), true).get()));
-    EXPECT_TRUE(golden::matchesGolden("painters/area_column", std::string(name) + "_fixture_monochrome.txt", log));
+    const std::string log =
+        golden::joinLines(test::logOf(drawBody(fixtureChart(type), true).get()));
+    EXPECT_TRUE(golden::matchesGolden("painters/area_column",
+                                      std::string(name) + "_fixture_monochrome.txt", log));
   }
 }
 
@@ -148,7 +155,8 @@ TEST_F(AreaColumnPaintersTest, SelectionOutlinesAreStrokedAfterTheirCategory) {
     for (int32_t s = 0; s < 2; ++s)
       for (int32_t p = 0; p < 2; ++p)
         chart->setValueNotify(p, s, core::Value(3.0 + s + p), core::Value(), tql::WString(), false);
-    com::ComPtr<ChartSelectedObjects> selection = com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects());
+    com::ComPtr<ChartSelectedObjects> selection =
+        com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects());
     ASSERT_TRUE(selection);
     selection->addValue(10, 100);
     com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
@@ -164,7 +172,8 @@ TEST_F(AreaColumnPaintersTest, SelectionOutlinesAreStrokedAfterTheirCategory) {
     // After both bodies of the first category, before the second category.
     EXPECT_GT(outlines.front(), bodies[1]);
     EXPECT_LT(outlines.back(), bodies[2]);
-    EXPECT_EQ(log[bodies[0]].find("pen(null)") == std::string::npos, c.bodyFramed) << log[bodies[0]];
+    EXPECT_EQ(log[bodies[0]].find("pen(null)") == std::string::npos, c.bodyFramed)
+        << log[bodies[0]];
   }
 }
 
@@ -198,7 +207,8 @@ TEST_F(AreaColumnPaintersTest, InteractiveColumnsLeaveAQuadrilateralPerBodyAndFa
     ChartType type;
     std::size_t regionsPerValue;
   };
-  const Case cases[] = {{"flat", ChartType::Column, 1}, {"3-D: body, top and side", ChartType::Column3D, 3}};
+  const Case cases[] = {{"flat", ChartType::Column, 1},
+                        {"3-D: body, top and side", ChartType::Column3D, 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = makeChart(2, 2, core::Rect(0, 0, kWidth, kHeight));
@@ -221,10 +231,11 @@ TEST_F(AreaColumnPaintersTest, InteractiveColumnsLeaveAQuadrilateralPerBodyAndFa
     EXPECT_EQ(last.series, 1);
     EXPECT_EQ(last.point, 1);
     const core::Rect& rect = bodies.back();
-    const std::array<double, 8> corners = {double(rect.left),  double(rect.left),   double(rect.right),
-                                           double(rect.right), double(rect.top),    double(rect.bottom),
-                                           double(rect.bottom), double(rect.top)};
-    for (std::size_t i = 0; i < corners.size(); ++i) EXPECT_EQ(last.coordinates[i], corners[i]) << i;
+    const std::array<double, 8> corners = {
+        double(rect.left), double(rect.left),   double(rect.right),  double(rect.right),
+        double(rect.top),  double(rect.bottom), double(rect.bottom), double(rect.top)};
+    for (std::size_t i = 0; i < corners.size(); ++i)
+      EXPECT_EQ(last.coordinates[i], corners[i]) << i;
   }
 }
 
@@ -248,8 +259,8 @@ TEST_F(AreaColumnPaintersTest, StackedAreaRunsTakeInTheZeroNeighbours) {
     com::ComPtr<IChart> chart = makeChart(1, points, core::Rect(0, 0, kWidth, kHeight));
     chart->setChartTypeNotify(chartTypeNumber(ChartType::StackedArea));
     for (int32_t p = 0; p < points; ++p)
-      chart->setValueNotify(p, 0, core::Value(c.values[static_cast<std::size_t>(p)]), core::Value(), tql::WString(),
-                            false);
+      chart->setValueNotify(p, 0, core::Value(c.values[static_cast<std::size_t>(p)]), core::Value(),
+                            tql::WString(), false);
     EXPECT_EQ(findNonZeroRuns(body(chart).paintContext(nullptr, false), 0), c.runs);
   }
 }
@@ -259,15 +270,18 @@ TEST_F(AreaColumnPaintersTest, NormalizedColumnsEndExactlyAtTheFullHeight) {
   // segment ends at the 100 % line all the same.
   com::ComPtr<IChart> chart = makeChart(3, 1, core::Rect(0, 0, kWidth, kHeight));
   chart->setChartTypeNotify(chartTypeNumber(ChartType::NormalizedColumn));
-  for (int32_t s = 0; s < 3; ++s) chart->setValueNotify(0, s, core::Value(7.0), core::Value(), tql::WString(), false);
+  for (int32_t s = 0; s < 3; ++s)
+    chart->setValueNotify(0, s, core::Value(7.0), core::Value(), tql::WString(), false);
   com::ComPtr<grphcs::IGraphics> target = drawBody(chart);
   const std::vector<core::Rect> segments = filledRectangles(target.get());
   ASSERT_EQ(segments.size(), 3u);
   const ChartCalculator& calculation = body(chart).calculator();
-  const int32_t full = calculation.originY - static_cast<int32_t>(calculation.valueToCoordinate(nullptr, 100.0) + 0.5);
+  const int32_t full = calculation.originY -
+                       static_cast<int32_t>(calculation.valueToCoordinate(nullptr, 100.0) + 0.5);
   EXPECT_EQ(segments[2].top, full);
   EXPECT_EQ(segments[0].bottom, calculation.originY + 1);
-  for (std::size_t i = 1; i < segments.size(); ++i) EXPECT_EQ(segments[i].bottom, segments[i - 1].top + 1) << i;
+  for (std::size_t i = 1; i < segments.size(); ++i)
+    EXPECT_EQ(segments[i].bottom, segments[i - 1].top + 1) << i;
 }
 
 TEST_F(AreaColumnPaintersTest, AValueAtTheBaseIsAOnePixelColumnLabelledAbove) {
@@ -301,8 +315,10 @@ TEST_F(AreaColumnPaintersTest, StackedSegmentsByBaseValueConnectionAndHostVersio
   const Case cases[] = {
       {"plain", test::kClassicVersion, false, false, 6, 0, true},
       {"a value at the base is hidden", test::kClassicVersion, true, false, 5, 0, true},
-      {"connectors join the drawn segments of each series", test::kClassicVersion, true, true, 5, 3, true},
-      {"older hosts stack a negative value on the common sum", kVersion8_3_11, false, false, 6, 0, false},
+      {"connectors join the drawn segments of each series", test::kClassicVersion, true, true, 5, 3,
+       true},
+      {"older hosts stack a negative value on the common sum", kVersion8_3_11, false, false, 6, 0,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -312,7 +328,8 @@ TEST_F(AreaColumnPaintersTest, StackedSegmentsByBaseValueConnectionAndHostVersio
     const double values[2][3] = {{4, 0, 3}, {-2, 5, 2}};
     for (int32_t s = 0; s < 2; ++s)
       for (int32_t p = 0; p < 3; ++p)
-        chart->setValueNotify(p, s, core::Value(values[s][p]), core::Value(), tql::WString(), false);
+        chart->setValueNotify(p, s, core::Value(values[s][p]), core::Value(), tql::WString(),
+                              false);
     chart->setHideBaseValueNotify(c.hideBase);
     chart->setValuesBySeriesConnectionNotify(c.connect ? 1 : 0);
     com::ComPtr<grphcs::IGraphics> target = drawBody(chart);

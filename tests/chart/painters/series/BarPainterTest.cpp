@@ -26,7 +26,8 @@ class BarPainterTest : public BarStockPainterTest {
   /// Three series of three points with a missing value, a negative value and a value past the
   /// scale maximum of 10.
   com::ComPtr<IChart> fixture(int32_t type) {
-    com::ComPtr<IChart> chart = ownChart(type, {{"4", nullptr, "6"}, {"-3", "5", "14"}, {"2", "3", "1"}});
+    com::ComPtr<IChart> chart =
+        ownChart(type, {{"4", nullptr, "6"}, {"-3", "5", "14"}, {"2", "3", "1"}});
     fixScaleMaximum(chart, 10);
     return chart;
   }
@@ -55,17 +56,20 @@ TEST_F(BarPainterTest, GoldenLogsOfTheSampleDataAndOfAFixture) {
       const std::string file = std::string(c.name) + (sample ? "_sample.txt" : "_fixture.txt");
       SCOPED_TRACE(file);
       setDesignMode(false);
-      com::ComPtr<IChart> chart = sample ? sampleChart(chartTypeNumber(c.type)) : fixture(chartTypeNumber(c.type));
+      com::ComPtr<IChart> chart =
+          sample ? sampleChart(chartTypeNumber(c.type)) : fixture(chartTypeNumber(c.type));
       const std::vector<std::string> log = bodyLog(chart);
       EXPECT_GT(countOf(log, "fillRectangle") + countOf(log, "fillPath"), 0);
       EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", file, golden::joinLines(log)));
     }
   // Black and white: hatches, black edges and, on this host, unshaded faces.
   for (int32_t type : {kBar3D, kStackedBar}) {
-    const std::string file = (type == kBar3D ? "bar3d" : "stacked_bar") + std::string("_fixture_monochrome.txt");
+    const std::string file =
+        (type == kBar3D ? "bar3d" : "stacked_bar") + std::string("_fixture_monochrome.txt");
     SCOPED_TRACE(file);
     com::ComPtr<IChart> chart = fixture(type);
-    EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", file, golden::joinLines(bodyLog(chart, true))));
+    EXPECT_TRUE(
+        golden::matchesGolden("painters/bar_stock", file, golden::joinLines(bodyLog(chart, true))));
   }
 }
 
@@ -77,7 +81,8 @@ TEST_F(BarPainterTest, ABarPastTheScaleMaximumEndsAtTheHighLimit) {
   const ChartCalculator& calculation = body(chart).calculator();
   const int32_t highX = roundPixel(calculation.getHighLimitCoordinate() + calculation.originX);
   int32_t rightmost = 0;
-  for (const core::Rect& bar : rectsOf(log, "fillRectangle")) rightmost = std::max(rightmost, bar.right);
+  for (const core::Rect& bar : rectsOf(log, "fillRectangle"))
+    rightmost = std::max(rightmost, bar.right);
   EXPECT_EQ(rightmost, highX - 1);
 }
 
@@ -95,8 +100,10 @@ TEST_F(BarPainterTest, ABarMoreThanTwoPixelsPastTheHighLimitIsCutWithAWave) {
     com::ComPtr<IChart> chart = fixture(c.type);
     Chart& engine = body(chart);
     ChartCalculator& calculation = engine.calculator();
-    calculation.highLimitCoordinate = calculation.valueToCoordinate(nullptr, 6) - c.pixelsPastTheLimit;
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    calculation.highLimitCoordinate =
+        calculation.valueToCoordinate(nullptr, 6) - c.pixelsPastTheLimit;
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     drawBars(engine.paintContext(target.get(), false));
     EXPECT_EQ(countOf(logOf(target.get()), "fillPath"), c.wavyFills);
   }
@@ -115,7 +122,8 @@ TEST_F(BarPainterTest, TopDownOrderPutsTheFirstPointAndSeriesAtTheTop) {
     chart->setBarChartPointsOrder(c.order);
     std::vector<core::Rect> bodies = rectsOf(bodyLog(chart), "fillRectangle");
     ASSERT_EQ(bodies.size(), 4u);
-    std::sort(bodies.begin(), bodies.end(), [](const core::Rect& a, const core::Rect& b) { return a.top < b.top; });
+    std::sort(bodies.begin(), bodies.end(),
+              [](const core::Rect& a, const core::Rect& b) { return a.top < b.top; });
     for (std::size_t i = 0; i < bodies.size(); ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(bodies[i].right, valueX(chart, c.fromTop[i]) - 1);
@@ -170,7 +178,8 @@ TEST_F(BarPainterTest, ANormalizedCategoryEndsAtExactlyOneHundredPercent) {
     com::ComPtr<IChart> chart = ownChart(kNormalizedBar, c.values);
     const std::vector<core::Rect> bodies = rectsOf(bodyLog(chart), "fillRectangle");
     ASSERT_EQ(bodies.size(), c.ends.size());
-    for (std::size_t i = 0; i < bodies.size(); ++i) EXPECT_EQ(bodies[i].right, valueX(chart, c.ends[i])) << i;
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+      EXPECT_EQ(bodies[i].right, valueX(chart, c.ends[i])) << i;
   }
 }
 
@@ -184,15 +193,17 @@ TEST_F(BarPainterTest, PlainBarLabelsStandByTheirLocation) {
   };
   // Edge outside the end, EdgeInside inside it (a label too wide for its bar would cross the
   // plot's left edge and is left out), EdgeAuto inside only where the text fits.
-  const Case cases[] = {
-      {"Edge", 0, Outside, Outside}, {"EdgeInside", 2, LeftOut, Inside}, {"EdgeAuto", 3, Outside, Inside}};
+  const Case cases[] = {{"Edge", 0, Outside, Outside},
+                        {"EdgeInside", 2, LeftOut, Inside},
+                        {"EdgeAuto", 3, Outside, Inside}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = ownChart(kBar, {{"1", "60"}});
     fixScaleMaximum(chart, 100);
     chart->setLabelTypeNotify(2);
     chart->setLabelLocationNotify(c.location);
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     body(chart).drawByChartType(target.get(), false);
     const std::vector<core::Rect> bars = rectsOf(logOf(target.get()), "fillRectangle");
     ASSERT_EQ(bars.size(), 2u);
@@ -253,7 +264,8 @@ TEST_F(BarPainterTest, ASelectedValuesOutlineLiesOverEveryBodyOfItsCategory) {
     com::queryInterface<ChartSelectedObjects>(chart->getSelectedObjects())->addValue(10, 100);
     std::vector<std::string> drawn;
     for (const std::string& line : bodyLog(chart))
-      if (line.rfind("fillRectangle ", 0) == 0 || line.rfind("drawPath ", 0) == 0) drawn.push_back(line);
+      if (line.rfind("fillRectangle ", 0) == 0 || line.rfind("drawPath ", 0) == 0)
+        drawn.push_back(line);
     ASSERT_EQ(drawn.size(), 5u);
     for (std::size_t i : {0u, 1u, 3u, 4u}) EXPECT_EQ(drawn[i].rfind("fillRectangle ", 0), 0u) << i;
     EXPECT_EQ(drawn[2].rfind("drawPath ", 0), 0u);

@@ -46,7 +46,8 @@ class BarStockPainterTest : public ChartPaintTest {
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p) {
         const char* cell = values[s][p];
-        const core::Value value = cell ? core::Value(core::Numeric::fromString(cell)) : core::Value(u"n/a");
+        const core::Value value =
+            cell ? core::Value(core::Numeric::fromString(cell)) : core::Value(u"n/a");
         chart->setValueNotify(p, s, value, core::Value(), tql::WString(), false);
       }
     chart->setChartTypeNotify(type);
@@ -59,8 +60,10 @@ class BarStockPainterTest : public ChartPaintTest {
     chart->setMaxValueNotify(core::Numeric(maximum));
   }
   /// The log of the chart body alone.
-  static std::vector<std::string> bodyLog(const com::ComPtr<IChart>& chart, bool monochrome = false) {
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+  static std::vector<std::string> bodyLog(const com::ComPtr<IChart>& chart,
+                                          bool monochrome = false) {
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     body(chart).drawByChartType(target.get(), monochrome);
     return logOf(target.get());
   }

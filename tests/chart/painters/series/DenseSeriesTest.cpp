@@ -12,9 +12,9 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "paint/DrawStyle.h"
+#include "paint/MarkerCoverage.h"
 #include "paint/PointMarker.h"
 #include "paint/SeriesPathBuilder.h"
-#include "paint/MarkerCoverage.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "render_model/QuadShape.h"
@@ -43,7 +43,8 @@ PictureDifference compare(grphcs::IGraphics* a, grphcs::IGraphics* b) {
       const uint32_t q = right->pixel(x, y);
       int32_t worst = 0;
       for (int32_t shift = 0; shift < 32; shift += 8)
-        worst = std::max(worst, std::abs(static_cast<int32_t>((p >> shift) & 0xFF) - static_cast<int32_t>((q >> shift) & 0xFF)));
+        worst = std::max(worst, std::abs(static_cast<int32_t>((p >> shift) & 0xFF) -
+                                         static_cast<int32_t>((q >> shift) & 0xFF)));
       out.largest = std::max(out.largest, worst);
       if (worst > 16) ++out.differing;
     }
@@ -51,7 +52,8 @@ PictureDifference compare(grphcs::IGraphics* a, grphcs::IGraphics* b) {
 }
 
 com::ComPtr<grphcs::IGraphics> raster() {
-  com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(kWidth, kHeight));
+  com::ComPtr<grphcs::IGraphics> target =
+      grphcs::CairoGraphics::create(core::Size(kWidth, kHeight));
   const grphcs::BrushSpec white(0xFFFFFFFFu);
   target->fillRectangle(&white, core::Rect(0, 0, kWidth, kHeight), nullptr);
   return target;
@@ -70,7 +72,9 @@ class DenseSeriesTest : public test::ChartPaintTest {
     }
     body(m_chart).refreshPaintState();
   }
-  PaintContext contextFor(grphcs::IGraphics* target) { return body(m_chart).paintContext(target, false); }
+  PaintContext contextFor(grphcs::IGraphics* target) {
+    return body(m_chart).paintContext(target, false);
+  }
 
   com::ComPtr<IChart> m_chart;
 };
@@ -99,13 +103,15 @@ TEST_F(DenseSeriesTest, TheSimplifiedLineLooksLikeTheFullOne) {
     com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(kWidth, kHeight);
     draw(log.get(), k == 1);
     const std::string& line = test::logOf(log.get()).back();
-    for (std::size_t at = line.find("addLinePoints"); at != std::string::npos; at = line.find("addLinePoints", at + 1))
+    for (std::size_t at = line.find("addLinePoints"); at != std::string::npos;
+         at = line.find("addLinePoints", at + 1))
       ++segments[k];
   }
   EXPECT_EQ(segments[0], static_cast<std::size_t>(kPoints - 1));
   EXPECT_LT(segments[1], segments[0] / 2) << "at most four points per pixel column are left";
   const PictureDifference difference = compare(pictures[0].get(), pictures[1].get());
-  EXPECT_LE(difference.differing, kWidth * kHeight / 1000) << "largest channel difference " << difference.largest;
+  EXPECT_LE(difference.differing, kWidth * kHeight / 1000)
+      << "largest channel difference " << difference.largest;
 }
 
 TEST_F(DenseSeriesTest, APathFromValuesMappedBeforehandIsTheOneTheBuilderMaps) {
@@ -155,9 +161,14 @@ TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
     bool hidesMost;
   };
   // Markers wide enough to hide most of the line, narrow ones, and a line wider than they are.
-  const Case cases[] = {{1, 3.0, 2, true}, {2, 3.0, 2, true}, {3, 3.5, 2, true}, {2, 1.0, 2, false}, {2, 2.0, 8, false}};
+  const Case cases[] = {{1, 3.0, 2, true},
+                        {2, 3.0, 2, true},
+                        {3, 3.5, 2, true},
+                        {2, 1.0, 2, false},
+                        {2, 2.0, 8, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size << ", pen " << c.penWidth);
+    SCOPED_TRACE(::testing::Message()
+                 << "kind " << c.kind << ", size " << c.size << ", pen " << c.penWidth);
     grphcs::PenSpec pen(0xFF2DB4FFu, c.penWidth);
     pen.lineJoin = grphcs::kJoinRound;
     pen.startCap = pen.endCap = grphcs::kCapSquare;
@@ -177,9 +188,11 @@ TEST_F(DenseSeriesTest, SegmentsHiddenUnderTheMarkersAreLeftOutOfTheStroke) {
         target->drawPath(&pen, path.get());
       }
       const std::string& line = test::logOf(log.get()).back();
-      for (std::size_t at = line.find("addLinePoints"); at != std::string::npos; at = line.find("addLinePoints", at + 1))
+      for (std::size_t at = line.find("addLinePoints"); at != std::string::npos;
+           at = line.find("addLinePoints", at + 1))
         ++segments[k];
-      for (const core::Point& p : positions) draw_marker(c.kind, &brush, *pictures[k], p.x, p.y, c.size, nullptr, 0.0);
+      for (const core::Point& p : positions)
+        draw_marker(c.kind, &brush, *pictures[k], p.x, p.y, c.size, nullptr, 0.0);
     }
     if (c.hidesMost) {
       EXPECT_LT(segments[1], segments[0] / 2) << "most of the line lies under its markers";
@@ -214,14 +227,16 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
     int32_t shiftX;
     int32_t shiftY;
   };
-  const Case cases[] = {{1, 1.0, 0, 0},        {2, 1.0, 0, 0},       {3, 1.0, 0, 0},      {3, 2.0, 0, 0},
-                        {1, 0.5, 0, 0},        {2, 2.0, -60, -125},  {1, 1.0, -60, -125}, {3, 2.0, -60, -125}};
+  const Case cases[] = {{1, 1.0, 0, 0},      {2, 1.0, 0, 0},     {3, 1.0, 0, 0},
+                        {3, 2.0, 0, 0},      {1, 0.5, 0, 0},     {2, 2.0, -60, -125},
+                        {1, 1.0, -60, -125}, {3, 2.0, -60, -125}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size << ", shift " << c.shiftX << ", "
-                                      << c.shiftY);
+    SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", size " << c.size << ", shift "
+                                      << c.shiftX << ", " << c.shiftY);
     std::vector<core::Point> positions = denseBand();
     for (core::Point& p : positions) p = core::Point(p.x + c.shiftX, p.y + c.shiftY);
-    const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind, static_cast<int32_t>(std::lround(2.0 * c.size)));
+    const MarkerCoverage coverage(core::Rect(0, 0, kWidth, kHeight), c.kind,
+                                  static_cast<int32_t>(std::lround(2.0 * c.size)));
     const std::vector<uint8_t> drawn = coverage.select(positions);
     const grphcs::BrushSpec brush(0xFFF66B6Cu);
     com::ComPtr<grphcs::IGraphics> full = raster();
@@ -247,7 +262,10 @@ TEST(MarkerCoverageTest, RenderModelMarkersLeftOutUnderOthersChangeNoPixel) {
     int32_t kind;
     int32_t size;
   };
-  const Case cases[] = {{QuadShape::Square, 1}, {QuadShape::Square, 2}, {QuadShape::Square, 3}, {QuadShape::Circle, 2},
+  const Case cases[] = {{QuadShape::Square, 1},
+                        {QuadShape::Square, 2},
+                        {QuadShape::Square, 3},
+                        {QuadShape::Circle, 2},
                         {QuadShape::Diamond, 4}};
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "kind " << c.kind << ", half-size " << c.size);
@@ -260,7 +278,8 @@ TEST(MarkerCoverageTest, RenderModelMarkersLeftOutUnderOthersChangeNoPixel) {
     for (std::size_t k = 0; k < positions.size(); ++k) {
       QuadShape marker;
       marker.setMarkerKind(c.kind);
-      marker.setGeometry(QuadGeometry{static_cast<float>(positions[k].x), static_cast<float>(positions[k].y),
+      marker.setGeometry(QuadGeometry{static_cast<float>(positions[k].x),
+                                      static_cast<float>(positions[k].y),
                                       static_cast<double>(c.size), 0.0, 0.0});
       marker.setDrawStyle(fillStyle(0xFFF66B6Cu));
       RenderTransform context;
@@ -294,16 +313,20 @@ TEST(MarkerCoverageTest, SquaresFilledAsOnePathLookLikeSquaresDrawnOneByOne) {
     ASSERT_TRUE(SUCCEEDED(together->createPath(figures.put())) && figures);
     figures->setFillMode(grphcs::kFillModeWinding);
     for (const core::Point& p : positions) {
-      draw_marker(static_cast<int32_t>(MarkerKind::Square), &brush, *oneByOne, p.x, p.y, size, nullptr, 0.0);
-      ASSERT_TRUE(add_square_marker_figure(*figures, static_cast<int32_t>(MarkerKind::Square), p.x, p.y, size));
+      draw_marker(static_cast<int32_t>(MarkerKind::Square), &brush, *oneByOne, p.x, p.y, size,
+                  nullptr, 0.0);
+      ASSERT_TRUE(add_square_marker_figure(*figures, static_cast<int32_t>(MarkerKind::Square), p.x,
+                                           p.y, size));
     }
     together->fillPath(&brush, figures.get(), nullptr);
     EXPECT_EQ(compare(oneByOne.get(), together.get()).largest, 0);
   }
   com::ComPtr<grphcs::GraphicsPath> unused;
   ASSERT_TRUE(SUCCEEDED(raster()->createPath(unused.put())) && unused);
-  EXPECT_FALSE(add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Rhombus), 10, 10, 1.0));
-  EXPECT_FALSE(add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Square), 10, 10, 0.2));
+  EXPECT_FALSE(
+      add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Rhombus), 10, 10, 1.0));
+  EXPECT_FALSE(
+      add_square_marker_figure(*unused, static_cast<int32_t>(MarkerKind::Square), 10, 10, 0.2));
 }
 
 }  // namespace

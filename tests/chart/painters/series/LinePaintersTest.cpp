@@ -22,8 +22,8 @@
 namespace chart {
 namespace {
 
-using test::logOf;
 using test::linesOf;
+using test::logOf;
 using test::recordingTarget;
 
 constexpr core::Rect kBounds(0, 0, 600, 400);
@@ -38,13 +38,15 @@ class LinePaintersTest : public test::ChartPaintTest {
     m_chart->setChartTypeNotify(chartTypeNumber(type));
     for (int32_t s = 0; s < series; ++s)
       for (int32_t p = 0; p < points; ++p) {
-        const std::optional<double>& v = values[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)];
-        m_chart->setValueNotify(p, s, v ? core::Value(*v) : core::Value(u"none"), core::Value(), tql::WString(),
-                                false);
+        const std::optional<double>& v =
+            values[static_cast<std::size_t>(s)][static_cast<std::size_t>(p)];
+        m_chart->setValueNotify(p, s, v ? core::Value(*v) : core::Value(u"none"), core::Value(),
+                                tql::WString(), false);
       }
     Chart& engine = body(m_chart);
     engine.setNonnumericValueUse(2, SetOptions::silent());
-    for (int32_t s = 0; s < series; ++s) test::editSeries(engine, s, [&](SeriesData& record) { record.Marker = kMarkerNone; });
+    for (int32_t s = 0; s < series; ++s)
+      test::editSeries(engine, s, [&](SeriesData& record) { record.Marker = kMarkerNone; });
     return engine;
   }
   /// The chart's body alone, drawn at the chart's size.
@@ -77,7 +79,8 @@ TEST_F(LinePaintersTest, TheSampleDataOfEachTypeIsDrawnAsBefore) {
     Chart& engine = body(m_chart);
     ASSERT_TRUE(engine.isShowingSampleData());
     const std::string log = bodyLog(engine);
-    EXPECT_FALSE(linesOf(m_target.get(), "drawPath").empty() && linesOf(m_target.get(), "drawPolyline").empty());
+    EXPECT_FALSE(linesOf(m_target.get(), "drawPath").empty() &&
+                 linesOf(m_target.get(), "drawPolyline").empty());
     EXPECT_TRUE(golden::matchesGolden("series", c.file, log));
   }
 }
@@ -92,12 +95,14 @@ TEST_F(LinePaintersTest, SkippedNegativeAndOverTheTopValuesAreDrawnAsBefore) {
                         {ChartType::StackedLine, "stacked_line_fixture.txt"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    Chart& engine = chartOf(c.type, {{3.0, std::nullopt, -2.0, 8.0, 5.0}, {1.0, 2.0, 4.0, 2.0, 1.0}});
+    Chart& engine =
+        chartOf(c.type, {{3.0, std::nullopt, -2.0, 8.0, 5.0}, {1.0, 2.0, 4.0, 2.0, 1.0}});
     engine.setLabelType(2, SetOptions::silent());
     test::editSeries(engine, 1, [&](SeriesData& record) { record.Marker = 1; });
     // The scale stays as calculated while a value grows past its top.
     engine.refreshPaintState();
-    test::editSeries(engine, 0, [&](SeriesData& record) { record.Values[3].setValue(core::Value(14.0)); });
+    test::editSeries(engine, 0,
+                     [&](SeriesData& record) { record.Values[3].setValue(core::Value(14.0)); });
     EXPECT_TRUE(golden::matchesGolden("series", c.file, bodyLog(engine, false)));
   }
 }
@@ -165,12 +170,13 @@ TEST_F(LinePaintersTest, SeriesDrawnAsLinesInColumnAndBarChartsRunThroughTheCate
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& engine = chartOf(c.type, {{1.0, 2.0, 3.0}, {3.0, 1.0, 2.0}});
-    test::editSeries(engine, 1, [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
+    test::editSeries(engine, 1,
+                     [&](SeriesData& record) { record.GraphicalRepresentationType = 1; });
     test::editSeries(engine, 1, [&](SeriesData& record) { record.Marker = 2; });
     engine.refreshPaintState();
     m_target = recordingTarget(kBounds.width(), kBounds.height());
-    drawLineRepresentedSeries(engine.paintContext(m_target.get(), false), m_target.get(), false, c.horizontal,
-                              c.reversed);
+    drawLineRepresentedSeries(engine.paintContext(m_target.get(), false), m_target.get(), false,
+                              c.horizontal, c.reversed);
     // Only the series drawn as a line: one path through three markers.
     EXPECT_EQ(linesOf(m_target.get(), "drawPath").size(), 1u);
     const std::vector<std::string> markers = linesOf(m_target.get(), "fillEllipse");
@@ -230,13 +236,14 @@ TEST_F(LinePaintersTest, AHalfRevealClipsEvenSeriesFromTheLeftAndOddOnesFromTheR
     m_target = recordingTarget(300, 200);
     {
       GraphicsClipGuard guard;
-      clipSeriesReveal(engine.paintContext(m_target.get(), false), guard, m_target.get(), series, transform);
+      clipSeriesReveal(engine.paintContext(m_target.get(), false), guard, m_target.get(), series,
+                       transform);
     }
     const std::vector<std::string> clips = linesOf(m_target.get(), "setClip");
     ASSERT_EQ(clips.size(), 1u);
     const core::Rect& r = expected[series];
-    EXPECT_EQ(clips[0], "setClip rect(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
-                            std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
+    EXPECT_EQ(clips[0], "setClip rect(" + std::to_string(r.left) + "," + std::to_string(r.top) +
+                            "," + std::to_string(r.right) + "," + std::to_string(r.bottom) + ")");
   }
 }
 

@@ -32,7 +32,8 @@ class StockPainterTest : public BarStockPainterTest {
   static std::vector<std::string> logWithSlotWidth(const com::ComPtr<IChart>& chart, double width) {
     Chart& engine = body(chart);
     engine.calculator().categoryStep = width;
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     drawStock(engine.paintContext(target.get(), false));
     return logOf(target.get());
   }
@@ -58,7 +59,8 @@ TEST_F(StockPainterTest, GoldenLogsOfTheSampleDataAndOfAFixture) {
     EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", c.file, golden::joinLines(log)));
   }
   com::ComPtr<IChart> chart = fixture(kCandles);
-  EXPECT_TRUE(golden::matchesGolden("painters/bar_stock", "open_high_low_close_fixture_monochrome.txt",
+  EXPECT_TRUE(golden::matchesGolden("painters/bar_stock",
+                                    "open_high_low_close_fixture_monochrome.txt",
                                     golden::joinLines(bodyLog(chart, true))));
 }
 
@@ -71,12 +73,9 @@ TEST_F(StockPainterTest, WhatIsDrawnDependsOnSlotWidthPointsAndActiveSeries) {
     int expectedLines;
   };
   const Case cases[] = {
-      {"a slot of 3.9 pixels", 8, 3.9, 0, 0},
-      {"a slot of 4.0 pixels", 8, 4.0, 0, 6},
-      {"seven points make one group", 7, 4.0, 0, 3},
-      {"three points make none", 3, 4.0, 0, 0},
-      {"active series past the last", 8, 4.0, 2, 0},
-      {"negative active series", 8, 4.0, -1, 0},
+      {"a slot of 3.9 pixels", 8, 3.9, 0, 0},        {"a slot of 4.0 pixels", 8, 4.0, 0, 6},
+      {"seven points make one group", 7, 4.0, 0, 3}, {"three points make none", 3, 4.0, 0, 0},
+      {"active series past the last", 8, 4.0, 2, 0}, {"negative active series", 8, 4.0, -1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +109,8 @@ TEST_F(StockPainterTest, WithoutLinesTicksStillLeaveHitRegionsAndMarkupGroups) {
   RecordingTagger tagger;
   chart->setMarkupTagger(&tagger);
   PaintRecords records;
-  com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+  com::ComPtr<grphcs::IGraphics> target =
+      recordingTarget(kPainterBounds.width(), kPainterBounds.height());
   engine.refreshPaintState();
   PaintContext context = engine.paintContext(target.get(), false);
   context.records = &records;
@@ -155,7 +155,8 @@ TEST_F(StockPainterTest, WithoutAGapABodyOverlapsTheOneBeforeUnlessThatGroupWasS
     const char* secondHigh;
     bool overlaps;
   };
-  const Case cases[] = {{"three groups drawn", "9", true}, {"the middle group skipped", nullptr, false}};
+  const Case cases[] = {{"three groups drawn", "9", true},
+                        {"the middle group skipped", nullptr, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart =

@@ -35,8 +35,8 @@ class ValueLabelsTest : public test::ChartPaintTest {
                                     const core::Rect& reserved = core::kEmptyRect,
                                     const core::Rect& bounds = kBounds) {
     m_target = recordingTarget(400, 300);
-    drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false, core::KyLogFont(),
-                   bounds, startAtX, allowFlip, reserved);
+    drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false,
+                   core::KyLogFont(), bounds, startAtX, allowFlip, reserved);
     return drawnTexts(m_target.get());
   }
   static LabelRecord label(int32_t x, int32_t y, bool above, const char16_t* text = u"12") {
@@ -54,7 +54,8 @@ class ValueLabelsTest : public test::ChartPaintTest {
 
 TEST_F(ValueLabelsTest, LabelsThatOnlyTouchAtAnEdgeCollide) {
   ASSERT_GT(height(), 0);
-  const std::vector<test::DrawnText> texts = draw({label(50, 100, true), label(50, 100, false)}, true, false);
+  const std::vector<test::DrawnText> texts =
+      draw({label(50, 100, true), label(50, 100, false)}, true, false);
   ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(texts[0].box.bottom, 100) << "the label above ends at its anchor";
   EXPECT_EQ(texts[1].box.top, 101) << "the label below slides off the shared edge";
@@ -70,19 +71,41 @@ TEST_F(ValueLabelsTest, PlacementAtTheBoundsAndAroundReservedRoom) {
     std::vector<int32_t> lefts;  // of the drawn labels, in drawing order
   };
   const Case cases[] = {
-      {"centred near the left edge starts one pixel inside", {label(kBounds.left + 3, 100, true)}, false,
-       core::kEmptyRect, kBounds, {kBounds.left + 1}},
-      {"anchored at the left edge starts one pixel inside", {label(kBounds.left, 100, true)}, true, core::kEmptyRect,
-       kBounds, {kBounds.left + 1}},
-      {"wider than the bounds is dropped", {label(12, 100, true, u"123456789")}, false, core::kEmptyRect,
-       core::Rect(10, 10, 20, 200), {}},
-      {"the empty rectangle reserves nothing", {label(50, 100, true)}, true, core::kEmptyRect, kBounds, {50}},
-      {"reserved room that reaches past the label blocks it", {label(50, 100, true)}, true,
-       core::Rect(0, 0, 400, 300), kBounds, {}},
+      {"centred near the left edge starts one pixel inside",
+       {label(kBounds.left + 3, 100, true)},
+       false,
+       core::kEmptyRect,
+       kBounds,
+       {kBounds.left + 1}},
+      {"anchored at the left edge starts one pixel inside",
+       {label(kBounds.left, 100, true)},
+       true,
+       core::kEmptyRect,
+       kBounds,
+       {kBounds.left + 1}},
+      {"wider than the bounds is dropped",
+       {label(12, 100, true, u"123456789")},
+       false,
+       core::kEmptyRect,
+       core::Rect(10, 10, 20, 200),
+       {}},
+      {"the empty rectangle reserves nothing",
+       {label(50, 100, true)},
+       true,
+       core::kEmptyRect,
+       kBounds,
+       {50}},
+      {"reserved room that reaches past the label blocks it",
+       {label(50, 100, true)},
+       true,
+       core::Rect(0, 0, 400, 300),
+       kBounds,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::vector<test::DrawnText> texts = draw(c.labels, c.startAtX, false, c.reserved, c.bounds);
+    const std::vector<test::DrawnText> texts =
+        draw(c.labels, c.startAtX, false, c.reserved, c.bounds);
     std::vector<int32_t> lefts;
     for (const test::DrawnText& text : texts) lefts.push_back(text.box.left);
     EXPECT_EQ(lefts, c.lefts);
@@ -100,16 +123,16 @@ TEST_F(ValueLabelsTest, ALabelWithNoRoomOnItsSideFlipsOnlyWhenAllowed) {
 
 TEST_F(ValueLabelsTest, ABoxAddsPaddingAndAFillOnlyWhenTheLabelIsNotTransparent) {
   std::vector<LabelRecord> labels = {label(50, 100, true)};
-  drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false, core::KyLogFont(),
-                 kBounds, true, false, core::kEmptyRect);
+  drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false,
+                 core::KyLogFont(), kBounds, true, false, core::kEmptyRect);
   const int32_t transparentWidth = labels[0].width;
   EXPECT_TRUE(linesOf(m_target.get(), "fillRectangle").empty());
 
   engine().setTransparentLabel(false, SetOptions::silent());
   m_target = recordingTarget(400, 300);
   labels = {label(50, 100, true)};
-  drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false, core::KyLogFont(),
-                 kBounds, true, false, core::kEmptyRect);
+  drawValueLabel(engine().paintContext(m_target.get(), false), labels, m_target.get(), false,
+                 core::KyLogFont(), kBounds, true, false, core::kEmptyRect);
   EXPECT_GE(labels[0].width, transparentWidth + 4);
   EXPECT_EQ(linesOf(m_target.get(), "fillRectangle").size(), 1u);
 }

@@ -19,7 +19,8 @@ class SurfaceGridTest : public BarStockPainterTest {
   SurfaceGrid gridOf(const std::vector<std::vector<const char*>>& values, int32_t nonnumericUse) {
     com::ComPtr<IChart> chart = ownChart(kSurface, values);
     chart->setNonnumericValueUse(nonnumericUse);
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     body(chart).drawByChartType(target.get(), false);
     SurfaceGrid grid;
     prepareSurfaceGrid(body(chart).paintContext(target.get(), false), grid);
@@ -39,7 +40,8 @@ TEST_F(SurfaceGridTest, GapsAlongARowAreBridgedHalfwayAndTheEndsStayEmpty) {
     bool hasValue;
     double value;
   };
-  const Case cases[] = {{0, true, 0}, {1, true, 1}, {2, true, 2}, {3, true, 3}, {4, true, 4}, {5, false, 0}};
+  const Case cases[] = {{0, true, 0}, {1, true, 1}, {2, true, 2},
+                        {3, true, 3}, {4, true, 4}, {5, false, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.point);
     const SurfaceGridCell& cell = grid[0][c.point];

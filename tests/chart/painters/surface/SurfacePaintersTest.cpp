@@ -8,8 +8,8 @@
 #include "chart/paint/PainterSpies.h"
 #include "chart/painters/series/BarStockTestSupport.h"
 #include "engine/ChartTypes.h"
-#include "paint/PaintRecords.h"
 #include "module/ColorShading.h"
+#include "paint/PaintRecords.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "painters/surface/SurfacePainter.h"
 #include "painters/surface/WireframeSurfacePainter.h"
@@ -29,17 +29,20 @@ class SurfacePaintersTest : public BarStockPainterTest {
  protected:
   /// Three rows of three points whose middle value is missing.
   com::ComPtr<IChart> holeFixture(int32_t type, int32_t connection) {
-    com::ComPtr<IChart> chart = ownChart(type, {{"1", "2", "3"}, {"2", nullptr, "4"}, {"3", "4", "5"}});
+    com::ComPtr<IChart> chart =
+        ownChart(type, {{"1", "2", "3"}, {"2", nullptr, "4"}, {"3", "4", "5"}});
     chart->setNonnumericValueUse(kSkip);
     chart->setPointsConnectionAcrossSkippedValues(connection);
     return chart;
   }
   /// The body log of painter over chart, and the hit regions it recorded.
-  static std::vector<std::string> paintWithRecords(const com::ComPtr<IChart>& chart, void (*painter)(const PaintContext&),
+  static std::vector<std::string> paintWithRecords(const com::ComPtr<IChart>& chart,
+                                                   void (*painter)(const PaintContext&),
                                                    size_t& regions) {
     Chart& engine = body(chart);
     PaintRecords records;
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     engine.refreshPaintState();
     PaintContext context = engine.paintContext(target.get(), false);
     context.records = &records;
@@ -105,17 +108,20 @@ TEST_F(SurfacePaintersTest, AMissingValueIsAHoleBridgedOrDroppedToTheBaseByTheCo
   }
 }
 
-TEST_F(SurfacePaintersTest, HoneycombDrawsAWallWithAHitRegionPerConnectionAndIgnoresTheBaseValueMode) {
+TEST_F(SurfacePaintersTest,
+       HoneycombDrawsAWallWithAHitRegionPerConnectionAndIgnoresTheBaseValueMode) {
   struct Case {
     int32_t type;
     int32_t connection;
     size_t regions;
   };
-  const Case cases[] = {{kHoneycomb, 1, 8}, {kHoneycomb, 3, 8}, {kHoneycomb, 2, 12}, {kWireframe, 1, 0}};
+  const Case cases[] = {
+      {kHoneycomb, 1, 8}, {kHoneycomb, 3, 8}, {kHoneycomb, 2, 12}, {kWireframe, 1, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.type << " " << c.connection);
     size_t regions = 0;
-    const std::vector<std::string> log = paintWithRecords(holeFixture(c.type, c.connection), paintWireframeSurface, regions);
+    const std::vector<std::string> log =
+        paintWithRecords(holeFixture(c.type, c.connection), paintWireframeSurface, regions);
     EXPECT_EQ(countOf(log, "fillPolygon"), static_cast<int>(c.regions));
     EXPECT_EQ(regions, c.regions);
   }
@@ -147,8 +153,9 @@ TEST_F(SurfacePaintersTest, FilledSurfacesFillCompleteCellsAndTheTrianglesOfCell
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    com::ComPtr<IChart> chart = c.complete ? ownChart(c.type, {{"1", "2", "3"}, {"2", "5", "4"}})
-                                           : ownChart(c.type, {{"1", "2", "3"}, {"2", nullptr, "4"}});
+    com::ComPtr<IChart> chart = c.complete
+                                    ? ownChart(c.type, {{"1", "2", "3"}, {"2", "5", "4"}})
+                                    : ownChart(c.type, {{"1", "2", "3"}, {"2", nullptr, "4"}});
     chart->setNonnumericValueUse(kSkip);
     chart->setPointsConnectionAcrossSkippedValues(c.connection);
     size_t regions = 0;
@@ -183,7 +190,8 @@ TEST_F(SurfacePaintersTest, AFlatFaceIsDarkenedOnlyWhileLightIsOn) {
     SCOPED_TRACE(c.light);
     com::ComPtr<IChart> chart = ownChart(kShaded, {{"5", "5"}, {"5", "5"}});
     chart->setLightNotify(c.light);
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kPainterBounds.width(), kPainterBounds.height());
+    com::ComPtr<grphcs::IGraphics> target =
+        recordingTarget(kPainterBounds.width(), kPainterBounds.height());
     body(chart).refreshPaintState();
     uint32_t expected = surfaceColorOf(body(chart).paintContext(target.get(), false));
     shadeColorDarker(expected, c.percent);

@@ -69,7 +69,8 @@ TEST_F(TrendlinePainterTest, LinearAndPolynomialLinesWithTheirLabels) {
   };
   EXPECT_EQ(count("drawPath"), 2u);
   EXPECT_EQ(count("drawTextAt \"y = "), 2u);
-  EXPECT_TRUE(golden::matchesGolden("painters/trendlines", "line_linear_polynomial.txt", golden::joinLines(log)));
+  EXPECT_TRUE(golden::matchesGolden("painters/trendlines", "line_linear_polynomial.txt",
+                                    golden::joinLines(log)));
 }
 
 TEST_F(TrendlinePainterTest, InteractivePaintRecordsRegionsAndRemembersTheLabel) {
@@ -108,7 +109,8 @@ TEST_F(TrendlinePainterTest, ClipsNarrowerThanOneSegmentDrawNoCurve) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
-    paintTrendlines(engine().paintContext(target.get(), false), core::Rect(40, 0, 40 + c.width, 200),
+    paintTrendlines(engine().paintContext(target.get(), false),
+                    core::Rect(40, 0, 40 + c.width, 200),
                     TrendlineAxisMapping{40, 1, 200, -10, false});
     std::size_t paths = 0;
     for (const std::string& line : logOf(target.get())) {
@@ -121,11 +123,12 @@ TEST_F(TrendlinePainterTest, ClipsNarrowerThanOneSegmentDrawNoCurve) {
 
 TEST_F(TrendlinePainterTest, PictureOfTheChartWithTrendLines) {
   core::KyPicture picture;
-  chart().getPicture(picture, kBounds.width(), kBounds.height(), core::kPictureFormatPng, false, nullptr, nullptr,
-                     nullptr);
+  chart().getPicture(picture, kBounds.width(), kBounds.height(), core::kPictureFormatPng, false,
+                     nullptr, nullptr, nullptr);
   ASSERT_FALSE(picture.data().empty());
   std::ofstream("/tmp/trendlines_line_chart.png", std::ios::binary)
-      .write(reinterpret_cast<const char*>(picture.data().data()), static_cast<std::streamsize>(picture.data().size()));
+      .write(reinterpret_cast<const char*>(picture.data().data()),
+             static_cast<std::streamsize>(picture.data().size()));
 }
 
 TEST_F(TrendlinePainterTest, CornerLabelsStackAndStartOverOnEveryPaint) {
@@ -166,7 +169,8 @@ TEST_F(TrendlinePainterTest, ScatterChartsDrawTheirTrendLinesOverTheXRange) {
   }
   EXPECT_GE(curves, 1u);
   std::size_t equations = 0;
-  for (const std::string& line : logOf(target.get())) equations += line.rfind("drawTextAt \"y = ", 0) == 0;
+  for (const std::string& line : logOf(target.get()))
+    equations += line.rfind("drawTextAt \"y = ", 0) == 0;
   EXPECT_EQ(equations, curves);
 }
 

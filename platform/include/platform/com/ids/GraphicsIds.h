@@ -9,10 +9,13 @@ inline constexpr IID kIID_GraphicsFactory = com::guid("{FD876888-3155-4C7B-A33D-
 inline constexpr IID kIID_IGraphics = com::guid("{1077B207-6183-4557-922E-58FEBB67FD95}");
 inline constexpr IID kIID_GraphicsPath = com::guid("{258AA918-4E2B-4713-9046-FFC813781163}");
 /// Tells whether a target draws for an offscreen composition.
-inline constexpr IID kIID_GraphicsOffscreenFlag = com::guid("{7540E293-1819-497F-87D2-7E4226A3002C}");
-inline constexpr IID kIID_GraphicsRenderVersion = com::guid("{2160E531-9055-4B72-888A-FEF9191B20B1}");
+inline constexpr IID kIID_GraphicsOffscreenFlag =
+    com::guid("{7540E293-1819-497F-87D2-7E4226A3002C}");
+inline constexpr IID kIID_GraphicsRenderVersion =
+    com::guid("{2160E531-9055-4B72-888A-FEF9191B20B1}");
 /// The platform's own access to what a target drew, for replay and export between its targets.
-inline constexpr IID kIID_GraphicsContentSource = com::guid("{24959294-9C7E-47E7-85FB-1CAD78455FCF}");
+inline constexpr IID kIID_GraphicsContentSource =
+    com::guid("{24959294-9C7E-47E7-85FB-1CAD78455FCF}");
 /// The platform's own access to the geometry of its path objects.
 inline constexpr IID kIID_GraphicsPathData = com::guid("{51C4C101-0B29-4022-8520-562CA7D1A2DA}");
 /// The markup drawing target: its class, its interface and the process service that answers it.
@@ -27,7 +30,8 @@ inline constexpr IID kIID_MarkupDocumentHold = com::guid("{FCE082B9-663C-4164-84
 inline constexpr IID kIID_PictureService = com::guid("{A9F98C5E-8799-446B-B1BE-65F2789C8568}");
 /// An object of the host that a markup text render attaches to its measuring target; a process
 /// may offer no such class.
-inline constexpr CLSID kCLSID_MarkupMeasuringSite = com::guid("{F5CAC267-6EDC-4763-8051-64D01778E5B7}");
+inline constexpr CLSID kCLSID_MarkupMeasuringSite =
+    com::guid("{F5CAC267-6EDC-4763-8051-64D01778E5B7}");
 inline constexpr IID kIID_MarkupMeasuringSite = com::guid("{6B312AE8-D2B3-4F7E-AC37-0EA0F9E4B529}");
 
 /// What a host object riding on a drawing target may answer about the paints made on it

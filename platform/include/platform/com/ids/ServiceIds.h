@@ -17,7 +17,8 @@ inline constexpr IID kIID_LineStyleProvider = com::guid("{051D1622-269E-478C-AAF
 inline constexpr GUID kSID_SettingsCache = com::guid("{4B00279E-5BBC-4ABB-816A-F348DE03064F}");
 inline constexpr GUID kSID_SettingsStorage = com::guid("{E4B7B29D-D51C-4C3E-B05E-DA40207D062D}");
 inline constexpr const IID& kIID_SettingsStorage = kSID_SettingsStorage;
-inline constexpr GUID kSID_SettingsStorageProvider = com::guid("{88DCD9D2-0A0E-4715-9354-3EB9BA672645}");
+inline constexpr GUID kSID_SettingsStorageProvider =
+    com::guid("{88DCD9D2-0A0E-4715-9354-3EB9BA672645}");
 inline constexpr GUID kSID_Diagnostics = com::guid("{83A56B84-99B4-4348-8E58-DE370C221E61}");
 inline constexpr const IID& kIID_Diagnostics = kSID_Diagnostics;
 /// The settings cache and the storage provider answer as the interfaces of their service
@@ -25,7 +26,8 @@ inline constexpr const IID& kIID_Diagnostics = kSID_Diagnostics;
 /// own).
 inline constexpr const IID& kIID_SettingsCache = kSID_SettingsCache;
 inline constexpr const IID& kIID_SettingsStorageProvider = kSID_SettingsStorageProvider;
-inline constexpr IID kIID_ProvidedSettingsStorage = com::guid("{1299AA06-7AE0-4FCE-AA80-27E507E9EB68}");
+inline constexpr IID kIID_ProvidedSettingsStorage =
+    com::guid("{1299AA06-7AE0-4FCE-AA80-27E507E9EB68}");
 
 /// Raised by the host when the process ends.
 inline constexpr GUID kEVENT_ProcessDeath = com::guid("{4843AB4C-BC43-4B71-A7CB-2F8AF2246053}");
