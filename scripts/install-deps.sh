@@ -10,6 +10,8 @@ packages=(
   fonts-dejavu-core googletest libgtest-dev libgmock-dev libbenchmark-dev ccache
   # faketime runs the Release pass of the tests a year ahead of the real date.
   faketime
+  # The sources follow .clang-format as clang-format 14 writes it; make test checks them.
+  clang-format-14
 )
 if [ "${1:-}" = "fuzz" ]; then
   # clang 16: the sources capture structured bindings in lambdas, which clang 14 refuses.
