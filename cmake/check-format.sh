@@ -9,9 +9,10 @@ if [ -z "$format" ]; then
   exit 1
 fi
 cd "$root" || exit 1
-count=$(find chart platform tools tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) | wc -l)
+mapfile -d '' files < <(find chart platform tools tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0)
+count=${#files[@]}
 # clang-format names each file that differs in its warnings ("FILE:LINE:COL: warning: ...").
-bad=$(find chart platform tools tests bench fuzz -type f \( -name '*.cpp' -o -name '*.h' \) -print0 |
+bad=$(printf '%s\0' "${files[@]}" |
   xargs -0 -n 100 "$format" --dry-run --style=file 2>&1 |
   grep -oE '^[^ :]+\.(cpp|h):[0-9]+:[0-9]+: warning' | cut -d: -f1 | sort -u)
 if [ -n "$bad" ]; then
