@@ -75,7 +75,8 @@ void writeChartScaleXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* 
                    scale->getScaleLabelLocation(), fresh->getScaleLabelLocation());
   writeLineIfSet(out, kGridLine, scale->getGridLine(line));
   writeColorIfSet(out, kGridLineColor, scale->getGridLineColor());
-  if (scale->getLabelFont().kind() != fresh->getLabelFont().kind())
+  // An automatic font may carry a scale or an entry of its own: the kind alone would lose them.
+  if (!(scale->getLabelFont() == fresh->getLabelFont()))
     out.writeFont(kLabelFont, scale->getLabelFont());
   writeColorIfSet(out, kLabelColor, scale->getLabelColor());
   writeChangedEnum(out, kLabelOrientation, xmlenum::kChartLabelsOrientation,

@@ -119,6 +119,30 @@ TEST_F(ChartValueTypeXmlTest, ScaleWithEverySettingChangedRoundTripsAndKeepsItsT
       << "the read title area is copied into the scale's own";
 }
 
+TEST_F(ChartValueTypeXmlTest, AnAutomaticLabelFontKeepsItsScaleAndEntry) {
+  core::Font scaled;
+  scaled.setScale(150);
+  const struct {
+    const char* name;
+    core::Font font;
+  } cases[] = {
+      {"a scale of its own", scaled},
+      {"a user entry", core::Font(core::FontKind::Automatic,
+                                  core::CompositeID(GUID{0x1234, 0x5678, 0x9ABC, {1, 2, 3}}))},
+      {"a predefined entry", core::Font(core::FontKind::Automatic, -31)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChartScale> scale = make<IChartScale>(ids::kCLSID_ChartScale);
+    scale->setLabelFont(c.font);
+    ASSERT_FALSE(scale->isDefault());
+    EXPECT_EQ(topLevelElements(expectRoundTrip(scale.get())), "TitleArea LabelFont");
+    com::ComPtr<IChartScale> back = read(write(valueOf(scale.get()))).queryObject<IChartScale>();
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->getLabelFont() == c.font);
+  }
+}
+
 TEST_F(ChartValueTypeXmlTest, ScaleWritesShowInChartFrom8_3_16_204On) {
   com::ComPtr<IChartScale> scale = make<IChartScale>(ids::kCLSID_ChartScale);
   scale->setShowInChart(1);

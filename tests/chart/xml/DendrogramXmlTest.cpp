@@ -77,6 +77,11 @@ std::string rootContent(const std::string& document) {
   return document.substr(begin, document.rfind("</chm:Dendrogram>") - begin);
 }
 
+TEST_F(DendrogramXmlTest, TheChartsScalesKeepAnAutomaticLabelFontWithAScaleOfItsOwn) {
+  expectChartScalesKeepTheirLabelFont(
+      [] { return com::ComPtr<IUnknown>(Dendrogram::create().get()); });
+}
+
 TEST_F(DendrogramXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldDendrogramAsItWas) {
   const core::Value original = scriptBuilt();
   const std::string xml = write(original);

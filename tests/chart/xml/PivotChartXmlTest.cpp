@@ -89,6 +89,11 @@ TEST_F(PivotChartXmlTest, ANewChartReadsBackToTheSameDocumentAtDesignTimeAndAtRu
   }
 }
 
+TEST_F(PivotChartXmlTest, TheChartsScalesKeepAnAutomaticLabelFontWithAScaleOfItsOwn) {
+  expectChartScalesKeepTheirLabelFont(
+      [] { return com::ComPtr<IUnknown>(PivotChart::create().get()); });
+}
+
 TEST_F(PivotChartXmlTest, ABrokenDocumentIsRefused) {
   const std::string xml = write(valueOf(configured(1)));
   struct Case {

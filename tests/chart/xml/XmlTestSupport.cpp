@@ -2,6 +2,9 @@
 
 #include <regex>
 
+#include "chartobject/ChartObjectInterfaces.h"
+#include "engine/IChart.h"
+#include "engine/IChartScale.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ContextBases.h"
 #include "platform/core/PersistenceStorage.h"
@@ -166,6 +169,40 @@ std::string XmlFormTest::expectRoundTrip(IUnknown* object, const core::Version& 
   EXPECT_EQ(write(back, version), first);
   EXPECT_EQ(write(value, version), first);
   return first;
+}
+
+void XmlFormTest::expectChartScalesKeepTheirLabelFont(
+    const std::function<com::ComPtr<IUnknown>()>& make) {
+  using ScaleOf = IUnknown* (IChart::*)();
+  const struct {
+    const char* name;
+    ScaleOf scale;
+  } scales[] = {{"PointsScale", &IChart::getPointsScale},
+                {"ValuesScale", &IChart::getValuesScale},
+                {"SeriesScale", &IChart::getSeriesScale},
+                {"AdditionalValuesScale", &IChart::getAdditionalValuesScale}};
+  core::Font font;
+  font.setScale(150);
+  auto scaleOf = [](IUnknown* object, ScaleOf scale) {
+    com::ComPtr<IChartObject> owner = com::queryInterface<IChartObject>(object);
+    EXPECT_TRUE(owner && owner->getChart());
+    return owner && owner->getChart()
+               ? com::queryInterface<IChartScale>((owner->getChart()->*scale)())
+               : com::ComPtr<IChartScale>();
+  };
+  for (const auto& s : scales) {
+    SCOPED_TRACE(s.name);
+    com::ComPtr<IUnknown> object = make();
+    com::ComPtr<IChartScale> scale = scaleOf(object.get(), s.scale);
+    ASSERT_TRUE(scale);
+    scale->setLabelFont(font);
+    const std::string first = write(valueOf(object.get()));
+    const core::Value back = read(first);
+    EXPECT_EQ(write(back), first) << "save, load, save";
+    com::ComPtr<IChartScale> backScale = scaleOf(back.getIValue(), s.scale);
+    ASSERT_TRUE(backScale);
+    EXPECT_TRUE(backScale->getLabelFont() == font);
+  }
 }
 
 std::vector<uint8_t> savedBytes(IUnknown* object) {

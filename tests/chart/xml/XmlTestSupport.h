@@ -86,6 +86,11 @@ class XmlFormTest : public ::testing::Test {
   /// again gives the same text; answers the text.
   std::string expectRoundTrip(IUnknown* object, const core::Version& version = kCurrentVersion);
 
+  /// Each of the four scales of the chart inside a new object of make's in turn given an
+  /// automatic label font at 150 per cent: the object's document, read and written again, is the
+  /// same, and the scale read back has the font.
+  void expectChartScalesKeepTheirLabelFont(const std::function<com::ComPtr<IUnknown>()>& make);
+
   /// A document of a bound type of the chart namespace: the root element and the given content.
   static std::string document(const std::string& typeName, const std::string& content,
                               const char* prefix = "chm", const char16_t* ns = kChartNamespace);
