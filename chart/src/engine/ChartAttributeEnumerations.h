@@ -18,8 +18,8 @@ struct AttributeEnumeration {
   const CLSID* valueType;
 };
 
-/// Animation is left out: any number it holds is kept, and only its DontUse item stops the
-/// animation.
+/// Animation is left out: its setter keeps a number that is no item as DontUse, which is how such
+/// a number behaves.
 inline constexpr AttributeEnumeration kAttributeEnumerations[] = {
     {ChartAttributeId::ChartType, &ids::kTYPE_ChartType},
     {ChartAttributeId::LabelType, &ids::kTYPE_ChartLabelType},

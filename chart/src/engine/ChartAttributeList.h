@@ -262,7 +262,6 @@
       Call, Int, 69)                                                                                              \
   ROW(ChartSourceKey, Chart, tql::String, {}, unbounded, getChartSourceKey, setChartSourceKey,                    \
       Store, Call, Narrow, 70)                                                                                    \
-  /* Read as stored, not held to the range of its setter. */                                                      \
   ROW(DonutChartInnerRadius, Props, int32_t, 60, between(0, 100), getDonutChartInnerRadius,                       \
       setDonutChartInnerRadius, Store, Set, Int, 71)                                                              \
   ROW(ValuesEditMode, Props, int32_t, 0, unbounded, getValuesEditMode, setValuesEditMode, Store,                  \

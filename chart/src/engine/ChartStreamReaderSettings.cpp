@@ -1,6 +1,10 @@
 // The settings, value cells, sub-objects and late record items of the chart's main list.
 #include "engine/ChartStreamReader.h"
 
+#include <algorithm>
+#include <optional>
+#include <type_traits>
+
 #include "annotations/ChartReferenceCollections.h"
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
@@ -58,9 +62,19 @@ core::Numeric readNumericInRange(core::ListInStream& stream) {
   return value;
 }
 
-/// An attribute item's value as the chart takes it: the value read.
+/// An attribute item's value as the chart takes it: the value read, held to the range its setter
+/// holds it to (the XML form and the copy set it through the setter, so what a damaged stream
+/// brings beyond the range would not read back the same).
 template <class Row, class T>
 T takenValue(Row, T value, int32_t) {
+  constexpr AttributeRange range = Row::range;
+  if constexpr (range.bounded) {
+    if constexpr (std::is_same_v<T, std::optional<int32_t>>) {
+      if (value) *value = std::clamp(*value, range.low, range.high);
+    } else {
+      value = std::clamp(value, range.low, range.high);
+    }
+  }
   return value;
 }
 /// Older streams stored the automatic scale colour as its explicit value.
@@ -457,7 +471,8 @@ void ChartStreamReader::readFinalItems() {
       core::FormattedString toolTip;
       toolTip.deserialize(s);
       cell.setToolTip(toolTip);
-      if (v >= 73) cell.setEditMode(s.getInt());
+      // Scripts and the XML form take the items of the enumeration only.
+      if (v >= 73) cell.setEditMode(readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true));
       s.skipListContent();
       s.getEndOfList();
     }

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartChangeSteps.h"
+#include "engine/IChartsViewSettings.h"
 
 namespace chart {
 
@@ -16,6 +18,14 @@ constexpr int32_t kMinDonutInnerRadius = 0;
 constexpr int32_t kMaxDonutInnerRadius = 100;
 constexpr int32_t kMaxAngle = 360;
 constexpr int32_t kMaxChart3DDepth = 200;
+
+/// A number that is no ChartAnimation item animates nothing, as DontUse; it is kept as DontUse so
+/// that the XML form, which writes items only, can write what the chart holds.
+int32_t animationItemOf(int32_t value) {
+  return isEnumerationItem(ids::kTYPE_ChartAnimation, value)
+             ? value
+             : static_cast<int32_t>(ChartAnimationMode::DontUse);
+}
 
 double fractionOfPercent(uint32_t percent) { return static_cast<double>(percent) / 100.0; }
 
@@ -172,7 +182,7 @@ void Chart::setActiveSeries(int32_t value, SetOptions options) {
 }
 
 void Chart::setAnimation(int32_t value, SetOptions) {
-  if (storeIfChanged(m_props.Animation, value)) markChanged();
+  if (storeIfChanged(m_props.Animation, animationItemOf(value))) markChanged();
 }
 
 // Scatter and bubble roles, donut hole, angles and depth: compare, store, the common tail.
@@ -241,7 +251,7 @@ void Chart::storeAutoPointText(bool value) { m_props.AutoPointText = value; }
 // The main interface's forms of these settings: no undo record, no invalid rectangle.
 
 void Chart::setAnimation(int32_t value) {
-  if (storeIfChanged(m_props.Animation, value)) markChanged();
+  if (storeIfChanged(m_props.Animation, animationItemOf(value))) markChanged();
 }
 void Chart::setSelectionMode(int32_t value) {
   setAttribute<attribute::SelectionMode>(value, kMarkChanged, SetOptions::silent());

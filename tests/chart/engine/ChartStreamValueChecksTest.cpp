@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include "ChartStreamTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
@@ -80,6 +81,8 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
       {"next series identifier -2^63",
        [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); }, false},
       {"next point identifier -1", [](Chart& c) { c.setNextPointId(-1); }, false},
+      {"a value's edit mode 1027", [](Chart& c) { c.getValueData(1, 2)->setEditMode(1027); },
+       false},
       {"base value 1e400", [&](Chart& c) { c.setBaseValueNotify(marker); }, true},
       {"stored area coordinate 1e400 behind finite insets",
        [&](Chart& c) {
@@ -172,16 +175,69 @@ TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheSt
   EXPECT_EQ(attributes, 25);
 }
 
-TEST_F(ChartStreamValueChecksTest, AnAnimationNumberOutsideItsItemsIsKept) {
-  com::ComPtr<IChart> chart = createChart();
-  ASSERT_NO_THROW(readChartBytes(
-      body(chart), streamOf([](Chart& c) { c.setAnimation(1027, SetOptions::silent()); })));
-  EXPECT_EQ(body(chart).properties().Animation, 1027);
+TEST_F(ChartStreamValueChecksTest, AnAnimationNumberOutsideItsItemsReadsAsDontUse) {
+  // Such a number animates nothing, as DontUse does; the XML form can write DontUse only.
+  constexpr int32_t kDontUse = 2;
+  const struct {
+    int32_t stored;
+    int32_t read;
+  } cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, kDontUse}, {-1, kDontUse}, {1027, kDontUse}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    com::ComPtr<IChart> chart = createChart();
+    ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([&](Chart& source) {
+                                     ChartTestAccess::properties(source).Animation = c.stored;
+                                   })));
+    EXPECT_EQ(chart->getAnimation(), c.read);
+    com::ComPtr<IChart> set = createChart();
+    set->setAnimation(c.stored);
+    EXPECT_EQ(set->getAnimation(), c.read) << "the main interface's setter";
+  }
+}
+
+TEST_F(ChartStreamValueChecksTest, SettingsBeyondTheirSettersRangeAreHeldToItAsTheyAreRead) {
+  // The XML form and the copy set them through the setters, which hold them to these ranges.
+  using Props = ChartProperties;
+  const struct {
+    const char* name;
+    std::function<void(Props&)> store;
+    std::function<std::optional<int32_t>(Props&)> read;
+    std::optional<int32_t> expected;
+  } cases[] = {
+      {"DonutChartInnerRadius 23868", [](Props& p) { p.DonutChartInnerRadius = 23868; },
+       [](Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 100},
+      {"DonutChartInnerRadius -5", [](Props& p) { p.DonutChartInnerRadius = -5; },
+       [](Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 0},
+      {"DonutChartInnerRadius 45", [](Props& p) { p.DonutChartInnerRadius = 45; },
+       [](Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 45},
+      {"BeginAngle 500", [](Props& p) { p.BeginAngle = 500; },
+       [](Props& p) { return p.BeginAngle; }, 360},
+      {"EndAngle -2^31", [](Props& p) { p.EndAngle = std::numeric_limits<int32_t>::min(); },
+       [](Props& p) { return p.EndAngle; }, -360},
+      {"EndAngle unset", [](Props& p) { p.EndAngle.reset(); }, [](Props& p) { return p.EndAngle; },
+       std::nullopt},
+      {"Chart3DDepth 300", [](Props& p) { p.Chart3DDepth = 300; },
+       [](Props& p) { return p.Chart3DDepth; }, 200},
+      {"Chart3DDepth -1", [](Props& p) { p.Chart3DDepth = -1; },
+       [](Props& p) { return p.Chart3DDepth; }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([&](Chart& source) {
+                                     c.store(ChartTestAccess::properties(source));
+                                   })));
+    EXPECT_EQ(c.read(ChartTestAccess::properties(body(chart))), c.expected);
+    // What was read is what the chart writes again.
+    com::ComPtr<IChart> again = createChart();
+    ASSERT_NO_THROW(readChartBytes(body(again), writeChartBytes(body(chart))));
+    EXPECT_EQ(writeChartBytes(body(again)), writeChartBytes(body(chart)));
+  }
 }
 
 TEST_F(ChartStreamValueChecksTest, TheEnumerationSettingsAreThoseOfTheXmlForm) {
   // Every enumeration property of the XML form names the enumeration the binary reader checks
-  // its attribute against; Animation keeps any number in both.
+  // its attribute against; Animation's setter keeps a number that is no item as DontUse.
   struct XmlEnumProperty {
     ChartAttributeId attribute;
     const CLSID* valueType;

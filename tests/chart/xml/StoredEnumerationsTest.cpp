@@ -140,9 +140,7 @@ TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
       try {
         write(value);
       } catch (const core::Exception& error) {
-        // The chart's animation keeps any stored number (only its DontUse item stops it).
-        if (std::string(error.what()).find("enumeration of Animation") == std::string::npos)
-          ADD_FAILURE() << "the number at " << at << " loads but does not write: " << error.what();
+        ADD_FAILURE() << "the number at " << at << " loads but does not write: " << error.what();
       }
       ASSERT_EQ(loadedBytes(object, bytes), S_OK);
     }
