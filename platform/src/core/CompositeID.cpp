@@ -20,6 +20,12 @@ void from_stream(ListInStream& in, CompositeID& id) {
   read.guid = in.getGUID();
   read.isPredefined = in.getBool();
   record::end(in);
+  // The flag says which field names the entry; the other means nothing and is dropped, since the
+  // readable forms write only the one the flag names.
+  if (read.isPredefined)
+    read.guid = GUID{};
+  else
+    read.number = 0;
   id = read;
 }
 

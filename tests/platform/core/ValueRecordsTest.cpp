@@ -218,6 +218,29 @@ TEST(ValueRecordsStream, RectAndCompositeId) {
                                  CompositeID::predefined(5));
 }
 
+TEST(ValueRecordsStream, AnIdKeepsOnlyTheFieldItsFlagNames) {
+  // The readable forms write an id by the field its flag names: a stray value in the other field
+  // would not read back from them.
+  const struct {
+    const char* name;
+    CompositeID stored;
+    CompositeID read;
+  } cases[] = {
+      {"no entry, with a number", CompositeID(254, GUID{}, false), core::kInvalidKyStyleEntryId},
+      {"a user entry, with a number", CompositeID(7, kUserEntry, false), CompositeID(kUserEntry)},
+      {"a predefined entry, with a GUID", CompositeID(-44, kUserEntry, true),
+       CompositeID::predefined(-44)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(readFrom<CompositeID>(written(c.stored)), c.read);
+  }
+  // Inside a record: an explicit border whose entry carries a number reads as the plain border.
+  const KyBorder stray(core::BorderKind::Explicit, CompositeID(254, GUID{}, false),
+                       core::KyBorderDescription{3, 2, core::kControlsBordersClass});
+  EXPECT_EQ(readFrom<KyBorder>(written(stray)), KyBorder(3, 2));
+}
+
 TEST(ValueRecordsStream, FormIsFixed) {
   // The item sequence is what stored files depend on; these bytes must not change.
   EXPECT_EQ(hex(written(Rect(1, 2, 3, -1))),
