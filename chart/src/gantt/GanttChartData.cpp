@@ -180,7 +180,9 @@ void GanttChartData::removeLinksOf(uint64_t intervalId) {
 }
 
 void GanttChartData::removeLink(IGanttChartLink* link) {
-  if (!link || link->getBegin() == 0) return;
+  // A link filed under the id 0 is removed as any other (the readers file such links); a detached
+  // link is filed nowhere, so the search finds nothing for it.
+  if (!link) return;
   auto [first, last] = m_links.equal_range(link->getBegin());
   for (auto entry = first; entry != last; ++entry) {
     if (entry->second.get() == link) return eraseLinkEntry(entry);

@@ -98,6 +98,10 @@ TEST_F(GanttChartDataTest, LinksAreFiledUnderBothEndsAndReusedOnlyWhenAllThreePr
   data().removeLink(held.get());
   data().removeLink(self);
   EXPECT_EQ(data().getLinkCount(3), 0u);
+  // A link filed under the id 0 goes as any other.
+  data().removeLink(data().addLink(0, 4, false, 1));
+  EXPECT_EQ(data().getLinkCount(0), 0u);
+  EXPECT_EQ(data().getLinkCount(4), 0u);
   EXPECT_TRUE(data().links().empty());
 }
 

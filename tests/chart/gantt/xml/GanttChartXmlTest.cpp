@@ -244,6 +244,31 @@ TEST_F(GanttChartXmlTest, DuplicateLinksComeBackAsManyAsTheyWere) {
   EXPECT_EQ(write(valueOf(read.get())), document) << "save, load, save";
 }
 
+TEST_F(GanttChartXmlTest, LinksOfEveryTypeBetweenTheSameIntervalsComeBackInTheirOrder) {
+  // Links filed under the id 0 as well: the binary form keeps them, and so must the XML form.
+  const struct {
+    const char* name;
+    uint64_t begin, end;
+  } pairs[] = {{"1 and 2", 1, 2}, {"0 and 2", 0, 2}, {"2 and 0", 2, 0}, {"0 and 0", 0, 0}};
+  for (const auto& pair : pairs) {
+    SCOPED_TRACE(pair.name);
+    com::ComPtr<IGanttChart> made = fullChart();
+    GanttChart& source = chartOf(made.get());
+    const std::size_t before = source.getLinks()->size();
+    for (int32_t type : {3, 0, 2, 1, 3}) {
+      source.addLink(pair.begin, pair.end, false, type);
+      source.addLink(pair.end, pair.begin, false, (type + 1) % 4);
+    }
+    // Two entries per link, one under each id.
+    const std::size_t added = 20u;
+    ASSERT_EQ(source.getLinks()->size(), before + added);
+    const std::string document = expectRoundTrip(made.get());
+    com::ComPtr<IGanttChart> read = this->read(document).queryObject<IGanttChart>();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(chartOf(read.get()).getLinks()->size(), before + added);
+  }
+}
+
 TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) {
   com::ComPtr<IGanttChart> held = fullChart();
   const core::Value value = valueOf(held.get());
