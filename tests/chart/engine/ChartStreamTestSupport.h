@@ -206,7 +206,8 @@ inline void fillRichChart(Chart& engine) {
   }
   for (int32_t i = 0; i < engine.getStoredSeriesCount(); ++i) {
     test::editSeries(engine, i, [](SeriesData& record) {
-      for (int32_t j = 0; j < 4; ++j) record.Values[static_cast<std::size_t>(j)].setEditMode(j);
+      // The three items of ChartValuesEditMode, and the first again.
+      for (int32_t j = 0; j < 4; ++j) record.Values[static_cast<std::size_t>(j)].setEditMode(j % 3);
     });
   }
   chart.setNextSeriesId(50);
