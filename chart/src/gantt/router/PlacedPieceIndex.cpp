@@ -205,4 +205,42 @@ bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, ui
          m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), ymin, ymax, enters);
 }
 
+int64_t PlacedPieceIndex::topOfHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t y,
+                                                  int32_t margin, int64_t limit) const {
+  const int64_t y64 = y;
+  const uint64_t lo = rowKey(y64 - margin);
+  const uint64_t hi = rowKey(y64 + margin);
+  int64_t top = limit;
+  auto lowest = [&](const PieceBox& box) {
+    if (chart::blocksHorizontal(box, xmin, xmax, y64, margin))
+      top = std::min<int64_t>(top, box.upper);
+    return false;
+  };
+  m_horizontals.anyNear(lo, hi, lowest);
+  m_barsByBand.anyNear(lo, hi, lowest);
+  return top;
+}
+
+int64_t PlacedPieceIndex::bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,
+                                                   uint64_t rightMargin, int64_t limit) const {
+  // With the span's upper end as high as it goes, every box that blocks any such vertical blocks
+  // this one.
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::min();
+  int64_t bottom = limit;
+  m_verticals.anyNear(saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin),
+                      [&](const PieceBox& e) {
+                        if (chart::blocksVertical(e, x, kTop, ymax, rightMargin))
+                          bottom = std::max<int64_t>(bottom, e.lower);
+                        return false;
+                      });
+  auto enters = [&](const PieceBox& bar) {
+    if (entersBarZone(bar, x, kTop, ymax, leftMargin, rightMargin))
+      bottom = std::max<int64_t>(bottom, bar.lower);
+    return false;
+  };
+  m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), kTop, ymax, enters);
+  m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), kTop, ymax, enters);
+  return bottom;
+}
+
 }  // namespace chart

@@ -19,6 +19,15 @@ class RouteSearch {
   bool isHorizontalFree(uint64_t xa, uint64_t xb, int32_t y) const;
   /// A vertical at x between ya and yb keeps the margins from placed verticals and bar edges.
   bool isVerticalFree(uint64_t x, int32_t ya, int32_t yb) const;
+  /// Without reading the clock: the smallest upper end among what blocks the horizontal of
+  /// isHorizontalFree(xa, xb, y), or limit when it is free.
+  int64_t topOfHorizontalBlockers(uint64_t xa, uint64_t xb, int32_t y, int64_t limit) const;
+  /// Without reading the clock: the largest lower end among what blocks some vertical at x that
+  /// ends at yb; isVerticalFree(x, ya, yb) with ya at most yb holds exactly when ya is not above it.
+  /// Limit when nothing blocks.
+  int64_t bottomOfVerticalBlockers(uint64_t x, int32_t yb, int64_t limit) const;
+  /// Whether a search may take repeated restarts at once where it can tell their outcome.
+  bool resumesRestarts() const;
 
   const RouteContext& context() const { return *m_context; }
 

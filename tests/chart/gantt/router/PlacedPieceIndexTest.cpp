@@ -236,5 +236,33 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesAsItsGoldenFileHolds) {
   EXPECT_TRUE(golden::matchesGolden("gantt_router", "dense_rows_200.txt", describeRecords(out)));
 }
 
+TEST(PlacedPieceIndexTest, GroupsThatClimbRouteAlikeWhetherTheirRestartsAreTakenAtOnceOrOneByOne) {
+  // Dense rows make many End-edge groups climb row after row before they reach their stub, on
+  // both kinds of pass: scanned (under 64 records) and indexed.
+  for (const int links : {60, 400}) {
+    SCOPED_TRACE(testing::Message() << links << " links");
+    FakeRouteSource source;
+    fillDenseRows(source, links);
+    auto route = [&](bool resumes, FakeClock& clock, RoutingStatistics& statistics) {
+      LinkRouterEngine engine;
+      setUpDenseEngine(engine, source, clock, links);
+      engine.setResumesRestarts(resumes);
+      std::vector<LinkRecord> out;
+      engine.computeRoutes(out);
+      statistics = engine.statistics();
+      return describeRecords(out);
+    };
+    FakeClock oneByOneClock, atOnceClock;
+    RoutingStatistics oneByOne, atOnce;
+    const std::string restarted = route(false, oneByOneClock, oneByOne);
+    const std::string resumed = route(true, atOnceClock, atOnce);
+    EXPECT_EQ(resumed, restarted);
+    EXPECT_EQ(atOnce.routed, oneByOne.routed);
+    EXPECT_EQ(atOnce.budgetFallbacks, 0u);
+    // The restarts taken at once read no clock.
+    EXPECT_LT(atOnceClock.reads * 2, oneByOneClock.reads);
+  }
+}
+
 }  // namespace
 }  // namespace chart::test
