@@ -86,7 +86,7 @@ class SortedBoxes {
   KeyOf m_key;
   KeyOf m_keyEnd;
   std::vector<Item> m_sorted;
-  /// Added since the last merge, in any order; merged once they are many.
+  /// Added since the last merge, in key order; merged once they are many.
   std::vector<Item> m_pending;
   std::vector<PieceBox> m_aside;
   uint64_t m_maxRange = 0;
