@@ -129,7 +129,7 @@ constexpr uint64_t kDay = 864000000;
 
 /// Rows of four day-long bars a day apart, shifted a few hours from row to row, and links from
 /// the End edge of a bar to the Begin edge of a bar one or two rows down.
-void fillDenseRows(FakeRouteSource& source, int links) {
+void fillDenseRows(FakeRouteSource& source, int links, int32_t linkType = 2) {
   const uint64_t rows = static_cast<uint64_t>(links) / 2 + 2;
   for (uint64_t row = 1; row <= rows; ++row) {
     std::vector<std::tuple<uint64_t, uint64_t, uint64_t>> bars;
@@ -143,7 +143,7 @@ void fillDenseRows(FakeRouteSource& source, int links) {
   for (uint64_t i = 0; i < static_cast<uint64_t>(links); ++i) {
     const uint64_t from = i % (rows * 4);
     const uint64_t to = (from + 4 * (1 + i % 2) + i % 3) % (rows * 4);
-    source.addLink(from + 1, to + 1, 2);
+    source.addLink(from + 1, to + 1, linkType);
   }
 }
 
@@ -237,12 +237,18 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesAsItsGoldenFileHolds) {
 }
 
 TEST(PlacedPieceIndexTest, GroupsThatClimbRouteAlikeWhetherTheirRestartsAreTakenAtOnceOrOneByOne) {
-  // Dense rows make many End-edge groups climb row after row before they reach their stub, on
-  // both kinds of pass: scanned (under 64 records) and indexed.
-  for (const int links : {60, 400}) {
-    SCOPED_TRACE(testing::Message() << links << " links");
+  // Dense rows make many edge groups climb row after row before they reach their stub, on both
+  // kinds of pass: scanned (under 64 records) and indexed. Links from End edges gather their
+  // starts right of the bars, links between Begin edges left of them.
+  struct Case {
+    int links;
+    int32_t linkType;
+  };
+  for (const Case c : {Case{60, 2}, Case{400, 2}, Case{60, 1}, Case{400, 1}}) {
+    const int links = c.links;
+    SCOPED_TRACE(testing::Message() << links << " links of type " << c.linkType);
     FakeRouteSource source;
-    fillDenseRows(source, links);
+    fillDenseRows(source, links, c.linkType);
     auto route = [&](bool resumes, FakeClock& clock, RoutingStatistics& statistics) {
       LinkRouterEngine engine;
       setUpDenseEngine(engine, source, clock, links);
