@@ -244,22 +244,15 @@ class GroupRouting {
   };
 
   /// The first step j >= from (1 being the next restart) at which the climber's way to the stub is
-  /// free, or past when there is none before past. Each blocked height tells the whole range of
-  /// heights its blockers span, so the search jumps over them.
+  /// free, or past when there is none before past.
   int64_t firstReach(const Climber& climber, int64_t from, int64_t past) const {
-    constexpr int64_t kNone = std::numeric_limits<int64_t>::max();
-    int64_t j = from;
-    while (j < past) {
-      const int64_t y = climber.level - int64_t{m_c} * j;
-      if (y < std::numeric_limits<int32_t>::min()) return past;
-      const int64_t top =
-          m_search.topOfHorizontalBlockers(m_x, climber.inner, static_cast<int32_t>(y), kNone);
-      if (top == kNone) return j;
-      // Every height above top - margin and at most y is blocked as well.
-      const int64_t rise = climber.level - (top - m_c);
-      j = std::max(j + 1, (rise + m_c - 1) / m_c);
-    }
-    return past;
+    const int64_t highestStep =
+        (climber.level - int64_t{std::numeric_limits<int32_t>::min()}) / m_c;
+    const int64_t end = std::min(past, highestStep + 1);
+    if (from >= end) return past;
+    const int64_t found = m_search.firstFreeHeightUpwards(
+        m_x, climber.inner, climber.level - m_c * from, m_c, end - from);
+    return found == end - from ? past : from + found;
   }
 
   /// After a restart that failed to reach the stub: when only rows of one port each take part, the

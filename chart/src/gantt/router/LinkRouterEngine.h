@@ -143,11 +143,11 @@ class LinkRouterEngine {
                          uint64_t = 0) const;
   bool isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin,
                        uint64_t rightMargin) const;
-  /// Among the bars and placed horizontals that make isHorizontalClear(x1, x2, y, margin) false,
-  /// the smallest upper end, or limit when the line is clear: every height below that end plus
-  /// margin and above y is blocked as well. Reads no clock.
-  int64_t topOfHorizontalBlockers(uint64_t x1, uint64_t x2, int32_t y, int32_t margin,
-                                  int64_t limit) const;
+  /// Appends the bars and placed horizontals that may make isHorizontalClear(x1, x2, y, margin)
+  /// false for some y from yTop to yBottom, and perhaps a few more: such a y is blocked exactly
+  /// when blocksHorizontal holds for one of them. Reads no clock.
+  void addHorizontalBlockers(uint64_t x1, uint64_t x2, int32_t yTop, int32_t yBottom,
+                             int32_t margin, std::vector<PieceBox>& out) const;
   /// The largest lower end among the bar zones and placed verticals that block some vertical at x
   /// ending at ymax, or limit when there is none: isVerticalClear(x, ya, ymax, ...) with ya at most
   /// ymax is true exactly when ya is not above that end. Reads no clock.

@@ -93,21 +93,21 @@ bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32
   return true;
 }
 
-int64_t LinkRouterEngine::topOfHorizontalBlockers(uint64_t x1, uint64_t x2, int32_t y,
-                                                  int32_t margin, int64_t limit) const {
+void LinkRouterEngine::addHorizontalBlockers(uint64_t x1, uint64_t x2, int32_t yTop,
+                                             int32_t yBottom, int32_t margin,
+                                             std::vector<PieceBox>& out) const {
   const uint64_t xmin = x1 < x2 ? x1 : x2;
   const uint64_t xmax = x1 < x2 ? x2 : x1;
-  int64_t top = limit;
-  if (m_pieceIndexActive) top = m_pieceIndex.topOfHorizontalBlockers(xmin, xmax, y, margin, top);
-  auto lowest = [&](const PieceBox& box) {
-    if (blocksHorizontal(box, xmin, xmax, y, margin)) top = std::min<int64_t>(top, box.upper);
+  if (m_pieceIndexActive)
+    m_pieceIndex.addHorizontalBlockers(xmin, xmax, yTop, yBottom, margin, out);
+  auto add = [&](const PieceBox& box) {
+    if (xmin < box.right && xmax > box.left) out.push_back(box);
   };
   const std::size_t scannedEnd = scannedRecordsEnd();
   for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
-    for (const RouteEntry& e : m_records[index].horizontals) lowest(PieceBox::of(e));
+    for (const RouteEntry& e : m_records[index].horizontals) add(PieceBox::of(e));
   if (!m_pieceIndexActive)
-    for (const auto& [id, bar] : m_bars) lowest(PieceBox::of(bar));
-  return top;
+    for (const auto& [id, bar] : m_bars) add(PieceBox::of(bar));
 }
 
 int64_t LinkRouterEngine::bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,

@@ -206,20 +206,17 @@ bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, ui
          m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), ymin, ymax, enters);
 }
 
-int64_t PlacedPieceIndex::topOfHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t y,
-                                                  int32_t margin, int64_t limit) const {
-  const int64_t y64 = y;
-  const uint64_t lo = rowKey(y64 - margin);
-  const uint64_t hi = rowKey(y64 + margin);
-  int64_t top = limit;
-  auto lowest = [&](const PieceBox& box) {
-    if (chart::blocksHorizontal(box, xmin, xmax, y64, margin))
-      top = std::min<int64_t>(top, box.upper);
+void PlacedPieceIndex::addHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t yTop,
+                                             int32_t yBottom, int32_t margin,
+                                             std::vector<PieceBox>& out) const {
+  auto add = [&](const PieceBox& box) {
+    if (xmin < box.right && xmax > box.left) out.push_back(box);
     return false;
   };
-  m_horizontals.anyNear(lo, hi, lowest);
-  m_barsByBand.anyNear(lo, hi, lowest);
-  return top;
+  const uint64_t lo = rowKey(int64_t{yTop} - margin);
+  const uint64_t hi = rowKey(int64_t{yBottom} + margin);
+  m_horizontals.anyNear(lo, hi, add);
+  m_barsByBand.anyNear(lo, hi, add);
 }
 
 int64_t PlacedPieceIndex::bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,

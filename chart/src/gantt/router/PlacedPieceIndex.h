@@ -139,10 +139,10 @@ class PlacedPieceIndex {
   bool blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin) const;
   bool blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin,
                       uint64_t rightMargin) const;
-  /// Among the boxes that block a horizontal from xmin to xmax at y, the smallest upper end; the
-  /// given limit when none does.
-  int64_t topOfHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin,
-                                  int64_t limit) const;
+  /// Appends the boxes that may block a horizontal from xmin to xmax at some height from yTop to
+  /// yBottom, and perhaps a few more: a height there is blocked exactly when one of them blocks it.
+  void addHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t yTop, int32_t yBottom,
+                             int32_t margin, std::vector<PieceBox>& out) const;
   /// Among the boxes that block some vertical at x whose lower end is ymax, the largest lower end;
   /// the given limit when none does. A vertical at x from ya to ymax is blocked by them exactly
   /// when ya lies above that end.
