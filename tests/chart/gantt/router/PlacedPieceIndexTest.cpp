@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "common/GoldenFile.h"
@@ -118,6 +119,37 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       EXPECT_EQ(index.countCrossings(horizontals, verticals),
                 engine.countCrossings(horizontals, verticals));
       blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
+
+      // The queries that answer for many heights at once agree with the tests at each height.
+      constexpr int64_t kFree = std::numeric_limits<int64_t>::min();
+      const int32_t ymax = std::max(y1, y2);
+      const int64_t reach =
+          engine.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree);
+      EXPECT_EQ(index.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree), reach);
+      for (const int64_t ya : {int64_t{std::min(y1, y2)}, int64_t{ymax} - 1, int64_t{ymax} - 17,
+                               int64_t{std::numeric_limits<int32_t>::min()}}) {
+        if (ya < std::numeric_limits<int32_t>::min()) continue;
+        EXPECT_EQ(
+            engine.isVerticalClear(x1, static_cast<int32_t>(ya), ymax, 0, leftMargin, rightMargin),
+            ya >= reach)
+            << x1 << " from " << ya << " to " << ymax;
+      }
+      const uint64_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+      const int32_t top = static_cast<int32_t>(
+          std::max<int64_t>(int64_t{y1} - 12, std::numeric_limits<int32_t>::min()));
+      std::vector<PieceBox> scanned, indexed;
+      engine.addHorizontalBlockers(x1, x2, top, y1, margin, scanned);
+      index.addHorizontalBlockers(xmin, xmax, top, y1, margin, indexed);
+      auto blocks = [&](const std::vector<PieceBox>& boxes, int32_t y) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const PieceBox& box) {
+          return chart::blocksHorizontal(box, xmin, xmax, y, margin);
+        });
+      };
+      for (int64_t height = top; height <= y1; ++height) {
+        const int32_t y = static_cast<int32_t>(height);
+        EXPECT_EQ(blocks(scanned, y), !engine.isHorizontalClear(x1, x2, y, margin)) << y;
+        EXPECT_EQ(blocks(indexed, y), index.blocksHorizontal(xmin, xmax, y, margin)) << y;
+      }
     }
     // Both answers occur, so the agreement says something.
     EXPECT_GT(blocked, 50);
