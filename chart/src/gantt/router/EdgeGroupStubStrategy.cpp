@@ -290,6 +290,9 @@ class GroupRouting {
       highestClimber = std::min(highestClimber, climber.level);
       lowestClimber = std::max(lowestClimber, climber.level);
     }
+    // No climber may pass the top of the pixel range.
+    const int64_t lowestLevel = int64_t{std::numeric_limits<int32_t>::min()} + m_c;
+    if (highestClimber < lowestLevel) return;
     // The stub search of a restart starts at the outermost lane, or goes on from the last stub
     // while the stub's lower end stays; either way it must start on this stub.
     uint64_t outermost = m_side.endEdge ? 0 : std::numeric_limits<uint64_t>::max();
@@ -313,7 +316,6 @@ class GroupRouting {
       if (topOfStill < stubLimit) return;
       most = std::min(most, (highestClimber - stubLimit) / m_c);
     }
-    const int64_t lowestLevel = int64_t{std::numeric_limits<int32_t>::min()} + m_c;
     most = std::min(most, (highestClimber - lowestLevel) / m_c);
     if (most < 1) return;
     // The first step at which every climber reaches the stub ends the skipped restarts.
