@@ -3,6 +3,7 @@
 // tool-tip texts into the chart. Also the measuring of the labels and of the value range.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Chart.h"
 #include "chartobject/ChartItem.h"
@@ -41,6 +42,15 @@ core::Numeric numericOrZero(const core::Value& value) {
 
 double numberOf(const core::GenericValue& value) {
   return numericOrZero(core::Value(value)).toDouble();
+}
+
+/// The ids of the items a store shows as points (or series), in display order.
+std::vector<uint32_t> shownPointIds(IChartItemStore& store) {
+  std::vector<uint32_t> ids;
+  for (uint32_t id = PivotChart::nextShownPointById(store, 0); id != 0;
+       id = PivotChart::nextShownPointById(store, id))
+    ids.push_back(id);
+  return ids;
 }
 
 /// The text cut before its first carriage return or, without one, before its first line feed.
@@ -158,6 +168,8 @@ void PivotChart::measureLabels() {
   const bool horizontal = m_horizontalScaleLabelsOrientation == 0;
   IChartItemStore& points = *data.points;
   bool first = true;
+  std::vector<uint32_t> series;
+  bool seriesKnown = false;
   for (uint32_t id = horizontal ? nextShownPointById(points, 0) : points.getNextShownId(0); id != 0;
        id = horizontal ? nextShownPointById(points, id) : points.getNextShownId(id)) {
     com::ComPtr<IChartItem> item = points.getItem(id);
@@ -176,9 +188,13 @@ void PivotChart::measureLabels() {
       widest = std::max(widest, width);
     }
     if (group || !data.series) continue;
-    for (uint32_t series = nextShownPointById(*data.series, 0); series != 0;
-         series = nextShownPointById(*data.series, series)) {
-      const double v = numberOf(pivotValue(data.values, id, series));
+    // The shown series are the same for every point: walked once.
+    if (!seriesKnown) {
+      series = shownPointIds(*data.series);
+      seriesKnown = true;
+    }
+    for (uint32_t seriesId : series) {
+      const double v = numberOf(pivotValue(data.values, id, seriesId));
       const double magnitude = std::fabs(v);
       if (first) {
         m_fill.minValue = m_fill.maxValue = v;
@@ -247,26 +263,43 @@ void PivotChart::fillChart(bool remeasure) {
     }
     return text;
   };
+  // The shown series, their items and labels are the same for every point: walked once, up to
+  // the first id without an item, as each point's walk would stop there.
+  struct ShownSeries {
+    uint32_t id;
+    com::ComPtr<IChartItem> item;
+    std::u16string label;
+  };
+  std::vector<ShownSeries> series;
+  if (count > 0) {
+    uint32_t id = 0;
+    for (int32_t j = 0; j < seriesCount; ++j) {
+      id = nextShownPointById(*data.series, id);
+      com::ComPtr<IChartItem> item = data.series->getItem(id);
+      if (!item) break;
+      series.push_back({id, std::move(item), label(*data.series, id) + u"\n"});
+    }
+  }
+  std::u16string tip;
   for (int32_t i = 0; i < count; ++i) {
     point = nextShownPointById(*data.points, point);
     com::ComPtr<IChartItem> pointItem = data.points->getItem(point);
     if (!pointItem) break;
     engine->setPointTextQuiet(i, pointItem->getText());
-    const std::u16string pointLabel = label(*data.points, point);
-    uint32_t series = 0;
-    for (int32_t j = 0; j < seriesCount; ++j) {
-      series = nextShownPointById(*data.series, series);
-      com::ComPtr<IChartItem> seriesItem = data.series->getItem(series);
-      if (!seriesItem) break;
+    const std::u16string pointLabel = label(*data.points, point) + u"\n";
+    for (size_t j = 0; j < series.size(); ++j) {
+      const ShownSeries& shown = series[j];
+      const auto column = static_cast<int32_t>(j);
       if (i == 0) {
-        engine->setSeriesTextQuiet(j, seriesItem->getText());
-        engine->setSeriesColorQuiet(j, seriesItem->getColor());
+        engine->setSeriesTextQuiet(column, shown.item->getText());
+        engine->setSeriesColorQuiet(column, shown.item->getColor());
       }
-      const core::Value value(pivotValue(data.values, point, series));
-      const std::u16string tip = label(*data.series, series) + u"\n" + pointLabel + u"\n" +
-                                 std::u16string(numericOrZero(value).toString().view());
-      engine->setValue(i, j, value, core::Value(), tql::WString(tip), false, SetOptions::silent(),
-                       true);
+      const core::Value value(pivotValue(data.values, point, shown.id));
+      tip.assign(shown.label);
+      tip += pointLabel;
+      tip += numericOrZero(value).toString().view();
+      engine->setValue(i, column, value, core::Value(), tql::WString(tip), false,
+                       SetOptions::silent(), true);
     }
   }
 }
