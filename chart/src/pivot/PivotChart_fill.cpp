@@ -168,8 +168,7 @@ void PivotChart::measureLabels() {
   const bool horizontal = m_horizontalScaleLabelsOrientation == 0;
   IChartItemStore& points = *data.points;
   bool first = true;
-  std::vector<uint32_t> series;
-  bool seriesKnown = false;
+  std::vector<uint32_t> valuePoints;
   for (uint32_t id = horizontal ? nextShownPointById(points, 0) : points.getNextShownId(0); id != 0;
        id = horizontal ? nextShownPointById(points, id) : points.getNextShownId(id)) {
     com::ComPtr<IChartItem> item = points.getItem(id);
@@ -187,26 +186,28 @@ void PivotChart::measureLabels() {
       int32_t& widest = m_fill.labelWidths[level].try_emplace(span, width).first->second;
       widest = std::max(widest, width);
     }
-    if (group || !data.series) continue;
-    // The shown series are the same for every point: walked once.
-    if (!seriesKnown) {
-      series = shownPointIds(*data.series);
-      seriesKnown = true;
+    if (!group) valuePoints.push_back(id);
+  }
+  if (!data.series || valuePoints.empty()) return;
+  // The values are read series by series, as the value map keeps them together, and then taken
+  // point by point.
+  const std::vector<uint32_t> series = shownPointIds(*data.series);
+  std::vector<double> numbers(valuePoints.size() * series.size());
+  for (size_t j = 0; j < series.size(); ++j)
+    for (size_t k = 0; k < valuePoints.size(); ++k)
+      numbers[k * series.size() + j] = numberOf(pivotValue(data.values, valuePoints[k], series[j]));
+  for (const double v : numbers) {
+    const double magnitude = std::fabs(v);
+    if (first) {
+      m_fill.minValue = m_fill.maxValue = v;
+      m_fill.minMagnitude = m_fill.maxMagnitude = magnitude;
+      first = false;
+      continue;
     }
-    for (uint32_t seriesId : series) {
-      const double v = numberOf(pivotValue(data.values, id, seriesId));
-      const double magnitude = std::fabs(v);
-      if (first) {
-        m_fill.minValue = m_fill.maxValue = v;
-        m_fill.minMagnitude = m_fill.maxMagnitude = magnitude;
-        first = false;
-        continue;
-      }
-      m_fill.minValue = std::min(m_fill.minValue, v);
-      m_fill.maxValue = std::max(m_fill.maxValue, v);
-      m_fill.minMagnitude = std::min(m_fill.minMagnitude, magnitude);
-      m_fill.maxMagnitude = std::max(m_fill.maxMagnitude, magnitude);
-    }
+    m_fill.minValue = std::min(m_fill.minValue, v);
+    m_fill.maxValue = std::max(m_fill.maxValue, v);
+    m_fill.minMagnitude = std::min(m_fill.minMagnitude, magnitude);
+    m_fill.maxMagnitude = std::max(m_fill.maxMagnitude, magnitude);
   }
 }
 
@@ -263,43 +264,46 @@ void PivotChart::fillChart(bool remeasure) {
     }
     return text;
   };
-  // The shown series, their items and labels are the same for every point: walked once, up to
-  // the first id without an item, as each point's walk would stop there.
+  // The shown points and their labels, then the shown series with theirs, each walked once: the
+  // series up to the first id without an item, as each point's walk would stop there.
+  std::vector<uint32_t> pointIds;
+  std::vector<std::u16string> pointLabels;
+  for (int32_t i = 0; i < count; ++i) {
+    point = nextShownPointById(*data.points, point);
+    com::ComPtr<IChartItem> pointItem = data.points->getItem(point);
+    if (!pointItem) break;
+    engine->setPointTextQuiet(i, pointItem->getText());
+    pointIds.push_back(point);
+    pointLabels.push_back(label(*data.points, point) + u"\n");
+  }
+  if (pointIds.empty()) return;
   struct ShownSeries {
     uint32_t id;
     com::ComPtr<IChartItem> item;
     std::u16string label;
   };
   std::vector<ShownSeries> series;
-  if (count > 0) {
-    uint32_t id = 0;
-    for (int32_t j = 0; j < seriesCount; ++j) {
-      id = nextShownPointById(*data.series, id);
-      com::ComPtr<IChartItem> item = data.series->getItem(id);
-      if (!item) break;
-      series.push_back({id, std::move(item), label(*data.series, id) + u"\n"});
-    }
+  uint32_t seriesId = 0;
+  for (int32_t j = 0; j < seriesCount; ++j) {
+    seriesId = nextShownPointById(*data.series, seriesId);
+    com::ComPtr<IChartItem> item = data.series->getItem(seriesId);
+    if (!item) break;
+    series.push_back({seriesId, std::move(item), label(*data.series, seriesId) + u"\n"});
   }
+  // Cell by cell, series by series: the value map and the chart keep a series' cells together.
   std::u16string tip;
-  for (int32_t i = 0; i < count; ++i) {
-    point = nextShownPointById(*data.points, point);
-    com::ComPtr<IChartItem> pointItem = data.points->getItem(point);
-    if (!pointItem) break;
-    engine->setPointTextQuiet(i, pointItem->getText());
-    const std::u16string pointLabel = label(*data.points, point) + u"\n";
-    for (size_t j = 0; j < series.size(); ++j) {
-      const ShownSeries& shown = series[j];
-      const auto column = static_cast<int32_t>(j);
-      if (i == 0) {
-        engine->setSeriesTextQuiet(column, shown.item->getText());
-        engine->setSeriesColorQuiet(column, shown.item->getColor());
-      }
-      const core::Value value(pivotValue(data.values, point, shown.id));
+  for (size_t j = 0; j < series.size(); ++j) {
+    const ShownSeries& shown = series[j];
+    const auto column = static_cast<int32_t>(j);
+    engine->setSeriesTextQuiet(column, shown.item->getText());
+    engine->setSeriesColorQuiet(column, shown.item->getColor());
+    for (size_t i = 0; i < pointIds.size(); ++i) {
+      const core::Value value(pivotValue(data.values, pointIds[i], shown.id));
       tip.assign(shown.label);
-      tip += pointLabel;
+      tip += pointLabels[i];
       tip += numericOrZero(value).toString().view();
-      engine->setValue(i, column, value, core::Value(), tql::WString(tip), false,
-                       SetOptions::silent(), true);
+      engine->setValue(static_cast<int32_t>(i), column, value, core::Value(), tql::WString(tip),
+                       false, SetOptions::silent(), true);
     }
   }
 }
