@@ -416,20 +416,25 @@ TEST_F(PivotChartTest, TheFillCopiesWhatAWalkCellByCellGives) {
   IChartItemStore& points = *chart.getPointsStore();
   IChartItemStore& series = *chart.getSeriesStore();
   std::vector<uint32_t> pointItems, seriesItems;
+  // A letter and a digit: "G0", "p4".
+  auto name = [](char16_t letter, uint32_t digit) {
+    const char16_t text[] = {letter, static_cast<char16_t>(u'0' + digit % 10), 0};
+    return std::u16string(text);
+  };
   for (int g = 0; g < 3; ++g) {
     const uint32_t group = points.addItem(0)->getId();
     pointItems.push_back(group);
-    setText(chart, points, group, g == 1 ? u"" : u"G" + std::u16string(1, u'0' + g));
+    setText(chart, points, group, g == 1 ? u"" : name(u'G', g));
     for (uint32_t child : addItems(points, group, 3)) {
       pointItems.push_back(child);
-      setText(chart, points, child, u"p" + std::u16string(1, u'0' + child % 10));
+      setText(chart, points, child, name(u'p', child));
     }
     points.setExpanded(group, g != 1, false);
   }
   for (int g = 0; g < 2; ++g) {
     const uint32_t group = series.addItem(0)->getId();
     seriesItems.push_back(group);
-    setText(chart, series, group, u"S" + std::u16string(1, u'0' + g));
+    setText(chart, series, group, name(u'S', g));
     for (uint32_t child : addItems(series, group, 2)) seriesItems.push_back(child);
     series.setExpanded(group, true, false);
   }
