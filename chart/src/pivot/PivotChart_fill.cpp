@@ -44,6 +44,32 @@ double numberOf(const core::GenericValue& value) {
   return numericOrZero(core::Value(value)).toDouble();
 }
 
+/// The texts of the numbers of one fill. A table often holds few distinct numbers, and equal
+/// numbers (kept normalized) have equal texts: each slot keeps the last number that hashed there.
+class NumberTexts {
+ public:
+  const tql::WString& textOf(const core::Numeric& number) {
+    const std::size_t hash = number.hash();
+    Slot& slot = m_slots[hash % m_slots.size()];
+    if (!slot.filled || slot.hash != hash || !(slot.number == number)) {
+      slot.text = number.toString();
+      slot.number = number;
+      slot.hash = hash;
+      slot.filled = true;
+    }
+    return slot.text;
+  }
+
+ private:
+  struct Slot {
+    core::Numeric number;
+    tql::WString text;
+    std::size_t hash = 0;
+    bool filled = false;
+  };
+  std::vector<Slot> m_slots = std::vector<Slot>(1024);
+};
+
 /// The ids of the items a store shows as points (or series), in display order.
 std::vector<uint32_t> shownPointIds(IChartItemStore& store) {
   std::vector<uint32_t> ids;
@@ -292,6 +318,7 @@ void PivotChart::fillChart(bool remeasure) {
   }
   // Cell by cell, series by series: the value map and the chart keep a series' cells together.
   std::u16string tip;
+  NumberTexts numberTexts;
   for (size_t j = 0; j < series.size(); ++j) {
     const ShownSeries& shown = series[j];
     const auto column = static_cast<int32_t>(j);
@@ -301,7 +328,7 @@ void PivotChart::fillChart(bool remeasure) {
       const core::Value value(pivotValue(data.values, pointIds[i], shown.id));
       tip.assign(shown.label);
       tip += pointLabels[i];
-      tip += numericOrZero(value).toString().view();
+      tip += numberTexts.textOf(numericOrZero(value)).view();
       engine->setValue(static_cast<int32_t>(i), column, value, core::Value(), tql::WString(tip),
                        false, SetOptions::silent(), true);
     }
