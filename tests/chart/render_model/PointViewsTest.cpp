@@ -305,6 +305,7 @@ TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) 
 
   view.remapPoints({3, 2});
   EXPECT_EQ(view.marker(0), last);
+  series.setValues({ValueColumn{1.0, 2.0}, ValueColumn{30.0, 90.0}});
   view.invalidateLayout();
   const std::vector<ShapeElement*> elements = paint(view);
   EXPECT_EQ(itemsUnder(elements, PointF(101, 241)),
