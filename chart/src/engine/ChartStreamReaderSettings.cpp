@@ -255,8 +255,13 @@ void ChartStreamReader::readValueCells() {
             ChartValueData& cell =
                 own ? m_content.cells.emplace_back(*own) : m_content.cells.emplace_back();
             cell.setValue(readStreamValue());
-            cell.Details = readStreamValue();
-            if (v >= 23) cell.setToolTipText(s.getWString());
+            cell.setDetails(readStreamValue());
+            if (v >= 23) {
+              const tql::WString text = s.getWString();
+              // From version 69 on, the cell lists further on set the whole tool tip; a text
+              // set here would only cost a record in every cell until then.
+              if (v < 69) cell.setToolTipText(text);
+            }
           }
         }
       }

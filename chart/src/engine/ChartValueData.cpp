@@ -32,23 +32,24 @@ bool numberOf(const core::Value& value, double& number) {
   }
 }
 
+/// The tool tip a new cell has. An entry with an empty text is not it: the binary form keeps it.
+bool isNoToolTip(const core::FormattedString& toolTip) {
+  return !toolTip.getFormatted() && toolTip.getData().content().empty();
+}
+
 }  // namespace
 
 ChartValueData::ChartValueData(const ChartValueData& other)
-    : Value(other.Value),
-      NumberCache(other.NumberCache),
-      HasNumber(other.HasNumber),
-      Details(other.Details),
-      ToolTip(other.ToolTip),
-      EditMode(other.EditMode) {}
+    : Value(other.Value), NumberCache(other.NumberCache), HasNumber(other.HasNumber) {
+  assignRare(other.m_rare.get());
+}
 
 ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
+  if (this == &other) return *this;
   Value = other.Value;
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  Details = other.Details;
-  ToolTip = other.ToolTip;
-  EditMode = other.EditMode;
+  assignRare(other.m_rare.get());
   return *this;
 }
 
@@ -56,18 +57,93 @@ ChartValueData::ChartValueData(ChartValueData&& other) noexcept
     : Value(std::move(other.Value)),
       NumberCache(other.NumberCache),
       HasNumber(other.HasNumber),
-      Details(std::move(other.Details)),
-      ToolTip(std::move(other.ToolTip)),
-      EditMode(other.EditMode) {}
+      m_rare(std::move(other.m_rare)) {
+  if (m_rare) m_rare->reserved = 0;
+}
 
 ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
+  if (this == &other) return *this;
   Value = std::move(other.Value);
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  Details = std::move(other.Details);
-  ToolTip = std::move(other.ToolTip);
-  EditMode = other.EditMode;
+  assignRare(std::move(other.m_rare));
   return *this;
+}
+
+ChartValueData::~ChartValueData() = default;
+
+ChartValueData::Rare& ChartValueData::rare() {
+  if (!m_rare) m_rare = std::make_unique<Rare>();
+  return *m_rare;
+}
+
+void ChartValueData::dropRareIfDefault() {
+  if (m_rare && m_rare->reserved == 0 && m_rare->Details.isUndefined() &&
+      isNoToolTip(m_rare->ToolTip) && m_rare->EditMode == 0)
+    m_rare.reset();
+}
+
+void ChartValueData::assignRare(const Rare* other) {
+  if (!other) {
+    if (!m_rare) return;
+    if (m_rare->reserved == 0) {
+      m_rare.reset();
+      return;
+    }
+    m_rare->Details.setUndefined();
+    m_rare->ToolTip = core::FormattedString();
+    m_rare->EditMode = 0;
+    return;
+  }
+  Rare& mine = rare();
+  mine.Details = other->Details;
+  mine.ToolTip = other->ToolTip;
+  mine.EditMode = other->EditMode;
+  dropRareIfDefault();
+}
+
+void ChartValueData::assignRare(std::unique_ptr<Rare>&& other) {
+  if (!other) {
+    assignRare(static_cast<const Rare*>(nullptr));
+    return;
+  }
+  const int64_t reserved = getReserved();
+  m_rare = std::move(other);
+  m_rare->reserved = reserved;
+  dropRareIfDefault();
+}
+
+const core::Value& ChartValueData::getDetails() const {
+  return m_rare ? m_rare->Details : core::Value::undefined();
+}
+
+void ChartValueData::setDetails(const core::Value& details) {
+  if (!m_rare && details.isUndefined()) return;
+  rare().Details = details;
+  dropRareIfDefault();
+}
+
+const core::FormattedString& ChartValueData::getToolTip() const {
+  static const core::FormattedString kNone;
+  return m_rare ? m_rare->ToolTip : kNone;
+}
+
+void ChartValueData::setToolTip(const core::FormattedString& toolTip) {
+  if (!m_rare && isNoToolTip(toolTip)) return;
+  rare().ToolTip = toolTip;
+  dropRareIfDefault();
+}
+
+void ChartValueData::setEditMode(int32_t mode) {
+  if (!m_rare && mode == 0) return;
+  rare().EditMode = mode;
+  dropRareIfDefault();
+}
+
+void ChartValueData::setReserved(int64_t word) {
+  if (!m_rare && word == 0) return;
+  rare().reserved = word;
+  dropRareIfDefault();
 }
 
 void ChartValueData::setValue(const core::Value& value) {
@@ -89,15 +165,16 @@ void ChartValueData::refreshNumber() {
 }
 
 tql::WString ChartValueData::getToolTipText() const {
-  return ToolTip.getPureString(kToolTipLanguage);
+  if (!m_rare) return tql::WString();
+  return m_rare->ToolTip.getPureString(kToolTipLanguage);
 }
 
 void ChartValueData::setToolTipText(const tql::WString& text) {
-  ToolTip = core::FormattedString(core::LocalWString(kToolTipLanguage, text), false);
+  setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), false));
 }
 
 void ChartValueData::setToolTipFormattedText(const tql::WString& text) {
-  ToolTip = core::FormattedString(core::LocalWString(kToolTipLanguage, text), true);
+  setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), true));
 }
 
 void ChartValueData::setSampleValue(SampleRandom& random) {
