@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/SampleRandom.h"
 #include "platform/core/LocalWString.h"
@@ -32,16 +33,36 @@ bool numberOf(const core::Value& value, double& number) {
   }
 }
 
-/// The tool tip a new cell has. An entry with an empty text is not it: the binary form keeps it.
-bool isNoToolTip(const core::FormattedString& toolTip) {
-  return !toolTip.getFormatted() && toolTip.getData().content().empty();
+/// How a tool tip stands: absent (a new cell's), a plain entry with an empty text under the
+/// cell's key (what a fill with an empty tip text leaves), or anything else. The first two differ
+/// in the binary form, so both are kept, and neither needs a record.
+enum class ToolTipShape { None, EmptyEntry, Other };
+
+ToolTipShape shapeOf(const core::FormattedString& toolTip) {
+  if (toolTip.getFormatted()) return ToolTipShape::Other;
+  const std::vector<core::LocalWStringItem>& items = toolTip.getData().content();
+  if (items.empty()) return ToolTipShape::None;
+  if (items.size() == 1 && items[0].text.empty() && items[0].code.view() == kToolTipLanguage)
+    return ToolTipShape::EmptyEntry;
+  return ToolTipShape::Other;
+}
+
+const core::FormattedString& noToolTip() {
+  static const core::FormattedString none;
+  return none;
+}
+
+const core::FormattedString& emptyEntryToolTip() {
+  static const core::FormattedString empty(core::LocalWString(kToolTipLanguage, tql::WString()),
+                                           false);
+  return empty;
 }
 
 }  // namespace
 
 ChartValueData::ChartValueData(const ChartValueData& other)
     : Value(other.Value), NumberCache(other.NumberCache), HasNumber(other.HasNumber) {
-  assignRare(other.m_rare.get());
+  assignRare(other);
 }
 
 ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
@@ -49,7 +70,7 @@ ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
   Value = other.Value;
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  assignRare(other.m_rare.get());
+  assignRare(other);
   return *this;
 }
 
@@ -57,8 +78,12 @@ ChartValueData::ChartValueData(ChartValueData&& other) noexcept
     : Value(std::move(other.Value)),
       NumberCache(other.NumberCache),
       HasNumber(other.HasNumber),
+      m_emptyToolTip(other.m_emptyToolTip),
       m_rare(std::move(other.m_rare)) {
-  if (m_rare) m_rare->reserved = 0;
+  if (m_rare) {
+    m_rare->reserved = 0;
+    compactRare();
+  }
 }
 
 ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
@@ -66,51 +91,56 @@ ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
   Value = std::move(other.Value);
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  assignRare(std::move(other.m_rare));
+  if (!other.m_rare) {
+    assignRare(other);
+    return *this;
+  }
+  const int64_t reserved = getReserved();
+  m_rare = std::move(other.m_rare);
+  m_rare->reserved = reserved;
+  m_emptyToolTip = false;
+  compactRare();
   return *this;
 }
 
 ChartValueData::~ChartValueData() = default;
 
 ChartValueData::Rare& ChartValueData::rare() {
-  if (!m_rare) m_rare = std::make_unique<Rare>();
+  if (!m_rare) {
+    m_rare = std::make_unique<Rare>();
+    if (m_emptyToolTip) m_rare->ToolTip = emptyEntryToolTip();
+    m_emptyToolTip = false;
+  }
   return *m_rare;
 }
 
-void ChartValueData::dropRareIfDefault() {
-  if (m_rare && m_rare->reserved == 0 && m_rare->Details.isUndefined() &&
-      isNoToolTip(m_rare->ToolTip) && m_rare->EditMode == 0)
-    m_rare.reset();
+void ChartValueData::compactRare() {
+  if (!m_rare || m_rare->reserved != 0 || !m_rare->Details.isUndefined() || m_rare->EditMode != 0)
+    return;
+  const ToolTipShape shape = shapeOf(m_rare->ToolTip);
+  if (shape == ToolTipShape::Other) return;
+  m_emptyToolTip = shape == ToolTipShape::EmptyEntry;
+  m_rare.reset();
 }
 
-void ChartValueData::assignRare(const Rare* other) {
-  if (!other) {
-    if (!m_rare) return;
-    if (m_rare->reserved == 0) {
-      m_rare.reset();
+void ChartValueData::assignRare(const ChartValueData& other) {
+  if (!other.m_rare) {
+    if (!m_rare) {
+      m_emptyToolTip = other.m_emptyToolTip;
       return;
     }
+    // The reserved word stays with its cell.
     m_rare->Details.setUndefined();
-    m_rare->ToolTip = core::FormattedString();
+    m_rare->ToolTip = other.m_emptyToolTip ? emptyEntryToolTip() : noToolTip();
     m_rare->EditMode = 0;
+    compactRare();
     return;
   }
   Rare& mine = rare();
-  mine.Details = other->Details;
-  mine.ToolTip = other->ToolTip;
-  mine.EditMode = other->EditMode;
-  dropRareIfDefault();
-}
-
-void ChartValueData::assignRare(std::unique_ptr<Rare>&& other) {
-  if (!other) {
-    assignRare(static_cast<const Rare*>(nullptr));
-    return;
-  }
-  const int64_t reserved = getReserved();
-  m_rare = std::move(other);
-  m_rare->reserved = reserved;
-  dropRareIfDefault();
+  mine.Details = other.m_rare->Details;
+  mine.ToolTip = other.m_rare->ToolTip;
+  mine.EditMode = other.m_rare->EditMode;
+  compactRare();
 }
 
 const core::Value& ChartValueData::getDetails() const {
@@ -120,30 +150,36 @@ const core::Value& ChartValueData::getDetails() const {
 void ChartValueData::setDetails(const core::Value& details) {
   if (!m_rare && details.isUndefined()) return;
   rare().Details = details;
-  dropRareIfDefault();
+  compactRare();
 }
 
 const core::FormattedString& ChartValueData::getToolTip() const {
-  static const core::FormattedString kNone;
-  return m_rare ? m_rare->ToolTip : kNone;
+  if (m_rare) return m_rare->ToolTip;
+  return m_emptyToolTip ? emptyEntryToolTip() : noToolTip();
 }
 
 void ChartValueData::setToolTip(const core::FormattedString& toolTip) {
-  if (!m_rare && isNoToolTip(toolTip)) return;
+  if (!m_rare) {
+    const ToolTipShape shape = shapeOf(toolTip);
+    if (shape != ToolTipShape::Other) {
+      m_emptyToolTip = shape == ToolTipShape::EmptyEntry;
+      return;
+    }
+  }
   rare().ToolTip = toolTip;
-  dropRareIfDefault();
+  compactRare();
 }
 
 void ChartValueData::setEditMode(int32_t mode) {
   if (!m_rare && mode == 0) return;
   rare().EditMode = mode;
-  dropRareIfDefault();
+  compactRare();
 }
 
 void ChartValueData::setReserved(int64_t word) {
   if (!m_rare && word == 0) return;
   rare().reserved = word;
-  dropRareIfDefault();
+  compactRare();
 }
 
 void ChartValueData::setValue(const core::Value& value) {
@@ -170,6 +206,11 @@ tql::WString ChartValueData::getToolTipText() const {
 }
 
 void ChartValueData::setToolTipText(const tql::WString& text) {
+  // A fill sets an empty tip on every cell; it needs no record.
+  if (!m_rare && text.empty()) {
+    m_emptyToolTip = true;
+    return;
+  }
   setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), false));
 }
 

@@ -14,8 +14,9 @@ class SampleRandom;
 /// A value type. Assignment copies Value, NumberCache, HasNumber, Details, ToolTip and EditMode;
 /// the reserved word is 0 in a new or copy-constructed cell and assignment leaves it alone.
 /// Value and its number live in the cell; Details, ToolTip, EditMode and the reserved word are
-/// rarely set, so they live in a side record that the first set of a non-default value makes:
-/// a chart of millions of plain numbers pays nothing for them.
+/// rarely set, so they live in a side record that the first set of a non-default value makes
+/// (an empty plain tip text, which every fill sets, is a flag): a chart of millions of plain
+/// numbers pays nothing for them.
 class ChartValueData {
  public:
   ChartValueData() = default;
@@ -65,13 +66,16 @@ class ChartValueData {
     int32_t EditMode = 0;
   };
 
+  /// The record, made from the fields as they stand.
   Rare& rare();
-  /// A record back at every default goes, so that clearing a cell gives its bytes back.
-  void dropRareIfDefault();
-  /// Details, ToolTip and EditMode of other (defaults when it has no record); reserved stays.
-  void assignRare(const Rare* other);
-  void assignRare(std::unique_ptr<Rare>&& other);
+  /// A record that holds nothing the cell cannot say without one goes, so that clearing a
+  /// cell gives its bytes back.
+  void compactRare();
+  /// Details, ToolTip and EditMode of other; the reserved word stays.
+  void assignRare(const ChartValueData& other);
 
+  /// Without a record: the tool tip is a plain empty text under "#" rather than none.
+  bool m_emptyToolTip = false;
   std::unique_ptr<Rare> m_rare;
 };
 

@@ -152,10 +152,18 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const Attribute& attribute) { applyAttribute(attribute.id); },
       [&](const Count& count) {
-        if (count.series)
+        if (count.series) {
           setSeriesCount(count.count, CountOptions().deferring().restoringIds());
-        else
-          setPointCount(count.count, CountOptions().deferring().restoringIds());
+          return;
+        }
+        // The staged cells take the place of every cell this count adds when they span all
+        // series and points: sample values drawn for them would only be thrown away.
+        const bool cellsReplaced =
+            content.cellPointCount == count.count &&
+            content.cellSeriesCount == m_data.own().SeriesCount &&
+            content.cells.size() == static_cast<std::size_t>(content.cellSeriesCount);
+        CountOptions options = CountOptions().deferring().restoringIds();
+        setPointCount(count.count, cellsReplaced ? options.withoutSampleValues() : options);
       },
       [&](const SeriesRecord& item) {
         setSeriesData(item.index, item.record, false);

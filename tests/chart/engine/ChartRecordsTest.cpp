@@ -175,6 +175,10 @@ TEST(ChartValueDataTest, RarelySetFieldsTravelWithEveryCopyAndMove) {
     EXPECT_EQ(toolTipBytes(cell), toolTipBytes(plain));
     EXPECT_TRUE(cell.getDetails().isUndefined());
   }
+
+  ChartValueData emptyTip;
+  emptyTip.setToolTipText(tql::WString());
+  EXPECT_NE(toolTipBytes(emptyTip), toolTipBytes(plain)) << "an empty entry is kept as one";
 }
 
 TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
