@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <set>
 #include <utility>
 
 namespace chart {
@@ -38,7 +39,39 @@ void exchangeAttributes(SeriesData& series, PointData& point) {
   point.IndicatorWhenSeries = seriesWasLine;
 }
 
+/// The one rule for series and points: first is the identifier that renumbering starts after;
+/// firstTaken when a record outside the list holds it (the summary series does for series).
+template <class Record>
+void ensureUniqueIds(RecordList<Record>& records, int64_t first, bool firstTaken, int64_t& next) {
+  std::set<int64_t> seen;
+  if (firstTaken) seen.insert(first);
+  int64_t largest = first;
+  bool repeated = false;
+  for (int32_t i = 0; i < records.size() && !repeated; ++i) {
+    const int64_t id = records[i].Id;
+    if (!seen.insert(id).second)
+      repeated = true;
+    else if (id > largest)
+      largest = id;
+  }
+  if (!repeated) {
+    if (largest > next) next = largest;
+    return;
+  }
+  next = first;
+  for (int32_t i = 0; i < records.size(); ++i) records.edit(i).Id = ++next;
+}
+
 }  // namespace
+
+void ChartData::ensureUniqueSeriesIds(int64_t& nextSeriesId) {
+  m_own.Summary.Id = kSummarySeriesIdentifier;
+  ensureUniqueIds(m_own.Series, kSummarySeriesIdentifier, true, nextSeriesId);
+}
+
+void ChartData::ensureUniquePointIds(int64_t& nextPointId) {
+  ensureUniqueIds(m_own.Points, 0, false, nextPointId);
+}
 
 bool ChartData::useSample(bool sample) {
   const bool changed = sample != m_sampleInUse;

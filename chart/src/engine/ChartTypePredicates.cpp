@@ -348,4 +348,73 @@ bool labelTypeShowsPercent(int32_t labelType) {
   }
 }
 
+uint32_t typeAnimationEffects(ChartType chartType) {
+  using enum ChartType;
+  switch (chartType) {
+    case Line:
+    case Step:
+    case StackedLine:
+      return 0x72;
+    case Area:
+      return 0x32;
+    case StackedArea:
+    case NormalizedArea:
+    case RadarLine:
+    case RadarArea:
+    case RadarStackedLine:
+    case RadarStackedArea:
+    case RadarNormalizedArea:
+      return 0x12;
+    case Column:
+    case Column3D:
+    case Bar:
+    case Bar3D:
+      return 0x14;
+    case StackedColumn:
+    case StackedColumn3D:
+    case StackedBar:
+    case StackedBar3D:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+    case NormalizedBar:
+    case NormalizedBar3D:
+      return 0x15;
+    case CeilGraph:
+    case TapeGraph:
+    case Waterfall:
+      return 0x16;
+    case BarGraph:
+    case PyramidGraph:
+    case Surface:
+    case ConvexSurface:
+    case ConcaveSurface:
+    case ShadedSurface:
+    case Honeycomb:
+      return 0x04;
+    case WireframeSurface:
+      return 0x17;
+    case Stock:
+    case OpenHighLowClose:
+      return 0x05;
+    case Pie:
+      return 0x142;
+    case Pie3D:
+      return 0x15B;
+    case Donut:
+      return 0x140;
+    case Donut3D:
+      return 0x17B;
+    case Gauge:
+      return 0x26;
+    case Funnel:
+    case NormalizedFunnel:
+      return 0x73;
+    case Funnel3D:
+    case NormalizedFunnel3D:
+      return 0x7B;
+    default:
+      return 0;
+  }
+}
+
 }  // namespace chart

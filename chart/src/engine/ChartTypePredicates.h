@@ -67,6 +67,9 @@ bool isTypeInCeilTapeWaterfallSurfaceSet(ChartType chartType);
 /// Line, StackedLine, RadarLine, RadarStackedLine, Scatter and Bubble: the types whose points may be
 /// joined by lines (and whose legend shows line samples).
 bool typeOffersPointsConnection(ChartType chartType);
+/// The animation effects a chart of the type allows (a mask of effect bits); none for values
+/// without a name. Scatter and Bubble answer none here: their effects follow the axes' fixed bounds.
+uint32_t typeAnimationEffects(ChartType chartType);
 /// Scatter and Bubble: the types plotted over the scatter data model.
 bool isScatterOrBubbleType(ChartType chartType);
 /// Stock and OpenHighLowClose, whose points come in records of four.

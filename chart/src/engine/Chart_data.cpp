@@ -322,46 +322,8 @@ void Chart::setNextSeriesId(int64_t value) { m_NextSeriesId = value; }
 int64_t& Chart::getNextPointId() { return m_NextPointId; }
 void Chart::setNextPointId(int64_t value) { m_NextPointId = value; }
 
-void Chart::ensureUniqueSeriesIds() {
-  m_data.own().Summary.Id = kSummarySeriesId;
-  std::set<int64_t> seen{kSummarySeriesId};
-  int64_t largest = kSummarySeriesId;
-  bool repeated = false;
-  for (int32_t i = 0; i < m_data.own().Series.size() && !repeated; ++i) {
-    int64_t id = m_data.own().Series[i].Id;
-    if (!seen.insert(id).second)
-      repeated = true;
-    else if (id > largest)
-      largest = id;
-  }
-  if (!repeated) {
-    if (largest > m_NextSeriesId) m_NextSeriesId = largest;
-    return;
-  }
-  m_NextSeriesId = kSummarySeriesId;
-  for (int32_t i = 0; i < m_data.own().Series.size(); ++i)
-    m_data.own().Series.edit(i).Id = ++m_NextSeriesId;
-}
-
-void Chart::ensureUniquePointIds() {
-  std::set<int64_t> seen;
-  int64_t largest = 0;
-  bool repeated = false;
-  for (int32_t j = 0; j < m_data.own().Points.size() && !repeated; ++j) {
-    int64_t id = m_data.own().Points[j].Id;
-    if (!seen.insert(id).second)
-      repeated = true;
-    else if (id > largest)
-      largest = id;
-  }
-  if (!repeated) {
-    if (largest > m_NextPointId) m_NextPointId = largest;
-    return;
-  }
-  m_NextPointId = 0;
-  for (int32_t j = 0; j < m_data.own().Points.size(); ++j)
-    m_data.own().Points.edit(j).Id = ++m_NextPointId;
-}
+void Chart::ensureUniqueSeriesIds() { m_data.ensureUniqueSeriesIds(m_NextSeriesId); }
+void Chart::ensureUniquePointIds() { m_data.ensureUniquePointIds(m_NextPointId); }
 
 // Trend-line collections by series identifier.
 

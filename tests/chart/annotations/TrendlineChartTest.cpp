@@ -62,7 +62,7 @@ TEST_F(TrendlineChartTest, ModelsThatDoNotSuitTheSeriesAreNull) {
 }
 
 TEST_F(TrendlineChartTest, StockChartsReadGroupsOfFour) {
-  ChartTestAccess::properties(engine()).ChartType = 14;
+  ChartBuilder(engine()).chartType(14);
   setValues(0, {10, 16, 8, 14, 20, 26, kNoNumber, 24});
   ITrendlines& collection = trendlines(0);
   EXPECT_EQ(pointsOf(collection, 0, 0), (Points{{1, 10}, {2, 20}}));
@@ -70,8 +70,13 @@ TEST_F(TrendlineChartTest, StockChartsReadGroupsOfFour) {
   EXPECT_EQ(pointsOf(collection, 0, 3), (Points{{1, 14}, {2, 24}}));
   // The average is that of high and low, and needs both.
   EXPECT_EQ(pointsOf(collection, 0, 4), (Points{{1, 12}}));
-  setValues(1, {10, 16, 8});
-  EXPECT_TRUE(pointsOf(trendlines(1), 0, 0).empty());
+  // Three points make no group.
+  com::ComPtr<IChart> other = createChart();
+  ChartBuilder(body(other)).chartType(14).values(1, 3, [](int32_t, int32_t p) { return 10.0 + p; });
+  com::ComPtr<ITrendlines> incomplete = com::queryInterface<ITrendlines>(
+      body(other).getSeriesTrendlines(ownSeries(body(other), 0).Id));
+  ASSERT_TRUE(incomplete);
+  EXPECT_TRUE(pointsOf(*incomplete, 0, 0).empty());
 }
 
 TEST_F(TrendlineChartTest, NonStockChartsShareOnePointSetPerFactor) {
@@ -88,11 +93,12 @@ TEST_F(TrendlineChartTest, AutoFactorUsesNumericPointValues) {
   engine().calculator().classifyPointValues();
   // The default point texts are no numbers: points are numbered from 1.
   EXPECT_EQ(pointsOf(collection, 2, 4), (Points{{1, 2}, {2, 3}, {3, 5}, {4, 6}}));
-  RecordList<PointData>& points = ChartTestAccess::ownPoints(engine());
   const double xs[] = {10, 20, 40, 80};
-  for (int32_t j = 0; j < points.size(); ++j) {
-    points.edit(j).Text = core::LocalWString();
-    points.edit(j).Value = core::Value(xs[j]);
+  for (int32_t j = 0; j < engine().getStoredPointCount(); ++j) {
+    editPoint(engine(), j, [&](PointData& point) {
+      point.Text = core::LocalWString();
+      point.Value = core::Value(xs[j]);
+    });
   }
   // What the calculation after the change reports.
   engine().calculator().pointTitlesAreNumbers = true;
@@ -102,7 +108,7 @@ TEST_F(TrendlineChartTest, AutoFactorUsesNumericPointValues) {
 }
 
 TEST_F(TrendlineChartTest, ScatterChartsUseOnePointSet) {
-  ChartTestAccess::properties(engine()).ChartType = 43;
+  ChartBuilder(engine()).chartType(43);
   ITrendlines& collection = trendlines(0);
   pointsOf(collection, 0, 4);
   pointsOf(collection, 1, 0);
@@ -111,7 +117,7 @@ TEST_F(TrendlineChartTest, ScatterChartsUseOnePointSet) {
 }
 
 TEST_F(TrendlineChartTest, AutomaticColoursComeFromTheSeries) {
-  ChartTestAccess::ownSeries(engine()).edit(1).Color = core::Color(0x102030u);
+  editSeries(engine(), 1, [](SeriesData& record) { record.Color = core::Color(0x102030u); });
   ITrendline& line = *trendlines(1).add();
   EXPECT_EQ(trendlines(1).seriesColor(), core::Color(0x102030u));
   ASSERT_TRUE(engine().getLabelBackColor().isAutomatic());
@@ -124,7 +130,7 @@ TEST_F(TrendlineChartTest, AutomaticColoursComeFromTheSeries) {
 }
 
 TEST_F(TrendlineChartTest, PointValueFactorNeedsTwoPoints) {
-  ChartTestAccess::fillOwnData(engine(), 1, 1);
+  ChartBuilder(engine()).data(1, 1);
   setValues(0, {5.0});
   ITrendline& line = *trendlines(0).add();
   line.setFactor(1);
@@ -132,7 +138,7 @@ TEST_F(TrendlineChartTest, PointValueFactorNeedsTwoPoints) {
 }
 
 TEST_F(TrendlineChartTest, SequenceNumbersCountTheLinesOfEarlierSeries) {
-  ChartTestAccess::fillOwnData(engine(), 3, 4);
+  ChartBuilder(engine()).data(3, 4);
   trendlines(0).add();
   trendlines(0).add();
   trendlines(1).add();
@@ -147,7 +153,7 @@ TEST_F(TrendlineChartTest, SequenceNumbersCountTheLinesOfEarlierSeries) {
 
 TEST_F(TrendlineChartTest, CurrentSeriesCollectionIsMadeOnlyWhenAsked) {
   EXPECT_EQ(engine().getCurrentSeriesTrendlines(false), nullptr);
-  EXPECT_TRUE(ChartTestAccess::trendlines(engine()).empty());
+  EXPECT_TRUE(engine().getTrendlineMap().empty());
   IUnknown* made = engine().getCurrentSeriesTrendlines(true);
   ASSERT_TRUE(made);
   EXPECT_EQ(engine().getCurrentSeriesTrendlines(false), made);
@@ -169,7 +175,8 @@ TEST_F(TrendlineChartTest, CollectionsAreRegisteredAndAttached) {
   EXPECT_EQ(untouched.getNumeric().toInt32(), 7);
   EXPECT_FALSE(engine().getTrendline(seriesId(0), 0));
 
-  ChartTestAccess::ownSeries(engine()).edit(0).Details = core::Value(u"series details");
+  editSeries(engine(), 0,
+             [](SeriesData& record) { record.Details = core::Value(u"series details"); });
   com::ComPtr<ITrendlines> attached = makeTrendlinesObject();
   attached->add();
   engine().attachSeriesTrendlines(0, attached.get(), true);
@@ -178,15 +185,18 @@ TEST_F(TrendlineChartTest, CollectionsAreRegisteredAndAttached) {
   EXPECT_EQ(utf8(attached->item(0)->details().getString()), "series details");
   EXPECT_EQ(engine().getTrendline(seriesId(0), 0).get(), static_cast<IUnknown*>(attached->item(0)));
   engine().setSeriesTrendlines(nullptr);
-  EXPECT_EQ(ChartTestAccess::trendlines(engine()).size(), 2u);
+  EXPECT_EQ(engine().getTrendlineMap().size(), 2u);
 }
 
 TEST_F(TrendlineChartTest, CollectionOfADeletedSeriesGoesAtTheNextChange) {
   trendlines(1).add();
-  ChartTestAccess::fillOwnData(engine(), 1, 4);
-  EXPECT_EQ(ChartTestAccess::trendlines(engine()).size(), 1u);
+  // While updates are held the deletion reports nothing; the next change report takes it.
+  engine().suspendUpdates(true);
+  engine().setSeriesCount(1, CountOptions());
+  EXPECT_EQ(engine().getTrendlineMap().size(), 1u);
+  engine().suspendUpdates(false);
   engine().markChanged();
-  EXPECT_TRUE(ChartTestAccess::trendlines(engine()).empty());
+  EXPECT_TRUE(engine().getTrendlineMap().empty());
 }
 
 TEST_F(TrendlineChartTest, CollectionOutlivingItsChartIsUnbound) {
@@ -214,7 +224,7 @@ TEST_F(TrendlineChartTest, BinaryStreamRoundTripGivesTheSameBytes) {
   const std::vector<uint8_t> bytes = writeChartBytes(engine());
   com::ComPtr<IChart> other = createChart();
   readChartBytes(body(other), bytes);
-  TrendlineMap& map = ChartTestAccess::trendlines(body(other));
+  TrendlineMap& map = body(other).getTrendlineMap();
   ASSERT_EQ(map.size(), 2u);
   for (const auto& [id, object] : map) {
     com::ComPtr<ITrendlines> collection = com::queryInterface<ITrendlines>(object.get());
@@ -230,14 +240,14 @@ TEST_F(TrendlineChartTest, DamagedStreamKeepsTheTrendLines) {
   giveTwoSeriesTrendLines(trendlines(0), trendlines(1));
   const std::vector<uint8_t> bytes = writeChartBytes(engine());
   com::ComPtr<IChart> other = createChart();
-  ChartTestAccess::fillOwnData(body(other), 1, 2);
-  IUnknown* own = body(other).getSeriesTrendlines(ChartTestAccess::ownSeries(body(other))[0].Id);
+  ChartBuilder(body(other)).data(1, 2);
+  IUnknown* own = body(other).getSeriesTrendlines(ownSeries(body(other), 0).Id);
   ASSERT_TRUE(own);
   for (std::size_t cut : {bytes.size() - 3, bytes.size() * 9 / 10}) {
     SCOPED_TRACE(cut);
     std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
     EXPECT_THROW(readChartBytes(body(other), damaged), core::Exception);
-    TrendlineMap& map = ChartTestAccess::trendlines(body(other));
+    TrendlineMap& map = body(other).getTrendlineMap();
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map.begin()->second.get(), own);
   }
@@ -246,9 +256,9 @@ TEST_F(TrendlineChartTest, DamagedStreamKeepsTheTrendLines) {
 TEST_F(TrendlineChartTest, CopyTakesTheNonEmptyCollections) {
   giveTwoSeriesTrendLines(trendlines(0), trendlines(1));
   com::ComPtr<IChart> other = createChart();
-  ChartTestAccess::fillOwnData(body(other), 2, 4);
+  ChartBuilder(body(other)).data(2, 4);
   body(other).copyFrom(static_cast<IChart*>(&engine()));
-  TrendlineMap& map = ChartTestAccess::trendlines(body(other));
+  TrendlineMap& map = body(other).getTrendlineMap();
   ASSERT_EQ(map.size(), 2u);
   for (const auto& [id, object] : map) {
     com::ComPtr<ITrendlines> collection = com::queryInterface<ITrendlines>(object.get());
@@ -264,7 +274,7 @@ TEST_F(TrendlineChartTest, CopyTakesTheNonEmptyCollections) {
   trendlines(0).clear();
   trendlines(1).clear();
   body(other).copyFrom(static_cast<IChart*>(&engine()));
-  EXPECT_TRUE(ChartTestAccess::trendlines(body(other)).empty());
+  EXPECT_TRUE(body(other).getTrendlineMap().empty());
 }
 
 }  // namespace

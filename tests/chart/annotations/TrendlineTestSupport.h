@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,10 +125,11 @@ class TrendlineTest : public ChartEngineTest {
     ChartEngineTest::SetUp();
     m_driver = std::make_unique<host::ScriptDriver>(process());
     m_chart = createChart();
-    ChartTestAccess::fillOwnData(engine(), 2, 4);
-    RecordList<SeriesData>& series = ChartTestAccess::ownSeries(engine());
-    series.edit(0).Text = core::LocalWString(u"en", tql::WString(u"Sales"));
-    series.edit(0).TextGiven = true;
+    ChartBuilder(engine()).data(2, 4);
+    editSeries(engine(), 0, [](SeriesData& record) {
+      record.Text = core::LocalWString(u"en", tql::WString(u"Sales"));
+      record.TextGiven = true;
+    });
     setValues(0, {2.0, 3.0, 5.0, 6.0});
     setValues(1, {1.0, 2.0, 4.0, 8.0});
   }
@@ -142,14 +144,28 @@ class TrendlineTest : public ChartEngineTest {
   void releaseChart() { m_chart = nullptr; }
   host::ScriptDriver& driver() { return *m_driver; }
 
-  /// The cells of series i; a NaN entry leaves its cell without a number.
+  /// The cells of series i, the points made up to their number: a NaN entry, and every cell past
+  /// the entries, is left without a number.
   void setValues(int32_t series, const std::vector<double>& values) {
-    SeriesData& record = ChartTestAccess::ownSeries(engine()).edit(series);
-    record.Values.assign(values.size(), ChartValueData());
-    for (std::size_t j = 0; j < values.size(); ++j)
-      if (values[j] == values[j]) record.Values[j].setValue(core::Value(values[j]));
+    Chart& chart = engine();
+    const int32_t count = static_cast<int32_t>(values.size());
+    if (chart.getStoredPointCount() < count) {
+      // New cells start empty rather than with demo values.
+      const bool pristine = chart.getValuesPristine();
+      chart.setValuesPristine(false);
+      chart.setPointCount(count, CountOptions().deferring());
+      chart.setValuesPristine(pristine);
+    }
+    for (int32_t j = 0; j < chart.getStoredPointCount(); ++j) {
+      ChartValueData* cell = chart.getValueData(series, j);
+      ASSERT_TRUE(cell);
+      *cell = ChartValueData();
+      const double value = j < count ? values[static_cast<std::size_t>(j)]
+                                     : std::numeric_limits<double>::quiet_NaN();
+      if (value == value) cell->setValue(core::Value(value));
+    }
   }
-  int64_t seriesId(int32_t series) { return ChartTestAccess::ownSeries(engine())[series].Id; }
+  int64_t seriesId(int32_t series) { return ownSeries(engine(), series).Id; }
 
   /// The chart's collection of series i, made on first request.
   ITrendlines& trendlines(int32_t series) {

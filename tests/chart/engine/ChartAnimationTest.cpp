@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartAxis.h"
 #include "module/ChartException.h"
@@ -65,8 +66,11 @@ TEST_F(ChartAnimationTest, EffectMasksFollowTheChartType) {
   com::ComPtr<IChart> chart = createChart();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    // Types beyond the list are refused by the setters and the readers; the mask is still empty.
-    ChartTestAccess::properties(body(chart)).ChartType = chartTypeNumber(c.type);
+    EXPECT_EQ(typeAnimationEffects(c.type), c.mask);
+    // Types beyond the list are refused by the setters and the readers, so only the named ones
+    // reach a chart.
+    if (!isNamedChartType(chartTypeNumber(c.type))) continue;
+    ASSERT_TRUE(body(chart).setChartType(chartTypeNumber(c.type), SetOptions::silent()));
     EXPECT_EQ(chart->allowedAnimationEffects(), c.mask);
   }
 }

@@ -19,23 +19,25 @@ TEST_F(ChartDataSetTest, DesignModeShowsTheSampleDataSet) {
     int32_t ownSeries;
     int32_t ownPoints;
     bool sample;
+    int64_t summaryId;
   };
   const Case cases[] = {
-      {"design mode, no data", true, 0, 0, true},
-      {"design mode, series without points", true, 2, 0, true},
-      {"design mode, own data", true, 2, 3, false},
-      {"run-time mode, no data", false, 0, 0, false},
+      {"design mode, no data", true, 0, 0, true, -7},
+      {"design mode, series without points", true, 2, 0, true, 1},
+      {"design mode, own data", true, 2, 3, false, 1},
+      {"run-time mode, no data", false, 0, 0, false, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setDesignMode(c.design);
     com::ComPtr<IChart> chart = createChart();
     Chart& engine = body(chart);
-    if (c.ownSeries || c.ownPoints) ChartTestAccess::fillOwnData(engine, c.ownSeries, c.ownPoints);
+    if (c.ownSeries || c.ownPoints) ChartBuilder(engine).data(c.ownSeries, c.ownPoints);
     EXPECT_EQ(chart->isShowingSampleData(), c.sample);
     int32_t index = -5;
-    // The sample summary series answers its own identifier, the own one 1.
-    EXPECT_TRUE(chart->findSeriesIndexById(c.sample ? -7 : 1, index));
+    // The constructed sample summary series answers its own identifier; once own series come,
+    // the sample one takes the own summary's fields, and the own one is 1.
+    EXPECT_TRUE(chart->findSeriesIndexById(c.summaryId, index));
     EXPECT_EQ(index, Chart::kSummarySeries);
   }
 }
@@ -44,8 +46,9 @@ TEST_F(ChartDataSetTest, TheSampleDataSetHasFourSeriesOfFourPoints) {
   setDesignMode(true);
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  const RecordList<SeriesData>& series = ChartTestAccess::sampleSeries(engine);
-  const RecordList<PointData>& points = ChartTestAccess::samplePoints(engine);
+  ASSERT_TRUE(engine.isShowingSampleData());
+  const RecordList<SeriesData>& series = engine.seriesInUse();
+  const RecordList<PointData>& points = engine.pointsInUse();
   ASSERT_EQ(series.size(), 4);
   ASSERT_EQ(points.size(), 4);
   tql::WString language = engine.currentLanguage();
@@ -67,7 +70,7 @@ TEST_F(ChartDataSetTest, TheSampleDataSetHasFourSeriesOfFourPoints) {
       EXPECT_EQ(value, value.round(2));
     }
   }
-  const SeriesData& summary = ChartTestAccess::sampleSummary(engine);
+  const SeriesData& summary = engine.summaryInUse();
   EXPECT_EQ(summary.Id, -7);
   EXPECT_EQ(utf8(summary.getText(language)), "<Summary>");
   EXPECT_EQ(summary.Values.size(), 4u);
@@ -78,9 +81,9 @@ TEST_F(ChartDataSetTest, OwnRecordsAreMirroredIntoTheSampleRecords) {
   setDesignMode(true);
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 6, 0);  // no points: the sample set stays in use
+  ChartBuilder(engine).data(6, 0);  // no points: the sample set stays in use
   ASSERT_TRUE(chart->isShowingSampleData());
-  const RecordList<SeriesData>& samples = ChartTestAccess::sampleSeries(engine);
+  const RecordList<SeriesData>& samples = engine.seriesInUse();
   double sampleNumber = samples[2].Values[0].NumberCache;
 
   struct Case {
@@ -95,7 +98,7 @@ TEST_F(ChartDataSetTest, OwnRecordsAreMirroredIntoTheSampleRecords) {
     chart->getSeriesDataAt(c.series, record);
     record.Color = core::Color(0x0000FFu);
     engine.setSeriesData(c.series, record, true);
-    EXPECT_EQ(ChartTestAccess::ownSeries(engine)[c.series].Color, core::Color(0x0000FFu));
+    EXPECT_EQ(ownSeries(engine, c.series).Color, core::Color(0x0000FFu));
     if (c.sampleColoured) {
       EXPECT_EQ(samples[c.series].Color, core::Color(0x0000FFu));
       EXPECT_TRUE(samples[c.series].TextGiven);
@@ -107,71 +110,24 @@ TEST_F(ChartDataSetTest, OwnRecordsAreMirroredIntoTheSampleRecords) {
   chart->getSeriesDataAt(Chart::kSummarySeries, summary);
   summary.Marker = 2;
   engine.setSeriesData(Chart::kSummarySeries, summary, false);
-  EXPECT_EQ(ChartTestAccess::summary(engine).Marker, 2);
-  EXPECT_EQ(ChartTestAccess::sampleSummary(engine).Marker, 2);
+  EXPECT_EQ(ownSeries(engine, Chart::kSummarySeries).Marker, 2);
+  EXPECT_EQ(engine.summaryInUse().Marker, 2);
   SeriesData outside;
   outside.Marker = 3;
   engine.setSeriesData(6, outside, true);
-  for (int32_t i = 0; i < 6; ++i) EXPECT_NE(ChartTestAccess::ownSeries(engine)[i].Marker, 3);
-}
-
-TEST_F(ChartDataSetTest, IdentifiersAreMadeUniqueAfterLoading) {
-  struct Case {
-    const char* name;
-    std::vector<int64_t> seriesIds;
-    int64_t nextBefore;
-    std::vector<int64_t> seriesAfter;
-    int64_t nextAfter;
-  };
-  const Case cases[] = {
-      {"three zeros", {0, 0, 0}, 1, {2, 3, 4}, 4},
-      {"distinct ids", {7, 3}, 1, {7, 3}, 7},
-      {"counter already larger", {7, 3}, 20, {7, 3}, 20},
-      {"the summary's id", {1, 5}, 1, {2, 3}, 3},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    com::ComPtr<IChart> chart = createChart();
-    Chart& engine = body(chart);
-    ChartTestAccess::fillOwnData(engine, static_cast<int32_t>(c.seriesIds.size()), 2);
-    for (std::size_t i = 0; i < c.seriesIds.size(); ++i)
-      ChartTestAccess::ownSeries(engine).edit(static_cast<int32_t>(i)).Id = c.seriesIds[i];
-    chart->setNextSeriesId(c.nextBefore);
-    chart->ensureUniqueSeriesIds();
-    for (std::size_t i = 0; i < c.seriesAfter.size(); ++i) {
-      EXPECT_EQ(chart->getSeriesIdAt(static_cast<int32_t>(i)), c.seriesAfter[i]);
-      int32_t index = -5;
-      EXPECT_TRUE(chart->findSeriesIndexById(c.seriesAfter[i], index));
-      EXPECT_EQ(index, static_cast<int32_t>(i));
-    }
-    EXPECT_EQ(chart->getNextSeriesId(), c.nextAfter);
-    EXPECT_EQ(chart->getSeriesIdAt(Chart::kSummarySeries), 1);
-  }
-
-  com::ComPtr<IChart> chart = createChart();
-  Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 1, 2);
-  ChartTestAccess::ownPoints(engine).edit(0).Id = 5;
-  ChartTestAccess::ownPoints(engine).edit(1).Id = 5;
-  chart->ensureUniquePointIds();
-  EXPECT_EQ(chart->getPointIdAt(0), 1);
-  EXPECT_EQ(chart->getPointIdAt(1), 2);
-  EXPECT_EQ(chart->getNextPointId(), 2);
+  for (int32_t i = 0; i < 6; ++i) EXPECT_NE(ownSeries(engine, i).Marker, 3);
 }
 
 TEST_F(ChartDataSetTest, LookupsFollowRemovalsWithoutReusingIdentifiers) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 4, 1);  // ids 10, 11, 12, 13
-  chart->setNextSeriesId(13);
-  RecordList<SeriesData>& series = ChartTestAccess::ownSeries(engine);
-  series.erase(1);
+  ChartBuilder(engine).data(4, 1);  // ids 10, 11, 12, 13
+  engine.deleteSeries(1, SetOptions::silent());
   struct Case {
     int64_t id;
     bool found;
     int32_t index;
   };
-  // The stored count is still 4 here; lookups check the list itself.
   const Case cases[] = {{10, true, 0}, {11, false, 0}, {12, true, 1}, {13, true, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
@@ -191,7 +147,7 @@ TEST_F(ChartDataSetTest, LookupsFollowRemovalsWithoutReusingIdentifiers) {
 TEST_F(ChartDataSetTest, TheFirstValueSetClearsPristineValues) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
-  ChartTestAccess::fillOwnData(engine, 2, 2);
+  ChartBuilder(engine).data(2, 2);
   for (int32_t i = 0; i < 2; ++i)
     for (int32_t j = 0; j < 2; ++j) chart->storeValue(i, j, core::Value(core::Numeric(7)));
   core::Rect invalid(1, 2, 3, 4);

@@ -276,5 +276,57 @@ TEST(ChartDataTest, TheSampleSetFollowsTheOwnData) {
   }
 }
 
+TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
+  struct Case {
+    const char* name;
+    std::vector<int64_t> seriesIds;
+    int64_t nextBefore;
+    std::vector<int64_t> seriesAfter;
+    int64_t nextAfter;
+  };
+  const Case cases[] = {
+      {"three zeros", {0, 0, 0}, 1, {2, 3, 4}, 4},
+      {"distinct ids", {7, 3}, 1, {7, 3}, 7},
+      {"counter already larger", {7, 3}, 20, {7, 3}, 20},
+      {"the summary's id", {1, 5}, 1, {2, 3}, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartData data;
+    fill(data, static_cast<int32_t>(c.seriesIds.size()), 2);
+    for (std::size_t i = 0; i < c.seriesIds.size(); ++i)
+      data.own().Series.edit(static_cast<int32_t>(i)).Id = c.seriesIds[i];
+    data.own().Summary.Id = 99;
+    int64_t next = c.nextBefore;
+    data.ensureUniqueSeriesIds(next);
+    for (std::size_t i = 0; i < c.seriesAfter.size(); ++i)
+      EXPECT_EQ(data.own().Series[static_cast<int32_t>(i)].Id, c.seriesAfter[i]);
+    EXPECT_EQ(next, c.nextAfter);
+    EXPECT_EQ(data.own().Summary.Id, 1) << "the summary keeps its fixed identifier";
+  }
+
+  struct PointCase {
+    const char* name;
+    std::vector<int64_t> ids;
+    std::vector<int64_t> after;
+    int64_t nextAfter;
+  };
+  const PointCase pointCases[] = {
+      {"a repeated identifier", {5, 5}, {1, 2}, 2},
+      {"an identifier of 0 once is kept", {0, 4}, {0, 4}, 4},
+  };
+  for (const PointCase& c : pointCases) {
+    SCOPED_TRACE(c.name);
+    ChartData data;
+    fill(data, 1, static_cast<int32_t>(c.ids.size()));
+    for (std::size_t j = 0; j < c.ids.size(); ++j)
+      data.own().Points.edit(static_cast<int32_t>(j)).Id = c.ids[j];
+    int64_t next = 0;
+    data.ensureUniquePointIds(next);
+    EXPECT_EQ(pointIds(data), c.after);
+    EXPECT_EQ(next, c.nextAfter);
+  }
+}
+
 }  // namespace
 }  // namespace chart

@@ -97,15 +97,10 @@ TEST_F(ChartPredicatesTest, UnknownTypeBelongsToNoFamily) {
     com::ComPtr<IChart> chart = createChart();
     EXPECT_FALSE(body(chart).setChartType(type, SetOptions::silent()))
         << "no setter stores such a type";
-    // Neither the setters nor the readers store it; the predicates still answer no for it.
-    ChartTestAccess::properties(body(chart)).ChartType = type;
-    EXPECT_FALSE(chart->isTypeInLineColumnPieScatterSet());
-    EXPECT_FALSE(chart->typeSupportsSplines());
-    EXPECT_FALSE(chart->typeSupportsSemitransparency());
-    EXPECT_FALSE(chart->isPieOrGaugeLikeType());
-    EXPECT_FALSE(chart->typeHasValuesScale());
-    EXPECT_FALSE(chart->isRadarType2());
-    EXPECT_TRUE(chart->isTypeOutsideStackedNormalizedPieRadarSet());
+    // Neither the setters nor the readers store it, so the chart keeps its type and its
+    // answers; the families' answers for such numbers are ChartTypePredicatesTest's.
+    EXPECT_EQ(chart->getChartType(), chartTypeNumber(ChartType::Column));
+    EXPECT_TRUE(chart->isTypeInLineColumnPieScatterSet());
   }
 }
 

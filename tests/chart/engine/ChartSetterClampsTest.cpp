@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ChartSetterTestSupport.h"
+#include "engine/ChartChangeSteps.h"
 #include "engine/IChartAxis.h"
 
 namespace chart::test {
@@ -123,13 +124,6 @@ TEST_F(ChartSetterClampsTest, LimitsApplyAfterTheComparison) {
        [](Chart& c, core::Rect* r) { c.setChart3DDepth(0, SetOptions::undoable(r)); },
        [](Chart& c, core::Rect* r) { c.setChart3DDepth(std::nullopt, SetOptions::undoable(r)); },
        1},
-      {"a funnel fraction that is not a number never equals",
-       [](Chart& c, core::Rect* r) { c.setFunnelNeckHeight(10, SetOptions::undoable(r)); },
-       [](Chart& c, core::Rect* r) {
-         ChartTestAccess::properties(c).FunnelNeckHeight = std::numeric_limits<double>::quiet_NaN();
-         c.setFunnelNeckHeight(10, SetOptions::undoable(r));
-       },
-       1},
       {"percent 50 twice",
        [](Chart& c, core::Rect* r) { c.setSemitransparencyPercent(50, SetOptions::undoable(r)); },
        [](Chart& c, core::Rect* r) { c.setSemitransparencyPercent(50, SetOptions::undoable(r)); },
@@ -143,6 +137,18 @@ TEST_F(ChartSetterClampsTest, LimitsApplyAfterTheComparison) {
     c.again(engine(), &invalid);
     EXPECT_EQ((tally() - before).chartChanged, c.reportsOfTheSecondWrite);
   }
+}
+
+TEST(ChartSetterComparisonTest, AStoredFractionThatIsNotANumberEqualsNothing) {
+  // No setter stores such a fraction, but a comparison that called it equal to a new value would
+  // keep it for good: the setter stores over it and reports a change.
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  double stored = nan;
+  EXPECT_TRUE(storeIfChanged(stored, 0.1));
+  EXPECT_EQ(stored, 0.1);
+  stored = nan;
+  EXPECT_TRUE(storeIfChanged(stored, nan));
+  EXPECT_FALSE(storeIfChanged(stored = 0.1, 0.1));
 }
 
 TEST_F(ChartSetterClampsTest, AutomaticBoundsAnswerByDetectionMethod) {

@@ -18,9 +18,10 @@ class ChartSettersOwnDataTest : public ChartSetterTest {
   void SetUp() override {
     ChartSetterTest::SetUp();
     // Series without points: the designer keeps showing the sample data set.
-    ChartTestAccess::fillOwnData(engine(), 3, 0);
+    ChartBuilder(engine()).data(3, 0);
     ASSERT_TRUE(chart().isShowingSampleData());
-    ASSERT_EQ(ChartTestAccess::sampleSeries(engine()).size(), 4);
+    // The sample data set follows the own series count.
+    ASSERT_EQ(engine().seriesInUse().size(), 3);
   }
 };
 
@@ -34,25 +35,25 @@ TEST_F(ChartSettersOwnDataTest, SettersWriteTheOwnDataInDesignMode) {
       {"series text: own record, marked given, sample follows",
        [](Chart& c) { c.setSeriesTextWithUndo(1, text(u"Revenue")); },
        [](Chart& c) {
-         const SeriesData& own = ChartTestAccess::ownSeries(c)[1];
+         const SeriesData own = ownSeries(c, 1);
          EXPECT_EQ(utf8(own.Text.getString(u"en")), "Revenue");
          EXPECT_TRUE(own.TextGiven);
          EXPECT_EQ(own.Id, 11) << "the own identifier stays";
-         EXPECT_EQ(utf8(ChartTestAccess::sampleSeries(c)[1].Text.getString(u"en")), "Revenue");
+         EXPECT_EQ(utf8(c.seriesInUse()[1].Text.getString(u"en")), "Revenue");
        }},
       {"series text beyond the own series: nothing",
        [](Chart& c) { c.setSeriesTextWithUndo(3, text(u"Ghost")); },
        [](Chart& c) {
-         EXPECT_TRUE(ChartTestAccess::sampleSeries(c)[3].Text.getString(u"en") != u"Ghost");
+         for (int32_t i = 0; i < c.seriesInUse().size(); ++i)
+           EXPECT_TRUE(c.seriesInUse()[i].Text.getString(u"en") != u"Ghost");
        }},
       {"summary series text",
        [](Chart& c) { c.setSeriesTextAt(Chart::kSummarySeries, text(u"Total")); },
        [](Chart& c) {
-         EXPECT_EQ(utf8(ChartTestAccess::summary(c).Text.getString(u"en")), "Total");
-         EXPECT_EQ(utf8(ChartTestAccess::sampleSummary(c).Text.getString(u"en")), "Total");
+         EXPECT_EQ(utf8(ownSeries(c, Chart::kSummarySeries).Text.getString(u"en")), "Total");
+         EXPECT_EQ(utf8(c.summaryInUse().Text.getString(u"en")), "Total");
        }},
-      {"current series clamps to the own count, not the sample count",
-       [](Chart& c) { c.setCurrentSeriesNotify(7); },
+      {"current series clamps to the own count", [](Chart& c) { c.setCurrentSeriesNotify(7); },
        [](Chart& c) { EXPECT_EQ(c.getCurrentSeries(), 2); }},
       {"active point and series are the own pair",
        [](Chart& c) {
@@ -65,9 +66,7 @@ TEST_F(ChartSettersOwnDataTest, SettersWriteTheOwnDataInDesignMode) {
        }},
       {"series value of the own series",
        [](Chart& c) { c.setSeriesValue(0, core::Value(core::Numeric(42))); },
-       [](Chart& c) {
-         EXPECT_TRUE(ChartTestAccess::ownSeries(c)[0].Value == core::Value(core::Numeric(42)));
-       }},
+       [](Chart& c) { EXPECT_TRUE(ownSeries(c, 0).Value == core::Value(core::Numeric(42))); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

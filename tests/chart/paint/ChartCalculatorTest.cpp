@@ -32,15 +32,10 @@ class ChartCalculatorTest : public ChartEngineTest {
     Chart& chart = body(m_chart);
     const int32_t series = static_cast<int32_t>(values.size());
     const int32_t points = series ? static_cast<int32_t>(values[0].size()) : 0;
-    ChartTestAccess::fillOwnData(chart, series, points);
-    ChartTestAccess::properties(chart).ChartType = chartTypeNumber(type);
-    for (int32_t i = 0; i < series; ++i)
-      for (int32_t p = 0; p < points; ++p) {
-        const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
-        ChartValueData& cell =
-            ChartTestAccess::ownSeries(chart).edit(i).Values[static_cast<std::size_t>(p)];
-        cell.setValue(std::isnan(v) ? core::Value(u"-") : core::Value(v));
-      }
+    test::ChartBuilder(chart).chartType(type).values(series, points, [&](int32_t i, int32_t p) {
+      const double v = values[static_cast<std::size_t>(i)][static_cast<std::size_t>(p)];
+      return std::isnan(v) ? core::Value(u"-") : core::Value(v);
+    });
     chart.areasLayout().chartRectHolder().outerRect = core::Rect(0, 0, 200, 100);
     return chart;
   }
@@ -83,7 +78,7 @@ class RecordingSink final : public ChartCalculationSink {
 
 TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
   Chart& chart = makeChart(ChartType::RadarLine, {{1.5, -2.0, 4.0}, {3.0, NAN, 0.5}});
-  ChartTestAccess::ownSeries(chart).edit(0).Color = core::Color(0x00332211u);
+  test::editSeries(chart, 0, [](SeriesData& r) { r.Color = core::Color(0x00332211u); });
   chart.setLayoutPassPending(false);
   chart.recalculateAndRefresh(false, nullptr);
 
@@ -97,20 +92,18 @@ TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
   EXPECT_DOUBLE_EQ(calc.radarAngleStep, 6.283185307179586 / 3);
   EXPECT_TRUE(chart.getLayoutPassPending());
 
-  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[0].DrawColor, 0xFF112233u)
-      << "explicit colour, opaque RGB";
+  EXPECT_EQ(test::ownSeries(chart, 0).DrawColor, 0xFF112233u) << "explicit colour, opaque RGB";
   com::ComPtr<IChartColorPaletteDescription> palette =
       com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
   ASSERT_TRUE(palette);
   const uint32_t word = palette->colorAt(1, 2, chart.isLineSeries(1)) & 0x00FFFFFFu;
   const uint32_t expected = 0xFF000000u | (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16);
-  EXPECT_EQ(ChartTestAccess::ownSeries(chart)[1].DrawColor, expected)
-      << "automatic colour from the palette";
+  EXPECT_EQ(test::ownSeries(chart, 1).DrawColor, expected) << "automatic colour from the palette";
 }
 
 TEST_F(ChartCalculatorTest, HiddenSeriesLeaveTheDisplayOrderAndTheRange) {
   Chart& chart = makeChart(ChartType::RadarLine, {{10.0, 20.0, 30.0}, {1.0, 2.0, 3.0}});
-  ChartTestAccess::ownSeries(chart).edit(0).ShowGraphicalDataRepresentationInChart = 2;
+  test::editSeries(chart, 0, [](SeriesData& r) { r.ShowGraphicalDataRepresentationInChart = 2; });
   chart.calculator().recalculate(nullptr);
 
   const ChartCalculator& calc = chart.calculator();
@@ -140,14 +133,15 @@ TEST_F(ChartCalculatorTest, SmallestSeriesFoldIntoTheSummarySeries) {
     Chart& chart =
         makeChart(ChartType::RadarLine,
                   {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
-    ChartTestAccess::properties(chart).MaxSeries = 1;
-    ChartTestAccess::properties(chart).MaxSeriesCount = c.maxSeriesCount;
+    chart.setMaxSeries(1, SetOptions::silent());
+    chart.setMaxSeriesCount(c.maxSeriesCount, SetOptions::silent());
     chart.calculator().recalculate(nullptr);
     const ChartCalculator& calc = chart.calculator();
     EXPECT_TRUE(calc.summarySeriesShown);
     EXPECT_EQ(calc.displaySeriesCount, c.displayed);
     EXPECT_EQ(calc.toModelSeriesIndex(c.displayed - 1), -1) << "the summary series comes last";
-    EXPECT_DOUBLE_EQ(ChartTestAccess::summary(chart).Values[0].NumberCache, c.summaryAtFirstPoint);
+    EXPECT_DOUBLE_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values[0].NumberCache,
+                     c.summaryAtFirstPoint);
   }
 }
 
@@ -156,10 +150,10 @@ TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
   Chart& chart =
       makeChart(ChartType::RadarLine,
                 {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
-  ChartTestAccess::properties(chart).MaxSeries = 1;
-  ChartTestAccess::properties(chart).MaxSeriesCount = 4;
+  chart.setMaxSeries(1, SetOptions::silent());
+  chart.setMaxSeriesCount(4, SetOptions::silent());
   const auto summaryAt = [&](std::size_t p) {
-    return ChartTestAccess::summary(chart).Values[p].NumberCache;
+    return test::ownSeries(chart, Chart::kSummarySeries).Values[p].NumberCache;
   };
   for (int pass = 0; pass < 2; ++pass) {
     SCOPED_TRACE(pass);
@@ -168,11 +162,11 @@ TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
     EXPECT_DOUBLE_EQ(summaryAt(1), 0.5 + 1.0 + 3.0);
   }
   // Nothing folded any more: every cell is back to zero.
-  ChartTestAccess::properties(chart).MaxSeries = 0;
+  chart.setMaxSeries(0, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   EXPECT_FALSE(chart.calculator().summarySeriesShown);
   for (std::size_t p = 0; p < 2; ++p) {
-    EXPECT_EQ(ChartTestAccess::summary(chart).Values[p].Value, core::Value(0.0));
+    EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values[p].Value, core::Value(0.0));
     EXPECT_DOUBLE_EQ(summaryAt(p), 0.0);
   }
 }
@@ -182,9 +176,8 @@ TEST_F(ChartCalculatorTest, InOneScanScopeTheSummaryIsZeroedAgainOnlyAfterAFold)
   Chart& chart =
       makeChart(ChartType::RadarLine,
                 {{4.0, 1.0}, {1.0, 0.5}, {6.0, 2.0}, {2.0, 1.0}, {5.0, 0.0}, {3.0, 3.0}});
-  ChartProperties& properties = ChartTestAccess::properties(chart);
   const auto summaryAt = [&](std::size_t p) {
-    return ChartTestAccess::summary(chart).Values[p].NumberCache;
+    return test::ownSeries(chart, Chart::kSummarySeries).Values[p].NumberCache;
   };
   struct Step {
     const char* name;
@@ -201,14 +194,14 @@ TEST_F(ChartCalculatorTest, InOneScanScopeTheSummaryIsZeroedAgainOnlyAfterAFold)
     const ChartCalculator::ScannedExtremesScope scope(chart.calculator());
     for (const Step& step : steps) {
       SCOPED_TRACE(step.name);
-      properties.MaxSeries = step.maxSeries;
-      properties.MaxSeriesCount = 4;
+      chart.setMaxSeries(step.maxSeries, SetOptions::silent());
+      chart.setMaxSeriesCount(4, SetOptions::silent());
       chart.calculator().recalculate(nullptr);
       EXPECT_DOUBLE_EQ(summaryAt(0), step.atFirstPoint);
     }
   }
   // Past the scope the zeroed cells are not trusted: what was written meanwhile is zeroed again.
-  ChartTestAccess::ownSummary(chart).Values[1].setValue(core::Value(8.0));
+  chart.getValueData(Chart::kSummarySeries, 1)->setValue(core::Value(8.0));
   chart.calculator().recalculate(nullptr);
   EXPECT_DOUBLE_EQ(summaryAt(1), 0.0);
 }
@@ -222,23 +215,23 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   chart.setMaxSeriesCountNotify(4);
   ASSERT_EQ(chart.calculator().displaySeriesCount, 4);
   chart.setLayoutPassPending(false);
-  const double summaryBefore = ChartTestAccess::summary(chart).Values[0].NumberCache;
+  // A mark in the summary's first cell, which a calculation writing into the chart would replace.
+  chart.getValueData(Chart::kSummarySeries, 0)->setValue(core::Value(99.0));
+  const double summaryBefore = test::ownSeries(chart, Chart::kSummarySeries).Values[0].NumberCache;
+  ASSERT_DOUBLE_EQ(summaryBefore, 99.0);
   std::vector<uint32_t> drawColorsBefore;
-  for (int32_t i = 0; i < 6; ++i)
-    drawColorsBefore.push_back(ChartTestAccess::ownSeries(chart)[i].DrawColor);
+  for (int32_t i = 0; i < 6; ++i) drawColorsBefore.push_back(test::ownSeries(chart, i).DrawColor);
   core::Point valuesLineStart, valuesLineEnd;
   IChartScale* values = chart.scale(ChartScaleRole::Values);
   ASSERT_NE(values, nullptr);
   values->getLinePoints(valuesLineStart, valuesLineEnd);
 
-  // A second calculator over the same chart, with two series left: it folds five. The setting is
-  // stored directly, as a setter would recalculate the chart itself.
-  ChartTestAccess::properties(chart).MaxSeriesCount = 2;
+  // A second calculator over the same chart.
   RecordingSink sink;
   ChartCalculator calc(chart, sink);
   calc.recalculate(nullptr);
 
-  EXPECT_EQ(calc.displaySeriesCount, 2);
+  EXPECT_EQ(calc.displaySeriesCount, 4);
   EXPECT_EQ(sink.placements, 1);
   EXPECT_EQ(sink.layoutPassRequests, 1);
   EXPECT_EQ(sink.rendererFinishes, 1);
@@ -248,7 +241,7 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   ASSERT_EQ(sink.drawColors.size(), 7u);
   for (int32_t i = 0; i < 6; ++i)
     EXPECT_EQ(sink.drawColors[i], drawColorsBefore[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(sink.drawColors[-1], ChartTestAccess::summary(chart).DrawColor);
+  EXPECT_EQ(sink.drawColors[-1], test::ownSeries(chart, Chart::kSummarySeries).DrawColor);
   EXPECT_EQ(sink.summaryValues.size(), 2u) << "every cell of the summary series is written";
   const auto line = sink.scaleLines.find(ChartScaleRole::Values);
   ASSERT_NE(line, sink.scaleLines.end());
@@ -256,7 +249,8 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   EXPECT_EQ(line->second.second, valuesLineEnd);
 
   // The chart itself is as its own calculation left it.
-  EXPECT_DOUBLE_EQ(ChartTestAccess::summary(chart).Values[0].NumberCache, summaryBefore);
+  EXPECT_DOUBLE_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values[0].NumberCache,
+                   summaryBefore);
   EXPECT_FALSE(chart.getLayoutPassPending());
   EXPECT_EQ(chart.calculator().displaySeriesCount, 4);
 }
@@ -299,9 +293,10 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
     SCOPED_TRACE(c.name);
     Chart& chart = makeChart(ChartType::RadarLine, {std::vector<double>(c.titles.size(), 1.0)});
     for (std::size_t j = 0; j < c.titles.size(); ++j) {
-      PointData& point = ChartTestAccess::ownPoints(chart).edit(static_cast<int32_t>(j));
-      point.Text = core::LocalWString();
-      point.Value = c.titles[j];
+      test::editPoint(chart, static_cast<int32_t>(j), [&](PointData& point) {
+        point.Text = core::LocalWString();
+        point.Value = c.titles[j];
+      });
     }
     chart.calculator().classifyPointValues();
     EXPECT_EQ(chart.calculator().pointTitlesAreNumbers, c.numbers);
@@ -369,14 +364,14 @@ TEST_F(ChartCalculatorTest, ACellEditedInPlaceBetweenRecalculationsWidensTheNext
   Chart& chart = makeChart(ChartType::RadarLine, {{2.0, 5.0, 9.0}, {1.0, 1.0, 1.0}});
   chart.calculator().recalculate(nullptr);
   EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 9.0);
-  ChartTestAccess::ownSeries(chart).edit(1).Values[1].setValue(core::Value(40.0));
+  chart.getValueData(1, 1)->setValue(core::Value(40.0));
   chart.calculator().recalculate(nullptr);
   EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 40.0);
   {
     const ChartCalculator::ScannedExtremesScope outer(chart.calculator());
     chart.calculator().recalculate(nullptr);
   }
-  ChartTestAccess::ownSeries(chart).edit(1).Values[1].setValue(core::Value(-3.0));
+  chart.getValueData(1, 1)->setValue(core::Value(-3.0));
   chart.calculator().recalculate(nullptr);
   EXPECT_DOUBLE_EQ(chart.calculator().dataMin, -3.0);
   EXPECT_DOUBLE_EQ(chart.calculator().dataMax, 9.0);
@@ -387,7 +382,7 @@ TEST_F(ChartCalculatorTest, GaugeAnglesNeedABeginBelowTheEnd) {
   chart.calculator().recalculate(nullptr);
   EXPECT_TRUE(chart.calculator().gaugeAngles);
   EXPECT_DOUBLE_EQ(chart.calculator().gaugeEndAngle, M_PI);
-  ChartTestAccess::properties(chart).BeginGaugeAngle = 180;
+  chart.setBeginGaugeAngle(180, SetOptions::silent());
   chart.calculator().recalculate(nullptr);
   EXPECT_FALSE(chart.calculator().gaugeAngles);
 }

@@ -21,8 +21,13 @@ class ValueColorsTest : public test::ChartPaintTest {
     m_chart = makeChart(3, 3, core::Rect(0, 0, 400, 300));
     m_chart->setChartTypeNotify(type);
     Chart& engine = body(m_chart);
+    // The calculation draws a series in its own colour, given as 0x00BBGGRR.
     for (int32_t i = 0; i < 3; ++i)
-      ChartTestAccess::ownSeries(engine).edit(i).DrawColor = kColors[i];
+      test::editSeries(engine, i, [&](SeriesData& record) {
+        const uint32_t c = kColors[i];
+        record.Color = core::Color(((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu));
+      });
+    engine.calculator().recalculate(nullptr);
     return engine;
   }
   ValueColors colors() { return ValueColors(body(m_chart).paintContext(nullptr, false)); }
@@ -115,9 +120,10 @@ TEST_F(ValueColorsTest, PointColoursApplyToColumnsNotToLines) {
   for (int32_t type : {chartTypeNumber(ChartType::Column), chartTypeNumber(ChartType::Line)}) {
     SCOPED_TRACE(type);
     Chart& engine = threeSeries(type);
-    PointData& point = ChartTestAccess::ownPoints(engine).edit(2);
-    point.ColorPriority = true;
-    point.Color = core::Color(0x00112233u);
+    test::editPoint(engine, 2, [](PointData& point) {
+      point.ColorPriority = true;
+      point.Color = core::Color(0x00112233u);
+    });
     const uint32_t expected = type == chartTypeNumber(ChartType::Column) ? 0xFF332211u : kColors[0];
     EXPECT_EQ(colors().pointColor(0, 2), expected);
   }

@@ -74,7 +74,7 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
   // Just over the cells a document may name without carrying them: the grid waits for its cells.
   constexpr int32_t kSeries = 513, kPoints = 512;
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-  ChartTestAccess::fillOwnData(*static_cast<Chart*>(chart.get()), kSeries, kPoints);
+  ChartBuilder(*static_cast<Chart*>(chart.get())).data(kSeries, kPoints);
   static_cast<Chart*>(chart.get())
       ->getValueData(kSeries - 1, kPoints - 1)
       ->setValue(core::Value(42));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,10 +40,13 @@ std::vector<std::string> filledArcs(grphcs::IGraphics* target) {
 /// Gauges of one value per series on the test dial from 0 to 180 degrees.
 class GaugePainterTest : public test::ChartWithValuesFixture {
  protected:
-  Chart& makeGauge(const std::vector<double>& values) {
+  /// settings, if given, sets the chart up before it is calculated and laid out.
+  Chart& makeGauge(const std::vector<double>& values,
+                   const std::function<void(Chart&)>& settings = {}) {
     std::vector<std::vector<double>> cells;
     for (double v : values) cells.push_back({v});
     Chart& chart = makeChart(ChartType::Gauge, cells);
+    if (settings) settings(chart);
     recalculate(chart);
     test::layOutTestGauge(chart.calculator(), 180);
     return chart;
@@ -65,8 +69,8 @@ TEST_F(GaugePainterTest, NeedlesPointAlongTheScaleAndStopTwoPercentBeyondIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
-    Chart& chart = makeGauge({c.value});
-    ChartTestAccess::properties(chart).GaugeBushThickness = 0;
+    Chart& chart = makeGauge(
+        {c.value}, [&](Chart& gauge) { gauge.setGaugeBushThickness(0, SetOptions::silent()); });
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
     drawGaugeValues(chart.paintContext(target.get(), false));
     const std::vector<std::string> lines = linesOf(target.get(), "drawLineXY");
@@ -91,9 +95,10 @@ TEST_F(GaugePainterTest, ANeedleBeyondTheScaleIsAnOutlineOfDoubleWidthInDashStyl
 }
 
 TEST_F(GaugePainterTest, SectorsAreSortedLargestFirstAndNarrowedOneBandEach) {
-  Chart& chart = makeGauge({30.0, 80.0, 50.0});
-  ChartTestAccess::properties(chart).GaugeChartValueRepresentation = 1;
-  ChartTestAccess::properties(chart).GaugeBushThickness = 0;
+  Chart& chart = makeGauge({30.0, 80.0, 50.0}, [&](Chart& gauge) {
+    gauge.setGaugeChartValueRepresentation(1, SetOptions::silent());
+    gauge.setGaugeBushThickness(0, SetOptions::silent());
+  });
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
   drawGaugeValues(chart.paintContext(target.get(), false));
   // r = 80, gap = 8, band = 24: radii 72, 48 and 24, each arc from the base value (0, at 180
@@ -122,9 +127,10 @@ TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeGauge({80.0});
-    ChartTestAccess::properties(chart).GaugeChartValueRepresentation = c.representation;
-    ChartTestAccess::properties(chart).GaugeBushThickness = c.bush;
+    Chart& chart = makeGauge({80.0}, [&](Chart& gauge) {
+      gauge.setGaugeChartValueRepresentation(c.representation, SetOptions::silent());
+      gauge.setGaugeBushThickness(c.bush, SetOptions::silent());
+    });
     chart.refreshPaintState();
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
     drawGaugeValues(chart.paintContext(target.get(), false));
@@ -133,8 +139,9 @@ TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
       kinds.push_back(region.kind);
     EXPECT_EQ(kinds, c.kinds);
   }
-  Chart& chart = makeGauge({80.0});
-  ChartTestAccess::properties(chart).GaugeChartValueRepresentation = 1;
+  Chart& chart = makeGauge({80.0}, [&](Chart& gauge) {
+    gauge.setGaugeChartValueRepresentation(1, SetOptions::silent());
+  });
   chart.refreshPaintState();
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
   drawGaugeValues(chart.paintContext(target.get(), false));
@@ -148,10 +155,11 @@ TEST_F(GaugePainterTest, InteractiveIndicatorsLeaveTheirShapes) {
 }
 
 TEST_F(GaugePainterTest, AHiddenBaseValueGetsNoIndicatorAndNoBand) {
-  Chart& chart = makeGauge({0.0, 80.0});
-  ChartTestAccess::properties(chart).GaugeChartValueRepresentation = 1;
-  ChartTestAccess::properties(chart).GaugeBushThickness = 0;
-  ChartTestAccess::properties(chart).HideBaseValue = true;
+  Chart& chart = makeGauge({0.0, 80.0}, [&](Chart& gauge) {
+    gauge.setGaugeChartValueRepresentation(1, SetOptions::silent());
+    gauge.setGaugeBushThickness(0, SetOptions::silent());
+    gauge.setHideBaseValue(true, SetOptions::silent());
+  });
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
   drawGaugeValues(chart.paintContext(target.get(), false));
   // One value left: the band spans the whole ring less the gap.
@@ -199,7 +207,7 @@ TEST_F(GaugePainterTest, AFullCircleHasNoRadialEdgesAndNoRepeatedLastDivision) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.end);
     Chart& chart = makeGauge({50.0});
-    ChartTestAccess::properties(chart).EndGaugeAngle = c.end;
+    chart.setEndGaugeAngle(c.end, SetOptions::silent());
     test::layOutTestGauge(chart.calculator(), c.end);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
     drawGaugeScale(chart.paintContext(target.get(), false));

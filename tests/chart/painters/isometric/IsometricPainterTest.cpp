@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +27,11 @@ using test::recordingTarget;
 /// at 0, limits at 0 and 100 pixels (values 0 and 10).
 class IsometricPainterTest : public test::ChartWithValuesFixture {
  protected:
-  Chart& makeGraph(ChartType type, const std::vector<std::vector<double>>& values) {
+  /// settings, if given, sets the chart up before it is calculated.
+  Chart& makeGraph(ChartType type, const std::vector<std::vector<double>>& values,
+                   const std::function<void(Chart&)>& settings = {}) {
     Chart& chart = makeChart(type, values);
+    if (settings) settings(chart);
     recalculate(chart);
     ChartCalculator& c = chart.calculator();
     c.originX = 100;
@@ -137,8 +141,9 @@ TEST_F(IsometricPainterTest, EndsBeyondALimitAreTornOnTheLimitAndSolidsWhollyBey
 TEST_F(IsometricPainterTest, AValueAtTheBaseIsAFlatBoxOrNothingWhenTheBaseIsHidden) {
   for (const bool hide : {false, true}) {
     SCOPED_TRACE(hide);
-    Chart& chart = makeGraph(ChartType::BarGraph, {{0}});
-    ChartTestAccess::properties(chart).HideBaseValue = hide;
+    Chart& chart = makeGraph(ChartType::BarGraph, {{0}}, [&](Chart& graph) {
+      graph.setHideBaseValue(hide, SetOptions::silent());
+    });
     chart.calculator().baseValueNumber = 0;
     chart.refreshPaintState();
     draw(chart);
@@ -150,9 +155,10 @@ TEST_F(IsometricPainterTest, AValueAtTheBaseIsAFlatBoxOrNothingWhenTheBaseIsHidd
 TEST_F(IsometricPainterTest, OnlyLightShadesTheSideAndEndFaces) {
   for (const bool light : {false, true}) {
     SCOPED_TRACE(light);
-    Chart& chart = makeGraph(ChartType::BarGraph, {{5}});
-    ChartTestAccess::properties(chart).Light = light;
-    ChartTestAccess::properties(chart).Outline = false;
+    Chart& chart = makeGraph(ChartType::BarGraph, {{5}}, [&](Chart& graph) {
+      graph.setLight(light, SetOptions::silent());
+      graph.setOutline(false, SetOptions::silent());
+    });
     draw(chart);
     std::set<std::string> brushes;
     for (const std::string& line : fills()) brushes.insert(line.substr(line.find("solid("), 17));
@@ -161,8 +167,8 @@ TEST_F(IsometricPainterTest, OnlyLightShadesTheSideAndEndFaces) {
 }
 
 TEST_F(IsometricPainterTest, SouthEastMirrorsTheRowsAndTheCategoryAxis) {
-  Chart& chart = makeGraph(ChartType::BarGraph, {{5}});
-  ChartTestAccess::properties(chart).Orientation = 1;
+  Chart& chart = makeGraph(ChartType::BarGraph, {{5}},
+                           [&](Chart& graph) { graph.setOrientation(1, SetOptions::silent()); });
   draw(chart);
   // Slot end at 100 + 8, far side 20 to the left of the slot start.
   EXPECT_TRUE(logHas("(108,156)"));
@@ -170,9 +176,10 @@ TEST_F(IsometricPainterTest, SouthEastMirrorsTheRowsAndTheCategoryAxis) {
 }
 
 TEST_F(IsometricPainterTest, AMissingValueLeavesItsSlotEmptyAndTheOthersInPlace) {
-  Chart& chart = makeGraph(ChartType::BarGraph, {{5, 5}});
-  ChartTestAccess::properties(chart).NonnumericValueUse = 2;
-  ChartTestAccess::ownSeries(chart).edit(0).Values[0].setValue(core::Value());
+  Chart& chart = makeGraph(ChartType::BarGraph, {{5, 5}}, [&](Chart& graph) {
+    graph.setNonnumericValueUse(2, SetOptions::silent());
+    graph.getValueData(0, 0)->setValue(core::Value());
+  });
   draw(chart);
   EXPECT_EQ(fills().size(), 6u);
   // Point 1 starts 15 along the axis: x 100 - 12 = 88, y 209.
@@ -231,10 +238,11 @@ TEST_F(IsometricPainterTest, SkippedValuesBreakTheBandsIntoRunsWithTheCapsOfThei
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Chart& chart = makeGraph(c.type, {{1, 2, 3, 4, 5}});
-    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.connection;
-    ChartTestAccess::properties(chart).NonnumericValueUse = 2;
-    if (c.gap) ChartTestAccess::ownSeries(chart).edit(0).Values[2].setValue(core::Value());
+    Chart& chart = makeGraph(c.type, {{1, 2, 3, 4, 5}}, [&](Chart& graph) {
+      graph.setPointsConnectionAcrossSkippedValues(c.connection, SetOptions::silent());
+      graph.setNonnumericValueUse(2, SetOptions::silent());
+      if (c.gap) graph.getValueData(0, 2)->setValue(core::Value());
+    });
     draw(chart);
     EXPECT_EQ(linesOf(m_target.get(), "fillPolygon").size(), c.polygons);
     EXPECT_EQ(linesOf(m_target.get(), "fillPath").size(), c.paths);

@@ -97,13 +97,19 @@ TEST_F(ScatterPaintTest, SeriesLinesBreakJoinOrDropToTheBaseAtSkippedPoints) {
        0,
        false},
       {"runs of one point draw no line", {false, true, false, true, false}, 0, 0, 0, false},
-      {"an unknown mode draws no line", {false, false, false}, 7, 0, 0, false},
+      {"a refused mode leaves the stored one", {false, false, false}, 7, 1, 0, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Chart& chart = scatterChart(ChartType::Scatter, {{1, 2, 3, 4, 5, 6}, {1, 2, 3, 4, 5, 6}});
-    // An unknown mode is refused by the setters and the readers; the painter still draws nothing.
-    ChartTestAccess::properties(chart).PointsConnectionAcrossSkippedValues = c.mode;
+    // An unknown mode is refused by the setters and the readers, so the chart keeps mode 0:
+    // a run of three unskipped points is one line.
+    const bool known = c.mode >= 0 && c.mode <= kConnectWithBase;
+    if (known)
+      chart.setPointsConnectionAcrossSkippedValues(c.mode, SetOptions::silent());
+    else
+      EXPECT_FALSE(chart.setPointsConnectionAcrossSkippedValues(c.mode, SetOptions::silent()));
+    EXPECT_EQ(chart.getPointsConnectionAcrossSkippedValues(), known ? c.mode : 0);
     m_records.clear();
     std::vector<core::Point> screen;
     for (std::size_t j = 0; j < c.skipped.size(); ++j)
