@@ -1,7 +1,10 @@
-// Throughput of the chart's binary stream form: a chart of 100 series by 10,000 points written,
-// read back into a fresh chart, and copied, with MB/s of the stream bytes.
+// Throughput of the chart's binary stream form: a chart of 100 series by n points (2,500 and
+// 10,000) written, read back into a fresh chart, and copied, with MB/s of the stream bytes. And the
+// memory of a value cell: the heap a chart of 10 x 100,000 numbers takes, per cell.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -12,11 +15,11 @@
 namespace {
 
 constexpr int32_t kSeries = 100;
-constexpr int32_t kPoints = 10000;
 
-/// A process with the module's classes and one filled chart, made once.
+/// A process with the module's classes and one filled chart of kSeries x points, made once.
 struct ChartStreamFixture {
-  ChartStreamFixture() {
+  ChartStreamFixture(chart::test::ChartModuleProcess& module, int32_t points)
+      : points(points), module(module) {
     source = module.createChart();
     chart::Chart& c = body(source);
     core::Rect invalid;
@@ -24,11 +27,11 @@ struct ChartStreamFixture {
         kSeries,
         chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
     c.setPointCount(
-        kPoints,
+        points,
         chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring());
     for (int32_t s = 0; s < kSeries; ++s)
-      for (int32_t p = 0; p < kPoints; ++p)
-        c.storeValue(s, p, core::Value(core::Numeric((s * kPoints + p) % 977) / 8));
+      for (int32_t p = 0; p < points; ++p)
+        c.storeValue(s, p, core::Value(core::Numeric((s * points + p) % 977) / 8));
     bytes = write(c);
   }
   static chart::Chart& body(const com::ComPtr<chart::IChart>& chart) {
@@ -40,24 +43,35 @@ struct ChartStreamFixture {
     return storage->takeBytes();
   }
 
-  chart::test::ChartModuleProcess module;
+  const int32_t points;
+  chart::test::ChartModuleProcess& module;
   com::ComPtr<chart::IChart> source;
   std::vector<uint8_t> bytes;
 };
 
-ChartStreamFixture& fixture() {
-  static ChartStreamFixture instance;
+/// The one process of the program: a process is the only one while it lives.
+chart::test::ChartModuleProcess& process() {
+  static chart::test::ChartModuleProcess instance;
   return instance;
 }
 
+ChartStreamFixture& fixture(const benchmark::State& state) {
+  static std::map<int64_t, std::unique_ptr<ChartStreamFixture>> instances;
+  std::unique_ptr<ChartStreamFixture>& instance = instances[state.range(0)];
+  if (!instance)
+    instance =
+        std::make_unique<ChartStreamFixture>(process(), static_cast<int32_t>(state.range(0)));
+  return *instance;
+}
+
 void report(benchmark::State& state) {
-  const double size = static_cast<double>(fixture().bytes.size());
+  const double size = static_cast<double>(fixture(state).bytes.size());
   state.SetBytesProcessed(static_cast<int64_t>(size) * state.iterations());
   state.counters["stream_MB"] = size / 1e6;
 }
 
 void BM_ChartStreamWrite(benchmark::State& state) {
-  chart::Chart& c = ChartStreamFixture::body(fixture().source);
+  chart::Chart& c = ChartStreamFixture::body(fixture(state).source);
   for (auto _ : state) benchmark::DoNotOptimize(ChartStreamFixture::write(c));
   report(state);
 }
@@ -65,8 +79,9 @@ void BM_ChartStreamWrite(benchmark::State& state) {
 void BM_ChartStreamRead(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    com::ComPtr<chart::IChart> target = fixture().module.createChart();
-    com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(fixture().bytes);
+    com::ComPtr<chart::IChart> target = fixture(state).module.createChart();
+    com::ComPtr<core::MemoryInStorage> storage =
+        core::MemoryInStorage::create(fixture(state).bytes);
     state.ResumeTiming();
     ChartStreamFixture::body(target).fromStream(storage.get(), 0);
     state.PauseTiming();
@@ -79,18 +94,47 @@ void BM_ChartStreamRead(benchmark::State& state) {
 void BM_ChartCopy(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    com::ComPtr<chart::IChart> target = fixture().module.createChart();
+    com::ComPtr<chart::IChart> target = fixture(state).module.createChart();
     state.ResumeTiming();
-    target->copyFrom(fixture().source.get());
+    target->copyFrom(fixture(state).source.get());
     state.PauseTiming();
     target = nullptr;
     state.ResumeTiming();
   }
 }
 
-BENCHMARK(BM_ChartStreamWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChartStreamRead)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChartCopy)->Unit(benchmark::kMillisecond);
+/// Heap bytes per cell of a chart of 10 x 100,000 numbers, and the cell record's own size.
+void BM_ValueCellBytes(benchmark::State& state) {
+  constexpr int32_t kCellSeries = 10;
+  constexpr int32_t kCellPoints = 100000;
+  chart::test::ChartModuleProcess& module = process();
+  double perCell = 0.0;
+  for (auto _ : state) {
+    const std::size_t before = mallinfo2().uordblks;
+    com::ComPtr<chart::IChart> target = module.createChart();
+    chart::Chart& c = ChartStreamFixture::body(target);
+    core::Rect invalid;
+    const chart::CountOptions options =
+        chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring();
+    c.setSeriesCount(kCellSeries, options);
+    c.setPointCount(kCellPoints, options);
+    for (int32_t s = 0; s < kCellSeries; ++s)
+      for (int32_t p = 0; p < kCellPoints; ++p)
+        c.storeValue(s, p, core::Value(core::Numeric(s * kCellPoints + p) / 8));
+    const std::size_t after = mallinfo2().uordblks;
+    perCell = static_cast<double>(after - before) / (double{kCellSeries} * kCellPoints);
+    state.PauseTiming();
+    target = nullptr;
+    state.ResumeTiming();
+  }
+  state.counters["heap_bytes_per_cell"] = perCell;
+  state.counters["cell_record_bytes"] = static_cast<double>(sizeof(chart::ChartValueData));
+}
+
+BENCHMARK(BM_ChartStreamWrite)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_ChartStreamRead)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_ChartCopy)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_ValueCellBytes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -1,7 +1,6 @@
-// Throughput of the chart's full XML form: a chart of 100 series by 10,000 points (and by 1,000)
-// written as an
-// XML document, read back into a new chart, and the same bytes parsed by libxml2's text reader
-// alone, for comparison. Figures are MB/s of document text.
+// Throughput of the chart's full XML form: a chart of 100 series by n points (2,500 and 10,000)
+// written as an XML document, read back into a new chart, and the same bytes parsed by libxml2's
+// text reader alone, for comparison. Figures are MB/s of document text.
 #include <benchmark/benchmark.h>
 #include <libxml/xmlreader.h>
 
@@ -123,9 +122,9 @@ void BM_LibXmlParseOnly(benchmark::State& state) {
 }
 
 // 100 x 10,000 is the figure asked for; 100 x 1,000 shows how the costs grow.
-BENCHMARK(BM_ChartXmlWrite)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_ChartXmlRead)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
-BENCHMARK(BM_LibXmlParseOnly)->Unit(benchmark::kMillisecond)->Arg(1000)->Arg(10000);
+BENCHMARK(BM_ChartXmlWrite)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_ChartXmlRead)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_LibXmlParseOnly)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 
 }  // namespace
 

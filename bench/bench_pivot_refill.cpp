@@ -1,10 +1,11 @@
-// A pivot chart over 10,000 points in 100 groups and 50 series in 5 groups, its trees and values
+// A pivot chart over n points in groups of 100 and 50 series in 5 groups, its trees and values
 // put straight into its data model's stores: the refill of its chart (measuring, scale keeping,
 // texts, colours, values and tool-tip texts), with every point shown and with a page of 6 points.
 // Figures: milliseconds per refill and cells per second. Then a host source (the test host's fake)
-// of 10,000 point members x 50 series members and one resource: binding a fresh chart to it (the
+// of n point members x 50 series members and one resource: binding a fresh chart to it (the
 // source set, the resource, the series field and the points field placed, the last placement
 // filling every cell) and the refill (reload, fill, chart update) after the source's change event.
+// Every benchmark runs at n = 10,000 and 4n = 40,000 points, so that growth shows.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -23,7 +24,6 @@
 
 namespace {
 
-constexpr int32_t kPointGroups = 100;
 constexpr int32_t kPointsPerGroup = 100;
 constexpr int32_t kSeriesGroups = 5;
 constexpr int32_t kSeriesPerGroup = 10;
@@ -34,11 +34,11 @@ class PivotProcess : public chart::test::ChartModuleProcess {
   PivotProcess() : ChartModuleProcess(Options().withoutHostExtension()) {}
 
   /// The pivot chart with its two-level trees, every item expanded, values on the leaves.
-  chart::PivotChart& build() {
+  chart::PivotChart& build(int32_t pointCount) {
     m_chart = chart::PivotChart::create();
     chart::PivotChart& pivot = *static_cast<chart::PivotChart*>(m_chart.get());
     const std::vector<uint32_t> points =
-        leaves(*pivot.getPointsStore(), kPointGroups, kPointsPerGroup);
+        leaves(*pivot.getPointsStore(), pointCount / kPointsPerGroup, kPointsPerGroup);
     const std::vector<uint32_t> series =
         leaves(*pivot.getSeriesStore(), kSeriesGroups, kSeriesPerGroup);
     chart::IChartIdValueMap& values = *pivot.getDataModel()->getValueMap();
@@ -83,7 +83,7 @@ class PivotProcess : public chart::test::ChartModuleProcess {
 
 void refill(benchmark::State& state, chart::PivotScaleKeeping keeping) {
   PivotProcess process;
-  chart::PivotChart& pivot = process.build();
+  chart::PivotChart& pivot = process.build(static_cast<int32_t>(state.range(0)));
   pivot.setHorizontalScaleKeeping(static_cast<int32_t>(keeping));
   int64_t cells = 0;
   for (auto _ : state) {
@@ -99,19 +99,22 @@ void refill(benchmark::State& state, chart::PivotScaleKeeping keeping) {
 void BM_PivotRefillAllPoints(benchmark::State& state) {
   refill(state, chart::PivotScaleKeeping::AllValues);
 }
-BENCHMARK(BM_PivotRefillAllPoints)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PivotRefillAllPoints)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_PivotRefillOnePage(benchmark::State& state) {
   refill(state, chart::PivotScaleKeeping::ValueCount);
 }
-BENCHMARK(BM_PivotRefillOnePage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PivotRefillOnePage)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-constexpr int32_t kSourcePoints = 10000;
 constexpr int32_t kSourceSeries = 50;
 
-/// The fake source: field 0 "Item" with kSourcePoints members, field 1 "Line" with kSourceSeries
+/// The fake source: field 0 "Item" with points members, field 1 "Line" with kSourceSeries
 /// members, resource "Sales" with a value in every cell.
-com::ComPtr<host::IPivotSource> makeSource() {
+com::ComPtr<host::IPivotSource> makeSource(int32_t points) {
   com::ComPtr<host::IPivotSource> source =
       com::makeObject<host::FakePivotSource, host::IPivotSource>();
   auto& fake = *static_cast<host::FakePivotSource*>(source.get());
@@ -121,7 +124,7 @@ com::ComPtr<host::IPivotSource> makeSource() {
       spec.members.push_back({tql::WString(prefix) + tql::fromUtf8(std::to_string(i)), {}, {}, {}});
     return spec;
   };
-  host::FakePivotFieldSpec items = field(u"Item", u"I", kSourcePoints);
+  host::FakePivotFieldSpec items = field(u"Item", u"I", points);
   host::FakePivotFieldSpec lines = field(u"Line", u"L", kSourceSeries);
   int32_t n = 0;
   for (const host::FakePivotMemberSpec& item : items.members)
@@ -144,7 +147,7 @@ void countCells(benchmark::State& state, chart::PivotChart& pivot, int64_t runs)
 
 void BM_PivotBindHostSource(benchmark::State& state) {
   PivotProcess process;
-  com::ComPtr<host::IPivotSource> source = makeSource();
+  com::ComPtr<host::IPivotSource> source = makeSource(static_cast<int32_t>(state.range(0)));
   chart::PivotChart* pivot = nullptr;
   for (auto _ : state) {
     state.PauseTiming();
@@ -154,11 +157,15 @@ void BM_PivotBindHostSource(benchmark::State& state) {
   }
   if (pivot) countCells(state, *pivot, state.iterations());
 }
-BENCHMARK(BM_PivotBindHostSource)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PivotBindHostSource)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 void BM_PivotRefillAfterSourceChange(benchmark::State& state) {
   PivotProcess process;
-  com::ComPtr<host::IPivotSource> source = makeSource();
+  com::ComPtr<host::IPivotSource> source = makeSource(static_cast<int32_t>(state.range(0)));
   chart::PivotChart& pivot = process.bind(*source);
   int64_t runs = 0;
   // The event only marks the model stale; the host's refresh then reloads and refills.
@@ -169,7 +176,11 @@ void BM_PivotRefillAfterSourceChange(benchmark::State& state) {
   }
   countCells(state, pivot, runs);
 }
-BENCHMARK(BM_PivotRefillAfterSourceChange)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PivotRefillAfterSourceChange)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 }  // namespace
 

@@ -1386,6 +1386,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
   bool isInteractive() const override { return m_paintState.interactive; }
+  bool isCollectingSecondaryRegions() const override {
+    return m_paintState.collectSecondaryRegions;
+  }
   bool isDrawingToForeignTarget() const override { return m_paintState.foreignTarget; }
   bool isDrawingOnTemporaryLayout() const override { return m_paintState.temporaryLayout; }
   bool isReportingPictureScrollBars() const override { return m_paintState.pictureScrollBars; }

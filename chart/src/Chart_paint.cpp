@@ -127,8 +127,10 @@ void Chart::refreshPaintState() {
   // Regions are recorded once after each recalculation, which clears them, and only while no
   // animation runs.
   const bool running = refreshAnimationState();
+  const PaintRecords& records = m_paintState.records();
+  m_paintState.collectSecondaryRegions = !records.hasSecondaryRegions() && !running;
   const bool collects =
-      m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !m_paintState.records().hasRegions();
+      m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !records.hasHitRegions();
   m_paintState.interactive = collects && !running;
   m_paintState.monochromeBrushes().reset();
 }

@@ -11,6 +11,7 @@
 #include "engine/ChartCustomModel.h"
 #include "engine/IChartScale.h"
 #include "interactive/ChartPresenter.h"
+#include "interactive/GraphicsMarkupTagger.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
@@ -333,10 +334,13 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  // A classic markup picture is drawn untagged, as the chart always drew it: a group per value
-  // would multiply the size of a large chart's picture. The render model's picture is tagged.
-  // A render that fails leaves its unfinished document to the target, which goes with it.
+  // Both drawings bracket what they draw in markup groups, so a markup picture names its
+  // series, values and legend items. A render that fails leaves its unfinished document to the
+  // target, which goes with it.
   if (isClassicRendering()) {
+    GraphicsMarkupTagger tagger(this, document);
+    setMarkupTagger(&tagger);
+    AtExit detach([this] { setMarkupTagger(nullptr); });
     renderPictureOnce(document, picture);
   } else {
     ChartService* service = getRuntimeEnvironment();

@@ -59,7 +59,7 @@ constinit core::ModuleClassRecord g_linkCollection = core::makeClassRecord(
     core::ClassKind::Object, kModuleName);
 
 constinit core::ModuleClassRecord g_dendrogramType = core::makeClassRecord(
-    ids::kTYPE_Dendrogram, &createDendrogramTypeInstance, core::ClassKind::Shared, kModuleName,
+    ids::kTYPE_Dendrogram, &createDendrogramTypeInstance, core::ClassKind::Object, kModuleName,
     &scriptTypeCategoryMap, &dendrogramTypeNames);
 
 }  // namespace

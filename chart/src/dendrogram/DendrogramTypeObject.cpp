@@ -2,10 +2,10 @@
 
 #include "dendrogram/Dendrogram.h"
 #include "module/ProcessServices.h"
+#include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
-#include "platform/core/UncountedObject.h"
 
 namespace chart {
 
@@ -71,7 +71,9 @@ com::ComPtr<core::IValue> DendrogramTypeObject::createIValue() {
 }
 
 HRESULT createDendrogramTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<DendrogramTypeObject>(outer, iid, out);
+  // An ordinary class: every creation makes an object of its own, which ends with its last
+  // reference.
+  return com::Creator<DendrogramTypeObject, com::Aggregation::None>::create(outer, iid, out);
 }
 
 core::ScriptNameList dendrogramTypeNames() {

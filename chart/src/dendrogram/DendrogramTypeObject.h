@@ -17,8 +17,7 @@ namespace chart {
 /// well. createIValue makes a new dendrogram bound to this type. Counts no references.
 class DendrogramTypeObject : public com::ObjectRoot<DendrogramTypeObject>,
                              public DerivedTypeObject,
-                             public ObjectClassInfo,
-                             public core::TypeObjectLifetime {
+                             public ObjectClassInfo {
  public:
   static constexpr com::InterfaceEntry<DendrogramTypeObject> kInterfaceMap[] = {
       com::entry<DendrogramTypeObject, core::IType>(),

@@ -237,8 +237,8 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
       if (i < seriesCount && j < pointCount) {
         const std::vector<ChartValueData>& old = m_own.Series[i].Values;
         if (static_cast<std::size_t>(j) < old.size()) {
-          cell.ToolTip = old[static_cast<std::size_t>(j)].ToolTip;
-          cell.EditMode = old[static_cast<std::size_t>(j)].EditMode;
+          cell.setToolTip(old[static_cast<std::size_t>(j)].getToolTip());
+          cell.setEditMode(old[static_cast<std::size_t>(j)].getEditMode());
         }
       }
       const std::vector<ChartValueData>& source = m_own.Series[j].Values;
@@ -247,7 +247,7 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
         cell.Value = from.Value;
         cell.NumberCache = from.NumberCache;
         cell.HasNumber = from.HasNumber;
-        cell.Details = from.Details;
+        cell.setDetails(from.getDetails());
       }
     }
   }

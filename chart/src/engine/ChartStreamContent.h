@@ -152,8 +152,9 @@ struct ChartStreamContent {
   com::ComPtr<core::MemoryInStorage> hostData;
   /// Each sub-object loaded into a scratch copy takes the copy's state.
   std::vector<std::function<void()>> subObjectSteps;
-  /// The value cells series by series (seriesCount x pointCount), for ValueCells.
-  std::vector<ChartValueData> cells;
+  /// The value cells of each series (seriesCount lists of pointCount), for ValueCells: a list
+  /// takes the place of the series' cells whole, so the read cells are the only ones made.
+  std::vector<std::vector<ChartValueData>> cells;
   int32_t cellSeriesCount = 0;
   int32_t cellPointCount = 0;
 };

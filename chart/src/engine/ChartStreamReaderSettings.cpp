@@ -262,15 +262,21 @@ void ChartStreamReader::readValueCells() {
         m_cellsRead = true;
         // Each cell is made once, in place, from the chart's own or a fresh one.
         m_content.cells.clear();
-        m_content.cells.reserve(static_cast<std::size_t>(cells));
+        m_content.cells.resize(static_cast<std::size_t>(m_seriesCount));
         for (int32_t i = 0; i < m_seriesCount; ++i) {
+          std::vector<ChartValueData>& series = m_content.cells[static_cast<std::size_t>(i)];
+          series.reserve(static_cast<std::size_t>(m_pointCount));
           for (int32_t j = 0; j < m_pointCount; ++j) {
             const ChartValueData* own = currentCell(i, j);
-            ChartValueData& cell =
-                own ? m_content.cells.emplace_back(*own) : m_content.cells.emplace_back();
+            ChartValueData& cell = own ? series.emplace_back(*own) : series.emplace_back();
             cell.setValue(readStreamValue());
-            cell.Details = readStreamValue();
-            if (v >= 23) cell.setToolTipText(s.getWString());
+            cell.setDetails(readStreamValue());
+            if (v >= 23) {
+              const tql::WString text = s.getWString();
+              // From version 69 on, the cell lists further on set the whole tool tip; a text
+              // set here would only cost a record in every cell until then.
+              if (v < 69) cell.setToolTipText(text);
+            }
           }
         }
       }
@@ -460,21 +466,24 @@ void ChartStreamReader::readFinalItems() {
     if (!m_cellsRead) {
       // No cells earlier in this stream: the lists apply to the chart's own cells.
       m_cellsRead = true;
-      m_content.cells.assign(static_cast<std::size_t>(cells), ChartValueData());
+      m_content.cells.assign(static_cast<std::size_t>(m_seriesCount),
+                             std::vector<ChartValueData>(static_cast<std::size_t>(m_pointCount)));
       for (int32_t i = 0; i < m_seriesCount; ++i)
         for (int32_t j = 0; j < m_pointCount; ++j)
           if (const ChartValueData* own = currentCell(i, j))
-            m_content.cells[static_cast<std::size_t>(i) * m_pointCount + j] = *own;
+            m_content.cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = *own;
     }
-    for (ChartValueData& cell : m_content.cells) {
-      s.getBeginOfList();
-      core::FormattedString toolTip;
-      toolTip.deserialize(s);
-      cell.setToolTip(toolTip);
-      // Scripts and the XML form take the items of the enumeration only.
-      if (v >= 73) cell.setEditMode(readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true));
-      s.skipListContent();
-      s.getEndOfList();
+    for (std::vector<ChartValueData>& series : m_content.cells) {
+      for (ChartValueData& cell : series) {
+        s.getBeginOfList();
+        core::FormattedString toolTip;
+        toolTip.deserialize(s);
+        cell.setToolTip(toolTip);
+        // Scripts and the XML form take the items of the enumeration only.
+        if (v >= 73) cell.setEditMode(readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true));
+        s.skipListContent();
+        s.getEndOfList();
+      }
     }
   }
   if (m_cellsRead) {

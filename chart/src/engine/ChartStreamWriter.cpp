@@ -235,7 +235,7 @@ void ChartStreamWriter::writeValueCells() {
         const std::size_t at = static_cast<std::size_t>(j);
         const ChartValueData& cell = at < series.Values.size() ? series.Values[at] : empty;
         writeStreamValue(m_storage, cell.Value, m_mode);
-        writeStreamValue(m_storage, cell.Details, m_mode);
+        writeStreamValue(m_storage, cell.getDetails(), m_mode);
         s.put(cell.getToolTipText());
       }
     }
@@ -328,8 +328,8 @@ void ChartStreamWriter::writeLateRecords() {
         const std::size_t at = static_cast<std::size_t>(j);
         const ChartValueData& cell = at < series.Values.size() ? series.Values[at] : empty;
         s.putBeginOfList();
-        cell.ToolTip.serialize(s);
-        s.put(cell.EditMode);
+        cell.getToolTip().serialize(s);
+        s.put(cell.getEditMode());
         s.putEndOfList();
       }
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/SampleRandom.h"
 #include "platform/core/LocalWString.h"
@@ -32,23 +33,44 @@ bool numberOf(const core::Value& value, double& number) {
   }
 }
 
+/// How a tool tip stands: absent (a new cell's), a plain entry with an empty text under the
+/// cell's key (what a fill with an empty tip text leaves), or anything else. The first two differ
+/// in the binary form, so both are kept, and neither needs a record.
+enum class ToolTipShape { None, EmptyEntry, Other };
+
+ToolTipShape shapeOf(const core::FormattedString& toolTip) {
+  if (toolTip.getFormatted()) return ToolTipShape::Other;
+  const std::vector<core::LocalWStringItem>& items = toolTip.getData().content();
+  if (items.empty()) return ToolTipShape::None;
+  if (items.size() == 1 && items[0].text.empty() && items[0].code.view() == kToolTipLanguage)
+    return ToolTipShape::EmptyEntry;
+  return ToolTipShape::Other;
+}
+
+const core::FormattedString& noToolTip() {
+  static const core::FormattedString none;
+  return none;
+}
+
+const core::FormattedString& emptyEntryToolTip() {
+  static const core::FormattedString empty(core::LocalWString(kToolTipLanguage, tql::WString()),
+                                           false);
+  return empty;
+}
+
 }  // namespace
 
 ChartValueData::ChartValueData(const ChartValueData& other)
-    : Value(other.Value),
-      NumberCache(other.NumberCache),
-      HasNumber(other.HasNumber),
-      Details(other.Details),
-      ToolTip(other.ToolTip),
-      EditMode(other.EditMode) {}
+    : Value(other.Value), NumberCache(other.NumberCache), HasNumber(other.HasNumber) {
+  assignRare(other);
+}
 
 ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
+  if (this == &other) return *this;
   Value = other.Value;
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  Details = other.Details;
-  ToolTip = other.ToolTip;
-  EditMode = other.EditMode;
+  assignRare(other);
   return *this;
 }
 
@@ -56,18 +78,108 @@ ChartValueData::ChartValueData(ChartValueData&& other) noexcept
     : Value(std::move(other.Value)),
       NumberCache(other.NumberCache),
       HasNumber(other.HasNumber),
-      Details(std::move(other.Details)),
-      ToolTip(std::move(other.ToolTip)),
-      EditMode(other.EditMode) {}
+      m_emptyToolTip(other.m_emptyToolTip),
+      m_rare(std::move(other.m_rare)) {
+  if (m_rare) {
+    m_rare->reserved = 0;
+    compactRare();
+  }
+}
 
 ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
+  if (this == &other) return *this;
   Value = std::move(other.Value);
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  Details = std::move(other.Details);
-  ToolTip = std::move(other.ToolTip);
-  EditMode = other.EditMode;
+  if (!other.m_rare) {
+    assignRare(other);
+    return *this;
+  }
+  const int64_t reserved = getReserved();
+  m_rare = std::move(other.m_rare);
+  m_rare->reserved = reserved;
+  m_emptyToolTip = false;
+  compactRare();
   return *this;
+}
+
+ChartValueData::~ChartValueData() = default;
+
+ChartValueData::Rare& ChartValueData::rare() {
+  if (!m_rare) {
+    m_rare = std::make_unique<Rare>();
+    if (m_emptyToolTip) m_rare->ToolTip = emptyEntryToolTip();
+    m_emptyToolTip = false;
+  }
+  return *m_rare;
+}
+
+void ChartValueData::compactRare() {
+  if (!m_rare || m_rare->reserved != 0 || !m_rare->Details.isUndefined() || m_rare->EditMode != 0)
+    return;
+  const ToolTipShape shape = shapeOf(m_rare->ToolTip);
+  if (shape == ToolTipShape::Other) return;
+  m_emptyToolTip = shape == ToolTipShape::EmptyEntry;
+  m_rare.reset();
+}
+
+void ChartValueData::assignRare(const ChartValueData& other) {
+  if (!other.m_rare) {
+    if (!m_rare) {
+      m_emptyToolTip = other.m_emptyToolTip;
+      return;
+    }
+    // The reserved word stays with its cell.
+    m_rare->Details.setUndefined();
+    m_rare->ToolTip = other.m_emptyToolTip ? emptyEntryToolTip() : noToolTip();
+    m_rare->EditMode = 0;
+    compactRare();
+    return;
+  }
+  Rare& mine = rare();
+  mine.Details = other.m_rare->Details;
+  mine.ToolTip = other.m_rare->ToolTip;
+  mine.EditMode = other.m_rare->EditMode;
+  compactRare();
+}
+
+const core::Value& ChartValueData::getDetails() const {
+  return m_rare ? m_rare->Details : core::Value::undefined();
+}
+
+void ChartValueData::setDetails(const core::Value& details) {
+  if (!m_rare && details.isUndefined()) return;
+  rare().Details = details;
+  compactRare();
+}
+
+const core::FormattedString& ChartValueData::getToolTip() const {
+  if (m_rare) return m_rare->ToolTip;
+  return m_emptyToolTip ? emptyEntryToolTip() : noToolTip();
+}
+
+void ChartValueData::setToolTip(const core::FormattedString& toolTip) {
+  if (!m_rare) {
+    const ToolTipShape shape = shapeOf(toolTip);
+    if (shape != ToolTipShape::Other) {
+      m_emptyToolTip = shape == ToolTipShape::EmptyEntry;
+      return;
+    }
+  }
+  rare().ToolTip = toolTip;
+  compactRare();
+}
+
+void ChartValueData::setEditMode(int32_t mode) {
+  if (!m_rare && mode == 0) return;
+  rare().EditMode = mode;
+  compactRare();
+}
+
+void ChartValueData::setReserved(int64_t word) {
+  if (!m_rare && word == 0) return;
+  rare().reserved = word;
+  compactRare();
 }
 
 void ChartValueData::setValue(const core::Value& value) {
@@ -89,15 +201,21 @@ void ChartValueData::refreshNumber() {
 }
 
 tql::WString ChartValueData::getToolTipText() const {
-  return ToolTip.getPureString(kToolTipLanguage);
+  if (!m_rare) return tql::WString();
+  return m_rare->ToolTip.getPureString(kToolTipLanguage);
 }
 
 void ChartValueData::setToolTipText(const tql::WString& text) {
-  ToolTip = core::FormattedString(core::LocalWString(kToolTipLanguage, text), false);
+  // A fill sets an empty tip on every cell; it needs no record.
+  if (!m_rare && text.empty()) {
+    m_emptyToolTip = true;
+    return;
+  }
+  setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), false));
 }
 
 void ChartValueData::setToolTipFormattedText(const tql::WString& text) {
-  ToolTip = core::FormattedString(core::LocalWString(kToolTipLanguage, text), true);
+  setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), true));
 }
 
 void ChartValueData::setSampleValue(SampleRandom& random) {

@@ -1,6 +1,7 @@
 #pragma once
 // The value cell of one series at one point.
 #include <cstdint>
+#include <memory>
 
 #include "platform/core/FormattedString.h"
 #include "platform/core/Value.h"
@@ -11,7 +12,11 @@ namespace chart {
 class SampleRandom;
 
 /// A value type. Assignment copies Value, NumberCache, HasNumber, Details, ToolTip and EditMode;
-/// the leading reserved word is initialised to 0 and never copied.
+/// the reserved word is 0 in a new or copy-constructed cell and assignment leaves it alone.
+/// Value and its number live in the cell; Details, ToolTip, EditMode and the reserved word are
+/// rarely set, so they live in a side record that the first set of a non-default value makes
+/// (an empty plain tip text, which every fill sets, is a flag): a chart of millions of plain
+/// numbers pays nothing for them.
 class ChartValueData {
  public:
   ChartValueData() = default;
@@ -20,6 +25,7 @@ class ChartValueData {
   /// Moves the same fields, so that inserting a point shifts cells without copying their values.
   ChartValueData(ChartValueData&& other) noexcept;
   ChartValueData& operator=(ChartValueData&& other) noexcept;
+  ~ChartValueData();
 
   /// Stores value; NumberCache and HasNumber follow whether it holds a number (an object value
   /// counts when it answers as a number).
@@ -34,18 +40,43 @@ class ChartValueData {
   void setToolTipText(const tql::WString& text);
   /// The same, read as markup.
   void setToolTipFormattedText(const tql::WString& text);
-  void setToolTip(const core::FormattedString& toolTip) { ToolTip = toolTip; }
-  void setEditMode(int32_t mode) { EditMode = mode; }
   /// A random number 0.00 to 20.00 (random * 20 / 32767 to two decimals), for sample data only.
   void setSampleValue(SampleRandom& random);
 
-  int64_t reserved = 0;
+  const core::Value& getDetails() const;
+  void setDetails(const core::Value& details);
+  const core::FormattedString& getToolTip() const;
+  void setToolTip(const core::FormattedString& toolTip);
+  int32_t getEditMode() const { return m_rare ? m_rare->EditMode : 0; }
+  void setEditMode(int32_t mode);
+  /// The reserved word; nothing interprets it.
+  int64_t getReserved() const { return m_rare ? m_rare->reserved : 0; }
+  void setReserved(int64_t word);
+
   core::Value Value;
   double NumberCache = 0.0;
   bool HasNumber = false;
-  core::Value Details;
-  core::FormattedString ToolTip;
-  int32_t EditMode = 0;
+
+ private:
+  /// The rarely set fields, at their defaults when the cell has no record.
+  struct Rare {
+    int64_t reserved = 0;
+    core::Value Details;
+    core::FormattedString ToolTip;
+    int32_t EditMode = 0;
+  };
+
+  /// The record, made from the fields as they stand.
+  Rare& rare();
+  /// A record that holds nothing the cell cannot say without one goes, so that clearing a
+  /// cell gives its bytes back.
+  void compactRare();
+  /// Details, ToolTip and EditMode of other; the reserved word stays.
+  void assignRare(const ChartValueData& other);
+
+  /// Without a record: the tool tip is a plain empty text under "#" rather than none.
+  bool m_emptyToolTip = false;
+  std::unique_ptr<Rare> m_rare;
 };
 
 }  // namespace chart

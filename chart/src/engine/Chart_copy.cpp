@@ -123,9 +123,9 @@ void Chart::copyFrom(IUnknown* source) {
       cell->Value = origin->Value;
       cell->NumberCache = origin->NumberCache;
       cell->HasNumber = origin->HasNumber;
-      cell->Details = origin->Details;
-      cell->ToolTip = origin->ToolTip;
-      cell->EditMode = origin->EditMode;
+      cell->setDetails(origin->getDetails());
+      cell->setToolTip(origin->getToolTip());
+      cell->setEditMode(origin->getEditMode());
     }
   }
 

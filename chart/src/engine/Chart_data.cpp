@@ -163,7 +163,7 @@ bool Chart::getValueAt(int32_t series, int32_t point, core::GenericValue& out) {
 bool Chart::getValueDetails(int32_t series, int32_t point, core::GenericValue& out) {
   ChartValueData* cell = ownValueCell(series, point);
   if (!cell) return false;
-  out.assign(cell->Details);
+  out.assign(cell->getDetails());
   return true;
 }
 
@@ -179,7 +179,7 @@ bool Chart::getValueToolTip(int32_t series, int32_t point, core::FormattedString
   const SeriesData* record = getRenderSeries(series);
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
     return false;
-  out = record->Values[static_cast<std::size_t>(point)].ToolTip;
+  out = record->Values[static_cast<std::size_t>(point)].getToolTip();
   return true;
 }
 
@@ -210,7 +210,7 @@ bool Chart::getSummaryValueAt(int32_t point, core::GenericValue& value, core::Ge
     return false;
   const ChartValueData& cell = m_data.inUse().Summary.Values[static_cast<std::size_t>(point)];
   value.assign(cell.Value);
-  details.assign(cell.Details);
+  details.assign(cell.getDetails());
   toolTip = cell.getToolTipText();
   return true;
 }
@@ -235,7 +235,7 @@ void Chart::setValue(int32_t point, int32_t series, const core::Value& value,
     m_ValuesPristine = false;
   }
   cell->setValue(value);
-  cell->Details = details;
+  cell->setDetails(details);
   if (toolTipFormatted)
     cell->setToolTipFormattedText(toolTip);
   else

@@ -208,7 +208,7 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
           ChartValueData* cell = rowsAreSeries ? ownValueCell(i, other) : ownValueCell(other, i);
           if (!cell) continue;
           if (hasValue) cell->setValue(value);
-          if (hasDetails) cell->Details = details;
+          if (hasDetails) cell->setDetails(details);
         }
         core::Value title;
         if (hostRows->cellValue(row.get(), titleKey, title))

@@ -152,10 +152,18 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const Attribute& attribute) { applyAttribute(attribute.id); },
       [&](const Count& count) {
-        if (count.series)
+        if (count.series) {
           setSeriesCount(count.count, CountOptions().deferring().restoringIds());
-        else
-          setPointCount(count.count, CountOptions().deferring().restoringIds());
+          return;
+        }
+        // The staged cells take the place of every cell this count adds when they span all
+        // series and points: sample values drawn for them would only be thrown away.
+        const bool cellsReplaced =
+            content.cellPointCount == count.count &&
+            content.cellSeriesCount == m_data.own().SeriesCount &&
+            content.cells.size() == static_cast<std::size_t>(content.cellSeriesCount);
+        CountOptions options = CountOptions().deferring().restoringIds();
+        setPointCount(count.count, cellsReplaced ? options.withoutSampleValues() : options);
       },
       [&](const SeriesRecord& item) {
         setSeriesData(item.index, item.record, false);
@@ -243,14 +251,15 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         if (item.version >= 73) own.ValuesEditMode = item.late.ValuesEditMode;
       },
       [&](const ValueCells&) {
-        const int32_t points = content.cellPointCount;
+        const auto points = static_cast<std::size_t>(content.cellPointCount);
         for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
           std::vector<ChartValueData>& values = m_data.own().Series.edit(i).Values;
-          if (values.size() < static_cast<std::size_t>(points))
-            values.resize(static_cast<std::size_t>(points));
-          for (int32_t j = 0; j < points; ++j)
-            values[static_cast<std::size_t>(j)] =
-                std::move(content.cells[static_cast<std::size_t>(i) * points + j]);
+          std::vector<ChartValueData>& staged = content.cells[static_cast<std::size_t>(i)];
+          // Cells beyond the stored points are not the stream's: they stay.
+          if (values.size() > points)
+            staged.insert(staged.end(), std::make_move_iterator(values.begin() + points),
+                          std::make_move_iterator(values.end()));
+          values.swap(staged);
         }
       },
   };

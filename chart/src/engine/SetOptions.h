@@ -46,6 +46,9 @@ struct CountOptions {
   bool idsRestored = false;
   /// When given, the identifier of the last new entry.
   const int64_t* id = nullptr;
+  /// New cells of a chart whose values are pristine draw sample values; a read whose own cells
+  /// replace every new one says false.
+  bool sampleValues = true;
 
   /// A plain count change that reports as report says.
   constexpr CountOptions(SetOptions report = SetOptions::silent()) : report(report) {}
@@ -62,6 +65,11 @@ struct CountOptions {
   constexpr CountOptions restoringIds() const {
     CountOptions options = *this;
     options.idsRestored = true;
+    return options;
+  }
+  constexpr CountOptions withoutSampleValues() const {
+    CountOptions options = *this;
+    options.sampleValues = false;
     return options;
   }
   constexpr CountOptions withId(const int64_t* lastId) const {

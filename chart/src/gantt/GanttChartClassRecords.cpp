@@ -19,7 +19,7 @@ HRESULT createGanttChartInstance(IUnknown* outer, const IID& iid, void** out) {
 constinit core::ModuleClassRecord g_ganttChart = core::makeClassRecord(
     ids::kCLSID_GanttChart, &createGanttChartInstance, core::ClassKind::Object, kModuleName);
 constinit core::ModuleClassRecord g_ganttChartType = core::makeClassRecord(
-    ids::kTYPE_GanttChart, &createGanttChartTypeInstance, core::ClassKind::Shared, kModuleName,
+    ids::kTYPE_GanttChart, &createGanttChartTypeInstance, core::ClassKind::Object, kModuleName,
     &scriptTypeCategoryMap, &ganttChartTypeNames);
 
 constinit core::ModuleClassRecord g_dataTableSource =

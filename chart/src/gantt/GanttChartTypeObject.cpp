@@ -4,6 +4,7 @@
 #include "module/ChartStrings.h"
 #include "module/MethodIndexCache.h"
 #include "module/ProcessServices.h"
+#include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
@@ -11,7 +12,6 @@
 #include "platform/com/ids/GanttIntervalListIds.h"
 #include "platform/com/ids/GanttItemIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
-#include "platform/core/UncountedObject.h"
 
 namespace chart {
 
@@ -275,7 +275,9 @@ com::ComPtr<core::IValue> GanttChartTypeObject::createIValue() {
 }
 
 HRESULT createGanttChartTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<GanttChartTypeObject>(outer, iid, out);
+  // An ordinary class: every creation makes an object of its own, which ends with its last
+  // reference.
+  return com::Creator<GanttChartTypeObject, com::Aggregation::None>::create(outer, iid, out);
 }
 
 core::ScriptNameList ganttChartTypeNames() {

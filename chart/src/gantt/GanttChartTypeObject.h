@@ -29,7 +29,6 @@ using PredefinedColumns = ColumnDescriptions;
 class GanttChartTypeObject : public com::ObjectRoot<GanttChartTypeObject>,
                              public DerivedTypeObject,
                              public ObjectClassInfo,
-                             public core::TypeObjectLifetime,
                              public PredefinedColumns,
                              public PredefinedColumnKey {
  public:

@@ -69,7 +69,7 @@ void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
       // Hit regions carry display indexes; the cell is found in model order as for the value.
       if (const ChartValueData* cell =
               cellAt(getRenderSeries(series == -1 ? -1 : toModelSeriesIndex(series)), point))
-        out.assign(cell->Details);
+        out.assign(cell->getDetails());
       return;
     case kKindScatterValue:
       if (ScatterDataModel* model = scatterDataModel()) model->getValueDetails(series, point, out);
@@ -115,7 +115,7 @@ void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t p
     case kKindValue:
       if (const ChartValueData* cell =
               cellAt(getRenderSeries(m_calculator.toModelSeriesIndex(series)), point))
-        out = cell->ToolTip.getData();
+        out = cell->getToolTip().getData();
       return;
     case kKindScatterValue:
       if (ScatterDataModel* model = scatterDataModel())

@@ -33,6 +33,8 @@ class ChartPaintState {
   bool legendLayoutPending = false;
   /// The paint records hit regions, drawn points and the frame origin.
   bool interactive = false;
+  /// The paint records the secondary regions: the texts of the scales and the data table.
+  bool collectSecondaryRegions = false;
   bool paintOptionA = false;
   bool layoutScrolling = false;
   /// Black-and-white output of the single-pass paints and of the draws into a foreign target.

@@ -184,6 +184,9 @@ class ChartSource {
 
   /// Hit regions are recorded in this paint (no animation runs, the custom model asks for them).
   virtual bool isInteractive() const = 0;
+  /// The texts of the scales and the data table are recorded in this paint: their list is empty
+  /// and no animation runs.
+  virtual bool isCollectingSecondaryRegions() const = 0;
   /// The chart draws into a foreign target, on a temporary layout and calculation, and with the
   /// scroll bars reported for a picture.
   virtual bool isDrawingToForeignTarget() const = 0;

@@ -1,11 +1,13 @@
 #pragma once
 // The drawing order of the tape pieces of one category segment of a TapeGraph whose indicator
 // series run across the whole front: segments that cross an indicator's segment are cut at the
-// crossing, so that each piece lies wholly above or below the other, and the pieces are sorted
-// from the back of the view to its front.
+// crossing, so that each piece lies wholly above or below the other, and the pieces are put in
+// drawing order along the view angle.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "paint/SegmentIntersector.h"
 
 namespace chart {
 
@@ -31,23 +33,22 @@ struct SegmentPiece {
 
 class ContainerPairRecord {
  public:
-  /// viewAngle: the angle (radians) of the category axis against the horizontal in the view;
-  /// rotation is kept for a turned view and 0.0 today.
-  ContainerPairRecord(double viewAngle, double rotation);
+  /// viewAngle: the angle (radians) of the category axis against the horizontal in the view, the
+  /// direction the pieces are ordered along; tolerance: the distance within which two crossings
+  /// count as one.
+  ContainerPairRecord(double viewAngle, double tolerance);
 
   /// Copies count records; a null array or a negative count leaves the record empty.
   void setSegments(const SegmentRecord* segments, int32_t count);
   /// Cuts every pair of segments of which at least one is an indicator's where they cross, then
-  /// sorts the pieces back to front: by the height and depth of their middles along the view
-  /// direction, ties in series order.
+  /// sorts the pieces by (u0 + u1) cos + (y0 + y1) sin of the view angle, the largest first, ties
+  /// in series order.
   void orderSegments();
 
   const std::vector<SegmentPiece>& pieces() const { return m_pieces; }
 
  private:
-  double m_sin;
-  double m_cos;
-  std::vector<SegmentRecord> m_segments;
+  SegmentIntersector m_intersector;
   std::vector<SegmentPiece> m_pieces;
 };
 

@@ -37,6 +37,9 @@ struct PaintContext {
   /// The chart's stacking of labels in the plot corners, reset by the trend-line pass; null
   /// stacks nothing.
   CornerLabelFlow* cornerLabelFlow = nullptr;
+  /// The rectangle (user coordinates) the target stays clipped to for the whole call, when the
+  /// caller set one; a painter may leave out what lies wholly outside it. Null: no such promise.
+  const core::Rect* clip = nullptr;
 };
 
 /// The context's painters, or the built-in ones.

@@ -53,7 +53,9 @@ bool isRecordingHits(const PaintContext& context) {
 }
 
 std::vector<TextQuadRecord>* textRegionsToRecord(const PaintContext& context) {
-  return isRecordingHits(context) ? &context.records->textRegions() : nullptr;
+  const bool records =
+      context.records && context.chart && context.chart->isCollectingSecondaryRegions();
+  return records ? &context.records->textRegions() : nullptr;
 }
 
 ChartHitRegion quadrilateralHitRegion(const core::Point (&corners)[4], int32_t series,

@@ -49,8 +49,11 @@ class PaintRecords {
   void restartDrawnPoints(int32_t points, int32_t series);
   /// Everything recorded, as a recalculation clears it.
   void clear();
-  /// Some hit or legend region was recorded since the last clear.
-  bool hasRegions() const { return !m_hitRegions.empty() || !m_legendRegions.empty(); }
+  /// Some primary hit region was recorded since the last clear.
+  bool hasHitRegions() const { return !m_hitRegions.empty(); }
+  /// Some secondary region (a legend entry, a text of the scales or the data table) was recorded
+  /// since the last clear.
+  bool hasSecondaryRegions() const { return !m_legendRegions.empty() || !m_textRegions.empty(); }
 
   const std::deque<ChartHitRegion>& hitRegions() const { return m_hitRegions; }
   /// The hit test's view: point tests of curve regions write the nearer point into the region.
@@ -93,7 +96,8 @@ class PaintRecords {
 /// Whether painters record hit regions in this paint: the context has records and the chart is
 /// interactive.
 bool isRecordingHits(const PaintContext& context);
-/// The list where this paint records its drawn texts; null when it records nothing.
+/// The list where this paint records its drawn texts; null when it records none: the context has
+/// no records or the chart collects no secondary regions now.
 std::vector<TextQuadRecord>* textRegionsToRecord(const PaintContext& context);
 
 /// A segment region from (x1, y1) to (x2, y2) of series at point.

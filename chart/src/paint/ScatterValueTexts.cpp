@@ -74,14 +74,14 @@ int64_t ScatterDataModel::getPointId(int32_t point) const {
 const core::FormattedString* ScatterDataModel::getValueToolTip(int32_t series,
                                                                int32_t point) const {
   const ChartValueData* cell = cellOf(m_source, series, point);
-  return cell ? &cell->ToolTip : nullptr;
+  return cell ? &cell->getToolTip() : nullptr;
 }
 
 bool ScatterDataModel::getValueDetails(int32_t series, int32_t point,
                                        core::GenericValue& out) const {
   const ChartValueData* cell = cellOf(m_source, series, point);
   if (!cell) return false;
-  out = cell->Details;
+  out = cell->getDetails();
   return true;
 }
 

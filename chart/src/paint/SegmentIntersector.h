@@ -50,6 +50,7 @@ class SegmentIntersector {
   int32_t splitAtIntersections();
 
   const std::vector<Entry>& entries() const { return m_entries; }
+  const std::vector<Segment>& segments() const { return m_segments; }
   const std::vector<PointD>& points() const { return m_points; }
 
  private:

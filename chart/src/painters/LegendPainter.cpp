@@ -128,8 +128,11 @@ void LegendPainter::paint() const {
     frame.items = legend.contentRect;
     frame.scrolling = false;
   }
-  frame.recordRegions =
-      m_context.records && chart.areLegendRegionsPending() && !chart.isDrawingToForeignTarget();
+  // Once per recalculation: a paint that records hit regions again re-arms the legend, whose
+  // entries stand until the records are cleared.
+  frame.recordRegions = m_context.records && chart.areLegendRegionsPending() &&
+                        m_context.records->legendRegions().empty() &&
+                        !chart.isDrawingToForeignTarget();
   frame.bottom = frame.items.bottom;
   const bool temporary = chart.isDrawingOnTemporaryLayout();
   if (const int32_t extra = chart.customLegendExtraHeight(temporary); extra != 0) {

@@ -100,10 +100,14 @@ bool PlotAreaPainter::paint() const {
     if (painters.referenceBands)
       painters.referenceBands(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                               collection(chart, ReferenceCollectionRole::PointsBands));
-    if (isScatter(type))
+    if (isScatter(type)) {
       call(painters.scatterPlot, m_context);
-    else
-      drawByChartType(m_context);
+    } else {
+      // The series draw under the plot area's clip (when the target took it).
+      PaintContext clipped = m_context;
+      if (clip.target()) clipped.clip = &plot.outerRect;
+      drawByChartType(clipped);
+    }
     if (painters.referenceLines)
       painters.referenceLines(m_context, collection(chart, ReferenceCollectionRole::ValuesBands),
                               collection(chart, ReferenceCollectionRole::PointsBands),

@@ -261,13 +261,24 @@ class PivotChartDataModel : public com::ObjectRoot<PivotChartDataModel>,
   void addMembers(IChartItemStore& store, int32_t showMode, uint32_t parentId,
                   host::IPivotField& field, const host::PivotMembers& members,
                   PivotFieldRecord& record, uint32_t fieldId, host::IPivotSlice& slice);
+  /// One item of the inner tree as the value step walks it, in pre-order: only items whose key
+  /// names a placed field, with their subtrees; end is the index after the item's subtree.
+  struct InnerItem {
+    uint32_t id;
+    uint32_t handle;
+    IUnknown* member;
+    size_t end;
+  };
+  using InnerTree = std::vector<InnerItem>;
+  /// The inner tree, read once per fill: every outer item walks the same items.
+  void collectInnerTree(IChartItemStore& store, uint32_t parentId, InnerTree& out);
   void fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter, PivotPath& path,
-                     PivotSliceCache& cache, int64_t resource, IChartItemStore& inner);
+                     PivotSliceCache& cache, int64_t resource, const InnerTree& inner);
   void fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
-                 uint32_t resource, IChartItemStore& inner);
+                 uint32_t resource, const InnerTree& inner);
   void fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path, PivotSliceCache& cache,
-                      host::IPivotSlice* slice, uint32_t resource, IChartItemStore& inner,
-                      uint32_t innerId);
+                      host::IPivotSlice* slice, uint32_t resource, const InnerTree& inner,
+                      size_t index);
   tql::WString languageCode();
 
   // Stream form (PivotChartDataModel_stream.cpp).

@@ -80,13 +80,15 @@ void PivotChartDataModel::fill() {
     IChartItemStore& inner = pointsOuter ? *m_seriesStore : *m_pointsStore;
     const int64_t resource =
         m_resources.size() >= 2 ? kSeveralResources : m_resources.begin()->second.handle;
+    InnerTree innerTree;
+    collectInnerTree(inner, 0, innerTree);
     for (uint32_t id = outer.getChildIdAt(0, 0); id != 0; id = outer.getNextSiblingId(id)) {
       PivotPath path;
       const PivotItemKeyValue key = keyOf(outer, id);
       if (key.isField)
         if (auto record = m_fields.find(key.key); record != m_fields.end())
           path.emplace_back(record->second.handle, key.member.get());
-      fillValuesFor(outer, id, pointsOuter, path, cache, resource, inner);
+      fillValuesFor(outer, id, pointsOuter, path, cache, resource, innerTree);
     }
   } catch (const core::PivotSourceException& error) {
     clearContent();
@@ -210,9 +212,24 @@ void PivotChartDataModel::addMembers(IChartItemStore& store, int32_t showMode, u
   }
 }
 
+void PivotChartDataModel::collectInnerTree(IChartItemStore& store, uint32_t parentId,
+                                           InnerTree& out) {
+  // Items without a placed field get no values, and neither do their subtrees.
+  for (uint32_t id = store.getChildIdAt(parentId, 0); id != 0; id = store.getNextSiblingId(id)) {
+    const PivotItemKeyValue key = keyOf(store, id);
+    auto record = key.isField ? m_fields.find(key.key) : m_fields.end();
+    if (record == m_fields.end()) continue;
+    const size_t at = out.size();
+    // The item holds its member for as long as the store keeps it: a pointer is enough.
+    out.push_back({id, record->second.handle, key.member.get(), 0});
+    collectInnerTree(store, id, out);
+    out[at].end = out.size();
+  }
+}
+
 void PivotChartDataModel::fillValuesFor(IChartItemStore& outer, uint32_t outerId, bool pointsOuter,
                                         PivotPath& path, PivotSliceCache& cache, int64_t resource,
-                                        IChartItemStore& inner) {
+                                        const InnerTree& inner) {
   const PivotItemKeyValue key = keyOf(outer, outerId);
   int64_t itemResource = resource;
   if (!key.isField)
@@ -235,35 +252,35 @@ void PivotChartDataModel::fillValuesFor(IChartItemStore& outer, uint32_t outerId
 
 void PivotChartDataModel::fillCells(uint32_t outerId, bool pointsOuter, PivotPath& path,
                                     PivotSliceCache& cache, uint32_t resource,
-                                    IChartItemStore& inner) {
-  for (uint32_t id = inner.getChildIdAt(0, 0); id != 0; id = inner.getNextSiblingId(id)) {
-    const PivotItemKeyValue key = keyOf(inner, id);
-    auto record = key.isField ? m_fields.find(key.key) : m_fields.end();
-    if (record == m_fields.end()) continue;
-    host::IPivotSlice& slice = cache.getSlice(path, record->second.handle);
-    path.emplace_back(record->second.handle, key.member.get());
-    fillCellsUnder(outerId, pointsOuter, path, cache, &slice, resource, inner, id);
+                                    const InnerTree& inner) {
+  // Top-level items of one field share the slice under the path: asked again only where the
+  // field changes.
+  host::IPivotSlice* slice = nullptr;
+  uint32_t sliceHandle = 0;
+  for (size_t index = 0; index < inner.size(); index = inner[index].end) {
+    const InnerItem& item = inner[index];
+    if (!slice || item.handle != sliceHandle) {
+      slice = &cache.getSlice(path, item.handle);
+      sliceHandle = item.handle;
+    }
+    path.emplace_back(item.handle, item.member);
+    fillCellsUnder(outerId, pointsOuter, path, cache, slice, resource, inner, index);
     path.pop_back();
   }
 }
 
 void PivotChartDataModel::fillCellsUnder(uint32_t outerId, bool pointsOuter, PivotPath& path,
                                          PivotSliceCache& cache, host::IPivotSlice* slice,
-                                         uint32_t resource, IChartItemStore& inner,
-                                         uint32_t innerId) {
-  const PivotItemKeyValue key = keyOf(inner, innerId);
+                                         uint32_t resource, const InnerTree& inner, size_t index) {
+  const InnerItem& item = inner[index];
   core::Value value;
-  slice->getValue(key.member.get(), resource, value);
-  m_valueMap->setValue(pointsOuter ? outerId : innerId, pointsOuter ? innerId : outerId, value);
-  for (uint32_t child = inner.getChildIdAt(innerId, 0); child != 0;
-       child = inner.getNextSiblingId(child)) {
-    const PivotItemKeyValue childKey = keyOf(inner, child);
-    auto record = childKey.isField ? m_fields.find(childKey.key) : m_fields.end();
-    if (record == m_fields.end()) continue;
-    const uint32_t handle = record->second.handle;
+  slice->getValue(item.member, resource, value);
+  m_valueMap->setValue(pointsOuter ? outerId : item.id, pointsOuter ? item.id : outerId, value);
+  for (size_t child = index + 1; child < item.end; child = inner[child].end) {
+    const uint32_t handle = inner[child].handle;
     host::IPivotSlice* childSlice = slice;
     if (path.empty() || path.back().first != handle) childSlice = &cache.getSlice(path, handle);
-    PathStep step(path, handle, childKey.member.get());
+    PathStep step(path, handle, inner[child].member);
     fillCellsUnder(outerId, pointsOuter, path, cache, childSlice, resource, inner, child);
   }
 }

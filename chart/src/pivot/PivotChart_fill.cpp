@@ -3,6 +3,7 @@
 // tool-tip texts into the chart. Also the measuring of the labels and of the value range.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Chart.h"
 #include "chartobject/ChartItem.h"
@@ -41,6 +42,41 @@ core::Numeric numericOrZero(const core::Value& value) {
 
 double numberOf(const core::GenericValue& value) {
   return numericOrZero(core::Value(value)).toDouble();
+}
+
+/// The texts of the numbers of one fill. A table often holds few distinct numbers, and equal
+/// numbers (kept normalized) have equal texts: each slot keeps the last number that hashed there.
+class NumberTexts {
+ public:
+  const tql::WString& textOf(const core::Numeric& number) {
+    const std::size_t hash = number.hash();
+    Slot& slot = m_slots[hash % m_slots.size()];
+    if (!slot.filled || slot.hash != hash || !(slot.number == number)) {
+      slot.text = number.toString();
+      slot.number = number;
+      slot.hash = hash;
+      slot.filled = true;
+    }
+    return slot.text;
+  }
+
+ private:
+  struct Slot {
+    core::Numeric number;
+    tql::WString text;
+    std::size_t hash = 0;
+    bool filled = false;
+  };
+  std::vector<Slot> m_slots = std::vector<Slot>(1024);
+};
+
+/// The ids of the items a store shows as points (or series), in display order.
+std::vector<uint32_t> shownPointIds(IChartItemStore& store) {
+  std::vector<uint32_t> ids;
+  for (uint32_t id = PivotChart::nextShownPointById(store, 0); id != 0;
+       id = PivotChart::nextShownPointById(store, id))
+    ids.push_back(id);
+  return ids;
 }
 
 /// The text cut before its first carriage return or, without one, before its first line feed.
@@ -158,6 +194,7 @@ void PivotChart::measureLabels() {
   const bool horizontal = m_horizontalScaleLabelsOrientation == 0;
   IChartItemStore& points = *data.points;
   bool first = true;
+  std::vector<uint32_t> valuePoints;
   for (uint32_t id = horizontal ? nextShownPointById(points, 0) : points.getNextShownId(0); id != 0;
        id = horizontal ? nextShownPointById(points, id) : points.getNextShownId(id)) {
     com::ComPtr<IChartItem> item = points.getItem(id);
@@ -175,22 +212,28 @@ void PivotChart::measureLabels() {
       int32_t& widest = m_fill.labelWidths[level].try_emplace(span, width).first->second;
       widest = std::max(widest, width);
     }
-    if (group || !data.series) continue;
-    for (uint32_t series = nextShownPointById(*data.series, 0); series != 0;
-         series = nextShownPointById(*data.series, series)) {
-      const double v = numberOf(pivotValue(data.values, id, series));
-      const double magnitude = std::fabs(v);
-      if (first) {
-        m_fill.minValue = m_fill.maxValue = v;
-        m_fill.minMagnitude = m_fill.maxMagnitude = magnitude;
-        first = false;
-        continue;
-      }
-      m_fill.minValue = std::min(m_fill.minValue, v);
-      m_fill.maxValue = std::max(m_fill.maxValue, v);
-      m_fill.minMagnitude = std::min(m_fill.minMagnitude, magnitude);
-      m_fill.maxMagnitude = std::max(m_fill.maxMagnitude, magnitude);
+    if (!group) valuePoints.push_back(id);
+  }
+  if (!data.series || valuePoints.empty()) return;
+  // The values are read series by series, as the value map keeps them together, and then taken
+  // point by point.
+  const std::vector<uint32_t> series = shownPointIds(*data.series);
+  std::vector<double> numbers(valuePoints.size() * series.size());
+  for (size_t j = 0; j < series.size(); ++j)
+    for (size_t k = 0; k < valuePoints.size(); ++k)
+      numbers[k * series.size() + j] = numberOf(pivotValue(data.values, valuePoints[k], series[j]));
+  for (const double v : numbers) {
+    const double magnitude = std::fabs(v);
+    if (first) {
+      m_fill.minValue = m_fill.maxValue = v;
+      m_fill.minMagnitude = m_fill.maxMagnitude = magnitude;
+      first = false;
+      continue;
     }
+    m_fill.minValue = std::min(m_fill.minValue, v);
+    m_fill.maxValue = std::max(m_fill.maxValue, v);
+    m_fill.minMagnitude = std::min(m_fill.minMagnitude, magnitude);
+    m_fill.maxMagnitude = std::max(m_fill.maxMagnitude, magnitude);
   }
 }
 
@@ -247,26 +290,47 @@ void PivotChart::fillChart(bool remeasure) {
     }
     return text;
   };
+  // The shown points and their labels, then the shown series with theirs, each walked once: the
+  // series up to the first id without an item, as each point's walk would stop there.
+  std::vector<uint32_t> pointIds;
+  std::vector<std::u16string> pointLabels;
   for (int32_t i = 0; i < count; ++i) {
     point = nextShownPointById(*data.points, point);
     com::ComPtr<IChartItem> pointItem = data.points->getItem(point);
     if (!pointItem) break;
     engine->setPointTextQuiet(i, pointItem->getText());
-    const std::u16string pointLabel = label(*data.points, point);
-    uint32_t series = 0;
-    for (int32_t j = 0; j < seriesCount; ++j) {
-      series = nextShownPointById(*data.series, series);
-      com::ComPtr<IChartItem> seriesItem = data.series->getItem(series);
-      if (!seriesItem) break;
-      if (i == 0) {
-        engine->setSeriesTextQuiet(j, seriesItem->getText());
-        engine->setSeriesColorQuiet(j, seriesItem->getColor());
-      }
-      const core::Value value(pivotValue(data.values, point, series));
-      const std::u16string tip = label(*data.series, series) + u"\n" + pointLabel + u"\n" +
-                                 std::u16string(numericOrZero(value).toString().view());
-      engine->setValue(i, j, value, core::Value(), tql::WString(tip), false, SetOptions::silent(),
-                       true);
+    pointIds.push_back(point);
+    pointLabels.push_back(label(*data.points, point) + u"\n");
+  }
+  if (pointIds.empty()) return;
+  struct ShownSeries {
+    uint32_t id;
+    com::ComPtr<IChartItem> item;
+    std::u16string label;
+  };
+  std::vector<ShownSeries> series;
+  uint32_t seriesId = 0;
+  for (int32_t j = 0; j < seriesCount; ++j) {
+    seriesId = nextShownPointById(*data.series, seriesId);
+    com::ComPtr<IChartItem> item = data.series->getItem(seriesId);
+    if (!item) break;
+    series.push_back({seriesId, std::move(item), label(*data.series, seriesId) + u"\n"});
+  }
+  // Cell by cell, series by series: the value map and the chart keep a series' cells together.
+  std::u16string tip;
+  NumberTexts numberTexts;
+  for (size_t j = 0; j < series.size(); ++j) {
+    const ShownSeries& shown = series[j];
+    const auto column = static_cast<int32_t>(j);
+    engine->setSeriesTextQuiet(column, shown.item->getText());
+    engine->setSeriesColorQuiet(column, shown.item->getColor());
+    for (size_t i = 0; i < pointIds.size(); ++i) {
+      const core::Value value(pivotValue(data.values, pointIds[i], shown.id));
+      tip.assign(shown.label);
+      tip += pointLabels[i];
+      tip += numberTexts.textOf(numericOrZero(value)).view();
+      engine->setValue(static_cast<int32_t>(i), column, value, core::Value(), tql::WString(tip),
+                       false, SetOptions::silent(), true);
     }
   }
 }

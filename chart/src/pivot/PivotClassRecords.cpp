@@ -10,6 +10,7 @@
 #include "pivot/PivotChartFieldObject.h"
 #include "pivot/PivotDimensionItemScriptTypes.h"
 #include "pivot/PivotFieldTree.h"
+#include "pivot/PivotFieldValueRegistry.h"
 #include "pivot/PivotScriptTypes.h"
 #include "pivot/PivotSourceTranslatorException.h"
 #include "platform/com/Creator.h"
@@ -58,7 +59,7 @@ constinit core::ModuleClassRecord g_plotArea =
                           core::ClassKind::Object, kModuleName);
 
 constinit core::ModuleClassRecord g_pivotChartType = core::makeClassRecord(
-    ids::kTYPE_PivotChart, &createPivotChartTypeInstance, core::ClassKind::Shared, kModuleName,
+    ids::kTYPE_PivotChart, &createPivotChartTypeInstance, core::ClassKind::Object, kModuleName,
     &scriptTypeCategoryMap, &pivotChartTypeNames);
 constinit core::ModuleClassRecord g_titleAreaType = core::makeClassRecord(
     ids::kTYPE_PivotChartTitleArea, &createPivotChartTitleAreaTypeInstance, core::ClassKind::Shared,
@@ -92,9 +93,13 @@ constinit core::ModuleClassRecord g_fieldTree =
     core::makeClassRecord(ids::kCLSID_PivotFieldTree, &createPivotFieldTreeInstance,
                           core::ClassKind::Object, kModuleName);
 
+constinit core::ModuleClassRecord g_fieldValueRegistry = core::makeClassRecord(
+    ids::kCLSID_PivotFieldValueRegistry, &createPivotFieldValueRegistryInstance,
+    core::ClassKind::Object, kModuleName);
+
 }  // namespace
 
-constinit const std::array<core::ModuleClassRecord*, 20> kPivotClassRecords = {
+constinit const std::array<core::ModuleClassRecord*, 21> kPivotClassRecords = {
     &g_item,
     &g_itemStore,
     &g_itemCollection,
@@ -114,6 +119,7 @@ constinit const std::array<core::ModuleClassRecord*, 20> kPivotClassRecords = {
     &g_fieldType,
     &g_fieldCollectionType,
     &g_translatorException,
-    &g_fieldTree};
+    &g_fieldTree,
+    &g_fieldValueRegistry};
 
 }  // namespace chart

@@ -14,8 +14,9 @@ namespace chart {
 /// then the script types "PivotChart", "PivotChartTitleArea", "PivotChartLegendArea" and
 /// "PivotChartPlotArea", then the field and field collection values (plain or aggregated) and
 /// their script types "PivotChartField" and "PivotChartFieldCollection", then the exception object
-/// of the source translator exception (no outer object), and the field tree (plain or aggregated).
-extern const std::array<core::ModuleClassRecord*, 20> kPivotClassRecords;
+/// of the source translator exception (no outer object), the field tree and the field value
+/// registry (both plain or aggregated).
+extern const std::array<core::ModuleClassRecord*, 21> kPivotClassRecords;
 
 constexpr std::span<core::ModuleClassRecord* const> pivotClassRecords() {
   return kPivotClassRecords;

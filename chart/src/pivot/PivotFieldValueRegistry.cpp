@@ -1,6 +1,7 @@
 #include "pivot/PivotFieldValueRegistry.h"
 
 #include "paint/ChartServiceTables.h"
+#include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PivotSourceException.h"
 
@@ -170,6 +171,11 @@ void PivotFieldValueRegistry::applyTranslation(const std::vector<const Translati
   // A set that moves onto a key replaces what the key had.
   for (auto& [key, set] : moves) rekeyed[key] = std::move(*set);
   m_expandedIn = std::move(rekeyed);
+}
+
+HRESULT createPivotFieldValueRegistryInstance(IUnknown* outer, const IID& iid, void** out) {
+  return com::Creator<PivotFieldValueRegistryObject, com::Aggregation::Supported>::create(outer,
+                                                                                          iid, out);
 }
 
 }  // namespace chart

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/com/ComPtr.h"
+#include "platform/com/Object.h"
+#include "platform/com/ids/PivotIds.h"
 #include "platform/core/Color.h"
 #include "platform/host/PivotSource.h"
 
@@ -83,5 +85,29 @@ class PivotFieldValueRegistry {
   MemberSet m_expanded;
   std::map<PivotMemberRef, MemberSet, PivotMemberLess> m_expandedIn;
 };
+
+/// The registry as an object of the module's class, for a host that makes one by its class.
+struct IPivotFieldValueRegistry : IUnknown {
+  static constexpr IID iid = ids::kIID_IPivotFieldValueRegistry;
+  virtual PivotFieldValueRegistry& registry() = 0;
+
+ protected:
+  ~IPivotFieldValueRegistry() = default;
+};
+
+class PivotFieldValueRegistryObject : public com::ObjectRoot<PivotFieldValueRegistryObject>,
+                                      public IPivotFieldValueRegistry {
+ public:
+  static constexpr com::InterfaceEntry<PivotFieldValueRegistryObject> kInterfaceMap[] = {
+      com::entry<PivotFieldValueRegistryObject, IPivotFieldValueRegistry>()};
+
+  PivotFieldValueRegistry& registry() override { return m_registry; }
+
+ private:
+  PivotFieldValueRegistry m_registry;
+};
+
+/// The creator of the class record: plain or aggregated.
+HRESULT createPivotFieldValueRegistryInstance(IUnknown* outer, const IID& iid, void** out);
 
 }  // namespace chart

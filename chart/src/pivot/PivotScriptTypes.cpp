@@ -214,7 +214,9 @@ bool PivotChartPlotAreaObject::setOwnProperty(int32_t prop, const core::GenericV
 }
 
 HRESULT createPivotChartTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<PivotChartTypeObject>(outer, iid, out);
+  // An ordinary class: every creation makes an object of its own, which ends with its last
+  // reference.
+  return com::Creator<PivotChartTypeObject, com::Aggregation::None>::create(outer, iid, out);
 }
 
 core::ScriptNameList pivotChartTypeNames() { return namesOf<kTypeName>(); }

@@ -17,8 +17,7 @@ namespace chart {
 /// makes a new pivot chart bound to this type. Counts no references.
 class PivotChartTypeObject : public com::ObjectRoot<PivotChartTypeObject>,
                              public DerivedTypeObject,
-                             public ObjectClassInfo,
-                             public core::TypeObjectLifetime {
+                             public ObjectClassInfo {
  public:
   static constexpr com::InterfaceEntry<PivotChartTypeObject> kInterfaceMap[] = {
       com::entry<PivotChartTypeObject, core::IType>(),

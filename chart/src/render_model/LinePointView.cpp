@@ -141,7 +141,7 @@ QuadShape& LinePointView::markerElement(const RenderTransform& context, int32_t 
   const int32_t kind = owner()->markerKindAt(index);
   const bool in1 = inSet1(index), in2 = inSet2(index);
   std::shared_ptr<ShapeElement>& slot = m_elements[static_cast<std::size_t>(index)];
-  if (!slot) slot = std::make_shared<QuadShape>();
+  if (!slot) slot = newMarker();
   auto& marker = static_cast<QuadShape&>(*slot);
   if (ViewContext* views = this->context()) {
     views->bindGeometryAnimator(marker, nullptr);
@@ -193,9 +193,23 @@ double LinePointView::placeMarker(QuadShape& marker, int32_t index, const core::
   return size;
 }
 
+std::shared_ptr<ShapeElement> LinePointView::newMarker() {
+  if (m_markerBlockUsed < m_markerBlockSize)
+    return std::shared_ptr<ShapeElement>(m_markerBlock, &m_markerBlock[m_markerBlockUsed++]);
+  return std::make_shared<QuadShape>();
+}
+
 void LinePointView::layoutMarkers(const RenderTransform& context,
                                   const std::vector<core::Point>& points,
                                   const std::vector<bool>& mask, std::vector<double>& sizes) {
+  std::size_t missing = 0;
+  for (std::size_t i = 0; i < points.size(); ++i)
+    if (mask[i] && !m_elements[i]) ++missing;
+  if (missing != 0) {
+    m_markerBlock = std::make_shared<QuadShape[]>(missing);
+    m_markerBlockUsed = 0;
+    m_markerBlockSize = missing;
+  }
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (mask[i]) {
       sizes[i] = placeMarker(markerElement(context, static_cast<int32_t>(i)),
@@ -210,6 +224,9 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
       hidden->setVisible(false);
     }
   }
+  // The slots keep the block; a marker made later (a refreshed point) comes on its own.
+  m_markerBlock.reset();
+  m_markerBlockUsed = m_markerBlockSize = 0;
 }
 
 void LinePointView::paintEveryMarker() {

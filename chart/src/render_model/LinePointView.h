@@ -72,12 +72,20 @@ class LinePointView final : public PointViewBase {
   /// Marks the markers of a dense series that would change no pixel as not to be painted.
   void skipCoveredMarkers(const std::vector<core::Point>& points, const std::vector<bool>& mask);
   void paintEveryMarker();
+  /// A new marker: from the block made for this layout while it lasts, else on its own.
+  std::shared_ptr<ShapeElement> newMarker();
   void layoutLabels(const RenderTransform& context, const std::vector<core::Point>& points,
                     const std::vector<bool>& mask, const std::vector<double>& sizes, bool swapped);
 
   std::shared_ptr<SeriesPathShape> m_line;
   std::shared_ptr<SeriesPathShape> m_area;
   RenderTransform m_lastContext;
+  /// The markers a layout makes come from one block that the points' slots share: a dense series
+  /// would otherwise scatter a million small allocations over the heap, and every pass over its
+  /// markers (layout, coverage, sorting, painting) would wait on the cache.
+  std::shared_ptr<QuadShape[]> m_markerBlock;
+  std::size_t m_markerBlockUsed = 0;
+  std::size_t m_markerBlockSize = 0;
 };
 
 }  // namespace chart

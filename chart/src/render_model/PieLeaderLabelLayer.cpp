@@ -42,6 +42,25 @@ std::shared_ptr<SliceLabelGroup> groupOf(const RenderTransform& context,
   return makeSliceLabelGroup({label}, context);
 }
 
+/// Holds the measurements of the labels for one pass that measures them again and again.
+class HeldMeasurements {
+ public:
+  explicit HeldMeasurements(
+      std::initializer_list<const std::vector<SliceLeaderLabelView*>*> lists) {
+    for (const std::vector<SliceLeaderLabelView*>* list : lists)
+      m_labels.insert(m_labels.end(), list->begin(), list->end());
+    for (SliceLeaderLabelView* label : m_labels) label->holdMeasurement(true);
+  }
+  ~HeldMeasurements() {
+    for (SliceLeaderLabelView* label : m_labels) label->holdMeasurement(false);
+  }
+  HeldMeasurements(const HeldMeasurements&) = delete;
+  HeldMeasurements& operator=(const HeldMeasurements&) = delete;
+
+ private:
+  std::vector<SliceLeaderLabelView*> m_labels;
+};
+
 }  // namespace
 
 int32_t plotLabelLocation(const PlotSeriesHost* plot) {
@@ -100,6 +119,7 @@ void PieLeaderLabelLayer::place(const RenderTransform& context) {
     return;
   }
   if (!isBesideThePie(location)) return;
+  const HeldMeasurements held({&m_unedited, &m_edited});
   GroupQueue left, right;
   stackSides(context, m_edited, left, right);
   stackSides(context, m_unedited, left, right);
@@ -214,6 +234,7 @@ void PieLeaderLabelLayer::placeAbove(const RenderTransform& context, SliceLeader
 core::Rect PieLeaderLabelLayer::margins(const RenderTransform& context, const core::Rect& area) {
   m_area = area;
   prepare(context);
+  const HeldMeasurements held({&m_unedited, &m_edited});
   core::Rect out(0, 0, 0, 0);
   for (SliceLeaderLabelView* label : m_unedited) coverOverhang(out, label->overhang(context, area));
   return out;
@@ -222,6 +243,7 @@ core::Rect PieLeaderLabelLayer::margins(const RenderTransform& context, const co
 void PieLeaderLabelLayer::arrange(const RenderTransform& context, const core::Rect& area) {
   m_area = area;
   place(context);
+  const HeldMeasurements held({&m_unedited, &m_edited});
   double minLeft = std::numeric_limits<double>::max();
   double maxRight = std::numeric_limits<double>::lowest();
   for (const std::vector<SliceLeaderLabelView*>* list : {&m_unedited, &m_edited})

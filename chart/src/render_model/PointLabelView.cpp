@@ -75,11 +75,34 @@ void PointLabelView::measureBox(const RenderTransform& context, const core::Size
 
 PointLabelView::Measure PointLabelView::measure(const RenderTransform& context,
                                                 const core::Size& maxSize) {
+  if (m_held && m_held->answers(*this, context, maxSize)) return m_held->sizes;
   Measure out;
   measureBox(context, maxSize, out);
   const float a = textAngle();
   out.turned = text().empty() || a == 0.0f ? out.box : turnedSize(out.box, a, maxSize);
+  if (m_holdMeasurement)
+    m_held = HeldMeasure{text(),
+                         maxSize,
+                         context.target,
+                         context.lineWidthScale,
+                         context.fontScale,
+                         context.monochrome,
+                         isHidden(),
+                         out};
   return out;
+}
+
+void PointLabelView::holdMeasurement(bool hold) {
+  m_holdMeasurement = hold;
+  m_held.reset();
+}
+
+bool PointLabelView::HeldMeasure::answers(const PointLabelView& label,
+                                          const RenderTransform& context,
+                                          const core::Size& limit) const {
+  return target == context.target && maxSize == limit && lineWidthScale == context.lineWidthScale &&
+         fontScale == context.fontScale && monochrome == context.monochrome &&
+         hidden == label.isHidden() && text == label.text();
 }
 
 core::Size PointLabelView::turnedSize(const core::Size& box, float angle,

@@ -3,6 +3,7 @@
 // text in a bordered box, placed by the label area's location, turned by its orientation and kept
 // inside a limiting rectangle.
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/core/Geometry.h"
@@ -44,6 +45,10 @@ class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
 
   /// The sizes for the context; a turned size is limited to maxSize unless that is empty.
   Measure measure(const RenderTransform& context, const core::Size& maxSize);
+  /// While held, a measurement is answered again for the same text, size limit, target, scales
+  /// and hidden state without measuring: a pass that stacks labels measures each of them many
+  /// times and changes nothing else a measurement depends on. Releasing forgets it.
+  void holdMeasurement(bool hold);
   /// The bounding box, plus one and truncated, of box turned by angle; limited to maxSize unless
   /// that is empty.
   static core::Size turnedSize(const core::Size& box, float angle, const core::Size& maxSize);
@@ -99,9 +104,26 @@ class PointLabelView : public BoxedLabelView<LabelFrame, TextElement> {
  private:
   void measureBox(const RenderTransform& context, const core::Size& maxSize, Measure& out);
 
+  /// A measurement kept while held, with what it was made for.
+  struct HeldMeasure {
+    tql::WString text;
+    core::Size maxSize;
+    grphcs::IGraphics* target = nullptr;
+    double lineWidthScale = 0.0;
+    double fontScale = 0.0;
+    bool monochrome = false;
+    bool hidden = false;
+    Measure sizes;
+
+    bool answers(const PointLabelView& label, const RenderTransform& context,
+                 const core::Size& limit) const;
+  };
+
   float m_spacing = 2.0f;
   int32_t m_zValue = 0;
   core::Rect m_limits;
+  bool m_holdMeasurement = false;
+  std::optional<HeldMeasure> m_held;
 };
 
 }  // namespace chart

@@ -214,7 +214,7 @@ bool PointViewBase::dragItemRef(int32_t index, ValueEditTarget& out) const {
   if (m_owner->seriesIndex() == -1) return false;
   const SeriesData* series = m_owner->renderSeries();
   if (!series || static_cast<std::size_t>(index) >= series->Values.size()) return false;
-  int32_t mode = series->Values[static_cast<std::size_t>(index)].EditMode;
+  int32_t mode = series->Values[static_cast<std::size_t>(index)].getEditMode();
   if (mode == kDeferEdit) mode = series->ValuesEditMode;
   if (mode == kDeferEdit) mode = m_owner->chart()->properties().ValuesEditMode;
   if (mode != kAllowEdit) return false;

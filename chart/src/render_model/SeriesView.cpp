@@ -303,9 +303,9 @@ void SeriesView::describeHitText(HitRecord& hit) {
   const int64_t point = hit.item.second;
   if (point < 0 || point >= pointCount() || !hasValue(static_cast<int32_t>(point))) return;
   if (const ChartValueData* cell = cellOf(renderSeries(), static_cast<int32_t>(point));
-      cell && !cell->ToolTip.empty()) {
-    hit.text = cell->ToolTip.getString(u"#");
-    if (!cell->ToolTip.getFormatted()) hit.text = escapeFormattedText(hit.text);
+      cell && !cell->getToolTip().empty()) {
+    hit.text = cell->getToolTip().getString(u"#");
+    if (!cell->getToolTip().getFormatted()) hit.text = escapeFormattedText(hit.text);
   }
   if (hit.text.empty()) defaultHitText(hit);
 }

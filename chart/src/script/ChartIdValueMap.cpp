@@ -1,5 +1,8 @@
 #include "script/ChartIdValueMap.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/com/Creator.h"
 #include "platform/com/HResultException.h"
 #include "platform/core/ListStream.h"
@@ -14,7 +17,7 @@ uint64_t idOf(uint32_t low, uint32_t high) { return (uint64_t{high} << 32) | low
 }  // namespace
 
 void ChartIdValueMap::setValue(uint32_t low, uint32_t high, const core::Value& value) {
-  m_values[idOf(low, high)] = value;
+  m_values.insert_or_assign(idOf(low, high), value);
 }
 
 bool ChartIdValueMap::getValue(uint32_t low, uint32_t high, core::GenericValue& out) {
@@ -40,10 +43,15 @@ HRESULT ChartIdValueMap::getClassID(CLSID* out) {
 
 HRESULT ChartIdValueMap::save(core::IOutPersistenceStorage* storage) {
   return core::saveVersionedList(storage, kFormatVersion, [&](core::ListOutStream& stream) {
-    stream.put(static_cast<uint32_t>(m_values.size()));
-    for (const auto& [id, value] : m_values) {
-      stream.put(id);
-      core::GenericValue(value).serialize(*storage);
+    std::vector<const std::pair<const uint64_t, core::Value>*> entries;
+    entries.reserve(m_values.size());
+    for (const auto& entry : m_values) entries.push_back(&entry);
+    std::sort(entries.begin(), entries.end(),
+              [](const auto* a, const auto* b) { return a->first < b->first; });
+    stream.put(static_cast<uint32_t>(entries.size()));
+    for (const auto* entry : entries) {
+      stream.put(entry->first);
+      core::GenericValue(entry->second).serialize(*storage);
     }
   });
 }
@@ -53,7 +61,7 @@ HRESULT ChartIdValueMap::load(core::IInPersistenceStorage* storage) {
       storage,
       // Every version so far carries the same items.
       [&](core::ListInStream& stream, int32_t) {
-        std::map<uint64_t, core::Value> staged;
+        std::unordered_map<uint64_t, core::Value> staged;
         const uint32_t count = stream.getUInt();
         // An entry takes more than one byte: a count beyond what is left is damage.
         if (count > stream.remaining()) com::throwIfFailed(E_FAIL);
@@ -61,11 +69,11 @@ HRESULT ChartIdValueMap::load(core::IInPersistenceStorage* storage) {
           const uint64_t id = stream.getUInt64();
           core::GenericValue value;
           core::GenericValue::deserialize(*storage, value);
-          staged[id] = value;
+          staged.insert_or_assign(id, std::move(value));
         }
         return staged;
       },
-      [&](std::map<uint64_t, core::Value> staged) { m_values = std::move(staged); });
+      [&](std::unordered_map<uint64_t, core::Value> staged) { m_values = std::move(staged); });
 }
 
 HRESULT createChartIdValueMapInstance(IUnknown* outer, const IID& iid, void** out) {

@@ -1,7 +1,7 @@
 #pragma once
 // A persisted map from 64-bit ids to script values, in ascending id order.
 #include <cstdint>
-#include <map>
+#include <unordered_map>
 
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"
@@ -9,7 +9,8 @@
 
 namespace chart {
 
-/// Lookup, insertion and removal are logarithmic. Its list form: version 0, the entry count,
+/// Lookup, insertion and removal take constant time on average (a pivot chart reads every cell
+/// of its table); only the list form walks the ids in order. Its list form: version 0, the entry count,
 /// then per entry in id order the id (uint64) and the value as core::GenericValue::serialize
 /// writes it; items a newer writer appended are skipped. Loading replaces every entry (a later
 /// entry of the same id wins); a damaged stream leaves the map as it was.
@@ -34,7 +35,7 @@ class ChartIdValueMap : public com::ObjectRoot<ChartIdValueMap>,
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
  private:
-  std::map<uint64_t, core::Value> m_values;
+  std::unordered_map<uint64_t, core::Value> m_values;
 };
 
 /// The creator of the class (plain or aggregated).

@@ -38,12 +38,12 @@ void writeRealDataItemXml(XmlObjectWriter& parent, int32_t number, const ChartVa
     const core::Version& version = out.targetVersion();
     const bool withMarkup = version >= kXmlFormattedToolTipVersion;
     out.writeValue(kValue, cell.Value, xmob::kWriteAnyType);
-    out.writeValue(kDetails, cell.Details, xmob::kWriteAnyType);
-    out.writeString(kToolTip, withMarkup ? cell.ToolTip.getData().getString(kToolTipKey)
+    out.writeValue(kDetails, cell.getDetails(), xmob::kWriteAnyType);
+    out.writeString(kToolTip, withMarkup ? cell.getToolTip().getData().getString(kToolTipKey)
                                          : cell.getToolTipText());
-    if (withMarkup && cell.ToolTip.getFormatted()) out.writeBoolean(kToolTipFormatted, true);
-    if (version >= kXmlValueEditModeVersion && cell.EditMode != 0)
-      out.writeEnum(kEditMode, xmlenum::kChartValuesEditMode, cell.EditMode);
+    if (withMarkup && cell.getToolTip().getFormatted()) out.writeBoolean(kToolTipFormatted, true);
+    if (version >= kXmlValueEditModeVersion && cell.getEditMode() != 0)
+      out.writeEnum(kEditMode, xmlenum::kChartValuesEditMode, cell.getEditMode());
   });
 }
 
@@ -72,23 +72,26 @@ void readRealDataItemXml(XmlObjectReader& in, ChartValueData& cell) {
         cell.setValue(in.readDeclaredValue());
         return true;
       case kDetails:
-        cell.Details = in.readValue();
+        cell.setDetails(in.readValue());
         return true;
       case kToolTip: {
         // An empty element stands for no tool tip, not for an empty text under the cell's key:
         // the two differ in the binary form.
         const tql::WString text = in.readString(XmlFault::TypeError);
         if (text.empty())
-          cell.ToolTip = core::FormattedString();
+          cell.setToolTip(core::FormattedString());
         else
           cell.setToolTipText(text);
         return true;
       }
-      case kToolTipFormatted:
-        cell.ToolTip.setFormatted(in.readBoolean(XmlFault::TypeError));
+      case kToolTipFormatted: {
+        core::FormattedString toolTip = cell.getToolTip();
+        toolTip.setFormatted(in.readBoolean(XmlFault::TypeError));
+        cell.setToolTip(toolTip);
         return true;
+      }
       case kEditMode:
-        cell.EditMode = in.readEnum(xmlenum::kChartValuesEditMode);
+        cell.setEditMode(in.readEnum(xmlenum::kChartValuesEditMode));
         return true;
     }
     return false;

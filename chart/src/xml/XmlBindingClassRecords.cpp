@@ -59,10 +59,12 @@ constexpr XmlBindingSpec kDendrogramBinding{&ids::kTYPE_Dendrogram, kChartNamesp
 constexpr XmlBindingSpec kPivotChartBinding{&ids::kTYPE_PivotChart, kChartNamespace,
                                             &writePivotChartXml, &readPivotChartXml};
 
+// Every binding class is of the shared kind: the process makes its binding once and hands it to
+// the type registry, which ends it; the process keeps none.
 template <const XmlBindingSpec& Spec>
-constexpr core::ModuleClassRecord bindingRecord(const CLSID& clsid,
-                                                core::ClassKind kind = core::ClassKind::Object) {
-  return core::makeClassRecord(clsid, &createXmlBindingInstance<Spec>, kind, kModuleName);
+constexpr core::ModuleClassRecord bindingRecord(const CLSID& clsid) {
+  return core::makeClassRecord(clsid, &createXmlBindingInstance<Spec>, core::ClassKind::Shared,
+                               kModuleName);
 }
 
 constinit core::ModuleClassRecord g_chart =
@@ -92,10 +94,8 @@ constinit core::ModuleClassRecord g_gaugeChartQualityBand =
     bindingRecord<kGaugeChartQualityBandBinding>(ids::kCLSID_GaugeChartQualityBandXmobBinding);
 constinit core::ModuleClassRecord g_gaugeChartQualityBands =
     bindingRecord<kGaugeChartQualityBandsBinding>(ids::kCLSID_GaugeChartQualityBandsXmobBinding);
-// The one binding class of the shared kind: the process makes it once and hands it to the
-// registry, which ends it.
-constinit core::ModuleClassRecord g_chartsViewSettings = bindingRecord<kChartsViewSettingsBinding>(
-    ids::kCLSID_ChartsViewSettingsXmobBinding, core::ClassKind::Shared);
+constinit core::ModuleClassRecord g_chartsViewSettings =
+    bindingRecord<kChartsViewSettingsBinding>(ids::kCLSID_ChartsViewSettingsXmobBinding);
 
 constinit core::ModuleClassRecord g_dendrogram =
     bindingRecord<kDendrogramBinding>(ids::kCLSID_DendrogramXmobBinding);

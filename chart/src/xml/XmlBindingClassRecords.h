@@ -1,8 +1,7 @@
 #pragma once
 // The class records of the component's XML binding classes, for the module's class list. Each
 // class makes an XmobTypeBinding (no script name, no category; an outer object is refused) that
-// registerXmlBindings hands to the host's type registry. All are ordinary classes except the
-// binding of "ChartsViewSettings", a shared one.
+// registerXmlBindings hands to the host's type registry. All are of the shared kind.
 #include <array>
 #include <cstddef>
 #include <span>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace grphcs {
 
@@ -152,6 +153,110 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
   cairo_restore(cr);
 }
 
+namespace {
+
+/// Pixel columns per strip: the scan converter's list of a strip's edges stays in cache.
+constexpr int kStripWidth = 64;
+/// A path is left whole when its segments would be handed to the strips this many times over.
+constexpr std::size_t kStripMaximumRepeats = 4;
+constexpr double kSqrt2 = 1.4142135623730951;
+constexpr double kMiterLimit = 10.0;
+
+/// The device pixels that a segment's stroke can reach beyond the segment: half the width
+/// grown by the longest linear stretch of the matrix, times the cap and join reach (a square
+/// cap's corner lies a square root of two half widths from the end, a miter up to the limit).
+double strokeReach(const StrokeStyle& style, const Matrix& transform) {
+  const double stretch =
+      std::sqrt(double(transform.m11) * transform.m11 + double(transform.m12) * transform.m12 +
+                double(transform.m21) * transform.m21 + double(transform.m22) * transform.m22);
+  const double corner = style.join == StrokeJoin::Miter ? std::max(kMiterLimit, kSqrt2) : kSqrt2;
+  return style.width * 0.5 * stretch * corner + 1.0;
+}
+
+/// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
+/// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
+/// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
+/// the whole stroke but for the scan converter's way of measuring a row: beside the rest of the
+/// line it may sample fifteen sub-rows where inside a strip it takes the area, which moves a
+/// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
+/// where the path does not qualify.
+bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
+                    double reach, const cairo_matrix_t& user) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  // Only open polylines: closing, curves and dashes are not a matter of single segments.
+  for (PathVerb verb : verbs)
+    if (verb != PathVerb::Move && verb != PathVerb::Line) return false;
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  left = std::floor(left);
+  right = std::ceil(right);
+  if (!(right > left) || right - left > 1e6) return false;
+  const std::size_t strips =
+      static_cast<std::size_t>((right - left + kStripWidth - 1) / kStripWidth);
+  if (strips < 2) return false;
+
+  std::vector<double> xs(verbs.size()), ys(verbs.size());
+  const std::vector<PointF>& points = path.points();
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const PointF d = transform.map(points[i]);
+    xs[i] = deviceCoordinate(d.x, offset);
+    ys[i] = deviceCoordinate(d.y, offset);
+    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
+  }
+  // The strips a segment (ending at point i) can reach, clamped to the clip.
+  auto reached = [&](std::size_t i, std::size_t& first, std::size_t& last) {
+    const double low = std::min(xs[i - 1], xs[i]) - reach - left;
+    const double high = std::max(xs[i - 1], xs[i]) + reach - left;
+    if (high < 0.0 || low >= right - left) return false;
+    first = low <= 0.0 ? 0 : static_cast<std::size_t>(low / kStripWidth);
+    last = std::min(strips - 1, static_cast<std::size_t>(high / kStripWidth));
+    return true;
+  };
+  // Counting first, so that a path of long segments costs nothing before it is drawn whole.
+  std::vector<std::size_t> starts(strips + 1, 0);
+  std::size_t total = 0;
+  for (std::size_t i = 1; i < verbs.size(); ++i) {
+    std::size_t first = 0, last = 0;
+    if (verbs[i] != PathVerb::Line || !reached(i, first, last)) continue;
+    for (std::size_t k = first; k <= last; ++k) ++starts[k + 1];
+    total += last - first + 1;
+  }
+  if (total > kStripMaximumRepeats * verbs.size() + strips) return false;
+  for (std::size_t k = 0; k < strips; ++k) starts[k + 1] += starts[k];
+  std::vector<uint32_t> segments(total);
+  std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 1; i < verbs.size(); ++i) {
+    std::size_t first = 0, last = 0;
+    if (verbs[i] != PathVerb::Line || !reached(i, first, last)) continue;
+    for (std::size_t k = first; k <= last; ++k) segments[filled[k]++] = static_cast<uint32_t>(i);
+  }
+
+  for (std::size_t k = 0; k < strips; ++k) {
+    if (starts[k] == starts[k + 1]) continue;
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, left + double(k) * kStripWidth, top, kStripWidth, bottom - top);
+    cairo_clip(cr);
+    std::size_t previous = 0;
+    for (std::size_t s = starts[k]; s < starts[k + 1]; ++s) {
+      const std::size_t i = segments[s];
+      // Consecutive segments of one figure stay joined; elsewhere the strip's figure breaks.
+      if (s == starts[k] || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+      cairo_line_to(cr, xs[i], ys[i]);
+      previous = i;
+    }
+    // The pen lies in user space, as for the whole stroke.
+    cairo_set_matrix(cr, &user);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  return true;
+}
+
+}  // namespace
+
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform) {
   if (!pen || path.isEmpty()) return;
@@ -167,7 +272,7 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
   cairo_set_line_join(cr, style->join == StrokeJoin::Round   ? CAIRO_LINE_JOIN_ROUND
                           : style->join == StrokeJoin::Bevel ? CAIRO_LINE_JOIN_BEVEL
                                                              : CAIRO_LINE_JOIN_MITER);
-  cairo_set_miter_limit(cr, 10.0);
+  cairo_set_miter_limit(cr, kMiterLimit);
   if (style->dashes.empty())
     cairo_set_dash(cr, nullptr, 0, 0.0);
   else
@@ -182,9 +287,18 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     cairo_set_matrix(cr, &user);
     cairo_set_line_width(cr, style->width * 2.0);
   } else {
-    buildDevicePath(cr, path, transform, strokePixelOffset(style->width, transform));
-    cairo_set_matrix(cr, &user);
+    const double offset = strokePixelOffset(style->width, transform);
     cairo_set_line_width(cr, style->width);
+    // The strips draw under the caller's clip; the path is built with the identity matrix.
+    cairo_identity_matrix(cr);
+    if (style->dashes.empty() &&
+        strokeInStrips(cr, path, transform, offset, strokeReach(*style, transform), user)) {
+      cairo_new_path(cr);
+      cairo_set_matrix(cr, &user);
+      return;
+    }
+    buildDevicePath(cr, path, transform, offset);
+    cairo_set_matrix(cr, &user);
   }
   cairo_stroke(cr);
   if (isInset) cairo_restore(cr);

@@ -31,15 +31,19 @@ struct IFakePivotKey : IUnknown {
 
 std::string handleList(const PivotHandles& handles) {
   std::string text = "[";
-  for (size_t i = 0; i < handles.size(); ++i) text += (i ? "," : "") + std::to_string(handles[i]);
+  for (size_t i = 0; i < handles.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(handles[i]);
+  }
   return text + "]";
 }
 
 std::string pairList(const PivotAttributePairs& pairs) {
   std::string text = "[";
-  for (size_t i = 0; i < pairs.size(); ++i)
-    text +=
-        (i ? "," : "") + std::to_string(pairs[i].field) + ":" + std::to_string(pairs[i].attribute);
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (i) text += ',';
+    text += std::to_string(pairs[i].field) + ":" + std::to_string(pairs[i].attribute);
+  }
   return text + "]";
 }
 
@@ -54,6 +58,10 @@ class FakePivotMember : public com::ObjectRoot<FakePivotMember>, public IFakePiv
   uint32_t generation;
   uint32_t field;
   const FakePivotMemberSpec* spec;
+  // The member's pair id once some value names it; while none does, retried after each change of
+  // the values. An id, once given, never changes.
+  mutable uint32_t pair = FakePivotSource::kNoPair;
+  mutable uint64_t pairVersion = ~uint64_t{0};
 };
 
 class FakePivotKey : public com::ObjectRoot<FakePivotKey>, public IFakePivotKey {
@@ -80,15 +88,6 @@ void flatten(const std::vector<FakePivotAttributeSpec>& specs, uint32_t parent,
     out.push_back({&spec, parent});
     flatten(spec.children, self, out);
   }
-}
-
-const FakePivotMemberSpec* findSpec(const std::vector<FakePivotMemberSpec>& members,
-                                    const tql::WString& key) {
-  for (const FakePivotMemberSpec& member : members) {
-    if (member.key == key) return &member;
-    if (const FakePivotMemberSpec* found = findSpec(member.children, key)) return found;
-  }
-  return nullptr;
 }
 
 class FakePivotField : public com::ObjectRoot<FakePivotField>, public IPivotField {
@@ -200,11 +199,20 @@ class FakePivotSlice : public com::ObjectRoot<FakePivotSlice>, public IPivotSlic
   }
   void getValue(IUnknown* member, uint32_t resource, core::Value& out) override {
     m_source->checkFailure("getValue");
-    const FakePivotSource::MemberRef ref = m_source->resolveMember(member, m_field);
+    uint32_t pair = FakePivotSource::kNoPair;
+    const FakePivotSource::MemberRef ref = m_source->resolveMember(member, m_field, &pair);
     const uint32_t resourceIndex = m_source->resourceIndexOf(resource);
-    FakePivotCoordinates at = m_context;
-    if (ref.spec) at.emplace_back(m_source->fieldAt(m_field).name, ref.spec->key);
-    out = m_source->valueAt(resourceIndex, std::move(at));
+    if (!ref.spec) {
+      out = m_source->valueAt(resourceIndex, m_context);
+      return;
+    }
+    // A value at the context and one more pair: found in the context's group by that pair, as
+    // valueAt would find it by all the names.
+    out = core::Value();
+    const FakePivotSource::ValueGroup* group = groupOf(resourceIndex);
+    if (!group || pair == FakePivotSource::kNoPair) return;
+    auto found = group->find(pair);
+    if (found != group->end()) out = *found->second;
   }
 
   uint32_t field() const { return m_field; }
@@ -212,10 +220,25 @@ class FakePivotSlice : public com::ObjectRoot<FakePivotSlice>, public IPivotSlic
   const FakePivotCoordinates& context() const { return m_context; }
 
  private:
+  /// The value group of the slice's context for a resource, looked up once per resource and
+  /// change of the source's values.
+  const FakePivotSource::ValueGroup* groupOf(uint32_t resource) {
+    if (m_groupVersion == m_source->valuesVersion() && m_groupResource == resource) return m_group;
+    std::vector<uint32_t> context;
+    for (const auto& [field, key] : m_context) context.push_back(m_source->pairIdOf(field, key));
+    m_group = m_source->valueGroup(resource, std::move(context));
+    m_groupVersion = m_source->valuesVersion();
+    m_groupResource = resource;
+    return m_group;
+  }
+
   FakePivotSource* m_source;
   com::ComPtr<IPivotSource> m_keepAlive{static_cast<IPivotSource*>(m_source)};
   uint32_t m_field;
   FakePivotCoordinates m_context;
+  const FakePivotSource::ValueGroup* m_group = nullptr;
+  uint64_t m_groupVersion = ~uint64_t{0};
+  uint32_t m_groupResource = 0;
 };
 
 }  // namespace
@@ -252,6 +275,7 @@ void FakePivotSource::setMembers(const tql::WString& field,
     if (spec.name != field) continue;
     reload();
     spec.members = std::move(members);
+    m_keyIndex.clear();
     return;
   }
   core::throwPlatformError(u"The fake pivot source has no field of that name");
@@ -271,13 +295,42 @@ void FakePivotSource::renameField(const tql::WString& field, const tql::WString&
 void FakePivotSource::setValue(const tql::WString& resource, FakePivotCoordinates at,
                                core::Value value) {
   std::sort(at.begin(), at.end());
-  m_values[{resource, std::move(at)}] = std::move(value);
+  auto [slot, added] = m_values.insert_or_assign({resource, std::move(at)}, std::move(value));
+  ++m_valuesVersion;
+  // A value set again keeps its node, which its groups already point at.
+  if (!added) return;
+  const FakePivotCoordinates& coordinates = slot->first.second;
+  std::vector<uint32_t> ids;
+  for (const auto& pair : coordinates)
+    ids.push_back(
+        m_pairIds.try_emplace(pair, static_cast<uint32_t>(m_pairIds.size())).first->second);
+  for (size_t omitted = 0; omitted < ids.size(); ++omitted) {
+    std::vector<uint32_t> rest;
+    for (size_t i = 0; i < ids.size(); ++i)
+      if (i != omitted) rest.push_back(ids[i]);
+    std::sort(rest.begin(), rest.end());
+    m_valueGroups[{resource, std::move(rest)}][ids[omitted]] = &slot->second;
+  }
+}
+
+uint32_t FakePivotSource::pairIdOf(const tql::WString& field, const tql::WString& key) const {
+  auto found = m_pairIds.find(PairView(field.view(), key.view()));
+  return found == m_pairIds.end() ? kNoPair : found->second;
+}
+
+const FakePivotSource::ValueGroup* FakePivotSource::valueGroup(
+    uint32_t resource, std::vector<uint32_t> context) const {
+  if (std::find(context.begin(), context.end(), kNoPair) != context.end()) return nullptr;
+  std::sort(context.begin(), context.end());
+  auto found = m_valueGroups.find({m_resourceSpecs[resource].name, std::move(context)});
+  return found == m_valueGroups.end() ? nullptr : &found->second;
 }
 
 void FakePivotSource::reload() {
   // Member objects of the last reload may still be held by a caller: they stay alive but are
   // refused from now on by their generation.
   m_members.clear();
+  m_keyIndex.clear();
   ++m_generation;
   if (m_shiftHandlesOnReload) m_handleBase += 100;
 }
@@ -323,7 +376,9 @@ com::ComPtr<IUnknown> FakePivotSource::memberOf(uint32_t field, const FakePivotM
   return member;
 }
 
-FakePivotSource::MemberRef FakePivotSource::resolveMember(IUnknown* member, uint32_t field) const {
+FakePivotSource::MemberRef FakePivotSource::resolveMember(IUnknown* member, uint32_t field,
+                                                          uint32_t* pair) const {
+  if (pair) *pair = kNoPair;
   if (!member) return {field, nullptr};
   com::ComPtr<IFakePivotMember> own;
   if (FAILED(member->QueryInterface(IFakePivotMember::iid, own.putVoid())))
@@ -332,6 +387,13 @@ FakePivotSource::MemberRef FakePivotSource::resolveMember(IUnknown* member, uint
   if (body->source != this) fail("not a member of this source");
   if (body->generation != m_generation) fail("a member of an earlier reload");
   if (body->field != field) fail("a member of another field");
+  if (pair) {
+    if (body->pair == kNoPair && body->pairVersion != m_valuesVersion) {
+      body->pair = pairIdOf(m_fields[field].name, body->spec->key);
+      body->pairVersion = m_valuesVersion;
+    }
+    *pair = body->pair;
+  }
   return {field, body->spec};
 }
 
@@ -346,8 +408,28 @@ com::ComPtr<IUnknown> FakePivotSource::findMemberByKey(uint32_t field, IUnknown*
     fail("not a key of this source");
   const auto* body = static_cast<const FakePivotKey*>(own.get());
   if (body->source != this || body->field != field) fail("not a key of this field");
-  const FakePivotMemberSpec* spec = findSpec(m_fields[field].members, body->key);
+  const FakePivotMemberSpec* spec = memberByKey(field, body->key);
   return spec ? memberOf(field, spec) : nullptr;
+}
+
+const FakePivotMemberSpec* FakePivotSource::memberByKey(uint32_t field, const tql::WString& key) {
+  if (m_keyIndex.size() != m_fields.size()) {
+    m_keyIndex.clear();
+    m_keyIndex.resize(m_fields.size());
+  }
+  std::unordered_map<tql::WString, const FakePivotMemberSpec*>& index = m_keyIndex[field];
+  if (index.empty()) {
+    // Pre-order, the first of a key kept: the member a search of the tree finds first.
+    auto add = [&index](auto& self, const std::vector<FakePivotMemberSpec>& members) -> void {
+      for (const FakePivotMemberSpec& member : members) {
+        index.try_emplace(member.key, &member);
+        self(self, member.children);
+      }
+    };
+    add(add, m_fields[field].members);
+  }
+  auto found = index.find(key);
+  return found == index.end() ? nullptr : found->second;
 }
 
 core::Value FakePivotSource::valueAt(uint32_t resource, FakePivotCoordinates at) const {

@@ -137,8 +137,26 @@ xml2::ParseFailure classify(int32_t code) {
 struct XmlPullReader::Impl {
   xmlTextReaderPtr reader = nullptr;
   CapturedError error;
+  /// The reader's interned copy of the last namespace name asked for.
+  std::string_view uri;
   ~Impl() {
     if (reader) xmlFreeTextReader(reader);
+  }
+
+  /// The namespace name of the current element, as xmlTextReaderConstNamespaceUri answers it.
+  /// That call looks the name up in the reader's dictionary at every start and end tag, a tenth
+  /// of a whole read; the names of one document rarely change from tag to tag, so the last one
+  /// is kept and compared by its text.
+  std::string_view namespaceUri() {
+    xmlNodePtr node = xmlTextReaderCurrentNode(reader);
+    if (node && node->ns && node->ns->href && uri.data()) {
+      const char* href = reinterpret_cast<const char*>(node->ns->href);
+      if (std::strncmp(href, uri.data(), uri.size()) == 0 && href[uri.size()] == '\0') return uri;
+    }
+    const xmlChar* interned = xmlTextReaderConstNamespaceUri(reader);
+    if (!interned) return {};
+    uri = view(interned);
+    return uri;
   }
 };
 
@@ -278,7 +296,7 @@ XmlPullReader::NodeType XmlPullReader::read() {
       case XML_READER_TYPE_ELEMENT: {
         m_depth = xmlTextReaderDepth(r);
         m_localName = view(xmlTextReaderConstLocalName(r));
-        m_namespaceUri = view(xmlTextReaderConstNamespaceUri(r));
+        m_namespaceUri = m_impl->namespaceUri();
         m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
         m_hasAttributes = xmlTextReaderHasAttributes(r) == 1;
         m_pendingEnd = m_isEmpty;
@@ -290,7 +308,7 @@ XmlPullReader::NodeType XmlPullReader::read() {
       case XML_READER_TYPE_END_ELEMENT:
         m_depth = xmlTextReaderDepth(r);
         m_localName = view(xmlTextReaderConstLocalName(r));
-        m_namespaceUri = view(xmlTextReaderConstNamespaceUri(r));
+        m_namespaceUri = m_impl->namespaceUri();
         m_isEmpty = false;
         m_hasAttributes = false;
         m_line = 0;
@@ -404,8 +422,14 @@ bool XmlPullReader::isAtEnd(xml2::Position where) const {
 std::string_view XmlPullReader::lineText(int32_t line) const {
   if (m_lineStarts.empty()) {
     m_lineStarts.push_back(0);
-    for (std::size_t i = 0; i < m_document.size(); ++i)
-      if (m_document[i] == '\n') m_lineStarts.push_back(i + 1);
+    const char* begin = m_document.data();
+    const char* end = begin + m_document.size();
+    for (const char* at = begin; at < end;) {
+      const void* found = std::memchr(at, '\n', static_cast<std::size_t>(end - at));
+      if (!found) break;
+      at = static_cast<const char*>(found) + 1;
+      m_lineStarts.push_back(static_cast<std::size_t>(at - begin));
+    }
   }
   if (line < 1 || static_cast<std::size_t>(line) > m_lineStarts.size()) return {};
   std::size_t begin = m_lineStarts[line - 1];

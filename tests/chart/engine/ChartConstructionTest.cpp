@@ -242,7 +242,18 @@ TEST_F(ChartConstructionTest, RecreatedSubObjectsBringBackTheConstructorSettings
   engine.setDonutChartInnerRadius(10, SetOptions::silent());
   engine.setBeginAngle(90, SetOptions::silent());
   IUnknown* axisBefore = chart->getValuesAxis();
+  // Held, so that a new object cannot take the address of the one it replaces.
+  com::ComPtr<IUnknown> bandsBefore(chart->getGaugeChartQualityBands());
+  com::ComPtr<IUnknown> settingsBefore(chart->getCommonSettings());
   engine.recreateSubObjects();
+  if (bandsBefore) {
+    EXPECT_NE(chart->getGaugeChartQualityBands(), bandsBefore.get())
+        << "the quality bands are a new collection";
+  }
+  if (settingsBefore) {
+    EXPECT_NE(chart->getCommonSettings(), settingsBefore.get())
+        << "the common settings are a new object";
+  }
   EXPECT_EQ(chart->getSplineStrain(), 95);
   EXPECT_EQ(chart->getDonutChartInnerRadius(), 60);
   EXPECT_FALSE(chart->getBeginAngle()->has_value());

@@ -8,6 +8,7 @@
 #include "engine/RecordList.h"
 #include "engine/SampleRandom.h"
 #include "engine/SeriesData.h"
+#include "platform/core/ListStream.h"
 #include "platform/tql/Utf.h"
 
 namespace chart {
@@ -106,7 +107,7 @@ TEST(ChartValueDataTest, SetValueKeepsTheNumberCache) {
 
 TEST(ChartValueDataTest, ToolTipsAndAssignment) {
   ChartValueData cell;
-  cell.reserved = 5;
+  cell.setReserved(5);
   cell.setToolTipFormattedText(tql::WString(u"<b>bold<<"));
   EXPECT_EQ(utf8(cell.getToolTipText()), "bold<");
   cell.setToolTipText(tql::WString(u"<b>plain"));
@@ -115,9 +116,69 @@ TEST(ChartValueDataTest, ToolTipsAndAssignment) {
 
   ChartValueData other;
   other = cell;
-  EXPECT_EQ(other.reserved, 0) << "the reserved word is never copied";
-  EXPECT_EQ(other.EditMode, 2);
-  EXPECT_EQ(other.ToolTip, cell.ToolTip);
+  EXPECT_EQ(other.getReserved(), 0) << "the reserved word is never copied";
+  EXPECT_EQ(other.getEditMode(), 2);
+  EXPECT_EQ(other.getToolTip(), cell.getToolTip());
+}
+
+/// The stream form of a tool tip: an entry with an empty text is not the absent tool tip.
+std::vector<uint8_t> toolTipBytes(const ChartValueData& cell) {
+  core::ListOutStream out;
+  cell.getToolTip().serialize(out);
+  return out.takeBytes();
+}
+
+TEST(ChartValueDataTest, RarelySetFieldsTravelWithEveryCopyAndMove) {
+  struct Case {
+    const char* name;
+    std::function<void(ChartValueData&)> set;
+  };
+  const Case cases[] = {
+      {"details", [](ChartValueData& c) { c.setDetails(core::Value(u"d")); }},
+      {"empty tool tip entry", [](ChartValueData& c) { c.setToolTipText(tql::WString()); }},
+      {"formatted tool tip", [](ChartValueData& c) { c.setToolTipFormattedText(u"<b>x"); }},
+      {"edit mode", [](ChartValueData& c) { c.setEditMode(1); }},
+  };
+  const ChartValueData plain;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ChartValueData cell;
+    cell.setValue(core::Value(3));
+    c.set(cell);
+    auto expectLikeCell = [&](const ChartValueData& other) {
+      EXPECT_EQ(other.Value, cell.Value);
+      EXPECT_EQ(other.getDetails(), cell.getDetails());
+      EXPECT_EQ(toolTipBytes(other), toolTipBytes(cell));
+      EXPECT_EQ(other.getEditMode(), cell.getEditMode());
+    };
+    ChartValueData copied(cell);
+    expectLikeCell(copied);
+    ChartValueData assigned;
+    assigned.setDetails(core::Value(9));
+    assigned = cell;
+    expectLikeCell(assigned);
+    ChartValueData moved(std::move(copied));
+    expectLikeCell(moved);
+    ChartValueData moveAssigned;
+    moveAssigned.setEditMode(2);
+    moveAssigned = std::move(moved);
+    expectLikeCell(moveAssigned);
+
+    // A plain cell assigned over it, and the field set back to its default, leave a plain cell.
+    assigned = plain;
+    EXPECT_TRUE(assigned.getDetails().isUndefined());
+    EXPECT_EQ(toolTipBytes(assigned), toolTipBytes(plain));
+    EXPECT_EQ(assigned.getEditMode(), 0);
+    cell.setDetails(core::Value());
+    cell.setToolTip(core::FormattedString());
+    cell.setEditMode(0);
+    EXPECT_EQ(toolTipBytes(cell), toolTipBytes(plain));
+    EXPECT_TRUE(cell.getDetails().isUndefined());
+  }
+
+  ChartValueData emptyTip;
+  emptyTip.setToolTipText(tql::WString());
+  EXPECT_NE(toolTipBytes(emptyTip), toolTipBytes(plain)) << "an empty entry is kept as one";
 }
 
 TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {

@@ -63,9 +63,9 @@ void expectSameCharts(Chart& a, Chart& b) {
       const ChartValueData& y = sb[i].Values[j];
       EXPECT_EQ(x.Value, y.Value) << "cell " << j;
       EXPECT_EQ(x.HasNumber, y.HasNumber) << "cell " << j;
-      EXPECT_EQ(x.Details, y.Details) << "cell " << j;
-      EXPECT_EQ(x.ToolTip, y.ToolTip) << "cell " << j;
-      EXPECT_EQ(x.EditMode, y.EditMode) << "cell " << j;
+      EXPECT_EQ(x.getDetails(), y.getDetails()) << "cell " << j;
+      EXPECT_EQ(x.getToolTip(), y.getToolTip()) << "cell " << j;
+      EXPECT_EQ(x.getEditMode(), y.getEditMode()) << "cell " << j;
     }
   }
   expectSameRecords(test::ownSeries(a, Chart::kSummarySeries),

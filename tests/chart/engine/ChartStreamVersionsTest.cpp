@@ -65,7 +65,7 @@ TEST_F(ChartStreamVersionsTest, ItemsOfTheLatestVersionsReachTheChart) {
       {"values edit modes", 73,
        [](Chart& c) {
          return c.getValuesEditMode() == 1 && test::ownSeries(c, 1).ValuesEditMode == 1 &&
-                test::ownSeries(c, 1).Values[2].EditMode == 2;
+                test::ownSeries(c, 1).Values[2].getEditMode() == 2;
        }},
       {"angles and depth", 74,
        [](Chart& c) {

@@ -395,7 +395,7 @@ TEST_F(ChartHitTestTest, ItemDetailsOfAValueAndOfNothing) {
   com::ComPtr<IChart> chart = paintedChart(4, {{1}, {2}});
   Chart& engine = body(chart);
   test::editSeries(engine, 1,
-                   [&](SeriesData& record) { record.Values[0].Details = core::Value(42); });
+                   [&](SeriesData& record) { record.Values[0].setDetails(core::Value(42)); });
   core::GenericValue details;
   chart->getItemDetails(1, 0, 0, details);
   EXPECT_TRUE(details.equals(core::Value(42)));

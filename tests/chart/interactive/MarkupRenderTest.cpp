@@ -159,16 +159,15 @@ TEST_F(MarkupRenderTest, AHiddenSelectionIsNotDrawnAndComesBack) {
                core::Exception);
 }
 
-// A classic markup picture is not tagged: a group per value would multiply the size of a large
-// chart's picture. The tagged render is the case above.
-TEST_F(MarkupRenderTest, AClassicMarkupPictureIsNotTaggedAndEscapesTextFromData) {
+// A classic markup picture names its values as the render model's does.
+TEST_F(MarkupRenderTest, AClassicMarkupPictureIsTaggedAndEscapesTextFromData) {
   com::ComPtr<IChart> chart = columnChart(kClassicVersion);
   chart->setSeriesTextAt(0, englishText(u"R&D<e>"));
   core::KyPicture picture;
   chart->getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr,
                     nullptr);
   const std::string svg(picture.data().begin(), picture.data().end());
-  EXPECT_EQ(svg.find("chv_"), std::string::npos);
+  EXPECT_NE(svg.find("class=\"chv_0_0"), std::string::npos);
   EXPECT_NE(svg.find("R&amp;D&lt;e&gt;"), std::string::npos);
   EXPECT_EQ(svg.find("D<e>"), std::string::npos);
 }

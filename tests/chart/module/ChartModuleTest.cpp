@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,7 +17,10 @@
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
+#include "platform/com/ids/ChartXmlBindingIds.h"
+#include "platform/com/ids/DendrogramIds.h"
 #include "platform/com/ids/HostIds.h"
+#include "platform/com/ids/PivotIds.h"
 #include "platform/com/ids/ServiceIds.h"
 #include "platform/core/EnumBases.h"
 #include "platform/core/TypeInformation.h"
@@ -71,6 +75,69 @@ TEST(ClassTableTest, RecordsAreWellFormed) {
     }
   }
   EXPECT_LE(services, 1) << "only the chart service is a process service";
+}
+
+TEST(ClassTableTest, TheClassListHoldsEveryFamilyWithItsKind) {
+  std::map<CLSID, int32_t> kinds;
+  std::map<int32_t, int> perKind;
+  for (const core::ModuleClassRecord* record : moduleClassRecords()) {
+    kinds[*record->clsid] = record->classKind;
+    ++perKind[record->classKind];
+  }
+  EXPECT_EQ(moduleClassRecords().size(), 379u);
+  // Shared: the script types but three, the enumerations' classes, one enumeration context and
+  // the XML bindings; the service; every other class is ordinary.
+  EXPECT_EQ(perKind[static_cast<int32_t>(core::ClassKind::Shared)], 292);
+  EXPECT_EQ(perKind[static_cast<int32_t>(core::ClassKind::Object)], 86);
+  EXPECT_EQ(perKind[static_cast<int32_t>(core::ClassKind::Service)], 1);
+  struct Class {
+    const char* name;
+    const CLSID* clsid;
+    core::ClassKind kind;
+  };
+  const Class classes[] = {
+      {"Chart binding", &ids::kCLSID_ChartXmobBinding, core::ClassKind::Shared},
+      {"ChartScale binding", &ids::kCLSID_ChartScaleXmobBinding, core::ClassKind::Shared},
+      {"ChartAxis binding", &ids::kCLSID_ChartAxisXmobBinding, core::ClassKind::Shared},
+      {"ChartLabelArea binding", &ids::kCLSID_ChartLabelAreaXmobBinding, core::ClassKind::Shared},
+      {"palette binding", &ids::kCLSID_ChartColorPaletteDescriptionXmobBinding,
+       core::ClassKind::Shared},
+      {"reference line binding", &ids::kCLSID_ChartReferenceLineXmobBinding,
+       core::ClassKind::Shared},
+      {"reference band binding", &ids::kCLSID_ChartReferenceBandXmobBinding,
+       core::ClassKind::Shared},
+      {"reference lines binding", &ids::kCLSID_ChartReferenceLinesXmobBinding,
+       core::ClassKind::Shared},
+      {"reference bands binding", &ids::kCLSID_ChartReferenceBandsXmobBinding,
+       core::ClassKind::Shared},
+      {"trend line binding", &ids::kCLSID_ChartTrendlineXmobBinding, core::ClassKind::Shared},
+      {"trend lines binding", &ids::kCLSID_ChartTrendlinesXmobBinding, core::ClassKind::Shared},
+      {"quality band binding", &ids::kCLSID_GaugeChartQualityBandXmobBinding,
+       core::ClassKind::Shared},
+      {"quality bands binding", &ids::kCLSID_GaugeChartQualityBandsXmobBinding,
+       core::ClassKind::Shared},
+      {"view settings binding", &ids::kCLSID_ChartsViewSettingsXmobBinding,
+       core::ClassKind::Shared},
+      {"dendrogram binding", &ids::kCLSID_DendrogramXmobBinding, core::ClassKind::Shared},
+      {"pivot chart binding", &ids::kCLSID_PivotChartXmobBinding, core::ClassKind::Shared},
+      {"Gantt chart binding", &ids::kCLSID_GanttChartXmobBinding, core::ClassKind::Shared},
+      {"Gantt value id binding", &ids::kCLSID_GanttChartValueIDXmobBinding,
+       core::ClassKind::Shared},
+      {"Gantt interval id binding", &ids::kCLSID_GanttChartIntervalIDXmobBinding,
+       core::ClassKind::Shared},
+      {"time scale binding", &ids::kCLSID_TimeScaleXmobBinding, core::ClassKind::Shared},
+      {"script type Chart", &ids::kTYPE_Chart, core::ClassKind::Shared},
+      {"script type Dendrogram", &ids::kTYPE_Dendrogram, core::ClassKind::Object},
+      {"script type GanttChart", &ids::kTYPE_GanttChart, core::ClassKind::Object},
+      {"script type PivotChart", &ids::kTYPE_PivotChart, core::ClassKind::Object},
+      {"pivot field value registry", &ids::kCLSID_PivotFieldValueRegistry, core::ClassKind::Object},
+  };
+  for (const Class& c : classes) {
+    SCOPED_TRACE(c.name);
+    auto found = kinds.find(*c.clsid);
+    ASSERT_NE(found, kinds.end());
+    EXPECT_EQ(found->second, static_cast<int32_t>(c.kind));
+  }
 }
 
 TEST(ClassTableTest, TheClassListRunsFromTheLastLinkedRecord) {

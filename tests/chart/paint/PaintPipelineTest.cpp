@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/engine/CustomModelStub.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/PainterSpies.h"
 #include "engine/ChartSelectedObjects.h"
@@ -245,6 +246,59 @@ TEST_F(PaintPipelineTest, SegmentHitRegionsMeetAtTheMidpointOnlyWhileInteractive
   silent.records = nullptr;
   addSegmentHitRegions(silent, core::Point(0, 0), core::Point(1, 1), 0, 0, 1);
   EXPECT_EQ(records.hitRegions().size(), 4u);
+}
+
+TEST_F(PaintPipelineTest, ThePrimaryAndTheSecondaryRegionsAreCollectedEachWhileTheirListIsEmpty) {
+  com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 300, 200));
+  Chart& engine = body(chart);
+  struct Case {
+    const char* name;
+    bool hit, legend, text;
+    bool primary, secondary;
+  };
+  const Case cases[] = {
+      {"nothing recorded", false, false, false, true, true},
+      {"a hit region", true, false, false, false, true},
+      {"a legend entry", false, true, false, true, false},
+      {"a scale text", false, false, true, true, false},
+      {"all three", true, true, true, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PaintRecords& records = engine.paintRecords();
+    records.clear();
+    if (c.hit) records.addHitRegion(segmentHitRegion(0, 0, 1, 1, 0, 0));
+    if (c.legend) records.addLegendRegion(LegendRegion{});
+    if (c.text) records.textRegions().push_back(TextQuadRecord{});
+    engine.refreshPaintState();
+    EXPECT_EQ(engine.isInteractive(), c.primary);
+    EXPECT_EQ(engine.isCollectingSecondaryRegions(), c.secondary);
+  }
+  engine.paintRecords().clear();
+}
+
+/// A custom model that asks for the hit regions at every paint.
+class AlwaysCollectingModel final : public test::CustomModelStub {
+ public:
+  bool collectsHitRegionsNow() override { return true; }
+};
+
+TEST_F(PaintPipelineTest, ACustomModelThatCollectsAtEveryPaintGetsTheScaleTextsOnce) {
+  AlwaysCollectingModel model;
+  const core::Rect rect(0, 0, 400, 300);
+  com::ComPtr<IChart> chart = makeChart(2, 3, rect);
+  Chart& engine = body(chart);
+  chart->setCustomModel(&model);
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  compose(chart->paintFrame(target.get(), &rect, nullptr), target.get(), rect);
+  const std::size_t texts = engine.paintRecords().textRegions().size();
+  const std::size_t secondary = secondaryHitRegions(engine.paintRecords()).size();
+  ASSERT_GT(texts, 0u);
+  engine.dropPaintLayers();
+  compose(chart->paintFrame(target.get(), &rect, nullptr), target.get(), rect);
+  EXPECT_EQ(engine.paintRecords().textRegions().size(), texts);
+  EXPECT_EQ(secondaryHitRegions(engine.paintRecords()).size(), secondary);
+  chart->setCustomModel(nullptr);
 }
 
 TEST_F(PaintPipelineTest,

@@ -105,7 +105,7 @@ TEST_F(ScatterDataModelTest, IdsToolTipsDetailsAndTextsOfValues) {
   test::editSeries(chart, 1, [](SeriesData& series) {
     series.Text = core::LocalWString(u"en", u"Sales");
     series.Values[1].setToolTipText(u"own tip");
-    series.Values[1].Details = core::Value(core::Numeric(7));
+    series.Values[1].setDetails(core::Value(core::Numeric(7)));
   });
   chart.calculator().recalculate(nullptr);
   const ScatterDataModel& model = *chart.scatterDataModel();

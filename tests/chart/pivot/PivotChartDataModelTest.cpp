@@ -2,6 +2,8 @@
 // layout and the fill of the points and series trees and the values, and the source's failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -146,6 +148,112 @@ TEST_F(PivotChartDataModelTest, BindingFillsTheTreesAndTheValuesFromTheLayout) {
   EXPECT_EQ(chartEngine().getStoredSeriesCount(), 1);
   EXPECT_EQ(m_fake->pointsFields(), (host::PivotHandles{field(0), field(1)}));
   EXPECT_EQ(m_fake->shownResources(), (host::PivotHandles{resource(0)}));
+}
+
+TEST_F(PivotChartDataModelTest, EveryCellHoldsTheSourcesValueAtTheCoordinatesOfItsTwoItems) {
+  // The value step reads the inner tree once and asks for a slice only where the field changes;
+  // every cell must still hold what the source keeps at the members of both items' paths.
+  m_fake->setMembers(u"Region", {{u"North", {}, {}, {{u"A", {}, {}, {}}, {u"B", {}, {}, {}}}},
+                                 {u"South", {}, {}, {}}});
+  m_fake->addField(
+      {u"Kind", u"Kind", u"Kind", {{u"x", {}, {}, {}}, {u"y", {}, {}, {}}}, {}, 1, {}});
+  const std::vector<std::vector<std::u16string>> keys = {
+      {u"", u"North", u"A", u"B", u"South"}, {u"", u"2020", u"2021"}, {u"", u"x", u"y"}};
+  const std::u16string names[] = {u"Region", u"Year", u"Kind"};
+  int n = 0;
+  for (const std::u16string& region : keys[0])
+    for (const std::u16string& year : keys[1])
+      for (const std::u16string& kind : keys[2]) {
+        host::FakePivotCoordinates at;
+        const std::u16string* chosen[] = {&region, &year, &kind};
+        for (int f = 0; f < 3; ++f)
+          if (!chosen[f]->empty())
+            at.emplace_back(tql::WString(names[f]), tql::WString(*chosen[f]));
+        if (++n % 7 == 0) continue;
+        m_fake->setValue(u"Sales", at, core::Value(n));
+        if (n % 3 != 0) m_fake->setValue(u"Cost", at, core::Value(1000 + n));
+      }
+
+  struct Case {
+    const char* name;
+    std::vector<uint32_t> pointFields, seriesFields, resources;
+  };
+  const Case cases[] = {{"two point fields, one resource", {0, 1}, {2}, {0}},
+                        {"two point fields, two resources", {0, 1}, {2}, {0, 1}},
+                        {"two series fields over one point field", {1}, {0, 2}, {0}},
+                        {"two resources over two series fields", {2}, {1, 0}, {1, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IPivotChart> chart = PivotChart::create();
+    IPivotChartDataModel& model = *chart->getDataModel();
+    model.setSource(m_source.get());
+    for (uint32_t f : c.pointFields) model.placeField(field(f), kPoints);
+    for (uint32_t f : c.seriesFields) model.placeField(field(f), kSeries);
+    for (uint32_t r : c.resources) model.placeResource(resource(r), kData);
+    const tql::WString code = static_cast<PivotChart*>(chart.get())->xmobFactory()->languageCode();
+
+    // An item's coordinates: per field crossed, the deepest member; and its resource, if any.
+    struct Coordinates {
+      std::map<std::u16string, std::u16string> members;
+      int32_t resource = -1;
+    };
+    auto coordinatesOf = [&](IChartItemStore& store, uint32_t id) {
+      Coordinates out;
+      for (uint32_t current = id; current != 0; current = store.getParentId(current)) {
+        com::ComPtr<IChartItem> item = store.getItem(current);
+        PivotItemKeyValue key;
+        com::queryInterface<IPivotItemKey>(item.get())->getKey(key);
+        const std::u16string text(item->getText().getString(code.view()).view());
+        if (!key.isField) {
+          out.resource = text == u"Sales" ? 0 : 1;
+          continue;
+        }
+        PivotFieldInfo info;
+        EXPECT_TRUE(model.getFieldInfo(key.key, info));
+        out.members.emplace(std::u16string(info.name.view()), text);
+      }
+      return out;
+    };
+    auto allItems = [](IChartItemStore& store) {
+      std::vector<uint32_t> ids;
+      std::vector<uint32_t> pending{0};
+      while (!pending.empty()) {
+        const uint32_t parent = pending.back();
+        pending.pop_back();
+        for (uint32_t id = store.getChildIdAt(parent, 0); id != 0;
+             id = store.getNextSiblingId(id)) {
+          ids.push_back(id);
+          pending.push_back(id);
+        }
+      }
+      return ids;
+    };
+    IChartItemStore& points = *model.getPointsStore();
+    IChartItemStore& series = *model.getSeriesStore();
+    const std::vector<uint32_t> pointIds = allItems(points);
+    const std::vector<uint32_t> seriesIds = allItems(series);
+    ASSERT_GE(pointIds.size(), 2u);
+    ASSERT_GT(seriesIds.size(), 1u);
+    int checked = 0;
+    for (uint32_t p : pointIds)
+      for (uint32_t s : seriesIds) {
+        const Coordinates a = coordinatesOf(points, p);
+        const Coordinates b = coordinatesOf(series, s);
+        int32_t resourceIndex = std::max(a.resource, b.resource);
+        if (resourceIndex < 0 && c.resources.size() == 1) resourceIndex = c.resources[0];
+        core::Value expected;
+        if (resourceIndex >= 0) {
+          host::FakePivotCoordinates at;
+          for (const auto* members : {&a.members, &b.members})
+            for (const auto& [name, key] : *members) at.emplace_back(name, key);
+          expected = m_fake->valueAt(static_cast<uint32_t>(resourceIndex), at);
+          ++checked;
+        }
+        SCOPED_TRACE(std::to_string(p) + " x " + std::to_string(s));
+        EXPECT_EQ(core::Value(pivotValue(model.getValueMap(), p, s)), expected);
+      }
+    EXPECT_GT(checked, 20);
+  }
 }
 
 TEST_F(PivotChartDataModelTest, AChangeEventOnlyMarksTheModelAndTheNextAccessRebuilds) {

@@ -2,6 +2,8 @@
 // the horizontal scale keeping and the fill of its chart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,8 @@
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemStore.h"
 #include "engine/ChartTypes.h"
+#include "engine/PointData.h"
+#include "engine/SeriesData.h"
 #include "module/ChartStrings.h"
 #include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
@@ -403,6 +407,137 @@ TEST_F(PivotChartTest, LanguageTextsReachTheDataModelsStoresButNotTheSample) {
   EXPECT_EQ(tql::toUtf8(chart.getSeriesStore()->getItem(real)->getText().getString(u"xx").view()),
             "Sales");
   EXPECT_TRUE(sample.getItem(1)->getText().getString(u"xx").empty());
+}
+
+TEST_F(PivotChartTest, TheFillCopiesWhatAWalkCellByCellGives) {
+  // The fill reads the shown series once and the cells series by series; what the chart gets
+  // must be what a walk cell by cell, point by point, would give it.
+  PivotChart& chart = make(true);
+  IChartItemStore& points = *chart.getPointsStore();
+  IChartItemStore& series = *chart.getSeriesStore();
+  std::vector<uint32_t> pointItems, seriesItems;
+  // A letter and a digit: "G0", "p4".
+  auto name = [](char16_t letter, uint32_t digit) {
+    const char16_t text[] = {letter, static_cast<char16_t>(u'0' + digit % 10), 0};
+    return std::u16string(text);
+  };
+  for (int g = 0; g < 3; ++g) {
+    const uint32_t group = points.addItem(0)->getId();
+    pointItems.push_back(group);
+    setText(chart, points, group, g == 1 ? u"" : name(u'G', g));
+    for (uint32_t child : addItems(points, group, 3)) {
+      pointItems.push_back(child);
+      setText(chart, points, child, name(u'p', child));
+    }
+    points.setExpanded(group, g != 1, false);
+  }
+  for (int g = 0; g < 2; ++g) {
+    const uint32_t group = series.addItem(0)->getId();
+    seriesItems.push_back(group);
+    setText(chart, series, group, name(u'S', g));
+    for (uint32_t child : addItems(series, group, 2)) seriesItems.push_back(child);
+    series.setExpanded(group, true, false);
+  }
+  seriesItems.push_back(series.addItem(0)->getId());
+  points.setHiddenWhenExpandedAll(true);
+  series.setHiddenWhenExpandedAll(true);
+  // Every cell of every item, groups too: some missing, some without a number, some negative.
+  IChartIdValueMap& values = *chart.getDataModel()->getValueMap();
+  for (uint32_t p : pointItems)
+    for (uint32_t s : seriesItems) {
+      const uint32_t k = p * 7 + s * 3;
+      if (k % 5 == 0) continue;
+      setPivotValue(values, p, s,
+                    k % 11 == 0 ? core::Value(u"n/a")
+                                : core::Value(core::Numeric(static_cast<int32_t>(k % 23) - 9)));
+    }
+  chart.recalculate();
+  ASSERT_FALSE(chart.isSampleShown());
+
+  const std::u16string language(chart.xmobFactory()->languageCode().view());
+  auto label = [&](IChartItemStore& store, uint32_t id) {
+    std::u16string text;
+    for (uint32_t current = id; current != 0; current = store.getParentId(current)) {
+      const std::u16string own(store.getItem(current)->getText().getString(language).view());
+      text = text.empty() ? own : own + u" " + text;
+    }
+    return text;
+  };
+  auto number = [](const core::Value& value) {
+    return value.isNumeric() ? value.getNumeric() : core::Numeric();
+  };
+  const struct {
+    PivotScaleKeeping keeping;
+    int32_t orientation;
+  } cases[] = {{PivotScaleKeeping::AllValues, 0},
+               {PivotScaleKeeping::ValueCount, 0},
+               {PivotScaleKeeping::AllValues, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int32_t>(c.keeping) * 10 + c.orientation);
+    chart.setHorizontalScaleKeeping(static_cast<int32_t>(c.keeping));
+    chart.setHorizontalScaleValueCount(4);
+    chart.setHorizontalScaleLabelsOrientation(c.orientation);
+    chart.updateChart(true);
+    Chart& engine = *chart.chartEngine();
+    std::vector<uint32_t> shownPoints = shown(points);
+    const std::vector<uint32_t> shownSeries = shown(series);
+    ASSERT_EQ(shownPoints.size(), 7u);
+    ASSERT_EQ(shownSeries.size(), 5u);
+
+    // The value range: every shown point by every shown series, point by point.
+    bool first = true;
+    double min = 0, max = 0, minMagnitude = 0, maxMagnitude = 0;
+    for (uint32_t p : shownPoints)
+      for (uint32_t s : shownSeries) {
+        const double v = number(core::Value(pivotValue(&values, p, s))).toDouble();
+        if (first) {
+          min = max = v;
+          minMagnitude = maxMagnitude = std::fabs(v);
+          first = false;
+        }
+        min = std::min(min, v);
+        max = std::max(max, v);
+        minMagnitude = std::min(minMagnitude, std::fabs(v));
+        maxMagnitude = std::max(maxMagnitude, std::fabs(v));
+      }
+    double gotMax = 0, gotMin = 0, gotMaxMagnitude = 0, gotMinMagnitude = 0;
+    chart.getAreaOffsets(gotMax, gotMin, gotMaxMagnitude, gotMinMagnitude);
+    EXPECT_EQ(gotMin, min);
+    EXPECT_EQ(gotMax, max);
+    EXPECT_EQ(gotMinMagnitude, minMagnitude);
+    EXPECT_EQ(gotMaxMagnitude, maxMagnitude);
+
+    if (c.keeping == PivotScaleKeeping::ValueCount) shownPoints.resize(4);
+    ASSERT_EQ(engine.getStoredPointCount(), static_cast<int32_t>(shownPoints.size()));
+    ASSERT_EQ(engine.getStoredSeriesCount(), 5);
+    for (size_t j = 0; j < shownSeries.size(); ++j) {
+      SeriesData record;
+      engine.getSeriesDataAt(static_cast<int32_t>(j), record);
+      IChartItem& item = *series.getItem(shownSeries[j]);
+      EXPECT_EQ(record.Text.getString(language), item.getText().getString(language));
+      EXPECT_EQ(record.Color, item.getColor());
+    }
+    for (size_t i = 0; i < shownPoints.size(); ++i) {
+      PointData record;
+      engine.getPointDataAt(static_cast<int32_t>(i), record);
+      EXPECT_EQ(record.Text.getString(language),
+                points.getItem(shownPoints[i])->getText().getString(language));
+      for (size_t j = 0; j < shownSeries.size(); ++j) {
+        SCOPED_TRACE(i * 10 + j);
+        const core::Value expected(pivotValue(&values, shownPoints[i], shownSeries[j]));
+        const std::u16string tip = label(series, shownSeries[j]) + u"\n" +
+                                   label(points, shownPoints[i]) + u"\n" +
+                                   std::u16string(number(expected).toString().view());
+        tql::WString gotTip;
+        ASSERT_TRUE(
+            engine.getValueToolTipText(static_cast<int32_t>(j), static_cast<int32_t>(i), gotTip));
+        EXPECT_EQ(gotTip.view(), tip);
+        core::GenericValue got;
+        ASSERT_TRUE(engine.getValueAt(static_cast<int32_t>(j), static_cast<int32_t>(i), got));
+        EXPECT_EQ(core::Value(got), expected);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -90,6 +90,27 @@ TEST_F(PointLabelViewTest, TheOrientationTurnsTheMeasuredBox) {
       << "limited to the room";
 }
 
+TEST_F(PointLabelViewTest, AHeldMeasurementIsAnsweredOnlyForWhatItWasMadeFor) {
+  m_label.setText(tql::WString(u"Q1"));
+  const PointLabelView::Measure plain = m_label.measure(m_paint.context, core::kEmptySize);
+  m_label.holdMeasurement(true);
+  EXPECT_EQ(m_label.measure(m_paint.context, core::kEmptySize).box, plain.box);
+  m_label.setText(tql::WString(u"Quarter 1"));
+  const core::Size longer = m_label.measure(m_paint.context, core::kEmptySize).box;
+  EXPECT_GT(longer.width, plain.box.width) << "a new text is measured";
+  m_area->setOrientation(3);
+  m_area->setAngle(core::Numeric(90));
+  EXPECT_EQ(m_label.measure(m_paint.context, core::Size(5, 5)).turned, core::Size(5, 5))
+      << "another room is measured";
+  m_label.setText(tql::WString(u"Q1"));
+  m_area->setOrientation(0);
+  m_area->setMarker(1);
+  m_label.holdMeasurement(false);
+  const PointLabelView::Measure marked = m_label.measure(m_paint.context, core::kEmptySize);
+  EXPECT_GT(marked.box.width, plain.box.width) << "released, the label is measured again";
+  EXPECT_GT(marked.marker.width, 0);
+}
+
 TEST(PointLabelTurn, AQuarterTurnOfAHundredByTwentyBoxMeasuresTwentyOneByAHundredAndOne) {
   EXPECT_EQ(PointLabelView::turnedSize(core::Size(100, 20), -1.5707964f, core::kEmptySize),
             core::Size(21, 101));

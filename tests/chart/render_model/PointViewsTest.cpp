@@ -280,6 +280,39 @@ TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
   }
 }
 
+TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) {
+  // The markers a layout makes share one block; one made by a later layout, or a slot dropped by
+  // a remap, must leave every other marker whole (the sanitised build checks the memory).
+  SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, 150, 30});
+  series.setDefaultPointStyle(fillStyle(0xFF3366CCu));
+  series.setMarkerKind(QuadShape::Square);
+  series.setMarkerSize(4.0);
+  auto& view = static_cast<LinePointView&>(*series.pointView());
+  paint(view);
+  ASSERT_EQ(view.marker(2), nullptr) << "above the scale";
+  const QuadShape* first = view.marker(0);
+  const QuadShape* last = view.marker(3);
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(last, nullptr);
+
+  ValueColumn positions{1.0, 2.0, 3.0, 4.0};
+  series.setValues({positions, ValueColumn{10.0, 50.0, 90.0, 30.0}});
+  view.invalidateLayout();
+  paint(view);
+  ASSERT_NE(view.marker(2), nullptr) << "made when the point comes into range";
+  EXPECT_EQ(view.marker(0), first) << "a marker is kept across layouts";
+  EXPECT_EQ(view.marker(2)->geometry(), (QuadGeometry{300.0f, 120.0f, 4.0, 0.0, 0.0}));
+
+  view.remapPoints({3, 2});
+  EXPECT_EQ(view.marker(0), last);
+  series.setValues({ValueColumn{1.0, 2.0}, ValueColumn{30.0, 90.0}});
+  view.invalidateLayout();
+  const std::vector<ShapeElement*> elements = paint(view);
+  EXPECT_EQ(itemsUnder(elements, PointF(101, 241)),
+            (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 0}}))
+      << "the kept marker of the old last point moved to the first place";
+}
+
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
   SeriesView& series =
       m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});

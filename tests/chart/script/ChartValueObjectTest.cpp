@@ -71,7 +71,8 @@ TEST_F(ChartValueObjectTest, SummaryCellTakesDetailsButNoValue) {
   driver().set(value, u"Details", core::Value(u"all"));
   EXPECT_TRUE(test::ownSeries(chartBody(), Chart::kSummarySeries)
                   .Values.at(1)
-                  .Details.equals(core::Value(u"all")));
+                  .getDetails()
+                  .equals(core::Value(u"all")));
   core::Value series = driver().get(value, u"Серия");
   EXPECT_TRUE(driver().get(series, u"SummarySeries").getBoolean());
   EXPECT_EQ(driver().get(value, u"Point").getIValue(), pointObject(1).getIValue());
@@ -84,8 +85,8 @@ TEST_F(ChartValueObjectTest, EditLockRefusesOnlyTheValue) {
   driver().set(value, u"Details", core::Value(4));
   driver().set(value, u"ToolTip", core::Value(u"tip"));
   driver().set(value, u"EditMode", enumValue(u"ChartValuesEditMode", u"DontUse"));
-  EXPECT_EQ(cell(1, 1).EditMode, 2);
-  EXPECT_TRUE(cell(1, 1).Details.equals(core::Value(4)));
+  EXPECT_EQ(cell(1, 1).getEditMode(), 2);
+  EXPECT_TRUE(cell(1, 1).getDetails().equals(core::Value(4)));
   chartBody().setValuesNotStored(false);
 }
 
@@ -93,14 +94,14 @@ TEST_F(ChartValueObjectTest, ToolTipKeepsWhetherItIsFormatted) {
   core::Value value = valueObject(0, 1);
   setLanguage(u"ru");
   driver().set(value, u"Подсказка", core::Value(u"plain"));
-  EXPECT_FALSE(cell(1, 0).ToolTip.getFormatted());
-  EXPECT_EQ(utf8(cell(1, 0).ToolTip.getString(u"#")), "plain");
+  EXPECT_FALSE(cell(1, 0).getToolTip().getFormatted());
+  EXPECT_EQ(utf8(cell(1, 0).getToolTip().getString(u"#")), "plain");
   EXPECT_TRUE(driver().get(value, u"ToolTip").isString());
 
   core::FormattedString markup(core::LocalWString(u"#", tql::WString(u"<b>bold</b>")), true);
   driver().set(value, u"ToolTip",
                core::Value(core::makeFormattedStringValue(markup).as<core::IValue>()));
-  EXPECT_TRUE(cell(1, 0).ToolTip.getFormatted());
+  EXPECT_TRUE(cell(1, 0).getToolTip().getFormatted());
   core::Value read = driver().get(value, u"ToolTip");
   com::ComPtr<core::IFormattedStringValue> formatted =
       read.queryObject<core::IFormattedStringValue>();
@@ -112,7 +113,7 @@ TEST_F(ChartValueObjectTest, ToolTipKeepsWhetherItIsFormatted) {
 
   // An object without a string form leaves an empty tool tip.
   driver().set(value, u"ToolTip", colorValue(core::Color(0x010203u)));
-  EXPECT_TRUE(cell(1, 0).ToolTip.getString(u"#").empty());
+  EXPECT_TRUE(cell(1, 0).getToolTip().getString(u"#").empty());
 }
 
 TEST_F(ChartValueObjectTest, EditModeTakesOnlyItsEnumeration) {

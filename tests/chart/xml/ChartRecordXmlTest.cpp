@@ -52,10 +52,10 @@ class ChartRecordXmlTest : public XmlFormTest {
     for (int32_t s = 0; s < chart.getStoredSeriesCount(); ++s)
       for (int32_t p = 0; p < chart.getStoredPointCount(); ++p) {
         const ChartValueData* cell = chart.getValueData(s, p);
-        text += "[" + describe(cell->Value) + " " + describe(cell->Details) + " " +
-                utf8(cell->ToolTip.getData().getString(u"#")) +
-                (cell->ToolTip.getFormatted() ? " F" : "") + " " + std::to_string(cell->EditMode) +
-                "]";
+        text += "[" + describe(cell->Value) + " " + describe(cell->getDetails()) + " " +
+                utf8(cell->getToolTip().getData().getString(u"#")) +
+                (cell->getToolTip().getFormatted() ? " F" : "") + " " +
+                std::to_string(cell->getEditMode()) + "]";
       }
     return text;
   }
@@ -67,7 +67,7 @@ TEST_F(ChartRecordXmlTest, ValueCellsGoSeriesBySeriesAndFillTheSameCells) {
     for (int32_t p = 0; p < 3; ++p) {
       ChartValueData* cell = source->getValueData(s, p);
       cell->setValue(core::Value(10 * s + p));
-      cell->Details = core::Value(u"d" + std::u16string(1, char16_t(u'a' + 3 * s + p)));
+      cell->setDetails(core::Value(u"d" + std::u16string(1, char16_t(u'a' + 3 * s + p))));
     }
   source->getValueData(0, 1)->setToolTipFormattedText(tql::WString(u"<b>bold</b> tip"));
   source->getValueData(1, 2)->setToolTipText(tql::WString(u"plain tip"));
@@ -142,9 +142,9 @@ TEST_F(ChartRecordXmlTest, ToolTipMarkupAndEditModeFollowTheTargetVersion) {
       return true;
     });
     readHolder(xml, c.version);
-    EXPECT_EQ(utf8(back.ToolTip.getData().getString(u"#")), c.toolTip);
-    EXPECT_EQ(back.ToolTip.getFormatted(), c.formatted);
-    EXPECT_EQ(back.EditMode, c.editMode);
+    EXPECT_EQ(utf8(back.getToolTip().getData().getString(u"#")), c.toolTip);
+    EXPECT_EQ(back.getToolTip().getFormatted(), c.formatted);
+    EXPECT_EQ(back.getEditMode(), c.editMode);
     EXPECT_TRUE(back.Value.equals(core::Value(5)));
   }
 }

@@ -1,10 +1,13 @@
 #include "platform/grphcs/CairoGraphics.h"
 
+#include "CairoTargetDetail.h"
 #include "GraphicsTestSupport.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -292,6 +295,126 @@ TEST(CairoGraphicsTest, PensHonourWidthCapsAlignmentAndDashes) {
     else
       ASSERT_EQ(canvas->drawLineXY(&c.pen, 10, 50, 20, 50), S_OK);
     EXPECT_EQ(canvas.isInked(c.x, c.y), c.isInked);
+  }
+}
+
+TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
+  // A long solid polyline is stroked strip by strip; the reference strokes the same device path
+  // with Cairo in one call. Two lines: a dense noisy wave (fifty points per pixel column, as a
+  // measured series looks) and a scribble of figures that runs back and forth across the strips.
+  const int32_t width = 400, height = 300;
+  struct Figure {
+    std::vector<PointF> points;
+  };
+  std::vector<Figure> wave(1), scribble;
+  for (int32_t i = 0; i < 18000; ++i) {
+    const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+    wave[0].points.emplace_back(
+        static_cast<float>(20.0 + 360.0 * i / 18000),
+        static_cast<float>(150.0 - 60.0 * std::sin(0.0007 * i) - 12.0 * noise));
+  }
+  double x = 200.0, y = 150.0;
+  for (int32_t i = 0; i < 9000; ++i) {
+    if (i % 1500 == 0) scribble.emplace_back();
+    x = std::clamp(x + 40.0 * std::fmod(std::sin(i * 78.233) * 4375.5453, 1.0), -20.0, 420.0);
+    y = std::clamp(y + 25.0 * std::fmod(std::sin(i * 39.425) * 1234.5678, 1.0), -20.0, 320.0);
+    scribble.back().points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+  }
+  ASSERT_GT(wave[0].points.size(), cairopaint::kStripMinimumSegments);
+  ASSERT_GT(9000u, cairopaint::kStripMinimumSegments);
+
+  const struct {
+    const char* name;
+    const std::vector<Figure>* line;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+    bool clipped;
+    int32_t tolerance;
+  } cases[] = {
+      // Near-vertical edges: area and sub-rows agree to a level.
+      {"wave, pen 1, round joins, square caps", &wave, 1.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu,
+       false, 1},
+      {"wave, pen 2, round joins, flat caps", &wave, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu, false,
+       1},
+      {"wave, pen 3, miter joins, half transparent", &wave, 3.0f, kJoinMiter, kCapSquare,
+       0x802DB4FFu, false, 1},
+      {"wave, pen 1, under a clip", &wave, 1.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu, true, 1},
+      // Near-horizontal edges: sub-rows see an edge to a fifteenth of a row, which an area
+      // measures exactly: up to a fifteenth of full coverage, 17 levels.
+      {"scribble, pen 2, round joins", &scribble, 2.0f, kJoinRound, kCapSquare, 0xC0FF0000u, false,
+       17},
+      {"scribble, pen 1, bevel joins, under a clip", &scribble, 1.0f, kJoinBevel, kCapRound,
+       0xFF0000FFu, true, 17},
+  };
+  const core::Rect clip(7, 5, 390, 290);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+
+    PenSpec pen(c.color, 1);
+    pen.width = c.width;
+    pen.lineJoin = c.join;
+    pen.startCap = pen.endCap = c.cap;
+    if (c.clipped) {
+      ASSERT_EQ(drawn->setClip(clip), S_OK);
+    }
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    for (const Figure& figure : *c.line) {
+      for (std::size_t i = 1; i < figure.points.size(); ++i)
+        path->addLinePointsF(figure.points[i - 1], figure.points[i]);
+      path->startFigure();
+    }
+    ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    if (c.clipped) {
+      cairo_rectangle(cr, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+      cairo_clip(cr);
+    }
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    cairo_set_line_width(cr, c.width);
+    cairo_set_line_join(cr, c.join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                            : c.join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                   : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, c.cap == kCapSquare  ? CAIRO_LINE_CAP_SQUARE
+                           : c.cap == kCapRound ? CAIRO_LINE_CAP_ROUND
+                                                : CAIRO_LINE_CAP_BUTT);
+    cairo_set_miter_limit(cr, 10.0);
+    // An odd width is centred on pixel centres, as the target draws it.
+    const double offset = static_cast<int32_t>(c.width) % 2 == 1 ? 0.5 : 0.0;
+    for (const Figure& figure : *c.line) {
+      cairo_move_to(cr, figure.points[0].x + offset, figure.points[0].y + offset);
+      for (std::size_t i = 1; i < figure.points.size(); ++i)
+        cairo_line_to(cr, figure.points[i].x + offset, figure.points[i].y + offset);
+    }
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    // A strip holds fewer edges than the whole line, so the scan converter may measure a row of
+    // it by area where beside the whole line it samples fifteen sub-rows: a partly covered pixel
+    // of such a row may differ (the tolerance of each case). Nothing else may differ, and few.
+    int64_t differing = 0;
+    int32_t largest = 0;
+    for (int32_t py = 0; py < height; ++py)
+      for (int32_t px = 0; px < width; ++px) {
+        const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
+        for (int32_t shift = 0; shift < 32; shift += 8) {
+          const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                     static_cast<int32_t>((q >> shift) & 0xFFu));
+          largest = std::max(largest, d);
+          if (d > 0) ++differing;
+        }
+      }
+    EXPECT_LE(largest, c.tolerance) << differing << " channels differ";
+    EXPECT_LE(differing, 100);
   }
 }
 

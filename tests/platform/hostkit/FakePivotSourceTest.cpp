@@ -8,6 +8,7 @@
 #include "platform/com/Creator.h"
 #include "platform/core/PivotSourceException.h"
 #include "platform/host/FakePivotSource.h"
+#include "platform/tql/Utf.h"
 
 namespace {
 
@@ -177,6 +178,113 @@ TEST(FakePivotSourceTest, BadCallsAndNamedFailuresRaiseTheSourceError) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(c.call(), core::PivotSourceException);
   }
+}
+
+TEST(FakePivotSourceTest, SlicesReadTheValuesThatTheirCoordinatesNameInAnyOrder) {
+  // Slices find a value through an index of the values; it must answer what the search by the
+  // names of all coordinates answers, for every chain of slices, member and resource.
+  FakePivotSource* body = nullptr;
+  auto source = makeSource(&body);
+  body->addField({u"Kind",
+                  u"Kind",
+                  u"Kind",
+                  {{u"x", {}, {}, {}}, {u"y", {}, {}, {}}, {u"z", {}, {}, {}}},
+                  {},
+                  1,
+                  {}});
+  body->addResource({u"Cost", u"Cost", u"Cost"});
+  const std::vector<std::pair<std::u16string, std::vector<std::u16string>>> keys = {
+      {u"Region", {u"North", u"A", u"B", u"South", u"Nowhere"}},
+      {u"Year", {u"2020", u"2021", u"1999"}},
+      {u"Kind", {u"x", u"y"}},
+      {u"Colour", {u"red"}}};
+  const std::u16string resources[] = {u"Sales", u"Cost", u"Margin"};
+  uint32_t state = 12345;
+  auto next = [&state](uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return (state >> 16) % bound;
+  };
+  // Coordinates of one to three pairs in any order, a pair twice now and then, unknown fields,
+  // keys and resources among them, values set again.
+  auto setRandomValues = [&](int count) {
+    for (int n = 0; n < count; ++n) {
+      host::FakePivotCoordinates at;
+      const uint32_t size = 1 + next(3);
+      for (uint32_t k = 0; k < size; ++k) {
+        const auto& [field, fieldKeys] = keys[next(static_cast<uint32_t>(keys.size()))];
+        at.emplace_back(tql::WString(field), tql::WString(fieldKeys[next(fieldKeys.size())]));
+      }
+      body->setValue(tql::WString(resources[next(3)]), at,
+                     core::Value(static_cast<int32_t>(next(1000))));
+    }
+  };
+  setRandomValues(400);
+
+  auto compare = [&](IPivotSlice& slice, uint32_t field, const host::FakePivotCoordinates& context,
+                     const PivotMembers& members, auto& self) -> void {
+    com::ComPtr<IPivotField> fieldObject;
+    source->getField(fieldObject, field);
+    for (uint32_t r = 0; r < source->getResourceCount(); ++r) {
+      core::Value got, expected;
+      slice.getValue(nullptr, source->getResourceHandle(r), got);
+      EXPECT_EQ(got, body->valueAt(r, context));
+      for (const com::ComPtr<IUnknown>& member : members) {
+        core::Value key;
+        fieldObject->getMemberValue(member.get(), key, nullptr);
+        host::FakePivotCoordinates at = context;
+        at.emplace_back(body->fieldAt(field - body->handleBase()).name, key.getString());
+        slice.getValue(member.get(), source->getResourceHandle(r), got);
+        EXPECT_EQ(got, body->valueAt(r, at)) << tql::toUtf8(key.getString().view());
+      }
+    }
+    for (const com::ComPtr<IUnknown>& member : members) {
+      PivotMembers children;
+      slice.getMembers(member.get(), children);
+      self(slice, field, context, children, self);
+    }
+  };
+  auto walk = [&](IPivotSlice* parent, IUnknown* parentMember, uint32_t parentField,
+                  const host::FakePivotCoordinates& context, int depth, auto& self) -> void {
+    for (uint32_t f = 0; f < source->getFieldCount(); ++f) {
+      const uint32_t field = source->getFieldHandle(f);
+      if (field == parentField) continue;
+      com::ComPtr<IPivotSlice> slice;
+      source->openSlice(slice, parent, parentMember, field, parentField);
+      PivotMembers members;
+      slice->getMembers(nullptr, members);
+      compare(*slice, field, context, members, compare);
+      if (depth == 2) continue;
+      for (const com::ComPtr<IUnknown>& member : members) {
+        com::ComPtr<IPivotField> fieldObject;
+        source->getField(fieldObject, field);
+        core::Value key;
+        fieldObject->getMemberValue(member.get(), key, nullptr);
+        host::FakePivotCoordinates inner = context;
+        inner.emplace_back(body->fieldAt(f).name, key.getString());
+        self(slice.get(), member.get(), field, inner, depth + 1, self);
+      }
+    }
+  };
+  walk(nullptr, nullptr, kPivotNoHandle, {}, 0, walk);
+  body->fireDataChanged();
+  setRandomValues(200);
+  walk(nullptr, nullptr, kPivotNoHandle, {}, 0, walk);
+
+  // A value set while a slice is open reaches it, at a member no value named before as well.
+  com::ComPtr<IPivotSlice> kinds;
+  source->openSlice(kinds, nullptr, nullptr, source->getFieldHandle(2), kPivotNoHandle);
+  PivotMembers kindMembers;
+  kinds->getMembers(nullptr, kindMembers);
+  ASSERT_EQ(kindMembers.size(), 3u);
+  core::Value got;
+  kinds->getValue(kindMembers[2].get(), source->getResourceHandle(0), got);
+  EXPECT_TRUE(got.isUndefined());
+  body->setValue(u"Sales", {{u"Kind", u"z"}}, core::Value(5));
+  kinds->getValue(kindMembers[2].get(), source->getResourceHandle(0), got);
+  EXPECT_EQ(got, core::Value(5));
+  body->setValue(u"Sales", {{u"Kind", u"z"}}, core::Value(6));
+  kinds->getValue(kindMembers[2].get(), source->getResourceHandle(0), got);
+  EXPECT_EQ(got, core::Value(6));
 }
 
 TEST(FakePivotSourceTest, KeepsTheLayoutAndHidesTheLayoutInterfaceOnRequest) {

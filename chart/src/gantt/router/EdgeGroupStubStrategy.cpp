@@ -82,6 +82,7 @@ class GroupRouting {
       bool reached = true;
       if (!reachStub(reached)) return false;
       if (reached) break;
+      if (m_search.resumesRestarts()) skipPlainRestarts();
     }
     for (auto& [row, pieces] : m_horizontals)
       if (!pieces.empty()) m_side.setOuterEnd(pieces.back(), m_x);
@@ -230,6 +231,110 @@ class GroupRouting {
       }
     }
     return true;
+  }
+
+  /// A blocked row of one port as the restarts raise it: its level, lane, port height and the
+  /// inner end of its way to the stub.
+  struct Climber {
+    RowGroup* group;
+    int64_t level;
+    uint64_t lane;
+    int32_t portY;
+    uint64_t inner;
+  };
+
+  /// The first step j >= from (1 being the next restart) at which the climber's way to the stub is
+  /// free, or past when there is none before past.
+  int64_t firstReach(const Climber& climber, int64_t from, int64_t past) const {
+    const int64_t highestStep =
+        (climber.level - int64_t{std::numeric_limits<int32_t>::min()}) / m_c;
+    const int64_t end = std::min(past, highestStep + 1);
+    if (from >= end) return past;
+    const int64_t found = m_search.firstFreeHeightUpwards(
+        m_x, climber.inner, climber.level - m_c * from, m_c, end - from);
+    return found == end - from ? past : from + found;
+  }
+
+  /// After a restart that failed to reach the stub: when only rows of one port each take part, the
+  /// restarts after it that would raise each blocked row one step on the lane it has, find the
+  /// same stub and fail again are taken at once. Nothing placed changes during a call, so what
+  /// blocks a lane, the stub or a row's way to it at all those heights is read from the bars and
+  /// pieces directly; the restart after them runs as ever, with the levels they reached.
+  void skipPlainRestarts() {
+    // Bounded, so that the budget is still read now and then on a long climb.
+    constexpr int64_t kMostSkipped = 1 << 16;
+    if (!m_lastStub || m_lastStub->found != m_x || m_c <= 0) return;
+    std::vector<Climber> climbers;
+    int64_t bottomOfStill = std::numeric_limits<int64_t>::min();
+    int64_t topOfStill = std::numeric_limits<int64_t>::max();
+    for (RowGroup& g : m_groups) {
+      if (g.count != 1) return;  // such a row repeats its own pass within a restart
+      for (std::size_t i = 0; i < m_ports.size(); ++i) {
+        const EdgeGroupMember& p = m_ports[i];
+        if (p.rowKey != g.rowKey) continue;
+        if (!p.blocked) {
+          bottomOfStill = std::max<int64_t>(bottomOfStill, g.level);
+          topOfStill = std::min<int64_t>(topOfStill, g.level);
+          continue;
+        }
+        if (!m_lanes[i] || g.level - m_c > p.port.y) return;
+        const uint64_t lane = *m_lanes[i];
+        const RouteEntry way = m_side.span(lane, m_side.outward(lane, m_step), 0, g.rowKey, 0);
+        climbers.push_back({&g, g.level, lane, p.port.y, m_side.innerEnd(way)});
+      }
+    }
+    if (climbers.empty()) return;
+    int64_t highestClimber = std::numeric_limits<int64_t>::max();
+    int64_t lowestClimber = std::numeric_limits<int64_t>::min();
+    for (const Climber& climber : climbers) {
+      highestClimber = std::min(highestClimber, climber.level);
+      lowestClimber = std::max(lowestClimber, climber.level);
+    }
+    // No climber may pass the top of the pixel range.
+    const int64_t lowestLevel = int64_t{std::numeric_limits<int32_t>::min()} + m_c;
+    if (highestClimber < lowestLevel) return;
+    // The stub search of a restart starts at the outermost lane, or goes on from the last stub
+    // while the stub's lower end stays; either way it must start on this stub.
+    uint64_t outermost = m_side.endEdge ? 0 : std::numeric_limits<uint64_t>::max();
+    for (const RowGroup& g : m_groups) {
+      const uint64_t outer = m_side.endEdge ? g.maxX : g.minX;
+      if (m_side.isFurther(outer, outermost)) outermost = outer;
+    }
+    const int64_t firstBottom = std::max(bottomOfStill, lowestClimber - m_c);
+    if (outermost != m_x && firstBottom != m_bottom) return;
+    // Steps at which every lane and the stub stay free. The stub's span over the skipped steps
+    // lies within the one from the last step's top to the first step's bottom.
+    int64_t most = kMostSkipped;
+    constexpr int64_t kFree = std::numeric_limits<int64_t>::min();
+    for (const Climber& climber : climbers) {
+      const int64_t limit = m_search.bottomOfVerticalBlockers(climber.lane, climber.portY, kFree);
+      if (limit != kFree) most = std::min(most, (climber.level - limit) / m_c);
+    }
+    const int64_t stubLimit =
+        m_search.bottomOfVerticalBlockers(m_x, static_cast<int32_t>(firstBottom), kFree);
+    if (stubLimit != kFree) {
+      if (topOfStill < stubLimit) return;
+      most = std::min(most, (highestClimber - stubLimit) / m_c);
+    }
+    most = std::min(most, (highestClimber - lowestLevel) / m_c);
+    if (most < 1) return;
+    // The first step at which every climber reaches the stub ends the skipped restarts.
+    int64_t reach = 1;
+    for (bool moved = true; moved && reach <= most;) {
+      moved = false;
+      for (const Climber& climber : climbers) {
+        const int64_t next = firstReach(climber, reach, most + 1);
+        if (next != reach) moved = true;
+        reach = next;
+      }
+    }
+    const int64_t skipped = std::min(most, reach - 1);
+    if (skipped < 1) return;
+    for (const Climber& climber : climbers)
+      climber.group->level = static_cast<int32_t>(climber.level - m_c * skipped);
+    m_lastStub->top = static_cast<int32_t>(std::min(topOfStill, highestClimber - m_c * skipped));
+    m_lastStub->bottom =
+        static_cast<int32_t>(std::max(bottomOfStill, lowestClimber - m_c * skipped));
   }
 
   uint32_t countOf(uint64_t rowKey) const {

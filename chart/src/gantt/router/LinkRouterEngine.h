@@ -143,9 +143,23 @@ class LinkRouterEngine {
                          uint64_t = 0) const;
   bool isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32_t, uint64_t leftMargin,
                        uint64_t rightMargin) const;
+  /// Appends the bars and placed horizontals that may make isHorizontalClear(x1, x2, y, margin)
+  /// false for some y from yTop to yBottom, and perhaps a few more: such a y is blocked exactly
+  /// when blocksHorizontal holds for one of them. Reads no clock.
+  void addHorizontalBlockers(uint64_t x1, uint64_t x2, int32_t yTop, int32_t yBottom,
+                             int32_t margin, std::vector<PieceBox>& out) const;
+  /// The largest lower end among the bar zones and placed verticals that block some vertical at x
+  /// ending at ymax, or limit when there is none: isVerticalClear(x, ya, ymax, ...) with ya at most
+  /// ymax is true exactly when ya is not above that end. Reads no clock.
+  int64_t bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,
+                                   uint64_t rightMargin, int64_t limit) const;
   /// Passes of at least this many records read the bars and the routed records through an index
   /// (smaller ones scan them); 0 indexes every pass, SIZE_MAX none.
   void setPieceIndexThreshold(std::size_t records) { m_pieceIndexThreshold = records; }
+  /// Whether a group search that would restart many times, each time only one step higher, takes
+  /// those restarts at once (as it does unless a test compares it with the plain search).
+  void setResumesRestarts(bool resumes) { m_resumesRestarts = resumes; }
+  bool resumesRestarts() const { return m_resumesRestarts; }
   /// Whether the pass's budget from startTime still lasts; reads the clock.
   bool withinBudget(uint64_t startTime) const;
   /// A time from which on every vertical with that right margin is clear whatever its ends, and
@@ -221,6 +235,7 @@ class LinkRouterEngine {
   /// One past the last record that held pieces when the pass began.
   std::size_t m_piecesBeforePassEnd = 0;
   std::size_t m_pieceIndexThreshold = 64;
+  bool m_resumesRestarts = true;
   /// Set by a budget test that found the budget spent.
   mutable bool m_budgetSpent = false;
   std::optional<PassMemo> m_lastPass;

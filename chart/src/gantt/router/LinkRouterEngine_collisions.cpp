@@ -93,6 +93,45 @@ bool LinkRouterEngine::isVerticalClear(uint64_t x, int32_t y1, int32_t y2, int32
   return true;
 }
 
+void LinkRouterEngine::addHorizontalBlockers(uint64_t x1, uint64_t x2, int32_t yTop,
+                                             int32_t yBottom, int32_t margin,
+                                             std::vector<PieceBox>& out) const {
+  const uint64_t xmin = x1 < x2 ? x1 : x2;
+  const uint64_t xmax = x1 < x2 ? x2 : x1;
+  if (m_pieceIndexActive)
+    m_pieceIndex.addHorizontalBlockers(xmin, xmax, yTop, yBottom, margin, out);
+  auto add = [&](const PieceBox& box) {
+    if (xmin < box.right && xmax > box.left) out.push_back(box);
+  };
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
+    for (const RouteEntry& e : m_records[index].horizontals) add(PieceBox::of(e));
+  if (!m_pieceIndexActive)
+    for (const auto& [id, bar] : m_bars) add(PieceBox::of(bar));
+}
+
+int64_t LinkRouterEngine::bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,
+                                                   uint64_t rightMargin, int64_t limit) const {
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::min();
+  int64_t bottom = limit;
+  if (m_pieceIndexActive)
+    bottom = m_pieceIndex.bottomOfVerticalBlockers(x, ymax, leftMargin, rightMargin, bottom);
+  const std::size_t scannedEnd = scannedRecordsEnd();
+  for (std::size_t index = firstScannedRecord(); index < scannedEnd; ++index)
+    for (const RouteEntry& e : m_records[index].verticals) {
+      const PieceBox box = PieceBox::of(e);
+      if (blocksVertical(box, x, kTop, ymax, rightMargin))
+        bottom = std::max<int64_t>(bottom, box.lower);
+    }
+  if (!m_pieceIndexActive)
+    for (const auto& [id, bar] : m_bars) {
+      const PieceBox box = PieceBox::of(bar);
+      if (entersBarZone(box, x, kTop, ymax, leftMargin, rightMargin))
+        bottom = std::max<int64_t>(bottom, box.lower);
+    }
+  return bottom;
+}
+
 uint64_t LinkRouterEngine::laneBound(uint64_t rightMargin) const {
   // Saturating: a bound at the top of the time range is never passed.
   auto plus = [](uint64_t a, uint64_t b) {

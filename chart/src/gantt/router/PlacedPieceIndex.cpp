@@ -47,7 +47,10 @@ void SortedBoxes::add(const PieceBox& box) {
     return;
   }
   m_maxRange = std::max(m_maxRange, keyEnd - key);
-  m_pending.push_back({key, box});
+  // Kept in order, so that a query finds its part of it as it does in the sorted part.
+  const auto place = std::upper_bound(m_pending.begin(), m_pending.end(), key,
+                                      [](uint64_t k, const Item& item) { return k < item.key; });
+  m_pending.insert(place, {key, box});
   // Merging when the pending part reaches an eighth of the sorted one keeps both the merges and
   // the unsorted scans small.
   if (m_pending.size() > 32 + m_sorted.size() / 8) mergePending();
@@ -55,7 +58,6 @@ void SortedBoxes::add(const PieceBox& box) {
 
 void SortedBoxes::mergePending() {
   auto byKey = [](const Item& a, const Item& b) { return a.key < b.key; };
-  std::sort(m_pending.begin(), m_pending.end(), byKey);
   const auto middle = m_sorted.insert(m_sorted.end(), m_pending.begin(), m_pending.end());
   std::inplace_merge(m_sorted.begin(), middle, m_sorted.end(), byKey);
   m_pending.clear();
@@ -65,12 +67,11 @@ template <class Visit>
 bool SortedBoxes::anyNear(uint64_t lo, uint64_t hi, Visit&& visit) const {
   // A box meets [lo, hi] when key <= hi and keyEnd >= lo, so its key is at least lo - m_maxRange.
   const uint64_t first = saturatedSub(lo, m_maxRange);
-  auto begin = std::lower_bound(m_sorted.begin(), m_sorted.end(), first,
-                                [](const Item& item, uint64_t key) { return item.key < key; });
-  for (auto it = begin; it != m_sorted.end() && it->key <= hi; ++it)
-    if (visit(it->box)) return true;
-  for (const Item& item : m_pending)
-    if (item.key <= hi && item.key >= first && visit(item.box)) return true;
+  auto below = [](const Item& item, uint64_t key) { return item.key < key; };
+  for (const std::vector<Item>* items : {&m_sorted, &m_pending})
+    for (auto it = std::lower_bound(items->begin(), items->end(), first, below);
+         it != items->end() && it->key <= hi; ++it)
+      if (visit(it->box)) return true;
   for (const PieceBox& box : m_aside)
     if (visit(box)) return true;
   return false;
@@ -203,6 +204,41 @@ bool PlacedPieceIndex::blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, ui
   };
   return m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), ymin, ymax, enters) ||
          m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), ymin, ymax, enters);
+}
+
+void PlacedPieceIndex::addHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t yTop,
+                                             int32_t yBottom, int32_t margin,
+                                             std::vector<PieceBox>& out) const {
+  auto add = [&](const PieceBox& box) {
+    if (xmin < box.right && xmax > box.left) out.push_back(box);
+    return false;
+  };
+  const uint64_t lo = rowKey(int64_t{yTop} - margin);
+  const uint64_t hi = rowKey(int64_t{yBottom} + margin);
+  m_horizontals.anyNear(lo, hi, add);
+  m_barsByBand.anyNear(lo, hi, add);
+}
+
+int64_t PlacedPieceIndex::bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,
+                                                   uint64_t rightMargin, int64_t limit) const {
+  // With the span's upper end as high as it goes, every box that blocks any such vertical blocks
+  // this one.
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::min();
+  int64_t bottom = limit;
+  m_verticals.anyNear(saturatedSub(x, rightMargin), saturatedAdd(x, rightMargin),
+                      [&](const PieceBox& e) {
+                        if (chart::blocksVertical(e, x, kTop, ymax, rightMargin))
+                          bottom = std::max<int64_t>(bottom, e.lower);
+                        return false;
+                      });
+  auto enters = [&](const PieceBox& bar) {
+    if (entersBarZone(bar, x, kTop, ymax, leftMargin, rightMargin))
+      bottom = std::max<int64_t>(bottom, bar.lower);
+    return false;
+  };
+  m_barsByBegin.anyNear(x, saturatedAdd(x, leftMargin), kTop, ymax, enters);
+  m_barsByEnd.anyNear(x, saturatedAdd(x, rightMargin), kTop, ymax, enters);
+  return bottom;
 }
 
 }  // namespace chart

@@ -86,7 +86,7 @@ class SortedBoxes {
   KeyOf m_key;
   KeyOf m_keyEnd;
   std::vector<Item> m_sorted;
-  /// Added since the last merge, in any order; merged once they are many.
+  /// Added since the last merge, in key order; merged once they are many.
   std::vector<Item> m_pending;
   std::vector<PieceBox> m_aside;
   uint64_t m_maxRange = 0;
@@ -139,6 +139,15 @@ class PlacedPieceIndex {
   bool blocksHorizontal(uint64_t xmin, uint64_t xmax, int32_t y, int32_t margin) const;
   bool blocksVertical(uint64_t x, int32_t ymin, int32_t ymax, uint64_t leftMargin,
                       uint64_t rightMargin) const;
+  /// Appends the boxes that may block a horizontal from xmin to xmax at some height from yTop to
+  /// yBottom, and perhaps a few more: a height there is blocked exactly when one of them blocks it.
+  void addHorizontalBlockers(uint64_t xmin, uint64_t xmax, int32_t yTop, int32_t yBottom,
+                             int32_t margin, std::vector<PieceBox>& out) const;
+  /// Among the boxes that block some vertical at x whose lower end is ymax, the largest lower end;
+  /// the given limit when none does. A vertical at x from ya to ymax is blocked by them exactly
+  /// when ya lies above that end.
+  int64_t bottomOfVerticalBlockers(uint64_t x, int32_t ymax, uint64_t leftMargin,
+                                   uint64_t rightMargin, int64_t limit) const;
 
  private:
   SortedBoxes m_horizontals;  // by upper..lower

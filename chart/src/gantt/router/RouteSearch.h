@@ -2,6 +2,7 @@
 // What every routing strategy's search shares: the budget check, the two free tests with the
 // context's margins, the piece constructors and the two piece orders.
 #include <cstdint>
+#include <vector>
 
 #include "gantt/router/RouteContext.h"
 #include "gantt/router/RouteEntry.h"
@@ -19,6 +20,16 @@ class RouteSearch {
   bool isHorizontalFree(uint64_t xa, uint64_t xb, int32_t y) const;
   /// A vertical at x between ya and yb keeps the margins from placed verticals and bar edges.
   bool isVerticalFree(uint64_t x, int32_t ya, int32_t yb) const;
+  /// Without reading the clock: the first of the heights y0, y0 - step, ... (count of them) at
+  /// which isHorizontalFree(xa, xb, y) holds, as its index, or count when none does.
+  int64_t firstFreeHeightUpwards(uint64_t xa, uint64_t xb, int64_t y0, int32_t step,
+                                 int64_t count) const;
+  /// Without reading the clock: the largest lower end among what blocks some vertical at x that
+  /// ends at yb; isVerticalFree(x, ya, yb) with ya at most yb holds exactly when ya is not above it.
+  /// Limit when nothing blocks.
+  int64_t bottomOfVerticalBlockers(uint64_t x, int32_t yb, int64_t limit) const;
+  /// Whether a search may take repeated restarts at once where it can tell their outcome.
+  bool resumesRestarts() const;
 
   const RouteContext& context() const { return *m_context; }
 

@@ -31,6 +31,11 @@ struct DonutRings {
 bool prepareDonutRing(const PaintContext& context, int32_t point, bool withLabels,
                       std::vector<PieSlice>& slices);
 
+/// Whether ring pieces of these diameters (as DonutRings gives them, unexploded, unmoved) leave
+/// every pixel of the context's clip as it was: the ring's inner ellipse holds the clip with room
+/// for the walls, the pens and the curves' stray. False without a clip.
+bool donutRingMissesClip(const PaintContext& context, double innerDiameter, double outerDiameter);
+
 /// Donut and Donut3D: for Donut3D first the inner walls of every ring from the outermost inwards,
 /// then every ring from the innermost outwards; the labels of all rings are drawn together at
 /// the end.

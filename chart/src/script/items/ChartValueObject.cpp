@@ -118,7 +118,7 @@ bool ChartValueObject::getData(int32_t row, core::GenericValue& value) {
   if (row == kValueRow)
     value.assign(cell.data.Value);
   else if (row == kDetailsRow)
-    value.assign(cell.data.Details);
+    value.assign(cell.data.getDetails());
   else
     return false;
   return true;
@@ -127,7 +127,7 @@ bool ChartValueObject::getData(int32_t row, core::GenericValue& value) {
 bool ChartValueObject::setData(int32_t row, const core::GenericValue& value) {
   Cell cell = resolveCell();
   if (row == kDetailsRow) {
-    cell.data.Details = value;
+    cell.data.setDetails(value);
     commitChange(cell.chart);
     return true;
   }
@@ -163,8 +163,8 @@ bool ChartValueObject::ignoreWrite(int32_t, const core::GenericValue&) { return 
 
 bool ChartValueObject::getToolTip(int32_t, core::GenericValue& value) {
   Cell cell = resolveCell();
-  tql::WString text = cell.data.ToolTip.getData().getString(kToolTipLanguage);
-  if (!cell.data.ToolTip.getFormatted()) {
+  tql::WString text = cell.data.getToolTip().getData().getString(kToolTipLanguage);
+  if (!cell.data.getToolTip().getFormatted()) {
     value.assign(text);
     return true;
   }
@@ -204,7 +204,7 @@ bool ChartValueObject::setToolTip(int32_t row, const core::GenericValue& value) 
 bool ChartValueObject::getEditMode(int32_t row, core::GenericValue& value) {
   Cell cell = resolveCell();
   if (row != kEditModeRow) return false;
-  putEnumValue(value, ids::kCLSID_ChartValuesEditModeManager, cell.data.EditMode);
+  putEnumValue(value, ids::kCLSID_ChartValuesEditModeManager, cell.data.getEditMode());
   return true;
 }
 

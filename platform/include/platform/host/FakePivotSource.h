@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/ConnectionPoints.h"
@@ -161,12 +162,25 @@ class PLATFORM_API FakePivotSource : public com::ObjectRoot<FakePivotSource>,
   uint32_t resourceIndexOf(uint32_t handle) const;
   /// The member object of spec (made once per reload).
   com::ComPtr<IUnknown> memberOf(uint32_t field, const FakePivotMemberSpec* spec);
-  /// Resolves a member of this source of the current reload; null stays null.
-  MemberRef resolveMember(IUnknown* member, uint32_t field) const;
+  /// Resolves a member of this source of the current reload; null stays null. With pair given,
+  /// also the member's pairIdOf (kept by the member between changes of the values).
+  MemberRef resolveMember(IUnknown* member, uint32_t field, uint32_t* pair = nullptr) const;
   com::ComPtr<IUnknown> makeKey(uint32_t field, const tql::WString& key);
   /// The current member of a key object of this source, or null.
   com::ComPtr<IUnknown> findMemberByKey(uint32_t field, IUnknown* key);
+  /// The value set at these coordinates, in any order; Undefined when none was set.
   core::Value valueAt(uint32_t resource, FakePivotCoordinates at) const;
+
+  /// The values that share all coordinates but one, by the id of that one (field, key) pair: what
+  /// a slice reads member by member. Ids of pairs come from pairIdOf.
+  using ValueGroup = std::unordered_map<uint32_t, const core::Value*>;
+  static constexpr uint32_t kNoPair = 0xFFFFFFFFu;
+  /// The id of a (field name, member key) pair that some value names; kNoPair otherwise.
+  uint32_t pairIdOf(const tql::WString& field, const tql::WString& key) const;
+  /// The group of resource under the context (pair ids in any order); null when no value lies
+  /// there. Stays valid until the next setValue (valuesVersion tells).
+  const ValueGroup* valueGroup(uint32_t resource, std::vector<uint32_t> context) const;
+  uint64_t valuesVersion() const { return m_valuesVersion; }
   void log(std::string line) { m_calls.push_back(std::move(line)); }
 
  private:
@@ -174,8 +188,44 @@ class PLATFORM_API FakePivotSource : public com::ObjectRoot<FakePivotSource>,
 
   std::vector<FakePivotFieldSpec> m_fields;
   std::vector<FakePivotResourceSpec> m_resourceSpecs;
+  // Pairs are looked up by views, without copying the strings.
+  using PairView = std::pair<std::u16string_view, std::u16string_view>;
+  struct PairHash {
+    using is_transparent = void;
+    size_t operator()(const PairView& pair) const {
+      const size_t first = std::hash<std::u16string_view>()(pair.first);
+      return first ^ (std::hash<std::u16string_view>()(pair.second) + 0x9E3779B97F4A7C15ull +
+                      (first << 6) + (first >> 2));
+    }
+    size_t operator()(const std::pair<tql::WString, tql::WString>& pair) const {
+      return (*this)(PairView(pair.first.view(), pair.second.view()));
+    }
+  };
+  struct PairEqual {
+    using is_transparent = void;
+    static PairView viewOf(const PairView& pair) { return pair; }
+    static PairView viewOf(const std::pair<tql::WString, tql::WString>& pair) {
+      return {pair.first.view(), pair.second.view()};
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      return viewOf(a) == viewOf(b);
+    }
+  };
+  /// The first-found member of a key, per field, as findMemberByKey searches: made when first
+  /// asked, dropped whenever a member tree may have changed.
+  const FakePivotMemberSpec* memberByKey(uint32_t field, const tql::WString& key);
+
   std::map<std::pair<tql::WString, FakePivotCoordinates>, core::Value> m_values;
+  // The same values indexed for slices: the pairs named by any value, and per resource and
+  // context of all pairs but one (sorted ids) the group of values by that one pair. Its entries
+  // point into m_values, whose nodes stay put.
+  std::unordered_map<std::pair<tql::WString, tql::WString>, uint32_t, PairHash, PairEqual>
+      m_pairIds;
+  std::map<std::pair<tql::WString, std::vector<uint32_t>>, ValueGroup> m_valueGroups;
+  uint64_t m_valuesVersion = 0;
   std::map<const FakePivotMemberSpec*, com::ComPtr<IUnknown>> m_members;
+  std::vector<std::unordered_map<tql::WString, const FakePivotMemberSpec*>> m_keyIndex;
   uint32_t m_generation = 1;
   uint32_t m_handleBase = 1;
   bool m_answersLayout = true;

@@ -7,6 +7,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "chart/gantt/router/RouterTestSupport.h"
 #include "common/GoldenFile.h"
@@ -118,6 +119,37 @@ TEST(PlacedPieceIndexTest, AnswersAsTheScanOverTheSameBarsAndPieces) {
       EXPECT_EQ(index.countCrossings(horizontals, verticals),
                 engine.countCrossings(horizontals, verticals));
       blocked += (horizontalClear ? 0 : 1) + (verticalClear ? 0 : 1);
+
+      // The queries that answer for many heights at once agree with the tests at each height.
+      constexpr int64_t kFree = std::numeric_limits<int64_t>::min();
+      const int32_t ymax = std::max(y1, y2);
+      const int64_t reach =
+          engine.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree);
+      EXPECT_EQ(index.bottomOfVerticalBlockers(x1, ymax, leftMargin, rightMargin, kFree), reach);
+      for (const int64_t ya : {int64_t{std::min(y1, y2)}, int64_t{ymax} - 1, int64_t{ymax} - 17,
+                               int64_t{std::numeric_limits<int32_t>::min()}}) {
+        if (ya < std::numeric_limits<int32_t>::min()) continue;
+        EXPECT_EQ(
+            engine.isVerticalClear(x1, static_cast<int32_t>(ya), ymax, 0, leftMargin, rightMargin),
+            ya >= reach)
+            << x1 << " from " << ya << " to " << ymax;
+      }
+      const uint64_t xmin = std::min(x1, x2), xmax = std::max(x1, x2);
+      const int32_t top = static_cast<int32_t>(
+          std::max<int64_t>(int64_t{y1} - 12, std::numeric_limits<int32_t>::min()));
+      std::vector<PieceBox> scanned, indexed;
+      engine.addHorizontalBlockers(x1, x2, top, y1, margin, scanned);
+      index.addHorizontalBlockers(xmin, xmax, top, y1, margin, indexed);
+      auto blocks = [&](const std::vector<PieceBox>& boxes, int32_t y) {
+        return std::any_of(boxes.begin(), boxes.end(), [&](const PieceBox& box) {
+          return chart::blocksHorizontal(box, xmin, xmax, y, margin);
+        });
+      };
+      for (int64_t height = top; height <= y1; ++height) {
+        const int32_t y = static_cast<int32_t>(height);
+        EXPECT_EQ(blocks(scanned, y), !engine.isHorizontalClear(x1, x2, y, margin)) << y;
+        EXPECT_EQ(blocks(indexed, y), index.blocksHorizontal(xmin, xmax, y, margin)) << y;
+      }
     }
     // Both answers occur, so the agreement says something.
     EXPECT_GT(blocked, 50);
@@ -129,7 +161,7 @@ constexpr uint64_t kDay = 864000000;
 
 /// Rows of four day-long bars a day apart, shifted a few hours from row to row, and links from
 /// the End edge of a bar to the Begin edge of a bar one or two rows down.
-void fillDenseRows(FakeRouteSource& source, int links) {
+void fillDenseRows(FakeRouteSource& source, int links, int32_t linkType = 2) {
   const uint64_t rows = static_cast<uint64_t>(links) / 2 + 2;
   for (uint64_t row = 1; row <= rows; ++row) {
     std::vector<std::tuple<uint64_t, uint64_t, uint64_t>> bars;
@@ -143,7 +175,7 @@ void fillDenseRows(FakeRouteSource& source, int links) {
   for (uint64_t i = 0; i < static_cast<uint64_t>(links); ++i) {
     const uint64_t from = i % (rows * 4);
     const uint64_t to = (from + 4 * (1 + i % 2) + i % 3) % (rows * 4);
-    source.addLink(from + 1, to + 1, 2);
+    source.addLink(from + 1, to + 1, linkType);
   }
 }
 
@@ -234,6 +266,40 @@ TEST(PlacedPieceIndexTest, ADenseChartRoutesAsItsGoldenFileHolds) {
   engine.computeRoutes(out);
   EXPECT_EQ(engine.statistics().budgetFallbacks, 0u);
   EXPECT_TRUE(golden::matchesGolden("gantt_router", "dense_rows_200.txt", describeRecords(out)));
+}
+
+TEST(PlacedPieceIndexTest, GroupsThatClimbRouteAlikeWhetherTheirRestartsAreTakenAtOnceOrOneByOne) {
+  // Dense rows make many edge groups climb row after row before they reach their stub, on both
+  // kinds of pass: scanned (under 64 records) and indexed. Links from End edges gather their
+  // starts right of the bars, links between Begin edges left of them.
+  struct Case {
+    int links;
+    int32_t linkType;
+  };
+  for (const Case c : {Case{60, 2}, Case{400, 2}, Case{60, 1}, Case{400, 1}}) {
+    const int links = c.links;
+    SCOPED_TRACE(testing::Message() << links << " links of type " << c.linkType);
+    FakeRouteSource source;
+    fillDenseRows(source, links, c.linkType);
+    auto route = [&](bool resumes, FakeClock& clock, RoutingStatistics& statistics) {
+      LinkRouterEngine engine;
+      setUpDenseEngine(engine, source, clock, links);
+      engine.setResumesRestarts(resumes);
+      std::vector<LinkRecord> out;
+      engine.computeRoutes(out);
+      statistics = engine.statistics();
+      return describeRecords(out);
+    };
+    FakeClock oneByOneClock, atOnceClock;
+    RoutingStatistics oneByOne, atOnce;
+    const std::string restarted = route(false, oneByOneClock, oneByOne);
+    const std::string resumed = route(true, atOnceClock, atOnce);
+    EXPECT_EQ(resumed, restarted);
+    EXPECT_EQ(atOnce.routed, oneByOne.routed);
+    EXPECT_EQ(atOnce.budgetFallbacks, 0u);
+    // The restarts taken at once read no clock.
+    EXPECT_LT(atOnceClock.reads * 2, oneByOneClock.reads);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -259,33 +261,53 @@ TEST_F(IsometricPainterTest, ATapeRunsAtItsValuesHeightAlongTheCategoryAxis) {
   EXPECT_TRUE(logHas("(92,156)"));
 }
 
-TEST(ContainerPairRecordTest, CutsSegmentsAtAnIndicatorsCrossingAndDrawsLowerPiecesFirst) {
+TEST(ContainerPairRecordTest, CutsSegmentsAtAnIndicatorsCrossingAndOrdersAlongTheViewAngle) {
   const SegmentRecord segments[] = {
       {0, 0, 10, 10, true},
       {0, 10, 10, 0, false},
-      // Ordinary series never cut one another.
-      {0, 2, 10, 8, true},
+      // Crosses series 0 at u 1.25, which cuts neither: ordinary series never cut one another.
+      {0, 1, 10, 3, true},
   };
   ContainerPairRecord order(0.0, 0.0);
   order.setSegments(segments, 3);
   order.orderSegments();
+  // The indicator is cut at u 5 (series 0) and 7.5 (series 2), each ordinary series once. At
+  // angle 0 the pieces come by their u middles, the rightmost first, ties in the cut order.
+  struct Piece {
+    int32_t series;
+    double u0, u1;
+    bool notIndicator;
+  };
+  const Piece expected[] = {{1, 7.5, 10, false}, {2, 7.5, 10, true}, {0, 5, 10, true},
+                            {1, 5, 7.5, false},  {2, 0, 7.5, true},  {0, 0, 5, true},
+                            {1, 0, 5, false}};
   const std::vector<SegmentPiece>& pieces = order.pieces();
-  // Series 0 and series 2 are cut where they cross the indicator, at u 5, and the indicator at
-  // both crossings, which fall together.
-  ASSERT_EQ(pieces.size(), 6u);
-  std::vector<int32_t> series;
-  for (const SegmentPiece& p : pieces) {
-    EXPECT_TRUE(p.u1 - p.u0 == 5.0) << p.series;
-    series.push_back(p.series);
+  ASSERT_EQ(pieces.size(), std::size(expected));
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(pieces[i].series, expected[i].series);
+    EXPECT_DOUBLE_EQ(pieces[i].u0, expected[i].u0);
+    EXPECT_DOUBLE_EQ(pieces[i].u1, expected[i].u1);
+    EXPECT_EQ(pieces[i].notIndicator, expected[i].notIndicator);
   }
-  // Under a flat view the order is by height alone: series 0's first half is the lowest piece.
-  EXPECT_EQ(pieces.front().series, 0);
-  EXPECT_EQ(pieces.front().u0, 0.0);
+  // A cut piece ends on its segment's line.
+  EXPECT_DOUBLE_EQ(pieces[3].y0, 5.0);
+  EXPECT_DOUBLE_EQ(pieces[3].y1, 2.5);
+
+  // Looking straight down the height (angle pi/2) the higher piece comes first.
+  const SegmentRecord two[] = {{0, 1, 10, 1, true}, {0, 4, 10, 4, true}};
+  ContainerPairRecord upright(std::acos(-1.0) / 2.0, 0.0);
+  upright.setSegments(two, 2);
+  upright.orderSegments();
+  ASSERT_EQ(upright.pieces().size(), 2u);
+  EXPECT_EQ(upright.pieces()[0].series, 1);
+
   ContainerPairRecord empty(0.5, 0.0);
   empty.setSegments(nullptr, 3);
   empty.orderSegments();
   EXPECT_TRUE(empty.pieces().empty());
 }
+
 
 }  // namespace
 }  // namespace chart

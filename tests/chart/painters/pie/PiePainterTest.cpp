@@ -17,6 +17,8 @@
 #include "paint/ChartPaintDeadline.h"
 #include "paint/PaintRecords.h"
 #include "painters/pie/DonutPainter.h"
+#include "platform/core/Picture.h"
+#include "platform/grphcs/CairoGraphics.h"
 
 namespace chart {
 namespace {
@@ -352,6 +354,64 @@ TEST_F(PiePainterTest, AnInnerRingWhoseValuesAreZeroLeavesAGap) {
   ASSERT_EQ(widths.size(), 4u);
   EXPECT_NEAR(widths[0], geometry.outerDiameter(0), 1e-3);
   EXPECT_NEAR(widths[2], geometry.outerDiameter(2), 1e-3);
+}
+
+TEST_F(PiePainterTest, DonutRingsLeftOutsideThePlotClipChangeNoPixel) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    bool outlined;
+    bool leavesOut;
+  };
+  // 200 rings in an 80 x 60 chart: without outlines the gaps leave a negative hole, so rings of
+  // negative diameters lie around the visible ones; outlined, the outer rings of the flat donut
+  // overflow the plot, while the squashed 3-D rings all still cross it.
+  const Case cases[] = {{"flat, apart", ChartType::Donut, false, true},
+                        {"3-D, apart", ChartType::Donut3D, false, true},
+                        {"flat, outlined", ChartType::Donut, true, true},
+                        {"3-D, outlined", ChartType::Donut3D, true, false}};
+  const core::Rect bounds(0, 0, 80, 60);
+  std::vector<std::vector<double>> values(2, std::vector<double>(200));
+  for (std::size_t p = 0; p < 200; ++p) {
+    values[0][p] = 1.0 + static_cast<double>(p % 7);
+    values[1][p] = 2.0 + static_cast<double>(p % 5);
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = valuesChart(c.type, values, bounds);
+    chart->setOutlineNotify(c.outlined);
+    Chart& engine = body(chart);
+    bodyLog(chart);
+    const core::Rect clip = engine.plotArea().outerRect;
+    // The same drawing under the plot clip, with the promise of the clip (rings may be left out)
+    // and without it (every ring drawn); on a recording target, how many paths each fills.
+    auto draw = [&](grphcs::IGraphics* target, bool promised) {
+      target->setClip(clip);
+      PaintContext context = engine.paintContext(target, false);
+      if (promised) context.clip = &clip;
+      drawDonutChart(context);
+    };
+    std::vector<std::vector<uint8_t>> pictures;
+    std::vector<std::size_t> fills;
+    for (const bool promised : {false, true}) {
+      com::ComPtr<grphcs::IGraphics> cairo = grphcs::CairoGraphics::create(bounds.size());
+      draw(cairo.get(), promised);
+      core::KyPicture picture;
+      ASSERT_EQ(cairo->getPicture(&picture, core::kPictureFormatPng), S_OK);
+      pictures.push_back(picture.data());
+      com::ComPtr<grphcs::IGraphics> recording =
+          test::recordingTarget(bounds.width(), bounds.height());
+      draw(recording.get(), promised);
+      fills.push_back(linesStarting(test::logOf(recording.get()), "fillPath").size());
+    }
+    EXPECT_EQ(pictures[0], pictures[1]);
+    // The rings outside the plot are left out; the visible ones are drawn.
+    if (c.leavesOut)
+      EXPECT_LT(fills[1], fills[0]);
+    else
+      EXPECT_EQ(fills[1], fills[0]);
+    EXPECT_GT(fills[1], 0u);
+  }
 }
 
 }  // namespace

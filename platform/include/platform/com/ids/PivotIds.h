@@ -85,4 +85,10 @@ inline constexpr GUID kCATID_PivotFieldTreeExtension =
     com::guid("{4AA4F151-F719-4DA9-B3A7-68EFDC68FB47}");
 inline constexpr const IID& kIID_PivotFieldTreeExtension = kCATID_PivotFieldTreeExtension;
 
+/// The value registry of one placed pivot field and its interface.
+inline constexpr CLSID kCLSID_PivotFieldValueRegistry =
+    com::guid("{CC2985D4-5D38-4A55-ABE7-CBD37F0C5CDC}");
+inline constexpr IID kIID_IPivotFieldValueRegistry =
+    com::guid("{D8B0AEBB-1CA1-4B8F-8A14-310DFA41CD74}");
+
 }  // namespace ids
