@@ -2,6 +2,7 @@
 // The rows of the attribute list (engine/ChartAttributeList.h) as types: one description per
 // attribute, a walk over all of them, the chart's attributes as one object of references or of
 // values, and the comparison that walks the list.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -89,6 +90,21 @@ CHART_ATTRIBUTES(CHART_ATTRIBUTE_ROW)
 #undef CHART_ATTRIBUTE_ROW
 
 }  // namespace attribute
+
+/// value held to the range of Row, when the row has one: the one rule the setters and the stream
+/// reader hold such a setting to.
+template <class Row, class T>
+T heldToRange(T value) {
+  constexpr AttributeRange range = Row::range;
+  if constexpr (range.bounded) {
+    if constexpr (std::is_same_v<T, std::optional<int32_t>>) {
+      if (value) *value = std::clamp(*value, range.low, range.high);
+    } else {
+      value = std::clamp(value, range.low, range.high);
+    }
+  }
+  return value;
+}
 
 /// Calls visitor(row) with the description of every row, in list order; with an object of
 /// values or references, row.in(object) is the row's value there. A writer of a named form walks

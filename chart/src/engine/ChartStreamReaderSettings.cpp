@@ -1,9 +1,7 @@
 // The settings, value cells, sub-objects and late record items of the chart's main list.
 #include "engine/ChartStreamReader.h"
 
-#include <algorithm>
-#include <optional>
-#include <type_traits>
+#include <utility>
 
 #include "annotations/ChartReferenceCollections.h"
 #include "engine/ChartAttributeEnumerations.h"
@@ -67,15 +65,7 @@ core::Numeric readNumericInRange(core::ListInStream& stream) {
 /// brings beyond the range would not read back the same).
 template <class Row, class T>
 T takenValue(Row, T value, int32_t) {
-  constexpr AttributeRange range = Row::range;
-  if constexpr (range.bounded) {
-    if constexpr (std::is_same_v<T, std::optional<int32_t>>) {
-      if (value) *value = std::clamp(*value, range.low, range.high);
-    } else {
-      value = std::clamp(value, range.low, range.high);
-    }
-  }
-  return value;
+  return heldToRange<Row>(std::move(value));
 }
 /// Older streams stored the automatic scale colour as its explicit value.
 core::Color takenValue(attribute::ScaleColor, core::Color color, int32_t version) {

@@ -14,11 +14,6 @@ namespace {
 
 using namespace change_step;
 
-constexpr int32_t kMinDonutInnerRadius = 0;
-constexpr int32_t kMaxDonutInnerRadius = 100;
-constexpr int32_t kMaxAngle = 360;
-constexpr int32_t kMaxChart3DDepth = 200;
-
 /// A number that is no ChartAnimation item animates nothing, as DontUse; it is kept as DontUse so
 /// that the XML form, which writes items only, can write what the chart holds.
 int32_t animationItemOf(int32_t value) {
@@ -28,10 +23,6 @@ int32_t animationItemOf(int32_t value) {
 }
 
 double fractionOfPercent(uint32_t percent) { return static_cast<double>(percent) / 100.0; }
-
-void clampOptional(std::optional<int32_t>& value, int32_t low, int32_t high) {
-  if (value) *value = std::clamp(*value, low, high);
-}
 
 }  // namespace
 
@@ -221,23 +212,23 @@ bool Chart::setPointsConnection(int32_t value, SetOptions options) {
 void Chart::setDonutChartInnerRadius(int32_t value, SetOptions options) {
   // Compared before clamping: writing 150 over a stored 100 is a change that stores 100 again.
   if (value == m_props.DonutChartInnerRadius) return;
-  m_props.DonutChartInnerRadius = std::clamp(value, kMinDonutInnerRadius, kMaxDonutInnerRadius);
+  m_props.DonutChartInnerRadius = heldToRange<attribute::DonutChartInnerRadius>(value);
   applyPropertyChange(options);
 }
 
 void Chart::setBeginAngle(const std::optional<int32_t>& value, SetOptions options) {
   if (!storeIfChanged(m_props.BeginAngle, value)) return;
-  clampOptional(m_props.BeginAngle, -kMaxAngle, kMaxAngle);
+  m_props.BeginAngle = heldToRange<attribute::BeginAngle>(m_props.BeginAngle);
   applyPropertyChange(options);
 }
 void Chart::setEndAngle(const std::optional<int32_t>& value, SetOptions options) {
   if (!storeIfChanged(m_props.EndAngle, value)) return;
-  clampOptional(m_props.EndAngle, -kMaxAngle, kMaxAngle);
+  m_props.EndAngle = heldToRange<attribute::EndAngle>(m_props.EndAngle);
   applyPropertyChange(options);
 }
 void Chart::setChart3DDepth(const std::optional<int32_t>& value, SetOptions options) {
   if (!storeIfChanged(m_props.Chart3DDepth, value)) return;
-  clampOptional(m_props.Chart3DDepth, 0, kMaxChart3DDepth);
+  m_props.Chart3DDepth = heldToRange<attribute::Chart3DDepth>(m_props.Chart3DDepth);
   applyPropertyChange(options);
 }
 
