@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -285,14 +286,30 @@ void LinePointView::paintEveryMarker() {
   for (std::size_t i = 0; i < m_elements.size(); ++i)
     if (QuadShape* shape = marker(static_cast<int32_t>(i))) shape->setPaintSkipped(false);
   if (m_run) m_run->setPainted({});
+  // What covered the line may change with them.
+  if (m_line) m_line->setHiddenLines(nullptr);
 }
 
 namespace {
 
+/// A pen whose stroke reaches no farther than a square root of two half widths from its line:
+/// solid, with round or bevelled joins and flat, square or round caps.
+bool strokesNear(const grphcs::PenSpec& pen) {
+  auto nearCap = [](uint32_t cap) {
+    return cap == grphcs::kCapFlat || cap == grphcs::kCapSquare || cap == grphcs::kCapRound;
+  };
+  return pen.dashStyle == grphcs::kDashSolid && pen.alignment == grphcs::kPenCenter &&
+         (pen.lineJoin == grphcs::kJoinRound || pen.lineJoin == grphcs::kJoinBevel) &&
+         nearCap(pen.startCap) && nearCap(pen.endCap) && std::isfinite(pen.width);
+}
+
 /// Which of a batch of markers of one kind and whole size at whole positions, painted in order
-/// in one opaque colour, show some pixel; empty when none may be left out.
+/// in one opaque colour, show some pixel; empty when none may be left out. With a line given
+/// (its pen stroking near its lines), hidden answers which lines of it the markers, drawn after
+/// it, hide wholly.
 std::vector<uint8_t> uncoveredMarkers(const std::vector<core::Point>& positions, int32_t kind,
-                                      double size) {
+                                      double size, const grphcs::PenSpec* line = nullptr,
+                                      SeriesPathShape::HiddenLines* hidden = nullptr) {
   // At a whole position and of a whole size a square fills whole pixels exactly; circles and
   // diamonds touch the pixels the coverage rule counts.
   const bool sameShapes =
@@ -317,7 +334,26 @@ std::vector<uint8_t> uncoveredMarkers(const std::vector<core::Point>& positions,
       int64_t{right} + r + 1 > kMax || int64_t{bottom} + r + 1 > kMax)
     return {};
   const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
-  return MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
+  const MarkerCoverage coverage(area, kind, r, MarkerCoverage::SquareRule::Exact);
+  if (!line || !hidden) return coverage.select(positions);
+  MarkerCoverage::Covered covered;
+  std::vector<uint8_t> drawn = coverage.select(positions, &covered);
+  std::function<bool(const core::Point&, const core::Point&)> covers =
+      coverage.hidesSegments(std::move(covered), line->width);
+  if (covers)
+    *hidden = [covers = std::move(covers)](const PointF& a, const PointF& b) {
+      // The box of the two points, a pixel wider each way: a pen of odd width strokes half a
+      // pixel off its line, onto pixel centres.
+      const double l = std::floor(std::fmin(a.x, b.x)) - 1.0,
+                   t = std::floor(std::fmin(a.y, b.y)) - 1.0,
+                   r = std::ceil(std::fmax(a.x, b.x)) + 1.0,
+                   btm = std::ceil(std::fmax(a.y, b.y)) + 1.0;
+      constexpr double kLow = -1e9, kHigh = 1e9;
+      if (!(l > kLow && t > kLow && r < kHigh && btm < kHigh)) return false;
+      return covers(core::Point(static_cast<int32_t>(l), static_cast<int32_t>(t)),
+                    core::Point(static_cast<int32_t>(r), static_cast<int32_t>(btm)));
+    };
+  return drawn;
 }
 
 /// A style whose markers may lose those that others cover: one opaque fill, no outline.
@@ -341,7 +377,16 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
     for (std::size_t k = 0; k < positions.size(); ++k)
       positions[k] = core::Point(static_cast<int32_t>(m_run->position(k).x),
                                  static_cast<int32_t>(m_run->position(k).y));
-    m_run->setPainted(uncoveredMarkers(positions, m_run->markerKind(), m_run->geometry().size));
+    // The run is painted right after the line, at its z value: what the run covers wholly of
+    // the line need not be stroked.
+    const grphcs::PenSpec* pen = nullptr;
+    if (m_line && m_line->zValue() == m_run->zValue() && m_line->drawStyle().strokes() &&
+        strokesNear(m_line->drawStyle().pen()))
+      pen = &m_line->drawStyle().pen();
+    SeriesPathShape::HiddenLines hidden;
+    m_run->setPainted(
+        uncoveredMarkers(positions, m_run->markerKind(), m_run->geometry().size, pen, &hidden));
+    if (hidden) m_line->setHiddenLines(std::move(hidden));
     return;
   }
   const QuadShape* first = nullptr;

@@ -442,6 +442,87 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
   }
 }
 
+TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureStaysTheSame) {
+  // A dense series whose opaque markers cover its line in places, drawn with the hidden lines
+  // left out and with the whole line: pixel for pixel the same, with fewer lines stroked.
+  const core::Size size(600, 400);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double markerSize;
+    int32_t penWidth;
+    uint32_t join;
+    int32_t connection;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"circles, pen 1", QuadShape::Circle, 3.0, 1, grphcs::kJoinRound, 1, true},
+      {"circles, pen 2", QuadShape::Circle, 4.0, 2, grphcs::kJoinRound, 1, true},
+      {"squares, pen 3, bevelled", QuadShape::Square, 3.0, 3, grphcs::kJoinBevel, 1, true},
+      {"diamonds, joined across gaps", QuadShape::Diamond, 4.0, 1, grphcs::kJoinRound, 2, true},
+      {"mitred joins reach too far", QuadShape::Circle, 3.0, 2, grphcs::kJoinMiter, 1, false},
+      {"dropping to the base", QuadShape::Circle, 3.0, 1, grphcs::kJoinRound, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto draw = [&](bool whole, std::size_t& lines, grphcs::RectF& bounds) {
+      FakePlot plot;
+      std::vector<std::optional<double>> values;
+      for (int32_t i = 0; i < 4000; ++i)
+        values.emplace_back(
+            i % 997 == 500
+                ? std::nullopt
+                : std::optional<double>(
+                      50.0 + 25.0 * std::sin(0.003 * i) +
+                      6.0 * std::fmod(std::fabs(std::sin(i * 12.9898) * 43758.5453), 1.0)));
+      SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, values);
+      grphcs::PenSpec pen(0xFF3366CCu, c.penWidth);
+      pen.lineJoin = c.join;
+      pen.startCap = pen.endCap = grphcs::kCapSquare;
+      series.setSeriesStyle(DrawStyle(pen, 0x00FFFFFFu));
+      series.setDefaultPointStyle(fillStyle(0xFFCC6633u));
+      series.setMarkerKind(c.kind);
+      series.setMarkerSize(c.markerSize);
+      series.setConnectionMode(c.connection);
+      auto& view = static_cast<LinePointView&>(*series.pointView());
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+      const grphcs::BrushSpec white(0xFFFFFFFFu);
+      target->fillRectangle(&white, core::Rect(0, 0, size.width, size.height), nullptr);
+      RenderTransform context;
+      context.area = core::Rect(0, 0, size.width, size.height);
+      context.target = target.get();
+      std::vector<ShapeElement*> elements;
+      view.collectElements(context, elements, false);
+      sortByZValue(elements);
+      if (whole) view.lineShape()->setHiddenLines(nullptr);
+      paintElements(context, elements);
+      // The lines stroked, as a recording target lists the line's path.
+      test::RecordingContext recording(size);
+      view.lineShape()->updatePaths(recording.context.target);
+      view.lineShape()->paint(recording.context);
+      lines = 0;
+      for (const std::string& entry : recording.takeLog())
+        for (std::size_t at = entry.find("addLine"); at != std::string::npos;
+             at = entry.find("addLine", at + 1))
+          ++lines;
+      bounds = view.lineShape()->bounds();
+      return target;
+    };
+    std::size_t shortLines = 0, wholeLines = 0;
+    grphcs::RectF shortBounds, wholeBounds;
+    const com::ComPtr<grphcs::IGraphics> shortcut = draw(false, shortLines, shortBounds);
+    const com::ComPtr<grphcs::IGraphics> whole = draw(true, wholeLines, wholeBounds);
+    EXPECT_EQ(shortLines < wholeLines, c.hides) << shortLines << " of " << wholeLines;
+    EXPECT_EQ(shortBounds, wholeBounds) << "the bounds hold the lines left out";
+    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(shortcut.get());
+    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(whole.get());
+    int64_t differing = 0;
+    for (int32_t y = 0; y < size.height; ++y)
+      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
   SeriesView& series =
       m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
