@@ -239,6 +239,7 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
   const double size = owner()->markerSize() * context.lineWidthScale;
   m_run->reset(shared ? shared->first : int32_t{QuadShape::Circle}, size,
                shared ? shared->second : defaultDrawStyle(), zOrder(kLineZ), owner()->key());
+  m_run->reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const auto index = static_cast<int32_t>(i);
     if (plain(i)) {
@@ -252,6 +253,9 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
       hideMarker(index);
     }
   }
+  // Without a marker of its own anywhere the slots are not kept.
+  if (std::all_of(m_elements.begin(), m_elements.end(), [](const auto& e) { return !e; }))
+    std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
   return true;
 }
 
@@ -501,6 +505,8 @@ void LinePointView::refreshPoint(int32_t index) {
     auto own = std::make_shared<QuadShape>(m_run->stamp(static_cast<std::size_t>(k)));
     m_run->remove(index);
     shape = own.get();
+    if (m_elements.size() <= static_cast<std::size_t>(index))
+      m_elements.resize(static_cast<std::size_t>(index) + 1);
     m_elements[static_cast<std::size_t>(index)] = std::move(own);
   }
   if (!shape) {

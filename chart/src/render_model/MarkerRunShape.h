@@ -22,6 +22,8 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   /// Empties the run and gives its markers the kind, the half-size, the style and the z value;
   /// series is the key of the series the markers' items name.
   void reset(int32_t kind, double size, const DrawStyle& style, int32_t z, int64_t series);
+  /// Makes room for that many markers.
+  void reserve(std::size_t count) { m_markers.reserve(count); }
   /// Appends the marker of point index (above every index held) at (x, y).
   void append(int32_t index, float x, float y);
   /// Drops the marker of point index, when held.

@@ -174,8 +174,12 @@ void PointViewBase::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& o
   const ShapeElement* run = pointRun();
   const std::size_t parts = run ? run->partCount() : 0;
   std::size_t k = 0;
-  for (std::size_t i = 0; i < m_elements.size(); ++i) {
-    const ShapeElement* element = m_elements[i].get();
+  const std::size_t count =
+      parts == 0 ? m_elements.size()
+                 : std::max(m_elements.size(),
+                            static_cast<std::size_t>(run->part(parts - 1)->itemRef().second) + 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    const ShapeElement* element = i < m_elements.size() ? m_elements[i].get() : nullptr;
     if (!element) {
       while (k < parts && run->part(k)->itemRef().second < static_cast<int64_t>(i)) ++k;
       if (k < parts && run->part(k)->itemRef().second == static_cast<int64_t>(i))

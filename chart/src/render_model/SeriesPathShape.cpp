@@ -73,12 +73,16 @@ void appendStraightShown(const std::vector<Segment>& segments, grphcs::GraphicsP
                          HiddenLineFilter& filter) {
   float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
   bool any = false;
+  // Whether the path may stand in a figure: one break serves a stretch of hidden lines.
+  bool open = true;
   auto line = [&](const PointF& from, const PointF& to) {
     if (!filter.hidden(from, to)) {
       path.addLinePointsF(from, to);
+      open = true;
       return;
     }
-    path.startFigure();
+    if (open) path.startFigure();
+    open = false;
     if (!any) {
       left = right = from.x;
       top = bottom = from.y;
