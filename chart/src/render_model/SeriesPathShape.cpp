@@ -365,6 +365,9 @@ void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {
 }
 
 void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
+  // Built afresh: a path built before holds the figures of its last build.
+  m_linePath.reset();
+  m_areaPath.reset();
   buildLinePath(target);
   buildAreaPath(target);
   grphcs::RectF bounds{static_cast<float>(core::kEmptyRect.left),
@@ -377,7 +380,10 @@ void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
 }
 
 void SeriesPathShape::paint(const RenderTransform& context) {
-  if (!m_linePath || !m_areaPath) {
+  // A line without a band (or a band without a line) keeps the one path it has.
+  const bool missing = (drawStyle().strokes() && !m_linePath) ||
+                       (drawStyle().fills() && !m_areaPath) || (!m_linePath && !m_areaPath);
+  if (missing) {
     if (!context.target) return;
     updatePaths(context.target);
   }

@@ -52,8 +52,8 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   SeriesPathShape() = default;
 
-  /// Fills the area path, then strokes the line path; builds both first when either is missing
-  /// (nothing without a target).
+  /// Fills the area path, then strokes the line path; builds both afresh first when one that the
+  /// style draws is missing, or both are (nothing without a target).
   void paint(const RenderTransform& context) override;
   void geometryChanged() override;
   bool hitTestShape(const PointF& point) const override;
