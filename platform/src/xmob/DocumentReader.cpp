@@ -116,6 +116,14 @@ XmobPropertyObject* DocumentReader::lookupProperty(XmobTypeObject* type) {
 }
 
 XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName) {
+  // A document repeats a few tags in every value: the types found last answer again.
+  const uint64_t scope = m_pull->namespaceScopeChanges();
+  for (const TagCache& tag : m_recentTags) {
+    if (tag.scope == scope && tag.qualifiedName == qualifiedName) {
+      m_heldType = tag.type;
+      return m_heldType.get();
+    }
+  }
   std::size_t colon = qualifiedName.find(':');
   std::string_view prefix = colon == std::string::npos
                                 ? std::string_view()
@@ -126,17 +134,10 @@ XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName)
   std::optional<std::string_view> ns = m_pull->lookupNamespace(prefix);
   com::ComPtr<XmobTypeObject> type;
   if (ns && !local.empty()) {
-    // A document repeats a few tags in every value: the types found last answer again.
-    for (const TagCache& tag : m_recentTags) {
-      if (tag.namespaceUri == *ns && tag.localName == local) {
-        m_heldType = tag.type;
-        return m_heldType.get();
-      }
-    }
     type = m_table->findType(tql::fromUtf8(*ns), tql::fromUtf8(local));
     // An implicit type may still be replaced by a package's, so only a final one is kept.
     if (type && !type->isImplicit()) {
-      TagCache entry{std::string(*ns), std::string(local), type};
+      TagCache entry{scope, qualifiedName, type};
       if (m_recentTags.size() < kRecentTags)
         m_recentTags.push_back(std::move(entry));
       else

@@ -55,6 +55,28 @@ void captureError(void* context, xmlErrorPtr error) {
 
 tql::WString number(int64_t n) { return tql::fromUtf8(std::to_string(n)); }
 
+enum class Markup { StartTag, EndTag, Other };
+
+/// What the markup at doc[lt] ('<') is. For other than a start tag, end is where it stops (npos:
+/// unfinished); a start tag is left to the caller, which reads its attributes or passes over them.
+Markup classifyMarkup(std::string_view doc, std::size_t lt, std::size_t& end) {
+  std::string_view tag = doc.substr(lt);
+  std::string_view close = ">";
+  std::size_t from = lt + 1;
+  if (tag.starts_with("<!--")) {
+    close = "-->", from = lt + 4;
+  } else if (tag.starts_with("<![CDATA[")) {
+    close = "]]>", from = lt + 9;
+  } else if (tag.starts_with("<?")) {
+    close = "?>", from = lt + 2;
+  } else if (!tag.starts_with("<!") && !tag.starts_with("</")) {
+    return Markup::StartTag;
+  }
+  end = doc.find(close, from);
+  if (end != std::string_view::npos) end += close.size();
+  return tag.starts_with("</") ? Markup::EndTag : Markup::Other;
+}
+
 /// An element beyond the limits: where its start tag begins, and which limit it breaks.
 struct LimitBreach {
   std::size_t offset = std::string_view::npos;
@@ -71,42 +93,33 @@ LimitBreach findLimitBreach(std::string_view doc, int32_t maxDepth, int32_t maxA
   for (;;) {
     std::size_t lt = doc.find('<', pos);
     if (lt == npos) return {};
-    std::string_view tag = doc.substr(lt);
-    std::string_view close = ">";
-    std::size_t from = lt + 1;
-    if (tag.starts_with("<!--")) {
-      close = "-->", from = lt + 4;
-    } else if (tag.starts_with("<![CDATA[")) {
-      close = "]]>", from = lt + 9;
-    } else if (tag.starts_with("<?")) {
-      close = "?>", from = lt + 2;
-    } else if (tag.starts_with("</")) {
-      --open;
-    } else if (!tag.starts_with("<!")) {
-      // A start tag: every '=' outside a quoted value begins an attribute.
-      int64_t attributes = 0;
-      std::size_t i = lt + 1;
-      for (; i < doc.size(); ++i) {
-        char c = doc[i];
-        if (c == '"' || c == '\'') {
-          i = doc.find(c, i + 1);
-          if (i == npos) return {};
-        } else if (c == '=') {
-          ++attributes;
-        } else if (c == '>' || c == '<') {
-          break;
-        }
-      }
-      if (attributes > maxAttributes) return {lt, false};
-      if (open > maxDepth) return {lt, true};
-      if (i >= doc.size() || doc[i] == '<') return {};
-      if (doc[i - 1] != '/') ++open;
-      pos = i + 1;
+    std::size_t end = npos;
+    const Markup markup = classifyMarkup(doc, lt, end);
+    if (markup != Markup::StartTag) {
+      if (markup == Markup::EndTag) --open;
+      if (end == npos) return {};
+      pos = end;
       continue;
     }
-    std::size_t end = doc.find(close, from);
-    if (end == npos) return {};
-    pos = end + close.size();
+    // A start tag: every '=' outside a quoted value begins an attribute.
+    int64_t attributes = 0;
+    std::size_t i = lt + 1;
+    for (; i < doc.size(); ++i) {
+      char c = doc[i];
+      if (c == '"' || c == '\'') {
+        i = doc.find(c, i + 1);
+        if (i == npos) return {};
+      } else if (c == '=') {
+        ++attributes;
+      } else if (c == '>' || c == '<') {
+        break;
+      }
+    }
+    if (attributes > maxAttributes) return {lt, false};
+    if (open > maxDepth) return {lt, true};
+    if (i >= doc.size() || doc[i] == '<') return {};
+    if (doc[i - 1] != '/') ++open;
+    pos = i + 1;
   }
 }
 
@@ -279,6 +292,8 @@ XmlPullReader::NodeType XmlPullReader::read() {
   if (m_nodeType == NodeType::EndOfDocument) return m_nodeType;
   if (m_pendingEnd) {
     m_pendingEnd = false;
+    m_scopeChanges += m_pendingEndDeclares;
+    m_pendingEndDeclares = false;
     m_isEmpty = false;
     m_hasAttributes = false;
     return m_nodeType = NodeType::EndElement;
@@ -302,17 +317,23 @@ XmlPullReader::NodeType XmlPullReader::read() {
         m_pendingEnd = m_isEmpty;
         xmlNodePtr node = xmlTextReaderCurrentNode(r);
         m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
+        const bool declares = node && node->nsDef;
+        m_scopeChanges += declares;
+        m_pendingEndDeclares = m_isEmpty && declares;
         ++m_startElements;
         return m_nodeType = NodeType::StartElement;
       }
-      case XML_READER_TYPE_END_ELEMENT:
+      case XML_READER_TYPE_END_ELEMENT: {
         m_depth = xmlTextReaderDepth(r);
         m_localName = view(xmlTextReaderConstLocalName(r));
         m_namespaceUri = m_impl->namespaceUri();
         m_isEmpty = false;
         m_hasAttributes = false;
         m_line = 0;
+        xmlNodePtr node = xmlTextReaderCurrentNode(r);
+        m_scopeChanges += node && node->nsDef;
         return m_nodeType = NodeType::EndElement;
+      }
       case XML_READER_TYPE_TEXT:
       case XML_READER_TYPE_CDATA:
       case XML_READER_TYPE_WHITESPACE:
@@ -449,41 +470,40 @@ int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
   return column;
 }
 
-int32_t XmlPullReader::startElementColumn() const {
-  if (m_columnElement == m_startElements) return m_column;
-  // The start tag as written, from the node's own prefix: asking the reader for the qualified
-  // name would look it up in the parser's dictionary on every element.
-  std::string& needle = m_needle;
-  needle.assign("<");
-  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
-  if (node && node->type == XML_ELEMENT_NODE) {
-    if (node->ns && node->ns->prefix) {
-      needle += reinterpret_cast<const char*>(node->ns->prefix);
-      needle += ':';
+xml2::Position XmlPullReader::startElementPosition(uint64_t number) const {
+  if (number == 0 || number > m_startElements) return xml2::Position{0, 0};
+  StartTagCursor& at = m_startCursor;
+  if (number < at.number || at.number == 0) at = StartTagCursor{};
+  // Counts start tags from the cursor on, with lines and columns (characters, not bytes).
+  std::string_view doc = m_document;
+  auto advanceTo = [&](std::size_t offset) {
+    for (; at.offset < offset; ++at.offset) {
+      const char c = doc[at.offset];
+      if (c == '\n') {
+        ++at.line;
+        at.column = 1;
+      } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        ++at.column;
+      }
     }
-    needle += m_localName;
-  } else {
-    needle += qualifiedName();
+  };
+  std::size_t pos = at.number == 0 ? 0 : at.offset + 1;
+  while (at.number < number) {
+    const std::size_t lt = doc.find('<', pos);
+    if (lt == std::string_view::npos) return xml2::Position{0, 0};
+    std::size_t end = std::string_view::npos;
+    if (classifyMarkup(doc, lt, end) == Markup::StartTag) {
+      advanceTo(lt);
+      ++at.number;
+      // What follows the '<' up to the next markup cannot hold another '<' in a document the
+      // parser has read this far (attribute values escape it).
+      pos = lt + 1;
+    } else {
+      if (end == std::string_view::npos) return xml2::Position{0, 0};
+      pos = end;
+    }
   }
-  std::string_view text = lineText(m_line);
-  if (m_cursorLine != m_line) {
-    m_cursorLine = m_line;
-    m_cursorOffset = 0;
-    m_cursorColumn = 1;
-  }
-  std::size_t at = text.find(needle, m_cursorOffset);
-  if (at == std::string_view::npos) {
-    m_column = columnOf(m_line, needle);
-  } else {
-    int32_t column = m_cursorColumn;
-    for (std::size_t i = m_cursorOffset; i < at; ++i)
-      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-    m_column = column;
-    m_cursorOffset = at + 1;
-    m_cursorColumn = column + 1;
-  }
-  m_columnElement = m_startElements;
-  return m_column;
+  return xml2::Position{at.line, at.column};
 }
 
 xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view localName,
@@ -507,8 +527,7 @@ xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view local
 
 xml2::Position XmlPullReader::position() const {
   if (!m_impl->reader) return xml2::Position{m_line, 0};
-  if (m_nodeType == NodeType::StartElement && m_line > 0)
-    return xml2::Position{m_line, startElementColumn()};
+  if (m_nodeType == NodeType::StartElement) return startElementPosition(m_startElements);
   if (m_nodeType == NodeType::Text && m_line > 0) {
     // libxml2 gives a text node the line where it ends; count back to its first character that is
     // not white space.

@@ -156,6 +156,32 @@ TEST(XmlPullReaderTest, ElementsOfOneNameOnOneLineEachHaveTheirOwnColumn) {
   EXPECT_EQ(columns, (std::vector<int32_t>{1, 4, 9, 13, 16}));
 }
 
+TEST(XmlPullReaderTest, StartElementPositionsAreFoundByNumberInAnyOrder) {
+  // Markup that holds a '<' of its own (a comment, an attribute's '>', CDATA, an instruction), a
+  // two-byte character and a start tag over two lines, whose position is that of its '<'.
+  XmlPullReader reader(
+      "<?xml version=\"1.0\"?>\n<!-- <x> -->\n<r a=\"1>2\"><b/><![CDATA[<c>]]>\xC3\xA4<?pi <d>?><b\n"
+      "  k=\"v\"/><c><b/></c></r>");
+  const std::vector<xml2::Position> expected = {{3, 1}, {3, 12}, {3, 42}, {4, 10}, {4, 13}};
+  std::vector<uint64_t> numbers;
+  for (NodeType t = reader.read(); t != NodeType::EndOfDocument; t = reader.read()) {
+    if (t != NodeType::StartElement) {
+      EXPECT_EQ(reader.startElementNumber(), 0u);
+      continue;
+    }
+    numbers.push_back(reader.startElementNumber());
+    ASSERT_LE(numbers.size(), expected.size());
+    EXPECT_EQ(reader.position(), expected[numbers.size() - 1]);
+  }
+  ASSERT_EQ(numbers, (std::vector<uint64_t>{1, 2, 3, 4, 5}));
+  // After the end, backwards and skipping about, as error reports ask.
+  for (uint64_t number : {5, 4, 1, 3, 3, 2, 5}) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(reader.startElementPosition(number), expected[number - 1]);
+  }
+  EXPECT_EQ(reader.startElementPosition(6), (xml2::Position{0, 0})) << "not read";
+}
+
 std::string nested(int32_t levels) {
   std::string doc;
   for (int32_t i = 0; i < levels; ++i) doc += "<a>";
