@@ -107,11 +107,21 @@ XmobPropertyObject* DocumentReader::lookupProperty(XmobTypeObject* type) {
   std::string_view name = m_pull->localName();
   std::string_view ns = m_pull->namespaceUri();
   CacheKey key{type, name.data(), ns.data()};
+  // The few names of one document's elements answer from a small table; the map holds them all.
+  RecentProperty& recent = m_recentProperties[CacheKeyHash()(key) % kRecentProperties];
+  if (recent.property && recent.key == key) return recent.property;
   auto it = m_propertyCache.find(key);
-  if (it != m_propertyCache.end()) return it->second;
-  if (ns != type->namespaceUtf8()) return nullptr;
-  XmobPropertyObject* found = type->findByElement(tql::fromUtf8(name));
-  if (found && m_propertyCache.size() < kMaxCachedProperties) m_propertyCache.emplace(key, found);
+  XmobPropertyObject* found = nullptr;
+  if (it != m_propertyCache.end()) {
+    found = it->second;
+  } else {
+    if (ns != type->namespaceUtf8()) return nullptr;
+    found = type->findByElement(tql::fromUtf8(name));
+    if (!found) return nullptr;
+    if (m_propertyCache.size() >= kMaxCachedProperties) return found;
+    m_propertyCache.emplace(key, found);
+  }
+  recent = RecentProperty{key, found};
   return found;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The pull reader of the services: walks one document element by element and resolves every
 // element to a property of the object type entered last.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -139,6 +140,13 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>,
   bool m_isNil = false;
   bool m_hasTypeTag = false;
   std::unordered_map<CacheKey, XmobPropertyObject*, CacheKeyHash> m_propertyCache;
+  /// In front of the map: entries of m_propertyCache by their hash, the last one of each slot.
+  struct RecentProperty {
+    CacheKey key{};
+    XmobPropertyObject* property = nullptr;
+  };
+  static constexpr std::size_t kRecentProperties = 64;
+  std::array<RecentProperty, kRecentProperties> m_recentProperties{};
   /// Type tags resolved lately, by their text: a prefix names the same namespace while the
   /// declarations in scope stay the same.
   struct TagCache {

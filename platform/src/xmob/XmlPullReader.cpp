@@ -4,6 +4,8 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -22,6 +24,15 @@ constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARS
 
 std::string_view view(const xmlChar* s) {
   return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+
+/// The line of a node as xmlGetLineNo gives it, without the call where an element or text node
+/// holds it itself (lines beyond 65,534 are kept elsewhere; other nodes take their neighbours').
+int32_t lineOf(xmlNodePtr node) {
+  if (!node) return 0;
+  if (node->line != 65535 && (node->type == XML_ELEMENT_NODE || node->type == XML_TEXT_NODE))
+    return node->line;
+  return static_cast<int32_t>(xmlGetLineNo(node));
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -57,9 +68,17 @@ tql::WString number(int64_t n) { return tql::fromUtf8(std::to_string(n)); }
 
 enum class Markup { StartTag, EndTag, Other };
 
+/// Whether the markup at doc[lt] ('<') is a start tag, the most of markup, which the character
+/// after the '<' tells.
+inline bool isStartTag(std::string_view doc, std::size_t lt) {
+  const char next = lt + 1 < doc.size() ? doc[lt + 1] : '\0';
+  return next != '!' && next != '?' && next != '/';
+}
+
 /// What the markup at doc[lt] ('<') is. For other than a start tag, end is where it stops (npos:
 /// unfinished); a start tag is left to the caller, which reads its attributes or passes over them.
 Markup classifyMarkup(std::string_view doc, std::size_t lt, std::size_t& end) {
+  if (isStartTag(doc, lt)) return Markup::StartTag;
   std::string_view tag = doc.substr(lt);
   std::string_view close = ">";
   std::size_t from = lt + 1;
@@ -77,11 +96,28 @@ Markup classifyMarkup(std::string_view doc, std::size_t lt, std::size_t& end) {
   return tag.starts_with("</") ? Markup::EndTag : Markup::Other;
 }
 
+/// The characters that the limit scan of a start tag stops at: quotes, '=' and the tag's end.
+constexpr std::array<bool, 256> kTagStops = [] {
+  std::array<bool, 256> stops{};
+  for (unsigned char c : {'"', '\'', '=', '>', '<'}) stops[c] = true;
+  return stops;
+}();
+bool isTagStop(char c) { return kTagStops[static_cast<unsigned char>(c)]; }
+
 /// An element beyond the limits: where its start tag begins, and which limit it breaks.
 struct LimitBreach {
   std::size_t offset = std::string_view::npos;
   bool isTooDeep = false;
 };
+
+/// The offset of the first c in doc from from on; npos when there is none. Markup is short: the
+/// first characters are looked at here, the rest (a long text, a long value) by memchr.
+std::size_t findNear(std::string_view doc, char c, std::size_t from) {
+  const std::size_t near = std::min(doc.size(), from + 32);
+  for (std::size_t i = from; i < near; ++i)
+    if (doc[i] == c) return i;
+  return near < doc.size() ? doc.find(c, near) : std::string_view::npos;
+}
 
 /// The first element deeper than maxDepth or with more than maxAttributes attributes, found from
 /// the markup alone in one pass. The scan only counts: what it does not understand (an unfinished
@@ -91,12 +127,17 @@ LimitBreach findLimitBreach(std::string_view doc, int32_t maxDepth, int32_t maxA
   int64_t open = 0;
   std::size_t pos = 0;
   for (;;) {
-    std::size_t lt = doc.find('<', pos);
+    std::size_t lt = findNear(doc, '<', pos);
     if (lt == npos) return {};
-    std::size_t end = npos;
-    const Markup markup = classifyMarkup(doc, lt, end);
-    if (markup != Markup::StartTag) {
-      if (markup == Markup::EndTag) --open;
+    if (!isStartTag(doc, lt)) {
+      std::size_t end = npos;
+      if (lt + 1 < doc.size() && doc[lt + 1] == '/') {
+        --open;
+        end = findNear(doc, '>', lt + 2);
+        if (end != npos) ++end;
+      } else {
+        classifyMarkup(doc, lt, end);
+      }
       if (end == npos) return {};
       pos = end;
       continue;
@@ -105,14 +146,16 @@ LimitBreach findLimitBreach(std::string_view doc, int32_t maxDepth, int32_t maxA
     int64_t attributes = 0;
     std::size_t i = lt + 1;
     for (; i < doc.size(); ++i) {
+      while (i < doc.size() && !isTagStop(doc[i])) ++i;
+      if (i >= doc.size()) break;
       char c = doc[i];
       if (c == '"' || c == '\'') {
-        i = doc.find(c, i + 1);
+        i = findNear(doc, c, i + 1);
         if (i == npos) return {};
       } else if (c == '=') {
         ++attributes;
-      } else if (c == '>' || c == '<') {
-        break;
+      } else {
+        break;  // '>' or '<'
       }
     }
     if (attributes > maxAttributes) return {lt, false};
@@ -160,8 +203,7 @@ struct XmlPullReader::Impl {
   /// That call looks the name up in the reader's dictionary at every start and end tag, a tenth
   /// of a whole read; the names of one document rarely change from tag to tag, so the last one
   /// is kept and compared by its text.
-  std::string_view namespaceUri() {
-    xmlNodePtr node = xmlTextReaderCurrentNode(reader);
+  std::string_view namespaceUri(xmlNodePtr node) {
     if (node && node->ns && node->ns->href && uri.data()) {
       const char* href = reinterpret_cast<const char*>(node->ns->href);
       if (std::strncmp(href, uri.data(), uri.size()) == 0 && href[uri.size()] == '\0') return uri;
@@ -309,14 +351,18 @@ XmlPullReader::NodeType XmlPullReader::read() {
     int type = xmlTextReaderNodeType(r);
     switch (type) {
       case XML_READER_TYPE_ELEMENT: {
-        m_depth = xmlTextReaderDepth(r);
-        m_localName = view(xmlTextReaderConstLocalName(r));
-        m_namespaceUri = m_impl->namespaceUri();
-        m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
-        m_hasAttributes = xmlTextReaderHasAttributes(r) == 1;
-        m_pendingEnd = m_isEmpty;
+        // The element node's own fields answer what the reader's accessors would look up again
+        // (its name, its attributes, its line), one call each per element.
         xmlNodePtr node = xmlTextReaderCurrentNode(r);
-        m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
+        const bool isElement = node && node->type == XML_ELEMENT_NODE;
+        m_depth = xmlTextReaderDepth(r);
+        m_localName = view(isElement ? node->name : xmlTextReaderConstLocalName(r));
+        m_namespaceUri = m_impl->namespaceUri(node);
+        m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
+        m_hasAttributes =
+            isElement ? node->properties || node->nsDef : xmlTextReaderHasAttributes(r) == 1;
+        m_pendingEnd = m_isEmpty;
+        m_line = lineOf(node);
         const bool declares = node && node->nsDef;
         m_scopeChanges += declares;
         m_pendingEndDeclares = m_isEmpty && declares;
@@ -324,30 +370,31 @@ XmlPullReader::NodeType XmlPullReader::read() {
         return m_nodeType = NodeType::StartElement;
       }
       case XML_READER_TYPE_END_ELEMENT: {
+        xmlNodePtr node = xmlTextReaderCurrentNode(r);
+        const bool isElement = node && node->type == XML_ELEMENT_NODE;
         m_depth = xmlTextReaderDepth(r);
-        m_localName = view(xmlTextReaderConstLocalName(r));
-        m_namespaceUri = m_impl->namespaceUri();
+        m_localName = view(isElement ? node->name : xmlTextReaderConstLocalName(r));
+        m_namespaceUri = m_impl->namespaceUri(node);
         m_isEmpty = false;
         m_hasAttributes = false;
         m_line = 0;
-        xmlNodePtr node = xmlTextReaderCurrentNode(r);
         m_scopeChanges += node && node->nsDef;
         return m_nodeType = NodeType::EndElement;
       }
       case XML_READER_TYPE_TEXT:
       case XML_READER_TYPE_CDATA:
       case XML_READER_TYPE_WHITESPACE:
-      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-        m_text = view(xmlTextReaderConstValue(r));
+      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: {
+        xmlNodePtr node = xmlTextReaderCurrentNode(r);
+        const bool isText =
+            node && (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE);
+        m_text = view(isText ? node->content : xmlTextReaderConstValue(r));
         m_isWhitespace = (type == XML_READER_TYPE_WHITESPACE ||
                           type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) ||
                          (type == XML_READER_TYPE_TEXT && allSpace(m_text));
-        m_line = 0;
-        if (!m_isWhitespace) {
-          xmlNodePtr node = xmlTextReaderCurrentNode(r);
-          m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
-        }
+        m_line = m_isWhitespace ? 0 : lineOf(node);
         return m_nodeType = NodeType::Text;
+      }
       case XML_READER_TYPE_COMMENT:
       case XML_READER_TYPE_PROCESSING_INSTRUCTION:
       case XML_READER_TYPE_XML_DECLARATION:
