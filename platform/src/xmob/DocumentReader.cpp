@@ -173,7 +173,10 @@ void DocumentReader::describeElement() {
   m_descriptor = nullptr;
   m_descriptorObject = nullptr;
   if (m_pull->hasAttributes()) {
-    std::optional<std::string> nil = m_pull->attribute("nil", schemaInstanceNamespace());
+    static constexpr std::string_view kNames[] = {"nil", "type"};
+    std::optional<std::string> values[2];
+    m_pull->attributes(schemaInstanceNamespace(), kNames, values);
+    const std::optional<std::string>& nil = values[0];
     if (nil) {
       if (*nil == "true" || *nil == "1") {
         m_isNil = true;
@@ -181,7 +184,7 @@ void DocumentReader::describeElement() {
         fail(ErrorCode::InvalidValue, u"xsi:nil that is neither true nor false");
       }
     }
-    std::optional<std::string> tag = m_pull->attribute("type", schemaInstanceNamespace());
+    const std::optional<std::string>& tag = values[1];
     if (tag) {
       m_descriptorObject = resolveTypeTag(*tag);
       m_descriptor = m_descriptorObject;

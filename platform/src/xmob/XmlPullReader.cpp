@@ -195,6 +195,11 @@ struct XmlPullReader::Impl {
   CapturedError error;
   /// The reader's interned copy of the last namespace name asked for.
   std::string_view uri;
+  /// The declaration that named it, and the count of scope changes when it was asked for: while
+  /// that count stays, the element that declares it has not ended, so the declaration is the same
+  /// object (no other can have its address).
+  xmlNsPtr uriDeclaration = nullptr;
+  uint64_t uriScope = 0;
   ~Impl() {
     if (reader) xmlFreeTextReader(reader);
   }
@@ -202,15 +207,25 @@ struct XmlPullReader::Impl {
   /// The namespace name of the current element, as xmlTextReaderConstNamespaceUri answers it.
   /// That call looks the name up in the reader's dictionary at every start and end tag, a tenth
   /// of a whole read; the names of one document rarely change from tag to tag, so the last one
-  /// is kept and compared by its text.
-  std::string_view namespaceUri(xmlNodePtr node) {
+  /// is kept and compared by its declaration, or else by its text.
+  std::string_view namespaceUri(xmlNodePtr node, uint64_t scope) {
     if (node && node->ns && node->ns->href && uri.data()) {
+      if (node->ns == uriDeclaration && scope == uriScope) return uri;
       const char* href = reinterpret_cast<const char*>(node->ns->href);
-      if (std::strncmp(href, uri.data(), uri.size()) == 0 && href[uri.size()] == '\0') return uri;
+      if (std::strncmp(href, uri.data(), uri.size()) == 0 && href[uri.size()] == '\0') {
+        uriDeclaration = node->ns;
+        uriScope = scope;
+        return uri;
+      }
     }
     const xmlChar* interned = xmlTextReaderConstNamespaceUri(reader);
+    uriDeclaration = nullptr;
     if (!interned) return {};
     uri = view(interned);
+    if (node && node->ns && node->ns->href) {
+      uriDeclaration = node->ns;
+      uriScope = scope;
+    }
     return uri;
   }
 };
@@ -357,7 +372,7 @@ XmlPullReader::NodeType XmlPullReader::read() {
         const bool isElement = node && node->type == XML_ELEMENT_NODE;
         m_depth = xmlTextReaderDepth(r);
         m_localName = view(isElement ? node->name : xmlTextReaderConstLocalName(r));
-        m_namespaceUri = m_impl->namespaceUri(node);
+        m_namespaceUri = m_impl->namespaceUri(node, m_scopeChanges);
         m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
         m_hasAttributes =
             isElement ? node->properties || node->nsDef : xmlTextReaderHasAttributes(r) == 1;
@@ -374,7 +389,7 @@ XmlPullReader::NodeType XmlPullReader::read() {
         const bool isElement = node && node->type == XML_ELEMENT_NODE;
         m_depth = xmlTextReaderDepth(r);
         m_localName = view(isElement ? node->name : xmlTextReaderConstLocalName(r));
-        m_namespaceUri = m_impl->namespaceUri(node);
+        m_namespaceUri = m_impl->namespaceUri(node, m_scopeChanges);
         m_isEmpty = false;
         m_hasAttributes = false;
         m_line = 0;
@@ -460,6 +475,38 @@ std::optional<std::string> XmlPullReader::attribute(std::string_view localName,
   std::string result(reinterpret_cast<const char*>(value));
   xmlFree(value);
   return result;
+}
+
+void XmlPullReader::attributes(std::string_view namespaceUri,
+                               std::span<const std::string_view> names,
+                               std::span<std::optional<std::string>> values) const {
+  for (std::optional<std::string>& value : values) value.reset();
+  if (m_nodeType != NodeType::StartElement || !m_hasAttributes) return;
+  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
+  if (!node || node->type != XML_ELEMENT_NODE || namespaceUri == kXmlnsNamespace ||
+      namespaceUri.empty()) {
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+      values[i] = attribute(names[i], namespaceUri);
+    return;
+  }
+  // The first attribute of each name counts, as in attribute().
+  for (xmlAttrPtr a = node->properties; a; a = a->next) {
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+      if (values[i] || !sameText(a->name, names[i])) continue;
+      if (!a->ns || !sameText(a->ns->href, namespaceUri)) break;
+      if (!value) {
+        xmlNodePtr content = a->children;
+        if (!content)
+          value = std::string();
+        else if (content->type == XML_TEXT_NODE && !content->next && content->content)
+          value = std::string(reinterpret_cast<const char*>(content->content));
+        else
+          value = attribute(names[i], namespaceUri);
+      }
+      values[i] = value;
+    }
+  }
 }
 
 std::optional<std::string_view> XmlPullReader::lookupNamespace(std::string_view prefix) const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ class PLATFORM_API XmlPullReader {
   /// The value of an attribute of the current start element; empty when it has none.
   std::optional<std::string> attribute(std::string_view localName,
                                        std::string_view namespaceUri) const;
+  /// The values of several attributes of one namespace of the current start element, found in
+  /// one pass over its attributes: values[i] is what attribute(names[i], namespaceUri) answers.
+  void attributes(std::string_view namespaceUri, std::span<const std::string_view> names,
+                  std::span<std::optional<std::string>> values) const;
   /// The namespace bound to prefix at the current element (empty prefix: the default namespace);
   /// empty when unbound. The view stays valid for the reader's lifetime.
   std::optional<std::string_view> lookupNamespace(std::string_view prefix) const;
