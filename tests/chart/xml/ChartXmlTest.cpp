@@ -9,6 +9,7 @@
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "platform/core/Coding.h"
 
 namespace chart::test {
@@ -20,8 +21,9 @@ constexpr core::Version kEveryProperty{8, 3, 24, 1000};
 class ChartXmlTest : public XmlFormTest {
  protected:
   /// The rich chart of the stream tests, held to what the XML form can say: the binary form keeps
-  /// any number in these enumeration settings and both text forms of a gauge band, the XML form
-  /// only the enumerations' items and the text form that counts.
+  /// any number in these enumeration settings, both text forms of a gauge band and automatic
+  /// custom palette colours, the XML form only the enumerations' items, the text form that counts
+  /// and the palette's colours as it hands them out.
   com::ComPtr<IChart> richChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
     Chart& engine = *static_cast<Chart*>(chart.get());
@@ -35,6 +37,9 @@ class ChartXmlTest : public XmlFormTest {
         com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
     bands->item(0)->setText({});
     bands->item(0)->setPlainText(tql::WString(u"Low"));
+    com::ComPtr<IChartColorPaletteDescription> palette =
+        com::queryInterface<IChartColorPaletteDescription>(chart->getColorPaletteDescription());
+    palette->setColors({core::Color(0x0000FFu), core::Color(0x00FF00u)});
     return chart;
   }
 };
@@ -311,6 +316,40 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
   }
   EXPECT_EQ(readErrorCode(document("Chart", "<chm:BinaryForm>" + stream + "</chm:BinaryForm>")),
             -1);
+}
+
+TEST_F(ChartXmlTest, AnErrorNamesItsElementAmongManyOfTheSameNameOnOneLine) {
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  Chart& engine = *static_cast<Chart*>(chart.get());
+  engine.setSeriesCount(2, CountOptions(SetOptions::silent()).deferring());
+  engine.setPointCount(3, CountOptions(SetOptions::silent()).deferring());
+  // The whole document on one line, as a writer without indentation gives it.
+  std::string text = write(valueOf(chart.get()), kEveryProperty);
+  std::string flat;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && i != text.find('\n')) {
+      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+      continue;
+    }
+    flat += text[i];
+  }
+  // The fifth cell's tool tip is a number: the type error names that element, not the first of
+  // its name on the line nor the element after it.
+  std::size_t at = 0;
+  for (int32_t i = 0; i < 5; ++i) at = flat.find("<chm:ToolTip", at + 1);
+  ASSERT_NE(at, std::string::npos) << flat;
+  const std::size_t end = flat.find('>', at) + 1;
+  ASSERT_EQ(flat.substr(end - 2, 2), "/>") << "a cell without a tool tip";
+  flat.replace(at, end - at, "<chm:ToolTip xsi:type=\"xs:decimal\">1</chm:ToolTip>");
+  const std::size_t lineStart = flat.rfind('\n', at) + 1;
+  try {
+    read(flat, kEveryProperty);
+    ADD_FAILURE() << "no exception";
+  } catch (const xmob::XMOBException& e) {
+    EXPECT_EQ(e.code(), 6) << e.what();
+    EXPECT_EQ(e.position(), (xml2::Position{2, static_cast<int32_t>(at - lineStart) + 1}))
+        << e.what();
+  }
 }
 
 TEST_F(ChartXmlTest, TheReaderAppliesTheOlderScaleShapeAndTheCompactForm) {
