@@ -7,8 +7,8 @@
 //   DeltaAddingPoints     a "ChartChanges" delta that adds n points (as Points.Add records them),
 //                         applied to a copy
 //   GanttRemovingRows     n Gantt points with an interval each, removed one by one
-//   PictureOfManyPoints   a PNG of a donut (flat or 3-D) of one series of n points, one slice each,
-//                         through the render model (the default route), 640 x 420
+//   PictureOfManyPoints   a PNG of one series of n points through the render model (the default
+//                         route), 640 x 420: 3-D columns, and a flat and a 3-D donut (a slice each)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -119,7 +119,7 @@ void BM_PictureOfManyPoints(benchmark::State& state) {
   paintPictures(state, *chart);
 }
 BENCHMARK(BM_PictureOfManyPoints)
-    ->ArgsProduct({{45, 46}, {250000, 1000000}})
+    ->ArgsProduct({{6, 45, 46}, {250000, 1000000}})
     ->ArgNames({"type", "points"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

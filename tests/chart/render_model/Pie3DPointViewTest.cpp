@@ -427,18 +427,16 @@ TEST_F(Pie3DTest, ADenseDonutKeepsNoPathsAndDrawsThemAgainAsAKeptPathDraws) {
   for (std::size_t i = 0; i < elements.size(); ++i)
     if (auto* slice = dynamic_cast<SliceShape*>(elements[i]))
       twins[i] = std::make_unique<KeptSlice>(*slice);
-  RenderTransform context = m_paint.context;
+  const core::Size size(600, 400);
+  // The twins draw each time the scene does, into a target of their own.
   auto draw = [&](std::vector<grphcs::RectF>& bounds) {
-    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(600, 400));
-    target->setDrawingMode(grphcs::kDrawingModePicture);
+    std::vector<uint8_t> png = test::paintedPng(m_paint.context, elements, size, bounds);
+    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+    RenderTransform context = m_paint.context;
     context.target = target.get();
-    paintElements(context, elements);
-    bounds.clear();
-    for (std::size_t i = 0; i < elements.size(); ++i) {
-      bounds.push_back(elements[i]->bounds());
-      if (twins[i]) twins[i]->paint(context);
-    }
-    return grphcs::CairoGraphics::from(target.get())->encodePng();
+    for (const std::unique_ptr<KeptSlice>& twin : twins)
+      if (twin) twin->paint(context);
+    return png;
   };
   std::vector<grphcs::RectF> firstBounds, againBounds;
   const std::vector<uint8_t> first = draw(firstBounds);
