@@ -1,5 +1,7 @@
 #include "MarkupAttributes.h"
 
+#include <algorithm>
+
 #include "platform/com/HResultException.h"
 #include "platform/tql/Utf.h"
 
@@ -31,7 +33,41 @@ bool startsWithFolded(std::string_view name, std::string_view prefix) {
   return true;
 }
 
+/// The checks that the text makes of a name after reading it, in their order.
+void checkRead(std::string_view name) {
+  if (startsWithFolded(name, "on")) refuse(u"Markup attributes cannot name event handlers");
+  if (startsWithFolded(name, "xmlns")) refuse(u"Markup attributes cannot declare namespaces");
+}
+
+bool isUtf8(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return true;
+  // Malformed sequences come back as U+FFFD, so only well-formed text comes back as it was.
+  return tql::toUtf8(tql::fromUtf8(text)) == text;
+}
+
 }  // namespace
+
+void checkMarkupAttributes(std::span<const MarkupGroupAttribute> attributes) {
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    const std::string_view name = attributes[i].name, value = attributes[i].value;
+    length += (i == 0 ? 0 : 1) + name.size() + 3 + value.size();
+    if (length > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
+    if (name.empty() || !isNameStart(static_cast<unsigned char>(name[0])))
+      refuse(u"A markup attribute name must start with a letter, \"_\" or \":\"");
+    if (!std::all_of(name.begin(), name.end(),
+                     [](char c) { return isNameChar(static_cast<unsigned char>(c)); }))
+      refuse(
+          u"A markup attribute name holds a character other than a letter, a digit, \"_\", "
+          u"\":\", \".\" or \"-\"");
+    checkRead(name);
+    for (std::size_t j = 0; j < i; ++j)
+      if (attributes[j].name == name) refuse(u"A markup attribute is given twice");
+    if (!isUtf8(value)) refuse(u"A markup attribute value is not UTF-8");
+  }
+}
 
 std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
   if (text.size() > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
@@ -64,8 +100,7 @@ std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
       }
       value = text.substr(start, i - start);
     }
-    if (startsWithFolded(name, "on")) refuse(u"Markup attributes cannot name event handlers");
-    if (startsWithFolded(name, "xmlns")) refuse(u"Markup attributes cannot declare namespaces");
+    checkRead(name);
     for (const MarkupAttribute& a : attributes)
       if (a.first == name) refuse(u"A markup attribute is given twice");
     attributes.emplace_back(std::move(name), tql::toUtf8(value));

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,7 +102,8 @@ class SvgWriter {
       return;
     changeClip(clips);
   }
-  void openGroup(const std::vector<MarkupAttribute>& attributes);
+  /// A group with the attributes (checked names, UTF-8 values).
+  void openGroup(std::span<const MarkupGroupAttribute> attributes);
   void closeGroup();
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
@@ -128,6 +130,12 @@ class SvgWriter {
   /// Escapes UTF-8 text for element content and double-quoted attribute values; characters that
   /// XML cannot hold become U+FFFD.
   static void appendEscaped(DocumentText& out, std::string_view text);
+  /// The same for UTF-16 text, as its UTF-8 (an unpaired surrogate becomes U+FFFD).
+  static void appendEscaped(DocumentText& out, std::u16string_view text);
+  /// Room that writeEscaped needs for n chars of text.
+  static constexpr std::size_t escapedRoom(std::size_t n) { return 6 * n; }
+  /// Writes what appendEscaped appends at out; returns its end.
+  static char* writeEscaped(char* out, std::string_view text);
 
  private:
   /// useClip for clips other than the open group's shapes.
