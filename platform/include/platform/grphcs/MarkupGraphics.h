@@ -63,6 +63,7 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   // MarkupDocumentBytes.
   HRESULT takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag, int32_t reserved) override;
+  void expectDocumentSize(std::size_t bytes) override { m_lastDocumentSize = bytes; }
 
   // MarkupGroupWriter.
   HRESULT beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) override;
