@@ -40,9 +40,9 @@ void checkRead(std::string_view name) {
 }
 
 bool isUtf8(std::string_view text) {
-  if (std::all_of(text.begin(), text.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
-    return true;
+  unsigned char bits = 0;
+  for (char c : text) bits |= static_cast<unsigned char>(c);
+  if (bits < 0x80) return true;
   // Malformed sequences come back as U+FFFD, so only well-formed text comes back as it was.
   return tql::toUtf8(tql::fromUtf8(text)) == text;
 }

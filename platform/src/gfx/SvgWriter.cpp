@@ -5,6 +5,7 @@
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -94,12 +95,27 @@ Matrix withDeviceOffset(const Matrix& m, double offset) {
 
 }  // namespace
 
+/// The bytes that writeEscaped copies as they are: all but the markup characters, the controls
+/// XML cannot hold and the lead byte of U+FFFE and U+FFFF.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c)
+    plain[c] = (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && c != '&' && c != '<' &&
+               c != '>' && c != '"' && c != '\'' && c != 0xEF;
+  return plain;
+}();
+
 char* SvgWriter::writeEscaped(char* out, std::string_view text) {
   auto put = [&out](std::string_view piece) {
     std::memcpy(out, piece.data(), piece.size());
     out += piece.size();
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Runs of plain bytes at once: most text has nothing to escape.
+    const std::size_t start = i;
+    while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) ++i;
+    put(text.substr(start, i - start));
+    if (i == text.size()) break;
     unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
       case '&':
