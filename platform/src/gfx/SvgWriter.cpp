@@ -347,20 +347,26 @@ void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
   }
   if (m_isStateGroupOpen && chain == m_stateClip) return;
   closeStateGroup();
-  if (chain.empty()) return;
-  m_body += "<g clip-path=\"url(#" + chain + ")\">\n";
-  m_isStateGroupOpen = true;
   m_stateClip = chain;
   m_stateClipSerials.clear();
   for (const ClipShape& shape : clips) m_stateClipSerials.push_back(shape.serial);
+  openStateGroup();
+}
+
+void SvgWriter::openStateGroup() {
+  if (m_stateClip.empty()) return;
+  constexpr std::string_view kOpen = "<g clip-path=\"url(#", kClose = ")\">\n";
+  char* out = m_body.room(kOpen.size() + m_stateClip.size() + kClose.size());
+  out = std::copy(kOpen.begin(), kOpen.end(), out);
+  out = std::copy(m_stateClip.begin(), m_stateClip.end(), out);
+  m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
+  m_isStateGroupOpen = true;
 }
 
 void SvgWriter::closeStateGroup() {
   if (!m_isStateGroupOpen) return;
   m_body += "</g>\n";
   m_isStateGroupOpen = false;
-  m_stateClip.clear();
-  m_stateClipSerials.clear();
 }
 
 void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {

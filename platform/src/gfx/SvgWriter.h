@@ -95,11 +95,15 @@ class SvgWriter {
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
   void useClip(const std::vector<ClipShape>& clips) {
-    // The same shapes as the open group's: most elements follow one another under one clip.
-    if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
-        std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
-                   [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
+    // The same shapes as the last clip's: most elements follow one another under one clip, and
+    // the groups of values close its group around each marker for the next to open it again.
+    if (clips.size() == m_stateClipSerials.size() &&
+        std::equal(
+            clips.begin(), clips.end(), m_stateClipSerials.begin(),
+            [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; })) {
+      if (!m_isStateGroupOpen) openStateGroup();
       return;
+    }
     changeClip(clips);
   }
   /// A group with the attributes (checked names, UTF-8 values).
@@ -140,6 +144,8 @@ class SvgWriter {
  private:
   /// useClip for clips other than the open group's shapes.
   void changeClip(const std::vector<ClipShape>& clips);
+  /// Opens the group of the last clip (none when it clips nothing).
+  void openStateGroup();
   void closeStateGroup();
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
@@ -196,6 +202,8 @@ class SvgWriter {
   DocumentText m_body;
   uint64_t m_nextId = 1;
   bool m_isStateGroupOpen = false;
+  /// The clip chain of the last clip used, empty when it clips nothing; kept when its group
+  /// closes.
   std::string m_stateClip;
   /// The serials of the shapes that make m_stateClip.
   std::vector<uint64_t> m_stateClipSerials;

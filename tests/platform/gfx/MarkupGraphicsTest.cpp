@@ -269,6 +269,39 @@ TEST(MarkupGraphicsTest, AnswersItsInterfacesAndTheDocumentHold) {
   EXPECT_EQ(created, nullptr);
 }
 
+// Groups close the clip's group around what they hold, and what follows under the same clip opens
+// it again without defining the clip again; no clip, no group.
+TEST(MarkupGraphicsTest, AClipOutlivesTheGroupsThatCloseItsGroup) {
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0), S_OK);
+  markup->setMarkupOption(kMarkupWriteGroups);
+  const BrushSpec brush(0xFF336699u);
+  auto square = [&] { markup->fillRectangle(&brush, core::Rect(1, 1, 2, 2), nullptr); };
+  markup->saveState();
+  markup->setClip(core::Rect(0, 0, 8, 8));
+  for (const char16_t* group : {u"class=v0", u"class=v1"}) {
+    markup->beginGroup(group);
+    square();
+    markup->endGroup();
+  }
+  square();
+  markup->restoreState();
+  square();
+  markup->beginGroup(u"class=v2");
+  square();
+  markup->endGroup();
+  const std::string document = take(*markup);
+  EXPECT_TRUE(gfxtest::isWellFormedXml(document)) << document;
+  const std::string path = "<path d=\"M1 1 L2 1 L2 2 L1 2 Z\" fill=\"#336699\"/>\n";
+  const std::string clipped = "<g clip-path=\"url(#c1)\">\n" + path + "</g>\n";
+  EXPECT_NE(document.find("<g class=\"v0\">\n<defs><clipPath id=\"c1\"><path d=\"M0 0 L8 0 L8 8 L0 "
+                          "8 Z\" clip-rule=\"nonzero\"/></clipPath></defs>\n" +
+                          clipped + "</g>\n<g class=\"v1\">\n" + clipped + "</g>\n" + clipped +
+                          path + "<g class=\"v2\">\n" + path + "</g>\n</svg>"),
+            std::string::npos)
+      << document;
+}
+
 // A picture takes the document as bytes: the same document as the text, under the same checks,
 // and a refused call keeps the document.
 TEST(MarkupGraphicsTest, HandsTheDocumentOverAsBytes) {
