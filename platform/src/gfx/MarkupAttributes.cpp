@@ -1,6 +1,8 @@
 #include "MarkupAttributes.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 #include "platform/com/HResultException.h"
 #include "platform/tql/Utf.h"
@@ -15,11 +17,11 @@ namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-bool isNameStart(char16_t c) {
+constexpr bool isNameStart(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
 }
 
-bool isNameChar(char16_t c) {
+constexpr bool isNameChar(char16_t c) {
   return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
 }
 
@@ -50,19 +52,30 @@ bool isUtf8(std::string_view text) {
 }  // namespace
 
 void checkMarkupAttributes(std::span<const MarkupGroupAttribute> attributes) {
+  // By table, without a branch per char: a chart checks the attributes of every value's group.
+  static constexpr uint8_t kStart = 1, kName = 2;
+  static constexpr std::array<uint8_t, 256> kNameBytes = [] {
+    std::array<uint8_t, 256> bytes{};
+    for (int c = 0; c < 256; ++c)
+      bytes[c] = static_cast<uint8_t>((isNameStart(static_cast<char16_t>(c)) ? kStart : 0) |
+                                      (isNameChar(static_cast<char16_t>(c)) ? kName : 0));
+    return bytes;
+  }();
   std::size_t length = 0;
   for (std::size_t i = 0; i < attributes.size(); ++i) {
     const std::string_view name = attributes[i].name, value = attributes[i].value;
     length += (i == 0 ? 0 : 1) + name.size() + 3 + value.size();
     if (length > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
-    if (name.empty() || !isNameStart(static_cast<unsigned char>(name[0])))
+    if (name.empty() || !(kNameBytes[static_cast<unsigned char>(name[0])] & kStart))
       refuse(u"A markup attribute name must start with a letter, \"_\" or \":\"");
-    if (!std::all_of(name.begin(), name.end(),
-                     [](char c) { return isNameChar(static_cast<unsigned char>(c)); }))
+    uint8_t all = kName;
+    for (char c : name) all &= kNameBytes[static_cast<unsigned char>(c)];
+    if (!all)
       refuse(
           u"A markup attribute name holds a character other than a letter, a digit, \"_\", "
           u"\":\", \".\" or \"-\"");
-    checkRead(name);
+    const char first = static_cast<char>(name[0] | 0x20);
+    if (first == 'o' || first == 'x') checkRead(name);
     for (std::size_t j = 0; j < i; ++j)
       if (attributes[j].name == name) refuse(u"A markup attribute is given twice");
     if (!isUtf8(value)) refuse(u"A markup attribute value is not UTF-8");
