@@ -111,10 +111,9 @@ char* SvgWriter::writeEscaped(char* out, std::string_view text) {
     out += piece.size();
   };
   for (std::size_t i = 0; i < text.size(); ++i) {
-    // Runs of plain bytes at once: most text has nothing to escape.
-    const std::size_t start = i;
-    while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) ++i;
-    put(text.substr(start, i - start));
+    // Plain bytes copied as they are scanned: most text has nothing to escape, and most of
+    // it, the names of values, is too short for a call to copy it.
+    while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) *out++ = text[i++];
     if (i == text.size()) break;
     unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
