@@ -158,7 +158,7 @@ struct NumericAccess {
   static BigInt coefficient(const Numeric& value) {
     BigInt result;
     if (value.m_size > 0) {
-      boost::multiprecision::import_bits(result, value.m_limbs, value.m_limbs + value.m_size, 64,
+      boost::multiprecision::import_bits(result, value.limbs(), value.limbs() + value.m_size, 64,
                                          false);
     }
     return value.m_negative ? BigInt(-result) : result;
@@ -186,8 +186,9 @@ struct NumericAccess {
     // At most kMaxDigits digits, so the magnitude fits the limbs.
     assert(boost::multiprecision::msb(magnitude) < 64u * Numeric::kLimbCount &&
            "coefficient exceeds its bound");
-    uint64_t* const end = boost::multiprecision::export_bits(magnitude, result.m_limbs, 64, false);
-    result.m_size = static_cast<int32_t>(end - result.m_limbs);
+    uint64_t limbs[Numeric::kLimbCount];
+    uint64_t* const end = boost::multiprecision::export_bits(magnitude, limbs, 64, false);
+    result.setLimbs(limbs, static_cast<int32_t>(end - limbs));
     result.m_scale = static_cast<int32_t>(scale);
     result.m_negative = negative;
     return result;
@@ -199,8 +200,8 @@ struct NumericAccess {
     if (fitsInt64(value) && drop <= 19) {
       // The coefficient and the unit 10^drop both fit 64 bits: native division, same rounding.
       const auto unit = static_cast<uint64_t>(smallPow10(static_cast<int32_t>(drop)));
-      uint64_t quotient = value.m_limbs[0] / unit;
-      const uint64_t remainder = value.m_limbs[0] % unit;
+      uint64_t quotient = value.m_limb / unit;
+      const uint64_t remainder = value.m_limb % unit;
       if (remainder != 0 &&
           roundsAway(mode, value.m_negative, [&] { return remainder >= unit - remainder; }))
         ++quotient;
@@ -222,11 +223,12 @@ struct NumericAccess {
 
   static bool fitsInt64(const Numeric& value) {
     return value.m_size <= 1 &&
-           value.m_limbs[0] <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
+           value.m_limb <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max());
   }
 
   static __int128 smallCoefficient(const Numeric& value) {
-    const auto magnitude = static_cast<__int128>(value.m_limbs[0]);
+    assert(value.m_size <= 1 && "a small coefficient has one limb");
+    const auto magnitude = static_cast<__int128>(value.m_limb);
     return value.m_negative ? -magnitude : magnitude;
   }
 
@@ -256,9 +258,9 @@ struct NumericAccess {
       return make(negative ? BigInt(-BigInt(magnitude)) : BigInt(magnitude), scale,
                   Numeric::kMaxDigits);
     }
-    result.m_limbs[0] = static_cast<uint64_t>(magnitude);
-    result.m_limbs[1] = static_cast<uint64_t>(magnitude >> 64);
-    result.m_size = result.m_limbs[1] != 0 ? 2 : 1;
+    const uint64_t limbs[2] = {static_cast<uint64_t>(magnitude),
+                               static_cast<uint64_t>(magnitude >> 64)};
+    result.setLimbs(limbs, limbs[1] != 0 ? 2 : 1);
     result.m_scale = static_cast<int32_t>(scale);
     result.m_negative = negative;
     return result;
@@ -277,9 +279,10 @@ struct NumericAccess {
   // beyond 128 bits, a scale near the bound) to the general division.
   static bool divideSmall(const Numeric& dividend, const Numeric& divisor, Numeric& quotient) {
     using U128 = unsigned __int128;
-    const uint64_t common = std::gcd(dividend.m_limbs[0], divisor.m_limbs[0]);
-    const uint64_t numerator = dividend.m_limbs[0] / common;
-    uint64_t rest = divisor.m_limbs[0] / common;
+    assert(dividend.m_size <= 1 && divisor.m_size <= 1 && "small operands have one limb");
+    const uint64_t common = std::gcd(dividend.m_limb, divisor.m_limb);
+    const uint64_t numerator = dividend.m_limb / common;
+    uint64_t rest = divisor.m_limb / common;
     const bool negative = dividend.m_negative != divisor.m_negative;
     const int64_t scale = static_cast<int64_t>(dividend.m_scale) - divisor.m_scale;
     // A reduced quotient terminates exactly when its denominator is 2^twos * 5^fives; it then
@@ -304,7 +307,7 @@ struct NumericAccess {
     }
     // Long division in chunks of at most 18 digits (a remainder below 2^63 times 10^18 stays
     // inside 128 bits) until the truncated quotient has kDivisionDigits + 1 digits.
-    const uint64_t denominator = divisor.m_limbs[0] / common;
+    const uint64_t denominator = divisor.m_limb / common;
     U128 digitsSoFar = numerator / denominator;
     U128 remainder = numerator % denominator;
     int64_t fractionDigits = 0;
@@ -432,6 +435,52 @@ struct NumericAccess {
   }
 };
 
+Numeric::Numeric(const Numeric& other)
+    : m_scale(other.m_scale), m_size(other.m_size), m_negative(other.m_negative) {
+  if (other.m_size > 1) {
+    m_heap = new uint64_t[other.m_size];
+    std::copy_n(other.m_heap, other.m_size, m_heap);
+  } else {
+    m_limb = other.m_limb;
+  }
+}
+
+Numeric::Numeric(Numeric&& other) noexcept { *this = std::move(other); }
+
+Numeric& Numeric::operator=(const Numeric& other) {
+  if (this != &other) *this = Numeric(other);
+  return *this;
+}
+
+Numeric& Numeric::operator=(Numeric&& other) noexcept {
+  if (this == &other) return *this;
+  if (m_size > 1) delete[] m_heap;
+  // Either member copies the other's word: its one limb or its array, which moves here.
+  m_limb = other.m_size > 1 ? 0 : other.m_limb;
+  if (other.m_size > 1) m_heap = other.m_heap;
+  m_scale = other.m_scale;
+  m_size = other.m_size;
+  m_negative = other.m_negative;
+  // The source becomes zero, so that it no longer owns the array.
+  other.m_limb = 0;
+  other.m_size = 0;
+  other.m_scale = 0;
+  other.m_negative = false;
+  return *this;
+}
+
+void Numeric::setLimbs(const uint64_t* limbs, int32_t size) {
+  assert(m_size == 0 && size > 0 && size <= kLimbCount && limbs[size - 1] != 0 &&
+         "limbs go into an empty value, without high zero limbs");
+  if (size > 1) {
+    m_heap = new uint64_t[static_cast<std::size_t>(size)];
+    std::copy_n(limbs, size, m_heap);
+  } else {
+    m_limb = limbs[0];
+  }
+  m_size = static_cast<uint8_t>(size);
+}
+
 Numeric::Numeric(int64_t value) : Numeric(NumericAccess::makeSmall(value, 0)) {}
 
 Numeric::Numeric(uint64_t value) : Numeric(NumericAccess::makeSmall(value, 0)) {}
@@ -481,7 +530,7 @@ std::vector<uint8_t> Numeric::magnitudeBytes() const {
   bytes.reserve(static_cast<std::size_t>(m_size) * 8);
   for (int32_t limb = 0; limb < m_size; ++limb) {
     for (int32_t shift = 0; shift < 64; shift += 8)
-      bytes.push_back(static_cast<uint8_t>(m_limbs[limb] >> shift));
+      bytes.push_back(static_cast<uint8_t>(limbs()[limb] >> shift));
   }
   while (!bytes.empty() && bytes.back() == 0) bytes.pop_back();
   return bytes;
@@ -541,20 +590,20 @@ double Numeric::toDouble() const {
                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
   constexpr uint64_t kExactCoefficients = uint64_t{1} << 53;
-  if (m_size == 1 && m_limbs[0] < kExactCoefficients && m_scale >= -22 && m_scale <= 22) {
-    const double coefficient = static_cast<double>(m_limbs[0]);
+  if (m_size == 1 && m_limb < kExactCoefficients && m_scale >= -22 && m_scale <= 22) {
+    const double coefficient = static_cast<double>(m_limb);
     const double value = m_scale >= 0 ? coefficient / kExactPowersOfTen[m_scale]
                                       : coefficient * kExactPowersOfTen[-m_scale];
     return m_negative ? -value : value;
   }
   if (m_size == 1 && m_scale > 0 && m_scale <= 19)
-    return quotientOfOneLimb(m_limbs[0], m_scale, m_negative);
+    return quotientOfOneLimb(m_limb, m_scale, m_negative);
   // The digits with an exponent, read by from_chars, give the correctly rounded double. One
   // limb writes its digits without the big-integer conversion.
   std::string text;
   if (m_size == 1) {
     char digits[24];
-    text.assign(digits, std::to_chars(digits, digits + sizeof digits, m_limbs[0]).ptr);
+    text.assign(digits, std::to_chars(digits, digits + sizeof digits, m_limb).ptr);
   } else {
     text = NumericAccess::coefficient(abs()).str();
   }
@@ -593,8 +642,8 @@ int32_t Numeric::compare(const Numeric& a, const Numeric& b) {
   if (NumericAccess::fitsInt64(a) && NumericAccess::fitsInt64(b) && scaleDifference >= -18 &&
       scaleDifference <= 18) {
     // Common case: both fit in 64 bits and align within 128 bits.
-    unsigned __int128 x = a.m_limbs[0];
-    unsigned __int128 y = b.m_limbs[0];
+    unsigned __int128 x = a.m_limb;
+    unsigned __int128 y = b.m_limb;
     unsigned __int128 factor = 1;
     for (int32_t i = 0; i < (scaleDifference < 0 ? -scaleDifference : scaleDifference); ++i)
       factor *= 10;
@@ -620,7 +669,8 @@ int32_t Numeric::compare(const Numeric& a, const Numeric& b) {
 std::size_t Numeric::hash() const {
   // Normalized values have one representation, so hashing the members is consistent with ==.
   std::size_t h = std::hash<int64_t>()((static_cast<int64_t>(m_scale) << 1) | (m_negative ? 1 : 0));
-  for (int32_t i = 0; i < m_size; ++i) h = h * 1000003u ^ std::hash<uint64_t>()(m_limbs[i]);
+  const uint64_t* const digits = limbs();
+  for (int32_t i = 0; i < m_size; ++i) h = h * 1000003u ^ std::hash<uint64_t>()(digits[i]);
   return h;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -427,6 +428,45 @@ TEST(NumericTest, TrailingZerosPast64BitsNormalizeAway) {
     EXPECT_EQ(product.hash(),
               num(("123456789012345678901e" + std::to_string(zeros)).c_str()).hash());
   }
+}
+
+// A coefficient of one limb is kept in the value, a longer one in an array of its own: copies,
+// moves and assignments between the two forms keep every value and leave the source usable.
+TEST(NumericTest, CopiesAndMovesKeepBothStorageForms) {
+  const char* const values[] = {"0",
+                                "-2.5",
+                                "18446744073709551615",
+                                "18446744073709551616",
+                                "-98765432109876543210987654321.0123456789",
+                                "1e-1000"};
+  for (const char* from : values) {
+    for (const char* to : values) {
+      SCOPED_TRACE(std::string(from) + " into " + to);
+      const Numeric source = num(from);
+      Numeric copy = source;
+      EXPECT_EQ(str(copy), str(source));
+      Numeric target = num(to);
+      target = copy;
+      EXPECT_EQ(str(target), str(source));
+      EXPECT_EQ(target.hash(), source.hash());
+      target = num(to);
+      target = std::move(copy);
+      EXPECT_EQ(str(target), str(source));
+      copy = target;  // a moved-from value takes a new one
+      Numeric moved(std::move(target));
+      EXPECT_EQ(str(moved), str(source));
+      EXPECT_EQ(str(copy), str(source));
+      const Numeric& alias = moved;
+      moved = alias;
+      moved = std::move(moved);
+      EXPECT_EQ(str(moved), str(source));
+      EXPECT_EQ(str(moved * num("1") + num("0")), str(source));
+    }
+  }
+  // 2^64 * 2^64: a product of two one-limb values that needs three limbs.
+  EXPECT_EQ(str(num("18446744073709551616") * num("18446744073709551616")),
+            "340282366920938463463374607431768211456");
+  EXPECT_EQ(str(num("18446744073709551615") * 2), "36893488147419103230");
 }
 
 TEST(NumericTest, PartsRoundTrip) {

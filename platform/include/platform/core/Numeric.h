@@ -38,6 +38,13 @@ class PLATFORM_API Numeric {
   static constexpr std::size_t kMaxMagnitudeBytes = 128;
 
   Numeric() = default;
+  Numeric(const Numeric& other);
+  Numeric(Numeric&& other) noexcept;
+  Numeric& operator=(const Numeric& other);
+  Numeric& operator=(Numeric&& other) noexcept;
+  ~Numeric() {
+    if (m_size > 1) delete[] m_heap;
+  }
   Numeric(int32_t value) : Numeric(static_cast<int64_t>(value)) {}
   Numeric(uint32_t value) : Numeric(static_cast<uint64_t>(value)) {}
   Numeric(int64_t value);
@@ -132,9 +139,19 @@ class PLATFORM_API Numeric {
   static constexpr int32_t kLimbCount = 6;
   friend struct NumericAccess;
 
-  uint64_t m_limbs[kLimbCount] = {};
-  int32_t m_size = 0;  // limbs in use; 0 for zero
+  /// The limbs in use, low first; a zero value reads as one zero limb.
+  const uint64_t* limbs() const { return m_size > 1 ? m_heap : &m_limb; }
+  /// Takes size limbs (size > 0, the highest non-zero) into a value that holds none yet.
+  void setLimbs(const uint64_t* limbs, int32_t size);
+
+  // Nearly every value a chart holds has a coefficient below 2^64: that one limb is kept in
+  // place and the value takes 16 bytes; a longer coefficient lives in an array of its own.
+  union {
+    uint64_t m_limb = 0;  // m_size <= 1
+    uint64_t* m_heap;     // m_size > 1
+  };
   int32_t m_scale = 0;
+  uint8_t m_size = 0;  // limbs in use; 0 for zero
   bool m_negative = false;
 };
 
