@@ -147,6 +147,13 @@ void LocalWString::deserialize(ListInStream& in) {
   uint32_t count = in.getUInt();
   if (count > in.remaining() / kMinPairBytes)
     throwPlatformError(u"Multi-language text: count exceeds the stream");
+  if (count == 0) {
+    // The common empty text: nothing to check, nothing to build.
+    in.skipListContent();
+    in.getEndOfList();
+    m_items.clear();
+    return;
+  }
   std::vector<LocalWStringItem> items;
   items.reserve(count);
   for (uint32_t i = 0; i < count; ++i) {

@@ -1,4 +1,6 @@
 // The persistent form of GenericValue (documented with GenericValue::serialize).
+#include <utility>
+
 #include "platform/core/HostHooks.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -132,7 +134,7 @@ void GenericValue::deserialize(IInPersistenceStorage& storage, ListInStream& str
   }
   stream.skipListContent();
   stream.getEndOfList();
-  target.assign(read);
+  static_cast<Value&>(target) = std::move(read);
 }
 
 }  // namespace core
