@@ -1,6 +1,8 @@
 // Work that a large chart or a hostile input makes large, each at a size n and at 4n: linear work
 // takes at most about four times as long at 4n.
 //   PictureOfManySeries   a PNG of a line chart of n series of one point through the render model
+//   PictureOfManyPoints   a PNG of a chart of one series of n points, of the types whose one
+//                         figure holds every point (a radar's closed line, an area's polygon)
 //   DonutOfManyRings      a PNG of a donut (flat or 3-D) of n points, one ring each, painted
 //                         classically (80315): most rings lie outside the plot
 //   FitLongText           a text of n characters shortened with dots to 200 pixels (real fonts)
@@ -76,6 +78,33 @@ void BM_PictureOfManySeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureOfManySeries)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+void BM_PictureOfManyPoints(benchmark::State& state) {
+  const auto points = static_cast<int32_t>(state.range(0));
+  GrowthProcess process;
+  com::ComPtr<chart::IChart> chart = process.createChart();
+  {
+    chart::ChartUpdateGuard<chart::IChart> batch(chart.get());
+    chart->setChartTypeNotify(static_cast<int32_t>(state.range(1)));
+    chart->setSeriesCountNotify(1);
+    chart->setPointCountNotify(points);
+    const core::Value details;
+    const tql::WString toolTip;
+    for (int32_t p = 0; p < points; ++p)
+      chart->setValueNotify(p, 0, core::Value(1 + p % 97), details, toolTip, false);
+  }
+  for (auto _ : state) {
+    core::KyPicture picture;
+    chart->getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+    if (picture.data().empty()) state.SkipWithError("no picture");
+  }
+}
+// NormalizedArea, RadarLine and RadarArea.
+BENCHMARK(BM_PictureOfManyPoints)
+    ->ArgsProduct({{250000, 1000000}, {27, 33, 34}})
+    ->ArgNames({"points", "type"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_DonutOfManyRings(benchmark::State& state) {
   const auto points = static_cast<int32_t>(state.range(0));
