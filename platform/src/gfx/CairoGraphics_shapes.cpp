@@ -173,6 +173,93 @@ double strokeReach(const StrokeStyle& style, const Matrix& transform) {
   return style.width * 0.5 * stretch * corner + 1.0;
 }
 
+/// A polyline's device points by verb: a move's or line's own point, a close's the start of its
+/// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
+struct DeviceNodes {
+  std::vector<double> xs, ys;
+  std::vector<uint32_t> closing;
+};
+
+/// False where the path is not one of polylines (moves, lines, and closes that end a figure of
+/// lines) or a point lies beyond the finite.
+bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
+                   DeviceNodes& nodes) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  nodes.xs.resize(verbs.size());
+  nodes.ys.resize(verbs.size());
+  nodes.closing.assign(verbs.size(), 0);
+  std::size_t pi = 0, start = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const PathVerb verb = verbs[i];
+    if (verb == PathVerb::Close) {
+      // Only after a line, and followed by a move or nothing.
+      if (i == 0 || verbs[i - 1] != PathVerb::Line ||
+          (i + 1 < verbs.size() && verbs[i + 1] != PathVerb::Move))
+        return false;
+      nodes.xs[i] = nodes.xs[start];
+      nodes.ys[i] = nodes.ys[start];
+      nodes.closing[start] = static_cast<uint32_t>(i);
+      continue;
+    }
+    if ((verb != PathVerb::Move && verb != PathVerb::Line) || pi >= points.size()) return false;
+    if (verb == PathVerb::Move) start = i;
+    const PointF d = transform.map(points[pi++]);
+    nodes.xs[i] = deviceCoordinate(d.x, offset);
+    nodes.ys[i] = deviceCoordinate(d.y, offset);
+    if (!std::isfinite(nodes.xs[i]) || !std::isfinite(nodes.ys[i])) return false;
+  }
+  return true;
+}
+
+/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
+bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+
+/// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
+/// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
+/// no stroke reaches the piece. A closed figure held whole is closed; one whose closing and
+/// first segments both lie in the piece is drawn from after its first break round through its
+/// start, so that the join at the start is made as in the closed figure.
+void buildPieceSegments(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                        const uint32_t* segments, std::size_t count) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  std::size_t previous = 0, openingFrom = 0, openingTo = 0;
+  bool deferred = false;
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    const uint32_t closedAt = verbs[i - 1] == PathVerb::Move ? nodes.closing[i - 1] : 0;
+    if (closedAt != 0) {
+      std::size_t run = s;
+      while (run + 1 < count && segments[run + 1] == segments[run] + 1) ++run;
+      if (segments[run] == closedAt) {
+        cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+        for (std::size_t t = s; t < run; ++t) cairo_line_to(cr, xs[segments[t]], ys[segments[t]]);
+        cairo_close_path(cr);
+        previous = closedAt;
+        s = run;
+        continue;
+      }
+      if (std::binary_search(segments + run, segments + count, closedAt)) {
+        deferred = true;
+        openingFrom = s;
+        openingTo = run;
+        previous = segments[run];
+        s = run;
+        continue;
+      }
+    }
+    if (s == 0 || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+    cairo_line_to(cr, xs[i], ys[i]);
+    previous = i;
+    if (deferred && verbs[i] == PathVerb::Close) {
+      for (std::size_t t = openingFrom; t <= openingTo; ++t)
+        cairo_line_to(cr, xs[segments[t]], ys[segments[t]]);
+      deferred = false;
+    }
+  }
+}
+
 /// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
 /// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
 /// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
@@ -184,9 +271,9 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
                     double reach, const cairo_matrix_t& user) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
-  // Only open polylines: closing, curves and dashes are not a matter of single segments.
+  // Only polylines: curves and dashes are not a matter of single segments.
   for (PathVerb verb : verbs)
-    if (verb != PathVerb::Move && verb != PathVerb::Line) return false;
+    if (verb == PathVerb::Cubic) return false;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
   cairo_clip_extents(cr, &left, &top, &right, &bottom);
   left = std::floor(left);
@@ -196,14 +283,9 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
       static_cast<std::size_t>((right - left + kStripWidth - 1) / kStripWidth);
   if (strips < 2) return false;
 
-  std::vector<double> xs(verbs.size()), ys(verbs.size());
-  const std::vector<PointF>& points = path.points();
-  for (std::size_t i = 0; i < verbs.size(); ++i) {
-    const PointF d = transform.map(points[i]);
-    xs[i] = deviceCoordinate(d.x, offset);
-    ys[i] = deviceCoordinate(d.y, offset);
-    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
-  }
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, offset, nodes)) return false;
+  const std::vector<double>& xs = nodes.xs;
   // The strips a segment (ending at point i) can reach, clamped to the clip.
   auto reached = [&](std::size_t i, std::size_t& first, std::size_t& last) {
     const double low = std::min(xs[i - 1], xs[i]) - reach - left;
@@ -218,7 +300,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   std::size_t total = 0;
   for (std::size_t i = 1; i < verbs.size(); ++i) {
     std::size_t first = 0, last = 0;
-    if (verbs[i] != PathVerb::Line || !reached(i, first, last)) continue;
+    if (!endsSegment(verbs[i]) || !reached(i, first, last)) continue;
     for (std::size_t k = first; k <= last; ++k) ++starts[k + 1];
     total += last - first + 1;
   }
@@ -228,7 +310,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
   for (std::size_t i = 1; i < verbs.size(); ++i) {
     std::size_t first = 0, last = 0;
-    if (verbs[i] != PathVerb::Line || !reached(i, first, last)) continue;
+    if (!endsSegment(verbs[i]) || !reached(i, first, last)) continue;
     for (std::size_t k = first; k <= last; ++k) segments[filled[k]++] = static_cast<uint32_t>(i);
   }
 
@@ -239,14 +321,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
     cairo_new_path(cr);
     cairo_rectangle(cr, left + double(k) * kStripWidth, top, kStripWidth, bottom - top);
     cairo_clip(cr);
-    std::size_t previous = 0;
-    for (std::size_t s = starts[k]; s < starts[k + 1]; ++s) {
-      const std::size_t i = segments[s];
-      // Consecutive segments of one figure stay joined; elsewhere the strip's figure breaks.
-      if (s == starts[k] || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
-      cairo_line_to(cr, xs[i], ys[i]);
-      previous = i;
-    }
+    buildPieceSegments(cr, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
     // The pen lies in user space, as for the whole stroke.
     cairo_set_matrix(cr, &user);
     cairo_stroke(cr);
@@ -328,7 +403,7 @@ CellPlace placeOf(const ConvexClip& clip, double left, double top, double right,
   return inside ? CellPlace::Inside : CellPlace::Edge;
 }
 
-/// Strokes a long solid open polyline under a clip with curved convex outlines (a radar's
+/// Strokes a long solid polyline under a clip with curved convex outlines (a radar's
 /// circle), where Cairo would intersect the whole stroke's outline with the clip's (as it
 /// does with a clip of more than one box) at a cost that grows faster than the line. The
 /// clip's box is cut into cells of whole pixels. Runs of cells wholly inside every outline,
@@ -343,7 +418,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
-    if (verb != PathVerb::Move && verb != PathVerb::Line) return false;
+    if (verb == PathVerb::Cubic) return false;
   std::vector<ConvexClip> outlines;
   bool curved = false;
   for (const ClipShape& clip : clips) {
@@ -407,14 +482,10 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
     }
   }
 
-  std::vector<double> xs(verbs.size()), ys(verbs.size());
-  const std::vector<PointF>& points = path.points();
-  for (std::size_t i = 0; i < verbs.size(); ++i) {
-    const PointF d = transform.map(points[i]);
-    xs[i] = deviceCoordinate(d.x, offset);
-    ys[i] = deviceCoordinate(d.y, offset);
-    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
-  }
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, offset, nodes)) return false;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
   auto cellRange = [&](double low, double high, double origin, std::size_t count,
                        std::size_t& first, std::size_t& last) {
     low -= origin;
@@ -444,7 +515,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   std::vector<std::size_t> starts(pieces.size() + 1, 0);
   std::size_t total = 0;
   for (std::size_t i = 1; i < verbs.size(); ++i) {
-    if (verbs[i] != PathVerb::Line) continue;
+    if (!endsSegment(verbs[i])) continue;
     forEachPiece(i, [&](uint32_t k) {
       ++starts[k + 1];
       ++total;
@@ -456,7 +527,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   std::vector<uint32_t> segments(total);
   std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
   for (std::size_t i = 1; i < verbs.size(); ++i)
-    if (verbs[i] == PathVerb::Line)
+    if (endsSegment(verbs[i]))
       forEachPiece(i, [&](uint32_t k) { segments[filled[k]++] = static_cast<uint32_t>(i); });
 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
@@ -469,14 +540,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
     cairo_new_path(cr);
     cairo_rectangle(cr, piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
     cairo_clip(cr);
-    std::size_t previous = 0;
-    for (std::size_t s = starts[k]; s < starts[k + 1]; ++s) {
-      const std::size_t i = segments[s];
-      // Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks.
-      if (s == starts[k] || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
-      cairo_line_to(cr, xs[i], ys[i]);
-      previous = i;
-    }
+    buildPieceSegments(cr, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
     cairo_set_matrix(cr, &user);
     cairo_stroke(cr);
     cairo_restore(cr);

@@ -50,7 +50,7 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
               const Matrix& transform);
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
-/// A solid open polyline of more elements than this strokes in strips of whole pixel columns,
+/// A solid polyline (open or closed) of more elements than this strokes in strips of whole pixel columns,
 /// each holding the segments that reach it: the scan converter then keeps a short list of edges
 /// per row instead of the whole line's. A partly covered pixel may come out a little apart.
 constexpr std::size_t kStripMinimumSegments = 8192;

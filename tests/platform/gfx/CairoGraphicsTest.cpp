@@ -333,6 +333,7 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
     uint32_t color;
     bool clipped;
     int32_t tolerance;
+    bool closed = false;
   } cases[] = {
       // Near-vertical edges: area and sub-rows agree to a level.
       {"wave, pen 1, round joins, square caps", &wave, 1.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu,
@@ -348,6 +349,11 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
        17},
       {"scribble, pen 1, bevel joins, under a clip", &scribble, 1.0f, kJoinBevel, kCapRound,
        0xFF0000FFu, true, 17},
+      // Closed figures: the closing segment and the join at the start as Cairo closes them.
+      {"wave closed, pen 3, miter joins", &wave, 3.0f, kJoinMiter, kCapSquare, 0xFF2DB4FFu, false,
+       17, true},
+      {"scribble closed, pen 2, round joins, under a clip", &scribble, 2.0f, kJoinRound, kCapFlat,
+       0xC0FF0000u, true, 17, true},
   };
   const core::Rect clip(7, 5, 390, 290);
   for (const auto& c : cases) {
@@ -369,7 +375,10 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
     for (const Figure& figure : *c.line) {
       for (std::size_t i = 1; i < figure.points.size(); ++i)
         path->addLinePointsF(figure.points[i - 1], figure.points[i]);
-      path->startFigure();
+      if (c.closed)
+        path->closeFigure();
+      else
+        path->startFigure();
     }
     ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
 
@@ -394,6 +403,7 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
       cairo_move_to(cr, figure.points[0].x + offset, figure.points[0].y + offset);
       for (std::size_t i = 1; i < figure.points.size(); ++i)
         cairo_line_to(cr, figure.points[i].x + offset, figure.points[i].y + offset);
+      if (c.closed) cairo_close_path(cr);
     }
     cairo_stroke(cr);
     cairo_destroy(cr);
@@ -444,8 +454,10 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
     uint32_t cap;
     uint32_t color;
     bool boxed;
+    bool closed = false;
   } cases[] = {
       {"pen 1, round joins, square caps", 1.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu, false},
+      {"closed, pen 2, miter joins", 2.0f, kJoinMiter, kCapSquare, 0xFF2DB4FFu, false, true},
       {"pen 3, miter joins, half transparent", 3.0f, kJoinMiter, kCapFlat, 0x802DB4FFu, false},
       {"pen 2, bevel joins, also under a box", 2.0f, kJoinBevel, kCapRound, 0xC0FF0000u, true},
   };
@@ -467,7 +479,10 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
     ASSERT_EQ(drawn->setClipPath(clip.get(), kClipIntersect), S_OK);
     com::ComPtr<GraphicsPath> path;
     ASSERT_EQ(drawn->createPath(path.put()), S_OK);
-    for (std::size_t i = 1; i < saw.size(); ++i) path->addLinePoints(saw[i - 1], saw[i]);
+    // Closed, the saw ends a point early and its closing segment leads back to the start.
+    const std::size_t end = c.closed ? saw.size() - 1 : saw.size();
+    for (std::size_t i = 1; i < end; ++i) path->addLinePoints(saw[i - 1], saw[i]);
+    if (c.closed) path->closeFigure();
     ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
 
     cairo_t* cr = cairo_create(whole.cairo->contentSurface());
@@ -489,8 +504,8 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
     cairo_set_miter_limit(cr, 10.0);
     const double offset = static_cast<int32_t>(c.width) % 2 == 1 ? 0.5 : 0.0;
     cairo_move_to(cr, saw[0].x + offset, saw[0].y + offset);
-    for (std::size_t i = 1; i < saw.size(); ++i)
-      cairo_line_to(cr, saw[i].x + offset, saw[i].y + offset);
+    for (std::size_t i = 1; i < end; ++i) cairo_line_to(cr, saw[i].x + offset, saw[i].y + offset);
+    if (c.closed) cairo_close_path(cr);
     cairo_stroke(cr);
     cairo_destroy(cr);
     cairo_surface_mark_dirty(whole.cairo->contentSurface());
