@@ -173,6 +173,93 @@ double strokeReach(const StrokeStyle& style, const Matrix& transform) {
   return style.width * 0.5 * stretch * corner + 1.0;
 }
 
+/// A polyline's device points by verb: a move's or line's own point, a close's the start of its
+/// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
+struct DeviceNodes {
+  std::vector<double> xs, ys;
+  std::vector<uint32_t> closing;
+};
+
+/// False where the path is not one of polylines (moves, lines, and closes that end a figure of
+/// lines) or a point lies beyond the finite.
+bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
+                   DeviceNodes& nodes) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  nodes.xs.resize(verbs.size());
+  nodes.ys.resize(verbs.size());
+  nodes.closing.assign(verbs.size(), 0);
+  std::size_t pi = 0, start = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    const PathVerb verb = verbs[i];
+    if (verb == PathVerb::Close) {
+      // Only after a line, and followed by a move or nothing.
+      if (i == 0 || verbs[i - 1] != PathVerb::Line ||
+          (i + 1 < verbs.size() && verbs[i + 1] != PathVerb::Move))
+        return false;
+      nodes.xs[i] = nodes.xs[start];
+      nodes.ys[i] = nodes.ys[start];
+      nodes.closing[start] = static_cast<uint32_t>(i);
+      continue;
+    }
+    if ((verb != PathVerb::Move && verb != PathVerb::Line) || pi >= points.size()) return false;
+    if (verb == PathVerb::Move) start = i;
+    const PointF d = transform.map(points[pi++]);
+    nodes.xs[i] = deviceCoordinate(d.x, offset);
+    nodes.ys[i] = deviceCoordinate(d.y, offset);
+    if (!std::isfinite(nodes.xs[i]) || !std::isfinite(nodes.ys[i])) return false;
+  }
+  return true;
+}
+
+/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
+bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+
+/// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
+/// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
+/// no stroke reaches the piece. A closed figure held whole is closed; one whose closing and
+/// first segments both lie in the piece is drawn from after its first break round through its
+/// start, so that the join at the start is made as in the closed figure.
+void buildPieceSegments(cairo_t* cr, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                        const uint32_t* segments, std::size_t count) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  std::size_t previous = 0, openingFrom = 0, openingTo = 0;
+  bool deferred = false;
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    const uint32_t closedAt = verbs[i - 1] == PathVerb::Move ? nodes.closing[i - 1] : 0;
+    if (closedAt != 0) {
+      std::size_t run = s;
+      while (run + 1 < count && segments[run + 1] == segments[run] + 1) ++run;
+      if (segments[run] == closedAt) {
+        cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+        for (std::size_t t = s; t < run; ++t) cairo_line_to(cr, xs[segments[t]], ys[segments[t]]);
+        cairo_close_path(cr);
+        previous = closedAt;
+        s = run;
+        continue;
+      }
+      if (std::binary_search(segments + run, segments + count, closedAt)) {
+        deferred = true;
+        openingFrom = s;
+        openingTo = run;
+        previous = segments[run];
+        s = run;
+        continue;
+      }
+    }
+    if (s == 0 || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
+    cairo_line_to(cr, xs[i], ys[i]);
+    previous = i;
+    if (deferred && verbs[i] == PathVerb::Close) {
+      for (std::size_t t = openingFrom; t <= openingTo; ++t)
+        cairo_line_to(cr, xs[segments[t]], ys[segments[t]]);
+      deferred = false;
+    }
+  }
+}
+
 /// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
 /// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
 /// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
@@ -184,9 +271,9 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
                     double reach, const cairo_matrix_t& user) {
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
-  // Only open polylines: closing, curves and dashes are not a matter of single segments.
+  // Only polylines: curves and dashes are not a matter of single segments.
   for (PathVerb verb : verbs)
-    if (verb != PathVerb::Move && verb != PathVerb::Line) return false;
+    if (verb == PathVerb::Cubic) return false;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
   cairo_clip_extents(cr, &left, &top, &right, &bottom);
   left = std::floor(left);
@@ -196,14 +283,9 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
       static_cast<std::size_t>((right - left + kStripWidth - 1) / kStripWidth);
   if (strips < 2) return false;
 
-  std::vector<double> xs(verbs.size()), ys(verbs.size());
-  const std::vector<PointF>& points = path.points();
-  for (std::size_t i = 0; i < verbs.size(); ++i) {
-    const PointF d = transform.map(points[i]);
-    xs[i] = deviceCoordinate(d.x, offset);
-    ys[i] = deviceCoordinate(d.y, offset);
-    if (!std::isfinite(xs[i]) || !std::isfinite(ys[i])) return false;
-  }
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, offset, nodes)) return false;
+  const std::vector<double>& xs = nodes.xs;
   // The strips a segment (ending at point i) can reach, clamped to the clip.
   auto reached = [&](std::size_t i, std::size_t& first, std::size_t& last) {
     const double low = std::min(xs[i - 1], xs[i]) - reach - left;
@@ -218,7 +300,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   std::size_t total = 0;
   for (std::size_t i = 1; i < verbs.size(); ++i) {
     std::size_t first = 0, last = 0;
-    if (verbs[i] != PathVerb::Line || !reached(i, first, last)) continue;
+    if (!endsSegment(verbs[i]) || !reached(i, first, last)) continue;
     for (std::size_t k = first; k <= last; ++k) ++starts[k + 1];
     total += last - first + 1;
   }
@@ -228,7 +310,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
   for (std::size_t i = 1; i < verbs.size(); ++i) {
     std::size_t first = 0, last = 0;
-    if (verbs[i] != PathVerb::Line || !reached(i, first, last)) continue;
+    if (!endsSegment(verbs[i]) || !reached(i, first, last)) continue;
     for (std::size_t k = first; k <= last; ++k) segments[filled[k]++] = static_cast<uint32_t>(i);
   }
 
@@ -239,15 +321,226 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
     cairo_new_path(cr);
     cairo_rectangle(cr, left + double(k) * kStripWidth, top, kStripWidth, bottom - top);
     cairo_clip(cr);
-    std::size_t previous = 0;
-    for (std::size_t s = starts[k]; s < starts[k + 1]; ++s) {
-      const std::size_t i = segments[s];
-      // Consecutive segments of one figure stay joined; elsewhere the strip's figure breaks.
-      if (s == starts[k] || previous + 1 != i) cairo_move_to(cr, xs[i - 1], ys[i - 1]);
-      cairo_line_to(cr, xs[i], ys[i]);
-      previous = i;
-    }
+    buildPieceSegments(cr, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
     // The pen lies in user space, as for the whole stroke.
+    cairo_set_matrix(cr, &user);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
+  return true;
+}
+
+/// Pixel size of the square cells in which a long stroke is drawn along a curved clip's edge.
+constexpr int kEdgeCellSize = 16;
+
+/// A convex clip outline as Cairo clips to it (its own flattening, at the clip's tolerance), by
+/// the inward unit normal and offset of each edge: inside where nx * x + ny * y >= offset.
+struct ConvexClip {
+  std::vector<double> nx, ny, offset;
+};
+
+/// False where the outline is not one convex figure turning one way.
+bool convexClipOf(cairo_t* cr, const PathData& outline, ConvexClip& out) {
+  buildDevicePath(cr, outline, Matrix{}, 0.0);
+  cairo_path_t* flat = cairo_copy_path_flat(cr);
+  cairo_new_path(cr);
+  std::vector<std::pair<double, double>> corners;
+  bool usable = flat && flat->status == CAIRO_STATUS_SUCCESS;
+  int moves = 0;
+  for (int i = 0; usable && i < flat->num_data; i += flat->data[i].header.length) {
+    const cairo_path_data_t& item = flat->data[i];
+    if (item.header.type == CAIRO_PATH_CLOSE_PATH) continue;
+    // Cairo ends a closed figure with a move to its start.
+    if (item.header.type == CAIRO_PATH_MOVE_TO && i + item.header.length >= flat->num_data) break;
+    if (item.header.type == CAIRO_PATH_MOVE_TO && ++moves > 1) usable = false;
+    const std::pair<double, double> corner(flat->data[i + 1].point.x, flat->data[i + 1].point.y);
+    if (corners.empty() || corner != corners.back()) corners.push_back(corner);
+  }
+  if (flat) cairo_path_destroy(flat);
+  while (corners.size() > 1 && corners.front() == corners.back()) corners.pop_back();
+  const std::size_t count = corners.size();
+  if (!usable || count < 3) return false;
+  double turning = 0.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto& [ax, ay] = corners[i];
+    const auto& [bx, by] = corners[(i + 1) % count];
+    const auto& [cx, cy] = corners[(i + 2) % count];
+    const double cross = (bx - ax) * (cy - by) - (by - ay) * (cx - bx);
+    if (cross != 0.0) {
+      if (turning != 0.0 && (cross > 0.0) != (turning > 0.0)) return false;
+      turning = cross;
+    }
+    const double length = std::hypot(bx - ax, by - ay);
+    out.nx.push_back(-(by - ay) / length);
+    out.ny.push_back((bx - ax) / length);
+    out.offset.push_back(out.nx.back() * ax + out.ny.back() * ay);
+  }
+  if (turning == 0.0) return false;
+  if (turning < 0.0)
+    for (std::size_t e = 0; e < count; ++e) {
+      out.nx[e] = -out.nx[e];
+      out.ny[e] = -out.ny[e];
+      out.offset[e] = -out.offset[e];
+    }
+  return true;
+}
+
+enum class CellPlace : uint8_t { Inside, Outside, Edge };
+
+/// Where a rectangle lies against the clip: wholly inside (the clip takes nothing of its
+/// pixels), wholly outside (beyond one edge), or across the clip's edge.
+CellPlace placeOf(const ConvexClip& clip, double left, double top, double right, double bottom) {
+  bool inside = true;
+  for (std::size_t e = 0; e < clip.nx.size(); ++e) {
+    const double nx = clip.nx[e], ny = clip.ny[e], c = clip.offset[e];
+    const double a = nx * left + ny * top - c, b = nx * right + ny * top - c;
+    const double d = nx * left + ny * bottom - c, f = nx * right + ny * bottom - c;
+    if (a < 0.0 && b < 0.0 && d < 0.0 && f < 0.0) return CellPlace::Outside;
+    // A margin for the fixed point in which Cairo holds the clip's outline.
+    constexpr double kMargin = 1.0 / 64;
+    if (a < kMargin || b < kMargin || d < kMargin || f < kMargin) inside = false;
+  }
+  return inside ? CellPlace::Inside : CellPlace::Edge;
+}
+
+/// Strokes a long solid polyline under a clip with curved convex outlines (a radar's
+/// circle), where Cairo would intersect the whole stroke's outline with the clip's (as it
+/// does with a clip of more than one box) at a cost that grows faster than the line. The
+/// clip's box is cut into cells of whole pixels. Runs of cells wholly inside every outline,
+/// where the outlines take nothing, are drawn each under a clip of its own box alone; a cell
+/// across an edge under the whole clip and the cell; cells outside are left. Each holds only
+/// the segments whose stroke can reach it, so every pixel sees the segments, joins and caps
+/// that reach it, as in strokeInStrips. False, having drawn nothing, where the path or the
+/// clip does not qualify.
+bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
+                           double offset, double reach, const cairo_matrix_t& user,
+                           const std::vector<ClipShape>& clips) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  for (PathVerb verb : verbs)
+    if (verb == PathVerb::Cubic) return false;
+  std::vector<ConvexClip> outlines;
+  bool curved = false;
+  for (const ClipShape& clip : clips) {
+    if (!clip.path) return false;
+    outlines.emplace_back();
+    if (!convexClipOf(cr, *clip.path, outlines.back())) return false;
+    if (clip.path->points().size() > 4) curved = true;
+  }
+  if (!curved) return false;
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  cairo_clip_extents(cr, &left, &top, &right, &bottom);
+  left = std::floor(left);
+  top = std::floor(top);
+  right = std::ceil(right);
+  bottom = std::ceil(bottom);
+  if (!(right > left) || !(bottom > top) || right - left > 1e5 || bottom - top > 1e5) return false;
+  const std::size_t columns =
+      static_cast<std::size_t>((right - left + kEdgeCellSize - 1) / kEdgeCellSize);
+  const std::size_t rows =
+      static_cast<std::size_t>((bottom - top + kEdgeCellSize - 1) / kEdgeCellSize);
+  auto cellLeft = [&](std::size_t c) { return left + double(c) * kEdgeCellSize; };
+  auto cellTop = [&](std::size_t r) { return top + double(r) * kEdgeCellSize; };
+  auto cellRight = [&](std::size_t c) { return std::min(cellLeft(c + 1), right); };
+  auto cellBottom = [&](std::size_t r) { return std::min(cellTop(r + 1), bottom); };
+
+  // The pieces drawn: a box of whole pixels, and whether the clip's outlines cut it.
+  struct Piece {
+    double left, top, right, bottom;
+    bool isCut;
+  };
+  std::vector<Piece> pieces;
+  std::vector<uint32_t> pieceOf(columns * rows, UINT32_MAX);
+  for (std::size_t r = 0; r < rows; ++r) {
+    std::size_t insideRun = 0;
+    for (std::size_t c = 0; c < columns; ++c) {
+      CellPlace place = CellPlace::Inside;
+      for (const ConvexClip& outline : outlines) {
+        const CellPlace here =
+            placeOf(outline, cellLeft(c), cellTop(r), cellRight(c), cellBottom(r));
+        if (here == CellPlace::Outside) {
+          place = here;
+          break;
+        }
+        if (here == CellPlace::Edge) place = here;
+      }
+      if (place == CellPlace::Outside) {
+        insideRun = 0;
+        continue;
+      }
+      // Inside, runs of up to a strip's width: a short list of edges per row, as in strips.
+      if (place == CellPlace::Inside && insideRun > 0 &&
+          insideRun * kEdgeCellSize < static_cast<std::size_t>(kStripWidth)) {
+        pieces.back().right = cellRight(c);
+        ++insideRun;
+      } else {
+        pieces.push_back(
+            {cellLeft(c), cellTop(r), cellRight(c), cellBottom(r), place == CellPlace::Edge});
+        insideRun = place == CellPlace::Inside ? 1 : 0;
+      }
+      pieceOf[r * columns + c] = static_cast<uint32_t>(pieces.size() - 1);
+    }
+  }
+
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, offset, nodes)) return false;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  auto cellRange = [&](double low, double high, double origin, std::size_t count,
+                       std::size_t& first, std::size_t& last) {
+    low -= origin;
+    high -= origin;
+    if (high < 0.0 || low >= double(count) * kEdgeCellSize) return false;
+    first = low <= 0.0 ? 0 : static_cast<std::size_t>(low / kEdgeCellSize);
+    last = std::min(count - 1, static_cast<std::size_t>(high / kEdgeCellSize));
+    return true;
+  };
+  // The pieces that the stroke of a segment (ending at point i) can reach, each once.
+  auto forEachPiece = [&](std::size_t i, auto&& take) {
+    std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
+    if (!cellRange(std::min(xs[i - 1], xs[i]) - reach, std::max(xs[i - 1], xs[i]) + reach, left,
+                   columns, c0, c1) ||
+        !cellRange(std::min(ys[i - 1], ys[i]) - reach, std::max(ys[i - 1], ys[i]) + reach, top,
+                   rows, r0, r1))
+      return;
+    for (std::size_t r = r0; r <= r1; ++r) {
+      uint32_t taken = UINT32_MAX;
+      for (std::size_t c = c0; c <= c1; ++c)
+        if (const uint32_t k = pieceOf[r * columns + c]; k != UINT32_MAX && k != taken) {
+          take(k);
+          taken = k;
+        }
+    }
+  };
+  std::vector<std::size_t> starts(pieces.size() + 1, 0);
+  std::size_t total = 0;
+  for (std::size_t i = 1; i < verbs.size(); ++i) {
+    if (!endsSegment(verbs[i])) continue;
+    forEachPiece(i, [&](uint32_t k) {
+      ++starts[k + 1];
+      ++total;
+    });
+    // A line of long segments crossing many cells is left to the general stroke.
+    if (total > kStripMaximumRepeats * verbs.size() + pieces.size()) return false;
+  }
+  for (std::size_t k = 0; k < pieces.size(); ++k) starts[k + 1] += starts[k];
+  std::vector<uint32_t> segments(total);
+  std::vector<std::size_t> filled(starts.begin(), starts.end() - 1);
+  for (std::size_t i = 1; i < verbs.size(); ++i)
+    if (endsSegment(verbs[i]))
+      forEachPiece(i, [&](uint32_t k) { segments[filled[k]++] = static_cast<uint32_t>(i); });
+
+  for (std::size_t k = 0; k < pieces.size(); ++k) {
+    if (starts[k] == starts[k + 1]) continue;
+    const Piece& piece = pieces[k];
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    // A piece inside every outline is clipped to its box alone, which Cairo clips by pixels.
+    if (!piece.isCut) cairo_reset_clip(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
+    cairo_clip(cr);
+    buildPieceSegments(cr, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
     cairo_set_matrix(cr, &user);
     cairo_stroke(cr);
     cairo_restore(cr);
@@ -258,7 +551,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
 }  // namespace
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
-            bool isClosedShape, const Matrix& transform) {
+            bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips) {
   if (!pen || path.isEmpty()) return;
   std::optional<StrokeStyle> style = strokeStyleOf(*pen);
   if (!style) return;
@@ -291,8 +584,10 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     cairo_set_line_width(cr, style->width);
     // The strips draw under the caller's clip; the path is built with the identity matrix.
     cairo_identity_matrix(cr);
+    const double reach = strokeReach(*style, transform);
     if (style->dashes.empty() &&
-        strokeInStrips(cr, path, transform, offset, strokeReach(*style, transform), user)) {
+        ((clips && strokeAlongCurvedClip(cr, path, transform, offset, reach, user, *clips)) ||
+         strokeInStrips(cr, path, transform, offset, reach, user))) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;
@@ -358,13 +653,15 @@ HRESULT CairoGraphics::run(const ops::DrawArc& c) {
 
 HRESULT CairoGraphics::run(const ops::DrawPolyline& c) {
   if (c.points.size() < 2) return S_FALSE;
-  cairopaint::stroke(m_cr, shapes::polygon(c.points, false), c.pen, false, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, shapes::polygon(c.points, false), c.pen, false, GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   return statusOf(m_cr);
 }
 
 HRESULT CairoGraphics::run(const ops::DrawPolygon& c) {
   if (c.points.size() < 2) return S_FALSE;
-  cairopaint::stroke(m_cr, shapes::polygon(c.points, true), c.pen, true, GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, shapes::polygon(c.points, true), c.pen, true, GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   return statusOf(m_cr);
 }
 
@@ -516,14 +813,16 @@ HRESULT CairoGraphics::run(const ops::FillPie& c) {
 
 HRESULT CairoGraphics::run(const ops::DrawPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::stroke(m_cr, path, c.pen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, path, c.pen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   return statusOf(m_cr);
 }
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
   cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM);
-  cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   return statusOf(m_cr);
 }
 

@@ -50,14 +50,16 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
               const Matrix& transform);
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
           const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
-/// A solid open polyline of more elements than this strokes in strips of whole pixel columns,
+/// A solid polyline (open or closed) of more elements than this strokes in strips of whole pixel columns,
 /// each holding the segments that reach it: the scan converter then keeps a short list of edges
 /// per row instead of the whole line's. A partly covered pixel may come out a little apart.
 constexpr std::size_t kStripMinimumSegments = 8192;
 /// Strokes path with the pen (nothing for a null pen); isClosedShape lets an inset pen stay
-/// inside the outline.
+/// inside the outline. Given the target's clip shapes, a long line under a curved clip is drawn
+/// around the clip's edge in cells.
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
-            bool isClosedShape, const Matrix& transform);
+            bool isClosedShape, const Matrix& transform,
+            const std::vector<ClipShape>* clips = nullptr);
 void fillGradient(cairo_t* cr, const PathData& path, const DrawBuffers& gradient,
                   const Matrix& matrix, const Matrix& transform);
 

@@ -2,6 +2,7 @@
 
 #include "CairoTargetDetail.h"
 #include "GraphicsTestSupport.h"
+#include "PathObject.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
 #include <gtest/gtest.h>
@@ -332,6 +333,7 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
     uint32_t color;
     bool clipped;
     int32_t tolerance;
+    bool closed = false;
   } cases[] = {
       // Near-vertical edges: area and sub-rows agree to a level.
       {"wave, pen 1, round joins, square caps", &wave, 1.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu,
@@ -347,6 +349,11 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
        17},
       {"scribble, pen 1, bevel joins, under a clip", &scribble, 1.0f, kJoinBevel, kCapRound,
        0xFF0000FFu, true, 17},
+      // Closed figures: the closing segment and the join at the start as Cairo closes them.
+      {"wave closed, pen 3, miter joins", &wave, 3.0f, kJoinMiter, kCapSquare, 0xFF2DB4FFu, false,
+       17, true},
+      {"scribble closed, pen 2, round joins, under a clip", &scribble, 2.0f, kJoinRound, kCapFlat,
+       0xC0FF0000u, true, 17, true},
   };
   const core::Rect clip(7, 5, 390, 290);
   for (const auto& c : cases) {
@@ -368,7 +375,10 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
     for (const Figure& figure : *c.line) {
       for (std::size_t i = 1; i < figure.points.size(); ++i)
         path->addLinePointsF(figure.points[i - 1], figure.points[i]);
-      path->startFigure();
+      if (c.closed)
+        path->closeFigure();
+      else
+        path->startFigure();
     }
     ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
 
@@ -393,6 +403,7 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
       cairo_move_to(cr, figure.points[0].x + offset, figure.points[0].y + offset);
       for (std::size_t i = 1; i < figure.points.size(); ++i)
         cairo_line_to(cr, figure.points[i].x + offset, figure.points[i].y + offset);
+      if (c.closed) cairo_close_path(cr);
     }
     cairo_stroke(cr);
     cairo_destroy(cr);
@@ -415,6 +426,107 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
       }
     EXPECT_LE(largest, c.tolerance) << differing << " channels differ";
     EXPECT_LE(differing, 100);
+  }
+}
+
+TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhole) {
+  // A long solid polyline under a circular clip is stroked in cells around the circle's edge;
+  // the reference strokes the same device path with Cairo in one call under the same clip. The
+  // line is a radar's: a saw of radial teeth around the centre whose peaks cross the circle.
+  const int32_t width = 400, height = 300, cx = 200, cy = 150, radius = 120;
+  std::vector<core::Point> saw;
+  const int32_t count = 20000;
+  for (int32_t i = 0; i <= count; ++i) {
+    const double theta = 2.0 * 3.14159265358979 * (i % count) / count;
+    const double r = radius * 1.04 * (1 + i % 97) / 97.0;
+    saw.emplace_back(cx + static_cast<int32_t>(std::lround(std::sin(theta) * r)),
+                     cy - static_cast<int32_t>(std::lround(std::cos(theta) * r)));
+  }
+  ASSERT_GT(saw.size(), cairopaint::kStripMinimumSegments);
+  const PathData circle =
+      shapes::ellipse(cx - radius - 2, cy - radius - 2, 2 * radius + 4, 2 * radius + 4);
+  const core::Rect box(95, 20, 330, 262);
+
+  const struct {
+    const char* name;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+    bool boxed;
+    bool closed = false;
+  } cases[] = {
+      {"pen 1, round joins, square caps", 1.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu, false},
+      {"closed, pen 2, miter joins", 2.0f, kJoinMiter, kCapSquare, 0xFF2DB4FFu, false, true},
+      {"pen 3, miter joins, half transparent", 3.0f, kJoinMiter, kCapFlat, 0x802DB4FFu, false},
+      {"pen 2, bevel joins, also under a box", 2.0f, kJoinBevel, kCapRound, 0xC0FF0000u, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+
+    PenSpec pen(c.color, 1);
+    pen.width = c.width;
+    pen.lineJoin = c.join;
+    pen.startCap = pen.endCap = c.cap;
+    if (c.boxed) {
+      ASSERT_EQ(drawn->setClip(box), S_OK);
+    }
+    com::ComPtr<GraphicsPath> clip = PathObject::createFrom(circle);
+    ASSERT_EQ(drawn->setClipPath(clip.get(), kClipIntersect), S_OK);
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    // Closed, the saw ends a point early and its closing segment leads back to the start.
+    const std::size_t end = c.closed ? saw.size() - 1 : saw.size();
+    for (std::size_t i = 1; i < end; ++i) path->addLinePoints(saw[i - 1], saw[i]);
+    if (c.closed) path->closeFigure();
+    ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    if (c.boxed) {
+      cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+      cairo_clip(cr);
+    }
+    cairopaint::buildDevicePath(cr, circle, Matrix{}, 0.0);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    cairo_set_line_width(cr, c.width);
+    cairo_set_line_join(cr, c.join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                            : c.join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                   : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, c.cap == kCapSquare  ? CAIRO_LINE_CAP_SQUARE
+                           : c.cap == kCapRound ? CAIRO_LINE_CAP_ROUND
+                                                : CAIRO_LINE_CAP_BUTT);
+    cairo_set_miter_limit(cr, 10.0);
+    const double offset = static_cast<int32_t>(c.width) % 2 == 1 ? 0.5 : 0.0;
+    cairo_move_to(cr, saw[0].x + offset, saw[0].y + offset);
+    for (std::size_t i = 1; i < end; ++i) cairo_line_to(cr, saw[i].x + offset, saw[i].y + offset);
+    if (c.closed) cairo_close_path(cr);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    // As for strips: a cell holds fewer edges than the whole line, so a partly covered pixel
+    // of a row may be measured by area where the whole line samples fifteen sub-rows: up to a
+    // fifteenth of full coverage (17 levels) beside near-horizontal edges, and rare.
+    int64_t differing = 0;
+    int32_t largest = 0;
+    for (int32_t py = 0; py < height; ++py)
+      for (int32_t px = 0; px < width; ++px) {
+        const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
+        for (int32_t shift = 0; shift < 32; shift += 8) {
+          const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                     static_cast<int32_t>((q >> shift) & 0xFFu));
+          largest = std::max(largest, d);
+          if (d > 0) ++differing;
+        }
+      }
+    EXPECT_LE(largest, 17) << differing << " channels differ";
+    EXPECT_LE(differing, 400);
   }
 }
 
