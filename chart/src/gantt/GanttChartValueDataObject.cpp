@@ -88,8 +88,28 @@ bool GanttChartValueDataObject::isColumnCellDefault(IGanttChartDataColumn& colum
   auto entry = m_names.find(std::u16string(name));
   if (entry == m_names.end()) return false;
   auto cell = m_cells.find(entry->second);
-  const core::TypedValue fresh{core::TypeDomain(column.getValueType())};
-  return cell != m_cells.end() && cell->second.equals(fresh);
+  return cell != m_cells.end() && holdsColumnDefault(column, cell->second);
+}
+
+bool GanttChartValueDataObject::holdsColumnDefault(IGanttChartDataColumn& column,
+                                                   const core::GenericValue& value) {
+  return value.equals(core::TypedValue(core::TypeDomain(column.getValueType())));
+}
+
+bool GanttChartValueDataObject::storedCellById(uint64_t id, core::GenericValue& out) {
+  IGanttChartDataColumns* collection = columns();
+  com::ComPtr<IGanttChartDataColumn> column = collection ? collection->getById(id) : nullptr;
+  if (!column) return false;
+  // A read goes by the language-0 name alone: without an entry there it makes a fresh default
+  // cell, whatever the language-1 name still holds (a renamed column, a stored store).
+  auto entry = m_names.find(keyOf(column->getName(0)));
+  if (entry == m_names.end()) return false;
+  // A known key without its cell reads as a default-constructed cell.
+  auto cell = m_cells.find(entry->second);
+  const core::TypedValue held = cell != m_cells.end() ? cell->second : core::TypedValue();
+  if (holdsColumnDefault(*column, held)) return false;
+  out = held;
+  return true;
 }
 
 tql::WString GanttChartValueDataObject::nameAt(uint32_t index) {

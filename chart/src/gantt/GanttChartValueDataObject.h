@@ -93,6 +93,7 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   void detach() override { m_owner = nullptr; }
   bool usesSampleColumns() override { return m_usesSampleColumns; }
   void setUsesSampleColumns(bool sample) override { m_usesSampleColumns = sample; }
+  bool storedCellById(uint64_t id, core::GenericValue& out) override;
 
   // IndexedCollectionWrite: the cells by column position, with the errors of the fields.
   int32_t getCount() override;
@@ -143,6 +144,8 @@ class GanttChartValueDataObject : public com::ObjectRoot<GanttChartValueDataObje
   core::TypedValue* cellOf(IGanttChartDataColumn& column);
   void removeCellOf(IGanttChartDataColumn& column);
   bool isColumnCellDefault(IGanttChartDataColumn& column, std::u16string_view name);
+  /// Whether value is the default of the column's current value type.
+  static bool holdsColumnDefault(IGanttChartDataColumn& column, const core::GenericValue& value);
   /// The column named by position or id, as its language-0 name (empty when none).
   tql::WString nameAt(uint32_t index);
   tql::WString nameOfId(uint64_t id);

@@ -55,6 +55,11 @@ struct IGanttChartValueData : IGanttAttachable {
   virtual void detach() = 0;
   virtual bool usesSampleColumns() = 0;
   virtual void setUsesSampleColumns(bool sample) = 0;
+  /// What a writer stores for the column of id: true with the value when the column's cell, as
+  /// getCellById reads it, holds other than the default of the column's value type; false when it
+  /// reads as that default (no cell under the column's language-0 name yet included) or the store
+  /// is unbound. Makes no cell, so writing a document leaves the store as it was.
+  virtual bool storedCellById(uint64_t id, core::GenericValue& out) = 0;
 
  protected:
   ~IGanttChartValueData() = default;

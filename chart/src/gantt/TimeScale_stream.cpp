@@ -203,13 +203,14 @@ HRESULT TimeScale::load(core::IInPersistenceStorage* storage) {
         return staged;
       },
       [&](Staged&& staged) {
-        clearLevels();
-        m_levels = std::move(staged.levels);
+        // The stored index may name no level read; it is held to the levels, as the XML reader
+        // holds its own, so that the scale saves what it shows.
+        m_currentLevelIndex = staged.currentLevelIndex;
+        adoptLevels(std::move(staged.levels));
         m_location = staged.location;
         m_isTransparent = staged.isTransparent;
         m_backColor = staged.backColor;
         m_textColor = staged.textColor;
-        m_currentLevelIndex = staged.currentLevelIndex;
       });
 }
 

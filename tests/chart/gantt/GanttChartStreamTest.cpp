@@ -294,6 +294,39 @@ TEST_F(TimeScaleStreamTest, ScaleAndLevelsRoundTrip) {
   EXPECT_TRUE(read->getTransparent());
 }
 
+TEST_F(TimeScaleStreamTest, ACurrentLevelBeyondTheLevelsReadIsHeldToThem) {
+  com::ComPtr<ITimeScale> source = makeScale();
+  source->addLevel()->setUnit(70);
+  source->setCurrentLevel(source->level(1));
+  const std::vector<uint8_t> one = saveBytes(source.get());
+  source->setCurrentLevel(source->level(0));
+  const std::vector<uint8_t> zero = saveBytes(source.get());
+  ASSERT_EQ(one.size(), zero.size());
+  // The index is the only item that differs: a little-endian int32.
+  const auto at = static_cast<std::size_t>(
+      std::mismatch(one.begin(), one.end(), zero.begin()).first - one.begin());
+  ASSERT_LE(at + 4, one.size());
+  struct Case {
+    int32_t stored;
+    int32_t read;
+  };
+  const Case cases[] = {{2, 1}, {2097152, 1}, {INT32_MAX, 1}, {-1, 0}, {INT32_MIN, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    std::vector<uint8_t> bytes = one;
+    for (int k = 0; k < 4; ++k)
+      bytes[at + k] = static_cast<uint8_t>(static_cast<uint32_t>(c.stored) >> (8 * k));
+    com::ComPtr<ITimeScale> read = makeScale();
+    ASSERT_EQ(loadBytes(read.get(), bytes), S_OK);
+    EXPECT_EQ(read->getCurrentLevelIndex(), c.read);
+    EXPECT_EQ(read->currentLevel(), read->level(static_cast<uint32_t>(c.read)));
+    // What it saves reads back the same.
+    com::ComPtr<ITimeScale> again = makeScale();
+    ASSERT_EQ(loadBytes(again.get(), saveBytes(read.get())), S_OK);
+    EXPECT_EQ(saveBytes(again.get()), saveBytes(read.get()));
+  }
+}
+
 TEST_F(TimeScaleStreamTest, AVersion2LevelKeepsAutomaticColoursAndShowsPeriodicalLabels) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   core::ListOutStream& stream = *storage->getListStream();

@@ -75,10 +75,9 @@ void writeCells(XmlObjectWriter& out, int32_t number, IGanttChart& chart, IGantt
       lookupXmlObjectType(out.serializer(), kChartNamespace, u"GanttChartDTValueData");
   for (uint32_t i = 0; i < columns->count(); ++i) {
     const uint64_t id = columns->idAt(i);
-    // A value holds no cell for a column until one is set: that cell is the default too.
-    if (!data->hasCellById(id) || data->isCellDefaultById(id)) continue;
+    // A cell that reads as its column's default is not written: the reader makes it so again.
     core::GenericValue cell;
-    if (!data->getCellById(id, cell)) continue;
+    if (!data->storedCellById(id, cell)) continue;
     out.writeRecord(number, cellType, [&](XmlObjectWriter& entry) {
       entry.writeInteger(kCellColumn, static_cast<int64_t>(id));
       entry.writeValue(kCellValue, cell, xmob::kWriteAnyType);

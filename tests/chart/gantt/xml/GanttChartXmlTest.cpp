@@ -3,6 +3,7 @@
 // and a broken document is refused without a result.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -134,6 +135,65 @@ TEST_F(GanttChartXmlTest, TheTargetVersionGatesTheDataTableAndTheTextSettings) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->getDataColumns()->count(), c.dataTable ? 2u : 0u);
     EXPECT_EQ(back->getTextPlacement(false), c.textSettings ? 2 : 0);
+  }
+}
+
+// A cell is read by its column's English name alone, while the store keeps each cell under both
+// names the column had: a column renamed since (or a stored store whose names no longer match)
+// leaves cells that no read reaches, and a cell name without its cell. Each form, written and read
+// again, writes the same document, and writing one leaves the chart's stored form as it was.
+TEST_F(GanttChartXmlTest, CellsUnderNamesTheirColumnNoLongerHasWriteAsTheyRead) {
+  const struct {
+    const char* name;
+    std::function<void(IGanttChartDataColumn&, IGanttChartValueData&)> change;
+    const char* written;  // the Data element of the value, empty for none
+  } cases[] = {
+      // The cell stays under the old English name and the Russian one: Price reads 0.
+      {"English name changed",
+       [](IGanttChartDataColumn& column, IGanttChartValueData&) { column.setName(u"Price", 0); },
+       ""},
+      // Removing the cell drops it and its English name; the old Russian name stays with a key
+      // that has no cell, and reads as an empty cell once the column takes it as its English name.
+      {"name left without its cell",
+       [](IGanttChartDataColumn& column, IGanttChartValueData& cells) {
+         column.setName(u"Tax", 1);
+         cells.removeCell(u"Cost", 0);
+         column.setName(u"Цена", 0);
+       },
+       "<chm:Value xsi:type=\"core:Undefined\"/>"},
+      {"nothing changed", [](IGanttChartDataColumn&, IGanttChartValueData&) {},
+       "<chm:Value xsi:type=\"xs:decimal\">5</chm:Value>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGanttChart> made = GanttChart::create();
+    GanttChart& chart = chartOf(made.get());
+    const uint64_t value = key(chart.getPointStore()->addItem(0)->getId(),
+                               chart.getSeriesStore()->addItem(0)->getId());
+    chart.getDataColumns()->append(u"Cost", u"Цена", core::TypeDomainPattern(ids::kTYPE_Number),
+                                   core::LocalWString(), kNullColumnId);
+    addFullChartInterval(chart, value, 1, core::Date(2024, 5, 1));
+    com::ComPtr<IGanttChartValueData> cells = chart.getValue(value, false, true)->getData();
+    cells->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
+    c.change(*chart.getDataColumns()->getAt(0), *cells);
+
+    const std::vector<uint8_t> stored = savedBytes(made.get());
+    const std::vector<uint8_t> storedCells = savedBytes(cells.get());
+    const std::string first = write(valueOf(made.get()));
+    EXPECT_EQ(savedBytes(cells.get()), storedCells) << "writing the document made a cell";
+    const std::size_t data = first.find("<chm:Data>");
+    EXPECT_EQ(data == std::string::npos, *c.written == 0) << first;
+    if (*c.written) {
+      EXPECT_NE(first.find(c.written, data), std::string::npos) << first;
+    }
+    EXPECT_EQ(write(read(first)), first);
+    // The stored form read back writes the same document.
+    com::ComPtr<IGanttChart> loaded = GanttChart::create();
+    ASSERT_EQ(com::queryInterface<core::PersistentObject>(loaded.get())
+                  ->load(core::MemoryInStorage::create(stored).get()),
+              S_OK);
+    EXPECT_EQ(savedBytes(loaded.get()), stored);
+    EXPECT_EQ(write(valueOf(loaded.get())), first);
   }
 }
 
