@@ -800,6 +800,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
   /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
   ChartAttributeConstRefs storedAttributes() const;
+  /// Read-only views of the stored parts besides the attributes that the stream writer writes
+  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
+  ChartStreamParts streamParts(bool forWriting);
   /// The data source's name, stored without binding (the stream, the copy and the XML reader).
   void setDataSourceNameRaw(const tql::WString& name);
 
@@ -1566,12 +1569,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
   void beginRecalculationPass(bool ownCalculation) override;
 
-  friend struct ChartTestAccess;
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension() const;
-  /// Read-only views of the stored parts besides the attributes that the stream writer writes
-  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
-  ChartStreamParts streamParts(bool forWriting);
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.
   void commitStreamContent(ChartStreamContent& content);

@@ -7,7 +7,10 @@
 #include <vector>
 
 #include "ChartEngineTestSupport.h"
+#include "engine/ChartAttributes.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/ChartStreamParts.h"
+#include "engine/ChartStreamWriter.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartAxis.h"
@@ -25,6 +28,16 @@ namespace chart::test {
 inline std::vector<uint8_t> writeChartBytes(Chart& chart, int32_t mode = 0) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   chart.toStream(storage.get(), mode);
+  return storage->takeBytes();
+}
+
+/// The binary form of chart with attributes in place of its own, written by the stream writer from
+/// the chart's other stored parts; the chart is not changed.
+inline std::vector<uint8_t> writeChartBytesWith(Chart& chart,
+                                                const ChartAttributeValues& attributes) {
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  const ChartStreamParts parts = chart.streamParts(true);
+  ChartStreamWriter(attributes.refs(), parts, *storage, 0).write();
   return storage->takeBytes();
 }
 
