@@ -36,6 +36,8 @@ class ReadElement final : public xmob::IXmobReader {
   xmob::IXmobType* currentPropertyDescriptor() override { return m_property->valueType(); }
   xml2::Position position() override { return m_where; }
   tql::WString nodeName() override { return m_property->elementName(); }
+  uint64_t elementNumber() override { return 0; }
+  xml2::Position elementPosition(uint64_t) override { return m_where; }
 
  private:
   xmob::IXmobProperty* m_property;
@@ -49,9 +51,11 @@ XmlObjectReader::XmlObjectReader(xmob::IXmobTypeBinding* binding, xmob::IXmobSer
     : m_binding(binding), m_serializer(serializer), m_reader(reader), m_context(context) {}
 
 void XmlObjectReader::startElement() {
-  m_elementStart = m_reader->position();
+  // Only the element's number is kept: its position is reckoned when an error names it.
+  m_elementNumber = m_reader->elementNumber();
   m_elementProperty = m_reader->currentProperty();
-  if (m_reader->nodeKind() != xmob::kNodeElement) throw makeXmobReadError(m_reader, m_elementStart);
+  if (m_reader->nodeKind() != xmob::kNodeElement)
+    throw makeXmobReadError(m_reader, m_reader->position());
 }
 
 void XmlObjectReader::enterRecord() {
@@ -66,11 +70,12 @@ com::ComPtr<IUnknown> XmlObjectReader::newUnknown(const CLSID& clsid) {
 void XmlObjectReader::fail(XmlFault fault) {
   // Still on the element (an element of no property, a number the type does not take): the
   // reader describes it itself.
-  const bool hasMoved = m_elementProperty && !(m_reader->position() == m_elementStart);
-  ReadElement element(m_elementProperty, m_elementStart);
+  const bool hasMoved = m_elementProperty && m_reader->elementNumber() != m_elementNumber;
+  const xml2::Position start = m_reader->elementPosition(m_elementNumber);
+  ReadElement element(m_elementProperty, start);
   xmob::IXmobReader* where = hasMoved ? static_cast<xmob::IXmobReader*>(&element) : m_reader;
-  if (fault == XmlFault::TypeError) throw makeXmobReadTypeError(m_binding, where, m_elementStart);
-  throw makeXmobReadError(where, m_elementStart);
+  if (fault == XmlFault::TypeError) throw makeXmobReadTypeError(m_binding, where, start);
+  throw makeXmobReadError(where, start);
 }
 
 void XmlObjectReader::failRead() { fail(XmlFault::ReadError); }

@@ -132,7 +132,7 @@ class XmlObjectReader {
   xmob::IXmobReadContext* m_context;
   com::ComPtr<xmob::IXmobValueReader> m_valueReader;
   // The element read last, for error reports once the reader has moved past it.
-  xml2::Position m_elementStart;
+  uint64_t m_elementNumber = 0;
   xmob::IXmobProperty* m_elementProperty = nullptr;
 };
 

@@ -107,15 +107,33 @@ XmobPropertyObject* DocumentReader::lookupProperty(XmobTypeObject* type) {
   std::string_view name = m_pull->localName();
   std::string_view ns = m_pull->namespaceUri();
   CacheKey key{type, name.data(), ns.data()};
+  // The few names of one document's elements answer from a small table; the map holds them all.
+  RecentProperty& recent = m_recentProperties[CacheKeyHash()(key) % kRecentProperties];
+  if (recent.property && recent.key == key) return recent.property;
   auto it = m_propertyCache.find(key);
-  if (it != m_propertyCache.end()) return it->second;
-  if (ns != type->namespaceUtf8()) return nullptr;
-  XmobPropertyObject* found = type->findByElement(tql::fromUtf8(name));
-  if (found && m_propertyCache.size() < kMaxCachedProperties) m_propertyCache.emplace(key, found);
+  XmobPropertyObject* found = nullptr;
+  if (it != m_propertyCache.end()) {
+    found = it->second;
+  } else {
+    if (ns != type->namespaceUtf8()) return nullptr;
+    found = type->findByElement(tql::fromUtf8(name));
+    if (!found) return nullptr;
+    if (m_propertyCache.size() >= kMaxCachedProperties) return found;
+    m_propertyCache.emplace(key, found);
+  }
+  recent = RecentProperty{key, found};
   return found;
 }
 
 XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName) {
+  // A document repeats a few tags in every value: the types found last answer again.
+  const uint64_t scope = m_pull->namespaceScopeChanges();
+  for (const TagCache& tag : m_recentTags) {
+    if (tag.scope == scope && tag.qualifiedName == qualifiedName) {
+      m_heldType = tag.type;
+      return m_heldType.get();
+    }
+  }
   std::size_t colon = qualifiedName.find(':');
   std::string_view prefix = colon == std::string::npos
                                 ? std::string_view()
@@ -126,17 +144,10 @@ XmobTypeObject* DocumentReader::resolveTypeTag(const std::string& qualifiedName)
   std::optional<std::string_view> ns = m_pull->lookupNamespace(prefix);
   com::ComPtr<XmobTypeObject> type;
   if (ns && !local.empty()) {
-    // A document repeats a few tags in every value: the types found last answer again.
-    for (const TagCache& tag : m_recentTags) {
-      if (tag.namespaceUri == *ns && tag.localName == local) {
-        m_heldType = tag.type;
-        return m_heldType.get();
-      }
-    }
     type = m_table->findType(tql::fromUtf8(*ns), tql::fromUtf8(local));
     // An implicit type may still be replaced by a package's, so only a final one is kept.
     if (type && !type->isImplicit()) {
-      TagCache entry{std::string(*ns), std::string(local), type};
+      TagCache entry{scope, qualifiedName, type};
       if (m_recentTags.size() < kRecentTags)
         m_recentTags.push_back(std::move(entry));
       else
@@ -162,7 +173,10 @@ void DocumentReader::describeElement() {
   m_descriptor = nullptr;
   m_descriptorObject = nullptr;
   if (m_pull->hasAttributes()) {
-    std::optional<std::string> nil = m_pull->attribute("nil", schemaInstanceNamespace());
+    static constexpr std::string_view kNames[] = {"nil", "type"};
+    std::optional<std::string> values[2];
+    m_pull->attributes(schemaInstanceNamespace(), kNames, values);
+    const std::optional<std::string>& nil = values[0];
     if (nil) {
       if (*nil == "true" || *nil == "1") {
         m_isNil = true;
@@ -170,7 +184,7 @@ void DocumentReader::describeElement() {
         fail(ErrorCode::InvalidValue, u"xsi:nil that is neither true nor false");
       }
     }
-    std::optional<std::string> tag = m_pull->attribute("type", schemaInstanceNamespace());
+    const std::optional<std::string>& tag = values[1];
     if (tag) {
       m_descriptorObject = resolveTypeTag(*tag);
       m_descriptor = m_descriptorObject;

@@ -1,6 +1,7 @@
 #pragma once
 // The pull reader of the services: walks one document element by element and resolves every
 // element to a property of the object type entered last.
+#include <array>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -52,6 +53,12 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>,
   }
   xml2::Position position() override { return m_pull->position(); }
   tql::WString nodeName() override;
+  uint64_t elementNumber() override {
+    return m_kind == kNodeElement ? m_pull->startElementNumber() : 0;
+  }
+  xml2::Position elementPosition(uint64_t number) override {
+    return number == 0 ? m_pull->position() : m_pull->startElementPosition(number);
+  }
   DocumentReader* self() override { return this; }
 
   /// Our reader behind reader; raises XMOBException (InvalidArgument) for a foreign one.
@@ -133,10 +140,18 @@ class DocumentReader : public com::ObjectRoot<DocumentReader>,
   bool m_isNil = false;
   bool m_hasTypeTag = false;
   std::unordered_map<CacheKey, XmobPropertyObject*, CacheKeyHash> m_propertyCache;
-  /// Type tags resolved lately, by namespace and local name.
+  /// In front of the map: entries of m_propertyCache by their hash, the last one of each slot.
+  struct RecentProperty {
+    CacheKey key{};
+    XmobPropertyObject* property = nullptr;
+  };
+  static constexpr std::size_t kRecentProperties = 64;
+  std::array<RecentProperty, kRecentProperties> m_recentProperties{};
+  /// Type tags resolved lately, by their text: a prefix names the same namespace while the
+  /// declarations in scope stay the same.
   struct TagCache {
-    std::string namespaceUri;
-    std::string localName;
+    uint64_t scope;
+    std::string qualifiedName;
     com::ComPtr<XmobTypeObject> type;
   };
   static constexpr std::size_t kRecentTags = 8;

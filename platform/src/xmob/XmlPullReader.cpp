@@ -4,6 +4,8 @@
 #include <libxml/xmlerror.h>
 #include <libxml/xmlreader.h>
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <string>
@@ -22,6 +24,15 @@ constexpr int kParserOptions = XML_PARSE_NONET | XML_PARSE_IGNORE_ENC | XML_PARS
 
 std::string_view view(const xmlChar* s) {
   return s ? std::string_view(reinterpret_cast<const char*>(s)) : std::string_view();
+}
+
+/// The line of a node as xmlGetLineNo gives it, without the call where an element or text node
+/// holds it itself (lines beyond 65,534 are kept elsewhere; other nodes take their neighbours').
+int32_t lineOf(xmlNodePtr node) {
+  if (!node) return 0;
+  if (node->line != 65535 && (node->type == XML_ELEMENT_NODE || node->type == XML_TEXT_NODE))
+    return node->line;
+  return static_cast<int32_t>(xmlGetLineNo(node));
 }
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
@@ -55,11 +66,58 @@ void captureError(void* context, xmlErrorPtr error) {
 
 tql::WString number(int64_t n) { return tql::fromUtf8(std::to_string(n)); }
 
+enum class Markup { StartTag, EndTag, Other };
+
+/// Whether the markup at doc[lt] ('<') is a start tag, the most of markup, which the character
+/// after the '<' tells.
+inline bool isStartTag(std::string_view doc, std::size_t lt) {
+  const char next = lt + 1 < doc.size() ? doc[lt + 1] : '\0';
+  return next != '!' && next != '?' && next != '/';
+}
+
+/// What the markup at doc[lt] ('<') is. For other than a start tag, end is where it stops (npos:
+/// unfinished); a start tag is left to the caller, which reads its attributes or passes over them.
+Markup classifyMarkup(std::string_view doc, std::size_t lt, std::size_t& end) {
+  if (isStartTag(doc, lt)) return Markup::StartTag;
+  std::string_view tag = doc.substr(lt);
+  std::string_view close = ">";
+  std::size_t from = lt + 1;
+  if (tag.starts_with("<!--")) {
+    close = "-->", from = lt + 4;
+  } else if (tag.starts_with("<![CDATA[")) {
+    close = "]]>", from = lt + 9;
+  } else if (tag.starts_with("<?")) {
+    close = "?>", from = lt + 2;
+  } else if (!tag.starts_with("<!") && !tag.starts_with("</")) {
+    return Markup::StartTag;
+  }
+  end = doc.find(close, from);
+  if (end != std::string_view::npos) end += close.size();
+  return tag.starts_with("</") ? Markup::EndTag : Markup::Other;
+}
+
+/// The characters that the limit scan of a start tag stops at: quotes, '=' and the tag's end.
+constexpr std::array<bool, 256> kTagStops = [] {
+  std::array<bool, 256> stops{};
+  for (unsigned char c : {'"', '\'', '=', '>', '<'}) stops[c] = true;
+  return stops;
+}();
+bool isTagStop(char c) { return kTagStops[static_cast<unsigned char>(c)]; }
+
 /// An element beyond the limits: where its start tag begins, and which limit it breaks.
 struct LimitBreach {
   std::size_t offset = std::string_view::npos;
   bool isTooDeep = false;
 };
+
+/// The offset of the first c in doc from from on; npos when there is none. Markup is short: the
+/// first characters are looked at here, the rest (a long text, a long value) by memchr.
+std::size_t findNear(std::string_view doc, char c, std::size_t from) {
+  const std::size_t near = std::min(doc.size(), from + 32);
+  for (std::size_t i = from; i < near; ++i)
+    if (doc[i] == c) return i;
+  return near < doc.size() ? doc.find(c, near) : std::string_view::npos;
+}
 
 /// The first element deeper than maxDepth or with more than maxAttributes attributes, found from
 /// the markup alone in one pass. The scan only counts: what it does not understand (an unfinished
@@ -69,44 +127,42 @@ LimitBreach findLimitBreach(std::string_view doc, int32_t maxDepth, int32_t maxA
   int64_t open = 0;
   std::size_t pos = 0;
   for (;;) {
-    std::size_t lt = doc.find('<', pos);
+    std::size_t lt = findNear(doc, '<', pos);
     if (lt == npos) return {};
-    std::string_view tag = doc.substr(lt);
-    std::string_view close = ">";
-    std::size_t from = lt + 1;
-    if (tag.starts_with("<!--")) {
-      close = "-->", from = lt + 4;
-    } else if (tag.starts_with("<![CDATA[")) {
-      close = "]]>", from = lt + 9;
-    } else if (tag.starts_with("<?")) {
-      close = "?>", from = lt + 2;
-    } else if (tag.starts_with("</")) {
-      --open;
-    } else if (!tag.starts_with("<!")) {
-      // A start tag: every '=' outside a quoted value begins an attribute.
-      int64_t attributes = 0;
-      std::size_t i = lt + 1;
-      for (; i < doc.size(); ++i) {
-        char c = doc[i];
-        if (c == '"' || c == '\'') {
-          i = doc.find(c, i + 1);
-          if (i == npos) return {};
-        } else if (c == '=') {
-          ++attributes;
-        } else if (c == '>' || c == '<') {
-          break;
-        }
+    if (!isStartTag(doc, lt)) {
+      std::size_t end = npos;
+      if (lt + 1 < doc.size() && doc[lt + 1] == '/') {
+        --open;
+        end = findNear(doc, '>', lt + 2);
+        if (end != npos) ++end;
+      } else {
+        classifyMarkup(doc, lt, end);
       }
-      if (attributes > maxAttributes) return {lt, false};
-      if (open > maxDepth) return {lt, true};
-      if (i >= doc.size() || doc[i] == '<') return {};
-      if (doc[i - 1] != '/') ++open;
-      pos = i + 1;
+      if (end == npos) return {};
+      pos = end;
       continue;
     }
-    std::size_t end = doc.find(close, from);
-    if (end == npos) return {};
-    pos = end + close.size();
+    // A start tag: every '=' outside a quoted value begins an attribute.
+    int64_t attributes = 0;
+    std::size_t i = lt + 1;
+    for (; i < doc.size(); ++i) {
+      while (i < doc.size() && !isTagStop(doc[i])) ++i;
+      if (i >= doc.size()) break;
+      char c = doc[i];
+      if (c == '"' || c == '\'') {
+        i = findNear(doc, c, i + 1);
+        if (i == npos) return {};
+      } else if (c == '=') {
+        ++attributes;
+      } else {
+        break;  // '>' or '<'
+      }
+    }
+    if (attributes > maxAttributes) return {lt, false};
+    if (open > maxDepth) return {lt, true};
+    if (i >= doc.size() || doc[i] == '<') return {};
+    if (doc[i - 1] != '/') ++open;
+    pos = i + 1;
   }
 }
 
@@ -139,6 +195,11 @@ struct XmlPullReader::Impl {
   CapturedError error;
   /// The reader's interned copy of the last namespace name asked for.
   std::string_view uri;
+  /// The declaration that named it, and the count of scope changes when it was asked for: while
+  /// that count stays, the element that declares it has not ended, so the declaration is the same
+  /// object (no other can have its address).
+  xmlNsPtr uriDeclaration = nullptr;
+  uint64_t uriScope = 0;
   ~Impl() {
     if (reader) xmlFreeTextReader(reader);
   }
@@ -146,16 +207,25 @@ struct XmlPullReader::Impl {
   /// The namespace name of the current element, as xmlTextReaderConstNamespaceUri answers it.
   /// That call looks the name up in the reader's dictionary at every start and end tag, a tenth
   /// of a whole read; the names of one document rarely change from tag to tag, so the last one
-  /// is kept and compared by its text.
-  std::string_view namespaceUri() {
-    xmlNodePtr node = xmlTextReaderCurrentNode(reader);
+  /// is kept and compared by its declaration, or else by its text.
+  std::string_view namespaceUri(xmlNodePtr node, uint64_t scope) {
     if (node && node->ns && node->ns->href && uri.data()) {
+      if (node->ns == uriDeclaration && scope == uriScope) return uri;
       const char* href = reinterpret_cast<const char*>(node->ns->href);
-      if (std::strncmp(href, uri.data(), uri.size()) == 0 && href[uri.size()] == '\0') return uri;
+      if (std::strncmp(href, uri.data(), uri.size()) == 0 && href[uri.size()] == '\0') {
+        uriDeclaration = node->ns;
+        uriScope = scope;
+        return uri;
+      }
     }
     const xmlChar* interned = xmlTextReaderConstNamespaceUri(reader);
+    uriDeclaration = nullptr;
     if (!interned) return {};
     uri = view(interned);
+    if (node && node->ns && node->ns->href) {
+      uriDeclaration = node->ns;
+      uriScope = scope;
+    }
     return uri;
   }
 };
@@ -279,6 +349,8 @@ XmlPullReader::NodeType XmlPullReader::read() {
   if (m_nodeType == NodeType::EndOfDocument) return m_nodeType;
   if (m_pendingEnd) {
     m_pendingEnd = false;
+    m_scopeChanges += m_pendingEndDeclares;
+    m_pendingEndDeclares = false;
     m_isEmpty = false;
     m_hasAttributes = false;
     return m_nodeType = NodeType::EndElement;
@@ -294,39 +366,50 @@ XmlPullReader::NodeType XmlPullReader::read() {
     int type = xmlTextReaderNodeType(r);
     switch (type) {
       case XML_READER_TYPE_ELEMENT: {
-        m_depth = xmlTextReaderDepth(r);
-        m_localName = view(xmlTextReaderConstLocalName(r));
-        m_namespaceUri = m_impl->namespaceUri();
-        m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
-        m_hasAttributes = xmlTextReaderHasAttributes(r) == 1;
-        m_pendingEnd = m_isEmpty;
+        // The element node's own fields answer what the reader's accessors would look up again
+        // (its name, its attributes, its line), one call each per element.
         xmlNodePtr node = xmlTextReaderCurrentNode(r);
-        m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
+        const bool isElement = node && node->type == XML_ELEMENT_NODE;
+        m_depth = xmlTextReaderDepth(r);
+        m_localName = view(isElement ? node->name : xmlTextReaderConstLocalName(r));
+        m_namespaceUri = m_impl->namespaceUri(node, m_scopeChanges);
+        m_isEmpty = xmlTextReaderIsEmptyElement(r) == 1;
+        m_hasAttributes =
+            isElement ? node->properties || node->nsDef : xmlTextReaderHasAttributes(r) == 1;
+        m_pendingEnd = m_isEmpty;
+        m_line = lineOf(node);
+        const bool declares = node && node->nsDef;
+        m_scopeChanges += declares;
+        m_pendingEndDeclares = m_isEmpty && declares;
         ++m_startElements;
         return m_nodeType = NodeType::StartElement;
       }
-      case XML_READER_TYPE_END_ELEMENT:
+      case XML_READER_TYPE_END_ELEMENT: {
+        xmlNodePtr node = xmlTextReaderCurrentNode(r);
+        const bool isElement = node && node->type == XML_ELEMENT_NODE;
         m_depth = xmlTextReaderDepth(r);
-        m_localName = view(xmlTextReaderConstLocalName(r));
-        m_namespaceUri = m_impl->namespaceUri();
+        m_localName = view(isElement ? node->name : xmlTextReaderConstLocalName(r));
+        m_namespaceUri = m_impl->namespaceUri(node, m_scopeChanges);
         m_isEmpty = false;
         m_hasAttributes = false;
         m_line = 0;
+        m_scopeChanges += node && node->nsDef;
         return m_nodeType = NodeType::EndElement;
+      }
       case XML_READER_TYPE_TEXT:
       case XML_READER_TYPE_CDATA:
       case XML_READER_TYPE_WHITESPACE:
-      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE:
-        m_text = view(xmlTextReaderConstValue(r));
+      case XML_READER_TYPE_SIGNIFICANT_WHITESPACE: {
+        xmlNodePtr node = xmlTextReaderCurrentNode(r);
+        const bool isText =
+            node && (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE);
+        m_text = view(isText ? node->content : xmlTextReaderConstValue(r));
         m_isWhitespace = (type == XML_READER_TYPE_WHITESPACE ||
                           type == XML_READER_TYPE_SIGNIFICANT_WHITESPACE) ||
                          (type == XML_READER_TYPE_TEXT && allSpace(m_text));
-        m_line = 0;
-        if (!m_isWhitespace) {
-          xmlNodePtr node = xmlTextReaderCurrentNode(r);
-          m_line = node ? static_cast<int32_t>(xmlGetLineNo(node)) : 0;
-        }
+        m_line = m_isWhitespace ? 0 : lineOf(node);
         return m_nodeType = NodeType::Text;
+      }
       case XML_READER_TYPE_COMMENT:
       case XML_READER_TYPE_PROCESSING_INSTRUCTION:
       case XML_READER_TYPE_XML_DECLARATION:
@@ -394,6 +477,38 @@ std::optional<std::string> XmlPullReader::attribute(std::string_view localName,
   return result;
 }
 
+void XmlPullReader::attributes(std::string_view namespaceUri,
+                               std::span<const std::string_view> names,
+                               std::span<std::optional<std::string>> values) const {
+  for (std::optional<std::string>& value : values) value.reset();
+  if (m_nodeType != NodeType::StartElement || !m_hasAttributes) return;
+  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
+  if (!node || node->type != XML_ELEMENT_NODE || namespaceUri == kXmlnsNamespace ||
+      namespaceUri.empty()) {
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i)
+      values[i] = attribute(names[i], namespaceUri);
+    return;
+  }
+  // The first attribute of each name counts, as in attribute().
+  for (xmlAttrPtr a = node->properties; a; a = a->next) {
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < names.size() && i < values.size(); ++i) {
+      if (values[i] || !sameText(a->name, names[i])) continue;
+      if (!a->ns || !sameText(a->ns->href, namespaceUri)) break;
+      if (!value) {
+        xmlNodePtr content = a->children;
+        if (!content)
+          value = std::string();
+        else if (content->type == XML_TEXT_NODE && !content->next && content->content)
+          value = std::string(reinterpret_cast<const char*>(content->content));
+        else
+          value = attribute(names[i], namespaceUri);
+      }
+      values[i] = value;
+    }
+  }
+}
+
 std::optional<std::string_view> XmlPullReader::lookupNamespace(std::string_view prefix) const {
   if (m_nodeType != NodeType::StartElement && m_nodeType != NodeType::EndElement)
     return std::nullopt;
@@ -449,41 +564,40 @@ int32_t XmlPullReader::columnOf(int32_t line, std::string_view needle) const {
   return column;
 }
 
-int32_t XmlPullReader::startElementColumn() const {
-  if (m_columnElement == m_startElements) return m_column;
-  // The start tag as written, from the node's own prefix: asking the reader for the qualified
-  // name would look it up in the parser's dictionary on every element.
-  std::string& needle = m_needle;
-  needle.assign("<");
-  xmlNodePtr node = xmlTextReaderCurrentNode(m_impl->reader);
-  if (node && node->type == XML_ELEMENT_NODE) {
-    if (node->ns && node->ns->prefix) {
-      needle += reinterpret_cast<const char*>(node->ns->prefix);
-      needle += ':';
+xml2::Position XmlPullReader::startElementPosition(uint64_t number) const {
+  if (number == 0 || number > m_startElements) return xml2::Position{0, 0};
+  StartTagCursor& at = m_startCursor;
+  if (number < at.number || at.number == 0) at = StartTagCursor{};
+  // Counts start tags from the cursor on, with lines and columns (characters, not bytes).
+  std::string_view doc = m_document;
+  auto advanceTo = [&](std::size_t offset) {
+    for (; at.offset < offset; ++at.offset) {
+      const char c = doc[at.offset];
+      if (c == '\n') {
+        ++at.line;
+        at.column = 1;
+      } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+        ++at.column;
+      }
     }
-    needle += m_localName;
-  } else {
-    needle += qualifiedName();
+  };
+  std::size_t pos = at.number == 0 ? 0 : at.offset + 1;
+  while (at.number < number) {
+    const std::size_t lt = doc.find('<', pos);
+    if (lt == std::string_view::npos) return xml2::Position{0, 0};
+    std::size_t end = std::string_view::npos;
+    if (classifyMarkup(doc, lt, end) == Markup::StartTag) {
+      advanceTo(lt);
+      ++at.number;
+      // What follows the '<' up to the next markup cannot hold another '<' in a document the
+      // parser has read this far (attribute values escape it).
+      pos = lt + 1;
+    } else {
+      if (end == std::string_view::npos) return xml2::Position{0, 0};
+      pos = end;
+    }
   }
-  std::string_view text = lineText(m_line);
-  if (m_cursorLine != m_line) {
-    m_cursorLine = m_line;
-    m_cursorOffset = 0;
-    m_cursorColumn = 1;
-  }
-  std::size_t at = text.find(needle, m_cursorOffset);
-  if (at == std::string_view::npos) {
-    m_column = columnOf(m_line, needle);
-  } else {
-    int32_t column = m_cursorColumn;
-    for (std::size_t i = m_cursorOffset; i < at; ++i)
-      if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++column;
-    m_column = column;
-    m_cursorOffset = at + 1;
-    m_cursorColumn = column + 1;
-  }
-  m_columnElement = m_startElements;
-  return m_column;
+  return xml2::Position{at.line, at.column};
 }
 
 xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view localName,
@@ -507,8 +621,7 @@ xml2::Position XmlPullReader::startPosition(int32_t line, std::string_view local
 
 xml2::Position XmlPullReader::position() const {
   if (!m_impl->reader) return xml2::Position{m_line, 0};
-  if (m_nodeType == NodeType::StartElement && m_line > 0)
-    return xml2::Position{m_line, startElementColumn()};
+  if (m_nodeType == NodeType::StartElement) return startElementPosition(m_startElements);
   if (m_nodeType == NodeType::Text && m_line > 0) {
     // libxml2 gives a text node the line where it ends; count back to its first character that is
     // not white space.

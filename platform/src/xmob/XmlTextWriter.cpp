@@ -1,7 +1,8 @@
 #include "platform/xmob/XmlTextWriter.h"
 
-#include <libxml/xmlwriter.h>
+#include <libxml/tree.h>
 
+#include <cstring>
 #include <string>
 
 #include "LibXml.h"
@@ -11,42 +12,74 @@
 namespace xmob {
 namespace {
 
-const xmlChar* xml(const std::string& s) { return reinterpret_cast<const xmlChar*>(s.c_str()); }
+constexpr std::string_view kIndent = "  ";
 
-int appendOutput(void* context, const char* buffer, int length) {
-  static_cast<std::string*>(context)->append(buffer, static_cast<std::size_t>(length));
-  return length;
+/// libxml2's writer takes zero-terminated texts: what follows a zero byte was never written.
+std::string_view upToZero(std::string_view s) {
+  const void* zero = std::memchr(s.data(), '\0', s.size());
+  return zero ? s.substr(0, static_cast<std::size_t>(static_cast<const char*>(zero) - s.data()))
+              : s;
+}
+
+/// The escape of a character in element text; null for one written as it is.
+const char* textEscape(char c) {
+  switch (c) {
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '&':
+      return "&amp;";
+    case '"':
+      return "&quot;";
+    case '\r':
+      return "&#13;";
+    default:
+      return nullptr;
+  }
+}
+
+/// The escape of an ASCII character in an attribute value; null for one written as it is.
+const char* attributeEscape(char c) {
+  switch (c) {
+    case '\n':
+      return "&#10;";
+    case '\r':
+      return "&#13;";
+    case '\t':
+      return "&#9;";
+    case '"':
+      return "&quot;";
+    case '<':
+      return "&lt;";
+    case '>':
+      return "&gt;";
+    case '&':
+      return "&amp;";
+    default:
+      return nullptr;
+  }
+}
+
+/// Appends s with the characters that escape gives replaced; runs without any are copied whole.
+template <class Escape>
+void appendEscaped(std::string& out, std::string_view s, Escape escape) {
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char* replacement = escape(s[i]);
+    if (!replacement) continue;
+    out.append(s.data() + run, i - run);
+    out.append(replacement);
+    run = i + 1;
+  }
+  out.append(s.data() + run, s.size() - run);
 }
 
 }  // namespace
 
-struct XmlTextWriter::Impl {
-  xmlTextWriterPtr writer = nullptr;
-  // libxml2 wants zero-terminated names; these buffers are reused to avoid an allocation per call.
-  std::string name;
-  std::string value;
-  ~Impl() {
-    if (writer) xmlFreeTextWriter(writer);
-  }
-};
+XmlTextWriter::XmlTextWriter(bool indent) : m_indent(indent) { ensureLibXmlInitialized(); }
 
-XmlTextWriter::XmlTextWriter(bool indent) : m_impl(std::make_unique<Impl>()) {
-  ensureLibXmlInitialized();
-  xmlOutputBufferPtr out = xmlOutputBufferCreateIO(&appendOutput, nullptr, &m_output, nullptr);
-  if (!out) throw std::bad_alloc();
-  m_impl->writer = xmlNewTextWriter(out);  // owns out from here on, also on failure
-  if (!m_impl->writer) throw std::bad_alloc();
-  if (indent) {
-    xmlTextWriterSetIndent(m_impl->writer, 1);
-    xmlTextWriterSetIndentString(m_impl->writer, reinterpret_cast<const xmlChar*>("  "));
-  }
-}
-
-XmlTextWriter::~XmlTextWriter() {
-  // Freeing libxml2's writer flushes what it still buffers into m_output, which the members'
-  // own destruction would already have ended.
-  m_impl.reset();
-}
+XmlTextWriter::~XmlTextWriter() = default;
 
 void XmlTextWriter::fail(const char* operation) {
   tql::WString text(u"The XML writer failed to ");
@@ -54,43 +87,105 @@ void XmlTextWriter::fail(const char* operation) {
   throw XMOBException(ErrorCode::WriterMisuse, std::move(text));
 }
 
+void XmlTextWriter::writeIndent(std::size_t levels) {
+  for (std::size_t i = 0; i < levels; ++i) m_output += kIndent;
+}
+
+void XmlTextWriter::closeStartTag() {
+  OpenElement& innermost = m_open.back();
+  if (innermost.hasContent) return;
+  m_output += '>';
+  innermost.hasContent = true;
+}
+
 void XmlTextWriter::startDocument() {
-  if (xmlTextWriterStartDocument(m_impl->writer, "1.0", "UTF-8", nullptr) < 0)
-    fail("start the document");
+  if (!m_open.empty()) fail("start the document");
+  m_output += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+  m_declared = true;
 }
 
 void XmlTextWriter::startElement(std::string_view qualifiedName) {
-  m_impl->name.assign(qualifiedName);
-  if (xmlTextWriterStartElement(m_impl->writer, xml(m_impl->name)) < 0) fail("start an element");
-  ++m_depth;
+  qualifiedName = upToZero(qualifiedName);
+  if (qualifiedName.empty()) fail("start an element");
+  if (!m_open.empty() && !m_open.back().hasContent) {
+    closeStartTag();
+    if (m_indent) m_output += '\n';
+  }
+  if (m_indent) writeIndent(m_open.size());
+  m_open.push_back(OpenElement{m_names.size(), qualifiedName.size(), false});
+  m_names += qualifiedName;
+  m_output += '<';
+  m_output += qualifiedName;
+}
+
+void XmlTextWriter::appendAttributeValue(std::string_view value) {
+  if (!m_declared) {
+    for (char c : value) {
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        // A document that declares no encoding carries characters beyond ASCII in attributes as
+        // character references, in libxml2's own form (which also decides what a byte of broken
+        // UTF-8 becomes).
+        std::string text(value);
+        xmlBufferPtr buffer = xmlBufferCreate();
+        if (!buffer) throw std::bad_alloc();
+        xmlAttrSerializeTxtContent(buffer, nullptr, nullptr,
+                                   reinterpret_cast<const xmlChar*>(text.c_str()));
+        m_output.append(reinterpret_cast<const char*>(xmlBufferContent(buffer)),
+                        static_cast<std::size_t>(xmlBufferLength(buffer)));
+        xmlBufferFree(buffer);
+        return;
+      }
+    }
+  }
+  appendEscaped(m_output, value, attributeEscape);
 }
 
 void XmlTextWriter::writeAttribute(std::string_view qualifiedName, std::string_view value) {
-  m_impl->name.assign(qualifiedName);
-  m_impl->value.assign(value);
-  if (xmlTextWriterWriteAttribute(m_impl->writer, xml(m_impl->name), xml(m_impl->value)) < 0)
+  qualifiedName = upToZero(qualifiedName);
+  if (m_open.empty() || m_open.back().hasContent || qualifiedName.empty())
     fail("write an attribute");
+  m_output += ' ';
+  m_output += qualifiedName;
+  m_output += "=\"";
+  appendAttributeValue(upToZero(value));
+  m_output += '"';
 }
 
 void XmlTextWriter::writeText(std::string_view text) {
-  m_impl->value.assign(text);
-  if (xmlTextWriterWriteString(m_impl->writer, xml(m_impl->value)) < 0) fail("write text");
+  text = upToZero(text);
+  m_endOnNewLine = false;
+  if (m_open.empty()) {
+    // Outside every element the text goes as it is, as libxml2's writer has it.
+    m_output += text;
+    return;
+  }
+  closeStartTag();
+  appendEscaped(m_output, text, textEscape);
 }
 
 void XmlTextWriter::endElement() {
-  if (m_depth == 0) fail("end an element: none is open");
-  if (xmlTextWriterEndElement(m_impl->writer) < 0) fail("end an element");
-  --m_depth;
+  if (m_open.empty()) fail("end an element: none is open");
+  const OpenElement innermost = m_open.back();
+  if (!innermost.hasContent) {
+    m_output += "/>";
+  } else {
+    if (m_indent && m_endOnNewLine) writeIndent(m_open.size() - 1);
+    m_output += "</";
+    m_output.append(m_names, innermost.nameBegin, innermost.nameSize);
+    m_output += '>';
+  }
+  m_endOnNewLine = true;
+  if (m_indent) m_output += '\n';
+  m_open.pop_back();
+  m_names.resize(innermost.nameBegin);
 }
 
 void XmlTextWriter::endDocument() {
-  if (xmlTextWriterEndDocument(m_impl->writer) < 0) fail("end the document");
-  m_depth = 0;
-  if (xmlTextWriterFlush(m_impl->writer) < 0) fail("flush");
+  while (!m_open.empty()) endElement();
+  if (!m_indent) m_output += '\n';
 }
 
 std::string XmlTextWriter::takeOutput() {
-  xmlTextWriterFlush(m_impl->writer);
   std::string out;
   out.swap(m_output);
   return out;

@@ -313,6 +313,40 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
             -1);
 }
 
+TEST_F(ChartXmlTest, AnErrorNamesItsElementAmongManyOfTheSameNameOnOneLine) {
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  Chart& engine = *static_cast<Chart*>(chart.get());
+  engine.setSeriesCount(2, CountOptions(SetOptions::silent()).deferring());
+  engine.setPointCount(3, CountOptions(SetOptions::silent()).deferring());
+  // The whole document on one line, as a writer without indentation gives it.
+  std::string text = write(valueOf(chart.get()), kEveryProperty);
+  std::string flat;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\n' && i != text.find('\n')) {
+      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
+      continue;
+    }
+    flat += text[i];
+  }
+  // The fifth cell's tool tip is a number: the type error names that element, not the first of
+  // its name on the line nor the element after it.
+  std::size_t at = 0;
+  for (int32_t i = 0; i < 5; ++i) at = flat.find("<chm:ToolTip", at + 1);
+  ASSERT_NE(at, std::string::npos) << flat;
+  const std::size_t end = flat.find('>', at) + 1;
+  ASSERT_EQ(flat.substr(end - 2, 2), "/>") << "a cell without a tool tip";
+  flat.replace(at, end - at, "<chm:ToolTip xsi:type=\"xs:decimal\">1</chm:ToolTip>");
+  const std::size_t lineStart = flat.rfind('\n', at) + 1;
+  try {
+    read(flat, kEveryProperty);
+    ADD_FAILURE() << "no exception";
+  } catch (const xmob::XMOBException& e) {
+    EXPECT_EQ(e.code(), 6) << e.what();
+    EXPECT_EQ(e.position(), (xml2::Position{2, static_cast<int32_t>(at - lineStart) + 1}))
+        << e.what();
+  }
+}
+
 TEST_F(ChartXmlTest, TheReaderAppliesTheOlderScaleShapeAndTheCompactForm) {
   struct Case {
     const char* name;

@@ -77,6 +77,14 @@ TEST(XmlPullReaderTest, AttributesAndPrefixesAreFoundByNamespace) {
     SCOPED_TRACE(std::string(c.localName) + " in \"" + c.namespaceUri + "\"");
     EXPECT_EQ(reader.attribute(c.localName, c.namespaceUri), c.value);
   }
+  // Several names of one namespace at once answer as one at a time.
+  for (const char* ns : {"", "urn:a", "urn:b", "urn:c"}) {
+    SCOPED_TRACE(ns);
+    const std::string_view names[] = {"text", "type", "missing", "type", "empty"};
+    std::optional<std::string> values[5];
+    reader.attributes(ns, names, values);
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(values[i], reader.attribute(names[i], ns));
+  }
   EXPECT_EQ(reader.lookupNamespace("p"), std::optional<std::string_view>("urn:a"));
   EXPECT_EQ(reader.lookupNamespace("z"), std::nullopt);
   ASSERT_EQ(reader.read(), NodeType::EndElement);
@@ -86,6 +94,23 @@ TEST(XmlPullReaderTest, AttributesAndPrefixesAreFoundByNamespace) {
   EXPECT_EQ(reader.lookupNamespace("q"), std::optional<std::string_view>("urn:b"));
   EXPECT_EQ(reader.attribute("type", "urn:c"), std::optional<std::string>("in c"));
   EXPECT_EQ(reader.attribute("type", "urn:a"), std::nullopt);
+}
+
+TEST(XmlPullReaderTest, ElementNamespacesFollowTheDeclarationsInScope) {
+  // A prefix bound again on an element, on an empty element and inside one, and the same
+  // namespace declared again under another prefix.
+  XmlPullReader reader(
+      "<r xmlns:p=\"urn:a\"><p:x/><p:y xmlns:p=\"urn:b\"><p:y1/></p:y><p:z/>"
+      "<p:e xmlns:p=\"urn:c\"/><p:f/><q:g xmlns:q=\"urn:a\"><p:h/><q:i/></q:g><p:j/></r>");
+  std::string trace;
+  for (NodeType t = reader.read(); t != NodeType::EndOfDocument; t = reader.read()) {
+    trace += t == NodeType::StartElement ? "<" : "/";
+    trace += std::string(reader.localName()) + "=" + std::string(reader.namespaceUri()) + " ";
+  }
+  EXPECT_EQ(trace,
+            "<r= <x=urn:a /x=urn:a <y=urn:b <y1=urn:b /y1=urn:b /y=urn:b <z=urn:a /z=urn:a "
+            "<e=urn:c /e=urn:c <f=urn:a /f=urn:a <g=urn:a <h=urn:a /h=urn:a <i=urn:a /i=urn:a "
+            "/g=urn:a <j=urn:a /j=urn:a /r= ");
 }
 
 struct FailureCase {
@@ -154,6 +179,32 @@ TEST(XmlPullReaderTest, ElementsOfOneNameOnOneLineEachHaveTheirOwnColumn) {
     EXPECT_EQ(reader.position().column, columns.back()) << "asked twice, the same answer";
   }
   EXPECT_EQ(columns, (std::vector<int32_t>{1, 4, 9, 13, 16}));
+}
+
+TEST(XmlPullReaderTest, StartElementPositionsAreFoundByNumberInAnyOrder) {
+  // Markup that holds a '<' of its own (a comment, an attribute's '>', CDATA, an instruction), a
+  // two-byte character and a start tag over two lines, whose position is that of its '<'.
+  XmlPullReader reader(
+      "<?xml version=\"1.0\"?>\n<!-- <x> -->\n<r a=\"1>2\"><b/><![CDATA[<c>]]>\xC3\xA4<?pi <d>?><b\n"
+      "  k=\"v\"/><c><b/></c></r>");
+  const std::vector<xml2::Position> expected = {{3, 1}, {3, 12}, {3, 42}, {4, 10}, {4, 13}};
+  std::vector<uint64_t> numbers;
+  for (NodeType t = reader.read(); t != NodeType::EndOfDocument; t = reader.read()) {
+    if (t != NodeType::StartElement) {
+      EXPECT_EQ(reader.startElementNumber(), 0u);
+      continue;
+    }
+    numbers.push_back(reader.startElementNumber());
+    ASSERT_LE(numbers.size(), expected.size());
+    EXPECT_EQ(reader.position(), expected[numbers.size() - 1]);
+  }
+  ASSERT_EQ(numbers, (std::vector<uint64_t>{1, 2, 3, 4, 5}));
+  // After the end, backwards and skipping about, as error reports ask.
+  for (uint64_t number : {5, 4, 1, 3, 3, 2, 5}) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(reader.startElementPosition(number), expected[number - 1]);
+  }
+  EXPECT_EQ(reader.startElementPosition(6), (xml2::Position{0, 0})) << "not read";
 }
 
 std::string nested(int32_t levels) {

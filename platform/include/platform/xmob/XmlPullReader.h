@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ class PLATFORM_API XmlPullReader {
   /// The value of an attribute of the current start element; empty when it has none.
   std::optional<std::string> attribute(std::string_view localName,
                                        std::string_view namespaceUri) const;
+  /// The values of several attributes of one namespace of the current start element, found in
+  /// one pass over its attributes: values[i] is what attribute(names[i], namespaceUri) answers.
+  void attributes(std::string_view namespaceUri, std::span<const std::string_view> names,
+                  std::span<std::optional<std::string>> values) const;
   /// The namespace bound to prefix at the current element (empty prefix: the default namespace);
   /// empty when unbound. The view stays valid for the reader's lifetime.
   std::optional<std::string_view> lookupNamespace(std::string_view prefix) const;
@@ -79,6 +84,18 @@ class PLATFORM_API XmlPullReader {
   int32_t depth() const { return m_depth; }
   /// Where the current node starts (for the end of the document: where parsing stopped).
   xml2::Position position() const;
+  /// The number of the current start element in document order (the root is 1); 0 on any other
+  /// node. startElementPosition turns it into a position when one is asked for, also after the
+  /// reader has moved on, so that a reader need not reckon the position of every element.
+  uint64_t startElementNumber() const {
+    return m_nodeType == NodeType::StartElement ? m_startElements : 0;
+  }
+  /// Where the start tag of the start element of that number begins; {0, 0} for a number the
+  /// reader has not reached.
+  xml2::Position startElementPosition(uint64_t number) const;
+  /// Counts the changes of the namespace declarations in scope (at the start and at the end of
+  /// an element that declares any): a prefix resolves to the same namespace while it is the same.
+  uint64_t namespaceScopeChanges() const { return m_scopeChanges; }
 
   /// The line of the current start element (cheap; 0 for other nodes), and, for messages, the
   /// position and qualified name of the first start tag with that local name on that line.
@@ -99,8 +116,6 @@ class PLATFORM_API XmlPullReader {
   void raiseParserError();
   bool isAtEnd(xml2::Position where) const;
   int32_t columnOf(int32_t line, std::string_view needle) const;
-  /// The column of the current start element; searches on from the element before it.
-  int32_t startElementColumn() const;
   std::string_view lineText(int32_t line) const;
 
   std::unique_ptr<Impl> m_impl;
@@ -117,16 +132,19 @@ class PLATFORM_API XmlPullReader {
   int32_t m_depth = 0;
   int32_t m_line = 0;
   mutable std::vector<std::size_t> m_lineStarts;
-  // Start elements come in document order: the search for the next one starts behind the last
-  // one found, so that a document on one long line is not searched from its start each time.
   uint64_t m_startElements = 0;
-  mutable uint64_t m_columnElement = 0;
-  mutable int32_t m_column = 0;
-  mutable int32_t m_cursorLine = 0;
-  mutable std::size_t m_cursorOffset = 0;
-  mutable int32_t m_cursorColumn = 1;
-  /// The start tag searched for last, kept so that a search allocates nothing.
-  mutable std::string m_needle;
+  uint64_t m_scopeChanges = 0;
+  /// Whether the empty element whose end is pending declared namespaces.
+  bool m_pendingEndDeclares = false;
+  /// The start tag found last by startElementPosition: positions are asked for in document order
+  /// mostly, so the next search goes on from there.
+  struct StartTagCursor {
+    uint64_t number = 0;  // 0: before the document
+    std::size_t offset = 0;
+    int32_t line = 1;
+    int32_t column = 1;
+  };
+  mutable StartTagCursor m_startCursor;
 };
 
 }  // namespace xmob

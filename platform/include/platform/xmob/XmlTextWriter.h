@@ -1,10 +1,11 @@
 #pragma once
-// A streaming XML writer over libxml2's text writer that collects UTF-8 output in memory. Names are
-// passed already qualified ("chm:Chart"); namespace bookkeeping is the caller's.
+// A streaming XML writer that collects UTF-8 output in memory, in the exact form of libxml2's text
+// writer (the stored documents and their goldens were written by it). Names are passed already
+// qualified ("chm:Chart"); namespace bookkeeping is the caller's.
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Exception.h"
 
@@ -27,22 +28,36 @@ class PLATFORM_API XmlTextWriter {
   void writeText(std::string_view text);
   /// Closes the innermost element; an element without content is written as <a/>.
   void endElement();
-  /// Closes every open element and flushes; the output is complete afterwards.
+  /// Closes every open element; the output is complete afterwards.
   void endDocument();
   /// Number of elements open.
-  int32_t depth() const { return m_depth; }
+  int32_t depth() const { return static_cast<int32_t>(m_open.size()); }
 
   const std::string& output() const { return m_output; }
   /// Moves the output out.
   std::string takeOutput();
 
  private:
-  struct Impl;
+  struct OpenElement {
+    std::size_t nameBegin;  // in m_names
+    std::size_t nameSize;
+    bool hasContent;  // false while the start tag is still open
+  };
   [[noreturn]] void fail(const char* operation);
+  /// Ends the innermost start tag before content.
+  void closeStartTag();
+  void writeIndent(std::size_t levels);
+  void appendAttributeValue(std::string_view value);
 
-  std::unique_ptr<Impl> m_impl;
   std::string m_output;
-  int32_t m_depth = 0;
+  /// The names of the open elements, one after the other, for their end tags.
+  std::string m_names;
+  std::vector<OpenElement> m_open;
+  bool m_indent;
+  /// Whether the declaration (which names UTF-8) was written.
+  bool m_declared = false;
+  /// Whether an end tag goes on a line of its own (no text came right before it).
+  bool m_endOnNewLine = false;
 };
 
 }  // namespace xmob

@@ -173,6 +173,12 @@ struct IXmobReader : IUnknown {
   virtual xml2::Position position() = 0;
   /// The qualified name of the current element as written ("chm:Chart"); empty at kind 0.
   virtual tql::WString nodeName() = 0;
+  /// The number of the current element in the document (at kind 1; 0 elsewhere), cheap to ask
+  /// for every element: elementPosition gives where the element of a number starts, also after the
+  /// reader has moved on, so that a position is reckoned only for an element an error names.
+  virtual uint64_t elementNumber() = 0;
+  /// Where the element of number starts; for 0, position().
+  virtual xml2::Position elementPosition(uint64_t number) = 0;
 
  protected:
   ~IXmobReader() = default;
