@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ChartEngineTestSupport.h"
+#include "engine/BinarySerializable.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartStreamParts.h"
@@ -44,6 +45,21 @@ inline std::vector<uint8_t> writeChartBytesWith(Chart& chart,
 inline void readChartBytes(Chart& chart, const std::vector<uint8_t>& bytes, int32_t mode = 0) {
   com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(bytes);
   chart.fromStream(storage.get(), mode);
+}
+
+/// The same through the binary stream interface the chart answers.
+inline std::vector<uint8_t> writeChartBytes(IChart* chart, int32_t mode = 0) {
+  com::ComPtr<BinarySerializable> stream = com::queryInterface<BinarySerializable>(chart);
+  EXPECT_TRUE(stream);
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  if (stream) stream->toStream(storage.get(), mode);
+  return storage->takeBytes();
+}
+inline void readChartBytes(IChart* chart, const std::vector<uint8_t>& bytes, int32_t mode = 0) {
+  com::ComPtr<BinarySerializable> stream = com::queryInterface<BinarySerializable>(chart);
+  ASSERT_TRUE(stream);
+  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(bytes);
+  stream->fromStream(storage.get(), mode);
 }
 
 template <class I>
