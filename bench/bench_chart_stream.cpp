@@ -1,6 +1,8 @@
 // Throughput of the chart's binary stream form: a chart of 100 series by n points (2,500 and
-// 10,000) written, read back into a fresh chart, and copied, with MB/s of the stream bytes. And the
-// memory of a value cell: the heap a chart of 10 x 100,000 numbers takes, per cell.
+// 10,000) written, read back into a fresh chart, and copied, with MB/s of the stream bytes; beside
+// the read, the list stream's own read of the same bytes (every item taken by its type), which
+// the chart's read is measured against. And the memory of a value cell: the heap a chart of
+// 10 x 100,000 numbers takes, per cell.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -10,6 +12,9 @@
 
 #include "Chart.h"
 #include "common/ChartModuleProcess.h"
+#include "platform/core/Date.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/Numeric.h"
 #include "platform/core/PersistenceStorage.h"
 
 namespace {
@@ -91,6 +96,77 @@ void BM_ChartStreamRead(benchmark::State& state) {
   report(state);
 }
 
+/// Every item of in, each read by its own type, to the end.
+void readEveryItem(core::ListInStream& in) {
+  using core::ListItemType;
+  while (!in.atEnd()) {
+    switch (in.peekType()) {
+      case ListItemType::Bool:
+        benchmark::DoNotOptimize(in.getBool());
+        break;
+      case ListItemType::Int32:
+        benchmark::DoNotOptimize(in.getInt());
+        break;
+      case ListItemType::UInt32:
+        benchmark::DoNotOptimize(in.getUInt());
+        break;
+      case ListItemType::Int64:
+        benchmark::DoNotOptimize(in.getInt64());
+        break;
+      case ListItemType::UInt64:
+        benchmark::DoNotOptimize(in.getUInt64());
+        break;
+      case ListItemType::Double:
+        benchmark::DoNotOptimize(in.getDouble());
+        break;
+      case ListItemType::Numeric: {
+        core::Numeric value = in.getNumeric();
+        benchmark::DoNotOptimize(value);
+        break;
+      }
+      case ListItemType::WString: {
+        tql::WString value = in.getWString();
+        benchmark::DoNotOptimize(value);
+        break;
+      }
+      case ListItemType::String: {
+        tql::String value = in.getString();
+        benchmark::DoNotOptimize(value);
+        break;
+      }
+      case ListItemType::Guid:
+        benchmark::DoNotOptimize(in.getGUID());
+        break;
+      case ListItemType::Date: {
+        core::Date value = in.getDate();
+        benchmark::DoNotOptimize(value);
+        break;
+      }
+      case ListItemType::BeginList:
+        in.getBeginOfList();
+        break;
+      case ListItemType::EndList:
+        in.getEndOfList();
+        break;
+      case ListItemType::Bytes:
+        benchmark::DoNotOptimize(in.getBytes());
+        break;
+    }
+  }
+}
+
+void BM_ListStreamReadOfChartStream(benchmark::State& state) {
+  const core::ListInStream fresh(fixture(state).bytes);
+  for (auto _ : state) {
+    state.PauseTiming();
+    core::ListInStream in(fresh);
+    state.ResumeTiming();
+    readEveryItem(in);
+    benchmark::DoNotOptimize(in.position());
+  }
+  report(state);
+}
+
 void BM_ChartCopy(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
@@ -133,6 +209,7 @@ void BM_ValueCellBytes(benchmark::State& state) {
 
 BENCHMARK(BM_ChartStreamWrite)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ChartStreamRead)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
+BENCHMARK(BM_ListStreamReadOfChartStream)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ChartCopy)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ValueCellBytes)->Unit(benchmark::kMillisecond)->Iterations(1);
 

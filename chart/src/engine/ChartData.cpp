@@ -119,10 +119,18 @@ void ChartData::moveSeries(int32_t from, int32_t to) {
 }
 
 void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added,
-                             SampleRandom* random) {
+                             SampleRandom* random,
+                             std::vector<std::vector<ChartValueData>>* taken) {
+  assert((!taken || (taken->size() == static_cast<std::size_t>(m_own.Series.size()) &&
+                     std::all_of(taken->begin(), taken->end(),
+                                 [count](const std::vector<ChartValueData>& cells) {
+                                   return cells.size() == static_cast<std::size_t>(count);
+                                 }))) &&
+         "taken cells must hold count cells for every series");
   // Reserve every cell vector first: a failed allocation then happens before any series changed.
-  for (int32_t i = 0; i < m_own.Series.size(); ++i)
-    reserveCells(m_own.Series.edit(i).Values, static_cast<std::size_t>(count));
+  if (!taken)
+    for (int32_t i = 0; i < m_own.Series.size(); ++i)
+      reserveCells(m_own.Series.edit(i).Values, static_cast<std::size_t>(count));
   reserveCells(m_own.Summary.Values, static_cast<std::size_t>(count));
 
   if (count < m_own.PointCount) m_own.Points.resize(count);
@@ -130,6 +138,10 @@ void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointDat
   m_own.PointCount = count;
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
     std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
+    if (taken) {
+      cells.swap((*taken)[static_cast<std::size_t>(i)]);
+      continue;
+    }
     const std::size_t before = cells.size();
     cells.resize(static_cast<std::size_t>(count));
     if (random)

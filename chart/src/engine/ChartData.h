@@ -75,9 +75,12 @@ class ChartData {
   void moveSeries(int32_t from, int32_t to);
 
   /// Every series and the summary get count cells; new cells of series draw sample values from
-  /// random when it is given (the values are pristine). The active point stays below count.
+  /// random when it is given (the values are pristine). When taken is given (one list of count
+  /// cells per own series), each series swaps its cells with its list instead, and random is not
+  /// used. The active point stays below count.
   void resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added,
-                    SampleRandom* random);
+                    SampleRandom* random,
+                    std::vector<std::vector<ChartValueData>>* taken = nullptr);
   /// A cell inserted at index in every series (at the end where a series has fewer cells) and
   /// in the summary; series cells draw a sample value when random is given.
   void insertPoint(int32_t index, std::unique_ptr<PointData> record, SampleRandom* random);

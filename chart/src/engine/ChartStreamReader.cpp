@@ -64,7 +64,7 @@ core::Value ChartStreamReader::readStreamValue() {
   if (m_mode != 0 || m_version == 41)
     readValue(m_storage, value);
   else
-    core::GenericValue::deserialize(m_storage, value);
+    core::GenericValue::deserialize(m_storage, m_stream, value);
   return core::Value(std::move(value));
 }
 

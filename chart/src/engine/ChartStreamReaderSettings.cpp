@@ -463,10 +463,11 @@ void ChartStreamReader::readFinalItems() {
           if (const ChartValueData* own = currentCell(i, j))
             m_content.cells[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = *own;
     }
+    // One tool tip read into again and again: a cell takes a copy only where it needs a record.
+    core::FormattedString toolTip;
     for (std::vector<ChartValueData>& series : m_content.cells) {
       for (ChartValueData& cell : series) {
         s.getBeginOfList();
-        core::FormattedString toolTip;
         toolTip.deserialize(s);
         cell.setToolTip(toolTip);
         // Scripts and the XML form take the items of the enumeration only.

@@ -29,8 +29,8 @@ void Chart::setPointCount(int32_t count, CountOptions options) {
     for (int32_t j = oldCount; j < count; ++j)
       added.push_back(makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id,
                                                  j - oldCount + 1, j == count - 1)));
-    m_data.resizePoints(count, std::move(added),
-                        m_ValuesPristine && options.sampleValues ? &sampleRandom() : nullptr);
+    m_data.resizePoints(count, std::move(added), m_ValuesPristine ? &sampleRandom() : nullptr,
+                        options.cells);
     m_NextPointId = counter;
     m_props.CurrentPoint = count > 0 ? count - 1 : 0;
 

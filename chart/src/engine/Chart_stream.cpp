@@ -132,6 +132,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
     return index == kSummarySeries ? m_data.own().Summary : m_data.own().Series.edit(index);
   };
 
+  // The staged cells are applied once: by the point count or, failing that, by their own item.
+  bool cellsApplied = false;
   using namespace stream_item;
   const auto apply = Overloaded{
       [&](const LegacyFrame& frame) {
@@ -156,14 +158,19 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
           setSeriesCount(count.count, CountOptions().deferring().restoringIds());
           return;
         }
-        // The staged cells take the place of every cell this count adds when they span all
-        // series and points: sample values drawn for them would only be thrown away.
-        const bool cellsReplaced =
+        // Staged cells that span all series and points are the cells a changed count gives: the
+        // series take them here, so that no cell is made (or sample value drawn) only to be
+        // replaced. Nothing the items between here and the cells apply touches a cell. An
+        // unchanged count makes no cell, and the cells' own item applies them.
+        const bool cellsTaken =
+            !cellsApplied && count.count != m_data.own().PointCount &&
             content.cellPointCount == count.count &&
             content.cellSeriesCount == m_data.own().SeriesCount &&
+            content.cellSeriesCount == m_data.own().Series.size() &&
             content.cells.size() == static_cast<std::size_t>(content.cellSeriesCount);
-        CountOptions options = CountOptions().deferring().restoringIds();
-        setPointCount(count.count, cellsReplaced ? options.withoutSampleValues() : options);
+        const CountOptions options = CountOptions().deferring().restoringIds();
+        setPointCount(count.count, cellsTaken ? options.takingCells(&content.cells) : options);
+        cellsApplied = cellsApplied || cellsTaken;
       },
       [&](const SeriesRecord& item) {
         setSeriesData(item.index, item.record, false);
@@ -251,6 +258,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         if (item.version >= 73) own.ValuesEditMode = item.late.ValuesEditMode;
       },
       [&](const ValueCells&) {
+        if (cellsApplied) return;
+        cellsApplied = true;
         const auto points = static_cast<std::size_t>(content.cellPointCount);
         for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
           std::vector<ChartValueData>& values = m_data.own().Series.edit(i).Values;

@@ -3,10 +3,13 @@
 // sentence: setChartType(type, SetOptions::undoable(&invalid)), setOrientation(value,
 // SetOptions::notifying(&invalid)), setScaleColor(color, SetOptions::silent()).
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Geometry.h"
 
 namespace chart {
+
+class ChartValueData;
 
 /// The reporting of a setter: notify drops the paint layers and asks the host to repaint, invalid
 /// (may be null) gets the invalid rectangle when the value changed, recordUndo lets the host
@@ -46,9 +49,10 @@ struct CountOptions {
   bool idsRestored = false;
   /// When given, the identifier of the last new entry.
   const int64_t* id = nullptr;
-  /// New cells of a chart whose values are pristine draw sample values; a read whose own cells
-  /// replace every new one says false.
-  bool sampleValues = true;
+  /// When given, one list of count cells per own series that the series take whole in place of
+  /// their cells (a read whose cells are complete); the lists get the cells the series had. No
+  /// cell is then made, nor a sample value drawn.
+  std::vector<std::vector<ChartValueData>>* cells = nullptr;
 
   /// A plain count change that reports as report says.
   constexpr CountOptions(SetOptions report = SetOptions::silent()) : report(report) {}
@@ -67,9 +71,9 @@ struct CountOptions {
     options.idsRestored = true;
     return options;
   }
-  constexpr CountOptions withoutSampleValues() const {
+  constexpr CountOptions takingCells(std::vector<std::vector<ChartValueData>>* taken) const {
     CountOptions options = *this;
-    options.sampleValues = false;
+    options.cells = taken;
     return options;
   }
   constexpr CountOptions withId(const int64_t* lastId) const {

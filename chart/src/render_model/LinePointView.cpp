@@ -29,8 +29,6 @@ constexpr int32_t kEditedLabelZ = 19000;
 constexpr double kHalo = 5.0;
 constexpr double kSquareHaloFactor = 0.5857864376269051;
 constexpr double kSquareGrowth = 1.414213562373095;
-/// The smoothing method that is smoothed along the point axis only.
-constexpr int32_t kAxisSmoothing = 2;
 
 int32_t half(int32_t v) { return v / 2; }
 
@@ -124,8 +122,7 @@ void LinePointView::configurePathShape(const RenderTransform& context, bool swap
     views->bindGeometryAnimator(shape, nullptr);
     views->bindStyleAnimator(shape, nullptr);
   }
-  auto [first, second] = owner()->smoothingParams();
-  if (owner()->smoothingMethod() == kAxisSmoothing) (swapped ? first : second) = 0.0;
+  const auto [first, second] = owner()->curveSmoothing(swapped);
   shape.setBaseCurve(owner()->curveKind(), owner()->smoothingMethod(), first, second);
   shape.setLineCurve(owner()->curveKind(), owner()->smoothingMethod(), first, second);
   shape.setConnectionMode(owner()->connectionMode());

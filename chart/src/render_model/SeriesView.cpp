@@ -48,6 +48,12 @@ SeriesView::SeriesView(PlotSeriesHost* owner, int64_t key) : m_owner(owner), m_k
 
 SeriesView::~SeriesView() = default;
 
+std::pair<double, double> SeriesView::curveSmoothing(bool swapped) const {
+  auto factors = m_smoothingParams;
+  if (m_smoothingMethod == kPointAxisSmoothing) (swapped ? factors.first : factors.second) = 0.0;
+  return factors;
+}
+
 PointViewBase* SeriesView::pointView() {
   if (!m_pointView) m_pointView = createPointView();
   return m_pointView.get();

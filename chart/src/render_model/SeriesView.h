@@ -158,6 +158,10 @@ class SeriesView : public PlotSeries {
   int32_t smoothingMethod() const { return m_smoothingMethod; }
   void setSmoothingParams(double first, double second) { m_smoothingParams = {first, second}; }
   std::pair<double, double> smoothingParams() const { return m_smoothingParams; }
+  /// The smoothing factors a curve of the series takes when its point axis runs vertically
+  /// (swapped) or not: the method that smooths along the point axis only zeroes the other factor.
+  std::pair<double, double> curveSmoothing(bool swapped) const;
+  static constexpr int32_t kPointAxisSmoothing = 2;
   IChartLabelArea* labelArea(int32_t = 0) const { return m_labelArea; }
   void setLabelArea(IChartLabelArea* area) { m_labelArea = area; }
   void setSeriesConnection(int32_t connection) { m_seriesConnection = connection; }

@@ -28,6 +28,8 @@ constexpr int32_t kAutomaticMarker = 4;
 /// The clip the curve keeps with its plot rectangle.
 constexpr int32_t kClipKind = 1;
 constexpr int32_t kClipFlags = 3;
+/// The curve through the samples: smoothed by the weighted method with the series' factors.
+constexpr int32_t kCurveSmoothingMethod = 3;
 
 }  // namespace
 
@@ -132,6 +134,8 @@ void TrendLineView::layout(const RenderTransform& context, const ScaleMapping& a
   // The curve runs across the whole value span; what leaves the plot is cut off.
   m_curve->setClip(kClipKind, kClipFlags, value.plotRect());
   m_curve->setConnectionMode(SeriesPathShape::JoinRuns);
+  const auto [smoothingX, smoothingY] = m_owner->curveSmoothing(swapped);
+  m_curve->setLineCurve(SeriesCurve::Smooth, kCurveSmoothingMethod, smoothingX, smoothingY);
   const auto [from, to] = across->crossSpan();
   const int32_t steps = std::clamp(static_cast<int32_t>(std::trunc(to - from)) / kPixelsPerStep,
                                    kMinimumSteps, kMaximumSteps);

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "engine/IChartColorPaletteDescription.h"
+#include "platform/core/PlatformArray.h"
+#include "platform/core/RecordValues.h"
 #include "script/PaletteColorAlgorithm.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
@@ -44,8 +46,11 @@ void writeChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding,
     out.writeColor(kGradientPaletteEndColor, palette->getGradientPaletteEndColor());
   if (palette->getGradientPaletteMaxColors() != fresh->getGradientPaletteMaxColors())
     out.writeInteger(kGradientPaletteMaxColors, palette->getGradientPaletteMaxColors());
-  // The stored colours as they are (style colours stay style colours), one element each.
-  for (const core::Color& color : palette->getColors()) out.writeColor(kPaletteColor, color);
+  // The custom colours as the palette hands them out (style colours resolved), in one array; a
+  // description without custom colours writes none.
+  com::ComPtr<core::IPlatformArray> colors =
+      palette->getPaletteArray(static_cast<int32_t>(PaletteKind::Custom));
+  if (colors && colors->getCount() > 0) out.writeObject(kPaletteColor, colors.get());
 }
 
 void readChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding,
@@ -70,9 +75,19 @@ void readChartColorPaletteDescriptionXml(xmob::IXmobTypeBinding* binding,
       case kGradientPaletteMaxColors:
         palette->setGradientPaletteMaxColors(in.readInteger(XmlFault::ReadError));
         return true;
-      case kPaletteColor:
-        colors.push_back(in.readColor(XmlFault::ReadError));
+      case kPaletteColor: {
+        // Older documents repeat the element with one colour each.
+        const core::Value read = in.readValue();
+        if (com::ComPtr<core::IPlatformArray> array = read.queryObject<core::IPlatformArray>()) {
+          palette->setPaletteFromArray(array.get());
+          colors.clear();
+        } else if (com::ComPtr<core::IColorValue> color = read.queryObject<core::IColorValue>()) {
+          color->get(colors.emplace_back());
+        } else {
+          in.fail(XmlFault::ReadError);
+        }
         return true;
+      }
     }
     return false;
   });

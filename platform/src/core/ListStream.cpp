@@ -415,9 +415,6 @@ std::vector<uint8_t> ListInStream::getBytes() {
   return out;
 }
 
-bool ListInStream::getBool() { return getAs<bool>(*this); }
-int32_t ListInStream::getInt() { return getAs<int32_t>(*this); }
-uint32_t ListInStream::getUInt() { return getAs<uint32_t>(*this); }
 int64_t ListInStream::getInt64() { return getAs<int64_t>(*this); }
 uint64_t ListInStream::getUInt64() { return getAs<uint64_t>(*this); }
 double ListInStream::getDouble() { return getAs<double>(*this); }
@@ -427,14 +424,14 @@ GUID ListInStream::getGUID() { return getAs<GUID>(*this); }
 Numeric ListInStream::getNumeric() { return getAs<Numeric>(*this); }
 Date ListInStream::getDate() { return getAs<Date>(*this); }
 
-void ListInStream::getBeginOfList() {
+void ListInStream::beginListChecked() {
   std::size_t p = expect(ListItemType::BeginList, 0);
   if (m_depth >= kMaxListDepth) throwTooDeep();
   m_pos = p;
   ++m_depth;
 }
 
-void ListInStream::getEndOfList() {
+void ListInStream::endListChecked() {
   std::size_t p = expect(ListItemType::EndList, 0);
   if (m_depth == 0)
     throwPlatformError(u"List stream: end of list" + atByte(m_pos) + u" while no list is open");
@@ -442,7 +439,7 @@ void ListInStream::getEndOfList() {
   --m_depth;
 }
 
-void ListInStream::skipListContent() {
+void ListInStream::skipListContentScan() {
   if (m_depth == 0) throwPlatformError(u"List stream: no list is open to skip");
   std::size_t pos = m_pos;
   int nested = 0;

@@ -99,7 +99,11 @@ void GenericValue::serialize(IOutPersistenceStorage& storage) const {
 }
 
 void GenericValue::deserialize(IInPersistenceStorage& storage, GenericValue& target) {
-  ListInStream& stream = *storage.getListStream();
+  deserialize(storage, *storage.getListStream(), target);
+}
+
+void GenericValue::deserialize(IInPersistenceStorage& storage, ListInStream& stream,
+                               GenericValue& target) {
   stream.getBeginOfList();
   Value read;
   switch (stream.getInt()) {

@@ -284,6 +284,7 @@ BuiltinKind platformKindOf(const CLSID& typeClsid) {
   if (typeClsid == ids::kTYPE_Line) return BuiltinKind::Line;
   if (typeClsid == ids::kTYPE_TypeDescription) return BuiltinKind::TypeDescription;
   if (typeClsid == ids::kTYPE_Picture) return BuiltinKind::Picture;
+  if (typeClsid == ids::kTYPE_Array) return BuiltinKind::Array;
   return BuiltinKind::None;
 }
 

@@ -1,12 +1,22 @@
 // The serializer: one property element per value, by the codec of the value's type or through the
 // binding of its type, with a type tag wherever the declared type would not read it back.
+//
+// A platform array holds values of any type, so its items are written here, where bindings are
+// at hand: one core:Item per element, in order, each naming its own type (xsi:type) or empty
+// (xsi:nil) for a null element:
+//   <chm:Colors xsi:type="core:Array"><core:Item xsi:type="core:Color">#FF0000</core:Item>...
+#include <algorithm>
+#include <vector>
+
 #include "DocumentReader.h"
 #include "DocumentWriter.h"
 #include "TypeRegistry.h"
 #include "ValueCodecs.h"
 #include "XmobErrors.h"
 #include "platform/com/Creator.h"
+#include "platform/core/PlatformArray.h"
 #include "platform/tql/Utf.h"
+#include "platform/xmob/Namespaces.h"
 #include "platform/xmob/XmobServices.h"
 
 namespace xmob {
@@ -139,6 +149,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     switch (type->kind()) {
       case TypeKind::Simple:
       case TypeKind::Value:
+        if (type->builtin() == BuiltinKind::Array) return writeArray(out, writer, context, value);
         writeBuiltin(*out, type->builtin(), value);
         return;
       case TypeKind::Enumeration:
@@ -151,6 +162,49 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
         return;
       }
     }
+  }
+
+  void writeArray(DocumentWriter* out, IXmobWriter* writer, IXmobWriteContext* context,
+                  const core::Value& value) {
+    com::ComPtr<core::IPlatformArray> array = value.queryObject<core::IPlatformArray>();
+    if (!array) throwXmob(ErrorCode::TypeMismatch, u"the value is not an array");
+    // An array that holds itself, directly or through its items, would never end.
+    if (std::find(m_openArrays.begin(), m_openArrays.end(), array.get()) != m_openArrays.end())
+      throwXmob(ErrorCode::InvalidValue, u"an array that holds itself");
+    m_openArrays.push_back(array.get());
+    struct Close {
+      std::vector<core::IPlatformArray*>& open;
+      ~Close() { open.pop_back(); }
+    } close{m_openArrays};
+    const int32_t count = array->getCount();
+    for (int32_t i = 0; i < count; ++i) {
+      core::Value item = array->getAt(i);
+      out->startElement(kCoreNamespace, "Item");
+      if (item.isNull()) {
+        out->writeNil();
+      } else {
+        NaturalType natural = naturalTypeOf(*m_table, item);
+        out->writeTypeTag(natural.type);
+        writeContent(out, writer, context, natural.type, natural.binding, item);
+      }
+      out->endProperty();
+    }
+  }
+
+  /// Reads the array element the reader stands on and moves past it.
+  core::Value readArray(DocumentReader* in, IXmobReader* reader, IXmobReadContext* context) {
+    static const std::string kCore = tql::toUtf8(std::u16string_view(kCoreNamespace));
+    com::ComPtr<core::IPlatformArray> array = core::makePlatformArray();
+    in->moveNext(kMoveEnter, 0);
+    while (in->nodeKind() == kNodeElement) {
+      if (in->localName() != "Item" || in->namespaceUri() != kCore)
+        in->fail(ErrorCode::TypeMismatch, u"not an item of an array");
+      core::Value item;
+      readPropertyValue(reader, context, nullptr, item);
+      array->add(item);
+    }
+    in->moveNext(kMoveEnter, 0);
+    return core::Value(array.as<core::IValue>());
   }
 
   static void writeEnumeration(DocumentWriter* out, IXmobTypeBinding* binding,
@@ -172,6 +226,7 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
     switch (type->kind()) {
       case TypeKind::Simple:
       case TypeKind::Value:
+        if (type->builtin() == BuiltinKind::Array) return readArray(in, reader, context);
         return readBuiltin(*in, type->builtin());
       case TypeKind::Enumeration: {
         com::ComPtr<IXmobEnumBinding> items =
@@ -206,6 +261,8 @@ class Serializer : public com::ObjectRoot<Serializer>, public IXmobSerializer, p
   com::ComPtr<IXmobFactory> m_factory;
   LastOwnObject<IXmobWriter, DocumentWriter> m_writer;
   LastOwnObject<IXmobReader, DocumentReader> m_reader;
+  /// The arrays being written, outermost first.
+  std::vector<core::IPlatformArray*> m_openArrays;
 };
 
 }  // namespace

@@ -184,6 +184,7 @@ constexpr BuiltinRow kBuiltins[] = {
     {kCoreNamespace, u"Line", TypeKind::Value, BuiltinKind::Line},
     {kCoreNamespace, u"TypeDescription", TypeKind::Value, BuiltinKind::TypeDescription},
     {kCoreNamespace, u"Picture", TypeKind::Value, BuiltinKind::Picture},
+    {kCoreNamespace, u"Array", TypeKind::Value, BuiltinKind::Array},
     {kCoreNamespace, u"Undefined", TypeKind::Value, BuiltinKind::Undefined},
 };
 

@@ -40,6 +40,7 @@ enum class BuiltinKind : int32_t {
   Line,
   TypeDescription,
   Picture,
+  Array,
   Undefined,
 };
 

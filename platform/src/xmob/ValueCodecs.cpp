@@ -357,6 +357,7 @@ void writeBuiltin(DocumentWriter& writer, BuiltinKind kind, const core::Value& v
     case BuiltinKind::Picture:
       writePlatformValue(writer, kind, value);
       return;
+    case BuiltinKind::Array:  // its items may be of any type: the serializer writes them
     case BuiltinKind::None:
       break;
   }
@@ -415,6 +416,7 @@ core::Value readBuiltin(DocumentReader& reader, BuiltinKind kind) {
     case BuiltinKind::TypeDescription:
     case BuiltinKind::Picture:
       return readPlatformValue(reader, kind);
+    case BuiltinKind::Array:  // read by the serializer, item by item
     case BuiltinKind::None:
       break;
   }

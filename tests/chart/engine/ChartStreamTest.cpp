@@ -220,6 +220,45 @@ TEST_F(ChartStreamTest, RoundTripKeepsEveryAttributeAndRewritesTheSameBytes) {
   }
 }
 
+// The read cells take the place of the series' cells whole, whatever cells the chart held before.
+TEST_F(ChartStreamTest, ReadCellsReplaceTheCellsOfAChartThatHeldOthers) {
+  struct Case {
+    const char* name;
+    int32_t series;
+    int32_t points;
+  };
+  com::ComPtr<IChart> source = createChart();
+  fillRichChart(body(source));
+  const std::vector<uint8_t> bytes = writeChartBytes(body(source), 0);
+  const int32_t series = body(source).getStoredSeriesCount();
+  const int32_t points = body(source).getStoredPointCount();
+  const Case cases[] = {{"fresh", 0, 0},
+                        {"more series and points", series + 3, points + 30},
+                        {"fewer", 1, 2},
+                        {"the same counts", series, points},
+                        {"the same points, more series", series + 2, points}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> target = createChart();
+    Chart& chart = body(target);
+    if (c.series > 0) {
+      core::Rect invalid;
+      const CountOptions options =
+          CountOptions(SetOptions::silent().reportingInto(&invalid)).deferring();
+      chart.setSeriesCount(c.series, options);
+      chart.setPointCount(c.points, options);
+      for (int32_t i = 0; i < c.series; ++i)
+        for (int32_t j = 0; j < c.points; ++j) {
+          chart.storeValue(i, j, core::Value(core::Numeric(i * 100 + j)));
+          chart.storeValueToolTipText(i, j, u"old tip");
+        }
+    }
+    readChartBytes(chart, bytes, 0);
+    expectSameCharts(body(source), chart);
+    EXPECT_EQ(writeChartBytes(chart, 0), bytes);
+  }
+}
+
 TEST_F(ChartStreamTest, AreaInsetsAreWrittenAsTheAreasArePlacedAndTheStoredCoordinatesLast) {
   struct Case {
     const char* name;

@@ -14,6 +14,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/render_model/RenderModelTestSupport.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartScale.h"
 #include "engine/PointData.h"
@@ -28,10 +29,13 @@
 #include "render_model/PlotAreaView.h"
 #include "render_model/PlotContentView.h"
 #include "render_model/PointScale.h"
+#include "render_model/PointViewBase.h"
 #include "render_model/ScaleElement.h"
 #include "render_model/SceneOrder.h"
+#include "render_model/SeriesPathShape.h"
 #include "render_model/SeriesView.h"
 #include "render_model/ShapeElement.h"
+#include "render_model/TrendLineView.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
@@ -725,6 +729,52 @@ TEST_F(RenderModelConverterTest, ARepresentationWithoutRoutineKeepsTheLookButTak
 
 namespace chart {
 namespace {
+
+TEST_F(RenderModelConverterTest, ATrendCurveTakesItsSeriesSmoothingAlongThePointAxisOnly) {
+  // Line presentations smooth along the point axis only: the factor across it is 0, whichever
+  // way the point axis runs. Columns keep their (zero) factors.
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t representation;  // of series 0
+    double smoothingX;
+    double smoothingY;
+  };
+  const Case cases[] = {
+      {"line", ChartType::Line, 0, 0.7, 0.0},
+      {"a line series of a bar chart", ChartType::Bar, 1, 0.0, 0.7},
+      {"column", ChartType::Column, 0, 0.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    makeData(3, 4);
+    setType(c.type);
+    m_chart->setSplineStrainNotify(30);
+    test::editSeries(engine(), 0, [&](SeriesData& record) {
+      record.GraphicalRepresentationType = c.representation;
+    });
+    com::ComPtr<ITrendlines> lines =
+        com::queryInterface<ITrendlines>(engine().getSeriesTrendlines(ownSeries(0).Id));
+    ASSERT_TRUE(lines);
+    ASSERT_NE(lines->add(), nullptr);
+    convert();
+    m_plot->update();
+    auto* content = dynamic_cast<PlotContentView*>(m_plot->content());
+    ASSERT_NE(content, nullptr);
+    test::RecordingContext paint(core::Size(600, 400));
+    content->setBounds(core::Rect(0, 0, 600, 400));
+    std::vector<ShapeElement*> elements;
+    content->collectElements(paint.context, elements);
+    const auto& trends = viewOf(0).pointView()->trendLines();
+    ASSERT_EQ(trends.size(), 1u);
+    ASSERT_FALSE(trends.front()->curve().geometry().line.empty()) << "the curve was laid out";
+    const SeriesCurve& curve = trends.front()->curve().lineCurve();
+    EXPECT_EQ(curve.kind, SeriesCurve::Smooth);
+    EXPECT_EQ(curve.method, 3);
+    EXPECT_DOUBLE_EQ(curve.smoothingX, c.smoothingX);
+    EXPECT_DOUBLE_EQ(curve.smoothingY, c.smoothingY);
+  }
+}
 
 TEST_F(RenderModelConverterTest, AConvertedColumnChartStandsItsBarsSideBySideByValue) {
   convert();

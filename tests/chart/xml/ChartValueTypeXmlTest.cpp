@@ -163,7 +163,8 @@ TEST_F(ChartValueTypeXmlTest, ScaleWritesShowInChartFrom8_3_16_204On) {
   }
 }
 
-TEST_F(ChartValueTypeXmlTest, PaletteDescriptionWritesItsColoursAndNamesPalette32ForOldHosts) {
+TEST_F(ChartValueTypeXmlTest,
+       PaletteDescriptionWritesItsColoursAsOneArrayAndNamesPalette32ForOldHosts) {
   com::ComPtr<IChartColorPaletteDescription> palette =
       make<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
   palette->setGradientPaletteMaxColors(7);
@@ -172,14 +173,31 @@ TEST_F(ChartValueTypeXmlTest, PaletteDescriptionWritesItsColoursAndNamesPalette3
   palette->setColorPalette(static_cast<int32_t>(PaletteKind::Custom));
   palette->setGradientPaletteStartColor(core::Color(0x0000FFu));
   palette->setGradientPaletteEndColor(core::Color(0x00FF00u));
-  palette->setColors({core::Color(0x123456u), core::Color(core::CompositeID::predefined(-5)),
-                      core::Color(0xABCDEFu)});
+  palette->setColors({core::Color(0x123456u), core::Color(0xABCDEFu), core::Color(0x000001u)});
   std::string xml = write(valueOf(palette.get()));
   EXPECT_EQ(
       topLevelElements(xml),
-      "ColorPalette GradientPaletteStartColor GradientPaletteEndColor GradientPaletteMaxColors PaletteColor "
-      "PaletteColor PaletteColor");
+      "ColorPalette GradientPaletteStartColor GradientPaletteEndColor GradientPaletteMaxColors PaletteColor");
+  EXPECT_EQ(occurrences(xml, "<chm:PaletteColor xsi:type=\"core:Array\">"), 1) << xml;
+  EXPECT_EQ(occurrences(xml, "<core:Item xsi:type=\"core:Color\">"), 3) << xml;
   expectRoundTrip(palette.get());
+
+  // The array holds the colours as the palette hands them out: a style colour comes back as the
+  // colour it stood for when written.
+  const core::Color style(core::CompositeID::predefined(-5));
+  palette->setColors({style, core::Color(0x123456u)});
+  std::vector<core::Color> handedOut;
+  palette->getPaletteColors(handedOut, static_cast<int32_t>(PaletteKind::Custom));
+  ASSERT_EQ(handedOut.size(), 2u);
+  ASSERT_EQ(handedOut[0].kind(), core::ColorKind::Absolute);
+  com::ComPtr<IChartColorPaletteDescription> back =
+      read(write(valueOf(palette.get()))).queryObject<IChartColorPaletteDescription>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->getColors() == handedOut);
+
+  // Custom colours kept under another palette are written all the same.
+  palette->setColorPalette(static_cast<int32_t>(PaletteKind::Warm));
+  EXPECT_EQ(occurrences(write(valueOf(palette.get())), "<core:Item "), 2);
 
   // Hosts before 80310 start a description from Palette32, which differs from Auto and is written.
   setCompatibilityVersion(80309);
@@ -187,6 +205,33 @@ TEST_F(ChartValueTypeXmlTest, PaletteDescriptionWritesItsColoursAndNamesPalette3
       make<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
   ASSERT_EQ(old->getColorPalette(), static_cast<int32_t>(PaletteKind::Palette32));
   EXPECT_EQ(topLevelElements(write(valueOf(old.get()))), "ColorPalette");
+}
+
+TEST_F(ChartValueTypeXmlTest, PaletteColoursAreReadFromAnArrayAndFromTheOlderRepeatedForm) {
+  const core::Color red(0x0000FFu), style(core::CompositeID::predefined(-5));
+  struct Case {
+    const char* name;
+    const char* content;
+    std::vector<core::Color> colors;
+  } cases[] = {
+      {"an array; items that are no colours are passed over",
+       "<chm:PaletteColor xsi:type=\"core:Array\"><core:Item xsi:type=\"core:Color\">#FF0000</core:Item>"
+       "<core:Item xsi:type=\"xs:decimal\">5</core:Item><core:Item xsi:nil=\"true\"/>"
+       "<core:Item xsi:type=\"core:Color\">style:-5</core:Item></chm:PaletteColor>",
+       {red, style}},
+      {"an empty array", "<chm:PaletteColor xsi:type=\"core:Array\"/>", {}},
+      {"one element per colour, as older documents hold them",
+       "<chm:PaletteColor>#FF0000</chm:PaletteColor><chm:PaletteColor>style:-5</chm:PaletteColor>",
+       {red, style}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChartColorPaletteDescription> palette =
+        read(document("ChartColorPaletteDescription", c.content))
+            .queryObject<IChartColorPaletteDescription>();
+    ASSERT_TRUE(palette);
+    EXPECT_TRUE(palette->getColors() == c.colors);
+  }
 }
 
 TEST_F(ChartValueTypeXmlTest, ReadersStartFromANewObjectAndTakeTheLastOfARepeatedProperty) {
@@ -243,6 +288,9 @@ TEST_F(ChartValueTypeXmlTest, ReaderErrorsCarryTheirCodes) {
        11},
       {"a palette colour that is a string", "ChartColorPaletteDescription",
        "<chm:PaletteColor xsi:type=\"xs:string\">red</chm:PaletteColor>", 11},
+      {"a palette item without its type", "ChartColorPaletteDescription",
+       "<chm:PaletteColor xsi:type=\"core:Array\"><core:Item>#FF0000</core:Item></chm:PaletteColor>",
+       11},
       {"malformed XML", "ChartAxis", "<chm:BaseValue>1</chm:MaxValue>", 11},
   };
   for (const Case& c : cases) {

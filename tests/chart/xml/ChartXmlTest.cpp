@@ -9,6 +9,7 @@
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/IChartColorPaletteDescription.h"
 #include "platform/core/Coding.h"
 
 namespace chart::test {
@@ -20,8 +21,9 @@ constexpr core::Version kEveryProperty{8, 3, 24, 1000};
 class ChartXmlTest : public XmlFormTest {
  protected:
   /// The rich chart of the stream tests, held to what the XML form can say: the binary form keeps
-  /// any number in these enumeration settings and both text forms of a gauge band, the XML form
-  /// only the enumerations' items and the text form that counts.
+  /// any number in these enumeration settings, both text forms of a gauge band and automatic
+  /// custom palette colours, the XML form only the enumerations' items, the text form that counts
+  /// and the palette's colours as it hands them out.
   com::ComPtr<IChart> richChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
     Chart& engine = *static_cast<Chart*>(chart.get());
@@ -35,6 +37,9 @@ class ChartXmlTest : public XmlFormTest {
         com::queryInterface<IGaugeQualityBandCollection>(chart->getGaugeChartQualityBands());
     bands->item(0)->setText({});
     bands->item(0)->setPlainText(tql::WString(u"Low"));
+    com::ComPtr<IChartColorPaletteDescription> palette =
+        com::queryInterface<IChartColorPaletteDescription>(chart->getColorPaletteDescription());
+    palette->setColors({core::Color(0x0000FFu), core::Color(0x00FF00u)});
     return chart;
   }
 };

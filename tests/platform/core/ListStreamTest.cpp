@@ -610,3 +610,79 @@ TEST(ListStream, BitFlipFuzzEndsInExceptionOrSuccess) {
   }
   EXPECT_GT(failures, 0);
 }
+
+// The getters of bool, int32 and uint32 check inline and leave the rest to the general get: at
+// every position of streams cut and damaged in every way, both give the same value and position,
+// or the same error.
+TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
+  std::vector<uint8_t> sample = bytesOf([](ListOutStream& out) {
+    out.put(true);
+    out.put(int32_t{-7});
+    out.put(uint32_t{0xFFFFFFFEu});
+    out.put(false);
+    out.putBeginOfList();
+    out.put(int32_t{1} << 30);
+    out.putEndOfList();
+  });
+  sample.push_back(0x01);
+  sample.push_back(0x02);  // a bool byte other than 0 or 1
+  sample.push_back(0x42);  // an unknown tag
+  std::mt19937 random(20261228);
+  struct Outcome {
+    bool failed = false;
+    std::string message;
+    int64_t value = 0;
+    std::size_t position = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto outcomeOf = [](ListInStream in, const std::function<int64_t(ListInStream&)>& read) {
+    Outcome outcome;
+    try {
+      outcome.value = read(in);
+    } catch (const core::Exception& e) {
+      outcome.failed = true;
+      outcome.message = e.what();
+    }
+    outcome.position = in.position();
+    return outcome;
+  };
+  using Read = std::function<int64_t(ListInStream&)>;
+  const std::pair<Read, Read> getters[] = {
+      {[](ListInStream& in) { return int64_t{in.getBool()}; },
+       [](ListInStream& in) {
+         bool value = false;
+         in.get(value);
+         return int64_t{value};
+       }},
+      {[](ListInStream& in) { return int64_t{in.getInt()}; },
+       [](ListInStream& in) {
+         int32_t value = 0;
+         in.get(value);
+         return int64_t{value};
+       }},
+      {[](ListInStream& in) { return int64_t{in.getUInt()}; },
+       [](ListInStream& in) {
+         uint32_t value = 0;
+         in.get(value);
+         return int64_t{value};
+       }},
+  };
+  for (int round = 0; round < 300; ++round) {
+    std::vector<uint8_t> bytes = sample;
+    if (round > 0) {
+      const std::size_t bit = random() % (bytes.size() * 8);
+      bytes[bit / 8] = static_cast<uint8_t>(bytes[bit / 8] ^ (1u << (bit % 8)));
+      if (round % 3 == 0) bytes.resize(random() % bytes.size());
+    }
+    // Every start, item starts and payload bytes alike.
+    for (std::size_t start = 0; start <= bytes.size(); ++start) {
+      const std::vector<uint8_t> tail(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                                      bytes.end());
+      for (const auto& [inlineRead, generalRead] : getters) {
+        SCOPED_TRACE(testing::Message() << "round " << round << ", byte " << start);
+        EXPECT_EQ(outcomeOf(ListInStream(tail), inlineRead),
+                  outcomeOf(ListInStream(tail), generalRead));
+      }
+    }
+  }
+}

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "XmobTestSupport.h"
+#include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
 #include "platform/tql/Utf.h"
 
@@ -30,7 +31,8 @@ enum : int32_t {
   kFace,
   kFrame,
   kStroke,
-  kTypes
+  kTypes,
+  kList
 };
 
 core::Value value(com::ComPtr<core::IColorValue> v) { return core::Value(v.as<core::IValue>()); }
@@ -57,9 +59,24 @@ core::LocalWString twoLanguages() {
   return text;
 }
 
-/// Values compare as values; toys by their fields (their objects equal only themselves).
+core::Value arrayOf(std::initializer_list<core::Value> items) {
+  com::ComPtr<core::IPlatformArray> array = core::makePlatformArray();
+  for (const core::Value& item : items) array->add(item);
+  return core::Value(array.as<core::IValue>());
+}
+
+/// Values compare as values; toys by their fields and arrays by their items (their objects equal
+/// only themselves).
 bool sameValue(const core::Value& a, const core::Value& b) {
   if (a.queryObject<IToy>() && b.queryObject<IToy>()) return toyOf(a) == toyOf(b);
+  com::ComPtr<core::IPlatformArray> x = a.queryObject<core::IPlatformArray>();
+  com::ComPtr<core::IPlatformArray> y = b.queryObject<core::IPlatformArray>();
+  if (x && y) {
+    if (x->getCount() != y->getCount()) return false;
+    for (int32_t i = 0; i < x->getCount(); ++i)
+      if (!sameValue(x->getAt(i), y->getAt(i))) return false;
+    return true;
+  }
   return a.equals(b);
 }
 
@@ -233,6 +250,73 @@ TEST_F(ValueCodecTest, PlatformValuesRoundTripInReadableForms) {
        "xsi:type=\"core:Picture\" core:encoding=\"list\">"},
   };
   runCases(cases);
+}
+
+TEST_F(ValueCodecTest, ArraysRoundTripWithEachItemNamingItsType) {
+  const core::Value red = value(core::makeColorValue(core::Color(0x000000FFu)));
+  const CodecCase cases[] = {
+      {"colours in an array property",
+       {kList, arrayOf({red, value(core::makeColorValue(core::Color(0x00FF0000u)))})},
+       "<chm:List><core:Item xsi:type=\"core:Color\">#FF0000</core:Item>"
+       "<core:Item xsi:type=\"core:Color\">#0000FF</core:Item></chm:List>"},
+      {"empty array", {kList, arrayOf({})}, "<chm:List/>"},
+      {"array in an any property",
+       {kAnything, arrayOf({red})},
+       "<chm:Anything xsi:type=\"core:Array\">"},
+      {"items of every kind",
+       {kList,
+        arrayOf({core::Value(int32_t{7}), core::Value(u"seven"), core::Value::null(), core::Value(),
+                 core::Value(true), core::Value(core::Date(2024, 2, 29, 1, 2, 3)),
+                 makeToy({5, u"toy", true}), arrayOf({red, arrayOf({})})})},
+       "<core:Item xsi:nil=\"true\"/><core:Item xsi:type=\"core:Undefined\"/>"},
+  };
+  runCases(cases);
+}
+
+TEST_F(ValueCodecTest, AnArrayThatHoldsItselfIsRefusedOnWriting) {
+  com::ComPtr<core::IPlatformArray> outer = core::makePlatformArray();
+  com::ComPtr<core::IPlatformArray> inner = core::makePlatformArray();
+  outer->add(core::Value(inner.as<core::IValue>()));
+  inner->add(core::Value(int32_t{1}));
+  inner->add(core::Value(outer.as<core::IValue>()));
+  try {
+    writeDocument(m_registry.get(), makeSample({{kList, core::Value(outer.as<core::IValue>())}}));
+    ADD_FAILURE() << "no exception";
+  } catch (const XMOBException& e) {
+    EXPECT_EQ(e.code(), toInt(ErrorCode::InvalidValue)) << e.what();
+  }
+  // The same array twice side by side is no cycle.
+  inner->setAt(1, value(core::makeColorValue(core::Color(0x000000FFu))));
+  outer->add(core::Value(inner.as<core::IValue>()));
+  std::vector<SampleEntry> read = roundTrip({{kList, core::Value(outer.as<core::IValue>())}});
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_TRUE(sameValue(read[0].value, core::Value(outer.as<core::IValue>())));
+}
+
+TEST_F(ValueCodecTest, DamagedArraysAreRefusedAtTheirItem) {
+  struct Case {
+    const char* name;
+    const char* element;
+    int32_t code;
+  };
+  const Case cases[] = {
+      {"an item without its type", "<chm:List><core:Item>1</core:Item></chm:List>",
+       toInt(ErrorCode::ReadError)},
+      {"an element that is no item",
+       "<chm:List><chm:Back xsi:type=\"core:Color\">auto</chm:Back></chm:List>",
+       toInt(ErrorCode::TypeMismatch)},
+      {"text beside the items", "<chm:List>1</chm:List>", toInt(ErrorCode::ReadError)},
+      {"a damaged colour item",
+       "<chm:List><core:Item xsi:type=\"core:Color\">#12345G</core:Item></chm:List>",
+       toInt(ErrorCode::TypeMismatch)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::optional<XMOBException> e = readError(sampleDocument(c.element));
+    ASSERT_TRUE(e) << "no exception";
+    EXPECT_EQ(e->code(), c.code) << e->what();
+    EXPECT_EQ(e->position().line, 2) << e->what();
+  }
 }
 
 TEST_F(ValueCodecTest, ALocalStringOfManyLanguagesKeepsItsOrder) {

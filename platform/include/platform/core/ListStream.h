@@ -129,9 +129,38 @@ class PLATFORM_API ListInStream {
   void get(Date& value);
   std::vector<uint8_t> getBytes();
 
-  bool getBool();
-  int32_t getInt();
-  uint32_t getUInt();
+  // The getters of the small items most records consist of check inline and leave anything
+  // unusual (a wrong tag, a cut item, a bad byte) to the general getter, which reports it.
+  bool getBool() {
+    if (fits(ListItemType::Bool, 1) && m_bytes[m_pos + 1] <= 1) {
+      const bool value = m_bytes[m_pos + 1] != 0;
+      m_pos += 2;
+      return value;
+    }
+    bool value = false;
+    get(value);
+    return value;
+  }
+  int32_t getInt() {
+    if (fits(ListItemType::Int32, 4)) {
+      const auto value = static_cast<int32_t>(load32(m_pos + 1));
+      m_pos += 5;
+      return value;
+    }
+    int32_t value = 0;
+    get(value);
+    return value;
+  }
+  uint32_t getUInt() {
+    if (fits(ListItemType::UInt32, 4)) {
+      const uint32_t value = load32(m_pos + 1);
+      m_pos += 5;
+      return value;
+    }
+    uint32_t value = 0;
+    get(value);
+    return value;
+  }
   int64_t getInt64();
   uint64_t getUInt64();
   double getDouble();
@@ -142,13 +171,31 @@ class PLATFORM_API ListInStream {
   Date getDate();
 
   /// Throws when the next item is not a begin of list or when kMaxListDepth lists are open.
-  void getBeginOfList();
+  void getBeginOfList() {
+    if (fits(ListItemType::BeginList, 0) && m_depth < kMaxListDepth) {
+      ++m_pos;
+      ++m_depth;
+      return;
+    }
+    beginListChecked();
+  }
   /// Reads the end of the current list; throws when the next item is not an end of list.
-  void getEndOfList();
+  void getEndOfList() {
+    if (fits(ListItemType::EndList, 0) && m_depth > 0) {
+      ++m_pos;
+      --m_depth;
+      return;
+    }
+    endListChecked();
+  }
   /// Skips every item up to (not including) the end of the current list, nested lists included, so
   /// that a reader accepts the longer lists of newer writers. Throws when no list is open or the
   /// stream ends before the end of the list.
-  void skipListContent();
+  void skipListContent() {
+    // A list read to its end, as a reader of the writer's version reads it, has nothing to skip.
+    if (m_depth > 0 && fits(ListItemType::EndList, 0)) return;
+    skipListContentScan();
+  }
   /// True when the next item ends the current list (or the stream is exhausted).
   bool atEndOfList() const;
   /// True when every byte has been read.
@@ -162,6 +209,20 @@ class PLATFORM_API ListInStream {
   int depth() const { return m_depth; }
 
  private:
+  /// True when the item at the position has the tag and payloadSize bytes follow it.
+  bool fits(ListItemType tag, std::size_t payloadSize) const {
+    return m_pos < m_bytes.size() && m_bytes[m_pos] == static_cast<uint8_t>(tag) &&
+           payloadSize < m_bytes.size() - m_pos;
+  }
+  /// The little-endian uint32 at offset, which the caller has checked to lie in the stream.
+  uint32_t load32(std::size_t offset) const {
+    const uint8_t* p = m_bytes.data() + offset;
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
+  }
+  void beginListChecked();
+  void endListChecked();
+  void skipListContentScan();
   /// Checks the tag at the position and that payloadSize bytes follow it; returns the payload offset.
   std::size_t expect(ListItemType tag, std::size_t payloadSize) const;
   /// expect, then moves past the payload; returns where it starts. Only for payloads that need no

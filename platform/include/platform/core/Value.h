@@ -25,6 +25,7 @@ namespace core {
 
 struct IOutPersistenceStorage;
 struct IInPersistenceStorage;
+class ListInStream;
 
 namespace detail {
 template <class T>
@@ -164,6 +165,9 @@ class PLATFORM_API GenericValue : public Value {
   /// creator (HostHooks.h); without one, or when the class is unknown, core::Exception. A damaged
   /// stream raises core::Exception and leaves target as it was.
   static void deserialize(IInPersistenceStorage& storage, GenericValue& target);
+  /// The same from stream, the list stream of storage, for a reader that holds it already.
+  static void deserialize(IInPersistenceStorage& storage, ListInStream& stream,
+                          GenericValue& target);
 
  private:
   void assignUnknown(IUnknown* object);

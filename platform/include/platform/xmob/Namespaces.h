@@ -8,8 +8,8 @@ constexpr const char16_t* kXmlSchemaNamespace = u"http://www.w3.org/2001/XMLSche
 /// Type tags (xsi:type) and empty values (xsi:nil) use the schema-instance namespace.
 constexpr const char16_t* kXmlSchemaInstanceNamespace =
     u"http://www.w3.org/2001/XMLSchema-instance";
-/// The platform's value types (LocalString, Color, Font, Border, Line, TypeDescription, Undefined)
-/// and the elements inside their values.
+/// The platform's value types (LocalString, Color, Font, Border, Line, TypeDescription, Picture,
+/// Array, Undefined) and the elements inside their values.
 constexpr const char16_t* kCoreNamespace = u"urn:platform:xmob:core";
 
 /// Prefixes that written documents use for the namespaces above.
