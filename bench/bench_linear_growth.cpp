@@ -7,6 +7,8 @@
 //   DeltaAddingPoints     a "ChartChanges" delta that adds n points (as Points.Add records them),
 //                         applied to a copy
 //   GanttRemovingRows     n Gantt points with an interval each, removed one by one
+//   PictureOfManyPoints   a PNG of one series of n points through the render model (the default
+//                         route), 640 x 420: 3-D columns, and a flat and a 3-D donut (a slice each)
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -77,30 +79,50 @@ void BM_PictureOfManySeries(benchmark::State& state) {
 }
 BENCHMARK(BM_PictureOfManySeries)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
 
-void BM_DonutOfManyRings(benchmark::State& state) {
-  const auto points = static_cast<int32_t>(state.range(0));
-  GrowthProcess process(chart::kVersion8_3_15);
+/// A chart of the type with one series of points values 1 to 97, over and over.
+com::ComPtr<chart::IChart> oneSeriesChart(GrowthProcess& process, int32_t type, int32_t points) {
   com::ComPtr<chart::IChart> chart = process.createChart();
-  {
-    chart::ChartUpdateGuard<chart::IChart> batch(chart.get());
-    chart->setChartTypeNotify(static_cast<int32_t>(state.range(1)));
-    chart->setSeriesCountNotify(1);
-    chart->setPointCountNotify(points);
-    const core::Value details;
-    const tql::WString toolTip;
-    for (int32_t p = 0; p < points; ++p)
-      chart->setValueNotify(p, 0, core::Value(1 + p % 97), details, toolTip, false);
-  }
+  chart::ChartUpdateGuard<chart::IChart> batch(chart.get());
+  chart->setChartTypeNotify(type);
+  chart->setSeriesCountNotify(1);
+  chart->setPointCountNotify(points);
+  const core::Value details;
+  const tql::WString toolTip;
+  for (int32_t p = 0; p < points; ++p)
+    chart->setValueNotify(p, 0, core::Value(1 + p % 97), details, toolTip, false);
+  return chart;
+}
+
+void paintPictures(benchmark::State& state, chart::IChart& chart) {
   for (auto _ : state) {
     core::KyPicture picture;
-    chart->getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+    chart.getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
     if (picture.data().empty()) state.SkipWithError("no picture");
   }
+}
+
+void BM_DonutOfManyRings(benchmark::State& state) {
+  GrowthProcess process(chart::kVersion8_3_15);
+  com::ComPtr<chart::IChart> chart = oneSeriesChart(process, static_cast<int32_t>(state.range(1)),
+                                                    static_cast<int32_t>(state.range(0)));
+  paintPictures(state, *chart);
 }
 BENCHMARK(BM_DonutOfManyRings)
     ->ArgsProduct({{250000, 1000000}, {45, 46}})
     ->ArgNames({"points", "type"})
     ->Unit(benchmark::kMillisecond);
+
+void BM_PictureOfManyPoints(benchmark::State& state) {
+  GrowthProcess process;
+  com::ComPtr<chart::IChart> chart = oneSeriesChart(process, static_cast<int32_t>(state.range(0)),
+                                                    static_cast<int32_t>(state.range(1)));
+  paintPictures(state, *chart);
+}
+BENCHMARK(BM_PictureOfManyPoints)
+    ->ArgsProduct({{6, 45, 46}, {250000, 1000000}})
+    ->ArgNames({"type", "points"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_FitLongText(benchmark::State& state) {
   const auto length = static_cast<std::size_t>(state.range(0));

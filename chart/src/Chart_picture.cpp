@@ -330,6 +330,9 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   const com::ComPtr<grphcs::IMarkupGraphics> markup = createMarkupGraphics();
   if (!markup) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   grphcs::IMarkupGraphics* document = markup.get();
+  const com::ComPtr<grphcs::MarkupDocumentBytes> direct =
+      com::queryInterface<grphcs::MarkupDocumentBytes>(document);
+  if (direct) direct->expectDocumentSize(m_paintState.markupPictureSize);
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups)))
@@ -350,8 +353,7 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   // The platform's markup target hands its document over as bytes, without a copy; another
   // one hands over text.
   std::vector<uint8_t> bytes;
-  if (com::ComPtr<grphcs::MarkupDocumentBytes> direct =
-          com::queryInterface<grphcs::MarkupDocumentBytes>(document)) {
+  if (direct) {
     if (FAILED(direct->takeDocumentBytes(&bytes, grphcs::kMarkupTextWithDeclaration, 0)))
       throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   } else {
@@ -360,6 +362,7 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
       throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
     bytes.assign(utf8.begin(), utf8.end());
   }
+  m_paintState.markupPictureSize = bytes.size();
   core::KyPicture result;
   result.setData(std::move(bytes), core::kPictureFormatMarkup);
   out = result;

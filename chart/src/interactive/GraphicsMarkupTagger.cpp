@@ -10,18 +10,27 @@ namespace chart {
 
 namespace {
 
-/// Appends a number in decimal without grouping or leading zeros.
-void appendDecimal(tql::WString& text, int64_t n) {
-  char digits[24];
-  const auto [end, error] = std::to_chars(digits, digits + sizeof digits, n);
-  for (const char* c = digits; c != end; ++c) text.push_back(static_cast<char16_t>(*c));
-}
+/// A class name written in place: a dense series opens a group for every value it draws.
+class ClassName {
+ public:
+  explicit ClassName(std::string_view prefix) { append(prefix); }
+  ClassName& append(std::string_view piece) {
+    for (char c : piece) m_text[m_length++] = c;
+    return *this;
+  }
+  /// In decimal without grouping or leading zeros.
+  ClassName& append(int64_t n) {
+    m_length = static_cast<std::size_t>(
+        std::to_chars(m_text + m_length, m_text + sizeof m_text, n).ptr - m_text);
+    return *this;
+  }
+  std::string_view view() const { return {m_text, m_length}; }
 
-tql::WString decimal(int64_t n) {
-  tql::WString text;
-  appendDecimal(text, n);
-  return text;
-}
+ private:
+  // The longest: "chv_", two 32-bit numbers, "_", " chs_" and the first again.
+  char m_text[64];
+  std::size_t m_length = 0;
+};
 
 // The legend entry kinds that name a series: a series and a value of one.
 bool namesLegendSeries(int32_t kind) {
@@ -29,6 +38,11 @@ bool namesLegendSeries(int32_t kind) {
 }
 
 }  // namespace
+
+GraphicsMarkupTagger::GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics)
+    : m_chart(chart),
+      m_graphics(graphics),
+      m_groups(com::queryInterface<grphcs::MarkupGroupWriter>(graphics)) {}
 
 HRESULT GraphicsMarkupTagger::QueryInterface(const IID& iid, void** out) {
   if (!out) return E_POINTER;
@@ -40,42 +54,56 @@ HRESULT GraphicsMarkupTagger::QueryInterface(const IID& iid, void** out) {
   return E_NOINTERFACE;
 }
 
-void GraphicsMarkupTagger::open(const tql::WString& attributes) {
-  if (m_graphics) m_graphics->beginGroup(attributes);
+void GraphicsMarkupTagger::open(std::string_view className, bool quoted) {
+  if (m_groups) {
+    const grphcs::MarkupGroupAttribute attribute{"class", className};
+    m_groups->beginAttributedGroup(
+        className.empty() ? std::span<const grphcs::MarkupGroupAttribute>()
+                          : std::span<const grphcs::MarkupGroupAttribute>(&attribute, 1));
+    return;
+  }
+  if (!m_graphics) return;
+  tql::WString text;
+  if (!className.empty()) {
+    text = quoted ? tql::WString(u"class=\"") : tql::WString(u"class=");
+    for (char c : className) text.push_back(static_cast<char16_t>(c));
+    if (quoted) text.push_back(u'"');
+  }
+  m_graphics->beginGroup(text);
 }
 
 void GraphicsMarkupTagger::close() {
   if (m_graphics) m_graphics->endGroup();
 }
 
-int32_t GraphicsMarkupTagger::seriesNumber(int64_t seriesId) const {
+int32_t GraphicsMarkupTagger::seriesNumber(int64_t seriesId) {
+  if (m_hasLastSeries && seriesId == m_lastSeriesId) return m_lastSeriesNumber;
   int32_t index = -2;
   if (m_chart && !m_chart->findSeriesIndexById(seriesId, index)) index = -2;
+  m_lastSeriesId = seriesId;
+  m_lastSeriesNumber = index;
+  m_hasLastSeries = true;
   return index;
 }
 
-void GraphicsMarkupTagger::beginChart(const core::Rect&, const core::Point&) {
-  open(tql::WString(u"class=chc"));
-}
+void GraphicsMarkupTagger::beginChart(const core::Rect&, const core::Point&) { open("chc"); }
 
-void GraphicsMarkupTagger::beginPlotArea(const core::Rect&, const core::Point&) {
-  open(tql::WString(u"class=chpa"));
-}
+void GraphicsMarkupTagger::beginPlotArea(const core::Rect&, const core::Point&) { open("chpa"); }
 
 void GraphicsMarkupTagger::beginSeries(int32_t series) {
-  open(tql::WString(u"class=chs_") + decimal(series));
+  open(ClassName("chs_").append(series).view());
 }
 
 void GraphicsMarkupTagger::endSeries(int32_t) { close(); }
 
 void GraphicsMarkupTagger::beginValue(int32_t series, int32_t point) {
-  open(tql::WString(u"class=chv_") + decimal(series) + tql::WString(u"_") + decimal(point));
+  open(ClassName("chv_").append(series).append("_").append(point).view());
 }
 
 void GraphicsMarkupTagger::endValue(int32_t, int32_t) { close(); }
 
 void GraphicsMarkupTagger::beginLegendItem(int32_t kind, int32_t first, int32_t) {
-  if (namesLegendSeries(kind)) open(tql::WString(u"class=chl_") + decimal(first));
+  if (namesLegendSeries(kind)) open(ClassName("chl_").append(first).view());
 }
 
 void GraphicsMarkupTagger::endLegendItem(int32_t kind, int32_t, int32_t) {
@@ -83,42 +111,39 @@ void GraphicsMarkupTagger::endLegendItem(int32_t kind, int32_t, int32_t) {
 }
 
 void GraphicsMarkupTagger::beginChtGroup(int32_t first, int32_t) {
-  open(tql::WString(u"class=cht_") + decimal(first));
+  open(ClassName("cht_").append(first).view());
 }
 
 void GraphicsMarkupTagger::endChtGroup(int32_t, int32_t) { close(); }
 
 void GraphicsMarkupTagger::beginItem(const ChartItemRef& item) {
   if (item.kind != ChartItemRef::Series && item.kind != ChartItemRef::Value) {
-    open(tql::WString());
+    open({});
     return;
   }
-  // One text built in place: a dense series opens a group for every value it draws.
   const int32_t series = seriesNumber(item.first);
-  tql::WString text;
-  text.reserve(48);
   if (item.kind == ChartItemRef::Series) {
-    text += u"class=\"chs_";
-  } else {
-    text += u"class=\"chv_";
-    appendDecimal(text, series);
-    text += u'_';
-    appendDecimal(text, item.second);
-    text += u" chs_";
+    open(ClassName("chs_").append(series).view(), true);
+    return;
   }
-  appendDecimal(text, series);
-  text += u'"';
-  open(text);
+  open(ClassName("chv_")
+           .append(series)
+           .append("_")
+           .append(item.second)
+           .append(" chs_")
+           .append(series)
+           .view(),
+       true);
 }
 
 void GraphicsMarkupTagger::beginLegendItemQuoted(const ChartItemRef& item) {
   if (item.kind != ChartItemRef::Series && item.kind != ChartItemRef::SeriesItem) {
-    open(tql::WString());
+    open({});
     return;
   }
-  open(tql::WString(u"class=\"chl_") + decimal(seriesNumber(item.first)) + tql::WString(u"\""));
+  open(ClassName("chl_").append(seriesNumber(item.first)).view(), true);
 }
 
-void GraphicsMarkupTagger::beginLabel() { open(tql::WString(u"class=chlbl")); }
+void GraphicsMarkupTagger::beginLabel() { open("chlbl"); }
 
 }  // namespace chart

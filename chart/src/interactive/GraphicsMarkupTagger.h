@@ -1,7 +1,11 @@
 #pragma once
 // The markup tagger of a markup render: it turns the painters' announcements into named groups
 // on the drawing target.
+#include <string_view>
+
 #include "paint/ChartMarkupTagger.h"
+#include "platform/com/ComPtr.h"
+#include "platform/grphcs/MarkupGroupWriter.h"
 
 namespace grphcs {
 struct IGraphics;
@@ -16,8 +20,7 @@ struct IChart;
 /// operations is the target's; the tagger reports nothing.
 class GraphicsMarkupTagger final : public ChartMarkupTagger {
  public:
-  GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics)
-      : m_chart(chart), m_graphics(graphics) {}
+  GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics);
   GraphicsMarkupTagger(const GraphicsMarkupTagger&) = delete;
   GraphicsMarkupTagger& operator=(const GraphicsMarkupTagger&) = delete;
   virtual ~GraphicsMarkupTagger() = default;
@@ -44,13 +47,22 @@ class GraphicsMarkupTagger final : public ChartMarkupTagger {
   void endGroup() override { close(); }
 
  private:
-  void open(const tql::WString& attributes);
+  /// A group with the class (ASCII), or without attributes for an empty one; the attribute
+  /// text names it in quotes when quoted (class="...") and bare otherwise (class=...).
+  void open(std::string_view className, bool quoted = false);
   void close();
   /// The series number of the id; -2 when the chart does not know it.
-  int32_t seriesNumber(int64_t seriesId) const;
+  int32_t seriesNumber(int64_t seriesId);
 
   IChart* m_chart;
   grphcs::IGraphics* m_graphics;
+  /// The target's way to take attributes without their text, when it has one.
+  com::ComPtr<grphcs::MarkupGroupWriter> m_groups;
+  /// The last series id asked for and its number: a series opens a group for each value it
+  /// draws, one after the other, and the chart does not change while it is drawn.
+  int64_t m_lastSeriesId = 0;
+  int32_t m_lastSeriesNumber = 0;
+  bool m_hasLastSeries = false;
 };
 
 }  // namespace chart

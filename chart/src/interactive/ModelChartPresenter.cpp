@@ -204,22 +204,27 @@ void ModelChartPresenter::paintTagged(const RenderTransform& context,
   if (m_legendArea) m_legendArea->content().collectElements(m_lastContext, legendElements);
   const std::unordered_set<ShapeElement*> legend(legendElements.begin(), legendElements.end());
   ChartMarkupTagger& tagger = *context.markupTagger;
-  for (ShapeElement* element : elements) {
-    const ChartItemRef& item = element->itemRef();
-    if (item.kind == ChartItemRef::None || element->drawsNothing()) {
+  for (ShapeElement* whole : elements) {
+    // An element of parts is named part by part, as the elements they stand for.
+    const std::size_t parts = whole->partCount();
+    for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+      ShapeElement* element = parts != 0 ? whole->part(k) : whole;
+      const ChartItemRef& item = element->itemRef();
+      if (item.kind == ChartItemRef::None || element->drawsNothing()) {
+        element->paint(context);
+        continue;
+      }
+      const bool isLegend = legend.count(element) != 0;
+      if (isLegend)
+        tagger.beginLegendItemQuoted(item);
+      else
+        tagger.beginItem(item);
       element->paint(context);
-      continue;
+      if (isLegend)
+        tagger.endLegendItemQuoted();
+      else
+        tagger.endItem();
     }
-    const bool isLegend = legend.count(element) != 0;
-    if (isLegend)
-      tagger.beginLegendItemQuoted(item);
-    else
-      tagger.beginItem(item);
-    element->paint(context);
-    if (isLegend)
-      tagger.endLegendItemQuoted();
-    else
-      tagger.endItem();
   }
 }
 

@@ -95,21 +95,20 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
   if (!view || !m_chart || !snapshotIsCurrent()) return regions;
   const std::vector<ShapeElement*> elements = sortedElementsOf(*view);
   const int32_t pointCount = m_source->paintSource().pointCountInUse();
-  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    const ShapeElement& element = **it;
+  auto add = [&](const ShapeElement& element) {
     const ChartItemRef& item = element.itemRef();
-    if (item.kind == ChartItemRef::None || !element.isVisible()) continue;
+    if (item.kind == ChartItemRef::None || !element.isVisible()) return;
     ChartHitRegion region;
     switch (item.kind) {
       case ChartItemRef::Series:
       case ChartItemRef::Value: {
         int32_t series = 0;
-        if (!m_chart->findSeriesIndexById(item.first, series)) continue;
+        if (!m_chart->findSeriesIndexById(item.first, series)) return;
         region.series = series;
         region.point = ChartHitRegion::kWholeSeries;
         if (item.kind == ChartItemRef::Value) {
           // A point the chart no longer has gives no region.
-          if (item.second < 0 || item.second >= pointCount) continue;
+          if (item.second < 0 || item.second >= pointCount) return;
           region.point = static_cast<int32_t>(item.second);
         }
         region.itemKind = ChartHitRegion::kRoleValue;
@@ -117,7 +116,7 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
       }
       case ChartItemRef::Point: {
         int32_t point = 0;
-        if (!m_chart->findPointIndexById(item.first, point)) continue;
+        if (!m_chart->findPointIndexById(item.first, point)) return;
         region.series = -1;
         region.point = point;
         region.itemKind = ChartHitRegion::kRolePoint;
@@ -132,8 +131,13 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
                               : ChartHitRegion::kRoleReferenceBand;
         break;
     }
-    if (!regionShapeOf(element, region)) continue;
-    regions.push_back(region);
+    if (regionShapeOf(element, region)) regions.push_back(region);
+  };
+  // Topmost first: the parts of an element, as the elements they stand for, last first.
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    const ShapeElement& element = **it;
+    for (std::size_t k = element.partCount(); k > 0; --k) add(*element.part(k - 1));
+    if (element.partCount() == 0) add(element);
   }
   return regions;
 }

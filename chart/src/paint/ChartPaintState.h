@@ -4,6 +4,7 @@
 // painter of their own, the painters, what the interactive paints recorded, the monochrome brushes
 // of a pass and the objects a host installs around a paint (deadline, markup tagger).
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -52,6 +53,9 @@ class ChartPaintState {
   bool temporaryLayout = false;
   /// True while getPicture renders with the scroll-bar report requested.
   bool pictureScrollBars = false;
+  /// The length of the last markup picture: the next one, mostly of the same chart, is written
+  /// into room of that length from the start instead of growing to it.
+  std::size_t markupPictureSize = 0;
   /// True while getPicture renders: nothing reads what painters record there (the picture's
   /// recalculation clears it, and the next screen paint records anew), so painters get no records.
   bool renderingPicture = false;

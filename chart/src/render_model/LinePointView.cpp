@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
@@ -196,9 +199,68 @@ std::shared_ptr<ShapeElement> LinePointView::newMarker() {
   return std::make_shared<QuadShape>();
 }
 
+std::pair<int32_t, DrawStyle> LinePointView::plainMarker(const RenderTransform& context,
+                                                         int32_t index) const {
+  const int32_t kind = owner()->markerKindAt(index);
+  DrawStyle style = kind != QuadShape::None ? pointStyle(index) : defaultDrawStyle();
+  style.pen().width = static_cast<float>(style.pen().width * context.lineWidthScale);
+  return {kind == QuadShape::None ? int32_t{QuadShape::Circle} : kind, style};
+}
+
+void LinePointView::hideMarker(int32_t index) {
+  if (QuadShape* hidden = marker(index)) {
+    hidden->setMarkerKind(QuadShape::Circle);
+    hidden->animateDrawStyleTo(defaultDrawStyle());
+    hidden->setHitTestable(false);
+    hidden->setVisible(false);
+  }
+}
+
+bool LinePointView::layoutMarkerRun(const RenderTransform& context,
+                                    const std::vector<core::Point>& points,
+                                    const std::vector<bool>& mask, std::vector<double>& sizes) {
+  if (const ViewContext* views = this->context(); views && views->animates()) return false;
+  auto plain = [&](std::size_t i) {
+    return mask[i] && !inSet1(static_cast<int32_t>(i)) && !inSet2(static_cast<int32_t>(i));
+  };
+  std::optional<std::pair<int32_t, DrawStyle>> shared;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (!plain(i)) continue;
+    std::pair<int32_t, DrawStyle> own = plainMarker(context, static_cast<int32_t>(i));
+    if (!shared)
+      shared = std::move(own);
+    else if (own != *shared)
+      return false;
+  }
+  if (!m_run) m_run = std::make_shared<MarkerRunShape>();
+  const double size = owner()->markerSize() * context.lineWidthScale;
+  m_run->reset(shared ? shared->first : int32_t{QuadShape::Circle}, size,
+               shared ? shared->second : defaultDrawStyle(), zOrder(kLineZ), owner()->key());
+  m_run->reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const auto index = static_cast<int32_t>(i);
+    if (plain(i)) {
+      m_elements[i].reset();
+      m_run->append(index, static_cast<float>(points[i].x), static_cast<float>(points[i].y));
+      sizes[i] = size;
+    } else if (mask[i]) {
+      sizes[i] = placeMarker(markerElement(context, index), index, points[i], context);
+    } else {
+      sizes[i] = 0.0;
+      hideMarker(index);
+    }
+  }
+  // Without a marker of its own anywhere the slots are not kept.
+  if (std::all_of(m_elements.begin(), m_elements.end(), [](const auto& e) { return !e; }))
+    std::vector<std::shared_ptr<ShapeElement>>().swap(m_elements);
+  return true;
+}
+
 void LinePointView::layoutMarkers(const RenderTransform& context,
                                   const std::vector<core::Point>& points,
                                   const std::vector<bool>& mask, std::vector<double>& sizes) {
+  if (layoutMarkerRun(context, points, mask, sizes)) return;
+  m_run.reset();
   std::size_t missing = 0;
   for (std::size_t i = 0; i < points.size(); ++i)
     if (mask[i] && !m_elements[i]) ++missing;
@@ -214,12 +276,7 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
       continue;
     }
     sizes[i] = 0.0;
-    if (QuadShape* hidden = marker(static_cast<int32_t>(i))) {
-      hidden->setMarkerKind(QuadShape::Circle);
-      hidden->animateDrawStyleTo(defaultDrawStyle());
-      hidden->setHitTestable(false);
-      hidden->setVisible(false);
-    }
+    hideMarker(static_cast<int32_t>(i));
   }
   // The slots keep the block; a marker made later (a refreshed point) comes on its own.
   m_markerBlock.reset();
@@ -229,7 +286,83 @@ void LinePointView::layoutMarkers(const RenderTransform& context,
 void LinePointView::paintEveryMarker() {
   for (std::size_t i = 0; i < m_elements.size(); ++i)
     if (QuadShape* shape = marker(static_cast<int32_t>(i))) shape->setPaintSkipped(false);
+  if (m_run) m_run->setPainted({});
+  // What covered the line may change with them.
+  if (m_line) m_line->setHiddenLines(nullptr);
 }
+
+namespace {
+
+/// A pen whose stroke reaches no farther than a square root of two half widths from its line:
+/// solid, with round or bevelled joins and flat, square or round caps.
+bool strokesNear(const grphcs::PenSpec& pen) {
+  auto nearCap = [](uint32_t cap) {
+    return cap == grphcs::kCapFlat || cap == grphcs::kCapSquare || cap == grphcs::kCapRound;
+  };
+  return pen.dashStyle == grphcs::kDashSolid && pen.alignment == grphcs::kPenCenter &&
+         (pen.lineJoin == grphcs::kJoinRound || pen.lineJoin == grphcs::kJoinBevel) &&
+         nearCap(pen.startCap) && nearCap(pen.endCap) && std::isfinite(pen.width);
+}
+
+/// Which of a batch of markers of one kind and whole size at whole positions, painted in order
+/// in one opaque colour, show some pixel; empty when none may be left out. With a line given
+/// (its pen stroking near its lines), hidden answers which lines of it the markers, drawn after
+/// it, hide wholly.
+std::vector<uint8_t> uncoveredMarkers(const std::vector<core::Point>& positions, int32_t kind,
+                                      double size, const grphcs::PenSpec* line = nullptr,
+                                      SeriesPathShape::HiddenLines* hidden = nullptr) {
+  // At a whole position and of a whole size a square fills whole pixels exactly; circles and
+  // diamonds touch the pixels the coverage rule counts.
+  const bool sameShapes =
+      kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond;
+  if (positions.empty() || !sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size))
+    return {};
+  int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min();
+  int32_t top = left, bottom = right;
+  for (const core::Point& p : positions) {
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
+  if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return {};
+  const auto r = static_cast<int32_t>(size);
+  // Markers of points at the edge of the int range (values far beyond the scale) are all drawn:
+  // their coverage area has no int rectangle.
+  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(),
+                    kMax = std::numeric_limits<int32_t>::max();
+  if (int64_t{left} - r - 1 < kMin || int64_t{top} - r - 1 < kMin ||
+      int64_t{right} + r + 1 > kMax || int64_t{bottom} + r + 1 > kMax)
+    return {};
+  const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
+  const MarkerCoverage coverage(area, kind, r, MarkerCoverage::SquareRule::Exact);
+  if (!line || !hidden) return coverage.select(positions);
+  MarkerCoverage::Covered covered;
+  std::vector<uint8_t> drawn = coverage.select(positions, &covered);
+  std::function<bool(const core::Point&, const core::Point&)> covers =
+      coverage.hidesSegments(std::move(covered), line->width);
+  if (covers)
+    *hidden = [covers = std::move(covers)](const PointF& a, const PointF& b) {
+      // The box of the two points, a pixel wider each way: a pen of odd width strokes half a
+      // pixel off its line, onto pixel centres.
+      const double l = std::floor(std::fmin(a.x, b.x)) - 1.0,
+                   t = std::floor(std::fmin(a.y, b.y)) - 1.0,
+                   r = std::ceil(std::fmax(a.x, b.x)) + 1.0,
+                   btm = std::ceil(std::fmax(a.y, b.y)) + 1.0;
+      constexpr double kLow = -1e9, kHigh = 1e9;
+      if (!(l > kLow && t > kLow && r < kHigh && btm < kHigh)) return false;
+      return covers(core::Point(static_cast<int32_t>(l), static_cast<int32_t>(t)),
+                    core::Point(static_cast<int32_t>(r), static_cast<int32_t>(btm)));
+    };
+  return drawn;
+}
+
+/// A style whose markers may lose those that others cover: one opaque fill, no outline.
+bool coversPlainly(const DrawStyle& style) {
+  return !style.strokes() && (style.brush().color >> 24) == 0xFFu;
+}
+
+}  // namespace
 
 void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
                                        const std::vector<bool>& mask) {
@@ -237,11 +370,29 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
   // Only a batch of markers that all paint one opaque colour, unturned, without outline or halo,
   // at rest and at one integer size, may lose those that others cover: their order then changes
   // no pixel.
+  if (m_run) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (mask[i] && (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)))) return;
+    if (!coversPlainly(m_run->drawStyle())) return;
+    std::vector<core::Point> positions(m_run->size());
+    for (std::size_t k = 0; k < positions.size(); ++k)
+      positions[k] = core::Point(static_cast<int32_t>(m_run->position(k).x),
+                                 static_cast<int32_t>(m_run->position(k).y));
+    // The run is painted right after the line, at its z value: what the run covers wholly of
+    // the line need not be stroked.
+    const grphcs::PenSpec* pen = nullptr;
+    if (m_line && m_line->zValue() == m_run->zValue() && m_line->drawStyle().strokes() &&
+        strokesNear(m_line->drawStyle().pen()))
+      pen = &m_line->drawStyle().pen();
+    SeriesPathShape::HiddenLines hidden;
+    m_run->setPainted(
+        uncoveredMarkers(positions, m_run->markerKind(), m_run->geometry().size, pen, &hidden));
+    if (hidden) m_line->setHiddenLines(std::move(hidden));
+    return;
+  }
   const QuadShape* first = nullptr;
   std::vector<core::Point> positions;
   std::vector<QuadShape*> shapes;
-  int32_t left = std::numeric_limits<int32_t>::max(), right = std::numeric_limits<int32_t>::min();
-  int32_t top = left, bottom = right;
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!mask[i]) continue;
     QuadShape* shape = marker(static_cast<int32_t>(i));
@@ -251,9 +402,9 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
     const ElementAnimator* moving = shape->currentGeometryAnimator();
     const ElementAnimator* restyling = shape->currentStyleAnimator();
     if ((moving && moving->isRunning()) || (restyling && restyling->isRunning())) return;
-    if (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)) || style.strokes() ||
-        (style.brush().color >> 24) != 0xFFu || g.halo != 0.0 || g.angle != 0.0 ||
-        g.x != points[i].x || g.y != points[i].y)
+    if (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)) ||
+        !coversPlainly(style) || g.halo != 0.0 || g.angle != 0.0 || g.x != points[i].x ||
+        g.y != points[i].y)
       return;
     if (!first) {
       first = shape;
@@ -264,31 +415,11 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
     }
     positions.push_back(points[i]);
     shapes.push_back(shape);
-    left = std::min(left, points[i].x);
-    right = std::max(right, points[i].x);
-    top = std::min(top, points[i].y);
-    bottom = std::max(bottom, points[i].y);
   }
   if (!first) return;
-  const double size = first->geometry().size;
-  const int32_t kind = first->markerKind();
-  // At a whole position and of a whole size a square fills whole pixels exactly; circles and
-  // diamonds touch the pixels the coverage rule counts.
-  const bool sameShapes =
-      kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond;
-  if (!sameShapes || size < 1.0 || size > 1024.0 || size != std::floor(size)) return;
-  if (static_cast<int64_t>(positions.size()) <= int64_t{right} - left + 1) return;
-  const auto r = static_cast<int32_t>(size);
-  // Markers of points at the edge of the int range (values far beyond the scale) are all drawn:
-  // their coverage area has no int rectangle.
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min(),
-                    kMax = std::numeric_limits<int32_t>::max();
-  if (int64_t{left} - r - 1 < kMin || int64_t{top} - r - 1 < kMin ||
-      int64_t{right} + r + 1 > kMax || int64_t{bottom} + r + 1 > kMax)
-    return;
-  const core::Rect area(left - r - 1, top - r - 1, right + r + 1, bottom + r + 1);
   const std::vector<uint8_t> drawn =
-      MarkerCoverage(area, kind, r, MarkerCoverage::SquareRule::Exact).select(positions);
+      uncoveredMarkers(positions, first->markerKind(), first->geometry().size);
+  if (drawn.empty()) return;
   for (std::size_t k = 0; k < shapes.size(); ++k) shapes[k]->setPaintSkipped(!drawn[k]);
 }
 
@@ -349,8 +480,32 @@ QuadShape* LinePointView::marker(int32_t index) const {
   return static_cast<QuadShape*>(m_elements[static_cast<std::size_t>(index)].get());
 }
 
+std::shared_ptr<ShapeElement> LinePointView::pointElement(std::size_t i) const {
+  if (std::shared_ptr<ShapeElement> own = PointViewBase::pointElement(i)) return own;
+  const std::ptrdiff_t k =
+      m_run && i <= static_cast<std::size_t>(INT32_MAX) ? m_run->find(static_cast<int32_t>(i)) : -1;
+  if (k < 0) return nullptr;
+  return std::make_shared<QuadShape>(m_run->stamp(static_cast<std::size_t>(k)));
+}
+
 void LinePointView::refreshPoint(int32_t index) {
   QuadShape* shape = isLaidOut() ? marker(index) : nullptr;
+  const bool plain = !inSet1(index) && !inSet2(index);
+  if (shape && m_run && plain) {
+    // Back in the run, in the order of the points.
+    invalidateLayout();
+    return;
+  }
+  const std::ptrdiff_t k = isLaidOut() && !shape && m_run ? m_run->find(index) : -1;
+  if (k >= 0 && !plain) {
+    // An emphasised point leaves the run for a marker of its own.
+    auto own = std::make_shared<QuadShape>(m_run->stamp(static_cast<std::size_t>(k)));
+    m_run->remove(index);
+    shape = own.get();
+    if (m_elements.size() <= static_cast<std::size_t>(index))
+      m_elements.resize(static_cast<std::size_t>(index) + 1);
+    m_elements[static_cast<std::size_t>(index)] = std::move(own);
+  }
   if (!shape) {
     invalidateLayout();
     return;
@@ -425,6 +580,7 @@ void LinePointView::appendDrawnPoints(std::vector<DrawnPoint>& out) const {
 
 void LinePointView::remapPoints(const std::vector<int32_t>& order) {
   PointViewBase::remapPoints(order);
+  if (m_run) m_run->remap(order);
   if (!m_line || m_line->geometry().line.empty()) return;
   const SeriesPathGeometry old = m_line->geometry();
   const std::size_t oldCount = std::min(old.line.size(), old.base.size());

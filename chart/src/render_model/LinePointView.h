@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "render_model/MarkerRunShape.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/QuadShape.h"
@@ -49,7 +50,10 @@ class LinePointView final : public PointViewBase {
 
   SeriesPathShape* lineShape() const { return m_line.get(); }
   SeriesPathShape* areaShape() const { return m_area.get(); }
+  /// The marker element of its own of point index; null for none (a point of the run has none).
   QuadShape* marker(int32_t index) const;
+  /// The plain markers of a series that does not animate, held as one run; null otherwise.
+  const MarkerRunShape* markerRun() const { return m_run.get(); }
 
   static constexpr int32_t kLineZ = 9000;
   static constexpr int32_t kAreaZ = 7000;
@@ -57,6 +61,8 @@ class LinePointView final : public PointViewBase {
  protected:
   std::shared_ptr<PointLabelView> makeLabel(int32_t index) override;
   std::shared_ptr<ShapeElement> seriesElement() const override { return m_line; }
+  ShapeElement* pointRun() const override { return m_run.get(); }
+  std::shared_ptr<ShapeElement> pointElement(std::size_t i) const override;
   void refreshPoint(int32_t index) override;
 
  private:
@@ -69,6 +75,13 @@ class LinePointView final : public PointViewBase {
                      const RenderTransform& context);
   void layoutMarkers(const RenderTransform& context, const std::vector<core::Point>& points,
                      const std::vector<bool>& mask, std::vector<double>& sizes);
+  /// Lays the markers out as a run when nothing animates them and every plain one (visible, in
+  /// neither set) takes one kind and style; false, and nothing changed, otherwise.
+  bool layoutMarkerRun(const RenderTransform& context, const std::vector<core::Point>& points,
+                       const std::vector<bool>& mask, std::vector<double>& sizes);
+  /// The kind and the style a plain marker of point index takes.
+  std::pair<int32_t, DrawStyle> plainMarker(const RenderTransform& context, int32_t index) const;
+  void hideMarker(int32_t index);
   /// Marks the markers of a dense series that would change no pixel as not to be painted.
   void skipCoveredMarkers(const std::vector<core::Point>& points, const std::vector<bool>& mask);
   void paintEveryMarker();
@@ -79,6 +92,7 @@ class LinePointView final : public PointViewBase {
 
   std::shared_ptr<SeriesPathShape> m_line;
   std::shared_ptr<SeriesPathShape> m_area;
+  std::shared_ptr<MarkerRunShape> m_run;
   RenderTransform m_lastContext;
   /// The markers a layout makes come from one block that the points' slots share: a dense series
   /// would otherwise scatter a million small allocations over the heap, and every pass over its

@@ -72,6 +72,9 @@ class PieBodyShape : public CachedPathShape<G> {
   double depthBottom() const { return m_depthBottom; }
 
  protected:
+  /// Six of them stand under every slice, and they test points by their geometry: the path is
+  /// built when drawn.
+  bool keepsPath() const override { return false; }
   /// z - 500 + d x distance x 1000 / extent - sin(angle), d -1 for the upper half (the back).
   float depthOrder(float distance, float angle) const;
 

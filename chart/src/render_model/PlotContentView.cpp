@@ -350,9 +350,14 @@ std::vector<ChartItemRef> PlotContentView::itemsAt(const PointF& point, bool fir
   collectElements(RenderTransform(), elements);
   orderTopmostFirst(elements);
   for (const ShapeElement* element : elements) {
-    if (!element->hitTest(point)) continue;
-    items.push_back(element->itemRef());
-    if (firstOnly) break;
+    // Parts of equal z in the order of collection, as the elements they stand for.
+    const std::size_t parts = element->partCount();
+    for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+      const ShapeElement* hit = parts != 0 ? element->part(k) : element;
+      if (!hit->hitTest(point)) continue;
+      items.push_back(hit->itemRef());
+      if (firstOnly) return items;
+    }
   }
   return items;
 }

@@ -62,6 +62,7 @@ void PointViewBase::collectElements(const RenderTransform& context,
       elements.push_back(series.get());
     for (const auto& element : m_elements)
       if (element) elements.push_back(element.get());
+    if (ShapeElement* run = pointRun()) elements.push_back(run);
     if (withChildren)
       for (const auto& label : m_labels)
         if (label) label->collectElements(context, elements);
@@ -169,25 +170,44 @@ void PointViewBase::hitTest(const core::Rect& rect, std::vector<ChartItemRef>& o
   const grphcs::RectF area{static_cast<float>(rect.left), static_cast<float>(rect.top),
                            static_cast<float>(rect.right - rect.left),
                            static_cast<float>(rect.bottom - rect.top)};
-  for (const auto& element : m_elements)
+  // Point by point, whether a point's element is its own or its part of the run.
+  const ShapeElement* run = pointRun();
+  const std::size_t parts = run ? run->partCount() : 0;
+  std::size_t k = 0;
+  const std::size_t count =
+      parts == 0 ? m_elements.size()
+                 : std::max(m_elements.size(),
+                            static_cast<std::size_t>(run->part(parts - 1)->itemRef().second) + 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    const ShapeElement* element = i < m_elements.size() ? m_elements[i].get() : nullptr;
+    if (!element) {
+      while (k < parts && run->part(k)->itemRef().second < static_cast<int64_t>(i)) ++k;
+      if (k < parts && run->part(k)->itemRef().second == static_cast<int64_t>(i))
+        element = run->part(k++);
+    }
     if (element && element->intersects(area) && element->itemRef().kind != ChartItemRef::None)
       out.push_back(element->itemRef());
+  }
+}
+
+std::shared_ptr<ShapeElement> PointViewBase::pointElement(std::size_t i) const {
+  return i < m_elements.size() ? m_elements[i] : nullptr;
 }
 
 void PointViewBase::addOutline(const ChartItemRef& item,
                                std::vector<std::unique_ptr<PointOutline>>& out) const {
   const int64_t index = item.second;
-  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size()) return;
-  if (const auto& element = m_elements[static_cast<std::size_t>(index)])
-    out.push_back(std::make_unique<PointOutline>(element));
+  if (index < 0) return;
+  if (std::shared_ptr<ShapeElement> element = pointElement(static_cast<std::size_t>(index)))
+    out.push_back(std::make_unique<PointOutline>(std::move(element)));
 }
 
 void PointViewBase::highlightElement(const ChartItemRef& item,
                                      std::vector<std::shared_ptr<ShapeElement>>& out) const {
   std::shared_ptr<ShapeElement> element;
   if (item.kind == ChartItemRef::Value) {
-    if (item.second < 0 || static_cast<std::size_t>(item.second) >= m_elements.size()) return;
-    element = m_elements[static_cast<std::size_t>(item.second)];
+    if (item.second < 0) return;
+    element = pointElement(static_cast<std::size_t>(item.second));
   } else if (item.kind == ChartItemRef::Series) {
     element = seriesElement();
   }
@@ -208,9 +228,7 @@ void PointViewBase::describeSeries(SeriesDescription& out) const {
 void PointViewBase::appendDrawnPoints(std::vector<DrawnPoint>&) const {}
 
 bool PointViewBase::dragItemRef(int32_t index, ValueEditTarget& out) const {
-  if (index < 0 || static_cast<std::size_t>(index) >= m_elements.size() ||
-      !m_elements[static_cast<std::size_t>(index)])
-    return false;
+  if (index < 0 || !pointElement(static_cast<std::size_t>(index))) return false;
   if (m_owner->seriesIndex() == -1) return false;
   const SeriesData* series = m_owner->renderSeries();
   if (!series || static_cast<std::size_t>(index) >= series->Values.size()) return false;

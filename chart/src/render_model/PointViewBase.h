@@ -151,6 +151,11 @@ class PointViewBase {
   PointLabelView& pointLabel(int32_t index);
   /// The series' element (the line) appended before the points' ones; null for none.
   virtual std::shared_ptr<ShapeElement> seriesElement() const { return nullptr; }
+  /// One element whose parts stand for points without an element of their own (see
+  /// ShapeElement::part), appended after the points' elements; null for none.
+  virtual ShapeElement* pointRun() const { return nullptr; }
+  /// The element of point i: its own, or a copy of its part of the run; null for none.
+  virtual std::shared_ptr<ShapeElement> pointElement(std::size_t i) const;
 
   /// entries[k] becomes the old entries[order[k]] (empty for -1 or an index out of range); an
   /// empty list stays empty.

@@ -16,6 +16,8 @@ class PolygonShape : public PathShapeBase {
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;
+  /// Two faces stand by every 3-D column: the path is built when drawn.
+  bool keepsPath() const override { return false; }
 };
 
 }  // namespace chart

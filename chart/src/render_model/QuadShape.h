@@ -44,6 +44,11 @@ class QuadShape : public CachedPathShape<QuadGeometry> {
   void buildPath(grphcs::IGraphics* target) override;
   /// The bounds of the geometry, for a marker of a kind and a size that draw something.
   void placeBounds();
+  /// The bounds placed as a skipped paint places them: the marker hits without a path.
+  void placeBoundsForHits() {
+    placeBounds();
+    m_boundsPlaced = true;
+  }
   /// The closed square of half-size h about (x, y), turned by angle about its centre.
   static void addRotatedSquare(grphcs::GraphicsPath& path, float x, float y, float h, float angle);
 

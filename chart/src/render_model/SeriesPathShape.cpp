@@ -1,6 +1,7 @@
 #include "render_model/SeriesPathShape.h"
 
 #include <cmath>
+#include <optional>
 
 #include "paint/HitGeometry.h"
 #include "paint/PolyLine.h"
@@ -25,6 +26,8 @@ bool isEmptyPoint(const PointF& p) {
   return std::fabs(p.x - static_cast<float>(core::kEmptyPoint.x)) < kGeometryEpsilon &&
          std::fabs(p.y - static_cast<float>(core::kEmptyPoint.y)) < kGeometryEpsilon;
 }
+
+grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b);
 
 /// One stretch of a point list: list[from], list[from + step], ... up to but not including to.
 struct Segment {
@@ -55,6 +58,57 @@ void appendStraight(const std::vector<Segment>& segments, grphcs::GraphicsPath& 
     path.addLinePointsF(last, p);
     if (squaredDistance(p, last) >= kMinimumSquaredStep) last = p;
   });
+}
+
+/// The lines an owner has found hidden, and the box of those left out.
+struct HiddenLineFilter {
+  const SeriesPathShape::HiddenLines& hidden;
+  grphcs::RectF& bounds;
+};
+
+/// appendStraight without the hidden lines: the lines it would add (the way back to the point
+/// kept from where the figure stands, then on to the next point), each left out when hidden and
+/// the figure broken there, so that no other line is added in its place.
+void appendStraightShown(const std::vector<Segment>& segments, grphcs::GraphicsPath& path,
+                         HiddenLineFilter& filter) {
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+  bool any = false;
+  // Whether the path may stand in a figure: one break serves a stretch of hidden lines.
+  bool open = true;
+  auto line = [&](const PointF& from, const PointF& to) {
+    if (!filter.hidden(from, to)) {
+      path.addLinePointsF(from, to);
+      open = true;
+      return;
+    }
+    if (open) path.startFigure();
+    open = false;
+    if (!any) {
+      left = right = from.x;
+      top = bottom = from.y;
+      any = true;
+    }
+    left = std::fmin(left, std::fmin(from.x, to.x));
+    right = std::fmax(right, std::fmax(from.x, to.x));
+    top = std::fmin(top, std::fmin(from.y, to.y));
+    bottom = std::fmax(bottom, std::fmax(from.y, to.y));
+  };
+  bool first = true, started = false;
+  PointF last, current;
+  forEachPoint(segments, [&](const PointF& p) {
+    if (first) {
+      last = p;
+      first = false;
+      return;
+    }
+    if (started && !(current == last)) line(current, last);
+    line(last, p);
+    started = true;
+    current = p;
+    if (squaredDistance(p, last) >= kMinimumSquaredStep) last = p;
+  });
+  if (any)
+    filter.bounds = unite(filter.bounds, grphcs::RectF{left, top, right - left, bottom - top});
 }
 
 void appendStep(const std::vector<Segment>& segments, grphcs::GraphicsPath& path) {
@@ -105,10 +159,13 @@ void appendSmooth(const std::vector<Segment>& segments, const SeriesCurve& curve
 }
 
 void appendCurve(const std::vector<Segment>& segments, const SeriesCurve& curve,
-                 grphcs::GraphicsPath& path) {
+                 grphcs::GraphicsPath& path, HiddenLineFilter* filter = nullptr) {
   switch (curve.kind) {
     case SeriesCurve::Straight:
-      appendStraight(segments, path);
+      if (filter)
+        appendStraightShown(segments, path, *filter);
+      else
+        appendStraight(segments, path);
       break;
     case SeriesCurve::Smooth:
       appendSmooth(segments, curve, path);
@@ -173,6 +230,12 @@ void GeometryTraits<SeriesPathGeometry>::interpolate(const SeriesPathGeometry& f
 void SeriesPathShape::geometryChanged() {
   m_linePath.reset();
   m_areaPath.reset();
+  m_hiddenLines = nullptr;
+}
+
+void SeriesPathShape::setHiddenLines(HiddenLines hidden) {
+  m_hiddenLines = std::move(hidden);
+  m_linePath.reset();
 }
 
 void SeriesPathShape::setVisiblePoints(const std::vector<bool>& mask) {
@@ -225,13 +288,17 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
   if (!m_linePath && target) target->createPath(m_linePath.put());
   grphcs::GraphicsPath* path = m_linePath.get();
   const SeriesPathGeometry& g = geometry();
+  m_hiddenBounds = grphcs::RectF();
   if (!path || g.line.size() <= 1) return;
+  std::optional<HiddenLineFilter> filter;
+  if (m_hiddenLines) filter.emplace(HiddenLineFilter{m_hiddenLines, m_hiddenBounds});
+  HiddenLineFilter* hidden = filter ? &*filter : nullptr;
   const std::vector<Run> runs = visibleRuns();
   if (m_connectionMode == JoinRuns) {
     std::vector<Segment> segments;
     segments.reserve(runs.size());
     for (const Run& run : runs) segments.push_back(forward(g.line, run));
-    if (!segments.empty()) appendCurve(segments, m_lineCurve, *path);
+    if (!segments.empty()) appendCurve(segments, m_lineCurve, *path, hidden);
     return;
   }
   // The base list has an entry per line point (the owner fills both), but a geometry set from
@@ -245,6 +312,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
         connector(run.start);
       } else {
         if (run.start != 0) connector(run.start);
+        // The drops to the base turn back on the line's ends: those stay whole.
         appendCurve({forward(g.line, run)}, m_lineCurve, *path);
         if (run.end != g.line.size()) connector(run.end - 1);
       }
@@ -258,7 +326,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
       path->addArcF(p.x - r, p.y - r, 2 * r, 2 * r, 180.0, 180.0);
       path->closeFigure();
     } else {
-      appendCurve({forward(g.line, run)}, m_lineCurve, *path);
+      appendCurve({forward(g.line, run)}, m_lineCurve, *path, hidden);
     }
     path->startFigure();
   }
@@ -297,19 +365,25 @@ void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {
 }
 
 void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
+  // Built afresh: a path built before holds the figures of its last build.
+  m_linePath.reset();
+  m_areaPath.reset();
   buildLinePath(target);
   buildAreaPath(target);
   grphcs::RectF bounds{static_cast<float>(core::kEmptyRect.left),
                        static_cast<float>(core::kEmptyRect.top),
                        static_cast<float>(core::kEmptyRect.right - core::kEmptyRect.left),
                        static_cast<float>(core::kEmptyRect.bottom - core::kEmptyRect.top)};
-  if (m_linePath) bounds = unite(bounds, boundsOf(m_linePath.get()));
+  if (m_linePath) bounds = unite(unite(bounds, boundsOf(m_linePath.get())), m_hiddenBounds);
   if (m_areaPath) bounds = unite(bounds, boundsOf(m_areaPath.get()));
   setBounds(bounds);
 }
 
 void SeriesPathShape::paint(const RenderTransform& context) {
-  if (!m_linePath || !m_areaPath) {
+  // A line without a band (or a band without a line) keeps the one path it has.
+  const bool missing = (drawStyle().strokes() && !m_linePath) ||
+                       (drawStyle().fills() && !m_areaPath) || (!m_linePath && !m_areaPath);
+  if (missing) {
     if (!context.target) return;
     updatePaths(context.target);
   }

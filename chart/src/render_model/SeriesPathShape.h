@@ -1,6 +1,7 @@
 #pragma once
 // The line, or the filled band, of one whole series of a line, step or area presentation.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/com/ComPtr.h"
@@ -51,8 +52,8 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   SeriesPathShape() = default;
 
-  /// Fills the area path, then strokes the line path; builds both first when either is missing
-  /// (nothing without a target).
+  /// Fills the area path, then strokes the line path; builds both afresh first when one that the
+  /// style draws is missing, or both are (nothing without a target).
   void paint(const RenderTransform& context) override;
   void geometryChanged() override;
   bool hitTestShape(const PointF& point) const override;
@@ -83,6 +84,15 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   int32_t clipKind() const { return m_clipKind; }
   int32_t clipFlags() const { return m_clipFlags; }
 
+  /// Answers for a straight line between two points whether what the owner paints over the
+  /// series line hides its stroke wholly, antialiased edges, caps and joins included.
+  using HiddenLines = std::function<bool(const PointF& from, const PointF& to)>;
+  /// The lines of a straight series line that hidden answers true for are left out of the line
+  /// path, its figure broken there: every pixel the change touches lies within the pen's reach of
+  /// a line left out, so none that shows changes. The bounds still hold them. Empty: every line
+  /// drawn. A change of geometry or of the visible points drops it.
+  void setHiddenLines(HiddenLines hidden);
+
   /// Rebuilds both paths and takes the bounds from them.
   void updatePaths(grphcs::IGraphics* target);
   grphcs::GraphicsPath* linePath() const { return m_linePath.get(); }
@@ -103,6 +113,9 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   template <class Visit>
   bool anyVisibleSegment(const SeriesPathGeometry& geometry, Visit visit) const;
 
+  HiddenLines m_hiddenLines;
+  /// The box of the lines the line path leaves out.
+  grphcs::RectF m_hiddenBounds;
   int32_t m_connectionMode = SeparateRuns;
   SeriesCurve m_baseCurve;
   SeriesCurve m_lineCurve;

@@ -1,5 +1,6 @@
 #pragma once
 // The leaves of the render model: one drawn line, bar, frame or text each.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +74,12 @@ class ShapeElement {
   virtual bool targetIntersects(const grphcs::RectF& rect) const = 0;
   /// The hit shape for the chart's hit regions; false when the element publishes none.
   virtual bool hitShape(HitShape& out) const;
+
+  /// An element that draws many items (the plain markers of a series) answers for each through
+  /// a part: an element of its own that hits, meets rectangles, publishes its hit shape and paints
+  /// as a separate element would. Part k is valid until the next call of part; parts have none.
+  virtual std::size_t partCount() const { return 0; }
+  virtual ShapeElement* part(std::size_t) const { return nullptr; }
 
   /// Called after every change of the geometry: drops what was built from it.
   virtual void geometryChanged() = 0;

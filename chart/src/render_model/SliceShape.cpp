@@ -97,7 +97,7 @@ bool isPointInSlice(const SliceGeometry& g, const PointF& point) {
 }
 
 bool SliceShape::hitTestShape(const PointF& point) const {
-  if (!cachedPath() || !isStrictlyInsideBounds(point)) return false;
+  if (!hasBuiltPath() || !isStrictlyInsideBounds(point)) return false;
   return isPointInSlice(geometry(), point);
 }
 

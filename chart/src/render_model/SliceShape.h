@@ -55,6 +55,8 @@ class SliceShape : public CachedPathShape<SliceGeometry> {
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;
+  /// A pie of a million points holds a million slices: the path is built when drawn.
+  bool keepsPath() const override { return false; }
 };
 
 }  // namespace chart

@@ -42,6 +42,8 @@ class ViewContext {
   /// With animations off, binding drops the elements' animators.
   void setAnimationsOff(bool off) { m_animationsOff = off; }
   bool animationsOff() const { return m_animationsOff; }
+  /// Whether animators bound now would run: a factory of the host's and animations on.
+  bool animates() const { return animationFactory() != nullptr; }
   const AnimationTiming& geometryTiming() const { return m_geometryTiming; }
   const AnimationTiming& styleTiming() const { return m_styleTiming; }
 

@@ -1,5 +1,9 @@
 #include "MarkupAttributes.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
 #include "platform/com/HResultException.h"
 #include "platform/tql/Utf.h"
 
@@ -13,11 +17,11 @@ namespace {
 
 bool isBlank(char16_t c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; }
 
-bool isNameStart(char16_t c) {
+constexpr bool isNameStart(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':';
 }
 
-bool isNameChar(char16_t c) {
+constexpr bool isNameChar(char16_t c) {
   return isNameStart(c) || (c >= u'0' && c <= u'9') || c == u'.' || c == u'-';
 }
 
@@ -31,7 +35,52 @@ bool startsWithFolded(std::string_view name, std::string_view prefix) {
   return true;
 }
 
+/// The checks that the text makes of a name after reading it, in their order.
+void checkRead(std::string_view name) {
+  if (startsWithFolded(name, "on")) refuse(u"Markup attributes cannot name event handlers");
+  if (startsWithFolded(name, "xmlns")) refuse(u"Markup attributes cannot declare namespaces");
+}
+
+bool isUtf8(std::string_view text) {
+  unsigned char bits = 0;
+  for (char c : text) bits |= static_cast<unsigned char>(c);
+  if (bits < 0x80) return true;
+  // Malformed sequences come back as U+FFFD, so only well-formed text comes back as it was.
+  return tql::toUtf8(tql::fromUtf8(text)) == text;
+}
+
 }  // namespace
+
+void checkMarkupAttributes(std::span<const MarkupGroupAttribute> attributes) {
+  // By table, without a branch per char: a chart checks the attributes of every value's group.
+  static constexpr uint8_t kStart = 1, kName = 2;
+  static constexpr std::array<uint8_t, 256> kNameBytes = [] {
+    std::array<uint8_t, 256> bytes{};
+    for (int c = 0; c < 256; ++c)
+      bytes[c] = static_cast<uint8_t>((isNameStart(static_cast<char16_t>(c)) ? kStart : 0) |
+                                      (isNameChar(static_cast<char16_t>(c)) ? kName : 0));
+    return bytes;
+  }();
+  std::size_t length = 0;
+  for (std::size_t i = 0; i < attributes.size(); ++i) {
+    const std::string_view name = attributes[i].name, value = attributes[i].value;
+    length += (i == 0 ? 0 : 1) + name.size() + 3 + value.size();
+    if (length > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
+    if (name.empty() || !(kNameBytes[static_cast<unsigned char>(name[0])] & kStart))
+      refuse(u"A markup attribute name must start with a letter, \"_\" or \":\"");
+    uint8_t all = kName;
+    for (char c : name) all &= kNameBytes[static_cast<unsigned char>(c)];
+    if (!all)
+      refuse(
+          u"A markup attribute name holds a character other than a letter, a digit, \"_\", "
+          u"\":\", \".\" or \"-\"");
+    const char first = static_cast<char>(name[0] | 0x20);
+    if (first == 'o' || first == 'x') checkRead(name);
+    for (std::size_t j = 0; j < i; ++j)
+      if (attributes[j].name == name) refuse(u"A markup attribute is given twice");
+    if (!isUtf8(value)) refuse(u"A markup attribute value is not UTF-8");
+  }
+}
 
 std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
   if (text.size() > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
@@ -64,8 +113,7 @@ std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
       }
       value = text.substr(start, i - start);
     }
-    if (startsWithFolded(name, "on")) refuse(u"Markup attributes cannot name event handlers");
-    if (startsWithFolded(name, "xmlns")) refuse(u"Markup attributes cannot declare namespaces");
+    checkRead(name);
     for (const MarkupAttribute& a : attributes)
       if (a.first == name) refuse(u"A markup attribute is given twice");
     attributes.emplace_back(std::move(name), tql::toUtf8(value));

@@ -1,10 +1,13 @@
 #pragma once
 // The attribute text of markup groups: blank-separated name=value pairs, the value either in
 // double quotes or running to the next blank.
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "platform/grphcs/MarkupGroupWriter.h"
 
 namespace grphcs {
 
@@ -15,6 +18,11 @@ using MarkupAttribute = std::pair<std::string, std::string>;
 /// XML name of ASCII letters, digits, "_", ":", ".", "-" (starting with a letter, "_" or ":"), a
 /// name of an event handler ("on..."), a namespace declaration ("xmlns...") or a repeated name.
 std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text);
+
+/// Raises what parseMarkupAttributes raises for the text of these attributes (name="value"
+/// separated by blanks, in UTF-8 bytes) for their names and length, and E_INVALIDARG for a value
+/// that is not UTF-8. Values may hold anything else: they are escaped when written.
+void checkMarkupAttributes(std::span<const MarkupGroupAttribute> attributes);
 
 constexpr std::size_t kMaxMarkupAttributeText = 4096;
 

@@ -673,29 +673,56 @@ HRESULT MarkupGraphics::run(const ops::RestoreState&) {
   return S_OK;
 }
 
-HRESULT MarkupGraphics::run(const ops::BeginGroup& c) {
+namespace {
+
+/// Views of parsed attributes, for the writer.
+std::vector<MarkupGroupAttribute> viewsOf(const std::vector<MarkupAttribute>& attributes) {
+  std::vector<MarkupGroupAttribute> views;
+  views.reserve(attributes.size() + 1);
+  for (const MarkupAttribute& a : attributes) views.push_back({a.first, a.second});
+  return views;
+}
+
+}  // namespace
+
+HRESULT MarkupGraphics::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   if (m_document->groups.size() >= static_cast<std::size_t>(kMaxGroupDepth)) return E_FAIL;
   bool writes = (m_option & kMarkupWriteGroups) != 0;
-  if (writes) m_document->svg.openGroup(parseMarkupAttributes(c.attributes.view()));
+  if (writes) m_document->svg.openGroup(attributes);
   m_document->groups.push_back(writes);
   return S_OK;
 }
 
+HRESULT MarkupGraphics::beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) {
+  return com::hresultOf([&]() -> HRESULT {
+    // The checks of a captured call, in its order.
+    checkMarkupAttributes(attributes);
+    if (!m_document) return E_UNEXPECTED;
+    return openGroup(attributes);
+  });
+}
+
+HRESULT MarkupGraphics::beginGroup(const tql::WString& attributes) {
+  return com::hresultOf([&]() -> HRESULT {
+    const std::vector<MarkupAttribute> parsed = parseMarkupAttributes(attributes.view());
+    if (!m_document) return E_UNEXPECTED;
+    return openGroup(viewsOf(parsed));
+  });
+}
+
+HRESULT MarkupGraphics::run(const ops::BeginGroup& c) {
+  return openGroup(viewsOf(parseMarkupAttributes(c.attributes.view())));
+}
+
 HRESULT MarkupGraphics::run(const ops::BeginRectGroup& c) {
-  if (m_document->groups.size() >= static_cast<std::size_t>(kMaxGroupDepth)) return E_FAIL;
-  bool writes = (m_option & kMarkupWriteGroups) != 0;
-  if (writes) {
-    std::vector<MarkupAttribute> attributes = parseMarkupAttributes(c.attributes.view());
-    bool named = false;
-    for (const MarkupAttribute& a : attributes) named = named || a.first == "data-rect";
-    if (!named)
-      attributes.emplace_back(
-          "data-rect", std::to_string(c.rect.left) + ' ' + std::to_string(c.rect.top) + ' ' +
-                           std::to_string(c.rect.right) + ' ' + std::to_string(c.rect.bottom));
-    m_document->svg.openGroup(attributes);
-  }
-  m_document->groups.push_back(writes);
-  return S_OK;
+  std::vector<MarkupAttribute> attributes = parseMarkupAttributes(c.attributes.view());
+  bool named = false;
+  for (const MarkupAttribute& a : attributes) named = named || a.first == "data-rect";
+  if (!named)
+    attributes.emplace_back("data-rect",
+                            std::to_string(c.rect.left) + ' ' + std::to_string(c.rect.top) + ' ' +
+                                std::to_string(c.rect.right) + ' ' + std::to_string(c.rect.bottom));
+  return openGroup(viewsOf(attributes));
 }
 
 HRESULT MarkupGraphics::run(const ops::EndGroup&) {

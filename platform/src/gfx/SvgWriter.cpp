@@ -5,6 +5,7 @@
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -94,41 +95,79 @@ Matrix withDeviceOffset(const Matrix& m, double offset) {
 
 }  // namespace
 
-void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {
+/// The bytes that writeEscaped copies as they are: all but the markup characters, the controls
+/// XML cannot hold and the lead byte of U+FFFE and U+FFFF.
+constexpr std::array<bool, 256> kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c)
+    plain[c] = (c >= 0x20 || c == '\t' || c == '\n' || c == '\r') && c != '&' && c != '<' &&
+               c != '>' && c != '"' && c != '\'' && c != 0xEF;
+  return plain;
+}();
+
+char* SvgWriter::writeEscaped(char* out, std::string_view text) {
+  auto put = [&out](std::string_view piece) {
+    std::memcpy(out, piece.data(), piece.size());
+    out += piece.size();
+  };
   for (std::size_t i = 0; i < text.size(); ++i) {
+    // Plain bytes copied as they are scanned: most text has nothing to escape, and most of
+    // it, the names of values, is too short for a call to copy it.
+    while (i < text.size() && kPlainBytes[static_cast<unsigned char>(text[i])]) *out++ = text[i++];
+    if (i == text.size()) break;
     unsigned char c = static_cast<unsigned char>(text[i]);
     switch (c) {
       case '&':
-        out += "&amp;";
+        put("&amp;");
         continue;
       case '<':
-        out += "&lt;";
+        put("&lt;");
         continue;
       case '>':
-        out += "&gt;";
+        put("&gt;");
         continue;
       case '"':
-        out += "&quot;";
+        put("&quot;");
         continue;
       case '\'':
-        out += "&apos;";
+        put("&apos;");
         continue;
       default:
         break;
     }
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-      out += kReplacement;
+      put(kReplacement);
       continue;
     }
     // U+FFFE and U+FFFF are not XML characters.
     if (c == 0xEF && i + 2 < text.size() && static_cast<unsigned char>(text[i + 1]) == 0xBF &&
         (static_cast<unsigned char>(text[i + 2]) == 0xBE ||
          static_cast<unsigned char>(text[i + 2]) == 0xBF)) {
-      out += kReplacement;
+      put(kReplacement);
       i += 2;
       continue;
     }
-    out += static_cast<char>(c);
+    *out++ = static_cast<char>(c);
+  }
+  return out;
+}
+
+void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {
+  out.commit(writeEscaped(out.room(escapedRoom(text.size())), text));
+}
+
+void SvgWriter::appendEscaped(DocumentText& out, std::u16string_view text) {
+  // Text is mostly ASCII: narrowed in pieces on the way, without a string of its own.
+  if (!std::all_of(text.begin(), text.end(), [](char16_t c) { return c < 0x80; })) {
+    appendEscaped(out, std::string_view(tql::toUtf8(text)));
+    return;
+  }
+  constexpr std::size_t kPiece = 256;
+  char narrow[kPiece];
+  for (std::size_t at = 0; at < text.size(); at += kPiece) {
+    const std::size_t n = std::min(kPiece, text.size() - at);
+    std::copy_n(text.begin() + static_cast<std::ptrdiff_t>(at), n, narrow);
+    appendEscaped(out, std::string_view(narrow, n));
   }
 }
 
@@ -307,33 +346,48 @@ void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
   }
   if (m_isStateGroupOpen && chain == m_stateClip) return;
   closeStateGroup();
-  if (chain.empty()) return;
-  m_body += "<g clip-path=\"url(#" + chain + ")\">\n";
-  m_isStateGroupOpen = true;
   m_stateClip = chain;
   m_stateClipSerials.clear();
   for (const ClipShape& shape : clips) m_stateClipSerials.push_back(shape.serial);
+  openStateGroup();
+}
+
+void SvgWriter::openStateGroup() {
+  if (m_stateClip.empty()) return;
+  constexpr std::string_view kOpen = "<g clip-path=\"url(#", kClose = ")\">\n";
+  char* out = m_body.room(kOpen.size() + m_stateClip.size() + kClose.size());
+  out = std::copy(kOpen.begin(), kOpen.end(), out);
+  out = std::copy(m_stateClip.begin(), m_stateClip.end(), out);
+  m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
+  m_isStateGroupOpen = true;
 }
 
 void SvgWriter::closeStateGroup() {
   if (!m_isStateGroupOpen) return;
   m_body += "</g>\n";
   m_isStateGroupOpen = false;
-  m_stateClip.clear();
-  m_stateClipSerials.clear();
 }
 
-void SvgWriter::openGroup(const std::vector<MarkupAttribute>& attributes) {
+void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   closeStateGroup();
-  m_body += "<g";
-  for (const MarkupAttribute& a : attributes) {
-    m_body += ' ';
-    m_body += a.first;
-    m_body += "=\"";
-    appendEscaped(m_body, a.second);
-    m_body += '"';
+  // In one piece of room: a chart opens a group for every value it draws.
+  std::size_t room = 4;
+  for (const MarkupGroupAttribute& a : attributes)
+    room += 4 + a.name.size() + escapedRoom(a.value.size());
+  char* out = m_body.room(room);
+  *out++ = '<';
+  *out++ = 'g';
+  for (const MarkupGroupAttribute& a : attributes) {
+    *out++ = ' ';
+    out = std::copy(a.name.begin(), a.name.end(), out);
+    *out++ = '=';
+    *out++ = '"';
+    out = writeEscaped(out, a.value);
+    *out++ = '"';
   }
-  m_body += ">\n";
+  *out++ = '>';
+  *out++ = '\n';
+  m_body.commit(out);
   ++m_openGroups;
 }
 
@@ -661,7 +715,7 @@ void SvgWriter::text(const TextBlock& block, const core::KyLogFont& font, double
     m_body += "\" y=\"";
     appendNumber(m_body, line.top + block.metrics.ascent);
     m_body += "\" xml:space=\"preserve\">";
-    appendEscaped(m_body, tql::toUtf8(line.text));
+    appendEscaped(m_body, line.text.view());
     m_body += "</text>\n";
   }
   m_body += "</g>\n";

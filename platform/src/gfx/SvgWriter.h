@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,14 +95,19 @@ class SvgWriter {
 
   /// Makes the following elements clipped to the intersection of clips (device outlines).
   void useClip(const std::vector<ClipShape>& clips) {
-    // The same shapes as the open group's: most elements follow one another under one clip.
-    if (m_isStateGroupOpen && clips.size() == m_stateClipSerials.size() &&
-        std::equal(clips.begin(), clips.end(), m_stateClipSerials.begin(),
-                   [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; }))
+    // The same shapes as the last clip's: most elements follow one another under one clip, and
+    // the groups of values close its group around each marker for the next to open it again.
+    if (clips.size() == m_stateClipSerials.size() &&
+        std::equal(
+            clips.begin(), clips.end(), m_stateClipSerials.begin(),
+            [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; })) {
+      if (!m_isStateGroupOpen) openStateGroup();
       return;
+    }
     changeClip(clips);
   }
-  void openGroup(const std::vector<MarkupAttribute>& attributes);
+  /// A group with the attributes (checked names, UTF-8 values).
+  void openGroup(std::span<const MarkupGroupAttribute> attributes);
   void closeGroup();
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
@@ -128,10 +134,18 @@ class SvgWriter {
   /// Escapes UTF-8 text for element content and double-quoted attribute values; characters that
   /// XML cannot hold become U+FFFD.
   static void appendEscaped(DocumentText& out, std::string_view text);
+  /// The same for UTF-16 text, as its UTF-8 (an unpaired surrogate becomes U+FFFD).
+  static void appendEscaped(DocumentText& out, std::u16string_view text);
+  /// Room that writeEscaped needs for n chars of text.
+  static constexpr std::size_t escapedRoom(std::size_t n) { return 6 * n; }
+  /// Writes what appendEscaped appends at out; returns its end.
+  static char* writeEscaped(char* out, std::string_view text);
 
  private:
   /// useClip for clips other than the open group's shapes.
   void changeClip(const std::vector<ClipShape>& clips);
+  /// Opens the group of the last clip (none when it clips nothing).
+  void openStateGroup();
   void closeStateGroup();
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
@@ -188,6 +202,8 @@ class SvgWriter {
   DocumentText m_body;
   uint64_t m_nextId = 1;
   bool m_isStateGroupOpen = false;
+  /// The clip chain of the last clip used, empty when it clips nothing; kept when its group
+  /// closes.
   std::string m_stateClip;
   /// The serials of the shapes that make m_stateClip.
   std::vector<uint64_t> m_stateClipSerials;

@@ -13,6 +13,8 @@
 #include "interactive/GraphicsMarkupTagger.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Picture.h"
+#include "platform/grphcs/GraphicsContentSource.h"
+#include "platform/grphcs/MarkupGraphics.h"
 #include "platform/tql/Utf.h"
 
 namespace chart::test {
@@ -108,7 +110,45 @@ TEST_F(MarkupRenderTest, TheTaggerNamesItemsAndKeepsGroupsBalanced) {
     GraphicsMarkupTagger tagger(chart.get(), target.get());
     c.announce(tagger, second);
     EXPECT_EQ(groupsOf(target.get()), c.groups);
+    // The markup target takes the attributes without their text: its document is the one that
+    // the text makes.
+    com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+    ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0), S_OK);
+    ASSERT_EQ(markup->setMarkupOption(grphcs::kMarkupWriteGroups), S_OK);
+    {
+      GraphicsMarkupTagger direct(chart.get(), markup.get());
+      c.announce(direct, second);
+    }
+    const grphcs::Recording* recording =
+        com::queryInterface<grphcs::GraphicsContentSource>(target.get())->contentRecording();
+    ASSERT_NE(recording, nullptr);
+    const std::vector<uint8_t> fromText =
+        grphcs::MarkupGraphics::renderSvg(*recording, core::Size(10, 10), nullptr);
+    std::string document;
+    ASSERT_EQ(markup->takeDocumentUtf8(&document, grphcs::kMarkupTextWithDeclaration, 0), S_OK);
+    EXPECT_EQ(document, std::string(fromText.begin(), fromText.end()));
   }
+}
+
+// The tagger keeps the number of the last series id it was asked for: items of series in turn
+// must each get their own.
+TEST_F(MarkupRenderTest, TheTaggerNamesItemsOfSeriesInTurn) {
+  com::ComPtr<IChart> chart = columnChart(kClassicVersion);
+  const int64_t ids[] = {chart->getSeriesIdAt(1), chart->getSeriesIdAt(0), 999999,
+                         chart->getSeriesIdAt(0), chart->getSeriesIdAt(1)};
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
+  GraphicsMarkupTagger tagger(chart.get(), target.get());
+  for (int64_t id : ids) {
+    tagger.beginItem(ChartItemRef{ChartItemRef::Value, id, 4});
+    tagger.endItem();
+  }
+  const std::vector<std::string> expected = {
+      "beginGroup \"class=\\\"chv_1_4 chs_1\\\"\"",   "endGroup",
+      "beginGroup \"class=\\\"chv_0_4 chs_0\\\"\"",   "endGroup",
+      "beginGroup \"class=\\\"chv_-2_4 chs_-2\\\"\"", "endGroup",
+      "beginGroup \"class=\\\"chv_0_4 chs_0\\\"\"",   "endGroup",
+      "beginGroup \"class=\\\"chv_1_4 chs_1\\\"\"",   "endGroup"};
+  EXPECT_EQ(groupsOf(target.get()), expected);
 }
 
 TEST_F(MarkupRenderTest, ARenderWithTheTaggerNamesSeriesAndValuesAndWithoutItNothing) {

@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <memory>
 #include <regex>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
@@ -432,6 +434,48 @@ TEST_F(ModelPresenterItemsTest, ALineChartHandsOutItsDrawnPointsAndAColumnChartN
   m_presenter->invalidate();
   m_presenter->paint(request(m_target.get()));
   for (const DrawnPoint& drawn : m_presenter->drawnPoints()) EXPECT_EQ(drawn.series, 1);
+}
+
+TEST_F(ModelPresenterItemsTest, ALineChartAnswersTheSameWhetherItsMarkersAnimateOrNot) {
+  // Markers that do not animate are held as one run per series, those that do as an element
+  // each: the regions, the items under the markers and the pictures must not tell them apart.
+  auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
+  struct Drawn {
+    std::vector<std::tuple<int32_t, std::array<double, 16>, int32_t, int32_t, int32_t>> regions;
+    std::vector<ChartItemRef> items;
+    std::vector<std::string> log;
+  };
+  auto draw = [&](bool animated) {
+    com::ComPtr<IChart> chart = columnChart(3, 40, animated ? 0 : 2);
+    chart->setChartTypeNotify(static_cast<int32_t>(ChartType::Line));
+    ModelChartPresenter presenter;
+    presenter.setChart(chart.get());
+    presenter.setSite(m_siteObject.get());
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+    presenter.paint(request(target.get()));
+    EXPECT_EQ(presenter.isAnimationSuppressed(), !animated);
+    if (animated) static_cast<host::ManualElementFactory&>(*site.clock.get()).runToEnd();
+    com::ComPtr<grphcs::IGraphics> settled = recordingTarget(400, 300);
+    presenter.paint(request(settled.get()));
+    Drawn out;
+    // What is drawn; paths kept from the first paint are not made again.
+    for (const std::string& call : logOf(settled.get()))
+      if (call != "createPath") out.log.push_back(call);
+    for (const ChartHitRegion& r : presenter.plotHitRegions())
+      out.regions.emplace_back(r.kind, r.coordinates, r.series, r.point, r.itemKind);
+    for (const DrawnPoint& point : presenter.drawnPoints()) {
+      ChartItemRef item;
+      if (presenter.plotItemAt(point.position, item)) out.items.push_back(item);
+    }
+    return out;
+  };
+  const Drawn run = draw(false);
+  const Drawn elements = draw(true);
+  EXPECT_EQ(run.regions.size(), elements.regions.size());
+  EXPECT_EQ(run.regions, elements.regions);
+  EXPECT_EQ(run.items.size(), 120u);
+  EXPECT_EQ(run.items, elements.items);
+  EXPECT_EQ(run.log, elements.log);
 }
 
 TEST_F(ModelPresenterItemsTest, SeriesInfosCarryTheSeriesAttributesWithWhatTheModelDrew) {

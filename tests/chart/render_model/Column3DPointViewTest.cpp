@@ -172,6 +172,37 @@ TEST_F(Column3DPointViewTest, APointThatLosesItsValueHidesItsFacesAndARemapOfNew
   EXPECT_EQ(view.faces(2).sideFace, nullptr) << "outside the points";
 }
 
+TEST_F(Column3DPointViewTest, DenseFacesKeepNoPathsAndDrawThemAgainAsTheyDrewThemFirst) {
+  // 1,000 columns in 400 pixels, each with its side and top: the faces let their paths go once
+  // drawn, and drawing builds them again with the same pixels and bounds.
+  std::vector<std::optional<double>> values;
+  for (int32_t i = 0; i < 1000; ++i) values.push_back(10.0 + (i * 37) % 80);
+  std::vector<ShapeElement*> elements = collect(columns(values));
+  sortByZValue(elements);
+  std::vector<grphcs::RectF> firstBounds, againBounds;
+  const std::vector<uint8_t> first =
+      test::paintedPng(m_paint.context, elements, core::Size(600, 400), firstBounds);
+  std::vector<const PolygonShape*> faces;
+  for (ShapeElement* element : elements)
+    if (const auto* face = dynamic_cast<PolygonShape*>(element)) {
+      EXPECT_FALSE(face->cachedPath());
+      EXPECT_TRUE(face->hasBuiltPath());
+      faces.push_back(face);
+    }
+  ASSERT_EQ(faces.size(), 2000u);
+  const std::vector<uint8_t> again =
+      test::paintedPng(m_paint.context, elements, core::Size(600, 400), againBounds);
+  EXPECT_TRUE(first == again) << "the second drawing differs from the first";
+  ASSERT_EQ(firstBounds.size(), againBounds.size());
+  for (std::size_t i = 0; i < firstBounds.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(againBounds[i].x, firstBounds[i].x);
+    EXPECT_EQ(againBounds[i].y, firstBounds[i].y);
+    EXPECT_EQ(againBounds[i].width, firstBounds[i].width);
+    EXPECT_EQ(againBounds[i].height, firstBounds[i].height);
+  }
+}
+
 TEST_F(Column3DPointViewTest, EmphasisRestylesTheFacesAndAPointBeyondTheListLaysTheViewOutAgain) {
   Column3DPointView& view = columns({40.0});
   collect(view);

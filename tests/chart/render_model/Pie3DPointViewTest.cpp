@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "common/GoldenFile.h"
 #include "module/ColorShading.h"
 #include "platform/com/Identifiers.h"
+#include "platform/grphcs/CairoGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/host/ManualElementFactory.h"
 #include "platform/host/TestProcess.h"
@@ -401,6 +403,85 @@ TEST_F(Pie3DTest, TheSideOfASliceIsTestedOnItsOwnHalfAndItsWallHangsFromTheRim) 
   EXPECT_GT(front.zValue(), back.zValue());
   HitShape shape;
   EXPECT_FALSE(front.hitShape(shape)) << "the body publishes no hit shape";
+}
+
+/// A slice that keeps its path, as every shape did: what a slice that lets it go must match.
+class KeptSlice final : public SliceShape {
+ public:
+  explicit KeptSlice(const SliceShape& slice) : SliceShape(slice) {}
+
+ protected:
+  bool keepsPath() const override { return true; }
+};
+
+TEST_F(Pie3DTest, ADenseDonutKeepsNoPathsAndDrawsThemAgainAsAKeptPathDraws) {
+  // 600 slices round the ring, most narrower than a pixel at the rim, each with its body: none
+  // keeps its path after it was drawn; drawing builds them again, with the pixels of the first
+  // time and the bounds a kept path leaves.
+  radial().setHoleFraction(0.5);
+  std::vector<double> values;
+  for (int32_t i = 0; i < 600; ++i) values.push_back(1.0 + i % 7);
+  std::vector<ShapeElement*> elements = collect(slices(values));
+  sortByZValue(elements);
+  std::vector<std::unique_ptr<KeptSlice>> twins(elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    if (auto* slice = dynamic_cast<SliceShape*>(elements[i]))
+      twins[i] = std::make_unique<KeptSlice>(*slice);
+  const core::Size size(600, 400);
+  // The twins draw each time the scene does, into a target of their own.
+  auto draw = [&](std::vector<grphcs::RectF>& bounds) {
+    std::vector<uint8_t> png = test::paintedPng(m_paint.context, elements, size, bounds);
+    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+    RenderTransform context = m_paint.context;
+    context.target = target.get();
+    for (const std::unique_ptr<KeptSlice>& twin : twins)
+      if (twin) twin->paint(context);
+    return png;
+  };
+  std::vector<grphcs::RectF> firstBounds, againBounds;
+  const std::vector<uint8_t> first = draw(firstBounds);
+  int32_t bodies = 0, tops = 0;
+  for (ShapeElement* element : elements) {
+    if (auto* face = dynamic_cast<PieCutFaceShape*>(element)) {
+      EXPECT_FALSE(face->cachedPath());
+      ++bodies;
+    } else if (auto* wall = dynamic_cast<PieWallShape*>(element)) {
+      EXPECT_FALSE(wall->cachedPath());
+      ++bodies;
+    } else if (auto* top = dynamic_cast<SliceShape*>(element)) {
+      EXPECT_FALSE(top->cachedPath());
+      EXPECT_TRUE(top->hasBuiltPath());
+      ++tops;
+    }
+  }
+  EXPECT_EQ(bodies, 6 * 600);
+  EXPECT_EQ(tops, 600);
+  const std::vector<uint8_t> again = draw(againBounds);
+  EXPECT_TRUE(first == again) << "the second drawing differs from the first";
+  ASSERT_EQ(firstBounds.size(), againBounds.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    SCOPED_TRACE(i);
+    // A kept path is drawn again as it is: the bounds stay those of the last paint.
+    const grphcs::RectF expected = twins[i] ? twins[i]->bounds() : firstBounds[i];
+    EXPECT_EQ(againBounds[i].x, expected.x);
+    EXPECT_EQ(againBounds[i].y, expected.y);
+    EXPECT_EQ(againBounds[i].width, expected.width);
+    EXPECT_EQ(againBounds[i].height, expected.height);
+  }
+  // A slice that let its path go is still hit on its surface, as its twin is: the widest one,
+  // in the middle of its sweep and its ring.
+  std::size_t widest = elements.size();
+  for (std::size_t i = 0; i < elements.size(); ++i)
+    if (twins[i] &&
+        (widest == elements.size() || twins[i]->geometry().sweep > twins[widest]->geometry().sweep))
+      widest = i;
+  ASSERT_LT(widest, elements.size());
+  const SliceGeometry& g = twins[widest]->geometry();
+  const float angle = g.startAngle + g.sweep / 2, radius = (g.innerRadius + g.outerRadius) / 2;
+  const PointF point(g.centerX + radius * std::cos(angle),
+                     g.centerY - g.yScale * radius * std::sin(angle));
+  EXPECT_TRUE(twins[widest]->hitTest(point));
+  EXPECT_TRUE(elements[widest]->hitTest(point));
 }
 
 /// Scenes over a chart, whose light setting the view follows.

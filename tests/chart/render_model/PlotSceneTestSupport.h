@@ -1,6 +1,7 @@
 #pragma once
 // Whole plot scenes of a chart's sample data: the chart's series handed to a fake plot as the
 // presenter converts them, and the scene's elements painted in z order.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
+#include "platform/grphcs/CairoGraphics.h"
 #include "render_model/QuadShape.h"
 #include "render_model/SceneOrder.h"
 
@@ -59,6 +61,20 @@ inline std::vector<std::string> paintSorted(RecordingContext& paint,
   paint.takeLog();
   paintElements(paint.context, elements);
   return paint.takeLog();
+}
+
+/// The elements painted in the order given into a new Cairo target of the size, as pictures are
+/// drawn, as PNG bytes; bounds takes each element's bounds after.
+inline std::vector<uint8_t> paintedPng(RenderTransform context,
+                                       const std::vector<ShapeElement*>& elements, core::Size size,
+                                       std::vector<grphcs::RectF>& bounds) {
+  com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+  target->setDrawingMode(grphcs::kDrawingModePicture);
+  context.target = target.get();
+  paintElements(context, elements);
+  bounds.clear();
+  for (const ShapeElement* element : elements) bounds.push_back(element->bounds());
+  return grphcs::CairoGraphics::from(target.get())->encodePng();
 }
 
 }  // namespace chart::test

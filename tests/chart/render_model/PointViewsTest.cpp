@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -8,9 +10,15 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
 #include "paint/HitRecord.h"
+#include "platform/com/Identifiers.h"
+#include "platform/grphcs/CairoGraphics.h"
+#include "platform/host/ChartHostExtension.h"
+#include "platform/host/ManualElementFactory.h"
+#include "platform/host/TestProcess.h"
 #include "render_model/ColumnPointView.h"
 #include "render_model/LinePointView.h"
 #include "render_model/PointLabelLayer.h"
+#include "render_model/SceneOrder.h"
 #include "script/ChartLabelAreaObject.h"
 
 namespace chart {
@@ -36,14 +44,26 @@ class PointViewsTest : public ::testing::Test {
     for (ShapeElement* element : elements) element->paint(m_paint.context);
     return elements;
   }
+  /// The items of the elements (or of their parts) under the point, in order.
   static std::vector<ChartItemRef> itemsUnder(const std::vector<ShapeElement*>& elements,
                                               PointF point) {
     std::vector<ChartItemRef> items;
-    for (const ShapeElement* element : elements)
-      if (element->hitTest(point)) items.push_back(element->itemRef());
+    for (const ShapeElement* element : elements) {
+      const std::size_t parts = element->partCount();
+      for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+        const ShapeElement* hit = parts != 0 ? element->part(k) : element;
+        if (hit->hitTest(point)) items.push_back(hit->itemRef());
+      }
+    }
     return items;
   }
+  /// Animations run on the host's manual clock from here on.
+  void animate(FakePlot& plot) {
+    plot.viewContext()->setHost(
+        m_process.create<host::ChartHostExtension>(ids::kCLSID_HostChartExtension));
+  }
 
+  host::TestProcess m_process;
   FakePlot m_plot;
   test::RecordingContext m_paint{core::Size(600, 400)};
 };
@@ -217,10 +237,22 @@ TEST_F(PointViewsTest, ALineHasAMarkerPerVisiblePointAndAnswersHitsOnThem) {
   ASSERT_NE(view.lineShape(), nullptr);
   EXPECT_EQ(view.areaShape(), nullptr) << "a transparent brush makes no area";
   EXPECT_FALSE(view.lineShape()->isPointVisible(2)) << "above the scale";
-  EXPECT_EQ(view.marker(2), nullptr) << "a point never shown gets no marker";
-  EXPECT_EQ(view.marker(1)->geometry(), (QuadGeometry{200.0f, 200.0f, 4.0, 0.0, 0.0}));
+  const MarkerRunShape* run = view.markerRun();
+  ASSERT_NE(run, nullptr) << "markers that do not animate are held as one run";
+  EXPECT_EQ(run->find(2), -1) << "a point never shown gets no marker";
+  ASSERT_EQ(run->find(1), 1);
+  EXPECT_EQ(view.marker(1), nullptr) << "nor an element of its own";
+  EXPECT_EQ(run->stamp(1).geometry(), (QuadGeometry{200.0f, 200.0f, 4.0, 0.0, 0.0}));
   EXPECT_EQ(itemsUnder(elements, PointF(201, 201)),
             (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 1}}));
+  std::vector<ChartItemRef> inRect;
+  view.hitTest(core::Rect(190, 190, 410, 250), inRect);
+  EXPECT_EQ(inRect, (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 1},
+                                               {ChartItemRef::Value, 20, 3}}));
+  std::vector<std::unique_ptr<PointOutline>> outlines;
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 20, 1}, outlines);
+  view.addOutline(ChartItemRef{ChartItemRef::Value, 20, 2}, outlines);
+  EXPECT_EQ(outlines.size(), 1u) << "a point of the run has an outline, a hidden one none";
 
   PointF position;
   ChartItemRef item;
@@ -259,36 +291,48 @@ TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
     series.setMarkerSize(3.0);
     auto& view = static_cast<LinePointView&>(*series.pointView());
     paint(view);
+    const MarkerRunShape& run = *view.markerRun();
+    ASSERT_EQ(run.size(), c.count);
     auto skipped = [&] {
       std::size_t n = 0;
-      for (std::size_t i = 0; i < c.count; ++i)
-        n += view.marker(static_cast<int32_t>(i))->isPaintSkipped() ? 1 : 0;
+      for (std::size_t k = 0; k < run.size(); ++k) n += run.isPaintSkipped(k) ? 1 : 0;
       return n;
     };
     EXPECT_EQ(skipped() > 0, c.skips);
-    EXPECT_FALSE(view.marker(0)->isPaintSkipped())
-        << "the first marker's left edge is covered by no other";
-    EXPECT_FALSE(view.marker(static_cast<int32_t>(c.count) - 1)->isPaintSkipped());
+    EXPECT_FALSE(run.isPaintSkipped(0)) << "the first marker's left edge is covered by no other";
+    EXPECT_FALSE(run.isPaintSkipped(c.count - 1));
     if (!c.skips) continue;
-    int32_t unpainted = 0;
-    while (!view.marker(unpainted)->isPaintSkipped()) ++unpainted;
-    const QuadGeometry& hidden = view.marker(unpainted)->geometry();
-    EXPECT_TRUE(view.marker(unpainted)->hitTest(PointF(hidden.x, hidden.y)))
+    std::size_t unpainted = 0;
+    while (!run.isPaintSkipped(unpainted)) ++unpainted;
+    const QuadShape& hidden = run.stamp(unpainted);
+    EXPECT_TRUE(hidden.drawsNothing());
+    EXPECT_TRUE(hidden.hitTest(PointF(hidden.geometry().x, hidden.geometry().y)))
         << "a marker left unpainted still hits";
-    view.addToSet1(unpainted);
+    const int32_t point = run.index(unpainted);
+    view.addToSet1(point);
     EXPECT_EQ(skipped(), 0u) << "an emphasised marker may uncover others";
+    ASSERT_NE(view.marker(point), nullptr) << "it leaves the run";
+    EXPECT_EQ(run.size(), c.count - 1);
   }
 }
 
 TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) {
   // The markers a layout makes share one block; one made by a later layout, or a slot dropped by
-  // a remap, must leave every other marker whole (the sanitised build checks the memory).
+  // a remap, must leave every other marker whole (the sanitised build checks the memory). Markers
+  // that animate are elements of their own.
+  animate(m_plot);
+  auto settle = [&](PointViewBase& view) {
+    paint(view);
+    m_process.timelines().runToEnd();
+    return paint(view);
+  };
   SeriesView& series = m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, 150, 30});
   series.setDefaultPointStyle(fillStyle(0xFF3366CCu));
   series.setMarkerKind(QuadShape::Square);
   series.setMarkerSize(4.0);
   auto& view = static_cast<LinePointView&>(*series.pointView());
-  paint(view);
+  settle(view);
+  EXPECT_EQ(view.markerRun(), nullptr);
   ASSERT_EQ(view.marker(2), nullptr) << "above the scale";
   const QuadShape* first = view.marker(0);
   const QuadShape* last = view.marker(3);
@@ -298,7 +342,7 @@ TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) 
   ValueColumn positions{1.0, 2.0, 3.0, 4.0};
   series.setValues({positions, ValueColumn{10.0, 50.0, 90.0, 30.0}});
   view.invalidateLayout();
-  paint(view);
+  settle(view);
   ASSERT_NE(view.marker(2), nullptr) << "made when the point comes into range";
   EXPECT_EQ(view.marker(0), first) << "a marker is kept across layouts";
   EXPECT_EQ(view.marker(2)->geometry(), (QuadGeometry{300.0f, 120.0f, 4.0, 0.0, 0.0}));
@@ -307,10 +351,176 @@ TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) 
   EXPECT_EQ(view.marker(0), last);
   series.setValues({ValueColumn{1.0, 2.0}, ValueColumn{30.0, 90.0}});
   view.invalidateLayout();
-  const std::vector<ShapeElement*> elements = paint(view);
+  const std::vector<ShapeElement*> elements = settle(view);
   EXPECT_EQ(itemsUnder(elements, PointF(101, 241)),
             (std::vector<ChartItemRef>{{ChartItemRef::Value, 20, 0}}))
       << "the kept marker of the old last point moved to the first place";
+}
+
+TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
+  // A dense series drawn twice: its markers held as one run (nothing animates), and as an
+  // element per point (animations on, run to their end). The pictures must be the same pixel for
+  // pixel, the items under the points and in rectangles the same, plain and with emphasis.
+  const core::Size size(600, 400);
+  struct Drawn {
+    com::ComPtr<grphcs::IGraphics> target;
+    std::vector<ChartItemRef> hits;
+    std::vector<ChartItemRef> inRect;
+    bool run = false;
+  };
+  auto draw = [&](bool animated, const std::vector<int32_t>& set1,
+                  const std::vector<int32_t>& set2) {
+    FakePlot plot;
+    if (animated) animate(plot);
+    std::vector<std::optional<double>> values;
+    for (int32_t i = 0; i < 3000; ++i)
+      values.emplace_back(50.0 + 30.0 * std::sin(0.004 * i) +
+                          8.0 * std::fmod(std::fabs(std::sin(i * 12.9898) * 43758.5453), 1.0));
+    SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, values);
+    series.setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 1), 0x00FFFFFFu));
+    series.setDefaultPointStyle(fillStyle(0xFFCC6633u));
+    series.setMarkerKind(QuadShape::Circle);
+    series.setMarkerSize(3.0);
+    auto& view = static_cast<LinePointView&>(*series.pointView());
+    Drawn out;
+    out.target = grphcs::CairoGraphics::create(size);
+    const grphcs::BrushSpec white(0xFFFFFFFFu);
+    out.target->fillRectangle(&white, core::Rect(0, 0, size.width, size.height), nullptr);
+    RenderTransform context;
+    context.area = core::Rect(0, 0, size.width, size.height);
+    context.target = out.target.get();
+    std::vector<ShapeElement*> elements;
+    auto collect = [&] {
+      elements.clear();
+      view.collectElements(context, elements, false);
+      sortByZValue(elements);
+    };
+    RenderTransform dry = context;
+    dry.target = nullptr;
+    collect();
+    paintElements(dry, elements);
+    if (animated) m_process.timelines().runToEnd();
+    for (const int32_t i : set1) view.addToSet1(i);
+    for (const int32_t i : set2) view.addToSet2(i);
+    if (animated) m_process.timelines().runToEnd();
+    collect();
+    paintElements(context, elements);
+    out.run = view.markerRun() != nullptr;
+    for (int32_t x = 50; x < 450; x += 7)
+      for (int32_t y = 100; y < 300; y += 3) {
+        const std::vector<ChartItemRef> items = itemsUnder(elements, PointF(x, y));
+        out.hits.insert(out.hits.end(), items.begin(), items.end());
+      }
+    view.hitTest(core::Rect(200, 150, 260, 200), out.inRect);
+    return out;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int32_t> set1;
+    std::vector<int32_t> set2;
+  };
+  const Case cases[] = {
+      {"plain", {}, {}},
+      {"emphasised", {1500}, {10, 2999}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Drawn run = draw(false, c.set1, c.set2);
+    const Drawn elements = draw(true, c.set1, c.set2);
+    ASSERT_TRUE(run.run);
+    ASSERT_FALSE(elements.run);
+    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(run.target.get());
+    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(elements.target.get());
+    int64_t differing = 0;
+    for (int32_t y = 0; y < size.height; ++y)
+      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    EXPECT_FALSE(run.hits.empty());
+    EXPECT_EQ(run.hits, elements.hits);
+    EXPECT_FALSE(run.inRect.empty());
+    EXPECT_EQ(run.inRect, elements.inRect);
+  }
+}
+
+TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureStaysTheSame) {
+  // A dense series whose opaque markers cover its line in places, drawn with the hidden lines
+  // left out and with the whole line: pixel for pixel the same, with fewer lines stroked.
+  const core::Size size(600, 400);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double markerSize;
+    int32_t penWidth;
+    uint32_t join;
+    int32_t connection;
+    bool hides;
+  };
+  const Case cases[] = {
+      {"circles, pen 1", QuadShape::Circle, 3.0, 1, grphcs::kJoinRound, 1, true},
+      {"circles, pen 2", QuadShape::Circle, 4.0, 2, grphcs::kJoinRound, 1, true},
+      {"squares, pen 3, bevelled", QuadShape::Square, 3.0, 3, grphcs::kJoinBevel, 1, true},
+      {"diamonds, joined across gaps", QuadShape::Diamond, 4.0, 1, grphcs::kJoinRound, 2, true},
+      {"mitred joins reach too far", QuadShape::Circle, 3.0, 2, grphcs::kJoinMiter, 1, false},
+      {"dropping to the base", QuadShape::Circle, 3.0, 1, grphcs::kJoinRound, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto draw = [&](bool whole, std::size_t& lines, grphcs::RectF& bounds) {
+      FakePlot plot;
+      std::vector<std::optional<double>> values;
+      for (int32_t i = 0; i < 4000; ++i)
+        values.emplace_back(
+            i % 997 == 500
+                ? std::nullopt
+                : std::optional<double>(
+                      50.0 + 25.0 * std::sin(0.003 * i) +
+                      6.0 * std::fmod(std::fabs(std::sin(i * 12.9898) * 43758.5453), 1.0)));
+      SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, values);
+      grphcs::PenSpec pen(0xFF3366CCu, c.penWidth);
+      pen.lineJoin = c.join;
+      pen.startCap = pen.endCap = grphcs::kCapSquare;
+      series.setSeriesStyle(DrawStyle(pen, 0x00FFFFFFu));
+      series.setDefaultPointStyle(fillStyle(0xFFCC6633u));
+      series.setMarkerKind(c.kind);
+      series.setMarkerSize(c.markerSize);
+      series.setConnectionMode(c.connection);
+      auto& view = static_cast<LinePointView&>(*series.pointView());
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+      const grphcs::BrushSpec white(0xFFFFFFFFu);
+      target->fillRectangle(&white, core::Rect(0, 0, size.width, size.height), nullptr);
+      RenderTransform context;
+      context.area = core::Rect(0, 0, size.width, size.height);
+      context.target = target.get();
+      std::vector<ShapeElement*> elements;
+      view.collectElements(context, elements, false);
+      sortByZValue(elements);
+      if (whole) view.lineShape()->setHiddenLines(nullptr);
+      paintElements(context, elements);
+      // The lines stroked, as a recording target lists the line's path.
+      test::RecordingContext recording(size);
+      view.lineShape()->updatePaths(recording.context.target);
+      view.lineShape()->paint(recording.context);
+      lines = 0;
+      for (const std::string& entry : recording.takeLog())
+        for (std::size_t at = entry.find("addLine"); at != std::string::npos;
+             at = entry.find("addLine", at + 1))
+          ++lines;
+      bounds = view.lineShape()->bounds();
+      return target;
+    };
+    std::size_t shortLines = 0, wholeLines = 0;
+    grphcs::RectF shortBounds, wholeBounds;
+    const com::ComPtr<grphcs::IGraphics> shortcut = draw(false, shortLines, shortBounds);
+    const com::ComPtr<grphcs::IGraphics> whole = draw(true, wholeLines, wholeBounds);
+    EXPECT_EQ(shortLines < wholeLines, c.hides) << shortLines << " of " << wholeLines;
+    EXPECT_EQ(shortBounds, wholeBounds) << "the bounds hold the lines left out";
+    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(shortcut.get());
+    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(whole.get());
+    int64_t differing = 0;
+    for (int32_t y = 0; y < size.height; ++y)
+      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
+    EXPECT_EQ(differing, 0);
+  }
 }
 
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {

@@ -67,6 +67,7 @@ TEST_F(SeriesPathShapeTest, HiddenPointsSplitTheLineByTheConnectionMode) {
     shape.setGeometry(fivePoints());
     shape.setVisiblePoints({true, true, false, true, false});
     EXPECT_EQ(paintLog(shape), c.expected);
+    EXPECT_EQ(paintLog(shape), c.expected) << "a repaint draws each figure once";
   }
 }
 
@@ -85,12 +86,12 @@ TEST_F(SeriesPathShapeTest, AnAreaIsOneClosedBandPerRunWithTheBaseBackwards) {
   SeriesPathGeometry g = fivePoints();
   shape.setGeometry(g);
   shape.setVisiblePoints({true, true, true, false, false});
-  EXPECT_EQ(
-      paintLog(shape),
-      (std::vector<std::string>{
-          "fillPath solid(#80FF0000) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (50,60); "
-          "addLinePointsF (50,100) (30,100); addLinePointsF (30,100) (10,100); closeFigure; "
-          "startFigure} pen(null)"}));
+  const std::vector<std::string> band{
+      "fillPath solid(#80FF0000) path{addLinePointsF (10,80) (30,70); addLinePointsF (30,70) (50,60); "
+      "addLinePointsF (50,100) (30,100); addLinePointsF (30,100) (10,100); closeFigure; "
+      "startFigure} pen(null)"};
+  EXPECT_EQ(paintLog(shape), band);
+  EXPECT_EQ(paintLog(shape), band) << "a repaint fills the band once";
 }
 
 TEST_F(SeriesPathShapeTest, SmoothingThatCannotBeComputedFallsBackToStraightSegments) {

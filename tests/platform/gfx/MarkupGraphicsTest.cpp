@@ -2,6 +2,7 @@
 
 #include "GraphicsTestSupport.h"
 #include "platform/grphcs/MarkupDocumentBytes.h"
+#include "platform/grphcs/MarkupGroupWriter.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/tql/Utf.h"
 
@@ -78,6 +79,113 @@ TEST(MarkupGraphicsTest, AttributeValuesAndTextAreEscaped) {
       << document;
   EXPECT_NE(document.find(">1 &lt; 2 &amp;&amp; 3 &gt; 2\xEF\xBF\xBD</text>"), std::string::npos)
       << "the control character becomes U+FFFD";
+}
+
+// A group handed over as attributes writes what the text that names them writes, and is refused
+// where that text would be, leaving the document as it was.
+TEST(MarkupGraphicsTest, AttributedGroupsWriteWhatTheirTextWrites) {
+  struct Case {
+    const char* what;
+    std::vector<MarkupGroupAttribute> attributes;
+    const char16_t* text;  // the text of the same group; null: one that no text can name
+    const char* written;   // the group as written; null: refused
+  };
+  const std::string longValue(5000, 'v');
+  const Case cases[] = {
+      {"no attributes", {}, u"", "<g>"},
+      {"a class",
+       {{"class", "chv_1_2 chs_1"}},
+       u"class=\"chv_1_2 chs_1\"",
+       "<g class=\"chv_1_2 chs_1\">"},
+      {"escaped values",
+       {{"title", "a<b&c>d"}, {"data-x", "it's\x01"}},
+       u"title=\"a<b&c>d\" data-x=it's\u0001",
+       "<g title=\"a&lt;b&amp;c&gt;d\" data-x=\"it&apos;s\xEF\xBF\xBD\">"},
+      {"text beyond ASCII",
+       {{"data-x", "\xC3\xA9\xEF\xBF\xBF\xEF\xBC\xA1"}},
+       u"data-x=\u00E9\uFFFF\uFF21",
+       "<g data-x=\"\xC3\xA9\xEF\xBF\xBD\xEF\xBC\xA1\">"},
+      {"names of every kind",
+       {{"_a:b.c-9", "1"}, {"Z", ""}},
+       u"_a:b.c-9=1 Z=\"\"",
+       "<g _a:b.c-9=\"1\" Z=\"\">"},
+      {"quotes and blanks in a value", {{"a", "\"q\" r"}}, nullptr, "<g a=\"&quot;q&quot; r\">"},
+      {"an empty name", {{"", "1"}}, nullptr, nullptr},
+      {"a name starting with a digit", {{"9a", "1"}}, nullptr, nullptr},
+      {"a blank in a name", {{"a b", "1"}}, nullptr, nullptr},
+      {"an event handler", {{"OnClick", "x"}}, nullptr, nullptr},
+      {"a namespace", {{"xmlns:q", "x"}}, nullptr, nullptr},
+      {"a name given twice", {{"a", "1"}, {"b", "2"}, {"a", "3"}}, nullptr, nullptr},
+      {"a value that is not UTF-8", {{"a", "\xC3("}}, nullptr, nullptr},
+      {"too long", {{"a", longValue}}, nullptr, nullptr},
+  };
+  const std::string empty = [] {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    return take(*markup);
+  }();
+  auto document = [](auto&& open, HRESULT expected) {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    markup->setMarkupOption(kMarkupWriteGroups);
+    EXPECT_EQ(open(*markup), expected);
+    if (SUCCEEDED(expected)) {
+      EXPECT_EQ(markup->endGroup(), S_OK);
+    }
+    return take(*markup);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    com::ComPtr<MarkupGroupWriter> unbegun = MarkupGraphics::create().as<MarkupGroupWriter>();
+    ASSERT_TRUE(unbegun);
+    EXPECT_EQ(unbegun->beginAttributedGroup(c.attributes), c.written ? E_UNEXPECTED : E_INVALIDARG)
+        << "the attributes are checked before the document is looked for";
+    const std::string attributed = document(
+        [&](IMarkupGraphics& markup) {
+          return com::queryInterface<MarkupGroupWriter>(&markup)->beginAttributedGroup(
+              c.attributes);
+        },
+        c.written ? S_OK : E_INVALIDARG);
+    if (!c.written) {
+      EXPECT_EQ(attributed, empty) << "a refused group leaves the document as it was";
+      continue;
+    }
+    EXPECT_TRUE(gfxtest::isWellFormedXml(attributed)) << attributed;
+    EXPECT_NE(attributed.find(std::string(c.written) + "\n</g>\n"), std::string::npos)
+        << attributed;
+    if (c.text) {
+      EXPECT_EQ(attributed,
+                document([&](IMarkupGraphics& markup) { return markup.beginGroup(c.text); }, S_OK));
+    }
+  }
+}
+
+// Text is escaped on its way from UTF-16, in pieces when it is ASCII: the same text as its UTF-8.
+TEST(MarkupGraphicsTest, TextLinesAreEscapedAsTheirUtf8) {
+  const std::u16string longLine = std::u16string(300, u'x') + u"<&>" + std::u16string(300, u'y');
+  struct Case {
+    const char* what;
+    std::u16string text;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"ASCII across pieces", longLine, tql::toUtf8(longLine).replace(300, 3, "&lt;&amp;&gt;")},
+      {"beyond ASCII", u"\u00E9\"\uFFFE\U0001F600", "\xC3\xA9&quot;\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+      {"an unpaired surrogate", std::u16string(u"a") + char16_t(0xD800) + u"'",
+       "a\xEF\xBF\xBD&apos;"},
+  };
+  const BrushSpec black(0xFF000000u);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 200, 40), 0), S_OK);
+    ASSERT_EQ(markup->drawTextAtN(c.text.data(), static_cast<int32_t>(c.text.size()), 0, 20,
+                                  gfxtest::font(10), &black, 0),
+              S_OK);
+    const std::string document = take(*markup);
+    EXPECT_TRUE(gfxtest::isWellFormedXml(document)) << document;
+    EXPECT_NE(document.find("preserve\">" + c.written + "</text>"), std::string::npos) << document;
+  }
 }
 
 // Elements mostly share a transform, and the document keeps the text of the last one; each element
@@ -161,6 +269,39 @@ TEST(MarkupGraphicsTest, AnswersItsInterfacesAndTheDocumentHold) {
   EXPECT_EQ(created, nullptr);
 }
 
+// Groups close the clip's group around what they hold, and what follows under the same clip opens
+// it again without defining the clip again; no clip, no group.
+TEST(MarkupGraphicsTest, AClipOutlivesTheGroupsThatCloseItsGroup) {
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  ASSERT_EQ(markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0), S_OK);
+  markup->setMarkupOption(kMarkupWriteGroups);
+  const BrushSpec brush(0xFF336699u);
+  auto square = [&] { markup->fillRectangle(&brush, core::Rect(1, 1, 2, 2), nullptr); };
+  markup->saveState();
+  markup->setClip(core::Rect(0, 0, 8, 8));
+  for (const char16_t* group : {u"class=v0", u"class=v1"}) {
+    markup->beginGroup(group);
+    square();
+    markup->endGroup();
+  }
+  square();
+  markup->restoreState();
+  square();
+  markup->beginGroup(u"class=v2");
+  square();
+  markup->endGroup();
+  const std::string document = take(*markup);
+  EXPECT_TRUE(gfxtest::isWellFormedXml(document)) << document;
+  const std::string path = "<path d=\"M1 1 L2 1 L2 2 L1 2 Z\" fill=\"#336699\"/>\n";
+  const std::string clipped = "<g clip-path=\"url(#c1)\">\n" + path + "</g>\n";
+  EXPECT_NE(document.find("<g class=\"v0\">\n<defs><clipPath id=\"c1\"><path d=\"M0 0 L8 0 L8 8 L0 "
+                          "8 Z\" clip-rule=\"nonzero\"/></clipPath></defs>\n" +
+                          clipped + "</g>\n<g class=\"v1\">\n" + clipped + "</g>\n" + clipped +
+                          path + "<g class=\"v2\">\n" + path + "</g>\n</svg>"),
+            std::string::npos)
+      << document;
+}
+
 // A picture takes the document as bytes: the same document as the text, under the same checks,
 // and a refused call keeps the document.
 TEST(MarkupGraphicsTest, HandsTheDocumentOverAsBytes) {
@@ -196,6 +337,34 @@ TEST(MarkupGraphicsTest, HandsTheDocumentOverAsBytes) {
   }
   EXPECT_EQ(direct->takeDocumentBytes(&bytes, 0, 0), E_UNEXPECTED)
       << "the document was handed over";
+}
+
+// The length a document is expected to have is room only: shorter or longer, the document is the
+// same.
+TEST(MarkupGraphicsTest, AnExpectedLengthLeavesTheDocumentAsItIs) {
+  auto documentAfter = [](std::size_t expected) {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup.as<MarkupDocumentBytes>()->expectDocumentSize(expected);
+    markup->beginDocument(nullptr, u"T", core::Rect(0, 0, 400, 300), 0);
+    markup->setMarkupOption(kMarkupWriteGroups);
+    const BrushSpec brush(0xFF336699u);
+    for (int32_t i = 0; i < 5000; ++i) {
+      markup->beginGroup(u"class=chv_0_" + tql::WString(tql::fromUtf8(std::to_string(i))));
+      markup->fillRectangle(&brush, core::Rect(i % 400, i % 300, i % 400 + 3, i % 300 + 3),
+                            nullptr);
+      markup->endGroup();
+    }
+    std::vector<uint8_t> bytes;
+    EXPECT_EQ(markup.as<MarkupDocumentBytes>()->takeDocumentBytes(&bytes, 0, 0), S_OK);
+    return std::string(bytes.begin(), bytes.end());
+  };
+  const std::string unexpected = documentAfter(0);
+  ASSERT_GT(unexpected.size(), 100000u) << "long enough to grow more than once";
+  for (std::size_t expected :
+       {std::size_t{1}, unexpected.size() / 3, unexpected.size(), unexpected.size() * 4}) {
+    SCOPED_TRACE(expected);
+    EXPECT_EQ(documentAfter(expected), unexpected);
+  }
 }
 
 // An outline without a frame is written from the caller's points: bad calls are still told and

@@ -1,6 +1,7 @@
 #pragma once
 // The markup target's document handed over as the bytes of a picture. Not an interface for the
 // component.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,9 @@ struct MarkupDocumentBytes : IUnknown {
   /// As IMarkupGraphics::takeDocumentUtf8 (the same checks and answers), into bytes.
   virtual HRESULT takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag,
                                     int32_t reserved) = 0;
+  /// The next document that begins is about this long: its text starts with that much room.
+  /// A document of a large chart doubled its room a dozen times, each a copy into fresh pages.
+  virtual void expectDocumentSize(std::size_t bytes) = 0;
 
  protected:
   ~MarkupDocumentBytes() = default;

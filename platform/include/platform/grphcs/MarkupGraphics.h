@@ -8,6 +8,7 @@
 #include "platform/grphcs/GraphicsDispatch.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/MarkupDocumentBytes.h"
+#include "platform/grphcs/MarkupGroupWriter.h"
 #include "platform/grphcs/Recording.h"
 
 namespace grphcs {
@@ -24,14 +25,16 @@ struct MarkupDocument;
 class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
                                     public GraphicsDispatch<MarkupGraphics, IMarkupGraphics>,
                                     public GraphicsContentSource,
-                                    public MarkupDocumentBytes {
+                                    public MarkupDocumentBytes,
+                                    public MarkupGroupWriter {
  public:
   static constexpr com::InterfaceEntry<MarkupGraphics> kInterfaceMap[] = {
       com::entry<MarkupGraphics, IMarkupGraphics>(),
       com::entryAs<MarkupGraphics, IMarkupGraphics>(IGraphics::iid),
       com::entryAs<MarkupGraphics, IMarkupGraphics>(ids::kIID_MarkupDocumentHold),
       com::entry<MarkupGraphics, GraphicsContentSource>(),
-      com::entry<MarkupGraphics, MarkupDocumentBytes>()};
+      com::entry<MarkupGraphics, MarkupDocumentBytes>(),
+      com::entry<MarkupGraphics, MarkupGroupWriter>()};
 
   /// A new markup target without a document; raises std::bad_alloc when out of memory.
   static com::ComPtr<IMarkupGraphics> create();
@@ -60,6 +63,10 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   // MarkupDocumentBytes.
   HRESULT takeDocumentBytes(std::vector<uint8_t>* bytes, int32_t flag, int32_t reserved) override;
+  void expectDocumentSize(std::size_t bytes) override { m_lastDocumentSize = bytes; }
+
+  // MarkupGroupWriter.
+  HRESULT beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) override;
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
@@ -99,6 +106,9 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   HRESULT fillPolygon(const BrushBase* brush, const core::Point* points, int32_t pointsCount,
                       int32_t fillMode, const PenSpec* framePen) override;
 
+  /// The attribute text is parsed once, where the call is taken, and not kept.
+  HRESULT beginGroup(const tql::WString& attributes) override;
+
   template <class Call>
   HRESULT execute(Call& call) {
     if (!m_document) return E_UNEXPECTED;
@@ -110,6 +120,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 #define GRPHCS_DECLARE_RUN(Type, ...) HRESULT run(const ops::Type& call);
   GRPHCS_DRAW_OPERATIONS(GRPHCS_DECLARE_RUN)
 #undef GRPHCS_DECLARE_RUN
+  /// A group with the checked attributes, or none when groups are not written.
+  HRESULT openGroup(std::span<const MarkupGroupAttribute> attributes);
   HRESULT fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
                               int32_t fillRule);
 

@@ -1,0 +1,130 @@
+#include "render_model/MarkerRunShape.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace chart {
+
+MarkerRunShape::MarkerRunShape() : m_stamp(*this) {
+  setVisible(true);
+  setHitTestable(true);
+}
+
+void MarkerRunShape::reset(int32_t kind, double size, const DrawStyle& style, int32_t z,
+                           int64_t series) {
+  m_markers.clear();
+  m_drawn.clear();
+  m_series = series;
+  m_painted = false;
+  setGeometry(QuadGeometry{0.0f, 0.0f, size, 0.0, 0.0});
+  setDrawStyle(style);
+  setZValue(z);
+  m_stamp.setMarkerKind(kind);
+  m_stamp.setDrawStyle(style);
+  m_stamp.setZValue(z);
+  m_stamp.setVisible(true);
+  m_stamp.setHitTestable(true);
+}
+
+void MarkerRunShape::append(int32_t index, float x, float y) {
+  m_markers.push_back(Marker{index, x, y});
+  if (!m_drawn.empty()) m_drawn.push_back(1);
+}
+
+std::ptrdiff_t MarkerRunShape::find(int32_t index) const {
+  const auto it = std::lower_bound(m_markers.begin(), m_markers.end(), index,
+                                   [](const Marker& m, int32_t i) { return m.index < i; });
+  return it != m_markers.end() && it->index == index ? it - m_markers.begin() : -1;
+}
+
+void MarkerRunShape::remove(int32_t index) {
+  const std::ptrdiff_t k = find(index);
+  if (k < 0) return;
+  m_markers.erase(m_markers.begin() + k);
+  if (!m_drawn.empty()) m_drawn.erase(m_drawn.begin() + k);
+}
+
+void MarkerRunShape::remap(const std::vector<int32_t>& order) {
+  std::vector<Marker> markers;
+  std::vector<uint8_t> drawn;
+  for (std::size_t k = 0; k < order.size() && k <= static_cast<std::size_t>(INT32_MAX); ++k) {
+    const std::ptrdiff_t from = order[k] >= 0 ? find(order[k]) : -1;
+    if (from < 0) continue;
+    const Marker& m = m_markers[static_cast<std::size_t>(from)];
+    markers.push_back(Marker{static_cast<int32_t>(k), m.x, m.y});
+    if (!m_drawn.empty()) drawn.push_back(m_drawn[static_cast<std::size_t>(from)]);
+  }
+  m_markers.swap(markers);
+  m_drawn.swap(drawn);
+}
+
+void MarkerRunShape::setPainted(std::vector<uint8_t> drawn) {
+  if (!drawn.empty() && drawn.size() != m_markers.size()) drawn.clear();
+  m_drawn = std::move(drawn);
+}
+
+QuadShape& MarkerRunShape::stamp(std::size_t k) const {
+  const Marker& m = m_markers[k];
+  const QuadGeometry& shared = geometry();
+  m_stamp.setGeometry(QuadGeometry{m.x, m.y, shared.size, 0.0, 0.0});
+  m_stamp.setItemRef(ChartItemRef().setSeriesPoint(m_series, m.index));
+  m_stamp.setPaintSkipped(isPaintSkipped(k));
+  m_stamp.placeForHits();
+  return m_stamp;
+}
+
+void MarkerRunShape::Stamp::placeForHits() {
+  // As an element of its own: no bounds before its first paint, then those of its geometry.
+  setBounds(grphcs::RectF{});
+  if (m_run.m_painted) placeBoundsForHits();
+}
+
+void MarkerRunShape::Stamp::paint(const RenderTransform& context) {
+  QuadShape::paint(context);
+  if (context.target) m_run.m_painted = true;
+}
+
+void MarkerRunShape::paint(const RenderTransform& context) {
+  for (std::size_t k = 0; k < m_markers.size(); ++k)
+    if (!isPaintSkipped(k)) stamp(k).paint(context);
+  if (!context.target) return;
+  m_painted = true;
+  // The run's bounds hold every marker's.
+  float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+  bool any = false;
+  for (std::size_t k = 0; k < m_markers.size(); ++k) {
+    const grphcs::RectF& b = stamp(k).bounds();
+    if (b.width <= 0.0f && b.height <= 0.0f) continue;
+    left = any ? std::min(left, b.x) : b.x;
+    top = any ? std::min(top, b.y) : b.y;
+    right = any ? std::max(right, b.x + b.width) : b.x + b.width;
+    bottom = any ? std::max(bottom, b.y + b.height) : b.y + b.height;
+    any = true;
+  }
+  setBounds(grphcs::RectF{left, top, right - left, bottom - top});
+}
+
+void MarkerRunShape::geometryChanged() {
+  m_painted = false;
+  setBounds(grphcs::RectF{});
+}
+
+bool MarkerRunShape::hitTestShape(const PointF& point) const {
+  for (std::size_t k = 0; k < m_markers.size(); ++k)
+    if (stamp(k).hitTest(point)) return true;
+  return false;
+}
+
+bool MarkerRunShape::shapeIntersects(const grphcs::RectF& rect) const {
+  for (std::size_t k = 0; k < m_markers.size(); ++k)
+    if (stamp(k).intersects(rect)) return true;
+  return false;
+}
+
+bool MarkerRunShape::geometryIntersects(const QuadGeometry&, const grphcs::RectF& rect) const {
+  for (std::size_t k = 0; k < m_markers.size(); ++k)
+    if (stamp(k).targetIntersects(rect)) return true;
+  return false;
+}
+
+}  // namespace chart

@@ -1,0 +1,85 @@
+#pragma once
+// The plain markers of one series held as one element: a position per point and one kind, size,
+// style and z value for all of them.
+#include <cstdint>
+#include <vector>
+
+#include "render_model/QuadShape.h"
+
+namespace chart {
+
+/// Marker k of the run stands for point index(k) of the series; indexes rise with k. Each marker
+/// is painted, hit-tested and published as a QuadShape of the run's kind, size and style at its
+/// position would be, in the order of the points, through the run's parts. A marker may be left
+/// unpainted where others of the run cover it wholly (it still hits). The run itself answers the
+/// item None: its items are its parts'. It never animates; a series whose markers move or take
+/// styles of their own keeps an element per marker.
+class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
+ public:
+  MarkerRunShape();
+  MarkerRunShape(const MarkerRunShape&) = delete;
+
+  /// Empties the run and gives its markers the kind, the half-size, the style and the z value;
+  /// series is the key of the series the markers' items name.
+  void reset(int32_t kind, double size, const DrawStyle& style, int32_t z, int64_t series);
+  /// Makes room for that many markers.
+  void reserve(std::size_t count) { m_markers.reserve(count); }
+  /// Appends the marker of point index (above every index held) at (x, y).
+  void append(int32_t index, float x, float y);
+  /// Drops the marker of point index, when held.
+  void remove(int32_t index);
+  /// order[k] is the old index of point k (-1 for a new point): each marker follows its point,
+  /// those of dropped points go.
+  void remap(const std::vector<int32_t>& order);
+  /// The place of point index's marker in the run, or -1.
+  std::ptrdiff_t find(int32_t index) const;
+  std::size_t size() const { return m_markers.size(); }
+  int32_t index(std::size_t k) const { return m_markers[k].index; }
+  PointF position(std::size_t k) const { return PointF(m_markers[k].x, m_markers[k].y); }
+  int32_t markerKind() const { return m_stamp.markerKind(); }
+
+  /// drawn[k] false: marker k is covered and not painted; an empty list paints them all.
+  void setPainted(std::vector<uint8_t> drawn);
+  bool isPaintSkipped(std::size_t k) const { return !m_drawn.empty() && m_drawn[k] == 0; }
+
+  /// Paints the markers in order; one that others cover draws nothing.
+  void paint(const RenderTransform& context) override;
+  void geometryChanged() override;
+  /// Some marker hits the point (their bounds once painted).
+  bool hitTestShape(const PointF& point) const override;
+  bool shapeIntersects(const grphcs::RectF& rect) const override;
+  bool geometryIntersects(const QuadGeometry& geometry, const grphcs::RectF& rect) const override;
+
+  std::size_t partCount() const override { return m_markers.size(); }
+  /// Marker k as a marker element of its own (the run's one scratch element).
+  ShapeElement* part(std::size_t k) const override { return &stamp(k); }
+  /// Marker k as a QuadShape, valid until the next call of part or stamp.
+  QuadShape& stamp(std::size_t k) const;
+
+ private:
+  struct Marker {
+    int32_t index;
+    float x;
+    float y;
+  };
+  /// The scratch marker: it tells the run when it has been painted onto a target, from which on
+  /// the markers hit as painted ones do.
+  class Stamp final : public QuadShape {
+   public:
+    explicit Stamp(MarkerRunShape& run) : m_run(run) {}
+    void paint(const RenderTransform& context) override;
+    /// Places the bounds as a paint would, so that it hits and meets rectangles.
+    void placeForHits();
+
+   private:
+    MarkerRunShape& m_run;
+  };
+
+  std::vector<Marker> m_markers;
+  std::vector<uint8_t> m_drawn;
+  int64_t m_series = 0;
+  bool m_painted = false;
+  mutable Stamp m_stamp;
+};
+
+}  // namespace chart
