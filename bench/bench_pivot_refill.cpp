@@ -88,12 +88,12 @@ void refill(benchmark::State& state, chart::PivotScaleKeeping keeping) {
   int64_t cells = 0;
   for (auto _ : state) {
     pivot.updateChart(true);
-    cells += static_cast<int64_t>(pivot.chartEngine()->getStoredPointCount()) *
-             pivot.chartEngine()->getStoredSeriesCount();
+    cells += static_cast<int64_t>(pivot.chartInterface()->getStoredPointCount()) *
+             pivot.chartInterface()->getStoredSeriesCount();
   }
   state.SetItemsProcessed(cells);
-  state.counters["points"] = pivot.chartEngine()->getStoredPointCount();
-  state.counters["series"] = pivot.chartEngine()->getStoredSeriesCount();
+  state.counters["points"] = pivot.chartInterface()->getStoredPointCount();
+  state.counters["series"] = pivot.chartInterface()->getStoredSeriesCount();
 }
 
 void BM_PivotRefillAllPoints(benchmark::State& state) {
@@ -138,8 +138,8 @@ com::ComPtr<host::IPivotSource> makeSource(int32_t points) {
 }
 
 void countCells(benchmark::State& state, chart::PivotChart& pivot, int64_t runs) {
-  const int64_t points = pivot.chartEngine()->getStoredPointCount();
-  const int64_t series = pivot.chartEngine()->getStoredSeriesCount();
+  const int64_t points = pivot.chartInterface()->getStoredPointCount();
+  const int64_t series = pivot.chartInterface()->getStoredSeriesCount();
   state.SetItemsProcessed(runs * points * series);
   state.counters["points"] = static_cast<double>(points);
   state.counters["series"] = static_cast<double>(series);

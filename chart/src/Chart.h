@@ -48,6 +48,7 @@
 #include <utility>
 #include <vector>
 
+#include "chartobject/OwnedChart.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
@@ -133,6 +134,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public LanguageStrings,
               public ChartSource,
               public ChartPresenterSource,
+              public OwnedChart,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -148,6 +150,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
       com::entry<Chart, ChartPresenterSource>(),
+      com::entry<Chart, OwnedChart>(),
   };
 
   /// Series index and identifier of the summary series (engine/SeriesData.h).
@@ -800,6 +803,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
   /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
   ChartAttributeConstRefs storedAttributes() const;
+  /// Read-only views of the stored parts besides the attributes that the stream writer writes
+  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
+  ChartStreamParts streamParts(bool forWriting);
   /// The data source's name, stored without binding (the stream, the copy and the XML reader).
   void setDataSourceNameRaw(const tql::WString& name);
 
@@ -951,8 +957,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // when a series or point has it already; the count options' idsRestored hands out provisional
   // identifiers below the counter, which stays unchanged (engine/SetOptions.h).
 
-  void setSeriesCount(int32_t count, CountOptions options);
-  void setPointCount(int32_t count, CountOptions options);
+  void setSeriesCount(int32_t count, CountOptions options) override;
+  void setPointCount(int32_t count, CountOptions options) override;
   /// Inserts before index; an index at or beyond the end grows the count to index + 1.
   void insertSeries(int32_t index, SetOptions options, const int64_t* id);
   void insertPoint(int32_t index, SetOptions options, const int64_t* id);
@@ -990,7 +996,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Indexes outside the own data change nothing; no undo step is recorded.
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
-                bool skipRecalculation);
+                bool skipRecalculation) override;
   /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
   /// rectangle is read.
   void clearAllValues(SetOptions options);
@@ -1080,7 +1086,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyPropertyChange(SetOptions options);
   /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
   /// whole tail and tells the host extension that the type changed.
-  bool setChartType(int32_t value, SetOptions options);
+  bool setChartType(int32_t value, SetOptions options) override;
   bool setLabelType(int32_t value, SetOptions options);
   void setLabelFont(const core::Font& value, SetOptions options);
   void setTransparentLabel(bool value, SetOptions options);
@@ -1117,7 +1123,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLegendAreaBorderColor(const core::Color& value, SetOptions options);
   void setLegendAreaTextColor(const core::Color& value, SetOptions options);
   void setLegendAreaFont(const core::Font& value, SetOptions options);
-  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options);
+  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override;
   void setPlotAreaBorderColor(const core::Color& value, SetOptions options);
   void setPlotAreaTextColor(const core::Color& value, SetOptions options);
   void setPlotAreaFont(const core::Font& value, SetOptions options);
@@ -1142,7 +1148,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// accept the name. True when the name was stored.
   bool setDataSourceName(const tql::WString& name, bool detachFlag);
   bool setAutoSeriesSeparation(int32_t value, SetOptions options);
-  void setHideBaseValue(bool value, SetOptions options);
+  void setHideBaseValue(bool value, SetOptions options) override;
 
   // Chart-type settings of the change protocol (Chart_setters_types.cpp).
 
@@ -1181,7 +1187,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setMaxSeriesCount(int32_t value, SetOptions options);
   void setMaxSeriesPercent(int32_t value, SetOptions options);
   bool setSpaceMode(int32_t value, SetOptions options);
-  void setOutline(bool value, SetOptions options);
+  void setOutline(bool value, SetOptions options) override;
   void setLight(bool value, SetOptions options);
   void setGradient(bool value, SetOptions options);
   /// ActivePoint and ActiveSeries of the own data; the sample data keeps its own.
@@ -1303,7 +1309,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Frames rect by the border's kind (painters/AreaBorderPainter.h).
   void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
                       const core::Rect& rect, uint32_t background, uint32_t borderColor,
-                      double angle);
+                      double angle) override;
   /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
   /// a legend paint with a target leaves no legend layout pending.
   void paintTitle(grphcs::IGraphics* target, bool monochrome);
@@ -1507,22 +1513,22 @@ class Chart : public com::ObjectRoot<Chart>,
   // aggregates this chart, draws its plot content and hears of its recalculations.
   /// Keeps owner (not counted; null: none) and the owner's layout engine, and tells the host
   /// extension.
-  void setOwnerObject(IChartObject* owner);
+  void setOwnerObject(IChartObject* owner) override;
   IChartObject* getOwnerObject() const { return m_ownerObject; }
   /// True when the owner draws the plot itself or lays it out with an engine of two passes.
   bool ownerTakesPlot() const;
   /// When a layout pass is pending: recalculates, lays the areas out and lets an owner that
   /// draws its plot draw it (recording its regions) into the plot content rectangle.
-  void ensureLaidOut();
+  void ensureLaidOut() override;
   /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
-  IUnknown* getValueScale();
+  IUnknown* getValueScale() override;
   /// Whether the area rectangles are placed again on every layout; false after construction.
-  bool recomputesAreaRects() const { return m_recomputesAreaRects; }
+  bool recomputesAreaRects() const override { return m_recomputesAreaRects; }
   /// Whether the vertical scroll position is in force.
-  bool hasVerticalScrollBar();
-  void getPlotAreaRect(core::Rect& out);
+  bool hasVerticalScrollBar() override;
+  void getPlotAreaRect(core::Rect& out) override;
   /// The rectangle in which the owner draws its plot content.
-  void getPlotContentRect(core::Rect& out);
+  void getPlotContentRect(core::Rect& out) override;
   // What the classic presenter asks of the chart (interactive/Chart_classicselection.cpp): selection by
   // point and by rectangle over what the last paint recorded, the axes' geometry and the tracker
   // of the hovered item. Searches that find nothing answer false and leave the selection as it
@@ -1566,12 +1572,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
   void beginRecalculationPass(bool ownCalculation) override;
 
-  friend struct ChartTestAccess;
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension() const;
-  /// Read-only views of the stored parts besides the attributes that the stream writer writes
-  /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
-  ChartStreamParts streamParts(bool forWriting);
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.
   void commitStreamContent(ChartStreamContent& content);

@@ -1,6 +1,7 @@
 #include "chartobject/ChartObjectBase.h"
 
-#include "Chart.h"
+#include "chartobject/OwnedChart.h"
+#include "engine/IChart.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/HResultException.h"
@@ -47,11 +48,6 @@ ChartObjectBase::ChartObjectBase() = default;
 
 ChartObjectBase::~ChartObjectBase() = default;
 
-Chart* ChartObjectBase::chartEngine() const {
-  // The chart is always made from the engine's own class, aggregated or read from XML.
-  return m_chart ? static_cast<Chart*>(m_chart) : nullptr;
-}
-
 HRESULT ChartObjectBase::init() {
   m_xmobFactory = getXmobFactory();
   core::MODX_Process* process = core::current_process();
@@ -64,6 +60,7 @@ HRESULT ChartObjectBase::init() {
   // is kept without one.
   m_chart = com::queryInterface<IChart>(m_chartUnknown.get()).get();
   if (!m_chart) return E_NOINTERFACE;
+  m_ownedChart = com::queryInterface<OwnedChart>(m_chartUnknown.get()).get();
 
   if (com::ComPtr<ScriptTypeInfo> type = createProcessObject<ScriptTypeInfo>(scriptTypeClsid())) {
     type->fillChartPropertyIndexes(m_chartPropertyIndexes);
@@ -81,7 +78,7 @@ HRESULT ChartObjectBase::init() {
         extension)
       m_extension = com::ComPtr<IUnknown>::adopt(extension);
   }
-  if (Chart* engine = chartEngine()) engine->setOwnerObject(this);
+  if (OwnedChart* engine = chartEngine()) engine->setOwnerObject(this);
   if (com::ComPtr<IChartObjectSite> objectSite = site()) objectSite->attach(this, mainInterface());
   return S_OK;
 }
@@ -93,7 +90,7 @@ void ChartObjectBase::releaseParts() {
     if (com::ComPtr<AreaObject> binding = com::queryInterface<AreaObject>(area.get()))
       binding->detach();
   }
-  if (Chart* engine = chartEngine()) engine->setOwnerObject(nullptr);
+  if (OwnedChart* engine = chartEngine()) engine->setOwnerObject(nullptr);
   m_extension = nullptr;
 }
 
@@ -134,21 +131,21 @@ com::ComPtr<LayoutEngine> ChartObjectBase::createLayoutEngine() {
 
 void ChartObjectBase::draw(grphcs::IGraphics* target, int32_t monochrome, int32_t,
                            const core::Rect&, LayoutEngine*) {
-  Chart* engine = chartEngine();
-  if (!target || !engine) return;
+  OwnedChart* engine = chartEngine();
+  if (!target || !engine || !m_chart) return;
   core::Rect rect;
   engine->getPlotAreaRect(rect);
   const uint32_t back =
-      monochrome ? 0xFFFFFFFFu : resolvedArgb(engine->getPlotAreaBackColor(), m_style.get());
-  if (!engine->getPlotAreaTransparent()) {
+      monochrome ? 0xFFFFFFFFu : resolvedArgb(m_chart->getPlotAreaBackColor(), m_style.get());
+  if (!m_chart->getPlotAreaTransparent()) {
     const grphcs::BrushSpec brush(back);
     target->fillRectangle(&brush, rect, nullptr);
   }
-  uint32_t border = resolvedArgb(engine->getPlotAreaBorderColor(), m_style.get());
+  uint32_t border = resolvedArgb(m_chart->getPlotAreaBorderColor(), m_style.get());
   if (monochrome) border &= 0xFF000000u;
   core::KyBorderDescription description;
   if (host::AppEnvironment* environment = getAppEnvironment())
-    environment->styleBorder(engine->getPlotAreaBorder(), m_style.get(), description);
+    environment->styleBorder(m_chart->getPlotAreaBorder(), m_style.get(), description);
   engine->drawAreaBorder(target, description, rect, back, border, 0.0);
 }
 
@@ -292,11 +289,12 @@ com::ComPtr<core::IContext> ChartObjectBase::getAreaContext(int32_t area) {
 }
 
 void ChartObjectBase::setChart(IUnknown* chart) {
-  if (Chart* old = chartEngine()) old->setOwnerObject(nullptr);
+  if (OwnedChart* old = chartEngine()) old->setOwnerObject(nullptr);
   m_chartUnknown = com::ComPtr<IUnknown>(chart);
   m_chart = com::queryInterface<IChart>(chart).get();
+  m_ownedChart = com::queryInterface<OwnedChart>(chart).get();
   if (m_layoutEngine) m_layoutEngine->setContext(this, mainInterface(), m_chart, 0);
-  if (Chart* engine = chartEngine()) engine->setOwnerObject(this);
+  if (OwnedChart* engine = chartEngine()) engine->setOwnerObject(this);
   if (com::ComPtr<IChartObjectSite> objectSite = site()) objectSite->attach(this, mainInterface());
 }
 

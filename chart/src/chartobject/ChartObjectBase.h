@@ -22,7 +22,7 @@ struct IXmobFactory;
 
 namespace chart {
 
-class Chart;
+struct OwnedChart;
 
 /// The object's own interfaces: IChartObject (the defaults below), its script value (IValue,
 /// IContext, IContextDefExt), ServiceInjection, PersistentObject, BinarySerializable and
@@ -134,8 +134,10 @@ class ChartObjectBase : public IChartObject,
   IUnknown* extension() const { return m_extension.get(); }
   const std::vector<int32_t>& chartPropertyIndexes() const { return m_chartPropertyIndexes; }
   const std::vector<int32_t>& chartMethodIndexes() const { return m_chartMethodIndexes; }
-  /// The aggregated chart as the engine object; null without one.
-  Chart* chartEngine() const;
+  /// What the object asks of its chart beyond the main interface; null without a chart.
+  OwnedChart* chartEngine() const { return m_ownedChart; }
+  /// The aggregated chart's main interface (getChart for const members); null without a chart.
+  IChart* chartInterface() const { return m_chart; }
 
  protected:
   ChartObjectBase();
@@ -181,6 +183,7 @@ class ChartObjectBase : public IChartObject,
 
   com::ComPtr<IUnknown> m_chartUnknown;
   IChart* m_chart = nullptr;
+  OwnedChart* m_ownedChart = nullptr;
   com::ComPtr<IUnknown> m_extension;
   std::vector<int32_t> m_chartPropertyIndexes;
   std::vector<int32_t> m_chartMethodIndexes;

@@ -2,14 +2,15 @@
 
 #include <cmath>
 
-#include "Chart.h"
 #include "chartobject/DendrogramText.h"
+#include "chartobject/OwnedChart.h"
 #include "dendrogram/DendrogramHitTest.h"
 #include "dendrogram/DendrogramLayoutEngine.h"
 #include "dendrogram/DendrogramLeafScroll.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/DendrogramPainter.h"
 #include "engine/ChartAttributeEnumerations.h"
+#include "engine/IChart.h"
 #include "engine/IChartScale.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
@@ -239,11 +240,11 @@ void Dendrogram::runExtension() {
 }
 
 void Dendrogram::startAnimation() {
-  if (Chart* engine = chartEngine()) engine->startAnimation();
+  if (IChart* chart = chartInterface()) chart->startAnimation();
 }
 
 void Dendrogram::stopAnimation() {
-  if (Chart* engine = chartEngine()) engine->stopAnimation();
+  if (IChart* chart = chartInterface()) chart->stopAnimation();
 }
 
 namespace {
@@ -366,10 +367,12 @@ void Dendrogram::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
   input.scaleItemCount = m_scaleItemCount;
   input.leafCount = layout ? static_cast<int32_t>(layout->leaves().size()) : 0;
   input.position = leafAxis.position;
-  Chart* chart = chartEngine();
-  if (m_scaleKeeping == static_cast<int32_t>(DendrogramScaleKeeping::MinimumWidth) && chart) {
+  IChart* chart = chartInterface();
+  OwnedChart* owned = chartEngine();
+  if (m_scaleKeeping == static_cast<int32_t>(DendrogramScaleKeeping::MinimumWidth) && chart &&
+      owned) {
     core::Rect plot;
-    chart->getPlotAreaRect(plot);
+    owned->getPlotAreaRect(plot);
     input.availableLength = rectWidth(plot);
     if (com::ComPtr<grphcs::IGraphics> target = createGraphics(1, 1, 0)) {
       core::KyLogFont font;
@@ -442,7 +445,7 @@ void Dendrogram::collectHitRegions(IChart* chart, std::vector<DendrogramHitOutli
                                    const core::Rect& bounds) {
   if (!chart || chart != getChart()) return;
   chart->setBounds(bounds);
-  if (Chart* engine = chartEngine()) engine->ensureLaidOut();
+  if (OwnedChart* engine = chartEngine()) engine->ensureLaidOut();
   collectHitOutlines(m_drawn, out);
 }
 
@@ -557,32 +560,32 @@ tql::WString Dendrogram::itemText(uint32_t itemId) const {
 
 core::Rect Dendrogram::plotContentRect() const {
   core::Rect rect;
-  if (Chart* chart = chartEngine()) chart->getPlotContentRect(rect);
+  if (OwnedChart* chart = chartEngine()) chart->getPlotContentRect(rect);
   return rect;
 }
 
 bool Dendrogram::plotAreaFont(grphcs::IGraphics& target, bool vertical,
                               core::KyLogFont& font) const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   return chart && SUCCEEDED(chart->createPlotAreaFont(&target, vertical, font));
 }
 
 int32_t Dendrogram::scaleLineWidth() const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   if (!chart) return 0;
   const core::KyLine line = chart->getScaleLines();
   return line.kind() == 0 ? 0 : line.width();
 }
 
 tql::WString Dendrogram::formatScaleNumber(const core::Numeric& value) const {
-  Chart* chart = chartEngine();
+  OwnedChart* chart = chartEngine();
   if (!chart) return value.toString();
   com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(chart->getValueScale());
   return chart->formatScaleNumber(scale ? scale->getLabelFormat() : core::LocalWString(), value);
 }
 
 bool Dendrogram::scalePen(bool monochrome, grphcs::PenSpec& pen) const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   if (!chart) return false;
   const core::KyLine line = chart->getScaleLines();
   makeLinePen(line.kind(), line.width(),
@@ -592,31 +595,31 @@ bool Dendrogram::scalePen(bool monochrome, grphcs::PenSpec& pen) const {
 }
 
 bool Dendrogram::linkPen(bool monochrome, grphcs::PenSpec& pen) const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   makeLinePen(m_linkLines.kind(), m_linkLines.width(), opaqueArgb(m_lineColor, style(), monochrome),
               pen, chart ? chart->getScaleFactor() : 1.0);
   return m_linkLines.kind() != 0;
 }
 
 uint32_t Dendrogram::textColor(bool monochrome) const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   return chart ? opaqueArgb(chart->getPlotAreaTextColor(), style(), monochrome) : 0xFF000000u;
 }
 
 int32_t Dendrogram::firstLeafInView() const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   if (!chart) return 0;
   return hasHorizontalLeafAxis(orientation()) ? chart->getHorizontalScrollPosition()
                                               : chart->getVerticalScrollPosition();
 }
 
 double Dendrogram::scaleFactor() const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   return chart ? chart->getScaleFactor() : 1.0;
 }
 
 double Dendrogram::animationProgress() const {
-  Chart* chart = chartEngine();
+  IChart* chart = chartInterface();
   ChartAnimationState* driver = chart ? chart->getAnimationDriver() : nullptr;
   if (!driver || !driver->isRunning()) return 1.0;
   return driver->easedProgress();

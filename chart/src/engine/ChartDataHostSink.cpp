@@ -1,7 +1,5 @@
 #include "engine/ChartDataHostSink.h"
 
-#include "Chart.h"
-
 namespace chart {
 
 HRESULT ChartDataHostSink::QueryInterface(const IID& iid, void** out) {
@@ -24,7 +22,8 @@ uint32_t ChartDataHostSink::Release() {
 }
 
 void ChartDataHostSink::onEvent() {
-  if (m_chart) m_chart->onDataHostEvent();
+  // A copy runs: the reload may end the binding, which detaches this sink.
+  if (const std::function<void()> reload = m_reload) reload();
 }
 
 }  // namespace chart

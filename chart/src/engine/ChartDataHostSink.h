@@ -2,20 +2,20 @@
 // The chart's listener on the events of the host data object it is bound to.
 #include <atomic>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "engine/ChartDataHostInterfaces.h"
 
 namespace chart {
 
-class Chart;
-
-/// Answers IUnknown and DataHostEvents; every event makes the chart reload from its data object.
+/// Answers IUnknown and DataHostEvents; every event runs the chart's reload from its data object.
 /// The chart owns the sink and detaches it before it goes, so a data object that keeps the sink
 /// longer reaches nothing.
 class ChartDataHostSink final : public DataHostEvents {
  public:
   /// One reference for the caller.
-  explicit ChartDataHostSink(Chart* chart) : m_chart(chart) {}
+  explicit ChartDataHostSink(std::function<void()> reload) : m_reload(std::move(reload)) {}
   ChartDataHostSink(const ChartDataHostSink&) = delete;
   ChartDataHostSink& operator=(const ChartDataHostSink&) = delete;
 
@@ -34,14 +34,14 @@ class ChartDataHostSink final : public DataHostEvents {
   void dataRefreshed() override { onEvent(); }
 
   /// Events after this reach no chart.
-  void detach() { m_chart = nullptr; }
+  void detach() { m_reload = nullptr; }
 
  private:
   ~ChartDataHostSink() = default;
   void onEvent();
 
   std::atomic<int32_t> m_count{1};
-  Chart* m_chart;
+  std::function<void()> m_reload;
 };
 
 }  // namespace chart

@@ -103,7 +103,8 @@ void Chart::setHost(IUnknown* host) {
 
   if (m_dataHost) {
     if (!m_hostEventSink)
-      m_hostEventSink = com::ComPtr<ChartDataHostSink>::adopt(new ChartDataHostSink(this));
+      m_hostEventSink = com::ComPtr<ChartDataHostSink>::adopt(
+          new ChartDataHostSink([this] { onDataHostEvent(); }));
     m_hostSinkCookie = advise(m_dataHost.get(), m_hostEventSink.get());
     // A failed advise is not reported: the binding stands, only the events are missing.
     m_sinkAdvised = true;

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-#include "Chart.h"
 #include "ChartService.h"
+#include "chartobject/OwnedChart.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChart.h"
 #include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttDataTableSource.h"
 #include "module/ProcessServices.h"
@@ -62,7 +63,7 @@ HRESULT GanttChart::finalConstruct() {
   if (IChart* chart = getChart()) {
     chart->setRefreshEnabled(false);
     chart->setLegendAreaScrolling(true);
-    if (Chart* engine = chartEngine()) {
+    if (OwnedChart* engine = chartEngine()) {
       engine->setOutline(false, SetOptions::silent());
       engine->setPlotAreaBorder(core::KyBorder(1, 1), SetOptions::silent());
     }
@@ -391,7 +392,7 @@ core::Date GanttChart::getVisibleBegin(LayoutEngine* engine) {
   core::Date begin;
   core::Date end;
   getDisplayedInterval(begin, end);
-  const Chart* chart = chartEngine();
+  const OwnedChart* chart = chartEngine();
   if (engine != getLayoutEngine() && !(chart && chart->recomputesAreaRects())) return begin;
   if (m_scrollAnchorPending) return m_scrollAnchor;
   if (m_contentWidth == 0) return begin;

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <set>
 
-#include "Chart.h"
 #include "chartobject/ChartItemInterfaces.h"
+#include "chartobject/OwnedChart.h"
+#include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
 #include "gantt/GanttDataColumnInterfaces.h"
@@ -44,13 +45,13 @@ void forEachMember(IntervalList* list, Use use) {
 
 class ChartBackedSource {
  public:
-  ChartBackedSource(GanttChart& gantt, Chart& chart, LayoutEngine& engine)
-      : m_gantt(gantt), m_chart(chart), m_engine(engine) {}
+  ChartBackedSource(GanttChart& gantt, IChart& chart, OwnedChart& owned, LayoutEngine& engine)
+      : m_gantt(gantt), m_chart(chart), m_owned(owned), m_engine(engine) {}
 
  protected:
   // The chart engine hands on to its host extension what it does not answer itself.
   com::ComPtr<host::ChartHostExtension> hostExtension() {
-    return com::queryInterface<host::ChartHostExtension>(static_cast<IChart*>(&m_chart));
+    return com::queryInterface<host::ChartHostExtension>(&m_chart);
   }
 
   tql::WString language() {
@@ -59,7 +60,8 @@ class ChartBackedSource {
   }
 
   GanttChart& m_gantt;
-  Chart& m_chart;
+  IChart& m_chart;
+  OwnedChart& m_owned;
   LayoutEngine& m_engine;
 };
 
@@ -69,7 +71,7 @@ class GanttChartLayoutSource final : public GanttLayoutSource, private ChartBack
 
   core::Rect plotRect() override {
     core::Rect rect;
-    m_chart.getPlotAreaRect(rect);
+    m_owned.getPlotAreaRect(rect);
     return rect;
   }
   double scaleFactor() override { return m_chart.getScaleFactor(); }
@@ -253,7 +255,7 @@ class GanttChartArrangeSource final : public GanttArrangeSource, private ChartBa
 
   core::Rect visiblePlotRect() override {
     core::Rect rect;
-    m_chart.getPlotAreaRect(rect);
+    m_owned.getPlotAreaRect(rect);
     const bool asked = static_cast<bool>(hostExtension());
     if (m_chart.isHorizontalScrollBarVisible()) {
       const int32_t height = asked ? m_chart.getHorizontalScrollBarHeight() : kDefaultScrollBarSize;
@@ -322,14 +324,16 @@ class GanttChartArrangeSource final : public GanttArrangeSource, private ChartBa
 
 }  // namespace
 
-std::unique_ptr<GanttLayoutSource> makeGanttChartLayoutSource(GanttChart& gantt, Chart& chart,
+std::unique_ptr<GanttLayoutSource> makeGanttChartLayoutSource(GanttChart& gantt, IChart& chart,
+                                                              OwnedChart& owned,
                                                               LayoutEngine& engine) {
-  return std::make_unique<GanttChartLayoutSource>(gantt, chart, engine);
+  return std::make_unique<GanttChartLayoutSource>(gantt, chart, owned, engine);
 }
 
-std::unique_ptr<GanttArrangeSource> makeGanttChartArrangeSource(GanttChart& gantt, Chart& chart,
+std::unique_ptr<GanttArrangeSource> makeGanttChartArrangeSource(GanttChart& gantt, IChart& chart,
+                                                                OwnedChart& owned,
                                                                 LayoutEngine& engine) {
-  return std::make_unique<GanttChartArrangeSource>(gantt, chart, engine);
+  return std::make_unique<GanttChartArrangeSource>(gantt, chart, owned, engine);
 }
 
 GanttChart* ganttChartOf(IUnknown* mainInterface) {
@@ -337,6 +341,9 @@ GanttChart* ganttChartOf(IUnknown* mainInterface) {
   return dynamic_cast<GanttChart*>(gantt.get());
 }
 
-Chart* chartEngineOf(IChart* chart) { return chart ? static_cast<Chart*>(chart) : nullptr; }
+OwnedChart* ownedChartOf(IChart* chart) {
+  // The reference the query adds goes again at once: the caller borrows the chart.
+  return com::queryInterface<OwnedChart>(chart).get();
+}
 
 }  // namespace chart

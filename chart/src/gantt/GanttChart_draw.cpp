@@ -1,6 +1,5 @@
 // The Gantt chart's own plot paint: the painters over the results of the engine's last layout
 // and arrange passes, with the chart as their paint view.
-#include "Chart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/layout/GanttLayoutEngine.h"
 #include "gantt/paint/GanttChartPaintSource.h"

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "Chart.h"
+#include "chartobject/OwnedChart.h"
+#include "engine/IChart.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutMath.h"
@@ -95,7 +96,7 @@ void GanttChart::getDataInterval(core::Date& begin, core::Date& end) {
 
 int32_t GanttChart::measureFixedScaleCell() {
   constexpr int32_t kDigitWidthWithoutTarget = 8;
-  Chart* engine = chartEngine();
+  IChart* engine = getChart();
   int32_t digit = kDigitWidthWithoutTarget;
   if (com::ComPtr<grphcs::IGraphics> target = createGraphics(1, 1, 0)) {
     core::KyLogFont font;
@@ -151,8 +152,9 @@ uint32_t GanttChart::getVisibleRowCount(IUnknown* layoutResults) {
 }
 
 uint32_t GanttChart::topRow() {
-  Chart* chart = chartEngine();
-  if (!chart || !chart->hasVerticalScrollBar()) return 0;
+  IChart* chart = getChart();
+  OwnedChart* owned = chartEngine();
+  if (!chart || !owned || !owned->hasVerticalScrollBar()) return 0;
   return static_cast<uint32_t>(std::max(chart->getVerticalScrollPosition(), 0));
 }
 

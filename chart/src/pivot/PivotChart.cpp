@@ -1,8 +1,9 @@
 #include "pivot/PivotChart.h"
 
-#include "Chart.h"
 #include "chartobject/ChartItemStore.h"
+#include "chartobject/OwnedChart.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChart.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Advise.h"
 #include "platform/com/Creator.h"
@@ -83,7 +84,7 @@ HRESULT PivotChart::finalConstruct() {
   measureLabels();
   if (IChart* chart = getChart()) {
     chart->setRefreshEnabled(false);
-    Chart* engine = chartEngine();
+    OwnedChart* engine = chartEngine();
     if (engine) engine->setChartType(engineChartType(m_pivotChartType), SetOptions::silent());
     chart->setLegendAreaScrolling(true);
     if (engine) engine->setHideBaseValue(true, SetOptions::silent());
@@ -168,7 +169,7 @@ void PivotChart::setHorizontalScaleValueMinWidth(double value) {
 
 void PivotChart::applyPivotChartType(int32_t value, bool notify) {
   m_pivotChartType = value;
-  if (Chart* engine = chartEngine())
+  if (OwnedChart* engine = chartEngine())
     engine->setChartType(engineChartType(value), SetOptions::silent());
   if (notify) {
     refresh();

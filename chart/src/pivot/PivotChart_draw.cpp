@@ -2,8 +2,9 @@
 // per level, one column per shown point) and of its points and series field areas.
 #include <algorithm>
 
-#include "Chart.h"
 #include "chartobject/ChartItemInterfaces.h"
+#include "chartobject/OwnedChart.h"
+#include "engine/IChart.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"
 #include "paint/LinePen.h"
@@ -46,11 +47,12 @@ void PivotChart::drawHorizontalScale(bool hideEmptyAreas, grphcs::IGraphics* tar
                                      int32_t bottom,
                                      const std::vector<std::pair<int32_t, int32_t>>& columns,
                                      bool recordRegions, bool monochrome) {
-  Chart* engine = chartEngine();
-  if (!target || !engine) return;
+  IChart* engine = chartInterface();
+  OwnedChart* owned = chartEngine();
+  if (!target || !engine || !owned) return;
   const int32_t rowH = m_fill.labelLineHeight + 2;
   core::Rect plot;
-  engine->getPlotAreaRect(plot);
+  owned->getPlotAreaRect(plot);
   if (recordRegions) {
     m_drawn.plot = plot;
     if (bottom != 0)
@@ -175,7 +177,7 @@ void PivotChart::drawPointsFieldArea(grphcs::IGraphics* target, int32_t x1, int3
 void PivotChart::drawSeriesFieldArea(bool hideEmptyAreas, grphcs::IGraphics* target, int32_t x1,
                                      int32_t y1, int32_t x2, int32_t y2, bool recordRegions,
                                      bool monochrome) {
-  Chart* engine = chartEngine();
+  IChart* engine = chartInterface();
   if (!target || !engine || !isFieldAreaShown(false, hideEmptyAreas) || y2 <= y1 || x2 <= x1)
     return;
   core::KyLogFont font;

@@ -5,9 +5,10 @@
 #include <cmath>
 #include <vector>
 
-#include "Chart.h"
 #include "chartobject/ChartItem.h"
 #include "chartobject/ChartItemStore.h"
+#include "chartobject/OwnedChart.h"
+#include "engine/IChart.h"
 #include "module/ProcessServices.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
@@ -122,9 +123,9 @@ void PivotChart::updateChart(bool remeasure) {
 
 void PivotChart::updateHorizontalScroll() {
   const PivotDataSet& data = activeData();
-  Chart* engine = chartEngine();
+  IChart* engine = chartInterface();
   core::Rect plot;
-  if (engine) engine->getPlotAreaRect(plot);
+  if (OwnedChart* owned = chartEngine()) owned->getPlotAreaRect(plot);
   const int32_t plotWidth = plot.right - plot.left;
   m_fill.shownPointCount = countShownPoints(data.points);
   m_fill.shownSeriesCount = countShownPoints(data.series);
@@ -182,7 +183,7 @@ void PivotChart::measureLabels() {
   if (!data.points) return;
   m_fill.levelCount = static_cast<int32_t>(data.points->getShownDepth());
   com::ComPtr<grphcs::IGraphics> target = createGraphics(1, 1, 0);
-  Chart* engine = chartEngine();
+  IChart* engine = chartInterface();
   core::KyLogFont font;
   if (!target || !engine || FAILED(engine->createPlotAreaFont(target.get(), false, font))) return;
   int32_t height = 0;
@@ -256,9 +257,10 @@ void PivotChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
 
 void PivotChart::fillChart(bool remeasure) {
   if (remeasure) updateHorizontalScroll();
-  Chart* engine = chartEngine();
+  IChart* engine = chartInterface();
+  OwnedChart* owned = chartEngine();
   const PivotDataSet& data = activeData();
-  if (!engine || !data.points || !data.series) return;
+  if (!engine || !owned || !data.points || !data.series) return;
   int32_t count = m_fill.shownPointCount;
   const int32_t seriesCount = m_fill.shownSeriesCount;
   int32_t pos = engine->getHorizontalScrollPosition();
@@ -268,8 +270,8 @@ void PivotChart::fillChart(bool remeasure) {
   } else {
     pos = 0;
   }
-  engine->setPointCount(count, CountOptions().withoutAutoTransposition());
-  engine->setSeriesCount(seriesCount, CountOptions().withoutAutoTransposition());
+  owned->setPointCount(count, CountOptions().withoutAutoTransposition());
+  owned->setSeriesCount(seriesCount, CountOptions().withoutAutoTransposition());
 
   uint32_t point = 0;
   for (int32_t skipped = 0; skipped < pos; ++skipped)
@@ -329,8 +331,8 @@ void PivotChart::fillChart(bool remeasure) {
       tip.assign(shown.label);
       tip += pointLabels[i];
       tip += numberTexts.textOf(numericOrZero(value)).view();
-      engine->setValue(static_cast<int32_t>(i), column, value, core::Value(), tql::WString(tip),
-                       false, SetOptions::silent(), true);
+      owned->setValue(static_cast<int32_t>(i), column, value, core::Value(), tql::WString(tip),
+                      false, SetOptions::silent(), true);
     }
   }
 }

@@ -2,8 +2,8 @@
 // scale drawing walks.
 #include <algorithm>
 
-#include "Chart.h"
 #include "chartobject/ChartItemInterfaces.h"
+#include "engine/IChart.h"
 #include "pivot/PivotChart.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -30,8 +30,8 @@ bool PivotChart::isFieldAreaShown(bool pointsArea, bool hideEmptyAreas) {
   else
     m_dataModel->getSeriesAreaNames(names);
   if (!names.empty()) return true;
-  Chart* engine = chartEngine();
-  return !hideEmptyAreas && engine && engine->queryHostBooleanOption();
+  IChart* chart = chartInterface();
+  return !hideEmptyAreas && chart && chart->queryHostBooleanOption();
 }
 
 bool PivotChart::measureHorizontalScale(bool hideEmptyAreas, double columnWidth,

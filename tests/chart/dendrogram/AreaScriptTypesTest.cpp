@@ -69,7 +69,7 @@ TEST_F(AreaScriptTypesTest, TitleAreaFrontsTheChartsTitleArea) {
   EXPECT_EQ(utf8(tql::WString(area->getIContextDef()->getPropName(0, 1))), "Текст");
 
   ASSERT_TRUE(area->setPropVal(0, core::GenericValue(core::Value(u"Clusters"))));
-  EXPECT_EQ(utf8(kind.chartEngine()->getTitleText()), "Clusters");
+  EXPECT_EQ(utf8(kind.chartInterface()->getTitleText()), "Clusters");
   core::GenericValue text;
   ASSERT_TRUE(area->getPropVal(0, text));
   EXPECT_EQ(utf8(text.getString()), "Clusters");

@@ -66,7 +66,8 @@ class ChartObjectBaseTest : public ValueTypeTest {
   }
   IChartObject& object() { return *m_object; }
   TestKind& kind() { return *static_cast<TestKind*>(m_object.get()); }
-  Chart& engine() { return *kind().chartEngine(); }
+  /// The aggregated chart engine itself, whose owner link and layout the tests look at.
+  Chart& engine() { return *static_cast<Chart*>(kind().chartInterface()); }
 
  private:
   com::ComPtr<IChartObject> m_object;
@@ -116,8 +117,8 @@ TEST_F(ChartObjectBaseTest, BaseListOfANewerWriterLoads) {
 
   com::ComPtr<IChartObject> other = com::makeObject<TestKind, IChartObject>();
   ASSERT_EQ(loadBytes(other.get(), newer), S_OK);
-  Chart& otherEngine = *static_cast<TestKind*>(other.get())->chartEngine();
-  EXPECT_EQ(test::utf8(otherEngine.getTitleText()), "Tree");
+  IChart* otherChart = static_cast<TestKind*>(other.get())->chartInterface();
+  EXPECT_EQ(test::utf8(otherChart->getTitleText()), "Tree");
   EXPECT_EQ(saveBytes(other.get()), saved);
 }
 

@@ -105,7 +105,7 @@ TEST_F(DendrogramObjectTest, WithoutAHostExtensionTheRealStoresAreShownEvenWhenE
 TEST_F(DendrogramObjectTest, TheChartChoosingItsDataMakesTheDendrogramChooseItsStores) {
   IDendrogram& dendrogram = make(false);
   ASSERT_EQ(dendrogram.getActiveItemStore(), dendrogram.getSampleItemStore());
-  object().chartEngine()->selectActiveDataSet();
+  object().chartInterface()->selectActiveDataSetOp();
   EXPECT_EQ(dendrogram.getActiveItemStore(), dendrogram.getItemStore());
   EXPECT_EQ(dendrogram.getActiveLinkStore(), dendrogram.getLinkStore());
 }

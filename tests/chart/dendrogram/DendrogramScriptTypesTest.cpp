@@ -222,17 +222,24 @@ TEST_F(DendrogramScriptTypesTest, ThePlotAreaServesTheDendrogramsOwnSettings) {
 namespace chart {
 namespace {
 
+/// Whether the chart's paint source says it is painted classically.
+bool paintedClassically(IChart* chart) {
+  com::ComPtr<ChartPresenterSource> source = com::queryInterface<ChartPresenterSource>(chart);
+  EXPECT_TRUE(source);
+  return source && source->paintSource().rendersClassically();
+}
+
 // The render model knows no dendrogram tree: its chart is painted classically at every version,
 // and so draws the tree through its owner, while a plain column chart goes to the render model.
 TEST_F(DendrogramScriptTypesTest, ItsChartIsPaintedClassicallyAtTheDefaultVersion) {
   setCompatibilityVersion(80324);
   com::ComPtr<IChartObject> object = com::queryInterface<IChartObject>(m_dendrogram.get());
   ASSERT_TRUE(object && object->getChart());
-  EXPECT_TRUE(static_cast<Chart*>(object->getChart())->rendersClassically());
+  EXPECT_TRUE(paintedClassically(object->getChart()));
   const core::Value plain = driver().create(u"Chart");
   com::ComPtr<IChart> chart = plain.queryObject<IChart>();
   ASSERT_TRUE(chart);
-  EXPECT_FALSE(static_cast<Chart*>(chart.get())->rendersClassically());
+  EXPECT_FALSE(paintedClassically(chart.get()));
 }
 
 }  // namespace

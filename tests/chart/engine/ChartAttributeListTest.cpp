@@ -8,8 +8,6 @@
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartChangeSteps.h"
-#include "engine/ChartStreamParts.h"
-#include "engine/ChartStreamWriter.h"
 
 namespace chart::test {
 namespace {
@@ -76,13 +74,6 @@ class ChartAttributeListTest : public ChartEngineTest {
     chart->setCurrentPointWithUndo(0);
     return chart;
   }
-  /// The binary form of chart with attributes in place of its own; the chart is not changed.
-  std::vector<uint8_t> bytesWith(Chart& chart, const ChartAttributeValues& attributes) {
-    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-    const ChartStreamParts parts = ChartTestAccess::writerParts(chart);
-    ChartStreamWriter(attributes.refs(), parts, *storage, 0).write();
-    return storage->takeBytes();
-  }
   com::ComPtr<IChart> readChart(const std::vector<uint8_t>& bytes) {
     com::ComPtr<IChart> chart = createChart();
     readChartBytes(body(chart), bytes);
@@ -96,7 +87,7 @@ class ChartAttributeListTest : public ChartEngineTest {
 TEST_F(ChartAttributeListTest, EveryRowChangedAloneIsComparedCopiedAndStreamed) {
   com::ComPtr<IChart> base = makeBase();
   const ChartAttributeValues unchanged(body(base).storedAttributes());
-  const com::ComPtr<IChart> reference = readChart(bytesWith(body(base), unchanged));
+  const com::ComPtr<IChart> reference = readChart(writeChartBytesWith(body(base), unchanged));
   std::size_t rows = 0;
   forEachChartAttribute([&](auto row) {
     SCOPED_TRACE(std::string(row.name));
@@ -107,7 +98,7 @@ TEST_F(ChartAttributeListTest, EveryRowChangedAloneIsComparedCopiedAndStreamed) 
       value = otherItem(*attributeEnumeration(row.id), value);
     else
       value = otherValue(value, row.range);
-    const com::ComPtr<IChart> read = readChart(bytesWith(body(base), changed));
+    const com::ComPtr<IChart> read = readChart(writeChartBytesWith(body(base), changed));
     EXPECT_TRUE(sameSetting(row.in(body(read).storedAttributes()), value)) << "read as written";
     EXPECT_EQ(differing(read, reference), Names{row.name}) << "the comparison tells the row alone";
 

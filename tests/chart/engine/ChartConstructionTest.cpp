@@ -2,9 +2,15 @@
 // version, its interfaces, its host extension and what it does without one.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "module/ProcessServices.h"
 #include "platform/com/ConnectionPoints.h"
+#include "platform/com/Object.h"
+#include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/host/FakeChartHostExtension.h"
 
@@ -227,12 +233,39 @@ TEST_F(ChartConstructionTest, WithoutAHostExtensionTheChartNotifiesItsOwnListene
   EXPECT_EQ(listener.references, 1u);
 }
 
-TEST_F(ChartConstructionTest, TheProcessDeathEventEndsTheServiceRegistration) {
-  com::ComPtr<IChart> chart = createChart();
-  chart->setRegisteredWithService();
-  EXPECT_TRUE(ChartTestAccess::registeredWithService(body(chart)));
+/// The module's chart service, which also notes each chart whose stamp is erased.
+class StampErasingService : public ChartServiceObject {
+ public:
+  void eraseStamp(IChart* chart) override {
+    erased.push_back(chart);
+    ChartServiceObject::eraseStamp(chart);
+  }
+  std::vector<const IChart*> erased;
+};
+
+TEST_F(ChartConstructionTest, ARegisteredChartErasesItsStampAsItGoesUnlessTheProcessIsDying) {
+  com::ComPtr<ChartService> service(memx_new<com::Object<StampErasingService>>());
+  process().registerService(ids::kSID_ChartService, service.get(), ChartService::iid);
+  auto& erased = static_cast<StampErasingService&>(*service).erased;
+  ASSERT_EQ(getRuntimeEnvironment(), service.get());
+
+  com::ComPtr<IChart> unregistered = createChart();
+  unregistered.reset();
+  EXPECT_TRUE(erased.empty()) << "a chart the service never stamped";
+
+  com::ComPtr<IChart> registered = createChart();
+  const IChart* address = registered.get();
+  service->storeStamp(registered.get());
+  EXPECT_TRUE(service->isStampCurrent(registered.get()));
+  registered.reset();
+  EXPECT_EQ(erased, std::vector<const IChart*>{address});
+
+  erased.clear();
+  com::ComPtr<IChart> dying = createChart();
+  service->storeStamp(dying.get());
   core::raise_event(core::kProcessDeathEvent);
-  EXPECT_FALSE(ChartTestAccess::registeredWithService(body(chart)));
+  dying.reset();
+  EXPECT_TRUE(erased.empty()) << "the dying process's service is not asked";
 }
 
 TEST_F(ChartConstructionTest, RecreatedSubObjectsBringBackTheConstructorSettings) {

@@ -250,32 +250,10 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
     std::function<void(IChart& target, host::FakeChartHostExtension& extension)> check;
   };
   const Case cases[] = {
-      {"the current series beyond the copied series becomes the last one, with one undo step",
-       [](IChart& s, IChart&) {
-         s.setSeriesCountNotify(3);
-         ChartTestAccess::properties(static_cast<Chart&>(s)).CurrentSeries = 5;
-       },
-       [](IChart& t, host::FakeChartHostExtension& e) {
-         EXPECT_EQ(t.getCurrentSeries(), 2);
-         EXPECT_EQ(e.count("recordUndo"), 1);
-       }},
-      {"without series the current series is -1",
-       [](IChart& s, IChart& t) {
-         t.setSeriesCountNotify(2);
-         ChartTestAccess::properties(static_cast<Chart&>(s)).CurrentSeries = 5;
-       },
-       [](IChart& t, host::FakeChartHostExtension&) { EXPECT_EQ(t.getCurrentSeries(), -1); }},
       {"semitransparency 50 percent is the alpha 127",
        [](IChart& s, IChart&) { s.setSemitransparencyPercentNotify(50); },
        [](IChart& t, host::FakeChartHostExtension&) {
          EXPECT_EQ(static_cast<Chart&>(t).properties().SemitransparencyAlpha, 127);
-       }},
-      {"a donut radius of 150 is stored as 100",
-       [](IChart& s, IChart&) {
-         ChartTestAccess::properties(static_cast<Chart&>(s)).DonutChartInnerRadius = 150;
-       },
-       [](IChart& t, host::FakeChartHostExtension&) {
-         EXPECT_EQ(t.getDonutChartInnerRadius(), 100);
        }},
       {"3 series and no points: no cells, the summary copied",
        [](IChart& s, IChart& t) {

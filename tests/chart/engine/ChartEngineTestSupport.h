@@ -11,7 +11,6 @@
 #include "Chart.h"
 #include "common/ChartBuilder.h"
 #include "common/ChartModuleProcess.h"
-#include "engine/ChartStreamParts.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
@@ -20,74 +19,6 @@
 #include "platform/tql/Utf.h"
 
 namespace chart {
-
-/// What no public operation of the chart reaches, for the tests that still need it: attribute
-/// values outside what the setters store, a scroll bar's visibility as a calculation leaves it,
-/// the stored parts as the stream writer gets them, the registration with the chart service, and
-/// the records of the data sets as they are.
-struct ChartTestAccess {
-  /// Replaces the own data by series x points records with identifiers starting at 10 and 100,
-  /// every cell empty, and selects the data set again.
-  static void fillOwnData(Chart& chart, int32_t series, int32_t points) {
-    chart.m_data.own().Series.clear();
-    chart.m_data.own().Points.clear();
-    for (int32_t i = 0; i < series; ++i) {
-      auto record = std::make_unique<SeriesData>();
-      chart.makeDefaultSeriesRecord(i, *record, false, false);
-      record->Id = 10 + i;
-      record->Values.assign(static_cast<std::size_t>(points), ChartValueData());
-      chart.m_data.own().Series.append(std::move(record));
-    }
-    for (int32_t j = 0; j < points; ++j) {
-      auto record = std::make_unique<PointData>();
-      chart.makeDefaultPointRecord(j, *record, false);
-      record->Id = 100 + j;
-      chart.m_data.own().Points.append(std::move(record));
-    }
-    chart.m_data.own().SeriesCount = series;
-    chart.m_data.own().PointCount = points;
-    chart.m_data.own().Summary.Values.assign(static_cast<std::size_t>(points), ChartValueData());
-    chart.selectActiveDataSet();
-  }
-  /// fillOwnData, then cell (s, p) holds the number value(s, p).
-  template <class Value>
-  static void fillOwnValues(Chart& chart, int32_t series, int32_t points, Value value) {
-    fillOwnData(chart, series, points);
-    for (int32_t s = 0; s < series; ++s)
-      for (int32_t p = 0; p < points; ++p)
-        chart.m_data.own().Series.edit(s).Values[static_cast<std::size_t>(p)].setValue(
-            core::Value(value(s, p)));
-  }
-  static RecordList<SeriesData>& ownSeries(Chart& chart) { return chart.m_data.own().Series; }
-  static RecordList<PointData>& ownPoints(Chart& chart) { return chart.m_data.own().Points; }
-  static const RecordList<SeriesData>& sampleSeries(Chart& chart) {
-    return chart.m_data.sample().Series;
-  }
-  static const RecordList<PointData>& samplePoints(Chart& chart) {
-    return chart.m_data.sample().Points;
-  }
-  static const SeriesData& sampleSummary(Chart& chart) { return chart.m_data.sample().Summary; }
-  static const SeriesData& summary(Chart& chart) { return chart.m_data.own().Summary; }
-  static SeriesData& ownSummary(Chart& chart) { return chart.m_data.own().Summary; }
-  static ChartProperties& properties(Chart& chart) { return chart.m_props; }
-  static int32_t& activeSeries(Chart& chart) { return chart.m_data.own().ActiveSeries; }
-  static int32_t& activePoint(Chart& chart) { return chart.m_data.own().ActivePoint; }
-  static bool& valuesPristine(Chart& chart) { return chart.m_ValuesPristine; }
-  static TrendlineMap& trendlines(Chart& chart) { return chart.m_trendlines; }
-  static bool registeredWithService(Chart& chart) { return chart.m_RegisteredWithService; }
-  /// The stored parts besides the attributes, as the chart's stream writer gets them.
-  static ChartStreamParts writerParts(Chart& chart) { return chart.streamParts(true); }
-  /// The visible flag of scroll bar kind 0..2, as a calculation would leave it.
-  static void setScrollBarVisible(Chart& chart, int32_t kind, bool visible) {
-    chart.m_scrollBars.at(static_cast<std::size_t>(kind)).visible = visible;
-  }
-  /// Zoom in percent with the scale factor that follows it.
-  static void setZoom(Chart& chart, int32_t percent) {
-    chart.m_paintState.zoom = percent;
-    chart.refreshScaleFactor();
-  }
-};
-
 namespace test {
 
 inline std::string utf8(const tql::WString& text) { return tql::toUtf8(text.view()); }

@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "ChartEngineTestSupport.h"
+#include "engine/BinarySerializable.h"
+#include "engine/ChartAttributes.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/ChartStreamParts.h"
+#include "engine/ChartStreamWriter.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartAxis.h"
@@ -28,9 +32,34 @@ inline std::vector<uint8_t> writeChartBytes(Chart& chart, int32_t mode = 0) {
   return storage->takeBytes();
 }
 
+/// The binary form of chart with attributes in place of its own, written by the stream writer from
+/// the chart's other stored parts; the chart is not changed.
+inline std::vector<uint8_t> writeChartBytesWith(Chart& chart,
+                                                const ChartAttributeValues& attributes) {
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  const ChartStreamParts parts = chart.streamParts(true);
+  ChartStreamWriter(attributes.refs(), parts, *storage, 0).write();
+  return storage->takeBytes();
+}
+
 inline void readChartBytes(Chart& chart, const std::vector<uint8_t>& bytes, int32_t mode = 0) {
   com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(bytes);
   chart.fromStream(storage.get(), mode);
+}
+
+/// The same through the binary stream interface the chart answers.
+inline std::vector<uint8_t> writeChartBytes(IChart* chart, int32_t mode = 0) {
+  com::ComPtr<BinarySerializable> stream = com::queryInterface<BinarySerializable>(chart);
+  EXPECT_TRUE(stream);
+  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+  if (stream) stream->toStream(storage.get(), mode);
+  return storage->takeBytes();
+}
+inline void readChartBytes(IChart* chart, const std::vector<uint8_t>& bytes, int32_t mode = 0) {
+  com::ComPtr<BinarySerializable> stream = com::queryInterface<BinarySerializable>(chart);
+  ASSERT_TRUE(stream);
+  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(bytes);
+  stream->fromStream(storage.get(), mode);
 }
 
 template <class I>

@@ -29,8 +29,10 @@ class ChartStreamValueChecksTest : public ChartEngineTest {
   }
 
   /// The stream of a chart with two series and three points, its legend and title placed by
-  /// coordinates, after change.
-  std::vector<uint8_t> streamOf(const std::function<void(Chart&)>& change) {
+  /// coordinates, after change; written, where given, its properties written in the stream in
+  /// place of the chart's own (no setter stores such values).
+  std::vector<uint8_t> streamOf(const std::function<void(Chart&)>& change,
+                                const std::function<void(ChartProperties&)>& written = {}) {
     com::ComPtr<IChart> chart = createChart();
     Chart& c = body(chart);
     c.setSeriesCount(2, CountOptions());
@@ -38,8 +40,11 @@ class ChartStreamValueChecksTest : public ChartEngineTest {
     chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Title")));
     c.areasLayout().setPlacementMode(kAreaLegend, 5);
     c.areasLayout().setPlacementMode(kAreaTitle, 1);
-    change(c);
-    return writeChartBytes(c);
+    if (change) change(c);
+    if (!written) return writeChartBytes(c);
+    ChartAttributeValues attributes(c.storedAttributes());
+    written(attributes.props);
+    return writeChartBytesWith(c, attributes);
   }
 };
 
@@ -71,24 +76,31 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
   struct Case {
     const char* name;
     std::function<void(Chart&)> change;
+    /// Properties written in place of the chart's own.
+    std::function<void(ChartProperties&)> written;
     /// The marker's Numeric items are replaced by 1e400; the doubles written beside them stay.
     bool markerBecomesHuge;
   };
   const Case cases[] = {
-      {"chart type 1027", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 1027; }, false},
-      {"chart type -1", [](Chart& c) { ChartTestAccess::properties(c).ChartType = -1; }, false},
-      {"chart type 47", [](Chart& c) { ChartTestAccess::properties(c).ChartType = 47; }, false},
+      {"chart type 1027", {}, [](ChartProperties& p) { p.ChartType = 1027; }, false},
+      {"chart type -1", {}, [](ChartProperties& p) { p.ChartType = -1; }, false},
+      {"chart type 47", {}, [](ChartProperties& p) { p.ChartType = 47; }, false},
       {"next series identifier -2^63",
-       [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); }, false},
-      {"next point identifier -1", [](Chart& c) { c.setNextPointId(-1); }, false},
-      {"a value's edit mode 1027", [](Chart& c) { c.getValueData(1, 2)->setEditMode(1027); },
+       [](Chart& c) { c.setNextSeriesId(std::numeric_limits<int64_t>::min()); },
+       {},
        false},
-      {"base value 1e400", [&](Chart& c) { c.setBaseValueNotify(marker); }, true},
+      {"next point identifier -1", [](Chart& c) { c.setNextPointId(-1); }, {}, false},
+      {"a value's edit mode 1027",
+       [](Chart& c) { c.getValueData(1, 2)->setEditMode(1027); },
+       {},
+       false},
+      {"base value 1e400", [&](Chart& c) { c.setBaseValueNotify(marker); }, {}, true},
       {"stored area coordinate 1e400 behind finite insets",
        [&](Chart& c) {
          c.setLegendAreaCoordinates(marker, core::Numeric(0), core::Numeric(0), core::Numeric(0),
                                     true);
        },
+       {},
        true},
   };
   com::ComPtr<IChart> target = createChart();
@@ -97,7 +109,7 @@ TEST_F(ChartStreamValueChecksTest, SettingsNoSetterTakesMakeTheStreamDamaged) {
   const std::vector<uint8_t> before = writeChartBytes(chart);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<uint8_t> bytes = streamOf(c.change);
+    std::vector<uint8_t> bytes = streamOf(c.change, c.written);
     if (c.markerBecomesHuge) bytes = replaced(bytes, numericItem(marker), huge);
     try {
       readChartBytes(chart, bytes);
@@ -126,16 +138,15 @@ std::vector<int32_t> itemsOf(const CLSID& valueType) {
   return numbers;
 }
 
-/// Calls visit(row name, setter of a number into a chart, the enumeration's value type) for every
-/// attribute that holds enumeration items.
+/// Calls visit(row name, setter of a number into the properties, the enumeration's value type)
+/// for every attribute that holds enumeration items.
 template <class Visit>
 void forEachEnumeratedAttribute(Visit&& visit) {
   forEachChartAttribute([&](auto row) {
     using Row = decltype(row);
     if constexpr (holdsEnumerationItem(Row::id)) {
-      std::function<void(Chart&, int32_t)> set = [](Chart& chart, int32_t number) {
-        Row::in(PropsOnly{ChartTestAccess::properties(chart)}) = number;
-      };
+      std::function<void(ChartProperties&, int32_t)> set =
+          [](ChartProperties& props, int32_t number) { Row::in(PropsOnly{props}) = number; };
       visit(std::string(Row::name), set, *attributeEnumeration(Row::id));
     }
   });
@@ -148,20 +159,21 @@ TEST_F(ChartStreamValueChecksTest, EnumerationSettingsOutsideTheirItemsMakeTheSt
   const std::vector<uint8_t> before = writeChartBytes(chart);
   int32_t attributes = 0;
   forEachEnumeratedAttribute([&](const std::string& name,
-                                 const std::function<void(Chart&, int32_t)>& set,
+                                 const std::function<void(ChartProperties&, int32_t)>& set,
                                  const CLSID& valueType) {
     ++attributes;
     for (int32_t number : {1027, -1027, std::numeric_limits<int32_t>::min()}) {
       SCOPED_TRACE(name + " = " + std::to_string(number));
       ASSERT_FALSE(isEnumerationItem(valueType, number));
-      EXPECT_THROW(readChartBytes(chart, streamOf([&](Chart& c) { set(c, number); })),
+      EXPECT_THROW(readChartBytes(chart, streamOf({}, [&](ChartProperties& p) { set(p, number); })),
                    core::Exception);
       EXPECT_EQ(writeChartBytes(chart), before);
     }
     for (int32_t item : itemsOf(valueType)) {
       SCOPED_TRACE(name + " item " + std::to_string(item));
       com::ComPtr<IChart> reread = createChart();
-      ASSERT_NO_THROW(readChartBytes(body(reread), streamOf([&](Chart& c) { set(c, item); })));
+      ASSERT_NO_THROW(
+          readChartBytes(body(reread), streamOf({}, [&](ChartProperties& p) { set(p, item); })));
       forEachChartAttribute([&](auto row) {
         using Row = decltype(row);
         if constexpr (holdsEnumerationItem(Row::id)) {
@@ -185,9 +197,8 @@ TEST_F(ChartStreamValueChecksTest, AnAnimationNumberOutsideItsItemsReadsAsDontUs
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
     com::ComPtr<IChart> chart = createChart();
-    ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([&](Chart& source) {
-                                     ChartTestAccess::properties(source).Animation = c.stored;
-                                   })));
+    ASSERT_NO_THROW(readChartBytes(
+        body(chart), streamOf({}, [&](ChartProperties& p) { p.Animation = c.stored; })));
     EXPECT_EQ(chart->getAnimation(), c.read);
     com::ComPtr<IChart> set = createChart();
     set->setAnimation(c.stored);
@@ -201,33 +212,31 @@ TEST_F(ChartStreamValueChecksTest, SettingsBeyondTheirSettersRangeAreHeldToItAsT
   const struct {
     const char* name;
     std::function<void(Props&)> store;
-    std::function<std::optional<int32_t>(Props&)> read;
+    std::function<std::optional<int32_t>(const Props&)> read;
     std::optional<int32_t> expected;
   } cases[] = {
       {"DonutChartInnerRadius 23868", [](Props& p) { p.DonutChartInnerRadius = 23868; },
-       [](Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 100},
+       [](const Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 100},
       {"DonutChartInnerRadius -5", [](Props& p) { p.DonutChartInnerRadius = -5; },
-       [](Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 0},
+       [](const Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 0},
       {"DonutChartInnerRadius 45", [](Props& p) { p.DonutChartInnerRadius = 45; },
-       [](Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 45},
+       [](const Props& p) { return std::optional<int32_t>(p.DonutChartInnerRadius); }, 45},
       {"BeginAngle 500", [](Props& p) { p.BeginAngle = 500; },
-       [](Props& p) { return p.BeginAngle; }, 360},
+       [](const Props& p) { return p.BeginAngle; }, 360},
       {"EndAngle -2^31", [](Props& p) { p.EndAngle = std::numeric_limits<int32_t>::min(); },
-       [](Props& p) { return p.EndAngle; }, -360},
-      {"EndAngle unset", [](Props& p) { p.EndAngle.reset(); }, [](Props& p) { return p.EndAngle; },
-       std::nullopt},
+       [](const Props& p) { return p.EndAngle; }, -360},
+      {"EndAngle unset", [](Props& p) { p.EndAngle.reset(); },
+       [](const Props& p) { return p.EndAngle; }, std::nullopt},
       {"Chart3DDepth 300", [](Props& p) { p.Chart3DDepth = 300; },
-       [](Props& p) { return p.Chart3DDepth; }, 200},
+       [](const Props& p) { return p.Chart3DDepth; }, 200},
       {"Chart3DDepth -1", [](Props& p) { p.Chart3DDepth = -1; },
-       [](Props& p) { return p.Chart3DDepth; }, 0},
+       [](const Props& p) { return p.Chart3DDepth; }, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<IChart> chart = createChart();
-    ASSERT_NO_THROW(readChartBytes(body(chart), streamOf([&](Chart& source) {
-                                     c.store(ChartTestAccess::properties(source));
-                                   })));
-    EXPECT_EQ(c.read(ChartTestAccess::properties(body(chart))), c.expected);
+    ASSERT_NO_THROW(readChartBytes(body(chart), streamOf({}, c.store)));
+    EXPECT_EQ(c.read(body(chart).properties()), c.expected);
     // What was read is what the chart writes again.
     com::ComPtr<IChart> again = createChart();
     ASSERT_NO_THROW(readChartBytes(body(again), writeChartBytes(body(chart))));

@@ -50,10 +50,10 @@ class ChartThreadsTest : public XmlFormTest {
     products.markup = picture.data();
     const std::vector<uint8_t> stream = writeChartBytes(engine);
     com::ComPtr<IChart> reread = process().create<IChart>(ids::kCLSID_Chart);
-    readChartBytes(*static_cast<Chart*>(reread.get()), stream);
+    readChartBytes(reread.get(), stream);
     // The stream's area insets are computed in the chart's rectangle, which it does not carry.
     reread->setBounds(*chart->getBounds());
-    products.streamReadsBack = writeChartBytes(*static_cast<Chart*>(reread.get())) == stream;
+    products.streamReadsBack = writeChartBytes(reread.get()) == stream;
     const std::string xml = write(valueOf(chart.get()));
     products.xmlReadsBack = write(read(xml)) == xml;
     return products;

@@ -74,16 +74,16 @@ TEST_F(GanttAreaScriptTypesTest, AreaRowsReachTheChartAndFailOnceTheChartIsRelea
   ASSERT_TRUE(title && legend);
 
   ASSERT_TRUE(title->setPropVal(0, core::GenericValue(core::Value(u"Plan"))));
-  EXPECT_EQ(utf8(chart.chartEngine()->getTitleText()), "Plan");
+  EXPECT_EQ(utf8(chart.chartInterface()->getTitleText()), "Plan");
   core::GenericValue text;
   ASSERT_TRUE(title->getPropVal(0, text));
   EXPECT_EQ(utf8(text.getString()), "Plan");
 
   const int32_t transparent = indexOf(*legend->getIContextDef(), "Transparent");
   ASSERT_GE(transparent, 0);
-  const bool before = chart.chartEngine()->getLegendAreaTransparent();
+  const bool before = chart.chartInterface()->getLegendAreaTransparent();
   ASSERT_TRUE(legend->setPropVal(transparent, core::GenericValue(core::Value(!before))));
-  EXPECT_EQ(chart.chartEngine()->getLegendAreaTransparent(), !before);
+  EXPECT_EQ(chart.chartInterface()->getLegendAreaTransparent(), !before);
   core::GenericValue flag;
   ASSERT_TRUE(legend->getPropVal(transparent, flag));
   EXPECT_EQ(flag.getBoolean(), !before);

@@ -76,7 +76,7 @@ class PivotChartDataModelTest : public test::ValueTypeTest {
     m_source = nullptr;
     ValueTypeTest::TearDown();
   }
-  Chart& chartEngine() { return *static_cast<PivotChart*>(m_chart.get())->chartEngine(); }
+  IChart& chartEngine() { return *static_cast<PivotChart*>(m_chart.get())->chartInterface(); }
   EventLog& log() { return *static_cast<EventLog*>(m_log.get()); }
   uint32_t field(uint32_t index) { return m_source->getFieldHandle(index); }
   uint32_t resource(uint32_t index) { return m_source->getResourceHandle(index); }

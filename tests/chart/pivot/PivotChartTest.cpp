@@ -118,7 +118,7 @@ TEST_F(PivotChartTest, DesignModeShowsTheSampleOfFourLeafPointsAndFourSubSeries)
             "<" + tql::toUtf8(loadChartString("IDS_PIVOTCHARTELEMENT").view()) + " 2>");
 
   // A new chart is filled already.
-  Chart& engine = *chart.chartEngine();
+  IChart& engine = *chart.chartInterface();
   EXPECT_EQ(engine.getStoredPointCount(), 4);
   EXPECT_EQ(engine.getStoredSeriesCount(), 4);
   EXPECT_EQ(engine.getChartType(), static_cast<int32_t>(ChartType::Column3D));
@@ -180,7 +180,7 @@ TEST_F(PivotChartTest, SettersKeepTheirValuesOnOutOfRangeInput) {
     SCOPED_TRACE(c.pivotType);
     chart.setPivotChartType(c.pivotType);
     EXPECT_EQ(chart.getPivotChartType(), c.pivotType);
-    EXPECT_EQ(chart.chartEngine()->getChartType(), static_cast<int32_t>(c.chartType));
+    EXPECT_EQ(chart.chartInterface()->getChartType(), static_cast<int32_t>(c.chartType));
   }
 }
 
@@ -231,10 +231,10 @@ TEST_F(PivotChartTest, ValueCountKeepingScrollsAndTheFillShowsTheLastWholePage) 
   }
 
   chart.fillChart(false);
-  EXPECT_EQ(chart.chartEngine()->getStoredPointCount(), 6);
+  EXPECT_EQ(chart.chartInterface()->getStoredPointCount(), 6);
   EXPECT_EQ(state.firstShownPoint, 0);
   tql::WString tip;
-  ASSERT_TRUE(chart.chartEngine()->getValueToolTipText(0, 5, tip));
+  ASSERT_TRUE(chart.chartInterface()->getValueToolTipText(0, 5, tip));
   EXPECT_NE(tql::toUtf8(tip.view()).find("\n60"), std::string::npos);
 
   chart.setHorizontalScaleValueCount(12);
@@ -265,7 +265,7 @@ TEST_F(PivotChartTest, LabelsJoinTheTextsFromTheTopLevelDownAndCollapsedGroupsAr
   setPivotValue(values, children[1], subSeries, core::Value(core::Numeric(20)));
   chart.recalculate();
   chart.updateChart(true);
-  Chart& engine = *chart.chartEngine();
+  IChart& engine = *chart.chartInterface();
   ASSERT_EQ(engine.getStoredPointCount(), 2);
   ASSERT_EQ(engine.getStoredSeriesCount(), 1);
   tql::WString tip;
@@ -304,7 +304,7 @@ TEST_F(PivotChartTest, TheModelsDataChangedRefillsTheChart) {
   addItems(*chart.getPointsStore(), 0, 2);
   // Unbinding (no source was bound) still tells the listeners, and the chart refills.
   chart.setDataSource(nullptr);
-  EXPECT_EQ(chart.chartEngine()->getStoredPointCount(), 5);
+  EXPECT_EQ(chart.chartInterface()->getStoredPointCount(), 5);
 }
 
 TEST_F(PivotChartTest, BindingAHostSourceInDesignModeKeepsTheSampleShown) {
@@ -316,16 +316,21 @@ TEST_F(PivotChartTest, BindingAHostSourceInDesignModeKeepsTheSampleShown) {
   EXPECT_TRUE(chart.isSampleShown());
 }
 
+/// The recalculations the pivot chart's chart engine was asked for (a count of the engine's own).
+uint64_t recalculations(PivotChart& chart) {
+  return static_cast<Chart*>(chart.chartInterface())->recalculationRequests();
+}
+
 TEST_F(PivotChartTest, ARecalculationThatKeepsTheChoiceDoesNotRefresh) {
   PivotChart& chart = make(false);
-  const uint64_t before = chart.chartEngine()->recalculationRequests();
+  const uint64_t before = recalculations(chart);
   chart.recalculate();
-  EXPECT_EQ(chart.chartEngine()->recalculationRequests(), before);
+  EXPECT_EQ(recalculations(chart), before);
   chart.getPointsStore()->addItem(0);
   chart.getSeriesStore()->addItem(0);
   chart.recalculate();
   EXPECT_FALSE(chart.isSampleShown());
-  EXPECT_GT(chart.chartEngine()->recalculationRequests(), before);
+  EXPECT_GT(recalculations(chart), before);
 }
 
 TEST_F(PivotChartTest, MinimumWidthKeepingNeverPagesByZero) {
@@ -346,16 +351,16 @@ TEST_F(PivotChartTest, MinimumWidthKeepingNeverPagesByZero) {
       EXPECT_EQ(state.hScrollPage, 0);
     }
     chart.fillChart(false);
-    EXPECT_LE(chart.chartEngine()->getStoredPointCount(), 40);
+    EXPECT_LE(chart.chartInterface()->getStoredPointCount(), 40);
   }
   // Not laid out yet, the plot has no width: nothing can be paged.
   EXPECT_FALSE(chart.fillState().hScroll);
-  Chart& engine = *chart.chartEngine();
+  IChart& engine = *chart.chartInterface();
   engine.setBounds(core::Rect{0, 0, 640, 420});
   chart.refresh();
   engine.prepareLayout();
   core::Rect plot;
-  engine.getPlotAreaRect(plot);
+  chart.chartEngine()->getPlotAreaRect(plot);
   ASSERT_GT(plot.right - plot.left, 0);
   // A step far wider than the plot pages one point at a time.
   chart.updateHorizontalScroll();
@@ -369,8 +374,8 @@ TEST_F(PivotChartTest, WithAllValuesShownTheGroupsArePointsBeforeTheirChildren) 
   IChartItemStore& points = *chart.getSamplePointsStore();
   EXPECT_EQ(shown(points), (std::vector<uint32_t>{1, 2, 3, 4, 5, 6}));
   EXPECT_EQ(points.countShownItems(true), 6u);
-  EXPECT_EQ(chart.chartEngine()->getStoredPointCount(), 6);
-  EXPECT_EQ(chart.chartEngine()->getStoredSeriesCount(), 4);
+  EXPECT_EQ(chart.chartInterface()->getStoredPointCount(), 6);
+  EXPECT_EQ(chart.chartInterface()->getStoredSeriesCount(), 4);
   chart.applyPointsValuesShowMode(1, true);
   EXPECT_EQ(shown(points), (std::vector<uint32_t>{2, 3, 5, 6}));
   EXPECT_EQ(chart.getDataModel()->getPointsValuesShowMode(), 1);
@@ -478,7 +483,7 @@ TEST_F(PivotChartTest, TheFillCopiesWhatAWalkCellByCellGives) {
     chart.setHorizontalScaleValueCount(4);
     chart.setHorizontalScaleLabelsOrientation(c.orientation);
     chart.updateChart(true);
-    Chart& engine = *chart.chartEngine();
+    IChart& engine = *chart.chartInterface();
     std::vector<uint32_t> shownPoints = shown(points);
     const std::vector<uint32_t> shownSeries = shown(series);
     ASSERT_EQ(shownPoints.size(), 7u);

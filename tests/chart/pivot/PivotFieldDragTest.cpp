@@ -181,7 +181,7 @@ class PivotFieldDragTest : public test::ValueTypeTest {
   }
   std::string tip(int32_t point, int32_t series) {
     tql::WString text;
-    if (!chart().chartEngine()->getValueToolTipText(series, point, text)) return "<none>";
+    if (!chart().chartInterface()->getValueToolTipText(series, point, text)) return "<none>";
     return tql::toUtf8(text.view());
   }
 
@@ -191,7 +191,7 @@ class PivotFieldDragTest : public test::ValueTypeTest {
 
 TEST_F(PivotFieldDragTest, SeriesAndPointsFollowBindAChangeEventAndADrop) {
   bind({0, 1}, {}, {0});
-  Chart& engine = *chart().chartEngine();
+  IChart& engine = *chart().chartInterface();
   EXPECT_EQ(engine.getStoredPointCount(), 4);
   EXPECT_EQ(engine.getStoredSeriesCount(), 1);
   EXPECT_EQ(tip(0, 0), "Sales\nNorth 2020\n16");

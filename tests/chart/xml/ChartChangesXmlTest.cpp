@@ -46,7 +46,8 @@ class ChartChangesXmlTest : public XmlFormTest {
 
   com::ComPtr<IChart> newChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-    static_cast<Chart*>(chart.get())->setService(m_language.get(), xmob::IXmobFactory::iid);
+    com::queryInterface<ServiceInjection>(chart.get())
+        ->setService(m_language.get(), xmob::IXmobFactory::iid);
     return chart;
   }
   Chart& source() { return *static_cast<Chart*>(m_source.get()); }

@@ -80,16 +80,13 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
   constexpr int32_t kSeries = 513, kPoints = 512;
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   ChartBuilder(*static_cast<Chart*>(chart.get())).data(kSeries, kPoints);
-  static_cast<Chart*>(chart.get())
-      ->getValueData(kSeries - 1, kPoints - 1)
-      ->setValue(core::Value(42));
+  chart->getValueData(kSeries - 1, kPoints - 1)->setValue(core::Value(42));
   const std::string xml = write(valueOf(chart.get()));
   com::ComPtr<IChart> back = read(xml).queryObject<IChart>();
   ASSERT_TRUE(back);
   EXPECT_EQ(back->getStoredSeriesCount(), kSeries);
   EXPECT_EQ(back->getStoredPointCount(), kPoints);
-  const ChartValueData* last =
-      static_cast<Chart*>(back.get())->getValueData(kSeries - 1, kPoints - 1);
+  const ChartValueData* last = back->getValueData(kSeries - 1, kPoints - 1);
   ASSERT_TRUE(last);
   EXPECT_EQ(last->Value, core::Value(42));
   // The same document without its cells makes no chart.
@@ -115,7 +112,7 @@ TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUni
   EXPECT_EQ(occurrences(xml, "<chm:Series>") + occurrences(xml, "<chm:Point>"), 0) << xml;
   com::ComPtr<IChart> back = read(xml, kEveryProperty).queryObject<IChart>();
   ASSERT_TRUE(back);
-  Chart& read = *static_cast<Chart*>(back.get());
+  IChart& read = *back;
   ASSERT_EQ(read.getStoredSeriesCount(), 2);
   ASSERT_EQ(read.getStoredPointCount(), 3);
   SeriesData first, second;
@@ -208,7 +205,7 @@ TEST_F(ChartXmlTest, DataIsLeftOutOnlyWhereTheHostTransfersItAnotherWay) {
     chart->setSeriesCountNotify(2);
     chart->setPointCountNotify(3);
     TransferContext context(c.formOnly);
-    ASSERT_EQ(static_cast<Chart*>(chart.get())->attachContext(&context), S_OK);
+    ASSERT_EQ(com::queryInterface<ChartContextAttach>(chart.get())->attachContext(&context), S_OK);
     com::ComPtr<xmob::IXmobWriteContext> writeContext = xmob::createXmobContext(kCurrentVersion);
     TransferMode mode(c.mode);
     if (c.mode >= 0) {
@@ -243,7 +240,7 @@ TEST_F(ChartXmlTest, DefaultsOfTheLaterSettingsAreLeftOut) {
 
 TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
   const std::string stream =
-      tql::toUtf8(core::encode_base64(writeChartBytes(*static_cast<Chart*>(richChart().get()), 1)));
+      tql::toUtf8(core::encode_base64(writeChartBytes(richChart().get(), 1)));
   struct Case {
     const char* name;
     std::string document;

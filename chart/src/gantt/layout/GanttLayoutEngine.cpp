@@ -31,10 +31,10 @@ void GanttLayoutEngine::setContext(IChartObject* object, IUnknown* mainInterface
   m_chart = chart;
   // Bound to a real Gantt chart, the passes read that chart and its chart engine.
   GanttChart* gantt = ganttChartOf(mainInterface);
-  Chart* engine = chartEngineOf(chart);
-  if (!gantt || !engine) return;
-  setSource(makeGanttChartLayoutSource(*gantt, *engine, *this));
-  setArrangeSource(makeGanttChartArrangeSource(*gantt, *engine, *this));
+  OwnedChart* owned = ownedChartOf(chart);
+  if (!gantt || !owned) return;
+  setSource(makeGanttChartLayoutSource(*gantt, *chart, *owned, *this));
+  setArrangeSource(makeGanttChartArrangeSource(*gantt, *chart, *owned, *this));
 }
 
 void GanttLayoutEngine::setSource(std::unique_ptr<GanttLayoutSource> source) {

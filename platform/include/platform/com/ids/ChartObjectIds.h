@@ -8,6 +8,9 @@ namespace ids {
 
 inline constexpr IID kIID_IChartObject = com::guid("{2EE6A4B7-A072-472D-BCD0-49372244CE49}");
 inline constexpr IID kIID_LayoutEngine = com::guid("{523721CC-B641-4B7F-A889-21F22A16F24B}");
+/// What a chart object asks of the chart it aggregates beyond its main interface (identifier of
+/// our own).
+inline constexpr IID kIID_OwnedChart = com::guid("{93EB4018-AFCC-480F-9D6A-06D8A7843CFE}");
 inline constexpr IID kIID_ScriptTypeInfo = com::guid("{D4878D0B-8D43-4297-AD0E-BE1EA7CFEB26}");
 inline constexpr IID kIID_ObjectClassInfo = com::guid("{4D4A4F09-77AD-4006-8E49-EF0377CD875F}");
 inline constexpr IID kIID_AreaObject = com::guid("{9A0EC296-DC62-432F-A849-0BDC5E82E08D}");
