@@ -228,7 +228,7 @@ void ChartStreamWriter::writeValueCells() {
   s.put(a.ValuesNotStored);
   if (!a.ValuesNotStored) {
     s.put(a.ValuesPristine);
-    const ChartValueData empty;
+    const ChartValueData empty{};
     for (int32_t i = 0; i < m_parts.series.size(); ++i) {
       const SeriesData& series = m_parts.series[i];
       for (int32_t j = 0; j < m_parts.points.size(); ++j) {
@@ -321,7 +321,7 @@ void ChartStreamWriter::writeLateRecords() {
   saveStreamObject(m_storage, m_parts.selectedObjects);
   writeRowsThrough<ChartAttributeId::SelectionMode>();
   if (!a.ValuesNotStored) {
-    const ChartValueData empty;
+    const ChartValueData empty{};
     for (int32_t i = 0; i < m_parts.series.size(); ++i) {
       const SeriesData& series = m_parts.series[i];
       for (int32_t j = 0; j < m_parts.points.size(); ++j) {

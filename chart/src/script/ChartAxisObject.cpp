@@ -290,7 +290,7 @@ HRESULT ChartAxisObject::load(core::IInPersistenceStorage* storage) {
         stream.getEndOfList();
         stream.get(staged.maxDetection);
         stream.get(staged.minDetection);
-        const ChartAxisSettings fresh;
+        const ChartAxisSettings fresh{};
         if (!holdsEnumerationItems(
                 {{ids::kTYPE_ChartBoundaryDetectionMethod, staged.maxDetection, fresh.maxDetection},
                  {ids::kTYPE_ChartBoundaryDetectionMethod, staged.minDetection,

@@ -159,7 +159,7 @@ void ChartLabelAreaObject::readList(core::ListInStream& stream, LabelAreaSetting
   stream.skipListContent();
   stream.getEndOfList();
   // Only an item of its enumeration (or the value the forms leave out) can be written back.
-  const LabelAreaSettings fresh;
+  const LabelAreaSettings fresh{};
   if (!holdsEnumerationItems(
           {{ids::kTYPE_ChartLabelLocation, settings.location, fresh.location},
            {ids::kTYPE_ChartMarkerType, settings.marker, fresh.marker},

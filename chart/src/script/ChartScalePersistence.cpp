@@ -106,7 +106,7 @@ HRESULT ChartScaleObject::load(core::IInPersistenceStorage* storage) {
         }
         if (version >= 2) stream.get(s.showInChart);
         // Only an item of its enumeration (or the value the forms leave out) can be written back.
-        const ChartScaleSettings fresh;
+        const ChartScaleSettings fresh{};
         if (!holdsEnumerationItems(
                 {{ids::kTYPE_ShowChartScaleTitle, s.showTitle, fresh.showTitle},
                  {ids::kTYPE_ChartScaleTitleTextSource, s.titleTextSource, fresh.titleTextSource},
