@@ -260,6 +260,27 @@ void buildPieceSegments(cairo_t* cr, const std::vector<PathVerb>& verbs, const D
   }
 }
 
+struct PieceBox {
+  double left, top, width, height;
+};
+
+/// Strokes one piece of a long stroke: its segments under the clip and its box (under its box
+/// alone when alone is set), with the pen in user space, as for the whole stroke.
+void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                      const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                      const uint32_t* segments, std::size_t count) {
+  cairo_save(cr);
+  cairo_identity_matrix(cr);
+  if (alone) cairo_reset_clip(cr);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, box.left, box.top, box.width, box.height);
+  cairo_clip(cr);
+  buildPieceSegments(cr, verbs, nodes, segments, count);
+  cairo_set_matrix(cr, &user);
+  cairo_stroke(cr);
+  cairo_restore(cr);
+}
+
 /// Strokes a long solid polyline strip by strip, each strip clipped to its whole pixel columns
 /// and holding only the segments whose stroke can reach them. Every pixel lies in one strip and
 /// sees the same segments, joins and end caps as the whole stroke, so the pixels are those of
@@ -316,16 +337,8 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
 
   for (std::size_t k = 0; k < strips; ++k) {
     if (starts[k] == starts[k + 1]) continue;
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, left + double(k) * kStripWidth, top, kStripWidth, bottom - top);
-    cairo_clip(cr);
-    buildPieceSegments(cr, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
-    // The pen lies in user space, as for the whole stroke.
-    cairo_set_matrix(cr, &user);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    strokePieceInBox(cr, user, {left + double(k) * kStripWidth, top, kStripWidth, bottom - top},
+                     false, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
   }
   return true;
 }
@@ -533,17 +546,10 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (starts[k] == starts[k + 1]) continue;
     const Piece& piece = pieces[k];
-    cairo_save(cr);
-    cairo_identity_matrix(cr);
     // A piece inside every outline is clipped to its box alone, which Cairo clips by pixels.
-    if (!piece.isCut) cairo_reset_clip(cr);
-    cairo_new_path(cr);
-    cairo_rectangle(cr, piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top);
-    cairo_clip(cr);
-    buildPieceSegments(cr, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
-    cairo_set_matrix(cr, &user);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    strokePieceInBox(
+        cr, user, {piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top},
+        !piece.isCut, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
   }
   return true;
 }
