@@ -39,25 +39,16 @@ const char* textEscape(char c) {
   }
 }
 
-/// The escape of an ASCII character in an attribute value; null for one written as it is.
+/// The escape of an ASCII character in an attribute value: text's, and the white space that
+/// attribute normalisation would change; null for one written as it is.
 const char* attributeEscape(char c) {
   switch (c) {
     case '\n':
       return "&#10;";
-    case '\r':
-      return "&#13;";
     case '\t':
       return "&#9;";
-    case '"':
-      return "&quot;";
-    case '<':
-      return "&lt;";
-    case '>':
-      return "&gt;";
-    case '&':
-      return "&amp;";
     default:
-      return nullptr;
+      return textEscape(c);
   }
 }
 
