@@ -52,8 +52,8 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   SeriesPathShape() = default;
 
-  /// Fills the area path, then strokes the line path; builds both afresh first when one that the
-  /// style draws is missing, or both are (nothing without a target).
+  /// Builds both paths afresh, fills the area path, then strokes the line path, and lets both go
+  /// (nothing without a target).
   void paint(const RenderTransform& context) override;
   void geometryChanged() override;
   bool hitTestShape(const PointF& point) const override;
@@ -95,8 +95,6 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   /// Rebuilds both paths and takes the bounds from them.
   void updatePaths(grphcs::IGraphics* target);
-  grphcs::GraphicsPath* linePath() const { return m_linePath.get(); }
-  grphcs::GraphicsPath* areaPath() const { return m_areaPath.get(); }
 
  private:
   /// A half-open range of consecutive visible points.
