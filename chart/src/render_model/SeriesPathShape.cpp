@@ -380,17 +380,25 @@ void SeriesPathShape::updatePaths(grphcs::IGraphics* target) {
 }
 
 void SeriesPathShape::paint(const RenderTransform& context) {
-  if (!context.target) return;
-  // Made for each paint and let go after: a dense series' paths cost tens of bytes a point, and
-  // every series of a chart would hold them at once.
-  updatePaths(context.target);
-  const bool clipped = !(m_clipRect == core::kEmptyRect) && SUCCEEDED(context.target->saveState());
+  // A line without a band (or a band without a line) keeps the one path it has.
+  const bool missing = (drawStyle().strokes() && !m_linePath) ||
+                       (drawStyle().fills() && !m_areaPath) || (!m_linePath && !m_areaPath);
+  if (missing) {
+    if (!context.target) return;
+    updatePaths(context.target);
+  }
+  const bool clipped =
+      !(m_clipRect == core::kEmptyRect) && context.target && SUCCEEDED(context.target->saveState());
   if (clipped) context.target->setClip(m_clipRect);
   drawStyle().fillPath(context.target, m_areaPath.get());
   drawStyle().strokePath(context.target, m_linePath.get());
   if (clipped) context.target->restoreState();
-  m_linePath.reset();
-  m_areaPath.reset();
+  // A dense series' paths cost tens of bytes a point, and every series of a chart would hold
+  // them at once: they are made again at the next paint.
+  if (geometry().line.size() > kKeptPathPoints) {
+    m_linePath.reset();
+    m_areaPath.reset();
+  }
 }
 
 void SeriesPathShape::setClip(int32_t kind, int32_t flags, const core::Rect& rect) {

@@ -52,8 +52,11 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   SeriesPathShape() = default;
 
-  /// Builds both paths afresh, fills the area path, then strokes the line path, and lets both go
-  /// (nothing without a target).
+  /// A series of more points lets its paths go after each paint.
+  static constexpr std::size_t kKeptPathPoints = 2048;
+
+  /// Fills the area path, then strokes the line path; builds both afresh first when one that the
+  /// style draws is missing, or both are (nothing without a target).
   void paint(const RenderTransform& context) override;
   void geometryChanged() override;
   bool hitTestShape(const PointF& point) const override;
