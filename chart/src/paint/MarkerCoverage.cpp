@@ -1,6 +1,7 @@
 #include "paint/MarkerCoverage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -349,6 +350,20 @@ MarkerCoverage::Covered MarkerCoverage::whollyCovered(
   return out;
 }
 
+namespace {
+
+/// Per pixel of the map, how many covered pixels run from it to the right (at most 255), so that
+/// a row of a test takes a step per 255 pixels instead of one per pixel.
+std::shared_ptr<const std::vector<uint8_t>> coveredRuns(MarkerCoverage::Covered map) {
+  const int64_t width = widthOf(map.box);
+  for (std::size_t rowStart = 0; rowStart < map.pixels.size();
+       rowStart += static_cast<std::size_t>(width))
+    MarkerCoverage::countCoveredRuns(map.pixels.data() + rowStart, width);
+  return std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
+}
+
+}  // namespace
+
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
     const std::vector<core::Point>& positions, double penWidth) const {
   return hidesSegments(whollyCovered(positions), penWidth);
@@ -357,18 +372,13 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
     Covered map, double penWidth) const {
   if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
-  // Per pixel, how many covered pixels run from it to the right (at most 255), so that a row of
-  // the test below takes a step per 255 pixels instead of one per pixel.
-  const int64_t width = widthOf(map.box);
-  for (std::size_t rowStart = 0; rowStart < map.pixels.size();
-       rowStart += static_cast<std::size_t>(width))
-    countCoveredRuns(map.pixels.data() + rowStart, width);
-  auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
+  const core::Rect box = map.box;
+  auto runs = coveredRuns(std::move(map));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
   // are the farthest), moved by at most half a pixel onto pixel centres.
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
   // Pixels outside the box are not covered, those outside the area included.
-  return [runs, box = map.box, reach](const core::Point& from, const core::Point& to) {
+  return [runs, box, reach](const core::Point& from, const core::Point& to) {
     // Whole coordinates moved by a small reach fit 64 bits: floor and ceil by truncation,
     // without a library call each.
     auto floorOf = [](double v) {
@@ -389,6 +399,52 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
       if (!runsCover(runs->data() + (y - box.top) * width - box.left, left, right)) return false;
+    }
+    return true;
+  };
+}
+
+std::function<bool(const PointF&, const PointF&)> MarkerCoverage::hidesStrokes(
+    Covered map, double penWidth) const {
+  if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
+  const core::Rect box = map.box;
+  auto runs = coveredRuns(std::move(map));
+  // The stroke of the segment moved by (o, o), o 0 or a half, lies within w / sqrt(2) of it:
+  // both lie within that and a quarter of the diagonal of the segment moved by a quarter.
+  constexpr double kQuarter = 0.25;
+  const double reach = penWidth * 0.70710678118654757 + 0.35355339059327379 + 1e-6;
+  return [runs, box, reach](const PointF& from, const PointF& to) {
+    const double ax = from.x + kQuarter, ay = from.y + kQuarter;
+    const double bx = to.x + kQuarter, by = to.y + kQuarter;
+    const double low = std::fmin(ay, by) - reach, high = std::fmax(ay, by) + reach;
+    // Beyond these the pixels are outside any box a chart tracks (and NaN fails here too).
+    constexpr double kLimit = 1e9;
+    if (!(low > -kLimit && high < kLimit && std::fabs(ax) < kLimit && std::fabs(bx) < kLimit))
+      return false;
+    const auto top = static_cast<int64_t>(std::floor(low));
+    const auto bottom = static_cast<int64_t>(std::ceil(high)) - 1;
+    if (top < box.top || bottom >= box.bottom) return false;
+    const double dy = by - ay;
+    const int64_t width = widthOf(box);
+    for (int64_t y = top; y <= bottom; ++y) {
+      // A point of the stroke in this row lies within reach of a point of the segment whose y
+      // is within reach of the row.
+      double left = std::fmin(ax, bx), right = std::fmax(ax, bx);
+      if (dy != 0.0) {
+        double t0 = (static_cast<double>(y) - reach - ay) / dy;
+        double t1 = (static_cast<double>(y) + 1.0 + reach - ay) / dy;
+        if (t0 > t1) std::swap(t0, t1);
+        t0 = std::fmax(t0, 0.0);
+        t1 = std::fmin(t1, 1.0);
+        if (t0 > t1) continue;
+        const double x0 = ax + (bx - ax) * t0, x1 = ax + (bx - ax) * t1;
+        left = std::fmin(x0, x1);
+        right = std::fmax(x0, x1);
+      }
+      const auto first = static_cast<int64_t>(std::floor(left - reach));
+      const auto last = static_cast<int64_t>(std::floor(right + reach));
+      if (first < box.left || last >= box.right) return false;
+      if (!runsCover(runs->data() + (y - box.top) * width - box.left, first, last)) return false;
     }
     return true;
   };

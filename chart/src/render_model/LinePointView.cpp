@@ -342,21 +342,7 @@ std::vector<uint8_t> uncoveredMarkers(const std::vector<core::Point>& positions,
   if (!line || !hidden) return coverage.select(positions);
   MarkerCoverage::Covered covered;
   std::vector<uint8_t> drawn = coverage.select(positions, &covered);
-  std::function<bool(const core::Point&, const core::Point&)> covers =
-      coverage.hidesSegments(std::move(covered), line->width);
-  if (covers)
-    *hidden = [covers = std::move(covers)](const PointF& a, const PointF& b) {
-      // The box of the two points, a pixel wider each way: a pen of odd width strokes half a
-      // pixel off its line, onto pixel centres.
-      const double l = std::floor(std::fmin(a.x, b.x)) - 1.0,
-                   t = std::floor(std::fmin(a.y, b.y)) - 1.0,
-                   r = std::ceil(std::fmax(a.x, b.x)) + 1.0,
-                   btm = std::ceil(std::fmax(a.y, b.y)) + 1.0;
-      constexpr double kLow = -1e9, kHigh = 1e9;
-      if (!(l > kLow && t > kLow && r < kHigh && btm < kHigh)) return false;
-      return covers(core::Point(static_cast<int32_t>(l), static_cast<int32_t>(t)),
-                    core::Point(static_cast<int32_t>(r), static_cast<int32_t>(btm)));
-    };
+  *hidden = coverage.hidesStrokes(std::move(covered), line->width);
   return drawn;
 }
 

@@ -254,6 +254,60 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
   }
 }
 
+// Segments between pixels, pens of odd and even widths, the caps that reach farthest: where
+// hidesStrokes finds a stroke hidden, Cairo's stroke touches no pixel outside the covered map.
+// Each map is what a wider stroke of the same segment touches, so that many strokes are hidden.
+TEST(MarkerCoverageTest, AStrokeFoundHiddenTouchesOnlyCoveredPixels) {
+  constexpr int32_t kSize = 64;
+  const core::Rect area(0, 0, kSize, kSize);
+  const MarkerCoverage coverage(area, static_cast<int32_t>(MarkerKind::Square), 2,
+                                MarkerCoverage::SquareRule::Exact);
+  auto touched = [&](const PointF& a, const PointF& b, float width, uint32_t cap) {
+    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(kSize, kSize));
+    grphcs::PenSpec pen(0xFF000000u, width);
+    pen.lineJoin = grphcs::kJoinRound;
+    pen.startCap = pen.endCap = cap;
+    com::ComPtr<grphcs::GraphicsPath> path;
+    EXPECT_TRUE(SUCCEEDED(target->createPath(path.put())));
+    path->addLinePointsF(a, b);
+    target->drawPath(&pen, path.get());
+    const grphcs::CairoGraphics* pixels = grphcs::CairoGraphics::from(target.get());
+    std::vector<uint8_t> out(static_cast<std::size_t>(kSize * kSize));
+    for (int32_t y = 0; y < kSize; ++y)
+      for (int32_t x = 0; x < kSize; ++x)
+        out[static_cast<std::size_t>(y * kSize + x)] = (pixels->pixel(x, y) >> 24) != 0;
+    return out;
+  };
+  const uint32_t caps[] = {grphcs::kCapFlat, grphcs::kCapSquare, grphcs::kCapRound};
+  uint32_t seed = 46;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<float>((seed >> 8) % 4096) / 4096.0f;
+  };
+  int32_t hidden = 0;
+  for (int32_t trial = 0; trial < 400; ++trial) {
+    const float width = 1.0f + static_cast<float>(trial % 4);
+    const uint32_t cap = caps[(trial / 4) % 3];
+    const float extra = 1.0f + static_cast<float>((trial / 12) % 4);
+    const PointF a(20.0f + 24.0f * next(), 20.0f + 24.0f * next());
+    const PointF b(a.x + 16.0f * next() - 8.0f, a.y + 16.0f * next() - 8.0f);
+    SCOPED_TRACE(::testing::Message()
+                 << "pen " << width << ", cap " << cap << ", map pen " << width + extra << ", ("
+                 << a.x << ", " << a.y << ") to (" << b.x << ", " << b.y << ")");
+    MarkerCoverage::Covered covered{area, touched(a, b, width + extra, grphcs::kCapSquare)};
+    const std::vector<uint8_t> map = covered.pixels;
+    const auto hides = coverage.hidesStrokes(std::move(covered), width);
+    ASSERT_TRUE(hides);
+    if (!hides(a, b)) continue;
+    ++hidden;
+    const std::vector<uint8_t> stroke = touched(a, b, width, cap);
+    int64_t outside = 0;
+    for (std::size_t i = 0; i < stroke.size(); ++i) outside += stroke[i] && !map[i];
+    EXPECT_EQ(outside, 0);
+  }
+  EXPECT_GT(hidden, 100) << "strokes found hidden";
+}
+
 // The render model's markers (centred on whole pixels, of whole half-sizes) under the exact
 // square rule: the square of half-size 2 as well as the others.
 TEST(MarkerCoverageTest, RenderModelMarkersLeftOutUnderOthersChangeNoPixel) {
