@@ -408,43 +408,69 @@ std::function<bool(const PointF&, const PointF&)> MarkerCoverage::hidesStrokes(
     Covered map, double penWidth) const {
   if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
   const core::Rect box = map.box;
-  auto runs = coveredRuns(std::move(map));
+  const int64_t width = widthOf(box);
+  // Per pixel, how many covered pixels run from it downwards (at most 255): a steep segment's
+  // rows all take its whole width, a test of a step per column.
+  std::vector<uint8_t> down(map.pixels.size());
+  for (std::size_t i = map.pixels.size(); i-- > 0;) {
+    const std::size_t below = i + static_cast<std::size_t>(width);
+    const uint8_t under = below < down.size() ? down[below] : uint8_t{0};
+    down[i] = map.pixels[i] ? static_cast<uint8_t>(std::min(255, under + 1)) : uint8_t{0};
+  }
+  struct Maps {
+    std::shared_ptr<const std::vector<uint8_t>> across;
+    std::vector<uint8_t> down;
+  };
+  auto maps = std::make_shared<const Maps>(Maps{coveredRuns(std::move(map)), std::move(down)});
   // The stroke of the segment moved by (o, o), o 0 or a half, lies within w / sqrt(2) of it:
   // both lie within that and a quarter of the diagonal of the segment moved by a quarter.
   constexpr double kQuarter = 0.25;
   const double reach = penWidth * 0.70710678118654757 + 0.35355339059327379 + 1e-6;
-  return [runs, box, reach](const PointF& from, const PointF& to) {
+  return [maps, box, width, reach](const PointF& from, const PointF& to) {
     const double ax = from.x + kQuarter, ay = from.y + kQuarter;
     const double bx = to.x + kQuarter, by = to.y + kQuarter;
-    const double low = std::fmin(ay, by) - reach, high = std::fmax(ay, by) + reach;
     // Beyond these the pixels are outside any box a chart tracks (and NaN fails here too).
     constexpr double kLimit = 1e9;
-    if (!(low > -kLimit && high < kLimit && std::fabs(ax) < kLimit && std::fabs(bx) < kLimit))
+    if (!(std::fabs(ax) < kLimit && std::fabs(ay) < kLimit && std::fabs(bx) < kLimit &&
+          std::fabs(by) < kLimit))
       return false;
-    const auto top = static_cast<int64_t>(std::floor(low));
-    const auto bottom = static_cast<int64_t>(std::ceil(high)) - 1;
+    const double minX = std::min(ax, bx), maxX = std::max(ax, bx);
+    const auto top = static_cast<int64_t>(std::floor(std::min(ay, by) - reach));
+    const auto bottom = static_cast<int64_t>(std::ceil(std::max(ay, by) + reach)) - 1;
     if (top < box.top || bottom >= box.bottom) return false;
+    const int64_t rows = bottom - top + 1;
+    // A segment within a pixel across reaches the same columns in every row.
+    if (maxX - minX <= 1.0 && rows <= 255) {
+      const auto first = static_cast<int64_t>(std::floor(minX - reach));
+      const auto last = static_cast<int64_t>(std::floor(maxX + reach));
+      if (first < box.left || last >= box.right) return false;
+      const uint8_t* column = maps->down.data() + (top - box.top) * width - box.left;
+      for (int64_t x = first; x <= last; ++x)
+        if (column[x] < rows) return false;
+      return true;
+    }
     const double dy = by - ay;
-    const int64_t width = widthOf(box);
+    const double perY = dy != 0.0 ? 1.0 / dy : 0.0;
     for (int64_t y = top; y <= bottom; ++y) {
       // A point of the stroke in this row lies within reach of a point of the segment whose y
       // is within reach of the row.
-      double left = std::fmin(ax, bx), right = std::fmax(ax, bx);
+      double left = minX, right = maxX;
       if (dy != 0.0) {
-        double t0 = (static_cast<double>(y) - reach - ay) / dy;
-        double t1 = (static_cast<double>(y) + 1.0 + reach - ay) / dy;
+        double t0 = (static_cast<double>(y) - reach - ay) * perY;
+        double t1 = (static_cast<double>(y) + 1.0 + reach - ay) * perY;
         if (t0 > t1) std::swap(t0, t1);
-        t0 = std::fmax(t0, 0.0);
-        t1 = std::fmin(t1, 1.0);
+        t0 = std::max(t0, 0.0);
+        t1 = std::min(t1, 1.0);
         if (t0 > t1) continue;
         const double x0 = ax + (bx - ax) * t0, x1 = ax + (bx - ax) * t1;
-        left = std::fmin(x0, x1);
-        right = std::fmax(x0, x1);
+        left = std::min(x0, x1);
+        right = std::max(x0, x1);
       }
       const auto first = static_cast<int64_t>(std::floor(left - reach));
       const auto last = static_cast<int64_t>(std::floor(right + reach));
       if (first < box.left || last >= box.right) return false;
-      if (!runsCover(runs->data() + (y - box.top) * width - box.left, first, last)) return false;
+      if (!runsCover(maps->across->data() + (y - box.top) * width - box.left, first, last))
+        return false;
     }
     return true;
   };
