@@ -227,6 +227,8 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
     return mask[i] && !inSet1(static_cast<int32_t>(i)) && !inSet2(static_cast<int32_t>(i));
   };
   std::optional<std::pair<int32_t, DrawStyle>> shared;
+  // Without styles of their own every plain marker takes the first one's kind and style.
+  const bool alike = !owner()->hasPointStyles();
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!plain(i)) continue;
     std::pair<int32_t, DrawStyle> own = plainMarker(context, static_cast<int32_t>(i));
@@ -234,6 +236,7 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
       shared = std::move(own);
     else if (own != *shared)
       return false;
+    if (alike) break;
   }
   if (!m_run) m_run = std::make_shared<MarkerRunShape>();
   const double size = owner()->markerSize() * context.lineWidthScale;

@@ -317,6 +317,32 @@ TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
   }
 }
 
+TEST_F(PointViewsTest, APointWithAStyleOfItsOwnKeepsItUnlessItIsTheSeriesOne) {
+  struct Case {
+    const char* name;
+    uint32_t own;
+    bool run;
+  };
+  const Case cases[] = {{"another colour", 0xFFCC3333u, false}, {"the same", 0xFF3366CCu, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlot plot;
+    SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, {10, 50, 30, 40});
+    series.setDefaultPointStyle(fillStyle(0xFF3366CCu));
+    series.setPointStyle(3, fillStyle(c.own));
+    series.setMarkerKind(QuadShape::Circle);
+    series.setMarkerSize(4.0);
+    auto& view = static_cast<LinePointView&>(*series.pointView());
+    paint(view);
+    EXPECT_EQ(view.markerRun() != nullptr, c.run);
+    if (c.run) continue;
+    ASSERT_NE(view.marker(3), nullptr);
+    EXPECT_EQ(view.marker(3)->drawStyle().brush().color, c.own);
+    ASSERT_NE(view.marker(0), nullptr);
+    EXPECT_EQ(view.marker(0)->drawStyle().brush().color, 0xFF3366CCu);
+  }
+}
+
 TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) {
   // The markers a layout makes share one block; one made by a later layout, or a slot dropped by
   // a remap, must leave every other marker whole (the sanitised build checks the memory). Markers
