@@ -35,9 +35,9 @@ class ChartXmlReader {
   bool readProperty(int32_t number);
   /// After the end of the content: palette colours for series and points that the document did
   /// not give as records, and unique identifiers for all of them, none the summary's and none
-  /// past the counter. A count beyond the records-less limit that no
-  /// records followed, or counts of more cells than a document may name without carrying them
-  /// that no value cells followed, raise the read error.
+  /// past the counter. A count beyond the records-less limit that no records followed, or counts
+  /// of more cells than a document may name without carrying them that no value cells followed,
+  /// raise the read error.
   void complete();
 
  private:
