@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
 
 namespace grphcs {
 
@@ -172,6 +174,177 @@ double strokeReach(const StrokeStyle& style, const Matrix& transform) {
   const double corner = style.join == StrokeJoin::Miter ? std::max(kMiterLimit, kSqrt2) : kSqrt2;
   return style.width * 0.5 * stretch * corner + 1.0;
 }
+
+/// A fan of spurs in an open polyline figure: from the point at index `from` (A) out to a point
+/// and back to A, over and over, until the line goes on to the point at index `to` (C). Every
+/// spur's point lies on the segment A-C, in one row (horizontal) or one column.
+struct SpurFan {
+  std::size_t from;
+  std::size_t to;
+  bool isRow;
+  bool isFigureStart;
+  bool isFigureEnd;
+  bool removed;
+};
+
+/// The fans of a polyline path whose spurs lie on their own fan's line A-C; none where the path
+/// holds a curve. A spur's point equal to A, or a C equal to A, leaves the fan whole.
+std::vector<SpurFan> spurFansOf(const PathData& path) {
+  std::vector<SpurFan> fans;
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  std::size_t figure = 0, pi = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Cubic) return {};
+    if (verbs[i] == PathVerb::Move) figure = pi;
+    if (verbs[i] == PathVerb::Close) {
+      // A closed figure's start and end joins are its own: its fans stay.
+      while (!fans.empty() && fans.back().from >= figure) fans.pop_back();
+      continue;
+    }
+    ++pi;
+    // Point pi - 1 is A when the two points after it lead back to it.
+    const std::size_t a = pi - 1;
+    if (verbs[i] == PathVerb::Move && a > 0 && !fans.empty() && fans.back().to == a - 1)
+      fans.back().isFigureEnd = true;
+    if (i + 2 >= verbs.size() || verbs[i + 1] != PathVerb::Line || verbs[i + 2] != PathVerb::Line ||
+        !(points[a + 2] == points[a]) || (!fans.empty() && fans.back().to > a))
+      continue;
+    const PointF& pa = points[a];
+    std::size_t k = i;
+    while (k + 2 < verbs.size() && verbs[k + 1] == PathVerb::Line &&
+           verbs[k + 2] == PathVerb::Line && points[a + (k - i) + 2] == pa)
+      k += 2;
+    if (k + 1 >= verbs.size() || verbs[k + 1] != PathVerb::Line) continue;
+    const std::size_t c = a + (k - i) + 1;
+    const PointF& pc = points[c];
+    if (pc == pa) continue;
+    const bool isRow = pc.y == pa.y;
+    if (!isRow && pc.x != pa.x) continue;
+    const float low = isRow ? std::min(pa.x, pc.x) : std::min(pa.y, pc.y);
+    const float high = isRow ? std::max(pa.x, pc.x) : std::max(pa.y, pc.y);
+    bool onLine = true;
+    for (std::size_t b = a + 1; onLine && b < c; b += 2) {
+      const PointF& pb = points[b];
+      const float along = isRow ? pb.x : pb.y;
+      onLine =
+          (isRow ? pb.y == pa.y : pb.x == pa.x) && !(pb == pa) && along >= low && along <= high;
+    }
+    if (onLine) fans.push_back(SpurFan{a, c, isRow, a == figure, false, true});
+  }
+  if (!fans.empty() && fans.back().to + 1 == points.size()) fans.back().isFigureEnd = true;
+  return fans;
+}
+
+/// Keeps the fans whose spurs the rest of the stroke does not cover. A spur adds the segments
+/// out and back, which lie on A-C, and a join at its point and at A: with miter and bevel
+/// joins a reversal makes no corner (Cairo bevels it flat), with round joins a half disc
+/// beyond the point and one behind A. The half discs are covered where the line's own
+/// segments on that row or column reach half the width beyond the farthest point and behind
+/// A; at a figure's end a round or square cap covers them.
+void keepUncoveredFans(const PathData& path, const StrokeStyle& style, std::vector<SpurFan>& fans) {
+  if (style.join != StrokeJoin::Round) return;
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  // The intervals that the segments kept cover on each row and column they lie along.
+  std::map<std::pair<bool, float>, std::vector<std::pair<double, double>>> lines;
+  auto cover = [&](const PointF& from, const PointF& to) {
+    if (from.y == to.y)
+      lines[{true, from.y}].emplace_back(std::min(from.x, to.x), std::max(from.x, to.x));
+    else if (from.x == to.x)
+      lines[{false, from.x}].emplace_back(std::min(from.y, to.y), std::max(from.y, to.y));
+  };
+  std::size_t fan = 0, pi = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Close) continue;
+    ++pi;
+    if (verbs[i] != PathVerb::Line) continue;
+    const std::size_t b = pi - 1;
+    while (fan < fans.size() && fans[fan].to < b) ++fan;
+    if (fan < fans.size() && b > fans[fan].from && b <= fans[fan].to) {
+      if (b == fans[fan].to) cover(points[fans[fan].from], points[b]);
+      continue;
+    }
+    cover(points[b - 1], points[b]);
+  }
+  for (auto& [line, intervals] : lines) {
+    std::sort(intervals.begin(), intervals.end());
+    std::size_t merged = 0;
+    for (std::size_t k = 1; k < intervals.size(); ++k) {
+      if (intervals[k].first <= intervals[merged].second)
+        intervals[merged].second = std::max(intervals[merged].second, intervals[k].second);
+      else
+        intervals[++merged] = intervals[k];
+    }
+    intervals.resize(merged + 1);
+  }
+  auto covered = [&](bool isRow, float at, double low, double high) {
+    const auto found = lines.find({isRow, at});
+    if (found == lines.end()) return false;
+    const auto& intervals = found->second;
+    auto after = std::upper_bound(intervals.begin(), intervals.end(),
+                                  std::make_pair(low, std::numeric_limits<double>::infinity()));
+    return after != intervals.begin() && std::prev(after)->second >= high;
+  };
+  const double half = style.width * 0.5;
+  const bool capped = style.cap != StrokeCap::Butt;
+  for (SpurFan& f : fans) {
+    const PointF& pa = points[f.from];
+    const PointF& pc = points[f.to];
+    const double a = f.isRow ? pa.x : pa.y, c = f.isRow ? pc.x : pc.y;
+    const double direction = c > a ? 1.0 : -1.0;
+    double farthest = a;
+    for (std::size_t b = f.from + 1; b < f.to; b += 2) {
+      const double along = f.isRow ? points[b].x : points[b].y;
+      if ((along - farthest) * direction > 0.0) farthest = along;
+    }
+    const float at = f.isRow ? pa.y : pa.x;
+    const double behind = a - direction * half, beyond = farthest + direction * half;
+    const bool backCovered = (f.isFigureStart && capped) ||
+                             covered(f.isRow, at, std::min(a, behind), std::max(a, behind));
+    const bool frontCovered = (beyond - c) * direction <= 0.0 || (f.isFigureEnd && capped) ||
+                              covered(f.isRow, at, std::min(c, beyond), std::max(c, beyond));
+    if (!backCovered || !frontCovered) f.removed = false;
+  }
+}
+
+}  // namespace
+
+bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const Matrix& transform,
+                         PathData& out) {
+  if (!style.dashes.empty() || style.isInset || transform.m12 != 0.0f || transform.m21 != 0.0f ||
+      transform.m11 == 0.0f || transform.m22 == 0.0f)
+    return false;
+  std::vector<SpurFan> fans = spurFansOf(path);
+  if (fans.empty()) return false;
+  keepUncoveredFans(path, style, fans);
+  if (std::none_of(fans.begin(), fans.end(), [](const SpurFan& f) { return f.removed; }))
+    return false;
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  out.clear();
+  out.setFillMode(path.fillMode());
+  out.reserve(verbs.size(), points.size());
+  std::size_t fan = 0, pi = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Close) {
+      out.closeFigure();
+      continue;
+    }
+    const std::size_t p = pi++;
+    if (verbs[i] == PathVerb::Move) {
+      out.endFigure();
+      out.joinTo(points[p]);
+      continue;
+    }
+    while (fan < fans.size() && (fans[fan].to < p || !fans[fan].removed)) ++fan;
+    if (fan < fans.size() && p > fans[fan].from && p < fans[fan].to) continue;
+    out.lineTo(points[p]);
+  }
+  return true;
+}
+
+namespace {
 
 /// A polyline's device points by verb: a move's or line's own point, a close's the start of its
 /// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
@@ -591,14 +764,16 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     // The strips draw under the caller's clip; the path is built with the identity matrix.
     cairo_identity_matrix(cr);
     const double reach = strokeReach(*style, transform);
+    PathData spared;
+    const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
     if (style->dashes.empty() &&
-        ((clips && strokeAlongCurvedClip(cr, path, transform, offset, reach, user, *clips)) ||
-         strokeInStrips(cr, path, transform, offset, reach, user))) {
+        ((clips && strokeAlongCurvedClip(cr, line, transform, offset, reach, user, *clips)) ||
+         strokeInStrips(cr, line, transform, offset, reach, user))) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;
     }
-    buildDevicePath(cr, path, transform, offset);
+    buildDevicePath(cr, line, transform, offset);
     cairo_set_matrix(cr, &user);
   }
   cairo_stroke(cr);

@@ -2,6 +2,7 @@
 
 #include "CairoTargetDetail.h"
 #include "GraphicsTestSupport.h"
+#include "PaintStyles.h"
 #include "PathObject.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
@@ -527,6 +528,131 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
       }
     EXPECT_LE(largest, 17) << differing << " channels differ";
     EXPECT_LE(differing, 400);
+  }
+}
+
+TEST(CairoGraphicsTest, ASeriesFanAlongARowStrokesAsCairoStrokesItWhole) {
+  // A dense series joins every point to the last point kept, which moves on only to a point at
+  // least the square root of two pixels away: along a flat stretch each kept point fans out into
+  // spurs on the line ahead. The target leaves out the spurs that the rest of the line covers;
+  // the reference strokes every node with Cairo in one call. Fewer nodes than a strip stroke
+  // takes, so that nothing but the spurs can differ.
+  const int32_t width = 400, height = 300, count = 3900;
+  enum Shape { Row, Column, Steps, Wave, Jittered };
+  auto series = [&](Shape shape) {
+    std::vector<PointF> points;
+    for (int32_t i = 0; i < count; ++i) {
+      const double t = 20.0 + 360.0 * i / count;
+      const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+      switch (shape) {
+        case Row:
+          points.emplace_back(static_cast<float>(t), 100.3f);
+          break;
+        case Column:
+          points.emplace_back(200.5f, static_cast<float>(t * 0.8));
+          break;
+        case Steps:
+          points.emplace_back(static_cast<float>(t), 60.0f + 25.0f * static_cast<float>(i / 700));
+          break;
+        case Wave:
+          points.emplace_back(static_cast<float>(t),
+                              static_cast<float>(150.0 - 80.0 * std::sin(0.002 * i)));
+          break;
+        case Jittered:
+          points.emplace_back(static_cast<float>(t + 0.6 * noise), 120.0f);
+          break;
+      }
+    }
+    // The series line's nodes: a line back to the point kept wherever the line stands elsewhere.
+    std::vector<PointF> nodes{points[0]};
+    PointF last = points[0];
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (!(nodes.back() == last)) nodes.push_back(last);
+      nodes.push_back(points[i]);
+      const float dx = points[i].x - last.x, dy = points[i].y - last.y;
+      if (dx * dx + dy * dy >= 2.0f) last = points[i];
+    }
+    return nodes;
+  };
+  const struct {
+    const char* name;
+    Shape shape;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+    bool spares;
+  } cases[] = {
+      {"row, pen 1, round joins, flat caps", Row, 1.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu, true},
+      {"row, pen 2, round joins, square caps", Row, 2.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu,
+       true},
+      {"row, pen 3, round joins and caps, half transparent", Row, 3.0f, kJoinRound, kCapRound,
+       0x802DB4FFu, true},
+      {"row, pen 2, miter joins, flat caps", Row, 2.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu, true},
+      {"row, pen 1, bevel joins, flat caps", Row, 1.0f, kJoinBevel, kCapFlat, 0xC0FF0000u, true},
+      {"column, pen 2, round joins, flat caps", Column, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu,
+       true},
+      // Each step turns away where the spurs' discs reach beyond the row.
+      {"steps, pen 3, round joins, flat caps", Steps, 3.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu,
+       true},
+      {"steps, pen 2, miter joins, square caps", Steps, 2.0f, kJoinMiter, kCapSquare, 0xFF2DB4FFu,
+       true},
+      // Spurs off the row or behind the point kept stay.
+      {"wave, pen 2, round joins", Wave, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu, false},
+      {"row out of order, pen 2, round joins", Jittered, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PointF> nodes = series(c.shape);
+    ASSERT_LT(nodes.size(), cairopaint::kStripMinimumSegments);
+    PenSpec pen(c.color, 1);
+    pen.width = c.width;
+    pen.lineJoin = c.join;
+    pen.startCap = pen.endCap = c.cap;
+
+    PathData line;
+    for (const PointF& p : nodes) line.lineTo(p);
+    PathData spared;
+    const bool spares =
+        cairopaint::withoutCoveredSpurs(line, *strokeStyleOf(pen), Matrix{}, spared);
+    EXPECT_EQ(spares, c.spares);
+    if (spares && c.shape != Jittered) {
+      EXPECT_LT(spared.elementCount() * 4, nodes.size());
+    }
+
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    for (std::size_t i = 1; i < nodes.size(); ++i) path->addLinePointsF(nodes[i - 1], nodes[i]);
+    ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    cairo_set_line_width(cr, c.width);
+    cairo_set_line_join(cr, c.join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                            : c.join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                   : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, c.cap == kCapSquare  ? CAIRO_LINE_CAP_SQUARE
+                           : c.cap == kCapRound ? CAIRO_LINE_CAP_ROUND
+                                                : CAIRO_LINE_CAP_BUTT);
+    cairo_set_miter_limit(cr, 10.0);
+    const double offset = static_cast<int32_t>(c.width) % 2 == 1 ? 0.5 : 0.0;
+    cairo_move_to(cr, nodes[0].x + offset, nodes[0].y + offset);
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+      cairo_line_to(cr, nodes[i].x + offset, nodes[i].y + offset);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    int64_t differing = 0;
+    for (int32_t py = 0; py < height; ++py)
+      for (int32_t px = 0; px < width; ++px) differing += drawn.at(px, py) != whole.at(px, py);
+    EXPECT_EQ(differing, 0);
   }
 }
 
