@@ -531,6 +531,105 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
   }
 }
 
+TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
+  // A long polygon under a circular clip is filled in cells of the clip; the reference fills
+  // the same device path with Cairo in one call under the same clip. The polygon is a radar
+  // area's: a saw of radial teeth around the centre whose peaks cross the circle, on whole
+  // pixels or not, once round or twice (where the rules tell overlaps apart).
+  const int32_t width = 400, height = 300, cx = 200, cy = 150, radius = 120;
+  auto saw = [&](int32_t count, int32_t turns, bool wholePixels) {
+    std::vector<PointF> points;
+    for (int32_t i = 0; i < count; ++i) {
+      const double theta = 2.0 * 3.14159265358979 * turns * i / count;
+      const double r =
+          radius * (turns == 1 ? 1.04 : 0.6 + 0.5 * (i * turns / count)) * (1 + i % 97) / 97.0;
+      double x = cx + std::sin(theta) * r, y = cy - std::cos(theta) * r;
+      if (wholePixels) {
+        x = std::lround(x);
+        y = std::lround(y);
+      }
+      points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    }
+    return points;
+  };
+  const PathData circle =
+      shapes::ellipse(cx - radius - 2, cy - radius - 2, 2 * radius + 4, 2 * radius + 4);
+  const core::Rect box(95, 20, 330, 262);
+  const struct {
+    const char* name;
+    int32_t turns;
+    bool wholePixels;
+    int32_t mode;
+    uint32_t color;
+    bool boxed;
+  } cases[] = {
+      {"whole pixels, winding", 1, true, kFillModeWinding, 0xFF2DB4FFu, false},
+      {"fractions, alternate, half transparent", 1, false, kFillModeAlternate, 0x802DB4FFu, false},
+      {"twice round, alternate", 2, false, kFillModeAlternate, 0xFF2DB4FFu, false},
+      {"twice round, winding, also under a box", 2, true, kFillModeWinding, 0xC0FF0000u, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PointF> points = saw(20000, c.turns, c.wholePixels);
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+
+    if (c.boxed) {
+      ASSERT_EQ(drawn->setClip(box), S_OK);
+    }
+    com::ComPtr<GraphicsPath> clip = PathObject::createFrom(circle);
+    ASSERT_EQ(drawn->setClipPath(clip.get(), kClipIntersect), S_OK);
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    path->setFillMode(c.mode);
+    for (std::size_t i = 1; i < points.size(); ++i) path->addLinePointsF(points[i - 1], points[i]);
+    path->closeFigure();
+    const BrushSpec brush(c.color);
+    ASSERT_EQ(drawn->fillPath(&brush, path.get(), nullptr), S_OK);
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    if (c.boxed) {
+      cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+      cairo_clip(cr);
+    }
+    cairopaint::buildDevicePath(cr, circle, Matrix{}, 0.0);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
+    cairo_close_path(cr);
+    cairo_set_fill_rule(
+        cr, c.mode == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    // Cairo intersects the whole polygon with the clip and cuts its edges where they cross, at
+    // heights rounded to its fixed point; a piece inside the circle keeps them whole. So a
+    // partly covered pixel may differ, by up to a fifteenth of full coverage (17 levels) where
+    // a sub-row sees the crossing move; and few do.
+    Canvas swatch(1, 1);
+    ASSERT_EQ(swatch->fillRectangle(&white, core::Rect(0, 0, 1, 1), nullptr), S_OK);
+    ASSERT_EQ(swatch->fillRectangle(&brush, core::Rect(0, 0, 1, 1), nullptr), S_OK);
+    int64_t differing = 0, partial = 0;
+    int32_t largest = 0;
+    for (int32_t py = 0; py < height; ++py)
+      for (int32_t px = 0; px < width; ++px) {
+        const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
+        partial += q != 0xFFFFFFFFu && q != swatch.at(0, 0);
+        differing += p != q;
+        for (int32_t shift = 0; shift < 32; shift += 8)
+          largest = std::max(largest, std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                               static_cast<int32_t>((q >> shift) & 0xFFu)));
+      }
+    EXPECT_LE(largest, 17) << differing << " pixels differ";
+    EXPECT_LE(differing * 8, partial) << partial << " pixels partly covered";
+  }
+}
+
 TEST(CairoGraphicsTest, ASeriesFanAlongARowStrokesAsCairoStrokesItWhole) {
   // A dense series joins every point to the last point kept, which moves on only to a point at
   // least the square root of two pixels away: along a flat stretch each kept point fans out into
