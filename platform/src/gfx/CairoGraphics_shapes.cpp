@@ -33,6 +33,31 @@ HRESULT statusOf(cairo_t* cr) { return cairo_status(cr) == CAIRO_STATUS_SUCCESS 
 
 bool hasNegativeBox(int32_t width, int32_t height) { return width < 0 || height < 0; }
 
+/// Corners on one line (a face seen edge on, of which a dense chart draws thousands) enclose
+/// nothing. Under a map that keeps whole pixels whole, Cairo's fill of them covers nothing
+/// either: its edges cancel exactly.
+bool enclosesNothing(const std::vector<core::Point>& points, const Matrix& transform) {
+  const bool wholePixels = transform.m11 == 1.0f && transform.m12 == 0.0f &&
+                           transform.m21 == 0.0f && transform.m22 == 1.0f &&
+                           transform.dx == std::floor(transform.dx) &&
+                           transform.dy == std::floor(transform.dy);
+  if (!wholePixels) return false;
+  // Within the range where the points stay exact as floats and Cairo takes them unclamped.
+  constexpr double kExact = 1 << 22;
+  for (const core::Point& p : points)
+    if (std::fabs(p.x + double(transform.dx)) > kExact ||
+        std::fabs(p.y + double(transform.dy)) > kExact)
+      return false;
+  const core::Point& a = points.front();
+  std::size_t i = 1;
+  while (i < points.size() && points[i] == a) ++i;
+  if (i == points.size()) return true;
+  const int64_t dx = int64_t{points[i].x} - a.x, dy = int64_t{points[i].y} - a.y;
+  for (const core::Point& p : points)
+    if (dx * (int64_t{p.y} - a.y) != dy * (int64_t{p.x} - a.x)) return false;
+  return true;
+}
+
 double rectWidth(const core::Rect& r) { return double(r.right) - r.left; }
 double rectHeight(const core::Rect& r) { return double(r.bottom) - r.top; }
 
@@ -1164,7 +1189,7 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen)))
     return S_OK;
   flushBoxes();
-  if (c.points.size() >= 3)
+  if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
     cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);

@@ -755,6 +755,59 @@ TEST(CairoGraphicsTest, ASeriesFanAlongARowStrokesAsCairoStrokesItWhole) {
   }
 }
 
+TEST(CairoGraphicsTest, FacesSeenEdgeOnFillNothingAsCairoFillsThem) {
+  // A polygon whose corners lie on one line encloses nothing; the target leaves its fill out.
+  // A sliver off the line is filled as ever.
+  // The reference fills the same corners with Cairo and frames them with the target's own
+  // stroke, over a picture that any drawing would change.
+  const struct {
+    const char* name;
+    std::vector<core::Point> corners;
+  } cases[] = {
+      {"a face edge on, upright", {{20, 10}, {20, 10}, {20, 80}, {20, 80}}},
+      {"a face edge on, slanting", {{10, 90}, {10, 90}, {63, 7}, {63, 7}}},
+      {"back and forth along a row", {{5, 40}, {90, 40}, {30, 40}, {70, 40}}},
+      {"along a slope, out of order", {{10, 10}, {70, 40}, {30, 20}, {90, 50}, {50, 30}}},
+      {"one point", {{40, 40}, {40, 40}, {40, 40}}},
+      // Off the line by a pixel: filled.
+      {"a sliver", {{10, 10}, {70, 40}, {31, 20}, {90, 50}}},
+  };
+  const PenSpec frame(0xFF336699u, 1);
+  const BrushSpec opaque(0xFFFF0000u), translucent(0x80FF0000u);
+  for (const auto& c : cases)
+    for (const BrushSpec* brush : {&opaque, &translucent})
+      for (const PenSpec* pen : {static_cast<const PenSpec*>(nullptr), &frame}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << (brush == &opaque ? ", opaque" : "") << (pen ? ", framed" : ""));
+        Canvas drawn, whole;
+        for (Canvas* canvas : {&drawn, &whole})
+          for (int32_t band = 0; band < 10; ++band) {
+            const BrushSpec shade(0xFF000000u | (0x1A0F05u * static_cast<uint32_t>(band)));
+            ASSERT_EQ((*canvas)->fillRectangle(
+                          &shade, core::Rect(0, band * 10, 100, band * 10 + 10), nullptr),
+                      S_OK);
+          }
+        const auto count = static_cast<int32_t>(c.corners.size());
+        ASSERT_EQ(drawn->fillPolygon(brush, c.corners.data(), count, kFillModeWinding, pen), S_OK);
+
+        cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+        cairo_set_source_rgba(cr, 1.0, 0.0, 0.0, (brush->color >> 24) / 255.0);
+        cairo_move_to(cr, c.corners[0].x, c.corners[0].y);
+        for (const core::Point& p : c.corners) cairo_line_to(cr, p.x, p.y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(whole.cairo->contentSurface());
+        if (pen) {
+          ASSERT_EQ(whole->drawPolygon(pen, c.corners.data(), count), S_OK);
+        }
+        int64_t differing = 0;
+        for (int32_t y = 0; y < 100; ++y)
+          for (int32_t x = 0; x < 100; ++x) differing += drawn.at(x, y) != whole.at(x, y);
+        EXPECT_EQ(differing, 0);
+      }
+}
+
 TEST(CairoGraphicsTest, DashedLineLeavesGaps) {
   Canvas canvas;
   PenSpec dashed(kBlue, 2, kDashDash);
