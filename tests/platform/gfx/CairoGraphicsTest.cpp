@@ -535,7 +535,8 @@ TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
   // A long polygon under a circular clip is filled in cells of the clip; the reference fills
   // the same device path with Cairo in one call under the same clip. The polygon is a radar
   // area's: a saw of radial teeth around the centre whose peaks cross the circle, on whole
-  // pixels or not, once round or twice (where the rules tell overlaps apart).
+  // pixels or not, once round or twice (where the rules tell overlaps apart), twice as two
+  // figures, the second left open.
   const int32_t width = 400, height = 300, cx = 200, cy = 150, radius = 120;
   auto saw = [&](int32_t count, int32_t turns, bool wholePixels) {
     std::vector<PointF> points;
@@ -584,8 +585,16 @@ TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
     com::ComPtr<GraphicsPath> path;
     ASSERT_EQ(drawn->createPath(path.put()), S_OK);
     path->setFillMode(c.mode);
-    for (std::size_t i = 1; i < points.size(); ++i) path->addLinePointsF(points[i - 1], points[i]);
-    path->closeFigure();
+    // Twice round is two figures, the first closed, the second left for the fill to close.
+    const std::size_t split = c.turns == 2 ? points.size() / 2 : points.size();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (i == split) {
+        path->closeFigure();
+        continue;
+      }
+      path->addLinePointsF(points[i - 1], points[i]);
+    }
+    if (split == points.size()) path->closeFigure();
     const BrushSpec brush(c.color);
     ASSERT_EQ(drawn->fillPath(&brush, path.get(), nullptr), S_OK);
 
@@ -599,8 +608,15 @@ TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
     cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
                           (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
     cairo_move_to(cr, points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) cairo_line_to(cr, points[i].x, points[i].y);
-    cairo_close_path(cr);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (i == split) {
+        cairo_close_path(cr);
+        cairo_move_to(cr, points[i].x, points[i].y);
+        continue;
+      }
+      cairo_line_to(cr, points[i].x, points[i].y);
+    }
+    if (split == points.size()) cairo_close_path(cr);
     cairo_set_fill_rule(
         cr, c.mode == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
     cairo_fill(cr);
