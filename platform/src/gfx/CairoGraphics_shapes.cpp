@@ -396,6 +396,15 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
   return true;
 }
 
+/// How far a segment's stroke can reach beyond the segment (device pixels), and the half width of
+/// the butt stroke that it wholly covers (0 where not known: a map that turns or stretches
+/// unevenly).
+struct StrokeCore {
+  double reach;
+  double halfWidth;
+  bool miters;
+};
+
 /// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
 bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
 
@@ -459,11 +468,181 @@ void clipToBox(cairo_t* cr, const PieceBox& box, bool alone) {
   cairo_clip(cr);
 }
 
+/// The pixels of a piece's box that the butt strokes of segments wholly cover, the segments
+/// added one by one. Each pixel is cut into bands of rows and each band into cells along the row;
+/// a cell is covered where one segment's stroke, drawn in by a margin for Cairo's fixed point,
+/// holds it at every height of its band (a convex outline's span over a band is the overlap of
+/// its spans at the band's top and bottom), and a pixel where all its cells are.
+class CoveredPixels {
+ public:
+  CoveredPixels(const PieceBox& box)
+      : m_left(box.left),
+        m_top(box.top),
+        m_columns(static_cast<std::size_t>(box.width)),
+        m_rows(static_cast<std::size_t>(box.height)),
+        m_cells(m_columns * kCells * m_rows * kBands, 0),
+        m_inBand(m_columns * m_rows * kBands, 0),
+        m_fullBands(m_columns * m_rows, 0) {}
+
+  /// Adds the butt stroke of half width h from (ax, ay) to (bx, by); whether it covered a cell
+  /// that none before it did.
+  bool add(double ax, double ay, double bx, double by, double h) {
+    const double length = std::hypot(bx - ax, by - ay);
+    h -= kMargin;
+    if (!(length > 2.0 * kMargin) || !(h > 0.0)) return false;
+    const double ux = (bx - ax) / length, uy = (by - ay) / length;
+    ax += ux * kMargin;
+    ay += uy * kMargin;
+    bx -= ux * kMargin;
+    by -= uy * kMargin;
+    const double cx[4] = {ax - uy * h, bx - uy * h, bx + uy * h, ax + uy * h};
+    const double cy[4] = {ay + ux * h, by + ux * h, by - ux * h, ay - ux * h};
+    const double low = std::min({cy[0], cy[1], cy[2], cy[3]}) - m_top;
+    const double high = std::max({cy[0], cy[1], cy[2], cy[3]}) - m_top;
+    const double bands = double(m_rows * kBands);
+    const double first = std::max(0.0, std::ceil(low * kBands));
+    const double last = std::min(bands, std::floor(high * kBands));
+    bool added = false;
+    for (double b = first; b < last; ++b) {
+      double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
+      if (!spanAt(cx, cy, m_top + b / kBands, l0, r0) ||
+          !spanAt(cx, cy, m_top + (b + 1.0) / kBands, l1, r1))
+        continue;
+      added |= cover(static_cast<std::size_t>(b), std::max(l0, l1), std::min(r0, r1));
+    }
+    return added;
+  }
+
+  /// Whether every pixel of the box within [left, right] x [top, bottom] is wholly covered.
+  bool covers(double left, double top, double right, double bottom) const {
+    const double c0 = std::max(0.0, std::floor(left - m_left));
+    const double c1 = std::min(double(m_columns), std::ceil(right - m_left));
+    const double r0 = std::max(0.0, std::floor(top - m_top));
+    const double r1 = std::min(double(m_rows), std::ceil(bottom - m_top));
+    for (double r = r0; r < r1; ++r)
+      for (double c = c0; c < c1; ++c)
+        if (m_fullBands[static_cast<std::size_t>(r) * m_columns + static_cast<std::size_t>(c)] !=
+            kBands)
+          return false;
+    return true;
+  }
+
+ private:
+  static constexpr int kBands = 4;
+  static constexpr int kCells = 16;
+  // Well beyond the 1/256 pixel to which Cairo rounds the stroke's outline and spans.
+  static constexpr double kMargin = 1.0 / 64;
+
+  /// The outline's span along the row at height y; false where it does not reach y.
+  static bool spanAt(const double* xs, const double* ys, double y, double& l, double& r) {
+    bool found = false;
+    for (int e = 0; e < 4; ++e) {
+      const double px = xs[e], py = ys[e], qx = xs[(e + 1) % 4], qy = ys[(e + 1) % 4];
+      if ((py - y) * (qy - y) > 0.0) continue;
+      double x0 = px, x1 = qx;
+      if (py != qy) x0 = x1 = px + (y - py) * (qx - px) / (qy - py);
+      l = found ? std::min({l, x0, x1}) : std::min(x0, x1);
+      r = found ? std::max({r, x0, x1}) : std::max(x0, x1);
+      found = true;
+    }
+    return found;
+  }
+
+  bool cover(std::size_t band, double l, double r) {
+    const double first = std::max(0.0, std::ceil((l - m_left) * kCells));
+    const double last = std::min(double(m_columns * kCells), std::floor((r - m_left) * kCells));
+    const std::size_t row = band / kBands;
+    bool added = false;
+    for (double c = first; c < last; ++c) {
+      const std::size_t cell = static_cast<std::size_t>(c);
+      uint8_t& bit = m_cells[band * m_columns * kCells + cell];
+      if (bit) continue;
+      bit = 1;
+      added = true;
+      const std::size_t column = cell / kCells;
+      if (++m_inBand[band * m_columns + column] == kCells) ++m_fullBands[row * m_columns + column];
+    }
+    return added;
+  }
+
+  double m_left, m_top;
+  std::size_t m_columns, m_rows;
+  std::vector<uint8_t> m_cells, m_inBand, m_fullBands;
+};
+
+/// How far from node j the stroke's join there, or a cap put there, can reach: a square cap's
+/// corner for round and bevel joins; for miters the whole reach but where two lines of a pixel
+/// or more meet there, then the miter's length where Cairo miters (with a margin for the angle
+/// it finds from its fixed point), else a square cap's corner.
+double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                 const StrokeCore& core, std::size_t j) {
+  // Round and bevel joins reach no farther than a square cap.
+  if (!core.miters) return core.halfWidth * kSqrt2 + 1.0 / 16;
+  if (j == 0 || j + 1 >= verbs.size() || verbs[j] != PathVerb::Line ||
+      verbs[j + 1] != PathVerb::Line)
+    return core.reach;
+  const double ix = nodes.xs[j] - nodes.xs[j - 1], iy = nodes.ys[j] - nodes.ys[j - 1];
+  const double ox = nodes.xs[j + 1] - nodes.xs[j], oy = nodes.ys[j + 1] - nodes.ys[j];
+  const double in = std::hypot(ix, iy), out = std::hypot(ox, oy);
+  if (!(in >= 1.0) || !(out >= 1.0)) return core.reach;
+  // 1 / sin of half the angle between the lines.
+  const double halfSine = std::sqrt(std::max(0.0, (1.0 + (ix * ox + iy * oy) / (in * out)) / 2.0));
+  const double miter = halfSine > 0.0 ? 1.0 / halfSine : HUGE_VAL;
+  const double corner = miter < 0.9 * kMiterLimit   ? std::max(kSqrt2, miter * 1.05)
+                        : miter > 1.1 * kMiterLimit ? kSqrt2
+                                                    : kMiterLimit;
+  return core.halfWidth * corner + 1.0 / 16;
+}
+
+/// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
+/// segments that cover a cell of the piece before any other are found (taken in the order of
+/// their bits reversed, spread over the piece, so that few do); the rest leave out a segment
+/// where its stroke, its joins and the caps that leaving it out puts on its neighbours (all within
+/// reach of the segment) fall only on pixels wholly covered by the first ones, kept. Where many
+/// segments cross the same pixels (a radar's centre, where every tooth meets), Cairo's scan
+/// converter re-sorts their edges at every crossing, at a cost that grows with the square of
+/// their number.
+std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVerb>& verbs,
+                                  const DeviceNodes& nodes, const StrokeCore& core,
+                                  const uint32_t* segments, std::size_t count,
+                                  std::vector<uint32_t>& kept) {
+  CoveredPixels covered(box);
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  std::vector<uint8_t> covering(count, 0);
+  int bits = 0;
+  while ((std::size_t(1) << bits) < count) ++bits;
+  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
+    std::size_t s = 0;
+    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
+    if (s >= count) continue;
+    const std::size_t i = segments[s];
+    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
+  }
+  kept.clear();
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    const double ax = xs[i - 1], ay = ys[i - 1], bx = xs[i], by = ys[i];
+    const double from = nodeReach(verbs, nodes, core, i - 1);
+    const double to = nodeReach(verbs, nodes, core, i);
+    if (covering[s] || !covered.covers(std::min(ax - from, bx - to), std::min(ay - from, by - to),
+                                       std::max(ax + from, bx + to), std::max(ay + from, by + to)))
+      kept.push_back(segments[s]);
+  }
+  return kept.size();
+}
+
 /// Strokes one piece of a long stroke: its segments under the clip and its box (under its box
-/// alone when alone is set), with the pen in user space, as for the whole stroke.
+/// alone when alone is set), with the pen in user space, as for the whole stroke. Where the
+/// piece holds more segments than pixels, those that change none of its pixels are left out.
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
                       const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                      const uint32_t* segments, std::size_t count) {
+                      const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  std::vector<uint32_t> kept;
+  if (core.halfWidth > 0.0 && double(count) > box.width * box.height) {
+    count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
+    segments = kept.data();
+  }
   clipToBox(cr, box, alone);
   buildPieceSegments(cr, verbs, nodes, segments, count);
   cairo_set_matrix(cr, &user);
@@ -479,7 +658,8 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
 /// partly covered pixel by up to a fifteenth of full coverage. False, having drawn nothing,
 /// where the path does not qualify.
 bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, double offset,
-                    double reach, const cairo_matrix_t& user) {
+                    const StrokeCore& core, const cairo_matrix_t& user) {
+  const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   // Only polylines: curves and dashes are not a matter of single segments.
@@ -528,7 +708,8 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   for (std::size_t k = 0; k < strips; ++k) {
     if (starts[k] == starts[k + 1]) continue;
     strokePieceInBox(cr, user, {left + double(k) * kStripWidth, top, kStripWidth, bottom - top},
-                     false, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
+                     false, verbs, nodes, core, segments.data() + starts[k],
+                     starts[k + 1] - starts[k]);
   }
   return true;
 }
@@ -710,8 +891,9 @@ bool cellsOfCurvedClip(cairo_t* cr, const std::vector<ClipShape>& clips, ClipCel
 /// so every pixel sees the segments, joins and caps that reach it, as in strokeInStrips. False,
 /// having drawn nothing, where the path or the clip does not qualify.
 bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
-                           double offset, double reach, const cairo_matrix_t& user,
+                           double offset, const StrokeCore& core, const cairo_matrix_t& user,
                            const std::vector<ClipShape>& clips) {
+  const double reach = core.reach;
   const std::vector<PathVerb>& verbs = path.verbs();
   if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
   for (PathVerb verb : verbs)
@@ -765,7 +947,7 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (starts[k] == starts[k + 1]) continue;
-    strokePieceInBox(cr, user, ClipCells::boxOf(pieces[k]), !pieces[k].isCut, verbs, nodes,
+    strokePieceInBox(cr, user, ClipCells::boxOf(pieces[k]), !pieces[k].isCut, verbs, nodes, core,
                      segments.data() + starts[k], starts[k + 1] - starts[k]);
   }
   return true;
@@ -995,12 +1177,17 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     cairo_set_line_width(cr, style->width);
     // The strips draw under the caller's clip; the path is built with the identity matrix.
     cairo_identity_matrix(cr);
-    const double reach = strokeReach(*style, transform);
+    // The butt stroke's half width where the map keeps a pen's circle round.
+    const bool even = transform.m12 == 0.0f && transform.m21 == 0.0f &&
+                      std::fabs(transform.m11) == std::fabs(transform.m22);
+    const StrokeCore core{strokeReach(*style, transform),
+                          even ? style->width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
+                          style->join == StrokeJoin::Miter};
     PathData spared;
     const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
     if (style->dashes.empty() &&
-        ((clips && strokeAlongCurvedClip(cr, line, transform, offset, reach, user, *clips)) ||
-         strokeInStrips(cr, line, transform, offset, reach, user))) {
+        ((clips && strokeAlongCurvedClip(cr, line, transform, offset, core, user, *clips)) ||
+         strokeInStrips(cr, line, transform, offset, core, user))) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;

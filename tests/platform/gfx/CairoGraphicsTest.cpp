@@ -531,6 +531,161 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
   }
 }
 
+/// A dense polyline (device points) drawn by the target and, for reference, stroked whole by
+/// Cairo in one call under the same clip (a circle, where given), compared channel by channel.
+struct DenseLine {
+  std::vector<PointF> points;
+  float width;
+  uint32_t join;
+  uint32_t cap;
+  uint32_t color;
+  const PathData* circle;
+};
+
+void expectStrokedAsCairoStrokesItWhole(int32_t size, const DenseLine& line) {
+  Canvas drawn(size, size), whole(size, size);
+  const BrushSpec white(0xFFFFFFFFu);
+  for (Canvas* canvas : {&drawn, &whole})
+    ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, size, size), nullptr), S_OK);
+  const std::vector<PointF>& points = line.points;
+  PenSpec pen(line.color, 1);
+  pen.width = line.width;
+  pen.lineJoin = line.join;
+  pen.startCap = pen.endCap = line.cap;
+  if (line.circle) {
+    com::ComPtr<GraphicsPath> clip = PathObject::createFrom(*line.circle);
+    ASSERT_EQ(drawn->setClipPath(clip.get(), kClipIntersect), S_OK);
+  }
+  com::ComPtr<GraphicsPath> path;
+  ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+  for (std::size_t i = 1; i < points.size(); ++i) path->addLinePointsF(points[i - 1], points[i]);
+  ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
+
+  cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+  if (line.circle) {
+    cairopaint::buildDevicePath(cr, *line.circle, Matrix{}, 0.0);
+    cairo_clip(cr);
+  }
+  const uint32_t color = line.color;
+  cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                        (color & 0xFF) / 255.0, (color >> 24) / 255.0);
+  cairo_set_line_width(cr, line.width);
+  cairo_set_line_join(cr, line.join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                          : line.join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                    : CAIRO_LINE_JOIN_MITER);
+  cairo_set_line_cap(cr, line.cap == kCapSquare  ? CAIRO_LINE_CAP_SQUARE
+                         : line.cap == kCapRound ? CAIRO_LINE_CAP_ROUND
+                                                 : CAIRO_LINE_CAP_BUTT);
+  cairo_set_miter_limit(cr, 10.0);
+  const double offset = static_cast<int32_t>(line.width) % 2 == 1 ? 0.5 : 0.0;
+  cairo_move_to(cr, points[0].x + offset, points[0].y + offset);
+  for (std::size_t i = 1; i < points.size(); ++i)
+    cairo_line_to(cr, points[i].x + offset, points[i].y + offset);
+  cairo_stroke(cr);
+  cairo_destroy(cr);
+  cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+  // As for strips and cells: a piece holds fewer edges than the whole line, so a partly covered
+  // pixel of a row may be measured by area where the whole line samples fifteen sub-rows: up to
+  // a fifteenth of full coverage (17 levels), and rare.
+  int64_t differing = 0;
+  int32_t largest = 0;
+  for (int32_t py = 0; py < size; ++py)
+    for (int32_t px = 0; px < size; ++px) {
+      const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
+      for (int32_t shift = 0; shift < 32; shift += 8) {
+        const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                   static_cast<int32_t>((q >> shift) & 0xFFu));
+        largest = std::max(largest, d);
+        if (d > 0) ++differing;
+      }
+    }
+  EXPECT_LE(largest, 17) << differing << " channels differ";
+  EXPECT_LE(differing, 400);
+}
+
+TEST(CairoGraphicsTest, ADenseStarStrokesAsCairoStrokesItWhole) {
+  // A radar of many points: hundreds of radial teeth whose inner tips meet at the centre (or
+  // round a hole of a pixel or two), so that hundreds of segments cross every pixel near it and
+  // the stroke covers most of them wholly.
+  const int32_t size = 220, cx = 110, cy = 110, radius = 90;
+  const PathData circle =
+      shapes::ellipse(cx - radius - 2, cy - radius - 2, 2 * radius + 4, 2 * radius + 4);
+  const struct {
+    const char* name;
+    int32_t points;
+    int32_t cycle;
+    double inner;  // the tips' distance from the centre
+    bool whole;    // device points of whole pixels
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+    bool underCircle;
+  } cases[] = {
+      {"tips at the centre, pen 1, miter", 9000, 12, 0.0, true, 1.0f, kJoinMiter, kCapFlat,
+       0xFF2DB4FFu, true},
+      {"tips round a hole, pen 1, miter", 9000, 6, 1.5, true, 1.0f, kJoinMiter, kCapFlat,
+       0xFF2DB4FFu, true},
+      {"tips round a hole, fractions, pen 1, round, translucent", 9000, 12, 2.3, false, 1.0f,
+       kJoinRound, kCapRound, 0x802DB4FFu, true},
+      {"tips at the centre, fractions, pen 2, bevel", 9000, 12, 0.0, false, 2.0f, kJoinBevel,
+       kCapSquare, 0xFFFF0000u, true},
+      {"tips round a hole, pen 3, miter, in strips", 9000, 6, 3.0, false, 3.0f, kJoinMiter,
+       kCapSquare, 0xC0FF0000u, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DenseLine line{{}, c.width, c.join, c.cap, c.color, c.underCircle ? &circle : nullptr};
+    for (int32_t i = 0; i <= c.points; ++i) {
+      const double theta = 2.0 * 3.14159265358979 * (i % c.points) / c.points;
+      const double r = c.inner + (radius * 1.05 - c.inner) * (i % c.cycle) / (c.cycle - 1);
+      double x = cx + std::sin(theta) * r, y = cy - std::cos(theta) * r;
+      if (c.whole) {
+        x = std::round(x);
+        y = std::round(y);
+      }
+      line.points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    }
+    expectStrokedAsCairoStrokesItWhole(size, line);
+  }
+}
+
+TEST(CairoGraphicsTest, JoinsAndCapsAtTheEdgeOfACoveredSquareStrokeAsCairoStrokesThemWhole) {
+  // Thousands of rows back and forth cover a square wholly; then the line comes out of it, a
+  // segment inside the square ending in a corner near its edge whose miter (or square cap, where
+  // the line ends there) reaches out of the square: the segment is covered, what it puts at its
+  // ends is not.
+  const int32_t size = 100;
+  const PathData circle = shapes::ellipse(0, 0, size, size);
+  const struct {
+    const char* name;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    bool ends;  // the line ends at the corner
+  } cases[] = {
+      {"miter, pen 3", 3.0f, kJoinMiter, kCapFlat, false},
+      {"miter, pen 2", 2.0f, kJoinMiter, kCapSquare, false},
+      {"square cap, pen 3", 3.0f, kJoinBevel, kCapSquare, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DenseLine line{{}, c.width, c.join, c.cap, 0xFF2DB4FFu, &circle};
+    for (int32_t row = 0; row < 4600; ++row) {
+      const float y = 36.0f + 0.01f * row;
+      line.points.emplace_back(row % 2 ? 86.0f : 34.0f, y);
+      line.points.emplace_back(row % 2 ? 34.0f : 86.0f, y);
+    }
+    // Along the middle to a corner 2.5 pixels inside the square's right edge, then back out
+    // at a sharp angle whose miter points out of the square.
+    line.points.emplace_back(40.0f, 60.0f);
+    line.points.emplace_back(83.5f, 60.0f);
+    if (!c.ends) line.points.emplace_back(43.5f, 83.0f);
+    expectStrokedAsCairoStrokesItWhole(size, line);
+  }
+}
+
 TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
   // A long polygon under a circular clip is filled in cells of the clip; the reference fills
   // the same device path with Cairo in one call under the same clip. The polygon is a radar
