@@ -202,7 +202,8 @@ void Chart::finalRelease() {
   }
   releaseOwnScriptObject();
   releaseItemScriptObjects();
-  endHostBinding();
+  // The listener leaves the data object and reaches the chart no more.
+  m_hostBinding.end();
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
   releaseTrendlines();
   m_CommonSettings = nullptr;

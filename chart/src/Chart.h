@@ -57,9 +57,9 @@
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
-#include "engine/ChartDataHostSink.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
+#include "engine/DataHostBinding.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
@@ -879,10 +879,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds);
   /// An event of the bound data object: reload everything and repaint.
   void onDataHostEvent();
-  /// At the chart's end: the sink leaves the data object and reaches the chart no more.
-  void endHostBinding();
-  bool isHostBound() const { return m_hostBound; }
-  const tql::WString& hostDataTitle() const { return m_hostDataTitle; }
+  const DataHostBinding& hostBinding() const { return m_hostBinding; }
 
   // ChartContextAttach
   HRESULT attachContext(IUnknown* context) override;
@@ -1715,19 +1712,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // Data host binding.
   bool m_ValuesNotStored = false;
   bool m_SeriesInRowsRaw = false;
-  com::ComPtr<IUnknown> m_dataHostEvents;
-  com::ComPtr<IUnknown> m_dataHost;
-  bool m_hostBound = false;
-  com::ComPtr<DataHostRows> m_hostRows;
-  com::ComPtr<DataHostColumns> m_hostColumns;
-  com::ComPtr<DataHostDetails> m_hostDetails;
-  /// The data object's title source, which also refreshes it.
-  com::ComPtr<ChartDataHost> m_hostTitleSource;
-  tql::WString m_hostDataTitle;
-  com::ComPtr<ChartDataHostSink> m_hostEventSink;
-  bool m_sinkAdvised = false;
-  uint32_t m_hostSinkCookie = 0;
-  bool m_hasHostTitleSource = false;
+  DataHostBinding m_hostBinding;
   tql::WString m_DataSourceName;
   int32_t m_titleColumnMode = 1;
   bool m_ValuesPristine = true;
