@@ -34,7 +34,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart()
-    : m_eventSource(*static_cast<IChart*>(this)),
+    : m_connectionPoints(*static_cast<IChart*>(this)),
       m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
       m_link(ChartLink::create(*this)) {
   m_ScatterDataModel =

@@ -59,6 +59,7 @@
 #include "engine/ChartData.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
+#include "engine/ContextAttachment.h"
 #include "engine/DataHostBinding.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
@@ -859,7 +860,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The identifier of own point (series) index; -1 outside the own data.
   int64_t ownItemId(int32_t index, bool point);
   /// Tells the subscribers of the chart's connection point that it has changed.
-  void notifySubscribers() { m_eventSource.notifyChanged(); }
+  void notifySubscribers() { m_connectionPoints.notifyChanged(); }
   bool isRefreshSuspended() const { return m_RefreshSuspended; }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
@@ -1243,8 +1244,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setTitleAreaPlacement(int32_t value, SetOptions options);
   void setLegendAreaPlacement(int32_t value, SetOptions options);
   void setPlotAreaPlacement(int32_t value, SetOptions options);
-  bool isFullXmlRequested() const { return m_fullXmlRequested; }
-  bool isXmlFormOnly() const { return m_xmlFormOnly; }
+  bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
+  bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() { return m_calculator; }
@@ -1663,7 +1664,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void writePointAttributes(int32_t point, const PointData& record);
 
   // Object machinery.
-  ChartConnectionPoint m_eventSource;
+  ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
@@ -1781,10 +1782,7 @@ class Chart : public com::ObjectRoot<Chart>,
   uint8_t m_changeLogFlag = 0;
   tql::String m_ChartSourceKey;
 
-  // Context attachment.
-  com::ComPtr<ContextChangeListener> m_changeListener;
-  bool m_xmlFormOnly = false;
-  bool m_fullXmlRequested = false;
+  ContextAttachment m_context;
   // The owning chart object.
   /// Lets an owner that draws its plot draw it; false when there is none or it does not.
   bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
