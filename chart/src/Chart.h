@@ -59,6 +59,7 @@
 #include "engine/ChartData.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ContextAttachment.h"
 #include "engine/DataHostBinding.h"
 #include "engine/IChart.h"
@@ -136,6 +137,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartSource,
               public ChartPresenterSource,
               public OwnedChart,
+              public TrendPointSource,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -152,6 +154,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, ChartChangeTransfer>(),
       com::entry<Chart, ChartPresenterSource>(),
       com::entry<Chart, OwnedChart>(),
+      com::entry<Chart, TrendPointSource>(),
   };
 
   /// Series index and identifier of the summary series (engine/SeriesData.h).
@@ -1005,14 +1008,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
   com::ComPtr<IUnknown> getSeriesTrendline(int64_t seriesId, int32_t number);
   void copyTrendlineMap(const TrendlineMap& source);
-  /// Whether every point value (of the first 200 points) reads as a date / as a number, as the
-  /// last calculation found (Chart_trendlines.cpp).
-  bool pointValuesAreDates();
-  bool pointValuesAreNumbers();
-  /// The point a trend line is fitted through for value record index: false when the chart
-  /// hides its base value and value is that base value, or when x is the point's own value and
-  /// the chart has fewer than 2 points; y is value, x is index + 1 or the point's value.
-  bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y);
+  // TrendPointSource (Chart_trendlines.cpp).
+  bool pointValuesAreDates() override;
+  bool pointValuesAreNumbers() override;
+  bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) override;
   /// The collection of the series, made, bound and entered in the map when missing; borrowed.
   /// Null when the process cannot make one.
   IUnknown* getSeriesTrendlines(int64_t seriesId);
