@@ -87,6 +87,7 @@
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
 #include "render_model/ItemTracker.h"
+#include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
 
@@ -1692,15 +1693,7 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* m_BoundScriptObject = nullptr;
   /// The bound object or the own one, which hold it already.
   IUnknown* m_ScriptObjectInUse = nullptr;
-  /// A cached item object; itemGone: its item was gone at the last check, and the object stays
-  /// attached, reporting it so, until a new item takes the identifier.
-  struct CachedItemObject {
-    com::ComPtr<IUnknown> object;
-    bool itemGone = false;
-  };
-  std::unordered_map<int64_t, CachedItemObject> m_SeriesScriptObjects;
-  std::unordered_map<int64_t, CachedItemObject> m_PointScriptObjects;
-  std::map<std::pair<int64_t, int64_t>, CachedItemObject> m_ValueScriptObjects;
+  ItemObjectCache m_itemObjects;
   std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
   ChartScriptFace m_scriptFace{*this};
 
