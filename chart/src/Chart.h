@@ -1442,8 +1442,13 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
   /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
   void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
-  /// A render-once request of a chart that the render model presents, through a new presenter.
-  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect);
+  /// A render-once request of a chart that the render model presents: through the presenter of
+  /// the last picture while nothing changed since and the key is the same, a new one otherwise.
+  /// The markup picture names its items through tagger (null for the PNG).
+  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
+                                     int32_t format, ChartMarkupTagger* tagger);
+  /// What a picture of rect in format was painted for beside the chart's state.
+  PictureSceneKey pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome);
   /// The three scroll bars as the last calculation left them (each pointer may be null).
   void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
                         ScrollBarReport* legend);

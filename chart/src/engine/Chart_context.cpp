@@ -63,14 +63,13 @@ void Chart::setService(IUnknown* provider, const IID& iid) {
   if (iid == ids::kIID_XmobFactory) {
     m_LanguageContext = com::queryInterface<xmob::IXmobFactory>(provider);
     regenerateDefaultTitles();
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-      extension->invalidateView();
+    // Texts and colours change with the language and the style: the cached layers go as well.
+    notifyChanged(nullptr, true);
   } else if (iid == ids::kIID_Style) {
     com::ComPtr<IUnknown> style;
     if (provider) provider->QueryInterface(ids::kIID_Style, style.putVoid());
     m_Style = style;
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-      extension->invalidateView();
+    notifyChanged(nullptr, true);
   }
   if (m_HostExtension) {
     com::ComPtr<ServiceInjection> forward;
