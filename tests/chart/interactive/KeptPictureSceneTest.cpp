@@ -196,7 +196,9 @@ class KeptPictureSceneTest : public XmlFormTest {
           expected = picture(chartOf(fresh), format).data();
         }
         EXPECT_TRUE(second == expected) << "the picture after the change is a fresh chart's";
-        if (c.visible) EXPECT_FALSE(second == first) << "the change shows";
+        if (c.visible) {
+          EXPECT_FALSE(second == first) << "the change shows";
+        }
       }
     resetHost();
   }
