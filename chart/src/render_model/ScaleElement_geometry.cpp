@@ -95,17 +95,18 @@ bool ScaleElement::alongEdges(double& start, double& end) const {
   return true;
 }
 
-float ScaleElement::valueToCoordinate(double value) const {
-  double p0 = 0.0;
-  double p1 = 0.0;
-  const bool extended = alongEdges(p0, p1);
+ScaleElement::LinearMapping ScaleElement::linearMapping() const {
+  LinearMapping mapping;
+  const bool extended = alongEdges(mapping.start, mapping.end);
   const auto range = owner().range();
   // A missing or empty range, or a plot of no extent, has no scale to map onto: every value lies
   // in the middle, never at an infinite coordinate.
   if (!extended || !range || std::fabs(range->first - range->second) < kRangeEpsilon)
-    return static_cast<float>((p0 + p1) / 2.0);
-  return grphcs::saturatedFloat(
-      (value - range->first) / (range->second - range->first) * (p1 - p0) + p0);
+    return mapping;
+  mapping.spread = true;
+  mapping.first = range->first;
+  mapping.second = range->second;
+  return mapping;
 }
 
 double ScaleElement::coordinateToValue(float coordinate) const {
