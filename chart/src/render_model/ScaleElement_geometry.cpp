@@ -224,41 +224,53 @@ void ScaleElement::hitTestScale(const PointF& point, HitTestResult& out) const {
 }
 
 int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
+  // Texts are measured when a comparison first needs them: the steps that fail stop at their
+  // first collision, and the step taken reads every step-th label only.
   struct Entry {
     double along;
+    const TextElement* label;
     core::Size size;
+    bool measured;
     bool hasText;
   };
   std::vector<Entry> entries;
   entries.reserve(m_labels.size());
   for (const auto& [key, label] : m_labels)
     entries.push_back(
-        Entry{valueToCoordinate(key), measureLabel(label->text(), target), !label->text().empty()});
+        Entry{valueToCoordinate(key), label.get(), {}, false, !label->text().empty()});
   if (entries.size() < 2) return 1;
+  auto sizeOf = [&](Entry& entry) -> const core::Size& {
+    if (!entry.measured) {
+      entry.size = measureLabel(entry.label->text(), target);
+      entry.measured = true;
+    }
+    return entry.size;
+  };
   const bool vertical = orientation() == 1;
   const bool rectangles = vertical ? (m_labelAngle == 90.0 || m_labelAngle == 270.0)
                                    : (m_labelAngle == 0.0 || m_labelAngle == 180.0);
   const double radians = m_labelAngle * 3.141592653589793 / 180.0;
   const double factor = vertical ? std::fabs(std::cos(radians)) : std::fabs(std::sin(radians));
-  auto collides = [&](const Entry& previous, const Entry& next) {
+  auto collides = [&](Entry& previousEntry, Entry& nextEntry) {
+    const core::Size& next = sizeOf(nextEntry);
     if (rectangles) {
+      const core::Size& previous = sizeOf(previousEntry);
       // Texts along the scale: their extents along it overlap (touching counts).
-      const int32_t extentPrev = vertical ? previous.size.height : previous.size.width;
-      const int32_t extentNext = vertical ? next.size.height : next.size.width;
-      if (extentPrev <= 0 || extentNext <= 0 || previous.size.width <= 0 ||
-          previous.size.height <= 0 || next.size.width <= 0 || next.size.height <= 0)
+      const int32_t extentPrev = vertical ? previous.height : previous.width;
+      const int32_t extentNext = vertical ? next.height : next.width;
+      if (extentPrev <= 0 || extentNext <= 0 || previous.width <= 0 || previous.height <= 0 ||
+          next.width <= 0 || next.height <= 0)
         return false;
-      const int64_t startPrev = int64_t{roundPixel(previous.along)} - extentPrev / 2;
-      const int64_t startNext = int64_t{roundPixel(next.along)} - extentNext / 2;
+      const int64_t startPrev = int64_t{roundPixel(previousEntry.along)} - extentPrev / 2;
+      const int64_t startNext = int64_t{roundPixel(nextEntry.along)} - extentNext / 2;
       return startPrev <= startNext + extentNext && startNext <= startPrev + extentPrev;
     }
-    const double distance = std::fabs(next.along - previous.along);
-    return distance * factor < next.size.height &&
-           distance < next.size.height / 2 + next.size.width;
+    const double distance = std::fabs(nextEntry.along - previousEntry.along);
+    return distance * factor < next.height && distance < next.height / 2 + next.width;
   };
   const std::size_t count = entries.size();
   for (std::size_t step = 1; step < count; ++step) {
-    const Entry* previous = nullptr;
+    Entry* previous = nullptr;
     bool collided = false;
     for (std::size_t i = 0; i < count && !collided; i += step) {
       if (!entries[i].hasText) continue;
