@@ -30,7 +30,9 @@ class DocumentText {
   /// after them: a document as long as expected must not end by doubling its room.
   void start(std::size_t expected) {
     m_text.clear();
-    if (expected != 0) m_text.reserve(expected + kRoomAfterExpected);
+    // The expected room is zeroed at once: the text is about to fill it, and zeroing it a step at
+    // a time measured slower.
+    m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
     m_length = 0;
   }
   std::string_view view() const { return {reinterpret_cast<const char*>(m_text.data()), m_length}; }
