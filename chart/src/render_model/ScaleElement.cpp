@@ -310,7 +310,7 @@ double ScaleElement::normalizeLabelAngle(double angle) {
 }
 
 void ScaleElement::prepareLabels(grphcs::IGraphics* target) {
-  syncLabels(owner().ensureComputed());
+  // The labels were just made for the ticks: labelMargins, the only way here, rebuilds first.
   for (auto& [key, label] : m_labels) label->setFont(m_labelFont);
   double angle = 0.0;
   IChartScale* scale = chartScale();
