@@ -34,7 +34,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart()
-    : m_eventSource(*static_cast<IChart*>(this)),
+    : m_connectionPoints(*static_cast<IChart*>(this)),
       m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
       m_link(ChartLink::create(*this)) {
   m_ScatterDataModel =
@@ -202,7 +202,8 @@ void Chart::finalRelease() {
   }
   releaseOwnScriptObject();
   releaseItemScriptObjects();
-  endHostBinding();
+  // The listener leaves the data object and reaches the chart no more.
+  m_hostBinding.end();
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
   releaseTrendlines();
   m_CommonSettings = nullptr;

@@ -16,7 +16,7 @@ void Chart::markChanged() {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->chartChanged();
   else
-    m_eventSource.notifyChanged();
+    m_connectionPoints.notifyChanged();
   // Collections of series that no longer exist go at the first report after the deletion.
   std::vector<int64_t> gone;
   for (const auto& [seriesId, collection] : m_trendlines) {
@@ -38,7 +38,7 @@ void Chart::suspendUpdates(bool suspend) {
   }
   setRefreshSuspended(false);
   m_UpdatesSuspended = false;
-  m_eventSource.notifyChanged();
+  m_connectionPoints.notifyChanged();
 }
 
 bool Chart::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
