@@ -6,7 +6,10 @@
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Format.h"
+#include "platform/core/LocalWString.h"
 #include "platform/host/ChartHostExtension.h"
+
+#include <vector>
 
 namespace chart {
 
@@ -22,6 +25,14 @@ tql::WString numbered(std::string_view key, int32_t number) {
 
 tql::WString bracketed(const tql::WString& text) { return tql::WString(u"<") + text + u">"; }
 
+/// Text in the chart's language whose language code shares the chart's string: a copy of the
+/// code in every record of a hundred thousand points would cost a few megabytes.
+core::LocalWString inLanguage(tql::WString code, tql::WString text) {
+  std::vector<core::LocalWStringItem> items;
+  items.push_back({std::move(code), std::move(text)});
+  return core::LocalWString(std::move(items));
+}
+
 }  // namespace
 
 void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint) {
@@ -34,7 +45,7 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
     title = loadChartString("IDS_CHARTSERIESEX");
   }
   if (sample) title = bracketed(title);
-  record.Text = core::LocalWString(currentLanguage(), title);
+  record.Text = inLanguage(currentLanguage(), title);
 
   int32_t version = compatibilityVersion();
   if (version < kVersion8_3_10) {
@@ -58,7 +69,7 @@ void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample
     title = numbered("IDS_CHARTPOINT", point + 1);
     if (sample) title = bracketed(title);
   }
-  record.Text = core::LocalWString(currentLanguage(), title);
+  record.Text = inLanguage(currentLanguage(), title);
   SeriesData look;
   makeDefaultSeriesRecord(point, look, sample, true);
   record.Color = look.Color;

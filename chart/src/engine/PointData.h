@@ -13,10 +13,11 @@ namespace chart {
 /// A plain value type: copy and assignment copy every field.
 class PointData {
  public:
-  /// Working values that the calculator writes; never persisted.
+  /// Working values that the calculator writes; never persisted. The double leads, so that the
+  /// two ints share its alignment and not a padding each.
   struct CalculationResults {
-    int32_t first = 0;
     double number = 0.0;
+    int32_t first = 0;
     int32_t second = 0;
   };
 
@@ -34,9 +35,10 @@ class PointData {
   bool SeparateWhenSeries = false;
   /// The point's counterpart of a series drawn as a line, kept while transposed.
   bool IndicatorWhenSeries = false;
+  // Beside the other flags: at the end it took a padded word of its own in every point.
+  bool ColorPriority = false;
   CalculationResults Calculated;
   core::Value Value;
-  bool ColorPriority = false;
 };
 
 }  // namespace chart

@@ -62,33 +62,44 @@ core::Rect HorizontalScaleElement::titleRectWithAxis(const RenderTransform&) con
 
 void HorizontalScaleElement::chooseLabelAngle(grphcs::IGraphics* target) {
   m_labelAngle = 0.0;
+  // Each text is measured when a comparison first needs it: crowded categories overlap at the
+  // first pair, and measuring a thousand labels for that was most of the choice.
   struct Entry {
     int32_t x;
+    const TextElement* label;
     core::Size size;
+    bool measured;
   };
   std::vector<Entry> entries;
+  entries.reserve(labels().size());
   for (const auto& [value, label] : labels()) {
     if (label->text().empty()) continue;
-    entries.push_back(Entry{roundPixel(valueToCoordinate(value)), labelSize(*label, target)});
+    entries.push_back(Entry{roundPixel(valueToCoordinate(value)), label.get(), {}, false});
   }
+  auto sizeAt = [&](std::size_t i) -> const core::Size& {
+    Entry& entry = entries[i];
+    if (!entry.measured) {
+      entry.size = labelSize(*entry.label, target);
+      entry.measured = true;
+    }
+    return entry.size;
+  };
   bool overlap = false;
   for (std::size_t i = 1; i < entries.size() && !overlap; ++i) {
-    const Entry& previous = entries[i - 1];
-    const Entry& next = entries[i];
-    if (previous.size.width <= 0 || previous.size.height <= 0 || next.size.width <= 0 ||
-        next.size.height <= 0)
+    const core::Size& previous = sizeAt(i - 1);
+    const core::Size& next = sizeAt(i);
+    if (previous.width <= 0 || previous.height <= 0 || next.width <= 0 || next.height <= 0)
       continue;
     // In 64 bits: labels of a scale at the edge of the int range lie there too.
-    const int64_t leftPrev = int64_t{previous.x} - previous.size.width / 2;
-    const int64_t leftNext = int64_t{next.x} - next.size.width / 2;
-    overlap = leftPrev <= leftNext + next.size.width && leftNext <= leftPrev + previous.size.width;
+    const int64_t leftPrev = int64_t{entries[i - 1].x} - previous.width / 2;
+    const int64_t leftNext = int64_t{entries[i].x} - next.width / 2;
+    overlap = leftPrev <= leftNext + next.width && leftNext <= leftPrev + previous.width;
   }
   if (!overlap) return;
   bool collidesAt45 = false;
   for (std::size_t i = 1; i < entries.size() && !collidesAt45; ++i) {
     const double distance = std::fabs(double(entries[i].x) - entries[i - 1].x);
-    collidesAt45 =
-        distance < ((entries[i].size.height + entries[i - 1].size.height) * 0.5) / 0.7071067812;
+    collidesAt45 = distance < ((sizeAt(i).height + sizeAt(i - 1).height) * 0.5) / 0.7071067812;
   }
   m_labelAngle = collidesAt45 ? 90.0 : 45.0;
 }

@@ -13,6 +13,7 @@
 #include "render_model/ReferenceBandView.h"
 #include "render_model/ReferenceLineView.h"
 #include "render_model/ScaleView.h"
+#include "render_model/TickPositions.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
@@ -43,12 +44,6 @@ constexpr AnimationTiming kMarkerStyleTiming{0.0, 0.0, 4, 0, false};
 constexpr AnimationTiming kMarkerHideAtOnce{0.0, 0.0, 4, 2, false};
 constexpr AnimationTiming kMarkerFadeOut{0.5, 0.5, 4, 2, false};
 
-
-bool nearTick(double key, const std::vector<ScaleTick>& ticks) {
-  return std::any_of(ticks.begin(), ticks.end(), [key](const ScaleTick& tick) {
-    return std::fabs(tick.position - key) <= kDoubleEpsilon;
-  });
-}
 
 }  // namespace
 
@@ -129,11 +124,14 @@ void ScaleElement::rebuild() {
 }
 
 void ScaleElement::pruneTickLines(const std::vector<ScaleTick>& ticks) {
-  std::erase_if(m_tickLines, [&ticks](const auto& entry) { return !nearTick(entry.first, ticks); });
+  const TickPositions positions(ticks, kDoubleEpsilon);
+  std::erase_if(m_tickLines,
+                [&positions](const auto& entry) { return !positions.near(entry.first); });
 }
 
 void ScaleElement::pruneLabels(const std::vector<ScaleTick>& ticks) {
-  std::erase_if(m_labels, [&ticks](const auto& entry) { return !nearTick(entry.first, ticks); });
+  const TickPositions positions(ticks, kDoubleEpsilon);
+  std::erase_if(m_labels, [&positions](const auto& entry) { return !positions.near(entry.first); });
 }
 
 void ScaleElement::syncTickLines(const std::vector<ScaleTick>& ticks) {
@@ -312,7 +310,7 @@ double ScaleElement::normalizeLabelAngle(double angle) {
 }
 
 void ScaleElement::prepareLabels(grphcs::IGraphics* target) {
-  syncLabels(owner().ensureComputed());
+  // The labels were just made for the ticks: labelMargins, the only way here, rebuilds first.
   for (auto& [key, label] : m_labels) label->setFont(m_labelFont);
   double angle = 0.0;
   IChartScale* scale = chartScale();

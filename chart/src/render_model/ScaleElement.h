@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/Font.h"
+#include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/Pen.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PolylineShape.h"
@@ -71,7 +72,19 @@ class ScaleElement : public ScaleDrawElement {
   /// Without a visible scale or with an empty plot none; else the labels' room, the gap between
   /// axis and labels on both sides across the scale, and the title's room on its side.
   core::Rect requiredMargins(const RenderTransform& context) override;
-  float valueToCoordinate(double value) const override;
+  /// The terms valueToCoordinate maps by, read from the range and the plot at one time.
+  struct LinearMapping {
+    /// False: a missing or empty range, or a plot of no extent; every value maps to the middle.
+    bool spread = false;
+    double first = 0.0, second = 0.0, start = 0.0, end = 0.0;
+    float map(double value) const {
+      if (!spread) return static_cast<float>((start + end) / 2.0);
+      return grphcs::saturatedFloat((value - first) / (second - first) * (end - start) + start);
+    }
+  };
+  LinearMapping linearMapping() const;
+  /// Final: a layout maps many values by linearMapping read once (ScaleMapping).
+  float valueToCoordinate(double value) const final { return linearMapping().map(value); }
   double coordinateToValue(float coordinate) const override;
   double coordinateToValueAt(const PointF& point) const override;
   /// The items of the category under the point (inside the plot, on a points scale only), the
@@ -182,7 +195,8 @@ class ScaleElement : public ScaleDrawElement {
   void styleLabel(TextElement& label, const RenderTransform& context);
   bool updateAxis(const RenderTransform& context);
   void buildGridLines(const RenderTransform& context, double position, double from, double to);
-  /// Rebuilds the labels, takes the label angle from the scale (or chooses it) and thins them.
+  /// After rebuild: gives the labels the label font, takes the label angle from the scale (or
+  /// chooses it) and thins them.
   void prepareLabels(grphcs::IGraphics* target);
   void updateTitle();
   void layoutTitle(const RenderTransform& context);

@@ -95,17 +95,18 @@ bool ScaleElement::alongEdges(double& start, double& end) const {
   return true;
 }
 
-float ScaleElement::valueToCoordinate(double value) const {
-  double p0 = 0.0;
-  double p1 = 0.0;
-  const bool extended = alongEdges(p0, p1);
+ScaleElement::LinearMapping ScaleElement::linearMapping() const {
+  LinearMapping mapping;
+  const bool extended = alongEdges(mapping.start, mapping.end);
   const auto range = owner().range();
   // A missing or empty range, or a plot of no extent, has no scale to map onto: every value lies
   // in the middle, never at an infinite coordinate.
   if (!extended || !range || std::fabs(range->first - range->second) < kRangeEpsilon)
-    return static_cast<float>((p0 + p1) / 2.0);
-  return grphcs::saturatedFloat(
-      (value - range->first) / (range->second - range->first) * (p1 - p0) + p0);
+    return mapping;
+  mapping.spread = true;
+  mapping.first = range->first;
+  mapping.second = range->second;
+  return mapping;
 }
 
 double ScaleElement::coordinateToValue(float coordinate) const {
@@ -223,41 +224,53 @@ void ScaleElement::hitTestScale(const PointF& point, HitTestResult& out) const {
 }
 
 int32_t ScaleElement::labelStep(grphcs::IGraphics* target) {
+  // Texts are measured when a comparison first needs them: the steps that fail stop at their
+  // first collision, and the step taken reads every step-th label only.
   struct Entry {
     double along;
+    const TextElement* label;
     core::Size size;
+    bool measured;
     bool hasText;
   };
   std::vector<Entry> entries;
   entries.reserve(m_labels.size());
   for (const auto& [key, label] : m_labels)
     entries.push_back(
-        Entry{valueToCoordinate(key), measureLabel(label->text(), target), !label->text().empty()});
+        Entry{valueToCoordinate(key), label.get(), {}, false, !label->text().empty()});
   if (entries.size() < 2) return 1;
+  auto sizeOf = [&](Entry& entry) -> const core::Size& {
+    if (!entry.measured) {
+      entry.size = measureLabel(entry.label->text(), target);
+      entry.measured = true;
+    }
+    return entry.size;
+  };
   const bool vertical = orientation() == 1;
   const bool rectangles = vertical ? (m_labelAngle == 90.0 || m_labelAngle == 270.0)
                                    : (m_labelAngle == 0.0 || m_labelAngle == 180.0);
   const double radians = m_labelAngle * 3.141592653589793 / 180.0;
   const double factor = vertical ? std::fabs(std::cos(radians)) : std::fabs(std::sin(radians));
-  auto collides = [&](const Entry& previous, const Entry& next) {
+  auto collides = [&](Entry& previousEntry, Entry& nextEntry) {
+    const core::Size& next = sizeOf(nextEntry);
     if (rectangles) {
+      const core::Size& previous = sizeOf(previousEntry);
       // Texts along the scale: their extents along it overlap (touching counts).
-      const int32_t extentPrev = vertical ? previous.size.height : previous.size.width;
-      const int32_t extentNext = vertical ? next.size.height : next.size.width;
-      if (extentPrev <= 0 || extentNext <= 0 || previous.size.width <= 0 ||
-          previous.size.height <= 0 || next.size.width <= 0 || next.size.height <= 0)
+      const int32_t extentPrev = vertical ? previous.height : previous.width;
+      const int32_t extentNext = vertical ? next.height : next.width;
+      if (extentPrev <= 0 || extentNext <= 0 || previous.width <= 0 || previous.height <= 0 ||
+          next.width <= 0 || next.height <= 0)
         return false;
-      const int64_t startPrev = int64_t{roundPixel(previous.along)} - extentPrev / 2;
-      const int64_t startNext = int64_t{roundPixel(next.along)} - extentNext / 2;
+      const int64_t startPrev = int64_t{roundPixel(previousEntry.along)} - extentPrev / 2;
+      const int64_t startNext = int64_t{roundPixel(nextEntry.along)} - extentNext / 2;
       return startPrev <= startNext + extentNext && startNext <= startPrev + extentPrev;
     }
-    const double distance = std::fabs(next.along - previous.along);
-    return distance * factor < next.size.height &&
-           distance < next.size.height / 2 + next.size.width;
+    const double distance = std::fabs(nextEntry.along - previousEntry.along);
+    return distance * factor < next.height && distance < next.height / 2 + next.width;
   };
   const std::size_t count = entries.size();
   for (std::size_t step = 1; step < count; ++step) {
-    const Entry* previous = nullptr;
+    Entry* previous = nullptr;
     bool collided = false;
     for (std::size_t i = 0; i < count && !collided; i += step) {
       if (!entries[i].hasText) continue;

@@ -18,6 +18,8 @@ class PathData {
  public:
   /// Largest nesting of addPath snapshots, so that formatting and replay stay shallow.
   static constexpr int32_t kMaxNesting = 16;
+  static constexpr std::size_t kFirstFigureVerbs = 8;
+  static constexpr std::size_t kFirstFigurePoints = 4;
 
   int32_t fillMode() const { return m_fillMode; }
   void setFillMode(int32_t mode) { m_fillMode = mode; }
@@ -51,6 +53,12 @@ class PathData {
     if (m_figureOpen) {
       if (!(m_current == p)) lineTo(p);
       return;
+    }
+    if (m_verbs.empty()) {
+      // Most paths are one small figure, a marker's or a box's: room for it at once, the room
+      // such a figure ends with anyway, rather than growing a point at a time.
+      m_verbs.reserve(kFirstFigureVerbs);
+      m_points.reserve(kFirstFigurePoints);
     }
     m_verbs.push_back(PathVerb::Move);
     m_points.push_back(p);

@@ -30,6 +30,8 @@ class DocumentText {
   /// after them: a document as long as expected must not end by doubling its room.
   void start(std::size_t expected) {
     m_text.clear();
+    // The expected room is zeroed at once: the text is about to fill it, and zeroing it a step at
+    // a time measured slower.
     m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
     m_length = 0;
   }
@@ -75,11 +77,22 @@ class DocumentText {
 
  private:
   void grow(std::size_t n) {
-    // By doubling, as a vector grows: what is written is copied once per doubling.
-    m_text.resize(std::max({m_length + n, 2 * m_text.size(), std::size_t{4096}}));
+    const std::size_t needed = m_length + n;
+    if (needed > m_text.capacity()) {
+      // A block twice as large, as a vector grows, into which only the text written so far is
+      // copied: making the whole new block the room would zero every page of it while the old
+      // block is still held, and a large first document peaked at three times its length.
+      std::vector<uint8_t> larger;
+      larger.reserve(std::max({needed, 2 * m_text.capacity(), kRoomStep}));
+      larger.assign(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(m_length));
+      m_text.swap(larger);
+    }
+    // The room is zeroed a step at a time, so that a page is touched only when the text nears it.
+    m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
   }
 
   static constexpr std::size_t kRoomAfterExpected = 16 * 1024;
+  static constexpr std::size_t kRoomStep = 64 * 1024;
   std::vector<uint8_t> m_text;
   std::size_t m_length = 0;
 };

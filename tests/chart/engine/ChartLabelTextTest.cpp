@@ -189,6 +189,27 @@ TEST_F(ChartLabelTextTest, DefaultTitlesOfSeriesAndPoints) {
   }
 }
 
+TEST_F(ChartLabelTextTest, DefaultTitlesShareTheLanguageCodeInPlaceOfACopyEach) {
+  // A chart of many points holds one default title a point: a copy of the code in each would
+  // cost more than the title's own characters.
+  com::ComPtr<IChart> chart = createChart();
+  Chart& engine = body(chart);
+  const tql::WString language = engine.currentLanguage();
+  ASSERT_FALSE(language.empty());
+  PointData first;
+  PointData second;
+  SeriesData series;
+  engine.makeDefaultPointRecord(0, first, false);
+  engine.makeDefaultPointRecord(1, second, false);
+  engine.makeDefaultSeriesRecord(0, series, false, false);
+  for (const core::LocalWString* text : {&first.Text, &second.Text, &series.Text}) {
+    ASSERT_EQ(text->content().size(), 1u);
+    EXPECT_EQ(text->content()[0].code, language);
+  }
+  EXPECT_EQ(first.Text.content()[0].code.data(), second.Text.content()[0].code.data());
+  EXPECT_EQ(first.Text.content()[0].code.data(), series.Text.content()[0].code.data());
+}
+
 TEST_F(ChartLabelTextTest, OldHostsGetCycledMarkersAndPaletteColours) {
   struct Case {
     const char* name;

@@ -12,6 +12,7 @@
 #include "ScaleTestSupport.h"
 #include "render_model/HorizontalScaleElement.h"
 #include "render_model/PointScale.h"
+#include "render_model/ScaleMapping.h"
 #include "render_model/ValueScale.h"
 #include "render_model/VerticalScaleElement.h"
 
@@ -113,6 +114,43 @@ TEST_F(StraightScaleElementTest, ValuesMapOntoThePlotAndDegenerateScalesOntoItsM
   vertical.setPlotRect(core::Rect(50, 10, 350, 10));
   EXPECT_EQ(vertical.valueToCoordinate(40.0), 10.0f) << "a plot of no height";
   EXPECT_EQ(vertical.coordinateToValue(10.0f), 0.0);
+}
+
+// A layout maps its points by the terms it read once: every value must land where the element
+// itself puts it, on both kinds of scale, reversed, without a range and on a plot of no extent.
+TEST_F(StraightScaleElementTest, AMappingReadOnceMapsEveryValueAsTheElementDoes) {
+  PointScale empty(&m_owner, 0, 0);
+  empty.setScaleKind(ScaleView::kHorizontal);
+  empty.drawElement()->setPlotRect(core::Rect(50, 10, 350, 210));
+  struct Case {
+    const char* name;
+    ScaleView* scale;
+    core::Rect plot;
+    bool reversed;
+  };
+  pointsElement(core::Rect(0, 0, 1000, 100), 3);
+  valuesElement(core::Rect(0, 0, 1000, 100));
+  const Case cases[] = {
+      {"values", &m_values, core::Rect(50, 10, 350, 217), false},
+      {"values reversed", &m_values, core::Rect(50, 10, 350, 217), true},
+      {"points", &m_points, core::Rect(13, 0, 1613, 900), false},
+      {"points reversed", &m_points, core::Rect(13, 0, 1613, 900), true},
+      {"no range", &empty, core::Rect(50, 10, 351, 210), false},
+      {"plot of no height", &m_values, core::Rect(50, 10, 350, 10), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.scale->setReversed(c.reversed);
+    ScaleDrawElement& element = *c.scale->drawElement();
+    element.setPlotRect(c.plot);
+    const std::optional<ScaleMapping> mapping = ScaleMapping::of(c.scale);
+    ASSERT_TRUE(mapping && mapping->linear);
+    for (double value :
+         {0.0, -0.0, 0.1, 1.0 / 3.0, 2.5, 55.0, 99.99, 100.0, -1e5, 1e7, 1e300, -1e300, 4.9e-324}) {
+      SCOPED_TRACE(value);
+      EXPECT_EQ(mapping->valueToPixel(value), element.valueToCoordinate(value));
+    }
+  }
 }
 
 TEST_F(StraightScaleElementTest, TickMarksFollowTheMarkLocation) {

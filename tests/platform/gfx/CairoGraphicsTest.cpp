@@ -151,6 +151,30 @@ TEST(CairoGraphicsTest, RunsOfRectanglesFillTheSamePixelsAsOneAtATime) {
   }
 }
 
+TEST(CairoGraphicsTest, ARunOfRectanglesLongerThanABatchFillsThePixelsOfOneAtATime) {
+  // Ten thousand overlapping opaque squares: the run is written in several batches, and where a
+  // later square covers an earlier one of another batch the later colour must still win.
+  constexpr uint32_t kGreen = 0xFF00FF00u;
+  const uint32_t colors[3] = {kRed, kBlue, kGreen};
+  Canvas batched;
+  Canvas single;
+  for (Canvas* canvas : {&batched, &single})
+    ASSERT_EQ((*canvas)->setClip(core::Rect(0, 0, 100, 100)), S_OK);
+  for (int32_t k = 0; k < 10000; ++k) {
+    const int32_t x = (k * 37) % 97;
+    const int32_t y = (k * 53 + k / 97) % 97;
+    const BrushSpec brush(colors[(k / 7) % 3]);
+    const core::Rect r(x, y, x + 2 + k % 4, y + 2 + k % 3);
+    const core::Point corners[4] = {
+        {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+    ASSERT_EQ(batched->fillRectangle(&brush, r, nullptr), S_OK);
+    ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, nullptr), S_OK);
+  }
+  for (int32_t y = 0; y < 100; ++y)
+    for (int32_t x = 0; x < 100; ++x)
+      ASSERT_EQ(batched.at(x, y), single.at(x, y)) << x << ", " << y;
+}
+
 TEST(CairoGraphicsTest, ArcFromZeroSweepingNinetyLiesInTheUpperRightQuadrant) {
   Canvas canvas;
   PenSpec pen(kBlue, 3);

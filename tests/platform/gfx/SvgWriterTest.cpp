@@ -198,3 +198,37 @@ TEST(SvgWriterTest, FillsInARowEndAsTheirOwnPaintRuleAndTransform) {
 }
 
 }  // namespace
+
+// The document's text grows in steps and moves to larger blocks without losing what was written:
+// pieces small and larger than a step, room asked for and only partly used, with and without an
+// expected length (too short, exact, far too long), must all read as the same plain text.
+TEST(DocumentTextTest, TextReadsAsWrittenAcrossEveryGrowth) {
+  std::vector<std::string> pieces;
+  for (int i = 0; i < 20000; ++i) pieces.push_back(std::to_string(i * 7919) + (i % 3 ? " " : "\n"));
+  pieces.push_back(std::string(200 * 1024, 'x'));  // larger than any step of room
+  for (int i = 0; i < 5000; ++i) pieces.push_back("<g class=\"v" + std::to_string(i) + "\"/>");
+  std::string expected;
+  for (const std::string& piece : pieces) expected += piece;
+
+  for (std::size_t expect : {std::size_t{0}, std::size_t{1}, expected.size() / 5, expected.size(),
+                             expected.size() * 3}) {
+    SCOPED_TRACE(expect);
+    DocumentText text;
+    text.start(expect);
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+      const std::string& piece = pieces[k];
+      if (k % 2) {
+        text.append(piece);
+      } else {
+        // Room for more than is written, as number and element writers ask.
+        char* out = text.room(piece.size() + 100);
+        std::copy(piece.begin(), piece.end(), out);
+        text.commit(out + piece.size());
+      }
+    }
+    EXPECT_EQ(text.view(), expected);
+    const std::vector<uint8_t> bytes = text.take(3);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), expected.substr(3));
+    EXPECT_TRUE(text.view().empty());
+  }
+}

@@ -191,9 +191,11 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   const bool records = recording(context);
 
   std::vector<core::Point> screen(static_cast<std::size_t>(std::max(n, 0)));
-  std::vector<std::pair<float, float>> values(screen.size());
   std::vector<double> sizes(bubble ? screen.size() : 0);
   std::vector<bool> skipped(screen.size());
+  // Whether the point, its numbers narrowed to floats, lies inside the scale ranges: one bit a
+  // point where the pair of floats took eight bytes.
+  std::vector<bool> inRange(screen.size());
   AnimationTransform transform;
   const LabelParts labelParts = animating ? LabelParts() : labelPartsOf(props.LabelType);
   std::vector<LabelRecord> labels;
@@ -230,7 +232,7 @@ void ScatterPointPainter::paint(const PaintContext& context) {
       screen[k] = core::Point(
           truncatePixel((static_cast<double>(p.x) + transform.offsetX) * transform.factor3),
           addPixels(p.y, transform.offsetY));
-      values[k] = {static_cast<float>(x), static_cast<float>(y)};
+      inRange[k] = bounds.contains(static_cast<float>(x), static_cast<float>(y));
     }
 
     const SeriesData* record = seriesRecord(chart, s);
@@ -265,7 +267,7 @@ void ScatterPointPainter::paint(const PaintContext& context) {
         expired = true;
         break;
       }
-      if (!bounds.contains(values[k].first, values[k].second)) continue;
+      if (!inRange[k]) continue;
       const ValueMarkupScope valueGroup(context.tagger, s, j);
       const core::Point p = screen[k];
 

@@ -156,7 +156,9 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
     /// With a stamp, the pixels of rect are blended by its coverage instead of replaced.
     const FillStamp* stamp = nullptr;
   };
-  static constexpr std::size_t kMaxBatchedBoxes = 1 << 16;
+  /// Enough for a run to pay off, few enough that a batch holds 128 KB and not megabytes: a
+  /// flush writes the same pixels in the same order whenever it comes.
+  static constexpr std::size_t kMaxBatchedBoxes = 1 << 12;
   mutable std::vector<Box> m_boxes;
 
   core::Size m_size;
