@@ -435,46 +435,17 @@ struct NumericAccess {
   }
 };
 
-Numeric::Numeric(const Numeric& other)
-    : m_scale(other.m_scale), m_size(other.m_size), m_negative(other.m_negative) {
-  if (other.m_size > 1) {
-    m_heap = new uint64_t[other.m_size];
-    std::copy_n(other.m_heap, other.m_size, m_heap);
-  } else {
-    m_limb = other.m_limb;
-  }
-}
-
-Numeric::Numeric(Numeric&& other) noexcept { *this = std::move(other); }
-
-Numeric& Numeric::operator=(const Numeric& other) {
-  if (this != &other) *this = Numeric(other);
-  return *this;
-}
-
-Numeric& Numeric::operator=(Numeric&& other) noexcept {
-  if (this == &other) return *this;
-  if (m_size > 1) delete[] m_heap;
-  // Either member copies the other's word: its one limb or its array, which moves here.
-  m_limb = other.m_size > 1 ? 0 : other.m_limb;
-  if (other.m_size > 1) m_heap = other.m_heap;
-  m_scale = other.m_scale;
-  m_size = other.m_size;
-  m_negative = other.m_negative;
-  // The source becomes zero, so that it no longer owns the array.
-  other.m_limb = 0;
-  other.m_size = 0;
-  other.m_scale = 0;
-  other.m_negative = false;
-  return *this;
+uint64_t* Numeric::copyOfLimbs(const uint64_t* limbs, int32_t size) {
+  auto* copy = new uint64_t[static_cast<std::size_t>(size)];
+  std::copy_n(limbs, size, copy);
+  return copy;
 }
 
 void Numeric::setLimbs(const uint64_t* limbs, int32_t size) {
   assert(m_size == 0 && size > 0 && size <= kLimbCount && limbs[size - 1] != 0 &&
          "limbs go into an empty value, without high zero limbs");
   if (size > 1) {
-    m_heap = new uint64_t[static_cast<std::size_t>(size)];
-    std::copy_n(limbs, size, m_heap);
+    m_heap = copyOfLimbs(limbs, size);
   } else {
     m_limb = limbs[0];
   }
