@@ -488,6 +488,12 @@ Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_
   return NumericAccess::make(magnitude, scale, kMaxDigits, true);
 }
 
+Numeric Numeric::fromLimbChecked(bool negative, uint64_t magnitude, int32_t scale) {
+  uint8_t bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(magnitude >> (8 * i));
+  return fromParts(negative, bytes, sizeof bytes, scale);
+}
+
 Numeric Numeric::fromString(std::u16string_view text, char16_t separator) {
   return NumericAccess::parse(text, separator);
 }

@@ -611,19 +611,26 @@ TEST(ListStream, BitFlipFuzzEndsInExceptionOrSuccess) {
   EXPECT_GT(failures, 0);
 }
 
-// The getters of bool, int32 and uint32 check inline and leave the rest to the general get: at
-// every position of streams cut and damaged in every way, both give the same value and position,
-// or the same error.
+// The getters of bool, int32, uint32 and Numeric check inline and leave the rest to the general
+// get: at every position of streams cut and damaged in every way, both give the same value and
+// position, or the same error.
 TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
   std::vector<uint8_t> sample = bytesOf([](ListOutStream& out) {
     out.put(true);
     out.put(int32_t{-7});
+    out.put(Numeric::fromString("-12.5"));
     out.put(uint32_t{0xFFFFFFFEu});
+    out.put(Numeric::fromString("18446744073709551615e-3"));  // a full limb
     out.put(false);
     out.putBeginOfList();
     out.put(int32_t{1} << 30);
+    out.put(Numeric());
+    out.put(Numeric::fromString("123456789012345678901234567890"));  // two limbs
     out.putEndOfList();
   });
+  // A Numeric written with a trailing zero in its coefficient: read, it is normalized.
+  const uint8_t unnormalized[] = {0x07, 2, 0, 0, 0, 0, 1, 0, 0, 0, 120};
+  sample.insert(sample.end(), std::begin(unnormalized), std::end(unnormalized));
   sample.push_back(0x01);
   sample.push_back(0x02);  // a bool byte other than 0 or 1
   sample.push_back(0x42);  // an unknown tag
@@ -631,11 +638,11 @@ TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
   struct Outcome {
     bool failed = false;
     std::string message;
-    int64_t value = 0;
+    std::string value;
     std::size_t position = 0;
     bool operator==(const Outcome&) const = default;
   };
-  auto outcomeOf = [](ListInStream in, const std::function<int64_t(ListInStream&)>& read) {
+  auto outcomeOf = [](ListInStream in, const std::function<std::string(ListInStream&)>& read) {
     Outcome outcome;
     try {
       outcome.value = read(in);
@@ -646,25 +653,35 @@ TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
     outcome.position = in.position();
     return outcome;
   };
-  using Read = std::function<int64_t(ListInStream&)>;
+  // A Numeric as its members: equal values are equal members, so this tells any two apart.
+  auto numericText = [](const Numeric& value) {
+    return value.toStdString() + " " + std::to_string(value.scale());
+  };
+  using Read = std::function<std::string(ListInStream&)>;
   const std::pair<Read, Read> getters[] = {
-      {[](ListInStream& in) { return int64_t{in.getBool()}; },
+      {[](ListInStream& in) { return std::to_string(in.getBool()); },
        [](ListInStream& in) {
          bool value = false;
          in.get(value);
-         return int64_t{value};
+         return std::to_string(value);
        }},
-      {[](ListInStream& in) { return int64_t{in.getInt()}; },
+      {[](ListInStream& in) { return std::to_string(in.getInt()); },
        [](ListInStream& in) {
          int32_t value = 0;
          in.get(value);
-         return int64_t{value};
+         return std::to_string(value);
        }},
-      {[](ListInStream& in) { return int64_t{in.getUInt()}; },
+      {[](ListInStream& in) { return std::to_string(in.getUInt()); },
        [](ListInStream& in) {
          uint32_t value = 0;
          in.get(value);
-         return int64_t{value};
+         return std::to_string(value);
+       }},
+      {[&](ListInStream& in) { return numericText(in.getNumeric()); },
+       [&](ListInStream& in) {
+         Numeric value;
+         in.get(value);
+         return numericText(value);
        }},
   };
   for (int round = 0; round < 300; ++round) {

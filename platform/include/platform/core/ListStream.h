@@ -30,6 +30,7 @@
 
 #include "platform/com/Guid.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
 
 namespace core {
@@ -55,6 +56,8 @@ enum class ListItemType : uint8_t {
 };
 
 constexpr int kMaxListDepth = 256;
+/// The payload of a Numeric item before its magnitude: int32 scale, sign byte, uint32 length.
+constexpr std::size_t kNumericHeadSize = 4 + 1 + 4;
 
 /// Writes items into a growing byte buffer.
 class PLATFORM_API ListOutStream {
@@ -167,7 +170,25 @@ class PLATFORM_API ListInStream {
   tql::WString getWString();
   tql::String getString();
   GUID getGUID();
-  Numeric getNumeric();
+  Numeric getNumeric() {
+    // A magnitude of one limb at most: nearly every stored number.
+    if (fits(ListItemType::Numeric, kNumericHeadSize)) {
+      const std::size_t head = m_pos + 1;
+      const uint8_t sign = m_bytes[head + 4];
+      const uint32_t size = load32(head + 5);
+      if (sign <= 1 && size <= 8 && size <= m_bytes.size() - head - kNumericHeadSize) {
+        const uint8_t* magnitude = m_bytes.data() + head + kNumericHeadSize;
+        uint64_t limb = 0;
+        for (uint32_t i = size; i > 0; --i) limb = (limb << 8) | magnitude[i - 1];
+        Numeric value = Numeric::fromLimb(sign != 0, limb, static_cast<int32_t>(load32(head)));
+        m_pos = head + kNumericHeadSize + size;
+        return value;
+      }
+    }
+    Numeric value;
+    get(value);
+    return value;
+  }
   Date getDate();
 
   /// Throws when the next item is not a begin of list or when kMaxListDepth lists are open.

@@ -102,6 +102,20 @@ class PLATFORM_API Numeric {
   /// or when the normalized value breaks the bounds above (nothing is rounded here).
   static Numeric fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size,
                            int32_t scale);
+  /// fromParts of a magnitude of one limb; inline where the value needs neither normalizing nor
+  /// a bound, as nearly every stored value does.
+  static Numeric fromLimb(bool negative, uint64_t magnitude, int32_t scale) {
+    // 20 digits at most: any scale from here up to kMaxScale keeps the value within bounds.
+    if (magnitude % 10 != 0 && scale <= kMaxScale && scale >= -kMaxScale + 40) {
+      Numeric result;
+      result.m_limb = magnitude;
+      result.m_scale = scale;
+      result.m_size = 1;
+      result.m_negative = negative;
+      return result;
+    }
+    return fromLimbChecked(negative, magnitude, scale);
+  }
 
   /// Parses an optional sign, digits with at most one '.' (digits on at least one side), and an
   /// optional exponent e/E with its own optional sign. No spaces, no grouping. More digits than
@@ -174,6 +188,8 @@ class PLATFORM_API Numeric {
   const uint64_t* limbs() const { return m_size > 1 ? m_heap : &m_limb; }
   /// Takes size limbs (size > 0, the highest non-zero) into a value that holds none yet.
   void setLimbs(const uint64_t* limbs, int32_t size);
+  /// fromParts of the limb's bytes.
+  static Numeric fromLimbChecked(bool negative, uint64_t magnitude, int32_t scale);
   /// A new array holding the size limbs at limbs.
   static uint64_t* copyOfLimbs(const uint64_t* limbs, int32_t size);
   /// Zero, owning no array: what a moved-from value holds.
