@@ -468,8 +468,7 @@ void ChartStreamReader::readFinalItems() {
     for (std::vector<ChartValueData>& series : m_content.cells) {
       for (ChartValueData& cell : series) {
         s.getBeginOfList();
-        toolTip.deserialize(s);
-        cell.setToolTip(toolTip);
+        cell.readToolTip(s, toolTip);
         // Scripts and the XML form take the items of the enumeration only.
         if (v >= 73) cell.setEditMode(readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true));
         s.skipListContent();

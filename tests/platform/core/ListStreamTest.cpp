@@ -611,6 +611,53 @@ TEST(ListStream, BitFlipFuzzEndsInExceptionOrSuccess) {
   EXPECT_GT(failures, 0);
 }
 
+// takeIfNext moves past whole items only where every byte is theirs and the lists they open fit.
+TEST(ListStream, TakeIfNextTakesOnlyTheSameItemsWhole) {
+  const std::vector<uint8_t> items = bytesOf([](ListOutStream& out) {
+    out.putBeginOfList();
+    out.put(int32_t{5});
+    out.put(true);
+    out.putEndOfList();
+  });
+  const std::vector<uint8_t> other = bytesOf([](ListOutStream& out) {
+    out.putBeginOfList();
+    out.put(int32_t{6});
+    out.put(true);
+    out.putEndOfList();
+  });
+  std::vector<uint8_t> followed = items;
+  const std::vector<uint8_t> nine = bytesOf([](ListOutStream& out) { out.put(int32_t{9}); });
+  followed.insert(followed.end(), nine.begin(), nine.end());
+  const struct {
+    const char* name;
+    std::vector<uint8_t> stream;
+    int openLists;
+    bool taken;
+  } cases[] = {
+      {"the same items, then more", followed, 0, true},
+      {"one byte differs", other, 0, false},
+      {"the stream ends within them", std::vector<uint8_t>(items.begin(), items.end() - 1), 0,
+       false},
+      {"their list is the deepest one allowed", items, core::kMaxListDepth - 1, true},
+      {"their list is one too deep", items, core::kMaxListDepth, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(c.openLists),
+                               static_cast<uint8_t>(ListItemType::BeginList));
+    bytes.insert(bytes.end(), c.stream.begin(), c.stream.end());
+    ListInStream in(bytes);
+    for (int k = 0; k < c.openLists; ++k) in.getBeginOfList();
+    const std::size_t start = in.position();
+    EXPECT_EQ(in.takeIfNext(items, 1), c.taken);
+    EXPECT_EQ(in.position(), start + (c.taken ? items.size() : 0));
+    EXPECT_EQ(in.depth(), c.openLists);
+  }
+  ListInStream in(followed);
+  ASSERT_TRUE(in.takeIfNext(items, 1));
+  EXPECT_EQ(in.getInt(), 9);
+}
+
 // The getters of bool, int32, uint32 and Numeric check inline and leave the rest to the general
 // get: at every position of streams cut and damaged in every way, both give the same value and
 // position, or the same error.

@@ -24,6 +24,8 @@
 // object that was being read is half filled: read into a copy and swap (readStaged below).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -216,6 +218,17 @@ class PLATFORM_API ListInStream {
     // A list read to its end, as a reader of the writer's version reads it, has nothing to skip.
     if (m_depth > 0 && fits(ListItemType::EndList, 0)) return;
     skipListContentScan();
+  }
+  /// When the next bytes are items, whole items as a writer gave them that close every list they
+  /// open and open at most depth levels, moves past them and returns true; otherwise nothing
+  /// moves. A reader takes the common form of a record at once this way, and reads any other
+  /// item by item.
+  bool takeIfNext(std::span<const uint8_t> items, int depth) {
+    if (items.size() > remaining() || m_depth + depth > kMaxListDepth) return false;
+    if (!items.empty() && std::memcmp(m_bytes.data() + m_pos, items.data(), items.size()) != 0)
+      return false;
+    m_pos += items.size();
+    return true;
   }
   /// True when the next item ends the current list (or the stream is exhausted).
   bool atEndOfList() const;
