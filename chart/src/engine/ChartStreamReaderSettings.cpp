@@ -372,13 +372,15 @@ void ChartStreamReader::readLateRecords() {
   core::ListInStream& s = m_stream;
   if (m_content.attributes.PointsDesign) {
     requireRemaining(static_cast<uint64_t>(m_pointCount), kListBytes);
+    stream_item::LatePointColors item;
+    item.colors.reserve(static_cast<std::size_t>(m_pointCount));
     for (int32_t j = 0; j < m_pointCount; ++j) {
       s.getBeginOfList();
-      const core::Color color = readColor(s);
+      item.colors.push_back(readColor(s));
       s.skipListContent();
       s.getEndOfList();
-      stage(stream_item::LatePointColor{j, color});
     }
+    stage(std::move(item));
   }
   if (m_content.attributes.SeriesDesign) {
     for (int32_t k = 0; k <= m_seriesCount; ++k) {
