@@ -27,6 +27,10 @@ void checkLinkCountRoom(int64_t count);
 /// Raises the series or point index error unless 0 <= index < count.
 void checkCollectionIndex(int64_t index, int32_t count, bool series);
 
+/// The identifier that names no series or point: the change log's reference before the first
+/// item, and what the identifier getters answer for an index without an item. No item has it.
+inline constexpr int64_t kNoItemIdentifier = -1;
+
 /// Raises "no identifier is left": the counter has handed out the largest identifier.
 [[noreturn]] void throwIdentifiersExhausted();
 

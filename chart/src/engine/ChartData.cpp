@@ -40,10 +40,12 @@ void exchangeAttributes(SeriesData& series, PointData& point) {
 }
 
 /// The one rule for series and points: first is the identifier that renumbering starts after;
-/// firstTaken when a record outside the list holds it (the summary series does for series).
+/// firstTaken when a record outside the list holds it (the summary series does for series). The
+/// identifier of no item is taken as well: a count that a damaged form gives beyond its counter
+/// derives it, and the change log would read a reference to that item as one to none.
 template <class Record>
 void ensureUniqueIds(RecordList<Record>& records, int64_t first, bool firstTaken, int64_t& next) {
-  std::set<int64_t> seen;
+  std::set<int64_t> seen{kNoItemIdentifier};
   if (firstTaken) seen.insert(first);
   int64_t largest = first;
   bool repeated = false;

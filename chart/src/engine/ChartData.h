@@ -54,9 +54,10 @@ class ChartData {
   /// Puts the sample (or the own) set in use; true when the set in use changed.
   bool useSample(bool sample);
 
-  /// After loading: when two own series (points) share an identifier, every one is numbered
-  /// again from the first identifier on, and the counter ends at the last; otherwise the counter
-  /// is raised to the largest identifier. The summary series keeps its fixed identifier.
+  /// After loading: when two own series (points) share an identifier, or one has the summary's
+  /// or the identifier of no item, every one is numbered again from the first identifier on, and
+  /// the counter ends at the last; otherwise the counter is raised to the largest identifier. The
+  /// summary series keeps its fixed identifier.
   void ensureUniqueSeriesIds(int64_t& nextSeriesId);
   void ensureUniquePointIds(int64_t& nextPointId);
 

@@ -1,6 +1,7 @@
 #include "xml/ChartChangesXml.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -264,6 +265,8 @@ void applyCollectionChange(XmlObjectReader& in, Chart& chart, const CollectionOp
   int32_t first = -1;
   switch (change.kind) {
     case CollectionChangeRecord::kAdded:
+      // A reference to an item of the identifier of no item would name none.
+      if (change.itemId == kNoItem) refuse(in, u"an added item without an identifier");
       if (indexOf(change.itemId, index)) refuse(in, u"an added item that the chart has already");
       if (!referenced(change.firstRefId, first)) refuse(in, u"an added item after an unknown item");
       (chart.*ops.insert)(first + 1, SetOptions::silent(), &change.itemId);
@@ -285,6 +288,15 @@ void applyCollectionChange(XmlObjectReader& in, Chart& chart, const CollectionOp
   }
 }
 
+/// The larger of the counter, the delta's counter and the identifiers the delta added.
+int64_t counterAfter(const std::vector<CollectionChangeRecord>& changes,
+                     const std::optional<int64_t>& given, int64_t counter) {
+  if (given) counter = std::max(counter, *given);
+  for (const CollectionChangeRecord& change : changes)
+    if (change.kind == CollectionChangeRecord::kAdded) counter = std::max(counter, change.itemId);
+  return counter;
+}
+
 void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes) {
   // Counters that go backwards would hand out identifiers that items have already.
   if (changes.nextSeriesId && *changes.nextSeriesId < chart.getNextSeriesId())
@@ -295,10 +307,11 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
     applyCollectionChange(in, chart, kPointOps, change);
   for (const CollectionChangeRecord& change : changes.seriesChanges)
     applyCollectionChange(in, chart, kSeriesOps, change);
-  if (changes.nextSeriesId)
-    chart.setNextSeriesId(std::max(*changes.nextSeriesId, chart.getNextSeriesId()));
-  if (changes.nextPointId)
-    chart.setNextPointId(std::max(*changes.nextPointId, chart.getNextPointId()));
+  // The counters end past every identifier an addition brought, so that none is handed out twice.
+  chart.setNextSeriesId(
+      counterAfter(changes.seriesChanges, changes.nextSeriesId, chart.getNextSeriesId()));
+  chart.setNextPointId(
+      counterAfter(changes.pointChanges, changes.nextPointId, chart.getNextPointId()));
 
   const std::unordered_map<int64_t, int32_t> points = ownPointIndices(chart);
   for (const PointData& point : changes.points) {

@@ -555,8 +555,12 @@ void ChartXmlReader::complete() {
     if (!m_chart.getSeriesDesign()) m_chart.applyPaletteColorsToSeries();
     if (!m_chart.getPointsDesign()) m_chart.applyPaletteColorsToPoints();
   }
-  if (!m_chart.getSeriesDesign()) m_chart.ensureUniqueSeriesIds();
-  if (!m_chart.getPointsDesign()) m_chart.ensureUniquePointIds();
+  // Whatever the design: a count whose records the document leaves out keeps the provisional
+  // identifiers it derived from the counter, which a counter the document leaves out or gives too
+  // low takes down to the summary's and below; and records may bring identifiers past the counter.
+  // The identifiers of a whole document are unique already and left as they are.
+  m_chart.ensureUniqueSeriesIds();
+  m_chart.ensureUniquePointIds();
   // The records read carry their own identifiers.
   m_chart.dropStaleItemObjects();
 }

@@ -33,10 +33,11 @@ class ChartXmlReader {
   /// chart's core::Exception, which callers report as the read error. Nothing is rolled back:
   /// readers of a whole chart read into a new or a copied chart.
   bool readProperty(int32_t number);
-  /// After the end of the content: palette colours and unique identifiers for series and points
-  /// that the document did not give as records. A count beyond the records-less limit that no
-  /// records followed, or counts of more cells than a document may name without carrying them
-  /// that no value cells followed, raise the read error.
+  /// After the end of the content: palette colours for series and points that the document did
+  /// not give as records, and unique identifiers for all of them, none the summary's and none
+  /// past the counter. A count beyond the records-less limit that no records followed, or counts
+  /// of more cells than a document may name without carrying them that no value cells followed,
+  /// raise the read error.
   void complete();
 
  private:

@@ -292,6 +292,7 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
       {"distinct ids", {7, 3}, 1, {7, 3}, 7},
       {"counter already larger", {7, 3}, 20, {7, 3}, 20},
       {"the summary's id", {1, 5}, 1, {2, 3}, 3},
+      {"the id of no item", {0, -1}, 1, {2, 3}, 3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -317,6 +318,7 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
   const PointCase pointCases[] = {
       {"a repeated identifier", {5, 5}, {1, 2}, 2},
       {"an identifier of 0 once is kept", {0, 4}, {0, 4}, 4},
+      {"the identifier of no item", {0, -1, -2}, {1, 2, 3}, 3},
   };
   for (const PointCase& c : pointCases) {
     SCOPED_TRACE(c.name);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ChartStreamLegacyWriter.h"
 #include "ChartStreamTestSupport.h"
@@ -266,6 +267,48 @@ TEST_F(ChartStreamVersionsTest, SeriesWithoutDesignComeFromTheCount) {
   // Made by the count operation: default titles, not the records' text.
   for (int32_t i = 0; i < 3; ++i) EXPECT_FALSE(test::ownSeries(c, i).TextGiven);
   EXPECT_EQ(test::ownSeries(c, 0).Color.kind(), core::ColorKind::Absolute);
+}
+
+TEST_F(ChartStreamVersionsTest, ACountWithoutRecordsTakesNoIdentifierOfTheSummaryOrOfNoItem) {
+  struct Case {
+    const char* name;
+    int64_t nextSeriesId;
+    int64_t nextPointId;
+    std::vector<int64_t> series;
+    int64_t seriesCounter;
+    std::vector<int64_t> points;
+    int64_t pointCounter;
+  };
+  // Counters that cover the counts keep the provisional identifiers they give, as stored charts
+  // always read. Lower ones are numbered again from the first identifier where they reach the
+  // summary's or the identifier of no item (a point's 0 is neither).
+  const Case cases[] = {
+      {"counters of a stored chart", 20, 30, {20, 19, 18}, 20, {30, 29, 28}, 30},
+      {"the series counter of a new chart", 1, 3, {2, 3, 4}, 4, {3, 2, 1}, 3},
+      {"counters at 0", 0, 0, {2, 3, 4}, 4, {1, 2, 3}, 3},
+      {"counters one short", 3, 2, {2, 3, 4}, 4, {2, 1, 0}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LegacyChart spec;
+    spec.seriesDesign = false;
+    spec.pointsDesign = false;
+    spec.seriesCount = 3;
+    spec.pointCount = 3;
+    spec.nextSeriesId = c.nextSeriesId;
+    spec.nextPointId = c.nextPointId;
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    Chart& read = body(chart);
+    ASSERT_EQ(read.getStoredSeriesCount(), 3);
+    ASSERT_EQ(read.getStoredPointCount(), 3);
+    for (int32_t k = 0; k < 3; ++k) {
+      EXPECT_EQ(ownSeries(read, k).Id, c.series[static_cast<std::size_t>(k)]) << k;
+      EXPECT_EQ(ownPoint(read, k).Id, c.points[static_cast<std::size_t>(k)]) << k;
+    }
+    EXPECT_EQ(ownSeries(read, Chart::kSummarySeries).Id, Chart::kSummarySeriesId);
+    EXPECT_EQ(read.getNextSeriesId(), c.seriesCounter);
+    EXPECT_EQ(read.getNextPointId(), c.pointCounter);
+  }
 }
 
 TEST_F(ChartStreamVersionsTest, ActiveSeriesMinusOneReadsAsZero) {

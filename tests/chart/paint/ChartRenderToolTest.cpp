@@ -212,17 +212,28 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   EXPECT_TRUE(std::filesystem::exists(gallery / "pivotchart.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.svg"));
-  {
-    // The gallery's pivot chart is the one drawn alone: its designer sample, whatever mode the
-    // samples made before it left the host in.
-    const ToolRun alone = runChartRender(
-        "--type PivotChart --format svg --width 160 --height 120 --out " + path("pivot-alone.svg"));
+  auto read = [](const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  // A picture of the gallery is the one drawn alone by a fresh process, whose generator starts
+  // from its first seed: both pictures of a pair show the same sample numbers, however many charts
+  // drew theirs before. The pivot chart shows its designer sample, whatever mode the samples made
+  // before it left the host in.
+  struct Alone {
+    const char* file;
+    const char* arguments;
+  };
+  for (const Alone& c :
+       {Alone{"04-Column.svg", "--type Column"},
+        Alone{"04-Column-80315.svg", "--type Column --version 80315"},
+        Alone{"45-Donut.svg", "--type Donut"}, Alone{"pivotchart.svg", "--type PivotChart"}}) {
+    SCOPED_TRACE(c.file);
+    const ToolRun alone =
+        runChartRender(std::string(c.arguments) + " --format svg --width 160 --height 120 --out " +
+                       path("alone.svg"));
     ASSERT_EQ(alone.status, 0) << alone.output;
-    auto read = [](const std::filesystem::path& file) {
-      std::ifstream in(file);
-      return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    };
-    EXPECT_EQ(read(gallery / "pivotchart.svg"), read(m_dir / "pivot-alone.svg"));
+    EXPECT_EQ(read(gallery / c.file), read(m_dir / "alone.svg"));
   }
   EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
 }

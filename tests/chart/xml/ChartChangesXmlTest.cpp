@@ -393,6 +393,10 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
        "<chm:SeriesChange><chm:Added><chm:ItemId>10</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId></chm:Added>"
        "</chm:SeriesChange>",
        11},
+      {"an added point of the identifier of no item",
+       "<chm:PointChange><chm:Added><chm:ItemId>-1</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId></chm:Added>"
+       "</chm:PointChange>",
+       11},
       {"a move of an unknown series",
        "<chm:SeriesChange><chm:Moved><chm:ItemId>77</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId>"
        "<chm:SecondRefId>-1</chm:SecondRefId></chm:Moved></chm:SeriesChange>",
@@ -441,6 +445,31 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
                             document("ChartChanges", "<chm:NextSeriesId>&e;</chm:NextSeriesId>")),
       11);
   EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
+}
+
+TEST_F(ChartChangesXmlTest, AnAdditionPastTheCountersMovesThemPastIt) {
+  startInSync();
+  for (const bool series : {true, false}) {
+    SCOPED_TRACE(series ? "series" : "points");
+    const int64_t added = (series ? copy().getNextSeriesId() : copy().getNextPointId()) + 10;
+    const char* change = series ? "SeriesChange" : "PointChange";
+    EXPECT_EQ(readDelta(copy(), document("ChartChanges",
+                                         std::string("<chm:") + change +
+                                             "><chm:Added><chm:ItemId>" + std::to_string(added) +
+                                             "</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId>"
+                                             "</chm:Added></chm:" +
+                                             change + ">")),
+              -1);
+    EXPECT_EQ(series ? copy().getNextSeriesId() : copy().getNextPointId(), added);
+    // The next item the copy makes itself takes an identifier that no item has.
+    if (series) {
+      copy().setSeriesCount(copy().getStoredSeriesCount() + 1, CountOptions());
+      EXPECT_EQ(copy().getSeriesIdAt(copy().getStoredSeriesCount() - 1), added + 1);
+    } else {
+      copy().setPointCount(copy().getStoredPointCount() + 1, CountOptions());
+      EXPECT_EQ(copy().getPointIdAt(copy().getStoredPointCount() - 1), added + 1);
+    }
+  }
 }
 
 TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {

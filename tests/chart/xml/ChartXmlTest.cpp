@@ -3,14 +3,18 @@
 // not fit makes no chart.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "Chart.h"
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "platform/core/Coding.h"
+#include "platform/core/Picture.h"
 
 namespace chart::test {
 namespace {
@@ -124,6 +128,108 @@ TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUni
   read.getPointDataAt(1, b);
   read.getPointDataAt(2, c);
   EXPECT_TRUE(a.Id != b.Id && b.Id != c.Id && a.Id != c.Id);
+}
+
+/// How many shapes of a chart's marked-up picture are filled with the palette's colour for series.
+int32_t fillsOfSeries(IChart& chart, int32_t series, const std::string& markup) {
+  com::ComPtr<IChartColorPaletteDescription> palette =
+      com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
+  const core::RGB_Color rgb = core::RGB_Color::fromColorRef(palette->colorAt(
+      static_cast<uint32_t>(series), static_cast<uint32_t>(chart.getStoredSeriesCount()), false));
+  char fill[24];
+  std::snprintf(fill, sizeof fill, "fill=\"#%02X%02X%02X\"", rgb.red, rgb.green, rgb.blue);
+  return occurrences(markup, fill);
+}
+
+TEST_F(ChartXmlTest, CountsWithoutIdentifiersGiveUniqueOnesThatBothRoutesPaint) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<int64_t> series;
+    int64_t seriesCounter;
+    std::vector<int64_t> points;
+    int64_t pointCounter;
+  };
+  const std::string pie = "<chm:ChartType>Pie</chm:ChartType>";
+  const Case cases[] = {
+      // The counters of a new chart: the count alone would reach the summary's 1 and below.
+      {"a series count alone",
+       "<chm:SeriesCount>4</chm:SeriesCount><chm:PointCount>1</chm:PointCount>" + pie,
+       {2, 3, 4, 5},
+       5,
+       {0},
+       0},
+      {"a point count alone",
+       "<chm:NextSeriesId>3</chm:NextSeriesId><chm:SeriesCount>2</chm:SeriesCount>"
+       "<chm:PointCount>4</chm:PointCount><chm:ChartType>Column</chm:ChartType>",
+       {3, 2},
+       3,
+       {1, 2, 3, 4},
+       4},
+      {"counters given too low",
+       "<chm:NextSeriesId>0</chm:NextSeriesId><chm:NextPointId>0</chm:NextPointId>"
+       "<chm:SeriesCount>3</chm:SeriesCount><chm:PointCount>3</chm:PointCount>" +
+           pie,
+       {2, 3, 4},
+       4,
+       {1, 2, 3},
+       3},
+      {"a count after the records",
+       "<chm:NextSeriesId>3</chm:NextSeriesId><chm:SeriesCount>2</chm:SeriesCount>"
+       "<chm:Series><chm:Id>2</chm:Id></chm:Series><chm:Series><chm:Id>3</chm:Id></chm:Series>"
+       "<chm:SeriesCount>3</chm:SeriesCount><chm:PointCount>1</chm:PointCount>" +
+           pie,
+       {2, 3, 4},
+       4,
+       {0},
+       0},
+      // Records keep their identifiers; the counters pass them.
+      {"records past the counters",
+       "<chm:SeriesCount>2</chm:SeriesCount>"
+       "<chm:Series><chm:Id>5</chm:Id></chm:Series><chm:Series><chm:Id>7</chm:Id></chm:Series>"
+       "<chm:PointCount>2</chm:PointCount>"
+       "<chm:Point><chm:Id>9</chm:Id></chm:Point><chm:Point><chm:Id>4</chm:Id></chm:Point>" +
+           pie,
+       {5, 7},
+       7,
+       {9, 4},
+       9},
+  };
+  for (const Case& c : cases) {
+    for (int32_t version : {kVersion8_3_24, kVersion8_3_15}) {
+      SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(version));
+      setCompatibilityVersion(version);
+      com::ComPtr<IChart> chart = read(document("Chart", c.content)).queryObject<IChart>();
+      ASSERT_TRUE(chart);
+      Chart& engine = *static_cast<Chart*>(chart.get());
+      const int32_t seriesCount = engine.getStoredSeriesCount();
+      const int32_t pointCount = engine.getStoredPointCount();
+      ASSERT_EQ(seriesCount, static_cast<int32_t>(c.series.size()));
+      ASSERT_EQ(pointCount, static_cast<int32_t>(c.points.size()));
+      for (int32_t i = 0; i < seriesCount; ++i)
+        EXPECT_EQ(engine.getSeriesIdAt(i), c.series[static_cast<std::size_t>(i)]) << i;
+      for (int32_t j = 0; j < pointCount; ++j)
+        EXPECT_EQ(engine.getPointIdAt(j), c.points[static_cast<std::size_t>(j)]) << j;
+      EXPECT_EQ(engine.getSeriesIdAt(Chart::kSummarySeries), Chart::kSummarySeriesId);
+      EXPECT_EQ(engine.getNextSeriesId(), c.seriesCounter);
+      EXPECT_EQ(engine.getNextPointId(), c.pointCounter);
+
+      // Values of our own (a sample value may round to 0 and leave its slice out), and the
+      // palette's colours to tell the series apart (records without a colour give black).
+      for (int32_t i = 0; i < seriesCount; ++i) {
+        engine.setSeriesColorQuiet(i, core::Color());
+        for (int32_t j = 0; j < pointCount; ++j)
+          engine.setValueNotify(j, i, core::Value(i + j + 1), core::Value(), {}, false);
+      }
+      core::KyPicture picture;
+      engine.getPicture(picture, 400, 300, core::kPictureFormatMarkup, false, nullptr, nullptr,
+                        nullptr);
+      const std::string markup(picture.data().begin(), picture.data().end());
+      // Every series' colour fills its legend key and at least one shape of the plot.
+      for (int32_t i = 0; i < seriesCount; ++i)
+        EXPECT_GE(fillsOfSeries(engine, i, markup), 2) << "series " << i;
+    }
+  }
 }
 
 TEST_F(ChartXmlTest, TargetsGetTheSettingsTheirVersionKnows) {
