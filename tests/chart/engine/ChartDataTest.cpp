@@ -389,7 +389,9 @@ TEST(ChartDataTest, ACellReadsItsToolTipAsTheFormattedStringReadsIt) {
         cell.setToolTip(read);
       });
       EXPECT_EQ(taken, general);
-      if (round == 0) EXPECT_EQ(taken.toolTip, tip);
+      if (round == 0) {
+        EXPECT_EQ(taken.toolTip, tip);
+      }
     }
   }
 }
