@@ -9,6 +9,7 @@
 //   GanttRemovingRows     n Gantt points with an interval each, removed one by one
 //   PictureOfManyPoints   a PNG of one series of n points through the render model (the default
 //                         route), 640 x 420: 3-D columns, and a flat and a 3-D donut (a slice each);
+//                         PyramidGraph (painted classically, five framed faces a point);
 //                         and the types whose one figure holds every point: NormalizedArea (its
 //                         area's outline), RadarLine and RadarArea (a line under the radar's circle)
 #include <benchmark/benchmark.h>
@@ -121,7 +122,7 @@ void BM_PictureOfManyPoints(benchmark::State& state) {
   paintPictures(state, *chart);
 }
 BENCHMARK(BM_PictureOfManyPoints)
-    ->ArgsProduct({{6, 27, 33, 34, 45, 46}, {250000, 1000000}})
+    ->ArgsProduct({{6, 19, 27, 33, 34, 45, 46}, {250000, 1000000}})
     ->ArgNames({"type", "points"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

@@ -34,7 +34,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart()
-    : m_eventSource(*static_cast<IChart*>(this)),
+    : m_connectionPoints(*static_cast<IChart*>(this)),
       m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
       m_link(ChartLink::create(*this)) {
   m_ScatterDataModel =
@@ -46,6 +46,8 @@ Chart::Chart()
 }
 
 Chart::~Chart() {
+  // The kept scene's views point into the chart: they go while it is whole.
+  m_paintState.keptScene.drop();
   // A chart made without its creator has no final release; its driver goes here.
   stopAnimation();
   // Sub-objects that scripts still hold become unbound before the chart's memory goes.
@@ -186,6 +188,7 @@ void Chart::applyConstructionDefaults(int32_t version) {
 }
 
 void Chart::finalRelease() {
+  m_paintState.keptScene.drop();
   unsubscribe(core::kProcessDeathEvent);
   unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener,
                        m_qualityBandsCookie);
@@ -202,7 +205,8 @@ void Chart::finalRelease() {
   }
   releaseOwnScriptObject();
   releaseItemScriptObjects();
-  endHostBinding();
+  // The listener leaves the data object and reaches the chart no more.
+  m_hostBinding.end();
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
   releaseTrendlines();
   m_CommonSettings = nullptr;

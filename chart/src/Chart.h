@@ -57,9 +57,11 @@
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
-#include "engine/ChartDataHostSink.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
+#include "engine/ChartTrendlineInterfaces.h"
+#include "engine/ContextAttachment.h"
+#include "engine/DataHostBinding.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
@@ -85,6 +87,7 @@
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
 #include "render_model/ItemTracker.h"
+#include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
 
@@ -135,6 +138,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartSource,
               public ChartPresenterSource,
               public OwnedChart,
+              public TrendPointSource,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -151,6 +155,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, ChartChangeTransfer>(),
       com::entry<Chart, ChartPresenterSource>(),
       com::entry<Chart, OwnedChart>(),
+      com::entry<Chart, TrendPointSource>(),
   };
 
   /// Series index and identifier of the summary series (engine/SeriesData.h).
@@ -859,7 +864,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The identifier of own point (series) index; -1 outside the own data.
   int64_t ownItemId(int32_t index, bool point);
   /// Tells the subscribers of the chart's connection point that it has changed.
-  void notifySubscribers() { m_eventSource.notifyChanged(); }
+  void notifySubscribers() { m_connectionPoints.notifyChanged(); }
   bool isRefreshSuspended() const { return m_RefreshSuspended; }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
@@ -879,10 +884,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds);
   /// An event of the bound data object: reload everything and repaint.
   void onDataHostEvent();
-  /// At the chart's end: the sink leaves the data object and reaches the chart no more.
-  void endHostBinding();
-  bool isHostBound() const { return m_hostBound; }
-  const tql::WString& hostDataTitle() const { return m_hostDataTitle; }
+  const DataHostBinding& hostBinding() const { return m_hostBinding; }
 
   // ChartContextAttach
   HRESULT attachContext(IUnknown* context) override;
@@ -1007,14 +1009,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
   com::ComPtr<IUnknown> getSeriesTrendline(int64_t seriesId, int32_t number);
   void copyTrendlineMap(const TrendlineMap& source);
-  /// Whether every point value (of the first 200 points) reads as a date / as a number, as the
-  /// last calculation found (Chart_trendlines.cpp).
-  bool pointValuesAreDates();
-  bool pointValuesAreNumbers();
-  /// The point a trend line is fitted through for value record index: false when the chart
-  /// hides its base value and value is that base value, or when x is the point's own value and
-  /// the chart has fewer than 2 points; y is value, x is index + 1 or the point's value.
-  bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y);
+  // TrendPointSource (Chart_trendlines.cpp).
+  bool pointValuesAreDates() override;
+  bool pointValuesAreNumbers() override;
+  bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) override;
   /// The collection of the series, made, bound and entered in the map when missing; borrowed.
   /// Null when the process cannot make one.
   IUnknown* getSeriesTrendlines(int64_t seriesId);
@@ -1246,8 +1244,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setTitleAreaPlacement(int32_t value, SetOptions options);
   void setLegendAreaPlacement(int32_t value, SetOptions options);
   void setPlotAreaPlacement(int32_t value, SetOptions options);
-  bool isFullXmlRequested() const { return m_fullXmlRequested; }
-  bool isXmlFormOnly() const { return m_xmlFormOnly; }
+  bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
+  bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() { return m_calculator; }
@@ -1444,8 +1442,13 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
   /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
   void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
-  /// A render-once request of a chart that the render model presents, through a new presenter.
-  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect);
+  /// A render-once request of a chart that the render model presents: through the presenter of
+  /// the last picture while nothing changed since and the key is the same, a new one otherwise.
+  /// The markup picture names its items through tagger (null for the PNG).
+  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
+                                     int32_t format, ChartMarkupTagger* tagger);
+  /// What a picture of rect in format was painted for beside the chart's state.
+  PictureSceneKey pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome);
   /// The three scroll bars as the last calculation left them (each pointer may be null).
   void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
                         ScrollBarReport* legend);
@@ -1666,7 +1669,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void writePointAttributes(int32_t point, const PointData& record);
 
   // Object machinery.
-  ChartConnectionPoint m_eventSource;
+  ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
@@ -1695,15 +1698,7 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* m_BoundScriptObject = nullptr;
   /// The bound object or the own one, which hold it already.
   IUnknown* m_ScriptObjectInUse = nullptr;
-  /// A cached item object; itemGone: its item was gone at the last check, and the object stays
-  /// attached, reporting it so, until a new item takes the identifier.
-  struct CachedItemObject {
-    com::ComPtr<IUnknown> object;
-    bool itemGone = false;
-  };
-  std::unordered_map<int64_t, CachedItemObject> m_SeriesScriptObjects;
-  std::unordered_map<int64_t, CachedItemObject> m_PointScriptObjects;
-  std::map<std::pair<int64_t, int64_t>, CachedItemObject> m_ValueScriptObjects;
+  ItemObjectCache m_itemObjects;
   std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
   ChartScriptFace m_scriptFace{*this};
 
@@ -1715,19 +1710,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // Data host binding.
   bool m_ValuesNotStored = false;
   bool m_SeriesInRowsRaw = false;
-  com::ComPtr<IUnknown> m_dataHostEvents;
-  com::ComPtr<IUnknown> m_dataHost;
-  bool m_hostBound = false;
-  com::ComPtr<DataHostRows> m_hostRows;
-  com::ComPtr<DataHostColumns> m_hostColumns;
-  com::ComPtr<DataHostDetails> m_hostDetails;
-  /// The data object's title source, which also refreshes it.
-  com::ComPtr<ChartDataHost> m_hostTitleSource;
-  tql::WString m_hostDataTitle;
-  com::ComPtr<ChartDataHostSink> m_hostEventSink;
-  bool m_sinkAdvised = false;
-  uint32_t m_hostSinkCookie = 0;
-  bool m_hasHostTitleSource = false;
+  DataHostBinding m_hostBinding;
   tql::WString m_DataSourceName;
   int32_t m_titleColumnMode = 1;
   bool m_ValuesPristine = true;
@@ -1796,10 +1779,7 @@ class Chart : public com::ObjectRoot<Chart>,
   uint8_t m_changeLogFlag = 0;
   tql::String m_ChartSourceKey;
 
-  // Context attachment.
-  com::ComPtr<ContextChangeListener> m_changeListener;
-  bool m_xmlFormOnly = false;
-  bool m_fullXmlRequested = false;
+  ContextAttachment m_context;
   // The owning chart object.
   /// Lets an owner that draws its plot draw it; false when there is none or it does not.
   bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);

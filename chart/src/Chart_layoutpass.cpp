@@ -41,8 +41,8 @@ void Chart::setCustomModel(ChartCustomModel* model) {
 
 void Chart::refreshDataBinding() {
   // A bound data host refreshes itself and tells the chart through its events.
-  if (m_hostTitleSource) {
-    m_hostTitleSource->refresh();
+  if (const com::ComPtr<ChartDataHost>& titleSource = m_hostBinding.interfaces().titleSource) {
+    titleSource->refresh();
     return;
   }
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
@@ -55,7 +55,7 @@ void Chart::refreshDataBinding() {
 }
 
 void Chart::detachDataHost(bool notifyFirst) {
-  if (!m_dataHost) {
+  if (!m_hostBinding.dataObject()) {
     // Nothing bound: what is left of a binding goes all the same.
     m_ValuesNotStored = false;
     m_DataSourceName = tql::WString();
@@ -66,7 +66,7 @@ void Chart::detachDataHost(bool notifyFirst) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (notifyFirst && extension) extension->dataHostDetaching();
   // The host may have detached the data host itself while it was told.
-  if (m_dataHost && extension) extension->dataHostDetached();
+  if (m_hostBinding.dataObject() && extension) extension->dataHostDetached();
   setHost(nullptr);
   recordHostUndo();
   markChanged();

@@ -7,7 +7,6 @@
 #include <array>
 #include <string>
 
-#include "ChartService.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/IChartScale.h"
 #include "interactive/ChartPresenter.h"
@@ -299,7 +298,7 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
     if (isClassicRendering())
       renderPictureOnce(target.get(), picture);
     else
-      renderPictureThroughPresenter(target.get(), picture);
+      renderPictureThroughPresenter(target.get(), picture, format, nullptr);
     if (reportScrollBars) this->reportScrollBars(horizontal, vertical, legend);
   }
   core::KyPicture exported;
@@ -308,18 +307,72 @@ void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int3
   out = exported;
 }
 
-void Chart::renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect) {
-  com::ComPtr<ChartPresenter> presenter =
-      com::queryInterface<ChartPresenter>(createChartPresenter().get());
-  if (!presenter) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-  presenter->setChart(this);
+namespace {
+
+/// Where a picture's presenter placed the areas: a layout that another paint moved since is
+/// placed anew, so that what the chart's own functions read of it is the picture's again.
+void copyAreaRects(const ChartAreasLayout& layout, std::array<core::Rect, 8>& out) {
+  const AreaPlacementHolder* holders[] = {&layout.chartRectHolder(), &layout.plotHolder(),
+                                          &layout.legendHolder(), &layout.titleHolder()};
+  for (std::size_t i = 0; i < 4; ++i) {
+    out[2 * i] = holders[i]->outerRect;
+    out[2 * i + 1] = holders[i]->contentRect;
+  }
+}
+
+}  // namespace
+
+PictureSceneKey Chart::pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome) {
+  PictureSceneKey key;
+  key.width = rect.right;
+  key.height = rect.bottom;
+  key.format = format;
+  key.version = chart::compatibilityVersion();
+  key.dpi = getHostDpi();
+  key.style = m_Style.get();
+  key.language = currentLanguage();
+  key.monochrome = monochrome;
+  key.scrollBars = m_paintState.pictureScrollBars;
+  copyAreaRects(m_AreasLayout, key.areas);
+  if (ChartSelectedObjects* selection = selectedObjects()) {
+    key.selectedPoints = selection->points();
+    key.selectedSeries = selection->series();
+    key.selectedValues = selection->values();
+  }
+  return key;
+}
+
+void Chart::renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
+                                          int32_t format, ChartMarkupTagger* tagger) {
+  // The markup picture has always been drawn in colour.
+  const bool monochrome = tagger ? false : isMonochrome();
+  // A picture cut short by the paint deadline leaves no scene to paint again.
+  const bool keeps = !m_paintState.hasPaintDeadline();
+  KeptPictureScene& kept = m_paintState.keptScene;
+  com::ComPtr<ChartPresenter> presenter;
+  if (keeps)
+    presenter = com::queryInterface<ChartPresenter>(
+        kept.presenterFor(pictureSceneKey(rect, format, monochrome)));
+  // Which data set the chart shows follows the host's mode as well; a new presenter chooses it.
+  if (presenter && selectActiveDataSet()) presenter = nullptr;
+  // Kept again only once it painted whole; the scene of a large chart is not held twice.
+  kept.drop();
+  if (!presenter) {
+    presenter = com::queryInterface<ChartPresenter>(createChartPresenter().get());
+    if (!presenter) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
+    presenter->setChart(this);
+  }
   RenderTransform context;
   context.target = target;
-  context.monochrome = isMonochrome();
+  context.monochrome = monochrome;
   context.renderFlag = true;
   context.area = rect;
   context.secondArea = rect;
+  context.markupTagger = tagger;
+  // What the paint itself reports is in the scene it leaves.
   presenter->paint(context);
+  if (keeps)
+    kept.keep(com::ComPtr<IUnknown>(presenter.get()), pictureSceneKey(rect, format, monochrome));
 }
 
 void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
@@ -346,9 +399,8 @@ void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
     AtExit detach([this] { setMarkupTagger(nullptr); });
     renderPictureOnce(document, picture);
   } else {
-    ChartService* service = getRuntimeEnvironment();
-    if (!service) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
-    service->renderMarkup(this, document, &picture, 1.0, false, true, false);
+    GraphicsMarkupTagger tagger(this, document);
+    renderPictureThroughPresenter(document, picture, core::kPictureFormatMarkup, &tagger);
   }
   // The platform's markup target hands its document over as bytes, without a copy; another
   // one hands over text.

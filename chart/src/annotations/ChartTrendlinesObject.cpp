@@ -1,10 +1,11 @@
 #include "annotations/ChartTrendlinesObject.h"
 
-#include "Chart.h"
 #include "ChartService.h"
 #include "annotations/ChartTrendlineObject.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChart.h"
+#include "engine/SeriesData.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
@@ -178,7 +179,7 @@ void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t facto
     return;
   const SeriesData* series = m_chart->getRenderSeries(index);
   // The rules for x that depend on the chart's own data are the engine's.
-  Chart* engine = dynamic_cast<Chart*>(m_chart);
+  com::ComPtr<TrendPointSource> engine = com::queryInterface<TrendPointSource>(m_chart);
   if (!series || !engine || series->Values.size() < 2) return;
   bool xIsPointValue = false;
   if (factor == 1)

@@ -1,5 +1,6 @@
 #pragma once
-// The connection point embedded in a chart: its change listeners subscribe here.
+// The connection points of a chart: its own one, where its change listeners subscribe, and the
+// choice between it and those of the host extension aggregated into the chart.
 #include "module/ChartEventSource.h"
 #include "platform/com/ConnectionPoints.h"
 
@@ -20,6 +21,21 @@ class ChartConnectionPoint final : public ChartEventSource {
 
  private:
   IUnknown& m_owner;
+};
+
+/// The host extension's connection points when it offers a container of them, else the chart's
+/// own one, which answers ids::kIID_ChartChangeListener only.
+class ChartConnectionPoints {
+ public:
+  explicit ChartConnectionPoints(IUnknown& owner) : m_own(owner) {}
+
+  HRESULT enumerate(IUnknown* hostExtension, IEnumConnectionPoints** out);
+  HRESULT find(IUnknown* hostExtension, const IID& iid, IConnectionPoint** out);
+  /// Tells the listeners of the chart's own point that the chart has changed.
+  void notifyChanged() { m_own.notifyChanged(); }
+
+ private:
+  ChartConnectionPoint m_own;
 };
 
 }  // namespace chart

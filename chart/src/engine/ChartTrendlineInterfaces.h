@@ -190,4 +190,20 @@ struct ITrendlines : IUnknown {
   ~ITrendlines() = default;
 };
 
+/// What a series' trend lines ask of the chart they are fitted on; the chart answers it.
+struct TrendPointSource : IUnknown {
+  static constexpr IID iid = ids::kIID_TrendPointSource;
+  /// Whether every point value (of the first 200 points) reads as a date / as a number, as the
+  /// last calculation found.
+  virtual bool pointValuesAreDates() = 0;
+  virtual bool pointValuesAreNumbers() = 0;
+  /// The point a trend line is fitted through for value record index: false when the chart
+  /// hides its base value and value is that base value, or when x is the point's own value and
+  /// the chart has fewer than 2 points; y is value, x is index + 1 or the point's value.
+  virtual bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) = 0;
+
+ protected:
+  ~TrendPointSource() = default;
+};
+
 }  // namespace chart

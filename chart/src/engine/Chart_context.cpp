@@ -5,7 +5,6 @@
 #include "engine/IChartScale.h"
 #include "engine/IChartToolTipSettings.h"
 #include "module/ProcessServices.h"
-#include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/HResultOf.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/host/ChartHostExtension.h"
@@ -17,10 +16,6 @@ namespace chart {
 
 HRESULT Chart::attachContext(IUnknown* context) {
   return com::hresultOf([&] {
-    if (!context) {
-      m_xmlFormOnly = false;
-      return;
-    }
     com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
     if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 &&
         m_data.own().PointCount == 0) {
@@ -32,66 +27,34 @@ HRESULT Chart::attachContext(IUnknown* context) {
         if (source) copyFrom(source.get());
       }
     }
-    if (com::ComPtr<ChangeListenerSource> listeners =
-            com::queryInterface<ChangeListenerSource>(context)) {
-      com::ComPtr<ContextChangeListener> listener;
-      listeners->getChangeListener(listener.put());
-      if (listener != m_changeListener) m_changeListener = listener;
-    }
-    com::ComPtr<XmlFormSwitch> formSwitch = com::queryInterface<XmlFormSwitch>(context);
-    m_xmlFormOnly = formSwitch ? formSwitch->isXmlFormOnly() : false;
+    m_context.attach(context);
   });
 }
 
 HRESULT Chart::ignoredCall(IUnknown*) { return S_OK; }
 
 HRESULT Chart::notifyChangeListener() {
-  return com::hresultOf([&] {
-    if (m_changeListener) m_changeListener->chartChanged(this);
-  });
+  return com::hresultOf([&] { m_context.notifyListener(this); });
 }
 
 HRESULT Chart::requestFullXml() {
-  m_fullXmlRequested = true;
+  m_context.setFullXmlRequested(true);
   return S_OK;
 }
 
 HRESULT Chart::clearFullXmlRequest() {
-  m_fullXmlRequested = false;
+  m_context.setFullXmlRequested(false);
   return S_OK;
 }
 
 // Connection points: the host extension's when it offers them, else the chart's own one.
 
 HRESULT Chart::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (m_HostExtension) {
-    com::ComPtr<IConnectionPointContainer> container;
-    if (SUCCEEDED(
-            m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) &&
-        container)
-      return container->EnumConnectionPoints(out);
-  }
-  IConnectionPoint* points[] = {&m_eventSource};
-  return com::createConnectionPointEnumerator(points, out);
+  return m_connectionPoints.enumerate(m_HostExtension.get(), out);
 }
 
 HRESULT Chart::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
-  if (!out) return E_POINTER;
-  *out = nullptr;
-  if (m_HostExtension) {
-    com::ComPtr<IConnectionPointContainer> container;
-    if (SUCCEEDED(
-            m_HostExtension->QueryInterface(IConnectionPointContainer::iid, container.putVoid())) &&
-        container)
-      return container->FindConnectionPoint(iid, out);
-  }
-  if (iid != ids::kIID_ChartChangeListener) return CONNECT_E_NOCONNECTION;
-  IConnectionPoint* point = &m_eventSource;
-  point->AddRef();
-  *out = point;
-  return S_OK;
+  return m_connectionPoints.find(m_HostExtension.get(), iid, out);
 }
 
 // Services the host injects.
@@ -100,14 +63,13 @@ void Chart::setService(IUnknown* provider, const IID& iid) {
   if (iid == ids::kIID_XmobFactory) {
     m_LanguageContext = com::queryInterface<xmob::IXmobFactory>(provider);
     regenerateDefaultTitles();
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-      extension->invalidateView();
+    // Texts and colours change with the language and the style: the cached layers go as well.
+    notifyChanged(nullptr, true);
   } else if (iid == ids::kIID_Style) {
     com::ComPtr<IUnknown> style;
     if (provider) provider->QueryInterface(ids::kIID_Style, style.putVoid());
     m_Style = style;
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-      extension->invalidateView();
+    notifyChanged(nullptr, true);
   }
   if (m_HostExtension) {
     com::ComPtr<ServiceInjection> forward;

@@ -348,20 +348,16 @@ void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t se
 }
 
 void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId) {
-  auto cached = m_ValueScriptObjects.find(std::make_pair(pointId, seriesId));
-  if (cached != m_ValueScriptObjects.end()) {
-    out = nullptr;
-    cached->second.object->QueryInterface(ids::kIID_IContext, out.putVoid());
-    return;
-  }
   out = nullptr;
-  com::ComPtr<ChartValueBinding> binding =
-      createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
-  if (!binding) return;
-  binding->bind(this, seriesId, pointId);
-  m_ValueScriptObjects.emplace(std::make_pair(pointId, seriesId),
-                               CachedItemObject{binding.as<IUnknown>(), false});
-  binding->QueryInterface(ids::kIID_IContext, out.putVoid());
+  const com::ComPtr<IUnknown> object =
+      m_itemObjects.value(pointId, seriesId, [&]() -> com::ComPtr<IUnknown> {
+        com::ComPtr<ChartValueBinding> binding =
+            createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
+        if (!binding) return nullptr;
+        binding->bind(this, seriesId, pointId);
+        return binding.as<IUnknown>();
+      });
+  if (object) object->QueryInterface(ids::kIID_IContext, out.putVoid());
 }
 
 // Area coordinates and flags of the area layout.

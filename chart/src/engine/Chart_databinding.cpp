@@ -6,7 +6,6 @@
 #include "engine/ChartCollectionLimits.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
-#include "platform/com/ConnectionPoints.h"
 #include "platform/core/Format.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -15,29 +14,6 @@
 
 namespace chart {
 namespace {
-
-/// Ends the advise of cookie on object's connection point for the data events; failures are not
-/// reported, the object may have gone quiet already.
-void unadvise(IUnknown* object, uint32_t cookie) {
-  com::ComPtr<IConnectionPointContainer> container =
-      com::queryInterface<IConnectionPointContainer>(object);
-  if (!container) return;
-  com::ComPtr<IConnectionPoint> point;
-  if (FAILED(container->FindConnectionPoint(DataHostEvents::iid, point.put())) || !point) return;
-  point->Unadvise(cookie);
-}
-
-uint32_t advise(IUnknown* object, IUnknown* sink) {
-  uint32_t cookie = 0;
-  com::ComPtr<IConnectionPointContainer> container =
-      com::queryInterface<IConnectionPointContainer>(object);
-  if (!container) return cookie;
-  com::ComPtr<IConnectionPoint> point;
-  if (FAILED(container->FindConnectionPoint(DataHostEvents::iid, point.put())) || !point)
-    return cookie;
-  if (FAILED(point->Advise(sink, &cookie))) cookie = 0;
-  return cookie;
-}
 
 /// Refresh and updates stay suspended for the load and resume on every way out.
 class LoadSuspension {
@@ -77,62 +53,28 @@ class LoadSuspension {
 void Chart::setHost(IUnknown* host) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (extension) {
-    if (m_hostBound) extension->bindingReleasing();
+    if (m_hostBinding.isBound()) extension->bindingReleasing();
     if (extension->hasPendingBindingWork()) extension->completePendingBindingWork();
   }
   m_ValuesPristine = false;
-  if (m_sinkAdvised) {
-    unadvise(m_dataHost.get(), m_hostSinkCookie);
-    m_hostSinkCookie = 0;
-    m_sinkAdvised = false;
-  }
-
-  com::ComPtr<IUnknown> dataObject;
-  if (host) {
-    if (com::ComPtr<DataHostSource> source = com::queryInterface<DataHostSource>(host))
-      source->getDataObject(dataObject.put(), this);
-    else
-      dataObject = com::ComPtr<IUnknown>(host);
-  }
-  m_dataHost = dataObject;
-  m_hostRows = com::queryInterface<DataHostRows>(dataObject.get());
-  m_hostColumns = com::queryInterface<DataHostColumns>(dataObject.get());
-  m_hostDetails = com::queryInterface<DataHostDetails>(dataObject.get());
-  m_hostTitleSource = com::queryInterface<ChartDataHost>(dataObject.get());
-  m_hasHostTitleSource = static_cast<bool>(m_hostTitleSource);
-
-  if (m_dataHost) {
-    if (!m_hostEventSink)
-      m_hostEventSink = com::ComPtr<ChartDataHostSink>::adopt(
-          new ChartDataHostSink([this] { onDataHostEvent(); }));
-    m_hostSinkCookie = advise(m_dataHost.get(), m_hostEventSink.get());
-    // A failed advise is not reported: the binding stands, only the events are missing.
-    m_sinkAdvised = true;
-    m_hostBound = true;
+  if (m_hostBinding.bind(host, this, [this] { onDataHostEvent(); }))
     reloadFromHost(true, true, compatibilityVersion() >= kVersion8_3_15);
-  } else {
-    m_hostBound = false;
-    m_hostDataTitle = tql::WString();
-  }
   if (extension) extension->chartChanged();
   markChanged();
 }
 
 void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
-  if (!m_hostBound || !m_dataHost || !m_hostColumns) return;
+  if (!m_hostBinding.isBound() || !m_hostBinding.interfaces().columns) return;
   // The data object may unbind the chart from inside its own calls: keep what is asked alive.
-  const com::ComPtr<IUnknown> dataObject = m_dataHost;
-  const com::ComPtr<DataHostColumns> hostColumns = m_hostColumns;
-  const com::ComPtr<DataHostRows> hostRows = m_hostRows;
-  const com::ComPtr<DataHostDetails> hostDetails = m_hostDetails;
-  const com::ComPtr<ChartDataHost> titleSource = m_hostTitleSource;
+  const DataHostBinding::Interfaces held = m_hostBinding.interfaces();
+  const com::ComPtr<DataHostColumns>& hostColumns = held.columns;
+  const com::ComPtr<DataHostRows>& hostRows = held.rows;
+  const com::ComPtr<DataHostDetails>& hostDetails = held.details;
   {
     LoadSuspension suspension(*this, m_RefreshSuspended, m_UpdatesSuspended);
-    if (titleSource) {
-      titleSource->dataTitle(m_hostDataTitle);
+    if (m_hostBinding.readTitle())
       if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
         extension->chartChanged();
-    }
 
     const int32_t columns = hostColumns->columnCount();
     // A count the chart could never hold is refused before any key is gathered.
@@ -243,19 +185,12 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
   markChanged();
 }
 
-com::ComPtr<IUnknown> Chart::getDataHost() { return m_dataHost; }
+com::ComPtr<IUnknown> Chart::getDataHost() { return m_hostBinding.dataObject(); }
 
 void Chart::onDataHostEvent() {
   reloadFromHost(true, true, false);
   recalculate();
   invalidateLayersAndNotifyOp();
-}
-
-void Chart::endHostBinding() {
-  if (m_sinkAdvised) unadvise(m_dataHost.get(), m_hostSinkCookie);
-  m_sinkAdvised = false;
-  m_hostSinkCookie = 0;
-  if (m_hostEventSink) m_hostEventSink->detach();
 }
 
 }  // namespace chart

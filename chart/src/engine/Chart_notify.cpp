@@ -12,11 +12,13 @@ constexpr uint32_t kResetStampModulus = 10000000u;
 }
 
 void Chart::markChanged() {
+  // A change made while updates are suspended is not reported, but the picture shows it.
+  m_paintState.keptScene.drop();
   if (m_UpdatesSuspended) return;
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->chartChanged();
   else
-    m_eventSource.notifyChanged();
+    m_connectionPoints.notifyChanged();
   // Collections of series that no longer exist go at the first report after the deletion.
   std::vector<int64_t> gone;
   for (const auto& [seriesId, collection] : m_trendlines) {
@@ -31,6 +33,7 @@ void Chart::markChanged() {
 }
 
 void Chart::suspendUpdates(bool suspend) {
+  m_paintState.keptScene.drop();
   if (suspend) {
     m_UpdatesSuspended = true;
     m_RefreshSuspended = true;
@@ -38,7 +41,7 @@ void Chart::suspendUpdates(bool suspend) {
   }
   setRefreshSuspended(false);
   m_UpdatesSuspended = false;
-  m_eventSource.notifyChanged();
+  m_connectionPoints.notifyChanged();
 }
 
 bool Chart::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
@@ -53,17 +56,22 @@ void Chart::renewResetStamp() {
 void Chart::setResetStamp(uint32_t stamp) { m_ResetStamp = stamp % kResetStampModulus; }
 
 void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
+  // A repaint asked for without dropping the layers still changes what a picture shows (a hover,
+  // a selection), which the scene of the last picture may have drawn otherwise.
+  m_paintState.keptScene.drop();
   if (dropLayers) dropPaintLayers();
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->invalidateView();
 }
 
 void Chart::dropPaintLayer(int32_t index) {
+  m_paintState.keptScene.drop();
   if (index < 0 || static_cast<std::size_t>(index) >= m_paintState.layers.size()) return;
   m_paintState.layers[static_cast<std::size_t>(index)].reset();
 }
 
 void Chart::dropPaintLayers() {
+  m_paintState.keptScene.drop();
   for (std::shared_ptr<PaintLayer>& layer : m_paintState.layers) layer.reset();
 }
 
@@ -88,9 +96,16 @@ void Chart::recordUndoAndMarkChanged() {
 
 // The change log.
 
-void Chart::markPropertiesChanged() { m_ChartChangeLog.markPropertiesChanged(); }
-void Chart::markAllDataChanged() { m_ChartChangeLog.markAllDataChanged(); }
+void Chart::markPropertiesChanged() {
+  m_paintState.keptScene.drop();
+  m_ChartChangeLog.markPropertiesChanged();
+}
+void Chart::markAllDataChanged() {
+  m_paintState.keptScene.drop();
+  m_ChartChangeLog.markAllDataChanged();
+}
 void Chart::recordSeriesChanged(int64_t seriesId) {
+  m_paintState.keptScene.drop();
   m_ChartChangeLog.recordSeriesChanged(seriesId, m_data.own().SeriesCount, m_data.own().PointCount);
 }
 

@@ -78,6 +78,8 @@ BorderInset insetOf(const core::KyBorderDescription& border) {
 
 void Chart::finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid) {
   using namespace change_step;
+  // Also a change that neither reports nor redraws is not drawn from the last picture's scene.
+  m_paintState.keptScene.drop();
   if (steps & kRecalculate) recalculate();
   if ((steps & kUndoAlways) || ((steps & kUndoOnRequest) && options.recordUndo)) {
     if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();

@@ -198,7 +198,7 @@ void Chart::setSemitransparencyPercent(uint32_t percent, SetOptions options) {
 void Chart::setSeriesInRows(bool value, SetOptions options) {
   if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
   // Rows and columns swap roles: a bound chart refills its series and points.
-  if (m_hostBound) reloadFromHost(true, true, false);
+  if (m_hostBinding.isBound()) reloadFromHost(true, true, false);
   finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
 }
 
@@ -248,9 +248,9 @@ bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   bool accepted = false;
   if (name.empty()) {
-    if (m_dataHost) detachDataHost(detachFlag);
+    if (m_hostBinding.dataObject()) detachDataHost(detachFlag);
     accepted = true;
-  } else if (m_dataHost) {
+  } else if (m_hostBinding.dataObject()) {
     // The chart learns of a data host only through a binder of the host, and this build's hosts
     // offer none; a data host that cannot be asked does not take the name.
     accepted = false;

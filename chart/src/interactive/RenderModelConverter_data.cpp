@@ -1,6 +1,9 @@
 // The data arrays, stack mode and stack group of each series view.
 #include "interactive/RenderModelConverter.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -20,6 +23,7 @@ namespace {
 constexpr int32_t kAdditionalAxis = 2;
 /// NonnumericValueUse: 2 Skip.
 constexpr int32_t kSkipNonnumeric = 2;
+constexpr double kLargest = std::numeric_limits<double>::max();
 
 /// The cell's number: its Value when that is a number, else the number an object value answered
 /// (the cell's cache); none otherwise.
@@ -83,7 +87,14 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
     positions[k] = static_cast<double>(k + 1);
     const std::size_t cellIndex = active ? static_cast<std::size_t>(*active) : k;
     if (cellIndex >= series.Values.size()) continue;
-    const std::optional<core::Numeric> number = cellNumber(series.Values[cellIndex]);
+    const ChartValueData& cell = series.Values[cellIndex];
+    // The double the cell keeps of its number, where it is the number's own: not where the base
+    // is hidden (compared exactly), nor beyond the double range (kept as the largest double).
+    if (!hideBase && cell.HasNumber && std::fabs(cell.NumberCache) < kLargest) {
+      values[k] = cell.NumberCache;
+      continue;
+    }
+    const std::optional<core::Numeric> number = cellNumber(cell);
     if (number) {
       if (!(hideBase && core::Numeric::compare(*number, base) == 0)) values[k] = number->toDouble();
     } else if (!skip && !(hideBase && baseIsZero)) {

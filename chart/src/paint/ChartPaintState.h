@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/ChartSelectedObjects.h"
 #include "paint/ChartPainters.h"
 #include "paint/MonochromeBrushCache.h"
 #include "paint/PaintContext.h"
@@ -16,8 +17,52 @@
 #include "paint/PaintRecords.h"
 #include "paint/TypeRenderer.h"
 #include "platform/com/ComPtr.h"
+#include "platform/tql/BasicString.h"
 
 namespace chart {
+
+/// What a picture of the render model's route was painted for, beside the chart's own state: a
+/// picture of another size, format, host version, DPI, style source, language or colour mode is
+/// laid out anew.
+struct PictureSceneKey {
+  int32_t width = 0;
+  int32_t height = 0;
+  int32_t format = 0;
+  int32_t version = 0;
+  int32_t dpi = 0;
+  const void* style = nullptr;
+  tql::WString language;
+  bool monochrome = false;
+  bool scrollBars = false;
+  /// The chart's areas as the picture's presenter placed them.
+  std::array<core::Rect, 8> areas{};
+  /// The selection drawn: the host's presenters change it without a change report.
+  SelectedIdSet selectedPoints;
+  SelectedIdSet selectedSeries;
+  SelectedValueSet selectedValues;
+  bool operator==(const PictureSceneKey& other) const = default;
+};
+
+/// The presenter of the chart's last picture on the render model's route, with its laid-out scene:
+/// the next picture of the same key paints from it. Every change of the chart drops it, so a kept
+/// scene never outlives the state it was built from; a picture that is painting holds its own
+/// reference, so a drop while it paints frees nothing under it.
+class KeptPictureScene {
+ public:
+  /// The kept presenter when it was painted for key; null otherwise.
+  IUnknown* presenterFor(const PictureSceneKey& key) const {
+    return m_presenter && m_key == key ? m_presenter.get() : nullptr;
+  }
+  void keep(com::ComPtr<IUnknown> presenter, PictureSceneKey key) {
+    m_presenter = std::move(presenter);
+    m_key = std::move(key);
+  }
+  void drop() { m_presenter = nullptr; }
+
+ private:
+  com::ComPtr<IUnknown> m_presenter;
+  PictureSceneKey m_key;
+};
 
 /// The chart owns one as a member. The plain flags are public state that the chart's accessors
 /// read and write; the parts with rules of their own are reached through the operations below.
@@ -68,6 +113,8 @@ class ChartPaintState {
   com::ComPtr<IUnknown> selectedPointBands;
   /// The cached layers of the picture; a change drops them.
   std::array<std::shared_ptr<PaintLayer>, kPaintLayerCount> layers;
+  /// The scene of the last picture on the render model's route; a change drops it with the layers.
+  KeptPictureScene keptScene;
 
   /// zoom x dpi / 96 / 100, with a negative zoom read as the unsigned number it was stored as.
   void refreshScaleFactor(double hostDpi);

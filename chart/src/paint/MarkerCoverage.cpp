@@ -1,6 +1,7 @@
 #include "paint/MarkerCoverage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -349,6 +350,20 @@ MarkerCoverage::Covered MarkerCoverage::whollyCovered(
   return out;
 }
 
+namespace {
+
+/// Per pixel of the map, how many covered pixels run from it to the right (at most 255), so that
+/// a row of a test takes a step per 255 pixels instead of one per pixel.
+std::shared_ptr<const std::vector<uint8_t>> coveredRuns(MarkerCoverage::Covered map) {
+  const int64_t width = widthOf(map.box);
+  for (std::size_t rowStart = 0; rowStart < map.pixels.size();
+       rowStart += static_cast<std::size_t>(width))
+    MarkerCoverage::countCoveredRuns(map.pixels.data() + rowStart, width);
+  return std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
+}
+
+}  // namespace
+
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
     const std::vector<core::Point>& positions, double penWidth) const {
   return hidesSegments(whollyCovered(positions), penWidth);
@@ -357,18 +372,13 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
 std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hidesSegments(
     Covered map, double penWidth) const {
   if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
-  // Per pixel, how many covered pixels run from it to the right (at most 255), so that a row of
-  // the test below takes a step per 255 pixels instead of one per pixel.
-  const int64_t width = widthOf(map.box);
-  for (std::size_t rowStart = 0; rowStart < map.pixels.size();
-       rowStart += static_cast<std::size_t>(width))
-    countCoveredRuns(map.pixels.data() + rowStart, width);
-  auto runs = std::make_shared<const std::vector<uint8_t>>(std::move(map.pixels));
+  const core::Rect box = map.box;
+  auto runs = coveredRuns(std::move(map));
   // A stroke lies within w / sqrt(2) of its segment whatever the caps (a square cap's corners
   // are the farthest), moved by at most half a pixel onto pixel centres.
   const double reach = penWidth * 0.70710678118654757 + 0.5 + 1e-9;
   // Pixels outside the box are not covered, those outside the area included.
-  return [runs, box = map.box, reach](const core::Point& from, const core::Point& to) {
+  return [runs, box, reach](const core::Point& from, const core::Point& to) {
     // Whole coordinates moved by a small reach fit 64 bits: floor and ceil by truncation,
     // without a library call each.
     auto floorOf = [](double v) {
@@ -389,6 +399,78 @@ std::function<bool(const core::Point&, const core::Point&)> MarkerCoverage::hide
     const int64_t width = widthOf(box);
     for (int64_t y = top; y <= bottom; ++y) {
       if (!runsCover(runs->data() + (y - box.top) * width - box.left, left, right)) return false;
+    }
+    return true;
+  };
+}
+
+std::function<bool(const PointF&, const PointF&)> MarkerCoverage::hidesStrokes(
+    Covered map, double penWidth) const {
+  if (!(penWidth >= 0.0) || penWidth > 1024.0 || map.pixels.empty()) return {};
+  const core::Rect box = map.box;
+  const int64_t width = widthOf(box);
+  // Per pixel, how many covered pixels run from it downwards (at most 255): a steep segment's
+  // rows all take its whole width, a test of a step per column.
+  std::vector<uint8_t> down(map.pixels.size());
+  for (std::size_t i = map.pixels.size(); i-- > 0;) {
+    const std::size_t below = i + static_cast<std::size_t>(width);
+    const uint8_t under = below < down.size() ? down[below] : uint8_t{0};
+    down[i] = map.pixels[i] ? static_cast<uint8_t>(std::min(255, under + 1)) : uint8_t{0};
+  }
+  struct Maps {
+    std::shared_ptr<const std::vector<uint8_t>> across;
+    std::vector<uint8_t> down;
+  };
+  auto maps = std::make_shared<const Maps>(Maps{coveredRuns(std::move(map)), std::move(down)});
+  // The stroke of the segment moved by (o, o), o 0 or a half, lies within w / sqrt(2) of it:
+  // both lie within that and a quarter of the diagonal of the segment moved by a quarter.
+  constexpr double kQuarter = 0.25;
+  const double reach = penWidth * 0.70710678118654757 + 0.35355339059327379 + 1e-6;
+  return [maps, box, width, reach](const PointF& from, const PointF& to) {
+    const double ax = from.x + kQuarter, ay = from.y + kQuarter;
+    const double bx = to.x + kQuarter, by = to.y + kQuarter;
+    // Beyond these the pixels are outside any box a chart tracks (and NaN fails here too).
+    constexpr double kLimit = 1e9;
+    if (!(std::fabs(ax) < kLimit && std::fabs(ay) < kLimit && std::fabs(bx) < kLimit &&
+          std::fabs(by) < kLimit))
+      return false;
+    const double minX = std::min(ax, bx), maxX = std::max(ax, bx);
+    const auto top = static_cast<int64_t>(std::floor(std::min(ay, by) - reach));
+    const auto bottom = static_cast<int64_t>(std::ceil(std::max(ay, by) + reach)) - 1;
+    if (top < box.top || bottom >= box.bottom) return false;
+    const int64_t rows = bottom - top + 1;
+    // A segment within a pixel across reaches the same columns in every row.
+    if (maxX - minX <= 1.0 && rows <= 255) {
+      const auto first = static_cast<int64_t>(std::floor(minX - reach));
+      const auto last = static_cast<int64_t>(std::floor(maxX + reach));
+      if (first < box.left || last >= box.right) return false;
+      const uint8_t* column = maps->down.data() + (top - box.top) * width - box.left;
+      for (int64_t x = first; x <= last; ++x)
+        if (column[x] < rows) return false;
+      return true;
+    }
+    const double dy = by - ay;
+    const double perY = dy != 0.0 ? 1.0 / dy : 0.0;
+    for (int64_t y = top; y <= bottom; ++y) {
+      // A point of the stroke in this row lies within reach of a point of the segment whose y
+      // is within reach of the row.
+      double left = minX, right = maxX;
+      if (dy != 0.0) {
+        double t0 = (static_cast<double>(y) - reach - ay) * perY;
+        double t1 = (static_cast<double>(y) + 1.0 + reach - ay) * perY;
+        if (t0 > t1) std::swap(t0, t1);
+        t0 = std::max(t0, 0.0);
+        t1 = std::min(t1, 1.0);
+        if (t0 > t1) continue;
+        const double x0 = ax + (bx - ax) * t0, x1 = ax + (bx - ax) * t1;
+        left = std::min(x0, x1);
+        right = std::max(x0, x1);
+      }
+      const auto first = static_cast<int64_t>(std::floor(left - reach));
+      const auto last = static_cast<int64_t>(std::floor(right + reach));
+      if (first < box.left || last >= box.right) return false;
+      if (!runsCover(maps->across->data() + (y - box.top) * width - box.left, first, last))
+        return false;
     }
     return true;
   };

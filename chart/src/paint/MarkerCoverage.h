@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "paint/PointF.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -47,6 +48,14 @@ class MarkerCoverage {
   /// The same over the wholly covered pixels as whollyCovered or select give them.
   std::function<bool(const core::Point& from, const core::Point& to)> hidesSegments(
       Covered covered, double penWidth) const;
+  /// Whether the markers hide the stroke of a segment between points anywhere (not only on
+  /// whole pixels) wholly: every pixel that the stroke, its caps and joins, or those of the
+  /// strokes it meets, can touch lies in the area and is covered wholly. Those pixels lie within
+  /// w / sqrt(2) of the segment, moved by half a pixel right and down for a pen of odd width;
+  /// they are taken row by row, each row as far as the part of the segment near it reaches.
+  /// Empty when the area is not tracked.
+  std::function<bool(const PointF& from, const PointF& to)> hidesStrokes(Covered covered,
+                                                                         double penWidth) const;
 
   /// Pixels a marker touches, relative to its centre, along one of its rows (toX inclusive), that
   /// it either covers wholly or not.

@@ -87,21 +87,24 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
     configurePathShape(context, swapped, kAreaZ, *m_area, areaStyle);
   }
 
+  // Only a band and the drops to the base read the base line.
+  const bool withBase = m_area || owner()->connectionMode() == SeriesPathShape::DropToBase;
   SeriesPathGeometry geometry;
-  geometry.base.resize(static_cast<std::size_t>(n));
+  if (withBase) geometry.base.resize(static_cast<std::size_t>(n));
   geometry.line.resize(static_cast<std::size_t>(n));
   std::vector<bool> mask(static_cast<std::size_t>(n));
   std::vector<core::Point> integerPoints(static_cast<std::size_t>(n));
   for (int32_t i = 0; i < n; ++i) {
-    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i),
-                    base = owner()->startValue(i);
+    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i);
     const float px = points.valueToPixel(point.value_or(0.0));
     const float vy = values.valueToPixel(value.value_or(0.0));
-    const float by = values.valueToPixel(base.value_or(0.0));
     const auto k = static_cast<std::size_t>(i);
     mask[k] = point && value && range->first <= *value && *value <= range->second;
     geometry.line[k] = swapped ? PointF(vy, px) : PointF(px, vy);
-    geometry.base[k] = swapped ? PointF(by, px) : PointF(px, by);
+    if (withBase) {
+      const float by = values.valueToPixel(owner()->startValue(i).value_or(0.0));
+      geometry.base[k] = swapped ? PointF(by, px) : PointF(px, by);
+    }
     integerPoints[k] =
         core::Point(truncatePixel(geometry.line[k].x), truncatePixel(geometry.line[k].y));
   }
@@ -224,6 +227,8 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
     return mask[i] && !inSet1(static_cast<int32_t>(i)) && !inSet2(static_cast<int32_t>(i));
   };
   std::optional<std::pair<int32_t, DrawStyle>> shared;
+  // Without styles of their own every plain marker takes the first one's kind and style.
+  const bool alike = !owner()->hasPointStyles();
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (!plain(i)) continue;
     std::pair<int32_t, DrawStyle> own = plainMarker(context, static_cast<int32_t>(i));
@@ -231,6 +236,7 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
       shared = std::move(own);
     else if (own != *shared)
       return false;
+    if (alike) break;
   }
   if (!m_run) m_run = std::make_shared<MarkerRunShape>();
   const double size = owner()->markerSize() * context.lineWidthScale;
@@ -339,21 +345,7 @@ std::vector<uint8_t> uncoveredMarkers(const std::vector<core::Point>& positions,
   if (!line || !hidden) return coverage.select(positions);
   MarkerCoverage::Covered covered;
   std::vector<uint8_t> drawn = coverage.select(positions, &covered);
-  std::function<bool(const core::Point&, const core::Point&)> covers =
-      coverage.hidesSegments(std::move(covered), line->width);
-  if (covers)
-    *hidden = [covers = std::move(covers)](const PointF& a, const PointF& b) {
-      // The box of the two points, a pixel wider each way: a pen of odd width strokes half a
-      // pixel off its line, onto pixel centres.
-      const double l = std::floor(std::fmin(a.x, b.x)) - 1.0,
-                   t = std::floor(std::fmin(a.y, b.y)) - 1.0,
-                   r = std::ceil(std::fmax(a.x, b.x)) + 1.0,
-                   btm = std::ceil(std::fmax(a.y, b.y)) + 1.0;
-      constexpr double kLow = -1e9, kHigh = 1e9;
-      if (!(l > kLow && t > kLow && r < kHigh && btm < kHigh)) return false;
-      return covers(core::Point(static_cast<int32_t>(l), static_cast<int32_t>(t)),
-                    core::Point(static_cast<int32_t>(r), static_cast<int32_t>(btm)));
-    };
+  *hidden = coverage.hidesStrokes(std::move(covered), line->width);
   return drawn;
 }
 
@@ -428,13 +420,15 @@ void LinePointView::layoutLabels(const RenderTransform& context,
                                  const std::vector<bool>& mask, const std::vector<double>& sizes,
                                  bool swapped) {
   const int32_t n = static_cast<int32_t>(points.size());
-  m_labels.resize(points.size());
+  // A slot per point only once some point has a label: a dense series mostly has none.
+  if (!m_labels.empty()) m_labels.resize(points.size());
   const int32_t step = n > kMaxLabels ? n / kMaxLabels : 1;
   for (int32_t i = 0; i < n; ++i) {
     const auto k = static_cast<std::size_t>(i);
     const bool editing = isEditing(i);
     const tql::WString text = editing ? owner()->valueText(i) : owner()->labelText(i);
     if ((i % step == 0 || editing) && mask[k] && !text.empty()) {
+      if (m_labels.empty()) m_labels.resize(points.size());
       PointLabelView& label = pointLabel(i);
       label.setText(text);
       const core::Size size = label.measure(context, core::kEmptySize).turned;
@@ -450,8 +444,8 @@ void LinePointView::layoutLabels(const RenderTransform& context,
           swapped ? core::Point(addPixels(p.x, int64_t{half(size.width)} + r), p.y)
                   : core::Point(p.x, addPixels(p.y, -(int64_t{half(size.height)} + r)));
       label.setAnchorPoint(PointF::fromPoint(anchor));
-    } else if (const auto& label = m_labels[k]) {
-      label->setText(tql::WString());
+    } else if (k < m_labels.size() && m_labels[k]) {
+      m_labels[k]->setText(tql::WString());
     }
   }
 }
@@ -583,15 +577,18 @@ void LinePointView::remapPoints(const std::vector<int32_t>& order) {
   if (m_run) m_run->remap(order);
   if (!m_line || m_line->geometry().line.empty()) return;
   const SeriesPathGeometry old = m_line->geometry();
-  const std::size_t oldCount = std::min(old.line.size(), old.base.size());
+  // A line without a band or drops holds no base line.
+  const bool withBase = !old.base.empty();
+  const std::size_t oldCount =
+      withBase ? std::min(old.line.size(), old.base.size()) : old.line.size();
   if (oldCount == 0) return;
   auto valid = [&](int32_t o) { return o >= 0 && static_cast<std::size_t>(o) < oldCount; };
   SeriesPathGeometry remapped;
-  remapped.base.resize(order.size());
+  if (withBase) remapped.base.resize(order.size());
   remapped.line.resize(order.size());
   for (std::size_t k = 0; k < order.size(); ++k) {
     if (valid(order[k])) {
-      remapped.base[k] = old.base[static_cast<std::size_t>(order[k])];
+      if (withBase) remapped.base[k] = old.base[static_cast<std::size_t>(order[k])];
       remapped.line[k] = old.line[static_cast<std::size_t>(order[k])];
       continue;
     }
@@ -610,13 +607,14 @@ void LinePointView::remapPoints(const std::vector<int32_t>& order) {
     const std::size_t hi =
         hasAfter ? static_cast<std::size_t>(order[static_cast<std::size_t>(after)]) : oldCount - 1;
     if (hasBefore && hasAfter) {
-      remapped.base[k] = PointF((old.base[lo].x + old.base[hi].x) * 0.5f,
-                                (old.base[lo].y + old.base[hi].y) * 0.5f);
+      if (withBase)
+        remapped.base[k] = PointF((old.base[lo].x + old.base[hi].x) * 0.5f,
+                                  (old.base[lo].y + old.base[hi].y) * 0.5f);
       remapped.line[k] = PointF((old.line[lo].x + old.line[hi].x) * 0.5f,
                                 (old.line[lo].y + old.line[hi].y) * 0.5f);
     } else {
       const std::size_t from = hasBefore ? oldCount - 1 : 0;
-      remapped.base[k] = old.base[from];
+      if (withBase) remapped.base[k] = old.base[from];
       remapped.line[k] = old.line[from];
     }
   }

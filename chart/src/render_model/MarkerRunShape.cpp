@@ -1,7 +1,10 @@
 #include "render_model/MarkerRunShape.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+
+#include "platform/grphcs/IGraphics.h"
 
 namespace chart {
 
@@ -84,9 +87,51 @@ void MarkerRunShape::Stamp::paint(const RenderTransform& context) {
   if (context.target) m_run.m_painted = true;
 }
 
+bool MarkerRunShape::fillsAsShapes() const {
+  const QuadGeometry& g = geometry();
+  const DrawStyle& style = drawStyle();
+  const int32_t kind = markerKind();
+  return (kind == QuadShape::Circle || kind == QuadShape::Square || kind == QuadShape::Diamond) &&
+         style.fills() && !style.strokes() && g.size >= 1.0 && g.size <= kMaxShapeSize &&
+         g.size == std::floor(g.size);
+}
+
+bool MarkerRunShape::fillAsShape(grphcs::IGraphics& target, std::size_t k) const {
+  const Marker& m = m_markers[k];
+  // Whole positions well inside the int range: the outline's corners are exact there.
+  constexpr float kLimit = 1e7f;
+  if (!(std::fabs(m.x) < kLimit && std::fabs(m.y) < kLimit) || m.x != std::floor(m.x) ||
+      m.y != std::floor(m.y))
+    return false;
+  const auto x = static_cast<int32_t>(m.x), y = static_cast<int32_t>(m.y);
+  const auto r = static_cast<int32_t>(geometry().size);
+  const grphcs::BrushSpec& brush = drawStyle().brush();
+  switch (markerKind()) {
+    case QuadShape::Circle:
+      return SUCCEEDED(target.fillEllipse(&brush, x - r, y - r, 2 * r, 2 * r, nullptr));
+    case QuadShape::Square: {
+      const core::Point corners[4] = {
+          {x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}};
+      return SUCCEEDED(target.fillPolygon(&brush, corners, 4, grphcs::kFillModeWinding, nullptr));
+    }
+    case QuadShape::Diamond: {
+      const core::Point corners[4] = {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}};
+      return SUCCEEDED(target.fillPolygon(&brush, corners, 4, grphcs::kFillModeWinding, nullptr));
+    }
+    default:
+      return false;
+  }
+}
+
 void MarkerRunShape::paint(const RenderTransform& context) {
-  for (std::size_t k = 0; k < m_markers.size(); ++k)
-    if (!isPaintSkipped(k)) stamp(k).paint(context);
+  // Plain filled markers of a whole size at whole positions go to the target as the ellipse or
+  // polygon their path outlines, without a path each: the same pixels, and a raster target
+  // writes them from one mask of the outline.
+  const bool asShapes = context.target && fillsAsShapes();
+  for (std::size_t k = 0; k < m_markers.size(); ++k) {
+    if (isPaintSkipped(k)) continue;
+    if (!asShapes || !fillAsShape(*context.target, k)) stamp(k).paint(context);
+  }
   if (!context.target) return;
   m_painted = true;
   // The run's bounds hold every marker's.

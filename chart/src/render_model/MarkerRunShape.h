@@ -75,6 +75,14 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
     MarkerRunShape& m_run;
   };
 
+  /// Markers past this half-size are left to their paths.
+  static constexpr double kMaxShapeSize = 64.0;
+  /// Whether the run's markers may be filled as ellipses and polygons rather than paths.
+  bool fillsAsShapes() const;
+  /// Fills marker k as its ellipse or polygon; false, having drawn nothing, where it does not
+  /// lie at a whole position.
+  bool fillAsShape(grphcs::IGraphics& target, std::size_t k) const;
+
   std::vector<Marker> m_markers;
   std::vector<uint8_t> m_drawn;
   int64_t m_series = 0;

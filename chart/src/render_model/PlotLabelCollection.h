@@ -24,7 +24,8 @@ void collectPlotLabels(const PlotSeriesHost* plot, const RenderTransform& contex
     if (!series || !series->isShown()) continue;
     PointViewBase* points = series->pointView();
     if (!points) continue;
-    points->layout(context);
+    // Laid out once per change: the series' elements may have laid it out already.
+    if (!points->isLaidOut()) points->layout(context);
     const auto& labels = labelsOf(*points);
     for (std::size_t i = 0; i < labels.size(); ++i) {
       auto* label = dynamic_cast<Label*>(labels[i].get());

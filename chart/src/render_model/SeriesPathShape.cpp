@@ -393,6 +393,12 @@ void SeriesPathShape::paint(const RenderTransform& context) {
   drawStyle().fillPath(context.target, m_areaPath.get());
   drawStyle().strokePath(context.target, m_linePath.get());
   if (clipped) context.target->restoreState();
+  // A dense series' paths cost tens of bytes a point, and every series of a chart would hold
+  // them at once: they are made again at the next paint.
+  if (geometry().line.size() > kKeptPathPoints) {
+    m_linePath.reset();
+    m_areaPath.reset();
+  }
 }
 
 void SeriesPathShape::setClip(int32_t kind, int32_t flags, const core::Rect& rect) {

@@ -52,6 +52,9 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   SeriesPathShape() = default;
 
+  /// A series of more points lets its paths go after each paint.
+  static constexpr std::size_t kKeptPathPoints = 2048;
+
   /// Fills the area path, then strokes the line path; builds both afresh first when one that the
   /// style draws is missing, or both are (nothing without a target).
   void paint(const RenderTransform& context) override;
@@ -95,8 +98,6 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
 
   /// Rebuilds both paths and takes the bounds from them.
   void updatePaths(grphcs::IGraphics* target);
-  grphcs::GraphicsPath* linePath() const { return m_linePath.get(); }
-  grphcs::GraphicsPath* areaPath() const { return m_areaPath.get(); }
 
  private:
   /// A half-open range of consecutive visible points.

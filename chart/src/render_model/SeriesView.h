@@ -129,6 +129,8 @@ class SeriesView : public PlotSeries {
   /// The point's own style, else the default point style.
   const DrawStyle& pointStyle(int32_t point) const;
   void clearPointStyles() { m_pointStyles.clear(); }
+  /// Whether some point has a style of its own.
+  bool hasPointStyles() const { return !m_pointStyles.empty(); }
   int32_t markerKind() const { return m_markerKind; }
   void setMarkerKind(int32_t kind) { m_markerKind = kind; }
   int32_t markerKindAt(int32_t) const { return m_markerKind; }

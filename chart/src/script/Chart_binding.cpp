@@ -19,48 +19,14 @@ com::ComPtr<core::IContext> asContext(const com::ComPtr<IUnknown>& object) {
   return context;
 }
 
-/// The cached object of id, or a new object of class clsid bound to chart and id and kept in the
-/// cache; null when the process cannot make one.
-template <class Cache>
-com::ComPtr<core::IContext> cachedItemObject(Cache& cache, int64_t id, const CLSID& clsid,
-                                             IChart* chart) {
-  auto found = cache.find(id);
-  if (found != cache.end()) return asContext(found->second.object);
-  com::ComPtr<ChartItemBinding> binding = createProcessObject<ChartItemBinding>(clsid);
-  if (!binding) return nullptr;
-  binding->bind(chart, id);
-  com::ComPtr<IUnknown> object = binding.as<IUnknown>();
-  cache.emplace(id, typename Cache::mapped_type{object, false});
-  return asContext(object);
-}
-
-void detachObject(IUnknown* object) {
-  if (com::ComPtr<ChartItemBinding> binding = com::queryInterface<ChartItemBinding>(object))
-    binding->detach();
-  if (com::ComPtr<ChartValueBinding> binding = com::queryInterface<ChartValueBinding>(object))
-    binding->detach();
-}
-
-/// Brings a cache in line with the items. An object whose item is gone is detached and dropped
-/// when detachGone (after a read), else kept attached and marked; an object that was marked and
-/// whose key names an item again belongs to an item that is gone: it is detached and dropped, so
-/// that it never comes to name the new item.
-template <class Cache, class IsGone>
-void settleCache(Cache& cache, bool detachGone, IsGone isGone) {
-  for (auto entry = cache.begin(); entry != cache.end();) {
-    const bool gone = isGone(entry->first);
-    if (gone && !detachGone) {
-      entry->second.itemGone = true;
-      ++entry;
-      continue;
-    }
-    if (!gone && !entry->second.itemGone) {
-      ++entry;
-      continue;
-    }
-    detachObject(entry->second.object.get());
-    entry = cache.erase(entry);
-  }
+/// A new object of class clsid bound to chart and id; null when the process cannot make one.
+ItemObjectCache::Make itemObjectMaker(const CLSID& clsid, IChart* chart, int64_t id) {
+  return [&clsid, chart, id]() -> com::ComPtr<IUnknown> {
+    com::ComPtr<ChartItemBinding> binding = createProcessObject<ChartItemBinding>(clsid);
+    if (!binding) return nullptr;
+    binding->bind(chart, id);
+    return binding.as<IUnknown>();
+  };
 }
 
 /// Tells a cached part object (area or collection) that its chart is gone.
@@ -112,13 +78,15 @@ com::ComPtr<core::IContext> Chart::makeSeriesObject(int32_t index) {
 com::ComPtr<core::IContext> Chart::pointObjectForId(int64_t pointId) {
   int32_t index = 0;
   if (!findPointIndexById(pointId, index)) return nullptr;
-  return cachedItemObject(m_PointScriptObjects, pointId, ids::kCLSID_ChartPoint, this);
+  return asContext(
+      m_itemObjects.point(pointId, itemObjectMaker(ids::kCLSID_ChartPoint, this, pointId)));
 }
 
 com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
   int32_t index = 0;
   if (seriesId != m_data.own().Summary.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
-  return cachedItemObject(m_SeriesScriptObjects, seriesId, ids::kCLSID_ChartSeries, this);
+  return asContext(
+      m_itemObjects.series(seriesId, itemObjectMaker(ids::kCLSID_ChartSeries, this, seriesId)));
 }
 
 void Chart::settleItemObjectCaches(bool detachGone) {
@@ -128,12 +96,7 @@ void Chart::settleItemObjectCaches(bool detachGone) {
     return id != m_data.own().Summary.Id && !findSeriesIndexById(id, index);
   };
   auto pointGone = [&](int64_t id) { return !findPointIndexById(id, index); };
-  settleCache(m_SeriesScriptObjects, detachGone, seriesGone);
-  settleCache(m_PointScriptObjects, detachGone, pointGone);
-  // A cell goes with its series or its point.
-  settleCache(m_ValueScriptObjects, detachGone, [&](const std::pair<int64_t, int64_t>& cell) {
-    return seriesGone(cell.second) || pointGone(cell.first);
-  });
+  m_itemObjects.settle(detachGone, seriesGone, pointGone);
 }
 
 void Chart::dropStaleItemObjects() { settleItemObjectCaches(true); }
@@ -141,13 +104,7 @@ void Chart::dropStaleItemObjects() { settleItemObjectCaches(true); }
 void Chart::settleItemObjects() { settleItemObjectCaches(false); }
 
 void Chart::releaseItemScriptObjects() {
-  auto release = [](auto& cache) {
-    for (auto& [key, cached] : cache) detachObject(cached.object.get());
-    cache.clear();
-  };
-  release(m_PointScriptObjects);
-  release(m_SeriesScriptObjects);
-  release(m_ValueScriptObjects);
+  m_itemObjects.release();
   // Areas and collections that scripts still hold must report the chart as gone.
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) {
     detachPartObject(part.get());

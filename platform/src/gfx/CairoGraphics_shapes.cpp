@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <map>
 
 namespace grphcs {
 
@@ -30,6 +32,31 @@ bool isClosedOutline(const PathData& path) {
 HRESULT statusOf(cairo_t* cr) { return cairo_status(cr) == CAIRO_STATUS_SUCCESS ? S_OK : E_FAIL; }
 
 bool hasNegativeBox(int32_t width, int32_t height) { return width < 0 || height < 0; }
+
+/// Corners on one line (a face seen edge on, of which a dense chart draws thousands) enclose
+/// nothing. Under a map that keeps whole pixels whole, Cairo's fill of them covers nothing
+/// either: its edges cancel exactly.
+bool enclosesNothing(const std::vector<core::Point>& points, const Matrix& transform) {
+  const bool wholePixels = transform.m11 == 1.0f && transform.m12 == 0.0f &&
+                           transform.m21 == 0.0f && transform.m22 == 1.0f &&
+                           transform.dx == std::floor(transform.dx) &&
+                           transform.dy == std::floor(transform.dy);
+  if (!wholePixels) return false;
+  // Within the range where the points stay exact as floats and Cairo takes them unclamped.
+  constexpr double kExact = 1 << 22;
+  for (const core::Point& p : points)
+    if (std::fabs(p.x + double(transform.dx)) > kExact ||
+        std::fabs(p.y + double(transform.dy)) > kExact)
+      return false;
+  const core::Point& a = points.front();
+  std::size_t i = 1;
+  while (i < points.size() && points[i] == a) ++i;
+  if (i == points.size()) return true;
+  const int64_t dx = int64_t{points[i].x} - a.x, dy = int64_t{points[i].y} - a.y;
+  for (const core::Point& p : points)
+    if (dx * (int64_t{p.y} - a.y) != dy * (int64_t{p.x} - a.x)) return false;
+  return true;
+}
 
 double rectWidth(const core::Rect& r) { return double(r.right) - r.left; }
 double rectHeight(const core::Rect& r) { return double(r.bottom) - r.top; }
@@ -139,20 +166,6 @@ bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& bru
   return false;
 }
 
-void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
-          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
-  if (path.isEmpty() || brush.isNull()) return;
-  cairo_save(cr);
-  buildDevicePath(cr, path, transform, 0.0);
-  if (setBrush(cr, detail, brush, transform)) {
-    cairo_set_fill_rule(
-        cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    cairo_fill(cr);
-  }
-  cairo_new_path(cr);
-  cairo_restore(cr);
-}
-
 namespace {
 
 /// Pixel columns per strip: the scan converter's list of a strip's edges stays in cache.
@@ -172,6 +185,177 @@ double strokeReach(const StrokeStyle& style, const Matrix& transform) {
   const double corner = style.join == StrokeJoin::Miter ? std::max(kMiterLimit, kSqrt2) : kSqrt2;
   return style.width * 0.5 * stretch * corner + 1.0;
 }
+
+/// A fan of spurs in an open polyline figure: from the point at index `from` (A) out to a point
+/// and back to A, over and over, until the line goes on to the point at index `to` (C). Every
+/// spur's point lies on the segment A-C, in one row (horizontal) or one column.
+struct SpurFan {
+  std::size_t from;
+  std::size_t to;
+  bool isRow;
+  bool isFigureStart;
+  bool isFigureEnd;
+  bool removed;
+};
+
+/// The fans of a polyline path whose spurs lie on their own fan's line A-C; none where the path
+/// holds a curve. A spur's point equal to A, or a C equal to A, leaves the fan whole.
+std::vector<SpurFan> spurFansOf(const PathData& path) {
+  std::vector<SpurFan> fans;
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  std::size_t figure = 0, pi = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Cubic) return {};
+    if (verbs[i] == PathVerb::Move) figure = pi;
+    if (verbs[i] == PathVerb::Close) {
+      // A closed figure's start and end joins are its own: its fans stay.
+      while (!fans.empty() && fans.back().from >= figure) fans.pop_back();
+      continue;
+    }
+    ++pi;
+    // Point pi - 1 is A when the two points after it lead back to it.
+    const std::size_t a = pi - 1;
+    if (verbs[i] == PathVerb::Move && a > 0 && !fans.empty() && fans.back().to == a - 1)
+      fans.back().isFigureEnd = true;
+    if (i + 2 >= verbs.size() || verbs[i + 1] != PathVerb::Line || verbs[i + 2] != PathVerb::Line ||
+        !(points[a + 2] == points[a]) || (!fans.empty() && fans.back().to > a))
+      continue;
+    const PointF& pa = points[a];
+    std::size_t k = i;
+    while (k + 2 < verbs.size() && verbs[k + 1] == PathVerb::Line &&
+           verbs[k + 2] == PathVerb::Line && points[a + (k - i) + 2] == pa)
+      k += 2;
+    if (k + 1 >= verbs.size() || verbs[k + 1] != PathVerb::Line) continue;
+    const std::size_t c = a + (k - i) + 1;
+    const PointF& pc = points[c];
+    if (pc == pa) continue;
+    const bool isRow = pc.y == pa.y;
+    if (!isRow && pc.x != pa.x) continue;
+    const float low = isRow ? std::min(pa.x, pc.x) : std::min(pa.y, pc.y);
+    const float high = isRow ? std::max(pa.x, pc.x) : std::max(pa.y, pc.y);
+    bool onLine = true;
+    for (std::size_t b = a + 1; onLine && b < c; b += 2) {
+      const PointF& pb = points[b];
+      const float along = isRow ? pb.x : pb.y;
+      onLine =
+          (isRow ? pb.y == pa.y : pb.x == pa.x) && !(pb == pa) && along >= low && along <= high;
+    }
+    if (onLine) fans.push_back(SpurFan{a, c, isRow, a == figure, false, true});
+  }
+  if (!fans.empty() && fans.back().to + 1 == points.size()) fans.back().isFigureEnd = true;
+  return fans;
+}
+
+/// Keeps the fans whose spurs the rest of the stroke does not cover. A spur adds the segments
+/// out and back, which lie on A-C, and a join at its point and at A: with miter and bevel
+/// joins a reversal makes no corner (Cairo bevels it flat), with round joins a half disc
+/// beyond the point and one behind A. The half discs are covered where the line's own
+/// segments on that row or column reach half the width beyond the farthest point and behind
+/// A; at a figure's end a round or square cap covers them.
+void keepUncoveredFans(const PathData& path, const StrokeStyle& style, std::vector<SpurFan>& fans) {
+  if (style.join != StrokeJoin::Round) return;
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  // The intervals that the segments kept cover on each row and column they lie along.
+  std::map<std::pair<bool, float>, std::vector<std::pair<double, double>>> lines;
+  auto cover = [&](const PointF& from, const PointF& to) {
+    if (from.y == to.y)
+      lines[{true, from.y}].emplace_back(std::min(from.x, to.x), std::max(from.x, to.x));
+    else if (from.x == to.x)
+      lines[{false, from.x}].emplace_back(std::min(from.y, to.y), std::max(from.y, to.y));
+  };
+  std::size_t fan = 0, pi = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Close) continue;
+    ++pi;
+    if (verbs[i] != PathVerb::Line) continue;
+    const std::size_t b = pi - 1;
+    while (fan < fans.size() && fans[fan].to < b) ++fan;
+    if (fan < fans.size() && b > fans[fan].from && b <= fans[fan].to) {
+      if (b == fans[fan].to) cover(points[fans[fan].from], points[b]);
+      continue;
+    }
+    cover(points[b - 1], points[b]);
+  }
+  for (auto& [line, intervals] : lines) {
+    std::sort(intervals.begin(), intervals.end());
+    std::size_t merged = 0;
+    for (std::size_t k = 1; k < intervals.size(); ++k) {
+      if (intervals[k].first <= intervals[merged].second)
+        intervals[merged].second = std::max(intervals[merged].second, intervals[k].second);
+      else
+        intervals[++merged] = intervals[k];
+    }
+    intervals.resize(merged + 1);
+  }
+  auto covered = [&](bool isRow, float at, double low, double high) {
+    const auto found = lines.find({isRow, at});
+    if (found == lines.end()) return false;
+    const auto& intervals = found->second;
+    auto after = std::upper_bound(intervals.begin(), intervals.end(),
+                                  std::make_pair(low, std::numeric_limits<double>::infinity()));
+    return after != intervals.begin() && std::prev(after)->second >= high;
+  };
+  const double half = style.width * 0.5;
+  const bool capped = style.cap != StrokeCap::Butt;
+  for (SpurFan& f : fans) {
+    const PointF& pa = points[f.from];
+    const PointF& pc = points[f.to];
+    const double a = f.isRow ? pa.x : pa.y, c = f.isRow ? pc.x : pc.y;
+    const double direction = c > a ? 1.0 : -1.0;
+    double farthest = a;
+    for (std::size_t b = f.from + 1; b < f.to; b += 2) {
+      const double along = f.isRow ? points[b].x : points[b].y;
+      if ((along - farthest) * direction > 0.0) farthest = along;
+    }
+    const float at = f.isRow ? pa.y : pa.x;
+    const double behind = a - direction * half, beyond = farthest + direction * half;
+    const bool backCovered = (f.isFigureStart && capped) ||
+                             covered(f.isRow, at, std::min(a, behind), std::max(a, behind));
+    const bool frontCovered = (beyond - c) * direction <= 0.0 || (f.isFigureEnd && capped) ||
+                              covered(f.isRow, at, std::min(c, beyond), std::max(c, beyond));
+    if (!backCovered || !frontCovered) f.removed = false;
+  }
+}
+
+}  // namespace
+
+bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const Matrix& transform,
+                         PathData& out) {
+  if (!style.dashes.empty() || style.isInset || transform.m12 != 0.0f || transform.m21 != 0.0f ||
+      transform.m11 == 0.0f || transform.m22 == 0.0f)
+    return false;
+  std::vector<SpurFan> fans = spurFansOf(path);
+  if (fans.empty()) return false;
+  keepUncoveredFans(path, style, fans);
+  if (std::none_of(fans.begin(), fans.end(), [](const SpurFan& f) { return f.removed; }))
+    return false;
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  out.clear();
+  out.setFillMode(path.fillMode());
+  out.reserve(verbs.size(), points.size());
+  std::size_t fan = 0, pi = 0;
+  for (std::size_t i = 0; i < verbs.size(); ++i) {
+    if (verbs[i] == PathVerb::Close) {
+      out.closeFigure();
+      continue;
+    }
+    const std::size_t p = pi++;
+    if (verbs[i] == PathVerb::Move) {
+      out.endFigure();
+      out.joinTo(points[p]);
+      continue;
+    }
+    while (fan < fans.size() && (fans[fan].to < p || !fans[fan].removed)) ++fan;
+    if (fan < fans.size() && p > fans[fan].from && p < fans[fan].to) continue;
+    out.lineTo(points[p]);
+  }
+  return true;
+}
+
+namespace {
 
 /// A polyline's device points by verb: a move's or line's own point, a close's the start of its
 /// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
@@ -264,17 +448,23 @@ struct PieceBox {
   double left, top, width, height;
 };
 
-/// Strokes one piece of a long stroke: its segments under the clip and its box (under its box
-/// alone when alone is set), with the pen in user space, as for the whole stroke.
-void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
-                      const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
-                      const uint32_t* segments, std::size_t count) {
+/// Saves the state and clips to the box under the clip, or to the box alone when alone is set;
+/// the matrix is left at the identity.
+void clipToBox(cairo_t* cr, const PieceBox& box, bool alone) {
   cairo_save(cr);
   cairo_identity_matrix(cr);
   if (alone) cairo_reset_clip(cr);
   cairo_new_path(cr);
   cairo_rectangle(cr, box.left, box.top, box.width, box.height);
   cairo_clip(cr);
+}
+
+/// Strokes one piece of a long stroke: its segments under the clip and its box (under its box
+/// alone when alone is set), with the pen in user space, as for the whole stroke.
+void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                      const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                      const uint32_t* segments, std::size_t count) {
+  clipToBox(cr, box, alone);
   buildPieceSegments(cr, verbs, nodes, segments, count);
   cairo_set_matrix(cr, &user);
   cairo_stroke(cr);
@@ -416,22 +606,48 @@ CellPlace placeOf(const ConvexClip& clip, double left, double top, double right,
   return inside ? CellPlace::Inside : CellPlace::Edge;
 }
 
-/// Strokes a long solid polyline under a clip with curved convex outlines (a radar's
-/// circle), where Cairo would intersect the whole stroke's outline with the clip's (as it
-/// does with a clip of more than one box) at a cost that grows faster than the line. The
-/// clip's box is cut into cells of whole pixels. Runs of cells wholly inside every outline,
-/// where the outlines take nothing, are drawn each under a clip of its own box alone; a cell
-/// across an edge under the whole clip and the cell; cells outside are left. Each holds only
-/// the segments whose stroke can reach it, so every pixel sees the segments, joins and caps
-/// that reach it, as in strokeInStrips. False, having drawn nothing, where the path or the
-/// clip does not qualify.
-bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
-                           double offset, double reach, const cairo_matrix_t& user,
-                           const std::vector<ClipShape>& clips) {
-  const std::vector<PathVerb>& verbs = path.verbs();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
-  for (PathVerb verb : verbs)
-    if (verb == PathVerb::Cubic) return false;
+/// A clip with curved convex outlines (a radar's circle) cut into square cells of whole pixels
+/// over its box, where Cairo would intersect a whole long stroke's or fill's outline with the
+/// clip's (as it does with a clip of more than one box) at a cost that grows faster than the
+/// outline. Runs of cells wholly inside every outline, where the outlines take nothing, are one
+/// piece each, drawn under a clip of its own box alone; a cell across an edge is a piece drawn
+/// under the whole clip and the cell; cells outside belong to no piece.
+struct ClipCells {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  std::size_t columns = 0, rows = 0;
+  /// A box of whole pixels within one row of cells, and whether the clip's outlines cut it.
+  struct Piece {
+    double left, top, right, bottom;
+    bool isCut;
+  };
+  std::vector<Piece> pieces;
+  /// The piece of each cell by row, UINT32_MAX outside.
+  std::vector<uint32_t> pieceOf;
+
+  double cellLeft(std::size_t c) const { return left + double(c) * kEdgeCellSize; }
+  double cellTop(std::size_t r) const { return top + double(r) * kEdgeCellSize; }
+  double cellRight(std::size_t c) const { return std::min(cellLeft(c + 1), right); }
+  double cellBottom(std::size_t r) const { return std::min(cellTop(r + 1), bottom); }
+  /// A piece's box; a piece inside every outline is drawn under its box alone, which Cairo
+  /// clips by pixels.
+  static PieceBox boxOf(const Piece& piece) {
+    return {piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top};
+  }
+  /// The cells [first, last] that the stretch [low, high] of one axis reaches (origin and count
+  /// of that axis); false where it reaches none.
+  static bool range(double low, double high, double origin, std::size_t count, std::size_t& first,
+                    std::size_t& last) {
+    low -= origin;
+    high -= origin;
+    if (high < 0.0 || low >= double(count) * kEdgeCellSize) return false;
+    first = low <= 0.0 ? 0 : static_cast<std::size_t>(low / kEdgeCellSize);
+    last = std::min(count - 1, static_cast<std::size_t>(high / kEdgeCellSize));
+    return true;
+  }
+};
+
+/// False where a clip is not a convex outline, none is curved, or the clip's box is too large.
+bool cellsOfCurvedClip(cairo_t* cr, const std::vector<ClipShape>& clips, ClipCells& cells) {
   std::vector<ConvexClip> outlines;
   bool curved = false;
   for (const ClipShape& clip : clips) {
@@ -443,34 +659,26 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   if (!curved) return false;
   double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
   cairo_clip_extents(cr, &left, &top, &right, &bottom);
-  left = std::floor(left);
-  top = std::floor(top);
-  right = std::ceil(right);
-  bottom = std::ceil(bottom);
-  if (!(right > left) || !(bottom > top) || right - left > 1e5 || bottom - top > 1e5) return false;
-  const std::size_t columns =
-      static_cast<std::size_t>((right - left + kEdgeCellSize - 1) / kEdgeCellSize);
-  const std::size_t rows =
-      static_cast<std::size_t>((bottom - top + kEdgeCellSize - 1) / kEdgeCellSize);
-  auto cellLeft = [&](std::size_t c) { return left + double(c) * kEdgeCellSize; };
-  auto cellTop = [&](std::size_t r) { return top + double(r) * kEdgeCellSize; };
-  auto cellRight = [&](std::size_t c) { return std::min(cellLeft(c + 1), right); };
-  auto cellBottom = [&](std::size_t r) { return std::min(cellTop(r + 1), bottom); };
-
-  // The pieces drawn: a box of whole pixels, and whether the clip's outlines cut it.
-  struct Piece {
-    double left, top, right, bottom;
-    bool isCut;
-  };
-  std::vector<Piece> pieces;
-  std::vector<uint32_t> pieceOf(columns * rows, UINT32_MAX);
+  cells.left = std::floor(left);
+  cells.top = std::floor(top);
+  cells.right = std::ceil(right);
+  cells.bottom = std::ceil(bottom);
+  if (!(cells.right > cells.left) || !(cells.bottom > cells.top) ||
+      cells.right - cells.left > 1e5 || cells.bottom - cells.top > 1e5)
+    return false;
+  const std::size_t columns = cells.columns =
+      static_cast<std::size_t>((cells.right - cells.left + kEdgeCellSize - 1) / kEdgeCellSize);
+  const std::size_t rows = cells.rows =
+      static_cast<std::size_t>((cells.bottom - cells.top + kEdgeCellSize - 1) / kEdgeCellSize);
+  std::vector<ClipCells::Piece>& pieces = cells.pieces;
+  cells.pieceOf.assign(columns * rows, UINT32_MAX);
   for (std::size_t r = 0; r < rows; ++r) {
     std::size_t insideRun = 0;
     for (std::size_t c = 0; c < columns; ++c) {
       CellPlace place = CellPlace::Inside;
       for (const ConvexClip& outline : outlines) {
-        const CellPlace here =
-            placeOf(outline, cellLeft(c), cellTop(r), cellRight(c), cellBottom(r));
+        const CellPlace here = placeOf(outline, cells.cellLeft(c), cells.cellTop(r),
+                                       cells.cellRight(c), cells.cellBottom(r));
         if (here == CellPlace::Outside) {
           place = here;
           break;
@@ -484,30 +692,42 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
       // Inside, runs of up to a strip's width: a short list of edges per row, as in strips.
       if (place == CellPlace::Inside && insideRun > 0 &&
           insideRun * kEdgeCellSize < static_cast<std::size_t>(kStripWidth)) {
-        pieces.back().right = cellRight(c);
+        pieces.back().right = cells.cellRight(c);
         ++insideRun;
       } else {
-        pieces.push_back(
-            {cellLeft(c), cellTop(r), cellRight(c), cellBottom(r), place == CellPlace::Edge});
+        pieces.push_back({cells.cellLeft(c), cells.cellTop(r), cells.cellRight(c),
+                          cells.cellBottom(r), place == CellPlace::Edge});
         insideRun = place == CellPlace::Inside ? 1 : 0;
       }
-      pieceOf[r * columns + c] = static_cast<uint32_t>(pieces.size() - 1);
+      cells.pieceOf[r * columns + c] = static_cast<uint32_t>(pieces.size() - 1);
     }
   }
+  return true;
+}
+
+/// Strokes a long solid polyline under a clip with curved convex outlines piece by piece of
+/// the clip's cells (ClipCells). Each piece holds only the segments whose stroke can reach it,
+/// so every pixel sees the segments, joins and caps that reach it, as in strokeInStrips. False,
+/// having drawn nothing, where the path or the clip does not qualify.
+bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
+                           double offset, double reach, const cairo_matrix_t& user,
+                           const std::vector<ClipShape>& clips) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  for (PathVerb verb : verbs)
+    if (verb == PathVerb::Cubic) return false;
+  ClipCells cells;
+  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
+  const double left = cells.left, top = cells.top;
+  const std::size_t columns = cells.columns, rows = cells.rows;
+  const std::vector<ClipCells::Piece>& pieces = cells.pieces;
+  const std::vector<uint32_t>& pieceOf = cells.pieceOf;
 
   DeviceNodes nodes;
   if (!deviceNodesOf(path, transform, offset, nodes)) return false;
   const std::vector<double>& xs = nodes.xs;
   const std::vector<double>& ys = nodes.ys;
-  auto cellRange = [&](double low, double high, double origin, std::size_t count,
-                       std::size_t& first, std::size_t& last) {
-    low -= origin;
-    high -= origin;
-    if (high < 0.0 || low >= double(count) * kEdgeCellSize) return false;
-    first = low <= 0.0 ? 0 : static_cast<std::size_t>(low / kEdgeCellSize);
-    last = std::min(count - 1, static_cast<std::size_t>(high / kEdgeCellSize));
-    return true;
-  };
+  const auto cellRange = &ClipCells::range;
   // The pieces that the stroke of a segment (ending at point i) can reach, each once.
   auto forEachPiece = [&](std::size_t i, auto&& take) {
     std::size_t c0 = 0, c1 = 0, r0 = 0, r1 = 0;
@@ -545,16 +765,201 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (starts[k] == starts[k + 1]) continue;
-    const Piece& piece = pieces[k];
-    // A piece inside every outline is clipped to its box alone, which Cairo clips by pixels.
-    strokePieceInBox(
-        cr, user, {piece.left, piece.top, piece.right - piece.left, piece.bottom - piece.top},
-        !piece.isCut, verbs, nodes, segments.data() + starts[k], starts[k + 1] - starts[k]);
+    strokePieceInBox(cr, user, ClipCells::boxOf(pieces[k]), !pieces[k].isCut, verbs, nodes,
+                     segments.data() + starts[k], starts[k + 1] - starts[k]);
+  }
+  return true;
+}
+
+/// Fills a long polygon (figures of lines) under a clip with curved convex outlines piece by
+/// piece of the clip's cells (ClipCells). The scan converter finds a pixel's winding from the
+/// edges of its row to the left of it, so a piece needs only the edges that reach its rows:
+/// those that reach into its box as they are, those wholly to its left as the winding they
+/// add along the rows (upright edges left of the box at the same heights), and none to its
+/// right. Each piece's edges are figures of their own, led back along the rows to beyond the
+/// piece's right side, where their upright closing edges add nothing. Every pixel of the clip
+/// lies in one piece and sees the winding of the whole fill, so the pixels are those of the
+/// whole fill but for the scan converter's way of measuring a row, as in strokeInStrips. False,
+/// having drawn nothing, where the path or the clip does not qualify.
+bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
+                         const std::vector<ClipShape>& clips) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  for (PathVerb verb : verbs)
+    if (verb == PathVerb::Cubic) return false;
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  ClipCells cells;
+  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  // The edges by their nodes, each figure closed as the fill closes it.
+  struct Edge {
+    uint32_t from, to;
+  };
+  std::vector<Edge> edges;
+  edges.reserve(verbs.size());
+  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
+    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
+      const std::size_t last = i - 1;
+      if (i > 0 && verbs[last] != PathVerb::Close &&
+          (xs[last] != xs[start] || ys[last] != ys[start]))
+        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
+      start = i;
+      continue;
+    }
+    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
+  }
+  // Sorted in order, so that edges which follow each other in a piece stay one figure.
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.to < b.to; });
+
+  const std::size_t columns = cells.columns, rows = cells.rows;
+  // By piece, the edges that reach into it; by row and cell, the edges whose right end lies
+  // before that cell's left side (from the first cell on for those left of the clip's box).
+  std::vector<std::size_t> reachStarts(cells.pieces.size() + 1, 0);
+  std::vector<std::size_t> leftStarts(rows * columns + 1, 0);
+  auto forEachPlace = [&](std::size_t e, auto&& reaching, auto&& leftOf) {
+    const Edge& edge = edges[e];
+    const double x0 = xs[edge.from], y0 = ys[edge.from], x1 = xs[edge.to], y1 = ys[edge.to];
+    if (y0 == y1) return;
+    std::size_t r0 = 0, r1 = 0, c0 = 0, c1 = 0;
+    if (!ClipCells::range(std::min(y0, y1), std::max(y0, y1), cells.top, rows, r0, r1)) return;
+    const double low = std::min(x0, x1) - cells.left, high = std::max(x0, x1) - cells.left;
+    if (low >= double(columns) * kEdgeCellSize) return;
+    const bool reaches =
+        ClipCells::range(std::min(x0, x1), std::max(x0, x1), cells.left, columns, c0, c1);
+    // The first cell whose left side lies beyond the edge's right end.
+    const std::size_t after = high < 0.0 ? 0 : c1 + 1;
+    for (std::size_t r = r0; r <= r1; ++r) {
+      if (after < columns) leftOf(r * columns + after);
+      if (!reaches) continue;
+      uint32_t taken = UINT32_MAX;
+      for (std::size_t c = c0; c <= c1; ++c)
+        if (const uint32_t k = cells.pieceOf[r * columns + c]; k != UINT32_MAX && k != taken) {
+          reaching(k);
+          taken = k;
+        }
+    }
+  };
+  std::size_t total = 0;
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    forEachPlace(
+        e,
+        [&](uint32_t k) {
+          ++reachStarts[k + 1];
+          ++total;
+        },
+        [&](std::size_t cell) {
+          ++leftStarts[cell + 1];
+          ++total;
+        });
+    // A polygon of long edges crossing many cells is left to the general fill.
+    if (total > kStripMaximumRepeats * edges.size() + cells.pieces.size()) return false;
+  }
+  for (std::size_t k = 0; k < cells.pieces.size(); ++k) reachStarts[k + 1] += reachStarts[k];
+  for (std::size_t k = 0; k < rows * columns; ++k) leftStarts[k + 1] += leftStarts[k];
+  std::vector<uint32_t> reaching(reachStarts.back()), leftOf(leftStarts.back());
+  {
+    std::vector<std::size_t> reachFill(reachStarts.begin(), reachStarts.end() - 1);
+    std::vector<std::size_t> leftFill(leftStarts.begin(), leftStarts.end() - 1);
+    for (std::size_t e = 0; e < edges.size(); ++e)
+      forEachPlace(
+          e, [&](uint32_t k) { reaching[reachFill[k]++] = static_cast<uint32_t>(e); },
+          [&](std::size_t cell) { leftOf[leftFill[cell]++] = static_cast<uint32_t>(e); });
+  }
+
+  // Each row: the winding the edges left of the next piece add, by height (the changes at
+  // each height), gathered cell by cell from the left.
+  std::map<double, int64_t> winding;
+  for (std::size_t r = 0; r < rows; ++r) {
+    winding.clear();
+    const double rowTop = cells.cellTop(r), rowBottom = cells.cellBottom(r);
+    for (std::size_t c = 0; c < columns; ++c) {
+      for (std::size_t j = leftStarts[r * columns + c]; j < leftStarts[r * columns + c + 1]; ++j) {
+        const Edge& edge = edges[leftOf[j]];
+        const double y0 = ys[edge.from], y1 = ys[edge.to];
+        const double low = std::max(std::min(y0, y1), rowTop);
+        const double high = std::min(std::max(y0, y1), rowBottom);
+        if (!(low < high)) continue;
+        const int64_t direction = y1 > y0 ? 1 : -1;
+        for (const auto& [height, change] :
+             {std::pair(low, direction), std::pair(high, -direction)})
+          if (auto at = winding.try_emplace(height, 0).first; (at->second += change) == 0)
+            winding.erase(at);
+      }
+      const uint32_t k = cells.pieceOf[r * columns + c];
+      if (k == UINT32_MAX || cells.pieces[k].left != cells.cellLeft(c)) continue;
+      const ClipCells::Piece& piece = cells.pieces[k];
+      const std::size_t first = reachStarts[k], end = reachStarts[k + 1];
+      if (first == end && winding.empty()) continue;
+      clipToBox(cr, ClipCells::boxOf(piece), !piece.isCut);
+      const double leftX = piece.left - 1.0, rightX = piece.right + 1.0;
+      int64_t level = 0;
+      double from = 0.0;
+      for (const auto& [height, change] : winding) {
+        for (int64_t n = 0; n < std::abs(level); ++n) {
+          // Down for a positive winding, as an edge running down adds it.
+          const double a = level > 0 ? from : height, b = level > 0 ? height : from;
+          cairo_move_to(cr, leftX, a);
+          cairo_line_to(cr, leftX, b);
+          cairo_line_to(cr, rightX, b);
+          cairo_line_to(cr, rightX, a);
+          cairo_close_path(cr);
+        }
+        level += change;
+        from = height;
+      }
+      for (std::size_t j = first; j < end; ++j) {
+        const Edge& edge = edges[reaching[j]];
+        const bool follows = j > first && edges[reaching[j - 1]].to == edge.from;
+        if (!follows) cairo_move_to(cr, xs[edge.from], ys[edge.from]);
+        cairo_line_to(cr, xs[edge.to], ys[edge.to]);
+        const bool followed = j + 1 < end && edges[reaching[j + 1]].from == edge.to;
+        if (!followed) {
+          std::size_t start = j;
+          while (start > first && edges[reaching[start - 1]].to == edges[reaching[start]].from)
+            --start;
+          cairo_line_to(cr, rightX, ys[edge.to]);
+          cairo_line_to(cr, rightX, ys[edges[reaching[start]].from]);
+          cairo_close_path(cr);
+        }
+      }
+      // An edge that starts in each pixel row, beyond the right side where it adds nothing,
+      // has the scan converter sample every row as it samples the rows of the whole fill.
+      for (double y = piece.top; y < piece.bottom; y += 1.0) {
+        cairo_move_to(cr, rightX, y);
+        cairo_line_to(cr, rightX, y + 0.5);
+        cairo_line_to(cr, rightX + 1.0, y + 0.5);
+        cairo_line_to(cr, rightX + 1.0, y);
+        cairo_close_path(cr);
+      }
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
   }
   return true;
 }
 
 }  // namespace
+
+void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
+          const std::vector<ClipShape>* clips) {
+  if (path.isEmpty() || brush.isNull()) return;
+  cairo_save(cr);
+  // The brush is set under the identity, so that hatches stay on device pixels.
+  cairo_identity_matrix(cr);
+  if (setBrush(cr, detail, brush, transform)) {
+    cairo_set_fill_rule(
+        cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    if (!clips || !fillAlongCurvedClip(cr, path, transform, *clips)) {
+      buildDevicePath(cr, path, transform, 0.0);
+      cairo_fill(cr);
+    }
+  }
+  cairo_new_path(cr);
+  cairo_restore(cr);
+}
 
 void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen,
             bool isClosedShape, const Matrix& transform, const std::vector<ClipShape>* clips) {
@@ -591,14 +996,16 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     // The strips draw under the caller's clip; the path is built with the identity matrix.
     cairo_identity_matrix(cr);
     const double reach = strokeReach(*style, transform);
+    PathData spared;
+    const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
     if (style->dashes.empty() &&
-        ((clips && strokeAlongCurvedClip(cr, path, transform, offset, reach, user, *clips)) ||
-         strokeInStrips(cr, path, transform, offset, reach, user))) {
+        ((clips && strokeAlongCurvedClip(cr, line, transform, offset, reach, user, *clips)) ||
+         strokeInStrips(cr, line, transform, offset, reach, user))) {
       cairo_new_path(cr);
       cairo_set_matrix(cr, &user);
       return;
     }
-    buildDevicePath(cr, path, transform, offset);
+    buildDevicePath(cr, line, transform, offset);
     cairo_set_matrix(cr, &user);
   }
   cairo_stroke(cr);
@@ -782,8 +1189,9 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
   if (c.points.size() >= 3 && batchStampedFill(outline, c.brush, c.fillMode, bool(c.framePen)))
     return S_OK;
   flushBoxes();
-  if (c.points.size() >= 3)
-    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
+  if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
+    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
@@ -826,7 +1234,8 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
+                   &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   return statusOf(m_cr);

@@ -14,6 +14,8 @@
 
 namespace grphcs {
 
+struct StrokeStyle;
+
 struct CairoTargetDetail {
   StateTracker state;
   /// The group depth where each replayed picture began.
@@ -48,12 +50,25 @@ cairo_matrix_t toCairo(const Matrix& m);
 /// device pixels.
 bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush,
               const Matrix& transform);
+/// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
+/// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
-          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
+          const std::vector<ClipShape>* clips = nullptr);
 /// A solid polyline (open or closed) of more elements than this strokes in strips of whole pixel columns,
 /// each holding the segments that reach it: the scan converter then keeps a short list of edges
 /// per row instead of the whole line's. A partly covered pixel may come out a little apart.
 constexpr std::size_t kStripMinimumSegments = 8192;
+/// The path without the fans of spurs whose stroke the rest of the stroke covers: a dense series
+/// joins every near point to the last point it keeps, and along a row that puts every
+/// reversal's edges into the same pixel rows, where Cairo's scan converter sorts them at a cost
+/// that grows with the square of the points per pixel. A fan runs from a point A out to points
+/// on the segment to the next point C of one row or column and back each time; it is left out
+/// where the rest of the line covers what its spurs add (with round joins, a half disc beyond
+/// each point and behind A). Only for a solid pen under a map that keeps rows and columns.
+/// False, out untouched, where nothing is left out.
+bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const Matrix& transform,
+                         PathData& out);
 /// Strokes path with the pen (nothing for a null pen); isClosedShape lets an inset pen stay
 /// inside the outline. Given the target's clip shapes, a long line under a curved clip is drawn
 /// around the clip's edge in cells.

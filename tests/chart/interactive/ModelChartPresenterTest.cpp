@@ -19,6 +19,7 @@
 #include "interactive/ChartPresenterSite.h"
 #include "paint/ChartAreasLayout.h"
 #include "platform/com/ObjectRoot.h"
+#include "platform/grphcs/CairoGraphics.h"
 #include "platform/host/ManualElementFactory.h"
 #include "render_model/ElementOutline.h"
 #include "render_model/LegendAreaView.h"
@@ -439,11 +440,23 @@ TEST_F(ModelPresenterItemsTest, ALineChartHandsOutItsDrawnPointsAndAColumnChartN
 TEST_F(ModelPresenterItemsTest, ALineChartAnswersTheSameWhetherItsMarkersAnimateOrNot) {
   // Markers that do not animate are held as one run per series, those that do as an element
   // each: the regions, the items under the markers and the pictures must not tell them apart.
+  // The run fills its markers as the ellipses and polygons their paths outline: the drawings
+  // name both as a marker fill of their colour, and the pixels are the same.
   auto& site = static_cast<TimelineSite&>(*m_siteObject.get());
   struct Drawn {
     std::vector<std::tuple<int32_t, std::array<double, 16>, int32_t, int32_t, int32_t>> regions;
     std::vector<ChartItemRef> items;
     std::vector<std::string> log;
+    std::vector<uint32_t> pixels;
+  };
+  const std::regex pathMarker(
+      R"(^fillPath (solid\(#\w+\)) path\{(addLinePointsF [^;]*; addLinePointsF [^;]*|addArcF [^;]*); closeFigure\} pen\(null\)$)");
+  const std::regex shapeMarker(R"(^fill(Polygon|Ellipse) (solid\(#\w+\)) .* pen\(null\)$)");
+  auto named = [&](const std::string& call) {
+    std::smatch m;
+    if (std::regex_match(call, m, pathMarker)) return "marker fill " + m[1].str();
+    if (std::regex_match(call, m, shapeMarker)) return "marker fill " + m[2].str();
+    return call;
   };
   auto draw = [&](bool animated) {
     com::ComPtr<IChart> chart = columnChart(3, 40, animated ? 0 : 2);
@@ -460,7 +473,12 @@ TEST_F(ModelPresenterItemsTest, ALineChartAnswersTheSameWhetherItsMarkersAnimate
     Drawn out;
     // What is drawn; paths kept from the first paint are not made again.
     for (const std::string& call : logOf(settled.get()))
-      if (call != "createPath") out.log.push_back(call);
+      if (call != "createPath") out.log.push_back(named(call));
+    com::ComPtr<grphcs::IGraphics> raster = grphcs::CairoGraphics::create(core::Size(400, 300));
+    presenter.paint(request(raster.get()));
+    const grphcs::CairoGraphics* pixels = grphcs::CairoGraphics::from(raster.get());
+    for (int32_t y = 0; y < 300; ++y)
+      for (int32_t x = 0; x < 400; ++x) out.pixels.push_back(pixels->pixel(x, y));
     for (const ChartHitRegion& r : presenter.plotHitRegions())
       out.regions.emplace_back(r.kind, r.coordinates, r.series, r.point, r.itemKind);
     for (const DrawnPoint& point : presenter.drawnPoints()) {
@@ -476,6 +494,7 @@ TEST_F(ModelPresenterItemsTest, ALineChartAnswersTheSameWhetherItsMarkersAnimate
   EXPECT_EQ(run.items.size(), 120u);
   EXPECT_EQ(run.items, elements.items);
   EXPECT_EQ(run.log, elements.log);
+  EXPECT_EQ(run.pixels, elements.pixels);
 }
 
 TEST_F(ModelPresenterItemsTest, SeriesInfosCarryTheSeriesAttributesWithWhatTheModelDrew) {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Chart.h"
@@ -16,6 +18,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartAxis.h"
 #include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
@@ -238,6 +241,37 @@ TEST_F(RenderModelConverterTest, CellsWithoutANumberAndBaseValuesBecomeGaps) {
     convert();
     EXPECT_EQ(valuesOf(viewOf(0)), c.expected);
     EXPECT_EQ(viewOf(0).values().at(0), (ValueColumn{1.0, 2.0, 3.0}));
+  }
+}
+
+TEST_F(RenderModelConverterTest, ValuesAreTheDoublesOfTheCellsExactNumbers) {
+  // Numbers with more digits than a double holds, beyond its range, and next to the base: the
+  // view takes each number's own double (the infinite one included), and a hidden base is the
+  // exact number only.
+  const char* const numbers[] = {
+      "0.30000000000000000001", "1e400", "-1e400", "3", "3.0000000000000000001",
+      "123456789.123456789123"};
+  const std::size_t count = std::size(numbers);
+  makeData(1, static_cast<int32_t>(count));
+  for (std::size_t k = 0; k < count; ++k)
+    setCell(0, static_cast<int32_t>(k),
+            core::Value(core::Numeric::fromString(std::string_view(numbers[k]))));
+  com::ComPtr<IChartAxis> axis = com::queryInterface<IChartAxis>(m_chart->getValuesAxis());
+  ASSERT_TRUE(axis);
+  axis->setBaseValue(core::Numeric(3));
+  for (const bool hideBase : {false, true}) {
+    SCOPED_TRACE(hideBase ? "hide base" : "shown");
+    m_chart->setHideBaseValueNotify(hideBase);
+    convert();
+    ValueColumn expected;
+    for (const char* number : numbers) {
+      const core::Numeric exact = core::Numeric::fromString(std::string_view(number));
+      if (hideBase && core::Numeric::compare(exact, core::Numeric(3)) == 0)
+        expected.emplace_back();
+      else
+        expected.emplace_back(exact.toDouble());
+    }
+    EXPECT_EQ(valuesOf(viewOf(0)), expected);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
@@ -316,6 +317,32 @@ TEST_F(PointViewsTest, MarkersOfADenseSeriesThatOthersCoverAreNotPainted) {
   }
 }
 
+TEST_F(PointViewsTest, APointWithAStyleOfItsOwnKeepsItUnlessItIsTheSeriesOne) {
+  struct Case {
+    const char* name;
+    uint32_t own;
+    bool run;
+  };
+  const Case cases[] = {{"another colour", 0xFFCC3333u, false}, {"the same", 0xFF3366CCu, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakePlot plot;
+    SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, {10, 50, 30, 40});
+    series.setDefaultPointStyle(fillStyle(0xFF3366CCu));
+    series.setPointStyle(3, fillStyle(c.own));
+    series.setMarkerKind(QuadShape::Circle);
+    series.setMarkerSize(4.0);
+    auto& view = static_cast<LinePointView&>(*series.pointView());
+    paint(view);
+    EXPECT_EQ(view.markerRun() != nullptr, c.run);
+    if (c.run) continue;
+    ASSERT_NE(view.marker(3), nullptr);
+    EXPECT_EQ(view.marker(3)->drawStyle().brush().color, c.own);
+    ASSERT_NE(view.marker(0), nullptr);
+    EXPECT_EQ(view.marker(0)->drawStyle().brush().color, 0xFF3366CCu);
+  }
+}
+
 TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) {
   // The markers a layout makes share one block; one made by a later layout, or a slot dropped by
   // a remap, must leave every other marker whole (the sanitised build checks the memory). Markers
@@ -360,16 +387,18 @@ TEST_F(PointViewsTest, MarkersOfEveryLayoutOutliveTheSlotsTheirNeighboursLeave) 
 TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
   // A dense series drawn twice: its markers held as one run (nothing animates), and as an
   // element per point (animations on, run to their end). The pictures must be the same pixel for
-  // pixel, the items under the points and in rectangles the same, plain and with emphasis.
+  // pixel, the items under the points and in rectangles the same, plain and with emphasis. A
+  // run of a whole marker size fills its markers as ellipses and polygons, not as paths.
   const core::Size size(600, 400);
   struct Drawn {
     com::ComPtr<grphcs::IGraphics> target;
     std::vector<ChartItemRef> hits;
     std::vector<ChartItemRef> inRect;
     bool run = false;
+    std::size_t pathFills = 0;
   };
-  auto draw = [&](bool animated, const std::vector<int32_t>& set1,
-                  const std::vector<int32_t>& set2) {
+  auto draw = [&](bool animated, const std::vector<int32_t>& set1, const std::vector<int32_t>& set2,
+                  int32_t kind, double markerSize) {
     FakePlot plot;
     if (animated) animate(plot);
     std::vector<std::optional<double>> values;
@@ -379,8 +408,8 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
     SeriesView& series = plot.addSeries(20, 0, SeriesView::Line, values);
     series.setSeriesStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 1), 0x00FFFFFFu));
     series.setDefaultPointStyle(fillStyle(0xFFCC6633u));
-    series.setMarkerKind(QuadShape::Circle);
-    series.setMarkerSize(3.0);
+    series.setMarkerKind(kind);
+    series.setMarkerSize(markerSize);
     auto& view = static_cast<LinePointView&>(*series.pointView());
     Drawn out;
     out.target = grphcs::CairoGraphics::create(size);
@@ -406,6 +435,16 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
     collect();
     paintElements(context, elements);
     out.run = view.markerRun() != nullptr;
+    if (out.run) {
+      const com::ComPtr<grphcs::IGraphics> log = test::recordingTarget(size.width, size.height);
+      RenderTransform logged = context;
+      logged.target = log.get();
+      const_cast<MarkerRunShape*>(view.markerRun())->paint(logged);
+      const std::vector<std::string>& lines = test::logOf(log.get());
+      out.pathFills = static_cast<std::size_t>(
+          std::count_if(lines.begin(), lines.end(),
+                        [](const std::string& l) { return l.rfind("fillPath", 0) == 0; }));
+    }
     for (int32_t x = 50; x < 450; x += 7)
       for (int32_t y = 100; y < 300; y += 3) {
         const std::vector<ChartItemRef> items = itemsUnder(elements, PointF(x, y));
@@ -418,17 +457,27 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
     const char* name;
     std::vector<int32_t> set1;
     std::vector<int32_t> set2;
+    int32_t kind;
+    double size;
   };
   const Case cases[] = {
-      {"plain", {}, {}},
-      {"emphasised", {1500}, {10, 2999}},
+      {"plain", {}, {}, QuadShape::Circle, 3.0},
+      {"emphasised", {1500}, {10, 2999}, QuadShape::Circle, 3.0},
+      {"squares", {}, {}, QuadShape::Square, 4.0},
+      {"diamonds", {}, {}, QuadShape::Diamond, 5.0},
+      {"large circles", {}, {}, QuadShape::Circle, 9.0},
+      {"circles of a fractional size", {}, {}, QuadShape::Circle, 2.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const Drawn run = draw(false, c.set1, c.set2);
-    const Drawn elements = draw(true, c.set1, c.set2);
+    const Drawn run = draw(false, c.set1, c.set2, c.kind, c.size);
+    const Drawn elements = draw(true, c.set1, c.set2, c.kind, c.size);
     ASSERT_TRUE(run.run);
     ASSERT_FALSE(elements.run);
+    if (c.size == std::floor(c.size))
+      EXPECT_EQ(run.pathFills, 0u);
+    else
+      EXPECT_GT(run.pathFills, 0u);
     const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(run.target.get());
     const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(elements.target.get());
     int64_t differing = 0;

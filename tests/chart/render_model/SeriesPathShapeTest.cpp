@@ -265,9 +265,11 @@ RasterDifference rasterDifference(grphcs::IGraphics* a, grphcs::IGraphics* b, co
 
 TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsEveryPointJoinedToTheLastOneKept) {
   // A slow wave with noise of a few pixels, as a measured signal looks: 4,000 points over 360
-  // pixel columns, so that every column holds eleven points.
+  // pixel columns, so that every column holds eleven points. Drawn twice, the second time from
+  // a path built again.
   const core::Size size(400, 300);
   constexpr int32_t kPoints = 4000;
+  static_assert(kPoints > SeriesPathShape::kKeptPathPoints);
   SeriesPathGeometry g;
   for (int32_t i = 0; i < kPoints; ++i) {
     const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
@@ -295,6 +297,10 @@ TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsEveryPointJoinedToTheLas
     RenderTransform context;
     context.target = drawn.get();
     shape.paint(context);
+    // A line this dense lets its path go after a paint and builds it again for the next one.
+    com::ComPtr<grphcs::IGraphics> again = raster();
+    context.target = again.get();
+    shape.paint(context);
     // The same points without any shortcut: each joined to the last point kept, which moves on
     // only to a point at least the square root of two pixels away.
     com::ComPtr<grphcs::IGraphics> ruled = raster();
@@ -315,6 +321,8 @@ TEST(SeriesPathShapeRasterTest, ADenseLineIsRasterisedAsEveryPointJoinedToTheLas
     const RasterDifference difference = rasterDifference(drawn.get(), ruled.get(), size);
     EXPECT_EQ(difference.differing, 0) << "largest channel difference " << difference.largest;
     EXPECT_EQ(difference.largest, 0);
+    const RasterDifference repainted = rasterDifference(again.get(), ruled.get(), size);
+    EXPECT_EQ(repainted.differing, 0) << "largest channel difference " << repainted.largest;
   }
 }
 

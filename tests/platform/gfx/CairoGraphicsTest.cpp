@@ -2,6 +2,7 @@
 
 #include "CairoTargetDetail.h"
 #include "GraphicsTestSupport.h"
+#include "PaintStyles.h"
 #include "PathObject.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
@@ -528,6 +529,299 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
     EXPECT_LE(largest, 17) << differing << " channels differ";
     EXPECT_LE(differing, 400);
   }
+}
+
+TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
+  // A long polygon under a circular clip is filled in cells of the clip; the reference fills
+  // the same device path with Cairo in one call under the same clip. The polygon is a radar
+  // area's: a saw of radial teeth around the centre whose peaks cross the circle, on whole
+  // pixels or not, once round or twice (where the rules tell overlaps apart), twice as two
+  // figures, the second left open.
+  const int32_t width = 400, height = 300, cx = 200, cy = 150, radius = 120;
+  auto saw = [&](int32_t count, int32_t turns, bool wholePixels) {
+    std::vector<PointF> points;
+    for (int32_t i = 0; i < count; ++i) {
+      const double theta = 2.0 * 3.14159265358979 * turns * i / count;
+      const double r =
+          radius * (turns == 1 ? 1.04 : 0.6 + 0.5 * (i * turns / count)) * (1 + i % 97) / 97.0;
+      double x = cx + std::sin(theta) * r, y = cy - std::cos(theta) * r;
+      if (wholePixels) {
+        x = std::lround(x);
+        y = std::lround(y);
+      }
+      points.emplace_back(static_cast<float>(x), static_cast<float>(y));
+    }
+    return points;
+  };
+  const PathData circle =
+      shapes::ellipse(cx - radius - 2, cy - radius - 2, 2 * radius + 4, 2 * radius + 4);
+  const core::Rect box(95, 20, 330, 262);
+  const struct {
+    const char* name;
+    int32_t turns;
+    bool wholePixels;
+    int32_t mode;
+    uint32_t color;
+    bool boxed;
+  } cases[] = {
+      {"whole pixels, winding", 1, true, kFillModeWinding, 0xFF2DB4FFu, false},
+      {"fractions, alternate, half transparent", 1, false, kFillModeAlternate, 0x802DB4FFu, false},
+      {"twice round, alternate", 2, false, kFillModeAlternate, 0xFF2DB4FFu, false},
+      {"twice round, winding, also under a box", 2, true, kFillModeWinding, 0xC0FF0000u, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PointF> points = saw(20000, c.turns, c.wholePixels);
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+
+    if (c.boxed) {
+      ASSERT_EQ(drawn->setClip(box), S_OK);
+    }
+    com::ComPtr<GraphicsPath> clip = PathObject::createFrom(circle);
+    ASSERT_EQ(drawn->setClipPath(clip.get(), kClipIntersect), S_OK);
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    path->setFillMode(c.mode);
+    // Twice round is two figures, the first closed, the second left for the fill to close.
+    const std::size_t split = c.turns == 2 ? points.size() / 2 : points.size();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (i == split) {
+        path->closeFigure();
+        continue;
+      }
+      path->addLinePointsF(points[i - 1], points[i]);
+    }
+    if (split == points.size()) path->closeFigure();
+    const BrushSpec brush(c.color);
+    ASSERT_EQ(drawn->fillPath(&brush, path.get(), nullptr), S_OK);
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    if (c.boxed) {
+      cairo_rectangle(cr, box.left, box.top, box.right - box.left, box.bottom - box.top);
+      cairo_clip(cr);
+    }
+    cairopaint::buildDevicePath(cr, circle, Matrix{}, 0.0);
+    cairo_clip(cr);
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    cairo_move_to(cr, points[0].x, points[0].y);
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (i == split) {
+        cairo_close_path(cr);
+        cairo_move_to(cr, points[i].x, points[i].y);
+        continue;
+      }
+      cairo_line_to(cr, points[i].x, points[i].y);
+    }
+    if (split == points.size()) cairo_close_path(cr);
+    cairo_set_fill_rule(
+        cr, c.mode == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    // Cairo intersects the whole polygon with the clip and cuts its edges where they cross, at
+    // heights rounded to its fixed point; a piece inside the circle keeps them whole. So a
+    // partly covered pixel may differ, by up to a fifteenth of full coverage (17 levels) where
+    // a sub-row sees the crossing move; and few do.
+    Canvas swatch(1, 1);
+    ASSERT_EQ(swatch->fillRectangle(&white, core::Rect(0, 0, 1, 1), nullptr), S_OK);
+    ASSERT_EQ(swatch->fillRectangle(&brush, core::Rect(0, 0, 1, 1), nullptr), S_OK);
+    int64_t differing = 0, partial = 0;
+    int32_t largest = 0;
+    for (int32_t py = 0; py < height; ++py)
+      for (int32_t px = 0; px < width; ++px) {
+        const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
+        partial += q != 0xFFFFFFFFu && q != swatch.at(0, 0);
+        differing += p != q;
+        for (int32_t shift = 0; shift < 32; shift += 8)
+          largest = std::max(largest, std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                               static_cast<int32_t>((q >> shift) & 0xFFu)));
+      }
+    EXPECT_LE(largest, 17) << differing << " pixels differ";
+    EXPECT_LE(differing * 8, partial) << partial << " pixels partly covered";
+  }
+}
+
+TEST(CairoGraphicsTest, ASeriesFanAlongARowStrokesAsCairoStrokesItWhole) {
+  // A dense series joins every point to the last point kept, which moves on only to a point at
+  // least the square root of two pixels away: along a flat stretch each kept point fans out into
+  // spurs on the line ahead. The target leaves out the spurs that the rest of the line covers;
+  // the reference strokes every node with Cairo in one call. Fewer nodes than a strip stroke
+  // takes, so that nothing but the spurs can differ.
+  const int32_t width = 400, height = 300, count = 3900;
+  enum Shape { Row, Column, Steps, Wave, Jittered };
+  auto series = [&](Shape shape) {
+    std::vector<PointF> points;
+    for (int32_t i = 0; i < count; ++i) {
+      const double t = 20.0 + 360.0 * i / count;
+      const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+      switch (shape) {
+        case Row:
+          points.emplace_back(static_cast<float>(t), 100.3f);
+          break;
+        case Column:
+          points.emplace_back(200.5f, static_cast<float>(t * 0.8));
+          break;
+        case Steps:
+          points.emplace_back(static_cast<float>(t), 60.0f + 25.0f * static_cast<float>(i / 700));
+          break;
+        case Wave:
+          points.emplace_back(static_cast<float>(t),
+                              static_cast<float>(150.0 - 80.0 * std::sin(0.002 * i)));
+          break;
+        case Jittered:
+          points.emplace_back(static_cast<float>(t + 0.6 * noise), 120.0f);
+          break;
+      }
+    }
+    // The series line's nodes: a line back to the point kept wherever the line stands elsewhere.
+    std::vector<PointF> nodes{points[0]};
+    PointF last = points[0];
+    for (std::size_t i = 1; i < points.size(); ++i) {
+      if (!(nodes.back() == last)) nodes.push_back(last);
+      nodes.push_back(points[i]);
+      const float dx = points[i].x - last.x, dy = points[i].y - last.y;
+      if (dx * dx + dy * dy >= 2.0f) last = points[i];
+    }
+    return nodes;
+  };
+  const struct {
+    const char* name;
+    Shape shape;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+    bool spares;
+  } cases[] = {
+      {"row, pen 1, round joins, flat caps", Row, 1.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu, true},
+      {"row, pen 2, round joins, square caps", Row, 2.0f, kJoinRound, kCapSquare, 0xFF2DB4FFu,
+       true},
+      {"row, pen 3, round joins and caps, half transparent", Row, 3.0f, kJoinRound, kCapRound,
+       0x802DB4FFu, true},
+      {"row, pen 2, miter joins, flat caps", Row, 2.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu, true},
+      {"row, pen 1, bevel joins, flat caps", Row, 1.0f, kJoinBevel, kCapFlat, 0xC0FF0000u, true},
+      {"column, pen 2, round joins, flat caps", Column, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu,
+       true},
+      // Each step turns away where the spurs' discs reach beyond the row.
+      {"steps, pen 3, round joins, flat caps", Steps, 3.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu,
+       true},
+      {"steps, pen 2, miter joins, square caps", Steps, 2.0f, kJoinMiter, kCapSquare, 0xFF2DB4FFu,
+       true},
+      // Spurs off the row or behind the point kept stay.
+      {"wave, pen 2, round joins", Wave, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu, false},
+      {"row out of order, pen 2, round joins", Jittered, 2.0f, kJoinRound, kCapFlat, 0xFF2DB4FFu,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<PointF> nodes = series(c.shape);
+    ASSERT_LT(nodes.size(), cairopaint::kStripMinimumSegments);
+    PenSpec pen(c.color, 1);
+    pen.width = c.width;
+    pen.lineJoin = c.join;
+    pen.startCap = pen.endCap = c.cap;
+
+    PathData line;
+    for (const PointF& p : nodes) line.lineTo(p);
+    PathData spared;
+    const bool spares =
+        cairopaint::withoutCoveredSpurs(line, *strokeStyleOf(pen), Matrix{}, spared);
+    EXPECT_EQ(spares, c.spares);
+    if (spares && c.shape != Jittered) {
+      EXPECT_LT(spared.elementCount() * 4, nodes.size());
+    }
+
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+    com::ComPtr<GraphicsPath> path;
+    ASSERT_EQ(drawn->createPath(path.put()), S_OK);
+    for (std::size_t i = 1; i < nodes.size(); ++i) path->addLinePointsF(nodes[i - 1], nodes[i]);
+    ASSERT_EQ(drawn->drawPath(&pen, path.get()), S_OK);
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    cairo_set_source_rgba(cr, ((c.color >> 16) & 0xFF) / 255.0, ((c.color >> 8) & 0xFF) / 255.0,
+                          (c.color & 0xFF) / 255.0, (c.color >> 24) / 255.0);
+    cairo_set_line_width(cr, c.width);
+    cairo_set_line_join(cr, c.join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                            : c.join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                                   : CAIRO_LINE_JOIN_MITER);
+    cairo_set_line_cap(cr, c.cap == kCapSquare  ? CAIRO_LINE_CAP_SQUARE
+                           : c.cap == kCapRound ? CAIRO_LINE_CAP_ROUND
+                                                : CAIRO_LINE_CAP_BUTT);
+    cairo_set_miter_limit(cr, 10.0);
+    const double offset = static_cast<int32_t>(c.width) % 2 == 1 ? 0.5 : 0.0;
+    cairo_move_to(cr, nodes[0].x + offset, nodes[0].y + offset);
+    for (std::size_t i = 1; i < nodes.size(); ++i)
+      cairo_line_to(cr, nodes[i].x + offset, nodes[i].y + offset);
+    cairo_stroke(cr);
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    int64_t differing = 0;
+    for (int32_t py = 0; py < height; ++py)
+      for (int32_t px = 0; px < width; ++px) differing += drawn.at(px, py) != whole.at(px, py);
+    EXPECT_EQ(differing, 0);
+  }
+}
+
+TEST(CairoGraphicsTest, FacesSeenEdgeOnFillNothingAsCairoFillsThem) {
+  // A polygon whose corners lie on one line encloses nothing; the target leaves its fill out.
+  // A sliver off the line is filled as ever.
+  // The reference fills the same corners with Cairo and frames them with the target's own
+  // stroke, over a picture that any drawing would change.
+  const struct {
+    const char* name;
+    std::vector<core::Point> corners;
+  } cases[] = {
+      {"a face edge on, upright", {{20, 10}, {20, 10}, {20, 80}, {20, 80}}},
+      {"a face edge on, slanting", {{10, 90}, {10, 90}, {63, 7}, {63, 7}}},
+      {"back and forth along a row", {{5, 40}, {90, 40}, {30, 40}, {70, 40}}},
+      {"along a slope, out of order", {{10, 10}, {70, 40}, {30, 20}, {90, 50}, {50, 30}}},
+      {"one point", {{40, 40}, {40, 40}, {40, 40}}},
+      // Off the line by a pixel: filled.
+      {"a sliver", {{10, 10}, {70, 40}, {31, 20}, {90, 50}}},
+  };
+  const PenSpec frame(0xFF336699u, 1);
+  const BrushSpec opaque(0xFFFF0000u), translucent(0x80FF0000u);
+  for (const auto& c : cases)
+    for (const BrushSpec* brush : {&opaque, &translucent})
+      for (const PenSpec* pen : {static_cast<const PenSpec*>(nullptr), &frame}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.name << (brush == &opaque ? ", opaque" : "") << (pen ? ", framed" : ""));
+        Canvas drawn, whole;
+        for (Canvas* canvas : {&drawn, &whole})
+          for (int32_t band = 0; band < 10; ++band) {
+            const BrushSpec shade(0xFF000000u | (0x1A0F05u * static_cast<uint32_t>(band)));
+            ASSERT_EQ((*canvas)->fillRectangle(
+                          &shade, core::Rect(0, band * 10, 100, band * 10 + 10), nullptr),
+                      S_OK);
+          }
+        const auto count = static_cast<int32_t>(c.corners.size());
+        ASSERT_EQ(drawn->fillPolygon(brush, c.corners.data(), count, kFillModeWinding, pen), S_OK);
+
+        cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+        cairo_set_source_rgba(cr, 1.0, 0.0, 0.0, (brush->color >> 24) / 255.0);
+        cairo_move_to(cr, c.corners[0].x, c.corners[0].y);
+        for (const core::Point& p : c.corners) cairo_line_to(cr, p.x, p.y);
+        cairo_close_path(cr);
+        cairo_fill(cr);
+        cairo_destroy(cr);
+        cairo_surface_mark_dirty(whole.cairo->contentSurface());
+        if (pen) {
+          ASSERT_EQ(whole->drawPolygon(pen, c.corners.data(), count), S_OK);
+        }
+        int64_t differing = 0;
+        for (int32_t y = 0; y < 100; ++y)
+          for (int32_t x = 0; x < 100; ++x) differing += drawn.at(x, y) != whole.at(x, y);
+        EXPECT_EQ(differing, 0);
+      }
 }
 
 TEST(CairoGraphicsTest, DashedLineLeavesGaps) {

@@ -254,6 +254,68 @@ TEST(MarkerCoverageTest, MarkersLeftOutUnderOthersOfTheirSeriesChangeNoPixel) {
   }
 }
 
+// Segments between pixels, steep and slanted, pens of odd and even widths, the caps that reach
+// farthest: a map covering every pixel but one that Cairo's stroke of the segment touches never
+// finds the stroke hidden; one whose only gap lies well away from the segment does.
+TEST(MarkerCoverageTest, AStrokeIsHiddenOnlyWherePixelsItTouchesAreAllCovered) {
+  constexpr int32_t kSize = 64;
+  const core::Rect area(0, 0, kSize, kSize);
+  const MarkerCoverage coverage(area, static_cast<int32_t>(MarkerKind::Square), 2,
+                                MarkerCoverage::SquareRule::Exact);
+  auto touched = [&](const PointF& a, const PointF& b, float width, uint32_t cap) {
+    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(kSize, kSize));
+    grphcs::PenSpec pen(0xFF000000u, width);
+    pen.lineJoin = grphcs::kJoinRound;
+    pen.startCap = pen.endCap = cap;
+    com::ComPtr<grphcs::GraphicsPath> path;
+    EXPECT_TRUE(SUCCEEDED(target->createPath(path.put())));
+    path->addLinePointsF(a, b);
+    target->drawPath(&pen, path.get());
+    const grphcs::CairoGraphics* pixels = grphcs::CairoGraphics::from(target.get());
+    std::vector<uint8_t> out(static_cast<std::size_t>(kSize * kSize));
+    for (int32_t y = 0; y < kSize; ++y)
+      for (int32_t x = 0; x < kSize; ++x)
+        out[static_cast<std::size_t>(y * kSize + x)] = (pixels->pixel(x, y) >> 24) != 0;
+    return out;
+  };
+  // Every pixel covered but the gap.
+  auto hiddenWithGapAt = [&](std::size_t gap, const PointF& a, const PointF& b, float width) {
+    MarkerCoverage::Covered covered{area, std::vector<uint8_t>(kSize * kSize, 1)};
+    covered.pixels[gap] = 0;
+    return coverage.hidesStrokes(std::move(covered), width)(a, b);
+  };
+  const uint32_t caps[] = {grphcs::kCapFlat, grphcs::kCapSquare, grphcs::kCapRound};
+  uint32_t seed = 46;
+  auto next = [&seed] {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<float>((seed >> 8) % 4096) / 4096.0f;
+  };
+  for (int32_t trial = 0; trial < 120; ++trial) {
+    const float width = 1.0f + static_cast<float>(trial % 4);
+    const uint32_t cap = caps[(trial / 4) % 3];
+    const PointF a(20.0f + 24.0f * next(), 20.0f + 24.0f * next());
+    // Every other segment steep, within a pixel across.
+    const float across = trial % 2 == 0 ? 2.0f : 16.0f;
+    const PointF b(a.x + across * (next() - 0.5f), a.y + 16.0f * next() - 8.0f);
+    SCOPED_TRACE(::testing::Message() << "pen " << width << ", cap " << cap << ", (" << a.x << ", "
+                                      << a.y << ") to (" << b.x << ", " << b.y << ")");
+    const std::vector<uint8_t> stroke = touched(a, b, width, cap);
+    int32_t gaps = 0;
+    for (std::size_t i = 0; i < stroke.size(); ++i) {
+      if (!stroke[i]) continue;
+      ++gaps;
+      if (hiddenWithGapAt(i, a, b, width))
+        ADD_FAILURE() << "hidden with pixel (" << i % kSize << ", " << i / kSize << ") open";
+    }
+    EXPECT_GT(gaps, 0);
+    // A gap beyond the pen's reach and a pixel's diagonal, here past the segment's lower end.
+    const int32_t farY = static_cast<int32_t>(std::ceil(std::max(a.y, b.y) + width + 3.0f));
+    const std::size_t far =
+        static_cast<std::size_t>(farY * kSize + static_cast<int32_t>(std::floor(b.x)));
+    EXPECT_TRUE(hiddenWithGapAt(far, a, b, width));
+  }
+}
+
 // The render model's markers (centred on whole pixels, of whole half-sizes) under the exact
 // square rule: the square of half-size 2 as well as the others.
 TEST(MarkerCoverageTest, RenderModelMarkersLeftOutUnderOthersChangeNoPixel) {

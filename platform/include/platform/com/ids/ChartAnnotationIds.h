@@ -58,6 +58,8 @@ inline constexpr IID kIID_TrendlineHandleTarget =
     com::guid("{AC55414D-1A37-419F-8C9E-26FCE8908FA3}");
 inline constexpr CLSID kCLSID_ChartTrendlines = com::guid("{8C237D21-3235-4EED-A135-B29B5F86BEEA}");
 inline constexpr IID kIID_ITrendlines = com::guid("{C71A2748-6332-4684-B646-2D7D4BE24066}");
+/// What a series' trend lines ask of the chart they are fitted on (its points).
+inline constexpr IID kIID_TrendPointSource = com::guid("{6C31A994-3F4A-49A1-896C-782AE61B51D2}");
 inline constexpr IID kIID_TrendlinesChangeEvents =
     com::guid("{77CAEFBA-4232-473F-8246-2F0353B5FD2C}");
 inline constexpr GUID kCATID_TrendlinesExtension =
