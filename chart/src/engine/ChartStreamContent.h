@@ -111,10 +111,9 @@ struct SeriesShowFlags {
   int32_t inLegend = 0;
   int32_t inChart = 0;
 };
-/// The exact colour of a point record.
-struct LatePointColor {
-  int32_t index = 0;
-  core::Color color;
+/// The exact colours of the point records, by index: one item for all, as every point has one.
+struct LatePointColors {
+  std::vector<core::Color> colors;
 };
 /// The exact late items of a series record of version version.
 struct LateSeries {
@@ -134,8 +133,8 @@ using ChartStreamItem =
                  stream_item::AreasPlaced, stream_item::AreaCoordinates,
                  stream_item::AreaCoordinatesGiven, stream_item::AreaPlacement,
                  stream_item::DefaultAreaPlacements, stream_item::ResetStamp,
-                 stream_item::Trendlines, stream_item::SeriesShowFlags, stream_item::LatePointColor,
-                 stream_item::LateSeries, stream_item::ValueCells>;
+                 stream_item::Trendlines, stream_item::SeriesShowFlags,
+                 stream_item::LatePointColors, stream_item::LateSeries, stream_item::ValueCells>;
 
 /// A read chart that nothing has taken yet; the chart applies it in this order: the host
 /// extension's list (the one step that may still fail), the items, the sub-objects' states, the

@@ -250,6 +250,11 @@ void ChartStreamReader::readValueCells() {
             static_cast<uint64_t>(m_seriesCount) * static_cast<uint64_t>(m_pointCount);
         requireRemaining(cells, kCellBytes);
         m_cellsRead = true;
+        static const std::vector<uint8_t> emptyText = [] {
+          core::ListOutStream out;
+          out.put(std::u16string_view());
+          return out.takeBytes();
+        }();
         // Each cell is made once, in place, from the chart's own or a fresh one.
         m_content.cells.clear();
         m_content.cells.resize(static_cast<std::size_t>(m_seriesCount));
@@ -261,10 +266,11 @@ void ChartStreamReader::readValueCells() {
             ChartValueData& cell = own ? series.emplace_back(*own) : series.emplace_back();
             cell.setValue(readStreamValue());
             cell.setDetails(readStreamValue());
-            if (v >= 23) {
+            // From version 69 on, the cell lists further on set the whole tool tip; a text set
+            // here would only cost a record in every cell until then. Nearly every one is empty,
+            // taken whole.
+            if (v >= 23 && !(v >= 69 && s.takeIfNext(emptyText, 0))) {
               const tql::WString text = s.getWString();
-              // From version 69 on, the cell lists further on set the whole tool tip; a text
-              // set here would only cost a record in every cell until then.
               if (v < 69) cell.setToolTipText(text);
             }
           }
@@ -372,13 +378,15 @@ void ChartStreamReader::readLateRecords() {
   core::ListInStream& s = m_stream;
   if (m_content.attributes.PointsDesign) {
     requireRemaining(static_cast<uint64_t>(m_pointCount), kListBytes);
+    stream_item::LatePointColors item;
+    item.colors.reserve(static_cast<std::size_t>(m_pointCount));
     for (int32_t j = 0; j < m_pointCount; ++j) {
       s.getBeginOfList();
-      const core::Color color = readColor(s);
+      item.colors.push_back(readColor(s));
       s.skipListContent();
       s.getEndOfList();
-      stage(stream_item::LatePointColor{j, color});
     }
+    stage(std::move(item));
   }
   if (m_content.attributes.SeriesDesign) {
     for (int32_t k = 0; k <= m_seriesCount; ++k) {
@@ -468,8 +476,7 @@ void ChartStreamReader::readFinalItems() {
     for (std::vector<ChartValueData>& series : m_content.cells) {
       for (ChartValueData& cell : series) {
         s.getBeginOfList();
-        toolTip.deserialize(s);
-        cell.setToolTip(toolTip);
+        cell.readToolTip(s, toolTip);
         // Scripts and the XML form take the items of the enumeration only.
         if (v >= 73) cell.setEditMode(readEnumerationItem(ids::kTYPE_ChartValuesEditMode, true));
         s.skipListContent();

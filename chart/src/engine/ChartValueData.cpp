@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SampleRandom.h"
+#include "platform/core/ListStream.h"
 #include "platform/core/LocalWString.h"
 
 #include <utility>
@@ -16,15 +17,22 @@ namespace {
 
 constexpr char16_t kToolTipLanguage[] = u"#";
 
+/// A number beyond the double range (a cell takes any number) is painted as the largest double of
+/// its sign: the painters compute with this double, and infinity is no place.
+double finiteNumber(double number) {
+  return std::isinf(number) ? std::copysign(std::numeric_limits<double>::max(), number) : number;
+}
+
 /// The number a cell value stands for, when it stands for one.
 bool numberOf(const core::Value& value, double& number) {
   number = 0.0;
-  if (!value.isNumeric() && !value.isObject()) return false;
+  if (const core::Numeric* numeric = value.numericOrNull()) {
+    number = finiteNumber(numeric->toDouble());
+    return true;
+  }
+  if (!value.isObject()) return false;
   try {
-    number = value.getNumeric().toDouble();
-    // A number beyond the double range (a cell takes any number) is painted as the largest
-    // double of its sign: the painters compute with this double, and infinity is no place.
-    if (std::isinf(number)) number = std::copysign(std::numeric_limits<double>::max(), number);
+    number = finiteNumber(value.getNumeric().toDouble());
     return true;
   } catch (const core::Exception&) {
     // An object that does not answer as a number is a value like any other non-number.
@@ -57,6 +65,16 @@ const core::FormattedString& emptyEntryToolTip() {
                                            false);
   return empty;
 }
+
+/// The items a tool tip is written as.
+std::vector<uint8_t> itemsOf(const core::FormattedString& toolTip) {
+  core::ListOutStream out;
+  toolTip.serialize(out);
+  return out.takeBytes();
+}
+
+/// The lists a tool tip's items open: its own and its text's.
+constexpr int kToolTipListDepth = 2;
 
 }  // namespace
 
@@ -170,6 +188,23 @@ void ChartValueData::setToolTip(const core::FormattedString& toolTip) {
   compactRare();
 }
 
+void ChartValueData::readToolTip(core::ListInStream& in, core::FormattedString& scratch) {
+  // The two tips a cell keeps without a record are written one way each: taken as bytes, they
+  // build no text only to find it is one of them.
+  static const std::vector<uint8_t> emptyEntry = itemsOf(emptyEntryToolTip());
+  static const std::vector<uint8_t> none = itemsOf(noToolTip());
+  if (in.takeIfNext(emptyEntry, kToolTipListDepth)) {
+    setToolTip(emptyEntryToolTip());
+    return;
+  }
+  if (in.takeIfNext(none, kToolTipListDepth)) {
+    setToolTip(noToolTip());
+    return;
+  }
+  scratch.deserialize(in);
+  setToolTip(scratch);
+}
+
 void ChartValueData::setEditMode(int32_t mode) {
   if (!m_rare && mode == 0) return;
   rare().EditMode = mode;
@@ -186,6 +221,14 @@ void ChartValueData::setValue(const core::Value& value) {
   double number = 0.0;
   const bool hasNumber = numberOf(value, number);
   Value = value;
+  NumberCache = number;
+  HasNumber = hasNumber;
+}
+
+void ChartValueData::setValue(core::Value&& value) {
+  double number = 0.0;
+  const bool hasNumber = numberOf(value, number);
+  Value = std::move(value);
   NumberCache = number;
   HasNumber = hasNumber;
 }

@@ -7,6 +7,10 @@
 #include "platform/core/Value.h"
 #include "platform/tql/BasicString.h"
 
+namespace core {
+class ListInStream;
+}  // namespace core
+
 namespace chart {
 
 class SampleRandom;
@@ -30,6 +34,7 @@ class ChartValueData {
   /// Stores value; NumberCache and HasNumber follow whether it holds a number (an object value
   /// counts when it answers as a number).
   void setValue(const core::Value& value);
+  void setValue(core::Value&& value);
   /// NumberCache and HasNumber follow the stored Value again, as setValue(Value) would, without
   /// copying it. Only an object value is asked again: every write of any other value sets the
   /// cache with it, and an object may answer a different number by the next paint.
@@ -47,6 +52,9 @@ class ChartValueData {
   void setDetails(const core::Value& details);
   const core::FormattedString& getToolTip() const;
   void setToolTip(const core::FormattedString& toolTip);
+  /// setToolTip with the tip FormattedString::deserialize reads from in; scratch is read into when
+  /// the tip needs a record, so that a reader of many cells reuses one.
+  void readToolTip(core::ListInStream& in, core::FormattedString& scratch);
   int32_t getEditMode() const { return m_rare ? m_rare->EditMode : 0; }
   void setEditMode(int32_t mode);
   /// The reserved word; nothing interprets it.

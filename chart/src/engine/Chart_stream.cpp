@@ -241,7 +241,10 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         own.ShowGraphicalDataRepresentationInChartLegend = item.inLegend;
         own.ShowGraphicalDataRepresentationInChart = item.inChart;
       },
-      [&](const LatePointColor& item) { m_data.own().Points.edit(item.index).Color = item.color; },
+      [&](const LatePointColors& item) {
+        for (std::size_t j = 0; j < item.colors.size(); ++j)
+          m_data.own().Points.edit(static_cast<int32_t>(j)).Color = item.colors[j];
+      },
       [&](const LateSeries& item) {
         SeriesData& own = ownSeries(item.index);
         own.Color = item.late.Color;

@@ -19,7 +19,6 @@ namespace {
 constexpr uint8_t kFirstTag = static_cast<uint8_t>(ListItemType::Bool);
 constexpr uint8_t kLastTag = static_cast<uint8_t>(ListItemType::Bytes);
 // Scale, sign byte and length that precede the magnitude of a Numeric.
-constexpr std::size_t kNumericHeadSize = 4 + 1 + 4;
 constexpr std::size_t kGuidSize = 16;
 
 bool isKnownTag(uint8_t tag) { return tag >= kFirstTag && tag <= kLastTag; }
@@ -421,7 +420,6 @@ double ListInStream::getDouble() { return getAs<double>(*this); }
 tql::WString ListInStream::getWString() { return getAs<tql::WString>(*this); }
 tql::String ListInStream::getString() { return getAs<tql::String>(*this); }
 GUID ListInStream::getGUID() { return getAs<GUID>(*this); }
-Numeric ListInStream::getNumeric() { return getAs<Numeric>(*this); }
 Date ListInStream::getDate() { return getAs<Date>(*this); }
 
 void ListInStream::beginListChecked() {

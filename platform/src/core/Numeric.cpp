@@ -435,46 +435,17 @@ struct NumericAccess {
   }
 };
 
-Numeric::Numeric(const Numeric& other)
-    : m_scale(other.m_scale), m_size(other.m_size), m_negative(other.m_negative) {
-  if (other.m_size > 1) {
-    m_heap = new uint64_t[other.m_size];
-    std::copy_n(other.m_heap, other.m_size, m_heap);
-  } else {
-    m_limb = other.m_limb;
-  }
-}
-
-Numeric::Numeric(Numeric&& other) noexcept { *this = std::move(other); }
-
-Numeric& Numeric::operator=(const Numeric& other) {
-  if (this != &other) *this = Numeric(other);
-  return *this;
-}
-
-Numeric& Numeric::operator=(Numeric&& other) noexcept {
-  if (this == &other) return *this;
-  if (m_size > 1) delete[] m_heap;
-  // Either member copies the other's word: its one limb or its array, which moves here.
-  m_limb = other.m_size > 1 ? 0 : other.m_limb;
-  if (other.m_size > 1) m_heap = other.m_heap;
-  m_scale = other.m_scale;
-  m_size = other.m_size;
-  m_negative = other.m_negative;
-  // The source becomes zero, so that it no longer owns the array.
-  other.m_limb = 0;
-  other.m_size = 0;
-  other.m_scale = 0;
-  other.m_negative = false;
-  return *this;
+uint64_t* Numeric::copyOfLimbs(const uint64_t* limbs, int32_t size) {
+  auto* copy = new uint64_t[static_cast<std::size_t>(size)];
+  std::copy_n(limbs, size, copy);
+  return copy;
 }
 
 void Numeric::setLimbs(const uint64_t* limbs, int32_t size) {
   assert(m_size == 0 && size > 0 && size <= kLimbCount && limbs[size - 1] != 0 &&
          "limbs go into an empty value, without high zero limbs");
   if (size > 1) {
-    m_heap = new uint64_t[static_cast<std::size_t>(size)];
-    std::copy_n(limbs, size, m_heap);
+    m_heap = copyOfLimbs(limbs, size);
   } else {
     m_limb = limbs[0];
   }
@@ -515,6 +486,12 @@ Numeric Numeric::fromParts(bool negative, const uint8_t* magnitudeLE, std::size_
     boost::multiprecision::import_bits(magnitude, magnitudeLE, magnitudeLE + size, 8, false);
   if (negative) magnitude = -magnitude;
   return NumericAccess::make(magnitude, scale, kMaxDigits, true);
+}
+
+Numeric Numeric::fromLimbChecked(bool negative, uint64_t magnitude, int32_t scale) {
+  uint8_t bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(magnitude >> (8 * i));
+  return fromParts(negative, bytes, sizeof bytes, scale);
 }
 
 Numeric Numeric::fromString(std::u16string_view text, char16_t separator) {

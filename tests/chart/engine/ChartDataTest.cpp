@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "engine/SampleRandom.h"
+#include "platform/core/ListStream.h"
 
 namespace chart {
 namespace {
@@ -331,4 +334,66 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
 }
 
 }  // namespace
+// A cell takes the two tips it keeps without a record as whole bytes: at every bit flipped and
+// every cut of each tip's items, it ends as a cell given what FormattedString reads, at the same
+// position, or with the same error.
+TEST(ChartDataTest, ACellReadsItsToolTipAsTheFormattedStringReadsIt) {
+  const core::FormattedString tips[] = {
+      core::FormattedString(),
+      core::FormattedString(core::LocalWString(u"#", tql::WString()), false),
+      core::FormattedString(core::LocalWString(u"#", tql::WString(u"tip")), false),
+      core::FormattedString(core::LocalWString(u"#", tql::WString()), true),
+      core::FormattedString(core::LocalWString(u"en", tql::WString()), false),
+  };
+  struct Outcome {
+    std::string error;
+    core::FormattedString toolTip;
+    std::size_t position = 0;
+    bool operator==(const Outcome&) const = default;
+  };
+  auto outcomeOf = [](const std::vector<uint8_t>& bytes,
+                      const std::function<void(core::ListInStream&, ChartValueData&)>& read) {
+    core::ListInStream in(bytes);
+    ChartValueData cell;
+    cell.setToolTipText(u"before");
+    Outcome outcome;
+    try {
+      read(in, cell);
+    } catch (const core::Exception& e) {
+      outcome.error = e.what();
+    }
+    outcome.toolTip = cell.getToolTip();
+    outcome.position = in.position();
+    return outcome;
+  };
+  std::mt19937 random(20261229);
+  for (const core::FormattedString& tip : tips) {
+    core::ListOutStream out;
+    tip.serialize(out);
+    const std::vector<uint8_t> written = out.takeBytes();
+    for (int round = 0; round < 200; ++round) {
+      std::vector<uint8_t> bytes = written;
+      if (round > 0) {
+        const std::size_t bit = random() % (bytes.size() * 8);
+        bytes[bit / 8] = static_cast<uint8_t>(bytes[bit / 8] ^ (1u << (bit % 8)));
+        if (round % 3 == 0) bytes.resize(random() % bytes.size());
+      }
+      SCOPED_TRACE(testing::Message() << "tip " << (&tip - tips) << ", round " << round);
+      const Outcome taken = outcomeOf(bytes, [](core::ListInStream& in, ChartValueData& cell) {
+        core::FormattedString scratch;
+        cell.readToolTip(in, scratch);
+      });
+      const Outcome general = outcomeOf(bytes, [](core::ListInStream& in, ChartValueData& cell) {
+        core::FormattedString read;
+        read.deserialize(in);
+        cell.setToolTip(read);
+      });
+      EXPECT_EQ(taken, general);
+      if (round == 0) {
+        EXPECT_EQ(taken.toolTip, tip);
+      }
+    }
+  }
+}
+
 }  // namespace chart

@@ -611,19 +611,73 @@ TEST(ListStream, BitFlipFuzzEndsInExceptionOrSuccess) {
   EXPECT_GT(failures, 0);
 }
 
-// The getters of bool, int32 and uint32 check inline and leave the rest to the general get: at
-// every position of streams cut and damaged in every way, both give the same value and position,
-// or the same error.
+// takeIfNext moves past whole items only where every byte is theirs and the lists they open fit.
+TEST(ListStream, TakeIfNextTakesOnlyTheSameItemsWhole) {
+  const std::vector<uint8_t> items = bytesOf([](ListOutStream& out) {
+    out.putBeginOfList();
+    out.put(int32_t{5});
+    out.put(true);
+    out.putEndOfList();
+  });
+  const std::vector<uint8_t> other = bytesOf([](ListOutStream& out) {
+    out.putBeginOfList();
+    out.put(int32_t{6});
+    out.put(true);
+    out.putEndOfList();
+  });
+  std::vector<uint8_t> followed = items;
+  const std::vector<uint8_t> nine = bytesOf([](ListOutStream& out) { out.put(int32_t{9}); });
+  followed.insert(followed.end(), nine.begin(), nine.end());
+  const struct {
+    const char* name;
+    std::vector<uint8_t> stream;
+    int openLists;
+    bool taken;
+  } cases[] = {
+      {"the same items, then more", followed, 0, true},
+      {"one byte differs", other, 0, false},
+      {"the stream ends within them", std::vector<uint8_t>(items.begin(), items.end() - 1), 0,
+       false},
+      {"their list is the deepest one allowed", items, core::kMaxListDepth - 1, true},
+      {"their list is one too deep", items, core::kMaxListDepth, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes(static_cast<std::size_t>(c.openLists),
+                               static_cast<uint8_t>(ListItemType::BeginList));
+    bytes.insert(bytes.end(), c.stream.begin(), c.stream.end());
+    ListInStream in(bytes);
+    for (int k = 0; k < c.openLists; ++k) in.getBeginOfList();
+    const std::size_t start = in.position();
+    EXPECT_EQ(in.takeIfNext(items, 1), c.taken);
+    EXPECT_EQ(in.position(), start + (c.taken ? items.size() : 0));
+    EXPECT_EQ(in.depth(), c.openLists);
+  }
+  ListInStream in(followed);
+  ASSERT_TRUE(in.takeIfNext(items, 1));
+  EXPECT_EQ(in.getInt(), 9);
+}
+
+// The getters of bool, int32, uint32 and Numeric check inline and leave the rest to the general
+// get: at every position of streams cut and damaged in every way, both give the same value and
+// position, or the same error.
 TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
   std::vector<uint8_t> sample = bytesOf([](ListOutStream& out) {
     out.put(true);
     out.put(int32_t{-7});
+    out.put(Numeric::fromString("-12.5"));
     out.put(uint32_t{0xFFFFFFFEu});
+    out.put(Numeric::fromString("18446744073709551615e-3"));  // a full limb
     out.put(false);
     out.putBeginOfList();
     out.put(int32_t{1} << 30);
+    out.put(Numeric());
+    out.put(Numeric::fromString("123456789012345678901234567890"));  // two limbs
     out.putEndOfList();
   });
+  // A Numeric written with a trailing zero in its coefficient: read, it is normalized.
+  const uint8_t unnormalized[] = {0x07, 2, 0, 0, 0, 0, 1, 0, 0, 0, 120};
+  sample.insert(sample.end(), std::begin(unnormalized), std::end(unnormalized));
   sample.push_back(0x01);
   sample.push_back(0x02);  // a bool byte other than 0 or 1
   sample.push_back(0x42);  // an unknown tag
@@ -631,11 +685,11 @@ TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
   struct Outcome {
     bool failed = false;
     std::string message;
-    int64_t value = 0;
+    std::string value;
     std::size_t position = 0;
     bool operator==(const Outcome&) const = default;
   };
-  auto outcomeOf = [](ListInStream in, const std::function<int64_t(ListInStream&)>& read) {
+  auto outcomeOf = [](ListInStream in, const std::function<std::string(ListInStream&)>& read) {
     Outcome outcome;
     try {
       outcome.value = read(in);
@@ -646,25 +700,35 @@ TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
     outcome.position = in.position();
     return outcome;
   };
-  using Read = std::function<int64_t(ListInStream&)>;
+  // A Numeric as its members: equal values are equal members, so this tells any two apart.
+  auto numericText = [](const Numeric& value) {
+    return value.toStdString() + " " + std::to_string(value.scale());
+  };
+  using Read = std::function<std::string(ListInStream&)>;
   const std::pair<Read, Read> getters[] = {
-      {[](ListInStream& in) { return int64_t{in.getBool()}; },
+      {[](ListInStream& in) { return std::to_string(in.getBool()); },
        [](ListInStream& in) {
          bool value = false;
          in.get(value);
-         return int64_t{value};
+         return std::to_string(value);
        }},
-      {[](ListInStream& in) { return int64_t{in.getInt()}; },
+      {[](ListInStream& in) { return std::to_string(in.getInt()); },
        [](ListInStream& in) {
          int32_t value = 0;
          in.get(value);
-         return int64_t{value};
+         return std::to_string(value);
        }},
-      {[](ListInStream& in) { return int64_t{in.getUInt()}; },
+      {[](ListInStream& in) { return std::to_string(in.getUInt()); },
        [](ListInStream& in) {
          uint32_t value = 0;
          in.get(value);
-         return int64_t{value};
+         return std::to_string(value);
+       }},
+      {[&](ListInStream& in) { return numericText(in.getNumeric()); },
+       [&](ListInStream& in) {
+         Numeric value;
+         in.get(value);
+         return numericText(value);
        }},
   };
   for (int round = 0; round < 300; ++round) {

@@ -24,12 +24,15 @@
 // object that was being read is half filled: read into a copy and swap (readStaged below).
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/com/Guid.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Numeric.h"
 #include "platform/tql/BasicString.h"
 
 namespace core {
@@ -55,6 +58,8 @@ enum class ListItemType : uint8_t {
 };
 
 constexpr int kMaxListDepth = 256;
+/// The payload of a Numeric item before its magnitude: int32 scale, sign byte, uint32 length.
+constexpr std::size_t kNumericHeadSize = 4 + 1 + 4;
 
 /// Writes items into a growing byte buffer.
 class PLATFORM_API ListOutStream {
@@ -167,7 +172,25 @@ class PLATFORM_API ListInStream {
   tql::WString getWString();
   tql::String getString();
   GUID getGUID();
-  Numeric getNumeric();
+  Numeric getNumeric() {
+    // A magnitude of one limb at most: nearly every stored number.
+    if (fits(ListItemType::Numeric, kNumericHeadSize)) {
+      const std::size_t head = m_pos + 1;
+      const uint8_t sign = m_bytes[head + 4];
+      const uint32_t size = load32(head + 5);
+      if (sign <= 1 && size <= 8 && size <= m_bytes.size() - head - kNumericHeadSize) {
+        const uint8_t* magnitude = m_bytes.data() + head + kNumericHeadSize;
+        uint64_t limb = 0;
+        for (uint32_t i = size; i > 0; --i) limb = (limb << 8) | magnitude[i - 1];
+        Numeric value = Numeric::fromLimb(sign != 0, limb, static_cast<int32_t>(load32(head)));
+        m_pos = head + kNumericHeadSize + size;
+        return value;
+      }
+    }
+    Numeric value;
+    get(value);
+    return value;
+  }
   Date getDate();
 
   /// Throws when the next item is not a begin of list or when kMaxListDepth lists are open.
@@ -195,6 +218,17 @@ class PLATFORM_API ListInStream {
     // A list read to its end, as a reader of the writer's version reads it, has nothing to skip.
     if (m_depth > 0 && fits(ListItemType::EndList, 0)) return;
     skipListContentScan();
+  }
+  /// When the next bytes are items, whole items as a writer gave them that close every list they
+  /// open and open at most depth levels, moves past them and returns true; otherwise nothing
+  /// moves. A reader takes the common form of a record at once this way, and reads any other
+  /// item by item.
+  bool takeIfNext(std::span<const uint8_t> items, int depth) {
+    if (items.size() > remaining() || m_depth + depth > kMaxListDepth) return false;
+    if (!items.empty() && std::memcmp(m_bytes.data() + m_pos, items.data(), items.size()) != 0)
+      return false;
+    m_pos += items.size();
+    return true;
   }
   /// True when the next item ends the current list (or the stream is exhausted).
   bool atEndOfList() const;

@@ -38,10 +38,41 @@ class PLATFORM_API Numeric {
   static constexpr std::size_t kMaxMagnitudeBytes = 128;
 
   Numeric() = default;
-  Numeric(const Numeric& other);
-  Numeric(Numeric&& other) noexcept;
-  Numeric& operator=(const Numeric& other);
-  Numeric& operator=(Numeric&& other) noexcept;
+  // Inline: every cell read, copy and move of a chart's values goes through these, and nearly
+  // every value has one limb in place.
+  Numeric(const Numeric& other)
+      : m_scale(other.m_scale), m_size(other.m_size), m_negative(other.m_negative) {
+    if (other.m_size > 1)
+      m_heap = copyOfLimbs(other.m_heap, other.m_size);
+    else
+      m_limb = other.m_limb;
+  }
+  Numeric(Numeric&& other) noexcept
+      : m_scale(other.m_scale), m_size(other.m_size), m_negative(other.m_negative) {
+    if (other.m_size > 1)
+      m_heap = other.m_heap;
+    else
+      m_limb = other.m_limb;
+    other.becomeZero();
+  }
+  Numeric& operator=(const Numeric& other) {
+    if (this != &other) *this = Numeric(other);
+    return *this;
+  }
+  Numeric& operator=(Numeric&& other) noexcept {
+    if (this == &other) return *this;
+    if (m_size > 1) delete[] m_heap;
+    // Either member takes the other's word: its one limb or its array, which moves here.
+    if (other.m_size > 1)
+      m_heap = other.m_heap;
+    else
+      m_limb = other.m_limb;
+    m_scale = other.m_scale;
+    m_size = other.m_size;
+    m_negative = other.m_negative;
+    other.becomeZero();
+    return *this;
+  }
   ~Numeric() {
     if (m_size > 1) delete[] m_heap;
   }
@@ -71,6 +102,20 @@ class PLATFORM_API Numeric {
   /// or when the normalized value breaks the bounds above (nothing is rounded here).
   static Numeric fromParts(bool negative, const uint8_t* magnitudeLE, std::size_t size,
                            int32_t scale);
+  /// fromParts of a magnitude of one limb; inline where the value needs neither normalizing nor
+  /// a bound, as nearly every stored value does.
+  static Numeric fromLimb(bool negative, uint64_t magnitude, int32_t scale) {
+    // 20 digits at most: any scale from here up to kMaxScale keeps the value within bounds.
+    if (magnitude % 10 != 0 && scale <= kMaxScale && scale >= -kMaxScale + 40) {
+      Numeric result;
+      result.m_limb = magnitude;
+      result.m_scale = scale;
+      result.m_size = 1;
+      result.m_negative = negative;
+      return result;
+    }
+    return fromLimbChecked(negative, magnitude, scale);
+  }
 
   /// Parses an optional sign, digits with at most one '.' (digits on at least one side), and an
   /// optional exponent e/E with its own optional sign. No spaces, no grouping. More digits than
@@ -143,6 +188,17 @@ class PLATFORM_API Numeric {
   const uint64_t* limbs() const { return m_size > 1 ? m_heap : &m_limb; }
   /// Takes size limbs (size > 0, the highest non-zero) into a value that holds none yet.
   void setLimbs(const uint64_t* limbs, int32_t size);
+  /// fromParts of the limb's bytes.
+  static Numeric fromLimbChecked(bool negative, uint64_t magnitude, int32_t scale);
+  /// A new array holding the size limbs at limbs.
+  static uint64_t* copyOfLimbs(const uint64_t* limbs, int32_t size);
+  /// Zero, owning no array: what a moved-from value holds.
+  void becomeZero() {
+    m_limb = 0;
+    m_size = 0;
+    m_scale = 0;
+    m_negative = false;
+  }
 
   // Nearly every value a chart holds has a coefficient below 2^64: that one limb is kept in
   // place and the value takes 16 bytes; a longer coefficient lives in an array of its own.

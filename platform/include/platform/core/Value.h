@@ -83,6 +83,8 @@ class PLATFORM_API Value {
 
   bool getBoolean() const;
   Numeric getNumeric() const;
+  /// The number of a Numeric value, without a copy; null for every other kind, objects included.
+  const Numeric* numericOrNull() const { return std::get_if<Numeric>(&m_data); }
   tql::WString getString() const;
   Date getDate() const;
   /// The object of an object value, borrowed; null for every other kind.
