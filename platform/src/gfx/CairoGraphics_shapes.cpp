@@ -953,180 +953,10 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   return true;
 }
 
-/// Fills a long polygon (figures of lines) under a clip with curved convex outlines piece by
-/// piece of the clip's cells (ClipCells). The scan converter finds a pixel's winding from the
-/// edges of its row to the left of it, so a piece needs only the edges that reach its rows:
-/// those that reach into its box as they are, those wholly to its left as the winding they
-/// add along the rows (upright edges left of the box at the same heights), and none to its
-/// right. Each piece's edges are figures of their own, led back along the rows to beyond the
-/// piece's right side, where their upright closing edges add nothing. Every pixel of the clip
-/// lies in one piece and sees the winding of the whole fill, so the pixels are those of the
-/// whole fill but for the scan converter's way of measuring a row, as in strokeInStrips. False,
-/// having drawn nothing, where the path or the clip does not qualify.
-bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
-                         const std::vector<ClipShape>& clips) {
-  const std::vector<PathVerb>& verbs = path.verbs();
-  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
-  for (PathVerb verb : verbs)
-    if (verb == PathVerb::Cubic) return false;
-  DeviceNodes nodes;
-  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
-  ClipCells cells;
-  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
-  // The edges by their nodes, each figure closed as the fill closes it.
-  struct Edge {
-    uint32_t from, to;
-  };
-  std::vector<Edge> edges;
-  edges.reserve(verbs.size());
-  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
-    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
-      const std::size_t last = i - 1;
-      if (i > 0 && verbs[last] != PathVerb::Close &&
-          (xs[last] != xs[start] || ys[last] != ys[start]))
-        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
-      start = i;
-      continue;
-    }
-    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
-  }
-  // Sorted in order, so that edges which follow each other in a piece stay one figure.
-  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.to < b.to; });
-
-  const std::size_t columns = cells.columns, rows = cells.rows;
-  // By piece, the edges that reach into it; by row and cell, the edges whose right end lies
-  // before that cell's left side (from the first cell on for those left of the clip's box).
-  std::vector<std::size_t> reachStarts(cells.pieces.size() + 1, 0);
-  std::vector<std::size_t> leftStarts(rows * columns + 1, 0);
-  auto forEachPlace = [&](std::size_t e, auto&& reaching, auto&& leftOf) {
-    const Edge& edge = edges[e];
-    const double x0 = xs[edge.from], y0 = ys[edge.from], x1 = xs[edge.to], y1 = ys[edge.to];
-    if (y0 == y1) return;
-    std::size_t r0 = 0, r1 = 0, c0 = 0, c1 = 0;
-    if (!ClipCells::range(std::min(y0, y1), std::max(y0, y1), cells.top, rows, r0, r1)) return;
-    const double low = std::min(x0, x1) - cells.left, high = std::max(x0, x1) - cells.left;
-    if (low >= double(columns) * kEdgeCellSize) return;
-    const bool reaches =
-        ClipCells::range(std::min(x0, x1), std::max(x0, x1), cells.left, columns, c0, c1);
-    // The first cell whose left side lies beyond the edge's right end.
-    const std::size_t after = high < 0.0 ? 0 : c1 + 1;
-    for (std::size_t r = r0; r <= r1; ++r) {
-      if (after < columns) leftOf(r * columns + after);
-      if (!reaches) continue;
-      uint32_t taken = UINT32_MAX;
-      for (std::size_t c = c0; c <= c1; ++c)
-        if (const uint32_t k = cells.pieceOf[r * columns + c]; k != UINT32_MAX && k != taken) {
-          reaching(k);
-          taken = k;
-        }
-    }
-  };
-  std::size_t total = 0;
-  for (std::size_t e = 0; e < edges.size(); ++e) {
-    forEachPlace(
-        e,
-        [&](uint32_t k) {
-          ++reachStarts[k + 1];
-          ++total;
-        },
-        [&](std::size_t cell) {
-          ++leftStarts[cell + 1];
-          ++total;
-        });
-    // A polygon of long edges crossing many cells is left to the general fill.
-    if (total > kStripMaximumRepeats * edges.size() + cells.pieces.size()) return false;
-  }
-  for (std::size_t k = 0; k < cells.pieces.size(); ++k) reachStarts[k + 1] += reachStarts[k];
-  for (std::size_t k = 0; k < rows * columns; ++k) leftStarts[k + 1] += leftStarts[k];
-  std::vector<uint32_t> reaching(reachStarts.back()), leftOf(leftStarts.back());
-  {
-    std::vector<std::size_t> reachFill(reachStarts.begin(), reachStarts.end() - 1);
-    std::vector<std::size_t> leftFill(leftStarts.begin(), leftStarts.end() - 1);
-    for (std::size_t e = 0; e < edges.size(); ++e)
-      forEachPlace(
-          e, [&](uint32_t k) { reaching[reachFill[k]++] = static_cast<uint32_t>(e); },
-          [&](std::size_t cell) { leftOf[leftFill[cell]++] = static_cast<uint32_t>(e); });
-  }
-
-  // Each row: the winding the edges left of the next piece add, by height (the changes at
-  // each height), gathered cell by cell from the left.
-  std::map<double, int64_t> winding;
-  for (std::size_t r = 0; r < rows; ++r) {
-    winding.clear();
-    const double rowTop = cells.cellTop(r), rowBottom = cells.cellBottom(r);
-    for (std::size_t c = 0; c < columns; ++c) {
-      for (std::size_t j = leftStarts[r * columns + c]; j < leftStarts[r * columns + c + 1]; ++j) {
-        const Edge& edge = edges[leftOf[j]];
-        const double y0 = ys[edge.from], y1 = ys[edge.to];
-        const double low = std::max(std::min(y0, y1), rowTop);
-        const double high = std::min(std::max(y0, y1), rowBottom);
-        if (!(low < high)) continue;
-        const int64_t direction = y1 > y0 ? 1 : -1;
-        for (const auto& [height, change] :
-             {std::pair(low, direction), std::pair(high, -direction)})
-          if (auto at = winding.try_emplace(height, 0).first; (at->second += change) == 0)
-            winding.erase(at);
-      }
-      const uint32_t k = cells.pieceOf[r * columns + c];
-      if (k == UINT32_MAX || cells.pieces[k].left != cells.cellLeft(c)) continue;
-      const ClipCells::Piece& piece = cells.pieces[k];
-      const std::size_t first = reachStarts[k], end = reachStarts[k + 1];
-      if (first == end && winding.empty()) continue;
-      clipToBox(cr, ClipCells::boxOf(piece), !piece.isCut);
-      const double leftX = piece.left - 1.0, rightX = piece.right + 1.0;
-      int64_t level = 0;
-      double from = 0.0;
-      for (const auto& [height, change] : winding) {
-        for (int64_t n = 0; n < std::abs(level); ++n) {
-          // Down for a positive winding, as an edge running down adds it.
-          const double a = level > 0 ? from : height, b = level > 0 ? height : from;
-          cairo_move_to(cr, leftX, a);
-          cairo_line_to(cr, leftX, b);
-          cairo_line_to(cr, rightX, b);
-          cairo_line_to(cr, rightX, a);
-          cairo_close_path(cr);
-        }
-        level += change;
-        from = height;
-      }
-      for (std::size_t j = first; j < end; ++j) {
-        const Edge& edge = edges[reaching[j]];
-        const bool follows = j > first && edges[reaching[j - 1]].to == edge.from;
-        if (!follows) cairo_move_to(cr, xs[edge.from], ys[edge.from]);
-        cairo_line_to(cr, xs[edge.to], ys[edge.to]);
-        const bool followed = j + 1 < end && edges[reaching[j + 1]].from == edge.to;
-        if (!followed) {
-          std::size_t start = j;
-          while (start > first && edges[reaching[start - 1]].to == edges[reaching[start]].from)
-            --start;
-          cairo_line_to(cr, rightX, ys[edge.to]);
-          cairo_line_to(cr, rightX, ys[edges[reaching[start]].from]);
-          cairo_close_path(cr);
-        }
-      }
-      // An edge that starts in each pixel row, beyond the right side where it adds nothing,
-      // has the scan converter sample every row as it samples the rows of the whole fill.
-      for (double y = piece.top; y < piece.bottom; y += 1.0) {
-        cairo_move_to(cr, rightX, y);
-        cairo_line_to(cr, rightX, y + 0.5);
-        cairo_line_to(cr, rightX + 1.0, y + 0.5);
-        cairo_line_to(cr, rightX + 1.0, y);
-        cairo_close_path(cr);
-      }
-      cairo_fill(cr);
-      cairo_restore(cr);
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
-          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
-          const std::vector<ClipShape>* clips) {
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
   if (path.isEmpty() || brush.isNull()) return;
   cairo_save(cr);
   // The brush is set under the identity, so that hatches stay on device pixels.
@@ -1134,10 +964,8 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
   if (setBrush(cr, detail, brush, transform)) {
     cairo_set_fill_rule(
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    if (!clips || !fillAlongCurvedClip(cr, path, transform, *clips)) {
-      buildDevicePath(cr, path, transform, 0.0);
-      cairo_fill(cr);
-    }
+    buildDevicePath(cr, path, transform, 0.0);
+    cairo_fill(cr);
   }
   cairo_new_path(cr);
   cairo_restore(cr);
@@ -1377,8 +1205,7 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
     return S_OK;
   flushBoxes();
   if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
-    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
-                     &m_detail->state.state().clips);
+    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
 }
@@ -1421,8 +1248,7 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
-                   &m_detail->state.state().clips);
+  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   return statusOf(m_cr);
