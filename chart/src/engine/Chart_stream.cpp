@@ -285,8 +285,10 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
     if (!m_SeriesDesign) applyPaletteColorsToSeries();
     if (!m_PointsDesign) applyPaletteColorsToPoints();
   }
-  if (!m_SeriesDesign) ensureUniqueSeriesIds();
-  if (!m_PointsDesign) ensureUniquePointIds();
+  // Whatever the design, as the XML reader does: a damaged stream's records may repeat an
+  // identifier or take the summary's, and the chart's XML form must read back as it was written.
+  ensureUniqueSeriesIds();
+  ensureUniquePointIds();
   rebuildSampleSeries();
   rebuildSamplePoints();
   dropStaleItemObjects();

@@ -51,6 +51,10 @@ class Writer {
 
  private:
   int32_t v() const { return m_chart.version; }
+  static int64_t idOf(const std::vector<int64_t>& ids, int32_t index, int64_t first) {
+    const auto at = static_cast<std::size_t>(index);
+    return at < ids.size() ? ids[at] : first + index;
+  }
   void color(const core::Color& c) { core::to_stream(s, c); }
   void text(const char16_t* t) { core::LocalWString(u"en", tql::WString(t)).serialize(s); }
   void value(const core::Value& value) {
@@ -86,7 +90,7 @@ class Writer {
     s.put(true);
     if (v() >= 8) s.put(true);
     if (v() >= 13) s.put(false);
-    if (v() >= 1) s.put(int64_t{100 + i});
+    if (v() >= 1) s.put(idOf(m_chart.seriesIds, i, 100));
     if (v() >= 20) value(core::Value(u"details"));
     if (v() >= 22) {
       value(core::Value(i));
@@ -98,7 +102,7 @@ class Writer {
     text(u"old point");
     if (v() >= 9) s.put(true);
     if (v() < 2) core::to_stream(s, core::Rect(1, 2, 3, 4));
-    if (v() >= 1) s.put(int64_t{200 + j});
+    if (v() >= 1) s.put(idOf(m_chart.pointIds, j, 200));
     if (v() >= 19) {
       color(core::Color(0x300000u + static_cast<uint32_t>(j)));
       core::to_stream(s, core::KyLine(1, 1));

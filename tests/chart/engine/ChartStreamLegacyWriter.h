@@ -26,6 +26,9 @@ struct LegacyChart {
   int32_t pointCount = 3;
   int64_t nextSeriesId = 20;
   int64_t nextPointId = 30;
+  /// The identifiers the records carry, by record; 100 + i and 200 + j where these are empty.
+  std::vector<int64_t> seriesIds;
+  std::vector<int64_t> pointIds;
   int32_t chartType = 3;
   core::Color scaleColor{0xA9A9A9u};
   int32_t activeSeries = 1;

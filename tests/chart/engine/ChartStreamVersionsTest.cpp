@@ -2,6 +2,7 @@
 // read with the conversions of their version.
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,43 @@ TEST_F(ChartStreamVersionsTest, ACountWithoutRecordsTakesNoIdentifierOfTheSummar
     EXPECT_EQ(ownSeries(read, Chart::kSummarySeries).Id, Chart::kSummarySeriesId);
     EXPECT_EQ(read.getNextSeriesId(), c.seriesCounter);
     EXPECT_EQ(read.getNextPointId(), c.pointCounter);
+  }
+}
+
+TEST_F(ChartStreamVersionsTest, RecordsThatRepeatAnIdentifierAreNumberedAgainWhateverTheDesign) {
+  // A damaged stream's records may repeat an identifier or take the summary's or no item's; the
+  // chart numbers them again, as its XML reader does, so that its XML form reads back as written.
+  struct Case {
+    const char* name;
+    std::vector<int64_t> seriesIds, pointIds;
+  };
+  const Case cases[] = {
+      {"repeated", {100, 100, 100}, {200, 200, 200}},
+      {"the summary's and no item's", {1, -1, 5}, {-1, 7, 7}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LegacyChart spec;
+    spec.seriesIds = c.seriesIds;
+    spec.pointIds = c.pointIds;
+    com::ComPtr<IChart> chart = readLegacy(spec);
+    Chart& read = body(chart);
+    ASSERT_EQ(read.getStoredSeriesCount(), 2);
+    ASSERT_EQ(read.getStoredPointCount(), 3);
+    std::set<int64_t> series{Chart::kSummarySeriesId}, points;
+    for (int32_t k = 0; k < 2; ++k) {
+      const int64_t id = ownSeries(read, k).Id;
+      EXPECT_TRUE(series.insert(id).second) << k;
+      EXPECT_NE(id, -1);
+      EXPECT_LE(id, read.getNextSeriesId());
+    }
+    for (int32_t k = 0; k < 3; ++k) {
+      const int64_t id = ownPoint(read, k).Id;
+      EXPECT_TRUE(points.insert(id).second) << k;
+      EXPECT_NE(id, -1);
+      EXPECT_LE(id, read.getNextPointId());
+    }
+    EXPECT_EQ(ownSeries(read, Chart::kSummarySeries).Id, Chart::kSummarySeriesId);
   }
 }
 
