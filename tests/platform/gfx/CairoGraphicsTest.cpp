@@ -40,6 +40,29 @@ struct Canvas {
   }
 };
 
+/// How far two pictures of a size lie apart, channel by channel: the largest difference of one
+/// channel, and how many channels differ at all.
+struct ChannelDifference {
+  int32_t largest = 0;
+  int64_t differing = 0;
+};
+
+ChannelDifference channelsApart(const Canvas& drawn, const Canvas& whole, int32_t width,
+                                int32_t height) {
+  ChannelDifference apart;
+  for (int32_t py = 0; py < height; ++py)
+    for (int32_t px = 0; px < width; ++px) {
+      const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
+      for (int32_t shift = 0; shift < 32; shift += 8) {
+        const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
+                                   static_cast<int32_t>((q >> shift) & 0xFFu));
+        apart.largest = std::max(apart.largest, d);
+        if (d > 0) ++apart.differing;
+      }
+    }
+  return apart;
+}
+
 TEST(CairoGraphicsTest, FillsInsideItsEdgesAndNothingOutside) {
   Canvas canvas;
   BrushSpec red(kRed);
@@ -437,18 +460,7 @@ TEST(CairoGraphicsTest, ALongPolylineStrokesAsCairoStrokesItWhole) {
     // A strip holds fewer edges than the whole line, so the scan converter may measure a row of
     // it by area where beside the whole line it samples fifteen sub-rows: a partly covered pixel
     // of such a row may differ (the tolerance of each case). Nothing else may differ, and few.
-    int64_t differing = 0;
-    int32_t largest = 0;
-    for (int32_t py = 0; py < height; ++py)
-      for (int32_t px = 0; px < width; ++px) {
-        const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
-        for (int32_t shift = 0; shift < 32; shift += 8) {
-          const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
-                                     static_cast<int32_t>((q >> shift) & 0xFFu));
-          largest = std::max(largest, d);
-          if (d > 0) ++differing;
-        }
-      }
+    const auto [largest, differing] = channelsApart(drawn, whole, width, height);
     EXPECT_LE(largest, c.tolerance) << differing << " channels differ";
     EXPECT_LE(differing, 100);
   }
@@ -538,18 +550,7 @@ TEST(CairoGraphicsTest, ALongPolylineUnderACurvedClipStrokesAsCairoStrokesItWhol
     // As for strips: a cell holds fewer edges than the whole line, so a partly covered pixel
     // of a row may be measured by area where the whole line samples fifteen sub-rows: up to a
     // fifteenth of full coverage (17 levels) beside near-horizontal edges, and rare.
-    int64_t differing = 0;
-    int32_t largest = 0;
-    for (int32_t py = 0; py < height; ++py)
-      for (int32_t px = 0; px < width; ++px) {
-        const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
-        for (int32_t shift = 0; shift < 32; shift += 8) {
-          const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
-                                     static_cast<int32_t>((q >> shift) & 0xFFu));
-          largest = std::max(largest, d);
-          if (d > 0) ++differing;
-        }
-      }
+    const auto [largest, differing] = channelsApart(drawn, whole, width, height);
     EXPECT_LE(largest, 17) << differing << " channels differ";
     EXPECT_LE(differing, 400);
   }
@@ -612,18 +613,7 @@ void expectStrokedAsCairoStrokesItWhole(int32_t size, const DenseLine& line) {
   // As for strips and cells: a piece holds fewer edges than the whole line, so a partly covered
   // pixel of a row may be measured by area where the whole line samples fifteen sub-rows: up to
   // a fifteenth of full coverage (17 levels), and rare.
-  int64_t differing = 0;
-  int32_t largest = 0;
-  for (int32_t py = 0; py < size; ++py)
-    for (int32_t px = 0; px < size; ++px) {
-      const uint32_t p = drawn.at(px, py), q = whole.at(px, py);
-      for (int32_t shift = 0; shift < 32; shift += 8) {
-        const int32_t d = std::abs(static_cast<int32_t>((p >> shift) & 0xFFu) -
-                                   static_cast<int32_t>((q >> shift) & 0xFFu));
-        largest = std::max(largest, d);
-        if (d > 0) ++differing;
-      }
-    }
+  const auto [largest, differing] = channelsApart(drawn, whole, size, size);
   EXPECT_LE(largest, 17) << differing << " channels differ";
   EXPECT_LE(differing, 400);
 }
@@ -711,11 +701,11 @@ TEST(CairoGraphicsTest, JoinsAndCapsAtTheEdgeOfACoveredSquareStrokeAsCairoStroke
 }
 
 TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
-  // A long polygon under a circular clip is filled in cells of the clip; the reference fills
-  // the same device path with Cairo in one call under the same clip. The polygon is a radar
-  // area's: a saw of radial teeth around the centre whose peaks cross the circle, on whole
-  // pixels or not, once round or twice (where the rules tell overlaps apart), twice as two
-  // figures, the second left open.
+  // A long polygon under a circular clip fills as Cairo fills the same device path in one
+  // call under the same clip, within the tolerance a fill drawn in pieces would need. The
+  // polygon is a radar area's: a saw of radial teeth around the centre whose peaks cross the
+  // circle, on whole pixels or not, once round or twice (where the rules tell overlaps apart),
+  // twice as two figures, the second left open.
   const int32_t width = 400, height = 300, cx = 200, cy = 150, radius = 120;
   auto saw = [&](int32_t count, int32_t turns, bool wholePixels) {
     std::vector<PointF> points;
@@ -803,9 +793,9 @@ TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
     cairo_surface_mark_dirty(whole.cairo->contentSurface());
 
     // Cairo intersects the whole polygon with the clip and cuts its edges where they cross, at
-    // heights rounded to its fixed point; a piece inside the circle keeps them whole. So a
-    // partly covered pixel may differ, by up to a fifteenth of full coverage (17 levels) where
-    // a sub-row sees the crossing move; and few do.
+    // heights rounded to its fixed point; a fill in pieces would keep them whole inside the
+    // circle. So a partly covered pixel may differ, by up to a fifteenth of full coverage (17
+    // levels) where a sub-row sees the crossing move; and few may.
     Canvas swatch(1, 1);
     ASSERT_EQ(swatch->fillRectangle(&white, core::Rect(0, 0, 1, 1), nullptr), S_OK);
     ASSERT_EQ(swatch->fillRectangle(&brush, core::Rect(0, 0, 1, 1), nullptr), S_OK);
