@@ -3,6 +3,7 @@
 // and a broken document is refused without a result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -21,6 +22,8 @@
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "platform/com/ids/PlatformValueIds.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
 
 namespace chart::test {
 namespace {
@@ -458,6 +461,65 @@ TEST_F(GanttChartXmlTest, IdsRoundTripUpToTheLargestAndRefuseWhatIsNoId) {
   const core::Value back = read(write(valueOf(intervalId.get())));
   ASSERT_TRUE(back.queryObject<IGanttChartIntervalID>());
   EXPECT_EQ(back.queryObject<IGanttChartIntervalID>()->getId(), 5u);
+}
+
+/// Loads bytes into object through its persistence interface; the HRESULT of the load.
+HRESULT loadInto(IUnknown* object, std::vector<uint8_t> bytes) {
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
+  if (!persistent) return E_NOINTERFACE;
+  return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
+}
+
+/// The interval of chart with id, or null.
+IGanttChartInterval* intervalWithId(GanttChart& chart, uint64_t id) {
+  for (const auto& [cell, interval] : *chart.getIntervals())
+    if (interval->getId() == id) return interval.get();
+  return nullptr;
+}
+
+/// bytes with the last stream item written as from replaced by the item written as to (of the
+/// same size).
+template <class T>
+std::vector<uint8_t> withItemReplaced(std::vector<uint8_t> bytes, const T& from, const T& to) {
+  core::ListOutStream was;
+  was.put(from);
+  core::ListOutStream now;
+  now.put(to);
+  EXPECT_EQ(was.bytes().size(), now.bytes().size());
+  const auto at = std::find_end(bytes.begin(), bytes.end(), was.bytes().begin(), was.bytes().end());
+  EXPECT_NE(at, bytes.end());
+  if (at != bytes.end()) std::copy(now.bytes().begin(), now.bytes().end(), at);
+  return bytes;
+}
+
+TEST_F(GanttChartXmlTest, TheStreamsOfTheFuzzFindingsAreRefusedOrWriteAnXmlFormThatReadsBack) {
+  // The fuzzer's two streams of the full chart, each with one item changed: the data column's
+  // name made a text that is no script name, which the XML form's reader refuses (so the stream
+  // is refused as damaged); an interval's Begin moved before the date range, which that reader
+  // holds to the range (so the stream's reader does the same).
+  const core::Date marker(2024, 3, 2, 3, 4, 5);
+  // 0240-03-31T13:17:37.8688, below the years the platform's calendar constructor takes.
+  const core::Date early =
+      core::Date::fromTicks(core::Date(1000, 1, 1).ticks() - 277'495 * core::Date::kTicksPerDay +
+                            (13 * 3600 + 17 * 60 + 37) * core::Date::kTicksPerSecond + 8688);
+  com::ComPtr<IGanttChart> source = GanttChart::create();
+  fillFullGanttChart(chartOf(source.get()));
+  intervalWithId(chartOf(source.get()), 3)->setBegin(marker);
+  const std::vector<uint8_t> bytes = savedBytes(source.get());
+  const std::u16string_view cost = u"Cost";
+
+  com::ComPtr<IGanttChart> refusing = GanttChart::create();
+  const std::vector<uint8_t> pristine = savedBytes(refusing.get());
+  EXPECT_NE(
+      loadInto(refusing.get(), withItemReplaced(bytes, cost, std::u16string_view(u"\uF643nst"))),
+      S_OK);
+  EXPECT_EQ(savedBytes(refusing.get()), pristine);
+
+  com::ComPtr<IGanttChart> reading = GanttChart::create();
+  ASSERT_EQ(loadInto(reading.get(), withItemReplaced(bytes, marker, early)), S_OK);
+  EXPECT_EQ(intervalWithId(chartOf(reading.get()), 3)->getBegin(), core::Date(1000, 1, 1));
+  expectRoundTrip(reading.get());
 }
 
 }  // namespace
