@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -461,6 +462,64 @@ TEST_F(GanttChartXmlTest, IdsRoundTripUpToTheLargestAndRefuseWhatIsNoId) {
   const core::Value back = read(write(valueOf(intervalId.get())));
   ASSERT_TRUE(back.queryObject<IGanttChartIntervalID>());
   EXPECT_EQ(back.queryObject<IGanttChartIntervalID>()->getId(), 5u);
+}
+
+TEST_F(GanttChartXmlTest, ALinkWhoseRepeatedEndsDifferMovesThereAndIsWrittenAgain) {
+  // The writer repeats Begin and End as BeginId and EndId; a document that gives others moves the
+  // link to them, in whatever order its other properties come, and the link stays filed under
+  // the ids it has, so that the next write keeps it.
+  auto interval = [](int id) {
+    return "<chm:Interval><chm:Key>4294967297</chm:Key><chm:Id>" + std::to_string(id) +
+           "</chm:Id></chm:Interval>";
+  };
+  const std::string intervals = interval(5) + interval(2) + interval(7) + interval(9);
+  const struct {
+    const char* name;
+    std::string link;
+    uint64_t begin, end;
+    int32_t type;
+    std::optional<core::Color> color;
+  } cases[] = {
+      {"BeginId last", "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:BeginId>7</chm:BeginId>",
+       7, 2, 2, std::nullopt},
+      {"EndId, then colour and type",
+       "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:BeginId>5</chm:BeginId>"
+       "<chm:EndId>9</chm:EndId><chm:Color>#FF0000</chm:Color>"
+       "<chm:LinkType>BeginBegin</chm:LinkType>",
+       5, 9, 1, core::Color::fromRgb({255, 0, 0})},
+      {"the type before BeginId",
+       "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:Color>#00FF00</chm:Color>"
+       "<chm:LinkType>EndEnd</chm:LinkType><chm:BeginId>7</chm:BeginId>",
+       7, 2, 3, core::Color::fromRgb({0, 255, 0})},
+      {"both ends moved, in the writer's order",
+       "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:BeginId>7</chm:BeginId>"
+       "<chm:EndId>9</chm:EndId><chm:Color>#0000FF</chm:Color>"
+       "<chm:LinkType>BeginEnd</chm:LinkType>",
+       7, 9, 0, core::Color::fromRgb({0, 0, 255})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGanttChart> made =
+        read(document("GanttChart", intervals + "<chm:Link>" + c.link + "</chm:Link>"))
+            .queryObject<IGanttChart>();
+    ASSERT_TRUE(made);
+    GanttChart& chart = chartOf(made.get());
+    ASSERT_EQ(chart.getLinks()->size(), 2u);
+    for (uint64_t id : {c.begin, c.end}) {
+      auto [first, last] = chart.getLinkRange(id);
+      ASSERT_NE(first, last) << "filed under " << id;
+      IGanttChartLink* link = first->second.get();
+      EXPECT_EQ(link->getBegin(), c.begin);
+      EXPECT_EQ(link->getEnd(), c.end);
+      EXPECT_EQ(link->getLinkType(), c.type);
+      core::Color color;
+      link->getColor(color);
+      if (c.color) EXPECT_EQ(color, *c.color);
+    }
+    const std::string written = expectRoundTrip(made.get());
+    EXPECT_EQ(occurrences(written, "<chm:BeginId>" + std::to_string(c.begin) + "</chm:BeginId>"),
+              1);
+  }
 }
 
 /// Loads bytes into object through its persistence interface; the HRESULT of the load.
