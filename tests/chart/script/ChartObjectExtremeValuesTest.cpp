@@ -41,6 +41,14 @@ struct ChartKind {
 
 core::Value text(const char16_t* value) { return core::Value(tql::WString(value)); }
 
+/// A reference line and a reference band on the values, whose settings the walk then reaches
+/// (where the host version shows the collections).
+void addReferences(host::ScriptDriver& d, const core::Value& chart) {
+  com::ComPtr<core::IContext> context = chart.queryObject<core::IContext>();
+  for (const char16_t* name : {u"ValuesReferenceLines", u"ValuesReferenceBands"})
+    if (context && context->findProp(name) >= 0) d.call(d.get(chart, name), u"Add");
+}
+
 std::vector<core::Value> ganttRoots(host::ScriptDriver& d, const core::Value& chart) {
   const core::Value point = d.call(d.get(chart, u"Points"), u"Add");
   const core::Value series = d.call(d.get(chart, u"Series"), u"Add");
@@ -57,6 +65,7 @@ std::vector<core::Value> ganttRoots(host::ScriptDriver& d, const core::Value& ch
   const core::Value background =
       d.call(d.get(chart, u"BackgroundIntervals"), u"Add",
              {core::Value(core::Date(2024, 1, 2)), core::Value(core::Date(2024, 1, 4))});
+  addReferences(d, chart);
   return {chart, value, first, link, background};
 }
 
@@ -70,6 +79,7 @@ std::vector<core::Value> dendrogramRoots(host::ScriptDriver& d, const core::Valu
   d.set(link, u"FirstItem", a);
   d.set(link, u"SecondItem", b);
   d.set(link, u"Distance", core::Value(core::Numeric(2)));
+  addReferences(d, chart);
   return {chart};
 }
 
@@ -77,6 +87,7 @@ std::vector<core::Value> pivotRoots(host::ScriptDriver& d, const core::Value& ch
   // The XML form carries the value count or the minimum width, whichever the keeping uses: the
   // chart keeps by width, the one of the two that takes some of the extreme numbers.
   d.set(chart, u"HorizontalScaleKeeping", d.enumValue(u"PivotChartScaleKeeping", u"MinimumWidth"));
+  addReferences(d, chart);
   return {chart};
 }
 
