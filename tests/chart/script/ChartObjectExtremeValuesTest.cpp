@@ -299,25 +299,35 @@ class ChartObjectExtremeValuesTest : public ScriptValueLimitsTest,
     }
   }
 
-  /// Writes the trial to the case's property of chart: true when it is kept; a refusal leaves
-  /// the chart's stream as it was.
-  bool write(const std::vector<core::Value>& roots, const core::Value& chart, const PropertyCase& c,
-             const Trial& trial, Counts& counts) {
-    const std::vector<uint8_t> before = binaryOf(chart);
+  /// A chart being written to, with its stream as the last write left it (empty until asked for).
+  struct Written {
+    std::vector<core::Value> roots;
+    core::Value chart;
+    std::vector<uint8_t> stream;
+    bool streamKnown = false;
+  };
+
+  /// Writes the trial to the case's property: true when it is kept; a refusal leaves the chart's
+  /// stream as it was.
+  bool write(Written& target, const PropertyCase& c, const Trial& trial, Counts& counts) {
+    if (!target.streamKnown) target.stream = binaryOf(target.chart);
+    target.streamKnown = true;
     try {
-      driver().set(objectAt(roots, c.place), c.property.view(), trial.value);
+      driver().set(objectAt(target.roots, c.place), c.property.view(), trial.value);
     } catch (const core::property_value_mismatch&) {
-      EXPECT_TRUE(binaryOf(chart) == before) << "a refused value changed the chart";
+      EXPECT_TRUE(binaryOf(target.chart) == target.stream) << "a refused value changed the chart";
       ++counts.refused;
       return false;
     } catch (const core::property_type_mismatch&) {
       EXPECT_TRUE(trial.ofUnnamedKind) << "a value of the named type refused as of another";
-      EXPECT_TRUE(binaryOf(chart) == before) << "a refused value changed the chart";
+      EXPECT_TRUE(binaryOf(target.chart) == target.stream) << "a refused value changed the chart";
       return false;
     } catch (const core::Exception& error) {
       ADD_FAILURE() << "refused with another error: " << utf8(error.message());
+      target.streamKnown = false;
       return false;
     }
+    target.streamKnown = false;
     ++counts.accepted;
     return true;
   }
@@ -330,24 +340,24 @@ class ChartObjectExtremeValuesTest : public ScriptValueLimitsTest,
   /// when that fails, each kept value is tried again on a chart of its own, to name the property.
   void runRound(int32_t round, const std::vector<PropertyCase>& cases, Counts& counts) {
     SCOPED_TRACE("round " + std::to_string(round));
-    std::vector<core::Value> roots;
-    const core::Value chart = makeChart(roots);
+    Written target;
+    target.chart = makeChart(target.roots);
     std::vector<const PropertyCase*> kept;
     for (const PropertyCase& c : cases) {
       const Trial* trial = c.trialOf(round);
       if (!trial) continue;
       SCOPED_TRACE(c.text());
-      if (write(roots, chart, c, *trial, counts)) kept.push_back(&c);
+      if (write(target, c, *trial, counts)) kept.push_back(&c);
     }
     const int32_t failures = failuresSoFar();
-    expectPaintedAndCarried(chart, kept);
+    expectPaintedAndCarried(target.chart, kept);
     if (failuresSoFar() == failures) return;
     Counts ignored;
     for (const PropertyCase* c : kept) {
       SCOPED_TRACE("alone: " + c->text());
-      std::vector<core::Value> ownRoots;
-      const core::Value own = makeChart(ownRoots);
-      if (write(ownRoots, own, *c, *c->trialOf(round), ignored)) expectPaintedAndCarried(own, {c});
+      Written own;
+      own.chart = makeChart(own.roots);
+      if (write(own, *c, *c->trialOf(round), ignored)) expectPaintedAndCarried(own.chart, {c});
     }
   }
 
