@@ -37,6 +37,9 @@ struct ChartKind {
   const char16_t* type;
   /// Fills a new chart with a little data, so that its items exist, and answers its roots.
   Roots roots;
+  /// Only the rounds of numbers: a kind that differs from another in a mode whose settings are
+  /// numbers.
+  bool numbersOnly = false;
 };
 
 core::Value text(const char16_t* value) { return core::Value(tql::WString(value)); }
@@ -91,8 +94,22 @@ std::vector<core::Value> pivotRoots(host::ScriptDriver& d, const core::Value& ch
   return {chart};
 }
 
+/// The Gantt chart keeping a period, so that the period's unit and repetition decide its picture.
+std::vector<core::Value> ganttByPeriodRoots(host::ScriptDriver& d, const core::Value& chart) {
+  d.set(chart, u"ScaleKeeping", d.enumValue(u"GanttChartScaleKeeping", u"Period"));
+  return ganttRoots(d, chart);
+}
+
+/// The dendrogram keeping a least item width, so that ItemMinWidth decides its picture.
+std::vector<core::Value> dendrogramByWidthRoots(host::ScriptDriver& d, const core::Value& chart) {
+  d.set(chart, u"ScaleKeeping", d.enumValue(u"DendrogramScaleKeeping", u"MinimumWidth"));
+  return dendrogramRoots(d, chart);
+}
+
 const ChartKind kKinds[] = {{"GanttChart", u"GanttChart", &ganttRoots},
+                            {"GanttChartByPeriod", u"GanttChart", &ganttByPeriodRoots, true},
                             {"Dendrogram", u"Dendrogram", &dendrogramRoots},
+                            {"DendrogramByWidth", u"Dendrogram", &dendrogramByWidthRoots, true},
                             {"PivotChart", u"PivotChart", &pivotRoots}};
 
 /// Where an object lies: the root it is reached from and the steps from there.
@@ -371,7 +388,8 @@ class ChartObjectExtremeValuesTest : public ScriptValueLimitsTest,
     const std::vector<PropertyCase> cases = discover();
     ASSERT_FALSE(cases.empty());
     Counts counts;
-    for (int32_t round = 0; round < kRounds; ++round) runRound(round, cases, counts);
+    const int32_t rounds = kind().numbersOnly ? kFirstTextRound : kRounds;
+    for (int32_t round = 0; round < rounds; ++round) runRound(round, cases, counts);
     EXPECT_GT(counts.accepted, 0);
     EXPECT_GT(counts.refused, 0);
   }
@@ -399,9 +417,13 @@ TEST_P(ClassicRouteExtremeValuesTest, EveryValueIsRefusedOrPaintedAndCarried) { 
 TEST_P(ModelRouteExtremeValuesTest, EveryValueIsRefusedOrPaintedAndCarried) { runAll(); }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ClassicRouteExtremeValuesTest,
-                         ::testing::Values(&kKinds[0], &kKinds[1], &kKinds[2]), kindName);
+                         ::testing::Values(&kKinds[0], &kKinds[1], &kKinds[2], &kKinds[3],
+                                           &kKinds[4]),
+                         kindName);
 INSTANTIATE_TEST_SUITE_P(Kinds, ModelRouteExtremeValuesTest,
-                         ::testing::Values(&kKinds[0], &kKinds[1], &kKinds[2]), kindName);
+                         ::testing::Values(&kKinds[0], &kKinds[1], &kKinds[2], &kKinds[3],
+                                           &kKinds[4]),
+                         kindName);
 
 }  // namespace
 }  // namespace chart::test
