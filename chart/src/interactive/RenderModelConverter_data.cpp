@@ -28,7 +28,7 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 /// The cell's number: its Value when that is a number, else the number an object value answered
 /// (the cell's cache); none otherwise.
 std::optional<core::Numeric> cellNumber(const ChartValueData& cell) {
-  if (cell.Value.isNumeric()) return cell.Value.getNumeric();
+  if (cell.valueIsNumeric()) return cell.getValue().getNumeric();
   if (cell.HasNumber) return core::Numeric(cell.NumberCache);
   return std::nullopt;
 }
