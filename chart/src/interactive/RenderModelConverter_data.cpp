@@ -101,7 +101,11 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
       values[k] = 0.0;
     }
   }
-  view.setValues({std::move(positions), std::move(values)});
+  // Moved in, not copied: a braced list of the two columns would copy each of them.
+  std::vector<ValueColumn> columns(2);
+  columns[0] = std::move(positions);
+  columns[1] = std::move(values);
+  view.setValues(std::move(columns));
 
   int32_t mode = SeriesView::NotStacked;
   if (series.StackType >= SeriesView::NotStacked && series.StackType <= SeriesView::Normalized)
