@@ -95,12 +95,16 @@ ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
 
 ChartValueData::ChartValueData(ChartValueData&& other) noexcept
     : NumberCache(other.NumberCache),
-      m_limb(other.m_limb),
+      m_limb(0),
       m_scale(other.m_scale),
       m_form(other.m_form),
       m_bits(other.m_bits),
       HasNumber(other.HasNumber) {
-  if (!boxed()) return;
+  if (!boxed()) {
+    m_limb = other.m_limb;
+    return;
+  }
+  m_box = other.m_box;
   other.m_form = kNoValue;
   other.m_limb = 0;
   other.m_bits = 0;
