@@ -94,7 +94,7 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
   EXPECT_EQ(back->getStoredPointCount(), kPoints);
   const ChartValueData* last = back->getValueData(kSeries - 1, kPoints - 1);
   ASSERT_TRUE(last);
-  EXPECT_EQ(last->Value, core::Value(42));
+  EXPECT_EQ(last->getValue(), core::Value(42));
   // The same document without its cells makes no chart.
   const std::size_t cells = xml.find("<chm:Values>");
   const std::size_t end = xml.find("</chm:Values>", cells);
