@@ -156,7 +156,7 @@ ChartValueData* Chart::getValueData(int32_t series, int32_t point) {
 bool Chart::getValueAt(int32_t series, int32_t point, core::GenericValue& out) {
   ChartValueData* cell = ownValueCell(series, point);
   if (!cell) return false;
-  out.assign(cell->Value);
+  out.assign(cell->getValue());
   return true;
 }
 
@@ -209,7 +209,7 @@ bool Chart::getSummaryValueAt(int32_t point, core::GenericValue& value, core::Ge
   if (point < 0 || static_cast<std::size_t>(point) >= m_data.inUse().Summary.Values.size())
     return false;
   const ChartValueData& cell = m_data.inUse().Summary.Values[static_cast<std::size_t>(point)];
-  value.assign(cell.Value);
+  value.assign(cell.getValue());
   details.assign(cell.getDetails());
   toolTip = cell.getToolTipText();
   return true;
@@ -251,9 +251,7 @@ void Chart::clearAllValues(SetOptions options) {
   markAllDataChanged();
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
     for (ChartValueData& cell : m_data.own().Series.edit(i).Values) {
-      cell.Value = core::Value(core::Numeric(0));
-      cell.NumberCache = 0.0;
-      cell.HasNumber = true;
+      cell.setValue(core::Value(core::Numeric(0)));
     }
   }
   if (options.invalid) *options.invalid = m_AreasLayout.bounds();
