@@ -2,6 +2,8 @@
 
 #include "module/ChartException.h"
 
+#include <algorithm>
+
 namespace chart {
 
 void checkCollectionCount(int64_t count, int64_t otherCount) {
@@ -9,6 +11,11 @@ void checkCollectionCount(int64_t count, int64_t otherCount) {
   // Both factors are at most kMaxCollectionCount here, so the product cannot overflow.
   if (otherCount > 0 && count * otherCount > kMaxValueCells)
     throwChartError("IDS_CHART_ERR_COLLECTION_SIZE");
+}
+
+void checkInsertRoom(int64_t index, int32_t count, int64_t otherCount) {
+  // The count after the insert, wherever it stands: an index inside the list still adds one.
+  checkCollectionCount(index < 0 ? -1 : std::max<int64_t>(index, count) + 1, otherCount);
 }
 
 void checkLinkCountRoom(int64_t count) {

@@ -22,6 +22,9 @@ inline constexpr int64_t kMaxCellsWithoutData = int64_t{1} << 18;
 /// Raises "Too many series or points" unless 0 <= count <= kMaxCollectionCount and
 /// count x otherCount stays within kMaxValueCells.
 void checkCollectionCount(int64_t count, int64_t otherCount);
+/// Raises "Too many series or points" unless an item inserted at index into a list of count (an
+/// index beyond the end fills the gap up to it) leaves a count that checkCollectionCount takes.
+void checkInsertRoom(int64_t index, int32_t count, int64_t otherCount);
 /// Raises "Too many links" unless a chart holding count links may take one more.
 void checkLinkCountRoom(int64_t count);
 /// Raises the series or point index error unless 0 <= index < count.

@@ -80,7 +80,7 @@ void Chart::setSeriesCount(int32_t count, CountOptions options) {
 }
 
 void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
-  checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_data.own().PointCount);
+  checkInsertRoom(index, m_data.own().SeriesCount, m_data.own().PointCount);
   if (id) checkIdUnused(*id, true);
   if (index >= m_data.own().SeriesCount) {
     setSeriesCount(index + 1, CountOptions(options).withId(id));

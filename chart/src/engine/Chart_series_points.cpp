@@ -46,7 +46,7 @@ void Chart::setPointCount(int32_t count, CountOptions options) {
 }
 
 void Chart::insertPoint(int32_t index, SetOptions options, const int64_t* id) {
-  checkCollectionCount(index < 0 ? -1 : int64_t{index} + 1, m_data.own().SeriesCount);
+  checkInsertRoom(index, m_data.own().PointCount, m_data.own().SeriesCount);
   if (id) checkIdUnused(*id, false);
   if (index >= m_data.own().PointCount) {
     setPointCount(index + 1, CountOptions(options).withId(id));

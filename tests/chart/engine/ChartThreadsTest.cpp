@@ -10,10 +10,16 @@
 #include <thread>
 #include <vector>
 
+#include "chart/dendrogram/DendrogramTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "chart/xml/XmlTestSupport.h"
 #include "engine/ChartTypes.h"
+#include "pivot/PivotChart.h"
+#include "pivot/PivotValueKeys.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/PersistentObject.h"
 #include "platform/core/Picture.h"
+#include "platform/host/ScriptDriver.h"
 #include "platform/tql/Utf.h"
 
 namespace chart::test {
@@ -26,6 +32,8 @@ struct ChartProducts {
   std::vector<uint8_t> markup;
   bool streamReadsBack = false;
   bool xmlReadsBack = false;
+  /// The document the chart read from its own document writes.
+  std::string xmlWrittenAgain;
 };
 
 class ChartThreadsTest : public XmlFormTest {
@@ -56,6 +64,91 @@ class ChartThreadsTest : public XmlFormTest {
     products.streamReadsBack = writeChartBytes(reread.get()) == stream;
     const std::string xml = write(valueOf(chart.get()));
     products.xmlReadsBack = write(read(xml)) == xml;
+    return products;
+  }
+
+  /// A Gantt chart of two tasks of one series, an interval each, joined by a link.
+  static core::Value scriptBuiltGanttChart(host::ScriptDriver& driver) {
+    const core::Value chart = driver.create(u"GanttChart");
+    const core::Value series = driver.call(chart, u"SetSeries", {core::Value(u"Plan")});
+    core::Value previous;
+    for (int day : {1, 4}) {
+      const core::Value point = driver.call(
+          chart, u"SetPoint", {core::Value(tql::fromUtf8("Task " + std::to_string(day)))});
+      const core::Value interval =
+          driver.call(driver.call(chart, u"GetValue", {point, series}), u"Add");
+      driver.set(interval, u"Begin", core::Value(core::Date(2025, 3, day)));
+      driver.set(interval, u"End", core::Value(core::Date(2025, 3, day + 2)));
+      if (!previous.isEmpty()) driver.call(previous, u"Add", {interval});
+      previous = interval;
+    }
+    return chart;
+  }
+
+  /// A pivot chart of three points and two series with values of their own, as its data model
+  /// holds them after a fill.
+  static core::Value builtPivotChart(host::ScriptDriver& driver) {
+    const core::Value value = driver.create(u"PivotChart");
+    PivotChart& chart =
+        *static_cast<PivotChart*>(com::queryInterface<IPivotChart>(value.getIValue()).get());
+    const tql::WString language = chart.xmobFactory()->languageCode();
+    std::vector<uint32_t> points;
+    for (const char16_t* text : {u"North", u"South", u"East"}) {
+      points.push_back(chart.getPointsStore()->addItem(0)->getId());
+      chart.getPointsStore()
+          ->getItem(points.back())
+          ->setText(core::LocalWString(language.view(), tql::WString(text)));
+    }
+    for (int s = 0; s < 2; ++s) {
+      const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
+      for (std::size_t p = 0; p < points.size(); ++p)
+        setPivotValue(*chart.getDataModel()->getValueMap(), points[p], series,
+                      core::Value(core::Numeric(static_cast<int32_t>(3 * s + p + 1))));
+    }
+    // Unbinding (none was bound) fills the chart from the stores.
+    chart.setDataSource(nullptr);
+    return value;
+  }
+
+  /// The same for a Gantt chart, a dendrogram or a pivot chart, made as a host's script makes
+  /// it with a driver of the thread's own.
+  ChartProducts makePaintAndSaveByScript(std::u16string_view kind) {
+    host::ScriptDriver driver(process());
+    const core::Value chart = kind == u"Dendrogram"   ? scriptBuiltDendrogram(driver)
+                              : kind == u"GanttChart" ? scriptBuiltGanttChart(driver)
+                                                      : builtPivotChart(driver);
+    ChartProducts products;
+    auto picture = [&](const core::Value& of, std::u16string_view format) {
+      const core::Value result = driver.call(
+          of, u"GetPicture",
+          {core::Value(160), core::Value(120), driver.enumValue(u"PictureFormat", format)});
+      com::ComPtr<core::IPictureValue> value = result.queryObject<core::IPictureValue>();
+      if (!value) throw std::runtime_error("no picture value");
+      core::KyPicture taken;
+      value->get(taken);
+      return taken.data();
+    };
+    products.png = picture(chart, u"PNG");
+    products.markup = picture(chart, u"SVG");
+    auto save = [](const core::Value& object) {
+      com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+      if (FAILED(
+              com::queryInterface<core::PersistentObject>(object.getIValue())->save(storage.get())))
+        throw std::runtime_error("the object does not save");
+      return storage->takeBytes();
+    };
+    const std::vector<uint8_t> stream = save(chart);
+    const core::Value reread = driver.create(kind);
+    const bool loaded = SUCCEEDED(com::queryInterface<core::PersistentObject>(reread.getIValue())
+                                      ->load(core::MemoryInStorage::create(stream).get()));
+    // A chart read saves the layout of its last picture only once it has painted one.
+    if (loaded) picture(reread, u"PNG");
+    products.streamReadsBack = loaded && save(reread) == stream;
+    const std::string xml = write(chart);
+    const core::Value again = read(xml);
+    picture(again, u"PNG");
+    products.xmlWrittenAgain = write(again);
+    products.xmlReadsBack = products.xmlWrittenAgain == xml;
     return products;
   }
 };
@@ -99,6 +192,52 @@ TEST_F(ChartThreadsTest, ChartsOfTheirOwnPaintAndSaveOnManyThreadsAtOnce) {
       EXPECT_FALSE(products.markup.empty());
       EXPECT_TRUE(products.streamReadsBack);
       EXPECT_TRUE(products.xmlReadsBack);
+    }
+  }
+}
+
+TEST_F(ChartThreadsTest, GanttChartsDendrogramsAndPivotChartsOfTheirOwnOnManyThreadsAtOnce) {
+  // Two threads of each kind at once: each a chart of its own beside one of the same kind.
+  constexpr int kThreads = 6;
+  constexpr int kRounds = 2;
+  const std::u16string_view kinds[] = {u"GanttChart", u"Dendrogram", u"PivotChart"};
+  process().hostExtensionSettings().runtimeMode = true;
+  for (int32_t version : {80315, 80324}) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    std::vector<ChartProducts> expected;
+    for (const std::u16string_view kind : kinds) expected.push_back(makePaintAndSaveByScript(kind));
+    std::vector<std::string> failures(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+      threads.emplace_back([&, t] {
+        const std::size_t k = static_cast<std::size_t>(t) % std::size(kinds);
+        try {
+          for (int round = 0; round < kRounds; ++round) {
+            const ChartProducts products = makePaintAndSaveByScript(kinds[k]);
+            if (products.png != expected[k].png) failures[t] += "PNG differs; ";
+            if (products.markup != expected[k].markup) failures[t] += "markup differs; ";
+            if (!products.streamReadsBack) failures[t] += "the stream does not read back; ";
+            if (products.xmlWrittenAgain != expected[k].xmlWrittenAgain)
+              failures[t] += "the XML document reads back otherwise; ";
+          }
+        } catch (const core::Exception& error) {
+          failures[t] += "raised " + utf8(error.message());
+        } catch (const std::exception& error) {
+          failures[t] += std::string("raised ") + error.what();
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], "") << "thread " << t;
+    for (std::size_t k = 0; k < std::size(kinds); ++k) {
+      SCOPED_TRACE(utf8(tql::WString(kinds[k])));
+      EXPECT_FALSE(expected[k].png.empty());
+      EXPECT_FALSE(expected[k].markup.empty());
+      EXPECT_TRUE(expected[k].streamReadsBack);
+      // A pivot chart read from its document fills its chart again from its own item stores,
+      // which the document does not carry: the chart's points and series of the document go.
+      if (kinds[k] != u"PivotChart") EXPECT_TRUE(expected[k].xmlReadsBack);
     }
   }
 }

@@ -515,6 +515,74 @@ TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {
   }
 }
 
+TEST_F(ChartChangesXmlTest, AnInsertIntoAFullListIsRefusedWhereverItStands) {
+  auto chart = [&] {
+    return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
+  };
+  // One series keeps the chart at the point limit cheap: its cells stay far below theirs.
+  driver().set(chart(), u"SeriesCount", core::Value(1));
+  driver().set(chart(), u"PointCount", core::Value(kMaxCollectionCount));
+  const std::vector<uint8_t> full = writeChartBytes(source(), kStreamMode);
+  const int64_t nextId = source().getNextPointId();
+  for (const int32_t index : {0, 1, kMaxCollectionCount / 2, kMaxCollectionCount - 1}) {
+    SCOPED_TRACE(index);
+    EXPECT_ANY_THROW(driver().call(points(), u"Insert", {core::Value(index)})) << "a script";
+    EXPECT_EQ(source().getStoredPointCount(), kMaxCollectionCount);
+  }
+  EXPECT_EQ(source().getNextPointId(), nextId);
+
+  // What the chart holds, its own stream reader takes back. A delta copies the chart it changes
+  // twice: the one addition, before the first point, keeps the test cheap (the script above tried
+  // the other places).
+  readChartBytes(copy(), full, kStreamMode);
+  ASSERT_EQ(copy().getStoredPointCount(), kMaxCollectionCount);
+  EXPECT_EQ(readDelta(copy(), document("ChartChanges",
+                                       "<chm:PointChange><chm:Added><chm:ItemId>" +
+                                           std::to_string(nextId + 1) +
+                                           "</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId>"
+                                           "</chm:Added></chm:PointChange>")),
+            11)
+      << "a delta";
+  EXPECT_EQ(copy().getStoredPointCount(), kMaxCollectionCount);
+  EXPECT_EQ(copy().getNextPointId(), nextId);
+}
+
+TEST(ChartCollectionLimitsTest, AnInsertCountsTheItemItAddsAndTheLinksStopAtTheirLimit) {
+  // The same rule holds for series and points: the count after the insert, wherever it stands.
+  struct Case {
+    int64_t index;
+    int32_t count;
+    int64_t other;
+    bool refused;
+  };
+  constexpr int32_t kFull = kMaxCollectionCount;
+  constexpr int64_t kCellsFullAt8 = kMaxValueCells / 8;
+  const Case cases[] = {
+      {0, kFull - 1, 1, false},
+      {kFull - 1, kFull - 1, 1, false},
+      {0, kFull, 1, true},
+      {kFull / 2, kFull, 1, true},
+      {kFull, kFull, 1, true},
+      {kFull - 1, 0, 1, false},
+      {kFull, 0, 1, true},
+      {0, 7, kCellsFullAt8, false},
+      {0, 8, kCellsFullAt8, true},
+      {3, 8, kCellsFullAt8, true},
+      {-1, 0, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.index << " into " << c.count << " x " << c.other);
+    if (c.refused)
+      EXPECT_ANY_THROW(checkInsertRoom(c.index, c.count, c.other));
+    else
+      EXPECT_NO_THROW(checkInsertRoom(c.index, c.count, c.other));
+  }
+  EXPECT_NO_THROW(checkLinkCountRoom(0));
+  EXPECT_NO_THROW(checkLinkCountRoom(kMaxLinkCount - 1));
+  EXPECT_ANY_THROW(checkLinkCountRoom(kMaxLinkCount));
+  EXPECT_ANY_THROW(checkLinkCountRoom(-1));
+}
+
 TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
   startInSync();
   driver().call(seriesCollection(), u"Add", {core::Value(u"East")});
