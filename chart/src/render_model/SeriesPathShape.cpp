@@ -29,6 +29,12 @@ bool isEmptyPoint(const PointF& p) {
 
 grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b);
 
+/// std::fmin and std::fmax as this platform's library answers them (a NaN gives way to a
+/// number; of equal numbers, such as -0 and +0, the second), inline: a dense series asks once per
+/// hidden line, and the library call was a tenth of the time of its markup picture.
+float lesserOf(float a, float b) { return std::isnan(b) || a < b ? a : b; }
+float greaterOf(float a, float b) { return std::isnan(b) || a > b ? a : b; }
+
 /// One stretch of a point list: list[from], list[from + step], ... up to but not including to.
 struct Segment {
   const std::vector<PointF>* points;
@@ -88,10 +94,10 @@ void appendStraightShown(const std::vector<Segment>& segments, grphcs::GraphicsP
       top = bottom = from.y;
       any = true;
     }
-    left = std::fmin(left, std::fmin(from.x, to.x));
-    right = std::fmax(right, std::fmax(from.x, to.x));
-    top = std::fmin(top, std::fmin(from.y, to.y));
-    bottom = std::fmax(bottom, std::fmax(from.y, to.y));
+    left = lesserOf(left, lesserOf(from.x, to.x));
+    right = greaterOf(right, greaterOf(from.x, to.x));
+    top = lesserOf(top, lesserOf(from.y, to.y));
+    bottom = greaterOf(bottom, greaterOf(from.y, to.y));
   };
   bool first = true, started = false;
   PointF last, current;

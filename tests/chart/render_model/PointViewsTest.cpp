@@ -13,6 +13,7 @@
 #include "paint/HitRecord.h"
 #include "platform/com/Identifiers.h"
 #include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/MarkupGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/host/ManualElementFactory.h"
 #include "platform/host/TestProcess.h"
@@ -488,6 +489,85 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
     EXPECT_EQ(run.hits, elements.hits);
     EXPECT_FALSE(run.inRect.empty());
     EXPECT_EQ(run.inRect, elements.inRect);
+  }
+}
+
+TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEach) {
+  // A markup picture paints a run marker by marker (each in a group of its own), and a square at
+  // a whole position then fills as a polygon, not a path: the markup document and the pixels
+  // must be those of a marker element per point painting its path.
+  const core::Size size(200, 100);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double size;
+    DrawStyle style;
+  };
+  const DrawStyle stroked(grphcs::PenSpec(0xFF3366CCu, 1), 0xFFCC6633u);
+  const Case cases[] = {
+      {"squares", QuadShape::Square, 4.0, fillStyle(0xFFCC6633u)},
+      {"translucent squares", QuadShape::Square, 3.0, fillStyle(0x80CC6633u)},
+      {"squares of a fractional size", QuadShape::Square, 2.5, fillStyle(0xFFCC6633u)},
+      {"outlined squares", QuadShape::Square, 4.0, stroked},
+      {"circles", QuadShape::Circle, 4.0, fillStyle(0xFFCC6633u)},
+      {"diamonds", QuadShape::Diamond, 4.0, fillStyle(0xFFCC6633u)},
+  };
+  // Whole and fractional positions, one far outside the picture, two markers skipped.
+  const std::vector<PointF> positions = {{20, 30},    {20, 31}, {40.5f, 50}, {60, 70.25f},
+                                         {-3e7f, 40}, {80, 20}, {100, 60},   {140, 80}};
+  const std::vector<uint8_t> drawn = {1, 0, 1, 1, 1, 1, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MarkerRunShape run;
+    run.reset(c.kind, c.size, c.style, 0, 20);
+    for (std::size_t k = 0; k < positions.size(); ++k)
+      run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
+    run.setPainted(drawn);
+    // Both ways onto a markup document and onto pixels.
+    auto draw = [&](grphcs::IGraphics* target, bool byRun) {
+      RenderTransform context;
+      context.area = core::Rect(0, 0, size.width, size.height);
+      context.target = target;
+      for (std::size_t k = 0; k < positions.size(); ++k) {
+        if (byRun) {
+          run.part(k)->paint(context);
+          continue;
+        }
+        QuadShape marker;
+        marker.setMarkerKind(c.kind);
+        marker.setDrawStyle(c.style);
+        marker.setGeometry(QuadGeometry{positions[k].x, positions[k].y, c.size, 0.0, 0.0});
+        marker.setPaintSkipped(drawn[k] == 0);
+        marker.paint(context);
+      }
+    };
+    auto document = [&](bool byRun) {
+      com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+      EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(),
+                                      core::Rect(0, 0, size.width, size.height), 0),
+                S_OK);
+      draw(markup.get(), byRun);
+      std::string text;
+      EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
+      return text;
+    };
+    auto pixels = [&](bool byRun) {
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+      draw(target.get(), byRun);
+      return target;
+    };
+    const std::string byRun = document(true);
+    EXPECT_NE(byRun.find("<path"), std::string::npos);
+    EXPECT_EQ(byRun, document(false));
+    const com::ComPtr<grphcs::IGraphics> a = pixels(true), b = pixels(false);
+    int64_t differing = 0;
+    for (int32_t y = 0; y < size.height; ++y)
+      for (int32_t x = 0; x < size.width; ++x)
+        differing += grphcs::CairoGraphics::from(a.get())->pixel(x, y) !=
+                     grphcs::CairoGraphics::from(b.get())->pixel(x, y);
+    EXPECT_EQ(differing, 0);
+    // Painted, the run's markers hit where their bounds are.
+    EXPECT_TRUE(run.part(0)->hitTest(PointF(21, 31)));
   }
 }
 
