@@ -53,6 +53,11 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   std::size_t partCount() const override { return m_markers.size(); }
   /// Marker k as a marker element of its own (the run's one scratch element).
   ShapeElement* part(std::size_t k) const override { return &stamp(k); }
+  bool partDrawsNothing(std::size_t k) const override { return isPaintSkipped(k); }
+  /// What painting a skipped marker keeps: the run has been painted onto a target.
+  void paintHiddenPart(const RenderTransform& context, std::size_t) override {
+    if (context.target) m_painted = true;
+  }
   /// Marker k as a QuadShape, valid until the next call of part or stamp.
   QuadShape& stamp(std::size_t k) const;
 

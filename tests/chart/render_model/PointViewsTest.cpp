@@ -493,9 +493,10 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
 }
 
 TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEach) {
-  // A markup picture paints a run marker by marker (each in a group of its own), and a square at
-  // a whole position then fills as a polygon, not a path: the markup document and the pixels
-  // must be those of a marker element per point painting its path.
+  // A markup picture paints a run marker by marker (each in a group of its own, a skipped one
+  // without making its part), and a square at a whole position then fills as a polygon, not a
+  // path: the markup document, the pixels and the hits must be those of a marker element per
+  // point painting its path.
   const core::Size size(200, 100);
   struct Case {
     const char* name;
@@ -518,28 +519,39 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
   const std::vector<uint8_t> drawn = {1, 0, 1, 1, 1, 1, 0, 1};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    MarkerRunShape run;
-    run.reset(c.kind, c.size, c.style, 0, 20);
-    for (std::size_t k = 0; k < positions.size(); ++k)
-      run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
-    run.setPainted(drawn);
-    // Both ways onto a markup document and onto pixels.
+    // Both ways onto a markup document and onto pixels; the items under a few points after.
     auto draw = [&](grphcs::IGraphics* target, bool byRun) {
       RenderTransform context;
       context.area = core::Rect(0, 0, size.width, size.height);
       context.target = target;
+      MarkerRunShape run;
+      run.reset(c.kind, c.size, c.style, 0, 20);
+      for (std::size_t k = 0; k < positions.size(); ++k)
+        run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
+      run.setPainted(drawn);
+      std::vector<QuadShape> markers(positions.size());
       for (std::size_t k = 0; k < positions.size(); ++k) {
         if (byRun) {
-          run.part(k)->paint(context);
+          if (run.partDrawsNothing(k))
+            run.paintHiddenPart(context, k);
+          else
+            run.part(k)->paint(context);
           continue;
         }
-        QuadShape marker;
+        QuadShape& marker = markers[k];
         marker.setMarkerKind(c.kind);
         marker.setDrawStyle(c.style);
         marker.setGeometry(QuadGeometry{positions[k].x, positions[k].y, c.size, 0.0, 0.0});
         marker.setPaintSkipped(drawn[k] == 0);
+        marker.setHitTestable(true);
+        marker.setVisible(true);
         marker.paint(context);
       }
+      std::vector<std::size_t> hits;
+      for (const PointF& at : {PointF(21, 31), PointF(20.5f, 33), PointF(101, 61), PointF(61, 71)})
+        for (std::size_t k = 0; k < positions.size(); ++k)
+          if (byRun ? run.part(k)->hitTest(at) : markers[k].hitTest(at)) hits.push_back(k);
+      return hits;
     };
     auto document = [&](bool byRun) {
       com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
@@ -551,23 +563,24 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
       EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
       return text;
     };
+    std::vector<std::size_t> hits[2];
     auto pixels = [&](bool byRun) {
       com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
-      draw(target.get(), byRun);
+      hits[byRun] = draw(target.get(), byRun);
       return target;
     };
     const std::string byRun = document(true);
     EXPECT_NE(byRun.find("<path"), std::string::npos);
     EXPECT_EQ(byRun, document(false));
     const com::ComPtr<grphcs::IGraphics> a = pixels(true), b = pixels(false);
+    EXPECT_FALSE(hits[1].empty());
+    EXPECT_EQ(hits[1], hits[0]);
     int64_t differing = 0;
     for (int32_t y = 0; y < size.height; ++y)
       for (int32_t x = 0; x < size.width; ++x)
         differing += grphcs::CairoGraphics::from(a.get())->pixel(x, y) !=
                      grphcs::CairoGraphics::from(b.get())->pixel(x, y);
     EXPECT_EQ(differing, 0);
-    // Painted, the run's markers hit where their bounds are.
-    EXPECT_TRUE(run.part(0)->hitTest(PointF(21, 31)));
   }
 }
 
