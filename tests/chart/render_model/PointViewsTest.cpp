@@ -665,6 +665,55 @@ TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureSt
   }
 }
 
+TEST_F(PointViewsTest, ALinePathBuiltAgainLeavesOutTheLinesItWasToldWereHidden) {
+  // A dense line builds its path at every paint and keeps the hidden-line answers of the last
+  // build: built again it must be the same path without asking, and a new answer or curve must
+  // be asked again (a new geometry drops the answer itself).
+  for (const int32_t connection :
+       {int32_t{SeriesPathShape::SeparateRuns}, int32_t{SeriesPathShape::JoinRuns}}) {
+    SCOPED_TRACE(connection);
+    SeriesPathShape shape;
+    shape.setDrawStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 1), 0x00FFFFFFu));
+    shape.setConnectionMode(connection);
+    SeriesPathGeometry g;
+    for (int32_t i = 0; i < 3000; ++i)
+      g.line.emplace_back(10.0f + 0.1f * i, 50.0f + 20.0f * std::sin(0.05f * i));
+    g.base.assign(g.line.size(), PointF(0, 100));
+    shape.setGeometry(g);
+    int asked = 0;
+    auto hideSome = [&asked](const PointF& from, const PointF&) {
+      ++asked;
+      return std::fmod(from.x, 7.0f) < 3.0f;
+    };
+    auto build = [&] {
+      test::RecordingContext recording;
+      shape.updatePaths(recording.context.target);
+      shape.paint(recording.context);
+      return recording.takeLog();
+    };
+    auto hideNone = [](const PointF&, const PointF&) { return false; };
+    shape.setHiddenLines(hideNone);
+    const std::vector<std::string> none = build();
+    shape.setHiddenLines(hideSome);
+    const std::vector<std::string> first = build();
+    const int askedFirst = asked;
+    EXPECT_GT(askedFirst, 0);
+    EXPECT_FALSE(first == none);
+    const grphcs::RectF bounds = shape.bounds();
+    EXPECT_TRUE(build() == first);
+    EXPECT_EQ(asked, askedFirst) << "built again from the answers kept";
+    EXPECT_EQ(shape.bounds(), bounds);
+    shape.setLineCurve(SeriesCurve::Straight, 0, 0.0, 0.0);
+    EXPECT_TRUE(build() == first);
+    EXPECT_EQ(asked, 2 * askedFirst) << "a new curve asks again";
+    shape.setHiddenLines(hideNone);
+    EXPECT_TRUE(build() == none) << "a new answer is asked";
+    shape.setHiddenLines(hideSome);
+    EXPECT_TRUE(build() == first);
+    EXPECT_EQ(asked, 3 * askedFirst) << "the answer given again is asked again";
+  }
+}
+
 TEST_F(PointViewsTest, APointOfTheFirstSetGetsAnEnlargedMarkerWithAHalo) {
   SeriesView& series =
       m_plot.addSeries(20, 0, SeriesView::Line, {10, 50, std::nullopt, std::nullopt});
