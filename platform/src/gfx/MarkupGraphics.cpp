@@ -693,6 +693,23 @@ HRESULT MarkupGraphics::openGroup(std::span<const MarkupGroupAttribute> attribut
   return S_OK;
 }
 
+HRESULT MarkupGraphics::openClassGroup(std::string_view className) {
+  if (m_document->groups.size() >= static_cast<std::size_t>(kMaxGroupDepth)) return E_FAIL;
+  bool writes = (m_option & kMarkupWriteGroups) != 0;
+  if (writes) m_document->svg.openClassGroup(className);
+  m_document->groups.push_back(writes);
+  return S_OK;
+}
+
+HRESULT MarkupGraphics::beginClassGroup(std::string_view className) {
+  return com::hresultOf([&]() -> HRESULT {
+    // Checked before the document is looked for, as attributes are.
+    checkMarkupClassName(className);
+    if (!m_document) return E_UNEXPECTED;
+    return openClassGroup(className);
+  });
+}
+
 HRESULT MarkupGraphics::beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) {
   return com::hresultOf([&]() -> HRESULT {
     // The checks of a captured call, in its order.

@@ -134,6 +134,8 @@ class SvgWriter {
   }
   /// A group with the attributes (checked names, UTF-8 values).
   void openGroup(std::span<const MarkupGroupAttribute> attributes);
+  /// A group with the class, a name that needs no escaping (checkMarkupClassName).
+  void openClassGroup(std::string_view className);
   void closeGroup();
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
