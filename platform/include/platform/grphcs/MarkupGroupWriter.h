@@ -29,7 +29,7 @@ struct MarkupGroupWriter : IUnknown {
   /// "_", "-" and blanks (the names of a chart's items), which is written as it is: E_INVALIDARG
   /// for any other char or a value longer than the text may hold. A chart names a value this
   /// way a million times in a picture, and checking it as any attribute, then escaping it, was
-  /// a third of the picture's time.
+  /// a tenth of the picture's time.
   virtual HRESULT beginClassGroup(std::string_view className) = 0;
 
  protected:
