@@ -84,11 +84,14 @@ void MarkerRunShape::Stamp::placeForHits() {
 }
 
 void MarkerRunShape::Stamp::paint(const RenderTransform& context) {
-  // The square's path is its corners from the top left, clockwise, filled by the path's own
-  // rule (alternate): the polygon of the same corners and rule fills the same and writes the
-  // same markup.
-  if (context.target && !isPaintSkipped() && markerKind() == QuadShape::Square &&
-      m_run.fillsAsShapes() &&
+  // A square's path is its corners from the top left, clockwise, filled by the path's own rule
+  // (alternate): the polygon of the same corners and rule fills the same and writes the same
+  // markup. A diamond's path is a square turned by an eighth, whose corners the turn leaves a
+  // float's step off the whole pixels (30.000002): its polygon has the whole corners, fills the
+  // same pixels (as the run's own paint does) and writes them.
+  const int32_t kind = markerKind();
+  if (context.target && !isPaintSkipped() &&
+      (kind == QuadShape::Square || kind == QuadShape::Diamond) && m_run.fillsAsShapes() &&
       m_run.fillAsShape(*context.target, m_marker, grphcs::kFillModeAlternate)) {
     placeBoundsForHits();
     m_run.m_painted = true;

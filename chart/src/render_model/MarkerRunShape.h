@@ -72,8 +72,9 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   class Stamp final : public QuadShape {
    public:
     explicit Stamp(MarkerRunShape& run) : m_run(run) {}
-    /// A square of the run at a whole position fills as its outline's polygon, without a path:
-    /// a markup picture paints the run marker by marker, each in a group of its own.
+    /// A square or a diamond of the run at a whole position fills as its outline's polygon,
+    /// without a path: a markup picture paints the run marker by marker, each in a group of its
+    /// own.
     void paint(const RenderTransform& context) override;
     /// Places the bounds as a paint would, so that it hits and meets rectangles.
     void placeForHits();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -494,9 +496,10 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
 
 TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEach) {
   // A markup picture paints a run marker by marker (each in a group of its own, a skipped one
-  // without making its part), and a square at a whole position then fills as a polygon, not a
-  // path: the markup document, the pixels and the hits must be those of a marker element per
-  // point painting its path.
+  // without making its part), and a square or a diamond at a whole position then fills as a
+  // polygon, not a path: the markup document, the pixels and the hits must be those of a marker
+  // element per point painting its path. (A diamond's path, a turned square, has corners a
+  // float's step off the whole pixels that its polygon writes: 30.000002 for 30.)
   const core::Size size(200, 100);
   struct Case {
     const char* name;
@@ -571,7 +574,27 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
     };
     const std::string byRun = document(true);
     EXPECT_NE(byRun.find("<path"), std::string::npos);
-    EXPECT_EQ(byRun, document(false));
+    if (c.kind == QuadShape::Diamond) {
+      // The same document but for the corners' last digits.
+      auto rounded = [](const std::string& text) {
+        static const std::regex number("-?[0-9]+\\.[0-9]+");
+        std::string out;
+        auto at = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+          out.append(at, (*it)[0].first);
+          const double v = std::round(std::stod(it->str()) * 1e4) / 1e4;
+          char digits[32];
+          out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+          at = (*it)[0].second;
+        }
+        return out.append(at, text.cend());
+      };
+      const std::string byElements = document(false);
+      EXPECT_NE(byRun, byElements);
+      EXPECT_EQ(rounded(byRun), rounded(byElements));
+    } else {
+      EXPECT_EQ(byRun, document(false));
+    }
     const com::ComPtr<grphcs::IGraphics> a = pixels(true), b = pixels(false);
     EXPECT_FALSE(hits[1].empty());
     EXPECT_EQ(hits[1], hits[0]);
