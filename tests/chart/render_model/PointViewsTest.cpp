@@ -30,6 +30,16 @@ namespace {
 
 using test::FakePlot;
 
+/// How many pixels of two Cairo targets of the size differ.
+int64_t differingPixels(grphcs::IGraphics* first, grphcs::IGraphics* second, core::Size size) {
+  const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(first);
+  const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(second);
+  int64_t differing = 0;
+  for (int32_t y = 0; y < size.height; ++y)
+    for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
+  return differing;
+}
+
 /// A column chart in miniature: values 0 to 100 up y 300 to 100, categories in slots across x 50
 /// to 450, each column half a slot wide.
 class PointViewsTest : public ::testing::Test {
@@ -481,12 +491,7 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
       EXPECT_EQ(run.pathFills, 0u);
     else
       EXPECT_GT(run.pathFills, 0u);
-    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(run.target.get());
-    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(elements.target.get());
-    int64_t differing = 0;
-    for (int32_t y = 0; y < size.height; ++y)
-      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(run.target.get(), elements.target.get(), size), 0);
     EXPECT_FALSE(run.hits.empty());
     EXPECT_EQ(run.hits, elements.hits);
     EXPECT_FALSE(run.inRect.empty());
@@ -598,12 +603,7 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
     const com::ComPtr<grphcs::IGraphics> a = pixels(true), b = pixels(false);
     EXPECT_FALSE(hits[1].empty());
     EXPECT_EQ(hits[1], hits[0]);
-    int64_t differing = 0;
-    for (int32_t y = 0; y < size.height; ++y)
-      for (int32_t x = 0; x < size.width; ++x)
-        differing += grphcs::CairoGraphics::from(a.get())->pixel(x, y) !=
-                     grphcs::CairoGraphics::from(b.get())->pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(a.get(), b.get(), size), 0);
   }
 }
 
@@ -679,12 +679,7 @@ TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureSt
     const com::ComPtr<grphcs::IGraphics> whole = draw(true, wholeLines, wholeBounds);
     EXPECT_EQ(shortLines < wholeLines, c.hides) << shortLines << " of " << wholeLines;
     EXPECT_EQ(shortBounds, wholeBounds) << "the bounds hold the lines left out";
-    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(shortcut.get());
-    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(whole.get());
-    int64_t differing = 0;
-    for (int32_t y = 0; y < size.height; ++y)
-      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(shortcut.get(), whole.get(), size), 0);
   }
 }
 
