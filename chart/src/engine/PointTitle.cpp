@@ -1,8 +1,10 @@
 #include "engine/PointTitle.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
-#include "platform/core/Numeric.h"
 
 namespace chart {
 
@@ -19,15 +21,57 @@ PointTitle PointTitle::unnumbered(tql::WString code) {
   return title;
 }
 
+namespace {
+
+/// The decimal digits of number, as core::Numeric writes a whole number: a minus sign, no
+/// leading zeros; written backwards from the end of room.
+std::size_t writeDecimal(int32_t number, char16_t* end) {
+  // Through the unsigned magnitude, so that the smallest int32 has one too.
+  uint32_t magnitude =
+      number < 0 ? 0u - static_cast<uint32_t>(number) : static_cast<uint32_t>(number);
+  char16_t* at = end;
+  do {
+    *--at = static_cast<char16_t>(u'0' + magnitude % 10u);
+    magnitude /= 10u;
+  } while (magnitude != 0u);
+  if (number < 0) *--at = u'-';
+  return static_cast<std::size_t>(end - at);
+}
+
+constexpr std::size_t kMostDecimalChars = 11;  // "-2147483648"
+
+/// (open) word " " number (close), made in one allocation: titles are read on every layout.
+tql::WString composeTitle(std::u16string_view open, const tql::WString& word, int32_t number,
+                          std::u16string_view close) {
+  char16_t digits[kMostDecimalChars];
+  const std::size_t count = writeDecimal(number, digits + kMostDecimalChars);
+  tql::WString text;
+  text.reserve(open.size() + word.size() + 1 + count + close.size());
+  text.append(open);
+  text.append(word.view());
+  text.push_back(u' ');
+  text.append(std::u16string_view(digits + kMostDecimalChars - count, count));
+  text.append(close);
+  return text;
+}
+
+}  // namespace
+
 tql::WString PointTitle::numberedText(const tql::WString& word, int32_t number) {
-  return word + u" " + core::Numeric(number).toString();
+  return composeTitle({}, word, number, {});
 }
 
 tql::WString PointTitle::textOf(const Generated& title) {
   if (!title.numbered) return tql::WString();
-  tql::WString text = numberedText(title.word, title.number);
-  if (title.bracketed) return tql::WString(u"<") + text + u">";
-  return text;
+  if (title.bracketed) return composeTitle(u"<", title.word, title.number, u">");
+  return composeTitle({}, title.word, title.number, {});
+}
+
+bool PointTitle::selectsEmpty(std::u16string_view code) const {
+  if (const auto* plain = std::get_if<core::LocalWString>(&m_form))
+    return plain->selectString(code).empty();
+  // A numbered title is never empty: it holds at least the space and a digit.
+  return !std::get<Generated>(m_form).numbered;
 }
 
 core::LocalWString PointTitle::text() const {

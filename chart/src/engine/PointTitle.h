@@ -43,6 +43,8 @@ class PointTitle {
 
   tql::WString getString(std::u16string_view code) const;
   tql::WString selectString(std::u16string_view code) const;
+  /// selectString(code).empty(), without making the text of a generated title.
+  bool selectsEmpty(std::u16string_view code) const;
   void setString(std::u16string_view code, tql::WString text) {
     edit().setString(code, std::move(text));
   }

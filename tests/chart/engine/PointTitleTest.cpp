@@ -2,12 +2,14 @@
 // reading, comparing, persisting, changing and reading back must not tell the two apart.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/PointTitle.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
+#include "platform/core/Numeric.h"
 
 namespace chart::test {
 namespace {
@@ -60,6 +62,7 @@ TEST(PointTitleTest, AGeneratedTitleReadsComparesAndPersistsAsItsText) {
       SCOPED_TRACE(std::string(language, language + 2).c_str());
       EXPECT_EQ(c.title.getString(language), expected.getString(language));
       EXPECT_EQ(c.title.selectString(language), expected.selectString(language));
+      EXPECT_EQ(c.title.selectsEmpty(language), expected.selectString(language).empty());
     }
     EXPECT_EQ(c.title.empty(), expected.empty());
     EXPECT_EQ(bytesOf(c.title), bytesOf(expected));
@@ -73,6 +76,19 @@ TEST(PointTitleTest, AGeneratedTitleReadsComparesAndPersistsAsItsText) {
     EXPECT_TRUE(copy.isGenerated());
     EXPECT_TRUE(copy == c.title);
   }
+}
+
+TEST(PointTitleTest, TheNumberIsWrittenAsTheChartsNumbersWriteIt) {
+  const tql::WString word(u"Point");
+  for (int32_t number : {0, 1, 9, 10, 99, 100, 12345, 100000, INT32_MAX, -1, -10, -100000,
+                         INT32_MIN + 1, INT32_MIN}) {
+    SCOPED_TRACE(number);
+    const tql::WString expected = word + u" " + core::Numeric(number).toString();
+    EXPECT_EQ(PointTitle::numberedText(word, number), expected);
+    EXPECT_EQ(PointTitle::generated(u"en", word, number, true).getString(u"en"),
+              tql::WString(u"<") + expected + u">");
+  }
+  EXPECT_EQ(PointTitle::numberedText(tql::WString(), 7), tql::WString(u" 7"));
 }
 
 TEST(PointTitleTest, AChangedOrReadTitleIsTheTextItStoodForChangedOrRead) {
