@@ -13,6 +13,8 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "platform/core/Coding.h"
 #include "platform/core/Picture.h"
 
@@ -105,6 +107,24 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
 TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   expectRoundTrip(chart.get(), kEveryProperty);
+}
+
+TEST_F(ChartXmlTest, AScaleChangedOnlyInItsTitleOrientationOrAngleIsWritten) {
+  // The title area's comparison leaves both out; the scale must be written all the same.
+  const struct {
+    const char* name;
+    void (*change)(IChartLabelArea*);
+  } cases[] = {{"orientation", [](IChartLabelArea* area) { area->setOrientation(1); }},
+               {"angle", [](IChartLabelArea* area) { area->setAngle(core::Numeric(45)); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+    com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(chart->getPointsScale());
+    ASSERT_TRUE(scale);
+    c.change(scale->getTitleArea());
+    EXPECT_FALSE(scale->isDefault());
+    expectRoundTrip(chart.get(), kEveryProperty);
+  }
 }
 
 TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUnique) {
