@@ -50,6 +50,7 @@
 
 #include "chartobject/OwnedChart.h"
 #include "engine/BinarySerializable.h"
+#include "engine/ChartAttributeSlots.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
@@ -123,7 +124,7 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public IChart,
+              public ChartAttributeSlots,
               public ChartHostBinding,
               public ChartScriptBinding,
               public ServiceInjection,
@@ -187,31 +188,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
   void setChartTypeNotify(int32_t value) override;
-  int32_t getChartType() override;
-  void setLabelTypeNotify(int32_t value) override;
-  int32_t getLabelType() override;
-  void setLabelFontNotify(const core::Font& value) override;
-  core::Font getLabelFont() override;
-  void setTransparentLabelNotify(bool value) override;
-  bool getTransparentLabel() override;
-  void setLabelBackColorNotify(const core::Color& value) override;
-  core::Color getLabelBackColor() override;
-  void setLabelBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getLabelBorder() override;
-  void setLabelBorderColorNotify(const core::Color& value) override;
-  core::Color getLabelBorderColor() override;
   void setLabelDelimiterNotify(const tql::WString& value) override;
-  tql::WString getLabelDelimiter() override;
-  void setLabelLocationNotify(int32_t value) override;
-  int32_t getLabelLocation() override;
   void setLabelValueFormatNotify(const core::LocalWString& value) override;
-  const core::LocalWString& getLabelValueFormat() override;
   void setLabelPercentFormatNotify(const core::LocalWString& value) override;
-  const core::LocalWString& getLabelPercentFormat() override;
-  void setLabelTextColorNotify(const core::Color& value) override;
-  core::Color getLabelTextColor() override;
   void setOrientationNotify(int32_t value) override;
-  int32_t getOrientation() override;
   void setSeriesCountNotify(int32_t count) override;
   int32_t getStoredSeriesCount() override;
   void setPointCountNotify(int32_t count) override;
@@ -233,58 +213,16 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaPlacementNotify(int32_t value) override;
   int32_t getPlotAreaPlacement() override;
   void setTransparentNotify(bool value) override;
-  bool getTransparent() override;
   void setBackColorNotify(const core::Color& value) override;
-  core::Color getBackColor() override;
   void setBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getBorder() override;
   void setBorderColorNotify(const core::Color& value) override;
-  core::Color getBorderColor() override;
-  void setTitleAreaTransparentNotify(bool value) override;
-  bool getTitleAreaTransparent() override;
   void setTitleAreaBackColorNotify(const core::Color& value) override;
-  core::Color getTitleAreaBackColor() override;
   void setTitleAreaBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getTitleAreaBorder() override;
   void setTitleAreaBorderColorNotify(const core::Color& value) override;
-  core::Color getTitleAreaBorderColor() override;
-  void setLegendAreaTransparentNotify(bool value) override;
-  bool getLegendAreaTransparent() override;
   void setLegendAreaBackColorNotify(const core::Color& value) override;
-  core::Color getLegendAreaBackColor() override;
   void setLegendAreaBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getLegendAreaBorder() override;
-  void setLegendAreaBorderColorNotify(const core::Color& value) override;
-  core::Color getLegendAreaBorderColor() override;
-  void setPlotAreaTransparentNotify(bool value) override;
-  bool getPlotAreaTransparent() override;
-  void setPlotAreaBackColorNotify(const core::Color& value) override;
-  core::Color getPlotAreaBackColor() override;
   void setPlotAreaBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getPlotAreaBorder() override;
-  void setPlotAreaBorderColorNotify(const core::Color& value) override;
-  core::Color getPlotAreaBorderColor() override;
-  void setTitleAreaTextColorNotify(const core::Color& value) override;
-  core::Color getTitleAreaTextColor() override;
-  void setLegendAreaTextColorNotify(const core::Color& value) override;
-  core::Color getLegendAreaTextColor() override;
-  void setPlotAreaTextColorNotify(const core::Color& value) override;
-  core::Color getPlotAreaTextColor() override;
   core::Color getDefaultTextColor() override;
-  void setTitleAreaFontNotify(const core::Font& value) override;
-  core::Font getTitleAreaFont() override;
-  void setLegendAreaFontNotify(const core::Font& value) override;
-  core::Font getLegendAreaFont() override;
-  void setPlotAreaFontNotify(const core::Font& value) override;
-  core::Font getPlotAreaFont() override;
-  void setShowScaleNotify(bool value) override;
-  bool getShowScale() override;
-  void setSplineModeNotify(int32_t value) override;
-  int32_t getSplineMode() override;
-  void setSplineStrainNotify(int32_t value) override;
-  int32_t getSplineStrain() override;
-  void setSemitransparencyModeNotify(int32_t value) override;
-  int32_t getSemitransparencyMode() override;
   void setSemitransparencyPercentNotify(uint32_t value) override;
   uint32_t getSemitransparencyPercent() override;
   void setFunnelNeckHeightNotify(uint32_t value) override;
@@ -293,55 +231,18 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t getFunnelNeckWidth() override;
   void setFunnelSpaceNotify(uint32_t value) override;
   uint32_t getFunnelSpace() override;
-  void setValuesBySeriesConnectionNotify(int32_t value) override;
-  int32_t getValuesBySeriesConnection() override;
-  void setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) override;
-  core::KyLine getValuesBySeriesConnectionLines() override;
-  void setValuesBySeriesConnectionColorNotify(const core::Color& value) override;
-  core::Color getValuesBySeriesConnectionColor() override;
-  void setScaleLinesNotify(const core::KyLine& value) override;
-  core::KyLine getScaleLines() override;
-  void setScaleColorNotify(const core::Color& value) override;
-  core::Color getScaleColor() override;
   core::Color getEffectiveScaleColor() override;
   core::Color getDefaultScaleColor() override;
   core::Color getDefaultGridColor() override;
-  void setShowDataTableNotify(bool value) override;
-  bool getShowDataTable() override;
-  void setVerticalLinesDataTableNotify(bool value) override;
-  bool getVerticalLinesDataTable() override;
-  void setHorizontalLinesInDataTableNotify(bool value) override;
-  bool getHorizontalLinesInDataTable() override;
-  void setAlignDataTableNotify(int32_t value) override;
-  int32_t getAlignDataTable() override;
   void setDataTableFormatNotify(const core::LocalWString& value) override;
-  const core::LocalWString& getDataTableFormat() override;
-  void setKeysInDataTableNotify(bool value) override;
-  bool getKeysInDataTable() override;
-  void setMaxSeriesNotify(int32_t value) override;
-  int32_t getMaxSeries() override;
-  void setMaxSeriesCountNotify(int32_t value) override;
-  int32_t getMaxSeriesCount() override;
-  void setMaxSeriesPercentNotify(int32_t value) override;
-  int32_t getMaxSeriesPercent() override;
-  void setSpaceModeNotify(int32_t value) override;
-  int32_t getSpaceMode() override;
   void setBaseValueNotify(const core::Numeric& value) override;
   core::Numeric getBaseValue() override;
-  void setOutlineNotify(bool value) override;
-  bool getOutline() override;
-  void setLightNotify(bool value) override;
-  bool getLight() override;
-  void setGradientNotify(bool value) override;
-  bool getGradient() override;
   void setActivePointNotify(int32_t value) override;
   int32_t getActivePoint() override;
   void setActiveSeriesNotify(int32_t value) override;
   int32_t getActiveSeries() override;
   void setAutoSeriesText(bool value) override;
-  bool getAutoSeriesText() override;
   void setAutoPointText(bool value) override;
-  bool getAutoPointText() override;
   void setValueNotify(int32_t point, int32_t series, const core::Value& value,
                       const core::Value& details, const tql::WString& toolTip,
                       bool toolTipFormatted) override;
@@ -349,18 +250,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
   void setAutoSeriesSeparationNotify(int32_t value) override;
-  int32_t getAutoSeriesSeparation() override;
   void setSeriesDetails(int32_t series, const core::Value& details) override;
   void setPointDetails(int32_t point, const core::Value& details) override;
   void setHideBaseValueNotify(bool value) override;
-  bool getHideBaseValue() override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
-  bool getAutoTransposition() override;
   void setAutoTranspositionNotify(bool value) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
   void notifyHostExtension() override;
-  bool getLegendAreaScrolling() override;
   void setLegendAreaScrolling(bool value) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
@@ -387,26 +284,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool queryHostBooleanOption() override;
   void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
                         tql::WString& out) override;
-  void setSurfaceColorNotify(const core::Color& value) override;
-  core::Color getSurfaceColor() override;
-  void setRadarChartScaleTypeNotify(int32_t value) override;
-  int32_t getRadarChartScaleType() override;
-  void setGaugeChartValueRepresentationNotify(int32_t value) override;
-  int32_t getGaugeChartValueRepresentation() override;
-  void setBeginGaugeAngleNotify(int32_t value) override;
-  int32_t getBeginGaugeAngle() override;
-  void setEndGaugeAngleNotify(int32_t value) override;
-  int32_t getEndGaugeAngle() override;
-  void setGaugeThicknessNotify(int32_t value) override;
-  int32_t getGaugeThickness() override;
-  void setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) override;
-  int32_t getGaugeChartValuesScaleLabelsLocation() override;
-  void setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) override;
-  bool getGaugeChartValuesScaleLabelsArcDirection() override;
-  void setGaugeBushThicknessNotify(int32_t value) override;
-  int32_t getGaugeBushThickness() override;
-  void setGaugeBushColorNotify(const core::Color& value) override;
-  core::Color getGaugeBushColor() override;
   void setMaxValueDetectionMethod(int32_t method) override;
   int32_t getMaxValueDetectionMethod() override;
   bool getAutoMaxValueFlag() override;
@@ -478,8 +355,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isFlatAxisType() override;
   bool isFlatAxisType2() override;
   const core::LocalWString* getTitleTextRef() override;
-  int32_t getCurrentSeries() override;
-  int32_t getCurrentPoint() override;
   IUnknown* getGaugeChartQualityBands() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
   void setSeriesTrendlines(IUnknown* trendlines) override;
@@ -638,7 +513,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setMarkupTagger(IUnknown* tagger) override;
   IUnknown* getMarkupTagger() override;
   void setAnimation(int32_t value) override;
-  int32_t getAnimation() override;
   uint32_t getResetStamp() override;
   void renewResetStamp() override;
   void setRegisteredWithService() override;
@@ -658,7 +532,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void suspendUpdates(bool suspend) override;
   bool areUpdatesSuspended() override;
   void setSeriesOrderInLegend(int32_t value) override;
-  int32_t getSeriesOrderInLegend() override;
   bool setValuesAxis(IUnknown* axis) override;
   IUnknown* getValuesAxis() override;
   bool setAdditionalValuesAxis(IUnknown* axis) override;
@@ -685,27 +558,16 @@ class Chart : public com::ObjectRoot<Chart>,
   bool setPointsAxisMaxValue(const core::Value& value) override;
   void getPointsAxisMinValue(core::GenericValue& out) override;
   bool setPointsAxisMinValue(const core::Value& value) override;
-  int32_t getPointsAxisValuesSource() override;
   void setPointsAxisValuesSource(int32_t value) override;
-  int32_t getPointsAxisSeries() override;
   void setPointsAxisSeries(int32_t value) override;
-  int32_t getBubbleSizeValueSource() override;
   void setBubbleSizeValueSource(int32_t value) override;
-  int32_t getBubbleSizeCommonSeries() override;
   void setBubbleSizeCommonSeries(int32_t value) override;
-  int32_t getBubbleSizing() override;
   void setBubbleSizing(int32_t value) override;
-  int32_t getBubbleChartNegativeValuesShowMode() override;
   void setBubbleChartNegativeValuesShowMode(int32_t value) override;
-  int32_t getDefaultBubbleSize() override;
   void setDefaultBubbleSize(int32_t value) override;
-  int32_t getMinBubbleSize() override;
   void setMinBubbleSize(int32_t value) override;
-  int32_t getMaxBubbleSize() override;
   void setMaxBubbleSize(int32_t value) override;
-  int32_t getDonutChartInnerRadius() override;
   void setDonutChartInnerRadius(int32_t value) override;
-  int32_t getPointsConnection() override;
   void setPointsConnection(int32_t value) override;
   bool isScatterValueSeries(int32_t series) override;
   IUnknown* getPointsScale() override;
@@ -716,13 +578,10 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
   tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
   void setBarChartPointsOrder(int32_t value) override;
-  int32_t getBarChartPointsOrder() override;
   IUnknown* getStyle() override;
   int32_t getPaletteColorCount(IUnknown* description) override;
   int32_t getPointsAxisValueKind() override;
-  int32_t getNonnumericValueUse() override;
   void setNonnumericValueUse(int32_t value) override;
-  int32_t getPointsConnectionAcrossSkippedValues() override;
   void setPointsConnectionAcrossSkippedValues(int32_t value) override;
   IUnknown* getCommonSettings() override;
   void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
@@ -734,13 +593,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
   void selectedObjectsFromArray(core::IPlatformArray* array, IUnknown* selection) override;
   void setSelectionMode(int32_t value) override;
-  int32_t getSelectionMode() override;
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
   void fillSeriesColors(IUnknown* appearance) override;
   void setValuesEditMode(int32_t value) override;
-  int32_t getValuesEditMode() override;
   const std::optional<int32_t>* getBeginAngle() override;
   void setBeginAngleOp(const std::optional<int32_t>& value) override;
   const std::optional<int32_t>* getEndAngle() override;
@@ -1644,11 +1501,10 @@ class Chart : public com::ObjectRoot<Chart>,
   template <class Row>
   bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
                     int32_t area = kWholeChart);
-  template <class Row>
-  static bool refusesAttributeValue(const typename Row::Type& value);
   /// setAttribute for the main interface's plain setters: notifying, no rectangle.
   template <class Row>
   void setNotified(const typename Row::Type& value, uint32_t steps);
+  void finishNotifiedChange(uint32_t steps) override;
 
   // Finishing steps of the collection operations (Chart_series.cpp).
   /// The sample list of the kind changed follows the own data; the data set is chosen again;
@@ -1683,8 +1539,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool m_RefreshSuspended = false;
   ChartLinkPtr m_link;
   uint64_t m_recalculationRequests = 0;
-
-  ChartProperties m_props;
 
   // Data: the own and the sample data set, and the one in use.
   ChartData m_data;
