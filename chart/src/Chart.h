@@ -50,7 +50,6 @@
 
 #include "chartobject/OwnedChart.h"
 #include "engine/BinarySerializable.h"
-#include "engine/ChartAttributeSlots.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
@@ -58,6 +57,7 @@
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
+#include "engine/ChartDataSlots.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
@@ -124,7 +124,7 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartAttributeSlots,
+              public ChartDataSlots,
               public ChartHostBinding,
               public ChartScriptBinding,
               public ServiceInjection,
@@ -193,9 +193,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLabelPercentFormatNotify(const core::LocalWString& value) override;
   void setOrientationNotify(int32_t value) override;
   void setSeriesCountNotify(int32_t count) override;
-  int32_t getStoredSeriesCount() override;
   void setPointCountNotify(int32_t count) override;
-  int32_t getStoredPointCount() override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
   void setSeriesValue(int32_t series, const core::GenericValue& value) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
@@ -237,10 +235,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setDataTableFormatNotify(const core::LocalWString& value) override;
   void setBaseValueNotify(const core::Numeric& value) override;
   core::Numeric getBaseValue() override;
-  void setActivePointNotify(int32_t value) override;
-  int32_t getActivePoint() override;
-  void setActiveSeriesNotify(int32_t value) override;
-  int32_t getActiveSeries() override;
   void setAutoSeriesText(bool value) override;
   void setAutoPointText(bool value) override;
   void setValueNotify(int32_t point, int32_t series, const core::Value& value,
@@ -325,8 +319,6 @@ class Chart : public com::ObjectRoot<Chart>,
                      bool toolTipFormatted) override;
   bool getValuesNotStored() override;
   void rebindDataSource() override;
-  int32_t getStoredSeriesCount2() override;
-  int32_t getStoredPointCount2() override;
   void getSeriesInfo(int32_t series, SeriesInfo& out) override;
   void getPointInfo(int32_t point, PointInfo& out) override;
   bool getSeriesDesign() override;
@@ -471,7 +463,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void invalidateViewNoArgs2() override;
   void invalidateViewNoArgs3() override;
   bool getValuesPristine() override;
-  bool isShowingSampleData() override;
   void endAreaTracking() override;
   void beginAreaTracking() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
@@ -500,8 +491,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getSeriesPaletteColor(core::Color& out, int32_t series) override;
   void getPointPaletteColor(core::Color& out, int32_t point) override;
   void selectArea(int32_t area) override;
-  bool getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
-                         tql::WString& toolTip) override;
   bool hasSeriesDisplayOrder() override;
   void startAnimation() override;
   void stopAnimation() override;
@@ -516,10 +505,6 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t getResetStamp() override;
   void renewResetStamp() override;
   void setRegisteredWithService() override;
-  bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
-  bool findPointIndexById(int64_t pointId, int32_t& index) override;
-  int64_t getPointIdAt(int32_t point) override;
-  int64_t getSeriesIdAt(int32_t series) override;
   bool removeSeriesTrendlines(int64_t seriesId) override;
   int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
   bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
@@ -604,14 +589,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setEndAngleOp(const std::optional<int32_t>& value) override;
   const std::optional<int32_t>* getChart3DDepth() override;
   void setChart3DDepthOp(const std::optional<int32_t>& value) override;
-  int64_t& getNextSeriesId() override;
-  void setNextSeriesId(int64_t value) override;
-  int64_t& getNextPointId() override;
-  void setNextPointId(int64_t value) override;
-  void ensureUniqueSeriesIds() override;
-  void ensureUniquePointIds() override;
-  void getSeriesDataAt(int32_t series, SeriesData& out) override;
-  void getPointDataAt(int32_t point, PointData& out) override;
   bool isAutoTransposed() override;
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                               core::Numeric& bottom) override;
@@ -619,19 +596,10 @@ class Chart : public com::ObjectRoot<Chart>,
                                 core::Numeric& bottom) override;
   void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                core::Numeric& bottom) override;
-  bool getValueAt(int32_t series, int32_t point, core::GenericValue& out) override;
-  bool getValueDetails(int32_t series, int32_t point, core::GenericValue& out) override;
-  bool getValueToolTipText(int32_t series, int32_t point, tql::WString& out) override;
   bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
-  bool storeValue(int32_t series, int32_t point, const core::Value& value) override;
-  bool storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) override;
-  bool storeValueToolTip(int32_t series, int32_t point,
-                         const core::FormattedString& toolTip) override;
-  ChartValueData* getValueData(int32_t series, int32_t point) override;
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
   TrendlineMap& getTrendlineMap() override;
-  const SeriesData* getSummaryRenderSeries() override;
   const SeriesData* getRenderSeries(int32_t series) override;
   const SeriesData* getRenderSeriesById(int64_t seriesId) override;
   void setScatterOption(bool value) override;
@@ -848,8 +816,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void rebuildSampleSeries();
   void rebuildSamplePoints();
 
-  SeriesData* findSeriesData(int64_t seriesId);
-  PointData* findPointData(int64_t pointId);
   ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
   /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
   /// Indexes outside the own data change nothing; no undo step is recorded.
@@ -1485,7 +1451,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setAreaCoordinatesSet(int32_t area, bool given);
   void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
                                 core::Numeric& top, core::Numeric& bottom);
-  ChartValueData* ownValueCell(int32_t series, int32_t point);
 
   /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
   /// the rectangle that kInvalidRect copies to options.invalid.
@@ -1527,8 +1492,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Object machinery.
   ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
-  int64_t m_NextSeriesId = 0;
-  int64_t m_NextPointId = 0;
   ChartAreasLayout m_AreasLayout;
   ChartCalculator m_calculator{*this, *this};
   /// The layout and calculation that painters, the placement and the calculation read: the own
@@ -1540,8 +1503,7 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartLinkPtr m_link;
   uint64_t m_recalculationRequests = 0;
 
-  // Data: the own and the sample data set, and the one in use.
-  ChartData m_data;
+  // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
   ChartAttributeRefs storedAttributeRefs();
 

@@ -122,7 +122,6 @@ class ChartAttributeSlots : public IChart {
 
   ChartProperties m_props;
 
- private:
   /// Refuses a value outside the row's enumeration; compares, stores and finishes with steps.
   template <class Row>
   void setNotified(typename Row::Type& stored, const typename Row::Type& value, uint32_t steps) {

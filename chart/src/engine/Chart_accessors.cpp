@@ -39,10 +39,6 @@ bool sameObject(IUnknown* a, IUnknown* b) {
 
 // Attributes.
 
-int32_t Chart::getStoredSeriesCount() { return m_data.own().SeriesCount; }
-int32_t Chart::getStoredPointCount() { return m_data.own().PointCount; }
-int32_t Chart::getStoredSeriesCount2() { return m_data.own().SeriesCount; }
-int32_t Chart::getStoredPointCount2() { return m_data.own().PointCount; }
 bool Chart::getShowTitle() {
   return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone;
 }
@@ -67,8 +63,6 @@ core::Color Chart::getEffectiveScaleColor() {
 }
 core::Color Chart::getDefaultScaleColor() { return core::Color(0xA9A9A9u); }
 core::Color Chart::getDefaultGridColor() { return core::Color(0xDDDDDDu); }
-int32_t Chart::getActivePoint() { return m_data.own().ActivePoint; }
-int32_t Chart::getActiveSeries() { return m_data.own().ActiveSeries; }
 void Chart::setAutoSeriesText(bool value) { m_props.AutoSeriesText = value; }
 void Chart::setAutoPointText(bool value) { m_props.AutoPointText = value; }
 

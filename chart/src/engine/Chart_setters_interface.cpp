@@ -63,15 +63,6 @@ void Chart::setFunnelSpaceNotify(uint32_t value) {
 // No recalculation.
 
 
-// Rows of the own data set.
-
-void Chart::setActivePointNotify(int32_t value) {
-  setNotified<attribute::ActivePoint>(value, kFull);
-}
-void Chart::setActiveSeriesNotify(int32_t value) {
-  setNotified<attribute::ActiveSeries>(value, kFull);
-}
-
 // Redrawn only while the change can be seen.
 
 void Chart::setBackColorNotify(const core::Color& value) {
