@@ -57,7 +57,6 @@
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
-#include "engine/ChartDataSlots.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
@@ -74,6 +73,7 @@
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartMarkupTagger.h"
+#include "paint/ChartPaintSlots.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
@@ -124,7 +124,7 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartDataSlots,
+              public ChartPaintSlots,
               public ChartHostBinding,
               public ChartScriptBinding,
               public ServiceInjection,
@@ -136,7 +136,6 @@ class Chart : public com::ObjectRoot<Chart>,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
-              public ChartSource,
               public ChartPresenterSource,
               public OwnedChart,
               public TrendPointSource,
@@ -263,7 +262,6 @@ class Chart : public com::ObjectRoot<Chart>,
                        uint32_t color, int32_t percent) override;
   int32_t getHorizontalScrollPosition() override;
   int32_t getVerticalScrollPosition() override;
-  double getScaleFactor() override;
   void getCurrentPlotFrameRect(core::Rect& out) override;
   void getCurrentPlotContentRect(core::Rect& out) override;
   void getPlotViewRect(core::Rect& out) override;
@@ -300,7 +298,6 @@ class Chart : public com::ObjectRoot<Chart>,
                         bool mapSeriesOrder) override;
   void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
   void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
-  bool getLayoutScrolling() override;
   bool getAreasPlaced() override;
   void setAreasPlaced(bool value) override;
   bool getTitleAreaCoordinatesSet() override;
@@ -386,8 +383,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesDesignOp(bool value) override;
   void setPointsDesignOp(bool value) override;
   void setZoom(int32_t percent, bool resetBounds) override;
-  int32_t getZoom() override;
-  void setPaintPassFlag(bool value) override;
   const core::Rect* getBounds() override;
   void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
                           core::Numeric& d) override;
@@ -447,13 +442,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
   void refreshScaleFactor() override;
-  bool getPaintPassFlag() override;
-  bool getLayoutPassPending() override;
-  void setLayoutPassPending(bool value) override;
-  bool getLegendLayoutPending() override;
-  void setLegendLayoutPending(bool value) override;
-  bool getPaintOptionA() override;
-  void setPaintOptionA(bool value) override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawAreaSelection(grphcs::IGraphics* target) override;
   void setBounds(const core::Rect& rect) override;
@@ -473,8 +461,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void dropPaintLayers() override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
-  bool getHostFlag() override;
-  void setHostFlag(bool value) override;
   bool selectActiveDataSetOp() override;
   void reselectDataSetIfHostAsks() override;
   void setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) override;
@@ -498,9 +484,6 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t allowedAnimationEffects() override;
   ChartAnimationState* getAnimationDriver() override;
   void animationTick(int32_t word, const core::Rect* plotRect) override;
-  void setPaintDeadline(IUnknown* deadline) override;
-  void setMarkupTagger(IUnknown* tagger) override;
-  IUnknown* getMarkupTagger() override;
   void setAnimation(int32_t value) override;
   uint32_t getResetStamp() override;
   void renewResetStamp() override;
@@ -1193,12 +1176,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const AreaPlacementHolder& legendArea() const override;
   const AreaPlacementHolder& plotArea() const override;
   const core::Rect& chartRect() const override { return m_currentLayout->bounds(); }
-  int32_t seriesCountInUse() const override { return m_data.inUse().Series.size(); }
-  int32_t pointCountInUse() const override { return m_data.inUse().Points.size(); }
-  int32_t activeSeriesInUse() const override { return m_data.inUse().ActiveSeries; }
-  int32_t activePointInUse() const override { return m_data.inUse().ActivePoint; }
-  const SeriesData* summaryRenderSeries() const override { return &m_data.inUse().Summary; }
-  const PointData* pointInUse(int32_t index) const override;
   int32_t displayedSeriesCount() const override;
   const SeriesData* displayedSeries(int32_t displayIndex) const override;
   bool pointsConnected() const override;
@@ -1212,22 +1189,10 @@ class Chart : public com::ObjectRoot<Chart>,
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
-  bool isInteractive() const override { return m_paintState.interactive; }
-  bool isCollectingSecondaryRegions() const override {
-    return m_paintState.collectSecondaryRegions;
-  }
-  bool isDrawingToForeignTarget() const override { return m_paintState.foreignTarget; }
-  bool isDrawingOnTemporaryLayout() const override { return m_paintState.temporaryLayout; }
-  bool isReportingPictureScrollBars() const override { return m_paintState.pictureScrollBars; }
-  int32_t paintMode() const override { return m_paintState.paintMode; }
   // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
-  bool isAnimationRunning() const override { return m_paintState.animationRunning; }
-  bool isPaintDeadlineExpired() const override;
-  bool hasPaintDeadline() const override { return m_paintState.hasPaintDeadline(); }
   bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
   bool mayAnimateItems() const override { return m_animation != nullptr; }
-  bool areLegendRegionsPending() const override { return m_paintState.legendLayoutPending; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   int32_t customLegendExtraHeight(bool temporary) const override;
   void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
@@ -1237,7 +1202,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
-  IUnknown* selectedPointBands() const override { return m_paintState.selectedPointBands.get(); }
   IUnknown* gaugeQualityBands() const override;
 
   // ChartSource: what the scale elements read (Chart_scalesource.cpp).
@@ -1246,7 +1210,6 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
   bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  const ChartPainters& chartPainters() const override { return m_paintState.painters(); }
   tql::WString formatScaleNumber(const core::LocalWString& format,
                                  const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
@@ -1308,15 +1271,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
   // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
   // isRefreshSuspended, declared with their concerns, implement it as well.
-  const ChartProperties& properties() const override;
   int32_t hostCompatibilityVersion() const override;
-  double scaleFactor() const override;
   IUnknown* styleObject() const override;
-  const RecordList<SeriesData>& seriesInUse() const override;
-  const RecordList<PointData>& pointsInUse() const override;
-  const SeriesData& summaryInUse() const override;
-  int32_t dataSetPointCount() const override;
-  const SeriesData* renderSeries(int32_t series) const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
   tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
@@ -1519,7 +1475,6 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartScriptFace m_scriptFace{*this};
 
   // Painting state.
-  ChartPaintState m_paintState;
   /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
   CornerLabelFlow m_cornerLabelFlow;
 

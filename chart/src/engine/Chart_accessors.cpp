@@ -115,12 +115,9 @@ IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.g
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
-IUnknown* Chart::getMarkupTagger() { return m_paintState.markupTagger(); }
 
 // Zoom, scroll bars and the host's view.
 
-int32_t Chart::getZoom() { return m_paintState.zoom; }
-double Chart::getScaleFactor() { return m_paintState.scaleFactor; }
 void Chart::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
 int32_t Chart::getSelectedArea() {
@@ -160,20 +157,9 @@ bool Chart::queryHostBooleanOption() {
 
 // Paint-time flags, stored without notification.
 
-bool Chart::getPaintPassFlag() { return m_paintState.monochrome; }
-void Chart::setPaintPassFlag(bool value) { m_paintState.monochrome = value; }
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
-bool Chart::getLayoutPassPending() { return m_paintState.layoutPassPending; }
-void Chart::setLayoutPassPending(bool value) { m_paintState.layoutPassPending = value; }
-bool Chart::getLegendLayoutPending() { return m_paintState.legendLayoutPending; }
-void Chart::setLegendLayoutPending(bool value) { m_paintState.legendLayoutPending = value; }
-bool Chart::getPaintOptionA() { return m_paintState.paintOptionA; }
-void Chart::setPaintOptionA(bool value) { m_paintState.paintOptionA = value; }
-bool Chart::getLayoutScrolling() { return m_paintState.layoutScrolling; }
-bool Chart::getHostFlag() { return m_paintState.hostFlag; }
-void Chart::setHostFlag(bool value) { m_paintState.hostFlag = value; }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
 ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
