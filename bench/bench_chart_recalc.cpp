@@ -6,9 +6,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "Chart.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
+#include "engine/ChartValueData.h"
+#include "engine/IChart.h"
+#include "interactive/ChartPresenterSource.h"
+#include "paint/ChartCalculator.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Value.h"
 #include "platform/host/FakeAppEnvironment.h"
@@ -29,20 +32,21 @@ void BM_RecalculateColumnChart(benchmark::State& state) {
   const auto points = static_cast<int32_t>(state.range(1));
   RecalcProcess process;
   com::ComPtr<chart::IChart> chart = process.createChart();
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::ChartCalculator& calculator =
+      com::queryInterface<chart::ChartPresenterSource>(chart.get())->calculator();
   chart->suspendUpdates(true);
   chart->setChartTypeNotify(chart::chartTypeNumber(chart::ChartType::Column));
   chart->setSeriesCountNotify(series);
   chart->setPointCountNotify(points);
   for (int32_t i = 0; i < series; ++i)
     for (int32_t j = 0; j < points; ++j)
-      if (chart::ChartValueData* cell = engine.getValueData(i, j))
+      if (chart::ChartValueData* cell = chart->getValueData(i, j))
         cell->setValue(core::Value(static_cast<double>((i * 7919 + j * 104729) % 1000) - 250.0));
   chart->suspendUpdates(false);
   chart->setBounds(core::Rect(0, 0, 800, 600));
   for (auto _ : state) {
-    engine.calculator().recalculate(nullptr);
-    benchmark::DoNotOptimize(engine.calculator().scaleMax);
+    calculator.recalculate(nullptr);
+    benchmark::DoNotOptimize(calculator.scaleMax);
   }
   state.counters["recalculations_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

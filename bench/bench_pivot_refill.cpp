@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chartobject/ChartItemStore.h"
 #include "common/ChartModuleProcess.h"
 #include "pivot/PivotChart.h"

@@ -8,10 +8,12 @@
 #include <memory>
 #include <vector>
 
-#include "Chart.h"
 #include "common/ChartModuleProcess.h"
+#include "engine/IChart.h"
+#include "interactive/ChartPresenterSource.h"
 #include "module/ChartUpdateGuard.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartSource.h"
 #include "paint/HitRecord.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ComPtr.h"
@@ -63,7 +65,9 @@ class DrawnScatter {
     m_chart->getDrawnPoints(m_drawn);
   }
   const chart::ScatterPlot& plot() const {
-    return *static_cast<chart::Chart*>(m_chart.get())->scatterPlot();
+    return *com::queryInterface<chart::ChartPresenterSource>(m_chart.get())
+                ->paintSource()
+                .scatterPlot();
   }
   const std::vector<chart::DrawnPoint>& drawn() const { return m_drawn; }
 
@@ -79,13 +83,15 @@ void hitTestAmongDrawnPoints(benchmark::State& state) {
     state.SkipWithError("the paint recorded fewer drawn points than the chart has");
     return;
   }
+  // Asked once: the hit test alone is timed.
+  const chart::ScatterPlot& plot = scatter.plot();
   int32_t k = 0;
   std::size_t hits = 0;
   for (auto _ : state) {
     chart::HitTestResult result;
     // Points spread over the plot, one per hit test.
     const core::Point q(100 + (k * 37) % 1400, 50 + (k * 53) % 800);
-    scatter.plot().collectHitRegions(q, result, false, scatter.drawn());
+    plot.collectHitRegions(q, result, false, scatter.drawn());
     hits += result.hits.size();
     ++k;
     benchmark::DoNotOptimize(result);

@@ -68,7 +68,7 @@
 #include "engine/SeriesData.h"
 #include "engine/SeriesTitleProvider.h"
 #include "engine/SetOptions.h"
-#include "interactive/ChartPresenterSource.h"
+#include "interactive/ChartHitSource.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
@@ -136,9 +136,10 @@ class Chart : public com::ObjectRoot<Chart>,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
-              public ChartPresenterSource,
+              public ChartHitSource,
               public OwnedChart,
               public TrendPointSource,
+              private ChartScriptFaceOwner,
               private ChartCalculationSink {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
@@ -659,7 +660,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // it hands to scripts (Chart_scriptobject.cpp).
   /// The script object the forwarding interfaces use (borrowed): the bound wrapper, else the
   /// chart's own "Chart" object, made on first need.
-  IUnknown* ensureScriptObject();
+  IUnknown* ensureScriptObject() override;
   /// At the chart's end: the own "Chart" object loses its chart and is released.
   void releaseOwnScriptObject();
   /// The script method SetPoint (SetSeries): the own point (series) whose key value equals value,
@@ -838,8 +839,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// summary); byPoint takes the palette against the points (for point records).
   void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
-  tql::WString getSeriesLabelValueFormat(int32_t series);
-  tql::WString getSeriesLabelPercentFormat(int32_t series);
+  tql::WString getSeriesLabelValueFormat(int32_t series) override;
+  tql::WString getSeriesLabelPercentFormat(int32_t series) override;
   tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
                                  const tql::WString& pointText, const core::Numeric& value,
                                  const core::Numeric& percent);
@@ -1056,7 +1057,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The chart's own calculation state.
   ChartCalculator& calculator() { return m_calculator; }
   /// The calculation state painters read: the own one, or a draw's temporary one.
-  ChartCalculator& currentCalculator() { return *m_currentCalculator; }
+  ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
   ChartCustomModel* customModel() const { return m_CustomModel; }
   /// Places layout on rect with target as the chart's own placement does.
@@ -1145,28 +1146,27 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartItemRef itemRefForRegion(const ChartHitRegion& region);
   /// The radius within which the drawn point of model series at point is hit (its marker size is
   /// its line width); 0 for a series without a record.
-  double markerHitRadius(int32_t series, int32_t point);
+  double markerHitRadius(int32_t series, int32_t point) override;
   /// The region under point among all recorded ones (interactive/HitRegionSearch.h), or null.
   ChartHitRegion* findRegionAtPoint(const core::Point& point);
   /// The region of a series drawn as a line inside a column or bar chart under point, or null.
-  ChartHitRegion* findLineSeriesRegionAt(const core::Point& point);
+  ChartHitRegion* findLineSeriesRegionAt(const core::Point& point) override;
   /// The centre coordinate of point j, at display series k's bar in a clustered chart.
   double categoryCoordinate(int32_t j, int32_t k) override;
   /// ChartPresenterSource: the category under point (interactive/ChartHitTest.h), and the chart
   /// itself as the presenters' read-only source.
   int32_t categoryAtPoint(const core::Point& point, double& centre) override;
   const ChartSource& paintSource() const override { return *this; }
+  IChart& chartInterface() override { return *this; }
   ChartValueHits valueHits() override;
   /// The highlight marker under point (the last drawn wins); false, outputs untouched, for none.
   bool findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2);
-  /// Replaces result's hits by the tooltip rows (interactive/ChartTooltipTexts.h).
-  void buildTooltipRecords(HitTestResult& result);
   /// The tool tip of a trend line, reference band or line region in the current language; for
   /// trend lines their generated text when they have none.
-  tql::WString overlayItemToolTip(const ChartHitRegion& region);
+  tql::WString overlayItemToolTip(const ChartHitRegion& region) override;
   /// The caption of trend line number of the series with the whole key seriesKey, else its
   /// generated text (with the equation prefix for secondText); empty without such a line.
-  tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText);
+  tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) override;
 
   // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
   HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
@@ -1360,7 +1360,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// it is read first.
   void commitStreamContent(ChartStreamContent& content);
   /// The chart's own IUnknown, which an aggregating object controls.
-  IUnknown* controllingUnknown() { return asUnknown(); }
+  IUnknown* controllingUnknown() override { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).

@@ -12,6 +12,7 @@
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "platform/com/ConnectionPoints.h"
+#include "platform/com/InterfaceMap.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/core/StyleResources.h"
 #include "script/ValueTypeInterfaces.h"

@@ -1,18 +1,23 @@
 #include "interactive/ChartHitTest.h"
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChart.h"
 #include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartHitSource.h"
+#include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitRegionSearch.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartSource.h"
 #include "paint/HitRecord.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "painters/scatter/ScatterPlot.h"
 
@@ -54,20 +59,23 @@ uint32_t collectionCount(IUnknown* collection) {
 
 }  // namespace
 
-ChartHitTest::ChartHitTest(Chart& chart)
-    : m_chart(chart), m_calculation(chart.currentCalculator()) {}
+ChartHitTest::ChartHitTest(ChartHitSource& chart)
+    : m_chart(chart),
+      m_source(chart.paintSource()),
+      m_interface(chart.chartInterface()),
+      m_calculation(chart.currentCalculator()) {}
 
-int32_t ChartHitTest::type() const { return m_chart.properties().ChartType; }
+int32_t ChartHitTest::type() const { return m_source.properties().ChartType; }
 
 void ChartHitTest::run(const core::Point& point, HitTestResult& result, bool allPointValues,
                        bool hoverOnly) {
   result.anchor = core::Rect(point.x, point.y, point.x, point.y);
-  const bool inLegend = inside(m_chart.legendArea().outerRect, point);
+  const bool inLegend = inside(m_source.legendArea().outerRect, point);
   if (!(inLegend && hitTestLegendItems(point, result))) {
-    if (!inside(m_chart.plotArea().outerRect, point)) return;
+    if (!inside(m_source.plotArea().outerRect, point)) return;
     hitTestPlotArea(point, result, allPointValues, hoverOnly);
   }
-  m_chart.buildTooltipRecords(result);
+  ChartTooltipTexts(m_chart).buildRecords(result);
 }
 
 bool ChartHitTest::hitTestLegendItems(const core::Point& point, HitTestResult& result) {
@@ -76,8 +84,8 @@ bool ChartHitTest::hitTestLegendItems(const core::Point& point, HitTestResult& r
   for (const LegendRegion& region : m_chart.paintRecords().legendRegions()) {
     if (region.kind != 0 || !quadContainsPoint(region.x, region.y, point.x, point.y)) continue;
     HitRecord record;
-    record.item.setSeriesPoint(m_chart.getSeriesIdAt(region.first),
-                               m_chart.getPointIdAt(std::max(0, m_chart.activePointInUse())));
+    record.item.setSeriesPoint(m_interface.getSeriesIdAt(region.first),
+                               m_interface.getPointIdAt(std::max(0, m_source.activePointInUse())));
     result.hits.push_back(record);
     if (const PieSlice* slice = m_calculation.pieSlice(region.first)) {
       const double a = kPi / 2 - (slice->sliceStart + slice->sliceEnd) / 2;
@@ -112,13 +120,13 @@ void ChartHitTest::hitTestPlotArea(const core::Point& point, HitTestResult& resu
     return;
   }
   if (isScatterOrBubbleType(t)) {
-    if (const ScatterPlot* plot = m_chart.scatterPlot())
+    if (const ScatterPlot* plot = m_source.scatterPlot())
       plot->collectHitRegions(point, result, allPointValues, m_chart.paintRecords().drawnPoints());
     return;
   }
   double c = 0.0;
   const int32_t i = categoryAtPoint(point, c);
-  if (i < 0 || i >= m_chart.pointCountInUse()) return;
+  if (i < 0 || i >= m_source.pointCountInUse()) return;
   if (isStockType(t)) {
     hitTestStock(i, result, c);
     return;
@@ -162,12 +170,12 @@ void ChartHitTest::reduceAnchor(const core::Point& point, double c, HitTestResul
 }
 
 bool ChartHitTest::hitTestOverlayItems(const core::Point& point, HitTestResult& result) {
-  const bool hasReferences = collectionCount(m_chart.getValuesReferenceLines()) > 0 ||
-                             collectionCount(m_chart.getValuesReferenceBands()) > 0 ||
-                             collectionCount(m_chart.getPointsReferenceLines()) > 0 ||
-                             collectionCount(m_chart.getPointsReferenceBands()) > 0;
+  const bool hasReferences = collectionCount(m_interface.getValuesReferenceLines()) > 0 ||
+                             collectionCount(m_interface.getValuesReferenceBands()) > 0 ||
+                             collectionCount(m_interface.getPointsReferenceLines()) > 0 ||
+                             collectionCount(m_interface.getPointsReferenceBands()) > 0;
   bool hasTrendlines = false;
-  for (const auto& [id, object] : m_chart.trendlines()) {
+  for (const auto& [id, object] : m_source.trendlines()) {
     com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(object.get());
     if (lines && lines->count() > 0) hasTrendlines = true;
   }
@@ -214,7 +222,7 @@ void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& r
     return distance(a) < distance(b);
   });
   if (hoverOnly && !direct) {
-    const int64_t reach = roundPixel(kDrawnPointReach * m_chart.scaleFactor());
+    const int64_t reach = roundPixel(kDrawnPointReach * m_source.scaleFactor());
     if (reach * reach < distance(sorted.front())) return;
   }
   const DrawnPoint* hit = nullptr;
@@ -226,8 +234,8 @@ void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& r
   if (!hit) return;
   const int32_t series = m_calculation.toModelSeriesIndex(hit->series);
   HitRecord record;
-  record.item.setSeriesPoint(m_chart.getSeriesIdAt(series),
-                             m_chart.getPointIdAt(std::max(0, hit->point)));
+  record.item.setSeriesPoint(m_interface.getSeriesIdAt(series),
+                             m_interface.getPointIdAt(std::max(0, hit->point)));
   result.hits.push_back(record);
   result.anchor = core::Rect(point.x, point.y, point.x, point.y);
   result.anchored = false;
@@ -244,15 +252,15 @@ void ChartHitTest::hitTestDrawnPoints(const core::Point& point, HitTestResult& r
 }
 
 void ChartHitTest::hitTestStock(int32_t i, HitTestResult& result, double c) {
-  if (int64_t{i} + 3 >= m_chart.pointCountInUse()) return;
+  if (int64_t{i} + 3 >= m_source.pointCountInUse()) return;
   result.placement = 0;
   result.anchored = false;
-  const int32_t use = m_chart.properties().NonnumericValueUse;
+  const int32_t use = m_source.properties().NonnumericValueUse;
   const bool allRequired =
       use == kNonnumericSkip ||
-      (use == kNonnumericAuto && m_chart.hostCompatibilityVersion() > kVersion8_3_12);
-  const int32_t active = m_chart.activeSeriesInUse();
-  const SeriesData* series = m_chart.renderSeries(active);
+      (use == kNonnumericAuto && m_source.hostCompatibilityVersion() > kVersion8_3_12);
+  const int32_t active = m_source.activeSeriesInUse();
+  const SeriesData* series = m_source.renderSeries(active);
   double values[kStockRecords] = {0.0, 0.0, 0.0, 0.0};
   for (int32_t k = 0; k < kStockRecords; ++k) {
     const std::size_t p = static_cast<std::size_t>(i + k);
@@ -261,7 +269,7 @@ void ChartHitTest::hitTestStock(int32_t i, HitTestResult& result, double c) {
     values[k] = present ? series->Values[p].NumberCache : 0.0;
   }
   HitRecord record;
-  record.item.setSeriesPoint(m_chart.getSeriesIdAt(active), m_chart.getPointIdAt(i));
+  record.item.setSeriesPoint(m_interface.getSeriesIdAt(active), m_interface.getPointIdAt(i));
   result.hits.push_back(record);
   const double highest = *std::max_element(values, values + kStockRecords);
   const int32_t x = roundPixel(c);
@@ -273,7 +281,7 @@ void ChartHitTest::hitTestStock(int32_t i, HitTestResult& result, double c) {
 int32_t ChartHitTest::categoryAtPoint(const core::Point& point, double& c) const {
   const ChartType t = chartTypeOf(type());
   const ChartCalculator& calc = m_calculation;
-  const int32_t n = m_chart.pointCountInUse();
+  const int32_t n = m_source.pointCountInUse();
   if (isRadarType(t)) {
     if (calc.radarAngleStep <= 0.0) return -1;
     double a = std::atan2(point.y - double(calc.originY), point.x - double(calc.originX)) + kPi / 2;
@@ -290,7 +298,7 @@ int32_t ChartHitTest::categoryAtPoint(const core::Point& point, double& c) const
   if (isBarType(t)) {
     const int32_t i = roundPixel((calc.originY - point.y - offset) / advance);
     c = roundPixel(calc.originY - offset - i * advance);
-    return m_chart.isBarPointsOrderTopDown() ? n - i - 1 : i;
+    return m_source.isBarPointsOrderTopDown() ? n - i - 1 : i;
   }
   const int32_t i = roundPixel((point.x - calc.originX - offset) / advance);
   c = roundPixel(calc.originX + offset + i * advance);
@@ -304,8 +312,8 @@ double ChartHitTest::categoryCoordinate(int32_t j, int32_t k) const {
   const double advance = calc.categoryStep + calc.categoryGroupGap;
   const double offset = (calc.categoryColumns ? calc.categoryStep / 2 : 0.0) + calc.categoryGap;
   const bool bars = isBarType(t);
-  const bool topDown = m_chart.isBarPointsOrderTopDown();
-  if (bars && topDown) j = m_chart.pointCountInUse() - j - 1;
+  const bool topDown = m_source.isBarPointsOrderTopDown();
+  if (bars && topDown) j = m_source.pointCountInUse() - j - 1;
   double c = bars ? roundPixel(calc.originY - offset - j * advance)
                   : roundPixel(calc.originX + offset + j * advance);
   if (!isClusteredColumnBar(t)) return c;

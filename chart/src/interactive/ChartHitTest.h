@@ -7,8 +7,10 @@
 
 namespace chart {
 
-class Chart;
 class ChartCalculator;
+class ChartSource;
+struct ChartHitSource;
+struct IChart;
 struct ChartHitRegion;
 struct ChartItemRef;
 struct HitTestResult;
@@ -17,7 +19,7 @@ struct HitTestResult;
 /// the point index that curve regions name when tested.
 class ChartHitTest {
  public:
-  explicit ChartHitTest(Chart& chart);
+  explicit ChartHitTest(ChartHitSource& chart);
 
   /// The items under point, anchor and placement, then the tooltip rows. result comes preset
   /// (placement 4, nothing hit); a point outside the legend and plot rectangles (their right and
@@ -47,7 +49,9 @@ class ChartHitTest {
   /// The anchor of allPointValues hits: the pointer reduced onto the category's line.
   void reduceAnchor(const core::Point& point, double c, HitTestResult& result) const;
 
-  Chart& m_chart;
+  ChartHitSource& m_chart;
+  const ChartSource& m_source;
+  IChart& m_interface;
   const ChartCalculator& m_calculation;
 };
 

@@ -1,15 +1,19 @@
 #include "interactive/ChartTooltipTexts.h"
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/ChartValueData.h"
+#include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
+#include "interactive/ChartHitSource.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
 #include "paint/HitRecord.h"
 #include "paint/LinePen.h"
+#include "paint/PaintContext.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
@@ -55,7 +59,8 @@ tql::WString escapeFormattedText(std::u16string_view text) {
   return out;
 }
 
-ChartTooltipTexts::ChartTooltipTexts(Chart& chart) : m_chart(chart) {}
+ChartTooltipTexts::ChartTooltipTexts(ChartHitSource& chart)
+    : m_chart(chart), m_source(chart.paintSource()), m_interface(chart.chartInterface()) {}
 
 tql::WString ChartTooltipTexts::formatValue(int32_t series, double number) const {
   return formatWith(m_chart.getSeriesLabelValueFormat(series), number);
@@ -77,7 +82,7 @@ void ChartTooltipTexts::buildRecords(HitTestResult& result) {
   for (const HitRecord& hit : sorted) {
     int32_t p = 0;
     if (hit.item.kind == ChartItemRef::Value && (!seenPoint || hit.item.second != lastPoint) &&
-        m_chart.findPointIndexById(hit.item.second, p)) {
+        m_interface.findPointIndexById(hit.item.second, p)) {
       seenPoint = true;
       lastPoint = hit.item.second;
       HitRecord header;
@@ -93,7 +98,7 @@ void ChartTooltipTexts::buildRecords(HitTestResult& result) {
 
 void ChartTooltipTexts::buildHeader(int32_t p, HitRecord& header) const {
   header.isHeading = true;
-  if (isScatterOrBubbleType(chartTypeOf(m_chart.properties().ChartType))) {
+  if (isScatterOrBubbleType(chartTypeOf(m_source.properties().ChartType))) {
     const ScatterDataModel* model = m_chart.scatterDataModel();
     if (!model) return;
     tql::WString point, axisValue, axisSeries;
@@ -111,7 +116,7 @@ void ChartTooltipTexts::buildHeader(int32_t p, HitRecord& header) const {
   }
   if (p < 0) return;
   tql::WString title;
-  m_chart.getPointTitle(title, p);
+  m_interface.getPointTitle(title, p);
   header.text = escapeFormattedText(title.view());
 }
 
@@ -133,8 +138,8 @@ void ChartTooltipTexts::buildLine(HitRecord& record, const ChartLegendPainter& l
 
 void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPainter& legend) const {
   int32_t s = 0, p = 0;
-  if (!m_chart.findSeriesIndexById(record.item.first, s) ||
-      !m_chart.findPointIndexById(record.item.second, p))
+  if (!m_interface.findSeriesIndexById(record.item.first, s) ||
+      !m_interface.findPointIndexById(record.item.second, p))
     return;
   const ValueColors colors(m_chart.paintContext(nullptr, false));
   int32_t d = 0;
@@ -142,7 +147,7 @@ void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPaint
                       ? colors.pointColor(d, p)
                       : colors.highlightedSeriesColor(s);
   bool ownToolTip = false;
-  if (isScatterOrBubbleType(chartTypeOf(m_chart.properties().ChartType))) {
+  if (isScatterOrBubbleType(chartTypeOf(m_source.properties().ChartType))) {
     const ScatterDataModel* model = m_chart.scatterDataModel();
     if (!model) return;
     const core::FormattedString* toolTip = model->getValueToolTip(s, p);
@@ -159,7 +164,7 @@ void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPaint
     }
   } else {
     core::FormattedString toolTip;
-    if (m_chart.getValueToolTip(s, p, toolTip)) record.text = ownToolTipText(toolTip);
+    if (m_interface.getValueToolTip(s, p, toolTip)) record.text = ownToolTipText(toolTip);
     if (record.text.empty()) {
       buildText(record, legend);
       return;
@@ -170,7 +175,7 @@ void ChartTooltipTexts::buildValueLine(HitRecord& record, const ChartLegendPaint
   if (legend.getSeriesSampleStyle(s, sample)) applySample(record, sample);
   if (!ownToolTip) return;
   com::ComPtr<IChartToolTipSettings> settings =
-      com::queryInterface<IChartToolTipSettings>(m_chart.getCommonSettings());
+      com::queryInterface<IChartToolTipSettings>(m_interface.getCommonSettings());
   if (!settings || settings->getValuesToolTipFillType() != kAllPointValues) {
     record.markerKind = 0;
     record.showLine = false;
@@ -200,20 +205,20 @@ void ChartTooltipTexts::buildOtherLine(HitRecord& record) const {
   if (record.item.kind == ChartItemRef::ReferenceBand) kind = ChartHitRegion::kRoleReferenceBand;
   if (kind >= 0) {
     core::LocalWString toolTip;
-    m_chart.getItemToolTip(toolTip, static_cast<int32_t>(record.item.first),
-                           static_cast<int32_t>(record.item.second), kind);
-    record.text = escapeFormattedText(toolTip.selectString(m_chart.currentLanguage()).view());
+    m_interface.getItemToolTip(toolTip, static_cast<int32_t>(record.item.first),
+                               static_cast<int32_t>(record.item.second), kind);
+    record.text = escapeFormattedText(toolTip.selectString(m_source.currentLanguage()).view());
   }
   uint32_t colour = 0;
-  resolveStyleColor(colour, m_chart.getLegendAreaBorderColor(), m_chart.getStyle(),
+  resolveStyleColor(colour, m_interface.getLegendAreaBorderColor(), m_interface.getStyle(),
                     core::kInvalidKyStyleEntryId);
   record.colour = colour | kOpaque;
 }
 
 void ChartTooltipTexts::buildText(HitRecord& record, const ChartLegendPainter& legend) const {
   int32_t s = 0, p = 0;
-  if (!m_chart.findSeriesIndexById(record.item.first, s) ||
-      !m_chart.findPointIndexById(record.item.second, p))
+  if (!m_interface.findSeriesIndexById(record.item.first, s) ||
+      !m_interface.findPointIndexById(record.item.second, p))
     return;
   LegendEntry sample;
   if (legend.getSeriesSampleStyle(s, sample)) applySample(record, sample);
@@ -225,7 +230,7 @@ void ChartTooltipTexts::buildText(HitRecord& record, const ChartLegendPainter& l
     return cell && cell->HasNumber ? cell->NumberCache : 0.0;
   };
   tql::WString text = escapeFormattedText(sample.text.view());
-  const ChartType type = chartTypeOf(m_chart.properties().ChartType);
+  const ChartType type = chartTypeOf(m_source.properties().ChartType);
   if (isStockType(type)) {
     static constexpr const char* kNames[] = {
         "IDS_CHARTTOOLTIP_STOCK_OPEN", "IDS_CHARTTOOLTIP_STOCK_MAX", "IDS_CHARTTOOLTIP_STOCK_MIN",

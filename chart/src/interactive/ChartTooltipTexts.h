@@ -8,8 +8,10 @@
 
 namespace chart {
 
-class Chart;
 class ChartLegendPainter;
+class ChartSource;
+struct ChartHitSource;
+struct IChart;
 struct HitRecord;
 struct HitTestResult;
 
@@ -19,7 +21,7 @@ tql::WString escapeFormattedText(std::u16string_view text);
 /// Built on the stack for one hit test; the chart is borrowed.
 class ChartTooltipTexts {
  public:
-  explicit ChartTooltipTexts(Chart& chart);
+  explicit ChartTooltipTexts(ChartHitSource& chart);
 
   /// Replaces result's records by the tooltip rows: sorted by item, a heading before the first
   /// row of each point, rows without text dropped. Anchor and placement stay.
@@ -39,7 +41,9 @@ class ChartTooltipTexts {
   void buildTrendlineLine(HitRecord& record, const ChartLegendPainter& legend) const;
   void buildOtherLine(HitRecord& record) const;
 
-  Chart& m_chart;
+  ChartHitSource& m_chart;
+  const ChartSource& m_source;
+  IChart& m_interface;
 };
 
 }  // namespace chart

@@ -1,12 +1,15 @@
 #include "interactive/ChartValueHits.h"
 
-#include "Chart.h"
+#include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/ChartValueData.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChart.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartHitSource.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartSource.h"
 #include "paint/HitRecord.h"
 #include "paint/PixelRounding.h"
 
@@ -67,14 +70,17 @@ core::Rect normalized(core::Rect r) {
 
 }  // namespace
 
-ChartValueHits::ChartValueHits(Chart& chart)
-    : m_chart(chart), m_calculation(chart.currentCalculator()) {}
+ChartValueHits::ChartValueHits(ChartHitSource& chart)
+    : m_chart(chart),
+      m_source(chart.paintSource()),
+      m_interface(chart.chartInterface()),
+      m_calculation(chart.currentCalculator()) {}
 
-int32_t ChartValueHits::type() const { return m_chart.properties().ChartType; }
+int32_t ChartValueHits::type() const { return m_source.properties().ChartType; }
 
 bool ChartValueHits::isLineSeries(int32_t d) const {
   if (!isColumnOrBarNonNormalizedType(typeOf(type()))) return false;
-  const SeriesData* record = m_chart.renderSeries(m_calculation.toModelSeriesIndex(d));
+  const SeriesData* record = m_source.renderSeries(m_calculation.toModelSeriesIndex(d));
   return record && record->GraphicalRepresentationType == 1;
 }
 
@@ -88,12 +94,12 @@ int32_t ChartValueHits::nonLineSeriesCount() const {
 bool ChartValueHits::readValue(int32_t d, int32_t i, double& v) const {
   const ChartValueData* cell = m_calculation.getPointRecord(d, i);
   if (!cell || !cell->HasNumber) {
-    if (m_chart.properties().NonnumericValueUse == kNonnumericSkip) return false;
+    if (m_source.properties().NonnumericValueUse == kNonnumericSkip) return false;
     v = 0.0;
   } else {
     v = cell->NumberCache;
   }
-  return !(m_chart.properties().HideBaseValue && v == m_chart.baseValue().toDouble());
+  return !(m_source.properties().HideBaseValue && v == m_source.baseValue().toDouble());
 }
 
 double ChartValueHits::valueAtPoint(const core::Point& point) const {
@@ -126,9 +132,9 @@ void ChartValueHits::collectValueSpans(int32_t i, std::vector<ValueSpan>& spans)
   using enum ChartType;
   const bool baseZero = t == StackedArea || t == Pie || t == Pie3D || t == StackedLine ||
                         isNormalizedType(t) || isDonutType(t) || isRadarType(t);
-  const double base = baseZero ? 0.0 : m_chart.baseValue().toDouble();
+  const double base = baseZero ? 0.0 : m_source.baseValue().toDouble();
   const bool stacked = isStackedType(t);
-  const bool negativeStack = m_chart.hostCompatibilityVersion() >= kVersion8_3_12;
+  const bool negativeStack = m_source.hostCompatibilityVersion() >= kVersion8_3_12;
   double pos = 0.0, neg = 0.0;
   for (int32_t d = 0; d < count; ++d) {
     double v = 0.0;
@@ -163,8 +169,8 @@ void ChartValueHits::collectValueSpans(int32_t i, std::vector<ValueSpan>& spans)
 void ChartValueHits::collectStackSpans(int32_t i, std::vector<ValueSpan>& spans,
                                        bool includeLineSeries) const {
   spans.clear();
-  const double base = m_chart.baseValue().toDouble();
-  const bool negativeStack = m_chart.hostCompatibilityVersion() > kVersion8_3_11;
+  const double base = m_source.baseValue().toDouble();
+  const bool negativeStack = m_source.hostCompatibilityVersion() > kVersion8_3_11;
   double pos = 0.0, neg = 0.0;
   for (int32_t d = 0; d < m_calculation.displaySeriesCount; ++d) {
     const int32_t series = m_calculation.toModelSeriesIndex(d);
@@ -217,11 +223,12 @@ void ChartValueHits::addSpanHitRecords(int32_t i, const std::vector<ValueSpan>& 
                                        HitTestResult& result, double c) const {
   const ChartType t = typeOf(type());
   const ChartCalculator& calc = m_calculation;
-  const double base = m_chart.baseValue().toDouble();
+  const double base = m_source.baseValue().toDouble();
   const double x0 = calc.originX, y0 = calc.originY, bw = calc.columnWidth;
   for (const ValueSpan& span : spans) {
     HitRecord record;
-    record.item.setSeriesPoint(m_chart.getSeriesIdAt(span.seriesIndex), m_chart.getPointIdAt(i));
+    record.item.setSeriesPoint(m_interface.getSeriesIdAt(span.seriesIndex),
+                               m_interface.getPointIdAt(i));
     result.hits.push_back(record);
     int32_t display = 0;
     const bool lineSpan =
@@ -281,7 +288,7 @@ void ChartValueHits::hitTestColumnOrBarValue(const core::Point& point, int32_t i
 
 double ChartValueHits::clusterBarCentre(double c, int32_t k) const {
   const double w = m_calculation.categoryStep, bw = m_calculation.columnWidth;
-  if (isBarType(typeOf(type())) && !m_chart.isBarPointsOrderTopDown())
+  if (isBarType(typeOf(type())) && !m_source.isBarPointsOrderTopDown())
     return c + w / 2 - k * bw - bw / 2;
   return c - w / 2 + k * bw + bw / 2;
 }
@@ -292,7 +299,7 @@ void ChartValueHits::hitTestClusterBar(const core::Point& point, int32_t i, HitT
   const double w = m_calculation.categoryStep, bw = m_calculation.columnWidth;
   double d = 0.0;
   if (isBarType(t))
-    d = m_chart.isBarPointsOrderTopDown() ? (w / 2 + point.y) - c : (w / 2 - point.y) + c;
+    d = m_source.isBarPointsOrderTopDown() ? (w / 2 + point.y) - c : (w / 2 - point.y) + c;
   else
     d = (w / 2 + point.x) - c;
   const int32_t last = nonLineSeriesCount() - 1;
@@ -305,7 +312,7 @@ void ChartValueHits::hitTestClusterBar(const core::Point& point, int32_t i, HitT
     double v = 0.0;
     if (readValue(s, i, v))
       addSpanHitRecords(
-          i, {{m_calculation.toModelSeriesIndex(s), v, m_chart.baseValue().toDouble(), 0.0}},
+          i, {{m_calculation.toModelSeriesIndex(s), v, m_source.baseValue().toDouble(), 0.0}},
           result, clusterBarCentre(c, k));
     return;
   }
@@ -321,7 +328,7 @@ void ChartValueHits::addClusterHitRecords(int32_t i, HitTestResult& result, doub
       addSpanHitRecords(i, {{series, v, v, 0.0}}, result, c);
       continue;
     }
-    addSpanHitRecords(i, {{series, v, m_chart.baseValue().toDouble(), 0.0}}, result,
+    addSpanHitRecords(i, {{series, v, m_source.baseValue().toDouble(), 0.0}}, result,
                       clusterBarCentre(c, n));
     ++n;
   }

@@ -8,8 +8,10 @@
 
 namespace chart {
 
-class Chart;
 class ChartCalculator;
+class ChartSource;
+struct ChartHitSource;
+struct IChart;
 struct HitTestResult;
 
 /// The interval of the value axis that one series' value occupies at a category: drawn at upper,
@@ -25,7 +27,7 @@ struct ValueSpan {
 /// Series indexes of spans are model indexes.
 class ChartValueHits {
  public:
-  explicit ChartValueHits(Chart& chart);
+  explicit ChartValueHits(ChartHitSource& chart);
 
   /// The value hits of category i (centre coordinate c) under point: the nearest value (or the
   /// values within two pixels of it), or every value of the category with allPointValues.
@@ -61,7 +63,9 @@ class ChartValueHits {
   /// The centre of the k-th bar of a cluster whose category centre is c.
   double clusterBarCentre(double c, int32_t k) const;
 
-  Chart& m_chart;
+  ChartHitSource& m_chart;
+  const ChartSource& m_source;
+  IChart& m_interface;
   const ChartCalculator& m_calculation;
 };
 

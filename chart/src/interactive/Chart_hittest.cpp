@@ -8,7 +8,6 @@
 #include "engine/ChartTypes.h"
 #include "engine/ReferenceInterfaces.h"
 #include "interactive/ChartHitTest.h"
-#include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitRegionSearch.h"
 #include "paint/ChartHitRegion.h"
@@ -36,10 +35,6 @@ int64_t pointIdOf(Chart& chart, int32_t point) {
 void Chart::hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
                     bool hoverOnly) {
   ChartHitTest(*this).run(point, result, allPointValues, hoverOnly);
-}
-
-void Chart::buildTooltipRecords(HitTestResult& result) {
-  ChartTooltipTexts(*this).buildRecords(result);
 }
 
 double Chart::categoryCoordinate(int32_t j, int32_t k) {

@@ -545,7 +545,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
   if (!readCompactChartProperty(m_in, number, form)) return false;
   // The binary form brings its own counts and cells: a grid held so far is replaced by them.
   m_held.reset();
-  applyCompactChartForm(c, form);
+  applyCompactChartForm(c, c, form);
   return true;
 }
 

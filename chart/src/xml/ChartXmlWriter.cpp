@@ -374,7 +374,7 @@ void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value&
                           ChartXmlSwitches switches) {
   if (!switches.settings && !switches.data) return;
   if (switches.data && switches.compactAllowed && targetReadsCompactChart(out.targetVersion())) {
-    writeCompactChartXml(out, chart);
+    writeCompactChartXml(out, chart, chart.getChartSourceKey());
     return;
   }
   FullChartWriter(out, chart, value, switches).write();

@@ -1,6 +1,7 @@
 #include "xml/CompactChartXml.h"
 
-#include "Chart.h"
+#include "engine/BinarySerializable.h"
+#include "engine/IChart.h"
 #include "platform/core/Coding.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PersistenceStorage.h"
@@ -26,13 +27,13 @@ std::vector<uint8_t> decodedOrFail(XmlObjectReader& in, const tql::WString& text
 
 }  // namespace
 
-std::vector<uint8_t> chartStreamBytes(Chart& chart) {
+std::vector<uint8_t> chartStreamBytes(BinarySerializable& chart) {
   com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
   chart.toStream(storage.get(), kStreamMode);
   return storage->takeBytes();
 }
 
-void readChartStreamBytes(Chart& chart, std::vector<uint8_t> bytes) {
+void readChartStreamBytes(BinarySerializable& chart, std::vector<uint8_t> bytes) {
   com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
   chart.fromStream(storage.get(), kStreamMode);
 }
@@ -41,9 +42,9 @@ bool targetReadsCompactChart(const core::Version& version) {
   return version >= kXmlCompactChartVersion;
 }
 
-void writeCompactChartXml(XmlObjectWriter& out, Chart& chart) {
-  out.writeString(kBinaryForm, core::encode_base64(chartStreamBytes(chart)));
-  const tql::String& key = chart.getChartSourceKey();
+void writeCompactChartXml(XmlObjectWriter& out, BinarySerializable& streamForm,
+                          const tql::String& key) {
+  out.writeString(kBinaryForm, core::encode_base64(chartStreamBytes(streamForm)));
   if (!key.empty()) {
     const auto* bytes = reinterpret_cast<const uint8_t*>(key.data());
     out.writeString(kSourceKey, core::encode_hex(std::span<const uint8_t>(bytes, key.size())));
@@ -73,8 +74,9 @@ bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartF
   return false;
 }
 
-void applyCompactChartForm(Chart& chart, const CompactChartForm& form) {
-  if (form.hasStream) readChartStreamBytes(chart, form.stream);
+void applyCompactChartForm(BinarySerializable& streamForm, IChart& chart,
+                           const CompactChartForm& form) {
+  if (form.hasStream) readChartStreamBytes(streamForm, form.stream);
   if (form.hasSourceKey)
     chart.setChartSourceKey(
         tql::String(reinterpret_cast<const char*>(form.sourceKey.data()), form.sourceKey.size()));

@@ -2,7 +2,6 @@
 // values that front the chart's own area objects, and the deleted-item rule after the owner goes.
 #include <gtest/gtest.h>
 
-#include "Chart.h"
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chartobject/AreaTypeObject.h"
 #include "chartobject/ChartObjectBase.h"

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "DendrogramTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "common/GoldenFile.h"

@@ -4,12 +4,13 @@
 
 #include <string>
 
-#include "Chart.h"
 #include "DendrogramTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "common/GoldenFile.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
+#include "interactive/ChartPresenterSource.h"
+#include "paint/ChartSource.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/host/ScriptDriver.h"

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
+#include "chartobject/OwnedChart.h"
 #include "dendrogram/Dendrogram.h"
+#include "engine/IChart.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/ScriptDriver.h"
 

@@ -253,7 +253,9 @@ TEST_F(ChartCopyTest, DerivedAndClampedValues) {
       {"semitransparency 50 percent is the alpha 127",
        [](IChart& s, IChart&) { s.setSemitransparencyPercentNotify(50); },
        [](IChart& t, host::FakeChartHostExtension&) {
-         EXPECT_EQ(static_cast<Chart&>(t).properties().SemitransparencyAlpha, 127);
+         com::ComPtr<ChartPresenterSource> source = com::queryInterface<ChartPresenterSource>(&t);
+         ASSERT_TRUE(source);
+         EXPECT_EQ(source->paintSource().properties().SemitransparencyAlpha, 127);
        }},
       {"3 series and no points: no cells, the summary copied",
        [](IChart& s, IChart& t) {

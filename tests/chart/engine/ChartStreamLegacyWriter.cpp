@@ -1,7 +1,7 @@
 #include "ChartStreamLegacyWriter.h"
 
-#include "Chart.h"
 #include "engine/ChartStreamFormat.h"
+#include "engine/IChart.h"
 #include "engine/IChartAxis.h"
 #include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
@@ -339,7 +339,7 @@ class Writer {
   /// The sub-objects and settings that versions 67 to 74 appended, saved from a new chart's own
   /// sub-objects as a writer of that version saved its chart's.
   void lateObjects() {
-    Chart& c = *static_cast<Chart*>(m_subObjects.get());
+    IChart& c = *m_subObjects;
     if (v() >= 67)
       for (IUnknown* object :
            {c.getValuesReferenceLines(), c.getValuesReferenceBands(), c.getPointsReferenceLines(),

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "gantt/GanttChart.h"
 #include "platform/com/ids/ChartObjectIds.h"

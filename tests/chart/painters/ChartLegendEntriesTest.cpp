@@ -36,8 +36,7 @@ class ChartLegendEntriesTest : public test::ChartPaintTest {
   /// A collection of trend lines of series, shown in the legend with the given markers.
   com::ComPtr<ITrendlines> addTrendlines(IChart& chart, int32_t series,
                                          const std::vector<int32_t>& markers) {
-    Chart& engine = *static_cast<Chart*>(&chart);
-    const int64_t id = engine.getSeriesIdAt(series);
+    const int64_t id = chart.getSeriesIdAt(series);
     com::ComPtr<ITrendlines> collection = makeTrendlinesObject();
     collection->setSeries(&chart, id);
     for (int32_t marker : markers) {
@@ -45,7 +44,7 @@ class ChartLegendEntriesTest : public test::ChartPaintTest {
       line->setShowInLegend(true);
       line->setMarker(marker);
     }
-    engine.getTrendlineMap()[id] = com::ComPtr<IUnknown>(collection.get());
+    chart.getTrendlineMap()[id] = com::ComPtr<IUnknown>(collection.get());
     return collection;
   }
 };

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemStore.h"
 #include "module/ChartStrings.h"

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
+#include "chartobject/OwnedChart.h"
 #include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
 #include "platform/com/Creator.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
+#include "chartobject/OwnedChart.h"
 #include "common/GoldenFile.h"
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"

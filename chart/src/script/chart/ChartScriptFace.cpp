@@ -1,6 +1,6 @@
 #include "script/chart/ChartScriptFace.h"
 
-#include "Chart.h"
+#include "platform/core/Exception.h"
 
 namespace chart {
 
@@ -36,10 +36,10 @@ HRESULT ChartScriptFace::queryFace(const IID& iid, void** out) {
 }
 
 HRESULT ChartScriptFace::QueryInterface(const IID& iid, void** out) {
-  return m_chart.asUnknown()->QueryInterface(iid, out);
+  return m_chart.controllingUnknown()->QueryInterface(iid, out);
 }
-uint32_t ChartScriptFace::AddRef() { return m_chart.asUnknown()->AddRef(); }
-uint32_t ChartScriptFace::Release() { return m_chart.asUnknown()->Release(); }
+uint32_t ChartScriptFace::AddRef() { return m_chart.controllingUnknown()->AddRef(); }
+uint32_t ChartScriptFace::Release() { return m_chart.controllingUnknown()->Release(); }
 
 com::ComPtr<core::IContext> ChartScriptFace::context() {
   return interfaceOf<core::IContext>(m_chart.ensureScriptObject(),

@@ -11,18 +11,28 @@
 
 namespace chart {
 
-class Chart;
+/// What the face asks of the chart it lives in: the chart's controlling unknown, which holds the
+/// face's references and answers the identifiers the face does not, and the script object the
+/// face forwards to.
+struct ChartScriptFaceOwner {
+  virtual IUnknown* controllingUnknown() = 0;
+  /// The script object the forwarding interfaces use (borrowed), made on first need.
+  virtual IUnknown* ensureScriptObject() = 0;
+
+ protected:
+  ~ChartScriptFaceOwner() = default;
+};
 
 /// IContext (with getTypeCLSID), IContextDefExt and IValue of a chart. Lives inside the chart and
 /// counts on it: AddRef, Release and the identifiers it does not answer go to the chart. Every
-/// operation first has the chart choose its script object (Chart::ensureScriptObject), then calls
+/// operation first has the chart choose its script object (ChartScriptFaceOwner::ensureScriptObject), then calls
 /// the same operation on that object and hands back its result or exception unchanged. A script
 /// object that lacks the interface raises a platform exception instead.
 class ChartScriptFace final : public core::IContextExt,
                               public core::IContextDefExt,
                               public core::IValue {
  public:
-  explicit ChartScriptFace(Chart& chart) : m_chart(chart) {}
+  explicit ChartScriptFace(ChartScriptFaceOwner& chart) : m_chart(chart) {}
   ChartScriptFace(const ChartScriptFace&) = delete;
   ChartScriptFace& operator=(const ChartScriptFace&) = delete;
 
@@ -86,7 +96,7 @@ class ChartScriptFace final : public core::IContextExt,
   com::ComPtr<core::IContextDefExt> definitionExt();
   com::ComPtr<core::IValue> value();
 
-  Chart& m_chart;
+  ChartScriptFaceOwner& m_chart;
 };
 
 }  // namespace chart

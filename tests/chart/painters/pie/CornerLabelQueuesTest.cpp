@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "paint/PaintContext.h"
 #include "painters/pie/PieGeometry.h"

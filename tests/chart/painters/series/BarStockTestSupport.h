@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "Chart.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/SeededSampleRandom.h"
 #include "common/GoldenFile.h"
