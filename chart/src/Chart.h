@@ -1,7 +1,12 @@
 #pragma once
 // The chart engine object behind every chart: the façade that owns the engine's parts (data sets,
 // attributes, change protocol and log, calculator, areas layout, paint layers, sub-objects) and
-// answers IChart. Its members are implemented beside the part that owns the concern:
+// answers IChart. IChart's slots that answer from one part alone are a chain of slot classes, each
+// holding its part, and Chart derives from the last:
+//   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
+//   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
+//   paint/ChartPaintSlots        the paint state, and the ChartSource readers of data and attributes
+// Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
 //   Chart_paintsource.cpp        what painters read of the chart (ChartSource) and their paint context
@@ -220,23 +225,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLegendAreaBackColorNotify(const core::Color& value) override;
   void setLegendAreaBorderNotify(const core::KyBorder& value) override;
   void setPlotAreaBorderNotify(const core::KyBorder& value) override;
-  core::Color getDefaultTextColor() override;
-  void setSemitransparencyPercentNotify(uint32_t value) override;
-  uint32_t getSemitransparencyPercent() override;
-  void setFunnelNeckHeightNotify(uint32_t value) override;
-  uint32_t getFunnelNeckHeight() override;
-  void setFunnelNeckWidthNotify(uint32_t value) override;
-  uint32_t getFunnelNeckWidth() override;
-  void setFunnelSpaceNotify(uint32_t value) override;
-  uint32_t getFunnelSpace() override;
-  core::Color getEffectiveScaleColor() override;
-  core::Color getDefaultScaleColor() override;
-  core::Color getDefaultGridColor() override;
   void setDataTableFormatNotify(const core::LocalWString& value) override;
   void setBaseValueNotify(const core::Numeric& value) override;
   core::Numeric getBaseValue() override;
-  void setAutoSeriesText(bool value) override;
-  void setAutoPointText(bool value) override;
   void setValueNotify(int32_t point, int32_t series, const core::Value& value,
                       const core::Value& details, const tql::WString& toolTip,
                       bool toolTipFormatted) override;
@@ -252,7 +243,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
   void notifyHostExtension() override;
-  void setLegendAreaScrolling(bool value) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
   HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
@@ -344,7 +334,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool typeHasFilledShapes() override;
   bool isFlatAxisType() override;
   bool isFlatAxisType2() override;
-  const core::LocalWString* getTitleTextRef() override;
   IUnknown* getGaugeChartQualityBands() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
   void setSeriesTrendlines(IUnknown* trendlines) override;
@@ -567,11 +556,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setChartSourceKey(const tql::String& key) override;
   void fillSeriesColors(IUnknown* appearance) override;
   void setValuesEditMode(int32_t value) override;
-  const std::optional<int32_t>* getBeginAngle() override;
   void setBeginAngleOp(const std::optional<int32_t>& value) override;
-  const std::optional<int32_t>* getEndAngle() override;
   void setEndAngleOp(const std::optional<int32_t>& value) override;
-  const std::optional<int32_t>* getChart3DDepth() override;
   void setChart3DDepthOp(const std::optional<int32_t>& value) override;
   bool isAutoTransposed() override;
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,

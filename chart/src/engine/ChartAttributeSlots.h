@@ -2,9 +2,11 @@
 // The main interface's slots over the chart's attributes: the getters that answer a stored
 // attribute as it is, and the notifying setters that compare, store and then run one fixed part of
 // the change sequence. The rows below name attributes of the attribute list
-// (engine/ChartAttributeList.h); a getter or setter with a rule of its own (a conversion, a
-// condition, another part) is the chart's.
+// (engine/ChartAttributeList.h); the few slots with a conversion of their own are declared after
+// them. A getter or setter that needs another part (the areas, the host extension, the language)
+// is the chart's.
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "engine/ChartAttributeEnumerations.h"
@@ -111,6 +113,29 @@ class ChartAttributeSlots : public IChart {
   CHART_ATTRIBUTE_NO_RECALC_SETTERS(CHART_ATTRIBUTE_SETTER)
   CHART_ATTRIBUTE_REDRAW_ONLY_SETTERS(CHART_ATTRIBUTE_SETTER)
 #undef CHART_ATTRIBUTE_SETTER
+
+  // Rows with a rule of their own: percentages of the stored fractions and alpha (rounded half
+  // away from zero), the default colours, plain stores and references to stored settings.
+  uint32_t getSemitransparencyPercent() override;
+  void setSemitransparencyPercentNotify(uint32_t value) override;
+  uint32_t getFunnelNeckHeight() override;
+  void setFunnelNeckHeightNotify(uint32_t value) override;
+  uint32_t getFunnelNeckWidth() override;
+  void setFunnelNeckWidthNotify(uint32_t value) override;
+  uint32_t getFunnelSpace() override;
+  void setFunnelSpaceNotify(uint32_t value) override;
+  core::Color getDefaultTextColor() override;
+  core::Color getDefaultScaleColor() override;
+  core::Color getDefaultGridColor() override;
+  /// The scale colour, or the default one while it is automatic.
+  core::Color getEffectiveScaleColor() override;
+  void setAutoSeriesText(bool value) override;
+  void setAutoPointText(bool value) override;
+  void setLegendAreaScrolling(bool value) override;
+  const core::LocalWString* getTitleTextRef() override;
+  const std::optional<int32_t>* getBeginAngle() override;
+  const std::optional<int32_t>* getEndAngle() override;
+  const std::optional<int32_t>* getChart3DDepth() override;
 
  protected:
   ChartAttributeSlots() = default;

@@ -19,15 +19,6 @@ namespace chart {
 
 namespace {
 
-// Rounds half away from zero into an unsigned percentage; out-of-range values saturate.
-uint32_t roundedPercent(double value) {
-  if (std::isnan(value) || value <= 0.0) return 0;
-  double rounded = std::floor(value + 0.5);
-  if (rounded >= static_cast<double>(std::numeric_limits<uint32_t>::max()))
-    return std::numeric_limits<uint32_t>::max();
-  return static_cast<uint32_t>(rounded);
-}
-
 bool sameObject(IUnknown* a, IUnknown* b) {
   if (!a || !b) return false;
   com::ComPtr<IUnknown> first = com::queryInterface<IUnknown>(a);
@@ -49,22 +40,6 @@ bool Chart::getShowLegend() {
 }
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
-core::Color Chart::getDefaultTextColor() { return core::Color(core::CompositeID::predefined(-3)); }
-uint32_t Chart::getSemitransparencyPercent() {
-  double alpha = static_cast<double>(static_cast<uint32_t>(m_props.SemitransparencyAlpha));
-  return roundedPercent((255.0 - alpha) * 100.0 / 255.0);
-}
-uint32_t Chart::getFunnelNeckHeight() { return roundedPercent(m_props.FunnelNeckHeight * 100.0); }
-uint32_t Chart::getFunnelNeckWidth() { return roundedPercent(m_props.FunnelNeckWidth * 100.0); }
-uint32_t Chart::getFunnelSpace() { return roundedPercent(m_props.FunnelSpace * 100.0); }
-core::Color Chart::getEffectiveScaleColor() {
-  core::Color color = getScaleColor();
-  return color.isAutomatic() ? getDefaultScaleColor() : color;
-}
-core::Color Chart::getDefaultScaleColor() { return core::Color(0xA9A9A9u); }
-core::Color Chart::getDefaultGridColor() { return core::Color(0xDDDDDDu); }
-void Chart::setAutoSeriesText(bool value) { m_props.AutoSeriesText = value; }
-void Chart::setAutoPointText(bool value) { m_props.AutoPointText = value; }
 
 // Bounds of the values axis; without an axis the values of a new one.
 
@@ -101,7 +76,6 @@ void Chart::setPointDetails(int32_t point, const core::Value& details) {
     m_data.own().Points.edit(point).Details = details;
 }
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
-void Chart::setLegendAreaScrolling(bool value) { m_props.LegendAreaScrolling = value; }
 void Chart::setSeriesTitleProvider(IUnknown* provider) {
   m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
   m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
@@ -110,7 +84,6 @@ IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); 
 bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
-const core::LocalWString* Chart::getTitleTextRef() { return &m_props.TitleText; }
 IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.get(); }
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
@@ -221,9 +194,6 @@ void Chart::getPointsAxisMaxValue(core::GenericValue& out) {
 void Chart::getPointsAxisMinValue(core::GenericValue& out) {
   if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
 }
-const std::optional<int32_t>* Chart::getBeginAngle() { return &m_props.BeginAngle; }
-const std::optional<int32_t>* Chart::getEndAngle() { return &m_props.EndAngle; }
-const std::optional<int32_t>* Chart::getChart3DDepth() { return &m_props.Chart3DDepth; }
 void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 
 // Scales and palettes.

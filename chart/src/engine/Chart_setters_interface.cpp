@@ -44,24 +44,7 @@ void Chart::setChartTypeNotify(int32_t value) {
 
 // Full class.
 
-void Chart::setSemitransparencyPercentNotify(uint32_t value) {
-  int64_t alpha =
-      255 - static_cast<int64_t>(std::floor(static_cast<double>(value) * 255.0 / 100.0 + 0.5));
-  if (alpha < 0) return;
-  setNotified<attribute::SemitransparencyAlpha>(static_cast<int32_t>(alpha), kFull);
-}
-void Chart::setFunnelNeckHeightNotify(uint32_t value) {
-  setNotified<attribute::FunnelNeckHeight>(static_cast<double>(value) / 100.0, kFull);
-}
-void Chart::setFunnelNeckWidthNotify(uint32_t value) {
-  setNotified<attribute::FunnelNeckWidth>(static_cast<double>(value) / 100.0, kFull);
-}
-void Chart::setFunnelSpaceNotify(uint32_t value) {
-  setNotified<attribute::FunnelSpace>(static_cast<double>(value) / 100.0, kFull);
-}
-
 // No recalculation.
-
 
 // Redrawn only while the change can be seen.
 
