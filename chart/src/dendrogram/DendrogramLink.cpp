@@ -1,5 +1,7 @@
 #include "dendrogram/DendrogramLink.h"
 
+#include <cmath>
+
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
@@ -82,10 +84,15 @@ bool DendrogramLink::setPropVal(int32_t prop, const core::GenericValue& value) {
       (prop == kFirstItemProperty ? m_firstItem : m_secondItem) = id;
       break;
     }
-    case kDistanceProperty:
+    case kDistanceProperty: {
       if (!value.isNumeric()) throw core::property_type_mismatch();
-      m_distance = value.getNumeric().toDouble();
+      // A number beyond the double range would be stored as an infinity, which the XML form
+      // cannot carry.
+      const double distance = value.getNumeric().toDouble();
+      if (!std::isfinite(distance)) throw core::property_value_mismatch();
+      m_distance = distance;
       break;
+    }
     default:
       return false;
   }

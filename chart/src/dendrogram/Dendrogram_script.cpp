@@ -1,4 +1,6 @@
 // The own script rows of a dendrogram: its collections, areas and settings, "Clear" and "SetItem".
+#include <cmath>
+
 #include "chartobject/ChartItemCollection.h"
 #include "dendrogram/Dendrogram.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
@@ -83,7 +85,8 @@ bool Dendrogram::setOwnProperty(int32_t prop, const core::GenericValue& value) {
     }
     case kItemMinWidth: {
       const double width = numericOf(value).toDouble();
-      if (!(width >= 1.0)) throw core::property_value_mismatch();
+      // Beyond the double range the width would be an infinity, which the XML form cannot carry.
+      if (!(width >= 1.0) || std::isinf(width)) throw core::property_value_mismatch();
       m_itemMinWidth = width;
       break;
     }

@@ -258,9 +258,7 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
       const std::vector<ChartValueData>& source = m_own.Series[j].Values;
       if (static_cast<std::size_t>(i) < source.size()) {
         const ChartValueData& from = source[static_cast<std::size_t>(i)];
-        cell.Value = from.Value;
-        cell.NumberCache = from.NumberCache;
-        cell.HasNumber = from.HasNumber;
+        cell.setValueOf(from);
         cell.setDetails(from.getDetails());
       }
     }

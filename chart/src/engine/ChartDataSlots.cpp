@@ -29,7 +29,7 @@ ChartValueData* ChartDataSlots::ownValueCell(int32_t series, int32_t point) {
 bool ChartDataSlots::getValueAt(int32_t series, int32_t point, core::GenericValue& out) {
   ChartValueData* cell = ownValueCell(series, point);
   if (!cell) return false;
-  out.assign(cell->Value);
+  out.assign(cell->getValue());
   return true;
 }
 
@@ -75,7 +75,7 @@ bool ChartDataSlots::getSummaryValueAt(int32_t point, core::GenericValue& value,
   if (point < 0 || static_cast<std::size_t>(point) >= m_data.inUse().Summary.Values.size())
     return false;
   const ChartValueData& cell = m_data.inUse().Summary.Values[static_cast<std::size_t>(point)];
-  value.assign(cell.Value);
+  value.assign(cell.getValue());
   details.assign(cell.getDetails());
   toolTip = cell.getToolTipText();
   return true;

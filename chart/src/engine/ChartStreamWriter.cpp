@@ -234,7 +234,7 @@ void ChartStreamWriter::writeValueCells() {
       for (int32_t j = 0; j < m_parts.points.size(); ++j) {
         const std::size_t at = static_cast<std::size_t>(j);
         const ChartValueData& cell = at < series.Values.size() ? series.Values[at] : empty;
-        writeStreamValue(m_storage, cell.Value, m_mode);
+        writeStreamValue(m_storage, cell.getValue(), m_mode);
         writeStreamValue(m_storage, cell.getDetails(), m_mode);
         s.put(cell.getToolTipText());
       }

@@ -79,13 +79,14 @@ constexpr int kToolTipListDepth = 2;
 }  // namespace
 
 ChartValueData::ChartValueData(const ChartValueData& other)
-    : Value(other.Value), NumberCache(other.NumberCache), HasNumber(other.HasNumber) {
+    : NumberCache(other.NumberCache), m_limb(0), HasNumber(other.HasNumber) {
+  assignValue(other);
   assignRare(other);
 }
 
 ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
   if (this == &other) return *this;
-  Value = other.Value;
+  assignValue(other);
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
   assignRare(other);
@@ -93,99 +94,205 @@ ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
 }
 
 ChartValueData::ChartValueData(ChartValueData&& other) noexcept
-    : Value(std::move(other.Value)),
-      NumberCache(other.NumberCache),
-      HasNumber(other.HasNumber),
-      m_emptyToolTip(other.m_emptyToolTip),
-      m_rare(std::move(other.m_rare)) {
-  if (m_rare) {
-    m_rare->reserved = 0;
-    compactRare();
+    : NumberCache(other.NumberCache),
+      m_limb(0),
+      m_scale(other.m_scale),
+      m_form(other.m_form),
+      m_bits(other.m_bits),
+      HasNumber(other.HasNumber) {
+  if (!boxed()) {
+    m_limb = other.m_limb;
+    return;
   }
+  m_box = other.m_box;
+  other.m_form = kNoValue;
+  other.m_limb = 0;
+  other.m_bits = 0;
+  m_box->reserved = 0;
+  settle();
 }
 
 ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
   if (this == &other) return *this;
-  Value = std::move(other.Value);
   NumberCache = other.NumberCache;
   HasNumber = other.HasNumber;
-  if (!other.m_rare) {
-    assignRare(other);
+  if (other.boxed()) {
+    takeBox(other);
     return *this;
   }
-  const int64_t reserved = getReserved();
-  m_rare = std::move(other.m_rare);
-  m_rare->reserved = reserved;
-  m_emptyToolTip = false;
-  compactRare();
+  assignValue(other);
+  assignRare(other);
   return *this;
 }
 
-ChartValueData::~ChartValueData() = default;
-
-ChartValueData::Rare& ChartValueData::rare() {
-  if (!m_rare) {
-    m_rare = std::make_unique<Rare>();
-    if (m_emptyToolTip) m_rare->ToolTip = emptyEntryToolTip();
-    m_emptyToolTip = false;
-  }
-  return *m_rare;
+ChartValueData::~ChartValueData() {
+  if (boxed()) delete m_box;
 }
 
-void ChartValueData::compactRare() {
-  if (!m_rare || m_rare->reserved != 0 || !m_rare->Details.isUndefined() || m_rare->EditMode != 0)
-    return;
-  const ToolTipShape shape = shapeOf(m_rare->ToolTip);
+core::Numeric ChartValueData::inPlaceNumber() const {
+  return m_limb == 0 ? core::Numeric()
+                     : core::Numeric::fromLimb((m_bits & kNegative) != 0, m_limb, m_scale);
+}
+
+bool ChartValueData::holdInPlace(const core::Value& value) {
+  if (value.isUndefined()) {
+    m_form = kNoValue;
+    m_limb = 0;
+    m_scale = 0;
+    m_bits &= static_cast<uint8_t>(~kNegative);
+    return true;
+  }
+  const core::Numeric* number = value.numericOrNull();
+  uint64_t magnitude = 0;
+  if (!number || !number->magnitudeInOneLimb(magnitude)) return false;
+  m_form = kNumber;
+  m_limb = magnitude;
+  m_scale = number->scale();
+  m_bits = static_cast<uint8_t>((m_bits & ~kNegative) | (number->isNegative() ? kNegative : 0));
+  return true;
+}
+
+core::Value ChartValueData::getValue() const {
+  switch (m_form) {
+    case kNumber:
+      return core::Value(inPlaceNumber());
+    case kBoxed:
+      return m_box->Value;
+    case kNoValue:
+      break;
+  }
+  return core::Value();
+}
+
+bool ChartValueData::valueIsNumeric() const {
+  return m_form == kNumber || (boxed() && m_box->Value.isNumeric());
+}
+
+ChartValueData::Box& ChartValueData::box() {
+  if (!boxed()) {
+    auto made = std::make_unique<Box>();
+    made->Value = getValue();
+    if ((m_bits & kEmptyToolTip) != 0) made->ToolTip = emptyEntryToolTip();
+    m_bits = 0;
+    m_box = made.release();
+    m_form = kBoxed;
+  }
+  return *m_box;
+}
+
+void ChartValueData::settle() {
+  if (!boxed()) return;
+  Box* held = m_box;
+  if (held->reserved != 0 || !held->Details.isUndefined() || held->EditMode != 0) return;
+  const ToolTipShape shape = shapeOf(held->ToolTip);
   if (shape == ToolTipShape::Other) return;
-  m_emptyToolTip = shape == ToolTipShape::EmptyEntry;
-  m_rare.reset();
+  m_bits = 0;
+  if (!holdInPlace(held->Value)) {
+    m_box = held;
+    m_form = kBoxed;
+    return;
+  }
+  if (shape == ToolTipShape::EmptyEntry) m_bits |= kEmptyToolTip;
+  delete held;
+}
+
+template <class V>
+void ChartValueData::storeValue(V&& value) {
+  if (boxed()) {
+    m_box->Value = std::forward<V>(value);
+    settle();
+    return;
+  }
+  if (holdInPlace(value)) return;
+  box().Value = std::forward<V>(value);
+}
+
+void ChartValueData::assignValue(const ChartValueData& other) {
+  if (other.boxed()) {
+    storeValue(other.m_box->Value);
+    return;
+  }
+  if (boxed()) {
+    storeValue(other.getValue());
+    return;
+  }
+  m_form = other.m_form;
+  m_limb = other.m_limb;
+  m_scale = other.m_scale;
+  m_bits = static_cast<uint8_t>((m_bits & ~kNegative) | (other.m_bits & kNegative));
 }
 
 void ChartValueData::assignRare(const ChartValueData& other) {
-  if (!other.m_rare) {
-    if (!m_rare) {
-      m_emptyToolTip = other.m_emptyToolTip;
+  const bool otherHasRare =
+      other.boxed() && (!other.m_box->Details.isUndefined() || other.m_box->EditMode != 0 ||
+                        shapeOf(other.m_box->ToolTip) == ToolTipShape::Other);
+  if (!otherHasRare) {
+    const core::FormattedString& tip = other.getToolTip();
+    if (!boxed()) {
+      m_bits = static_cast<uint8_t>((m_bits & ~kEmptyToolTip) |
+                                    (shapeOf(tip) == ToolTipShape::EmptyEntry ? kEmptyToolTip : 0));
       return;
     }
     // The reserved word stays with its cell.
-    m_rare->Details.setUndefined();
-    m_rare->ToolTip = other.m_emptyToolTip ? emptyEntryToolTip() : noToolTip();
-    m_rare->EditMode = 0;
-    compactRare();
+    m_box->Details.setUndefined();
+    m_box->ToolTip = tip;
+    m_box->EditMode = 0;
+    settle();
     return;
   }
-  Rare& mine = rare();
-  mine.Details = other.m_rare->Details;
-  mine.ToolTip = other.m_rare->ToolTip;
-  mine.EditMode = other.m_rare->EditMode;
-  compactRare();
+  Box& mine = box();
+  mine.Details = other.m_box->Details;
+  mine.ToolTip = other.m_box->ToolTip;
+  mine.EditMode = other.m_box->EditMode;
+  settle();
+}
+
+void ChartValueData::takeBox(ChartValueData& other) {
+  const int64_t reserved = getReserved();
+  if (boxed()) delete m_box;
+  m_box = other.m_box;
+  m_form = kBoxed;
+  m_bits = 0;
+  other.m_form = kNoValue;
+  other.m_limb = 0;
+  other.m_bits = 0;
+  m_box->reserved = reserved;
+  settle();
+}
+
+void ChartValueData::setValueOf(const ChartValueData& other) {
+  if (this == &other) return;
+  assignValue(other);
+  NumberCache = other.NumberCache;
+  HasNumber = other.HasNumber;
 }
 
 const core::Value& ChartValueData::getDetails() const {
-  return m_rare ? m_rare->Details : core::Value::undefined();
+  return boxed() ? m_box->Details : core::Value::undefined();
 }
 
 void ChartValueData::setDetails(const core::Value& details) {
-  if (!m_rare && details.isUndefined()) return;
-  rare().Details = details;
-  compactRare();
+  if (!boxed() && details.isUndefined()) return;
+  box().Details = details;
+  settle();
 }
 
 const core::FormattedString& ChartValueData::getToolTip() const {
-  if (m_rare) return m_rare->ToolTip;
-  return m_emptyToolTip ? emptyEntryToolTip() : noToolTip();
+  if (boxed()) return m_box->ToolTip;
+  return (m_bits & kEmptyToolTip) != 0 ? emptyEntryToolTip() : noToolTip();
 }
 
 void ChartValueData::setToolTip(const core::FormattedString& toolTip) {
-  if (!m_rare) {
+  if (!boxed()) {
     const ToolTipShape shape = shapeOf(toolTip);
     if (shape != ToolTipShape::Other) {
-      m_emptyToolTip = shape == ToolTipShape::EmptyEntry;
+      m_bits = static_cast<uint8_t>((m_bits & ~kEmptyToolTip) |
+                                    (shape == ToolTipShape::EmptyEntry ? kEmptyToolTip : 0));
       return;
     }
   }
-  rare().ToolTip = toolTip;
-  compactRare();
+  box().ToolTip = toolTip;
+  settle();
 }
 
 void ChartValueData::readToolTip(core::ListInStream& in, core::FormattedString& scratch) {
@@ -206,21 +313,21 @@ void ChartValueData::readToolTip(core::ListInStream& in, core::FormattedString& 
 }
 
 void ChartValueData::setEditMode(int32_t mode) {
-  if (!m_rare && mode == 0) return;
-  rare().EditMode = mode;
-  compactRare();
+  if (!boxed() && mode == 0) return;
+  box().EditMode = mode;
+  settle();
 }
 
 void ChartValueData::setReserved(int64_t word) {
-  if (!m_rare && word == 0) return;
-  rare().reserved = word;
-  compactRare();
+  if (!boxed() && word == 0) return;
+  box().reserved = word;
+  settle();
 }
 
 void ChartValueData::setValue(const core::Value& value) {
   double number = 0.0;
   const bool hasNumber = numberOf(value, number);
-  Value = value;
+  storeValue(value);
   NumberCache = number;
   HasNumber = hasNumber;
 }
@@ -228,30 +335,30 @@ void ChartValueData::setValue(const core::Value& value) {
 void ChartValueData::setValue(core::Value&& value) {
   double number = 0.0;
   const bool hasNumber = numberOf(value, number);
-  Value = std::move(value);
+  storeValue(std::move(value));
   NumberCache = number;
   HasNumber = hasNumber;
 }
 
 void ChartValueData::refreshNumber() {
   // A paint calls this for the cells of whole series; converting every stored decimal each time
-  // would cost more than the cache saves.
-  if (!Value.isObject()) return;
+  // would cost more than the cache saves. Objects are boxed.
+  if (!boxed() || !m_box->Value.isObject()) return;
   double number = 0.0;
-  const bool hasNumber = numberOf(Value, number);
+  const bool hasNumber = numberOf(m_box->Value, number);
   NumberCache = number;
   HasNumber = hasNumber;
 }
 
 tql::WString ChartValueData::getToolTipText() const {
-  if (!m_rare) return tql::WString();
-  return m_rare->ToolTip.getPureString(kToolTipLanguage);
+  if (!boxed()) return tql::WString();
+  return m_box->ToolTip.getPureString(kToolTipLanguage);
 }
 
 void ChartValueData::setToolTipText(const tql::WString& text) {
   // A fill sets an empty tip on every cell; it needs no record.
-  if (!m_rare && text.empty()) {
-    m_emptyToolTip = true;
+  if (!boxed() && text.empty()) {
+    m_bits |= kEmptyToolTip;
     return;
   }
   setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), false));
@@ -271,7 +378,7 @@ void ChartValueData::setSampleValue(SampleRandom& random) {
   uint8_t bytes[8];
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(hundredths >> (8 * i));
   const core::Numeric r = core::Numeric::fromParts(false, bytes, sizeof bytes, 2);
-  Value = core::Value(r);
+  storeValue(core::Value(r));
   NumberCache = static_cast<double>(hundredths) / 100.0;
   HasNumber = true;
 }

@@ -17,13 +17,15 @@ class SampleRandom;
 
 /// A value type. Assignment copies Value, NumberCache, HasNumber, Details, ToolTip and EditMode;
 /// the reserved word is 0 in a new or copy-constructed cell and assignment leaves it alone.
-/// Value and its number live in the cell; Details, ToolTip, EditMode and the reserved word are
-/// rarely set, so they live in a side record that the first set of a non-default value makes
-/// (an empty plain tip text, which every fill sets, is a flag): a chart of millions of plain
-/// numbers pays nothing for them.
+/// A chart holds a cell for every series at every point, so a cell keeps in place only what
+/// nearly every cell holds: no value or a number of one limb (the number's own bytes, not a
+/// whole core::Value), its double and whether it has one, 24 bytes in all. Any other value, and
+/// Details, ToolTip, EditMode and the reserved word when set, live in a side record that the
+/// first such set makes and that goes again when the cell holds nothing it needs it for (an
+/// empty plain tip text, which every fill sets, is a flag).
 class ChartValueData {
  public:
-  ChartValueData() = default;
+  ChartValueData() : m_limb(0) {}
   ChartValueData(const ChartValueData& other);
   ChartValueData& operator=(const ChartValueData& other);
   /// Moves the same fields, so that inserting a point shifts cells without copying their values.
@@ -31,10 +33,18 @@ class ChartValueData {
   ChartValueData& operator=(ChartValueData&& other) noexcept;
   ~ChartValueData();
 
+  /// The cell's Value.
+  core::Value getValue() const;
+  /// Whether Value holds a number (not an object that answers as one), and whether it holds an
+  /// object; neither makes a Value.
+  bool valueIsNumeric() const;
+  bool valueIsObject() const { return boxed() && m_box->Value.isObject(); }
   /// Stores value; NumberCache and HasNumber follow whether it holds a number (an object value
   /// counts when it answers as a number).
   void setValue(const core::Value& value);
   void setValue(core::Value&& value);
+  /// Value, NumberCache and HasNumber of other, as they stand in it.
+  void setValueOf(const ChartValueData& other);
   /// NumberCache and HasNumber follow the stored Value again, as setValue(Value) would, without
   /// copying it. Only an object value is asked again: every write of any other value sets the
   /// cache with it, and an object may answer a different number by the next paint.
@@ -55,36 +65,65 @@ class ChartValueData {
   /// setToolTip with the tip FormattedString::deserialize reads from in; scratch is read into when
   /// the tip needs a record, so that a reader of many cells reuses one.
   void readToolTip(core::ListInStream& in, core::FormattedString& scratch);
-  int32_t getEditMode() const { return m_rare ? m_rare->EditMode : 0; }
+  int32_t getEditMode() const { return boxed() ? m_box->EditMode : 0; }
   void setEditMode(int32_t mode);
   /// The reserved word; nothing interprets it.
-  int64_t getReserved() const { return m_rare ? m_rare->reserved : 0; }
+  int64_t getReserved() const { return boxed() ? m_box->reserved : 0; }
   void setReserved(int64_t word);
 
-  core::Value Value;
+  /// Value as a double; 0.0 without a number.
   double NumberCache = 0.0;
-  bool HasNumber = false;
 
  private:
-  /// The rarely set fields, at their defaults when the cell has no record.
-  struct Rare {
+  /// What a cell keeps outside itself: a Value it cannot hold in place, and the rarely set
+  /// fields, at their defaults when unset.
+  struct Box {
+    core::Value Value;
     int64_t reserved = 0;
     core::Value Details;
     core::FormattedString ToolTip;
     int32_t EditMode = 0;
   };
+  /// How the cell holds its Value.
+  enum Form : uint8_t { kNoValue = 0, kNumber = 1, kBoxed = 2 };
+  /// Bits of m_bits.
+  static constexpr uint8_t kNegative = 1;
+  /// Unboxed: the tool tip is a plain empty text under "#" rather than none.
+  static constexpr uint8_t kEmptyToolTip = 2;
 
-  /// The record, made from the fields as they stand.
-  Rare& rare();
-  /// A record that holds nothing the cell cannot say without one goes, so that clearing a
-  /// cell gives its bytes back.
-  void compactRare();
+  bool boxed() const { return m_form == kBoxed; }
+  /// The number held in place (form kNumber).
+  core::Numeric inPlaceNumber() const;
+  /// Takes value in place when it can be held there (the cell holds no box).
+  bool holdInPlace(const core::Value& value);
+  /// The box, made from the fields as they stand.
+  Box& box();
+  /// A box that holds nothing the cell cannot hold in place goes, so that clearing a cell gives
+  /// its bytes back.
+  void settle();
+  /// Value = value (NumberCache and HasNumber are the caller's).
+  template <class V>
+  void storeValue(V&& value);
+  /// Value of other (NumberCache and HasNumber are the caller's).
+  void assignValue(const ChartValueData& other);
   /// Details, ToolTip and EditMode of other; the reserved word stays.
   void assignRare(const ChartValueData& other);
+  /// Takes other's box, which other gives up; the reserved word stays this cell's.
+  void takeBox(ChartValueData& other);
 
-  /// Without a record: the tool tip is a plain empty text under "#" rather than none.
-  bool m_emptyToolTip = false;
-  std::unique_ptr<Rare> m_rare;
+  union {
+    uint64_t m_limb;  // kNumber: the magnitude (0 for zero)
+    Box* m_box;       // kBoxed
+  };
+  int32_t m_scale = 0;  // kNumber: the number's scale
+  Form m_form = kNoValue;
+  uint8_t m_bits = 0;
+
+ public:
+  /// Whether Value holds a number, or an object that answered as one when it was stored.
+  bool HasNumber = false;
 };
+
+static_assert(sizeof(ChartValueData) == 24, "a cell keeps 24 bytes in place");
 
 }  // namespace chart

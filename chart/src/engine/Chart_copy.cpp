@@ -120,9 +120,7 @@ void Chart::copyFrom(IUnknown* source) {
       const ChartValueData* origin = src.getValueData(s, p);
       ChartValueData* cell = getValueData(s, p);
       if (!origin || !cell) continue;
-      cell->Value = origin->Value;
-      cell->NumberCache = origin->NumberCache;
-      cell->HasNumber = origin->HasNumber;
+      cell->setValueOf(*origin);
       cell->setDetails(origin->getDetails());
       cell->setToolTip(origin->getToolTip());
       cell->setEditMode(origin->getEditMode());

@@ -179,9 +179,7 @@ void Chart::clearAllValues(SetOptions options) {
   markAllDataChanged();
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
     for (ChartValueData& cell : m_data.own().Series.edit(i).Values) {
-      cell.Value = core::Value(core::Numeric(0));
-      cell.NumberCache = 0.0;
-      cell.HasNumber = true;
+      cell.setValue(core::Value(core::Numeric(0)));
     }
   }
   if (options.invalid) *options.invalid = m_AreasLayout.bounds();

@@ -92,12 +92,13 @@ void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
 void Chart::getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) {
   if (kind == kKindValue) {
     const int32_t model = series == -1 ? -1 : toModelSeriesIndex(series);
-    if (const ChartValueData* cell = cellAt(getRenderSeries(model), point)) out.assign(cell->Value);
+    if (const ChartValueData* cell = cellAt(getRenderSeries(model), point))
+      out.assign(cell->getValue());
     return;
   }
   if (kind == kKindScatterValue && series >= 0)
     if (const ChartValueData* cell = cellAt(getRenderSeries(series), point))
-      out.assign(cell->Value);
+      out.assign(cell->getValue());
 }
 
 void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,

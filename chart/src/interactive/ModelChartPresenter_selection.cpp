@@ -286,7 +286,7 @@ namespace {
 
 /// The cell's value as a number; 0 when it holds none.
 core::Numeric numberIn(const ChartValueData& cell) {
-  if (cell.Value.isNumeric()) return cell.Value.getNumeric();
+  if (cell.valueIsNumeric()) return cell.getValue().getNumeric();
   return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0);
 }
 
@@ -339,7 +339,7 @@ void ModelChartPresenter::beginValueDrag(const ValueDragInfo& drag) {
   if (!findDragCell(drag, s, p)) return;
   const ChartValueData* cell = m_chart->getValueData(s, p);
   if (!cell) return;
-  m_dragStartValue = cell->Value;
+  m_dragStartValue = cell->getValue();
   freezeValueScales(true);
 }
 

@@ -28,7 +28,7 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 /// The cell's number: its Value when that is a number, else the number an object value answered
 /// (the cell's cache); none otherwise.
 std::optional<core::Numeric> cellNumber(const ChartValueData& cell) {
-  if (cell.Value.isNumeric()) return cell.Value.getNumeric();
+  if (cell.valueIsNumeric()) return cell.getValue().getNumeric();
   if (cell.HasNumber) return core::Numeric(cell.NumberCache);
   return std::nullopt;
 }
@@ -101,7 +101,11 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
       values[k] = 0.0;
     }
   }
-  view.setValues({std::move(positions), std::move(values)});
+  // Moved in, not copied: a braced list of the two columns would copy each of them.
+  std::vector<ValueColumn> columns(2);
+  columns[0] = std::move(positions);
+  columns[1] = std::move(values);
+  view.setValues(std::move(columns));
 
   int32_t mode = SeriesView::NotStacked;
   if (series.StackType >= SeriesView::NotStacked && series.StackType <= SeriesView::Normalized)

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -42,7 +43,7 @@ void setValuesOf(SeriesView& view, ValueColumn values) {
   const std::size_t dimension = static_cast<std::size_t>(std::max(view.valueDimension(), 0));
   if (columns.size() <= dimension) columns.resize(dimension + 1);
   columns[dimension] = std::move(values);
-  view.setValues(columns);
+  view.setValues(std::move(columns));
 }
 
 PiePointView* pieOf(SeriesView& view) { return dynamic_cast<PiePointView*>(view.pointView()); }

@@ -59,8 +59,8 @@ const ChartValueData* ChartCalculator::getPointRecord(int32_t series, int32_t po
 
 bool ChartCalculator::getPointNumeric(int32_t series, int32_t point, core::Numeric& out) const {
   const ChartValueData* cell = getPointRecord(series, point);
-  if (!cell || !cell->Value.isNumeric()) return false;
-  out = cell->Value.getNumeric();
+  if (!cell || !cell->valueIsNumeric()) return false;
+  out = cell->getValue().getNumeric();
   return true;
 }
 

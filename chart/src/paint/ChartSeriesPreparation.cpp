@@ -74,13 +74,12 @@ void widen(SeriesExtremes& range, double sum, bool& first) {
 constexpr std::size_t kScanPrefetchDistance = 32;
 
 /// Asks for the memory of the cell some way after cell p of count (p < count) that such a pass
-/// reads: the kind of its value, which ends Value, and the number after it (the two lie on
-/// different cache lines in some cells). The cells are far wider than what the passes read of
-/// them, and the hardware's own prefetching stops at each page boundary.
+/// reads: its number first and its flags last (the two lie on different cache lines in some
+/// cells). The hardware's own prefetching stops at each page boundary.
 inline void prefetchCellAhead(const ChartValueData* cells, std::size_t p, std::size_t count) {
   const ChartValueData& ahead = cells[std::min(p + kScanPrefetchDistance, count - 1)];
-  __builtin_prefetch(reinterpret_cast<const char*>(&ahead.Value + 1) - 1);
   __builtin_prefetch(&ahead.NumberCache);
+  __builtin_prefetch(&ahead.HasNumber);
 }
 
 /// One pass over a series' cells: widens range by the numbers of every cell (with activePointOnly
@@ -98,7 +97,7 @@ bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointO
   for (std::size_t p = 0; p < count; ++p) {
     prefetchCellAhead(cells, p, count);
     const ChartValueData& cell = cells[p];
-    holdsObjectValues |= cell.Value.isObject();
+    holdsObjectValues |= cell.valueIsObject();
     const bool hasNumber = cell.HasNumber;
     const double number = hasNumber ? cell.NumberCache : 0.0;
     if (copied) {
@@ -253,7 +252,7 @@ void ChartCalculator::foldSummarySeries() {
     for (std::size_t p = 0; p < summary.Values.size(); ++p) {
       prefetchCellAhead(summary.Values.data(), p, summary.Values.size());
       const ChartValueData& cell = summary.Values[p];
-      if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.Value == zero))
+      if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.getValue() == zero))
         m_sink.setSummaryValue(p, zero);
     }
   if (m_scannedScopes > 0) {

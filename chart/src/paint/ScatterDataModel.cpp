@@ -190,7 +190,7 @@ bool ScatterDataModel::foldSeriesIntoSummary(int32_t series) {
     const core::Numeric v = getValue(position, static_cast<int32_t>(j), isBase, missing, false);
     if (!missing) {
       core::Numeric before;
-      numberOf(summary.Values[j].Value, before);
+      numberOf(summary.Values[j].getValue(), before);
       m_sink.setSummaryValue(j, core::Value(before + v));
     }
     if (bubble && j < m_summarySizes.size()) {
@@ -232,7 +232,7 @@ core::Numeric ScatterDataModel::getValue(int32_t positionOrSeries, int32_t point
   core::Numeric number;
   const bool inData =
       record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size();
-  if (!inData || !numberOf(record->Values[static_cast<std::size_t>(point)].Value, number)) {
+  if (!inData || !numberOf(record->Values[static_cast<std::size_t>(point)].getValue(), number)) {
     if (m_source.properties().NonnumericValueUse == kSkipNonnumeric) {
       missing = true;
       isBase = true;
@@ -253,7 +253,7 @@ core::Numeric ScatterDataModel::getBubbleSize(int32_t position, int32_t point, b
     const SeriesData* record = m_source.renderSeries(series);
     core::Numeric number;
     if (record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size() &&
-        numberOf(record->Values[static_cast<std::size_t>(point)].Value, number))
+        numberOf(record->Values[static_cast<std::size_t>(point)].getValue(), number))
       return number;
     missing = m_source.properties().NonnumericValueUse == kSkipNonnumeric;
     return core::Numeric();
@@ -292,7 +292,7 @@ core::Numeric ScatterDataModel::getPointsAxisValue(int32_t point, bool& missing,
     const SeriesData* record = m_source.renderSeries(m_axisSeries);
     core::Numeric number;
     if (record && point >= 0 && static_cast<std::size_t>(point) < record->Values.size() &&
-        numberOf(record->Values[static_cast<std::size_t>(point)].Value, number))
+        numberOf(record->Values[static_cast<std::size_t>(point)].getValue(), number))
       return number;
     missing = skip;
     return core::Numeric();
@@ -320,7 +320,7 @@ const ChartValueData* numberCell(const SeriesData* record, int32_t point) {
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
     return nullptr;
   const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
-  return cell.HasNumber && cell.Value.isNumeric() ? &cell : nullptr;
+  return cell.HasNumber && cell.valueIsNumeric() ? &cell : nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The own script rows of a pivot chart: its areas, data source, show modes, scale keeping, type,
 // field-area look and field collections, and "Refresh".
+#include <cmath>
+
 #include "module/ChartException.h"
 #include "module/MethodIndexCache.h"
 #include "pivot/PivotChart.h"
@@ -150,7 +152,9 @@ bool PivotChart::setOwnProperty(int32_t prop, const core::GenericValue& value) {
     }
     case kValueMinWidth: {
       const double width = numericOf(value).toDouble();
-      if (!(width >= 1.0)) throw core::property_value_mismatch();
+      // Beyond the double range the width would be an infinity, which neither this property
+      // nor the XML form can give back.
+      if (!(width >= 1.0) || std::isinf(width)) throw core::property_value_mismatch();
       m_horizontalScaleValueMinWidth = width;
       break;
     }

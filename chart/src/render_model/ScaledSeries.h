@@ -1,6 +1,8 @@
 #pragma once
 // What a scale view asks of the series views attached to it (the series view implements it).
+#include <bit>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -11,8 +13,41 @@ namespace chart {
 
 class ScaleView;
 
-/// One cell of a series' value table: a value or nothing.
-using ValueCell = std::optional<double>;
+/// One cell of a series' value table: a value or nothing, read and written as a
+/// std::optional<double>, in the 8 bytes of its double. A table holds cells for every point of
+/// every series, and an optional's flag doubles a cell. Nothing is one NaN pattern that arithmetic
+/// never makes; a NaN stored as a value keeps its place as a value (that one pattern becomes the
+/// default quiet NaN).
+class ValueCell {
+ public:
+  constexpr ValueCell() noexcept = default;
+  constexpr ValueCell(std::nullopt_t) noexcept {}
+  constexpr ValueCell(double value) noexcept : m_bits(std::bit_cast<uint64_t>(value)) {
+    if (m_bits == kNothing)
+      m_bits = std::bit_cast<uint64_t>(std::numeric_limits<double>::quiet_NaN());
+  }
+  constexpr ValueCell(const std::optional<double>& value) noexcept
+      : ValueCell(value ? ValueCell(*value) : ValueCell()) {}
+
+  constexpr bool has_value() const noexcept { return m_bits != kNothing; }
+  constexpr explicit operator bool() const noexcept { return has_value(); }
+  /// The value; only where there is one.
+  constexpr double operator*() const noexcept { return std::bit_cast<double>(m_bits); }
+  constexpr double value_or(double other) const noexcept { return has_value() ? **this : other; }
+  constexpr void reset() noexcept { m_bits = kNothing; }
+  constexpr operator std::optional<double>() const noexcept {
+    return has_value() ? std::optional<double>(**this) : std::nullopt;
+  }
+
+  /// As optionals compare: nothing equals nothing, a value equals an equal value.
+  friend constexpr bool operator==(const ValueCell& a, const ValueCell& b) noexcept {
+    return a.has_value() == b.has_value() && (!a.has_value() || *a == *b);
+  }
+
+ private:
+  static constexpr uint64_t kNothing = 0x7FF4'0000'0000'00A5ull;
+  uint64_t m_bits = kNothing;
+};
 /// One column of a series' value table, one cell per point.
 using ValueColumn = std::vector<ValueCell>;
 

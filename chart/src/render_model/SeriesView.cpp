@@ -20,6 +20,8 @@
 #include "render_model/TrendLineView.h"
 #include "render_model/ValueScale.h"
 
+#include <utility>
+
 namespace chart {
 
 namespace {
@@ -117,6 +119,10 @@ void SeriesView::detachScale(ScaleView* scale) {
 
 void SeriesView::setValues(const std::vector<ValueColumn>& values) {
   if (&values != &m_values) m_values = values;
+}
+
+void SeriesView::setValues(std::vector<ValueColumn>&& values) {
+  if (&values != &m_values) m_values = std::move(values);
 }
 
 ValueCell SeriesView::startValue(int32_t point) const {

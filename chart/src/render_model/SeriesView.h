@@ -99,6 +99,7 @@ class SeriesView : public PlotSeries {
   /// Columns of coordinates: by convention column 0 the point's position on the point scale,
   /// column 1 its (stacked) value.
   void setValues(const std::vector<ValueColumn>& values);
+  void setValues(std::vector<ValueColumn>&& values);
   const std::vector<ValueColumn>& values() const { return m_values; }
   void setStartValues(const ValueColumn& values) { m_startValues = values; }
   const ValueColumn& startValues() const { return m_startValues; }

@@ -182,7 +182,12 @@ com::ComPtr<IUnknown> ChartScaleObject::copy() {
 
 bool ChartScaleObject::isDefault() {
   com::ComPtr<IChartScale> fresh = makeChartScaleObject();
-  return isEqualTo(fresh.get(), nullptr, core::LocaleKeySet());
+  if (!isEqualTo(fresh.get(), nullptr, core::LocaleKeySet())) return false;
+  // The title area's comparison leaves out its Orientation and Angle, which the chart's XML form
+  // carries only inside a scale that is written: a scale changed only in them is not default.
+  IChartLabelArea* title = fresh->getTitleArea();
+  return m_titleArea->getOrientation() == title->getOrientation() &&
+         core::Numeric::compare(m_titleArea->getAngle(), title->getAngle()) == 0;
 }
 
 }  // namespace chart

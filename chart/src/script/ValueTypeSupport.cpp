@@ -5,6 +5,7 @@
 
 #include "module/ProcessServices.h"
 #include "paint/PaintObjects.h"
+#include "platform/core/EnumBases.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/core/RecordValues.h"
 
@@ -74,7 +75,15 @@ int32_t enumItemOf(const core::GenericValue& value, const CLSID& enumerationType
     throw core::property_type_mismatch();
   const void* data = value.getIValue()->getDataPtr();
   if (!data) throw core::property_type_mismatch();
-  return *static_cast<const int32_t*>(data);
+  const int32_t item = *static_cast<const int32_t*>(data);
+  // A value made outside the enumeration's manager (a host of another version) may carry a
+  // number that the enumeration does not have: stored, it would give a stream and a document
+  // that no reader takes back.
+  com::ComPtr<core::EnumValTypeLink> link =
+      com::queryInterface<core::EnumValTypeLink>(value.getIValue()->getIType());
+  core::IEnumValFactory* manager = link ? link->enumValFactory() : nullptr;
+  if (manager && manager->getValue(item).isUndefined()) throw core::property_value_mismatch();
+  return item;
 }
 
 core::Numeric numericOf(const core::GenericValue& value) {

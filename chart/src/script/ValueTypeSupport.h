@@ -30,7 +30,8 @@ void putPictureValue(core::GenericValue& value, const core::KyPicture& picture);
 
 // Writing: each answers the field's new content or raises core::property_type_mismatch.
 
-/// The item number of an enumeration value whose type is enumerationType.
+/// The item number of an enumeration value whose type is enumerationType; a number that the
+/// enumeration does not have raises core::property_value_mismatch.
 int32_t enumItemOf(const core::GenericValue& value, const CLSID& enumerationType);
 /// The number of a value that converts to one.
 core::Numeric numericOf(const core::GenericValue& value);

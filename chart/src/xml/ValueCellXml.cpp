@@ -37,7 +37,7 @@ void writeRealDataItemXml(XmlObjectWriter& parent, int32_t number, const ChartVa
   parent.writeRecord(number, itemType, [&](XmlObjectWriter& out) {
     const core::Version& version = out.targetVersion();
     const bool withMarkup = version >= kXmlFormattedToolTipVersion;
-    out.writeValue(kValue, cell.Value, xmob::kWriteAnyType);
+    out.writeValue(kValue, cell.getValue(), xmob::kWriteAnyType);
     out.writeValue(kDetails, cell.getDetails(), xmob::kWriteAnyType);
     out.writeString(kToolTip, withMarkup ? cell.getToolTip().getData().getString(kToolTipKey)
                                          : cell.getToolTipText());

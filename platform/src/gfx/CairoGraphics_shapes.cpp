@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <numeric>
+#include <tuple>
 
 namespace grphcs {
 
@@ -204,6 +206,14 @@ std::vector<SpurFan> spurFansOf(const PathData& path) {
   std::vector<SpurFan> fans;
   const std::vector<PathVerb>& verbs = path.verbs();
   const std::vector<PointF>& points = path.points();
+  // The last run of each parity scanned: its first and last A, its C, and the last spur point
+  // off A-C (first where none is); usable where C makes a fan's line.
+  struct RunScan {
+    std::size_t first, last, c;
+    bool isRow, usable;
+    std::size_t lastOff = 0;
+  };
+  RunScan scans[2] = {{SIZE_MAX, 0, 0, false, false}, {SIZE_MAX, 0, 0, false, false}};
   std::size_t figure = 0, pi = 0;
   for (std::size_t i = 0; i < verbs.size(); ++i) {
     if (verbs[i] == PathVerb::Cubic) return {};
@@ -222,26 +232,36 @@ std::vector<SpurFan> spurFansOf(const PathData& path) {
         !(points[a + 2] == points[a]) || (!fans.empty() && fans.back().to > a))
       continue;
     const PointF& pa = points[a];
-    std::size_t k = i;
-    while (k + 2 < verbs.size() && verbs[k + 1] == PathVerb::Line &&
-           verbs[k + 2] == PathVerb::Line && points[a + (k - i) + 2] == pa)
-      k += 2;
-    if (k + 1 >= verbs.size() || verbs[k + 1] != PathVerb::Line) continue;
-    const std::size_t c = a + (k - i) + 1;
-    const PointF& pc = points[c];
-    if (pc == pa) continue;
-    const bool isRow = pc.y == pa.y;
-    if (!isRow && pc.x != pa.x) continue;
-    const float low = isRow ? std::min(pa.x, pc.x) : std::min(pa.y, pc.y);
-    const float high = isRow ? std::max(pa.x, pc.x) : std::max(pa.y, pc.y);
-    bool onLine = true;
-    for (std::size_t b = a + 1; onLine && b < c; b += 2) {
-      const PointF& pb = points[b];
-      const float along = isRow ? pb.x : pb.y;
-      onLine =
-          (isRow ? pb.y == pa.y : pb.x == pa.x) && !(pb == pa) && along >= low && along <= high;
+    // A later A of the same run (a run of points equal to A at every second place, where the
+    // path stays on lines) ends at the same C and tests a tail of the same spurs: the run is
+    // scanned once, so that a long run of equal points costs its length, not its square.
+    RunScan& scan = scans[a % 2];
+    if (!(a > scan.first && a <= scan.last && points[scan.first] == pa)) {
+      std::size_t k = i;
+      while (k + 2 < verbs.size() && verbs[k + 1] == PathVerb::Line &&
+             verbs[k + 2] == PathVerb::Line && points[a + (k - i) + 2] == pa)
+        k += 2;
+      scan = RunScan{a, a + (k - i), 0, false, false};
+      if (k + 1 >= verbs.size() || verbs[k + 1] != PathVerb::Line) continue;
+      scan.c = a + (k - i) + 1;
+      const PointF& pc = points[scan.c];
+      scan.isRow = pc.y == pa.y;
+      if (pc == pa || (!scan.isRow && pc.x != pa.x)) continue;
+      scan.usable = true;
+      const float low = scan.isRow ? std::min(pa.x, pc.x) : std::min(pa.y, pc.y);
+      const float high = scan.isRow ? std::max(pa.x, pc.x) : std::max(pa.y, pc.y);
+      // The last spur off A-C (the spurs from a later A are those after it).
+      scan.lastOff = a;
+      for (std::size_t b = a + 1; b < scan.c; b += 2) {
+        const PointF& pb = points[b];
+        const float along = scan.isRow ? pb.x : pb.y;
+        if (!((scan.isRow ? pb.y == pa.y : pb.x == pa.x) && !(pb == pa) && along >= low &&
+              along <= high))
+          scan.lastOff = b;
+      }
     }
-    if (onLine) fans.push_back(SpurFan{a, c, isRow, a == figure, false, true});
+    if (scan.usable && scan.lastOff < a + 1)
+      fans.push_back(SpurFan{a, scan.c, scan.isRow, a == figure, false, true});
   }
   if (!fans.empty() && fans.back().to + 1 == points.size()) fans.back().isFigureEnd = true;
   return fans;
@@ -953,10 +973,283 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
   return true;
 }
 
+/// An edge of a fill, by the nodes it runs between.
+struct FillEdge {
+  uint32_t from, to;
+};
+
+/// Device coordinates beyond which the fill is left whole: Cairo's fixed point (24.8) then keeps
+/// the products of the line tests below within 64 bits.
+constexpr double kFixedPointSafe = 4194304.0;
+
+/// A device coordinate in Cairo's fixed point, rounded as Cairo rounds it (to nearest, ties even).
+int64_t cairoFixed(double v) { return static_cast<int64_t>(std::nearbyint(v * 256.0)); }
+
+/// The edges of one piece of an alternate fill, those that share a line (in Cairo's fixed point)
+/// with another taken out into `merged`: on each such line, from node to node, the stretches of
+/// height that an odd number of them cover. The alternate rule counts only the parity of the
+/// edges a row crosses at a point, so the fill is unchanged. Cairo 1.16 makes an alternate fill a
+/// winding one before it intersects it with a clip path; where edges of one line follow each
+/// other on the right of a span there, it gives the span the first one's top and the last one's
+/// line, an edge whose line does not reach its top. The intersection then sorts that edge by the
+/// line's extent, loses the winding, and reads past the end of its list. Edges of one line that
+/// neither overlap nor touch never follow each other so. Returns the count of `alone`, the rest
+/// in their order.
+std::size_t withCollinearEdgesMerged(const std::vector<FillEdge>& edges,
+                                     const std::vector<double>& xs, const std::vector<double>& ys,
+                                     const uint32_t* piece, std::size_t count,
+                                     std::vector<uint32_t>& alone,
+                                     std::vector<std::pair<uint32_t, uint32_t>>& merged) {
+  struct OnLine {
+    int64_t dx, dy, offset;
+    std::size_t at;
+  };
+  std::vector<OnLine> lines;
+  lines.reserve(count);
+  for (std::size_t j = 0; j < count; ++j) {
+    const FillEdge& edge = edges[piece[j]];
+    int64_t x0 = cairoFixed(xs[edge.from]), y0 = cairoFixed(ys[edge.from]);
+    int64_t x1 = cairoFixed(xs[edge.to]), y1 = cairoFixed(ys[edge.to]);
+    // Cairo drops flat edges.
+    if (y0 == y1) continue;
+    if (y0 > y1) {
+      std::swap(x0, x1);
+      std::swap(y0, y1);
+    }
+    const int64_t g = std::gcd(x1 - x0 < 0 ? x0 - x1 : x1 - x0, y1 - y0);
+    const int64_t dx = (x1 - x0) / g, dy = (y1 - y0) / g;
+    lines.push_back({dx, dy, x0 * dy - y0 * dx, j});
+  }
+  const auto key = [](const OnLine& l) { return std::tie(l.dx, l.dy, l.offset); };
+  std::sort(lines.begin(), lines.end(),
+            [&](const OnLine& a, const OnLine& b) { return key(a) < key(b); });
+  std::vector<uint8_t> taken(count, 0);
+  std::vector<std::pair<int64_t, uint32_t>> ends;
+  merged.clear();
+  for (std::size_t a = 0, b = 0; a < lines.size(); a = b) {
+    b = a + 1;
+    while (b < lines.size() && key(lines[b]) == key(lines[a])) ++b;
+    if (b - a < 2) continue;
+    ends.clear();
+    for (std::size_t k = a; k < b; ++k) {
+      const FillEdge& edge = edges[piece[lines[k].at]];
+      taken[lines[k].at] = 1;
+      ends.emplace_back(cairoFixed(ys[edge.from]), edge.from);
+      ends.emplace_back(cairoFixed(ys[edge.to]), edge.to);
+    }
+    std::sort(ends.begin(), ends.end());
+    // Every end toggles the parity below its height; a stretch runs while it is odd.
+    bool odd = false;
+    uint32_t start = 0;
+    for (std::size_t k = 0; k < ends.size();) {
+      const int64_t height = ends[k].first;
+      const uint32_t node = ends[k].second;
+      const bool before = odd;
+      for (; k < ends.size() && ends[k].first == height; ++k) odd = !odd;
+      if (!before && odd) start = node;
+      if (before && !odd) merged.emplace_back(start, node);
+    }
+  }
+  alone.clear();
+  for (std::size_t j = 0; j < count; ++j)
+    if (!taken[j]) alone.push_back(piece[j]);
+  return alone.size();
+}
+
+/// Fills a long polygon (figures of lines) under a clip with curved convex outlines piece by
+/// piece of the clip's cells (ClipCells). The scan converter finds a pixel's winding from the
+/// edges of its row to the left of it, so a piece needs only the edges that reach its rows:
+/// those that reach into its box as they are, those wholly to its left as the winding they
+/// add along the rows (upright edges left of the box at the same heights), and none to its
+/// right. Each piece's edges are figures of their own, led back along the rows to beyond the
+/// piece's right side, where their upright closing edges add nothing. Every pixel of the clip
+/// lies in one piece and sees the winding of the whole fill, so the pixels are those of the
+/// whole fill but for the scan converter's way of measuring a row, as in strokeInStrips. False,
+/// having drawn nothing, where the path or the clip does not qualify.
+bool fillAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& transform,
+                         const std::vector<ClipShape>& clips) {
+  const std::vector<PathVerb>& verbs = path.verbs();
+  if (verbs.size() <= kStripMinimumSegments || verbs.size() > UINT32_MAX) return false;
+  for (PathVerb verb : verbs)
+    if (verb == PathVerb::Cubic) return false;
+  DeviceNodes nodes;
+  if (!deviceNodesOf(path, transform, 0.0, nodes)) return false;
+  for (std::size_t i = 0; i < verbs.size(); ++i)
+    if (std::fabs(nodes.xs[i]) > kFixedPointSafe || std::fabs(nodes.ys[i]) > kFixedPointSafe)
+      return false;
+  ClipCells cells;
+  if (!cellsOfCurvedClip(cr, clips, cells)) return false;
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  // The edges by their nodes, each figure closed as the fill closes it.
+  using Edge = FillEdge;
+  std::vector<Edge> edges;
+  edges.reserve(verbs.size());
+  for (std::size_t i = 0, start = 0; i <= verbs.size(); ++i) {
+    if (i == verbs.size() || verbs[i] == PathVerb::Move) {
+      const std::size_t last = i - 1;
+      if (i > 0 && verbs[last] != PathVerb::Close &&
+          (xs[last] != xs[start] || ys[last] != ys[start]))
+        edges.push_back({static_cast<uint32_t>(last), static_cast<uint32_t>(start)});
+      start = i;
+      continue;
+    }
+    edges.push_back({static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
+  }
+  // Sorted in order, so that edges which follow each other in a piece stay one figure.
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.to < b.to; });
+
+  const std::size_t columns = cells.columns, rows = cells.rows;
+  // By piece, the edges that reach into it; by row and cell, the edges whose right end lies
+  // before that cell's left side (from the first cell on for those left of the clip's box).
+  std::vector<std::size_t> reachStarts(cells.pieces.size() + 1, 0);
+  std::vector<std::size_t> leftStarts(rows * columns + 1, 0);
+  auto forEachPlace = [&](std::size_t e, auto&& reaching, auto&& leftOf) {
+    const Edge& edge = edges[e];
+    const double x0 = xs[edge.from], y0 = ys[edge.from], x1 = xs[edge.to], y1 = ys[edge.to];
+    if (y0 == y1) return;
+    std::size_t r0 = 0, r1 = 0, c0 = 0, c1 = 0;
+    if (!ClipCells::range(std::min(y0, y1), std::max(y0, y1), cells.top, rows, r0, r1)) return;
+    const double low = std::min(x0, x1) - cells.left, high = std::max(x0, x1) - cells.left;
+    if (low >= double(columns) * kEdgeCellSize) return;
+    const bool reaches =
+        ClipCells::range(std::min(x0, x1), std::max(x0, x1), cells.left, columns, c0, c1);
+    // The first cell whose left side lies beyond the edge's right end.
+    const std::size_t after = high < 0.0 ? 0 : c1 + 1;
+    for (std::size_t r = r0; r <= r1; ++r) {
+      if (after < columns) leftOf(r * columns + after);
+      if (!reaches) continue;
+      uint32_t taken = UINT32_MAX;
+      for (std::size_t c = c0; c <= c1; ++c)
+        if (const uint32_t k = cells.pieceOf[r * columns + c]; k != UINT32_MAX && k != taken) {
+          reaching(k);
+          taken = k;
+        }
+    }
+  };
+  std::size_t total = 0;
+  for (std::size_t e = 0; e < edges.size(); ++e) {
+    forEachPlace(
+        e,
+        [&](uint32_t k) {
+          ++reachStarts[k + 1];
+          ++total;
+        },
+        [&](std::size_t cell) {
+          ++leftStarts[cell + 1];
+          ++total;
+        });
+    // A polygon of long edges crossing many cells is left to the general fill.
+    if (total > kStripMaximumRepeats * edges.size() + cells.pieces.size()) return false;
+  }
+  for (std::size_t k = 0; k < cells.pieces.size(); ++k) reachStarts[k + 1] += reachStarts[k];
+  for (std::size_t k = 0; k < rows * columns; ++k) leftStarts[k + 1] += leftStarts[k];
+  std::vector<uint32_t> reaching(reachStarts.back()), leftOf(leftStarts.back());
+  {
+    std::vector<std::size_t> reachFill(reachStarts.begin(), reachStarts.end() - 1);
+    std::vector<std::size_t> leftFill(leftStarts.begin(), leftStarts.end() - 1);
+    for (std::size_t e = 0; e < edges.size(); ++e)
+      forEachPlace(
+          e, [&](uint32_t k) { reaching[reachFill[k]++] = static_cast<uint32_t>(e); },
+          [&](std::size_t cell) { leftOf[leftFill[cell]++] = static_cast<uint32_t>(e); });
+  }
+
+  // Each row: the winding the edges left of the next piece add, by height (the changes at
+  // each height), gathered cell by cell from the left.
+  std::map<double, int64_t> winding;
+  const bool evenOdd = cairo_get_fill_rule(cr) == CAIRO_FILL_RULE_EVEN_ODD;
+  std::vector<uint32_t> alone;
+  std::vector<std::pair<uint32_t, uint32_t>> merged;
+  for (std::size_t r = 0; r < rows; ++r) {
+    winding.clear();
+    const double rowTop = cells.cellTop(r), rowBottom = cells.cellBottom(r);
+    for (std::size_t c = 0; c < columns; ++c) {
+      for (std::size_t j = leftStarts[r * columns + c]; j < leftStarts[r * columns + c + 1]; ++j) {
+        const Edge& edge = edges[leftOf[j]];
+        const double y0 = ys[edge.from], y1 = ys[edge.to];
+        const double low = std::max(std::min(y0, y1), rowTop);
+        const double high = std::min(std::max(y0, y1), rowBottom);
+        if (!(low < high)) continue;
+        const int64_t direction = y1 > y0 ? 1 : -1;
+        for (const auto& [height, change] :
+             {std::pair(low, direction), std::pair(high, -direction)})
+          if (auto at = winding.try_emplace(height, 0).first; (at->second += change) == 0)
+            winding.erase(at);
+      }
+      const uint32_t k = cells.pieceOf[r * columns + c];
+      if (k == UINT32_MAX || cells.pieces[k].left != cells.cellLeft(c)) continue;
+      const ClipCells::Piece& piece = cells.pieces[k];
+      const std::size_t first = reachStarts[k], end = reachStarts[k + 1];
+      if (first == end && winding.empty()) continue;
+      clipToBox(cr, ClipCells::boxOf(piece), !piece.isCut);
+      const double leftX = piece.left - 1.0, rightX = piece.right + 1.0;
+      int64_t level = 0;
+      double from = 0.0;
+      for (const auto& [height, change] : winding) {
+        // Under the alternate rule only the parity of the winding counts.
+        const int64_t copies = evenOdd ? (level & 1) : std::abs(level);
+        for (int64_t n = 0; n < copies; ++n) {
+          // Down for a positive winding, as an edge running down adds it.
+          const double a = level > 0 ? from : height, b = level > 0 ? height : from;
+          cairo_move_to(cr, leftX, a);
+          cairo_line_to(cr, leftX, b);
+          cairo_line_to(cr, rightX, b);
+          cairo_line_to(cr, rightX, a);
+          cairo_close_path(cr);
+        }
+        level += change;
+        from = height;
+      }
+      const uint32_t* pieceEdges = reaching.data() + first;
+      std::size_t count = end - first;
+      if (evenOdd && piece.isCut) {
+        count = withCollinearEdgesMerged(edges, xs, ys, pieceEdges, count, alone, merged);
+        pieceEdges = alone.data();
+      }
+      for (std::size_t j = 0; j < count; ++j) {
+        const Edge& edge = edges[pieceEdges[j]];
+        const bool follows = j > 0 && edges[pieceEdges[j - 1]].to == edge.from;
+        if (!follows) cairo_move_to(cr, xs[edge.from], ys[edge.from]);
+        cairo_line_to(cr, xs[edge.to], ys[edge.to]);
+        const bool followed = j + 1 < count && edges[pieceEdges[j + 1]].from == edge.to;
+        if (!followed) {
+          std::size_t start = j;
+          while (start > 0 && edges[pieceEdges[start - 1]].to == edges[pieceEdges[start]].from)
+            --start;
+          cairo_line_to(cr, rightX, ys[edge.to]);
+          cairo_line_to(cr, rightX, ys[edges[pieceEdges[start]].from]);
+          cairo_close_path(cr);
+        }
+      }
+      if (evenOdd && piece.isCut)
+        for (const auto& [a, b] : merged) {
+          cairo_move_to(cr, xs[a], ys[a]);
+          cairo_line_to(cr, xs[b], ys[b]);
+          cairo_line_to(cr, rightX, ys[b]);
+          cairo_line_to(cr, rightX, ys[a]);
+          cairo_close_path(cr);
+        }
+      // An edge that starts in each pixel row, beyond the right side where it adds nothing,
+      // has the scan converter sample every row as it samples the rows of the whole fill.
+      for (double y = piece.top; y < piece.bottom; y += 1.0) {
+        cairo_move_to(cr, rightX, y);
+        cairo_line_to(cr, rightX, y + 0.5);
+        cairo_line_to(cr, rightX + 1.0, y + 0.5);
+        cairo_line_to(cr, rightX + 1.0, y);
+        cairo_close_path(cr);
+      }
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  }
+  return true;
+}
+
 }  // namespace
 
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
-          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform) {
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
+          const std::vector<ClipShape>* clips) {
   if (path.isEmpty() || brush.isNull()) return;
   cairo_save(cr);
   // The brush is set under the identity, so that hatches stay on device pixels.
@@ -964,8 +1257,10 @@ void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
   if (setBrush(cr, detail, brush, transform)) {
     cairo_set_fill_rule(
         cr, fillRule == kFillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
-    buildDevicePath(cr, path, transform, 0.0);
-    cairo_fill(cr);
+    if (!clips || !fillAlongCurvedClip(cr, path, transform, *clips)) {
+      buildDevicePath(cr, path, transform, 0.0);
+      cairo_fill(cr);
+    }
   }
   cairo_new_path(cr);
   cairo_restore(cr);
@@ -1205,8 +1500,10 @@ HRESULT CairoGraphics::run(const ops::FillPolygon& c) {
     return S_OK;
   flushBoxes();
   if (c.points.size() >= 3 && !enclosesNothing(c.points, GRPHCS_CAIRO_TRANSFORM))
-    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM);
-  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
+    cairopaint::fill(m_cr, *m_detail, outline, c.brush, c.fillMode, GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
+  cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM,
+                     &m_detail->state.state().clips);
   return statusOf(m_cr);
 }
 
@@ -1248,7 +1545,8 @@ HRESULT CairoGraphics::run(const ops::DrawPath& c) {
 
 HRESULT CairoGraphics::run(const ops::FillPath& c) {
   const PathData& path = *c.path.data;
-  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM);
+  cairopaint::fill(m_cr, *m_detail, path, c.brush, path.fillMode(), GRPHCS_CAIRO_TRANSFORM,
+                   &m_detail->state.state().clips);
   cairopaint::stroke(m_cr, path, c.framePen, isClosedOutline(path), GRPHCS_CAIRO_TRANSFORM,
                      &m_detail->state.state().clips);
   return statusOf(m_cr);

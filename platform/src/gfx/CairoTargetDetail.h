@@ -50,9 +50,11 @@ cairo_matrix_t toCairo(const Matrix& m);
 /// device pixels.
 bool setBrush(cairo_t* cr, CairoTargetDetail& detail, const ops::BrushValue& brush,
               const Matrix& transform);
-/// Fills path with the brush.
+/// Fills path with the brush; given the target's clip shapes, a long polygon under a curved clip
+/// is drawn in cells of the clip (as the stroke is).
 void fill(cairo_t* cr, CairoTargetDetail& detail, const PathData& path,
-          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform);
+          const ops::BrushValue& brush, int32_t fillRule, const Matrix& transform,
+          const std::vector<ClipShape>* clips = nullptr);
 /// A solid polyline (open or closed) of more elements than this strokes in strips of whole pixel columns,
 /// each holding the segments that reach it: the scan converter then keeps a short list of edges
 /// per row instead of the whole line's. A partly covered pixel may come out a little apart.

@@ -50,7 +50,7 @@ TEST_F(ChartBuilderTest, GivesDefaultRecordsNumberedFromTenAndAHundred) {
       EXPECT_EQ(record.Marker, expected.Marker);
       ASSERT_EQ(record.Values.size(), static_cast<std::size_t>(c.points));
       for (int32_t p = 0; p < c.points; ++p)
-        EXPECT_EQ(record.Values[static_cast<std::size_t>(p)].Value, core::Value(10 * s + p))
+        EXPECT_EQ(record.Values[static_cast<std::size_t>(p)].getValue(), core::Value(10 * s + p))
             << "point " << p;
     }
     for (int32_t p = 0; p < c.points; ++p) EXPECT_EQ(ownPoint(engine, p).Id, 100 + p);
@@ -74,7 +74,7 @@ TEST_F(ChartBuilderTest, DataLeavesTheCellsEmptyAndEditsGoThroughTheRecordSetter
   EXPECT_EQ(chart->getChartType(), chartTypeNumber(ChartType::Bar));
   for (int32_t s = 0; s < 2; ++s)
     for (const ChartValueData& cell : ownSeries(engine, s).Values) {
-      EXPECT_EQ(cell.Value, core::Value());
+      EXPECT_EQ(cell.getValue(), core::Value());
       EXPECT_FALSE(cell.HasNumber);
     }
 

@@ -163,7 +163,7 @@ TEST_F(ChartCopyTest, TheTargetAnswersLikeTheSource) {
              const ChartValueData* a = t.getValueData(i, j);
              const ChartValueData* b = s.getValueData(i, j);
              ASSERT_TRUE(a && b);
-             EXPECT_TRUE(a->Value == b->Value) << i << "," << j;
+             EXPECT_TRUE(a->getValue() == b->getValue()) << i << "," << j;
              EXPECT_EQ(a->HasNumber, b->HasNumber);
              EXPECT_EQ(a->getToolTipText(), b->getToolTipText());
            }
@@ -174,7 +174,7 @@ TEST_F(ChartCopyTest, TheTargetAnswersLikeTheSource) {
     c.expectSame(*target, *source);
   }
   ASSERT_NE(target->getValueData(2, 1), nullptr);
-  EXPECT_TRUE(target->getValueData(2, 1)->Value == core::Value(core::Numeric(42)));
+  EXPECT_TRUE(target->getValueData(2, 1)->getValue() == core::Value(core::Numeric(42)));
 }
 
 TEST_F(ChartCopyTest, OneCopyCostsOneRefreshAndTellsTheHostItsFixedCalls) {
@@ -238,7 +238,7 @@ TEST_F(ChartCopyTest, CopyingAChartOntoItselfLeavesItUnchanged) {
   EXPECT_EQ(chart->getStoredPointCount(), 2);
   EXPECT_EQ(chart->getLabelType(), 3);
   ASSERT_NE(chart->getValueData(2, 1), nullptr);
-  EXPECT_TRUE(chart->getValueData(2, 1)->Value == core::Value(core::Numeric(42)));
+  EXPECT_TRUE(chart->getValueData(2, 1)->getValue() == core::Value(core::Numeric(42)));
   EXPECT_EQ(body(chart).recalculationRequests(), before);
   EXPECT_TRUE(extension->calls().empty());
 }

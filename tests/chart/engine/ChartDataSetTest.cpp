@@ -64,7 +64,7 @@ TEST_F(ChartDataSetTest, TheSampleDataSetHasFourSeriesOfFourPoints) {
     ASSERT_EQ(series[i].Values.size(), 4u);
     for (const ChartValueData& cell : series[i].Values) {
       ASSERT_TRUE(cell.HasNumber);
-      core::Numeric value = cell.Value.getNumeric();
+      core::Numeric value = cell.getValue().getNumeric();
       EXPECT_GE(value, core::Numeric(0));
       EXPECT_LE(value, core::Numeric(20));
       EXPECT_EQ(value, value.round(2));
@@ -74,7 +74,7 @@ TEST_F(ChartDataSetTest, TheSampleDataSetHasFourSeriesOfFourPoints) {
   EXPECT_EQ(summary.Id, -7);
   EXPECT_EQ(utf8(summary.getText(language)), "<Summary>");
   EXPECT_EQ(summary.Values.size(), 4u);
-  EXPECT_TRUE(summary.Values[0].Value.isEmpty());
+  EXPECT_TRUE(summary.Values[0].getValue().isEmpty());
 }
 
 TEST_F(ChartDataSetTest, OwnRecordsAreMirroredIntoTheSampleRecords) {

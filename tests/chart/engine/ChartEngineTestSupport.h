@@ -57,7 +57,10 @@ class AggregatingOuter final : public IUnknown {
 /// A process with the module's classes (the host's chart extension included).
 class ChartEngineTest : public ::testing::Test {
  protected:
-  void SetUp() override { m_module = std::make_unique<ChartModuleProcess>(); }
+  void SetUp() override { m_module = std::make_unique<ChartModuleProcess>(processOptions()); }
+  /// The options of the fixture's process; a fixture that needs more (the XML bindings) widens
+  /// them.
+  virtual ChartModuleProcess::Options processOptions() { return {}; }
   void TearDown() override {
     releaseCharts();
     m_module.reset();

@@ -164,7 +164,7 @@ TEST_F(ChartPaintNumbersTest, TheSampleNumbersAreTheDecimalsTheCellsHold) {
   for (int32_t draw = 0; draw <= SampleRandom::kMax; ++draw) {
     cell->setSampleValue(random);
     ChartValueData converted;
-    converted.setValue(cell->Value);
+    converted.setValue(cell->getValue());
     ASSERT_TRUE(cell->HasNumber);
     ASSERT_EQ(cell->NumberCache, converted.NumberCache) << "draw " << draw;
   }

@@ -1,7 +1,9 @@
 // The series, point and value-cell records and the record list with its identifier lookup.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
@@ -101,7 +103,7 @@ TEST(ChartValueDataTest, SetValueKeepsTheNumberCache) {
     cell.setValue(c.value);
     EXPECT_EQ(cell.HasNumber, c.hasNumber);
     EXPECT_EQ(cell.NumberCache, c.number);
-    EXPECT_EQ(cell.Value, c.value);
+    EXPECT_EQ(cell.getValue(), c.value);
   }
 }
 
@@ -146,7 +148,7 @@ TEST(ChartValueDataTest, RarelySetFieldsTravelWithEveryCopyAndMove) {
     cell.setValue(core::Value(3));
     c.set(cell);
     auto expectLikeCell = [&](const ChartValueData& other) {
-      EXPECT_EQ(other.Value, cell.Value);
+      EXPECT_EQ(other.getValue(), cell.getValue());
       EXPECT_EQ(other.getDetails(), cell.getDetails());
       EXPECT_EQ(toolTipBytes(other), toolTipBytes(cell));
       EXPECT_EQ(other.getEditMode(), cell.getEditMode());
@@ -181,6 +183,115 @@ TEST(ChartValueDataTest, RarelySetFieldsTravelWithEveryCopyAndMove) {
   EXPECT_NE(toolTipBytes(emptyTip), toolTipBytes(plain)) << "an empty entry is kept as one";
 }
 
+TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
+  // Numbers of one limb are kept in the cell, everything else beside it; either way a value, its
+  // number and the rarely set fields must come back as they went in.
+  struct Kind {
+    const char* name;
+    core::Value value;
+  };
+  auto numeric = [](const char* text) { return core::Value(core::Numeric::fromString(text)); };
+  const Kind kinds[] = {
+      {"empty", core::Value()},
+      {"zero", core::Value(core::Numeric(0))},
+      {"negative", numeric("-2.75")},
+      {"largest of one limb", numeric("18446744073709551615")},
+      {"two limbs", numeric("18446744073709551617")},
+      {"many digits", numeric("-1234567890123456789012345678901234567890.5")},
+      {"large scale", numeric("1e990")},
+      {"small scale", numeric("-3e-1000")},
+      {"null", core::Value::null()},
+      {"bool", core::Value(true)},
+      {"string", core::Value(u"text")},
+      {"date", core::Value(core::Date())},
+  };
+  struct Rare {
+    const char* name;
+    std::function<void(ChartValueData&)> set;
+  };
+  const Rare rares[] = {
+      {"none", [](ChartValueData&) {}},
+      {"details", [](ChartValueData& c) { c.setDetails(core::Value(u"d")); }},
+      {"empty tool tip entry", [](ChartValueData& c) { c.setToolTipText(tql::WString()); }},
+      {"tool tip", [](ChartValueData& c) { c.setToolTipText(u"tip"); }},
+      {"edit mode", [](ChartValueData& c) { c.setEditMode(2); }},
+      {"reserved", [](ChartValueData& c) { c.setReserved(7); }},
+  };
+  // Targets assigned over: a plain number, and a boxed text with details and a reserved word.
+  auto targets = [] {
+    std::vector<ChartValueData> out(2);
+    out[0].setValue(core::Value(5));
+    out[1].setValue(core::Value(u"old"));
+    out[1].setDetails(core::Value(1));
+    out[1].setReserved(9);
+    return out;
+  };
+  for (const Kind& kind : kinds) {
+    for (const Rare& rare : rares) {
+      SCOPED_TRACE(std::string(kind.name) + ", " + rare.name);
+      ChartValueData cell;
+      cell.setValue(core::Value(u"before"));
+      cell.setDetails(core::Value(3));
+      cell.setDetails(core::Value());
+      cell.setValue(kind.value);
+      rare.set(cell);
+      auto expectLikeCell = [&](const ChartValueData& other, int64_t reserved) {
+        EXPECT_EQ(other.getValue(), kind.value);
+        EXPECT_EQ(other.getValue().kind(), kind.value.kind());
+        if (kind.value.isNumeric())
+          EXPECT_EQ(other.getValue().getNumeric().toStdString(),
+                    kind.value.getNumeric().toStdString());
+        EXPECT_EQ(other.valueIsNumeric(), kind.value.isNumeric());
+        EXPECT_FALSE(other.valueIsObject());
+        EXPECT_EQ(other.HasNumber, kind.value.isNumeric());
+        // A number beyond the double range is kept as the largest double of its sign.
+        const double number = kind.value.isNumeric() ? kind.value.getNumeric().toDouble() : 0.0;
+        EXPECT_EQ(other.NumberCache, std::isinf(number)
+                                         ? std::copysign(std::numeric_limits<double>::max(), number)
+                                         : number);
+        EXPECT_EQ(other.getDetails(), cell.getDetails());
+        EXPECT_EQ(toolTipBytes(other), toolTipBytes(cell));
+        EXPECT_EQ(other.getEditMode(), cell.getEditMode());
+        EXPECT_EQ(other.getReserved(), reserved);
+      };
+      expectLikeCell(cell, cell.getReserved());
+      ChartValueData copied(cell);
+      expectLikeCell(copied, 0);
+      std::vector<ChartValueData> assigned = targets();
+      for (ChartValueData& target : assigned) {
+        const int64_t reserved = target.getReserved();
+        target = cell;
+        expectLikeCell(target, reserved);
+      }
+      std::vector<ChartValueData> moveAssigned = targets();
+      for (ChartValueData& target : moveAssigned) {
+        const int64_t reserved = target.getReserved();
+        ChartValueData source(cell);
+        target = std::move(source);
+        expectLikeCell(target, reserved);
+      }
+      ChartValueData moved(std::move(copied));
+      expectLikeCell(moved, 0);
+      std::vector<ChartValueData> valueOnly = targets();
+      for (ChartValueData& target : valueOnly) {
+        const core::Value details = target.getDetails();
+        target.setValueOf(cell);
+        EXPECT_EQ(target.getValue(), kind.value);
+        EXPECT_EQ(target.HasNumber, cell.HasNumber);
+        EXPECT_EQ(target.getDetails(), details) << "only the value is taken";
+      }
+      // Clearing every field leaves a cell like a new one.
+      cell.setValue(core::Value());
+      cell.setDetails(core::Value());
+      cell.setToolTip(core::FormattedString());
+      cell.setEditMode(0);
+      cell.setReserved(0);
+      EXPECT_TRUE(cell.getValue().isUndefined());
+      EXPECT_EQ(toolTipBytes(cell), toolTipBytes(ChartValueData()));
+    }
+  }
+}
+
 TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
   struct FixedRandom final : SampleRandom {
     explicit FixedRandom(int32_t v) : value(v) {}
@@ -198,8 +309,8 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
     ChartValueData cell;
     cell.setSampleValue(random);
     EXPECT_TRUE(cell.HasNumber);
-    EXPECT_EQ(cell.Value.getNumeric().toStdString(), c.expected);
-    EXPECT_EQ(cell.NumberCache, cell.Value.getNumeric().toDouble());
+    EXPECT_EQ(cell.getValue().getNumeric().toStdString(), c.expected);
+    EXPECT_EQ(cell.NumberCache, cell.getValue().getNumeric().toDouble());
   }
   // Every draw gives what the decimal arithmetic gives: draw * 20 / kMax rounded to hundredths.
   for (int32_t draw = 0; draw <= SampleRandom::kMax; ++draw) {
@@ -208,7 +319,7 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
     cell.setSampleValue(random);
     const core::Numeric exact =
         (core::Numeric(draw) * core::Numeric(20) / core::Numeric(SampleRandom::kMax)).round(2);
-    ASSERT_EQ(cell.Value.getNumeric(), exact) << draw;
+    ASSERT_EQ(cell.getValue().getNumeric(), exact) << draw;
     ASSERT_EQ(cell.NumberCache, exact.toDouble()) << draw;
   }
   Lcg15Random first(7);

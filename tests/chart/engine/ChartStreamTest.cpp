@@ -61,7 +61,7 @@ void expectSameCharts(Chart& a, Chart& b) {
     for (std::size_t j = 0; j < sa[i].Values.size(); ++j) {
       const ChartValueData& x = sa[i].Values[j];
       const ChartValueData& y = sb[i].Values[j];
-      EXPECT_EQ(x.Value, y.Value) << "cell " << j;
+      EXPECT_EQ(x.getValue(), y.getValue()) << "cell " << j;
       EXPECT_EQ(x.HasNumber, y.HasNumber) << "cell " << j;
       EXPECT_EQ(x.getDetails(), y.getDetails()) << "cell " << j;
       EXPECT_EQ(x.getToolTip(), y.getToolTip()) << "cell " << j;

@@ -37,7 +37,7 @@ TEST_F(ChartStreamVersionsTest, EveryVersionReadsToTheEndInBothValueForms) {
       EXPECT_EQ(body(chart).getStoredPointCount(), 3);
       EXPECT_EQ(body(chart).getChartType(), 3);
       if (version >= 10) {
-        EXPECT_EQ(test::ownSeries(body(chart), 1).Values[2].Value, core::Value(17));
+        EXPECT_EQ(test::ownSeries(body(chart), 1).Values[2].getValue(), core::Value(17));
       }
     }
   }
@@ -99,8 +99,8 @@ TEST_F(ChartStreamVersionsTest, VersionZeroHandsOutIdentifiersFromTheCounters) {
   EXPECT_EQ(c.getNextSeriesId(), 3);
   EXPECT_EQ(c.getNextPointId(), 3);
   // Version 0 carries no value cells: the cells are those the count operations made.
-  EXPECT_FALSE(test::ownSeries(c, 1).Values[2].Value.isNumeric() &&
-               test::ownSeries(c, 1).Values[2].Value == core::Value(13));
+  EXPECT_FALSE(test::ownSeries(c, 1).Values[2].getValue().isNumeric() &&
+               test::ownSeries(c, 1).Values[2].getValue() == core::Value(13));
 }
 
 TEST_F(ChartStreamVersionsTest, Version41CarriesItsValuesInTheComponentForm) {
@@ -123,7 +123,7 @@ TEST_F(ChartStreamVersionsTest, Version41CarriesItsValuesInTheComponentForm) {
     spec.componentValueForm = c.componentForm;
     spec.cellBase = 5;
     com::ComPtr<IChart> chart = readLegacy(spec, c.mode);
-    EXPECT_EQ(test::ownSeries(body(chart), 1).Values[2].Value, core::Value(17));
+    EXPECT_EQ(test::ownSeries(body(chart), 1).Values[2].getValue(), core::Value(17));
     EXPECT_EQ(test::ownSeries(body(chart), 0).Details, core::Value(u"details"));
   }
 }
@@ -252,7 +252,7 @@ TEST_F(ChartStreamVersionsTest, ValueCellsByVersionAndDesign) {
     // Without point design a stream before 18 carries no point count: the chart keeps none.
     const RecordList<SeriesData>& series = body(chart).seriesInUse();
     const bool hasCell = series.size() > 1 && series[1].Values.size() > 2;
-    EXPECT_EQ(hasCell && series[1].Values[2].Value == core::Value(15), c.cellsRead);
+    EXPECT_EQ(hasCell && series[1].Values[2].getValue() == core::Value(15), c.cellsRead);
   }
 }
 

@@ -329,18 +329,18 @@ TEST_F(ModelPresenterItemsTest, ADraggedValueFollowsThePointerAndACancelPutsItBa
   const core::Point grab(centreOf(top).x, static_cast<int32_t>(top.coordinates[4]) + 1);
   const ValueDragInfo drag = m_presenter->valueDragInfoAt(grab);
   ASSERT_NE(drag, ValueDragInfo());
-  const core::Value before = m_chart->getValueData(1, 2)->Value;
+  const core::Value before = m_chart->getValueData(1, 2)->getValue();
   m_presenter->beginValueDrag(drag);
   // Half way down the column of 17: about half of it, to the two decimal places that a scale
   // from 0 to 20 asks for.
   const int32_t bottom = static_cast<int32_t>(top.coordinates[6]);
   EXPECT_TRUE(m_presenter->dragValueTo(drag, core::Point(grab.x, (grab.y + bottom) / 2)));
-  const core::Numeric dragged = m_chart->getValueData(1, 2)->Value.getNumeric();
+  const core::Numeric dragged = m_chart->getValueData(1, 2)->getValue().getNumeric();
   EXPECT_NEAR(dragged.toDouble(), 8.5, 0.6);
   EXPECT_EQ(dragged, dragged.round(2));
   EXPECT_NE(dragged, dragged.round(0));
   m_presenter->endValueDrag(drag, true);
-  EXPECT_TRUE(m_chart->getValueData(1, 2)->Value.equals(before));
+  EXPECT_TRUE(m_chart->getValueData(1, 2)->getValue().equals(before));
   EXPECT_EQ(site.phases, (std::vector<int32_t>{0, 2}));
 
   // A cell the chart no longer has is no drag.

@@ -592,13 +592,13 @@ TEST_F(SummaryFoldTest, ALimitKeepsTheGreatestSeriesAndFoldsTheRest) {
   EXPECT_TRUE(summary().isShownInLegend());
   EXPECT_FALSE(viewOf(1).isShownInLegend());
   const SeriesData& record = engine().summaryInUse();
-  EXPECT_EQ(record.Values[0].Value, core::Value(core::Numeric(6)));
-  EXPECT_EQ(record.Values[1].Value, core::Value(core::Numeric(2)));
+  EXPECT_EQ(record.Values[0].getValue(), core::Value(core::Numeric(6)));
+  EXPECT_EQ(record.Values[1].getValue(), core::Value(core::Numeric(2)));
 
   m_chart->setMaxSeriesCountNotify(0);
   convert();
   EXPECT_FALSE(summary().isShown()) << "a limit of 0 folds nothing";
-  EXPECT_TRUE(record.Values[0].Value.isUndefined()) << "and the summary record is emptied";
+  EXPECT_TRUE(record.Values[0].getValue().isUndefined()) << "and the summary record is emptied";
 }
 
 TEST_F(SummaryFoldTest, APercentFoldsTheSeriesBelowItsShareOfTheGreatest) {
@@ -630,7 +630,7 @@ TEST_F(SummaryFoldTest, WithoutALimitTheSummaryRecordHoldsNothing) {
   convert();
   EXPECT_FALSE(summary().isShown());
   for (const ChartValueData& cell : test::ownSeries(engine(), Chart::kSummarySeries).Values)
-    EXPECT_TRUE(cell.Value.isUndefined());
+    EXPECT_TRUE(cell.getValue().isUndefined());
 }
 
 /// Pie and donut charts of three series over two points.

@@ -166,7 +166,7 @@ TEST_F(ChartCalculatorTest, EveryRecalculationFoldsTheSummaryAgainFromZero) {
   chart.calculator().recalculate(nullptr);
   EXPECT_FALSE(chart.calculator().summarySeriesShown);
   for (std::size_t p = 0; p < 2; ++p) {
-    EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values[p].Value, core::Value(0.0));
+    EXPECT_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values[p].getValue(), core::Value(0.0));
     EXPECT_DOUBLE_EQ(summaryAt(p), 0.0);
   }
 }

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "SeriesViewTestSupport.h"
@@ -17,6 +22,42 @@
 
 namespace chart {
 namespace {
+
+TEST(SeriesViewValues, AValueCellAnswersAsAnOptionalDoubleDoes) {
+  // Nothing is kept as one NaN pattern: every double, every NaN among them, must stay a value.
+  const double sentinelPattern = std::bit_cast<double>(uint64_t{0x7FF40000000000A5});
+  const std::vector<std::optional<double>> cases = {
+      std::nullopt,
+      0.0,
+      -0.0,
+      1.5,
+      -1e308,
+      std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::quiet_NaN(),
+      -std::numeric_limits<double>::quiet_NaN(),
+      std::numeric_limits<double>::signaling_NaN(),
+      sentinelPattern,
+      std::numeric_limits<double>::denorm_min(),
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::optional<double>& expected = cases[i];
+    const ValueCell cell = expected ? ValueCell(*expected) : ValueCell(std::nullopt);
+    ASSERT_EQ(cell.has_value(), expected.has_value());
+    EXPECT_EQ(static_cast<bool>(cell), expected.has_value());
+    if (!expected || !std::isnan(*expected)) EXPECT_EQ(cell.value_or(7.0), expected.value_or(7.0));
+    if (expected && !std::isnan(*expected))
+      EXPECT_EQ(std::bit_cast<uint64_t>(*cell), std::bit_cast<uint64_t>(*expected));
+    if (expected && std::isnan(*expected)) EXPECT_TRUE(std::isnan(*cell));
+    EXPECT_EQ(std::optional<double>(cell).has_value(), expected.has_value());
+    for (std::size_t j = 0; j < cases.size(); ++j)
+      EXPECT_EQ(cell == ValueCell(cases[j]), expected == cases[j]) << "against " << j;
+    ValueCell reset = cell;
+    reset.reset();
+    EXPECT_FALSE(reset.has_value());
+  }
+  static_assert(sizeof(ValueCell) == sizeof(double), "a cell is its double");
+}
 
 TEST(SeriesViewValues, StartValuesFallBackAndPointStylesToo) {
   SeriesView series(nullptr, 7);

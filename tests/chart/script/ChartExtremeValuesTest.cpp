@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "chart/script/ScriptValueLimitsTestSupport.h"
-#include "platform/core/ScriptInterfaces.h"
 
 namespace chart::test {
 namespace {
@@ -28,19 +27,6 @@ const std::vector<ObjectPath> kObjectPaths = {
     {u"PlotArea", u"AdditionalValuesScale"},
     {u"ColorPaletteDescription"},
     {u"ReferenceBandsColorPaletteDescription"},
-};
-
-/// The numbers every property is given.
-const char* const kExtremes[] = {
-    "1e400",
-    "-1e400",
-    "9223372036854775808",
-    "-9223372036854775808",
-    "2147483648",
-    "-2147483649",
-    "0",
-    "1e-400",
-    "0.000000000000000000000000001",
 };
 
 class ChartExtremeValuesTest : public ScriptValueLimitsTest {
@@ -70,19 +56,8 @@ class ChartExtremeValuesTest : public ScriptValueLimitsTest {
   /// chart's sub-objects those that take any value (the axes' bounds take numbers and dates).
   static std::vector<tql::WString> numericProperties(const core::Value& object, bool ofChart) {
     std::vector<tql::WString> names;
-    com::ComPtr<core::IContext> context = object.queryObject<core::IContext>();
-    core::IContextDef* definition = context ? context->getIContextDef() : nullptr;
-    com::ComPtr<core::IContextDefExt> extension =
-        definition ? com::queryInterface<core::IContextDefExt>(definition) : nullptr;
-    if (!extension) return names;
-    for (int32_t property = 0; property < definition->getNProps(); ++property) {
-      if (!definition->isPropWritable(property)) continue;
-      core::ContextValueInfo info;
-      extension->getPropInfo(property, info);
-      const bool takesAnyValue = !ofChart && info.types.empty() && !info.hasNoTypeInfo;
-      if (info.types.contains(ids::kTYPE_Number) || takesAnyValue)
-        names.emplace_back(definition->getPropName(property, 0));
-    }
+    for (const WritableProperty& property : writableProperties(object))
+      if (property.number || (!ofChart && property.anyValue)) names.push_back(property.name);
     return names;
   }
 
@@ -136,7 +111,7 @@ TEST_F(ChartExtremeValuesTest, EveryNumberIsRefusedOrSurvivesPictureCopyAndStrea
         numericProperties(objectAt(chartWithData(), path), path.empty());
     ASSERT_FALSE(properties.empty());
     for (const tql::WString& property : properties) {
-      for (const char* text : kExtremes) {
+      for (const char* text : kExtremeNumbers) {
         std::string where;
         for (std::u16string_view name : path) where += utf8(tql::WString(name)) + ".";
         SCOPED_TRACE(where + utf8(property) + " = " + text);

@@ -49,15 +49,15 @@ TEST_F(ChartValueObjectTest, FirstValueReplacesTheDemoValues) {
   chartBody().storeValue(1, 2, core::Value(9));
   core::Value value = valueObject(0, 0);
   driver().set(value, u"Значение", core::Value(5));
-  EXPECT_TRUE(cell(0, 0).Value.equals(core::Value(5)));
-  EXPECT_TRUE(cell(1, 2).Value.equals(core::Value(0)));
+  EXPECT_TRUE(cell(0, 0).getValue().equals(core::Value(5)));
+  EXPECT_TRUE(cell(1, 2).getValue().equals(core::Value(0)));
   EXPECT_FALSE(chartBody().getValuesPristine());
   EXPECT_TRUE(chartBody().changeLog().hasAllDataChanged()) << "every cell changed";
   chartBody().changeLog().resetChanges();
   chartBody().storeValue(1, 2, core::Value(9));
   driver().set(value, u"Value", core::Value(6));
   EXPECT_TRUE(valueChangeRecorded(0, 0));
-  EXPECT_TRUE(cell(1, 2).Value.equals(core::Value(9)));
+  EXPECT_TRUE(cell(1, 2).getValue().equals(core::Value(9)));
   EXPECT_TRUE(driver().get(value, u"Value").equals(core::Value(6)));
 }
 

@@ -52,7 +52,7 @@ class ChartRecordXmlTest : public XmlFormTest {
     for (int32_t s = 0; s < chart.getStoredSeriesCount(); ++s)
       for (int32_t p = 0; p < chart.getStoredPointCount(); ++p) {
         const ChartValueData* cell = chart.getValueData(s, p);
-        text += "[" + describe(cell->Value) + " " + describe(cell->getDetails()) + " " +
+        text += "[" + describe(cell->getValue()) + " " + describe(cell->getDetails()) + " " +
                 utf8(cell->getToolTip().getData().getString(u"#")) +
                 (cell->getToolTip().getFormatted() ? " F" : "") + " " +
                 std::to_string(cell->getEditMode()) + "]";
@@ -145,7 +145,7 @@ TEST_F(ChartRecordXmlTest, ToolTipMarkupAndEditModeFollowTheTargetVersion) {
     EXPECT_EQ(utf8(back.getToolTip().getData().getString(u"#")), c.toolTip);
     EXPECT_EQ(back.getToolTip().getFormatted(), c.formatted);
     EXPECT_EQ(back.getEditMode(), c.editMode);
-    EXPECT_TRUE(back.Value.equals(core::Value(5)));
+    EXPECT_TRUE(back.getValue().equals(core::Value(5)));
   }
 }
 

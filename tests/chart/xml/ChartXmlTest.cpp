@@ -13,6 +13,8 @@
 #include "engine/CompatibilityVersions.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartColorPaletteDescription.h"
+#include "engine/IChartLabelArea.h"
+#include "engine/IChartScale.h"
 #include "platform/core/Coding.h"
 #include "platform/core/Picture.h"
 
@@ -92,7 +94,7 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
   EXPECT_EQ(back->getStoredPointCount(), kPoints);
   const ChartValueData* last = back->getValueData(kSeries - 1, kPoints - 1);
   ASSERT_TRUE(last);
-  EXPECT_EQ(last->Value, core::Value(42));
+  EXPECT_EQ(last->getValue(), core::Value(42));
   // The same document without its cells makes no chart.
   const std::size_t cells = xml.find("<chm:Values>");
   const std::size_t end = xml.find("</chm:Values>", cells);
@@ -105,6 +107,24 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
 TEST_F(ChartXmlTest, ANewChartComesBackAsItWas) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
   expectRoundTrip(chart.get(), kEveryProperty);
+}
+
+TEST_F(ChartXmlTest, AScaleChangedOnlyInItsTitleOrientationOrAngleIsWritten) {
+  // The title area's comparison leaves both out; the scale must be written all the same.
+  const struct {
+    const char* name;
+    void (*change)(IChartLabelArea*);
+  } cases[] = {{"orientation", [](IChartLabelArea* area) { area->setOrientation(1); }},
+               {"angle", [](IChartLabelArea* area) { area->setAngle(core::Numeric(45)); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+    com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(chart->getPointsScale());
+    ASSERT_TRUE(scale);
+    c.change(scale->getTitleArea());
+    EXPECT_FALSE(scale->isDefault());
+    expectRoundTrip(chart.get(), kEveryProperty);
+  }
 }
 
 TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUnique) {

@@ -114,18 +114,11 @@ std::string XmlFormTest::write(const core::Value& value, const core::Version& ve
 }
 
 std::string XmlFormTest::write(const core::Value& value, xmob::IXmobWriteContext* context) {
-  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(m_registry);
-  com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(m_registry);
-  serializer->writeObject(writer.get(), context, value);
-  return writer->takeDocument();
+  return writeDocument(m_registry, value, context);
 }
 
 core::Value XmlFormTest::read(const std::string& document, const core::Version& version) {
-  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(m_registry);
-  com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(m_registry, document);
-  core::Value value;
-  serializer->readObject(reader.get(), readContext(version).get(), value);
-  return value;
+  return readDocument(m_registry, document, version);
 }
 
 int32_t XmlFormTest::readErrorCode(const std::string& document) {
@@ -203,6 +196,23 @@ void XmlFormTest::expectChartScalesKeepTheirLabelFont(
     ASSERT_TRUE(backScale);
     EXPECT_TRUE(backScale->getLabelFont() == font);
   }
+}
+
+std::string writeDocument(xmob::IXmobTypeRegistry* registry, const core::Value& value,
+                          xmob::IXmobWriteContext* context) {
+  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry);
+  com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(registry);
+  serializer->writeObject(writer.get(), context, value);
+  return writer->takeDocument();
+}
+
+core::Value readDocument(xmob::IXmobTypeRegistry* registry, const std::string& document,
+                         const core::Version& version) {
+  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry);
+  com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(registry, document);
+  core::Value value;
+  serializer->readObject(reader.get(), readContext(version).get(), value);
+  return value;
 }
 
 std::vector<uint8_t> savedBytes(IUnknown* object) {

@@ -194,6 +194,13 @@ inline int occurrences(const std::string& text, const std::string& needle) {
 /// The bytes object's binary form holds: two objects with equal bytes hold equal settings.
 std::vector<uint8_t> savedBytes(IUnknown* object);
 
+/// value written as a document through registry's serializer.
+std::string writeDocument(xmob::IXmobTypeRegistry* registry, const core::Value& value,
+                          xmob::IXmobWriteContext* context);
+/// The value a document reads as through registry's serializer; raises what the reading raises.
+core::Value readDocument(xmob::IXmobTypeRegistry* registry, const std::string& document,
+                         const core::Version& version = kCurrentVersion);
+
 inline core::Value colorValue(const core::Color& color) {
   return core::Value(core::makeColorValue(color).as<core::IValue>());
 }

@@ -815,6 +815,156 @@ TEST(CairoGraphicsTest, ALongPolygonUnderACurvedClipFillsAsCairoFillsItWhole) {
   }
 }
 
+TEST(CairoGraphicsTest, DenseRadarAreasUnderTheirCircleFillAsCairoFillsThemWhole) {
+  // The filled radar types at many points: polygons of whole-pixel vertices round one centre,
+  // under the radar's circle (and the plot's box), each filled and most framed by a 1-pixel pen,
+  // against Cairo filling each polygon whole and stroking its frame whole under the circle.
+  // Rounded to whole pixels, neighbouring vertices repeat and many edges share one line. The
+  // first case is the stacked area of the growth benchmark (250,000 points), whose cell across
+  // the circle at (394, 316) crashed Cairo's alternate-to-winding reduction, where two edges of
+  // one line followed each other. The fills lie within the circle, which cuts none of them, so
+  // the whole fill is drawn under the plot's box alone: under the circle, Cairo intersects the
+  // polygon with it and cuts every crossing of its dense edges at a rounded point, which moves
+  // pixels far inside the circle by up to 210 levels from the same fill without it.
+  const int32_t width = 640, height = 420, cx = 286, cy = 224, radius = 162;
+  const PathData circle =
+      shapes::ellipse(cx - radius - 2, cy - radius - 2, 2 * radius + 4, 2 * radius + 4);
+  const core::Rect plot(0, 0, 564, 420);
+  // A ring of n vertices, point p at radius(p) pixels, as the radar places them.
+  auto ring = [&](int32_t n, auto&& radiusOf) {
+    std::vector<core::Point> points;
+    const double step = 2.0 * 3.14159265358979323846 / n;
+    for (int32_t p = 0; p <= n; ++p) {
+      const double theta = (p % n) * step, r = radiusOf(p % n);
+      points.emplace_back(cx + static_cast<int32_t>(std::floor(std::sin(theta) * r + 0.5)),
+                          cy - static_cast<int32_t>(std::floor(std::cos(theta) * r + 0.5)));
+    }
+    return points;
+  };
+  auto value = [](int32_t s, int32_t p) {
+    return s == 0 ? 1 + p % 97 : s == 1 ? 1 + (p * 7) % 53 : 1 + (p * 3) % 31;
+  };
+  // The stack of the first s + 1 series at point p, the largest stack reaching the radius.
+  auto stacked = [&](int32_t s, int32_t p, bool normalized) {
+    double sum = 0.0, total = 0.0;
+    for (int32_t k = 0; k < 3; ++k) {
+      total += value(k, p);
+      if (k <= s) sum += value(k, p);
+    }
+    return radius * (normalized ? sum / total : sum / 181.0);
+  };
+  struct Shape {
+    std::vector<core::Point> points;
+    int32_t mode;
+    uint32_t color;
+    bool framed;
+  };
+  auto reversed = [](std::vector<core::Point> points) {
+    std::reverse(points.begin(), points.end());
+    return points;
+  };
+  const uint32_t colors[3] = {0xFF2DB4FFu, 0x80FF6000u, 0xFF40A040u};
+  // Stacked areas from the centre, the outermost first (the inner ones paint over it).
+  auto fromCentre = [&](int32_t n, bool normalized) {
+    std::vector<Shape> shapes;
+    for (int32_t s = 2; s >= 0; --s)
+      shapes.push_back({ring(n, [&](int32_t p) { return stacked(s, p, normalized); }),
+                        kFillModeAlternate, colors[s], true});
+    return shapes;
+  };
+  // The first series from the centre, each next one a band between its ring and the last one's.
+  auto bands = [&](int32_t n, int32_t mode) {
+    std::vector<Shape> shapes;
+    std::vector<core::Point> inner;
+    for (int32_t s = 0; s < 3; ++s) {
+      std::vector<core::Point> outer = ring(n, [&](int32_t p) { return stacked(s, p, false); });
+      std::vector<core::Point> band = outer;
+      if (s > 0) {
+        const std::vector<core::Point> back = reversed(inner);
+        band.insert(band.end(), back.begin(), back.end());
+      }
+      shapes.push_back({band, s == 0 ? kFillModeAlternate : mode, colors[s], s == 0});
+      inner = outer;
+    }
+    return shapes;
+  };
+  const struct {
+    const char* name;
+    std::vector<Shape> shapes;
+  } cases[] = {
+      {"the benchmark's stacked area, 250,000 points",
+       {{ring(250000, [&](int32_t p) { return radius * (1 + p % 97) / 100.0; }), kFillModeAlternate,
+         0xFF2DB4FFu, false}}},
+      {"stacked: three areas from the centre, outermost first", fromCentre(20000, false)},
+      {"normalized: the outermost stack on the circle", fromCentre(20000, true)},
+      {"bands between two rings, alternate", bands(20000, kFillModeAlternate)},
+      {"bands between two rings, winding", bands(20000, kFillModeWinding)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas drawn(width, height), whole(width, height);
+    const BrushSpec white(0xFFFFFFFFu);
+    for (Canvas* canvas : {&drawn, &whole})
+      ASSERT_EQ((*canvas)->fillRectangle(&white, core::Rect(0, 0, width, height), nullptr), S_OK);
+    ASSERT_EQ(drawn->setClip(plot), S_OK);
+    com::ComPtr<GraphicsPath> clip = PathObject::createFrom(circle);
+    ASSERT_EQ(drawn->setClipPath(clip.get(), kClipIntersect), S_OK);
+    for (const Shape& shape : c.shapes) {
+      const BrushSpec brush(shape.color);
+      const PenSpec pen(shape.color, 1);
+      ASSERT_EQ(
+          drawn->fillPolygon(&brush, shape.points.data(), static_cast<int32_t>(shape.points.size()),
+                             shape.mode, shape.framed ? &pen : nullptr),
+          S_OK);
+    }
+
+    cairo_t* cr = cairo_create(whole.cairo->contentSurface());
+    cairo_rectangle(cr, plot.left, plot.top, plot.right - plot.left, plot.bottom - plot.top);
+    cairo_clip(cr);
+    cairo_set_line_width(cr, 1.0);
+    cairo_set_miter_limit(cr, 10.0);
+    for (const Shape& shape : c.shapes) {
+      const uint32_t color = shape.color;
+      cairo_set_source_rgba(cr, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0,
+                            (color & 0xFF) / 255.0, (color >> 24) / 255.0);
+      for (const bool frame : {false, true}) {
+        if (frame && !shape.framed) continue;
+        const double offset = frame ? 0.5 : 0.0;
+        cairo_move_to(cr, shape.points[0].x + offset, shape.points[0].y + offset);
+        for (std::size_t i = 1; i < shape.points.size(); ++i)
+          cairo_line_to(cr, shape.points[i].x + offset, shape.points[i].y + offset);
+        cairo_close_path(cr);
+        if (frame) {
+          cairo_save(cr);
+          cairo_new_path(cr);
+          cairopaint::buildDevicePath(cr, circle, Matrix{}, 0.0);
+          cairo_clip(cr);
+          cairo_move_to(cr, shape.points[0].x + offset, shape.points[0].y + offset);
+          for (std::size_t i = 1; i < shape.points.size(); ++i)
+            cairo_line_to(cr, shape.points[i].x + offset, shape.points[i].y + offset);
+          cairo_close_path(cr);
+          cairo_stroke(cr);
+          cairo_restore(cr);
+          continue;
+        }
+        cairo_set_fill_rule(cr, shape.mode == kFillModeWinding ? CAIRO_FILL_RULE_WINDING
+                                                               : CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_fill(cr);
+      }
+    }
+    cairo_destroy(cr);
+    cairo_surface_mark_dirty(whole.cairo->contentSurface());
+
+    // As for the strips and cells: a piece holds fewer edges than the whole polygon, so a partly
+    // covered pixel of a row may be measured by area where the whole samples fifteen sub-rows,
+    // and a crossing with the circle falls at another rounded height: up to a fifteenth of full
+    // coverage (17 levels), and rare.
+    const auto [largest, differing] = channelsApart(drawn, whole, width, height);
+    EXPECT_LE(largest, 17) << differing << " channels differ";
+    EXPECT_LE(differing, 2000);
+  }
+}
+
 TEST(CairoGraphicsTest, ASeriesFanAlongARowStrokesAsCairoStrokesItWhole) {
   // A dense series joins every point to the last point kept, which moves on only to a point at
   // least the square root of two pixels away: along a flat stretch each kept point fans out into

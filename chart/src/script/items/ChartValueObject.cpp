@@ -116,7 +116,7 @@ void ChartValueObject::commitChange(Chart& chart) {
 bool ChartValueObject::getData(int32_t row, core::GenericValue& value) {
   Cell cell = resolveCell();
   if (row == kValueRow)
-    value.assign(cell.data.Value);
+    value.assign(cell.data.getValue());
   else if (row == kDetailsRow)
     value.assign(cell.data.getDetails());
   else

@@ -130,6 +130,13 @@ class PLATFORM_API Numeric {
   std::vector<uint8_t> magnitudeBytes() const;
   /// Sign -1, 0 or 1.
   int32_t sign() const { return isZero() ? 0 : (m_negative ? -1 : 1); }
+  /// The coefficient's magnitude when it fits one limb (0 for zero), for a holder that keeps
+  /// such a value in fewer bytes and makes it again with fromLimb; false for a longer one.
+  bool magnitudeInOneLimb(uint64_t& magnitude) const {
+    if (m_size > 1) return false;
+    magnitude = m_size == 0 ? 0 : m_limb;
+    return true;
+  }
 
   /// Length = digits before the point (0 when |value| < 1) plus precision; precision = digits
   /// after the point. 0 gives (0, 0), 12.345 gives (5, 3), 0.05 gives (2, 2), 1000 gives (4, 0).
