@@ -96,6 +96,7 @@
 #include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
+#include "xml/ChartXmlForm.h"
 
 namespace core {
 class KyLogFont;
@@ -135,6 +136,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ServiceInjection,
               public ChartContextAttach,
               public ChartChangeTransfer,
+              public ChartXmlForm,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public ChartSubObjectSite,
@@ -159,6 +161,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, core::PersistentObject>(),
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
+      com::entry<Chart, ChartXmlForm>(),
       com::entry<Chart, ChartPresenterSource>(),
       com::entry<Chart, OwnedChart>(),
       com::entry<Chart, TrendPointSource>(),
@@ -696,6 +699,13 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
                            IUnknown* context) override;
   bool peerSupportsChanges(IUnknown* context) override;
+
+  // ChartXmlForm (xml/Chart_xmlform.cpp)
+  void writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                    const core::Value& value) override;
+  void readXmlForm(XmlObjectReader& in) override;
+  void readChangesFor(XmlObjectReader& in, Chart& target) override;
 
   // IConnectionPointContainer
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
