@@ -48,8 +48,9 @@ TEST(SeriesViewValues, AValueCellAnswersAsAnOptionalDoubleDoes) {
     if (!expected || !std::isnan(*expected)) {
       EXPECT_EQ(cell.value_or(7.0), expected.value_or(7.0));
     }
-    if (expected && !std::isnan(*expected))
+    if (expected && !std::isnan(*expected)) {
       EXPECT_EQ(std::bit_cast<uint64_t>(*cell), std::bit_cast<uint64_t>(*expected));
+    }
     if (expected && std::isnan(*expected)) {
       EXPECT_TRUE(std::isnan(*cell));
     }
