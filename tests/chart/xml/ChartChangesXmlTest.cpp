@@ -515,7 +515,10 @@ TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {
   }
 }
 
-TEST_F(ChartChangesXmlTest, AnInsertIntoAFullListIsRefusedWhereverItStands) {
+// A chart at the point limit is heavy to make and copy: a suite of its own runs beside the others.
+class ChartFullListTest : public ChartChangesXmlTest {};
+
+TEST_F(ChartFullListTest, AnInsertIntoAFullListIsRefusedWhereverItStands) {
   auto chart = [&] {
     return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
   };
