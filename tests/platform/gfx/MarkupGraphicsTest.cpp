@@ -186,7 +186,9 @@ TEST(MarkupGraphicsTest, ClassGroupsWriteWhatTheirAttributeWrites) {
     markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
     markup->setMarkupOption(kMarkupWriteGroups);
     EXPECT_EQ(open(*com::queryInterface<MarkupGroupWriter>(markup.get())), expected);
-    if (SUCCEEDED(expected)) EXPECT_EQ(markup->endGroup(), S_OK);
+    if (SUCCEEDED(expected)) {
+      EXPECT_EQ(markup->endGroup(), S_OK);
+    }
     return take(*markup);
   };
   const std::string empty = [] {

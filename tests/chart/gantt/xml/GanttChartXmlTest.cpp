@@ -514,7 +514,9 @@ TEST_F(GanttChartXmlTest, ALinkWhoseRepeatedEndsDifferMovesThereAndIsWrittenAgai
       EXPECT_EQ(link->getLinkType(), c.type);
       core::Color color;
       link->getColor(color);
-      if (c.color) EXPECT_EQ(color, *c.color);
+      if (c.color) {
+        EXPECT_EQ(color, *c.color);
+      }
     }
     const std::string written = expectRoundTrip(made.get());
     EXPECT_EQ(occurrences(written, "<chm:BeginId>" + std::to_string(c.begin) + "</chm:BeginId>"),
