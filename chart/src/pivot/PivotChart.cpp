@@ -130,6 +130,7 @@ com::ComPtr<IPivotChartHost> PivotChart::host() {
 }
 
 void PivotChart::setDataSource(host::IPivotSource* source) {
+  m_keepsDocumentChart = false;
   m_dataModel->setSource(source);
   if (m_fieldTree) m_fieldTree->setSource(source);
 }

@@ -214,6 +214,10 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   void applyPointsValuesShowMode(int32_t mode, bool notify);
   void applySeriesValuesShowMode(int32_t mode, bool notify);
   void setLoaded(bool value) { m_loaded = value; }
+  /// Set by the XML reader: its document carries the chart but not the item stores, so the
+  /// chart keeps what it read until the data model holds items, is bound to a source or the
+  /// sample replaces it, instead of being emptied by a fill from the empty stores.
+  void keepDocumentChart(bool value) { m_keepsDocumentChart = value; }
   /// Tells the field tree that the model re-read its source (reset) or its layout changed.
   void fieldTreeReloaded();
   void fieldTreeChanged();
@@ -263,6 +267,7 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   PivotDataSet m_sampleData;
   PivotDataSet m_realData;
   bool m_loaded = false;
+  bool m_keepsDocumentChart = false;
   int32_t m_horizontalScaleKeeping = static_cast<int32_t>(PivotScaleKeeping::ValueCount);
   int32_t m_horizontalScaleValueCount = kDefaultValueCount;
   double m_horizontalScaleValueMinWidth = kDefaultValueMinWidth;

@@ -75,6 +75,10 @@ void readPivotChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
   com::ComPtr<IPivotChart> made = PivotChart::create();
   if (!made) in.failRead();
   PivotChart& chart = static_cast<PivotChart&>(*made);
+  // The document carries the chart's series and points but not the stores they were filled
+  // from: a fill from the new chart's empty stores, while or after the chart is read, would
+  // drop them.
+  chart.keepDocumentChart(true);
   in.readProperties([&](int32_t number) {
     switch (number) {
       case kChart: {

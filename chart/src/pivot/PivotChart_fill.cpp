@@ -261,6 +261,10 @@ void PivotChart::fillChart(bool remeasure) {
   OwnedChart* owned = chartEngine();
   const PivotDataSet& data = activeData();
   if (!engine || !owned || !data.points || !data.series) return;
+  if (m_keepsDocumentChart) {
+    if (!m_sampleShown && data.points->isEmpty() && data.series->isEmpty()) return;
+    m_keepsDocumentChart = false;
+  }
   int32_t count = m_fill.shownPointCount;
   const int32_t seriesCount = m_fill.shownSeriesCount;
   int32_t pos = engine->getHorizontalScrollPosition();

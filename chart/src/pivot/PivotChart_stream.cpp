@@ -41,6 +41,8 @@ void PivotChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
   readRestoringOnFailure(
       storage, [&](core::IOutPersistenceStorage* out) { toStream(out, mode); },
       [&](core::IInPersistenceStorage* in) { readList(in, mode); });
+  // The binary form restores the stores themselves.
+  m_keepsDocumentChart = false;
   selectDataSet();
   m_loaded = true;
   for (auto [store, showMode] : {std::pair{m_samplePoints.get(), getPointsValuesShowMode()},

@@ -5,7 +5,14 @@
 #include <string>
 
 #include "chart/xml/XmlTestSupport.h"
+#include "chartobject/ChartItemStore.h"
+#include "engine/IChart.h"
 #include "pivot/PivotChart.h"
+#include "pivot/PivotValueKeys.h"
+#include "platform/core/PersistenceStorage.h"
+#include "platform/core/PersistentObject.h"
+#include "platform/core/Picture.h"
+#include "platform/host/ScriptDriver.h"
 
 namespace chart::test {
 namespace {
@@ -87,6 +94,86 @@ TEST_F(PivotChartXmlTest, ANewChartReadsBackToTheSameDocumentAtDesignTimeAndAtRu
     ASSERT_TRUE(copy.queryObject<IPivotChart>());
     EXPECT_EQ(write(copy), xml) << "save, load, save";
   }
+}
+
+/// Three points and two series with values of their own, no data source: the chart filled from
+/// the data model's stores.
+core::Value pivotChartWithItsOwnData() {
+  com::ComPtr<IPivotChart> made = PivotChart::create();
+  PivotChart& chart = static_cast<PivotChart&>(*made);
+  const tql::WString language = chart.xmobFactory()->languageCode();
+  std::vector<uint32_t> points;
+  for (const char16_t* text : {u"North", u"South", u"East"}) {
+    points.push_back(chart.getPointsStore()->addItem(0)->getId());
+    chart.getPointsStore()
+        ->getItem(points.back())
+        ->setText(core::LocalWString(language.view(), tql::WString(text)));
+  }
+  for (int s = 0; s < 2; ++s) {
+    const uint32_t series = chart.getSeriesStore()->addItem(0)->getId();
+    for (std::size_t p = 0; p < points.size(); ++p)
+      setPivotValue(*chart.getDataModel()->getValueMap(), points[p], series,
+                    core::Value(core::Numeric(static_cast<int32_t>(3 * s + p + 1))));
+  }
+  chart.setDataSource(nullptr);
+  return core::Value(com::queryInterface<core::IValue>(made.get()));
+}
+
+int32_t seriesCountOf(const core::Value& value) {
+  com::ComPtr<IChartObject> object = value.queryObject<IChartObject>();
+  com::ComPtr<IChart> engine = com::queryInterface<IChart>(object->getChartUnknown());
+  return engine ? engine->getStoredSeriesCount() : -1;
+}
+
+TEST_F(PivotChartXmlTest, AChartWithItsOwnItemsAndValuesKeepsItsSeriesThroughItsDocument) {
+  host::ScriptDriver driver(process());
+  auto png = [&](const core::Value& of) {
+    const core::Value result = driver.call(
+        of, u"GetPicture",
+        {core::Value(160), core::Value(120), driver.enumValue(u"PictureFormat", u"PNG")});
+    com::ComPtr<core::IPictureValue> picture = result.queryObject<core::IPictureValue>();
+    core::KyPicture taken;
+    if (picture) picture->get(taken);
+    return taken.data();
+  };
+  const core::Value original = pivotChartWithItsOwnData();
+  ASSERT_EQ(seriesCountOf(original), 2);
+  const std::vector<uint8_t> painted = png(original);
+  const std::string xml = write(original);
+
+  // The document carries the chart, not the stores: the copy shows the chart it read.
+  const core::Value copy = read(xml);
+  EXPECT_EQ(seriesCountOf(copy), 2);
+  const std::vector<uint8_t> picture = png(copy);
+  EXPECT_FALSE(picture.empty());
+  EXPECT_EQ(picture, painted) << "the copy paints as the original";
+  EXPECT_EQ(write(copy), xml) << "save, load, save";
+  const core::Value again = read(write(copy));
+  EXPECT_EQ(png(again), picture);
+  EXPECT_EQ(write(again), xml);
+
+  // Items of its own, added later, fill the chart again as on a new chart.
+  PivotChart& chart = static_cast<PivotChart&>(*copy.queryObject<IPivotChart>());
+  chart.getSeriesStore()->addItem(0);
+  chart.getPointsStore()->addItem(0);
+  chart.refresh();
+  EXPECT_EQ(seriesCountOf(copy), 1);
+
+  // The binary form carries the stores and reads back as before.
+  auto save = [](const core::Value& object) {
+    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+    EXPECT_TRUE(SUCCEEDED(
+        com::queryInterface<core::PersistentObject>(object.getIValue())->save(storage.get())));
+    return storage->takeBytes();
+  };
+  const std::vector<uint8_t> stream = save(original);
+  const core::Value reread =
+      core::Value(com::queryInterface<core::IValue>(PivotChart::create().get()));
+  ASSERT_TRUE(SUCCEEDED(com::queryInterface<core::PersistentObject>(reread.getIValue())
+                            ->load(core::MemoryInStorage::create(stream).get())));
+  EXPECT_EQ(seriesCountOf(reread), 2);
+  png(reread);
+  EXPECT_EQ(save(reread), stream);
 }
 
 TEST_F(PivotChartXmlTest, TheChartsScalesKeepAnAutomaticLabelFontWithAScaleOfItsOwn) {
