@@ -1,5 +1,6 @@
 #include "xml/XmlObjectReader.h"
 
+#include "engine/ChartCollectionLimits.h"
 #include "engine/ChartNumberRange.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
@@ -138,7 +139,9 @@ int32_t XmlObjectReader::readInteger(XmlFault fault) { return readNumber(fault).
 tql::WString XmlObjectReader::readString(XmlFault fault) {
   core::Value value = readValue();
   if (!value.isString()) fail(fault);
-  return value.getString();
+  tql::WString text = value.getString();
+  checkTextLength(text.size());
+  return text;
 }
 
 template <class Record, class Interface>
@@ -174,7 +177,9 @@ core::KyLine XmlObjectReader::readLine(XmlFault fault) {
 }
 
 core::LocalWString XmlObjectReader::readLocalString(XmlFault fault) {
-  return readRecordValue<core::LocalWString, core::ILocalString>(fault);
+  core::LocalWString text = readRecordValue<core::LocalWString, core::ILocalString>(fault);
+  for (const core::LocalWStringItem& item : text.content()) checkTextLength(item.text.size());
+  return text;
 }
 
 }  // namespace chart
