@@ -552,7 +552,6 @@ TEST_F(ChartChangesXmlTest, ATextAtTheLimitIsKeptOnEveryPathAndOneLongerRefused)
   // One point text at the limit, 32 MB: each path takes it once, and one code unit more once.
   startInSync();
   const tql::WString kept(kMaxTextLength, u'x');
-  const core::Value before = driver().get(pointObject(0), u"Text");
   auto textOf = [&](Chart& chart) {
     return driver().get(asValue(chart.makePointObject(0)), u"Text");
   };
@@ -563,9 +562,19 @@ TEST_F(ChartChangesXmlTest, ATextAtTheLimitIsKeptOnEveryPathAndOneLongerRefused)
     return form;
   };
 
-  // A script.
-  EXPECT_ANY_THROW(driver().set(pointObject(0), u"Text", core::Value(tql::WString(kept + u"x"))));
-  EXPECT_EQ(driver().get(pointObject(0), u"Text"), before) << "a refused text changes nothing";
+  // A script: the component's error, the object unchanged.
+  for (const auto& [object, property] :
+       {std::pair{pointObject(0), u"Text"}, std::pair{valueObject(0, 0), u"ToolTip"}}) {
+    SCOPED_TRACE(tql::toUtf8(std::u16string_view(property)));
+    const core::Value was = driver().get(object, property);
+    try {
+      driver().set(object, property, core::Value(tql::WString(kept + u"x")));
+      ADD_FAILURE() << "a longer text is taken";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+    }
+    EXPECT_EQ(driver().get(object, property), was) << "a refused text changes nothing";
+  }
   const std::vector<uint8_t> copyBefore = writeChartBytes(copy(), kStreamMode);
   driver().set(pointObject(0), u"Text", core::Value(kept));
   EXPECT_EQ(driver().get(pointObject(0), u"Text").getString().size(), kMaxTextLength);
