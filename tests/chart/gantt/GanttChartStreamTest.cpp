@@ -12,6 +12,7 @@
 #include "GanttFullChart.h"
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttValueDataInterfaces.h"
@@ -191,6 +192,35 @@ TEST_F(GanttChartStreamTest, AScrollAnchorIsReadFromVersion7On) {
     EXPECT_EQ(target.scrollAnchor(), version >= 7 ? stored : anchor);
     EXPECT_EQ(target.getTextPlacement(false), 0);
   }
+}
+
+TEST_F(GanttChartStreamTest, APlotAreaTitleAtTheTextLimitIsReadAndOneLongerRefused) {
+  GanttChart& source = makeFullChart();
+  const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+  // The title "plan" as its wide string item: the tag, the count 4 and the code units.
+  const uint8_t plan[] = {0x08, 4, 0, 0, 0, 'p', 0, 'l', 0, 'a', 0, 'n', 0};
+  const auto found = std::search(bytes.begin(), bytes.end(), std::begin(plan), std::end(plan));
+  ASSERT_NE(found, bytes.end());
+  const std::size_t at = static_cast<std::size_t>(found - bytes.begin());
+  auto withTitleOf = [&](uint32_t length) {
+    std::vector<uint8_t> form(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+    form.push_back(0x08);
+    for (int shift = 0; shift < 32; shift += 8) form.push_back(uint8_t(length >> shift));
+    form.resize(form.size() + 2 * std::size_t{length}, 0);
+    for (std::size_t i = form.size() - 2 * std::size_t{length}; i < form.size(); i += 2)
+      form[i] = 'x';
+    form.insert(form.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + sizeof plan),
+                bytes.end());
+    return form;
+  };
+  GanttChart& target = makeFullChart();
+  target.setShowData(5);
+  const std::vector<uint8_t> before = saveBytes(static_cast<IGanttChart*>(&target));
+  EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target), withTitleOf(kMaxTextLength + 1)), S_OK);
+  EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&target)), before)
+      << "a refused form changes nothing";
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), withTitleOf(kMaxTextLength)), S_OK);
+  EXPECT_EQ(target.getPlotAreaTitleText(u"en").size(), kMaxTextLength);
 }
 
 TEST_F(GanttChartStreamTest, ADamagedFormIsRefusedAndLeavesTheChartAsItWas) {
