@@ -10,6 +10,7 @@
 
 #include "GanttChartTestSupport.h"
 #include "GanttFullChart.h"
+#include "chart/engine/StreamTextTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartCollectionLimits.h"
@@ -197,20 +198,9 @@ TEST_F(GanttChartStreamTest, AScrollAnchorIsReadFromVersion7On) {
 TEST_F(GanttChartStreamTest, APlotAreaTitleAtTheTextLimitIsReadAndOneLongerRefused) {
   GanttChart& source = makeFullChart();
   const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
-  // The title "plan" as its wide string item: the tag, the count 4 and the code units.
-  const uint8_t plan[] = {0x08, 4, 0, 0, 0, 'p', 0, 'l', 0, 'a', 0, 'n', 0};
-  const auto found = std::search(bytes.begin(), bytes.end(), std::begin(plan), std::end(plan));
-  ASSERT_NE(found, bytes.end());
-  const std::size_t at = static_cast<std::size_t>(found - bytes.begin());
   auto withTitleOf = [&](uint32_t length) {
-    std::vector<uint8_t> form(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
-    form.push_back(0x08);
-    for (int shift = 0; shift < 32; shift += 8) form.push_back(uint8_t(length >> shift));
-    form.resize(form.size() + 2 * std::size_t{length}, 0);
-    for (std::size_t i = form.size() - 2 * std::size_t{length}; i < form.size(); i += 2)
-      form[i] = 'x';
-    form.insert(form.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at + sizeof plan),
-                bytes.end());
+    std::vector<uint8_t> form = test::withWideStringOfLength(bytes, u"plan", length);
+    EXPECT_FALSE(form.empty()) << "the form holds the title";
     return form;
   };
   GanttChart& target = makeFullChart();
