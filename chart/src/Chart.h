@@ -1,7 +1,12 @@
 #pragma once
 // The chart engine object behind every chart: the façade that owns the engine's parts (data sets,
 // attributes, change protocol and log, calculator, areas layout, paint layers, sub-objects) and
-// answers IChart. Its members are implemented beside the part that owns the concern:
+// answers IChart. IChart's slots that answer from one part alone are a chain of slot classes, each
+// holding its part, and Chart derives from the last:
+//   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
+//   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
+//   paint/ChartPaintSlots        the paint state, and the ChartSource readers of data and attributes
+// Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
 //   Chart_paintsource.cpp        what painters read of the chart (ChartSource) and their paint context
@@ -73,6 +78,7 @@
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartMarkupTagger.h"
+#include "paint/ChartPaintSlots.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
@@ -90,6 +96,7 @@
 #include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
+#include "xml/ChartXmlForm.h"
 
 namespace core {
 class KyLogFont;
@@ -123,19 +130,19 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public IChart,
+              public ChartPaintSlots,
               public ChartHostBinding,
               public ChartScriptBinding,
               public ServiceInjection,
               public ChartContextAttach,
               public ChartChangeTransfer,
+              public ChartXmlForm,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public ChartSubObjectSite,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
-              public ChartSource,
               public ChartHitSource,
               public OwnedChart,
               public TrendPointSource,
@@ -154,6 +161,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, core::PersistentObject>(),
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
+      com::entry<Chart, ChartXmlForm>(),
       com::entry<Chart, ChartPresenterSource>(),
       com::entry<Chart, OwnedChart>(),
       com::entry<Chart, TrendPointSource>(),
@@ -188,35 +196,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
   void setChartTypeNotify(int32_t value) override;
-  int32_t getChartType() override;
-  void setLabelTypeNotify(int32_t value) override;
-  int32_t getLabelType() override;
-  void setLabelFontNotify(const core::Font& value) override;
-  core::Font getLabelFont() override;
-  void setTransparentLabelNotify(bool value) override;
-  bool getTransparentLabel() override;
-  void setLabelBackColorNotify(const core::Color& value) override;
-  core::Color getLabelBackColor() override;
-  void setLabelBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getLabelBorder() override;
-  void setLabelBorderColorNotify(const core::Color& value) override;
-  core::Color getLabelBorderColor() override;
   void setLabelDelimiterNotify(const tql::WString& value) override;
-  tql::WString getLabelDelimiter() override;
-  void setLabelLocationNotify(int32_t value) override;
-  int32_t getLabelLocation() override;
   void setLabelValueFormatNotify(const core::LocalWString& value) override;
-  const core::LocalWString& getLabelValueFormat() override;
   void setLabelPercentFormatNotify(const core::LocalWString& value) override;
-  const core::LocalWString& getLabelPercentFormat() override;
-  void setLabelTextColorNotify(const core::Color& value) override;
-  core::Color getLabelTextColor() override;
   void setOrientationNotify(int32_t value) override;
-  int32_t getOrientation() override;
   void setSeriesCountNotify(int32_t count) override;
-  int32_t getStoredSeriesCount() override;
   void setPointCountNotify(int32_t count) override;
-  int32_t getStoredPointCount() override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
   void setSeriesValue(int32_t series, const core::GenericValue& value) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
@@ -234,115 +219,18 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaPlacementNotify(int32_t value) override;
   int32_t getPlotAreaPlacement() override;
   void setTransparentNotify(bool value) override;
-  bool getTransparent() override;
   void setBackColorNotify(const core::Color& value) override;
-  core::Color getBackColor() override;
   void setBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getBorder() override;
   void setBorderColorNotify(const core::Color& value) override;
-  core::Color getBorderColor() override;
-  void setTitleAreaTransparentNotify(bool value) override;
-  bool getTitleAreaTransparent() override;
   void setTitleAreaBackColorNotify(const core::Color& value) override;
-  core::Color getTitleAreaBackColor() override;
   void setTitleAreaBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getTitleAreaBorder() override;
   void setTitleAreaBorderColorNotify(const core::Color& value) override;
-  core::Color getTitleAreaBorderColor() override;
-  void setLegendAreaTransparentNotify(bool value) override;
-  bool getLegendAreaTransparent() override;
   void setLegendAreaBackColorNotify(const core::Color& value) override;
-  core::Color getLegendAreaBackColor() override;
   void setLegendAreaBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getLegendAreaBorder() override;
-  void setLegendAreaBorderColorNotify(const core::Color& value) override;
-  core::Color getLegendAreaBorderColor() override;
-  void setPlotAreaTransparentNotify(bool value) override;
-  bool getPlotAreaTransparent() override;
-  void setPlotAreaBackColorNotify(const core::Color& value) override;
-  core::Color getPlotAreaBackColor() override;
   void setPlotAreaBorderNotify(const core::KyBorder& value) override;
-  core::KyBorder getPlotAreaBorder() override;
-  void setPlotAreaBorderColorNotify(const core::Color& value) override;
-  core::Color getPlotAreaBorderColor() override;
-  void setTitleAreaTextColorNotify(const core::Color& value) override;
-  core::Color getTitleAreaTextColor() override;
-  void setLegendAreaTextColorNotify(const core::Color& value) override;
-  core::Color getLegendAreaTextColor() override;
-  void setPlotAreaTextColorNotify(const core::Color& value) override;
-  core::Color getPlotAreaTextColor() override;
-  core::Color getDefaultTextColor() override;
-  void setTitleAreaFontNotify(const core::Font& value) override;
-  core::Font getTitleAreaFont() override;
-  void setLegendAreaFontNotify(const core::Font& value) override;
-  core::Font getLegendAreaFont() override;
-  void setPlotAreaFontNotify(const core::Font& value) override;
-  core::Font getPlotAreaFont() override;
-  void setShowScaleNotify(bool value) override;
-  bool getShowScale() override;
-  void setSplineModeNotify(int32_t value) override;
-  int32_t getSplineMode() override;
-  void setSplineStrainNotify(int32_t value) override;
-  int32_t getSplineStrain() override;
-  void setSemitransparencyModeNotify(int32_t value) override;
-  int32_t getSemitransparencyMode() override;
-  void setSemitransparencyPercentNotify(uint32_t value) override;
-  uint32_t getSemitransparencyPercent() override;
-  void setFunnelNeckHeightNotify(uint32_t value) override;
-  uint32_t getFunnelNeckHeight() override;
-  void setFunnelNeckWidthNotify(uint32_t value) override;
-  uint32_t getFunnelNeckWidth() override;
-  void setFunnelSpaceNotify(uint32_t value) override;
-  uint32_t getFunnelSpace() override;
-  void setValuesBySeriesConnectionNotify(int32_t value) override;
-  int32_t getValuesBySeriesConnection() override;
-  void setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) override;
-  core::KyLine getValuesBySeriesConnectionLines() override;
-  void setValuesBySeriesConnectionColorNotify(const core::Color& value) override;
-  core::Color getValuesBySeriesConnectionColor() override;
-  void setScaleLinesNotify(const core::KyLine& value) override;
-  core::KyLine getScaleLines() override;
-  void setScaleColorNotify(const core::Color& value) override;
-  core::Color getScaleColor() override;
-  core::Color getEffectiveScaleColor() override;
-  core::Color getDefaultScaleColor() override;
-  core::Color getDefaultGridColor() override;
-  void setShowDataTableNotify(bool value) override;
-  bool getShowDataTable() override;
-  void setVerticalLinesDataTableNotify(bool value) override;
-  bool getVerticalLinesDataTable() override;
-  void setHorizontalLinesInDataTableNotify(bool value) override;
-  bool getHorizontalLinesInDataTable() override;
-  void setAlignDataTableNotify(int32_t value) override;
-  int32_t getAlignDataTable() override;
   void setDataTableFormatNotify(const core::LocalWString& value) override;
-  const core::LocalWString& getDataTableFormat() override;
-  void setKeysInDataTableNotify(bool value) override;
-  bool getKeysInDataTable() override;
-  void setMaxSeriesNotify(int32_t value) override;
-  int32_t getMaxSeries() override;
-  void setMaxSeriesCountNotify(int32_t value) override;
-  int32_t getMaxSeriesCount() override;
-  void setMaxSeriesPercentNotify(int32_t value) override;
-  int32_t getMaxSeriesPercent() override;
-  void setSpaceModeNotify(int32_t value) override;
-  int32_t getSpaceMode() override;
   void setBaseValueNotify(const core::Numeric& value) override;
   core::Numeric getBaseValue() override;
-  void setOutlineNotify(bool value) override;
-  bool getOutline() override;
-  void setLightNotify(bool value) override;
-  bool getLight() override;
-  void setGradientNotify(bool value) override;
-  bool getGradient() override;
-  void setActivePointNotify(int32_t value) override;
-  int32_t getActivePoint() override;
-  void setActiveSeriesNotify(int32_t value) override;
-  int32_t getActiveSeries() override;
-  void setAutoSeriesText(bool value) override;
-  bool getAutoSeriesText() override;
-  void setAutoPointText(bool value) override;
-  bool getAutoPointText() override;
   void setValueNotify(int32_t point, int32_t series, const core::Value& value,
                       const core::Value& details, const tql::WString& toolTip,
                       bool toolTipFormatted) override;
@@ -350,19 +238,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
   void setAutoSeriesSeparationNotify(int32_t value) override;
-  int32_t getAutoSeriesSeparation() override;
   void setSeriesDetails(int32_t series, const core::Value& details) override;
   void setPointDetails(int32_t point, const core::Value& details) override;
   void setHideBaseValueNotify(bool value) override;
-  bool getHideBaseValue() override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
-  bool getAutoTransposition() override;
   void setAutoTranspositionNotify(bool value) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
   void notifyHostExtension() override;
-  bool getLegendAreaScrolling() override;
-  void setLegendAreaScrolling(bool value) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
   HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
@@ -373,7 +256,6 @@ class Chart : public com::ObjectRoot<Chart>,
                        uint32_t color, int32_t percent) override;
   int32_t getHorizontalScrollPosition() override;
   int32_t getVerticalScrollPosition() override;
-  double getScaleFactor() override;
   void getCurrentPlotFrameRect(core::Rect& out) override;
   void getCurrentPlotContentRect(core::Rect& out) override;
   void getPlotViewRect(core::Rect& out) override;
@@ -388,26 +270,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool queryHostBooleanOption() override;
   void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
                         tql::WString& out) override;
-  void setSurfaceColorNotify(const core::Color& value) override;
-  core::Color getSurfaceColor() override;
-  void setRadarChartScaleTypeNotify(int32_t value) override;
-  int32_t getRadarChartScaleType() override;
-  void setGaugeChartValueRepresentationNotify(int32_t value) override;
-  int32_t getGaugeChartValueRepresentation() override;
-  void setBeginGaugeAngleNotify(int32_t value) override;
-  int32_t getBeginGaugeAngle() override;
-  void setEndGaugeAngleNotify(int32_t value) override;
-  int32_t getEndGaugeAngle() override;
-  void setGaugeThicknessNotify(int32_t value) override;
-  int32_t getGaugeThickness() override;
-  void setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) override;
-  int32_t getGaugeChartValuesScaleLabelsLocation() override;
-  void setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) override;
-  bool getGaugeChartValuesScaleLabelsArcDirection() override;
-  void setGaugeBushThicknessNotify(int32_t value) override;
-  int32_t getGaugeBushThickness() override;
-  void setGaugeBushColorNotify(const core::Color& value) override;
-  core::Color getGaugeBushColor() override;
   void setMaxValueDetectionMethod(int32_t method) override;
   int32_t getMaxValueDetectionMethod() override;
   bool getAutoMaxValueFlag() override;
@@ -430,7 +292,6 @@ class Chart : public com::ObjectRoot<Chart>,
                         bool mapSeriesOrder) override;
   void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
   void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
-  bool getLayoutScrolling() override;
   bool getAreasPlaced() override;
   void setAreasPlaced(bool value) override;
   bool getTitleAreaCoordinatesSet() override;
@@ -449,8 +310,6 @@ class Chart : public com::ObjectRoot<Chart>,
                      bool toolTipFormatted) override;
   bool getValuesNotStored() override;
   void rebindDataSource() override;
-  int32_t getStoredSeriesCount2() override;
-  int32_t getStoredPointCount2() override;
   void getSeriesInfo(int32_t series, SeriesInfo& out) override;
   void getPointInfo(int32_t point, PointInfo& out) override;
   bool getSeriesDesign() override;
@@ -478,9 +337,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool typeHasFilledShapes() override;
   bool isFlatAxisType() override;
   bool isFlatAxisType2() override;
-  const core::LocalWString* getTitleTextRef() override;
-  int32_t getCurrentSeries() override;
-  int32_t getCurrentPoint() override;
   IUnknown* getGaugeChartQualityBands() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
   void setSeriesTrendlines(IUnknown* trendlines) override;
@@ -520,8 +376,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesDesignOp(bool value) override;
   void setPointsDesignOp(bool value) override;
   void setZoom(int32_t percent, bool resetBounds) override;
-  int32_t getZoom() override;
-  void setPaintPassFlag(bool value) override;
   const core::Rect* getBounds() override;
   void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
                           core::Numeric& d) override;
@@ -581,13 +435,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
   void refreshScaleFactor() override;
-  bool getPaintPassFlag() override;
-  bool getLayoutPassPending() override;
-  void setLayoutPassPending(bool value) override;
-  bool getLegendLayoutPending() override;
-  void setLegendLayoutPending(bool value) override;
-  bool getPaintOptionA() override;
-  void setPaintOptionA(bool value) override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawAreaSelection(grphcs::IGraphics* target) override;
   void setBounds(const core::Rect& rect) override;
@@ -597,7 +444,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void invalidateViewNoArgs2() override;
   void invalidateViewNoArgs3() override;
   bool getValuesPristine() override;
-  bool isShowingSampleData() override;
   void endAreaTracking() override;
   void beginAreaTracking() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
@@ -608,8 +454,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void dropPaintLayers() override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
-  bool getHostFlag() override;
-  void setHostFlag(bool value) override;
   bool selectActiveDataSetOp() override;
   void reselectDataSetIfHostAsks() override;
   void setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) override;
@@ -626,8 +470,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getSeriesPaletteColor(core::Color& out, int32_t series) override;
   void getPointPaletteColor(core::Color& out, int32_t point) override;
   void selectArea(int32_t area) override;
-  bool getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
-                         tql::WString& toolTip) override;
   bool hasSeriesDisplayOrder() override;
   void startAnimation() override;
   void stopAnimation() override;
@@ -635,18 +477,10 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t allowedAnimationEffects() override;
   ChartAnimationState* getAnimationDriver() override;
   void animationTick(int32_t word, const core::Rect* plotRect) override;
-  void setPaintDeadline(IUnknown* deadline) override;
-  void setMarkupTagger(IUnknown* tagger) override;
-  IUnknown* getMarkupTagger() override;
   void setAnimation(int32_t value) override;
-  int32_t getAnimation() override;
   uint32_t getResetStamp() override;
   void renewResetStamp() override;
   void setRegisteredWithService() override;
-  bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
-  bool findPointIndexById(int64_t pointId, int32_t& index) override;
-  int64_t getPointIdAt(int32_t point) override;
-  int64_t getSeriesIdAt(int32_t series) override;
   bool removeSeriesTrendlines(int64_t seriesId) override;
   int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
   bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
@@ -659,7 +493,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void suspendUpdates(bool suspend) override;
   bool areUpdatesSuspended() override;
   void setSeriesOrderInLegend(int32_t value) override;
-  int32_t getSeriesOrderInLegend() override;
   bool setValuesAxis(IUnknown* axis) override;
   IUnknown* getValuesAxis() override;
   bool setAdditionalValuesAxis(IUnknown* axis) override;
@@ -686,27 +519,16 @@ class Chart : public com::ObjectRoot<Chart>,
   bool setPointsAxisMaxValue(const core::Value& value) override;
   void getPointsAxisMinValue(core::GenericValue& out) override;
   bool setPointsAxisMinValue(const core::Value& value) override;
-  int32_t getPointsAxisValuesSource() override;
   void setPointsAxisValuesSource(int32_t value) override;
-  int32_t getPointsAxisSeries() override;
   void setPointsAxisSeries(int32_t value) override;
-  int32_t getBubbleSizeValueSource() override;
   void setBubbleSizeValueSource(int32_t value) override;
-  int32_t getBubbleSizeCommonSeries() override;
   void setBubbleSizeCommonSeries(int32_t value) override;
-  int32_t getBubbleSizing() override;
   void setBubbleSizing(int32_t value) override;
-  int32_t getBubbleChartNegativeValuesShowMode() override;
   void setBubbleChartNegativeValuesShowMode(int32_t value) override;
-  int32_t getDefaultBubbleSize() override;
   void setDefaultBubbleSize(int32_t value) override;
-  int32_t getMinBubbleSize() override;
   void setMinBubbleSize(int32_t value) override;
-  int32_t getMaxBubbleSize() override;
   void setMaxBubbleSize(int32_t value) override;
-  int32_t getDonutChartInnerRadius() override;
   void setDonutChartInnerRadius(int32_t value) override;
-  int32_t getPointsConnection() override;
   void setPointsConnection(int32_t value) override;
   bool isScatterValueSeries(int32_t series) override;
   IUnknown* getPointsScale() override;
@@ -717,13 +539,10 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
   tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
   void setBarChartPointsOrder(int32_t value) override;
-  int32_t getBarChartPointsOrder() override;
   IUnknown* getStyle() override;
   int32_t getPaletteColorCount(IUnknown* description) override;
   int32_t getPointsAxisValueKind() override;
-  int32_t getNonnumericValueUse() override;
   void setNonnumericValueUse(int32_t value) override;
-  int32_t getPointsConnectionAcrossSkippedValues() override;
   void setPointsConnectionAcrossSkippedValues(int32_t value) override;
   IUnknown* getCommonSettings() override;
   void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
@@ -735,27 +554,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
   void selectedObjectsFromArray(core::IPlatformArray* array, IUnknown* selection) override;
   void setSelectionMode(int32_t value) override;
-  int32_t getSelectionMode() override;
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
   void fillSeriesColors(IUnknown* appearance) override;
   void setValuesEditMode(int32_t value) override;
-  int32_t getValuesEditMode() override;
-  const std::optional<int32_t>* getBeginAngle() override;
   void setBeginAngleOp(const std::optional<int32_t>& value) override;
-  const std::optional<int32_t>* getEndAngle() override;
   void setEndAngleOp(const std::optional<int32_t>& value) override;
-  const std::optional<int32_t>* getChart3DDepth() override;
   void setChart3DDepthOp(const std::optional<int32_t>& value) override;
-  int64_t& getNextSeriesId() override;
-  void setNextSeriesId(int64_t value) override;
-  int64_t& getNextPointId() override;
-  void setNextPointId(int64_t value) override;
-  void ensureUniqueSeriesIds() override;
-  void ensureUniquePointIds() override;
-  void getSeriesDataAt(int32_t series, SeriesData& out) override;
-  void getPointDataAt(int32_t point, PointData& out) override;
   bool isAutoTransposed() override;
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                               core::Numeric& bottom) override;
@@ -763,19 +569,10 @@ class Chart : public com::ObjectRoot<Chart>,
                                 core::Numeric& bottom) override;
   void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                core::Numeric& bottom) override;
-  bool getValueAt(int32_t series, int32_t point, core::GenericValue& out) override;
-  bool getValueDetails(int32_t series, int32_t point, core::GenericValue& out) override;
-  bool getValueToolTipText(int32_t series, int32_t point, tql::WString& out) override;
   bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
-  bool storeValue(int32_t series, int32_t point, const core::Value& value) override;
-  bool storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) override;
-  bool storeValueToolTip(int32_t series, int32_t point,
-                         const core::FormattedString& toolTip) override;
-  ChartValueData* getValueData(int32_t series, int32_t point) override;
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
   TrendlineMap& getTrendlineMap() override;
-  const SeriesData* getSummaryRenderSeries() override;
   const SeriesData* getRenderSeries(int32_t series) override;
   const SeriesData* getRenderSeriesById(int64_t seriesId) override;
   void setScatterOption(bool value) override;
@@ -903,6 +700,13 @@ class Chart : public com::ObjectRoot<Chart>,
                            IUnknown* context) override;
   bool peerSupportsChanges(IUnknown* context) override;
 
+  // ChartXmlForm (xml/Chart_xmlform.cpp)
+  void writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
+                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
+                    const core::Value& value) override;
+  void readXmlForm(XmlObjectReader& in) override;
+  void readChangesFor(XmlObjectReader& in, Chart& target) override;
+
   // IConnectionPointContainer
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
@@ -992,8 +796,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void rebuildSampleSeries();
   void rebuildSamplePoints();
 
-  SeriesData* findSeriesData(int64_t seriesId);
-  PointData* findPointData(int64_t pointId);
   ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
   /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
   /// Indexes outside the own data change nothing; no undo step is recorded.
@@ -1370,12 +1172,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const AreaPlacementHolder& legendArea() const override;
   const AreaPlacementHolder& plotArea() const override;
   const core::Rect& chartRect() const override { return m_currentLayout->bounds(); }
-  int32_t seriesCountInUse() const override { return m_data.inUse().Series.size(); }
-  int32_t pointCountInUse() const override { return m_data.inUse().Points.size(); }
-  int32_t activeSeriesInUse() const override { return m_data.inUse().ActiveSeries; }
-  int32_t activePointInUse() const override { return m_data.inUse().ActivePoint; }
-  const SeriesData* summaryRenderSeries() const override { return &m_data.inUse().Summary; }
-  const PointData* pointInUse(int32_t index) const override;
   int32_t displayedSeriesCount() const override;
   const SeriesData* displayedSeries(int32_t displayIndex) const override;
   bool pointsConnected() const override;
@@ -1389,22 +1185,10 @@ class Chart : public com::ObjectRoot<Chart>,
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   /// The renderer of the current chart type when it still accepts the type; empty otherwise.
   TypeRendererRef findTypeRenderer() const override;
-  bool isInteractive() const override { return m_paintState.interactive; }
-  bool isCollectingSecondaryRegions() const override {
-    return m_paintState.collectSecondaryRegions;
-  }
-  bool isDrawingToForeignTarget() const override { return m_paintState.foreignTarget; }
-  bool isDrawingOnTemporaryLayout() const override { return m_paintState.temporaryLayout; }
-  bool isReportingPictureScrollBars() const override { return m_paintState.pictureScrollBars; }
-  int32_t paintMode() const override { return m_paintState.paintMode; }
   // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
-  bool isAnimationRunning() const override { return m_paintState.animationRunning; }
-  bool isPaintDeadlineExpired() const override;
-  bool hasPaintDeadline() const override { return m_paintState.hasPaintDeadline(); }
   bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
   bool mayAnimateItems() const override { return m_animation != nullptr; }
-  bool areLegendRegionsPending() const override { return m_paintState.legendLayoutPending; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   int32_t customLegendExtraHeight(bool temporary) const override;
   void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
@@ -1414,7 +1198,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
-  IUnknown* selectedPointBands() const override { return m_paintState.selectedPointBands.get(); }
   IUnknown* gaugeQualityBands() const override;
 
   // ChartSource: what the scale elements read (Chart_scalesource.cpp).
@@ -1423,7 +1206,6 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
   bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
   bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  const ChartPainters& chartPainters() const override { return m_paintState.painters(); }
   tql::WString formatScaleNumber(const core::LocalWString& format,
                                  const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
@@ -1485,15 +1267,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
   // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
   // isRefreshSuspended, declared with their concerns, implement it as well.
-  const ChartProperties& properties() const override;
   int32_t hostCompatibilityVersion() const override;
-  double scaleFactor() const override;
   IUnknown* styleObject() const override;
-  const RecordList<SeriesData>& seriesInUse() const override;
-  const RecordList<PointData>& pointsInUse() const override;
-  const SeriesData& summaryInUse() const override;
-  int32_t dataSetPointCount() const override;
-  const SeriesData* renderSeries(int32_t series) const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
   tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
@@ -1628,7 +1403,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setAreaCoordinatesSet(int32_t area, bool given);
   void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
                                 core::Numeric& top, core::Numeric& bottom);
-  ChartValueData* ownValueCell(int32_t series, int32_t point);
 
   /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
   /// the rectangle that kInvalidRect copies to options.invalid.
@@ -1644,11 +1418,10 @@ class Chart : public com::ObjectRoot<Chart>,
   template <class Row>
   bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
                     int32_t area = kWholeChart);
-  template <class Row>
-  static bool refusesAttributeValue(const typename Row::Type& value);
   /// setAttribute for the main interface's plain setters: notifying, no rectangle.
   template <class Row>
   void setNotified(const typename Row::Type& value, uint32_t steps);
+  void finishNotifiedChange(uint32_t steps) override;
 
   // Finishing steps of the collection operations (Chart_series.cpp).
   /// The sample list of the kind changed follows the own data; the data set is chosen again;
@@ -1671,8 +1444,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Object machinery.
   ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
-  int64_t m_NextSeriesId = 0;
-  int64_t m_NextPointId = 0;
   ChartAreasLayout m_AreasLayout;
   ChartCalculator m_calculator{*this, *this};
   /// The layout and calculation that painters, the placement and the calculation read: the own
@@ -1684,10 +1455,7 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartLinkPtr m_link;
   uint64_t m_recalculationRequests = 0;
 
-  ChartProperties m_props;
-
-  // Data: the own and the sample data set, and the one in use.
-  ChartData m_data;
+  // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
   ChartAttributeRefs storedAttributeRefs();
 
@@ -1703,7 +1471,6 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartScriptFace m_scriptFace{*this};
 
   // Painting state.
-  ChartPaintState m_paintState;
   /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
   CornerLabelFlow m_cornerLabelFlow;
 

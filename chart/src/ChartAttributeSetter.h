@@ -8,14 +8,6 @@
 namespace chart {
 
 template <class Row>
-bool Chart::refusesAttributeValue(const typename Row::Type& value) {
-  if constexpr (holdsEnumerationItem(Row::id))
-    return !isEnumerationItem(*attributeEnumeration(Row::id), value);
-  else
-    return false;
-}
-
-template <class Row>
 bool Chart::setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
                          int32_t area) {
   if (refusesAttributeValue<Row>(value)) return false;

@@ -53,10 +53,4 @@ uint32_t Chart::allowedAnimationEffects() {
   return typeAnimationEffects(type);
 }
 
-void Chart::setPaintDeadline(IUnknown* deadline) {
-  m_paintState.keptScene.drop();
-  m_paintState.setPaintDeadline(deadline);
-}
-void Chart::setMarkupTagger(IUnknown* tagger) { m_paintState.setMarkupTagger(tagger); }
-
 }  // namespace chart

@@ -45,11 +45,6 @@ const AreaPlacementHolder& Chart::titleArea() const { return m_currentLayout->ti
 const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->legendHolder(); }
 const AreaPlacementHolder& Chart::plotArea() const { return m_currentLayout->plotHolder(); }
 
-const PointData* Chart::pointInUse(int32_t index) const {
-  if (index < 0 || index >= m_data.inUse().Points.size()) return nullptr;
-  return &m_data.inUse().Points[index];
-}
-
 int32_t Chart::displayedSeriesCount() const {
   const ChartCalculator& calculation = *m_currentCalculator;
   if (calculation.summarySeriesShown || calculation.seriesHidden)
@@ -125,8 +120,6 @@ void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform
   out = AnimationTransform();
   if (m_animation) m_animation->computeTransform(series, point, out);
 }
-
-bool Chart::isPaintDeadlineExpired() const { return m_paintState.isPaintDeadlineExpired(); }
 
 bool Chart::isAnimationAtStart() const { return m_animation && m_animation->isAtStart(); }
 

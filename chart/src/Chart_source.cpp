@@ -15,28 +15,9 @@
 
 namespace chart {
 
-const ChartProperties& Chart::properties() const { return m_props; }
-
 int32_t Chart::hostCompatibilityVersion() const { return compatibilityVersion(); }
 
-double Chart::scaleFactor() const { return m_paintState.scaleFactor; }
-
 IUnknown* Chart::styleObject() const { return m_Style.get(); }
-
-const RecordList<SeriesData>& Chart::seriesInUse() const { return m_data.inUse().Series; }
-
-const RecordList<PointData>& Chart::pointsInUse() const { return m_data.inUse().Points; }
-
-const SeriesData& Chart::summaryInUse() const { return m_data.inUse().Summary; }
-
-int32_t Chart::dataSetPointCount() const { return m_data.inUse().PointCount; }
-
-const SeriesData* Chart::renderSeries(int32_t series) const {
-  if (series == kSummarySeries) return &m_data.inUse().Summary;
-  if (series < 0 || series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series))
-    return nullptr;
-  return &m_data.inUse().Series[series];
-}
 
 IChartScale* Chart::scale(ChartScaleRole role) const {
   return m_scales[static_cast<std::size_t>(role)].get();

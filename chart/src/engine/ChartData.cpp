@@ -25,7 +25,9 @@ void reserveCells(std::vector<ChartValueData>& cells, std::size_t needed) {
 /// The attributes that a series and a point exchange; a series drawn as a line and the point's
 /// flag for it convert into each other.
 void exchangeAttributes(SeriesData& series, PointData& point) {
-  std::swap(series.Text, point.Text);
+  core::LocalWString pointText = point.Text.text();
+  point.Text = std::move(series.Text);
+  series.Text = std::move(pointText);
   std::swap(series.TextGiven, point.TextGiven);
   std::swap(series.Details, point.Details);
   std::swap(series.Color, point.Color);

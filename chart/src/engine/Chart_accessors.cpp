@@ -19,15 +19,6 @@ namespace chart {
 
 namespace {
 
-// Rounds half away from zero into an unsigned percentage; out-of-range values saturate.
-uint32_t roundedPercent(double value) {
-  if (std::isnan(value) || value <= 0.0) return 0;
-  double rounded = std::floor(value + 0.5);
-  if (rounded >= static_cast<double>(std::numeric_limits<uint32_t>::max()))
-    return std::numeric_limits<uint32_t>::max();
-  return static_cast<uint32_t>(rounded);
-}
-
 bool sameObject(IUnknown* a, IUnknown* b) {
   if (!a || !b) return false;
   com::ComPtr<IUnknown> first = com::queryInterface<IUnknown>(a);
@@ -39,23 +30,6 @@ bool sameObject(IUnknown* a, IUnknown* b) {
 
 // Attributes.
 
-int32_t Chart::getChartType() { return m_props.ChartType; }
-int32_t Chart::getLabelType() { return m_props.LabelType; }
-core::Font Chart::getLabelFont() { return m_props.LabelFont; }
-bool Chart::getTransparentLabel() { return m_props.TransparentLabel; }
-core::Color Chart::getLabelBackColor() { return m_props.LabelBackColor; }
-core::KyBorder Chart::getLabelBorder() { return m_props.LabelBorder; }
-core::Color Chart::getLabelBorderColor() { return m_props.LabelBorderColor; }
-tql::WString Chart::getLabelDelimiter() { return m_props.LabelDelimiter; }
-int32_t Chart::getLabelLocation() { return m_props.LabelLocation; }
-const core::LocalWString& Chart::getLabelValueFormat() { return m_props.LabelValueFormat; }
-const core::LocalWString& Chart::getLabelPercentFormat() { return m_props.LabelPercentFormat; }
-core::Color Chart::getLabelTextColor() { return m_props.LabelTextColor; }
-int32_t Chart::getOrientation() { return m_props.Orientation; }
-int32_t Chart::getStoredSeriesCount() { return m_data.own().SeriesCount; }
-int32_t Chart::getStoredPointCount() { return m_data.own().PointCount; }
-int32_t Chart::getStoredSeriesCount2() { return m_data.own().SeriesCount; }
-int32_t Chart::getStoredPointCount2() { return m_data.own().PointCount; }
 bool Chart::getShowTitle() {
   return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone;
 }
@@ -66,89 +40,6 @@ bool Chart::getShowLegend() {
 }
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
-bool Chart::getTransparent() { return m_props.Transparent; }
-core::Color Chart::getBackColor() { return m_props.BackColor; }
-core::KyBorder Chart::getBorder() { return m_props.Border; }
-core::Color Chart::getBorderColor() { return m_props.BorderColor; }
-bool Chart::getTitleAreaTransparent() { return m_props.TitleAreaTransparent; }
-core::Color Chart::getTitleAreaBackColor() { return m_props.TitleAreaBackColor; }
-core::KyBorder Chart::getTitleAreaBorder() { return m_props.TitleAreaBorder; }
-core::Color Chart::getTitleAreaBorderColor() { return m_props.TitleAreaBorderColor; }
-bool Chart::getLegendAreaTransparent() { return m_props.LegendAreaTransparent; }
-core::Color Chart::getLegendAreaBackColor() { return m_props.LegendAreaBackColor; }
-core::KyBorder Chart::getLegendAreaBorder() { return m_props.LegendAreaBorder; }
-core::Color Chart::getLegendAreaBorderColor() { return m_props.LegendAreaBorderColor; }
-bool Chart::getPlotAreaTransparent() { return m_props.PlotAreaTransparent; }
-core::Color Chart::getPlotAreaBackColor() { return m_props.PlotAreaBackColor; }
-core::KyBorder Chart::getPlotAreaBorder() { return m_props.PlotAreaBorder; }
-core::Color Chart::getPlotAreaBorderColor() { return m_props.PlotAreaBorderColor; }
-core::Color Chart::getTitleAreaTextColor() { return m_props.TitleAreaTextColor; }
-core::Color Chart::getLegendAreaTextColor() { return m_props.LegendAreaTextColor; }
-core::Color Chart::getPlotAreaTextColor() { return m_props.PlotAreaTextColor; }
-core::Color Chart::getDefaultTextColor() { return core::Color(core::CompositeID::predefined(-3)); }
-core::Font Chart::getTitleAreaFont() { return m_props.TitleAreaFont; }
-core::Font Chart::getLegendAreaFont() { return m_props.LegendAreaFont; }
-core::Font Chart::getPlotAreaFont() { return m_props.PlotAreaFont; }
-bool Chart::getShowScale() { return m_props.ShowScale; }
-int32_t Chart::getSplineMode() { return m_props.SplineMode; }
-int32_t Chart::getSplineStrain() { return m_props.SplineStrain; }
-int32_t Chart::getSemitransparencyMode() { return m_props.SemitransparencyMode; }
-uint32_t Chart::getSemitransparencyPercent() {
-  double alpha = static_cast<double>(static_cast<uint32_t>(m_props.SemitransparencyAlpha));
-  return roundedPercent((255.0 - alpha) * 100.0 / 255.0);
-}
-uint32_t Chart::getFunnelNeckHeight() { return roundedPercent(m_props.FunnelNeckHeight * 100.0); }
-uint32_t Chart::getFunnelNeckWidth() { return roundedPercent(m_props.FunnelNeckWidth * 100.0); }
-uint32_t Chart::getFunnelSpace() { return roundedPercent(m_props.FunnelSpace * 100.0); }
-int32_t Chart::getValuesBySeriesConnection() { return m_props.ValuesBySeriesConnection; }
-core::KyLine Chart::getValuesBySeriesConnectionLines() {
-  return m_props.ValuesBySeriesConnectionLines;
-}
-core::Color Chart::getValuesBySeriesConnectionColor() {
-  return m_props.ValuesBySeriesConnectionColor;
-}
-core::KyLine Chart::getScaleLines() { return m_props.ScaleLines; }
-core::Color Chart::getScaleColor() { return m_props.ScaleColor; }
-core::Color Chart::getEffectiveScaleColor() {
-  core::Color color = getScaleColor();
-  return color.isAutomatic() ? getDefaultScaleColor() : color;
-}
-core::Color Chart::getDefaultScaleColor() { return core::Color(0xA9A9A9u); }
-core::Color Chart::getDefaultGridColor() { return core::Color(0xDDDDDDu); }
-bool Chart::getShowDataTable() { return m_props.ShowDataTable; }
-bool Chart::getVerticalLinesDataTable() { return m_props.VerticalLinesDataTable; }
-bool Chart::getHorizontalLinesInDataTable() { return m_props.HorizontalLinesInDataTable; }
-int32_t Chart::getAlignDataTable() { return m_props.AlignDataTable; }
-const core::LocalWString& Chart::getDataTableFormat() { return m_props.DataTableFormat; }
-bool Chart::getKeysInDataTable() { return m_props.KeysInDataTable; }
-int32_t Chart::getMaxSeries() { return m_props.MaxSeries; }
-int32_t Chart::getMaxSeriesCount() { return m_props.MaxSeriesCount; }
-int32_t Chart::getMaxSeriesPercent() { return m_props.MaxSeriesPercent; }
-int32_t Chart::getSpaceMode() { return m_props.SpaceMode; }
-bool Chart::getOutline() { return m_props.Outline; }
-bool Chart::getLight() { return m_props.Light; }
-bool Chart::getGradient() { return m_props.Gradient; }
-int32_t Chart::getActivePoint() { return m_data.own().ActivePoint; }
-int32_t Chart::getActiveSeries() { return m_data.own().ActiveSeries; }
-void Chart::setAutoSeriesText(bool value) { m_props.AutoSeriesText = value; }
-bool Chart::getAutoSeriesText() { return m_props.AutoSeriesText; }
-void Chart::setAutoPointText(bool value) { m_props.AutoPointText = value; }
-bool Chart::getAutoPointText() { return m_props.AutoPointText; }
-int32_t Chart::getAutoSeriesSeparation() { return m_props.AutoSeriesSeparation; }
-core::Color Chart::getSurfaceColor() { return m_props.SurfaceColor; }
-int32_t Chart::getRadarChartScaleType() { return m_props.RadarChartScaleType; }
-int32_t Chart::getGaugeChartValueRepresentation() { return m_props.GaugeChartValueRepresentation; }
-int32_t Chart::getBeginGaugeAngle() { return m_props.BeginGaugeAngle; }
-int32_t Chart::getEndGaugeAngle() { return m_props.EndGaugeAngle; }
-int32_t Chart::getGaugeThickness() { return m_props.GaugeThickness; }
-int32_t Chart::getGaugeChartValuesScaleLabelsLocation() {
-  return m_props.GaugeChartValuesScaleLabelsLocation;
-}
-bool Chart::getGaugeChartValuesScaleLabelsArcDirection() {
-  return m_props.GaugeChartValuesScaleLabelsArcDirection;
-}
-int32_t Chart::getGaugeBushThickness() { return m_props.GaugeBushThickness; }
-core::Color Chart::getGaugeBushColor() { return m_props.GaugeBushColor; }
 
 // Bounds of the values axis; without an axis the values of a new one.
 
@@ -184,11 +75,7 @@ void Chart::setPointDetails(int32_t point, const core::Value& details) {
   if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
     m_data.own().Points.edit(point).Details = details;
 }
-bool Chart::getHideBaseValue() { return m_props.HideBaseValue; }
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
-bool Chart::getAutoTransposition() { return m_props.AutoTransposition; }
-bool Chart::getLegendAreaScrolling() { return m_props.LegendAreaScrolling; }
-void Chart::setLegendAreaScrolling(bool value) { m_props.LegendAreaScrolling = value; }
 void Chart::setSeriesTitleProvider(IUnknown* provider) {
   m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
   m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
@@ -197,19 +84,13 @@ IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); 
 bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
-const core::LocalWString* Chart::getTitleTextRef() { return &m_props.TitleText; }
-int32_t Chart::getCurrentSeries() { return m_props.CurrentSeries; }
-int32_t Chart::getCurrentPoint() { return m_props.CurrentPoint; }
 IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.get(); }
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
-IUnknown* Chart::getMarkupTagger() { return m_paintState.markupTagger(); }
 
 // Zoom, scroll bars and the host's view.
 
-int32_t Chart::getZoom() { return m_paintState.zoom; }
-double Chart::getScaleFactor() { return m_paintState.scaleFactor; }
 void Chart::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
 int32_t Chart::getSelectedArea() {
@@ -249,20 +130,9 @@ bool Chart::queryHostBooleanOption() {
 
 // Paint-time flags, stored without notification.
 
-bool Chart::getPaintPassFlag() { return m_paintState.monochrome; }
-void Chart::setPaintPassFlag(bool value) { m_paintState.monochrome = value; }
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
-bool Chart::getLayoutPassPending() { return m_paintState.layoutPassPending; }
-void Chart::setLayoutPassPending(bool value) { m_paintState.layoutPassPending = value; }
-bool Chart::getLegendLayoutPending() { return m_paintState.legendLayoutPending; }
-void Chart::setLegendLayoutPending(bool value) { m_paintState.legendLayoutPending = value; }
-bool Chart::getPaintOptionA() { return m_paintState.paintOptionA; }
-void Chart::setPaintOptionA(bool value) { m_paintState.paintOptionA = value; }
-bool Chart::getLayoutScrolling() { return m_paintState.layoutScrolling; }
-bool Chart::getHostFlag() { return m_paintState.hostFlag; }
-void Chart::setHostFlag(bool value) { m_paintState.hostFlag = value; }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
 ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
@@ -293,15 +163,6 @@ void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) {
 
 // Chart-type settings and sub-objects (returned without a reference).
 
-int32_t Chart::getAnimation() { return m_props.Animation; }
-int32_t Chart::getSeriesOrderInLegend() { return m_props.SeriesOrderInLegend; }
-int32_t Chart::getBarChartPointsOrder() { return m_props.BarChartPointsOrder; }
-int32_t Chart::getNonnumericValueUse() { return m_props.NonnumericValueUse; }
-int32_t Chart::getPointsConnectionAcrossSkippedValues() {
-  return m_props.PointsConnectionAcrossSkippedValues;
-}
-int32_t Chart::getSelectionMode() { return m_props.SelectionMode; }
-int32_t Chart::getValuesEditMode() { return m_props.ValuesEditMode; }
 IUnknown* Chart::getValuesAxis() { return m_ValuesAxis.get(); }
 IUnknown* Chart::getAdditionalValuesAxis() { return m_AdditionalValuesAxis.get(); }
 IUnknown* Chart::getPointsAxis() { return m_PointsAxis.get(); }
@@ -333,22 +194,6 @@ void Chart::getPointsAxisMaxValue(core::GenericValue& out) {
 void Chart::getPointsAxisMinValue(core::GenericValue& out) {
   if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
 }
-int32_t Chart::getPointsAxisValuesSource() { return m_props.PointsAxisValuesSource; }
-int32_t Chart::getPointsAxisSeries() { return m_props.PointsAxisSeries; }
-int32_t Chart::getBubbleSizeValueSource() { return m_props.BubbleSizeValueSource; }
-int32_t Chart::getBubbleSizeCommonSeries() { return m_props.BubbleSizeCommonSeries; }
-int32_t Chart::getBubbleSizing() { return m_props.BubbleSizing; }
-int32_t Chart::getBubbleChartNegativeValuesShowMode() {
-  return m_props.BubbleChartNegativeValuesShowMode;
-}
-int32_t Chart::getDefaultBubbleSize() { return m_props.DefaultBubbleSize; }
-int32_t Chart::getMinBubbleSize() { return m_props.MinBubbleSize; }
-int32_t Chart::getMaxBubbleSize() { return m_props.MaxBubbleSize; }
-int32_t Chart::getDonutChartInnerRadius() { return m_props.DonutChartInnerRadius; }
-int32_t Chart::getPointsConnection() { return m_props.PointsConnection; }
-const std::optional<int32_t>* Chart::getBeginAngle() { return &m_props.BeginAngle; }
-const std::optional<int32_t>* Chart::getEndAngle() { return &m_props.EndAngle; }
-const std::optional<int32_t>* Chart::getChart3DDepth() { return &m_props.Chart3DDepth; }
 void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 
 // Scales and palettes.

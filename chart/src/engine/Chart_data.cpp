@@ -36,8 +36,6 @@ bool Chart::selectActiveDataSet() {
 
 bool Chart::selectActiveDataSetOp() { return selectActiveDataSet(); }
 
-bool Chart::isShowingSampleData() { return m_data.isSampleInUse(); }
-
 void Chart::reselectDataSetIfHostAsks() {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (!extension || !extension->isDataSetChoiceStale()) return;
@@ -127,8 +125,6 @@ bool Chart::isLineSeries(int32_t series) const {
 
 // Series of the data set in use.
 
-const SeriesData* Chart::getSummaryRenderSeries() { return &m_data.inUse().Summary; }
-
 const SeriesData* Chart::getRenderSeries(int32_t series) { return renderSeries(series); }
 
 const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
@@ -138,80 +134,12 @@ const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
 
 // Value cells of the own data.
 
-ChartValueData* Chart::ownValueCell(int32_t series, int32_t point) {
-  SeriesData* record = nullptr;
-  if (series == kSummarySeries)
-    record = &m_data.own().Summary;
-  else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series))
-    record = &m_data.own().Series.edit(series);
-  if (!record || point < 0 || point >= m_data.own().PointCount) return nullptr;
-  if (static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
-  return &record->Values[static_cast<std::size_t>(point)];
-}
-
-ChartValueData* Chart::getValueData(int32_t series, int32_t point) {
-  return ownValueCell(series, point);
-}
-
-bool Chart::getValueAt(int32_t series, int32_t point, core::GenericValue& out) {
-  ChartValueData* cell = ownValueCell(series, point);
-  if (!cell) return false;
-  out.assign(cell->getValue());
-  return true;
-}
-
-bool Chart::getValueDetails(int32_t series, int32_t point, core::GenericValue& out) {
-  ChartValueData* cell = ownValueCell(series, point);
-  if (!cell) return false;
-  out.assign(cell->getDetails());
-  return true;
-}
-
-bool Chart::getValueToolTipText(int32_t series, int32_t point, tql::WString& out) {
-  ChartValueData* cell = ownValueCell(series, point);
-  if (!cell) return false;
-  out = cell->getToolTipText();
-  return true;
-}
-
 bool Chart::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
   // Unlike the other cell readers this one reads the data set in use, as painters show it.
   const SeriesData* record = getRenderSeries(series);
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
     return false;
   out = record->Values[static_cast<std::size_t>(point)].getToolTip();
-  return true;
-}
-
-bool Chart::storeValue(int32_t series, int32_t point, const core::Value& value) {
-  ChartValueData* cell = ownValueCell(series, point);
-  if (!cell) return false;
-  cell->setValue(value);
-  return true;
-}
-
-bool Chart::storeValueToolTipText(int32_t series, int32_t point, const tql::WString& text) {
-  ChartValueData* cell = ownValueCell(series, point);
-  if (!cell) return false;
-  cell->setToolTipText(text);
-  return true;
-}
-
-bool Chart::storeValueToolTip(int32_t series, int32_t point, const core::FormattedString& toolTip) {
-  ChartValueData* cell = ownValueCell(series, point);
-  if (!cell) return false;
-  cell->setToolTip(toolTip);
-  return true;
-}
-
-bool Chart::getSummaryValueAt(int32_t point, core::GenericValue& value, core::GenericValue& details,
-                              tql::WString& toolTip) {
-  if (point < 0 || static_cast<std::size_t>(point) >= m_data.inUse().Summary.Values.size())
-    return false;
-  const ChartValueData& cell = m_data.inUse().Summary.Values[static_cast<std::size_t>(point)];
-  value.assign(cell.getValue());
-  details.assign(cell.getDetails());
-  toolTip = cell.getToolTipText();
   return true;
 }
 
@@ -258,70 +186,6 @@ void Chart::clearAllValues(SetOptions options) {
 }
 
 // Records and identifiers.
-
-void Chart::getSeriesDataAt(int32_t series, SeriesData& out) {
-  if (series == kSummarySeries)
-    out = m_data.own().Summary;
-  else if (m_data.own().Series.contains(series))
-    out = m_data.own().Series[series];
-}
-
-void Chart::getPointDataAt(int32_t point, PointData& out) {
-  if (m_data.own().Points.contains(point)) out = m_data.own().Points[point];
-}
-
-SeriesData* Chart::findSeriesData(int64_t seriesId) {
-  int32_t index = 0;
-  if (m_data.own().Series.findIndex(seriesId, index)) return &m_data.own().Series.edit(index);
-  return m_data.own().Summary.Id == seriesId ? &m_data.own().Summary : nullptr;
-}
-
-PointData* Chart::findPointData(int64_t pointId) {
-  int32_t index = 0;
-  return m_data.own().Points.findIndex(pointId, index) ? &m_data.own().Points.edit(index) : nullptr;
-}
-
-bool Chart::findSeriesIndexById(int64_t seriesId, int32_t& index) {
-  int32_t found = 0;
-  if (m_data.inUse().Series.findIndex(seriesId, found) && found < m_data.inUse().SeriesCount) {
-    index = found;
-    return true;
-  }
-  if (m_data.inUse().Summary.Id == seriesId) {
-    index = kSummarySeries;
-    return true;
-  }
-  return false;
-}
-
-bool Chart::findPointIndexById(int64_t pointId, int32_t& index) {
-  int32_t found = 0;
-  if (!m_data.inUse().Points.findIndex(pointId, found) || found >= m_data.inUse().PointCount)
-    return false;
-  index = found;
-  return true;
-}
-
-int64_t Chart::getSeriesIdAt(int32_t series) {
-  if (series == kSummarySeries) return m_data.inUse().Summary.Id;
-  if (series < 0) throw std::out_of_range("series index out of range");
-  if (series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series)) return -1;
-  return m_data.inUse().Series[series].Id;
-}
-
-int64_t Chart::getPointIdAt(int32_t point) {
-  if (point < 0) throw std::out_of_range("point index out of range");
-  if (point >= m_data.inUse().PointCount || !m_data.inUse().Points.contains(point)) return -1;
-  return m_data.inUse().Points[point].Id;
-}
-
-int64_t& Chart::getNextSeriesId() { return m_NextSeriesId; }
-void Chart::setNextSeriesId(int64_t value) { m_NextSeriesId = value; }
-int64_t& Chart::getNextPointId() { return m_NextPointId; }
-void Chart::setNextPointId(int64_t value) { m_NextPointId = value; }
-
-void Chart::ensureUniqueSeriesIds() { m_data.ensureUniqueSeriesIds(m_NextSeriesId); }
-void Chart::ensureUniquePointIds() { m_data.ensureUniquePointIds(m_NextPointId); }
 
 // Trend-line collections by series identifier.
 

@@ -20,7 +20,7 @@ constexpr int32_t kSummaryColorIndex = 6;
 constexpr int32_t kLegacyMarkerCycle[8] = {3, 1, 2, 3, 1, 2, 3, 1};
 
 tql::WString numbered(std::string_view key, int32_t number) {
-  return loadChartString(key) + u" " + core::Numeric(number).toString();
+  return PointTitle::numberedText(loadChartString(key), number);
 }
 
 tql::WString bracketed(const tql::WString& text) { return tql::WString(u"<") + text + u">"; }
@@ -64,12 +64,11 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
 }
 
 void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
-  tql::WString title;
-  if (m_props.AutoPointText) {
-    title = numbered("IDS_CHARTPOINT", point + 1);
-    if (sample) title = bracketed(title);
-  }
-  record.Text = inLanguage(currentLanguage(), title);
+  // Kept as its parts: the title word shares the module's string.
+  record.Text = m_props.AutoPointText
+                    ? PointTitle::generated(currentLanguage(), loadChartString("IDS_CHARTPOINT"),
+                                            point + 1, sample)
+                    : PointTitle::unnumbered(currentLanguage());
   SeriesData look;
   makeDefaultSeriesRecord(point, look, sample, true);
   record.Color = look.Color;

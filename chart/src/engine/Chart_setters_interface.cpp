@@ -29,6 +29,10 @@ void Chart::setNotified(const typename Row::Type& value, uint32_t steps) {
   setAttribute<Row>(value, steps, SetOptions::notifying(nullptr));
 }
 
+void Chart::finishNotifiedChange(uint32_t steps) {
+  finishChange(steps, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+}
+
 void Chart::setChartTypeNotify(int32_t value) {
   if (refusesAttributeValue<attribute::ChartType>(value)) return;
   if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
@@ -40,164 +44,7 @@ void Chart::setChartTypeNotify(int32_t value) {
 
 // Full class.
 
-void Chart::setLabelTypeNotify(int32_t value) { setNotified<attribute::LabelType>(value, kFull); }
-void Chart::setLabelFontNotify(const core::Font& value) {
-  setNotified<attribute::LabelFont>(value, kFull);
-}
-void Chart::setTransparentLabelNotify(bool value) {
-  setNotified<attribute::TransparentLabel>(value, kFull);
-}
-void Chart::setLabelBackColorNotify(const core::Color& value) {
-  setNotified<attribute::LabelBackColor>(value, kFull);
-}
-void Chart::setLabelBorderNotify(const core::KyBorder& value) {
-  setNotified<attribute::LabelBorder>(value, kFull);
-}
-void Chart::setLabelBorderColorNotify(const core::Color& value) {
-  setNotified<attribute::LabelBorderColor>(value, kFull);
-}
-void Chart::setLabelLocationNotify(int32_t value) {
-  setNotified<attribute::LabelLocation>(value, kFull);
-}
-void Chart::setLabelTextColorNotify(const core::Color& value) {
-  setNotified<attribute::LabelTextColor>(value, kFull);
-}
-void Chart::setTitleAreaFontNotify(const core::Font& value) {
-  setNotified<attribute::TitleAreaFont>(value, kFull);
-}
-void Chart::setLegendAreaFontNotify(const core::Font& value) {
-  setNotified<attribute::LegendAreaFont>(value, kFull);
-}
-void Chart::setPlotAreaFontNotify(const core::Font& value) {
-  setNotified<attribute::PlotAreaFont>(value, kFull);
-}
-void Chart::setShowScaleNotify(bool value) { setNotified<attribute::ShowScale>(value, kFull); }
-void Chart::setSplineModeNotify(int32_t value) { setNotified<attribute::SplineMode>(value, kFull); }
-void Chart::setSplineStrainNotify(int32_t value) {
-  setNotified<attribute::SplineStrain>(value, kFull);
-}
-void Chart::setSemitransparencyModeNotify(int32_t value) {
-  setNotified<attribute::SemitransparencyMode>(value, kFull);
-}
-void Chart::setSemitransparencyPercentNotify(uint32_t value) {
-  int64_t alpha =
-      255 - static_cast<int64_t>(std::floor(static_cast<double>(value) * 255.0 / 100.0 + 0.5));
-  if (alpha < 0) return;
-  setNotified<attribute::SemitransparencyAlpha>(static_cast<int32_t>(alpha), kFull);
-}
-void Chart::setFunnelNeckHeightNotify(uint32_t value) {
-  setNotified<attribute::FunnelNeckHeight>(static_cast<double>(value) / 100.0, kFull);
-}
-void Chart::setFunnelNeckWidthNotify(uint32_t value) {
-  setNotified<attribute::FunnelNeckWidth>(static_cast<double>(value) / 100.0, kFull);
-}
-void Chart::setFunnelSpaceNotify(uint32_t value) {
-  setNotified<attribute::FunnelSpace>(static_cast<double>(value) / 100.0, kFull);
-}
-void Chart::setValuesBySeriesConnectionNotify(int32_t value) {
-  setNotified<attribute::ValuesBySeriesConnection>(value, kFull);
-}
-void Chart::setValuesBySeriesConnectionLinesNotify(const core::KyLine& value) {
-  setNotified<attribute::ValuesBySeriesConnectionLines>(value, kFull);
-}
-void Chart::setScaleLinesNotify(const core::KyLine& value) {
-  setNotified<attribute::ScaleLines>(value, kFull);
-}
-void Chart::setShowDataTableNotify(bool value) {
-  setNotified<attribute::ShowDataTable>(value, kFull);
-}
-void Chart::setKeysInDataTableNotify(bool value) {
-  setNotified<attribute::KeysInDataTable>(value, kFull);
-}
-void Chart::setMaxSeriesNotify(int32_t value) { setNotified<attribute::MaxSeries>(value, kFull); }
-void Chart::setMaxSeriesCountNotify(int32_t value) {
-  setNotified<attribute::MaxSeriesCount>(value, kFull);
-}
-void Chart::setMaxSeriesPercentNotify(int32_t value) {
-  setNotified<attribute::MaxSeriesPercent>(value, kFull);
-}
-void Chart::setSpaceModeNotify(int32_t value) { setNotified<attribute::SpaceMode>(value, kFull); }
-void Chart::setActivePointNotify(int32_t value) {
-  setNotified<attribute::ActivePoint>(value, kFull);
-}
-void Chart::setActiveSeriesNotify(int32_t value) {
-  setNotified<attribute::ActiveSeries>(value, kFull);
-}
-void Chart::setGaugeChartValueRepresentationNotify(int32_t value) {
-  setNotified<attribute::GaugeChartValueRepresentation>(value, kFull);
-}
-void Chart::setBeginGaugeAngleNotify(int32_t value) {
-  setNotified<attribute::BeginGaugeAngle>(value, kFull);
-}
-void Chart::setEndGaugeAngleNotify(int32_t value) {
-  setNotified<attribute::EndGaugeAngle>(value, kFull);
-}
-void Chart::setGaugeThicknessNotify(int32_t value) {
-  setNotified<attribute::GaugeThickness>(value, kFull);
-}
-void Chart::setGaugeChartValuesScaleLabelsLocationNotify(int32_t value) {
-  setNotified<attribute::GaugeChartValuesScaleLabelsLocation>(value, kFull);
-}
-void Chart::setGaugeChartValuesScaleLabelsArcDirectionNotify(bool value) {
-  setNotified<attribute::GaugeChartValuesScaleLabelsArcDirection>(value, kFull);
-}
-void Chart::setGaugeBushThicknessNotify(int32_t value) {
-  setNotified<attribute::GaugeBushThickness>(value, kFull);
-}
-
 // No recalculation.
-
-void Chart::setTitleAreaTransparentNotify(bool value) {
-  setNotified<attribute::TitleAreaTransparent>(value, kNoRecalc);
-}
-void Chart::setLegendAreaTransparentNotify(bool value) {
-  setNotified<attribute::LegendAreaTransparent>(value, kNoRecalc);
-}
-void Chart::setPlotAreaTransparentNotify(bool value) {
-  setNotified<attribute::PlotAreaTransparent>(value, kNoRecalc);
-}
-void Chart::setLegendAreaBorderColorNotify(const core::Color& value) {
-  setNotified<attribute::LegendAreaBorderColor>(value, kNoRecalc);
-}
-void Chart::setPlotAreaBackColorNotify(const core::Color& value) {
-  setNotified<attribute::PlotAreaBackColor>(value, kNoRecalc);
-}
-void Chart::setPlotAreaBorderColorNotify(const core::Color& value) {
-  setNotified<attribute::PlotAreaBorderColor>(value, kNoRecalc);
-}
-void Chart::setTitleAreaTextColorNotify(const core::Color& value) {
-  setNotified<attribute::TitleAreaTextColor>(value, kNoRecalc);
-}
-void Chart::setLegendAreaTextColorNotify(const core::Color& value) {
-  setNotified<attribute::LegendAreaTextColor>(value, kNoRecalc);
-}
-void Chart::setPlotAreaTextColorNotify(const core::Color& value) {
-  setNotified<attribute::PlotAreaTextColor>(value, kNoRecalc);
-}
-void Chart::setValuesBySeriesConnectionColorNotify(const core::Color& value) {
-  setNotified<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalc);
-}
-void Chart::setScaleColorNotify(const core::Color& value) {
-  setNotified<attribute::ScaleColor>(value, kNoRecalc);
-}
-void Chart::setVerticalLinesDataTableNotify(bool value) {
-  setNotified<attribute::VerticalLinesDataTable>(value, kNoRecalc);
-}
-void Chart::setHorizontalLinesInDataTableNotify(bool value) {
-  setNotified<attribute::HorizontalLinesInDataTable>(value, kNoRecalc);
-}
-void Chart::setAlignDataTableNotify(int32_t value) {
-  setNotified<attribute::AlignDataTable>(value, kNoRecalc);
-}
-void Chart::setOutlineNotify(bool value) { setNotified<attribute::Outline>(value, kNoRecalc); }
-void Chart::setLightNotify(bool value) { setNotified<attribute::Light>(value, kNoRecalc); }
-void Chart::setGradientNotify(bool value) { setNotified<attribute::Gradient>(value, kNoRecalc); }
-void Chart::setSurfaceColorNotify(const core::Color& value) {
-  setNotified<attribute::SurfaceColor>(value, kNoRecalc);
-}
-void Chart::setGaugeBushColorNotify(const core::Color& value) {
-  setNotified<attribute::GaugeBushColor>(value, kNoRecalc);
-}
 
 // Redrawn only while the change can be seen.
 
@@ -275,9 +122,6 @@ void Chart::setOrientationNotify(int32_t value) {
   recalculate();
   // Orientation matters for drawing only to the types drawn in depth.
   if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
-}
-void Chart::setRadarChartScaleTypeNotify(int32_t value) {
-  setNotified<attribute::RadarChartScaleType>(value, kRedraw);
 }
 
 // Forwarders to the protocol setters: notify, no undo, a scratch rectangle.

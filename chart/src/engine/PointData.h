@@ -2,6 +2,7 @@
 // The record of one point.
 #include <cstdint>
 
+#include "engine/PointTitle.h"
 #include "platform/core/Color.h"
 #include "platform/core/Line.h"
 #include "platform/core/LocalWString.h"
@@ -13,20 +14,13 @@ namespace chart {
 /// A plain value type: copy and assignment copy every field.
 class PointData {
  public:
-  /// Working values that the calculator writes; never persisted. The double leads, so that the
-  /// two ints share its alignment and not a padding each.
-  struct CalculationResults {
-    double number = 0.0;
-    int32_t first = 0;
-    int32_t second = 0;
-  };
-
   /// Text in that language (the platform's choice with fallback); when it is empty, Value as text.
   tql::WString getText(std::u16string_view language) const;
 
   int64_t Id = 0;
   core::Value Details;
-  core::LocalWString Text;
+  /// A generated default title keeps only its parts while TextGiven is false.
+  PointTitle Text;
   bool TextGiven = false;
   core::Color Color;
   core::KyLine Line;
@@ -37,7 +31,6 @@ class PointData {
   bool IndicatorWhenSeries = false;
   // Beside the other flags: at the end it took a padded word of its own in every point.
   bool ColorPriority = false;
-  CalculationResults Calculated;
   core::Value Value;
 };
 

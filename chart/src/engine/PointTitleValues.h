@@ -33,14 +33,14 @@ inline std::optional<core::Numeric> titleAsNumber(const tql::WString& title) {
 }
 
 inline std::optional<core::Date> pointAsDate(const PointData& point, std::u16string_view language) {
-  if (point.Text.selectString(language).empty() && point.Value.kind() == core::ValueKind::Date)
+  if (point.Text.selectsEmpty(language) && point.Value.kind() == core::ValueKind::Date)
     return point.Value.getDate();
   return titleAsDate(point.getText(language));
 }
 
 inline std::optional<core::Numeric> pointAsNumber(const PointData& point,
                                                   std::u16string_view language) {
-  if (point.Text.selectString(language).empty() && point.Value.kind() == core::ValueKind::Numeric)
+  if (point.Text.selectsEmpty(language) && point.Value.kind() == core::ValueKind::Numeric)
     return point.Value.getNumeric();
   return titleAsNumber(point.getText(language));
 }

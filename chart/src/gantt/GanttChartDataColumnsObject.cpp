@@ -90,6 +90,45 @@ core::GenericValue columnValue(const com::ComPtr<IGanttChartDataColumn>& column)
   return value ? core::GenericValue(core::Value(value)) : core::GenericValue();
 }
 
+using Columns = std::vector<com::ComPtr<IGanttChartDataColumn>>;
+
+bool isReservedName(std::u16string_view name) {
+  const tql::WString upper = core::to_upper(name);
+  for (std::u16string_view reserved : kReservedNames)
+    if (upper.view() == core::to_upper(reserved).view()) return true;
+  return false;
+}
+
+int32_t positionOfName(const Columns& columns, std::u16string_view name, int32_t language) {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (core::compare_nocase(columns[i]->getName(language).view(), name) == 0)
+      return static_cast<int32_t>(i);
+  return -1;
+}
+
+int32_t positionOfId(const Columns& columns, uint64_t id) {
+  for (std::size_t i = 0; i < columns.size(); ++i)
+    if (columns[i]->getId() == id) return static_cast<int32_t>(i);
+  return -1;
+}
+
+/// A name a new column may take in language beside columns: a valid script name, no built-in
+/// column's and none of theirs in that language.
+bool isNameFree(const Columns& columns, std::u16string_view name, int32_t language) {
+  return !name.empty() && core::is_valid_name(name) && !isReservedName(name) &&
+         positionOfName(columns, name, language) == -1;
+}
+
+/// A column read from a stream keeps the collection's rule as insert does: names that insert
+/// would take in both languages and an id of its own (the null id names no column). A list
+/// that breaks it was never written by this collection, and its XML form would not read back.
+bool fitsAmong(const Columns& columns, IGanttChartDataColumn& column) {
+  const uint64_t id = column.getId();
+  return id != kNullColumnId && positionOfId(columns, id) == -1 &&
+         isNameFree(columns, column.getName(0).view(), 0) &&
+         isNameFree(columns, column.getName(1).view(), 1);
+}
+
 }  // namespace
 
 GanttChartDataColumnsObject::~GanttChartDataColumnsObject() {
@@ -124,15 +163,12 @@ com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::insert(
     uint32_t position, std::u16string_view name0, std::u16string_view name1,
     const core::TypeDomainPattern& type, const core::LocalWString& title, uint64_t id) {
   if (!isAttached() || position > m_columns.size()) return nullptr;
-  const auto nameFits = [&](std::u16string_view name, int32_t language) {
-    return !name.empty() && core::is_valid_name(name) && isNameAllowed(name, language);
-  };
-  if (!nameFits(name0, 0) || !nameFits(name1, 1)) return nullptr;
+  if (!isNameFree(m_columns, name0, 0) || !isNameFree(m_columns, name1, 1)) return nullptr;
   uint64_t nextId = m_nextId;
   if (id == kNullColumnId) {
-    while (containsId(nextId)) ++nextId;
+    while (positionOfId(m_columns, nextId) != -1) ++nextId;
     id = nextId;
-  } else if (!isIdFree(id)) {
+  } else if (positionOfId(m_columns, id) != -1) {
     return nullptr;
   }
   com::ComPtr<IGanttChartDataColumn> column =
@@ -198,18 +234,11 @@ com::ComPtr<IGanttChartDataColumn> GanttChartDataColumnsObject::getById(uint64_t
 }
 
 int32_t GanttChartDataColumnsObject::indexOfName(std::u16string_view name, int32_t language) {
-  if (!isAttached()) return -1;
-  for (std::size_t i = 0; i < m_columns.size(); ++i)
-    if (core::compare_nocase(m_columns[i]->getName(language).view(), name) == 0)
-      return static_cast<int32_t>(i);
-  return -1;
+  return isAttached() ? positionOfName(m_columns, name, language) : -1;
 }
 
 int32_t GanttChartDataColumnsObject::indexOfId(uint64_t id) {
-  if (!isAttached()) return -1;
-  for (std::size_t i = 0; i < m_columns.size(); ++i)
-    if (m_columns[i]->getId() == id) return static_cast<int32_t>(i);
-  return -1;
+  return isAttached() ? positionOfId(m_columns, id) : -1;
 }
 
 int32_t GanttChartDataColumnsObject::indexOf(IGanttChartDataColumn* column) {
@@ -235,11 +264,7 @@ uint64_t GanttChartDataColumnsObject::idOf(IGanttChartDataColumn* column) {
 }
 
 bool GanttChartDataColumnsObject::isNameAllowed(std::u16string_view name, int32_t language) {
-  if (!isAttached()) return false;
-  const tql::WString upper = core::to_upper(name);
-  for (std::u16string_view reserved : kReservedNames)
-    if (upper.view() == core::to_upper(reserved).view()) return false;
-  return !containsName(name, language);
+  return isAttached() && !isReservedName(name) && !containsName(name, language);
 }
 
 void GanttChartDataColumnsObject::detachAll() {
@@ -408,7 +433,6 @@ HRESULT GanttChartDataColumnsObject::save(core::IOutPersistenceStorage* storage)
 }
 
 HRESULT GanttChartDataColumnsObject::load(core::IInPersistenceStorage* storage) {
-  using Columns = std::vector<com::ComPtr<IGanttChartDataColumn>>;
   struct Staged {
     Columns columns;
     bool sampleData = false;
@@ -426,7 +450,8 @@ HRESULT GanttChartDataColumnsObject::load(core::IInPersistenceStorage* storage) 
               createProcessObject<IGanttChartDataColumn>(ids::kCLSID_GanttChartDataColumn);
           com::ComPtr<core::PersistentObject> form =
               column ? column.as<core::PersistentObject>() : nullptr;
-          if (!form || FAILED(form->load(storage))) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+          if (!form || FAILED(form->load(storage)) || !fitsAmong(staged.columns, *column))
+            throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
           staged.columns.push_back(std::move(column));
         }
         staged.sampleData = stream.getBool();

@@ -23,8 +23,9 @@ namespace chart {
 /// they look at an argument. Delete and Clear also drop the cells of the columns from every value.
 ///
 /// List form, version 0: the number of columns, each column's own list, the sample flag. Reading
-/// checks nothing of names and ids; a column count above what the stream can hold or a damaged
-/// column leaves the collection as it was.
+/// holds the columns to insert's rule (valid names unrepeated in each language, none of the
+/// built-in columns', distinct ids other than the null id); a list that breaks it, a column count
+/// above what the stream can hold or a damaged column leaves the collection as it was.
 class GanttChartDataColumnsObject : public com::ObjectRoot<GanttChartDataColumnsObject>,
                                     public IGanttChartDataColumns,
                                     public core::IndexedCollectionAccess,

@@ -180,8 +180,10 @@ void GanttChartIntervalObject::fromStream(core::IInPersistenceStorage* storage, 
   stream.skipListContent();
   stream.getEndOfList();
   m_valueId = valueId;
-  m_begin = begin;
-  m_end = end;
+  // Held to the date range as setBegin and setEnd hold them, so that the XML form, whose reader
+  // sets them so, reads back the dates this form gave.
+  m_begin = clampIntervalDate(begin);
+  m_end = clampIntervalDate(end);
   m_text = std::move(text);
   m_details = std::move(details);
   m_color = color;

@@ -56,10 +56,10 @@ HRESULT GraphicsMarkupTagger::QueryInterface(const IID& iid, void** out) {
 
 void GraphicsMarkupTagger::open(std::string_view className, bool quoted) {
   if (m_groups) {
-    const grphcs::MarkupGroupAttribute attribute{"class", className};
-    m_groups->beginAttributedGroup(
-        className.empty() ? std::span<const grphcs::MarkupGroupAttribute>()
-                          : std::span<const grphcs::MarkupGroupAttribute>(&attribute, 1));
+    if (className.empty())
+      m_groups->beginAttributedGroup({});
+    else
+      m_groups->beginClassGroup(className);
     return;
   }
   if (!m_graphics) return;

@@ -208,6 +208,10 @@ void ModelChartPresenter::paintTagged(const RenderTransform& context,
     // An element of parts is named part by part, as the elements they stand for.
     const std::size_t parts = whole->partCount();
     for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+      if (parts != 0 && whole->partDrawsNothing(k)) {
+        whole->paintHiddenPart(context, k);
+        continue;
+      }
       ShapeElement* element = parts != 0 ? whole->part(k) : whole;
       const ChartItemRef& item = element->itemRef();
       if (item.kind == ChartItemRef::None || element->drawsNothing()) {

@@ -195,12 +195,19 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   }
   // The numbers go into the storage of the last scan of the series, so that a render need not
   // allocate and fault in a fresh copy of them; until they are all in, the entry is not scanned.
+  // The scatter and bubble models read their cells and fold no summary, so for them the scan
+  // keeps its range and no copy of the numbers (nine bytes a cell).
+  const bool copiesNumbers = type != ct::Scatter && type != ct::Bubble;
   scanned->cells = nullptr;
   SeriesNumbers& numbers = scanned->numbers;
-  numbers.numbers.resize(count);
-  numbers.hasNumber.resize(count);
-  const bool holdsObjectValues =
-      scanCells(series.Values.data(), count, activePointOnly, activePoint, range, &numbers);
+  if (copiesNumbers) {
+    numbers.numbers.resize(count);
+    numbers.hasNumber.resize(count);
+  } else {
+    numbers = SeriesNumbers();
+  }
+  const bool holdsObjectValues = scanCells(series.Values.data(), count, activePointOnly,
+                                           activePoint, range, copiesNumbers ? &numbers : nullptr);
   scanned->cells = series.Values.data();
   scanned->count = count;
   scanned->chartType = static_cast<int32_t>(type);
@@ -224,7 +231,10 @@ const SeriesNumbers* ChartCalculator::scannedNumbers(int32_t modelIndex) const {
   if (!seriesList.contains(modelIndex) ||
       !scannedWithoutObjectValues(modelIndex, seriesList[modelIndex]))
     return nullptr;
-  return &m_scanned[static_cast<std::size_t>(modelIndex)].numbers;
+  const SeriesNumbers& numbers = m_scanned[static_cast<std::size_t>(modelIndex)].numbers;
+  // A scan that copied no numbers kept none.
+  if (numbers.numbers.size() != seriesList[modelIndex].Values.size()) return nullptr;
+  return &numbers;
 }
 
 void ChartCalculator::foldSummarySeries() {

@@ -72,6 +72,7 @@ QuadShape& MarkerRunShape::stamp(std::size_t k) const {
   m_stamp.setGeometry(QuadGeometry{m.x, m.y, shared.size, 0.0, 0.0});
   m_stamp.setItemRef(ChartItemRef().setSeriesPoint(m_series, m.index));
   m_stamp.setPaintSkipped(isPaintSkipped(k));
+  m_stamp.setMarker(k);
   m_stamp.placeForHits();
   return m_stamp;
 }
@@ -83,6 +84,19 @@ void MarkerRunShape::Stamp::placeForHits() {
 }
 
 void MarkerRunShape::Stamp::paint(const RenderTransform& context) {
+  // A square's path is its corners from the top left, clockwise, filled by the path's own rule
+  // (alternate): the polygon of the same corners and rule fills the same and writes the same
+  // markup. A diamond's path is a square turned by an eighth, whose corners the turn leaves a
+  // float's step off the whole pixels (30.000002): its polygon has the whole corners, fills the
+  // same pixels (as the run's own paint does) and writes them.
+  const int32_t kind = markerKind();
+  if (context.target && !isPaintSkipped() &&
+      (kind == QuadShape::Square || kind == QuadShape::Diamond) && m_run.fillsAsShapes() &&
+      m_run.fillAsShape(*context.target, m_marker, grphcs::kFillModeAlternate)) {
+    placeBoundsForHits();
+    m_run.m_painted = true;
+    return;
+  }
   QuadShape::paint(context);
   if (context.target) m_run.m_painted = true;
 }
@@ -96,7 +110,7 @@ bool MarkerRunShape::fillsAsShapes() const {
          g.size == std::floor(g.size);
 }
 
-bool MarkerRunShape::fillAsShape(grphcs::IGraphics& target, std::size_t k) const {
+bool MarkerRunShape::fillAsShape(grphcs::IGraphics& target, std::size_t k, int32_t fillRule) const {
   const Marker& m = m_markers[k];
   // Whole positions well inside the int range: the outline's corners are exact there.
   constexpr float kLimit = 1e7f;
@@ -112,11 +126,11 @@ bool MarkerRunShape::fillAsShape(grphcs::IGraphics& target, std::size_t k) const
     case QuadShape::Square: {
       const core::Point corners[4] = {
           {x - r, y - r}, {x + r, y - r}, {x + r, y + r}, {x - r, y + r}};
-      return SUCCEEDED(target.fillPolygon(&brush, corners, 4, grphcs::kFillModeWinding, nullptr));
+      return SUCCEEDED(target.fillPolygon(&brush, corners, 4, fillRule, nullptr));
     }
     case QuadShape::Diamond: {
       const core::Point corners[4] = {{x, y - r}, {x + r, y}, {x, y + r}, {x - r, y}};
-      return SUCCEEDED(target.fillPolygon(&brush, corners, 4, grphcs::kFillModeWinding, nullptr));
+      return SUCCEEDED(target.fillPolygon(&brush, corners, 4, fillRule, nullptr));
     }
     default:
       return false;

@@ -53,6 +53,11 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   std::size_t partCount() const override { return m_markers.size(); }
   /// Marker k as a marker element of its own (the run's one scratch element).
   ShapeElement* part(std::size_t k) const override { return &stamp(k); }
+  bool partDrawsNothing(std::size_t k) const override { return isPaintSkipped(k); }
+  /// What painting a skipped marker keeps: the run has been painted onto a target.
+  void paintHiddenPart(const RenderTransform& context, std::size_t) override {
+    if (context.target) m_painted = true;
+  }
   /// Marker k as a QuadShape, valid until the next call of part or stamp.
   QuadShape& stamp(std::size_t k) const;
 
@@ -67,21 +72,28 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   class Stamp final : public QuadShape {
    public:
     explicit Stamp(MarkerRunShape& run) : m_run(run) {}
+    /// A square or a diamond of the run at a whole position fills as its outline's polygon,
+    /// without a path: a markup picture paints the run marker by marker, each in a group of its
+    /// own.
     void paint(const RenderTransform& context) override;
     /// Places the bounds as a paint would, so that it hits and meets rectangles.
     void placeForHits();
+    /// The marker of the run the stamp stands for.
+    void setMarker(std::size_t k) { m_marker = k; }
 
    private:
     MarkerRunShape& m_run;
+    std::size_t m_marker = 0;
   };
 
   /// Markers past this half-size are left to their paths.
   static constexpr double kMaxShapeSize = 64.0;
   /// Whether the run's markers may be filled as ellipses and polygons rather than paths.
   bool fillsAsShapes() const;
-  /// Fills marker k as its ellipse or polygon; false, having drawn nothing, where it does not
-  /// lie at a whole position.
-  bool fillAsShape(grphcs::IGraphics& target, std::size_t k) const;
+  /// Fills marker k as its ellipse or polygon (a polygon by fillRule); false, having drawn
+  /// nothing, where it does not lie at a whole position.
+  bool fillAsShape(grphcs::IGraphics& target, std::size_t k,
+                   int32_t fillRule = grphcs::kFillModeWinding) const;
 
   std::vector<Marker> m_markers;
   std::vector<uint8_t> m_drawn;

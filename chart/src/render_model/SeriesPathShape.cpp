@@ -29,6 +29,12 @@ bool isEmptyPoint(const PointF& p) {
 
 grphcs::RectF unite(const grphcs::RectF& a, const grphcs::RectF& b);
 
+/// std::fmin and std::fmax as this platform's library answers them (a NaN gives way to a
+/// number; of equal numbers, such as -0 and +0, the second), inline: a dense series asks once per
+/// hidden line, and the library call was a tenth of the time of its markup picture.
+float lesserOf(float a, float b) { return std::isnan(b) || a < b ? a : b; }
+float greaterOf(float a, float b) { return std::isnan(b) || a > b ? a : b; }
+
 /// One stretch of a point list: list[from], list[from + step], ... up to but not including to.
 struct Segment {
   const std::vector<PointF>* points;
@@ -60,10 +66,21 @@ void appendStraight(const std::vector<Segment>& segments, grphcs::GraphicsPath& 
   });
 }
 
-/// The lines an owner has found hidden, and the box of those left out.
+/// The lines an owner has found hidden, and the box of those left out. The answers, asked for in
+/// the order of the lines, are kept in answers; when replays, they are read from there instead.
 struct HiddenLineFilter {
   const SeriesPathShape::HiddenLines& hidden;
   grphcs::RectF& bounds;
+  std::vector<bool>& answers;
+  bool replays;
+  std::size_t next = 0;
+
+  bool hides(const PointF& from, const PointF& to) {
+    if (replays && next < answers.size()) return answers[next++];
+    const bool answer = hidden(from, to);
+    if (!replays) answers.push_back(answer);
+    return answer;
+  }
 };
 
 /// appendStraight without the hidden lines: the lines it would add (the way back to the point
@@ -76,7 +93,7 @@ void appendStraightShown(const std::vector<Segment>& segments, grphcs::GraphicsP
   // Whether the path may stand in a figure: one break serves a stretch of hidden lines.
   bool open = true;
   auto line = [&](const PointF& from, const PointF& to) {
-    if (!filter.hidden(from, to)) {
+    if (!filter.hides(from, to)) {
       path.addLinePointsF(from, to);
       open = true;
       return;
@@ -88,10 +105,10 @@ void appendStraightShown(const std::vector<Segment>& segments, grphcs::GraphicsP
       top = bottom = from.y;
       any = true;
     }
-    left = std::fmin(left, std::fmin(from.x, to.x));
-    right = std::fmax(right, std::fmax(from.x, to.x));
-    top = std::fmin(top, std::fmin(from.y, to.y));
-    bottom = std::fmax(bottom, std::fmax(from.y, to.y));
+    left = lesserOf(left, lesserOf(from.x, to.x));
+    right = greaterOf(right, greaterOf(from.x, to.x));
+    top = lesserOf(top, lesserOf(from.y, to.y));
+    bottom = greaterOf(bottom, greaterOf(from.y, to.y));
   };
   bool first = true, started = false;
   PointF last, current;
@@ -231,11 +248,19 @@ void SeriesPathShape::geometryChanged() {
   m_linePath.reset();
   m_areaPath.reset();
   m_hiddenLines = nullptr;
+  forgetHiddenAnswers();
 }
 
 void SeriesPathShape::setHiddenLines(HiddenLines hidden) {
   m_hiddenLines = std::move(hidden);
   m_linePath.reset();
+  forgetHiddenAnswers();
+}
+
+void SeriesPathShape::forgetHiddenAnswers() {
+  m_hiddenAnswers.clear();
+  m_hiddenAnswers.shrink_to_fit();
+  m_hasHiddenAnswers = false;
 }
 
 void SeriesPathShape::setVisiblePoints(const std::vector<bool>& mask) {
@@ -262,6 +287,7 @@ void SeriesPathShape::setBaseCurve(int32_t kind, int32_t method, double smoothin
 void SeriesPathShape::setLineCurve(int32_t kind, int32_t method, double smoothingX,
                                    double smoothingY) {
   m_lineCurve = SeriesCurve{kind, method, smoothingX, smoothingY};
+  forgetHiddenAnswers();
 }
 
 std::vector<SeriesPathShape::Run> SeriesPathShape::visibleRuns() const {
@@ -290,8 +316,14 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
   const SeriesPathGeometry& g = geometry();
   m_hiddenBounds = grphcs::RectF();
   if (!path || g.line.size() <= 1) return;
+  // The lines are the same until the geometry or the answer changes, and each drops the answers
+  // kept: a dense series builds its path at every paint, and asking again was most of it.
   std::optional<HiddenLineFilter> filter;
-  if (m_hiddenLines) filter.emplace(HiddenLineFilter{m_hiddenLines, m_hiddenBounds});
+  if (m_hiddenLines) {
+    if (!m_hasHiddenAnswers) m_hiddenAnswers.clear();
+    filter.emplace(
+        HiddenLineFilter{m_hiddenLines, m_hiddenBounds, m_hiddenAnswers, m_hasHiddenAnswers});
+  }
   HiddenLineFilter* hidden = filter ? &*filter : nullptr;
   const std::vector<Run> runs = visibleRuns();
   if (m_connectionMode == JoinRuns) {
@@ -299,6 +331,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
     segments.reserve(runs.size());
     for (const Run& run : runs) segments.push_back(forward(g.line, run));
     if (!segments.empty()) appendCurve(segments, m_lineCurve, *path, hidden);
+    if (filter) m_hasHiddenAnswers = true;
     return;
   }
   // The base list has an entry per line point (the owner fills both), but a geometry set from
@@ -330,6 +363,7 @@ void SeriesPathShape::buildLinePath(grphcs::IGraphics* target) {
     }
     path->startFigure();
   }
+  if (filter) m_hasHiddenAnswers = true;
 }
 
 void SeriesPathShape::buildAreaPath(grphcs::IGraphics* target) {

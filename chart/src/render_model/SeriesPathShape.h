@@ -114,7 +114,14 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   template <class Visit>
   bool anyVisibleSegment(const SeriesPathGeometry& geometry, Visit visit) const;
 
+  /// Drops the answers of m_hiddenLines kept from the last build of the line path.
+  void forgetHiddenAnswers();
+
   HiddenLines m_hiddenLines;
+  /// m_hiddenLines' answers for the lines of the last build, in order, once m_hasHiddenAnswers:
+  /// a bit a line, where a dense series' path (tens of bytes a point) is let go after each paint.
+  std::vector<bool> m_hiddenAnswers;
+  bool m_hasHiddenAnswers = false;
   /// The box of the lines the line path leaves out.
   grphcs::RectF m_hiddenBounds;
   int32_t m_connectionMode = SeparateRuns;

@@ -80,6 +80,12 @@ class ShapeElement {
   /// as a separate element would. Part k is valid until the next call of part; parts have none.
   virtual std::size_t partCount() const { return 0; }
   virtual ShapeElement* part(std::size_t) const { return nullptr; }
+  /// part(k)->drawsNothing(), and part(k)->paint for such a part, without making the part: an
+  /// element that leaves most of its parts out need not make each to paint them part by part.
+  virtual bool partDrawsNothing(std::size_t k) const { return part(k)->drawsNothing(); }
+  virtual void paintHiddenPart(const RenderTransform& context, std::size_t k) {
+    part(k)->paint(context);
+  }
 
   /// Called after every change of the geometry: drops what was built from it.
   virtual void geometryChanged() = 0;

@@ -138,7 +138,8 @@ void Chart::processLanguageStrings(std::u16string_view target, std::u16string_vi
       copyText(*text, target, source);
   }
   for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
-    if (m_data.own().Points.contains(j)) copyText(m_data.own().Points.edit(j).Text, target, source);
+    if (m_data.own().Points.contains(j))
+      copyText(m_data.own().Points.edit(j).Text.edit(), target, source);
   }
 
   forwardLanguageStrings(m_GaugeChartQualityBands.get(), target, source);

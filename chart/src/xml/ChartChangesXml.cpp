@@ -14,6 +14,7 @@
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/core/Exception.h"
+#include "xml/ChartXmlForm.h"
 #include "xml/ChartXmlReader.h"
 #include "xml/ChartXmlWriter.h"
 #include "xml/CompactChartXml.h"
@@ -371,8 +372,13 @@ void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::
                          xmob::IXmobReadContext* context) {
   XmlObjectReader in(nullptr, serializer, reader, context);
   com::ComPtr<IChart> made = createProcessObject<IChart>(ids::kCLSID_Chart);
-  if (!made) in.failRead();
-  Chart& copy = *static_cast<Chart*>(made.get());
+  // The new chart reads the delta into itself, as the copy of chart.
+  com::ComPtr<ChartXmlForm> copy = com::queryInterface<ChartXmlForm>(made.get());
+  if (!copy) in.failRead();
+  copy->readChangesFor(in, chart);
+}
+
+void readChartChangesOnto(XmlObjectReader& in, Chart& chart, Chart& copy) {
   try {
     readChartStreamBytes(copy, chartStreamBytes(chart));
     ChartChanges changes;

@@ -8,6 +8,7 @@
 namespace chart {
 
 class Chart;
+class XmlObjectReader;
 
 /// Writes chart's recorded changes under property (or as the root element "ChartChanges" when
 /// property is null). Chart-level settings travel only with the whole chart, in its full form; when
@@ -25,5 +26,8 @@ void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
 /// already) raise the read error (code 11) or the read type error (code 6).
 void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
                          xmob::IXmobReadContext* context);
+/// The second half of readChartChangesXml, run by copy (a new chart): copy takes chart's binary
+/// form, applies the delta in stands on, and chart takes copy's result over.
+void readChartChangesOnto(XmlObjectReader& in, Chart& chart, Chart& copy);
 
 }  // namespace chart

@@ -1,10 +1,10 @@
 #include "xml/ChartXml.h"
 
-#include "Chart.h"
+#include "engine/IChart.h"
 #include "module/ProcessServices.h"
-#include "xml/ChartXmlReader.h"
-#include "xml/ChartXmlWriter.h"
+#include "xml/ChartXmlForm.h"
 #include "xml/XmlErrors.h"
+#include "xml/XmlObjectReader.h"
 
 namespace chart {
 
@@ -13,20 +13,10 @@ void writeChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* seria
                    const core::Value& value) {
   com::ComPtr<IChart> chart = value.queryObject<IChart>();
   if (!chart) throw makeXmobWriteTypeError(binding, value);
-  Chart& body = *static_cast<Chart*>(chart.get());
-  if (body.getDataHost()) body.setHost(nullptr);
-  ChartXmlSwitches switches;
-  // A chart whose context transfers it by the XML form leaves its data out when the host says the
-  // reader gets the data another way.
-  if (body.isXmlFormOnly() && context) {
-    com::ComPtr<xmob::IXmobTransferExtension> transfer =
-        com::queryInterface<xmob::IXmobTransferExtension>(
-            context->getExtension(ids::kIID_XmobTransferExtension).get());
-    if (transfer && transfer->transferMode() == xmob::IXmobTransferExtension::kDataByOtherWay)
-      switches.data = false;
-  }
-  XmlObjectWriter out(binding, serializer, writer, context);
-  writeChartXmlContent(out, body, value, switches);
+  // A value that answers IChart but is no chart of this component has no XML form to write.
+  com::ComPtr<ChartXmlForm> form = com::queryInterface<ChartXmlForm>(chart.get());
+  if (!form) throw makeXmobWriteTypeError(binding, value);
+  form->writeXmlForm(binding, serializer, writer, context, value);
 }
 
 void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
@@ -36,9 +26,9 @@ void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serial
   com::ComPtr<IChart> chart = in.newObject<IChart>(ids::kCLSID_Chart);
   // A document that fails leaves no chart: the new one is dropped with the error.
   try {
-    ChartXmlReader apply(in, *static_cast<Chart*>(chart.get()), false);
-    in.readProperties([&](int32_t number) { return apply.readProperty(number); });
-    apply.complete();
+    com::ComPtr<ChartXmlForm> form = com::queryInterface<ChartXmlForm>(chart.get());
+    if (!form) in.failRead();
+    form->readXmlForm(in);
   } catch (const xmob::XMOBException&) {
     throw;
   } catch (const core::Exception& caught) {

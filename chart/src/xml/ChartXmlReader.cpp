@@ -565,4 +565,10 @@ void ChartXmlReader::complete() {
   m_chart.dropStaleItemObjects();
 }
 
+void readChartXmlElement(XmlObjectReader& in, Chart& chart) {
+  ChartXmlReader apply(in, chart, false);
+  in.readProperties([&](int32_t number) { return apply.readProperty(number); });
+  apply.complete();
+}
+
 }  // namespace chart

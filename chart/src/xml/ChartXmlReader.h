@@ -79,4 +79,7 @@ class ChartXmlReader {
   ChartUpdateGuard<IChart> m_guard;
 };
 
+/// Applies the properties of the "Chart" element in stands on to chart (a new one) and completes it.
+void readChartXmlElement(XmlObjectReader& in, Chart& chart);
+
 }  // namespace chart

@@ -380,4 +380,22 @@ void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value&
   FullChartWriter(out, chart, value, switches).write();
 }
 
+void writeChartXmlElement(Chart& chart, xmob::IXmobTypeBinding* binding,
+                          xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                          xmob::IXmobWriteContext* context, const core::Value& value) {
+  if (chart.getDataHost()) chart.setHost(nullptr);
+  ChartXmlSwitches switches;
+  // A chart whose context transfers it by the XML form leaves its data out when the host says the
+  // reader gets the data another way.
+  if (chart.isXmlFormOnly() && context) {
+    com::ComPtr<xmob::IXmobTransferExtension> transfer =
+        com::queryInterface<xmob::IXmobTransferExtension>(
+            context->getExtension(ids::kIID_XmobTransferExtension).get());
+    if (transfer && transfer->transferMode() == xmob::IXmobTransferExtension::kDataByOtherWay)
+      switches.data = false;
+  }
+  XmlObjectWriter out(binding, serializer, writer, context);
+  writeChartXmlContent(out, chart, value, switches);
+}
+
 }  // namespace chart

@@ -28,4 +28,11 @@ struct ChartXmlSwitches {
 void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value,
                           ChartXmlSwitches switches);
 
+/// The "Chart" element of binding for chart, whose value is value: a chart bound to a data host is
+/// detached from it first; a chart that keeps to the XML form leaves its data out where the
+/// context's transfer says the reader gets them another way.
+void writeChartXmlElement(Chart& chart, xmob::IXmobTypeBinding* binding,
+                          xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
+                          xmob::IXmobWriteContext* context, const core::Value& value);
+
 }  // namespace chart

@@ -82,6 +82,24 @@ void checkMarkupAttributes(std::span<const MarkupGroupAttribute> attributes) {
   }
 }
 
+void checkMarkupClassName(std::string_view className) {
+  static constexpr std::array<bool, 256> kClassBytes = [] {
+    std::array<bool, 256> bytes{};
+    for (int c = 0; c < 256; ++c)
+      bytes[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                 c == '_' || c == '-' || c == ' ';
+    return bytes;
+  }();
+  constexpr std::string_view kName = "class";
+  if (kName.size() + 3 + className.size() > kMaxMarkupAttributeText)
+    refuse(u"The markup attribute text is too long");
+  bool plain = true;
+  for (char c : className) plain &= kClassBytes[static_cast<unsigned char>(c)];
+  if (!plain)
+    refuse(
+        u"A markup class name holds a character other than a letter, a digit, \"_\", \"-\" or a blank");
+}
+
 std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text) {
   if (text.size() > kMaxMarkupAttributeText) refuse(u"The markup attribute text is too long");
   std::vector<MarkupAttribute> attributes;

@@ -24,6 +24,11 @@ std::vector<MarkupAttribute> parseMarkupAttributes(std::u16string_view text);
 /// that is not UTF-8. Values may hold anything else: they are escaped when written.
 void checkMarkupAttributes(std::span<const MarkupGroupAttribute> attributes);
 
+/// Raises E_INVALIDARG for a class name that holds a char other than an ASCII letter, a digit,
+/// "_", "-" or a blank, or whose attribute text (class="...") is longer than
+/// kMaxMarkupAttributeText; such a name is written as it is, without escaping.
+void checkMarkupClassName(std::string_view className);
+
 constexpr std::size_t kMaxMarkupAttributeText = 4096;
 
 }  // namespace grphcs

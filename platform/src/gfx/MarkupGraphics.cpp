@@ -685,12 +685,36 @@ std::vector<MarkupGroupAttribute> viewsOf(const std::vector<MarkupAttribute>& at
 
 }  // namespace
 
-HRESULT MarkupGraphics::openGroup(std::span<const MarkupGroupAttribute> attributes) {
-  if (m_document->groups.size() >= static_cast<std::size_t>(kMaxGroupDepth)) return E_FAIL;
-  bool writes = (m_option & kMarkupWriteGroups) != 0;
-  if (writes) m_document->svg.openGroup(attributes);
-  m_document->groups.push_back(writes);
+namespace {
+
+/// Opens a group of the document (E_FAIL past the deepest), written by write when the option
+/// writes groups.
+template <class Write>
+HRESULT pushGroup(MarkupDocument& document, int32_t option, Write write) {
+  if (document.groups.size() >= static_cast<std::size_t>(IGraphics::kMaxGroupDepth)) return E_FAIL;
+  const bool writes = (option & kMarkupWriteGroups) != 0;
+  if (writes) write(document.svg);
+  document.groups.push_back(writes);
   return S_OK;
+}
+
+}  // namespace
+
+HRESULT MarkupGraphics::openGroup(std::span<const MarkupGroupAttribute> attributes) {
+  return pushGroup(*m_document, m_option, [&](SvgWriter& svg) { svg.openGroup(attributes); });
+}
+
+HRESULT MarkupGraphics::openClassGroup(std::string_view className) {
+  return pushGroup(*m_document, m_option, [&](SvgWriter& svg) { svg.openClassGroup(className); });
+}
+
+HRESULT MarkupGraphics::beginClassGroup(std::string_view className) {
+  return com::hresultOf([&]() -> HRESULT {
+    // Checked before the document is looked for, as attributes are.
+    checkMarkupClassName(className);
+    if (!m_document) return E_UNEXPECTED;
+    return openClassGroup(className);
+  });
 }
 
 HRESULT MarkupGraphics::beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) {

@@ -391,6 +391,16 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   ++m_openGroups;
 }
 
+void SvgWriter::openClassGroup(std::string_view className) {
+  closeStateGroup();
+  constexpr std::string_view kOpen = "<g class=\"", kClose = "\">\n";
+  char* out = m_body.room(kOpen.size() + className.size() + kClose.size());
+  out = std::copy(kOpen.begin(), kOpen.end(), out);
+  out = std::copy(className.begin(), className.end(), out);
+  m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
+  ++m_openGroups;
+}
+
 void SvgWriter::closeGroup() {
   if (m_openGroups == 0) return;
   closeStateGroup();

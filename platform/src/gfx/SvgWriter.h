@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/mman.h>
+
 #include "MarkupAttributes.h"
 #include "PaintStyles.h"
 #include "PathData.h"
@@ -32,6 +34,10 @@ class DocumentText {
     m_text.clear();
     // The expected room is zeroed at once: the text is about to fill it, and zeroing it a step at
     // a time measured slower.
+    if (expected != 0) {
+      m_text.reserve(expected + kRoomAfterExpected);
+      adviseLargePages(m_text.data(), m_text.capacity());
+    }
     m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
     m_length = 0;
   }
@@ -76,6 +82,12 @@ class DocumentText {
   }
 
  private:
+  static void adviseLargePages(void* data, std::size_t size) {
+    constexpr std::uintptr_t kLarge = 2u << 20;
+    const auto first = (reinterpret_cast<std::uintptr_t>(data) + kLarge - 1) & ~(kLarge - 1);
+    const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLarge - 1);
+    if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+  }
   void grow(std::size_t n) {
     const std::size_t needed = m_length + n;
     if (needed > m_text.capacity()) {
@@ -84,6 +96,7 @@ class DocumentText {
       // block is still held, and a large first document peaked at three times its length.
       std::vector<uint8_t> larger;
       larger.reserve(std::max({needed, 2 * m_text.capacity(), kRoomStep}));
+      adviseLargePages(larger.data(), larger.capacity());
       larger.assign(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(m_length));
       m_text.swap(larger);
     }
@@ -121,6 +134,8 @@ class SvgWriter {
   }
   /// A group with the attributes (checked names, UTF-8 values).
   void openGroup(std::span<const MarkupGroupAttribute> attributes);
+  /// A group with the class, a name that needs no escaping (checkMarkupClassName).
+  void openClassGroup(std::string_view className);
   void closeGroup();
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,

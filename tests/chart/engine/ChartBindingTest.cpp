@@ -122,19 +122,19 @@ TEST_F(ChartBindingTest, LanguageStringsCopyEveryTextIntoTheTarget) {
 
   struct Case {
     const char* name;
-    const core::LocalWString* textOf;
+    core::LocalWString text;
     const char* fr;
     const char* de;
   };
   const Case cases[] = {
-      {"title", &chartBody.properties().TitleText, "Revenue", "Umsatz"},
-      {"series", &chartBody.seriesInUse()[1].Text, "North", ""},
-      {"point", &chartBody.pointsInUse()[0].Text, "Q1", "Q1 de"},
+      {"title", chartBody.properties().TitleText, "Revenue", "Umsatz"},
+      {"series", chartBody.seriesInUse()[1].Text, "North", ""},
+      {"point", chartBody.pointsInUse()[0].Text, "Q1", "Q1 de"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(utf8(c.textOf->getString(u"fr")), c.fr);
-    EXPECT_EQ(utf8(c.textOf->getString(u"de")), c.de);
+    EXPECT_EQ(utf8(c.text.getString(u"fr")), c.fr);
+    EXPECT_EQ(utf8(c.text.getString(u"de")), c.de);
   }
 }
 

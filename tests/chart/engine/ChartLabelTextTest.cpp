@@ -202,12 +202,15 @@ TEST_F(ChartLabelTextTest, DefaultTitlesShareTheLanguageCodeInPlaceOfACopyEach) 
   engine.makeDefaultPointRecord(0, first, false);
   engine.makeDefaultPointRecord(1, second, false);
   engine.makeDefaultSeriesRecord(0, series, false, false);
-  for (const core::LocalWString* text : {&first.Text, &second.Text, &series.Text}) {
-    ASSERT_EQ(text->content().size(), 1u);
-    EXPECT_EQ(text->content()[0].code, language);
+  // Copies of a text share the storage of its strings, so the texts a point title reads as
+  // show what the record holds.
+  const core::LocalWString texts[] = {first.Text, second.Text, series.Text};
+  for (const core::LocalWString& text : texts) {
+    ASSERT_EQ(text.content().size(), 1u);
+    EXPECT_EQ(text.content()[0].code, language);
   }
-  EXPECT_EQ(first.Text.content()[0].code.data(), second.Text.content()[0].code.data());
-  EXPECT_EQ(first.Text.content()[0].code.data(), series.Text.content()[0].code.data());
+  EXPECT_EQ(texts[0].content()[0].code.data(), texts[1].content()[0].code.data());
+  EXPECT_EQ(texts[0].content()[0].code.data(), texts[2].content()[0].code.data());
 }
 
 TEST_F(ChartLabelTextTest, OldHostsGetCycledMarkersAndPaletteColours) {

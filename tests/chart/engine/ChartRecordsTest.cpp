@@ -238,9 +238,10 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
       auto expectLikeCell = [&](const ChartValueData& other, int64_t reserved) {
         EXPECT_EQ(other.getValue(), kind.value);
         EXPECT_EQ(other.getValue().kind(), kind.value.kind());
-        if (kind.value.isNumeric())
+        if (kind.value.isNumeric()) {
           EXPECT_EQ(other.getValue().getNumeric().toStdString(),
                     kind.value.getNumeric().toStdString());
+        }
         EXPECT_EQ(other.valueIsNumeric(), kind.value.isNumeric());
         EXPECT_FALSE(other.valueIsObject());
         EXPECT_EQ(other.HasNumber, kind.value.isNumeric());

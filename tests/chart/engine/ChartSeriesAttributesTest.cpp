@@ -153,7 +153,7 @@ TEST_F(ChartSeriesAttributesTest, SwitchingTheDesignOffRestoresDefaultRecords) {
     EXPECT_EQ(extension().count("recordUndo"), 1);
     EXPECT_EQ(extension().count("invalidateView"), c.redraws);
     const core::LocalWString text =
-        c.points ? test::ownPoint(chart, 1).Text : test::ownSeries(chart, 1).Text;
+        c.points ? test::ownPoint(chart, 1).Text.text() : test::ownSeries(chart, 1).Text;
     EXPECT_EQ(text.getString(u"#") == u"mine", !c.defaulted);
     // Identifiers survive the default records.
     EXPECT_EQ(chart.getSeriesIdAt(1), 11);

@@ -237,7 +237,9 @@ TEST_F(ChartThreadsTest, GanttChartsDendrogramsAndPivotChartsOfTheirOwnOnManyThr
       EXPECT_TRUE(expected[k].streamReadsBack);
       // A pivot chart read from its document fills its chart again from its own item stores,
       // which the document does not carry: the chart's points and series of the document go.
-      if (kinds[k] != u"PivotChart") EXPECT_TRUE(expected[k].xmlReadsBack);
+      if (kinds[k] != u"PivotChart") {
+        EXPECT_TRUE(expected[k].xmlReadsBack);
+      }
     }
   }
 }

@@ -209,5 +209,67 @@ TEST_F(GanttChartDataColumnsTest, ListFormRoundTripsAndADamagedFormChangesNothin
   read->detachAll();
 }
 
+TEST_F(GanttChartDataColumnsTest, AListThatBreaksTheRuleOfInsertIsRefusedAsDamaged) {
+  // Lists no collection writes: the names and ids that insert refuses. Their XML form would not
+  // read back (its reader appends each column), so the list form refuses them as well.
+  struct Column {
+    uint64_t id;
+    const char16_t* name0;
+    const char16_t* name1;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Column> columns;
+    bool loads;
+  };
+  const Case cases[] = {
+      {"distinct ids and names", {{2, u"Cost", u"Цена"}, {9, u"Note", u"Cost"}}, true},
+      {"ids 0 and 1, which insert may give", {{0, u"A", u"A"}, {1, u"B", u"B"}}, true},
+      {"a repeated id", {{2, u"Cost", u"Цена"}, {2, u"Note", u"Заметка"}}, false},
+      {"the null id", {{kNullColumnId, u"Cost", u"Цена"}}, false},
+      {"an English name repeated ignoring case",
+       {{2, u"Cost", u"Цена"}, {3, u"COST", u"X"}},
+       false},
+      {"a Russian name repeated ignoring case", {{2, u"A", u"Цена"}, {3, u"B", u"цЕНА"}}, false},
+      {"an empty English name", {{2, u"", u"Цена"}}, false},
+      {"an empty Russian name", {{2, u"Cost", u""}}, false},
+      {"an English name that is no script name", {{2, u"\uF643nst", u"Цена"}}, false},
+      {"a Russian name that is no script name", {{2, u"Cost", u"1st"}}, false},
+      {"the name of a built-in column", {{2, u"Cost", u"Текст"}}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
+    core::ListOutStream& stream = *storage->getListStream();
+    stream.putBeginOfList();
+    stream.put(int32_t{0});
+    stream.put(static_cast<uint32_t>(c.columns.size()));
+    for (const Column& spec : c.columns) {
+      com::ComPtr<IGanttChartDataColumn> column =
+          createProcessObject<IGanttChartDataColumn>(ids::kCLSID_GanttChartDataColumn);
+      column->setId(spec.id);
+      column->setName(spec.name0, 0);
+      column->setName(spec.name1, 1);
+      ASSERT_EQ(column.as<core::PersistentObject>()->save(storage.get()), S_OK);
+    }
+    stream.put(false);
+    stream.putEndOfList();
+    com::ComPtr<IGanttChartDataColumns> read =
+        createProcessObject<IGanttChartDataColumns>(ids::kCLSID_GanttChartDataColumns);
+    read->setOwner(&chart());
+    read->append(u"Kept", u"Kept", core::TypeDomainPattern(), core::LocalWString(), 5);
+    EXPECT_EQ(loadBytes(read.get(), storage->takeBytes()) == S_OK, c.loads);
+    if (c.loads) {
+      ASSERT_EQ(read->count(), c.columns.size());
+      EXPECT_EQ(read->idAt(1), c.columns[1].id);
+    } else {
+      ASSERT_EQ(read->count(), 1u);
+      EXPECT_EQ(read->idAt(0), 5u);
+      EXPECT_EQ(utf8(read->getAt(0)->getName(0)), "Kept");
+    }
+    read->detachAll();
+  }
+}
+
 }  // namespace
 }  // namespace chart::test

@@ -87,5 +87,44 @@ TEST_F(ScannedNumbersTest, EachScopeCopiesTheCellsAsTheyAreThen) {
   }
 }
 
+TEST_F(ScannedNumbersTest, ScatterAndBubbleScansKeepTheRangeAndNoCopyOfTheNumbers) {
+  // Their models read the cells, so a copy would only hold memory; a line chart after them
+  // gets its copy again.
+  const double none = std::nan("");
+  const ScopeCase data{"cells", false, {{1.0, none, -3.0, 2.5}, {4.0, 5.0, none, 6.0}}};
+  const ChartType types[] = {ChartType::Scatter, ChartType::Bubble, ChartType::Line};
+  com::ComPtr<IChart> handle = createChart();
+  Chart& chart = body(handle);
+  writeCells(chart, data);
+  ChartCalculator& calculator = chart.currentCalculator();
+  for (ChartType type : types) {
+    SCOPED_TRACE(chartTypeNumber(type));
+    chart.setChartType(chartTypeNumber(type), SetOptions::silent());
+    const ChartCalculator::ScannedExtremesScope scope(calculator);
+    calculator.preparePointData();
+    for (int32_t i = 0; i < 2; ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(calculator.scannedNumbers(i) != nullptr, type == ChartType::Line);
+      EXPECT_TRUE(calculator.scannedWithoutObjectValues(i, chart.seriesInUse()[i]));
+      const std::vector<double>& cells = data.cells[static_cast<std::size_t>(i)];
+      double low = INFINITY;
+      double high = -INFINITY;
+      for (double v : cells)
+        if (!std::isnan(v)) {
+          low = std::min(low, v);
+          high = std::max(high, v);
+        }
+      const SeriesExtremes* range = calculator.seriesExtremes(i);
+      ASSERT_NE(range, nullptr);
+      EXPECT_EQ(range->minValue, low);
+      EXPECT_EQ(range->maxValue, high);
+      // A second recalculation in the scope takes the kept range.
+      calculator.preparePointData();
+      EXPECT_EQ(calculator.seriesExtremes(i)->minValue, low);
+      EXPECT_EQ(calculator.seriesExtremes(i)->maxValue, high);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chart

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "paint/HitRecord.h"
 #include "platform/com/Identifiers.h"
 #include "platform/grphcs/CairoGraphics.h"
+#include "platform/grphcs/MarkupGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/host/ManualElementFactory.h"
 #include "platform/host/TestProcess.h"
@@ -26,6 +29,16 @@ namespace chart {
 namespace {
 
 using test::FakePlot;
+
+/// How many pixels of two Cairo targets of the size differ.
+int64_t differingPixels(grphcs::IGraphics* first, grphcs::IGraphics* second, core::Size size) {
+  const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(first);
+  const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(second);
+  int64_t differing = 0;
+  for (int32_t y = 0; y < size.height; ++y)
+    for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
+  return differing;
+}
 
 /// A column chart in miniature: values 0 to 100 up y 300 to 100, categories in slots across x 50
 /// to 450, each column half a slot wide.
@@ -478,16 +491,119 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
       EXPECT_EQ(run.pathFills, 0u);
     else
       EXPECT_GT(run.pathFills, 0u);
-    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(run.target.get());
-    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(elements.target.get());
-    int64_t differing = 0;
-    for (int32_t y = 0; y < size.height; ++y)
-      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(run.target.get(), elements.target.get(), size), 0);
     EXPECT_FALSE(run.hits.empty());
     EXPECT_EQ(run.hits, elements.hits);
     EXPECT_FALSE(run.inRect.empty());
     EXPECT_EQ(run.inRect, elements.inRect);
+  }
+}
+
+TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEach) {
+  // A markup picture paints a run marker by marker (each in a group of its own, a skipped one
+  // without making its part), and a square or a diamond at a whole position then fills as a
+  // polygon, not a path: the markup document, the pixels and the hits must be those of a marker
+  // element per point painting its path. (A diamond's path, a turned square, has corners a
+  // float's step off the whole pixels that its polygon writes: 30.000002 for 30.)
+  const core::Size size(200, 100);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double size;
+    DrawStyle style;
+  };
+  const DrawStyle stroked(grphcs::PenSpec(0xFF3366CCu, 1), 0xFFCC6633u);
+  const Case cases[] = {
+      {"squares", QuadShape::Square, 4.0, fillStyle(0xFFCC6633u)},
+      {"translucent squares", QuadShape::Square, 3.0, fillStyle(0x80CC6633u)},
+      {"squares of a fractional size", QuadShape::Square, 2.5, fillStyle(0xFFCC6633u)},
+      {"outlined squares", QuadShape::Square, 4.0, stroked},
+      {"circles", QuadShape::Circle, 4.0, fillStyle(0xFFCC6633u)},
+      {"diamonds", QuadShape::Diamond, 4.0, fillStyle(0xFFCC6633u)},
+  };
+  // Whole and fractional positions, one far outside the picture, two markers skipped.
+  const std::vector<PointF> positions = {{20, 30},    {20, 31}, {40.5f, 50}, {60, 70.25f},
+                                         {-3e7f, 40}, {80, 20}, {100, 60},   {140, 80}};
+  const std::vector<uint8_t> drawn = {1, 0, 1, 1, 1, 1, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Both ways onto a markup document and onto pixels; the items under a few points after.
+    auto draw = [&](grphcs::IGraphics* target, bool byRun) {
+      RenderTransform context;
+      context.area = core::Rect(0, 0, size.width, size.height);
+      context.target = target;
+      MarkerRunShape run;
+      run.reset(c.kind, c.size, c.style, 0, 20);
+      for (std::size_t k = 0; k < positions.size(); ++k)
+        run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
+      run.setPainted(drawn);
+      std::vector<QuadShape> markers(positions.size());
+      for (std::size_t k = 0; k < positions.size(); ++k) {
+        if (byRun) {
+          if (run.partDrawsNothing(k))
+            run.paintHiddenPart(context, k);
+          else
+            run.part(k)->paint(context);
+          continue;
+        }
+        QuadShape& marker = markers[k];
+        marker.setMarkerKind(c.kind);
+        marker.setDrawStyle(c.style);
+        marker.setGeometry(QuadGeometry{positions[k].x, positions[k].y, c.size, 0.0, 0.0});
+        marker.setPaintSkipped(drawn[k] == 0);
+        marker.setHitTestable(true);
+        marker.setVisible(true);
+        marker.paint(context);
+      }
+      std::vector<std::size_t> hits;
+      for (const PointF& at : {PointF(21, 31), PointF(20.5f, 33), PointF(101, 61), PointF(61, 71)})
+        for (std::size_t k = 0; k < positions.size(); ++k)
+          if (byRun ? run.part(k)->hitTest(at) : markers[k].hitTest(at)) hits.push_back(k);
+      return hits;
+    };
+    auto document = [&](bool byRun) {
+      com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+      EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(),
+                                      core::Rect(0, 0, size.width, size.height), 0),
+                S_OK);
+      draw(markup.get(), byRun);
+      std::string text;
+      EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
+      return text;
+    };
+    std::vector<std::size_t> hits[2];
+    auto pixels = [&](bool byRun) {
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+      hits[byRun] = draw(target.get(), byRun);
+      return target;
+    };
+    const std::string byRun = document(true);
+    EXPECT_NE(byRun.find("<path"), std::string::npos);
+    if (c.kind == QuadShape::Diamond) {
+      // The same document but for the corners' last digits.
+      auto rounded = [](const std::string& text) {
+        static const std::regex number("-?[0-9]+\\.[0-9]+");
+        std::string out;
+        auto at = text.cbegin();
+        for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
+          out.append(at, (*it)[0].first);
+          const double v = std::round(std::stod(it->str()) * 1e4) / 1e4;
+          char digits[32];
+          out.append(digits, std::to_chars(digits, digits + sizeof digits, v).ptr);
+          at = (*it)[0].second;
+        }
+        return out.append(at, text.cend());
+      };
+      const std::string byElements = document(false);
+      EXPECT_NE(byRun, byElements);
+      EXPECT_EQ(rounded(byRun), rounded(byElements));
+    } else {
+      EXPECT_EQ(byRun, document(false));
+    }
+    const com::ComPtr<grphcs::IGraphics> a = pixels(true), b = pixels(false);
+    EXPECT_FALSE(hits[1].empty());
+    EXPECT_EQ(hits[1], hits[0]);
+    EXPECT_EQ(differingPixels(a.get(), b.get(), size), 0);
   }
 }
 
@@ -563,12 +679,56 @@ TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureSt
     const com::ComPtr<grphcs::IGraphics> whole = draw(true, wholeLines, wholeBounds);
     EXPECT_EQ(shortLines < wholeLines, c.hides) << shortLines << " of " << wholeLines;
     EXPECT_EQ(shortBounds, wholeBounds) << "the bounds hold the lines left out";
-    const grphcs::CairoGraphics* a = grphcs::CairoGraphics::from(shortcut.get());
-    const grphcs::CairoGraphics* b = grphcs::CairoGraphics::from(whole.get());
-    int64_t differing = 0;
-    for (int32_t y = 0; y < size.height; ++y)
-      for (int32_t x = 0; x < size.width; ++x) differing += a->pixel(x, y) != b->pixel(x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(differingPixels(shortcut.get(), whole.get(), size), 0);
+  }
+}
+
+TEST_F(PointViewsTest, ALinePathBuiltAgainLeavesOutTheLinesItWasToldWereHidden) {
+  // A dense line builds its path at every paint and keeps the hidden-line answers of the last
+  // build: built again it must be the same path without asking, and a new answer or curve must
+  // be asked again (a new geometry drops the answer itself).
+  for (const int32_t connection :
+       {int32_t{SeriesPathShape::SeparateRuns}, int32_t{SeriesPathShape::JoinRuns}}) {
+    SCOPED_TRACE(connection);
+    SeriesPathShape shape;
+    shape.setDrawStyle(DrawStyle(grphcs::PenSpec(0xFF3366CCu, 1), 0x00FFFFFFu));
+    shape.setConnectionMode(connection);
+    SeriesPathGeometry g;
+    for (int32_t i = 0; i < 3000; ++i)
+      g.line.emplace_back(10.0f + 0.1f * i, 50.0f + 20.0f * std::sin(0.05f * i));
+    g.base.assign(g.line.size(), PointF(0, 100));
+    shape.setGeometry(g);
+    int asked = 0;
+    auto hideSome = [&asked](const PointF& from, const PointF&) {
+      ++asked;
+      return std::fmod(from.x, 7.0f) < 3.0f;
+    };
+    auto build = [&] {
+      test::RecordingContext recording;
+      shape.updatePaths(recording.context.target);
+      shape.paint(recording.context);
+      return recording.takeLog();
+    };
+    auto hideNone = [](const PointF&, const PointF&) { return false; };
+    shape.setHiddenLines(hideNone);
+    const std::vector<std::string> none = build();
+    shape.setHiddenLines(hideSome);
+    const std::vector<std::string> first = build();
+    const int askedFirst = asked;
+    EXPECT_GT(askedFirst, 0);
+    EXPECT_FALSE(first == none);
+    const grphcs::RectF bounds = shape.bounds();
+    EXPECT_TRUE(build() == first);
+    EXPECT_EQ(asked, askedFirst) << "built again from the answers kept";
+    EXPECT_EQ(shape.bounds(), bounds);
+    shape.setLineCurve(SeriesCurve::Straight, 0, 0.0, 0.0);
+    EXPECT_TRUE(build() == first);
+    EXPECT_EQ(asked, 2 * askedFirst) << "a new curve asks again";
+    shape.setHiddenLines(hideNone);
+    EXPECT_TRUE(build() == none) << "a new answer is asked";
+    shape.setHiddenLines(hideSome);
+    EXPECT_TRUE(build() == first);
+    EXPECT_EQ(asked, 3 * askedFirst) << "the answer given again is asked again";
   }
 }
 

@@ -45,10 +45,15 @@ TEST(SeriesViewValues, AValueCellAnswersAsAnOptionalDoubleDoes) {
     const ValueCell cell = expected ? ValueCell(*expected) : ValueCell(std::nullopt);
     ASSERT_EQ(cell.has_value(), expected.has_value());
     EXPECT_EQ(static_cast<bool>(cell), expected.has_value());
-    if (!expected || !std::isnan(*expected)) EXPECT_EQ(cell.value_or(7.0), expected.value_or(7.0));
-    if (expected && !std::isnan(*expected))
+    if (!expected || !std::isnan(*expected)) {
+      EXPECT_EQ(cell.value_or(7.0), expected.value_or(7.0));
+    }
+    if (expected && !std::isnan(*expected)) {
       EXPECT_EQ(std::bit_cast<uint64_t>(*cell), std::bit_cast<uint64_t>(*expected));
-    if (expected && std::isnan(*expected)) EXPECT_TRUE(std::isnan(*cell));
+    }
+    if (expected && std::isnan(*expected)) {
+      EXPECT_TRUE(std::isnan(*cell));
+    }
     EXPECT_EQ(std::optional<double>(cell).has_value(), expected.has_value());
     for (std::size_t j = 0; j < cases.size(); ++j)
       EXPECT_EQ(cell == ValueCell(cases[j]), expected == cases[j]) << "against " << j;

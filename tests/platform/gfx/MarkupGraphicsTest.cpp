@@ -160,6 +160,70 @@ TEST(MarkupGraphicsTest, AttributedGroupsWriteWhatTheirTextWrites) {
   }
 }
 
+// A class group writes what the same class handed over as an attribute writes, and is refused
+// for a char that would need escaping or a text too long, leaving the document as it was.
+TEST(MarkupGraphicsTest, ClassGroupsWriteWhatTheirAttributeWrites) {
+  struct Case {
+    const char* what;
+    std::string className;
+    bool written;
+  };
+  const Case cases[] = {
+      {"a value of a series", "chv_1_2 chs_1", true},
+      {"every char allowed", "azAZ09_- x", true},
+      {"an unknown series", "chs_-2", true},
+      {"a name as long as the text may be", std::string(4096 - 8, 'c'), true},
+      {"one char longer", std::string(4096 - 7, 'c'), false},
+      {"a quote", "a\"b", false},
+      {"markup", "a<b", false},
+      {"an ampersand", "a&b", false},
+      {"a tab", "a\tb", false},
+      {"a control char", std::string("a\0b", 3), false},
+      {"beyond ASCII", "\xC3\xA9", false},
+  };
+  auto document = [](auto&& open, HRESULT expected) {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    markup->setMarkupOption(kMarkupWriteGroups);
+    EXPECT_EQ(open(*com::queryInterface<MarkupGroupWriter>(markup.get())), expected);
+    if (SUCCEEDED(expected)) {
+      EXPECT_EQ(markup->endGroup(), S_OK);
+    }
+    return take(*markup);
+  };
+  const std::string empty = [] {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    return take(*markup);
+  }();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    com::ComPtr<MarkupGroupWriter> unbegun = MarkupGraphics::create().as<MarkupGroupWriter>();
+    EXPECT_EQ(unbegun->beginClassGroup(c.className), c.written ? E_UNEXPECTED : E_INVALIDARG)
+        << "the name is checked before the document is looked for";
+    const std::string written =
+        document([&](MarkupGroupWriter& w) { return w.beginClassGroup(c.className); },
+                 c.written ? S_OK : E_INVALIDARG);
+    if (!c.written) {
+      EXPECT_EQ(written, empty) << "a refused group leaves the document as it was";
+      continue;
+    }
+    const MarkupGroupAttribute attribute{"class", c.className};
+    EXPECT_EQ(written, document(
+                           [&](MarkupGroupWriter& w) {
+                             return w.beginAttributedGroup(
+                                 std::span<const MarkupGroupAttribute>(&attribute, 1));
+                           },
+                           S_OK));
+  }
+  // Without groups written, a class group writes nothing and still pairs with its end.
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+  EXPECT_EQ(com::queryInterface<MarkupGroupWriter>(markup.get())->beginClassGroup("chc"), S_OK);
+  EXPECT_EQ(markup->endGroup(), S_OK);
+  EXPECT_EQ(take(*markup), empty);
+}
+
 // Text is escaped on its way from UTF-16, in pieces when it is ASCII: the same text as its UTF-8.
 TEST(MarkupGraphicsTest, TextLinesAreEscapedAsTheirUtf8) {
   const std::u16string longLine = std::u16string(300, u'x') + u"<&>" + std::u16string(300, u'y');

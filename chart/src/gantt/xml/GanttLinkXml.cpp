@@ -35,6 +35,19 @@ enum CollectItemProperty : int32_t { kItemBegin = 0, kItemEnd = 1, kItemColorInd
 // The link type a link has until its element names one.
 constexpr int32_t kEndBeginLink = 2;
 
+/// link made again from begin to end with type, in its colour, and filed under those ids: the
+/// chart's index keys a link by its two ids, which the link's own setters leave as they were.
+IGanttChartLink* refileLink(XmlObjectReader& in, GanttChart& chart, IGanttChartLink* link,
+                            uint64_t begin, uint64_t end, int32_t type) {
+  core::Color color;
+  link->getColor(color);
+  chart.removeLink(link);
+  IGanttChartLink* made = chart.addLink(begin, end, false, type);
+  if (!made) in.failRead();
+  made->setColor(color);
+  return made;
+}
+
 /// The collection behind list, or null for a list of another kind.
 GanttChartBackgroundIntervalCollection* collectionOf(IntervalList* list) {
   return dynamic_cast<GanttChartBackgroundIntervalCollection*>(list);
@@ -86,10 +99,11 @@ void readGanttLinkXml(XmlObjectReader& in, GanttChart& chart) {
       case kLinkEndAgain: {
         const uint64_t id = unsigned64Of(in.readNumber(XmlFault::TypeError));
         if (!link) in.fail(XmlFault::TypeError);
-        if (number == kLinkBeginAgain)
-          link->setBegin(id);
-        else
-          link->setEnd(id);
+        // The writer repeats the ends; a document that gives another one moves the link there.
+        const bool isBegin = number == kLinkBeginAgain;
+        if (id != (isBegin ? link->getBegin() : link->getEnd()))
+          link = refileLink(in, chart, link, isBegin ? id : link->getBegin(),
+                            isBegin ? link->getEnd() : id, link->getLinkType());
         return true;
       }
       case kLinkColor: {
@@ -101,14 +115,7 @@ void readGanttLinkXml(XmlObjectReader& in, GanttChart& chart) {
       case kLinkType: {
         const int32_t linkType = in.readEnum(xmlenum::kGanttChartLinkType);
         if (!link) in.fail(XmlFault::TypeError);
-        const uint64_t from = link->getBegin();
-        const uint64_t to = link->getEnd();
-        core::Color color;
-        link->getColor(color);
-        chart.removeLink(link);
-        link = chart.addLink(from, to, false, linkType);
-        if (!link) in.failRead();
-        link->setColor(color);
+        link = refileLink(in, chart, link, link->getBegin(), link->getEnd(), linkType);
         return true;
       }
     }

@@ -13,9 +13,10 @@ class XmlObjectWriter;
 /// Every link of chart once (from its entry under its Begin id) as one element of property number.
 void writeGanttLinksXml(XmlObjectWriter& out, int32_t number, IGanttChart& chart);
 /// One "GanttChartLink" element: the link is made once its Begin and End are read and the next
-/// property starts; its type replaces it by an equal link of that type (reusing one the chart
-/// has). A property after Begin and End with no link, or of the wrong kind, raises the read type
-/// error (code 6).
+/// property starts; its type replaces it by an equal link of that type, and a repeated Begin or
+/// End (BeginId, EndId) that differs moves it to that interval, so that the link stays filed
+/// under the ids it has. A property after Begin and End with no link, or of the wrong kind,
+/// raises the read type error (code 6).
 void readGanttLinkXml(XmlObjectReader& in, GanttChart& chart);
 
 /// The background intervals of chart as the element of property number. Their colour indexes

@@ -67,6 +67,7 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 
   // MarkupGroupWriter.
   HRESULT beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) override;
+  HRESULT beginClassGroup(std::string_view className) override;
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;
@@ -122,6 +123,8 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
 #undef GRPHCS_DECLARE_RUN
   /// A group with the checked attributes, or none when groups are not written.
   HRESULT openGroup(std::span<const MarkupGroupAttribute> attributes);
+  /// The same for a checked class name, written as it is.
+  HRESULT openClassGroup(std::string_view className);
   HRESULT fillUnframedPolygon(std::span<const core::Point> points, const ops::BrushValue& brush,
                               int32_t fillRule);
 

@@ -25,6 +25,12 @@ struct MarkupGroupWriter : IUnknown {
   /// the same document). E_INVALIDARG for a name that the text may not hold, a name given twice,
   /// a value that is not UTF-8 or attributes longer than the text may be.
   virtual HRESULT beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) = 0;
+  /// As beginAttributedGroup with the one attribute class, of a value of ASCII letters, digits,
+  /// "_", "-" and blanks (the names of a chart's items), which is written as it is: E_INVALIDARG
+  /// for any other char or a value longer than the text may hold. A chart names a value this
+  /// way a million times in a picture, and checking it as any attribute, then escaping it, was
+  /// a tenth of the picture's time.
+  virtual HRESULT beginClassGroup(std::string_view className) = 0;
 
  protected:
   ~MarkupGroupWriter() = default;

@@ -3,8 +3,10 @@
 // and a broken document is refused without a result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "platform/com/ids/PlatformValueIds.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
 
 namespace chart::test {
 namespace {
@@ -458,6 +462,125 @@ TEST_F(GanttChartXmlTest, IdsRoundTripUpToTheLargestAndRefuseWhatIsNoId) {
   const core::Value back = read(write(valueOf(intervalId.get())));
   ASSERT_TRUE(back.queryObject<IGanttChartIntervalID>());
   EXPECT_EQ(back.queryObject<IGanttChartIntervalID>()->getId(), 5u);
+}
+
+TEST_F(GanttChartXmlTest, ALinkWhoseRepeatedEndsDifferMovesThereAndIsWrittenAgain) {
+  // The writer repeats Begin and End as BeginId and EndId; a document that gives others moves the
+  // link to them, in whatever order its other properties come, and the link stays filed under
+  // the ids it has, so that the next write keeps it.
+  auto interval = [](int id) {
+    return "<chm:Interval><chm:Key>4294967297</chm:Key><chm:Id>" + std::to_string(id) +
+           "</chm:Id></chm:Interval>";
+  };
+  const std::string intervals = interval(5) + interval(2) + interval(7) + interval(9);
+  const struct {
+    const char* name;
+    std::string link;
+    uint64_t begin, end;
+    int32_t type;
+    std::optional<core::Color> color;
+  } cases[] = {
+      {"BeginId last", "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:BeginId>7</chm:BeginId>",
+       7, 2, 2, std::nullopt},
+      {"EndId, then colour and type",
+       "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:BeginId>5</chm:BeginId>"
+       "<chm:EndId>9</chm:EndId><chm:Color>#FF0000</chm:Color>"
+       "<chm:LinkType>BeginBegin</chm:LinkType>",
+       5, 9, 1, core::Color::fromRgb({255, 0, 0})},
+      {"the type before BeginId",
+       "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:Color>#00FF00</chm:Color>"
+       "<chm:LinkType>EndEnd</chm:LinkType><chm:BeginId>7</chm:BeginId>",
+       7, 2, 3, core::Color::fromRgb({0, 255, 0})},
+      {"both ends moved, in the writer's order",
+       "<chm:Begin>5</chm:Begin><chm:End>2</chm:End><chm:BeginId>7</chm:BeginId>"
+       "<chm:EndId>9</chm:EndId><chm:Color>#0000FF</chm:Color>"
+       "<chm:LinkType>BeginEnd</chm:LinkType>",
+       7, 9, 0, core::Color::fromRgb({0, 0, 255})},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IGanttChart> made =
+        read(document("GanttChart", intervals + "<chm:Link>" + c.link + "</chm:Link>"))
+            .queryObject<IGanttChart>();
+    ASSERT_TRUE(made);
+    GanttChart& chart = chartOf(made.get());
+    ASSERT_EQ(chart.getLinks()->size(), 2u);
+    for (uint64_t id : {c.begin, c.end}) {
+      auto [first, last] = chart.getLinkRange(id);
+      ASSERT_NE(first, last) << "filed under " << id;
+      IGanttChartLink* link = first->second.get();
+      EXPECT_EQ(link->getBegin(), c.begin);
+      EXPECT_EQ(link->getEnd(), c.end);
+      EXPECT_EQ(link->getLinkType(), c.type);
+      core::Color color;
+      link->getColor(color);
+      if (c.color) {
+        EXPECT_EQ(color, *c.color);
+      }
+    }
+    const std::string written = expectRoundTrip(made.get());
+    EXPECT_EQ(occurrences(written, "<chm:BeginId>" + std::to_string(c.begin) + "</chm:BeginId>"),
+              1);
+  }
+}
+
+/// Loads bytes into object through its persistence interface; the HRESULT of the load.
+HRESULT loadInto(IUnknown* object, std::vector<uint8_t> bytes) {
+  com::ComPtr<core::PersistentObject> persistent =
+      com::queryInterface<core::PersistentObject>(object);
+  if (!persistent) return E_NOINTERFACE;
+  return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
+}
+
+/// The interval of chart with id, or null.
+IGanttChartInterval* intervalWithId(GanttChart& chart, uint64_t id) {
+  for (const auto& [cell, interval] : *chart.getIntervals())
+    if (interval->getId() == id) return interval.get();
+  return nullptr;
+}
+
+/// bytes with the last stream item written as from replaced by the item written as to (of the
+/// same size).
+template <class T>
+std::vector<uint8_t> withItemReplaced(std::vector<uint8_t> bytes, const T& from, const T& to) {
+  core::ListOutStream was;
+  was.put(from);
+  core::ListOutStream now;
+  now.put(to);
+  EXPECT_EQ(was.bytes().size(), now.bytes().size());
+  const auto at = std::find_end(bytes.begin(), bytes.end(), was.bytes().begin(), was.bytes().end());
+  EXPECT_NE(at, bytes.end());
+  if (at != bytes.end()) std::copy(now.bytes().begin(), now.bytes().end(), at);
+  return bytes;
+}
+
+TEST_F(GanttChartXmlTest, TheStreamsOfTheFuzzFindingsAreRefusedOrWriteAnXmlFormThatReadsBack) {
+  // The fuzzer's two streams of the full chart, each with one item changed: the data column's
+  // name made a text that is no script name, which the XML form's reader refuses (so the stream
+  // is refused as damaged); an interval's Begin moved before the date range, which that reader
+  // holds to the range (so the stream's reader does the same).
+  const core::Date marker(2024, 3, 2, 3, 4, 5);
+  // 0240-03-31T13:17:37.8688, below the years the platform's calendar constructor takes.
+  const core::Date early =
+      core::Date::fromTicks(core::Date(1000, 1, 1).ticks() - 277'495 * core::Date::kTicksPerDay +
+                            (13 * 3600 + 17 * 60 + 37) * core::Date::kTicksPerSecond + 8688);
+  com::ComPtr<IGanttChart> source = GanttChart::create();
+  fillFullGanttChart(chartOf(source.get()));
+  intervalWithId(chartOf(source.get()), 3)->setBegin(marker);
+  const std::vector<uint8_t> bytes = savedBytes(source.get());
+  const std::u16string_view cost = u"Cost";
+
+  com::ComPtr<IGanttChart> refusing = GanttChart::create();
+  const std::vector<uint8_t> pristine = savedBytes(refusing.get());
+  EXPECT_NE(
+      loadInto(refusing.get(), withItemReplaced(bytes, cost, std::u16string_view(u"\uF643nst"))),
+      S_OK);
+  EXPECT_EQ(savedBytes(refusing.get()), pristine);
+
+  com::ComPtr<IGanttChart> reading = GanttChart::create();
+  ASSERT_EQ(loadInto(reading.get(), withItemReplaced(bytes, marker, early)), S_OK);
+  EXPECT_EQ(intervalWithId(chartOf(reading.get()), 3)->getBegin(), core::Date(1000, 1, 1));
+  expectRoundTrip(reading.get());
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ inline constexpr IID kIID_IChartSecondary = com::guid("{DBE7FEC0-9714-473A-99E5-
 inline constexpr IID kIID_ChartHostBinding = com::guid("{510B6EEE-A49F-4419-83EC-DBE2BA4EF806}");
 inline constexpr IID kIID_ChartScriptBinding = com::guid("{A879A7E6-7DCC-43E6-8588-D8D186FA7F2F}");
 inline constexpr IID kIID_ChartChangeTransfer = com::guid("{24B8D664-0BEC-472B-AC70-D20363F8B705}");
+/// The chart's XML form, as the readers and writers of the "Chart" type and of its delta reach it.
+inline constexpr IID kIID_ChartXmlForm = com::guid("{AC795DB8-E3F9-4D06-80F3-13B93D39D606}");
 inline constexpr IID kIID_ChartContextAttach = com::guid("{62090866-97E5-4D84-A79D-14AE6391020B}");
 /// What a context handed to ChartContextAttach may answer: a source of template charts, a source
 /// of the change listener, and the switch that keeps the change delta in the XML form.
