@@ -10,6 +10,7 @@
 #include "dendrogram/DendrogramLinkInterfaces.h"
 #include "dendrogram/DendrogramPainter.h"
 #include "engine/ChartAttributeEnumerations.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/IChart.h"
 #include "engine/IChartScale.h"
 #include "module/ChartException.h"
@@ -25,6 +26,7 @@
 #include "platform/com/ids/ChartObjectIds.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/ListStream.h"
+#include "platform/core/ListTextBound.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"
@@ -485,6 +487,7 @@ void Dendrogram::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
 }
 
 void Dendrogram::readList(core::IInPersistenceStorage* storage, int32_t mode) {
+  const core::ListTextBound textBound(kMaxTextLength);
   core::ListInStream& stream = *storage->getListStream();
   stream.getBeginOfList();
   stream.getInt();

@@ -22,6 +22,10 @@ void checkLinkCountRoom(int64_t count) {
   if (count < 0 || count >= kMaxLinkCount) throwChartError("IDS_CHART_ERR_LINK_COUNT");
 }
 
+void checkTextLength(std::size_t length) {
+  if (length > kMaxTextLength) throwChartError("IDS_CHART_ERR_TEXT_LENGTH");
+}
+
 void throwIdentifiersExhausted() { throwChartError("IDS_CHART_ERR_IDS_EXHAUSTED"); }
 
 void checkCollectionIndex(int64_t index, int32_t count, bool series) {

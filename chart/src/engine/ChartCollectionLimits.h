@@ -2,6 +2,7 @@
 // The one set of bounds on what any path (script, binary stream, XML form, change delta) may make:
 // series, points, value cells, links; and the checks that raise the component's error before
 // anything changes or is allocated.
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 
@@ -13,6 +14,10 @@ inline constexpr int32_t kMaxCollectionCount = 1000000;
 inline constexpr int64_t kMaxValueCells = int64_t{1} << 23;
 /// The most links a Gantt chart holds, made by any path (script, binary stream, XML).
 inline constexpr int64_t kMaxLinkCount = kMaxCollectionCount;
+/// The most code units a stored text holds, made by any path. The drawing target draws the first
+/// 2^20 code units of a longer text; scripts have stored 16M-character strings, so no real chart
+/// is refused.
+inline constexpr uint32_t kMaxTextLength = uint32_t{1} << 24;
 /// A series or point count whose records a stored form (binary or XML) does not carry, and the
 /// value cells of a binary form that carries none, cost memory without costing input bytes: every
 /// reader holds them to these.
@@ -27,6 +32,8 @@ void checkCollectionCount(int64_t count, int64_t otherCount);
 void checkInsertRoom(int64_t index, int32_t count, int64_t otherCount);
 /// Raises "Too many links" unless a chart holding count links may take one more.
 void checkLinkCountRoom(int64_t count);
+/// Raises "Text too long" unless a text of length code units may be stored.
+void checkTextLength(std::size_t length);
 /// Raises the series or point index error unless 0 <= index < count.
 void checkCollectionIndex(int64_t index, int32_t count, bool series);
 

@@ -13,6 +13,7 @@
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
 #include "module/ValuePersistence.h"
+#include "platform/core/ListTextBound.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
 
@@ -38,6 +39,9 @@ ChartStreamReader::ChartStreamReader(ChartAttributeConstRefs current, const Char
 ChartStreamReader::~ChartStreamReader() = default;
 
 ChartStreamContent ChartStreamReader::read() {
+  // Every string of the stream, sub-objects' included, is held to the text limit before it is
+  // allocated.
+  const core::ListTextBound textBound(kMaxTextLength);
   readHeader();
   m_stream.getBeginOfList();
   m_version = m_stream.getInt();

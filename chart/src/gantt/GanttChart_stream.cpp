@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "engine/ChartAttributeEnumerations.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -12,6 +13,7 @@
 #include "platform/com/HResultException.h"
 #include "platform/com/ids/GanttIds.h"
 #include "platform/core/ListStream.h"
+#include "platform/core/ListTextBound.h"
 #include "platform/core/PersistenceStorage.h"
 
 namespace chart {
@@ -138,6 +140,7 @@ void GanttChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
 }
 
 void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
+  const core::ListTextBound textBound(kMaxTextLength);
   core::ListInStream& stream = *storage->getListStream();
   stream.getBeginOfList();
   // A newer writer's form is read as far as this version knows it.

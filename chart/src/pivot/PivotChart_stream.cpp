@@ -2,11 +2,13 @@
 // chart's own settings.
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/ChartAttributeEnumerations.h"
+#include "engine/ChartCollectionLimits.h"
 #include "module/ChartException.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"
 #include "platform/core/Color.h"
 #include "platform/core/ListStream.h"
+#include "platform/core/ListTextBound.h"
 
 namespace chart {
 
@@ -52,6 +54,7 @@ void PivotChart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) 
 }
 
 void PivotChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
+  const core::ListTextBound textBound(kMaxTextLength);
   core::ListInStream& stream = *storage->getListStream();
   stream.getBeginOfList();
   // A newer writer's form is read as far as this version knows it.

@@ -3,6 +3,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/ChartCollectionLimits.h"
 #include "module/ProcessServices.h"
 #include "paint/PaintObjects.h"
 #include "platform/core/EnumBases.h"
@@ -103,7 +104,9 @@ bool booleanOf(const core::GenericValue& value) {
 }
 
 tql::WString stringOf(const core::GenericValue& value) {
-  return readOrMismatch([&] { return value.getString(); });
+  tql::WString text = readOrMismatch([&] { return value.getString(); });
+  checkTextLength(text.size());
+  return text;
 }
 
 core::Color colorOf(const core::GenericValue& value) {

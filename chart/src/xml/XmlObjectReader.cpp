@@ -1,6 +1,8 @@
 #include "xml/XmlObjectReader.h"
 
+#include "engine/ChartCollectionLimits.h"
 #include "engine/ChartNumberRange.h"
+#include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
 #include "xml/XmlErrors.h"
@@ -67,15 +69,20 @@ com::ComPtr<IUnknown> XmlObjectReader::newUnknown(const CLSID& clsid) {
   return createProcessObject(clsid, IUnknown::iid);
 }
 
-void XmlObjectReader::fail(XmlFault fault) {
+void XmlObjectReader::fail(XmlFault fault, const tql::WString& detail) {
   // Still on the element (an element of no property, a number the type does not take): the
   // reader describes it itself.
   const bool hasMoved = m_elementProperty && m_reader->elementNumber() != m_elementNumber;
   const xml2::Position start = m_reader->elementPosition(m_elementNumber);
   ReadElement element(m_elementProperty, start);
   xmob::IXmobReader* where = hasMoved ? static_cast<xmob::IXmobReader*>(&element) : m_reader;
-  if (fault == XmlFault::TypeError) throw makeXmobReadTypeError(m_binding, where, start);
-  throw makeXmobReadError(where, start);
+  if (fault == XmlFault::TypeError) throw makeXmobReadTypeError(m_binding, where, start, detail);
+  throw makeXmobReadError(where, start, detail);
+}
+
+void XmlObjectReader::checkText(const tql::WString& text) {
+  if (text.size() > kMaxTextLength)
+    fail(XmlFault::ReadError, loadChartString("IDS_CHART_ERR_TEXT_LENGTH"));
 }
 
 void XmlObjectReader::failRead() { fail(XmlFault::ReadError); }
@@ -138,7 +145,9 @@ int32_t XmlObjectReader::readInteger(XmlFault fault) { return readNumber(fault).
 tql::WString XmlObjectReader::readString(XmlFault fault) {
   core::Value value = readValue();
   if (!value.isString()) fail(fault);
-  return value.getString();
+  tql::WString text = value.getString();
+  checkText(text);
+  return text;
 }
 
 template <class Record, class Interface>
@@ -174,7 +183,9 @@ core::KyLine XmlObjectReader::readLine(XmlFault fault) {
 }
 
 core::LocalWString XmlObjectReader::readLocalString(XmlFault fault) {
-  return readRecordValue<core::LocalWString, core::ILocalString>(fault);
+  core::LocalWString text = readRecordValue<core::LocalWString, core::ILocalString>(fault);
+  for (const core::LocalWStringItem& item : text.content()) checkText(item.text);
+  return text;
 }
 
 }  // namespace chart

@@ -109,8 +109,8 @@ class XmlObjectReader {
     return object;
   }
 
-  /// The error of fault at the element read last.
-  [[noreturn]] void fail(XmlFault fault);
+  /// The error of fault at the element read last; detail, when not empty, says what was wrong.
+  [[noreturn]] void fail(XmlFault fault, const tql::WString& detail = {});
   /// The read error at the element read last (or at the reader's node).
   [[noreturn]] void failRead();
 
@@ -122,6 +122,8 @@ class XmlObjectReader {
  private:
   void startElement();
   void enterRecord();
+  /// Raises the read error "Text too long" at the element read last for a text beyond the limit.
+  void checkText(const tql::WString& text);
   static com::ComPtr<IUnknown> newUnknown(const CLSID& clsid);
   template <class Record, class Interface>
   Record readRecordValue(XmlFault fault);

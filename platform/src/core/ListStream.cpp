@@ -1,6 +1,7 @@
 #include "platform/core/ListStream.h"
 
 #include "platform/core/Date.h"
+#include "platform/core/ListTextBound.h"
 #include "platform/core/Numeric.h"
 #include "platform/tql/Utf.h"
 
@@ -256,6 +257,16 @@ std::vector<uint8_t> ListOutStream::takeBytes() {
   return out;
 }
 
+namespace {
+thread_local uint32_t t_maxTextLength = std::numeric_limits<uint32_t>::max();
+}  // namespace
+
+ListTextBound::ListTextBound(uint32_t maxLength) : m_previous(t_maxTextLength) {
+  t_maxTextLength = std::min(t_maxTextLength, maxLength);
+}
+ListTextBound::~ListTextBound() { t_maxTextLength = m_previous; }
+uint32_t ListTextBound::current() { return t_maxTextLength; }
+
 ListInStream::ListInStream(std::vector<uint8_t> bytes) : m_bytes(std::move(bytes)) {}
 
 ListInStream::ListInStream(const void* data, std::size_t size) {
@@ -292,6 +303,10 @@ std::size_t ListInStream::expectCounted(ListItemType tag, std::size_t unitSize,
   if (size > left)
     throwPlatformError(u"List stream: length " + number(n) + u" of the " + typeName(tag) +
                        atByte(m_pos) + u" exceeds the " + number(left) + u" bytes left");
+  if (tag != ListItemType::Bytes && n > ListTextBound::current())
+    throwPlatformError(tql::WString(u"List stream: text too long: the ") + typeName(tag) +
+                       atByte(m_pos) + u" holds " + number(n) + u" code units, more than the " +
+                       number(ListTextBound::current()) + u" a text may hold");
   count = n;
   return p;
 }

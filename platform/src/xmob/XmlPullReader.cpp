@@ -242,10 +242,11 @@ XmlPullReader::XmlPullReader(std::string document, Limits limits)
     refuse(xml2::ParseFailure::TooLarge, u"the document is larger than the reader accepts");
   checkProlog();
   checkLimits();
-  // libxml2 stops at its own depth, which it lifts only together with its other limits; the
-  // reader's limits have been checked, and the document's size bounds every text and name.
-  int options = kParserOptions;
-  if (m_limits.maxDepth > static_cast<int64_t>(xmlParserMaxDepth)) options |= XML_PARSE_HUGE;
+  // libxml2's own limits (its depth, and 10,000,000 bytes for one text node or attribute value)
+  // are lifted: the reader's limits have been checked, the document's size bounds every text and
+  // name, and the readers of each form hold their texts to their own bound. A text a writer wrote
+  // within that bound must read back.
+  const int options = kParserOptions | XML_PARSE_HUGE;
   m_impl->reader = xmlReaderForMemory(m_document.data(), static_cast<int>(m_document.size()),
                                       nullptr, "UTF-8", options);
   if (!m_impl->reader) throw std::bad_alloc();

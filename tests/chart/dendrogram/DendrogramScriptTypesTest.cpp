@@ -5,10 +5,12 @@
 #include <string>
 
 #include "DendrogramTestSupport.h"
+#include "chart/engine/StreamTextTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "common/GoldenFile.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
+#include "engine/ChartCollectionLimits.h"
 #include "interactive/ChartPresenterSource.h"
 #include "paint/ChartSource.h"
 #include "platform/core/Exception.h"
@@ -117,6 +119,32 @@ TEST_F(DendrogramScriptTypesTest, ADendrogramBuiltByScriptDrawsTheSameAfterItsLi
 
   driver().call(copy, u"Clear");
   EXPECT_EQ(driver().call(driver().get(copy, u"Items"), u"Count").getNumeric(), core::Numeric(0));
+}
+
+TEST_F(DendrogramScriptTypesTest, AnItemTextAtTheTextLimitIsKeptAndOneLongerRefused) {
+  const core::Value dendrogram = test::scriptBuiltDendrogram(driver());
+  const core::Value north =
+      driver().call(driver().get(dendrogram, u"Items"), u"Get", {core::Value(0)});
+  ASSERT_EQ(driver().get(north, u"Text"), core::Value(tql::WString(u"North")));
+  EXPECT_THROW(driver().set(north, u"Text", core::Value(tql::WString(kMaxTextLength + 1, u'x'))),
+               core::Exception);
+  EXPECT_EQ(driver().get(north, u"Text"), core::Value(tql::WString(u"North")));
+
+  com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
+  dendrogram.queryObject<BinarySerializable>()->toStream(out.get(), 0);
+  const core::Value copy = test::scriptBuiltDendrogram(driver());
+  const std::string drawn = plotLog(copy);
+  auto read = [&](uint32_t length) {
+    std::vector<uint8_t> form = test::withWideStringOfLength(out->bytes(), u"North", length);
+    ASSERT_FALSE(form.empty());
+    copy.queryObject<BinarySerializable>()->fromStream(
+        core::MemoryInStorage::create(std::move(form)).get(), 0);
+  };
+  EXPECT_THROW(read(kMaxTextLength + 1), core::Exception);
+  EXPECT_TRUE(golden::sameLines(drawn, plotLog(copy))) << "a refused list changes nothing";
+  read(kMaxTextLength);
+  const core::Value copied = driver().call(driver().get(copy, u"Items"), u"Get", {core::Value(0)});
+  EXPECT_EQ(driver().get(copied, u"Text").getString().size(), kMaxTextLength);
 }
 
 TEST_F(DendrogramScriptTypesTest, TheTypeShowsSevenChartRowsThenItsOwnAtCurrentVersions) {

@@ -10,8 +10,10 @@
 
 #include "GanttChartTestSupport.h"
 #include "GanttFullChart.h"
+#include "chart/engine/StreamTextTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
 #include "engine/BinarySerializable.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttValueDataInterfaces.h"
@@ -191,6 +193,24 @@ TEST_F(GanttChartStreamTest, AScrollAnchorIsReadFromVersion7On) {
     EXPECT_EQ(target.scrollAnchor(), version >= 7 ? stored : anchor);
     EXPECT_EQ(target.getTextPlacement(false), 0);
   }
+}
+
+TEST_F(GanttChartStreamTest, APlotAreaTitleAtTheTextLimitIsReadAndOneLongerRefused) {
+  GanttChart& source = makeFullChart();
+  const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+  auto withTitleOf = [&](uint32_t length) {
+    std::vector<uint8_t> form = test::withWideStringOfLength(bytes, u"plan", length);
+    EXPECT_FALSE(form.empty()) << "the form holds the title";
+    return form;
+  };
+  GanttChart& target = makeFullChart();
+  target.setShowData(5);
+  const std::vector<uint8_t> before = saveBytes(static_cast<IGanttChart*>(&target));
+  EXPECT_NE(loadBytes(static_cast<IGanttChart*>(&target), withTitleOf(kMaxTextLength + 1)), S_OK);
+  EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&target)), before)
+      << "a refused form changes nothing";
+  ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&target), withTitleOf(kMaxTextLength)), S_OK);
+  EXPECT_EQ(target.getPlotAreaTitleText(u"en").size(), kMaxTextLength);
 }
 
 TEST_F(GanttChartStreamTest, ADamagedFormIsRefusedAndLeavesTheChartAsItWas) {

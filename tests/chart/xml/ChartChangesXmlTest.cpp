@@ -3,6 +3,7 @@
 // fit the chart it is applied to changes nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -548,6 +549,75 @@ TEST_F(ChartFullListTest, AnInsertIntoAFullListIsRefusedWhereverItStands) {
       << "a delta";
   EXPECT_EQ(copy().getStoredPointCount(), kMaxCollectionCount);
   EXPECT_EQ(copy().getNextPointId(), nextId);
+}
+
+TEST_F(ChartChangesXmlTest, ATextAtTheLimitIsKeptOnEveryPathAndOneLongerRefused) {
+  // One point text at the limit, 32 MB: each path takes it once, and one code unit more once.
+  startInSync();
+  const tql::WString kept(kMaxTextLength, u'x');
+  auto textOf = [&](Chart& chart) {
+    return driver().get(asValue(chart.makePointObject(0)), u"Text");
+  };
+
+  // Adds one code unit to the run of kept text in a document or stream.
+  auto lengthen = [](auto form, std::size_t at, std::size_t unit) {
+    form.insert(form.begin() + static_cast<std::ptrdiff_t>(at), unit, 'x');
+    return form;
+  };
+
+  // A script: the component's error, the object unchanged.
+  for (const auto& [object, property] :
+       {std::pair{pointObject(0), u"Text"}, std::pair{valueObject(0, 0), u"ToolTip"}}) {
+    SCOPED_TRACE(tql::toUtf8(std::u16string_view(property)));
+    const core::Value was = driver().get(object, property);
+    try {
+      driver().set(object, property, core::Value(tql::WString(kept + u"x")));
+      ADD_FAILURE() << "a longer text is taken";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+    }
+    EXPECT_EQ(driver().get(object, property), was) << "a refused text changes nothing";
+  }
+  const std::vector<uint8_t> copyBefore = writeChartBytes(copy(), kStreamMode);
+  driver().set(pointObject(0), u"Text", core::Value(kept));
+  EXPECT_EQ(driver().get(pointObject(0), u"Text").getString().size(), kMaxTextLength);
+
+  // A delta: one code unit more is refused with the copy unchanged, the text at the limit taken.
+  const std::string delta = writeDelta(source());
+  const std::size_t run = delta.find(std::string(64, 'x'));
+  ASSERT_NE(run, std::string::npos);
+  EXPECT_EQ(readDelta(copy(), lengthen(delta, run, 1)), 11);
+  EXPECT_EQ(writeChartBytes(copy(), kStreamMode), copyBefore);
+  EXPECT_EQ(readDelta(copy(), delta), -1);
+  EXPECT_EQ(textOf(copy()).getString().size(), kMaxTextLength);
+  source().changeLog().resetChanges();
+
+  // The binary stream: the count of the point text's wide string is raised by one and one code
+  // unit added after it.
+  const std::vector<uint8_t> stream = writeChartBytes(source(), kStreamMode);
+  const uint8_t head[] = {0x08, 0x00, 0x00, 0x00, 0x01};
+  const auto found = std::search(stream.begin(), stream.end(), std::begin(head), std::end(head));
+  ASSERT_NE(found, stream.end());
+  const std::size_t at = static_cast<std::size_t>(found - stream.begin());
+  std::vector<uint8_t> longer = lengthen(stream, at + 5 + 2 * std::size_t{kMaxTextLength}, 2);
+  longer[at + 5 + 2 * std::size_t{kMaxTextLength} + 1] = 0;
+  longer[at + 1] = 0x01;
+  readChartBytes(copy(), copyBefore, kStreamMode);
+  const std::vector<uint8_t> copyHolds = writeChartBytes(copy(), kStreamMode);
+  EXPECT_ANY_THROW(readChartBytes(copy(), longer, kStreamMode));
+  EXPECT_EQ(writeChartBytes(copy(), kStreamMode), copyHolds) << "a refused stream changes nothing";
+  readChartBytes(copy(), stream, kStreamMode);
+  EXPECT_EQ(textOf(copy()).getString().size(), kMaxTextLength);
+
+  // The chart's XML form.
+  const std::string document = write(valueOf(static_cast<IChart*>(&source())));
+  const std::size_t xml = document.find(std::string(64, 'x'));
+  ASSERT_NE(xml, std::string::npos);
+  EXPECT_EQ(readErrorCode(lengthen(document, xml, 1)), 11);
+  const core::Value read = XmlFormTest::read(document);
+  com::ComPtr<IChart> chart = read.queryObject<IChart>();
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(textOf(*static_cast<Chart*>(chart.get())).getString().size(), kMaxTextLength);
 }
 
 TEST(ChartCollectionLimitsTest, AnInsertCountsTheItemItAddsAndTheLinksStopAtTheirLimit) {

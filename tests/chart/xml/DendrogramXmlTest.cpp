@@ -11,6 +11,7 @@
 #include "common/GoldenFile.h"
 #include "dendrogram/Dendrogram.h"
 #include "dendrogram/DendrogramLinkInterfaces.h"
+#include "engine/ChartCollectionLimits.h"
 #include "platform/host/ScriptDriver.h"
 
 namespace chart::test {
@@ -68,6 +69,22 @@ TEST_F(DendrogramXmlTest, AScriptBuiltDendrogramReadBackDrawsTheSameGoldenLog) {
   EXPECT_NE(copy.getIValue(), dendrogram.getIValue());
   EXPECT_TRUE(golden::matchesGolden("dendrogram", "script_built_bottom.txt", plotLog(copy)));
   EXPECT_EQ(write(copy), xml);
+}
+
+TEST_F(DendrogramXmlTest, AnItemTextAtTheTextLimitReadsBackAndOneLongerIsTheReadError) {
+  const std::string xml = write(scriptBuilt());
+  for (const uint32_t length : {kMaxTextLength, kMaxTextLength + 1}) {
+    SCOPED_TRACE(length);
+    const std::string document =
+        replaced(xml, "<chm:Dendrogram ", ">North<", ">" + std::string(length, 'x') + "<");
+    if (length > kMaxTextLength) {
+      EXPECT_EQ(readErrorCode(document), 11);
+      continue;
+    }
+    const core::Value copy = read(document);
+    const core::Value north = driver().call(driver().get(copy, u"Items"), u"Get", {core::Value(0)});
+    EXPECT_EQ(driver().get(north, u"Text").getString().size(), kMaxTextLength);
+  }
 }
 
 /// The content of a document's root element.

@@ -1,11 +1,13 @@
 #include "platform/core/ListStream.h"
 
 #include "platform/core/Date.h"
+#include "platform/core/ListTextBound.h"
 #include "platform/core/Numeric.h"
 #include "platform/memx/Memx.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 #include <limits>
@@ -17,6 +19,7 @@ using core::Date;
 using core::ListInStream;
 using core::ListItemType;
 using core::ListOutStream;
+using core::ListTextBound;
 using core::Numeric;
 
 namespace {
@@ -749,4 +752,42 @@ TEST(ListStream, InlineGettersAgreeWithTheGeneralOnes) {
       }
     }
   }
+}
+
+TEST(ListStream, ATextBoundRefusesLongerStringsBeforeReadingThemAndNests) {
+  ListOutStream out;
+  out.put(tql::WString(u"abcde"));
+  out.put(tql::String("abcde"));
+  out.putBytes("abcdefgh", 8);
+  const std::vector<uint8_t> bytes = out.takeBytes();
+  struct Case {
+    uint32_t outer;
+    uint32_t inner;
+    bool refused;
+  };
+  // The tighter bound holds while both live; bytes are no text and are never bounded.
+  const Case cases[] = {{5, 5, false}, {4, 5, true}, {5, 4, true}, {6, 100, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.outer << " then " << c.inner);
+    ListInStream in(bytes);
+    const ListTextBound outer(c.outer);
+    {
+      const ListTextBound inner(c.inner);
+      EXPECT_EQ(ListTextBound::current(), std::min(c.outer, c.inner));
+      tql::WString wide;
+      tql::String narrow;
+      if (c.refused) {
+        EXPECT_THROW(in.get(wide), core::Exception);
+        EXPECT_EQ(in.position(), 0u) << "a refused string consumes nothing";
+        continue;
+      }
+      in.get(wide);
+      in.get(narrow);
+      EXPECT_EQ(wide, tql::WString(u"abcde"));
+      EXPECT_EQ(narrow, tql::String("abcde"));
+      EXPECT_EQ(in.getBytes().size(), 8u);
+    }
+    EXPECT_EQ(ListTextBound::current(), c.outer) << "the inner bound is lifted";
+  }
+  EXPECT_EQ(ListTextBound::current(), std::numeric_limits<uint32_t>::max());
 }

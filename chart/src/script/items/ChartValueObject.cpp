@@ -1,6 +1,7 @@
 #include "script/items/ChartValueObject.h"
 
 #include "Chart.h"
+#include "engine/ChartCollectionLimits.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -186,6 +187,7 @@ bool ChartValueObject::setToolTip(int32_t row, const core::GenericValue& value) 
           value.queryObject<core::IFormattedStringValue>()) {
     core::FormattedString text;
     formatted->get(text);
+    checkTextLength(text.getString(kToolTipLanguage).size());
     cell.data.setToolTipFormattedText(text.getString(kToolTipLanguage));
   } else {
     // A value without a string form leaves an empty tool tip rather than an error.
@@ -195,6 +197,7 @@ bool ChartValueObject::setToolTip(int32_t row, const core::GenericValue& value) 
     } catch (const core::Exception&) {
       text = tql::WString();
     }
+    checkTextLength(text.size());
     cell.data.setToolTipText(text);
   }
   commitChange(cell.chart);
