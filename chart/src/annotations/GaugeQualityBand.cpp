@@ -170,9 +170,9 @@ bool GaugeQualityBand::getTextProperty(int32_t row, core::GenericValue& value) {
 bool GaugeQualityBand::setTextProperty(int32_t row, const core::GenericValue& value) {
   if (!value.isString()) throw core::property_type_mismatch();
   if (row == kTextRow)
-    setPlainText(value.getString());
+    setPlainText(stringOf(value));
   else
-    setPlainToolTip(value.getString());
+    setPlainToolTip(stringOf(value));
   return true;
 }
 

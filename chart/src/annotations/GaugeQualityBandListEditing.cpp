@@ -149,7 +149,7 @@ bool GaugeQualityBandCollection::setCell(IUnknown* row, int32_t cell,
     case kToolTipCell: {
       const bool isText = cell == kTextCell;
       if (isText ? band->isTextPlain() : band->isToolTipPlain()) {
-        const tql::WString text = value.isString() ? value.getString() : tql::WString();
+        const tql::WString text = value.isString() ? stringOf(value) : tql::WString();
         if (isText)
           band->setPlainText(text);
         else

@@ -6,6 +6,7 @@
 
 #include "annotations/ListEditingRows.h"
 #include "annotations/ReferenceItemBase.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/IChart.h"
 #include "engine/IChartLabelArea.h"
 #include "module/ChartStrings.h"
@@ -151,10 +152,17 @@ void storeText(const core::GenericValue& value, SetAll&& setAll, SetInLanguage&&
     setAll(text);
     return;
   }
+  tql::WString text;
   try {
-    setInLanguage(value.getString());
+    text = value.getString();
   } catch (const core::Exception&) {
-    // Not a text: the cell keeps what it held.
+    return;  // Not a text: the cell keeps what it held.
+  }
+  checkTextLength(text.size());
+  try {
+    setInLanguage(text);
+  } catch (const core::Exception&) {
+    // The cell keeps what it held.
   }
 }
 

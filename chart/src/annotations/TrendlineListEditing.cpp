@@ -158,7 +158,7 @@ bool ChartTrendlinesObject::setCell(IUnknown* row, int32_t cell, const core::Gen
         text->get(strings);
         line->setTextStrings(strings);
       } else {
-        line->setText(value.isString() ? value.getString() : tql::WString());
+        line->setText(value.isString() ? stringOf(value) : tql::WString());
       }
       break;
     case kEquationAreaCell:

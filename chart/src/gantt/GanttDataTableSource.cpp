@@ -9,6 +9,7 @@
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "script/ValueTypeSupport.h"
 
 namespace chart {
 
@@ -144,7 +145,7 @@ bool GanttDataTableSource::setCell(IUnknown* row, int32_t cell, const core::Gene
   if (!m_chart || key == 0) return false;
   if (cell == 0 || cell == 1) {
     if (!value.isString()) return false;
-    const core::LocalWString text(languageCode().view(), value.getString());
+    const core::LocalWString text(languageCode().view(), stringOf(value));
     if (cell == 0) {
       com::ComPtr<IChartItem> point = m_chart->getActivePointOfKey(key);
       if (!point) return false;

@@ -112,7 +112,7 @@ bool TimeScaleItemLabel::setPropVal(int32_t prop, const core::GenericValue& valu
         setText(text);
       } else {
         if (!value.isString()) throw core::property_type_mismatch();
-        setText(core::FormattedString(core::LocalWString(*language, value.getString()), false));
+        setText(core::FormattedString(core::LocalWString(*language, stringOf(value)), false));
       }
       break;
     }

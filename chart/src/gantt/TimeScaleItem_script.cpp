@@ -93,7 +93,7 @@ bool TimeScaleItem::setPropVal(int32_t prop, const core::GenericValue& value) {
       const std::optional<tql::WString> language = timeScaleLanguage(this);
       if (!language) return false;
       if (!value.isString()) throw core::property_type_mismatch();
-      m_format.setString(*language, value.getString());
+      m_format.setString(*language, stringOf(value));
       break;
     }
     default:

@@ -6,6 +6,7 @@
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
+#include "engine/ChartCollectionLimits.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttDataTableSource.h"
 
@@ -178,6 +179,31 @@ TEST_F(GanttDataTableSourceTest, RowRangesComeInListOrderAndAnUnboundSourceAnswe
   EXPECT_FALSE(rows.rowRange(from.get(), to.get(), range));
   EXPECT_EQ(rows.rowCount(nullptr), 0);
   rows.setChart(&chart);
+}
+
+TEST_F(GanttDataTableSourceTest, ACellTextAtTheTextLimitIsKeptAndOneLongerRefused) {
+  GanttChart& chart = make();
+  GanttDataTableSource& rows = source(chart);
+  com::ComPtr<IUnknown> row;
+  rows.rowOfKey(row, key(leaf, series[0]));
+  const core::GenericValue kept(core::Value(tql::WString(kMaxTextLength, u'x')));
+  const core::GenericValue longer(core::Value(tql::WString(kMaxTextLength + 1, u'x')));
+  for (const int32_t cell : {0, 1}) {
+    SCOPED_TRACE(cell);
+    const std::vector<uint8_t> before = test::saveBytes(static_cast<IGanttChart*>(&chart));
+    try {
+      rows.setCell(row.get(), cell, longer);
+      ADD_FAILURE() << "a longer text is taken";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+    }
+    EXPECT_EQ(test::saveBytes(static_cast<IGanttChart*>(&chart)), before)
+        << "a refused text changes nothing";
+    EXPECT_TRUE(rows.setCell(row.get(), cell, kept));
+    core::GenericValue text;
+    ASSERT_TRUE(rows.getCell(row.get(), cell, text));
+    EXPECT_EQ(text, kept);
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chart/gantt/BackgroundIntervalTestSupport.h"
 #include "chart/gantt/TimeScaleTestSupport.h"
+#include "engine/ChartCollectionLimits.h"
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleItemLabels.h"
 #include "module/ChartStrings.h"
@@ -288,6 +289,26 @@ TEST_F(TimeScaleLabelsTest, OlderLabelFormsAreReadAsTheyWereWritten) {
       EXPECT_EQ(model->getDetails(), details);
       EXPECT_EQ(model->getTextColor(), core::Color(0x00FF00u));
     }
+  }
+}
+
+TEST_F(TimeScaleLabelsTest, ALevelFormatOrLabelTextAtTheTextLimitIsKeptAndOneLongerRefused) {
+  const tql::WString kept(kMaxTextLength, u'x');
+  const tql::WString longer = kept + u"x";
+  const core::Value label = add(day(1));
+  const core::Value level(com::queryInterface<core::IValue>(scale().level(0)));
+  for (const auto& [object, property] : {std::pair{level, u"Format"}, std::pair{label, u"Text"}}) {
+    SCOPED_TRACE(tql::toUtf8(std::u16string_view(property)));
+    const std::vector<uint8_t> before = saveBytes(&scale());
+    try {
+      driver().set(object, property, core::Value(longer));
+      ADD_FAILURE() << "a longer text is taken";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+    }
+    EXPECT_EQ(saveBytes(&scale()), before) << "a refused text changes nothing";
+    driver().set(object, property, core::Value(kept));
+    EXPECT_EQ(driver().get(object, property).getString().size(), kMaxTextLength);
   }
 }
 

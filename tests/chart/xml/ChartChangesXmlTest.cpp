@@ -620,6 +620,27 @@ TEST_F(ChartChangesXmlTest, ATextAtTheLimitIsKeptOnEveryPathAndOneLongerRefused)
   EXPECT_EQ(textOf(*static_cast<Chart*>(chart.get())).getString().size(), kMaxTextLength);
 }
 
+TEST_F(ChartChangesXmlTest, ASetValueToolTipAtTheTextLimitIsKeptAndOneLongerRefused) {
+  startInSync();
+  const tql::WString kept(kMaxTextLength, u'x');
+  const core::Value chart(com::queryInterface<core::IValue>(source().ensureScriptObject()));
+  auto setValue = [&](const tql::WString& toolTip) {
+    driver().call(
+        chart, u"SetValue",
+        {core::Value(0), core::Value(0), core::Value(1), core::Value(), core::Value(toolTip)});
+  };
+  const std::vector<uint8_t> before = writeChartBytes(source(), kStreamMode);
+  try {
+    setValue(kept + u"x");
+    ADD_FAILURE() << "a longer tool tip is taken";
+  } catch (const core::Exception& error) {
+    EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+  }
+  EXPECT_EQ(writeChartBytes(source(), kStreamMode), before) << "a refused text changes nothing";
+  setValue(kept);
+  EXPECT_EQ(driver().get(valueObject(0, 0), u"ToolTip").getString().size(), kMaxTextLength);
+}
+
 TEST(ChartCollectionLimitsTest, AnInsertCountsTheItemItAddsAndTheLinksStopAtTheirLimit) {
   // The same rule holds for series and points: the count after the insert, wherever it stands.
   struct Case {

@@ -3,6 +3,7 @@
 // The method table of "Chart" and its ten methods.
 
 #include "Chart.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "module/ChartBindings.h"
 #include "module/ChartException.h"
@@ -152,6 +153,7 @@ bool ChartObject::setValue(int32_t, core::GenericValue*,
   } else if (!toolTip.isUndefined()) {
     toolTipText = toolTip.getString();
   }
+  checkTextLength(toolTipText.size());
 
   if (chart.isValueEditLocked()) throwChartError("IDS_CHART_BADMODE");
   core::Rect invalid;
