@@ -1,10 +1,13 @@
 // The designer's table over gauge quality bands: rows, navigation, positions, row edits and cells.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "annotations/GaugeQualityBand.h"
 #include "annotations/GaugeQualityBandCollection.h"
 #include "annotations/GaugeQualityBandCollectionType.h"
 #include "chart/script/ValueTypeTestSupport.h"
+#include "engine/ChartCollectionLimits.h"
 #include "platform/com/Advise.h"
 #include "platform/com/Creator.h"
 #include "platform/core/RecordValues.h"
@@ -201,6 +204,48 @@ TEST_F(GaugeQualityBandListEditingTest, CellsReadAndWriteTheBand) {
   ListRowRecord record;
   EXPECT_TRUE(m_edit->makeRowRecord(first.get(), record));
   EXPECT_EQ(record.row.get(), first.get());
+}
+
+TEST_F(GaugeQualityBandListEditingTest, APlainTextAtTheTextLimitIsKeptAndOneLongerRefused) {
+  addBands(1);
+  IGaugeQualityBand* band = m_collection->item(0);
+  band->setTextPlain(true);
+  band->setToolTipPlain(true);
+  const com::ComPtr<IUnknown> first = row(0);
+  const core::Value script(com::queryInterface<core::IValue>(band));
+  const core::Value kept(tql::WString(kMaxTextLength, u'x'));
+  const core::Value longer(tql::WString(kMaxTextLength + 1, u'x'));
+  struct Path {
+    const char* name;
+    std::function<void(const core::Value&)> set;
+    std::function<const tql::WString&()> stored;
+  };
+  const Path paths[] = {
+      {"Text cell", [&](const auto& v) { m_edit->setCell(first.get(), 3, core::GenericValue(v)); },
+       [&]() -> const tql::WString& { return band->plainText(); }},
+      {"ToolTip cell",
+       [&](const auto& v) { m_edit->setCell(first.get(), 4, core::GenericValue(v)); },
+       [&]() -> const tql::WString& { return band->plainToolTip(); }},
+      {"Text", [&](const auto& v) { driver().set(script, u"Text", v); },
+       [&]() -> const tql::WString& { return band->plainText(); }},
+      {"ToolTip", [&](const auto& v) { driver().set(script, u"ToolTip", v); },
+       [&]() -> const tql::WString& { return band->plainToolTip(); }},
+  };
+  for (const Path& path : paths) {
+    SCOPED_TRACE(path.name);
+    band->setPlainText(tql::WString(u"old"));
+    band->setPlainToolTip(tql::WString(u"old"));
+    const std::vector<uint8_t> before = test::saveBytes(band);
+    try {
+      path.set(longer);
+      ADD_FAILURE() << "a longer text is taken";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+    }
+    EXPECT_EQ(test::saveBytes(band), before) << "a refused text changes nothing";
+    path.set(kept);
+    EXPECT_EQ(path.stored().size(), kMaxTextLength);
+  }
 }
 
 TEST_F(GaugeQualityBandListEditingTest, RowsOfOtherListsNameNoBand) {

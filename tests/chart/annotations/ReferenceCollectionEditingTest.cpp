@@ -4,6 +4,8 @@
 
 #include "ReferenceTestSupport.h"
 #include "annotations/ListEditingInterfaces.h"
+#include "chart/engine/ChartStreamTestSupport.h"
+#include "engine/ChartCollectionLimits.h"
 #include "platform/com/Advise.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Format.h"
@@ -107,6 +109,30 @@ TEST_F(ReferenceCollectionEditingTest, CellsOfABandReadAndWriteThroughTheModel) 
   // A row of another collection's item names nothing here.
   IReferenceItem* foreign = collectionOf(chart().getPointsReferenceBands())->add();
   EXPECT_FALSE(cells->getCell(rowOf(foreign).get(), 0, value));
+}
+
+TEST_F(ReferenceCollectionEditingTest, ABandTextAtTheTextLimitIsKeptAndOneLongerRefused) {
+  com::ComPtr<IReferenceItemCollection> bands = collectionOf(chart().getValuesReferenceBands());
+  IReferenceItem* item = bands->add();
+  com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(item);
+  com::ComPtr<IUnknown> row = rowOf(item);
+  com::ComPtr<ListEditSource> cells = table(bands.get());
+  const core::GenericValue kept(core::Value(tql::WString(kMaxTextLength, u'x')));
+  const core::GenericValue longer(core::Value(tql::WString(kMaxTextLength + 1, u'x')));
+  for (const int32_t cell : {2, 3}) {  // LabelText, ToolTip
+    SCOPED_TRACE(cell);
+    const std::vector<uint8_t> before = writeChartBytes(&chart());
+    try {
+      cells->setCell(row.get(), cell, longer);
+      ADD_FAILURE() << "a longer text is taken";
+    } catch (const core::Exception& error) {
+      EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+    }
+    EXPECT_EQ(writeChartBytes(&chart()), before) << "a refused text changes nothing";
+    EXPECT_TRUE(cells->setCell(row.get(), cell, kept));
+    EXPECT_EQ((cell == 2 ? band->labelTextInLanguage() : band->toolTipInLanguage()).size(),
+              kMaxTextLength);
+  }
 }
 
 TEST_F(ReferenceCollectionEditingTest, ValueCellsHoldPointIndexesOnACategoricalPointsAxis) {

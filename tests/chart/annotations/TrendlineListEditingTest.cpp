@@ -1,4 +1,6 @@
 #include "chart/annotations/TrendlineTestSupport.h"
+#include "chart/engine/ChartStreamTestSupport.h"
+#include "engine/ChartCollectionLimits.h"
 
 namespace chart::test {
 namespace {
@@ -88,6 +90,26 @@ TEST_F(TrendlineListEditingTest, CellsReadAndWriteTheLine) {
   ListRowRecord record;
   EXPECT_TRUE(editing(collection).makeRowRecord(row, record));
   EXPECT_EQ(record.row.get(), row);
+}
+
+TEST_F(TrendlineListEditingTest, ATextAtTheTextLimitIsKeptAndOneLongerRefused) {
+  ITrendlines& collection = trendlines(0);
+  IUnknown* row = rowOf(collection.add());
+  const std::vector<uint8_t> before = writeChartBytes(engine());
+  try {
+    editing(collection)
+        .setCell(row, 7, core::GenericValue(core::Value(tql::WString(kMaxTextLength + 1, u'x'))));
+    ADD_FAILURE() << "a longer text is taken";
+  } catch (const core::Exception& error) {
+    EXPECT_EQ(error.message(), tql::WString(u"Text too long"));
+  }
+  EXPECT_EQ(writeChartBytes(engine()), before) << "a refused text changes nothing";
+  const core::GenericValue kept(core::Value(tql::WString(kMaxTextLength, u'x')));
+  EXPECT_TRUE(editing(collection).setCell(row, 7, kept));
+  collection.setPlainTextCells(true);
+  core::GenericValue value;
+  ASSERT_TRUE(editing(collection).getCell(row, 7, value));
+  EXPECT_EQ(value, kept);
 }
 
 TEST_F(TrendlineListEditingTest, NavigationOverTheRows) {
