@@ -36,6 +36,29 @@ struct ChartProducts {
   std::string xmlWrittenAgain;
 };
 
+/// Runs threadCount threads at once, each rounds times; round(t) returns what went wrong in thread t's
+/// round (empty when nothing did). Expects no thread to report anything or to raise.
+template <class Round>
+void expectEveryThreadSucceeds(int threadCount, int rounds, Round round) {
+  std::vector<std::string> failures(static_cast<std::size_t>(threadCount));
+  std::vector<std::thread> threads;
+  for (int t = 0; t < threadCount; ++t) {
+    threads.emplace_back([&, t] {
+      std::string& failure = failures[static_cast<std::size_t>(t)];
+      try {
+        for (int r = 0; r < rounds; ++r) failure += round(t);
+      } catch (const core::Exception& error) {
+        failure += "raised " + utf8(error.message());
+      } catch (const std::exception& error) {
+        failure += std::string("raised ") + error.what();
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < threadCount; ++t)
+    EXPECT_EQ(failures[static_cast<std::size_t>(t)], "") << "thread " << t;
+}
+
 class ChartThreadsTest : public XmlFormTest {
  protected:
   /// Makes a chart of the type with data of its own, paints it in every picture format and
@@ -165,28 +188,16 @@ TEST_F(ChartThreadsTest, ChartsOfTheirOwnPaintAndSaveOnManyThreadsAtOnce) {
     setCompatibilityVersion(version);
     std::vector<ChartProducts> expected;
     for (int t = 0; t < kThreads; ++t) expected.push_back(makePaintAndSave(types[t], t));
-    std::vector<std::string> failures(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&, t] {
-        try {
-          for (int round = 0; round < kRounds; ++round) {
-            const ChartProducts products = makePaintAndSave(types[t], t);
-            const ChartProducts& want = expected[static_cast<std::size_t>(t)];
-            if (products.png != want.png) failures[t] += "PNG differs; ";
-            if (products.markup != want.markup) failures[t] += "markup differs; ";
-            if (!products.streamReadsBack) failures[t] += "the stream does not read back; ";
-            if (!products.xmlReadsBack) failures[t] += "the XML document does not read back; ";
-          }
-        } catch (const core::Exception& error) {
-          failures[t] += "raised " + utf8(error.message());
-        } catch (const std::exception& error) {
-          failures[t] += std::string("raised ") + error.what();
-        }
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], "") << "thread " << t;
+    expectEveryThreadSucceeds(kThreads, kRounds, [&](int t) {
+      const ChartProducts products = makePaintAndSave(types[t], t);
+      const ChartProducts& want = expected[static_cast<std::size_t>(t)];
+      std::string failure;
+      if (products.png != want.png) failure += "PNG differs; ";
+      if (products.markup != want.markup) failure += "markup differs; ";
+      if (!products.streamReadsBack) failure += "the stream does not read back; ";
+      if (!products.xmlReadsBack) failure += "the XML document does not read back; ";
+      return failure;
+    });
     for (const ChartProducts& products : expected) {
       EXPECT_FALSE(products.png.empty());
       EXPECT_FALSE(products.markup.empty());
@@ -207,29 +218,17 @@ TEST_F(ChartThreadsTest, GanttChartsDendrogramsAndPivotChartsOfTheirOwnOnManyThr
     setCompatibilityVersion(version);
     std::vector<ChartProducts> expected;
     for (const std::u16string_view kind : kinds) expected.push_back(makePaintAndSaveByScript(kind));
-    std::vector<std::string> failures(kThreads);
-    std::vector<std::thread> threads;
-    for (int t = 0; t < kThreads; ++t) {
-      threads.emplace_back([&, t] {
-        const std::size_t k = static_cast<std::size_t>(t) % std::size(kinds);
-        try {
-          for (int round = 0; round < kRounds; ++round) {
-            const ChartProducts products = makePaintAndSaveByScript(kinds[k]);
-            if (products.png != expected[k].png) failures[t] += "PNG differs; ";
-            if (products.markup != expected[k].markup) failures[t] += "markup differs; ";
-            if (!products.streamReadsBack) failures[t] += "the stream does not read back; ";
-            if (products.xmlWrittenAgain != expected[k].xmlWrittenAgain)
-              failures[t] += "the XML document reads back otherwise; ";
-          }
-        } catch (const core::Exception& error) {
-          failures[t] += "raised " + utf8(error.message());
-        } catch (const std::exception& error) {
-          failures[t] += std::string("raised ") + error.what();
-        }
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
-    for (int t = 0; t < kThreads; ++t) EXPECT_EQ(failures[t], "") << "thread " << t;
+    expectEveryThreadSucceeds(kThreads, kRounds, [&](int t) {
+      const std::size_t k = static_cast<std::size_t>(t) % std::size(kinds);
+      const ChartProducts products = makePaintAndSaveByScript(kinds[k]);
+      std::string failure;
+      if (products.png != expected[k].png) failure += "PNG differs; ";
+      if (products.markup != expected[k].markup) failure += "markup differs; ";
+      if (!products.streamReadsBack) failure += "the stream does not read back; ";
+      if (products.xmlWrittenAgain != expected[k].xmlWrittenAgain)
+        failure += "the XML document reads back otherwise; ";
+      return failure;
+    });
     for (std::size_t k = 0; k < std::size(kinds); ++k) {
       SCOPED_TRACE(utf8(tql::WString(kinds[k])));
       EXPECT_FALSE(expected[k].png.empty());
