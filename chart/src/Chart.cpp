@@ -35,8 +35,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
 Chart::Chart()
     : m_connectionPoints(*static_cast<IChart*>(this)),
-      m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
-      m_link(ChartLink::create(*this)) {
+      m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()) {
   m_ScatterDataModel =
       com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext =
@@ -149,12 +148,6 @@ void Chart::createSubObjects() {
   for (IChartColorPaletteDescription* palette :
        {m_ColorPaletteDescription.get(), m_ReferenceBandsColorPaletteDescription.get()})
     if (palette) palette->setChart(m_link);
-}
-
-void Chart::bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind) {
-  if (!scale) return;
-  scale->setChart(m_link);
-  scale->setKind(kind);
 }
 
 void Chart::applyConstructionDefaults(int32_t version) {

@@ -5,6 +5,8 @@
 // holding its part, and Chart derives from the last:
 //   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
+//   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
+//                                trend lines, quality bands, common settings, selection
 //   paint/ChartPaintSlots        the paint state, and the ChartSource readers of data and attributes
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
@@ -24,8 +26,6 @@
 //   engine/Chart_notify.cpp      change report, updates, invalidation and host signals
 //   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
-//   engine/Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
-//   engine/Chart_palette.cpp     series colours from the palettes
 //   engine/Chart_protocol.cpp    the change protocol: the common tail of setters, the chart type
 //   engine/Chart_setters_*.cpp   attribute setters: appearance and areas, chart-type settings, the
 //                                main interface's single-value setters, axes and scatter settings
@@ -40,7 +40,8 @@
 //   interactive/Chart_areas.cpp  placement and editing of the title, legend and plot areas
 //   interactive/Chart_zoom.cpp   zoom, area geometry and selection, scroll bars
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
-//                                the chart's reference items, trend lines and gauge quality bands
+//                                the bands over the selected points, the points of trend lines,
+//                                the subscription to the gauge quality bands
 //   script/Chart_binding.cpp     script binding, point and series script objects, language texts
 //   script/Chart_scriptobject.cpp  the "Chart" script object the chart forwards to
 #include <array>
@@ -139,7 +140,6 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartXmlForm,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
-              public ChartSubObjectSite,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
@@ -271,17 +271,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
                         tql::WString& out) override;
   void setMaxValueDetectionMethod(int32_t method) override;
-  int32_t getMaxValueDetectionMethod() override;
-  bool getAutoMaxValueFlag() override;
-  void setAutoMaxValue(bool value) override;
   void setMaxValueNotify(const core::Numeric& value) override;
-  core::Numeric getMaxValue(bool* isSet) override;
   void setMinValueDetectionMethod(int32_t method) override;
-  int32_t getMinValueDetectionMethod() override;
-  bool getAutoMinValueFlag() override;
-  void setAutoMinValue(bool value) override;
   void setMinValueNotify(const core::Numeric& value) override;
-  core::Numeric getMinValue(bool* isSet) override;
   bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
   void markChanged() override;
   void markPropertiesChanged() override;
@@ -337,13 +329,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool typeHasFilledShapes() override;
   bool isFlatAxisType() override;
   bool isFlatAxisType2() override;
-  IUnknown* getGaugeChartQualityBands() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
-  void setSeriesTrendlines(IUnknown* trendlines) override;
-  IUnknown* findSeriesTrendlines(int64_t seriesId) override;
-  com::ComPtr<IUnknown> getTrendline(int64_t seriesId, int32_t number) override;
-  void getTrendlineDetails(int64_t seriesId, int32_t number, core::GenericValue& out) override;
-  IUnknown* getCurrentSeriesTrendlines(bool create) override;
   bool getSeriesInRowsRaw() override;
   tql::WString getDataSourceName() override;
   com::ComPtr<IUnknown> getDataHost() override;
@@ -362,7 +348,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) override;
   void setSeriesUsedValueAxis(int32_t series, int32_t value) override;
   void setSeriesStackGroup(int32_t series, const tql::WString& group) override;
-  void attachSeriesTrendlines(int32_t series, IUnknown* trendlines, bool rebindLines) override;
   void setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) override;
   void setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) override;
   void setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) override;
@@ -465,10 +450,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) override;
   void setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) override;
   void syncSelectionFrame() override;
-  const core::Color* getSeriesColorById(int64_t seriesId) override;
-  void getSeriesPaletteColorById(core::Color& out, int64_t seriesId) override;
-  void getSeriesPaletteColor(core::Color& out, int32_t series) override;
-  void getPointPaletteColor(core::Color& out, int32_t point) override;
   void selectArea(int32_t area) override;
   bool hasSeriesDisplayOrder() override;
   void startAnimation() override;
@@ -481,8 +462,6 @@ class Chart : public com::ObjectRoot<Chart>,
   uint32_t getResetStamp() override;
   void renewResetStamp() override;
   void setRegisteredWithService() override;
-  bool removeSeriesTrendlines(int64_t seriesId) override;
-  int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
   bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
                                  double& y) override;
   bool getDisplayOrderFlagA() override;
@@ -493,31 +472,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void suspendUpdates(bool suspend) override;
   bool areUpdatesSuspended() override;
   void setSeriesOrderInLegend(int32_t value) override;
-  bool setValuesAxis(IUnknown* axis) override;
-  IUnknown* getValuesAxis() override;
-  bool setAdditionalValuesAxis(IUnknown* axis) override;
-  IUnknown* getAdditionalValuesAxis() override;
-  bool setPointsAxis(IUnknown* axis) override;
-  IUnknown* getPointsAxis() override;
   void setPointsAxisBaseValue(const core::Numeric& value) override;
   core::Numeric getPointsAxisBaseValue() override;
-  IUnknown* getColorPaletteDescription() override;
-  IUnknown* getReferenceBandsColorPaletteDescription() override;
-  IUnknown* getValuesReferenceBands() override;
-  IUnknown* getValuesReferenceLines() override;
-  IUnknown* getPointsReferenceBands() override;
-  IUnknown* getPointsReferenceLines() override;
-  void markPointReferenceBand(uint32_t point, IUnknown* band) override;
-  void markPointReferenceLine(uint32_t point, IUnknown* line) override;
-  void applyPointReferenceMarks() override;
   bool getAnimationRunningState() override;
-  int32_t getPointsAxisMaxValueDetectionMethod() override;
   void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
-  int32_t getPointsAxisMinValueDetectionMethod() override;
   void setPointsAxisMinValueDetectionMethod(int32_t method) override;
-  void getPointsAxisMaxValue(core::GenericValue& out) override;
   bool setPointsAxisMaxValue(const core::Value& value) override;
-  void getPointsAxisMinValue(core::GenericValue& out) override;
   bool setPointsAxisMinValue(const core::Value& value) override;
   void setPointsAxisValuesSource(int32_t value) override;
   void setPointsAxisSeries(int32_t value) override;
@@ -531,33 +491,19 @@ class Chart : public com::ObjectRoot<Chart>,
   void setDonutChartInnerRadius(int32_t value) override;
   void setPointsConnection(int32_t value) override;
   bool isScatterValueSeries(int32_t series) override;
-  IUnknown* getPointsScale() override;
-  IUnknown* getValuesScale() override;
-  IUnknown* getSeriesScale() override;
-  IUnknown* getAdditionalValuesScale() override;
   tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
-  tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
-  tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
   void setBarChartPointsOrder(int32_t value) override;
   IUnknown* getStyle() override;
-  int32_t getPaletteColorCount(IUnknown* description) override;
   int32_t getPointsAxisValueKind() override;
   void setNonnumericValueUse(int32_t value) override;
   void setPointsConnectionAcrossSkippedValues(int32_t value) override;
-  IUnknown* getCommonSettings() override;
   void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
                bool hoverOnly) override;
-  void setOverlayReferenceItem(IUnknown* item) override;
-  void setOverlayReferenceLine(IUnknown* line) override;
-  IUnknown* getSelectedObjects() override;
-  void pruneSelectedObjects(IUnknown* selection) override;
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
-  void selectedObjectsFromArray(core::IPlatformArray* array, IUnknown* selection) override;
   void setSelectionMode(int32_t value) override;
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
-  void fillSeriesColors(IUnknown* appearance) override;
   void setValuesEditMode(int32_t value) override;
   void setBeginAngleOp(const std::optional<int32_t>& value) override;
   void setEndAngleOp(const std::optional<int32_t>& value) override;
@@ -570,9 +516,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                core::Numeric& bottom) override;
   bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
-  void applyPaletteColorsToSeries() override;
-  void applyPaletteColorsToPoints() override;
-  TrendlineMap& getTrendlineMap() override;
   const SeriesData* getRenderSeries(int32_t series) override;
   const SeriesData* getRenderSeriesById(int64_t seriesId) override;
   void setScatterOption(bool value) override;
@@ -595,9 +538,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
-  void fillSeriesColorsByValue(IUnknown* appearance) override;
-  uint32_t makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) override;
-  void materializePaletteColors() override;
   int32_t zeroQuery() override;
 
   // BinarySerializable (Chart_stream.cpp): header list version 11, main list version 74. A
@@ -714,29 +654,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // core::EventRecipient
   void onEvent(const GUID& event) override;
 
-  // ChartSubObjectSite
-  void recalculateAndRefresh(bool refresh) override;
-  void beginHostChange() override;
-  void endHostChange() override;
-  void notifyHostOfSubObjectEdit() override;
-  core::KyLine scaleLines() override;
-  core::Color scaleColor() override;
-  core::Color defaultGridColor() override;
-  core::Color defaultScaleColor() override;
-  core::Color plotAreaBackColor() override;
-  core::Color plotAreaBorderColor() override;
-  core::Color plotAreaTextColor() override;
-  core::Color defaultPlotAreaTextColor() override;
-  core::Font plotAreaFont() override;
-  tql::WString autoPointsScaleTitle() override;
-  tql::WString autoValuesScaleTitle() override;
-  tql::WString autoSeriesScaleTitle() override;
-  com::ComPtr<IUnknown> languageContext() override;
-  com::ComPtr<IUnknown> style() override;
-  int32_t paletteColorDemand(IChartColorPaletteDescription* description) override;
-  ChartType chartType() override;
-  bool isConnectedPointsType() override;
-  bool isClassicRendering() override;
+  // ChartSubObjectSite: what the sub-objects ask that the chart's links above the sub-objects know.
+  bool isClassicRendering() override { return rendersClassically(); }
 
   // Data sets and records.
 
@@ -810,18 +729,10 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The ChartValue script object of a cell, made once per cell and kept in the cache.
   void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
-  com::ComPtr<IUnknown> getSeriesTrendline(int64_t seriesId, int32_t number);
-  void copyTrendlineMap(const TrendlineMap& source);
   // TrendPointSource (Chart_trendlines.cpp).
   bool pointValuesAreDates() override;
   bool pointValuesAreNumbers() override;
   bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) override;
-  /// The collection of the series, made, bound and entered in the map when missing; borrowed.
-  /// Null when the process cannot make one.
-  IUnknown* getSeriesTrendlines(int64_t seriesId);
-  /// Unbinds every trend-line collection from this chart and empties the map (a script may still
-  /// hold a collection after the chart goes).
-  void releaseTrendlines();
   void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
                                const core::Numeric& top, const core::Numeric& bottom, bool given);
   void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
@@ -1027,10 +938,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setMinValue(const core::Numeric& value, SetOptions options);
   /// Compared by value; recordUndo is ignored.
   void setBaseValue(const core::Numeric& value, SetOptions options);
-  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
-  /// UseValue and unknown methods answer false (UseValue also sets *out false).
-  bool getAutoMaxValue(bool* out);
-  bool getAutoMinValue(bool* out);
 
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
@@ -1372,7 +1279,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
-  void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
   uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
                             bool black) const;
   /// formatValueLabel and formatLabelValue of the main interface, which only read.
@@ -1388,6 +1294,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
+  bool pointsAxisTakesValues() override;
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
                    core::KyLogFont& out) const;
   /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
@@ -1452,7 +1359,6 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCalculator* m_currentCalculator = &m_calculator;
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
-  ChartLinkPtr m_link;
   uint64_t m_recalculationRequests = 0;
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
@@ -1484,8 +1390,8 @@ class Chart : public com::ObjectRoot<Chart>,
   bool m_SeriesDesign = true;
   bool m_PointsDesign = true;
 
-  // Annotations, areas and sub-objects.
-  com::ComPtr<IUnknown> m_GaugeChartQualityBands;
+  // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
+  /// The subscription to the gauge quality band collection.
   uint32_t m_qualityBandsCookie = 0;
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
   struct ScrollBarState {
@@ -1507,29 +1413,8 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
   uint32_t m_ResetStamp = 0;
-  TrendlineMap m_trendlines;
   core::Point m_frameOrigin;
-  std::array<com::ComPtr<IChartScale>, 4> m_scales;  // points, values, series, additional values
-  com::ComPtr<IChartColorPaletteDescription> m_ColorPaletteDescription;
-  com::ComPtr<IChartColorPaletteDescription> m_ReferenceBandsColorPaletteDescription;
-  com::ComPtr<IUnknown> m_ValuesReferenceLines;
-  com::ComPtr<IUnknown> m_ValuesReferenceBands;
-  com::ComPtr<IUnknown> m_PointsReferenceLines;
-  com::ComPtr<IUnknown> m_PointsReferenceBands;
-  std::multimap<uint32_t, com::ComPtr<IUnknown>> m_markedPointBands;
-  std::multimap<uint32_t, com::ComPtr<IUnknown>> m_markedPointLines;
-  com::ComPtr<IUnknown> m_CommonSettings;
-  com::ComPtr<IUnknown> m_overlayReferenceBands;
-  com::ComPtr<IUnknown> m_overlayReferenceLines;
-  com::ComPtr<IUnknown> m_overlayReferenceLines2;
-  com::ComPtr<IUnknown> m_SelectedObjects;
-  /// m_SelectedObjects as the set's own interface, queried once: painters ask for it per value,
-  /// and the object is made once and never replaced. Kept alive by m_SelectedObjects.
-  ChartSelectedObjects* m_selectedObjectsSet = nullptr;
   core::Size m_presenterSize;
-  com::ComPtr<IChartAxis> m_ValuesAxis;
-  com::ComPtr<IChartAxis> m_PointsAxis;
-  com::ComPtr<IChartAxis> m_AdditionalValuesAxis;
   bool m_scatterOption = false;
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;

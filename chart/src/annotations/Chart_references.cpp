@@ -1,170 +1,23 @@
-// Chart: reference bands and lines that the host marks on points and then has the chart apply,
-// and the transient items the interactive presenter shows over the chart.
-#include <map>
-#include <string_view>
-#include <vector>
-
+// Chart: the point bands over the selected points, and whether marks of point positions apply to
+// the points axis.
 #include "Chart.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/CompatibilityVersions.h"
 #include "engine/ReferenceInterfaces.h"
 #include "paint/PaintObjects.h"
 #include "paint/ScatterDataModel.h"
 
 namespace chart {
 
-namespace {
-
-/// Mark names in UTF-16 code unit order, a prefix first.
-struct MarkNameOrder {
-  bool operator()(const tql::WString& a, const tql::WString& b) const {
-    return a.view() < b.view();
-  }
-};
-
-using MarkedBands = std::multimap<tql::WString, com::ComPtr<IReferenceBand>, MarkNameOrder>;
-using MarkedLines = std::multimap<tql::WString, com::ComPtr<IReferenceLine>, MarkNameOrder>;
-
-int64_t pointIndexOf(const core::Value& value) {
-  return value.isNumeric() ? value.getNumeric().toInt64() : 0;
-}
-
-/// Runs of consecutive marked points of one name become one band; the runs still open at the
-/// end are the tails, which a radar chart may join across the end of its circle.
-MarkedBands buildBandRuns(const std::multimap<uint32_t, com::ComPtr<IUnknown>>& marks, bool radar,
-                          int32_t pointCount) {
-  std::map<tql::WString, com::ComPtr<IReferenceBand>, MarkNameOrder> open;
-  MarkedBands closed;
-  std::vector<tql::WString> tails;
-  uint32_t group = static_cast<uint32_t>(-2);
-  for (const auto& [k, object] : marks) {
-    com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(object.get());
-    if (!band) continue;
-    if (k != group) {
-      for (auto it = open.begin(); it != open.end();) {
-        if (static_cast<int64_t>(static_cast<int32_t>(k)) - pointIndexOf(it->second->end()) > 1) {
-          closed.emplace(it->first, it->second);
-          it = open.erase(it);
-        } else {
-          ++it;
-        }
-      }
-      group = k;
-    }
-    const tql::WString name = band->markText();
-    auto run = open.find(name);
-    if (run != open.end()) {
-      run->second->setEnd(core::GenericValue(k));
-      continue;
-    }
-    band->setBegin(core::GenericValue(k));
-    band->setEnd(core::GenericValue(k));
-    band->setBeginIsPoint(true);
-    band->setEndIsPoint(true);
-    open.emplace(name, band);
-  }
-  for (auto& [name, band] : open) {
-    closed.emplace(name, band);
-    tails.push_back(name);
-  }
-  if (!radar || closed.size() <= 1) return closed;
-  for (const tql::WString& name : tails) {
-    auto [first, last] = closed.equal_range(name);
-    if (first == last || std::next(first) == last) continue;
-    if (!first->second->begin().isNumeric() || !first->second->begin().getNumeric().isZero())
-      continue;
-    for (auto it = std::next(first); it != last; ++it) {
-      if (pointIndexOf(it->second->end()) == static_cast<int64_t>(pointCount) - 1) {
-        first->second->setBegin(core::GenericValue(it->second->begin()));
-        closed.erase(it);
-        break;
-      }
-    }
-  }
-  return closed;
-}
-
-void clearReferenceCollection(IUnknown* collection) {
-  if (com::ComPtr<IReferenceItemCollection> references =
-          com::queryInterface<IReferenceItemCollection>(collection))
-    references->clear();
-}
-
-void appendReferenceItem(IUnknown* collection, IUnknown* item) {
-  com::ComPtr<IReferenceItemCollection> references =
-      com::queryInterface<IReferenceItemCollection>(collection);
-  com::ComPtr<IReferenceItem> reference = com::queryInterface<IReferenceItem>(item);
-  if (references && reference) references->append(reference.get());
-}
-
-}  // namespace
-
-void Chart::setOverlayReferenceItem(IUnknown* item) {
-  clearReferenceCollection(m_overlayReferenceBands.get());
-  clearReferenceCollection(m_overlayReferenceLines.get());
-  if (!item) return;
-  if (com::queryInterface<IReferenceBand>(item))
-    appendReferenceItem(m_overlayReferenceBands.get(), item);
-  else
-    appendReferenceItem(m_overlayReferenceLines.get(), item);
-}
-
-void Chart::setOverlayReferenceLine(IUnknown* line) {
-  clearReferenceCollection(m_overlayReferenceLines2.get());
-  if (line) appendReferenceItem(m_overlayReferenceLines2.get(), line);
-}
-
-void Chart::markPointReferenceBand(uint32_t point, IUnknown* band) {
-  if (band) m_markedPointBands.emplace(point, com::ComPtr<IUnknown>(band));
-}
-
-void Chart::markPointReferenceLine(uint32_t point, IUnknown* line) {
-  if (line) m_markedPointLines.emplace(point, com::ComPtr<IUnknown>(line));
-}
-
-void Chart::applyPointReferenceMarks() {
-  const ChartType type = chartTypeOf(getChartType());
-  if (isScatterOrBubbleType(type)) {
-    calculator().classifyPointValues();
-    if (ScatterDataModel* model = scatterDataModel()) {
-      model->rebuild();
-      // Point positions mean nothing on a numeric or dated points axis.
-      if (model->pointsAxisIsDate() || model->pointsAxisIsNumber()) {
-        m_markedPointBands.clear();
-        m_markedPointLines.clear();
-        return;
-      }
-    }
-  }
-
-  MarkedBands bands = buildBandRuns(m_markedPointBands, isRadarType(type), m_data.own().PointCount);
-  m_markedPointBands.clear();
-  com::ComPtr<IReferenceItemCollection> bandTarget =
-      com::queryInterface<IReferenceItemCollection>(m_PointsReferenceBands.get());
-  if (bandTarget)
-    for (const auto& entry : bands)
-      bandTarget->append(com::queryInterface<IReferenceItem>(entry.second.get()).get());
-
-  MarkedLines lines;
-  for (const auto& [k, object] : m_markedPointLines) {
-    com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(object.get());
-    if (!line) continue;
-    line->setValue(core::GenericValue(k));
-    line->setValueIsPoint(true);
-    lines.emplace(line->markText(), line);
-  }
-  com::ComPtr<IReferenceItemCollection> lineTarget =
-      com::queryInterface<IReferenceItemCollection>(m_PointsReferenceLines.get());
-  if (!lineTarget) return;
-  for (const auto& entry : lines) {
-    com::ComPtr<IReferenceItem> item = com::queryInterface<IReferenceItem>(entry.second.get());
-    // The line marks stay registered; a line the collection already holds is not put in twice,
-    // since two entries of one object would leave one of them ownerless once the other goes.
-    if (item && lineTarget->indexOf(item.get()) < 0) lineTarget->append(item.get());
-  }
+bool Chart::pointsAxisTakesValues() {
+  if (!isScatterOrBubbleType(chartTypeOf(getChartType()))) return false;
+  calculator().classifyPointValues();
+  ScatterDataModel* model = scatterDataModel();
+  if (!model) return false;
+  model->rebuild();
+  return model->pointsAxisIsDate() || model->pointsAxisIsNumber();
 }
 
 com::ComPtr<IUnknown> Chart::makeSelectedPointBands() {

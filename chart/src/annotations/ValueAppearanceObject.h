@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "annotations/IValueAppearance.h"
 #include "annotations/ValueAppearanceTables.h"
+#include "engine/IValueAppearance.h"
 #include "module/ScriptObjectBase.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/PersistentObject.h"

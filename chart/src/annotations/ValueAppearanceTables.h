@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "annotations/IValueAppearance.h"
+#include "engine/IValueAppearance.h"
 #include "platform/com/Guid.h"
 
 namespace chart {

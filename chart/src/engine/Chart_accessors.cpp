@@ -6,27 +6,12 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartAxis.h"
-#include "engine/IChartColorPaletteDescription.h"
-#include "engine/IChartScale.h"
-#include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
-
-namespace {
-
-bool sameObject(IUnknown* a, IUnknown* b) {
-  if (!a || !b) return false;
-  com::ComPtr<IUnknown> first = com::queryInterface<IUnknown>(a);
-  com::ComPtr<IUnknown> second = com::queryInterface<IUnknown>(b);
-  return first && first == second;
-}
-
-}  // namespace
 
 // Attributes.
 
@@ -41,29 +26,9 @@ bool Chart::getShowLegend() {
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
 
-// Bounds of the values axis; without an axis the values of a new one.
+// The base value of the values axis.
 
 core::Numeric Chart::getBaseValue() { return baseValue(); }
-int32_t Chart::getMaxValueDetectionMethod() {
-  return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0;
-}
-int32_t Chart::getMinValueDetectionMethod() {
-  return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0;
-}
-bool Chart::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
-bool Chart::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
-core::Numeric Chart::getMaxValue(bool* isSet) {
-  core::Numeric value;
-  bool set = m_ValuesAxis && m_ValuesAxis->getMaxNumeric(value);
-  if (isSet) *isSet = set;
-  return set ? value : core::Numeric();
-}
-core::Numeric Chart::getMinValue(bool* isSet) {
-  core::Numeric value;
-  bool set = m_ValuesAxis && m_ValuesAxis->getMinNumeric(value);
-  if (isSet) *isSet = set;
-  return set ? value : core::Numeric();
-}
 
 // Further settings.
 
@@ -84,7 +49,6 @@ IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); 
 bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
-IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.get(); }
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
@@ -161,42 +125,12 @@ void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) {
   layout.handleRects()[7] = rect;
 }
 
-// Chart-type settings and sub-objects (returned without a reference).
-
-IUnknown* Chart::getValuesAxis() { return m_ValuesAxis.get(); }
-IUnknown* Chart::getAdditionalValuesAxis() { return m_AdditionalValuesAxis.get(); }
-IUnknown* Chart::getPointsAxis() { return m_PointsAxis.get(); }
-IUnknown* Chart::getColorPaletteDescription() { return m_ColorPaletteDescription.get(); }
-IUnknown* Chart::getReferenceBandsColorPaletteDescription() {
-  return m_ReferenceBandsColorPaletteDescription.get();
-}
-IUnknown* Chart::getValuesReferenceBands() { return m_ValuesReferenceBands.get(); }
-IUnknown* Chart::getValuesReferenceLines() { return m_ValuesReferenceLines.get(); }
-IUnknown* Chart::getPointsReferenceBands() { return m_PointsReferenceBands.get(); }
-IUnknown* Chart::getPointsReferenceLines() { return m_PointsReferenceLines.get(); }
-IUnknown* Chart::getCommonSettings() { return m_CommonSettings.get(); }
-IUnknown* Chart::getSelectedObjects() { return m_SelectedObjects.get(); }
-IUnknown* Chart::getPointsScale() { return m_scales[0].get(); }
-IUnknown* Chart::getValuesScale() { return m_scales[1].get(); }
-IUnknown* Chart::getSeriesScale() { return m_scales[2].get(); }
-IUnknown* Chart::getAdditionalValuesScale() { return m_scales[3].get(); }
+// Chart-type settings.
 
 core::Numeric Chart::getPointsAxisBaseValue() { return pointsAxisBaseValue(); }
-int32_t Chart::getPointsAxisMaxValueDetectionMethod() {
-  return m_PointsAxis ? m_PointsAxis->getMaxValueDetectionMethod() : 0;
-}
-int32_t Chart::getPointsAxisMinValueDetectionMethod() {
-  return m_PointsAxis ? m_PointsAxis->getMinValueDetectionMethod() : 0;
-}
-void Chart::getPointsAxisMaxValue(core::GenericValue& out) {
-  if (m_PointsAxis) out.assign(m_PointsAxis->getMaxValue());
-}
-void Chart::getPointsAxisMinValue(core::GenericValue& out) {
-  if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
-}
 void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 
-// Scales and palettes.
+// The points scale and the palette colours painters read.
 
 tql::WString& Chart::getPointsScaleAutoTitle(tql::WString& out) {
   out = tql::WString();
@@ -204,32 +138,6 @@ tql::WString& Chart::getPointsScaleAutoTitle(tql::WString& out) {
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)) && m_ScatterDataModel)
     m_ScatterDataModel->getPointsAxisSeriesText(out);
   return out;
-}
-tql::WString& Chart::getValuesScaleAutoTitle(tql::WString& out) {
-  out = tql::WString();
-  return out;
-}
-tql::WString& Chart::getSeriesScaleAutoTitle(tql::WString& out) {
-  out = tql::WString();
-  return out;
-}
-
-int32_t Chart::getPaletteColorCount(IUnknown* description) {
-  if (sameObject(description, m_ColorPaletteDescription.get())) {
-    int32_t count = m_data.inUse().SeriesCount;
-    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
-      count /= 2;
-    return count;
-  }
-  if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
-    int64_t count = 0;
-    for (IUnknown* bands : {m_PointsReferenceBands.get(), m_ValuesReferenceBands.get()})
-      if (com::ComPtr<IReferenceItemCollection> collection =
-              com::queryInterface<IReferenceItemCollection>(bands))
-        count += collection->count();
-    return static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
-  }
-  return -1;
 }
 
 int32_t Chart::getPointsAxisValueKind() {
@@ -244,30 +152,7 @@ int32_t Chart::getPointsAxisValueKind() {
 }
 
 bool Chart::paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const {
-  // The summary series asks for item -1, which the palette takes as the largest index.
-  if (!m_ColorPaletteDescription || k < -1 || n < 0) return false;
-  uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k),
-                                                     static_cast<uint32_t>(n), isLine);
-  out = core::Color(word & 0x00FFFFFFu);
-  return true;
-}
-
-void Chart::applyPaletteColorsToSeries() {
-  int32_t count = m_data.inUse().SeriesCount;
-  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
-    count /= 2;
-  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
-    core::Color color;
-    if (paletteColor(i, count, isLineSeries(i), color)) m_data.own().Series.edit(i).Color = color;
-  }
-}
-
-void Chart::applyPaletteColorsToPoints() {
-  for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
-    core::Color color;
-    if (paletteColor(j, m_data.inUse().PointCount, false, color))
-      m_data.own().Points.edit(j).Color = color;
-  }
+  return paletteColorAt(k, n, isLine, out);
 }
 
 // Order and connection rules of the current type.

@@ -187,17 +187,6 @@ void Chart::clearAllValues(SetOptions options) {
 
 // Records and identifiers.
 
-// Trend-line collections by series identifier.
-
-TrendlineMap& Chart::getTrendlineMap() { return m_trendlines; }
-
-IUnknown* Chart::findSeriesTrendlines(int64_t seriesId) {
-  auto found = m_trendlines.find(seriesId);
-  return found == m_trendlines.end() ? nullptr : found->second.get();
-}
-
-bool Chart::removeSeriesTrendlines(int64_t seriesId) { return m_trendlines.erase(seriesId) > 0; }
-
 // Script objects of value cells, one per cell, kept in the cache under (point id, series id).
 
 void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {

@@ -16,34 +16,6 @@ namespace {
 
 using namespace change_step;
 
-// Detection methods of a bound (the ChartBoundaryDetectionMethod items).
-constexpr int32_t kAutoDetect = 0;
-constexpr int32_t kUseValue = 1;
-constexpr int32_t kUseValueWithLimitations = 2;
-
-bool autoBoundAnswer(int32_t method, bool* out) {
-  switch (method) {
-    case kAutoDetect:
-      if (out) *out = true;
-      return true;
-    case kUseValueWithLimitations:
-      if (out) *out = false;
-      return true;
-    case kUseValue:
-      if (out) *out = false;
-      return false;
-    default:
-      return false;
-  }
-}
-
-// The axis copies every setting of another axis; false for an object that is not one.
-bool copyAxis(IChartAxis* target, IUnknown* source) {
-  if (!target || !com::queryInterface<IChartAxis>(source)) return false;
-  target->assignFrom(source);
-  return true;
-}
-
 }  // namespace
 
 // Bounds of the values axis in the protocol form.
@@ -66,13 +38,6 @@ void Chart::setBaseValue(const core::Numeric& value, SetOptions options) {
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
   finishChange(kNoUndo, options, m_AreasLayout.bounds());
-}
-
-bool Chart::getAutoMaxValue(bool* out) {
-  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMaxValueDetectionMethod(), out);
-}
-bool Chart::getAutoMinValue(bool* out) {
-  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMinValueDetectionMethod(), out);
 }
 
 // The values axis through the main interface.
@@ -99,14 +64,6 @@ void Chart::setMinValueDetectionMethod(int32_t method) {
                m_AreasLayout.bounds());
 }
 
-void Chart::setAutoMaxValue(bool value) {
-  if (m_ValuesAxis)
-    m_ValuesAxis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
-}
-void Chart::setAutoMinValue(bool value) {
-  if (m_ValuesAxis)
-    m_ValuesAxis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
-}
 
 void Chart::setMaxValueNotify(const core::Numeric& value) {
   core::Rect scratch;
@@ -116,14 +73,6 @@ void Chart::setMinValueNotify(const core::Numeric& value) {
   core::Rect scratch;
   setMinValue(value, SetOptions::notifying(&scratch));
 }
-
-// The chart's three axes take over the settings of another axis.
-
-bool Chart::setValuesAxis(IUnknown* axis) { return copyAxis(m_ValuesAxis.get(), axis); }
-bool Chart::setAdditionalValuesAxis(IUnknown* axis) {
-  return copyAxis(m_AdditionalValuesAxis.get(), axis);
-}
-bool Chart::setPointsAxis(IUnknown* axis) { return copyAxis(m_PointsAxis.get(), axis); }
 
 // The points axis.
 

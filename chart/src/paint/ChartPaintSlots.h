@@ -5,15 +5,15 @@
 // the calculation or the sub-objects is the chart's.
 #include <cstdint>
 
-#include "engine/ChartDataSlots.h"
+#include "engine/ChartSubObjectSlots.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartSource.h"
 
 namespace chart {
 
-/// The third link of the chart's slot chain: it holds the paint state and is the chart's
+/// The link of the chart's slot chain above the sub-objects: it holds the paint state and is the chart's
 /// ChartSource.
-class ChartPaintSlots : public ChartDataSlots, public ChartSource {
+class ChartPaintSlots : public ChartSubObjectSlots, public ChartSource {
  public:
   // The main interface: paint flags and settings.
   double getScaleFactor() override { return m_paintState.scaleFactor; }

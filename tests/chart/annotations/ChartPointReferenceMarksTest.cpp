@@ -99,6 +99,44 @@ TEST_F(ChartPointReferenceMarksTest, MarkedLinesStandOnTheirPointsInNameOrder) {
   EXPECT_EQ(lines->count(), 2u);
 }
 
+TEST_F(ChartPointReferenceMarksTest, ScatterMarksNeedAPointsAxisOfPositions) {
+  struct Case {
+    const char* name;
+    int32_t pointsAxisValuesSource;
+    const char* bands;
+    uint32_t lines;
+  };
+  const Case cases[] = {
+      {"the axis from the point titles", 2, "A:1-2", 1},
+      {"the axis from a series of numbers", 1, "", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    test::ChartBuilder(body(chart)).data(2, 4);
+    body(chart).setChartType(chartTypeNumber(ChartType::Scatter), SetOptions::silent());
+    body(chart).setPointsAxisValuesSource(c.pointsAxisValuesSource, SetOptions::silent());
+    body(chart).setPointsAxisSeries(0, SetOptions::silent());
+    for (uint32_t point : {1u, 2u}) {
+      com::ComPtr<IReferenceBand> band = makeBand();
+      band->setMarkText(tql::WString(u"A"));
+      chart->markPointReferenceBand(point, band.get());
+    }
+    com::ComPtr<IReferenceLine> line = makeLine();
+    chart->markPointReferenceLine(3, line.get());
+    chart->applyPointReferenceMarks();
+    com::ComPtr<IReferenceItemCollection> bands = collectionOf(chart->getPointsReferenceBands());
+    com::ComPtr<IReferenceItemCollection> lines = collectionOf(chart->getPointsReferenceLines());
+    EXPECT_EQ(bandsOf(*bands), c.bands);
+    EXPECT_EQ(lines->count(), c.lines);
+    // Marks a numeric axis dropped stay dropped once the chart draws point positions again.
+    body(chart).setChartType(chartTypeNumber(ChartType::Line), SetOptions::silent());
+    chart->applyPointReferenceMarks();
+    EXPECT_EQ(bandsOf(*bands), c.bands);
+    EXPECT_EQ(lines->count(), c.lines);
+  }
+}
+
 TEST_F(ChartPointReferenceMarksTest, TransientItemsReplaceTheOnesBefore) {
   com::ComPtr<IChart> chart = createChart();
   com::ComPtr<IReferenceBand> band = makeBand();

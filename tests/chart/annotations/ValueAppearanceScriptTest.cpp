@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "annotations/IValueAppearance.h"
 #include "chart/script/ChartObjectTestSupport.h"
+#include "engine/IValueAppearance.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/core/KeyValueCollection.h"
 #include "platform/core/PersistenceStorage.h"

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "annotations/IValueAppearance.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartColorPaletteDescription.h"
+#include "engine/IValueAppearance.h"
 #include "engine/ReferenceInterfaces.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ObjectRoot.h"

@@ -102,7 +102,7 @@ void ChartPointObject::finishWrite(Chart& chart, FollowUp followUp) {
   if (followUp != FollowUp::Record) {
     chart.syncSamplePointData(id);
     if (followUp == FollowUp::Recalculate)
-      chart.recalculateAndRefresh(true);
+      chart.recalculateAndRefresh(true, nullptr);
     else
       chart.notifyChanged(nullptr, true);
   }

@@ -254,7 +254,7 @@ void ChartSeriesObject::finishWrite(Chart& chart, FollowUp followUp) {
   const int64_t id = getId();
   if (followUp != FollowUp::Record) chart.syncSampleSeriesData(id);
   if (followUp == FollowUp::Recalculate)
-    chart.recalculateAndRefresh(true);
+    chart.recalculateAndRefresh(true, nullptr);
   else if (followUp == FollowUp::Repaint)
     chart.notifyChanged(nullptr, true);
   chart.recordSeriesChanged(id);

@@ -1,16 +1,19 @@
-#include "Chart.h"
+#include "engine/ChartSubObjectSlots.h"
 
-// Series colours from the palette: the colours painters take for palette-coloured items, and the
-// operations that turn palette colours into explicit ones.
+// Series colours from the palette: the colours painters take for palette-coloured items, the
+// colours the palettes are asked for, and the operations that turn palette colours into explicit
+// ones.
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <utility>
 #include <vector>
 
-#include "annotations/IValueAppearance.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartColorPaletteDescription.h"
+#include "engine/IValueAppearance.h"
+#include "engine/ReferenceInterfaces.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "platform/core/RecordValues.h"
@@ -59,6 +62,13 @@ bool sameColor(const core::Color& a, const core::Color& b) {
   return a == b;
 }
 
+bool sameObject(IUnknown* a, IUnknown* b) {
+  if (!a || !b) return false;
+  com::ComPtr<IUnknown> first = com::queryInterface<IUnknown>(a);
+  com::ComPtr<IUnknown> second = com::queryInterface<IUnknown>(b);
+  return first && first == second;
+}
+
 core::Color explicitColor(uint32_t word) { return core::Color(word & 0x00FFFFFFu); }
 
 /// A series whose key asked the table for a palette index.
@@ -71,14 +81,14 @@ struct PendingColor {
 
 // Colours by series identity and palette index.
 
-const core::Color* Chart::getSeriesColorById(int64_t seriesId) {
+const core::Color* ChartSubObjectSlots::getSeriesColorById(int64_t seriesId) {
   int32_t index = 0;
   if (!findSeriesIndexById(seriesId, index)) return &emptyColor();
   const SeriesData* record = getRenderSeries(index);
   return record ? &record->Color : &emptyColor();
 }
 
-void Chart::getSeriesPaletteColorById(core::Color& out, int64_t seriesId) {
+void ChartSubObjectSlots::getSeriesPaletteColorById(core::Color& out, int64_t seriesId) {
   int32_t index = 0;
   if (!findSeriesIndexById(seriesId, index)) {
     out = emptyColor();
@@ -87,21 +97,67 @@ void Chart::getSeriesPaletteColorById(core::Color& out, int64_t seriesId) {
   getSeriesPaletteColor(out, index);
 }
 
-void Chart::getSeriesPaletteColor(core::Color& out, int32_t series) {
+void ChartSubObjectSlots::getSeriesPaletteColor(core::Color& out, int32_t series) {
   int32_t count = m_data.inUse().SeriesCount;
   // With sizes from the next series only every second series is drawn.
   if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
     count /= 2;
-  if (!paletteColor(series, count, isLineSeries(series), out)) out = emptyColor();
+  if (!paletteColorAt(series, count, isLineSeries(series), out)) out = emptyColor();
 }
 
-void Chart::getPointPaletteColor(core::Color& out, int32_t point) {
-  if (!paletteColor(point, m_data.inUse().PointCount, false, out)) out = emptyColor();
+void ChartSubObjectSlots::getPointPaletteColor(core::Color& out, int32_t point) {
+  if (!paletteColorAt(point, m_data.inUse().PointCount, false, out)) out = emptyColor();
+}
+
+int32_t ChartSubObjectSlots::getPaletteColorCount(IUnknown* description) {
+  if (sameObject(description, m_ColorPaletteDescription.get())) {
+    int32_t count = m_data.inUse().SeriesCount;
+    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+      count /= 2;
+    return count;
+  }
+  if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
+    int64_t count = 0;
+    for (IUnknown* bands : {m_PointsReferenceBands.get(), m_ValuesReferenceBands.get()})
+      if (com::ComPtr<IReferenceItemCollection> collection =
+              com::queryInterface<IReferenceItemCollection>(bands))
+        count += collection->count();
+    return static_cast<int32_t>(std::min<int64_t>(count, INT32_MAX));
+  }
+  return -1;
+}
+
+bool ChartSubObjectSlots::paletteColorAt(int32_t k, int32_t n, bool isLine,
+                                         core::Color& out) const {
+  // The summary series asks for item -1, which the palette takes as the largest index.
+  if (!m_ColorPaletteDescription || k < -1 || n < 0) return false;
+  uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k),
+                                                     static_cast<uint32_t>(n), isLine);
+  out = core::Color(word & 0x00FFFFFFu);
+  return true;
 }
 
 // Palette colours made explicit.
 
-void Chart::fillSeriesColors(IUnknown* appearance) {
+void ChartSubObjectSlots::applyPaletteColorsToSeries() {
+  int32_t count = m_data.inUse().SeriesCount;
+  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+    count /= 2;
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
+    core::Color color;
+    if (paletteColorAt(i, count, isLineSeries(i), color)) m_data.own().Series.edit(i).Color = color;
+  }
+}
+
+void ChartSubObjectSlots::applyPaletteColorsToPoints() {
+  for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
+    core::Color color;
+    if (paletteColorAt(j, m_data.inUse().PointCount, false, color))
+      m_data.own().Points.edit(j).Color = color;
+  }
+}
+
+void ChartSubObjectSlots::fillSeriesColors(IUnknown* appearance) {
   if (!appearance) {
     materializePaletteColors();
     return;
@@ -109,7 +165,7 @@ void Chart::fillSeriesColors(IUnknown* appearance) {
   fillSeriesColorsByValue(appearance);
 }
 
-void Chart::materializePaletteColors() {
+void ChartSubObjectSlots::materializePaletteColors() {
   if (!m_ColorPaletteDescription) return;
   const uint32_t count = static_cast<uint32_t>(m_data.own().Series.size());
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
@@ -119,7 +175,7 @@ void Chart::materializePaletteColors() {
   }
 }
 
-void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
+void ChartSubObjectSlots::fillSeriesColorsByValue(IUnknown* appearance) {
   com::ComPtr<IValueAppearance> table = com::queryInterface<IValueAppearance>(appearance);
   if (!table)
     core::throwPlatformError(u"The series colours by value come from a ValueAppearance value");
@@ -203,7 +259,7 @@ void Chart::fillSeriesColorsByValue(IUnknown* appearance) {
   for (const auto& [series, color] : chosen) m_data.own().Series.edit(series).Color = color;
 }
 
-uint32_t Chart::makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) {
+uint32_t ChartSubObjectSlots::makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) {
   const core::HSV_Color hsv(core::RGB_Color::fromColorRef(colorRef));
   constexpr double kHalfWindow = 0.15;
   double lower = hsv.value - kHalfWindow;
