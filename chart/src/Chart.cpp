@@ -6,13 +6,8 @@
 #include "ChartService.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/GaugeQualityBandsListener.h"
-#include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartAxis.h"
-#include "engine/IChartColorPaletteDescription.h"
-#include "engine/IChartScale.h"
-#include "engine/IChartToolTipSettings.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
@@ -84,11 +79,7 @@ HRESULT Chart::finalConstruct() {
   makeDefaultSeriesRecord(kSummarySeries, m_data.own().Summary, false, false);
   m_data.own().Summary.Id = ++m_NextSeriesId;
 
-  for (std::size_t i = 0; i < m_scales.size(); ++i) {
-    static constexpr int32_t kScaleKinds[] = {2, 3, 1, 3};
-    m_scales[i] = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
-    bindScale(m_scales[i], kScaleKinds[i]);
-  }
+  createScales();
 
   buildSampleData();
 
@@ -98,14 +89,7 @@ HRESULT Chart::finalConstruct() {
   m_ScatterPlot = com::ComPtr<ScatterPlot>(
       new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
 
-  if (com::ComPtr<IChartToolTipSettings> settings =
-          createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
-    settings->setChart(m_link);
-    m_CommonSettings = settings;
-  }
-  m_SelectedObjects =
-      createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects);
-  m_selectedObjectsSet = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get()).get();
+  createSettingsAndSelection();
 
   selectActiveDataSet();
   refreshScaleFactor();
@@ -120,34 +104,12 @@ HRESULT Chart::finalConstruct() {
   return S_OK;
 }
 
-void Chart::createSubObjects() {
-  m_ValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-  m_PointsAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-  m_AdditionalValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-  for (IChartAxis* axis : {m_ValuesAxis.get(), m_PointsAxis.get(), m_AdditionalValuesAxis.get()})
-    if (axis) axis->setOwnerChart(m_link);
-  IChart* self = static_cast<IChart*>(this);
-  m_ValuesReferenceLines =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
-  m_ValuesReferenceBands =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 0);
-  m_PointsReferenceLines =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
-  m_PointsReferenceBands =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
-  m_overlayReferenceBands =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceBandCollection, 1);
-  m_overlayReferenceLines =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 1);
-  m_overlayReferenceLines2 =
-      makeChartReferenceCollection(self, ids::kCLSID_ReferenceLineCollection, 0);
-  m_ColorPaletteDescription =
-      createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
-  m_ReferenceBandsColorPaletteDescription =
-      createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
-  for (IChartColorPaletteDescription* palette :
-       {m_ColorPaletteDescription.get(), m_ReferenceBandsColorPaletteDescription.get()})
-    if (palette) palette->setChart(m_link);
+com::ComPtr<IUnknown> Chart::makeReferenceCollection(const CLSID& clsid, int32_t axisKind) {
+  return makeChartReferenceCollection(static_cast<IChart*>(this), clsid, axisKind);
+}
+
+void Chart::unbindReferenceCollection(IUnknown* collection) {
+  unbindChartReferenceCollection(collection);
 }
 
 void Chart::applyConstructionDefaults(int32_t version) {
@@ -201,15 +163,7 @@ void Chart::finalRelease() {
   // The listener leaves the data object and reaches the chart no more.
   m_hostBinding.end();
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) part = nullptr;
-  releaseTrendlines();
-  m_CommonSettings = nullptr;
-  // Sub-objects that scripts still hold must not reach a chart that is going.
-  for (IUnknown* references :
-       {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
-        m_PointsReferenceBands.get(), m_overlayReferenceBands.get(), m_overlayReferenceLines.get(),
-        m_overlayReferenceLines2.get()})
-    unbindChartReferenceCollection(references);
-  if (m_link) m_link->clear();
+  releaseSubObjects();
 }
 
 HRESULT Chart::internalQueryInterface(const IID& iid, void** out) {

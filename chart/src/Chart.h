@@ -1278,7 +1278,6 @@ class Chart : public com::ObjectRoot<Chart>,
   std::array<core::Numeric, 12> computeSavedAreaFractions();
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
-  void createSubObjects();
   uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
                             bool black) const;
   /// formatValueLabel and formatLabelValue of the main interface, which only read.
@@ -1295,6 +1294,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
   bool pointsAxisTakesValues() override;
+  com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
+  void unbindReferenceCollection(IUnknown* collection) override;
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
                    core::KyLogFont& out) const;
   /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.

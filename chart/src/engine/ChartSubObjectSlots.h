@@ -1,10 +1,10 @@
 #pragma once
 // The main interface's slots over the chart's sub-objects: the axes, scales and palette
 // descriptions, the reference collections and the marks of point references, the trend-line
-// collections of the series, the gauge quality bands, the common settings and the selection. It
-// also answers what the sub-objects ask of their chart through the link (ChartSubObjectSite).
-// Making the sub-objects, and what needs the calculation, the scatter model or the script objects,
-// is the chart's.
+// collections of the series, the gauge quality bands, the common settings and the selection; their
+// making and release. It also answers what the sub-objects ask of their chart through the link
+// (ChartSubObjectSite). What needs the calculation, the scatter model, the annotations' makers or
+// the script objects is the chart's.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -162,6 +162,21 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   ChartSubObjectSlots() : m_link(ChartLink::create(*this)) {}
   ~ChartSubObjectSlots() = default;
 
+  /// What the sub-objects' lifetime needs of the annotations above: a new reference collection of
+  /// clsid for the axis kind, bound to the chart (empty when the process makes none), and the
+  /// unbinding of one from the chart (nothing for null).
+  virtual com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) = 0;
+  virtual void unbindReferenceCollection(IUnknown* collection) = 0;
+  /// The steps of the final construction: the axes, reference collections and palette
+  /// descriptions; the four scales; the common settings and the selection.
+  void createSubObjects();
+  void createScales();
+  void createSettingsAndSelection();
+  /// Every sub-object but the selection is replaced by a new one, the old ones unbound.
+  void renewSubObjects();
+  /// At the chart's end: the trend lines, the common settings and the reference collections let
+  /// go of the chart, and the link is cleared.
+  void releaseSubObjects();
   /// Whether the points axis of a scatter or bubble chart is placed by numbers or dates, the
   /// point values classified and the data roles rebuilt first: marks of point positions then mean
   /// nothing.

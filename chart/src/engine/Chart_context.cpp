@@ -1,12 +1,6 @@
 #include "Chart.h"
-#include "annotations/ChartReferenceCollections.h"
-#include "engine/IChartAxis.h"
-#include "engine/IChartColorPaletteDescription.h"
-#include "engine/IChartScale.h"
-#include "engine/IChartToolTipSettings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/HResultOf.h"
-#include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 
@@ -91,54 +85,7 @@ void Chart::setChartSourceKey(const tql::String& key) {
 // Sub-objects anew, for the whole-chart XML reader.
 
 void Chart::recreateSubObjects() {
-  for (com::ComPtr<IChartAxis>* slot : {&m_ValuesAxis, &m_PointsAxis, &m_AdditionalValuesAxis}) {
-    com::ComPtr<IChartAxis> axis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-    if (axis) axis->setOwnerChart(m_link);
-    if (*slot) (*slot)->setOwnerChart(nullptr);
-    *slot = axis;
-  }
-  struct ReferenceSlot {
-    com::ComPtr<IUnknown>* slot;
-    const CLSID* clsid;
-    int32_t axisKind;
-  };
-  for (const ReferenceSlot& references :
-       {ReferenceSlot{&m_ValuesReferenceLines, &ids::kCLSID_ReferenceLineCollection, 0},
-        ReferenceSlot{&m_ValuesReferenceBands, &ids::kCLSID_ReferenceBandCollection, 0},
-        ReferenceSlot{&m_PointsReferenceLines, &ids::kCLSID_ReferenceLineCollection, 1},
-        ReferenceSlot{&m_PointsReferenceBands, &ids::kCLSID_ReferenceBandCollection, 1}}) {
-    com::ComPtr<IUnknown> collection = makeChartReferenceCollection(
-        static_cast<IChart*>(this), *references.clsid, references.axisKind);
-    unbindChartReferenceCollection(references.slot->get());
-    *references.slot = collection;
-  }
-  for (com::ComPtr<IChartColorPaletteDescription>* slot :
-       {&m_ColorPaletteDescription, &m_ReferenceBandsColorPaletteDescription}) {
-    com::ComPtr<IChartColorPaletteDescription> palette =
-        createProcessObject<IChartColorPaletteDescription>(
-            ids::kCLSID_ChartColorPaletteDescription);
-    if (palette) palette->setChart(m_link);
-    if (*slot) (*slot)->setChart(nullptr);
-    *slot = palette;
-  }
-  static constexpr int32_t kScaleKinds[] = {2, 3, 1, 3};
-  for (std::size_t i = 0; i < m_scales.size(); ++i) {
-    com::ComPtr<IChartScale> scale = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
-    bindScale(scale, kScaleKinds[i]);
-    if (m_scales[i]) m_scales[i]->setChart(nullptr);
-    m_scales[i] = scale;
-  }
-  setGaugeChartQualityBands(createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
-                                                ids::kIID_IGaugeQualityBandCollection)
-                                .get());
-  if (com::ComPtr<IChartToolTipSettings> settings =
-          createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
-    settings->setChart(m_link);
-    if (com::ComPtr<IChartToolTipSettings> old =
-            com::queryInterface<IChartToolTipSettings>(m_CommonSettings.get()))
-      old->setChart(nullptr);
-    m_CommonSettings = settings;
-  }
+  renewSubObjects();
 
   m_props.SplineMode = 0;
   m_props.SplineStrain = 95;
