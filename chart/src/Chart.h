@@ -271,9 +271,17 @@ class Chart : public com::ObjectRoot<Chart>,
   void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
                         tql::WString& out) override;
   void setMaxValueDetectionMethod(int32_t method) override;
+  int32_t getMaxValueDetectionMethod() override;
+  bool getAutoMaxValueFlag() override;
+  void setAutoMaxValue(bool value) override;
   void setMaxValueNotify(const core::Numeric& value) override;
+  core::Numeric getMaxValue(bool* isSet) override;
   void setMinValueDetectionMethod(int32_t method) override;
+  int32_t getMinValueDetectionMethod() override;
+  bool getAutoMinValueFlag() override;
+  void setAutoMinValue(bool value) override;
   void setMinValueNotify(const core::Numeric& value) override;
+  core::Numeric getMinValue(bool* isSet) override;
   bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
   void markChanged() override;
   void markPropertiesChanged() override;
@@ -475,9 +483,13 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPointsAxisBaseValue(const core::Numeric& value) override;
   core::Numeric getPointsAxisBaseValue() override;
   bool getAnimationRunningState() override;
+  int32_t getPointsAxisMaxValueDetectionMethod() override;
   void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
+  int32_t getPointsAxisMinValueDetectionMethod() override;
   void setPointsAxisMinValueDetectionMethod(int32_t method) override;
+  void getPointsAxisMaxValue(core::GenericValue& out) override;
   bool setPointsAxisMaxValue(const core::Value& value) override;
+  void getPointsAxisMinValue(core::GenericValue& out) override;
   bool setPointsAxisMinValue(const core::Value& value) override;
   void setPointsAxisValuesSource(int32_t value) override;
   void setPointsAxisSeries(int32_t value) override;
@@ -938,6 +950,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void setMinValue(const core::Numeric& value, SetOptions options);
   /// Compared by value; recordUndo is ignored.
   void setBaseValue(const core::Numeric& value, SetOptions options);
+  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
+  /// UseValue and unknown methods answer false (UseValue also sets *out false).
+  bool getAutoMaxValue(bool* out);
+  bool getAutoMinValue(bool* out);
 
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).

@@ -19,27 +19,6 @@ namespace chart {
 
 namespace {
 
-// Detection methods of a bound (the ChartBoundaryDetectionMethod items).
-constexpr int32_t kAutoDetect = 0;
-constexpr int32_t kUseValue = 1;
-constexpr int32_t kUseValueWithLimitations = 2;
-
-bool autoBoundAnswer(int32_t method, bool* out) {
-  switch (method) {
-    case kAutoDetect:
-      if (out) *out = true;
-      return true;
-    case kUseValueWithLimitations:
-      if (out) *out = false;
-      return true;
-    case kUseValue:
-      if (out) *out = false;
-      return false;
-    default:
-      return false;
-  }
-}
-
 // The axis copies every setting of another axis; false for an object that is not one.
 bool copyAxis(IChartAxis* target, IUnknown* source) {
   if (!target || !com::queryInterface<IChartAxis>(source)) return false;
@@ -133,6 +112,11 @@ void ChartSubObjectSlots::appendReferenceItem(IUnknown* collection, IUnknown* it
 
 // What the sub-objects ask of the chart.
 
+void ChartSubObjectSlots::endHostChange() {
+  IChart& chart = *this;
+  chart.recordUndoAndMarkChanged();
+}
+
 tql::WString ChartSubObjectSlots::autoPointsScaleTitle() {
   tql::WString title;
   return getPointsScaleAutoTitle(title);
@@ -181,52 +165,6 @@ bool ChartSubObjectSlots::setAdditionalValuesAxis(IUnknown* axis) {
 }
 bool ChartSubObjectSlots::setPointsAxis(IUnknown* axis) {
   return copyAxis(m_PointsAxis.get(), axis);
-}
-
-int32_t ChartSubObjectSlots::getMaxValueDetectionMethod() {
-  return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0;
-}
-int32_t ChartSubObjectSlots::getMinValueDetectionMethod() {
-  return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0;
-}
-void ChartSubObjectSlots::setAutoMaxValue(bool value) {
-  if (m_ValuesAxis)
-    m_ValuesAxis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
-}
-void ChartSubObjectSlots::setAutoMinValue(bool value) {
-  if (m_ValuesAxis)
-    m_ValuesAxis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
-}
-core::Numeric ChartSubObjectSlots::getMaxValue(bool* isSet) {
-  core::Numeric value;
-  bool set = m_ValuesAxis && m_ValuesAxis->getMaxNumeric(value);
-  if (isSet) *isSet = set;
-  return set ? value : core::Numeric();
-}
-core::Numeric ChartSubObjectSlots::getMinValue(bool* isSet) {
-  core::Numeric value;
-  bool set = m_ValuesAxis && m_ValuesAxis->getMinNumeric(value);
-  if (isSet) *isSet = set;
-  return set ? value : core::Numeric();
-}
-bool ChartSubObjectSlots::getAutoMaxValue(bool* out) {
-  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMaxValueDetectionMethod(), out);
-}
-bool ChartSubObjectSlots::getAutoMinValue(bool* out) {
-  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMinValueDetectionMethod(), out);
-}
-
-int32_t ChartSubObjectSlots::getPointsAxisMaxValueDetectionMethod() {
-  return m_PointsAxis ? m_PointsAxis->getMaxValueDetectionMethod() : 0;
-}
-int32_t ChartSubObjectSlots::getPointsAxisMinValueDetectionMethod() {
-  return m_PointsAxis ? m_PointsAxis->getMinValueDetectionMethod() : 0;
-}
-void ChartSubObjectSlots::getPointsAxisMaxValue(core::GenericValue& out) {
-  if (m_PointsAxis) out.assign(m_PointsAxis->getMaxValue());
-}
-void ChartSubObjectSlots::getPointsAxisMinValue(core::GenericValue& out) {
-  if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
 }
 
 // Reference bands and lines that the host marks on points and then has the chart apply, and the

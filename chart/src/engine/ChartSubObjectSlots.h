@@ -25,17 +25,13 @@ namespace chart {
 /// reach the chart through, and is the site that link names.
 class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
  public:
-  // Both interfaces declare these; the chart's change protocol answers them.
-  void markPropertiesChanged() override = 0;
-  void markChanged() override = 0;
-  void recordUndoAndMarkChanged() override = 0;
-
   // ChartSubObjectSite
   void recalculateAndRefresh(bool refresh) override { recalculateAndRefresh(refresh, nullptr); }
   using IChart::recalculateAndRefresh;
   /// The host extension learns of a change through its undo record, taken when the change ends.
   void beginHostChange() override {}
-  void endHostChange() override { recordUndoAndMarkChanged(); }
+  /// The main interface's record of the change (the site names the same call).
+  void endHostChange() override;
   void notifyHostOfSubObjectEdit() override { notifyHostExtension(); }
   core::KyLine scaleLines() override { return m_props.ScaleLines; }
   core::Color scaleColor() override { return m_props.ScaleColor; }
@@ -80,28 +76,10 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
   tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
 
-  // The axes (ChartSubObjectSlots.cpp); without an axis the values of a new one.
   /// The axis copies every setting of another axis; false for an object that is not one.
   bool setValuesAxis(IUnknown* axis) override;
   bool setAdditionalValuesAxis(IUnknown* axis) override;
   bool setPointsAxis(IUnknown* axis) override;
-  int32_t getMaxValueDetectionMethod() override;
-  int32_t getMinValueDetectionMethod() override;
-  bool getAutoMaxValueFlag() override { return getMaxValueDetectionMethod() == 0; }
-  bool getAutoMinValueFlag() override { return getMinValueDetectionMethod() == 0; }
-  /// Stored without notice: AutoDetect, or UseValueWithLimitations.
-  void setAutoMaxValue(bool value) override;
-  void setAutoMinValue(bool value) override;
-  core::Numeric getMaxValue(bool* isSet) override;
-  core::Numeric getMinValue(bool* isSet) override;
-  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
-  /// UseValue and unknown methods answer false (UseValue also sets *out false).
-  bool getAutoMaxValue(bool* out);
-  bool getAutoMinValue(bool* out);
-  int32_t getPointsAxisMaxValueDetectionMethod() override;
-  int32_t getPointsAxisMinValueDetectionMethod() override;
-  void getPointsAxisMaxValue(core::GenericValue& out) override;
-  void getPointsAxisMinValue(core::GenericValue& out) override;
 
   // Palettes and the colours from them (ChartSubObjectPalettes.cpp).
   /// The colours the chart needs from description: the series in use (every second one for

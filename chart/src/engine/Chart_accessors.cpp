@@ -6,6 +6,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartAxis.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
@@ -26,9 +27,29 @@ bool Chart::getShowLegend() {
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
 
-// The base value of the values axis.
+// Bounds of the values axis; without an axis the values of a new one.
 
 core::Numeric Chart::getBaseValue() { return baseValue(); }
+int32_t Chart::getMaxValueDetectionMethod() {
+  return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0;
+}
+int32_t Chart::getMinValueDetectionMethod() {
+  return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0;
+}
+bool Chart::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
+bool Chart::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
+core::Numeric Chart::getMaxValue(bool* isSet) {
+  core::Numeric value;
+  bool set = m_ValuesAxis && m_ValuesAxis->getMaxNumeric(value);
+  if (isSet) *isSet = set;
+  return set ? value : core::Numeric();
+}
+core::Numeric Chart::getMinValue(bool* isSet) {
+  core::Numeric value;
+  bool set = m_ValuesAxis && m_ValuesAxis->getMinNumeric(value);
+  if (isSet) *isSet = set;
+  return set ? value : core::Numeric();
+}
 
 // Further settings.
 
@@ -128,6 +149,18 @@ void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) {
 // Chart-type settings.
 
 core::Numeric Chart::getPointsAxisBaseValue() { return pointsAxisBaseValue(); }
+int32_t Chart::getPointsAxisMaxValueDetectionMethod() {
+  return m_PointsAxis ? m_PointsAxis->getMaxValueDetectionMethod() : 0;
+}
+int32_t Chart::getPointsAxisMinValueDetectionMethod() {
+  return m_PointsAxis ? m_PointsAxis->getMinValueDetectionMethod() : 0;
+}
+void Chart::getPointsAxisMaxValue(core::GenericValue& out) {
+  if (m_PointsAxis) out.assign(m_PointsAxis->getMaxValue());
+}
+void Chart::getPointsAxisMinValue(core::GenericValue& out) {
+  if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
+}
 void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 
 // The points scale and the palette colours painters read.

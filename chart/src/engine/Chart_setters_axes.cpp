@@ -16,6 +16,27 @@ namespace {
 
 using namespace change_step;
 
+// Detection methods of a bound (the ChartBoundaryDetectionMethod items).
+constexpr int32_t kAutoDetect = 0;
+constexpr int32_t kUseValue = 1;
+constexpr int32_t kUseValueWithLimitations = 2;
+
+bool autoBoundAnswer(int32_t method, bool* out) {
+  switch (method) {
+    case kAutoDetect:
+      if (out) *out = true;
+      return true;
+    case kUseValueWithLimitations:
+      if (out) *out = false;
+      return true;
+    case kUseValue:
+      if (out) *out = false;
+      return false;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 // Bounds of the values axis in the protocol form.
@@ -38,6 +59,13 @@ void Chart::setBaseValue(const core::Numeric& value, SetOptions options) {
   if (!m_ValuesAxis || sameSetting(m_ValuesAxis->getBaseValue(), value)) return;
   m_ValuesAxis->setBaseValue(value);
   finishChange(kNoUndo, options, m_AreasLayout.bounds());
+}
+
+bool Chart::getAutoMaxValue(bool* out) {
+  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMaxValueDetectionMethod(), out);
+}
+bool Chart::getAutoMinValue(bool* out) {
+  return m_ValuesAxis && autoBoundAnswer(m_ValuesAxis->getMinValueDetectionMethod(), out);
 }
 
 // The values axis through the main interface.
@@ -64,6 +92,14 @@ void Chart::setMinValueDetectionMethod(int32_t method) {
                m_AreasLayout.bounds());
 }
 
+void Chart::setAutoMaxValue(bool value) {
+  if (m_ValuesAxis)
+    m_ValuesAxis->setMaxValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
+}
+void Chart::setAutoMinValue(bool value) {
+  if (m_ValuesAxis)
+    m_ValuesAxis->setMinValueDetectionMethod(value ? kAutoDetect : kUseValueWithLimitations);
+}
 
 void Chart::setMaxValueNotify(const core::Numeric& value) {
   core::Rect scratch;
