@@ -1310,6 +1310,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
   bool pointsAxisTakesValues() override;
+  bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
+  tql::WString languageOfTexts() const override { return currentLanguage(); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,

@@ -102,7 +102,7 @@ void ChartSubObjectSlots::getSeriesPaletteColor(core::Color& out, int32_t series
   // With sizes from the next series only every second series is drawn.
   if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
     count /= 2;
-  if (!paletteColorAt(series, count, isLineSeries(series), out)) out = emptyColor();
+  if (!paletteColorAt(series, count, seriesIsLine(series), out)) out = emptyColor();
 }
 
 void ChartSubObjectSlots::getPointPaletteColor(core::Color& out, int32_t point) {
@@ -145,7 +145,7 @@ void ChartSubObjectSlots::applyPaletteColorsToSeries() {
     count /= 2;
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
     core::Color color;
-    if (paletteColorAt(i, count, isLineSeries(i), color)) m_data.own().Series.edit(i).Color = color;
+    if (paletteColorAt(i, count, seriesIsLine(i), color)) m_data.own().Series.edit(i).Color = color;
   }
 }
 
@@ -182,7 +182,7 @@ void ChartSubObjectSlots::fillSeriesColorsByValue(IUnknown* appearance) {
 
   // Every answer of the table is gathered before a series changes, so a failing lookup leaves the
   // colours as they were.
-  const tql::WString language = currentLanguage();
+  const tql::WString language = languageOfTexts();
   std::vector<std::pair<int32_t, core::Color>> given;
   std::vector<PendingColor> pending;
   std::vector<CLSID> keyTypes;
