@@ -666,7 +666,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // core::EventRecipient
   void onEvent(const GUID& event) override;
 
-  // ChartSubObjectSite: what the sub-objects ask that the chart's links above the sub-objects know.
+  // ChartSubObjectSite: the one question the sub-object link leaves to the chart's source.
   bool isClassicRendering() override { return rendersClassically(); }
 
   // Data sets and records.
@@ -1309,6 +1309,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
+  // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
   bool pointsAxisTakesValues() override;
   bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
   tql::WString languageOfTexts() const override { return currentLanguage(); }
