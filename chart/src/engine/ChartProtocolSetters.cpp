@@ -22,30 +22,6 @@ int64_t alphaOfPercent(uint32_t percent) {
 
 // Value labels: the whole sequence on the chart rectangle.
 
-bool ChartProtocolSlots::setLabelType(int32_t value, SetOptions options) {
-  return setAttribute<attribute::LabelType>(value, kAll, options);
-}
-void ChartProtocolSlots::setLabelFont(const core::Font& value, SetOptions options) {
-  setAttribute<attribute::LabelFont>(value, kAll, options);
-}
-void ChartProtocolSlots::setTransparentLabel(bool value, SetOptions options) {
-  setAttribute<attribute::TransparentLabel>(value, kAll, options);
-}
-void ChartProtocolSlots::setLabelBackColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::LabelBackColor>(value, kAll, options);
-}
-void ChartProtocolSlots::setLabelBorder(const core::KyBorder& value, SetOptions options) {
-  setAttribute<attribute::LabelBorder>(value, kAll, options);
-}
-void ChartProtocolSlots::setLabelBorderColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::LabelBorderColor>(value, kAll, options);
-}
-void ChartProtocolSlots::setLabelDelimiter(const tql::WString& value, SetOptions options) {
-  setAttribute<attribute::LabelDelimiter>(value, kAll, options);
-}
-bool ChartProtocolSlots::setLabelLocation(int32_t value, SetOptions options) {
-  return setAttribute<attribute::LabelLocation>(value, kAll, options);
-}
 void ChartProtocolSlots::setLabelValueFormat(const core::LocalWString& value, SetOptions options) {
   m_props.LabelValueFormat = value;
   finishChange(kAll, options, *getBounds());
@@ -54,9 +30,6 @@ void ChartProtocolSlots::setLabelPercentFormat(const core::LocalWString& value,
                                                SetOptions options) {
   m_props.LabelPercentFormat = value;
   finishChange(kAll, options, *getBounds());
-}
-void ChartProtocolSlots::setLabelTextColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::LabelTextColor>(value, kAll, options);
 }
 
 bool ChartProtocolSlots::setOrientation(int32_t value, SetOptions options) {
@@ -103,9 +76,6 @@ void ChartProtocolSlots::setBorderColor(const core::Color& value, SetOptions opt
 
 // Title area.
 
-void ChartProtocolSlots::setTitleAreaTransparent(bool value, SetOptions options) {
-  setAttribute<attribute::TitleAreaTransparent>(value, kNoRecalculate, options);
-}
 void ChartProtocolSlots::setTitleAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
   finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.TitleAreaTransparent),
@@ -120,18 +90,9 @@ void ChartProtocolSlots::setTitleAreaBorderColor(const core::Color& value, SetOp
   if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
   finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(getShowTitle()), areaRect(kAreaTitle));
 }
-void ChartProtocolSlots::setTitleAreaTextColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::TitleAreaTextColor>(value, kNoRecalculateNoUndo, options, kAreaTitle);
-}
-void ChartProtocolSlots::setTitleAreaFont(const core::Font& value, SetOptions options) {
-  setAttribute<attribute::TitleAreaFont>(value, kNoUndo, options);
-}
 
 // Legend area.
 
-void ChartProtocolSlots::setLegendAreaTransparent(bool value, SetOptions options) {
-  setAttribute<attribute::LegendAreaTransparent>(value, kNoRecalculate, options, kAreaLegend);
-}
 void ChartProtocolSlots::setLegendAreaBackColor(const core::Color& value, SetOptions options) {
   if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
   finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.LegendAreaTransparent),
@@ -142,15 +103,6 @@ void ChartProtocolSlots::setLegendAreaBorder(const core::KyBorder& value, SetOpt
   applyAreaBorder(kAreaLegend);
   finishChange(kNoRecalculateNoUndo, options, *getBounds());
 }
-void ChartProtocolSlots::setLegendAreaBorderColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::LegendAreaBorderColor>(value, kNoRecalculateNoUndo, options, kAreaLegend);
-}
-void ChartProtocolSlots::setLegendAreaTextColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::LegendAreaTextColor>(value, kNoRecalculateNoUndo, options, kAreaLegend);
-}
-void ChartProtocolSlots::setLegendAreaFont(const core::Font& value, SetOptions options) {
-  setAttribute<attribute::LegendAreaFont>(value, kNoUndo, options);
-}
 
 // Plot area.
 
@@ -159,30 +111,9 @@ void ChartProtocolSlots::setPlotAreaBorder(const core::KyBorder& value, SetOptio
   applyAreaBorder(kAreaPlot);
   finishChange(kNoRecalculateNoUndo, options, *getBounds());
 }
-void ChartProtocolSlots::setPlotAreaBorderColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::PlotAreaBorderColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-void ChartProtocolSlots::setPlotAreaTextColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::PlotAreaTextColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-void ChartProtocolSlots::setPlotAreaFont(const core::Font& value, SetOptions options) {
-  setAttribute<attribute::PlotAreaFont>(value, kNoUndo, options);
-}
 
 // Scale, smoothing and semitransparency.
 
-void ChartProtocolSlots::setShowScale(bool value, SetOptions options) {
-  setAttribute<attribute::ShowScale>(value, kAll, options);
-}
-bool ChartProtocolSlots::setSplineMode(int32_t value, SetOptions options) {
-  return setAttribute<attribute::SplineMode>(value, kAll, options);
-}
-void ChartProtocolSlots::setSplineStrain(int32_t value, SetOptions options) {
-  setAttribute<attribute::SplineStrain>(value, kAll, options);
-}
-bool ChartProtocolSlots::setSemitransparencyMode(int32_t value, SetOptions options) {
-  return setAttribute<attribute::SemitransparencyMode>(value, kAll, options);
-}
 void ChartProtocolSlots::setSemitransparencyPercent(uint32_t percent, SetOptions options) {
   int64_t alpha = alphaOfPercent(percent);
   if (alpha < 0) return;
@@ -199,11 +130,6 @@ void ChartProtocolSlots::setCurrentSeries(int32_t value, SetOptions options) {
   finishChange(kUndoAlways | kInvalidRect | kRedraw, options, *getBounds());
 }
 
-void ChartProtocolSlots::setCurrentPoint(int32_t value, SetOptions options) {
-  setAttribute<attribute::CurrentPoint>(value, kUndoOnRequest | kInvalidRect | kRedraw, options,
-                                        kAreaPlot);
-}
-
 bool ChartProtocolSlots::setAutoSeriesSeparation(int32_t value, SetOptions options) {
   if (refusesAttributeValue<attribute::AutoSeriesSeparation>(value)) return false;
   m_props.AutoSeriesSeparation = value;
@@ -214,5 +140,22 @@ void ChartProtocolSlots::setHideBaseValue(bool value, SetOptions options) {
   m_props.HideBaseValue = value;
   finishChange(kAll, options, *getBounds());
 }
+
+// The setters of the attribute rows of engine/ChartProtocolSlots.h.
+
+#define CHART_PROTOCOL_CHECKED_SETTER(Name, steps, area)                              \
+  bool ChartProtocolSlots::set##Name(AttributeSlotParam<attribute::Name::Type> value, \
+                                     SetOptions options) {                            \
+    return setAttribute<attribute::Name>(value, steps, options, area);                \
+  }
+#define CHART_PROTOCOL_SETTER(Name, steps, area)                                      \
+  void ChartProtocolSlots::set##Name(AttributeSlotParam<attribute::Name::Type> value, \
+                                     SetOptions options) {                            \
+    setAttribute<attribute::Name>(value, steps, options, area);                       \
+  }
+CHART_PROTOCOL_CHECKED_SETTERS(CHART_PROTOCOL_CHECKED_SETTER)
+CHART_PROTOCOL_SETTERS(CHART_PROTOCOL_SETTER)
+#undef CHART_PROTOCOL_SETTER
+#undef CHART_PROTOCOL_CHECKED_SETTER
 
 }  // namespace chart

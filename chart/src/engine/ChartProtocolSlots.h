@@ -25,6 +25,85 @@ namespace chart {
 
 struct IChartAxis;
 
+// clang-format off
+/// Setters of the change protocol that refuse a number outside the row's enumeration (false,
+/// nothing changes), then compare, store and run steps on the rectangle of area (kWholeChart: the
+/// chart's bounds): ROW(Name, steps, area), set##Name(value, options) -> bool.
+#define CHART_PROTOCOL_CHECKED_SETTERS(ROW) \
+  ROW(LabelType, kAll, kWholeChart) \
+  ROW(LabelLocation, kAll, kWholeChart) \
+  ROW(SplineMode, kAll, kWholeChart) \
+  ROW(SemitransparencyMode, kAll, kWholeChart) \
+  ROW(ValuesBySeriesConnection, kAll, kWholeChart) \
+  ROW(RadarChartScaleType, kUndoOnRequest | kInvalidRect | kRedraw, kWholeChart) \
+  ROW(GaugeChartValueRepresentation, kAll, kWholeChart) \
+  ROW(GaugeChartValuesScaleLabelsLocation, kAll, kWholeChart) \
+  ROW(AlignDataTable, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(SeriesOrderInLegend, kNoRecalculate, kWholeChart) \
+  ROW(BarChartPointsOrder, kNoRecalculate, kWholeChart) \
+  ROW(NonnumericValueUse, kAll, kWholeChart) \
+  ROW(PointsConnectionAcrossSkippedValues, kAll, kWholeChart) \
+  ROW(MaxSeries, kAll, kWholeChart) \
+  ROW(SpaceMode, kNoUndo, kWholeChart) \
+  ROW(PointsAxisValuesSource, kAll, kWholeChart) \
+  ROW(BubbleSizeValueSource, kAll, kWholeChart) \
+  ROW(BubbleSizing, kAll, kWholeChart) \
+  ROW(BubbleChartNegativeValuesShowMode, kAll, kWholeChart) \
+  ROW(PointsConnection, kAll, kWholeChart)
+/// The same for the rows without an enumeration, set##Name(value, options) -> void. ActivePoint
+/// and ActiveSeries are the own data's; the sample data keeps its own.
+#define CHART_PROTOCOL_SETTERS(ROW) \
+  ROW(LabelFont, kAll, kWholeChart) \
+  ROW(TransparentLabel, kAll, kWholeChart) \
+  ROW(LabelBackColor, kAll, kWholeChart) \
+  ROW(LabelBorder, kAll, kWholeChart) \
+  ROW(LabelBorderColor, kAll, kWholeChart) \
+  ROW(LabelDelimiter, kAll, kWholeChart) \
+  ROW(LabelTextColor, kAll, kWholeChart) \
+  ROW(TitleAreaTransparent, kNoRecalculate, kWholeChart) \
+  ROW(TitleAreaTextColor, kNoRecalculateNoUndo, kAreaTitle) \
+  ROW(TitleAreaFont, kNoUndo, kWholeChart) \
+  ROW(LegendAreaTransparent, kNoRecalculate, kAreaLegend) \
+  ROW(LegendAreaBorderColor, kNoRecalculateNoUndo, kAreaLegend) \
+  ROW(LegendAreaTextColor, kNoRecalculateNoUndo, kAreaLegend) \
+  ROW(LegendAreaFont, kNoUndo, kWholeChart) \
+  ROW(PlotAreaBorderColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(PlotAreaTextColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(PlotAreaFont, kNoUndo, kWholeChart) \
+  ROW(ShowScale, kAll, kWholeChart) \
+  ROW(SplineStrain, kAll, kWholeChart) \
+  ROW(CurrentPoint, kUndoOnRequest | kInvalidRect | kRedraw, kAreaPlot) \
+  ROW(ValuesBySeriesConnectionLines, kNoUndo, kWholeChart) \
+  ROW(ValuesBySeriesConnectionColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(SurfaceColor, kNoRecalculate, kWholeChart) \
+  ROW(BeginGaugeAngle, kAll, kWholeChart) \
+  ROW(EndGaugeAngle, kAll, kWholeChart) \
+  ROW(GaugeThickness, kAll, kWholeChart) \
+  ROW(GaugeChartValuesScaleLabelsArcDirection, kAll, kWholeChart) \
+  ROW(GaugeBushThickness, kAll, kWholeChart) \
+  ROW(GaugeBushColor, kNoRecalculate, kWholeChart) \
+  ROW(ScaleLines, kNoUndo, kWholeChart) \
+  ROW(ScaleColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(ShowDataTable, kAll, kWholeChart) \
+  ROW(VerticalLinesDataTable, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(HorizontalLinesInDataTable, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(KeysInDataTable, kNoUndo, kWholeChart) \
+  ROW(PlotAreaTransparent, kNoRecalculate, kAreaPlot) \
+  ROW(PlotAreaBackColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(MaxSeriesCount, kNoUndo, kWholeChart) \
+  ROW(MaxSeriesPercent, kNoUndo, kWholeChart) \
+  ROW(Outline, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(Light, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(Gradient, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(ActivePoint, kNoUndo, kWholeChart) \
+  ROW(ActiveSeries, kNoUndo, kWholeChart) \
+  ROW(PointsAxisSeries, kAll, kWholeChart) \
+  ROW(BubbleSizeCommonSeries, kAll, kWholeChart) \
+  ROW(DefaultBubbleSize, kAll, kWholeChart) \
+  ROW(MinBubbleSize, kAll, kWholeChart) \
+  ROW(MaxBubbleSize, kAll, kWholeChart)
+// clang-format on
+
 /// The questions the chart-type predicates leave to the renderer registered for the chart type
 /// (paint/TypeRenderer.h).
 enum class TypeRendererQuestion : uint8_t {
@@ -72,21 +151,22 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   /// Recalculate, undo record on request, change report, chart rectangle into options.invalid,
   /// redraw on request: the tail of a setter that has compared and stored its value.
   void applyPropertyChange(SetOptions options);
+  /// The setters of the rows above (ChartProtocolSetters.cpp).
+#define CHART_PROTOCOL_CHECKED_SETTER(Name, steps, area) \
+  bool set##Name(AttributeSlotParam<attribute::Name::Type> value, SetOptions options);
+#define CHART_PROTOCOL_SETTER(Name, steps, area) \
+  void set##Name(AttributeSlotParam<attribute::Name::Type> value, SetOptions options);
+  CHART_PROTOCOL_CHECKED_SETTERS(CHART_PROTOCOL_CHECKED_SETTER)
+  CHART_PROTOCOL_SETTERS(CHART_PROTOCOL_SETTER)
+#undef CHART_PROTOCOL_SETTER
+#undef CHART_PROTOCOL_CHECKED_SETTER
+
   /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
   /// whole tail and tells the host extension that the type changed.
   bool setChartType(int32_t value, SetOptions options);
-  bool setLabelType(int32_t value, SetOptions options);
-  void setLabelFont(const core::Font& value, SetOptions options);
-  void setTransparentLabel(bool value, SetOptions options);
-  void setLabelBackColor(const core::Color& value, SetOptions options);
-  void setLabelBorder(const core::KyBorder& value, SetOptions options);
-  void setLabelBorderColor(const core::Color& value, SetOptions options);
-  void setLabelDelimiter(const tql::WString& value, SetOptions options);
-  bool setLabelLocation(int32_t value, SetOptions options);
   /// Multi-language texts are never compared: every write is a change.
   void setLabelValueFormat(const core::LocalWString& value, SetOptions options);
   void setLabelPercentFormat(const core::LocalWString& value, SetOptions options);
-  void setLabelTextColor(const core::Color& value, SetOptions options);
   /// Recalculates but reports nothing; redraws only for the types drawn in three dimensions.
   bool setOrientation(int32_t value, SetOptions options);
   void setTitleText(const core::LocalWString& value, SetOptions options);
@@ -95,32 +175,17 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   void setBackColor(const core::Color& value, SetOptions options);
   void setBorder(const core::KyBorder& value, SetOptions options);
   void setBorderColor(const core::Color& value, SetOptions options);
-  void setTitleAreaTransparent(bool value, SetOptions options);
   void setTitleAreaBackColor(const core::Color& value, SetOptions options);
   void setTitleAreaBorder(const core::KyBorder& value, SetOptions options);
   void setTitleAreaBorderColor(const core::Color& value, SetOptions options);
-  void setTitleAreaTextColor(const core::Color& value, SetOptions options);
-  void setTitleAreaFont(const core::Font& value, SetOptions options);
-  void setLegendAreaTransparent(bool value, SetOptions options);
   void setLegendAreaBackColor(const core::Color& value, SetOptions options);
   void setLegendAreaBorder(const core::KyBorder& value, SetOptions options);
-  void setLegendAreaBorderColor(const core::Color& value, SetOptions options);
-  void setLegendAreaTextColor(const core::Color& value, SetOptions options);
-  void setLegendAreaFont(const core::Font& value, SetOptions options);
   void setPlotAreaBorder(const core::KyBorder& value, SetOptions options);
-  void setPlotAreaBorderColor(const core::Color& value, SetOptions options);
-  void setPlotAreaTextColor(const core::Color& value, SetOptions options);
-  void setPlotAreaFont(const core::Font& value, SetOptions options);
-  void setShowScale(bool value, SetOptions options);
-  bool setSplineMode(int32_t value, SetOptions options);
-  void setSplineStrain(int32_t value, SetOptions options);
-  bool setSemitransparencyMode(int32_t value, SetOptions options);
   /// Percent 0..100 becomes the alpha 255..0; a percent above 100 is ignored.
   void setSemitransparencyPercent(uint32_t percent, SetOptions options);
   /// An index at or beyond the stored series count becomes the last series (-1 without series);
   /// records undo whatever recordUndo says and reports no change.
   void setCurrentSeries(int32_t value, SetOptions options);
-  void setCurrentPoint(int32_t value, SetOptions options);
   bool setAutoSeriesSeparation(int32_t value, SetOptions options);
   void setHideBaseValue(bool value, SetOptions options);
 
@@ -130,55 +195,9 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   void setFunnelNeckHeight(uint32_t percent, SetOptions options);
   void setFunnelNeckWidth(uint32_t percent, SetOptions options);
   void setFunnelSpace(uint32_t percent, SetOptions options);
-  bool setValuesBySeriesConnection(int32_t value, SetOptions options);
-  void setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptions options);
-  void setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options);
-  void setSurfaceColor(const core::Color& value, SetOptions options);
-  bool setRadarChartScaleType(int32_t value, SetOptions options);
-  bool setGaugeChartValueRepresentation(int32_t value, SetOptions options);
-  void setBeginGaugeAngle(int32_t value, SetOptions options);
-  void setEndGaugeAngle(int32_t value, SetOptions options);
-  void setGaugeThickness(int32_t value, SetOptions options);
-  bool setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options);
-  void setGaugeChartValuesScaleLabelsArcDirection(bool value, SetOptions options);
-  void setGaugeBushThickness(int32_t value, SetOptions options);
-  void setGaugeBushColor(const core::Color& value, SetOptions options);
-  void setScaleLines(const core::KyLine& value, SetOptions options);
-  void setScaleColor(const core::Color& value, SetOptions options);
-  void setShowDataTable(bool value, SetOptions options);
-  void setVerticalLinesDataTable(bool value, SetOptions options);
-  void setHorizontalLinesInDataTable(bool value, SetOptions options);
-  bool setAlignDataTable(int32_t value, SetOptions options);
   void setDataTableFormat(const core::LocalWString& value, SetOptions options);
-  void setKeysInDataTable(bool value, SetOptions options);
-  void setPlotAreaTransparent(bool value, SetOptions options);
-  void setPlotAreaBackColor(const core::Color& value, SetOptions options);
-  bool setSeriesOrderInLegend(int32_t value, SetOptions options);
-  bool setBarChartPointsOrder(int32_t value, SetOptions options);
-  bool setNonnumericValueUse(int32_t value, SetOptions options);
-  bool setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options);
-  bool setMaxSeries(int32_t value, SetOptions options);
-  void setMaxSeriesCount(int32_t value, SetOptions options);
-  void setMaxSeriesPercent(int32_t value, SetOptions options);
-  bool setSpaceMode(int32_t value, SetOptions options);
-  void setOutline(bool value, SetOptions options);
-  void setLight(bool value, SetOptions options);
-  void setGradient(bool value, SetOptions options);
-  /// ActivePoint and ActiveSeries of the own data; the sample data keeps its own.
-  void setActivePoint(int32_t value, SetOptions options);
-  void setActiveSeries(int32_t value, SetOptions options);
   /// Stores and reports only; the options are ignored.
   void setAnimation(int32_t value, SetOptions options);
-  bool setPointsAxisValuesSource(int32_t value, SetOptions options);
-  void setPointsAxisSeries(int32_t value, SetOptions options);
-  bool setBubbleSizeValueSource(int32_t value, SetOptions options);
-  void setBubbleSizeCommonSeries(int32_t value, SetOptions options);
-  bool setBubbleSizing(int32_t value, SetOptions options);
-  bool setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options);
-  void setDefaultBubbleSize(int32_t value, SetOptions options);
-  void setMinBubbleSize(int32_t value, SetOptions options);
-  void setMaxBubbleSize(int32_t value, SetOptions options);
-  bool setPointsConnection(int32_t value, SetOptions options);
   /// Compared unclamped, stored limited to 0..100.
   void setDonutChartInnerRadius(int32_t value, SetOptions options);
   /// Optionals compared unclamped, stored limited to -360..360, -360..360 and 0..200.

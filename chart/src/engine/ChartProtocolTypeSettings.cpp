@@ -39,175 +39,18 @@ void ChartProtocolSlots::setFunnelSpace(uint32_t percent, SetOptions options) {
     finishChange(kAll, options, *getBounds());
 }
 
-// Connection of values across series, surfaces and radars.
-
-bool ChartProtocolSlots::setValuesBySeriesConnection(int32_t value, SetOptions options) {
-  return setAttribute<attribute::ValuesBySeriesConnection>(value, kAll, options);
-}
-void ChartProtocolSlots::setValuesBySeriesConnectionLines(const core::KyLine& value,
-                                                          SetOptions options) {
-  setAttribute<attribute::ValuesBySeriesConnectionLines>(value, kNoUndo, options);
-}
-void ChartProtocolSlots::setValuesBySeriesConnectionColor(const core::Color& value,
-                                                          SetOptions options) {
-  setAttribute<attribute::ValuesBySeriesConnectionColor>(value, kNoRecalculateNoUndo, options,
-                                                         kAreaPlot);
-}
-void ChartProtocolSlots::setSurfaceColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::SurfaceColor>(value, kNoRecalculate, options);
-}
-bool ChartProtocolSlots::setRadarChartScaleType(int32_t value, SetOptions options) {
-  return setAttribute<attribute::RadarChartScaleType>(
-      value, kUndoOnRequest | kInvalidRect | kRedraw, options);
-}
-
-// Gauges.
-
-bool ChartProtocolSlots::setGaugeChartValueRepresentation(int32_t value, SetOptions options) {
-  return setAttribute<attribute::GaugeChartValueRepresentation>(value, kAll, options);
-}
-void ChartProtocolSlots::setBeginGaugeAngle(int32_t value, SetOptions options) {
-  setAttribute<attribute::BeginGaugeAngle>(value, kAll, options);
-}
-void ChartProtocolSlots::setEndGaugeAngle(int32_t value, SetOptions options) {
-  setAttribute<attribute::EndGaugeAngle>(value, kAll, options);
-}
-void ChartProtocolSlots::setGaugeThickness(int32_t value, SetOptions options) {
-  setAttribute<attribute::GaugeThickness>(value, kAll, options);
-}
-bool ChartProtocolSlots::setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options) {
-  return setAttribute<attribute::GaugeChartValuesScaleLabelsLocation>(value, kAll, options);
-}
-void ChartProtocolSlots::setGaugeChartValuesScaleLabelsArcDirection(bool value,
-                                                                    SetOptions options) {
-  setAttribute<attribute::GaugeChartValuesScaleLabelsArcDirection>(value, kAll, options);
-}
-void ChartProtocolSlots::setGaugeBushThickness(int32_t value, SetOptions options) {
-  setAttribute<attribute::GaugeBushThickness>(value, kAll, options);
-}
-void ChartProtocolSlots::setGaugeBushColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::GaugeBushColor>(value, kNoRecalculate, options);
-}
-
 // Scales and the data table.
 
-void ChartProtocolSlots::setScaleLines(const core::KyLine& value, SetOptions options) {
-  setAttribute<attribute::ScaleLines>(value, kNoUndo, options);
-}
-void ChartProtocolSlots::setScaleColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::ScaleColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-void ChartProtocolSlots::setShowDataTable(bool value, SetOptions options) {
-  setAttribute<attribute::ShowDataTable>(value, kAll, options);
-}
-void ChartProtocolSlots::setVerticalLinesDataTable(bool value, SetOptions options) {
-  setAttribute<attribute::VerticalLinesDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-void ChartProtocolSlots::setHorizontalLinesInDataTable(bool value, SetOptions options) {
-  setAttribute<attribute::HorizontalLinesInDataTable>(value, kNoRecalculateNoUndo, options,
-                                                      kAreaPlot);
-}
-bool ChartProtocolSlots::setAlignDataTable(int32_t value, SetOptions options) {
-  return setAttribute<attribute::AlignDataTable>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
 void ChartProtocolSlots::setDataTableFormat(const core::LocalWString& value, SetOptions options) {
   m_props.DataTableFormat = value;
   finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
-}
-void ChartProtocolSlots::setKeysInDataTable(bool value, SetOptions options) {
-  setAttribute<attribute::KeysInDataTable>(value, kNoUndo, options);
-}
-void ChartProtocolSlots::setPlotAreaTransparent(bool value, SetOptions options) {
-  setAttribute<attribute::PlotAreaTransparent>(value, kNoRecalculate, options, kAreaPlot);
-}
-void ChartProtocolSlots::setPlotAreaBackColor(const core::Color& value, SetOptions options) {
-  setAttribute<attribute::PlotAreaBackColor>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-
-// Order, skipped values and the series limit.
-
-bool ChartProtocolSlots::setSeriesOrderInLegend(int32_t value, SetOptions options) {
-  return setAttribute<attribute::SeriesOrderInLegend>(value, kNoRecalculate, options);
-}
-bool ChartProtocolSlots::setBarChartPointsOrder(int32_t value, SetOptions options) {
-  return setAttribute<attribute::BarChartPointsOrder>(value, kNoRecalculate, options);
-}
-bool ChartProtocolSlots::setNonnumericValueUse(int32_t value, SetOptions options) {
-  return setAttribute<attribute::NonnumericValueUse>(value, kAll, options);
-}
-bool ChartProtocolSlots::setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options) {
-  return setAttribute<attribute::PointsConnectionAcrossSkippedValues>(value, kAll, options);
-}
-bool ChartProtocolSlots::setMaxSeries(int32_t value, SetOptions options) {
-  return setAttribute<attribute::MaxSeries>(value, kAll, options);
-}
-void ChartProtocolSlots::setMaxSeriesCount(int32_t value, SetOptions options) {
-  setAttribute<attribute::MaxSeriesCount>(value, kNoUndo, options);
-}
-void ChartProtocolSlots::setMaxSeriesPercent(int32_t value, SetOptions options) {
-  setAttribute<attribute::MaxSeriesPercent>(value, kNoUndo, options);
-}
-bool ChartProtocolSlots::setSpaceMode(int32_t value, SetOptions options) {
-  return setAttribute<attribute::SpaceMode>(value, kNoUndo, options);
-}
-
-// Look of the plot.
-
-void ChartProtocolSlots::setOutline(bool value, SetOptions options) {
-  setAttribute<attribute::Outline>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-void ChartProtocolSlots::setLight(bool value, SetOptions options) {
-  setAttribute<attribute::Light>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-void ChartProtocolSlots::setGradient(bool value, SetOptions options) {
-  setAttribute<attribute::Gradient>(value, kNoRecalculateNoUndo, options, kAreaPlot);
-}
-
-// The active point and series belong to the own data; the sample data keeps its own pair.
-
-void ChartProtocolSlots::setActivePoint(int32_t value, SetOptions options) {
-  setAttribute<attribute::ActivePoint>(value, kNoUndo, options);
-}
-void ChartProtocolSlots::setActiveSeries(int32_t value, SetOptions options) {
-  setAttribute<attribute::ActiveSeries>(value, kNoUndo, options);
 }
 
 void ChartProtocolSlots::setAnimation(int32_t value, SetOptions) {
   if (storeIfChanged(m_props.Animation, animationItemOf(value))) markChanged();
 }
 
-// Scatter and bubble roles, donut hole, angles and depth: compare, store, the common tail.
-
-bool ChartProtocolSlots::setPointsAxisValuesSource(int32_t value, SetOptions options) {
-  return setAttribute<attribute::PointsAxisValuesSource>(value, kAll, options);
-}
-void ChartProtocolSlots::setPointsAxisSeries(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.PointsAxisSeries, value)) applyPropertyChange(options);
-}
-bool ChartProtocolSlots::setBubbleSizeValueSource(int32_t value, SetOptions options) {
-  return setAttribute<attribute::BubbleSizeValueSource>(value, kAll, options);
-}
-void ChartProtocolSlots::setBubbleSizeCommonSeries(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.BubbleSizeCommonSeries, value)) applyPropertyChange(options);
-}
-bool ChartProtocolSlots::setBubbleSizing(int32_t value, SetOptions options) {
-  return setAttribute<attribute::BubbleSizing>(value, kAll, options);
-}
-bool ChartProtocolSlots::setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options) {
-  return setAttribute<attribute::BubbleChartNegativeValuesShowMode>(value, kAll, options);
-}
-void ChartProtocolSlots::setDefaultBubbleSize(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.DefaultBubbleSize, value)) applyPropertyChange(options);
-}
-void ChartProtocolSlots::setMinBubbleSize(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.MinBubbleSize, value)) applyPropertyChange(options);
-}
-void ChartProtocolSlots::setMaxBubbleSize(int32_t value, SetOptions options) {
-  if (storeIfChanged(m_props.MaxBubbleSize, value)) applyPropertyChange(options);
-}
-bool ChartProtocolSlots::setPointsConnection(int32_t value, SetOptions options) {
-  return setAttribute<attribute::PointsConnection>(value, kAll, options);
-}
+// The donut hole, angles and depth: compared before they are held to their ranges.
 
 void ChartProtocolSlots::setDonutChartInnerRadius(int32_t value, SetOptions options) {
   // Compared before clamping: writing 150 over a stored 100 is a change that stores 100 again.
