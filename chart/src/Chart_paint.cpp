@@ -202,14 +202,6 @@ void Chart::paintTitleOnce(grphcs::IGraphics* target) {
   paintTitle(target, m_paintState.monochrome);
 }
 
-void Chart::monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
-  m_paintState.monochromeBrushes().brushFor(color, brush);
-}
-
-void Chart::getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
-  monochromeBrushFor(color, brush);
-}
-
 void Chart::paintTitle(grphcs::IGraphics* target, bool monochrome) {
   TitlePainter(paintContext(target, monochrome)).paint();
 }

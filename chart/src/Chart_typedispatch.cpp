@@ -31,10 +31,6 @@ void Chart::registerFunnelRenderers() {
                        TypeRendererRef(new NormalizedFunnel3DRenderer));
 }
 
-int32_t Chart::getSeriesCount() { return displayedSeriesCount(); }
-
-const SeriesData* Chart::getSeries(int32_t displayIndex) { return displayedSeries(displayIndex); }
-
 void Chart::storeFunnelSettings(const FunnelSettings& settings) {
   // A setting that is not a number would poison every later layout of the funnel.
   auto store = [](double& field, double value) {

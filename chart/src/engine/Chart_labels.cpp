@@ -283,29 +283,4 @@ tql::WString Chart::composeValueLabel(int32_t labelType, const tql::WString& ser
   return text;
 }
 
-namespace {
-
-// From 8.3.15 on an empty format shows a zero as "0" rather than the platform's empty-format text.
-tql::WString formatNumericValue(const tql::WString& formatText, const core::Numeric& value) {
-  if (formatText.empty() && value.isZero()) return tql::WString(u"0");
-  return core::format(core::Value(value), formatText);
-}
-
-}  // namespace
-
-void Chart::formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
-                             tql::WString& out) {
-  formatLabelNumber(format, value, out);
-}
-
-void Chart::formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
-                              tql::WString& out) const {
-  tql::WString text = format.selectString(currentLanguage());
-  if (compatibilityVersion() < kVersion8_3_15) {
-    out = text.empty() ? value.toString() : core::format(core::Value(value), text);
-    return;
-  }
-  out = formatNumericValue(text, value);
-}
-
 }  // namespace chart

@@ -64,17 +64,6 @@ void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
     extension->invalidateView();
 }
 
-void Chart::dropPaintLayer(int32_t index) {
-  m_paintState.keptScene.drop();
-  if (index < 0 || static_cast<std::size_t>(index) >= m_paintState.layers.size()) return;
-  m_paintState.layers[static_cast<std::size_t>(index)].reset();
-}
-
-void Chart::dropPaintLayers() {
-  m_paintState.keptScene.drop();
-  for (std::shared_ptr<PaintLayer>& layer : m_paintState.layers) layer.reset();
-}
-
 void Chart::invalidateView(const core::Rect*) { notifyChanged(nullptr, true); }
 void Chart::invalidateViewNoArgs() { notifyChanged(nullptr, true); }
 void Chart::invalidateViewNoArgs2() { notifyChanged(nullptr, true); }
