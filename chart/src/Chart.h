@@ -146,8 +146,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartHitSource,
               public OwnedChart,
               public TrendPointSource,
-              private ChartScriptFaceOwner,
-              private ChartCalculationSink {
+              private ChartScriptFaceOwner {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -816,16 +815,13 @@ class Chart : public com::ObjectRoot<Chart>,
   /// summary); byPoint takes the palette against the points (for point records).
   void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
-  tql::WString getSeriesLabelValueFormat(int32_t series) override;
-  tql::WString getSeriesLabelPercentFormat(int32_t series) override;
-  tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                 const tql::WString& pointText, const core::Numeric& value,
-                                 const core::Numeric& percent);
-  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText,
-                                const tql::WString& pointText, const core::Numeric& value,
-                                const core::LocalWString& valueFormat, const core::Numeric& percent,
-                                const core::LocalWString& percentFormat,
-                                const tql::WString& delimiter);
+  /// The series' label formats of the hit source, from the paint link.
+  tql::WString getSeriesLabelValueFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelValueFormat(series);
+  }
+  tql::WString getSeriesLabelPercentFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelPercentFormat(series);
+  }
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override;
 
@@ -1051,8 +1047,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The series of the current chart type through its painter or its registered renderer
   /// (paint/TypeDispatch.h); a type with neither draws nothing.
   void drawByChartType(grphcs::IGraphics* target, bool monochrome);
-  /// False (nothing registered) for a null renderer or one that does not accept the type.
-  bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
   /// Frames rect by the border's kind (paint/AreaBorderPainter.h).
   void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
                       const core::Rect& rect, uint32_t background, uint32_t borderColor,
@@ -1071,12 +1065,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool computeLegendScrolling();
   /// round(2 x scale factor), half away from zero, saturating.
   int32_t twoPixelsScaled();
-  /// The funnel settings a renderer gives at its registration, without notice; a value that is
-  /// not finite is refused.
-  void storeFunnelSettings(const FunnelSettings& settings);
-  /// Whether the series of the type are drawn by a painter of this chart's painters (for the
-  /// funnels, with their renderer registered).
-  bool drawsSeriesOf(int32_t chartType);
 
   // Hit tests of the classic presenter over the paint records (interactive/Chart_hittest.cpp).
   /// The records for the hit test, which names the nearer point in curve regions it tests, and
@@ -1172,17 +1160,12 @@ class Chart : public com::ObjectRoot<Chart>,
   /// (extrapolated past the ends); position + 1 without axis values.
   double pointsAxisValueAt(bool useAxisValues, double position);
 
-  // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
-  // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
-  // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
-  // isRefreshSuspended, declared with their concerns, implement it as well.
-  int32_t hostCompatibilityVersion() const override;
+  // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
+  // plotViewRect in Chart_zoom.cpp, paletteColor in Chart_accessors.cpp). currentLanguage,
+  // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
   IUnknown* styleObject() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
-  tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                              const tql::WString& pointText, const core::Numeric& value,
-                              const core::Numeric& percent) const override;
   IChartScale* scale(ChartScaleRole role) const override;
   IChartAxis* valuesAxis() const override;
   IChartAxis* pointsAxis() const override;
@@ -1190,7 +1173,6 @@ class Chart : public com::ObjectRoot<Chart>,
   core::Numeric pointsAxisBaseValue() const override;
   const ChartAreasLayout& areasLayout() const override;
   void plotViewRect(core::Rect& out) const override;
-  com::ComPtr<IUnknown> hostDrawingResource() const override;
   bool rendersClassically() const override;
   /// Recalculates on target without placing the areas again (their rectangles stand); the
   /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
@@ -1243,21 +1225,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void clearHighlightMarkers() { m_paintState.records().clearHighlightMarkers(); }
 
  private:
-  // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
-  // placeAreas below is its placement of the areas.
-  void setSeriesDrawColor(int32_t series, uint32_t color) override;
-  void setSummaryValue(std::size_t point, const core::Value& value) override;
+  // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
+  // plot and the owning object (Chart_source.cpp, Chart_owner.cpp); placeAreas below is its
+  // placement of the areas.
   void rebuildScatterRoles() override;
   void computeScatterRanges() override;
   void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
-  void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
-  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
-  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
-  void finishTypeRenderer() override;
-  void requestLayoutPass() override;
   bool layoutOwnerPlot(grphcs::IGraphics* target) override;
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
-  void beginRecalculationPass(bool ownCalculation) override;
 
   /// The host extension's interface, asked anew at each use; empty without an extension.
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
@@ -1282,13 +1257,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
-  /// formatValueLabel and formatLabelValue of the main interface, which only read.
-  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText,
-                                 const tql::WString& pointText, const core::Numeric& value,
-                                 const core::LocalWString& valueFormat,
-                                 const core::Numeric& percent,
-                                 const core::LocalWString& percentFormat,
-                                 const tql::WString& delimiter) const;
   /// A new collection of point bands attached to the chart, one band over each selected point
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/ChartDataSlots.h"
+#include "paint/ChartCalculationSink.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
@@ -28,8 +29,9 @@ class ChartDrawnItem;
 struct ChartCustomModel;
 
 /// The third link of the chart's slot chain: it holds the paint state and the entrance animation
-/// driver, and is the chart's ChartSource (paint/ChartPaintSlots*.cpp).
-class ChartPaintSlots : public ChartDataSlots, public ChartSource {
+/// driver, is the chart's ChartSource (paint/ChartPaintSlots*.cpp), and takes the writes of a
+/// recalculation that need nothing above it (the chart's ChartCalculationSink).
+class ChartPaintSlots : public ChartDataSlots, public ChartSource, protected ChartCalculationSink {
  public:
   // The main interface: paint flags and settings.
   double getScaleFactor() override { return m_paintState.scaleFactor; }
@@ -90,9 +92,40 @@ class ChartPaintSlots : public ChartDataSlots, public ChartSource {
   bool makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
   /// The host extension's DPI, 96 without one.
   int32_t getHostDpi() const;
-  /// The main interface's number format of labels (formatLabelNumber).
+
+  // Value label texts (ChartPaintSlotsLabels.cpp).
+  /// The number format of labels in the current language (formatLabelNumber).
   void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
                         tql::WString& out) override;
+  /// The formats of a series of the data in use: its own in the current language, else the
+  /// chart's.
+  tql::WString getSeriesLabelValueFormat(int32_t series);
+  tql::WString getSeriesLabelPercentFormat(int32_t series);
+  tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                                 const tql::WString& pointText, const core::Numeric& value,
+                                 const core::Numeric& percent);
+  tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
+                              const tql::WString& pointText, const core::Numeric& value,
+                              const core::Numeric& percent) const override;
+  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText,
+                                const tql::WString& pointText, const core::Numeric& value,
+                                const core::LocalWString& valueFormat, const core::Numeric& percent,
+                                const core::LocalWString& percentFormat,
+                                const tql::WString& delimiter);
+
+  // Renderers by chart type (ChartPaintSlotsRenderers.cpp).
+  /// False (nothing registered) for a null renderer or one that does not accept the type.
+  bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
+  /// The funnel settings a renderer gives at its registration, without notice; a value that is
+  /// not finite is refused.
+  void storeFunnelSettings(const FunnelSettings& settings);
+  /// Whether the series of the type are drawn by a painter of this chart's painters (for the
+  /// funnels, with their renderer registered).
+  bool drawsSeriesOf(int32_t chartType);
+
+  // ChartSource: what the calculation reads of the host (ChartPaintSlotsCalculation.cpp).
+  int32_t hostCompatibilityVersion() const override;
+  com::ComPtr<IUnknown> hostDrawingResource() const override;
 
   // ChartSource: what painters read (ChartPaintSlotsSource.cpp).
   HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
@@ -207,6 +240,17 @@ class ChartPaintSlots : public ChartDataSlots, public ChartSource {
   /// The calculation state painters read: the own one, or a draw's temporary one.
   virtual const ChartCalculator& paintCalculation() const = 0;
 
+  // ChartCalculationSink: what a recalculation changes in the parts below and in the paint state
+  // (ChartPaintSlotsCalculation.cpp).
+  void beginRecalculationPass(bool ownCalculation) override;
+  void setSeriesDrawColor(int32_t series, uint32_t color) override;
+  void setSummaryValue(std::size_t point, const core::Value& value) override;
+  void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
+  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
+  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
+  void finishTypeRenderer() override;
+  void requestLayoutPass() override;
+
   const core::Font& replaceAutomaticFont(const core::Font& font) const;
   HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
                    core::KyLogFont& out) const;
@@ -217,6 +261,13 @@ class ChartPaintSlots : public ChartDataSlots, public ChartSource {
   /// A scale line's or grid's colour: given, or automatic when given is; black when monochrome.
   uint32_t scaleLineColor(const core::Color& given, const core::Color& automatic,
                           bool monochrome) const;
+  /// formatValueLabel and formatLabelValue of the main interface, which only read.
+  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText,
+                                 const tql::WString& pointText, const core::Numeric& value,
+                                 const core::LocalWString& valueFormat,
+                                 const core::Numeric& percent,
+                                 const core::LocalWString& percentFormat,
+                                 const tql::WString& delimiter) const;
   /// The number of a label in format, in the current language.
   void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
                          tql::WString& out) const;

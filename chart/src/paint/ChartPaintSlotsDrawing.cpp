@@ -1,5 +1,4 @@
-// Fonts, colours and pens of chart items, the scale factor that follows the host's DPI, and the
-// number format of labels.
+// Fonts, colours and pens of chart items, and the scale factor that follows the host's DPI.
 
 #include "engine/ChartDrawnItem.h"
 #include "engine/CompatibilityVersions.h"
@@ -9,7 +8,6 @@
 #include "paint/ChartPaintSlots.h"
 #include "paint/LinePen.h"
 #include "platform/core/Font.h"
-#include "platform/core/Format.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -140,30 +138,5 @@ void ChartPaintSlots::makeBorderLinePen(const core::KyLine& line, uint32_t color
 }
 
 void ChartPaintSlots::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
-
-namespace {
-
-// From 8.3.15 on an empty format shows a zero as "0" rather than the platform's empty-format text.
-tql::WString formatNumericValue(const tql::WString& formatText, const core::Numeric& value) {
-  if (formatText.empty() && value.isZero()) return tql::WString(u"0");
-  return core::format(core::Value(value), formatText);
-}
-
-}  // namespace
-
-void ChartPaintSlots::formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
-                                       tql::WString& out) {
-  formatLabelNumber(format, value, out);
-}
-
-void ChartPaintSlots::formatLabelNumber(const core::LocalWString& format,
-                                        const core::Numeric& value, tql::WString& out) const {
-  tql::WString text = format.selectString(currentLanguage());
-  if (compatibilityVersion() < kVersion8_3_15) {
-    out = text.empty() ? value.toString() : core::format(core::Value(value), text);
-    return;
-  }
-  out = formatNumericValue(text, value);
-}
 
 }  // namespace chart
