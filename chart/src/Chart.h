@@ -429,11 +429,7 @@ class Chart : public com::ObjectRoot<Chart>,
   grphcs::IGraphics* getCalculationTarget() override;
   void drawAreaSelection(grphcs::IGraphics* target) override;
   void setBounds(const core::Rect& rect) override;
-  void invalidateView(const core::Rect* unused) override;
   void invalidateLayersAndNotifyOp() override;
-  void invalidateViewNoArgs() override;
-  void invalidateViewNoArgs2() override;
-  void invalidateViewNoArgs3() override;
   bool getValuesPristine() override;
   void endAreaTracking() override;
   void beginAreaTracking() override;
@@ -1034,8 +1030,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
   /// Refreshes the cached numbers of the value cells in use before the body is painted.
   void prepareDataForPaint();
-  /// The paint-time state that every paint starts from: interactive flag and monochrome brushes.
-  void refreshPaintState();
   /// The body layer: data prepared, drawn points restarted, the series by their type (the
   /// scatter plot for Scatter and Bubble), then the reference lines over them.
   void paintBody(grphcs::IGraphics* surface, bool monochrome);

@@ -64,10 +64,6 @@ void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
     extension->invalidateView();
 }
 
-void Chart::invalidateView(const core::Rect*) { notifyChanged(nullptr, true); }
-void Chart::invalidateViewNoArgs() { notifyChanged(nullptr, true); }
-void Chart::invalidateViewNoArgs2() { notifyChanged(nullptr, true); }
-void Chart::invalidateViewNoArgs3() { notifyChanged(nullptr, true); }
 
 void Chart::notifyHostExtension() {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->notify();

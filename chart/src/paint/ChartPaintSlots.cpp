@@ -1,5 +1,6 @@
 #include "paint/ChartPaintSlots.h"
 
+#include "engine/ChartCustomModel.h"
 #include "paint/ChartAnimationState.h"
 
 namespace chart {
@@ -25,6 +26,23 @@ void ChartPaintSlots::setPaintDeadline(IUnknown* deadline) {
   m_paintState.keptScene.drop();
   m_paintState.setPaintDeadline(deadline);
 }
+
+void ChartPaintSlots::refreshPaintState() {
+  // Regions are recorded once after each recalculation, which clears them, and only while no
+  // animation runs.
+  const bool running = refreshAnimationState();
+  const PaintRecords& records = m_paintState.records();
+  m_paintState.collectSecondaryRegions = !records.hasSecondaryRegions() && !running;
+  ChartCustomModel* model = customModel();
+  const bool collects = model ? model->collectsHitRegionsNow() : !records.hasHitRegions();
+  m_paintState.interactive = collects && !running;
+  m_paintState.monochromeBrushes().reset();
+}
+
+void ChartPaintSlots::invalidateView(const core::Rect*) { notifyChangedOp(nullptr, true); }
+void ChartPaintSlots::invalidateViewNoArgs() { notifyChangedOp(nullptr, true); }
+void ChartPaintSlots::invalidateViewNoArgs2() { notifyChangedOp(nullptr, true); }
+void ChartPaintSlots::invalidateViewNoArgs3() { notifyChangedOp(nullptr, true); }
 
 void ChartPaintSlots::getDrawnPoints(std::vector<DrawnPoint>& out) {
   out = m_paintState.records().drawnPoints();

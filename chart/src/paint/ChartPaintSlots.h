@@ -67,6 +67,14 @@ class ChartPaintSlots : public ChartDataSlots, public ChartSource, protected Cha
   /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
   void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
   void getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) override;
+  /// The paint-time state that every paint starts from: interactive flag and monochrome brushes.
+  void refreshPaintState();
+  /// The change report of the main interface: the paint layers dropped, the host asked to
+  /// repaint.
+  void invalidateView(const core::Rect* unused) override;
+  void invalidateViewNoArgs() override;
+  void invalidateViewNoArgs2() override;
+  void invalidateViewNoArgs3() override;
   /// Each drop also drops the kept scene; an index outside the table drops nothing else.
   void dropPaintLayer(int32_t index) override;
   void dropPaintLayers() override;
