@@ -5,22 +5,24 @@
 // holding its part, and Chart derives from the last:
 //   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
-//   paint/ChartPaintSlots        the paint state and the animation driver, and the ChartSource
-//                                readers of data, attributes, fonts, colours, pens and scales
+//   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
+//                                of data, attributes, fonts, colours, pens, scales and label texts;
+//                                the renderer registry; the calculation's sink below the chart
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
 //   Chart_paintsource.cpp        what painters read of the parts above the paint link, and their
 //                                paint context
-//   Chart_source.cpp             what the calculation reads of the chart, and what it writes back
+//   Chart_source.cpp             what the calculation reads of the chart above the paint link,
+//                                and what it writes back to the scatter plot
 //   Chart_calculation.cpp        the operations of IChart that answer from the calculation
 //   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
 //   Chart_renderdata.cpp         what presenters read of the points axis
-//   Chart_typedispatch.cpp       the renderer registry and the series by display index
+//   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
-//   engine/Chart_labels.cpp      default records, titles and value label texts
+//   engine/Chart_labels.cpp      default records and titles
 //   engine/Chart_notify.cpp      change report, updates, invalidation and host signals
 //   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
