@@ -8,23 +8,25 @@
 //                                setters, change report, host signals, reset stamp, change-log
 //                                marks, the axes' bounds, the chart-type predicates
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
-//   paint/ChartPaintSlots        the paint state, and the ChartSource readers of data and attributes
+//   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
+//                                of data, attributes, fonts, colours, pens, scales and label texts;
+//                                the renderer registry; the calculation's sink below the chart
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
-//   Chart_paintsource.cpp        what painters read of the chart (ChartSource) and their paint context
-//   Chart_source.cpp             what the calculation reads of the chart, and what it writes back
+//   Chart_paintsource.cpp        what painters read of the parts above the paint link, and their
+//                                paint context
+//   Chart_source.cpp             what the calculation reads of the chart above the paint link,
+//                                and what it writes back to the scatter plot
 //   Chart_calculation.cpp        the operations of IChart that answer from the calculation
 //   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
-//   Chart_renderdata.cpp         what painters read of the points axis
-//   Chart_typedispatch.cpp       the renderer registry and the series by display index
+//   Chart_renderdata.cpp         what presenters read of the points axis
+//   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
-//   Chart_animation*.cpp         whether and how the chart may animate; the entrance animation driver
-//   Chart_seriesconnection.cpp   the pen of the values-by-series connection lines
+//   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
-//   engine/Chart_labels.cpp      default records, titles and value label texts
-//   engine/Chart_drawing.cpp     fonts, colours and pens of chart items
-//   engine/Chart_notify.cpp      the change report, suspended updates, dropped paint layers
+//   engine/Chart_notify.cpp      the change report and suspended updates
+//   engine/Chart_labels.cpp      default records and titles
 //   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
@@ -149,8 +151,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartHitSource,
               public OwnedChart,
               public TrendPointSource,
-              private ChartScriptFaceOwner,
-              private ChartCalculationSink {
+              private ChartScriptFaceOwner {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -228,10 +229,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
-  HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
-                             core::KyLogFont& out) override;
-  HRESULT createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font,
-                       core::KyLogFont& out) override;
   void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
                        uint32_t color, int32_t percent) override;
   int32_t getHorizontalScrollPosition() override;
@@ -241,15 +238,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPlotViewRect(core::Rect& out) override;
   int32_t getHorizontalScrollBarHeight() override;
   int32_t getVerticalScrollBarWidth() override;
-  void getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) override;
   int32_t getSelectedArea() override;
   void setSelectedArea(int32_t area) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
-  void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
-                        tql::WString& out) override;
   bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
   void markChanged() override;
   void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
@@ -374,7 +368,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintPlotAreaOnce(grphcs::IGraphics* target) override;
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
-  void refreshScaleFactor() override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawAreaSelection(grphcs::IGraphics* target) override;
   void setBounds(const core::Rect& rect) override;
@@ -385,8 +378,6 @@ class Chart : public com::ObjectRoot<Chart>,
                   int32_t zoom) override;
   const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
                                     void* unused) override;
-  void dropPaintLayer(int32_t index) override;
-  void dropPaintLayers() override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
   bool selectActiveDataSetOp() override;
@@ -406,12 +397,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPointPaletteColor(core::Color& out, int32_t point) override;
   void selectArea(int32_t area) override;
   bool hasSeriesDisplayOrder() override;
-  void startAnimation() override;
-  void stopAnimation() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
-  ChartAnimationState* getAnimationDriver() override;
-  void animationTick(int32_t word, const core::Rect* plotRect) override;
   void setRegisteredWithService() override;
   bool removeSeriesTrendlines(int64_t seriesId) override;
   int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
@@ -437,7 +424,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void markPointReferenceBand(uint32_t point, IUnknown* band) override;
   void markPointReferenceLine(uint32_t point, IUnknown* line) override;
   void applyPointReferenceMarks() override;
-  bool getAnimationRunningState() override;
   bool isScatterValueSeries(int32_t series) override;
   IUnknown* getPointsScale() override;
   IUnknown* getValuesScale() override;
@@ -473,18 +459,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
   TrendlineMap& getTrendlineMap() override;
-  const SeriesData* getRenderSeries(int32_t series) override;
-  const SeriesData* getRenderSeriesById(int64_t seriesId) override;
   void setScatterOption(bool value) override;
   HRESULT deletingDestructor() override;
   void regenerateDefaultTitles() override;
-  core::Numeric getPointValueAsNumber(int32_t point) override;
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
   void getHitRegions(std::vector<ChartHitRegion>& out) override;
   void getSecondaryHitRegions(std::vector<ChartHitRegion>& out) override;
-  void getDrawnPoints(std::vector<DrawnPoint>& out) override;
   bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
                         core::GenericValue& valuesValue) override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
@@ -735,36 +717,15 @@ class Chart : public com::ObjectRoot<Chart>,
   /// summary); byPoint takes the palette against the points (for point records).
   void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
-  tql::WString getSeriesLabelValueFormat(int32_t series) override;
-  tql::WString getSeriesLabelPercentFormat(int32_t series) override;
-  tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                 const tql::WString& pointText, const core::Numeric& value,
-                                 const core::Numeric& percent);
-  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText,
-                                const tql::WString& pointText, const core::Numeric& value,
-                                const core::LocalWString& valueFormat, const core::Numeric& percent,
-                                const core::LocalWString& percentFormat,
-                                const tql::WString& delimiter);
+  /// The series' label formats of the hit source, from the paint link.
+  tql::WString getSeriesLabelValueFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelValueFormat(series);
+  }
+  tql::WString getSeriesLabelPercentFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelPercentFormat(series);
+  }
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override;
-
-  // Fonts, colours and pens of chart items; fonts come from target in device pixels.
-
-  HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
-                     core::KyLogFont& out) const override;
-  HRESULT createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out,
-                         const bool* vertical);
-  HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
-  HRESULT createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out);
-  HRESULT createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out);
-  uint32_t resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black);
-  uint32_t resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool black);
-  uint32_t resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool black);
-  /// False (pen untouched) for a null item or an item without a line (border).
-  bool makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
-  bool makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
-  /// The host extension's DPI, 96 without one.
-  int32_t getHostDpi() const;
 
   // Refresh (the change report, the host signals and the change log are the protocol's link's).
 
@@ -820,11 +781,12 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
-  ChartCalculator& calculator() { return m_calculator; }
+  ChartCalculator& calculator() override { return m_calculator; }
   /// The calculation state painters read: the own one, or a draw's temporary one.
   ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
+  const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
-  ChartCustomModel* customModel() const { return m_CustomModel; }
+  ChartCustomModel* customModel() const override { return m_CustomModel; }
   /// Places layout on rect with target as the chart's own placement does.
   void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
   /// The data roles of Scatter and Bubble charts (the chart's own model).
@@ -836,10 +798,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // for each call; the members below are the entry points that other parts and tests call, and
   // forward to the painter that does the work.
 
-  /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
-  /// is the one the single-pass paints and the draws into a foreign target read.
-  bool isMonochrome() const { return m_paintState.monochrome; }
-  void setMonochrome(bool value) { m_paintState.monochrome = value; }
   /// What one painter call reads: target, flag, this chart as its source, the own calculation
   /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
   PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
@@ -847,8 +805,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
   /// Refreshes the cached numbers of the value cells in use before the body is painted.
   void prepareDataForPaint();
-  /// The paint-time state that every paint starts from: interactive flag and monochrome brushes.
-  void refreshPaintState();
   /// The body layer: data prepared, drawn points restarted, the series by their type (the
   /// scatter plot for Scatter and Bubble), then the reference lines over them.
   void paintBody(grphcs::IGraphics* surface, bool monochrome);
@@ -860,26 +816,15 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The series of the current chart type through its painter or its registered renderer
   /// (paint/TypeDispatch.h); a type with neither draws nothing.
   void drawByChartType(grphcs::IGraphics* target, bool monochrome);
-  /// False (nothing registered) for a null renderer or one that does not accept the type.
-  bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
-  /// The calculation's series count while a display order is in force, else the series in use.
-  int32_t getSeriesCount();
-  /// The series at a display index (negative: the summary series); null outside.
-  const SeriesData* getSeries(int32_t displayIndex);
-  // Render-model foundation: forwards to paint/SeriesConnectionPen (Chart_seriesconnection.cpp).
-  /// The pen of the line from the previous series' value to this series' value at a point (display
-  /// indexes; the point is not used); false, pen untouched, when none is drawn.
-  bool getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t point,
-                                      bool black, grphcs::PenSpec& pen);
+  /// Frames rect by the border's kind (paint/AreaBorderPainter.h).
+  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle) override;
   /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
   /// An interactive paint that got through ends the pending layout pass.
   void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
   /// The background layer: fill, frame and what lies under the data.
   void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
-  /// Frames rect by the border's kind (painters/AreaBorderPainter.h).
-  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
-                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
-                      double angle) override;
   /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
   /// a legend paint with a target leaves no legend layout pending.
   void paintTitle(grphcs::IGraphics* target, bool monochrome);
@@ -889,19 +834,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool computeLegendScrolling();
   /// round(2 x scale factor), half away from zero, saturating.
   int32_t twoPixelsScaled();
-  /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
-  void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
-  /// The funnel settings a renderer gives at its registration, without notice; a value that is
-  /// not finite is refused.
-  void storeFunnelSettings(const FunnelSettings& settings);
-  /// Whether the series of the type are drawn by a painter of this chart's painters (for the
-  /// funnels, with their renderer registered).
-  bool drawsSeriesOf(int32_t chartType);
-  /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
-  /// built-in ones. Tests put spies here.
-  void setPainters(const ChartPainters* painters) { m_paintState.setPainters(painters); }
-  /// What the paints recorded since the last recalculation.
-  const PaintRecords& paintRecords() const { return m_paintState.records(); }
 
   // Hit tests of the classic presenter over the paint records (interactive/Chart_hittest.cpp).
   /// The records for the hit test, which names the nearer point in curve regions it tests, and
@@ -933,51 +865,28 @@ class Chart : public com::ObjectRoot<Chart>,
   /// generated text (with the equation prefix for secondText); empty without such a line.
   tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) override;
 
-  // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
-  HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
-  HRESULT legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
-  tql::WString titleText() const override;
-  const AreaPlacementHolder& titleArea() const override;
-  const AreaPlacementHolder& legendArea() const override;
-  const AreaPlacementHolder& plotArea() const override;
-  const core::Rect& chartRect() const override { return m_currentLayout->bounds(); }
-  int32_t displayedSeriesCount() const override;
-  const SeriesData* displayedSeries(int32_t displayIndex) const override;
-  bool pointsConnected() const override;
-  bool legendOrderReversed() const override;
+  // The presenter source's and the owning object's answers that the paint link gives.
+  com::ComPtr<host::ElementFactory> getHostElementFactory() override {
+    return ChartPaintSlots::getHostElementFactory();
+  }
+  int32_t getHostDpi() const override { return ChartPaintSlots::getHostDpi(); }
+  tql::WString formatScaleNumber(const core::LocalWString& format,
+                                 const core::Numeric& value) const override {
+    return ChartPaintSlots::formatScaleNumber(format, value);
+  }
+
+  // ChartSource: what painters read of the parts above the paint link (Chart_paintsource.cpp;
+  // the one-line readers here).
   const TrendlineMap& trendlines() const override { return m_trendlines; }
   int32_t legendFirstVisibleItem() const override;
-  std::optional<int32_t> hostScrollBarWidth() const override;
-  std::optional<int32_t> customLegendHeadingHeight() const override;
-  std::optional<std::array<int32_t, 3>> customPointLabelHeights(
-      bool temporary, double categoryWidth) const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
-  /// The renderer of the current chart type when it still accepts the type; empty otherwise.
-  TypeRendererRef findTypeRenderer() const override;
-  // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
-  bool isAnimationAtStart() const override;
-  void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
-  bool mayAnimateItems() const override { return m_animation != nullptr; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
-  int32_t customLegendExtraHeight(bool temporary) const override;
-  void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
-                              bool recordRegions, bool monochrome) const override;
   ChartSelectedObjects* selectedObjects() const override;
   /// The tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   IUnknown* gaugeQualityBands() const override;
-
-  // ChartSource: what the scale elements read (Chart_scalesource.cpp).
-  HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
-                         core::KyLogFont& out) const override;
-  uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
-  bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  tql::WString formatScaleNumber(const core::LocalWString& format,
-                                 const core::Numeric& value) const override;
-  bool isBarPointsOrderTopDown() const override;
 
   /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
   /// with a temporary layout and calculation.
@@ -1006,14 +915,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// getPicture in marked-up text: an SVG document drawn through the process's markup target.
   void getMarkupPicture(core::KyPicture& out, const core::Rect& picture);
 
-  // Entrance animation (Chart_animationdriver.cpp).
-  /// Brings the animation flags up to date at the start of a paint: the driver learns the
-  /// calculated plot, and an animation that has just ended drops the background layer so the
-  /// final picture is painted. Answers whether an animation is running now.
-  bool refreshAnimationState();
-  /// The host extension's timeline factory; null without a host extension or when it has none.
-  com::ComPtr<host::ElementFactory> getHostElementFactory();
-
   // Emphasis of the selected item (Chart_itemtracker.cpp).
   /// The tracker the constructor made; the chart keeps it until it is destroyed.
   ItemTracker& itemTracker() { return *m_itemTracker; }
@@ -1022,27 +923,18 @@ class Chart : public com::ObjectRoot<Chart>,
   /// values and the summary series for this frame (moving their fades on, dropping the finished).
   void syncItemTracker();
 
-  // What painters read of the points axis (Chart_renderdata.cpp). Stock charts draw every fourth
-  // point record.
-  /// The points-axis number of drawn point: its title as a number, or as a date the days since
-  /// the earliest point date plus 1. False (out untouched) for a date without an earliest date;
-  /// false and 0 for a title that is neither (or a point outside the data in use).
-  bool getPointAxisNumeric(int32_t point, core::Numeric& out);
+  // What presenters read of the points axis (Chart_renderdata.cpp). Stock charts draw every
+  // fourth point record.
   /// The points-axis value at a drawn position, interpolated between the neighbouring points
   /// (extrapolated past the ends); position + 1 without axis values.
   double pointsAxisValueAt(bool useAxisValues, double position);
 
-  // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
-  // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
-  // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
-  // isRefreshSuspended, declared with their concerns, implement it as well.
-  int32_t hostCompatibilityVersion() const override;
+  // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
+  // plotViewRect in Chart_zoom.cpp, paletteColor in Chart_accessors.cpp). currentLanguage,
+  // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
   IUnknown* styleObject() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
-  tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                              const tql::WString& pointText, const core::Numeric& value,
-                              const core::Numeric& percent) const override;
   IChartScale* scale(ChartScaleRole role) const override;
   IChartAxis* valuesAxis() const override;
   IChartAxis* pointsAxis() const override;
@@ -1050,7 +942,6 @@ class Chart : public com::ObjectRoot<Chart>,
   core::Numeric pointsAxisBaseValue() const override;
   const ChartAreasLayout& areasLayout() const override;
   void plotViewRect(core::Rect& out) const override;
-  com::ComPtr<IUnknown> hostDrawingResource() const override;
   bool rendersClassically() const override;
   /// Recalculates on target without placing the areas again (their rectangles stand); the
   /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
@@ -1103,21 +994,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void clearHighlightMarkers() { m_paintState.records().clearHighlightMarkers(); }
 
  private:
-  // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
-  // placeAreas below is its placement of the areas.
-  void setSeriesDrawColor(int32_t series, uint32_t color) override;
-  void setSummaryValue(std::size_t point, const core::Value& value) override;
+  // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
+  // plot and the owning object (Chart_source.cpp, Chart_owner.cpp); placeAreas below is its
+  // placement of the areas.
   void rebuildScatterRoles() override;
   void computeScatterRanges() override;
   void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
-  void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
-  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
-  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
-  void finishTypeRenderer() override;
-  void requestLayoutPass() override;
   bool layoutOwnerPlot(grphcs::IGraphics* target) override;
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
-  void beginRecalculationPass(bool ownCalculation) override;
 
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
@@ -1146,29 +1030,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
-  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
-                            bool black) const;
-  /// formatValueLabel and formatLabelValue of the main interface, which only read.
-  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText,
-                                 const tql::WString& pointText, const core::Numeric& value,
-                                 const core::LocalWString& valueFormat,
-                                 const core::Numeric& percent,
-                                 const core::LocalWString& percentFormat,
-                                 const tql::WString& delimiter) const;
-  void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
-                         tql::WString& out) const;
   /// A new collection of point bands attached to the chart, one band over each selected point
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
-  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
-                   core::KyLogFont& out) const;
-  /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
-  void makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const;
-  /// A scale line's or grid's colour: given, or automatic when given is; black when monochrome.
-  uint32_t scaleLineColor(const core::Color& given, const core::Color& automatic,
-                          bool monochrome) const;
-  const core::Font& replaceAutomaticFont(const core::Font& font) const;
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
                           const core::Numeric& top, const core::Numeric& bottom, bool given);
   void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
@@ -1293,8 +1158,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
   /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
   com::ComPtr<ScatterPlot> m_ScatterPlot;
-  /// The entrance animation driver while one runs; the chart owns it.
-  std::unique_ptr<ChartAnimationState> m_animation;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;

@@ -75,7 +75,6 @@ ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
 
 // Zoom, scroll bars and the host's view.
 
-void Chart::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
 int32_t Chart::getSelectedArea() {
   int32_t area = m_AreasLayout.selectedArea();
@@ -118,7 +117,6 @@ int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
 bool Chart::getValuesPristine() { return m_ValuesPristine; }
-ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
 void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) {
   layout.handleRects()[0] = rect;

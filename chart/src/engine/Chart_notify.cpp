@@ -41,15 +41,4 @@ void Chart::suspendUpdates(bool suspend) {
 
 bool Chart::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
 
-void Chart::dropPaintLayer(int32_t index) {
-  m_paintState.keptScene.drop();
-  if (index < 0 || static_cast<std::size_t>(index) >= m_paintState.layers.size()) return;
-  m_paintState.layers[static_cast<std::size_t>(index)].reset();
-}
-
-void Chart::dropPaintLayers() {
-  m_paintState.keptScene.drop();
-  for (std::shared_ptr<PaintLayer>& layer : m_paintState.layers) layer.reset();
-}
-
 }  // namespace chart
