@@ -94,8 +94,10 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
   geometry.line.resize(static_cast<std::size_t>(n));
   std::vector<bool> mask(static_cast<std::size_t>(n));
   std::vector<core::Point> integerPoints(static_cast<std::size_t>(n));
+  const ValueColumnView pointColumn = owner()->columnAt(owner()->pointColumn());
+  const ValueColumnView valueColumn = owner()->columnAt(owner()->valueColumn());
   for (int32_t i = 0; i < n; ++i) {
-    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i);
+    const ValueCell point = pointColumn.cellOr(i), value = valueColumn.cellOr(i);
     const float px = points.valueToPixel(point.value_or(0.0));
     const float vy = values.valueToPixel(value.value_or(0.0));
     const auto k = static_cast<std::size_t>(i);

@@ -227,12 +227,12 @@ double PointScale::pointShare(ScaledSeries* series, int32_t index) {
   const SeriesStack* group = groupOf(series);
   if (!group) return 0.0;
   if (group->normalized) {
-    const ValueColumn* column = series->valueColumnAt(series->valueDimension());
+    const ValueColumnView column = series->columnAt(series->valueDimension());
     const ValueColumn& starts = series->startValues();
-    if (index < 0 || !column || static_cast<std::size_t>(index) >= column->size() ||
+    if (index < 0 || static_cast<std::size_t>(index) >= column.size() ||
         static_cast<std::size_t>(index) >= starts.size())
       return 0.0;
-    const ValueCell& value = (*column)[static_cast<std::size_t>(index)];
+    const ValueCell value = column[static_cast<std::size_t>(index)];
     const ValueCell& start = starts[static_cast<std::size_t>(index)];
     return value && start ? *value - *start : 0.0;
   }
