@@ -23,7 +23,7 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   /// series is the key of the series the markers' items name.
   void reset(int32_t kind, double size, const DrawStyle& style, int32_t z, int64_t series);
   /// Makes room for that many markers.
-  void reserve(std::size_t count) { m_markers.reserve(count); }
+  void reserve(std::size_t count) { m_positions.reserve(count); }
   /// Appends the marker of point index (above every index held) at (x, y).
   void append(int32_t index, float x, float y);
   /// Drops the marker of point index, when held.
@@ -33,9 +33,13 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   void remap(const std::vector<int32_t>& order);
   /// The place of point index's marker in the run, or -1.
   std::ptrdiff_t find(int32_t index) const;
-  std::size_t size() const { return m_markers.size(); }
-  int32_t index(std::size_t k) const { return m_markers[k].index; }
-  PointF position(std::size_t k) const { return PointF(m_markers[k].x, m_markers[k].y); }
+  std::size_t size() const { return m_positions.size(); }
+  int32_t index(std::size_t k) const {
+    return m_indexes.empty() ? static_cast<int32_t>(k) : m_indexes[k];
+  }
+  PointF position(std::size_t k) const { return PointF(m_positions[k].x, m_positions[k].y); }
+  /// Whether the run holds an index per marker (not when they run 0 to size - 1).
+  bool holdsIndexes() const { return !m_indexes.empty(); }
   int32_t markerKind() const { return m_stamp.markerKind(); }
 
   /// drawn[k] false: marker k is covered and not painted; an empty list paints them all.
@@ -50,7 +54,7 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   bool shapeIntersects(const grphcs::RectF& rect) const override;
   bool geometryIntersects(const QuadGeometry& geometry, const grphcs::RectF& rect) const override;
 
-  std::size_t partCount() const override { return m_markers.size(); }
+  std::size_t partCount() const override { return m_positions.size(); }
   /// Marker k as a marker element of its own (the run's one scratch element).
   ShapeElement* part(std::size_t k) const override { return &stamp(k); }
   bool partDrawsNothing(std::size_t k) const override { return isPaintSkipped(k); }
@@ -62,8 +66,7 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   QuadShape& stamp(std::size_t k) const;
 
  private:
-  struct Marker {
-    int32_t index;
+  struct Position {
     float x;
     float y;
   };
@@ -95,7 +98,15 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   bool fillAsShape(grphcs::IGraphics& target, std::size_t k,
                    int32_t fillRule = grphcs::kFillModeWinding) const;
 
-  std::vector<Marker> m_markers;
+  /// Gives every marker its index, ahead of an index out of their order.
+  void holdIndexes();
+  /// Drops the indexes where they run 0 to size - 1.
+  void countIndexesInOrder();
+
+  std::vector<Position> m_positions;
+  /// The point index of each marker; empty while they run 0 to size - 1, as those of a series
+  /// whose points are all plain do (4 bytes a marker).
+  std::vector<int32_t> m_indexes;
   std::vector<uint8_t> m_drawn;
   int64_t m_series = 0;
   bool m_painted = false;

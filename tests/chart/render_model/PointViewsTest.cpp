@@ -607,6 +607,100 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
   }
 }
 
+/// The run answers for its markers as a run holding expected[k] as the index of marker k at
+/// (k, 2k) would: indexes, places, finds (of held and of absent indexes) and items.
+void expectRunOf(const MarkerRunShape& run, const std::vector<int32_t>& expected) {
+  ASSERT_EQ(run.size(), expected.size());
+  EXPECT_EQ(run.partCount(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const int32_t i = expected[k];
+    if (run.index(k) != i || run.find(i) != static_cast<std::ptrdiff_t>(k) ||
+        run.position(k) != PointF(static_cast<float>(i), 2.0f * static_cast<float>(i)) ||
+        run.part(k)->itemRef() != ChartItemRef().setSeriesPoint(20, i)) {
+      ADD_FAILURE() << "marker " << k << " of index " << i;
+      return;
+    }
+  }
+  const int32_t last = expected.empty() ? 0 : expected.back();
+  std::size_t k = 0;
+  for (int32_t i = -2; i <= last + 2; ++i) {
+    if (k < expected.size() && expected[k] == i) {
+      ++k;
+      continue;
+    }
+    if (run.find(i) != -1) {
+      ADD_FAILURE() << "found absent index " << i;
+      return;
+    }
+  }
+}
+
+TEST_F(PointViewsTest, AMarkerRunOfIndexesInOrderHoldsNoneAndAnswersAsOneHoldingThem) {
+  auto runOf = [](const std::vector<int32_t>& indexes, MarkerRunShape& run) {
+    run.reset(QuadShape::Circle, 3.0, fillStyle(0xFFCC6633u), 0, 20);
+    for (const int32_t i : indexes)
+      run.append(i, static_cast<float>(i), 2.0f * static_cast<float>(i));
+  };
+  auto upTo = [](int32_t n, int32_t from = 0) {
+    std::vector<int32_t> indexes;
+    for (int32_t i = from; i < n; ++i) indexes.push_back(i);
+    return indexes;
+  };
+  for (const int32_t n : {0, 1, 2, 100000}) {
+    SCOPED_TRACE(n);
+    MarkerRunShape run;
+    runOf(upTo(n), run);
+    EXPECT_FALSE(run.holdsIndexes());
+    expectRunOf(run, upTo(n));
+    if (n == 0) continue;
+    // The last one goes: still in order. One before it goes: the others keep their indexes.
+    run.remove(n - 1);
+    EXPECT_FALSE(run.holdsIndexes());
+    expectRunOf(run, upTo(n - 1));
+    run.append(n - 1, static_cast<float>(n - 1), 2.0f * static_cast<float>(n - 1));
+    run.remove(0);
+    EXPECT_EQ(run.holdsIndexes(), n > 1);
+    expectRunOf(run, upTo(n, 1));
+  }
+  struct Case {
+    const char* name;
+    std::vector<int32_t> indexes;
+  };
+  const Case held[] = {
+      {"a gap", {0, 2, 3}},
+      {"from one", {1, 2}},
+      {"one far", {5}},
+      {"in order, then a gap", {0, 1, 2, 7}},
+  };
+  for (const Case& c : held) {
+    SCOPED_TRACE(c.name);
+    MarkerRunShape run;
+    runOf(c.indexes, run);
+    EXPECT_TRUE(run.holdsIndexes());
+    expectRunOf(run, c.indexes);
+    // Refilled in order, the run holds no index again.
+    runOf(upTo(4), run);
+    EXPECT_FALSE(run.holdsIndexes());
+    expectRunOf(run, upTo(4));
+  }
+  // Remapped: the markers follow their points; in order again they hold no index.
+  MarkerRunShape run;
+  runOf({0, 2, 3}, run);
+  run.remap({0, 2, 3});
+  EXPECT_FALSE(run.holdsIndexes());
+  ASSERT_EQ(run.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(run.index(k), static_cast<int32_t>(k));
+  EXPECT_EQ(run.position(1), PointF(2.0f, 4.0f));
+  run.remap({-1, 0, 2});
+  EXPECT_TRUE(run.holdsIndexes());
+  ASSERT_EQ(run.size(), 2u);
+  EXPECT_EQ(run.index(0), 1);
+  EXPECT_EQ(run.index(1), 2);
+  EXPECT_EQ(run.find(0), -1);
+  EXPECT_EQ(run.position(0), PointF(0.0f, 0.0f));
+  EXPECT_EQ(run.position(1), PointF(3.0f, 6.0f));
+}
+
 TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureStaysTheSame) {
   // A dense series whose opaque markers cover its line in places, drawn with the hidden lines
   // left out and with the whole line: pixel for pixel the same, with fewer lines stroked.
