@@ -110,11 +110,15 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
     integerPoints[k] =
         core::Point(truncatePixel(geometry.line[k].x), truncatePixel(geometry.line[k].y));
   }
-  m_line->animateGeometryTo(geometry);
-  m_line->setVisiblePoints(mask);
+  // The last shape takes the points over: a dense series' line is not copied.
   if (m_area) {
-    m_area->animateGeometryTo(geometry);
+    m_line->animateGeometryTo(geometry);
+    m_line->setVisiblePoints(mask);
+    m_area->animateGeometryTo(std::move(geometry));
     m_area->setVisiblePoints(mask);
+  } else {
+    m_line->animateGeometryTo(std::move(geometry));
+    m_line->setVisiblePoints(mask);
   }
   std::vector<double> sizes(static_cast<std::size_t>(n), 0.0);
   m_elements.resize(static_cast<std::size_t>(n));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/IChartScale.h"
 #include "render_model/ScaleDrawElement.h"
@@ -31,6 +32,12 @@ void PointScale::setCategories(const std::vector<tql::WString>& labels,
                                const std::vector<ChartItemRef>& items) {
   if (&labels != &m_categoryLabels) m_categoryLabels = labels;
   if (&items != &m_categoryItems) m_categoryItems = items;
+}
+
+void PointScale::setCategories(std::vector<tql::WString>&& labels,
+                               std::vector<ChartItemRef>&& items) {
+  if (&labels != &m_categoryLabels) m_categoryLabels = std::move(labels);
+  if (&items != &m_categoryItems) m_categoryItems = std::move(items);
 }
 
 void PointScale::passToElement(const std::vector<int32_t>& newToOld) {
