@@ -246,8 +246,10 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
   }
   if (!m_run) m_run = std::make_shared<MarkerRunShape>();
   const double size = owner()->markerSize() * context.lineWidthScale;
+  // The markers lie on the line's points, cut to whole pixels: the run reads them from the line.
   m_run->reset(shared ? shared->first : int32_t{QuadShape::Circle}, size,
-               shared ? shared->second : defaultDrawStyle(), zOrder(kLineZ), owner()->key());
+               shared ? shared->second : defaultDrawStyle(), zOrder(kLineZ), owner()->key(),
+               m_line);
   m_run->reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const auto index = static_cast<int32_t>(i);
@@ -373,9 +375,10 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
       if (mask[i] && (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)))) return;
     if (!coversPlainly(m_run->drawStyle())) return;
     std::vector<core::Point> positions(m_run->size());
-    for (std::size_t k = 0; k < positions.size(); ++k)
-      positions[k] = core::Point(static_cast<int32_t>(m_run->position(k).x),
-                                 static_cast<int32_t>(m_run->position(k).y));
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      const PointF at = m_run->position(k);
+      positions[k] = core::Point(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+    }
     // The run is painted right after the line, at its z value: what the run covers wholly of
     // the line need not be stroked.
     const grphcs::PenSpec* pen = nullptr;

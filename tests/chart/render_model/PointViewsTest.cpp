@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -13,6 +16,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
 #include "paint/HitRecord.h"
+#include "paint/PixelTruncation.h"
 #include "platform/com/Identifiers.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/MarkupGraphics.h"
@@ -699,6 +703,118 @@ TEST_F(PointViewsTest, AMarkerRunOfIndexesInOrderHoldsNoneAndAnswersAsOneHolding
   EXPECT_EQ(run.find(0), -1);
   EXPECT_EQ(run.position(0), PointF(0.0f, 0.0f));
   EXPECT_EQ(run.position(1), PointF(3.0f, 6.0f));
+}
+
+TEST_F(PointViewsTest, AMarkerRunOnItsLinesPointsAnswersAsOneHoldingThePositions) {
+  // The same markers twice: read from the line's points, and held. Every answer must be the same
+  // bit for bit: places, items, the markup document, the pixels and the hits.
+  const core::Size size(300, 200);
+  auto lineOf = [](std::size_t n) {
+    std::vector<PointF> points;
+    for (std::size_t i = 0; i < n; ++i)
+      points.emplace_back(static_cast<float>(i % 290) + 0.75f,
+                          100.0f + 60.0f * std::sin(0.01f * static_cast<float>(i)));
+    if (n > 3) {
+      // Cut toward zero, saturated, NaN to 0, as the layout cuts them.
+      points[1] = PointF(-3.75f, 40.5f);
+      points[2] = PointF(3e9f, -3e9f);
+      points[3] = PointF(std::numeric_limits<float>::quiet_NaN(), 20.25f);
+    }
+    auto line = std::make_shared<SeriesPathShape>();
+    line->setGeometry(SeriesPathGeometry{{}, std::move(points)});
+    return line;
+  };
+  auto cut = [](const PointF& p) {
+    return PointF(static_cast<float>(truncatePixel(p.x)), static_cast<float>(truncatePixel(p.y)));
+  };
+  auto fill = [&](MarkerRunShape& run, const std::shared_ptr<SeriesPathShape>& line, bool onLine) {
+    run.reset(QuadShape::Square, 2.0, fillStyle(0xFFCC6633u), 0, 20,
+              onLine ? line : std::shared_ptr<SeriesPathShape>());
+    const std::vector<PointF>& points = line->geometry().line;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const PointF at = cut(points[i]);
+      run.append(static_cast<int32_t>(i), at.x, at.y);
+    }
+  };
+  auto same = [](const MarkerRunShape& a, const MarkerRunShape& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      const PointF p = a.position(k), q = b.position(k);
+      if (a.index(k) != b.index(k) || std::bit_cast<uint64_t>(p) != std::bit_cast<uint64_t>(q) ||
+          a.part(k)->itemRef() != b.part(k)->itemRef() ||
+          a.stamp(k).geometry() != b.stamp(k).geometry())
+        return false;
+    }
+    return true;
+  };
+  auto document = [&](MarkerRunShape& run) {
+    com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+    EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(),
+                                    core::Rect(0, 0, size.width, size.height), 0),
+              S_OK);
+    RenderTransform context;
+    context.area = core::Rect(0, 0, size.width, size.height);
+    context.target = markup.get();
+    for (std::size_t k = 0; k < run.partCount(); ++k) run.part(k)->paint(context);
+    std::string text;
+    EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
+    return text;
+  };
+  auto pixels = [&](MarkerRunShape& run) {
+    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+    RenderTransform context;
+    context.area = core::Rect(0, 0, size.width, size.height);
+    context.target = target.get();
+    run.paint(context);
+    return target;
+  };
+  auto hits = [&](const MarkerRunShape& run) {
+    std::vector<std::size_t> found;
+    for (int32_t x = 0; x < size.width; x += 7)
+      for (int32_t y = 0; y < size.height; y += 9)
+        for (std::size_t k = 0; k < run.size(); ++k)
+          if (run.part(k)->hitTest(PointF(x, y))) found.push_back(k);
+    return found;
+  };
+  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5000}}) {
+    SCOPED_TRACE(n);
+    const std::shared_ptr<SeriesPathShape> line = lineOf(n);
+    MarkerRunShape onLine, held;
+    fill(onLine, line, true);
+    fill(held, line, false);
+    EXPECT_FALSE(onLine.holdsPositions());
+    EXPECT_TRUE(held.holdsPositions());
+    ASSERT_TRUE(same(onLine, held));
+    EXPECT_EQ(document(onLine), document(held));
+    const auto a = pixels(onLine), b = pixels(held);
+    EXPECT_EQ(differingPixels(a.get(), b.get(), size), 0);
+    EXPECT_EQ(onLine.bounds(), held.bounds());
+    EXPECT_EQ(hits(onLine), hits(held));
+    if (n < 2) continue;
+    // A marker off the line: every marker is held from then on, where it was.
+    for (MarkerRunShape* run : {&onLine, &held}) run->append(static_cast<int32_t>(n) + 3, 7, 8);
+    EXPECT_TRUE(onLine.holdsPositions());
+    EXPECT_TRUE(same(onLine, held));
+    // Removed and remapped alike; a remap keeps the places (the line may follow or not).
+    fill(onLine, line, true);
+    fill(held, line, false);
+    for (MarkerRunShape* run : {&onLine, &held}) run->remove(1);
+    EXPECT_FALSE(onLine.holdsPositions());
+    EXPECT_TRUE(same(onLine, held));
+    std::vector<int32_t> order;
+    for (int32_t i = static_cast<int32_t>(n) - 1; i >= -1; --i) order.push_back(i);
+    for (MarkerRunShape* run : {&onLine, &held}) run->remap(order);
+    EXPECT_TRUE(onLine.holdsPositions());
+    EXPECT_TRUE(same(onLine, held));
+  }
+  // A point the line does not have lies far outside every picture rather than anywhere.
+  const std::shared_ptr<SeriesPathShape> line = lineOf(4);
+  MarkerRunShape run;
+  fill(run, line, true);
+  line->setGeometry(SeriesPathGeometry{{}, {PointF(1, 2)}});
+  EXPECT_EQ(run.position(0), PointF(1, 2));
+  EXPECT_EQ(run.position(3), PointF(static_cast<float>(core::kEmptyPoint.x),
+                                    static_cast<float>(core::kEmptyPoint.y)));
 }
 
 TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureStaysTheSame) {
