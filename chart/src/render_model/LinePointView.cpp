@@ -374,10 +374,13 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
     for (std::size_t i = 0; i < points.size(); ++i)
       if (mask[i] && (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)))) return;
     if (!coversPlainly(m_run->drawStyle())) return;
+    // The run's markers lie where the layout put them, at its points as floats: read from the
+    // points, not asked of the run marker by marker.
     std::vector<core::Point> positions(m_run->size());
     for (std::size_t k = 0; k < positions.size(); ++k) {
-      const PointF at = m_run->position(k);
-      positions[k] = core::Point(static_cast<int32_t>(at.x), static_cast<int32_t>(at.y));
+      const core::Point& at = points[static_cast<std::size_t>(m_run->index(k))];
+      positions[k] = core::Point(static_cast<int32_t>(static_cast<float>(at.x)),
+                                 static_cast<int32_t>(static_cast<float>(at.y)));
     }
     // The run is painted right after the line, at its z value: what the run covers wholly of
     // the line need not be stroked.

@@ -193,11 +193,17 @@ void MarkerRunShape::paint(const RenderTransform& context) {
   }
   if (!context.target) return;
   m_painted = true;
-  // The run's bounds hold every marker's.
+  // The run's bounds hold every marker's, each the bounds its stamp places once painted (of the
+  // same geometry but the position), without setting the stamp up per marker.
+  const int32_t kind = markerKind();
+  const double size = geometry().size;
   float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
   bool any = false;
   for (std::size_t k = 0; k < m_count; ++k) {
-    const grphcs::RectF& b = stamp(k).bounds();
+    const PointF at = position(k);
+    const QuadGeometry g{at.x, at.y, size, 0.0, 0.0};
+    if (!QuadShape::placesBounds(kind, g)) continue;
+    const grphcs::RectF b = QuadShape::boundsOf(g);
     if (b.width <= 0.0f && b.height <= 0.0f) continue;
     left = any ? std::min(left, b.x) : b.x;
     top = any ? std::min(top, b.y) : b.y;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -815,6 +816,54 @@ TEST_F(PointViewsTest, AMarkerRunOnItsLinesPointsAnswersAsOneHoldingThePositions
   EXPECT_EQ(run.position(0), PointF(1, 2));
   EXPECT_EQ(run.position(3), PointF(static_cast<float>(core::kEmptyPoint.x),
                                     static_cast<float>(core::kEmptyPoint.y)));
+}
+
+TEST_F(PointViewsTest, APaintedRunTakesTheBoundsOfItsMarkersStamps) {
+  // The run unites its markers' bounds without setting its stamp up per marker: the union must
+  // be the one of the bounds each stamp places, for every kind, size and place.
+  const std::vector<PointF> positions = {{20, 30},      {20.5f, 31.25f}, {-40, 7},
+                                         {3e7f, -2e7f}, {140, 80},       {0, 0}};
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double size;
+  };
+  const Case cases[] = {
+      {"circles", QuadShape::Circle, 3.0},   {"squares", QuadShape::Square, 2.5},
+      {"diamonds", QuadShape::Diamond, 4.0}, {"size 0", QuadShape::Circle, 0.0},
+      {"negative", QuadShape::Square, -2.0}, {"beyond floats", QuadShape::Circle, 1e39},
+      {"no kind", QuadShape::None, 3.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool skipSome : {false, true}) {
+      MarkerRunShape run;
+      run.reset(c.kind, c.size, fillStyle(0xFFCC6633u), 0, 20);
+      for (std::size_t k = 0; k < positions.size(); ++k)
+        run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
+      if (skipSome) run.setPainted({1, 0, 1, 0, 0, 1});
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(200, 100));
+      RenderTransform context;
+      context.area = core::Rect(0, 0, 200, 100);
+      context.target = target.get();
+      run.paint(context);
+      float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+      bool any = false;
+      for (std::size_t k = 0; k < run.size(); ++k) {
+        const grphcs::RectF b = run.stamp(k).bounds();
+        if (b.width <= 0.0f && b.height <= 0.0f) continue;
+        left = any ? std::min(left, b.x) : b.x;
+        top = any ? std::min(top, b.y) : b.y;
+        right = any ? std::max(right, b.x + b.width) : b.x + b.width;
+        bottom = any ? std::max(bottom, b.y + b.height) : b.y + b.height;
+        any = true;
+      }
+      const grphcs::RectF expected{left, top, right - left, bottom - top};
+      using Bits = std::array<uint32_t, 4>;
+      EXPECT_EQ(std::bit_cast<Bits>(run.bounds()), std::bit_cast<Bits>(expected))
+          << (skipSome ? "some skipped" : "all painted");
+    }
+  }
 }
 
 TEST_F(PointViewsTest, LinesThatTheMarkersHideWhollyAreNotStrokedAndThePictureStaysTheSame) {
