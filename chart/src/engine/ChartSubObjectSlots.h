@@ -25,7 +25,9 @@ namespace chart {
 /// reach the chart through, and is the site that link names.
 class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
  public:
-  // ChartSubObjectSite
+  // ChartSubObjectSite; the two calls it shares with the main interface are the protocol's.
+  void markPropertiesChanged() override { ChartProtocolSlots::markPropertiesChanged(); }
+  void recordUndoAndMarkChanged() override { ChartProtocolSlots::recordUndoAndMarkChanged(); }
   void recalculateAndRefresh(bool refresh) override { recalculateAndRefresh(refresh, nullptr); }
   using IChart::recalculateAndRefresh;
   /// The host extension learns of a change through its undo record, taken when the change ends.
@@ -136,6 +138,9 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   ChartSubObjectSlots() : m_link(ChartLink::create(*this)) {}
   ~ChartSubObjectSlots() = default;
 
+  // The protocol's hooks for the axes it sets the bounds of.
+  IChartAxis* valuesAxisObject() const override { return m_ValuesAxis.get(); }
+  IChartAxis* pointsAxisObject() const override { return m_PointsAxis.get(); }
   /// What the sub-objects' lifetime needs of the annotations above: a new reference collection of
   /// clsid for the axis kind, bound to the chart (empty when the process makes none), and the
   /// unbinding of one from the chart (nothing for null).
