@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/ChartCustomModel.h"
@@ -104,39 +105,9 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   Chart& m_chart;
 };
 
-void Chart::setBounds(const core::Rect& rect) {
-  if (rect == m_AreasLayout.bounds()) return;
+void Chart::withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place) {
   ChartAreaPlacementSource source(*this);
-  m_AreasLayout.setBounds(rect, nullptr, source);
-}
-
-namespace {
-
-/// Given coordinates take effect at once: the areas are arranged anew.
-void arrangeWithGivenCoordinates(Chart& chart, ChartAreasLayout& layout) {
-  ChartAreaPlacementSource source(chart);
-  layout.arrangeAreas(nullptr, source);
-}
-
-}  // namespace
-
-void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                    const core::Numeric& top, const core::Numeric& bottom,
-                                    bool given) {
-  setAreaCoordinates(kAreaTitle, left, right, top, bottom, given);
-  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
-}
-void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                     const core::Numeric& top, const core::Numeric& bottom,
-                                     bool given) {
-  setAreaCoordinates(kAreaLegend, left, right, top, bottom, given);
-  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
-}
-void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                   const core::Numeric& top, const core::Numeric& bottom,
-                                   bool given) {
-  setAreaCoordinates(kAreaPlot, left, right, top, bottom, given);
-  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
+  place(source);
 }
 
 void Chart::placeAreas(grphcs::IGraphics* target) {
@@ -204,78 +175,5 @@ std::array<core::Numeric, 12> Chart::computeSavedAreaFractions() {
   return fractions;
 }
 
-int32_t Chart::hitTestArea(const core::Point& point) { return m_AreasLayout.hitTestArea(point); }
-
-void Chart::setSelectedArea(int32_t area) {
-  if (!m_AreasLayout.setSelectedArea(area)) return;
-  notifyChanged(nullptr, true);
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->areaSelected(area);
-}
-
-// Interactive editing of the areas: a click selects, a press on the selected area starts a
-// move or resize that the host's tracking loop carries, and its end stores the new rectangle as
-// the area's coordinates.
-
-void Chart::armAreaSelection() { m_AreasLayout.setClickPending(true); }
-
-void Chart::selectAreaAtPointIfArmed(const core::Point& point) {
-  if (!m_AreasLayout.isClickPending()) return;
-  const int32_t area = m_AreasLayout.nextAreaAt(point);
-  if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
-  m_AreasLayout.setClickPending(false);
-}
-
-void Chart::onAreaMouseDown(const core::Point& point) {
-  m_AreasLayout.setClickPending(true);
-  if (m_AreasLayout.dragKind() != 0 || m_AreasLayout.selectedArea() == kAreaNone) return;
-  // Without the host there is no tracking loop, so no drag starts.
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  if (!extension || extension->areasLocked()) return;
-  const int32_t kind = m_AreasLayout.dragKindAt(point);
-  if (kind == 0) return;
-
-  m_AreasLayout.beginDrag(kind, point);
-  int32_t result = 0;
-  try {
-    extension->beginTracking();
-    result = extension->runTracking();
-    extension->endTracking();
-  } catch (...) {
-    m_AreasLayout.endDrag();
-    throw;
-  }
-  const bool moved = !(m_AreasLayout.lastPoint() == m_AreasLayout.startPoint());
-  const core::Rect dragged = m_AreasLayout.dragRect();
-  m_AreasLayout.endDrag();
-  notifyChanged(nullptr, false);
-  if (result != 1) return;
-
-  if (!moved) {
-    const int32_t area = m_AreasLayout.nextAreaAt(point);
-    if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
-    return;
-  }
-  AreaPlacementHolder* holder = m_AreasLayout.holder(m_AreasLayout.selectedArea());
-  if (!holder) return;
-  extension->beginAreaUndo();
-  holder->outerRect = dragged;
-  holder->placementMode = holder->kind == AreaPlacementHolder::Kind::Legend ? 5 : 1;
-  ChartAreaPlacementSource source(*this);
-  m_AreasLayout.rectToCoordinates(*holder, source);
-  m_AreasLayout.arrangeAreas(nullptr, source);
-  extension->recordUndo();
-  invalidateLayersAndNotifyOp();
-  m_AreasLayout.updateSelectionFrame();
-}
-
-void Chart::dragAreaTo(const core::Point& point) {
-  if (m_AreasLayout.dragTo(point)) notifyChanged(nullptr, false);
-}
-
-int32_t Chart::getAreaHandleAt(const core::Point& point) {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return m_AreasLayout.cursorAt(point, extension && extension->areasLocked());
-}
 
 }  // namespace chart

@@ -1,9 +1,10 @@
 // The geometry of a chart's points axis and value axis that the classic presenter hands to the
 // host's control.
-#include "Chart.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "interactive/ChartHitTest.h"
+#include "interactive/ChartInteractionSlots.h"
+#include "paint/ChartCalculator.h"
 #include "painters/scatter/ScatterPlot.h"
 
 namespace chart {
@@ -17,21 +18,22 @@ void put(T* out, const T& value) {
 
 }  // namespace
 
-void Chart::getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                            double* valueMin, double* valueMax, double* columnWidth,
-                            double* originX, double* originY) {
+void ChartInteractionSlots::getAxisGeometry(double* pointStart, double* pointEnd,
+                                            core::GenericValue* firstPoint,
+                                            core::GenericValue* lastPoint, double* valueStart,
+                                            double* valueEnd, double* valueMin, double* valueMax,
+                                            double* columnWidth, double* originX, double* originY) {
   const ChartType type = chartTypeOf(m_props.ChartType);
-  const ChartCalculator& calc = m_calculator;
+  const ChartCalculator& calc = calculator();
   put(columnWidth, calc.columnWidth);
   put(originX, static_cast<double>(calc.originX));
   put(originY, static_cast<double>(calc.originY));
   if (isScatterOrBubbleType(type)) {
-    if (!m_ScatterPlot) return;
+    if (!scatterPlot()) return;
     double left = 0.0, right = 0.0, bottom = 0.0, top = 0.0, yMin = 0.0, yMax = 0.0;
     core::GenericValue xMin;
     core::GenericValue xMax;
-    m_ScatterPlot->getPlotBoundsAndRanges(left, right, xMin, xMax, bottom, top, yMin, yMax);
+    scatterPlot()->getPlotBoundsAndRanges(left, right, xMin, xMax, bottom, top, yMin, yMax);
     put(pointStart, left);
     put(pointEnd, right);
     put(firstPoint, xMin);
