@@ -271,11 +271,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void markPropertiesChanged() override;
   void markAllDataChanged() override;
   void recordSeriesChanged(int64_t seriesId) override;
-  void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
-                        std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
-                        bool mapSeriesOrder) override;
-  void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
-  void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
   void setSeriesCountQuiet(int32_t count) override;
   void setPointCountQuiet(int32_t count) override;
   void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) override;
@@ -351,7 +346,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setDataSourceNameDetaching(const tql::WString& name) override;
   void setSeriesDesignOp(bool value) override;
   void setPointsDesignOp(bool value) override;
-  bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
   void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
                       core::GenericValue& out) override;
   void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
@@ -374,7 +368,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintTitleOnce(grphcs::IGraphics* target) override;
   void refreshScaleFactor() override;
   grphcs::IGraphics* getCalculationTarget() override;
-  void drawAreaSelection(grphcs::IGraphics* target) override;
   void invalidateView(const core::Rect* unused) override;
   void invalidateLayersAndNotifyOp() override;
   void invalidateViewNoArgs() override;
@@ -501,14 +494,11 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
-  void getHitRegions(std::vector<ChartHitRegion>& out) override;
   void getDrawnPoints(std::vector<DrawnPoint>& out) override;
   bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
                         core::GenericValue& valuesValue) override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
-  void getPresenterPlotRect(core::Rect& out) override;
-  bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
   void fillSeriesColorsByValue(IUnknown* appearance) override;
@@ -1223,6 +1213,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// calculation's step; Chart_areas.cpp).
   void placeAreas(grphcs::IGraphics* target) override;
   void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place) override;
+  ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
   /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
   /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
   /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the

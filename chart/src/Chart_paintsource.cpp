@@ -165,11 +165,6 @@ bool Chart::scatterModelHasData() const {
          m_ScatterDataModel->getPointCount() > 0;
 }
 
-void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
-  out.assign(m_paintState.records().hitRegions().begin(),
-             m_paintState.records().hitRegions().end());
-}
-
 void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) {
   out = m_paintState.records().drawnPoints();
 }

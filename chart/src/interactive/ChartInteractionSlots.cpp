@@ -414,6 +414,19 @@ int32_t ChartInteractionSlots::getVerticalScrollBarWidth() {
 
 // The selected area and its editing.
 
+void ChartInteractionSlots::drawAreaSelection(grphcs::IGraphics* target) {
+  ChartAreasLayout& layout = currentAreasLayout();
+  if (!target || layout.selectedArea() == kAreaNone) return;
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (!extension || !extension->showsAreaSelection()) return;
+  // The host draws the frame and hands the handle rectangles it drew back to this layout.
+  extension->drawAreaSelectionFrame(target, layout.selectionFrame(), 0, &layout);
+  if (layout.isDragging() && layout.dragKind() != 0)
+    extension->drawAreaDragOutline(target, layout.dragRect(), layout.isLegendResize(), 2,
+                                   layout.legendHolder().outerRect,
+                                   layout.legendHolder().contentRect);
+}
+
 int32_t ChartInteractionSlots::getSelectedArea() {
   int32_t area = m_AreasLayout.selectedArea();
   return (area == kAreaPlot || area == kAreaLegend || area == kAreaTitle) ? area : kAreaNone;

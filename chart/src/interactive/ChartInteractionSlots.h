@@ -123,6 +123,9 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   void dragAreaTo(const core::Point& point) override;
   int32_t hitTestArea(const core::Point& point) override;
   int32_t getAreaHandleAt(const core::Point& point) override;
+  /// The host draws the selected area's frame (and the outline of a drag) into target, and hands
+  /// the handle rectangles it drew back to the current layout.
+  void drawAreaSelection(grphcs::IGraphics* target) override;
   void ignoredCallA(int32_t) override {}
   void ignoredCallB(int32_t, int32_t) override {}
 
@@ -134,6 +137,9 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
                                   int32_t& point, uint8_t* flag) override;
   bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
+  /// The gauge quality band sector under (x, y).
+  bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
+  void getHitRegions(std::vector<ChartHitRegion>& out) override;
   /// The chart item a recorded region stands for (kind None for an unknown role).
   ChartItemRef itemRefForRegion(const ChartHitRegion& region) override;
   /// The radius within which the drawn point of model series at point is hit (its marker size is
@@ -184,6 +190,20 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   std::optional<LegendRegion> findLabelRegionAt(const core::Point& point) const override;
   /// The recorded label regions as hit regions.
   void getSecondaryHitRegions(std::vector<ChartHitRegion>& out) override;
+  /// The plot rectangle the presenters frame: the radar's circle, the scatter plot, else the
+  /// rectangle the points and values scale lines span.
+  void getPresenterPlotRect(core::Rect& out) override;
+  bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
+
+  // Outlines of what the last paint recorded, for hosts that show the chart as a picture with
+  // clickable areas (ChartInteractionSlots_imagemap.cpp).
+  /// A fresh measuring paint at rect, then the outlines of its data items, label entries and
+  /// gauge quality bands.
+  void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
+                        std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
+                        bool mapSeriesOrder) override;
+  void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
+  void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
   /// Forgets the markers of hovered values, which the next hover places again.
   void clearHighlightMarkers() override { m_paintState.records().clearHighlightMarkers(); }
 
@@ -198,6 +218,8 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   virtual bool computeLegendScrolling() = 0;
   /// Tells an owner object that the positions it recorded of its drawn items are stale.
   virtual void clearOwnerDrawnRegions() = 0;
+  /// The layout painters and the placement read: the own one, or a draw's temporary one.
+  virtual ChartAreasLayout& currentAreasLayout() = 0;
   /// Runs place with what the area layout asks of the chart, for one placement.
   virtual void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place) = 0;
 

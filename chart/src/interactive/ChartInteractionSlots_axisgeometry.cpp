@@ -1,7 +1,8 @@
 // The geometry of a chart's points axis and value axis that the classic presenter hands to the
-// host's control.
+// host's control, and the plot rectangle and pie ellipse the presenters frame.
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartCalculator.h"
@@ -77,6 +78,44 @@ void ChartInteractionSlots::getAxisGeometry(double* pointStart, double* pointEnd
   const ChartHitTest hits(*this);
   put(pointStart, hits.categoryCoordinate(0, -1));
   put(pointEnd, hits.categoryCoordinate(std::max(0, count - 1), -1));
+}
+
+
+bool ChartInteractionSlots::getPieEllipse(double& left, double& top, double& right,
+                                          double& bottom) {
+  if (!isPieOrDonutType(chartTypeOf(getChartType()))) return false;
+  left = calculator().pieBoxLeft;
+  top = calculator().pieBoxTop;
+  right = calculator().pieBoxRight;
+  bottom = calculator().pieBoxBottom;
+  return true;
+}
+
+void ChartInteractionSlots::getPresenterPlotRect(core::Rect& out) {
+  out = core::Rect();
+  const ChartType type = chartTypeOf(m_props.ChartType);
+  if (isRadarType(type)) {
+    const int32_t cx = calculator().originX;
+    const int32_t cy = calculator().originY;
+    const int32_t r = calculator().radarRadius;
+    out = core::Rect(cx - r, cy - r, cx + r, cy + r);
+    return;
+  }
+  if (isScatterOrBubbleType(type)) {
+    if (scatterPlot()) out = scatterPlot()->layoutState().plot;
+    return;
+  }
+  IChartScale* values = scale(ChartScaleRole::Values);
+  IChartScale* points = scale(ChartScaleRole::Points);
+  if (!values || !points) return;
+  core::Point valuesStart, valuesEnd, pointsStart, pointsEnd;
+  values->getLinePoints(valuesStart, valuesEnd);
+  points->getLinePoints(pointsStart, pointsEnd);
+  if (isBarType(type))
+    out = core::Rect(valuesStart.x, pointsStart.y, valuesEnd.x, pointsEnd.y);
+  else
+    out = core::Rect(pointsStart.x, valuesStart.y, pointsEnd.x, valuesEnd.y);
+  out.normalize();
 }
 
 }  // namespace chart
