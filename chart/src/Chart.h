@@ -39,7 +39,6 @@
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
-//   interactive/Chart_areas.cpp  what the area layout asks of the chart, placement with the calculation
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the chart's reference items, trend lines and gauge quality bands
 //   script/Chart_binding.cpp     script binding, point and series script objects, language texts
@@ -495,8 +494,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
   void getDrawnPoints(std::vector<DrawnPoint>& out) override;
-  bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
-                        core::GenericValue& valuesValue) override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
@@ -956,8 +953,6 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
   ChartCustomModel* customModel() const { return m_CustomModel; }
-  /// Places layout on rect with target as the chart's own placement does.
-  void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
@@ -1135,7 +1130,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getPointAxisNumeric(int32_t point, core::Numeric& out);
   /// The points-axis value at a drawn position, interpolated between the neighbouring points
   /// (extrapolated past the ends); position + 1 without axis values.
-  double pointsAxisValueAt(bool useAxisValues, double position);
+  double pointsAxisValueAt(bool useAxisValues, double position) override;
 
   // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in the slot chain,
   // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
@@ -1156,9 +1151,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const ChartAreasLayout& areasLayout() const override;
   com::ComPtr<IUnknown> hostDrawingResource() const override;
   bool rendersClassically() const override;
-  /// Recalculates on target without placing the areas again (their rectangles stand); the
-  /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
-  void recalculateInPlacedAreas(grphcs::IGraphics* target);
 
   // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that
   // aggregates this chart, draws its plot content and hears of its recalculations.
@@ -1209,16 +1201,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void recalculate(grphcs::IGraphics* target = nullptr);
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
-  /// Places the title, legend and plot areas in the chart rectangle with target (the
-  /// calculation's step; Chart_areas.cpp).
-  void placeAreas(grphcs::IGraphics* target) override;
-  void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place) override;
+  /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
+  void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
   ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
-  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
-  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
-  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
-  /// chart's width and height. The chart's own layout is not changed.
-  std::array<core::Numeric, 12> computeSavedAreaFractions();
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();

@@ -52,6 +52,12 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
                                 core::Numeric& bottom) override;
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                               core::Numeric& bottom) override;
+  /// Places layout on rect with target as the chart's own placement does
+  /// (ChartInteractionSlots_placement.cpp).
+  void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
+  /// Recalculates on target without placing the areas again (their rectangles stand); the
+  /// calculator's keepAreaRects comes back however the recalculation ends.
+  void recalculateInPlacedAreas(grphcs::IGraphics* target);
   /// Given coordinates take effect at once: the areas are arranged anew.
   void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
                                const core::Numeric& top, const core::Numeric& bottom, bool given);
@@ -194,6 +200,10 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   /// rectangle the points and values scale lines span.
   void getPresenterPlotRect(core::Rect& out) override;
   bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
+  /// The points-axis and values-axis values under a position of the plot, for a chart drawn on
+  /// a points axis and a values axis (ChartInteractionSlots_positionvalues.cpp).
+  bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
+                        core::GenericValue& valuesValue) override;
 
   // Outlines of what the last paint recorded, for hosts that show the chart as a picture with
   // clickable areas (ChartInteractionSlots_imagemap.cpp).
@@ -218,11 +228,19 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   virtual bool computeLegendScrolling() = 0;
   /// Tells an owner object that the positions it recorded of its drawn items are stale.
   virtual void clearOwnerDrawnRegions() = 0;
+  /// The points-axis value at a drawn position, interpolated between the neighbouring points.
+  virtual double pointsAxisValueAt(bool useAxisValues, double position) = 0;
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
   virtual ChartAreasLayout& currentAreasLayout() = 0;
-  /// Runs place with what the area layout asks of the chart, for one placement.
-  virtual void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place) = 0;
 
+  /// Places the title, legend and plot areas in the current layout's chart rectangle with target
+  /// (the calculation's step).
+  void placeCurrentAreas(grphcs::IGraphics* target);
+  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
+  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
+  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
+  /// chart's width and height. The chart's own layout is not changed.
+  std::array<core::Numeric, 12> computeSavedAreaFractions();
   /// The stored coordinates (left, right, top, bottom) of an area; given marks them as set.
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
                           const core::Numeric& top, const core::Numeric& bottom, bool given);
@@ -246,6 +264,8 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   std::array<ScrollBarState, 3> m_scrollBars{};
 
  private:
+  /// Runs place with what the area layout asks of the chart, for one placement.
+  void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place);
   /// Given coordinates take effect at once: the areas are arranged anew.
   void arrangeWithGivenCoordinates();
 };

@@ -1,6 +1,7 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
-// The chart's operations on its area layout, and what the layout asks of the chart.
+// The placement of the chart's areas: what the area layout asks of the chart, the placement
+// that the calculation starts, and the insets the stream saves.
 
 #include <algorithm>
 #include <cmath>
@@ -10,8 +11,11 @@
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/SeriesTitleProvider.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartCalculator.h"
 #include "paint/DrawableText.h"
+#include "paint/PaintContext.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -23,13 +27,15 @@ namespace chart {
 /// The chart as its area layout sees it, for one placement.
 class ChartAreaPlacementSource final : public AreaPlacementSource {
  public:
-  explicit ChartAreaPlacementSource(Chart& chart) : m_chart(chart) {}
+  explicit ChartAreaPlacementSource(ChartInteractionSlots& chart) : m_chart(chart) {}
 
   int32_t compatibilityVersion() override { return chart::compatibilityVersion(); }
-  bool hasLegend() override { return !m_chart.customModel() || m_chart.customModel()->hasLegend(); }
+  bool hasLegend() override {
+    return !m_chart.getCustomModel() || m_chart.getCustomModel()->hasLegend();
+  }
   tql::WString titleText() override { return drawableText(m_chart.getTitleText()); }
   bool titleFont(grphcs::IGraphics* target, core::KyLogFont& font) override {
-    return SUCCEEDED(m_chart.createTitleFont(target, font));
+    return SUCCEEDED(m_chart.titleFont(target, font));
   }
   int32_t twoPixelsScaled() override {
     double scaled = std::round(2.0 * m_chart.getScaleFactor());
@@ -40,7 +46,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   }
   bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) override {
     core::KyLogFont font;
-    if (!target || FAILED(m_chart.createLegendFont(target, font))) return false;
+    if (!target || FAILED(m_chart.legendFont(target, font))) return false;
     ChartCalculator& calculator = m_chart.currentCalculator();
     calculator.classifyPointValues();
     calculator.preparePointData();
@@ -102,36 +108,38 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   void plotPlaced(grphcs::IGraphics* target) override { m_chart.recalculateInPlacedAreas(target); }
 
  private:
-  Chart& m_chart;
+  ChartInteractionSlots& m_chart;
 };
 
-void Chart::withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place) {
+void ChartInteractionSlots::withAreaPlacementSource(
+    const std::function<void(AreaPlacementSource&)>& place) {
   ChartAreaPlacementSource source(*this);
   place(source);
 }
 
-void Chart::placeAreas(grphcs::IGraphics* target) {
+void ChartInteractionSlots::placeCurrentAreas(grphcs::IGraphics* target) {
   ChartAreaPlacementSource source(*this);
-  m_currentLayout->setBounds(m_currentLayout->bounds(), target, source);
+  ChartAreasLayout& layout = currentAreasLayout();
+  layout.setBounds(layout.bounds(), target, source);
 }
 
-void Chart::placeLayout(ChartAreasLayout& layout, const core::Rect& rect,
-                        grphcs::IGraphics* target) {
+void ChartInteractionSlots::placeLayout(ChartAreasLayout& layout, const core::Rect& rect,
+                                        grphcs::IGraphics* target) {
   // The legend's measurements and the recalculation that the placement starts read the same cells.
-  const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
+  const ChartCalculator::ScannedExtremesScope scannedOnce(currentCalculator());
   ChartAreaPlacementSource source(*this);
   layout.setBounds(rect, target, source);
 }
 
-void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
+void ChartInteractionSlots::recalculateInPlacedAreas(grphcs::IGraphics* target) {
   // The recalculation of the current calculation must not place the areas again; the flag comes
   // back however it ends.
-  ChartCalculator& calculation = *m_currentCalculator;
+  ChartCalculator& calculation = currentCalculator();
   const bool kept = calculation.keepAreaRects;
   calculation.keepAreaRects = true;
   try {
-    if (&calculation == &m_calculator)
-      recalculate(target);
+    if (&calculation == &calculator())
+      recalculateAndRefresh(false, target);
     else
       calculation.recalculate(target);
   } catch (...) {
@@ -141,14 +149,14 @@ void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
   calculation.keepAreaRects = kept;
 }
 
-std::array<core::Numeric, 12> Chart::computeSavedAreaFractions() {
+std::array<core::Numeric, 12> ChartInteractionSlots::computeSavedAreaFractions() {
   ChartAreasLayout layout(m_AreasLayout);
   core::Rect rect = layout.bounds();
   // A chart that was never given a rectangle is saved as placed in the default one.
   if (rect.width() == 0 || rect.height() == 0) rect = core::Rect(0, 0, 480, 360);
   {
     // Placing the copy must not start another calculation of the chart.
-    bool& suspended = m_calculator.updateSuspended;
+    bool& suspended = calculator().updateSuspended;
     const bool kept = suspended;
     suspended = true;
     ChartAreaPlacementSource source(*this);
