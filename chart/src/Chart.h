@@ -1029,8 +1029,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// What the paints recorded since the last recalculation.
   const PaintRecords& paintRecords() const { return m_paintState.records(); }
 
-  // ChartPresenterSource: the records for the hit test (interactive/ChartInteractionSlots), which names the nearer point in curve regions it tests, and
-  /// for the presenter's highlight markers.
+  /// ChartPresenterSource: the records for the hit test, which names the nearer point in curve
+  /// regions it tests, and for the presenter's highlight markers.
   PaintRecords& paintRecords() { return m_paintState.records(); }
 
   // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).

@@ -159,6 +159,9 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   double categoryCoordinate(int32_t j, int32_t k) override;
   /// The category under point (interactive/ChartHitTest.h).
   int32_t categoryAtPoint(const core::Point& point, double& centre) override;
+  /// The chart's own calculation state (the presenter source's, and any link's below that asks
+  /// for it: one slot answers both).
+  ChartCalculator& calculator() override = 0;
   /// The chart itself as the presenters' read-only source.
   const ChartSource& paintSource() const override { return *this; }
   IChart& chartInterface() override { return *this; }
