@@ -2,8 +2,8 @@
 // The slots over the chart's areas and its interaction: the area layout (placements, coordinates,
 // rectangles, the selected area and its editing by mouse), zoom, the scroll bars and what the host
 // was told of them, and the hit tests and selection of the classic presenter over what the last
-// paint recorded. They read the paint records and the paint state through the link below; what
-// needs the host extension, the owner object or the chart's placement source is the chart's.
+// paint recorded. They read the paint records and the paint state through the link below; the
+// host extension, the owner object and the current layout come through hooks the chart answers.
 #include <array>
 #include <cstdint>
 #include <functional>
