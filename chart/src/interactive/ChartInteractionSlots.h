@@ -2,8 +2,9 @@
 // The slots over the chart's areas and its interaction: the area layout (placements, coordinates,
 // rectangles, the selected area and its editing by mouse), zoom, the scroll bars and what the host
 // was told of them, and the hit tests and selection of the classic presenter over what the last
-// paint recorded. They read the paint records and the paint state through the link below; the
-// host extension, the owner object and the current layout come through hooks the chart answers.
+// paint recorded. They read the paint records and the paint state through the link below and the
+// host extension through the protocol link's hook; the owner object and the current layout come
+// through hooks the chart answers.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -14,11 +15,6 @@
 #include "interactive/ChartHitSource.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartPaintSlots.h"
-#include "platform/com/ComPtr.h"
-
-namespace host {
-struct ChartHostExtension;
-}
 
 namespace chart {
 
@@ -225,8 +221,6 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   ~ChartInteractionSlots() = default;
 
   // What the links above answer.
-  /// The host extension's interface, asked anew at each use; empty without an extension.
-  virtual com::ComPtr<host::ChartHostExtension> hostExtension() const = 0;
   /// Whether the legend needs its scroll bar; sets the legend's last index, page and first index.
   virtual bool computeLegendScrolling() = 0;
   /// Tells an owner object that the positions it recorded of its drawn items are stale.
