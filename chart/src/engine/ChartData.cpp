@@ -22,23 +22,33 @@ void reserveCells(std::vector<ChartValueData>& cells, std::size_t needed) {
   if (cells.capacity() < needed) cells.reserve(std::max(needed, cells.capacity() * 2));
 }
 
+/// A series field and the point's counterpart change places.
+template <class T, class Get, class Set>
+void exchangeField(T& seriesField, PointData& point, Get get, Set set) {
+  T pointField = (point.*get)();
+  (point.*set)(seriesField);
+  seriesField = std::move(pointField);
+}
+
 /// The attributes that a series and a point exchange; a series drawn as a line and the point's
 /// flag for it convert into each other.
 void exchangeAttributes(SeriesData& series, PointData& point) {
   core::LocalWString pointText = point.Text.text();
   point.Text = std::move(series.Text);
   series.Text = std::move(pointText);
-  std::swap(series.TextGiven, point.TextGiven);
-  std::swap(series.Details, point.Details);
-  std::swap(series.Color, point.Color);
-  std::swap(series.Line, point.Line);
-  std::swap(series.Marker, point.Marker);
-  std::swap(series.ColorPriority, point.ColorPriority);
-  std::swap(series.Value, point.Value);
-  std::swap(series.Separate, point.SeparateWhenSeries);
+  exchangeField(series.TextGiven, point, &PointData::getTextGiven, &PointData::setTextGiven);
+  exchangeField(series.Details, point, &PointData::getDetails, &PointData::setDetails);
+  exchangeField(series.Color, point, &PointData::getColor, &PointData::setColor);
+  exchangeField(series.Line, point, &PointData::getLine, &PointData::setLine);
+  exchangeField(series.Marker, point, &PointData::getMarker, &PointData::setMarker);
+  exchangeField(series.ColorPriority, point, &PointData::getColorPriority,
+                &PointData::setColorPriority);
+  exchangeField(series.Value, point, &PointData::getValue, &PointData::setValue);
+  exchangeField(series.Separate, point, &PointData::getSeparateWhenSeries,
+                &PointData::setSeparateWhenSeries);
   const bool seriesWasLine = series.GraphicalRepresentationType == 1;
-  series.GraphicalRepresentationType = point.IndicatorWhenSeries ? 1 : 0;
-  point.IndicatorWhenSeries = seriesWasLine;
+  series.GraphicalRepresentationType = point.getIndicatorWhenSeries() ? 1 : 0;
+  point.setIndicatorWhenSeries(seriesWasLine);
 }
 
 /// The one rule for series and points: first is the identifier that renumbering starts after;
@@ -94,7 +104,7 @@ void ChartData::mirrorPoint(int32_t index, const PointData& record) {
   if (index >= m_sample.PointCount || !m_sample.Points.contains(index)) return;
   PointData& sample = m_sample.Points.edit(index);
   sample = record;
-  sample.TextGiven = true;
+  sample.setTextGiven(true);
 }
 
 void ChartData::resizeSeries(int32_t count, std::vector<std::unique_ptr<SeriesData>> added) {
@@ -348,7 +358,7 @@ void ChartData::rebuildSamplePoints(DefaultRecordMaker& maker, SampleRandom& ran
     PointData& sample = m_sample.Points.edit(k);
     if (k < m_own.PointCount && m_own.Points.contains(k)) {
       sample = m_own.Points[k];
-      sample.TextGiven = true;
+      sample.setTextGiven(true);
     } else {
       PointData fresh;
       maker.makePointRecord(k, fresh, true);

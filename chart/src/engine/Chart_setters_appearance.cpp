@@ -237,7 +237,7 @@ void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptio
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;

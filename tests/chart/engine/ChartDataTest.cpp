@@ -24,8 +24,8 @@ class MarkingMaker final : public DefaultRecordMaker {
     record.Separate = sample;
   }
   void makePointRecord(int32_t index, PointData& record, bool sample) override {
-    record.Marker = 200 + index;
-    record.SeparateWhenSeries = sample;
+    record.setMarker(200 + index);
+    record.setSeparateWhenSeries(sample);
   }
 };
 
@@ -215,7 +215,7 @@ TEST(ChartDataTest, TransposeSwapsCellsAndAddsDefaultEntries) {
       EXPECT_EQ(data.own().Series[0].Id, 10);
       EXPECT_EQ(data.own().Series[0].Values[0].getToolTipText(), u"corner");
     }
-    EXPECT_EQ(data.own().Points[0].Marker, 7);
+    EXPECT_EQ(data.own().Points[0].getMarker(), 7);
     // Entries that one kind lacked take the counters' next identifiers.
     const int32_t added = std::max(c.series, c.points) - std::min(c.series, c.points);
     EXPECT_EQ(nextSeries + nextPoint, 50 + 500 + added);
@@ -262,10 +262,10 @@ TEST(ChartDataTest, TheSampleSetFollowsTheOwnData) {
         EXPECT_EQ(series.Id, 10 + k);
         EXPECT_EQ(point.Id, 100 + k);
         EXPECT_TRUE(series.TextGiven);
-        EXPECT_TRUE(point.TextGiven);
+        EXPECT_TRUE(point.getTextGiven());
       } else {
         EXPECT_EQ(series.Marker, 100 + k);
-        EXPECT_EQ(point.Marker, 200 + k);
+        EXPECT_EQ(point.getMarker(), 200 + k);
       }
       // Sample records keep their own cells, one per sample point.
       EXPECT_EQ(series.Values.size(), static_cast<std::size_t>(c.sample));
