@@ -505,8 +505,8 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
 TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
   RecordList<PointData> list;
   for (int64_t id : {10, 11, 12}) {
-    auto record = std::make_unique<PointData>();
-    record->Id = id;
+    PointData record;
+    record.Id = id;
     list.append(std::move(record));
   }
   struct Step {
@@ -522,8 +522,8 @@ TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
       {"erased id", [](RecordList<PointData>&) {}, 10, false, 0},
       {"insert at the front",
        [](RecordList<PointData>& l) {
-         auto record = std::make_unique<PointData>();
-         record->Id = 20;
+         PointData record;
+         record.Id = 20;
          l.insert(0, std::move(record));
        },
        12, true, 2},
