@@ -5,16 +5,17 @@
 // in use (the sample data while it stands in for the own).
 #include <cstdint>
 
-#include "engine/ChartAttributeSlots.h"
 #include "engine/ChartData.h"
+#include "engine/ChartProtocolSlots.h"
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 
 namespace chart {
 
-/// The second link of the chart's slot chain: it holds the data sets and the identifier counters.
-class ChartDataSlots : public ChartAttributeSlots {
+/// The link of the chart's slot chain above the protocol: it holds the data sets and the identifier
+/// counters.
+class ChartDataSlots : public ChartProtocolSlots {
  public:
   int32_t getStoredSeriesCount() override { return m_data.own().SeriesCount; }
   int32_t getStoredPointCount() override { return m_data.own().PointCount; }

@@ -123,15 +123,6 @@ bool Chart::isLineSeries(int32_t series) const {
   }
 }
 
-// Series of the data set in use.
-
-const SeriesData* Chart::getRenderSeries(int32_t series) { return renderSeries(series); }
-
-const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
-  int32_t index = 0;
-  return findSeriesIndexById(seriesId, index) ? getRenderSeries(index) : nullptr;
-}
-
 // Value cells of the own data.
 
 bool Chart::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
