@@ -48,7 +48,7 @@ void Chart::setSeriesDetails(int32_t series, const core::Value& details) {
 }
 void Chart::setPointDetails(int32_t point, const core::Value& details) {
   if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
-    m_data.own().Points.edit(point).Details = details;
+    m_data.own().Points.edit(point).setDetails(details);
 }
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
 void Chart::setSeriesTitleProvider(IUnknown* provider) {
@@ -205,7 +205,7 @@ void Chart::applyPaletteColorsToPoints() {
   for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
     core::Color color;
     if (paletteColor(j, m_data.inUse().PointCount, false, color))
-      m_data.own().Points.edit(j).Color = color;
+      m_data.own().Points.edit(j).setColor(color);
   }
 }
 

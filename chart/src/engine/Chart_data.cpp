@@ -68,7 +68,7 @@ void Chart::setPointData(int32_t point, const PointData& record, bool recalculat
   if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
     PointData& sample = m_data.sample().Points.edit(point);
     sample = record;
-    sample.TextGiven = true;
+    sample.setTextGiven(true);
   }
   if (recalculateAfter) recalculate();
 }
