@@ -153,7 +153,7 @@ void ChartSubObjectSlots::applyPaletteColorsToPoints() {
   for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
     core::Color color;
     if (paletteColorAt(j, m_data.inUse().PointCount, false, color))
-      m_data.own().Points.edit(j).Color = color;
+      m_data.own().Points.edit(j).setColor(color);
   }
 }
 

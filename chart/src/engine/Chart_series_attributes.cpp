@@ -117,10 +117,11 @@ void Chart::setSeriesValuesEditMode(int32_t series, int32_t mode) {
 
 namespace {
 
-template <class T>
-bool storePointField(PointData& record, T PointData::*field, const T& value) {
-  if (record.*field == value) return false;
-  record.*field = value;
+/// Stores value through the setter when the getter answers another; false when it was there.
+template <class T, class Get, class Set>
+bool storePointField(PointData& record, Get get, Set set, const T& value) {
+  if ((record.*get)() == value) return false;
+  (record.*set)(value);
   return true;
 }
 
@@ -129,14 +130,15 @@ bool storePointField(PointData& record, T PointData::*field, const T& value) {
 void Chart::setPointColor(int32_t point, const core::Color& color) {
   PointData record;
   getPointDataAt(point, record);
-  if (!storePointField(record, &PointData::Color, color)) return;
+  if (!storePointField(record, &PointData::getColor, &PointData::setColor, color)) return;
   writePointAttributes(point, record);
 }
 
 void Chart::setPointColorPriority(int32_t point, bool value) {
   PointData record;
   getPointDataAt(point, record);
-  if (!storePointField(record, &PointData::ColorPriority, value)) return;
+  if (!storePointField(record, &PointData::getColorPriority, &PointData::setColorPriority, value))
+    return;
   writePointAttributes(point, record);
 }
 
@@ -146,7 +148,7 @@ void Chart::writePointAttributes(int32_t point, const PointData& record) {
     if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
       PointData& sample = m_data.sample().Points.edit(point);
       sample = record;
-      sample.TextGiven = true;
+      sample.setTextGiven(true);
     }
   }
   recalculate();
@@ -167,7 +169,7 @@ void Chart::setPointTextQuiet(int32_t point, const core::LocalWString& text) {
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, false);
   markChanged();
 }
@@ -217,9 +219,9 @@ void Chart::getPointInfo(int32_t point, PointInfo& out) {
   PointData record;
   getPointDataAt(point, record);
   out.Text = record.Text;
-  out.Color = record.Color;
-  out.ColorPriority = record.ColorPriority;
-  out.Details = record.Details;
+  out.Color = record.getColor();
+  out.ColorPriority = record.getColorPriority();
+  out.Details = record.getDetails();
 }
 
 }  // namespace chart

@@ -69,7 +69,7 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, true);
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
@@ -88,7 +88,7 @@ void Chart::setPointValue(int32_t point, const core::GenericValue& value) {
   if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
-  record.Value = value;
+  record.setValue(value);
   setPointData(point, record, false);
 }
 
@@ -141,7 +141,7 @@ void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptio
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
