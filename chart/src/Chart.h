@@ -4,7 +4,9 @@
 // answers IChart. IChart's slots that answer from one part alone are a chain of slot classes, each
 // holding its part, and Chart derives from the last:
 //   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
-//   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
+//   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
+//                                writers of records and cells, the series and point collections,
+//                                transposition and the sample data (engine/ChartData*.cpp)
 //   paint/ChartPaintSlots        the paint state, and the ChartSource readers of data and attributes
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
@@ -29,9 +31,8 @@
 //   engine/Chart_protocol.cpp    the change protocol: the common tail of setters, the chart type
 //   engine/Chart_setters_*.cpp   attribute setters: appearance and areas, chart-type settings, the
 //                                main interface's single-value setters, axes and scatter settings
-//   engine/Chart_series*.cpp     counts, insertion, deletion and moves of series and points, Clear,
-//                                single-attribute setters and the design switches
-//   engine/Chart_transpose.cpp   transposition and the upkeep of the sample data set
+//   engine/Chart_series_design.cpp  the design switches, Clear, the host's undo and repaint after
+//                                a collection operation
 //   engine/Chart_predicates.cpp  the chart-type predicates of the main interface
 //   engine/Chart_databinding.cpp binding to a host data object and loading from it
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
@@ -170,8 +171,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Series index and identifier of the summary series (engine/SeriesData.h).
   static constexpr int32_t kSummarySeries = kSummarySeriesIndex;
   static constexpr int64_t kSummarySeriesId = kSummarySeriesIdentifier;
-  /// Sample series and points made at final construction.
-  static constexpr int32_t kInitialSampleCount = 4;
 
   Chart();
   ~Chart();
@@ -200,12 +199,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLabelValueFormatNotify(const core::LocalWString& value) override;
   void setLabelPercentFormatNotify(const core::LocalWString& value) override;
   void setOrientationNotify(int32_t value) override;
-  void setSeriesCountNotify(int32_t count) override;
-  void setPointCountNotify(int32_t count) override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
-  void setSeriesValue(int32_t series, const core::GenericValue& value) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
-  void setPointValue(int32_t point, const core::GenericValue& value) override;
   void setShowTitleNotify(bool value) override;
   bool getShowTitle() override;
   void setTitleAreaPlacementNotify(int32_t value) override;
@@ -231,18 +226,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void setDataTableFormatNotify(const core::LocalWString& value) override;
   void setBaseValueNotify(const core::Numeric& value) override;
   core::Numeric getBaseValue() override;
-  void setValueNotify(int32_t point, int32_t series, const core::Value& value,
-                      const core::Value& details, const tql::WString& toolTip,
-                      bool toolTipFormatted) override;
   void setRefreshEnabled(bool enabled) override;
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
   void setAutoSeriesSeparationNotify(int32_t value) override;
-  void setSeriesDetails(int32_t series, const core::Value& details) override;
-  void setPointDetails(int32_t point, const core::Value& details) override;
   void setHideBaseValueNotify(bool value) override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
-  void setAutoTranspositionNotify(bool value) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
   void notifyHostExtension() override;
@@ -300,18 +289,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLegendAreaCoordinatesSet(bool value) override;
   bool getPlotAreaCoordinatesSet() override;
   void setPlotAreaCoordinatesSet(bool value) override;
-  void setSeriesCountQuiet(int32_t count) override;
-  void setPointCountQuiet(int32_t count) override;
-  void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) override;
-  void setPointTextQuiet(int32_t point, const core::LocalWString& text) override;
-  void setSeriesColorQuiet(int32_t series, const core::Color& color) override;
-  void setValueQuiet(int32_t point, int32_t series, const core::Value& value,
-                     const core::Value& details, const tql::WString& toolTip,
-                     bool toolTipFormatted) override;
-  bool getValuesNotStored() override;
   void rebindDataSource() override;
-  void getSeriesInfo(int32_t series, SeriesInfo& out) override;
-  void getPointInfo(int32_t point, PointInfo& out) override;
   bool getSeriesDesign() override;
   bool getPointsDesign() override;
   bool isTypeInLineColumnPieScatterSet() override;
@@ -349,28 +327,9 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> getDataHost() override;
   void setCurrentSeriesNotify(int32_t series) override;
   void setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) override;
-  void setSeriesSeparate(int32_t series, bool value) override;
-  void setSeriesIndicator(int32_t series, bool value) override;
-  void setSeriesColor(int32_t series, const core::Color& color) override;
-  void setSeriesColorPriority(int32_t series, bool value) override;
-  void setSeriesMarker(int32_t series, int32_t marker) override;
-  void setSeriesLine(int32_t series, const core::KyLine& line) override;
-  void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series,
-                                                             int32_t value) override;
-  void setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) override;
-  void setSeriesStackType(int32_t series, int32_t value) override;
-  void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) override;
-  void setSeriesUsedValueAxis(int32_t series, int32_t value) override;
-  void setSeriesStackGroup(int32_t series, const tql::WString& group) override;
   void attachSeriesTrendlines(int32_t series, IUnknown* trendlines, bool rebindLines) override;
-  void setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) override;
-  void setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) override;
-  void setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) override;
-  void setSeriesValuesEditMode(int32_t series, int32_t mode) override;
   void setCurrentPointWithUndo(int32_t point) override;
   void setPointTextWithUndo(int32_t point, const core::LocalWString& text) override;
-  void setPointColor(int32_t point, const core::Color& color) override;
-  void setPointColorPriority(int32_t point, bool value) override;
   void setSeriesInRowsWithUndo(bool value) override;
   void setDataSourceNameDetaching(const tql::WString& name) override;
   void setSeriesDesignOp(bool value) override;
@@ -443,7 +402,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void invalidateViewNoArgs() override;
   void invalidateViewNoArgs2() override;
   void invalidateViewNoArgs3() override;
-  bool getValuesPristine() override;
   void endAreaTracking() override;
   void beginAreaTracking() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
@@ -562,7 +520,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setBeginAngleOp(const std::optional<int32_t>& value) override;
   void setEndAngleOp(const std::optional<int32_t>& value) override;
   void setChart3DDepthOp(const std::optional<int32_t>& value) override;
-  bool isAutoTransposed() override;
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                               core::Numeric& bottom) override;
   void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
@@ -638,10 +595,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// the read removed, or whose item was gone before the read, is told to detach and leaves the
   /// cache; the others stay the same objects.
   void dropStaleItemObjects();
-  /// After a change that removes, adds or renumbers items: an object whose item is gone stays
-  /// attached and reports it so; one whose identifier a new item has taken since is told to
-  /// detach and leaves the cache, so that the new item gets an object of its own.
-  void settleItemObjects();
+  void settleItemObjects() override;
   /// The walk of both: detachGone after a read.
   void settleItemObjectCaches(bool detachGone);
 
@@ -663,7 +617,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t ownItemId(int32_t index, bool point);
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() { m_connectionPoints.notifyChanged(); }
-  bool isRefreshSuspended() const { return m_RefreshSuspended; }
+  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
 
@@ -740,73 +694,31 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Data sets and records.
 
-  /// Points the data set in use at the own or the sample data; true when the series list in use
-  /// changed.
-  bool selectActiveDataSet();
-  /// Own series i (-1: the summary, in both data sets) takes record's attributes, mirrored into
-  /// sample series i below the sample count with TextGiven set; another index changes nothing.
-  void setSeriesData(int32_t series, const SeriesData& record, bool recalculate);
-  void setPointData(int32_t point, const PointData& record, bool recalculate);
-  /// The sample record of the series or point in use with that identifier takes the own record's
-  /// attributes; the chart is then marked changed. Nothing for an unknown identifier.
-  void syncSampleSeriesData(int64_t seriesId);
-  void syncSamplePointData(int64_t pointId);
+  bool selectActiveDataSet() override;
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
   bool isLineSeries(int32_t series) const override;
-  void buildSampleData();
 
-  // Series and point collections (Chart_series.cpp, Chart_series_points.cpp). Positions from
-  // outside are checked before anything changes: a count or an index beyond the limits of
-  // engine/ChartCollectionLimits.h, a delete or move position outside 0..count-1 and a negative
-  // insert position raise the component's error and leave the chart as it was. The invalid
-  // rectangle of the options gets the chart's bounds; inserts record no undo step. id, when given,
-  // becomes the identifier of the last new entry (the others draw on the counter) and is refused
-  // when a series or point has it already; the count options' idsRestored hands out provisional
-  // identifiers below the counter, which stays unchanged (engine/SetOptions.h).
-
-  void setSeriesCount(int32_t count, CountOptions options) override;
-  void setPointCount(int32_t count, CountOptions options) override;
-  /// Inserts before index; an index at or beyond the end grows the count to index + 1.
-  void insertSeries(int32_t index, SetOptions options, const int64_t* id);
-  void insertPoint(int32_t index, SetOptions options, const int64_t* id);
-  void deleteSeries(int32_t index, SetOptions options);
-  void deletePoint(int32_t index, SetOptions options);
-  /// to is the position in the final order; the stored indices are not adjusted.
-  void moveSeries(int32_t from, int32_t to, SetOptions options);
-  void movePoint(int32_t from, int32_t to, SetOptions options);
+  // The collections (Chart_series_design.cpp); the counts and the value writes of OwnedChart are
+  // the data link's.
+  void setSeriesCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setSeriesCount(count, options);
+  }
+  void setPointCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setPointCount(count, options);
+  }
   /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
   void clear();
   /// Whether the chart holds and saves its own series (points). Switching it off gives every own
   /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
-  /// store the flag and record undo (Chart_series_design.cpp).
+  /// store the flag and record undo.
   void setSeriesDesign(bool value);
   void setPointsDesign(bool value);
-
-  // Transposition and the sample data set (Chart_transpose.cpp).
-
-  /// Swaps the roles of series and points; nothing while the values come from a data host. Works
-  /// in O(series x points) memory, not on a square of the larger count.
-  void transpose();
-  /// Transposes when the chart-type family wants the other orientation, or back when neither
-  /// orientation is wanted any more while automatically transposed.
-  void applyAutoTransposition();
-  void setAutoTransposition(bool value, SetOptions options);
-  void setValuesNotStored(bool value);
-  /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
-  void rebuildSampleSeries();
-  void rebuildSamplePoints();
-
-  ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
-  /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
-  /// Indexes outside the own data change nothing; no undo step is recorded.
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
-                bool skipRecalculation) override;
-  /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
-  /// rectangle is read.
-  void clearAllValues(SetOptions options);
-  /// Whether the cells still hold the generated demo values (the first script write clears them).
-  void setValuesPristine(bool value) { m_ValuesPristine = value; }
+                bool skipRecalculation) override {
+    ChartDataSlots::setValue(point, series, value, details, toolTip, toolTipFormatted, options,
+                             skipRecalculation);
+  }
   /// The ChartValue script object of a cell, made once per cell and kept in the cache.
   void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
@@ -831,10 +743,9 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Default records and label texts.
 
-  /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
-  /// summary); byPoint takes the palette against the points (for point records).
-  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
-  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
+                               bool byPoint) override;
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
   tql::WString getSeriesLabelValueFormat(int32_t series) override;
   tql::WString getSeriesLabelPercentFormat(int32_t series) override;
   tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
@@ -1359,6 +1270,7 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* controllingUnknown() override { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
+  void recalculateChart() override { recalculate(); }
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
   /// Places the title, legend and plot areas in the chart rectangle with target (the
@@ -1423,23 +1335,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void setNotified(const typename Row::Type& value, uint32_t steps);
   void finishNotifiedChange(uint32_t steps) override;
 
-  // Finishing steps of the collection operations (Chart_series.cpp).
-  /// The sample list of the kind changed follows the own data; the data set is chosen again;
-  /// the cached script objects are settled (settleItemObjects).
-  void refreshSampleData(bool series);
-  /// Raises the component's error when a given identifier names a series (point) already.
-  void checkIdUnused(int64_t id, bool series);
-  /// An undo step with the host extension, when there is one.
-  void recordHostUndo();
-  /// Paint layers dropped and the host asked to repaint.
-  void repaintAfterChange();
-  /// A new series or point record for index with its default attributes, id and cells; also
-  /// mirrored into the sample record at that index.
-  std::unique_ptr<SeriesData> makeNewSeries(int32_t index, int64_t id);
-  std::unique_ptr<PointData> makeNewPoint(int32_t index, int64_t id);
-  /// Own point j (and its sample mirror) takes record when j names an own point; recalculates and
-  /// redraws either way (Chart_series_attributes.cpp).
-  void writePointAttributes(int32_t point, const PointData& record);
+  // What the data link asks of the chart (Chart_series_design.cpp, Chart_data.cpp).
+  void recordHostUndo() override;
+  void repaintAfterChange() override;
+  int32_t chartTypeGroup(int32_t chartType) const override;
 
   // Object machinery.
   ChartConnectionPoints m_connectionPoints;
@@ -1475,12 +1374,10 @@ class Chart : public com::ObjectRoot<Chart>,
   CornerLabelFlow m_cornerLabelFlow;
 
   // Data host binding.
-  bool m_ValuesNotStored = false;
   bool m_SeriesInRowsRaw = false;
   DataHostBinding m_hostBinding;
   tql::WString m_DataSourceName;
   int32_t m_titleColumnMode = 1;
-  bool m_ValuesPristine = true;
   bool m_SeriesDesign = true;
   bool m_PointsDesign = true;
 

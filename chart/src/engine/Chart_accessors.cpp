@@ -67,21 +67,12 @@ core::Numeric Chart::getMinValue(bool* isSet) {
 
 // Further settings.
 
-void Chart::setSeriesDetails(int32_t series, const core::Value& details) {
-  if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount)
-    m_data.own().Series.edit(series).Details = details;
-}
-void Chart::setPointDetails(int32_t point, const core::Value& details) {
-  if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
-    m_data.own().Points.edit(point).Details = details;
-}
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
 void Chart::setSeriesTitleProvider(IUnknown* provider) {
   m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
   m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
 }
 IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); }
-bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
 IUnknown* Chart::getGaugeChartQualityBands() { return m_GaugeChartQualityBands.get(); }
@@ -133,7 +124,6 @@ bool Chart::queryHostBooleanOption() {
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
-bool Chart::getValuesPristine() { return m_ValuesPristine; }
 ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
 void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) {
