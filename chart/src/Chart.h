@@ -97,6 +97,7 @@
 #include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
+#include "script/items/ChartItemSite.h"
 #include "xml/ChartXmlForm.h"
 
 namespace core {
@@ -138,6 +139,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartContextAttach,
               public ChartChangeTransfer,
               public ChartXmlForm,
+              public ChartItemSite,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public ChartSubObjectSite,
@@ -163,6 +165,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
       com::entry<Chart, ChartXmlForm>(),
+      com::entry<Chart, ChartItemSite>(),
       com::entry<Chart, ChartPresenterSource>(),
       com::entry<Chart, OwnedChart>(),
       com::entry<Chart, TrendPointSource>(),
@@ -580,11 +583,15 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartScriptBinding and the script objects of points and series (Chart_binding.cpp).
   /// The wrapper (not counted; null unbinds) becomes the chart's script object.
   void setScriptObject(IUnknown* object) override;
+  void giveChartTo(Chart*& out) override;
+  // ChartItemSite: the item objects reach the data link, and the area objects the chart.
+  ChartDataSlots& itemData() override { return *this; }
+  Chart& areaOwner() override { return *this; }
   /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
   /// object per point identifier for as long as the point exists.
-  com::ComPtr<core::IContext> makePointObject(int32_t index);
+  com::ComPtr<core::IContext> makePointObject(int32_t index) override;
   /// The ChartSeries object of own series index (-1: the summary series), null outside.
-  com::ComPtr<core::IContext> makeSeriesObject(int32_t index);
+  com::ComPtr<core::IContext> makeSeriesObject(int32_t index) override;
   /// Null for an identifier that names no point (series) of the chart.
   com::ComPtr<core::IContext> pointObjectForId(int64_t pointId);
   com::ComPtr<core::IContext> seriesObjectForId(int64_t seriesId);
@@ -614,9 +621,9 @@ class Chart : public com::ObjectRoot<Chart>,
   /// made and bound on first need and kept; raises the component's error when its class is missing.
   com::ComPtr<IUnknown> partScriptObject(int32_t part);
   /// The identifier of own point (series) index; -1 outside the own data.
-  int64_t ownItemId(int32_t index, bool point);
+  int64_t ownItemId(int32_t index, bool point) override;
   /// Tells the subscribers of the chart's connection point that it has changed.
-  void notifySubscribers() { m_connectionPoints.notifyChanged(); }
+  void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   bool isRefreshSuspended() const override { return m_RefreshSuspended; }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
@@ -730,7 +737,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) override;
   /// The collection of the series, made, bound and entered in the map when missing; borrowed.
   /// Null when the process cannot make one.
-  IUnknown* getSeriesTrendlines(int64_t seriesId);
+  IUnknown* getSeriesTrendlines(int64_t seriesId) override;
   /// Unbinds every trend-line collection from this chart and empties the map (a script may still
   /// hold a collection after the chart goes).
   void releaseTrendlines();
@@ -785,7 +792,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void setRefreshSuspended(bool suspended);
   void setResetStamp(uint32_t stamp);
   /// The change log's recorders that the script objects call.
-  ChartChangeLog& changeLog() { return m_ChartChangeLog; }
+  ChartChangeLog& changeLog() override { return m_ChartChangeLog; }
 
   // Attribute setters of the change protocol (Chart_protocol.cpp, Chart_setters_*.cpp). Each takes
   // the value and its SetOptions (engine/SetOptions.h): notify (drop the paint layers and ask the
