@@ -20,7 +20,8 @@
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation*.cpp         whether and how the chart may animate; the entrance animation driver
 //   Chart_seriesconnection.cpp   the pen of the values-by-series connection lines
-//   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
+//   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
+//                                objects, stored area coordinates
 //   engine/Chart_labels.cpp      default records, titles and value label texts
 //   engine/Chart_drawing.cpp     fonts, colours and pens of chart items
 //   engine/Chart_notify.cpp      change report, updates, invalidation and host signals
@@ -529,12 +530,10 @@ class Chart : public com::ObjectRoot<Chart>,
                                 core::Numeric& bottom) override;
   void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                                core::Numeric& bottom) override;
-  bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
   TrendlineMap& getTrendlineMap() override;
   const SeriesData* getRenderSeries(int32_t series) override;
-  const SeriesData* getRenderSeriesById(int64_t seriesId) override;
   void setScatterOption(bool value) override;
   uint8_t getChangeLogFlag() override;
   HRESULT deletingDestructor() override;

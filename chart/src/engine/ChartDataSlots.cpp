@@ -124,6 +124,19 @@ bool ChartDataSlots::findPointIndexById(int64_t pointId, int32_t& index) {
   return true;
 }
 
+const SeriesData* ChartDataSlots::getRenderSeriesById(int64_t seriesId) {
+  int32_t index = 0;
+  return findSeriesIndexById(seriesId, index) ? getRenderSeries(index) : nullptr;
+}
+
+bool ChartDataSlots::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
+  const SeriesData* record = getRenderSeries(series);
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
+    return false;
+  out = record->Values[static_cast<std::size_t>(point)].getToolTip();
+  return true;
+}
+
 int64_t ChartDataSlots::getSeriesIdAt(int32_t series) {
   if (series == kSummarySeriesIndex) return m_data.inUse().Summary.Id;
   if (series < 0) throw std::out_of_range("series index out of range");

@@ -55,6 +55,10 @@ class ChartDataSlots : public ChartAttributeSlots {
   PointData* findPointData(int64_t pointId);
   bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
   bool findPointIndexById(int64_t pointId, int32_t& index) override;
+  /// The series of the data set in use with that identifier (the summary's too); null when none.
+  const SeriesData* getRenderSeriesById(int64_t seriesId) override;
+  /// Unlike the other cell readers this one reads the data set in use, as painters show it.
+  bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
   /// -1 for an index beyond the data set in use; another negative index than the summary's
   /// raises std::out_of_range.
   int64_t getSeriesIdAt(int32_t series) override;

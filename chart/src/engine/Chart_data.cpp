@@ -77,24 +77,6 @@ bool Chart::isLineSeries(int32_t series) const {
 
 const SeriesData* Chart::getRenderSeries(int32_t series) { return renderSeries(series); }
 
-const SeriesData* Chart::getRenderSeriesById(int64_t seriesId) {
-  int32_t index = 0;
-  return findSeriesIndexById(seriesId, index) ? getRenderSeries(index) : nullptr;
-}
-
-// Value cells of the own data.
-
-bool Chart::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
-  // Unlike the other cell readers this one reads the data set in use, as painters show it.
-  const SeriesData* record = getRenderSeries(series);
-  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
-    return false;
-  out = record->Values[static_cast<std::size_t>(point)].getToolTip();
-  return true;
-}
-
-// Records and identifiers.
-
 // Trend-line collections by series identifier.
 
 TrendlineMap& Chart::getTrendlineMap() { return m_trendlines; }
