@@ -17,7 +17,8 @@
 
 namespace chart {
 
-/// The second link of the chart's slot chain: it holds the data sets and the identifier counters.
+/// The second link of the chart's slot chain: it holds the data sets, the identifier counters and
+/// the state of the values (pristine, or not stored while a data host supplies them).
 class ChartDataSlots : public ChartAttributeSlots {
  public:
   int32_t getStoredSeriesCount() override { return m_data.own().SeriesCount; }
