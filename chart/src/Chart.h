@@ -4,37 +4,42 @@
 // answers IChart. IChart's slots that answer from one part alone are a chain of slot classes, each
 // holding its part, and Chart derives from the last:
 //   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
+//   engine/ChartProtocolSlots    the change protocol: setters with SetOptions, the main interface's
+//                                setters, change report, host signals, reset stamp, change-log
+//                                marks, the axes' bounds, the chart-type predicates
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
 //                                writers of records and cells, the series and point collections,
 //                                transposition and the sample data (engine/ChartData*.cpp)
-//   paint/ChartPaintSlots        the paint state, and the ChartSource readers of data and attributes
+//   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
+//                                of data, attributes, fonts, colours, pens, scales and label texts;
+//                                the renderer registry; the calculation's sink below the chart
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
-//   Chart_paintsource.cpp        what painters read of the chart (ChartSource) and their paint context
-//   Chart_source.cpp             what the calculation reads of the chart, and what it writes back
+//   Chart_paintsource.cpp        what painters read of the parts above the paint link, and their
+//                                paint context
+//   Chart_source.cpp             what the calculation reads of the chart above the paint link,
+//                                and what it writes back to the scatter plot
 //   Chart_calculation.cpp        the operations of IChart that answer from the calculation
 //   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
-//   Chart_renderdata.cpp         what painters read of the points axis
-//   Chart_typedispatch.cpp       the renderer registry and the series by display index
+//   Chart_renderdata.cpp         what presenters read of the points axis
+//   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
-//   Chart_animation*.cpp         whether and how the chart may animate; the entrance animation driver
-//   Chart_seriesconnection.cpp   the pen of the values-by-series connection lines
+//   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
 //                                objects, stored area coordinates
-//   engine/Chart_labels.cpp      default records, titles and value label texts
-//   engine/Chart_drawing.cpp     fonts, colours and pens of chart items
-//   engine/Chart_notify.cpp      change report, updates, invalidation and host signals
+//   engine/Chart_notify.cpp      the change report and suspended updates
+//   engine/Chart_labels.cpp      default records and titles
 //   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_subobjects.cpp  what the chart's axes, scales and palettes ask of it
 //   engine/Chart_palette.cpp     series colours from the palettes
-//   engine/Chart_protocol.cpp    the change protocol: the common tail of setters, the chart type
-//   engine/Chart_setters_*.cpp   attribute setters: appearance and areas, chart-type settings, the
-//                                main interface's single-value setters, axes and scatter settings
+//   engine/Chart_protocol.cpp    what the protocol asks of the chart: area rectangles and borders,
+//                                the type renderer's answers; title and legend shown, refresh
+//   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation, the data
+//                                source and the areas' placement
 //   engine/Chart_series_design.cpp  the design switches, Clear, the host's undo and repaint after
 //                                a collection operation
-//   engine/Chart_predicates.cpp  the chart-type predicates of the main interface
 //   engine/Chart_databinding.cpp binding to a host data object and loading from it
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
@@ -150,8 +155,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartHitSource,
               public OwnedChart,
               public TrendPointSource,
-              private ChartScriptFaceOwner,
-              private ChartCalculationSink {
+              private ChartScriptFaceOwner {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -198,18 +202,12 @@ class Chart : public com::ObjectRoot<Chart>,
   void copyFrom(IUnknown* source) override;
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
-  void setChartTypeNotify(int32_t value) override;
-  void setLabelDelimiterNotify(const tql::WString& value) override;
-  void setLabelValueFormatNotify(const core::LocalWString& value) override;
-  void setLabelPercentFormatNotify(const core::LocalWString& value) override;
-  void setOrientationNotify(int32_t value) override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
   void setShowTitleNotify(bool value) override;
   bool getShowTitle() override;
   void setTitleAreaPlacementNotify(int32_t value) override;
   int32_t getTitleAreaPlacement() override;
-  void setTitleTextNotify(const core::LocalWString& value) override;
   tql::WString getTitleText() override;
   void setShowLegendNotify(bool value) override;
   bool getShowLegend() override;
@@ -217,34 +215,13 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t getLegendAreaPlacement() override;
   void setPlotAreaPlacementNotify(int32_t value) override;
   int32_t getPlotAreaPlacement() override;
-  void setTransparentNotify(bool value) override;
-  void setBackColorNotify(const core::Color& value) override;
-  void setBorderNotify(const core::KyBorder& value) override;
-  void setBorderColorNotify(const core::Color& value) override;
-  void setTitleAreaBackColorNotify(const core::Color& value) override;
-  void setTitleAreaBorderNotify(const core::KyBorder& value) override;
-  void setTitleAreaBorderColorNotify(const core::Color& value) override;
-  void setLegendAreaBackColorNotify(const core::Color& value) override;
-  void setLegendAreaBorderNotify(const core::KyBorder& value) override;
-  void setPlotAreaBorderNotify(const core::KyBorder& value) override;
-  void setDataTableFormatNotify(const core::LocalWString& value) override;
-  void setBaseValueNotify(const core::Numeric& value) override;
-  core::Numeric getBaseValue() override;
   void setRefreshEnabled(bool enabled) override;
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
-  void setAutoSeriesSeparationNotify(int32_t value) override;
-  void setHideBaseValueNotify(bool value) override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
-  void notifyHostExtension() override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
-  HRESULT createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
-                             core::KyLogFont& out) override;
-  HRESULT createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font,
-                       core::KyLogFont& out) override;
   void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
                        uint32_t color, int32_t percent) override;
   int32_t getHorizontalScrollPosition() override;
@@ -254,32 +231,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPlotViewRect(core::Rect& out) override;
   int32_t getHorizontalScrollBarHeight() override;
   int32_t getVerticalScrollBarWidth() override;
-  void getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) override;
   int32_t getSelectedArea() override;
   void setSelectedArea(int32_t area) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
-  void formatLabelValue(const core::LocalWString& format, const core::Numeric& value,
-                        tql::WString& out) override;
-  void setMaxValueDetectionMethod(int32_t method) override;
-  int32_t getMaxValueDetectionMethod() override;
-  bool getAutoMaxValueFlag() override;
-  void setAutoMaxValue(bool value) override;
-  void setMaxValueNotify(const core::Numeric& value) override;
-  core::Numeric getMaxValue(bool* isSet) override;
-  void setMinValueDetectionMethod(int32_t method) override;
-  int32_t getMinValueDetectionMethod() override;
-  bool getAutoMinValueFlag() override;
-  void setAutoMinValue(bool value) override;
-  void setMinValueNotify(const core::Numeric& value) override;
-  core::Numeric getMinValue(bool* isSet) override;
   bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
   void markChanged() override;
-  void markPropertiesChanged() override;
-  void markAllDataChanged() override;
-  void recordSeriesChanged(int64_t seriesId) override;
   void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
                         std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
                         bool mapSeriesOrder) override;
@@ -296,29 +255,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void rebindDataSource() override;
   bool getSeriesDesign() override;
   bool getPointsDesign() override;
-  bool isTypeInLineColumnPieScatterSet() override;
-  bool isTypeInColumnBarScatterPieSetByVersion() override;
-  bool typeSupportsSplines() override;
-  bool isSplineUsed() override;
-  bool typeSupportsSemitransparency() override;
-  bool isSemitransparencyUsed() override;
-  bool isTypeCompatibleWith(int32_t chartType) override;
-  bool isStackedOrNormalizedColumnBarType() override;
-  bool isPieOrGaugeLikeType() override;
-  bool rendererHasFilledShapes() override;
-  bool isGaugeType() override;
-  bool isRadarType2() override;
-  bool isTypeInColumnBarGraphSurfaceSet() override;
-  bool isAnyColumnOrBarType() override;
-  bool isTypeOutsideStackedNormalizedPieRadarSet() override;
-  bool typeRendererSupportsFeature() override;
-  bool isSurfaceType() override;
-  bool isLineType() override;
-  bool typeHasPointsScale() override;
-  bool typeHasValuesScale() override;
-  bool typeHasFilledShapes() override;
-  bool isFlatAxisType() override;
-  bool isFlatAxisType2() override;
   IUnknown* getGaugeChartQualityBands() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
   void setSeriesTrendlines(IUnknown* trendlines) override;
@@ -329,10 +265,8 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getSeriesInRowsRaw() override;
   tql::WString getDataSourceName() override;
   com::ComPtr<IUnknown> getDataHost() override;
-  void setCurrentSeriesNotify(int32_t series) override;
   void setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) override;
   void attachSeriesTrendlines(int32_t series, IUnknown* trendlines, bool rebindLines) override;
-  void setCurrentPointWithUndo(int32_t point) override;
   void setPointTextWithUndo(int32_t point, const core::LocalWString& text) override;
   void setSeriesInRowsWithUndo(bool value) override;
   void setDataSourceNameDetaching(const tql::WString& name) override;
@@ -397,23 +331,15 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintPlotAreaOnce(grphcs::IGraphics* target) override;
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
-  void refreshScaleFactor() override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawAreaSelection(grphcs::IGraphics* target) override;
   void setBounds(const core::Rect& rect) override;
-  void invalidateView(const core::Rect* unused) override;
-  void invalidateLayersAndNotifyOp() override;
-  void invalidateViewNoArgs() override;
-  void invalidateViewNoArgs2() override;
-  void invalidateViewNoArgs3() override;
   void endAreaTracking() override;
   void beginAreaTracking() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
   const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
                                     void* unused) override;
-  void dropPaintLayer(int32_t index) override;
-  void dropPaintLayers() override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
   bool selectActiveDataSetOp() override;
@@ -433,15 +359,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPointPaletteColor(core::Color& out, int32_t point) override;
   void selectArea(int32_t area) override;
   bool hasSeriesDisplayOrder() override;
-  void startAnimation() override;
-  void stopAnimation() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
-  ChartAnimationState* getAnimationDriver() override;
-  void animationTick(int32_t word, const core::Rect* plotRect) override;
-  void setAnimation(int32_t value) override;
-  uint32_t getResetStamp() override;
-  void renewResetStamp() override;
   void setRegisteredWithService() override;
   bool removeSeriesTrendlines(int64_t seriesId) override;
   int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
@@ -450,19 +369,14 @@ class Chart : public com::ObjectRoot<Chart>,
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
-  void notifyDataHostDetaching() override;
-  void recordUndoAndMarkChanged() override;
   void suspendUpdates(bool suspend) override;
   bool areUpdatesSuspended() override;
-  void setSeriesOrderInLegend(int32_t value) override;
   bool setValuesAxis(IUnknown* axis) override;
   IUnknown* getValuesAxis() override;
   bool setAdditionalValuesAxis(IUnknown* axis) override;
   IUnknown* getAdditionalValuesAxis() override;
   bool setPointsAxis(IUnknown* axis) override;
   IUnknown* getPointsAxis() override;
-  void setPointsAxisBaseValue(const core::Numeric& value) override;
-  core::Numeric getPointsAxisBaseValue() override;
   IUnknown* getColorPaletteDescription() override;
   IUnknown* getReferenceBandsColorPaletteDescription() override;
   IUnknown* getValuesReferenceBands() override;
@@ -472,26 +386,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void markPointReferenceBand(uint32_t point, IUnknown* band) override;
   void markPointReferenceLine(uint32_t point, IUnknown* line) override;
   void applyPointReferenceMarks() override;
-  bool getAnimationRunningState() override;
-  int32_t getPointsAxisMaxValueDetectionMethod() override;
-  void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
-  int32_t getPointsAxisMinValueDetectionMethod() override;
-  void setPointsAxisMinValueDetectionMethod(int32_t method) override;
-  void getPointsAxisMaxValue(core::GenericValue& out) override;
-  bool setPointsAxisMaxValue(const core::Value& value) override;
-  void getPointsAxisMinValue(core::GenericValue& out) override;
-  bool setPointsAxisMinValue(const core::Value& value) override;
-  void setPointsAxisValuesSource(int32_t value) override;
-  void setPointsAxisSeries(int32_t value) override;
-  void setBubbleSizeValueSource(int32_t value) override;
-  void setBubbleSizeCommonSeries(int32_t value) override;
-  void setBubbleSizing(int32_t value) override;
-  void setBubbleChartNegativeValuesShowMode(int32_t value) override;
-  void setDefaultBubbleSize(int32_t value) override;
-  void setMinBubbleSize(int32_t value) override;
-  void setMaxBubbleSize(int32_t value) override;
-  void setDonutChartInnerRadius(int32_t value) override;
-  void setPointsConnection(int32_t value) override;
   bool isScatterValueSeries(int32_t series) override;
   IUnknown* getPointsScale() override;
   IUnknown* getValuesScale() override;
@@ -500,12 +394,9 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
   tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
   tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
-  void setBarChartPointsOrder(int32_t value) override;
   IUnknown* getStyle() override;
   int32_t getPaletteColorCount(IUnknown* description) override;
   int32_t getPointsAxisValueKind() override;
-  void setNonnumericValueUse(int32_t value) override;
-  void setPointsConnectionAcrossSkippedValues(int32_t value) override;
   IUnknown* getCommonSettings() override;
   void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
                bool hoverOnly) override;
@@ -515,15 +406,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void pruneSelectedObjects(IUnknown* selection) override;
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
   void selectedObjectsFromArray(core::IPlatformArray* array, IUnknown* selection) override;
-  void setSelectionMode(int32_t value) override;
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
   void fillSeriesColors(IUnknown* appearance) override;
-  void setValuesEditMode(int32_t value) override;
-  void setBeginAngleOp(const std::optional<int32_t>& value) override;
-  void setEndAngleOp(const std::optional<int32_t>& value) override;
-  void setChart3DDepthOp(const std::optional<int32_t>& value) override;
   void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
                               core::Numeric& bottom) override;
   void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
@@ -533,19 +419,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
   TrendlineMap& getTrendlineMap() override;
-  const SeriesData* getRenderSeries(int32_t series) override;
   void setScatterOption(bool value) override;
-  uint8_t getChangeLogFlag() override;
   HRESULT deletingDestructor() override;
   void regenerateDefaultTitles() override;
-  core::Numeric getPointValueAsNumber(int32_t point) override;
-  bool typeOffersPointsConnection() override;
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
   void getHitRegions(std::vector<ChartHitRegion>& out) override;
   void getSecondaryHitRegions(std::vector<ChartHitRegion>& out) override;
-  void getDrawnPoints(std::vector<DrawnPoint>& out) override;
   bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
                         core::GenericValue& valuesValue) override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
@@ -586,6 +467,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartItemSite: the item objects reach the data link, and the area objects the chart.
   ChartDataSlots& itemData() override { return *this; }
   Chart& areaOwner() override { return *this; }
+  ChartChangeLog& changeLog() override { return ChartProtocolSlots::changeLog(); }
   /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
   /// object per point identifier for as long as the point exists.
   com::ComPtr<core::IContext> makePointObject(int32_t index) override;
@@ -675,6 +557,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void onEvent(const GUID& event) override;
 
   // ChartSubObjectSite
+  void markPropertiesChanged() override { ChartProtocolSlots::markPropertiesChanged(); }
+  void recordUndoAndMarkChanged() override { ChartProtocolSlots::recordUndoAndMarkChanged(); }
   void recalculateAndRefresh(bool refresh) override;
   void beginHostChange() override;
   void endHostChange() override;
@@ -752,111 +636,42 @@ class Chart : public com::ObjectRoot<Chart>,
   void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
                                bool byPoint) override;
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
-  tql::WString getSeriesLabelValueFormat(int32_t series) override;
-  tql::WString getSeriesLabelPercentFormat(int32_t series) override;
-  tql::WString getValueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                                 const tql::WString& pointText, const core::Numeric& value,
-                                 const core::Numeric& percent);
-  tql::WString formatValueLabel(int32_t labelType, const tql::WString& seriesText,
-                                const tql::WString& pointText, const core::Numeric& value,
-                                const core::LocalWString& valueFormat, const core::Numeric& percent,
-                                const core::LocalWString& percentFormat,
-                                const tql::WString& delimiter);
+  /// The series' label formats of the hit source, from the paint link.
+  tql::WString getSeriesLabelValueFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelValueFormat(series);
+  }
+  tql::WString getSeriesLabelPercentFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelPercentFormat(series);
+  }
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override;
 
-  // Fonts, colours and pens of chart items; fonts come from target in device pixels.
+  // Refresh (the change report, the host signals and the change log are the protocol's link's).
 
-  HRESULT createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
-                     core::KyLogFont& out) const override;
-  HRESULT createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out,
-                         const bool* vertical);
-  HRESULT createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
-  HRESULT createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out);
-  HRESULT createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out);
-  uint32_t resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black);
-  uint32_t resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool black);
-  uint32_t resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool black);
-  /// False (pen untouched) for a null item or an item without a line (border).
-  bool makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
-  bool makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen);
-  /// The host extension's DPI, 96 without one.
-  int32_t getHostDpi() const;
-
-  // Change report and host signals.
-
-  /// Drops the paint layers when asked, then asks the host to repaint.
-  void notifyChanged(const core::Rect* unused, bool dropLayers);
   /// Stores the calculator's refresh flag; resuming recalculates and repaints.
   void setRefreshSuspended(bool suspended);
-  void setResetStamp(uint32_t stamp);
-  /// The change log's recorders that the script objects call.
-  ChartChangeLog& changeLog() override { return m_ChartChangeLog; }
 
-  // Attribute setters of the change protocol (Chart_protocol.cpp, Chart_setters_*.cpp). Each takes
-  // the value and its SetOptions (engine/SetOptions.h): notify (drop the paint layers and ask the
-  // host to repaint), invalid (gets the invalid rectangle when the value changed; may be null) and
-  // recordUndo (let the host record an undo step). A value equal to the stored one changes nothing
-  // unless the setter says otherwise.
-
-  /// Recalculate, undo record on request, change report, chart rectangle into options.invalid, redraw
-  /// on request: the tail of a setter that has compared and stored its value.
-  void applyPropertyChange(SetOptions options);
-  /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
-  /// whole tail and tells the host extension that the type changed.
-  bool setChartType(int32_t value, SetOptions options) override;
-  bool setLabelType(int32_t value, SetOptions options);
-  void setLabelFont(const core::Font& value, SetOptions options);
-  void setTransparentLabel(bool value, SetOptions options);
-  void setLabelBackColor(const core::Color& value, SetOptions options);
-  void setLabelBorder(const core::KyBorder& value, SetOptions options);
-  void setLabelBorderColor(const core::Color& value, SetOptions options);
-  void setLabelDelimiter(const tql::WString& value, SetOptions options);
-  bool setLabelLocation(int32_t value, SetOptions options);
-  /// Multi-language texts are never compared: every write is a change.
-  void setLabelValueFormat(const core::LocalWString& value, SetOptions options);
-  void setLabelPercentFormat(const core::LocalWString& value, SetOptions options);
-  void setLabelTextColor(const core::Color& value, SetOptions options);
-  /// Recalculates but reports nothing; redraws only for the types drawn in three dimensions.
-  bool setOrientation(int32_t value, SetOptions options);
+  // Setters that need the chart's other parts (Chart_protocol.cpp, Chart_setters_interface.cpp);
+  // the attribute setters of the change protocol are the protocol's link's
+  // (engine/ChartProtocolSlots.h), which the chart answers OwnedChart's four with.
+  bool setChartType(int32_t value, SetOptions options) override {
+    return ChartProtocolSlots::setChartType(value, options);
+  }
+  void setHideBaseValue(bool value, SetOptions options) override {
+    ChartProtocolSlots::setHideBaseValue(value, options);
+  }
+  void setOutline(bool value, SetOptions options) override {
+    ChartProtocolSlots::setOutline(value, options);
+  }
+  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
+    ChartProtocolSlots::setPlotAreaBorder(value, options);
+  }
   /// No comparison: writes the title placement of the compatibility version (8 hides).
   void setShowTitle(bool value, SetOptions options);
-  void setTitleText(const core::LocalWString& value, SetOptions options);
   /// No comparison: writes the legend placement of the compatibility version (6 hides).
   void setShowLegend(bool value, SetOptions options);
-  /// The host extension hears of the new value first, changed or not.
-  void setTransparent(bool value, SetOptions options);
-  void setBackColor(const core::Color& value, SetOptions options);
-  void setBorder(const core::KyBorder& value, SetOptions options);
-  void setBorderColor(const core::Color& value, SetOptions options);
-  void setTitleAreaTransparent(bool value, SetOptions options);
-  void setTitleAreaBackColor(const core::Color& value, SetOptions options);
-  void setTitleAreaBorder(const core::KyBorder& value, SetOptions options);
-  void setTitleAreaBorderColor(const core::Color& value, SetOptions options);
-  void setTitleAreaTextColor(const core::Color& value, SetOptions options);
-  void setTitleAreaFont(const core::Font& value, SetOptions options);
-  void setLegendAreaTransparent(bool value, SetOptions options);
-  void setLegendAreaBackColor(const core::Color& value, SetOptions options);
-  void setLegendAreaBorder(const core::KyBorder& value, SetOptions options);
-  void setLegendAreaBorderColor(const core::Color& value, SetOptions options);
-  void setLegendAreaTextColor(const core::Color& value, SetOptions options);
-  void setLegendAreaFont(const core::Font& value, SetOptions options);
-  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override;
-  void setPlotAreaBorderColor(const core::Color& value, SetOptions options);
-  void setPlotAreaTextColor(const core::Color& value, SetOptions options);
-  void setPlotAreaFont(const core::Font& value, SetOptions options);
-  void setShowScale(bool value, SetOptions options);
-  bool setSplineMode(int32_t value, SetOptions options);
-  void setSplineStrain(int32_t value, SetOptions options);
-  bool setSemitransparencyMode(int32_t value, SetOptions options);
-  /// Percent 0..100 becomes the alpha 255..0; a percent above 100 is ignored.
-  void setSemitransparencyPercent(uint32_t percent, SetOptions options);
   /// SeriesInRowsRaw; no recalculation of its own.
   void setSeriesInRows(bool value, SetOptions options);
-  /// An index at or beyond the stored series count becomes the last series (-1 without series);
-  /// records undo whatever recordUndo says and reports no change.
-  void setCurrentSeries(int32_t value, SetOptions options);
-  void setCurrentPoint(int32_t value, SetOptions options);
   /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
   /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
   void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
@@ -865,89 +680,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// An empty name detaches the data host; otherwise the data host or the host's binder must
   /// accept the name. True when the name was stored.
   bool setDataSourceName(const tql::WString& name, bool detachFlag);
-  bool setAutoSeriesSeparation(int32_t value, SetOptions options);
-  void setHideBaseValue(bool value, SetOptions options) override;
-
-  // Chart-type settings of the change protocol (Chart_setters_types.cpp).
-
-  /// Funnel proportions take a whole percent and store the fraction.
-  void setFunnelNeckHeight(uint32_t percent, SetOptions options);
-  void setFunnelNeckWidth(uint32_t percent, SetOptions options);
-  void setFunnelSpace(uint32_t percent, SetOptions options);
-  bool setValuesBySeriesConnection(int32_t value, SetOptions options);
-  void setValuesBySeriesConnectionLines(const core::KyLine& value, SetOptions options);
-  void setValuesBySeriesConnectionColor(const core::Color& value, SetOptions options);
-  void setSurfaceColor(const core::Color& value, SetOptions options);
-  bool setRadarChartScaleType(int32_t value, SetOptions options);
-  bool setGaugeChartValueRepresentation(int32_t value, SetOptions options);
-  void setBeginGaugeAngle(int32_t value, SetOptions options);
-  void setEndGaugeAngle(int32_t value, SetOptions options);
-  void setGaugeThickness(int32_t value, SetOptions options);
-  bool setGaugeChartValuesScaleLabelsLocation(int32_t value, SetOptions options);
-  void setGaugeChartValuesScaleLabelsArcDirection(bool value, SetOptions options);
-  void setGaugeBushThickness(int32_t value, SetOptions options);
-  void setGaugeBushColor(const core::Color& value, SetOptions options);
-  void setScaleLines(const core::KyLine& value, SetOptions options);
-  void setScaleColor(const core::Color& value, SetOptions options);
-  void setShowDataTable(bool value, SetOptions options);
-  void setVerticalLinesDataTable(bool value, SetOptions options);
-  void setHorizontalLinesInDataTable(bool value, SetOptions options);
-  bool setAlignDataTable(int32_t value, SetOptions options);
-  void setDataTableFormat(const core::LocalWString& value, SetOptions options);
-  void setKeysInDataTable(bool value, SetOptions options);
-  void setPlotAreaTransparent(bool value, SetOptions options);
-  void setPlotAreaBackColor(const core::Color& value, SetOptions options);
-  bool setSeriesOrderInLegend(int32_t value, SetOptions options);
-  bool setBarChartPointsOrder(int32_t value, SetOptions options);
-  bool setNonnumericValueUse(int32_t value, SetOptions options);
-  bool setPointsConnectionAcrossSkippedValues(int32_t value, SetOptions options);
-  bool setMaxSeries(int32_t value, SetOptions options);
-  void setMaxSeriesCount(int32_t value, SetOptions options);
-  void setMaxSeriesPercent(int32_t value, SetOptions options);
-  bool setSpaceMode(int32_t value, SetOptions options);
-  void setOutline(bool value, SetOptions options) override;
-  void setLight(bool value, SetOptions options);
-  void setGradient(bool value, SetOptions options);
-  /// ActivePoint and ActiveSeries of the own data; the sample data keeps its own.
-  void setActivePoint(int32_t value, SetOptions options);
-  void setActiveSeries(int32_t value, SetOptions options);
-  /// Stores and reports only; the options are ignored.
-  void setAnimation(int32_t value, SetOptions options);
-  bool setPointsAxisValuesSource(int32_t value, SetOptions options);
-  void setPointsAxisSeries(int32_t value, SetOptions options);
-  bool setBubbleSizeValueSource(int32_t value, SetOptions options);
-  void setBubbleSizeCommonSeries(int32_t value, SetOptions options);
-  bool setBubbleSizing(int32_t value, SetOptions options);
-  bool setBubbleChartNegativeValuesShowMode(int32_t value, SetOptions options);
-  void setDefaultBubbleSize(int32_t value, SetOptions options);
-  void setMinBubbleSize(int32_t value, SetOptions options);
-  void setMaxBubbleSize(int32_t value, SetOptions options);
-  bool setPointsConnection(int32_t value, SetOptions options);
-  /// Compared unclamped, stored limited to 0..100.
-  void setDonutChartInnerRadius(int32_t value, SetOptions options);
-  /// Optionals compared unclamped, stored limited to -360..360, -360..360 and 0..200.
-  void setBeginAngle(const std::optional<int32_t>& value, SetOptions options);
-  void setEndAngle(const std::optional<int32_t>& value, SetOptions options);
-  void setChart3DDepth(const std::optional<int32_t>& value, SetOptions options);
-  /// Store-only operations of the XML reader.
-  void setTransposedFlag(bool value);
-  void setAutoTranspositionFlag(bool value);
-  void storeAutoSeriesText(bool value);
-  void storeAutoPointText(bool value);
-
-  // Values-axis bounds (Chart_setters_axes.cpp).
-
-  /// No comparison: a bound written again still recalculates and reports. A number beyond the
-  /// double range raises core::property_value_mismatch here and in setBaseValue, and the area
-  /// coordinate setters do the same, before anything changes.
-  void setMaxValue(const core::Numeric& value, SetOptions options);
-  void setMinValue(const core::Numeric& value, SetOptions options);
-  /// Compared by value; recordUndo is ignored.
-  void setBaseValue(const core::Numeric& value, SetOptions options);
-  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
-  /// UseValue and unknown methods answer false (UseValue also sets *out false).
-  bool getAutoMaxValue(bool* out);
-  bool getAutoMinValue(bool* out);
 
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
@@ -968,11 +700,12 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
-  ChartCalculator& calculator() { return m_calculator; }
+  ChartCalculator& calculator() override { return m_calculator; }
   /// The calculation state painters read: the own one, or a draw's temporary one.
   ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
+  const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
-  ChartCustomModel* customModel() const { return m_CustomModel; }
+  ChartCustomModel* customModel() const override { return m_CustomModel; }
   /// Places layout on rect with target as the chart's own placement does.
   void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
   /// The data roles of Scatter and Bubble charts (the chart's own model).
@@ -984,10 +717,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // for each call; the members below are the entry points that other parts and tests call, and
   // forward to the painter that does the work.
 
-  /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
-  /// is the one the single-pass paints and the draws into a foreign target read.
-  bool isMonochrome() const { return m_paintState.monochrome; }
-  void setMonochrome(bool value) { m_paintState.monochrome = value; }
   /// What one painter call reads: target, flag, this chart as its source, the own calculation
   /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
   PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
@@ -995,8 +724,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
   /// Refreshes the cached numbers of the value cells in use before the body is painted.
   void prepareDataForPaint();
-  /// The paint-time state that every paint starts from: interactive flag and monochrome brushes.
-  void refreshPaintState();
   /// The body layer: data prepared, drawn points restarted, the series by their type (the
   /// scatter plot for Scatter and Bubble), then the reference lines over them.
   void paintBody(grphcs::IGraphics* surface, bool monochrome);
@@ -1008,26 +735,15 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The series of the current chart type through its painter or its registered renderer
   /// (paint/TypeDispatch.h); a type with neither draws nothing.
   void drawByChartType(grphcs::IGraphics* target, bool monochrome);
-  /// False (nothing registered) for a null renderer or one that does not accept the type.
-  bool registerTypeRenderer(int32_t type, TypeRendererRef renderer);
-  /// The calculation's series count while a display order is in force, else the series in use.
-  int32_t getSeriesCount();
-  /// The series at a display index (negative: the summary series); null outside.
-  const SeriesData* getSeries(int32_t displayIndex);
-  // Render-model foundation: forwards to paint/SeriesConnectionPen (Chart_seriesconnection.cpp).
-  /// The pen of the line from the previous series' value to this series' value at a point (display
-  /// indexes; the point is not used); false, pen untouched, when none is drawn.
-  bool getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t point,
-                                      bool black, grphcs::PenSpec& pen);
+  /// Frames rect by the border's kind (paint/AreaBorderPainter.h).
+  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle) override;
   /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
   /// An interactive paint that got through ends the pending layout pass.
   void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
   /// The background layer: fill, frame and what lies under the data.
   void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
-  /// Frames rect by the border's kind (painters/AreaBorderPainter.h).
-  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
-                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
-                      double angle) override;
   /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
   /// a legend paint with a target leaves no legend layout pending.
   void paintTitle(grphcs::IGraphics* target, bool monochrome);
@@ -1037,19 +753,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool computeLegendScrolling();
   /// round(2 x scale factor), half away from zero, saturating.
   int32_t twoPixelsScaled();
-  /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
-  void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
-  /// The funnel settings a renderer gives at its registration, without notice; a value that is
-  /// not finite is refused.
-  void storeFunnelSettings(const FunnelSettings& settings);
-  /// Whether the series of the type are drawn by a painter of this chart's painters (for the
-  /// funnels, with their renderer registered).
-  bool drawsSeriesOf(int32_t chartType);
-  /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
-  /// built-in ones. Tests put spies here.
-  void setPainters(const ChartPainters* painters) { m_paintState.setPainters(painters); }
-  /// What the paints recorded since the last recalculation.
-  const PaintRecords& paintRecords() const { return m_paintState.records(); }
 
   // Hit tests of the classic presenter over the paint records (interactive/Chart_hittest.cpp).
   /// The records for the hit test, which names the nearer point in curve regions it tests, and
@@ -1081,51 +784,28 @@ class Chart : public com::ObjectRoot<Chart>,
   /// generated text (with the equation prefix for secondText); empty without such a line.
   tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) override;
 
-  // ChartSource: what painters read (Chart_paintsource.cpp; the one-line readers here).
-  HRESULT titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
-  HRESULT legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const override;
-  tql::WString titleText() const override;
-  const AreaPlacementHolder& titleArea() const override;
-  const AreaPlacementHolder& legendArea() const override;
-  const AreaPlacementHolder& plotArea() const override;
-  const core::Rect& chartRect() const override { return m_currentLayout->bounds(); }
-  int32_t displayedSeriesCount() const override;
-  const SeriesData* displayedSeries(int32_t displayIndex) const override;
-  bool pointsConnected() const override;
-  bool legendOrderReversed() const override;
+  // The presenter source's and the owning object's answers that the paint link gives.
+  com::ComPtr<host::ElementFactory> getHostElementFactory() override {
+    return ChartPaintSlots::getHostElementFactory();
+  }
+  int32_t getHostDpi() const override { return ChartPaintSlots::getHostDpi(); }
+  tql::WString formatScaleNumber(const core::LocalWString& format,
+                                 const core::Numeric& value) const override {
+    return ChartPaintSlots::formatScaleNumber(format, value);
+  }
+
+  // ChartSource: what painters read of the parts above the paint link (Chart_paintsource.cpp;
+  // the one-line readers here).
   const TrendlineMap& trendlines() const override { return m_trendlines; }
   int32_t legendFirstVisibleItem() const override;
-  std::optional<int32_t> hostScrollBarWidth() const override;
-  std::optional<int32_t> customLegendHeadingHeight() const override;
-  std::optional<std::array<int32_t, 3>> customPointLabelHeights(
-      bool temporary, double categoryWidth) const override;
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
-  /// The renderer of the current chart type when it still accepts the type; empty otherwise.
-  TypeRendererRef findTypeRenderer() const override;
-  // ChartSource: the paint pipeline's readers (Chart_paintsource.cpp).
-  bool isAnimationAtStart() const override;
-  void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
-  bool mayAnimateItems() const override { return m_animation != nullptr; }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
-  int32_t customLegendExtraHeight(bool temporary) const override;
-  void paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target, const core::Rect& rect,
-                              bool recordRegions, bool monochrome) const override;
   ChartSelectedObjects* selectedObjects() const override;
   /// The tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   IUnknown* gaugeQualityBands() const override;
-
-  // ChartSource: what the scale elements read (Chart_scalesource.cpp).
-  HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
-                         core::KyLogFont& out) const override;
-  uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
-  bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  tql::WString formatScaleNumber(const core::LocalWString& format,
-                                 const core::Numeric& value) const override;
-  bool isBarPointsOrderTopDown() const override;
 
   /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
   /// with a temporary layout and calculation.
@@ -1154,14 +834,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// getPicture in marked-up text: an SVG document drawn through the process's markup target.
   void getMarkupPicture(core::KyPicture& out, const core::Rect& picture);
 
-  // Entrance animation (Chart_animationdriver.cpp).
-  /// Brings the animation flags up to date at the start of a paint: the driver learns the
-  /// calculated plot, and an animation that has just ended drops the background layer so the
-  /// final picture is painted. Answers whether an animation is running now.
-  bool refreshAnimationState();
-  /// The host extension's timeline factory; null without a host extension or when it has none.
-  com::ComPtr<host::ElementFactory> getHostElementFactory();
-
   // Emphasis of the selected item (Chart_itemtracker.cpp).
   /// The tracker the constructor made; the chart keeps it until it is destroyed.
   ItemTracker& itemTracker() { return *m_itemTracker; }
@@ -1170,27 +842,18 @@ class Chart : public com::ObjectRoot<Chart>,
   /// values and the summary series for this frame (moving their fades on, dropping the finished).
   void syncItemTracker();
 
-  // What painters read of the points axis (Chart_renderdata.cpp). Stock charts draw every fourth
-  // point record.
-  /// The points-axis number of drawn point: its title as a number, or as a date the days since
-  /// the earliest point date plus 1. False (out untouched) for a date without an earliest date;
-  /// false and 0 for a title that is neither (or a point outside the data in use).
-  bool getPointAxisNumeric(int32_t point, core::Numeric& out);
+  // What presenters read of the points axis (Chart_renderdata.cpp). Stock charts draw every
+  // fourth point record.
   /// The points-axis value at a drawn position, interpolated between the neighbouring points
   /// (extrapolated past the ends); position + 1 without axis values.
   double pointsAxisValueAt(bool useAxisValues, double position);
 
-  // ChartSource: what the calculation reads (Chart_source.cpp; plotViewRect in Chart_zoom.cpp,
-  // paletteColor in Chart_accessors.cpp, valueLabelText in Chart_labels.cpp). currentLanguage,
-  // isLineSeries, createFont, createLabelFont, activeSeriesInUse, activePointInUse, pointInUse and
-  // isRefreshSuspended, declared with their concerns, implement it as well.
-  int32_t hostCompatibilityVersion() const override;
+  // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
+  // plotViewRect in Chart_zoom.cpp, paletteColor in Chart_accessors.cpp). currentLanguage,
+  // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
   IUnknown* styleObject() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
-  tql::WString valueLabelText(int32_t series, int32_t labelType, const tql::WString& seriesText,
-                              const tql::WString& pointText, const core::Numeric& value,
-                              const core::Numeric& percent) const override;
   IChartScale* scale(ChartScaleRole role) const override;
   IChartAxis* valuesAxis() const override;
   IChartAxis* pointsAxis() const override;
@@ -1198,7 +861,6 @@ class Chart : public com::ObjectRoot<Chart>,
   core::Numeric pointsAxisBaseValue() const override;
   const ChartAreasLayout& areasLayout() const override;
   void plotViewRect(core::Rect& out) const override;
-  com::ComPtr<IUnknown> hostDrawingResource() const override;
   bool rendersClassically() const override;
   /// Recalculates on target without placing the areas again (their rectangles stand); the
   /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
@@ -1251,24 +913,21 @@ class Chart : public com::ObjectRoot<Chart>,
   void clearHighlightMarkers() { m_paintState.records().clearHighlightMarkers(); }
 
  private:
-  // ChartCalculationSink: what a recalculation changes in the chart (Chart_source.cpp);
-  // placeAreas below is its placement of the areas.
-  void setSeriesDrawColor(int32_t series, uint32_t color) override;
-  void setSummaryValue(std::size_t point, const core::Value& value) override;
+  // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
+  // plot and the owning object (Chart_source.cpp, Chart_owner.cpp); placeAreas below is its
+  // placement of the areas.
   void rebuildScatterRoles() override;
   void computeScatterRanges() override;
   void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
-  void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
-  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
-  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
-  void finishTypeRenderer() override;
-  void requestLayoutPass() override;
   bool layoutOwnerPlot(grphcs::IGraphics* target) override;
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
-  void beginRecalculationPass(bool ownCalculation) override;
 
-  /// The host extension's interface, asked anew at each use; empty without an extension.
-  com::ComPtr<host::ChartHostExtension> hostExtension() const;
+  // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
+  com::ComPtr<host::ChartHostExtension> hostExtension() const override;
+  void dropKeptScene() override { m_paintState.keptScene.drop(); }
+  IChartAxis* valuesAxisObject() const override { return m_ValuesAxis.get(); }
+  IChartAxis* pointsAxisObject() const override { return m_PointsAxis.get(); }
+  bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.
   void commitStreamContent(ChartStreamContent& content);
@@ -1291,29 +950,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
-  uint32_t resolveItemColor(uint32_t& out, const core::Color& color, const core::Color& automatic,
-                            bool black) const;
-  /// formatValueLabel and formatLabelValue of the main interface, which only read.
-  tql::WString composeValueLabel(int32_t labelType, const tql::WString& seriesText,
-                                 const tql::WString& pointText, const core::Numeric& value,
-                                 const core::LocalWString& valueFormat,
-                                 const core::Numeric& percent,
-                                 const core::LocalWString& percentFormat,
-                                 const tql::WString& delimiter) const;
-  void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
-                         tql::WString& out) const;
   /// A new collection of point bands attached to the chart, one band over each selected point
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
-  HRESULT makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
-                   core::KyLogFont& out) const;
-  /// The pen of a border or scale line of that style in color, with the ends lines are drawn with.
-  void makeBorderLinePen(const core::KyLine& line, uint32_t color, grphcs::PenSpec& pen) const;
-  /// A scale line's or grid's colour: given, or automatic when given is; black when monochrome.
-  uint32_t scaleLineColor(const core::Color& given, const core::Color& automatic,
-                          bool monochrome) const;
-  const core::Font& replaceAutomaticFont(const core::Font& font) const;
   void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
                           const core::Numeric& top, const core::Numeric& bottom, bool given);
   void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
@@ -1322,24 +962,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
                                 core::Numeric& top, core::Numeric& bottom);
 
-  /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
-  /// the rectangle that kInvalidRect copies to options.invalid.
-  void finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid);
-  /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
-  const core::Rect& areaRect(int32_t area);
-  /// The border of an area taken up by its placement; the plot area also recalculates.
-  void applyAreaBorder(int32_t area);
-  /// The setter of attribute rows (ChartAttributeSetter.h): a number that is no item of
-  /// the row's enumeration is refused (false, nothing changes); otherwise the value is compared,
-  /// stored when new, and then steps run with the rectangle of area (kWholeChart: the bounds).
-  static constexpr int32_t kWholeChart = -1;
-  template <class Row>
-  bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
-                    int32_t area = kWholeChart);
-  /// setAttribute for the main interface's plain setters: notifying, no rectangle.
-  template <class Row>
-  void setNotified(const typename Row::Type& value, uint32_t steps);
-  void finishNotifiedChange(uint32_t steps) override;
+  /// The rectangle of the title, legend or plot area; the border an area takes up (Chart_protocol.cpp).
+  const core::Rect& areaRect(int32_t area) override;
+  void applyAreaBorder(int32_t area) override;
 
   // What the data link asks of the chart (Chart_series_design.cpp, Chart_data.cpp).
   void recordHostUndo() override;
@@ -1362,7 +987,7 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
-  ChartAttributeRefs storedAttributeRefs();
+  ChartAttributeRefs storedAttributeRefs() override;
 
   // Script objects (each cache holds one reference per entry).
   com::ComPtr<IUnknown> m_OwnScriptObject;
@@ -1409,7 +1034,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
-  uint32_t m_ResetStamp = 0;
   TrendlineMap m_trendlines;
   core::Point m_frameOrigin;
   std::array<com::ComPtr<IChartScale>, 4> m_scales;  // points, values, series, additional values
@@ -1439,14 +1063,10 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
   /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
   com::ComPtr<ScatterPlot> m_ScatterPlot;
-  /// The entrance animation driver while one runs; the chart owns it.
-  std::unique_ptr<ChartAnimationState> m_animation;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
   bool m_RegisteredWithService = false;
-  ChartChangeLog m_ChartChangeLog;
-  uint8_t m_changeLogFlag = 0;
   tql::String m_ChartSourceKey;
 
   ContextAttachment m_context;

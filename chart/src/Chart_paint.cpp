@@ -123,18 +123,6 @@ void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
                             m_ValuesReferenceLines.get(), m_PointsReferenceLines.get());
 }
 
-void Chart::refreshPaintState() {
-  // Regions are recorded once after each recalculation, which clears them, and only while no
-  // animation runs.
-  const bool running = refreshAnimationState();
-  const PaintRecords& records = m_paintState.records();
-  m_paintState.collectSecondaryRegions = !records.hasSecondaryRegions() && !running;
-  const bool collects =
-      m_CustomModel ? m_CustomModel->collectsHitRegionsNow() : !records.hasHitRegions();
-  m_paintState.interactive = collects && !running;
-  m_paintState.monochromeBrushes().reset();
-}
-
 void Chart::prepareDataForPaint() {
   // The drawn colours of the series are resolved by every recalculation; here the cached numbers
   // of the cells follow their stored values.
@@ -200,14 +188,6 @@ void Chart::paintLegendOnce(grphcs::IGraphics* target) {
 }
 void Chart::paintTitleOnce(grphcs::IGraphics* target) {
   paintTitle(target, m_paintState.monochrome);
-}
-
-void Chart::monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
-  m_paintState.monochromeBrushes().brushFor(color, brush);
-}
-
-void Chart::getMonochromeBrush(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush) {
-  monochromeBrushFor(color, brush);
 }
 
 void Chart::paintTitle(grphcs::IGraphics* target, bool monochrome) {

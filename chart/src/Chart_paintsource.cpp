@@ -1,17 +1,8 @@
 #include "Chart.h"
 
-// What painters read of the chart (its ChartSource side), and the paint context it builds for
-// one painter call.
+// What painters read of the chart's parts above the paint link (its ChartSource side), and the
+// paint context it builds for one painter call.
 
-#include "engine/ChartCustomModel.h"
-#include "engine/ChartSelectedObjects.h"
-#include "engine/ChartTypePredicates.h"
-#include "engine/ChartTypes.h"
-#include "engine/CompatibilityVersions.h"
-#include "module/ProcessServices.h"
-#include "paint/AnimationTransform.h"
-#include "paint/ChartAnimationState.h"
-#include "paint/DrawableText.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -29,114 +20,7 @@ PaintContext Chart::paintContext(grphcs::IGraphics* target, bool monochrome) {
   return context;
 }
 
-HRESULT Chart::titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
-  return makeFont(target, replaceAutomaticFont(m_props.TitleAreaFont), 0.0, out);
-}
-
-HRESULT Chart::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
-  return makeFont(target, replaceAutomaticFont(m_props.LegendAreaFont), 0.0, out);
-}
-
-tql::WString Chart::titleText() const {
-  return drawableText(m_props.TitleText.selectString(currentLanguage()));
-}
-
-const AreaPlacementHolder& Chart::titleArea() const { return m_currentLayout->titleHolder(); }
-const AreaPlacementHolder& Chart::legendArea() const { return m_currentLayout->legendHolder(); }
-const AreaPlacementHolder& Chart::plotArea() const { return m_currentLayout->plotHolder(); }
-
-int32_t Chart::displayedSeriesCount() const {
-  const ChartCalculator& calculation = *m_currentCalculator;
-  if (calculation.summarySeriesShown || calculation.seriesHidden)
-    return calculation.displaySeriesCount;
-  return seriesCountInUse();
-}
-
-const SeriesData* Chart::displayedSeries(int32_t displayIndex) const {
-  const ChartCalculator& calculation = *m_currentCalculator;
-  int32_t index = displayIndex;
-  if (index != -1 && (calculation.summarySeriesShown || calculation.seriesHidden)) {
-    const std::vector<int32_t>& order = calculation.displayOrder;
-    if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
-    index = order[static_cast<std::size_t>(index)];
-  }
-  if (index < 0) return &m_data.inUse().Summary;
-  if (index >= seriesCountInUse()) return nullptr;
-  return &m_data.inUse().Series[index];
-}
-
-bool Chart::pointsConnected() const {
-  if (m_props.PointsConnection == 1) return true;
-  if (m_props.PointsConnection != 0) return false;
-  return !isScatterOrBubbleType(chartTypeOf(m_props.ChartType));
-}
-
-bool Chart::legendOrderReversed() const {
-  using enum ChartType;
-  if (m_props.SeriesOrderInLegend == 2) return true;
-  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
-  switch (chartTypeOf(m_props.ChartType)) {
-    case StackedArea:
-    case StackedColumn:
-    case StackedColumn3D:
-    case StackedLine:
-    case NormalizedArea:
-    case NormalizedColumn:
-    case NormalizedColumn3D:
-      return true;
-    case Bar:
-    case Bar3D:
-      return !isBarPointsOrderTopDown();
-    default:
-      return false;
-  }
-}
-
 int32_t Chart::legendFirstVisibleItem() const { return m_scrollBars[kLegendScrollBar].first; }
-
-std::optional<int32_t> Chart::hostScrollBarWidth() const {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  if (!extension) return std::nullopt;
-  return extension->getVerticalScrollBarWidth();
-}
-
-std::optional<int32_t> Chart::customLegendHeadingHeight() const {
-  if (!m_CustomModel) return std::nullopt;
-  int32_t heading = 0;
-  m_CustomModel->getHeadingHeight(0, &heading);
-  return heading;
-}
-
-std::optional<std::array<int32_t, 3>> Chart::customPointLabelHeights(bool temporary,
-                                                                     double categoryWidth) const {
-  std::array<int32_t, 3> heights{};
-  if (!m_CustomModel || !m_CustomModel->layoutPointLabels(temporary, categoryWidth, &heights[0],
-                                                          &heights[1], &heights[2]))
-    return std::nullopt;
-  return heights;
-}
-
-void Chart::animationTransform(int32_t series, int32_t point, AnimationTransform& out) const {
-  out = AnimationTransform();
-  if (m_animation) m_animation->computeTransform(series, point, out);
-}
-
-bool Chart::isAnimationAtStart() const { return m_animation && m_animation->isAtStart(); }
-
-int32_t Chart::customLegendExtraHeight(bool temporary) const {
-  if (!m_CustomModel) return 0;
-  int32_t height = 0;
-  m_CustomModel->legendExtraHeight(temporary, &height);
-  return height;
-}
-
-void Chart::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* target,
-                                   const core::Rect& rect, bool recordRegions,
-                                   bool monochrome) const {
-  if (m_CustomModel)
-    m_CustomModel->paintLegendExtra(temporary, target, rect.left, rect.top, rect.right, rect.bottom,
-                                    recordRegions, monochrome);
-}
 
 ChartSelectedObjects* Chart::selectedObjects() const { return m_selectedObjectsSet; }
 
@@ -168,14 +52,6 @@ bool Chart::scatterModelHasData() const {
 void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
   out.assign(m_paintState.records().hitRegions().begin(),
              m_paintState.records().hitRegions().end());
-}
-
-void Chart::getDrawnPoints(std::vector<DrawnPoint>& out) {
-  out = m_paintState.records().drawnPoints();
-}
-
-TypeRendererRef Chart::findTypeRenderer() const {
-  return m_paintState.typeRendererFor(m_props.ChartType);
 }
 
 }  // namespace chart

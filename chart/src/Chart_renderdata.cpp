@@ -15,18 +15,6 @@
 
 namespace chart {
 
-namespace {}  // namespace
-
-bool Chart::getPointAxisNumeric(int32_t point, core::Numeric& out) {
-  return m_calculator.getPointAxisNumeric(point, out);
-}
-
-core::Numeric Chart::getPointValueAsNumber(int32_t point) {
-  core::Numeric number;
-  getPointAxisNumeric(point, number);
-  return number;
-}
-
 bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool useAxisValues,
                                       double& x, double& y) {
   if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON)

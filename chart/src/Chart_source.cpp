@@ -1,21 +1,16 @@
 #include "Chart.h"
 
-// The chart as its calculation sees it: the reads of ChartSource, and the few writes of a
-// recalculation that the chart takes through its ChartCalculationSink.
+// The chart as its calculation sees it above the paint link: the reads of ChartSource over the
+// sub-objects, the layout and the owner, and the writes of a recalculation to the scatter plot.
 
 #include "ChartService.h"
 #include "engine/ChartCustomModel.h"
 #include "engine/IChartAxis.h"
-#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
 #include "paint/ScatterDataModel.h"
-#include "paint/TypeRenderer.h"
 #include "painters/scatter/ScatterPlot.h"
-#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
-
-int32_t Chart::hostCompatibilityVersion() const { return compatibilityVersion(); }
 
 IUnknown* Chart::styleObject() const { return m_Style.get(); }
 
@@ -37,13 +32,6 @@ core::Numeric Chart::pointsAxisBaseValue() const {
 
 const ChartAreasLayout& Chart::areasLayout() const { return *m_currentLayout; }
 
-com::ComPtr<IUnknown> Chart::hostDrawingResource() const {
-  com::ComPtr<IUnknown> resource;
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->getDrawingResource(resource.put());
-  return resource;
-}
-
 bool Chart::rendersClassically() const {
   // A chart object that draws or lays out the plot itself (a dendrogram, a Gantt chart) is drawn
   // through the chart's own painting, which calls it back; the render model knows nothing of it.
@@ -51,18 +39,6 @@ bool Chart::rendersClassically() const {
   // Without the module's service the chart is presented through the render model.
   return getRuntimeEnvironment() &&
          isClassicRenderingFor(m_CustomModel != nullptr, m_props.ChartType);
-}
-
-void Chart::setSeriesDrawColor(int32_t series, uint32_t color) {
-  if (series == kSummarySeries)
-    m_data.inUse().Summary.DrawColor = color;
-  else if (m_data.inUse().Series.contains(series))
-    m_data.inUse().Series.edit(series).DrawColor = color;
-}
-
-void Chart::setSummaryValue(std::size_t point, const core::Value& value) {
-  if (point < m_data.inUse().Summary.Values.size())
-    m_data.inUse().Summary.Values[point].setValue(value);
 }
 
 void Chart::rebuildScatterRoles() {
@@ -77,31 +53,6 @@ void Chart::computeScatterRanges() {
 
 void Chart::layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) {
   if (m_ScatterPlot) m_ScatterPlot->layout(target, area, *this, *m_currentCalculator);
-}
-
-void Chart::setScaleLineDirection(ChartScaleRole role, int32_t direction) {
-  if (IChartScale* found = scale(role)) found->setLineDirection(direction);
-}
-
-void Chart::setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) {
-  if (IChartScale* found = scale(role)) found->setTitleRect(rect);
-}
-
-void Chart::setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) {
-  if (IChartScale* found = scale(role)) found->setLinePoints(start, end);
-}
-
-void Chart::finishTypeRenderer() {
-  if (TypeRendererRef renderer = findTypeRenderer()) renderer->afterRecalculate(*this);
-}
-
-void Chart::requestLayoutPass() { m_paintState.layoutPassPending = true; }
-
-void Chart::beginRecalculationPass(bool ownCalculation) {
-  if (m_CustomModel) m_CustomModel->beginRecalculation(true);
-  if (!ownCalculation) return;
-  m_paintState.records().clear();
-  if (m_CustomModel) m_CustomModel->clearDrawnRegions();
 }
 
 }  // namespace chart

@@ -96,7 +96,7 @@ bool refusesAttributeValue(const typename Row::Type& value) {
 
 /// The first link of the chart's slot chain: it holds the attributes (the rows at the chart's
 /// properties) and answers the slots of the rows above. The change that follows a stored value is
-/// the chart's protocol, reached through finishNotifiedChange.
+/// the protocol's (engine/ChartProtocolSlots.h), reached through finishNotifiedChange.
 class ChartAttributeSlots : public IChart {
  public:
 #define CHART_ATTRIBUTE_VALUE_GETTER(Name) \

@@ -8,7 +8,7 @@
 
 namespace chart {
 
-/// Bits of the step mask that Chart::finishChange takes, in the order the steps run.
+/// Bits of the step mask that ChartProtocolSlots::finishChange takes, in the order the steps run.
 namespace change_step {
 /// Ask the chart's calculator to bring the layout up to date.
 inline constexpr uint32_t kRecalculate = 1u << 0;

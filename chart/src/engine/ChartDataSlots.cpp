@@ -124,11 +124,6 @@ bool ChartDataSlots::findPointIndexById(int64_t pointId, int32_t& index) {
   return true;
 }
 
-const SeriesData* ChartDataSlots::getRenderSeriesById(int64_t seriesId) {
-  int32_t index = 0;
-  return findSeriesIndexById(seriesId, index) ? getRenderSeries(index) : nullptr;
-}
-
 bool ChartDataSlots::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
   const SeriesData* record = getRenderSeries(series);
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "engine/ChartAttributeSlots.h"
 #include "engine/ChartData.h"
+#include "engine/ChartProtocolSlots.h"
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
@@ -17,9 +17,9 @@
 
 namespace chart {
 
-/// The second link of the chart's slot chain: it holds the data sets, the identifier counters and
-/// the state of the values (pristine, or not stored while a data host supplies them).
-class ChartDataSlots : public ChartAttributeSlots {
+/// The link of the chart's slot chain above the protocol: it holds the data sets, the identifier
+/// counters and the state of the values (pristine, or not stored while a data host supplies them).
+class ChartDataSlots : public ChartProtocolSlots {
  public:
   int32_t getStoredSeriesCount() override { return m_data.own().SeriesCount; }
   int32_t getStoredPointCount() override { return m_data.own().PointCount; }
@@ -56,8 +56,6 @@ class ChartDataSlots : public ChartAttributeSlots {
   PointData* findPointData(int64_t pointId);
   bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
   bool findPointIndexById(int64_t pointId, int32_t& index) override;
-  /// The series of the data set in use with that identifier (the summary's too); null when none.
-  const SeriesData* getRenderSeriesById(int64_t seriesId) override;
   /// Unlike the other cell readers this one reads the data set in use, as painters show it.
   bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
   /// -1 for an index beyond the data set in use; another negative index than the summary's
@@ -163,7 +161,7 @@ class ChartDataSlots : public ChartAttributeSlots {
   void transpose();
   /// Transposes when the chart-type family wants the other orientation, or back when neither
   /// orientation is wanted any more while automatically transposed.
-  void applyAutoTransposition();
+  void applyAutoTransposition() override;
   void setAutoTransposition(bool value, SetOptions options);
   void setAutoTranspositionNotify(bool value) override;
   bool isAutoTransposed() override;

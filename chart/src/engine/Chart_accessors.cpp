@@ -11,6 +11,7 @@
 #include "engine/IChartScale.h"
 #include "engine/ReferenceInterfaces.h"
 #include "module/ProcessServices.h"
+#include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -24,6 +25,13 @@ bool sameObject(IUnknown* a, IUnknown* b) {
   com::ComPtr<IUnknown> first = com::queryInterface<IUnknown>(a);
   com::ComPtr<IUnknown> second = com::queryInterface<IUnknown>(b);
   return first && first == second;
+}
+
+// The axis copies every setting of another axis; false for an object that is not one.
+bool copyAxis(IChartAxis* target, IUnknown* source) {
+  if (!target || !com::queryInterface<IChartAxis>(source)) return false;
+  target->assignFrom(source);
+  return true;
 }
 
 }  // namespace
@@ -40,30 +48,6 @@ bool Chart::getShowLegend() {
 }
 int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
 int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
-
-// Bounds of the values axis; without an axis the values of a new one.
-
-core::Numeric Chart::getBaseValue() { return baseValue(); }
-int32_t Chart::getMaxValueDetectionMethod() {
-  return m_ValuesAxis ? m_ValuesAxis->getMaxValueDetectionMethod() : 0;
-}
-int32_t Chart::getMinValueDetectionMethod() {
-  return m_ValuesAxis ? m_ValuesAxis->getMinValueDetectionMethod() : 0;
-}
-bool Chart::getAutoMaxValueFlag() { return getMaxValueDetectionMethod() == 0; }
-bool Chart::getAutoMinValueFlag() { return getMinValueDetectionMethod() == 0; }
-core::Numeric Chart::getMaxValue(bool* isSet) {
-  core::Numeric value;
-  bool set = m_ValuesAxis && m_ValuesAxis->getMaxNumeric(value);
-  if (isSet) *isSet = set;
-  return set ? value : core::Numeric();
-}
-core::Numeric Chart::getMinValue(bool* isSet) {
-  core::Numeric value;
-  bool set = m_ValuesAxis && m_ValuesAxis->getMinNumeric(value);
-  if (isSet) *isSet = set;
-  return set ? value : core::Numeric();
-}
 
 // Further settings.
 
@@ -82,7 +66,6 @@ ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
 
 // Zoom, scroll bars and the host's view.
 
-void Chart::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
 int32_t Chart::getSelectedArea() {
   int32_t area = m_AreasLayout.selectedArea();
@@ -124,7 +107,6 @@ bool Chart::queryHostBooleanOption() {
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
-ChartAnimationState* Chart::getAnimationDriver() { return m_animation.get(); }
 
 void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) {
   layout.handleRects()[0] = rect;
@@ -171,20 +153,41 @@ IUnknown* Chart::getValuesScale() { return m_scales[1].get(); }
 IUnknown* Chart::getSeriesScale() { return m_scales[2].get(); }
 IUnknown* Chart::getAdditionalValuesScale() { return m_scales[3].get(); }
 
-core::Numeric Chart::getPointsAxisBaseValue() { return pointsAxisBaseValue(); }
-int32_t Chart::getPointsAxisMaxValueDetectionMethod() {
-  return m_PointsAxis ? m_PointsAxis->getMaxValueDetectionMethod() : 0;
-}
-int32_t Chart::getPointsAxisMinValueDetectionMethod() {
-  return m_PointsAxis ? m_PointsAxis->getMinValueDetectionMethod() : 0;
-}
-void Chart::getPointsAxisMaxValue(core::GenericValue& out) {
-  if (m_PointsAxis) out.assign(m_PointsAxis->getMaxValue());
-}
-void Chart::getPointsAxisMinValue(core::GenericValue& out) {
-  if (m_PointsAxis) out.assign(m_PointsAxis->getMinValue());
-}
 void Chart::setScatterOption(bool value) { m_scatterOption = value; }
+
+// The chart's three axes take over the settings of another axis.
+
+bool Chart::setValuesAxis(IUnknown* axis) { return copyAxis(m_ValuesAxis.get(), axis); }
+bool Chart::setAdditionalValuesAxis(IUnknown* axis) {
+  return copyAxis(m_AdditionalValuesAxis.get(), axis);
+}
+bool Chart::setPointsAxis(IUnknown* axis) { return copyAxis(m_PointsAxis.get(), axis); }
+
+bool Chart::isPointsAxisCategorical() {
+  using enum ChartType;
+  ChartType type = chartTypeOf(getChartType());
+  switch (type) {
+    case Line:
+    case Step:
+    case Area:
+    case StackedArea:
+    case Stock:
+    case OpenHighLowClose:
+    case StackedLine:
+    case NormalizedArea:
+    case NormalizedColumn:
+    case NormalizedColumn3D:
+    case NormalizedBar:
+    case NormalizedBar3D:
+      return true;
+    case Scatter:
+    case Bubble:
+      // Categorical while the points-axis values are neither dates nor numbers.
+      return !m_ScatterAxisContext || m_ScatterAxisContext->isPointsAxisCategorical();
+    default:
+      return isColumnOrBarNonNormalizedType(type);
+  }
+}
 
 // Scales and palettes.
 
@@ -261,11 +264,6 @@ void Chart::applyPaletteColorsToPoints() {
 }
 
 // Order and connection rules of the current type.
-
-bool Chart::typeOffersPointsConnection() {
-  if (compatibilityVersion() < kVersion8_3_10) return false;
-  return chart::typeOffersPointsConnection(chartTypeOf(m_props.ChartType));
-}
 
 bool Chart::isBarPointsTopToBottom() { return isBarPointsOrderTopDown(); }
 

@@ -73,9 +73,6 @@ bool Chart::isLineSeries(int32_t series) const {
   }
 }
 
-// Series of the data set in use.
-
-const SeriesData* Chart::getRenderSeries(int32_t series) { return renderSeries(series); }
 
 // Trend-line collections by series identifier.
 

@@ -2,14 +2,9 @@
 
 #include "Chart.h"
 #include "engine/ChartTrendlineInterfaces.h"
-#include "platform/core/Clock.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
-
-namespace {
-constexpr uint32_t kResetStampModulus = 10000000u;
-}
 
 void Chart::markChanged() {
   // A change made while updates are suspended is not reported, but the picture shows it.
@@ -45,70 +40,5 @@ void Chart::suspendUpdates(bool suspend) {
 }
 
 bool Chart::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
-
-uint32_t Chart::getResetStamp() { return m_ResetStamp; }
-
-void Chart::renewResetStamp() {
-  uint32_t milliseconds = static_cast<uint32_t>(core::get_microseconds() / 1000u);
-  m_ResetStamp = milliseconds % kResetStampModulus;
-}
-
-void Chart::setResetStamp(uint32_t stamp) { m_ResetStamp = stamp % kResetStampModulus; }
-
-void Chart::notifyChanged(const core::Rect*, bool dropLayers) {
-  // A repaint asked for without dropping the layers still changes what a picture shows (a hover,
-  // a selection), which the scene of the last picture may have drawn otherwise.
-  m_paintState.keptScene.drop();
-  if (dropLayers) dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
-void Chart::dropPaintLayer(int32_t index) {
-  m_paintState.keptScene.drop();
-  if (index < 0 || static_cast<std::size_t>(index) >= m_paintState.layers.size()) return;
-  m_paintState.layers[static_cast<std::size_t>(index)].reset();
-}
-
-void Chart::dropPaintLayers() {
-  m_paintState.keptScene.drop();
-  for (std::shared_ptr<PaintLayer>& layer : m_paintState.layers) layer.reset();
-}
-
-void Chart::invalidateView(const core::Rect*) { notifyChanged(nullptr, true); }
-void Chart::invalidateViewNoArgs() { notifyChanged(nullptr, true); }
-void Chart::invalidateViewNoArgs2() { notifyChanged(nullptr, true); }
-void Chart::invalidateViewNoArgs3() { notifyChanged(nullptr, true); }
-
-void Chart::notifyHostExtension() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->notify();
-}
-
-void Chart::notifyDataHostDetaching() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->dataHostDetaching();
-}
-
-void Chart::recordUndoAndMarkChanged() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
-  markChanged();
-}
-
-// The change log.
-
-void Chart::markPropertiesChanged() {
-  m_paintState.keptScene.drop();
-  m_ChartChangeLog.markPropertiesChanged();
-}
-void Chart::markAllDataChanged() {
-  m_paintState.keptScene.drop();
-  m_ChartChangeLog.markAllDataChanged();
-}
-void Chart::recordSeriesChanged(int64_t seriesId) {
-  m_paintState.keptScene.drop();
-  m_ChartChangeLog.recordSeriesChanged(seriesId, m_data.own().SeriesCount, m_data.own().PointCount);
-}
-
-uint8_t Chart::getChangeLogFlag() { return m_changeLogFlag; }
 
 }  // namespace chart

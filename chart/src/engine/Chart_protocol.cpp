@@ -1,11 +1,11 @@
 #include "Chart.h"
-#include "ChartAttributeSetter.h"
 
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
+#include "paint/TypeRenderer.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -76,23 +76,6 @@ BorderInset insetOf(const core::KyBorderDescription& border) {
 
 }  // namespace
 
-void Chart::finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid) {
-  using namespace change_step;
-  // Also a change that neither reports nor redraws is not drawn from the last picture's scene.
-  m_paintState.keptScene.drop();
-  if (steps & kRecalculate) recalculate();
-  if ((steps & kUndoAlways) || ((steps & kUndoOnRequest) && options.recordUndo)) {
-    if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
-  }
-  if (steps & kMarkChanged) markChanged();
-  if ((steps & kInvalidRect) && options.invalid) *options.invalid = invalid;
-  if ((steps & kRedraw) && options.notify) notifyChanged(nullptr, true);
-}
-
-void Chart::applyPropertyChange(SetOptions options) {
-  finishChange(change_step::kAll, options, m_AreasLayout.bounds());
-}
-
 const core::Rect& Chart::areaRect(int32_t area) {
   const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
   return holder ? holder->outerRect : m_AreasLayout.bounds();
@@ -127,19 +110,6 @@ void Chart::applyAreaBorder(int32_t area) {
   if (area == kAreaPlot) recalculate();
 }
 
-bool Chart::setChartType(int32_t value, SetOptions options) {
-  if (refusesAttributeValue<attribute::ChartType>(value)) return false;
-  // Loading never renews the stamp: only a real, undoable change of type (or a chart that never
-  // had a stamp) starts the animations and cached renderings afresh.
-  if (options.recordUndo && (m_props.ChartType != value || m_ResetStamp == 0)) renewResetStamp();
-  m_props.ChartType = value;
-  if (options.notify && options.recordUndo) applyAutoTransposition();
-  applyPropertyChange(options);
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->chartTypeChanged();
-  return true;
-}
-
 void Chart::setShowTitle(bool value, SetOptions options) {
   int32_t placement = kTitlePlacementNone;
   if (value)
@@ -167,10 +137,27 @@ void Chart::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {
   if (refresh) notifyChanged(nullptr, true);
 }
 
-void Chart::notifyChangedOp(const core::Rect* unused, bool dropLayers) {
-  notifyChanged(unused, dropLayers);
-}
+// The type renderer's answers for the chart-type predicates.
 
-void Chart::invalidateLayersAndNotifyOp() { notifyChanged(nullptr, true); }
+bool Chart::typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const {
+  const TypeRendererRef renderer = findTypeRenderer();
+  if (!renderer) return false;
+  const TypeRenderer& answering = *renderer.get();
+  switch (question) {
+    case TypeRendererQuestion::Splines:
+      return answering.supportsSplines();
+    case TypeRendererQuestion::Semitransparency:
+      return answering.supportsSemitransparency();
+    case TypeRendererQuestion::ChartType:
+      return answering.supportsChartType(otherType);
+    case TypeRendererQuestion::PieLike:
+      return answering.isPieLike();
+    case TypeRendererQuestion::FilledShapes:
+      return answering.drawsFilledShapes();
+    case TypeRendererQuestion::Feature:
+      return answering.supportsFeature();
+  }
+  return false;
+}
 
 }  // namespace chart

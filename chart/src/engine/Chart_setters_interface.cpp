@@ -1,135 +1,27 @@
 #include "Chart.h"
-#include "ChartAttributeSetter.h"
 
-#include <cmath>
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
-#include "engine/ChartTypePredicates.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
-// The main interface's single-value setters: they never record undo and hand back no rectangle;
-// each runs a fixed part of the change sequence.
+// The setters that need the chart's other parts: the records' texts and values, the series
+// orientation and the data source, whether the title and the legend are shown, and the areas'
+// placement.
 
 namespace {
 
 using namespace change_step;
 
-// Compare, store, recalculate, report, redraw.
-constexpr uint32_t kFull = kRecalculate | kMarkChanged | kRedraw;
-// The same without recalculation.
+// The same sequence as the change protocol's without recalculation: report and redraw.
 constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
 }  // namespace
 
-template <class Row>
-void Chart::setNotified(const typename Row::Type& value, uint32_t steps) {
-  setAttribute<Row>(value, steps, SetOptions::notifying(nullptr));
-}
+// The main interface's forwarders to the setters: notify, no undo, a scratch rectangle.
 
-void Chart::finishNotifiedChange(uint32_t steps) {
-  finishChange(steps, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-
-void Chart::setChartTypeNotify(int32_t value) {
-  if (refusesAttributeValue<attribute::ChartType>(value)) return;
-  if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
-  m_props.ChartType = value;
-  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->chartTypeChanged();
-}
-
-// Full class.
-
-// No recalculation.
-
-// Redrawn only while the change can be seen.
-
-void Chart::setBackColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.BackColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.Transparent),
-               m_AreasLayout.bounds());
-}
-void Chart::setTitleAreaBackColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
-  finishChange(kNoRecalc,
-               SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.TitleAreaTransparent),
-               m_AreasLayout.bounds());
-}
-void Chart::setLegendAreaBackColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
-  finishChange(kNoRecalc,
-               SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.LegendAreaTransparent),
-               m_AreasLayout.bounds());
-}
-void Chart::setTitleAreaBorderColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(getShowTitle()),
-               m_AreasLayout.bounds());
-}
-
-// Area borders: the area takes up the new border before the change is reported.
-
-void Chart::setTitleAreaBorderNotify(const core::KyBorder& value) {
-  if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
-  applyAreaBorder(kAreaTitle);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-void Chart::setLegendAreaBorderNotify(const core::KyBorder& value) {
-  if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
-  applyAreaBorder(kAreaLegend);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-void Chart::setPlotAreaBorderNotify(const core::KyBorder& value) {
-  if (!storeIfChanged(m_props.PlotAreaBorder, value)) return;
-  applyAreaBorder(kAreaPlot);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-
-// No comparison: texts in several languages, and the series separation.
-
-void Chart::setLabelValueFormatNotify(const core::LocalWString& value) {
-  m_props.LabelValueFormat = value;
-  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-void Chart::setLabelPercentFormatNotify(const core::LocalWString& value) {
-  m_props.LabelPercentFormat = value;
-  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-void Chart::setAutoSeriesSeparationNotify(int32_t value) {
-  if (refusesAttributeValue<attribute::AutoSeriesSeparation>(value)) return;
-  m_props.AutoSeriesSeparation = value;
-  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-void Chart::setHideBaseValueNotify(bool value) {
-  m_props.HideBaseValue = value;
-  finishChange(kFull, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-
-// Their own sequences.
-
-void Chart::setTransparentNotify(bool value) {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->setTransparent(value);
-  setNotified<attribute::Transparent>(value, kNoRecalc);
-}
-void Chart::setOrientationNotify(int32_t value) {
-  if (refusesAttributeValue<attribute::Orientation>(value)) return;
-  if (!storeIfChanged(m_props.Orientation, value)) return;
-  recalculate();
-  // Orientation matters for drawing only to the types drawn in depth.
-  if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
-}
-
-// Forwarders to the protocol setters: notify, no undo, a scratch rectangle.
-
-void Chart::setLabelDelimiterNotify(const tql::WString& value) {
-  core::Rect scratch;
-  setLabelDelimiter(value, SetOptions::notifying(&scratch));
-}
 void Chart::setShowTitleNotify(bool value) {
   core::Rect scratch;
   setShowTitle(value, SetOptions::notifying(&scratch));
@@ -137,10 +29,6 @@ void Chart::setShowTitleNotify(bool value) {
 void Chart::setShowLegendNotify(bool value) {
   core::Rect scratch;
   setShowLegend(value, SetOptions::notifying(&scratch));
-}
-void Chart::setTitleTextNotify(const core::LocalWString& value) {
-  core::Rect scratch;
-  setTitleText(value, SetOptions::notifying(&scratch));
 }
 void Chart::setTitleAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
@@ -153,18 +41,6 @@ void Chart::setLegendAreaPlacementNotify(int32_t value) {
 void Chart::setPlotAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
   setPlotAreaPlacement(value, SetOptions::notifying(&scratch));
-}
-void Chart::setBorderNotify(const core::KyBorder& value) {
-  core::Rect scratch;
-  setBorder(value, SetOptions::notifying(&scratch));
-}
-void Chart::setBorderColorNotify(const core::Color& value) {
-  core::Rect scratch;
-  setBorderColor(value, SetOptions::notifying(&scratch));
-}
-void Chart::setDataTableFormatNotify(const core::LocalWString& value) {
-  core::Rect scratch;
-  setDataTableFormat(value, SetOptions::notifying(&scratch));
 }
 // Texts and values of series and points; the own data is written, the sample data follows.
 
@@ -192,14 +68,6 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
 
 // Design-time operations that forward to the protocol setters.
 
-void Chart::setCurrentSeriesNotify(int32_t series) {
-  core::Rect scratch;
-  setCurrentSeries(series, SetOptions::notifying(&scratch));
-}
-void Chart::setCurrentPointWithUndo(int32_t point) {
-  if (!storeIfChanged(m_props.CurrentPoint, point)) return;
-  finishChange(kUndoAlways | kRedraw, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
 void Chart::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
   core::Rect scratch;
   setSeriesText(series, text, SetOptions::undoable(&scratch), false);
@@ -214,5 +82,73 @@ void Chart::setSeriesInRowsWithUndo(bool value) {
 }
 void Chart::setDataSourceNameDetaching(const tql::WString& name) { setDataSourceName(name, true); }
 void Chart::rebindDataSource() { setDataSourceName(m_DataSourceName, false); }
+
+// The forms with SetOptions.
+
+void Chart::setSeriesInRows(bool value, SetOptions options) {
+  if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
+  // Rows and columns swap roles: a bound chart refills its series and points.
+  if (m_hostBinding.isBound()) reloadFromHost(true, true, false);
+  finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+}
+
+void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
+                          bool quiet) {
+  // The own data is written whatever data set is shown: the sample data follows through
+  // setSeriesData. An index that names no own series leaves the chart as it was.
+  if (series != kSummarySeries &&
+      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
+    return;
+  SeriesData record;
+  getSeriesDataAt(series, record);
+  record.Text = text;
+  record.TextGiven = true;
+  setSeriesData(series, record, !quiet);
+  uint32_t steps = kMarkChanged | kInvalidRect;
+  if (!quiet) steps |= kUndoOnRequest | kRedraw;
+  finishChange(steps, options, m_AreasLayout.bounds());
+}
+
+void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options,
+                         bool quiet) {
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
+  PointData record;
+  getPointDataAt(point, record);
+  record.Text = text;
+  record.TextGiven = true;
+  setPointData(point, record, !quiet);
+  uint32_t steps = kMarkChanged | kInvalidRect;
+  if (!quiet) steps |= kUndoOnRequest | kRedraw;
+  finishChange(steps, options, m_AreasLayout.bounds());
+}
+
+bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  bool accepted = false;
+  if (name.empty()) {
+    if (m_hostBinding.dataObject()) detachDataHost(detachFlag);
+    accepted = true;
+  } else if (m_hostBinding.dataObject()) {
+    // The chart learns of a data host only through a binder of the host, and this build's hosts
+    // offer none; a data host that cannot be asked does not take the name.
+    accepted = false;
+  } else {
+    if (!extension) return false;
+    com::ComPtr<IUnknown> binder;
+    extension->getDataSourceBinder(binder.put());
+    // Without a binder the name cannot be bound.
+    accepted = false;
+  }
+  if (extension) extension->recordUndo();
+  if (!accepted) {
+    markChanged();
+    return false;
+  }
+  if (&name != &m_DataSourceName) m_DataSourceName = name;
+  markChanged();
+  dropPaintLayers();
+  if (extension) extension->invalidateView();
+  return true;
+}
 
 }  // namespace chart

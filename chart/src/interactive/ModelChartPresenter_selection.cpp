@@ -293,12 +293,7 @@ core::Numeric numberIn(const ChartValueData& cell) {
 /// The value at which the series is drawn at point p (for a stacked series the top of its
 /// segment); 0 when it has none there.
 double drawnValueAt(SeriesView& series, int32_t p) {
-  const std::vector<ValueColumn>& columns = series.values();
-  const std::size_t dimension = static_cast<std::size_t>(series.valueColumn());
-  if (dimension >= columns.size() || p < 0 ||
-      static_cast<std::size_t>(p) >= columns[dimension].size())
-    return 0.0;
-  const ValueCell& cell = columns[dimension][static_cast<std::size_t>(p)];
+  const ValueCell cell = series.columnAt(series.valueColumn()).cellOr(p);
   return cell ? *cell : 0.0;
 }
 

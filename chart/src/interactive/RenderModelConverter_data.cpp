@@ -78,13 +78,11 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
   const std::optional<int32_t> active = activePoint();
   std::size_t count = series.Values.size();
   if (count != 0 && active) count = 1;
-  ValueColumn positions(count);
   ValueColumn values(count);
   const bool skip = m_chart->getNonnumericValueUse() == kSkipNonnumeric;
   const bool hideBase = m_chart->getHideBaseValue();
   const bool baseIsZero = core::Numeric::compare(core::Numeric(), base) == 0;
   for (std::size_t k = 0; k < count; ++k) {
-    positions[k] = static_cast<double>(k + 1);
     const std::size_t cellIndex = active ? static_cast<std::size_t>(*active) : k;
     if (cellIndex >= series.Values.size()) continue;
     const ChartValueData& cell = series.Values[cellIndex];
@@ -101,11 +99,8 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
       values[k] = 0.0;
     }
   }
-  // Moved in, not copied: a braced list of the two columns would copy each of them.
-  std::vector<ValueColumn> columns(2);
-  columns[0] = std::move(positions);
-  columns[1] = std::move(values);
-  view.setValues(std::move(columns));
+  // The positions run 1 to n: the view answers them without holding them.
+  view.setCountedValues(std::move(values));
 
   int32_t mode = SeriesView::NotStacked;
   if (series.StackType >= SeriesView::NotStacked && series.StackType <= SeriesView::Normalized)

@@ -2,9 +2,11 @@
 // series attached to them, and the mapping of the previous categories onto the current points.
 #include "interactive/RenderModelConverter.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -91,6 +93,8 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
   }
   std::vector<tql::WString> labels;
   std::vector<ChartItemRef> items;
+  labels.reserve(static_cast<std::size_t>(std::max(end - first, 0)));
+  items.reserve(labels.capacity());
   const tql::WString lang = language();
   for (int32_t j = first; j < end; ++j) {
     const PointData* record = point(j);
@@ -98,7 +102,7 @@ void RenderModelConverter::buildScales(PlotAreaView& view) {
     labels.push_back(record->getText(lang.view()));
     items.push_back(ChartItemRef{ChartItemRef::Point, record->Id, 0});
   }
-  points.setCategories(labels, items);
+  points.setCategories(std::move(labels), std::move(items));
   points.passToElement(m_previousCategoryIndex);
   const int32_t space = m_chart->getSpaceMode();
   points.setGapFraction(space == kSpaceNone ? 0.0 : space == kSpaceFull ? 0.5 : 1.0 / 3.0);

@@ -33,17 +33,10 @@ constexpr int32_t kShow = 1;
 constexpr int32_t kDontShow = 2;
 
 /// The view's values (its value column); empty when it has none.
-ValueColumn valuesOf(SeriesView& view) {
-  const ValueColumn* column = view.valueColumnAt(view.valueDimension());
-  return column ? *column : ValueColumn();
-}
+ValueColumn valuesOf(SeriesView& view) { return view.columnAt(view.valueDimension()).toColumn(); }
 
 void setValuesOf(SeriesView& view, ValueColumn values) {
-  std::vector<ValueColumn> columns = view.values();
-  const std::size_t dimension = static_cast<std::size_t>(std::max(view.valueDimension(), 0));
-  if (columns.size() <= dimension) columns.resize(dimension + 1);
-  columns[dimension] = std::move(values);
-  view.setValues(std::move(columns));
+  view.setColumn(std::max(view.valueDimension(), 0), std::move(values));
 }
 
 PiePointView* pieOf(SeriesView& view) { return dynamic_cast<PiePointView*>(view.pointView()); }

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/ChartAreaNumbers.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
@@ -21,16 +22,6 @@ struct IGraphics;
 namespace chart {
 
 struct IChart;
-
-/// Area numbers shared with hit tests and hosts.
-inline constexpr int32_t kAreaNone = 0;
-inline constexpr int32_t kAreaPlot = 1;
-inline constexpr int32_t kAreaLegend = 2;
-inline constexpr int32_t kAreaTitle = 3;
-
-/// Placement modes that hide an area.
-inline constexpr int32_t kTitlePlacementNone = 8;
-inline constexpr int32_t kLegendPlacementNone = 6;
 
 /// One area's placement. Left and Top are fractions of the chart's width and height measured
 /// from the left and top edges, Right and Bottom from the right and bottom edges.

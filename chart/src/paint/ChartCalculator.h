@@ -50,13 +50,6 @@ struct SeriesExtremes {
 };
 
 /// The numbers of one series' cells, one entry per cell, as one scan of the cells read them.
-struct SeriesNumbers {
-  /// NumberCache where the cell has a number, else 0.
-  std::vector<double> numbers;
-  /// HasNumber of each cell.
-  std::vector<uint8_t> hasNumber;
-};
-
 /// One pie or donut slice of a series, angles in radians from 0 in display order.
 struct PieSlice {
   double sliceStart = 0.0;
@@ -126,10 +119,6 @@ class ChartCalculator {
   /// they are now and none of them holds an object value: then a paint has no cached number of
   /// that series to refresh. False outside a scope and for the summary series.
   bool scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const;
-  /// The numbers of a model series' cells as the living ScannedExtremesScope scanned them, for
-  /// painters that walk a whole series: a paint reads them instead of the wide cells. Null wherever
-  /// scannedWithoutObjectValues is false: the paint asks object values again after the scan.
-  const SeriesNumbers* scannedNumbers(int32_t modelIndex) const;
   /// Widens the extremes of a model series (-1 the summary series) to the smoothed curve that
   /// the painters draw through its points, while splines are drawn; an index outside the data in
   /// use is left alone.
@@ -390,7 +379,6 @@ class ChartCalculator {
     int32_t activePoint = 0;
     SeriesExtremes range;
     bool holdsObjectValues = false;
-    SeriesNumbers numbers;
   };
   int32_t m_scannedScopes = 0;
   /// By model series, while a ScannedExtremesScope lives; entries with no cells are not scanned yet.

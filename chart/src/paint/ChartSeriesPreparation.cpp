@@ -83,27 +83,20 @@ inline void prefetchCellAhead(const ChartValueData* cells, std::size_t p, std::s
 }
 
 /// One pass over a series' cells: widens range by the numbers of every cell (with activePointOnly
-/// of the cell at activePoint only), sets hasValues, copies every cell's number and flag into
-/// numbers when given (sized to count) and tells whether a cell holds an object value: the paint
-/// then needs no pass of its own over the cells. The scan is bound by memory speed, so it reads
-/// each cell once and keeps the rest in registers.
+/// of the cell at activePoint only), sets hasValues and tells whether a cell holds an object
+/// value: the paint then needs no pass of its own over the cells. The scan is bound by memory
+/// speed, so it reads each cell once and keeps the rest in registers.
 bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointOnly,
-               int32_t activePoint, SeriesExtremes& range, SeriesNumbers* numbers) {
+               int32_t activePoint, SeriesExtremes& range) {
   SeriesExtremes widened = range;
   bool first = true;
   bool holdsObjectValues = false;
-  double* copied = numbers ? numbers->numbers.data() : nullptr;
-  uint8_t* flags = numbers ? numbers->hasNumber.data() : nullptr;
   for (std::size_t p = 0; p < count; ++p) {
     prefetchCellAhead(cells, p, count);
     const ChartValueData& cell = cells[p];
     holdsObjectValues |= cell.valueIsObject();
     const bool hasNumber = cell.HasNumber;
     const double number = hasNumber ? cell.NumberCache : 0.0;
-    if (copied) {
-      copied[p] = number;
-      flags[p] = hasNumber;
-    }
     if (hasNumber && (!activePointOnly || static_cast<int32_t>(p) == activePoint))
       widen(widened, number, first);
   }
@@ -154,8 +147,7 @@ ChartCalculator::ScannedExtremesScope::ScannedExtremesScope(ChartCalculator& cal
 
 ChartCalculator::ScannedExtremesScope::~ScannedExtremesScope() {
   if (--m_calculator.m_scannedScopes > 0) return;
-  // The entries keep their number storage for the next scope; only what they were scanned from
-  // is forgotten.
+  // Only what the entries were scanned from is forgotten.
   std::vector<ScannedExtremes>& entries = m_calculator.m_scanned;
   entries.resize(std::min(entries.size(),
                           static_cast<std::size_t>(m_calculator.m_source.seriesInUse().size())));
@@ -190,24 +182,14 @@ void ChartCalculator::computeSeriesExtremes(int32_t modelIndex) {
   }
   const std::size_t count = series.Values.size();
   if (!scanned || count == 0) {
-    scanCells(series.Values.data(), count, activePointOnly, activePoint, range, nullptr);
+    scanCells(series.Values.data(), count, activePointOnly, activePoint, range);
     return;
   }
-  // The numbers go into the storage of the last scan of the series, so that a render need not
-  // allocate and fault in a fresh copy of them; until they are all in, the entry is not scanned.
-  // The scatter and bubble models read their cells and fold no summary, so for them the scan
-  // keeps its range and no copy of the numbers (nine bytes a cell).
-  const bool copiesNumbers = type != ct::Scatter && type != ct::Bubble;
-  scanned->cells = nullptr;
-  SeriesNumbers& numbers = scanned->numbers;
-  if (copiesNumbers) {
-    numbers.numbers.resize(count);
-    numbers.hasNumber.resize(count);
-  } else {
-    numbers = SeriesNumbers();
-  }
-  const bool holdsObjectValues = scanCells(series.Values.data(), count, activePointOnly,
-                                           activePoint, range, copiesNumbers ? &numbers : nullptr);
+  // The scan keeps the range and no copy of the numbers: the paint reads each cell's number once
+  // (mapping a series, folding it), and a copy of nine bytes a cell held megabytes beside the
+  // cells for that.
+  const bool holdsObjectValues =
+      scanCells(series.Values.data(), count, activePointOnly, activePoint, range);
   scanned->cells = series.Values.data();
   scanned->count = count;
   scanned->chartType = static_cast<int32_t>(type);
@@ -224,17 +206,6 @@ bool ChartCalculator::scannedWithoutObjectValues(int32_t modelIndex,
   const ScannedExtremes& scanned = m_scanned[static_cast<std::size_t>(modelIndex)];
   return scanned.cells && scanned.cells == series.Values.data() &&
          scanned.count == series.Values.size() && !scanned.holdsObjectValues;
-}
-
-const SeriesNumbers* ChartCalculator::scannedNumbers(int32_t modelIndex) const {
-  const RecordList<SeriesData>& seriesList = m_source.seriesInUse();
-  if (!seriesList.contains(modelIndex) ||
-      !scannedWithoutObjectValues(modelIndex, seriesList[modelIndex]))
-    return nullptr;
-  const SeriesNumbers& numbers = m_scanned[static_cast<std::size_t>(modelIndex)].numbers;
-  // A scan that copied no numbers kept none.
-  if (numbers.numbers.size() != seriesList[modelIndex].Values.size()) return nullptr;
-  return &numbers;
 }
 
 void ChartCalculator::foldSummarySeries() {
@@ -303,12 +274,10 @@ void ChartCalculator::foldSummarySeries() {
     m_extremes[static_cast<std::size_t>(i) + 1].displayed = false;
     const SeriesData& series = seriesList[i];
     const std::size_t count = std::min(series.Values.size(), summary.Values.size());
-    const SeriesNumbers* scanned = scannedNumbers(i);
     for (std::size_t p = 0; p < count; ++p) {
-      const bool hasNumber = scanned ? scanned->hasNumber[p] != 0 : series.Values[p].HasNumber;
-      if (!hasNumber) continue;
-      const double number = scanned ? scanned->numbers[p] : series.Values[p].NumberCache;
-      m_sink.setSummaryValue(p, core::Value(summary.Values[p].NumberCache + number));
+      const ChartValueData& cell = series.Values[p];
+      if (!cell.HasNumber) continue;
+      m_sink.setSummaryValue(p, core::Value(summary.Values[p].NumberCache + cell.NumberCache));
     }
   };
 

@@ -92,23 +92,21 @@ double ValuePixelMapping::numberOffset(bool hasNumber, double number, double val
 
 std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t count) const {
   std::vector<MappedValue> values(static_cast<std::size_t>(std::max(count, 0)));
-  // The numbers the calculator's scan copied out of the cells, where it has them; otherwise the
-  // series' cells, looked up once rather than per point.
-  const SeriesNumbers* scanned =
-      m_fast ? m_calculation.scannedNumbers(m_calculation.toModelSeriesIndex(series)) : nullptr;
-  const SeriesData* record = m_fast && !scanned ? m_calculation.getSeriesRecord(series) : nullptr;
-  const std::size_t cells = scanned ? scanned->numbers.size() : record ? record->Values.size() : 0;
+  // The series' cells, looked up once rather than per point.
+  const SeriesData* record = m_fast ? m_calculation.getSeriesRecord(series) : nullptr;
+  const std::size_t cells = record ? record->Values.size() : 0;
   // Without an animation every value takes the default transform, asked for none of them.
   const bool animates = m_chart.mayAnimateItems();
   AnimationTransform transform;
   int32_t i = 0;
-  if (scanned && !animates) {
+  if (record && !animates) {
     // The common case in a loop of its own, where the default transform's factor and slides are
     // constants and no choice is made per value.
     const std::size_t mapped = std::min(cells, values.size());
+    const ChartValueData* cell = record->Values.data();
     for (std::size_t k = 0; k < mapped; ++k)
-      values[k].offset = numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k],
-                                      transform.factor3, values[k].present);
+      values[k].offset = numberOffset(cell[k].HasNumber, cell[k].NumberCache, transform.factor3,
+                                      values[k].present);
     i = static_cast<int32_t>(mapped);
   }
   for (; i < count; ++i) {
@@ -119,9 +117,6 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
       value.offset = pointOffset(series, i, transform.factor3, value.present);
     else if (k >= cells)
       value.offset = cellOffset(nullptr, transform.factor3, value.present);
-    else if (scanned)
-      value.offset = numberOffset(scanned->hasNumber[k] != 0, scanned->numbers[k],
-                                  transform.factor3, value.present);
     else
       value.offset = cellOffset(&record->Values[k], transform.factor3, value.present);
     value.shiftX = transform.offsetX;

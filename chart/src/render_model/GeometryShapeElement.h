@@ -48,6 +48,13 @@ class GeometryShapeElement : public ShapeElement {
     else
       setGeometry(geometry);
   }
+  /// The same, taking the geometry over where it is set at once.
+  void animateGeometryTo(G&& geometry) {
+    if (m_animator)
+      m_animator->animateTo(geometry);
+    else
+      setGeometry(std::move(geometry));
+  }
 
   bool targetIntersects(const grphcs::RectF& rect) const override {
     return isHitTestable() && geometryIntersects(targetGeometry(), rect);

@@ -94,8 +94,10 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
   geometry.line.resize(static_cast<std::size_t>(n));
   std::vector<bool> mask(static_cast<std::size_t>(n));
   std::vector<core::Point> integerPoints(static_cast<std::size_t>(n));
+  const ValueColumnView pointColumn = owner()->columnAt(owner()->pointColumn());
+  const ValueColumnView valueColumn = owner()->columnAt(owner()->valueColumn());
   for (int32_t i = 0; i < n; ++i) {
-    const ValueCell point = owner()->pointCell(i), value = owner()->valueCell(i);
+    const ValueCell point = pointColumn.cellOr(i), value = valueColumn.cellOr(i);
     const float px = points.valueToPixel(point.value_or(0.0));
     const float vy = values.valueToPixel(value.value_or(0.0));
     const auto k = static_cast<std::size_t>(i);
@@ -108,11 +110,15 @@ bool LinePointView::layoutPoints(const RenderTransform& context, const ScaleMapp
     integerPoints[k] =
         core::Point(truncatePixel(geometry.line[k].x), truncatePixel(geometry.line[k].y));
   }
-  m_line->animateGeometryTo(geometry);
-  m_line->setVisiblePoints(mask);
+  // The last shape takes the points over: a dense series' line is not copied.
   if (m_area) {
-    m_area->animateGeometryTo(geometry);
+    m_line->animateGeometryTo(geometry);
+    m_line->setVisiblePoints(mask);
+    m_area->animateGeometryTo(std::move(geometry));
     m_area->setVisiblePoints(mask);
+  } else {
+    m_line->animateGeometryTo(std::move(geometry));
+    m_line->setVisiblePoints(mask);
   }
   std::vector<double> sizes(static_cast<std::size_t>(n), 0.0);
   m_elements.resize(static_cast<std::size_t>(n));
@@ -240,8 +246,10 @@ bool LinePointView::layoutMarkerRun(const RenderTransform& context,
   }
   if (!m_run) m_run = std::make_shared<MarkerRunShape>();
   const double size = owner()->markerSize() * context.lineWidthScale;
+  // The markers lie on the line's points, cut to whole pixels: the run reads them from the line.
   m_run->reset(shared ? shared->first : int32_t{QuadShape::Circle}, size,
-               shared ? shared->second : defaultDrawStyle(), zOrder(kLineZ), owner()->key());
+               shared ? shared->second : defaultDrawStyle(), zOrder(kLineZ), owner()->key(),
+               m_line);
   m_run->reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const auto index = static_cast<int32_t>(i);
@@ -366,10 +374,14 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
     for (std::size_t i = 0; i < points.size(); ++i)
       if (mask[i] && (inSet1(static_cast<int32_t>(i)) || inSet2(static_cast<int32_t>(i)))) return;
     if (!coversPlainly(m_run->drawStyle())) return;
+    // The run's markers lie where the layout put them, at its points as floats: read from the
+    // points, not asked of the run marker by marker.
     std::vector<core::Point> positions(m_run->size());
-    for (std::size_t k = 0; k < positions.size(); ++k)
-      positions[k] = core::Point(static_cast<int32_t>(m_run->position(k).x),
-                                 static_cast<int32_t>(m_run->position(k).y));
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+      const core::Point& at = points[static_cast<std::size_t>(m_run->index(k))];
+      positions[k] = core::Point(static_cast<int32_t>(static_cast<float>(at.x)),
+                                 static_cast<int32_t>(static_cast<float>(at.y)));
+    }
     // The run is painted right after the line, at its z value: what the run covers wholly of
     // the line need not be stroked.
     const grphcs::PenSpec* pen = nullptr;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
 
 #include "platform/grphcs/IGraphics.h"
 
@@ -14,8 +15,12 @@ MarkerRunShape::MarkerRunShape() : m_stamp(*this) {
 }
 
 void MarkerRunShape::reset(int32_t kind, double size, const DrawStyle& style, int32_t z,
-                           int64_t series) {
-  m_markers.clear();
+                           int64_t series, std::shared_ptr<const SeriesPathShape> line) {
+  m_count = 0;
+  m_positions.clear();
+  if (line) std::vector<Position>().swap(m_positions);
+  m_line = std::move(line);
+  std::vector<int32_t>().swap(m_indexes);
   m_drawn.clear();
   m_series = series;
   m_painted = false;
@@ -29,50 +34,89 @@ void MarkerRunShape::reset(int32_t kind, double size, const DrawStyle& style, in
   m_stamp.setHitTestable(true);
 }
 
+void MarkerRunShape::holdIndexes() {
+  if (!m_indexes.empty()) return;
+  m_indexes.resize(m_count);
+  std::iota(m_indexes.begin(), m_indexes.end(), 0);
+}
+
+void MarkerRunShape::countIndexesInOrder() {
+  for (std::size_t k = 0; k < m_indexes.size(); ++k)
+    if (m_indexes[k] != static_cast<int32_t>(k)) return;
+  std::vector<int32_t>().swap(m_indexes);
+}
+
+void MarkerRunShape::holdPositions() {
+  if (!m_line) return;
+  std::vector<Position> positions(m_count);
+  for (std::size_t k = 0; k < m_count; ++k) {
+    const PointF p = position(k);
+    positions[k] = Position{p.x, p.y};
+  }
+  m_positions.swap(positions);
+  m_line.reset();
+}
+
 void MarkerRunShape::append(int32_t index, float x, float y) {
-  m_markers.push_back(Marker{index, x, y});
+  if (m_line && !(onLine(index) == PointF(x, y))) holdPositions();
+  if (!m_indexes.empty() || index != static_cast<int32_t>(m_count)) {
+    holdIndexes();
+    m_indexes.push_back(index);
+  }
+  if (!m_line) m_positions.push_back(Position{x, y});
+  ++m_count;
   if (!m_drawn.empty()) m_drawn.push_back(1);
 }
 
 std::ptrdiff_t MarkerRunShape::find(int32_t index) const {
-  const auto it = std::lower_bound(m_markers.begin(), m_markers.end(), index,
-                                   [](const Marker& m, int32_t i) { return m.index < i; });
-  return it != m_markers.end() && it->index == index ? it - m_markers.begin() : -1;
+  if (m_indexes.empty())
+    return index >= 0 && static_cast<std::size_t>(index) < m_count ? index : -1;
+  const auto it = std::lower_bound(m_indexes.begin(), m_indexes.end(), index);
+  return it != m_indexes.end() && *it == index ? it - m_indexes.begin() : -1;
 }
 
 void MarkerRunShape::remove(int32_t index) {
   const std::ptrdiff_t k = find(index);
   if (k < 0) return;
-  m_markers.erase(m_markers.begin() + k);
+  // Past the last marker the others keep their order.
+  if (static_cast<std::size_t>(k) + 1 != m_count) holdIndexes();
+  if (!m_line) m_positions.erase(m_positions.begin() + k);
+  if (!m_indexes.empty()) m_indexes.erase(m_indexes.begin() + k);
+  --m_count;
   if (!m_drawn.empty()) m_drawn.erase(m_drawn.begin() + k);
 }
 
 void MarkerRunShape::remap(const std::vector<int32_t>& order) {
-  std::vector<Marker> markers;
+  // The markers keep their places under their new indexes, wherever the line goes.
+  holdPositions();
+  std::vector<Position> positions;
+  std::vector<int32_t> indexes;
   std::vector<uint8_t> drawn;
   for (std::size_t k = 0; k < order.size() && k <= static_cast<std::size_t>(INT32_MAX); ++k) {
     const std::ptrdiff_t from = order[k] >= 0 ? find(order[k]) : -1;
     if (from < 0) continue;
-    const Marker& m = m_markers[static_cast<std::size_t>(from)];
-    markers.push_back(Marker{static_cast<int32_t>(k), m.x, m.y});
+    positions.push_back(m_positions[static_cast<std::size_t>(from)]);
+    indexes.push_back(static_cast<int32_t>(k));
     if (!m_drawn.empty()) drawn.push_back(m_drawn[static_cast<std::size_t>(from)]);
   }
-  m_markers.swap(markers);
+  m_count = indexes.size();
+  m_positions.swap(positions);
+  m_indexes.swap(indexes);
   m_drawn.swap(drawn);
+  countIndexesInOrder();
 }
 
 void MarkerRunShape::setPainted(std::vector<uint8_t> drawn) {
-  if (!drawn.empty() && drawn.size() != m_markers.size()) drawn.clear();
+  if (!drawn.empty() && drawn.size() != m_count) drawn.clear();
   m_drawn = std::move(drawn);
 }
 
 QuadShape& MarkerRunShape::stamp(std::size_t k) const {
-  const Marker& m = m_markers[k];
+  const PointF m = position(k);
   const QuadGeometry& shared = geometry();
   m_stamp.setGeometry(QuadGeometry{m.x, m.y, shared.size, 0.0, 0.0});
-  m_stamp.setItemRef(ChartItemRef().setSeriesPoint(m_series, m.index));
+  m_stamp.setItemRef(ChartItemRef().setSeriesPoint(m_series, index(k)));
   m_stamp.setPaintSkipped(isPaintSkipped(k));
-  m_stamp.setMarker(k);
   m_stamp.placeForHits();
   return m_stamp;
 }
@@ -92,7 +136,8 @@ void MarkerRunShape::Stamp::paint(const RenderTransform& context) {
   const int32_t kind = markerKind();
   if (context.target && !isPaintSkipped() &&
       (kind == QuadShape::Square || kind == QuadShape::Diamond) && m_run.fillsAsShapes() &&
-      m_run.fillAsShape(*context.target, m_marker, grphcs::kFillModeAlternate)) {
+      m_run.fillAsShape(*context.target, PointF(geometry().x, geometry().y),
+                        grphcs::kFillModeAlternate)) {
     placeBoundsForHits();
     m_run.m_painted = true;
     return;
@@ -110,8 +155,8 @@ bool MarkerRunShape::fillsAsShapes() const {
          g.size == std::floor(g.size);
 }
 
-bool MarkerRunShape::fillAsShape(grphcs::IGraphics& target, std::size_t k, int32_t fillRule) const {
-  const Marker& m = m_markers[k];
+bool MarkerRunShape::fillAsShape(grphcs::IGraphics& target, const PointF& m,
+                                 int32_t fillRule) const {
   // Whole positions well inside the int range: the outline's corners are exact there.
   constexpr float kLimit = 1e7f;
   if (!(std::fabs(m.x) < kLimit && std::fabs(m.y) < kLimit) || m.x != std::floor(m.x) ||
@@ -142,17 +187,23 @@ void MarkerRunShape::paint(const RenderTransform& context) {
   // polygon their path outlines, without a path each: the same pixels, and a raster target
   // writes them from one mask of the outline.
   const bool asShapes = context.target && fillsAsShapes();
-  for (std::size_t k = 0; k < m_markers.size(); ++k) {
+  for (std::size_t k = 0; k < m_count; ++k) {
     if (isPaintSkipped(k)) continue;
-    if (!asShapes || !fillAsShape(*context.target, k)) stamp(k).paint(context);
+    if (!asShapes || !fillAsShape(*context.target, position(k))) stamp(k).paint(context);
   }
   if (!context.target) return;
   m_painted = true;
-  // The run's bounds hold every marker's.
+  // The run's bounds hold every marker's, each the bounds its stamp places once painted (of the
+  // same geometry but the position), without setting the stamp up per marker.
+  const int32_t kind = markerKind();
+  const double size = geometry().size;
   float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
   bool any = false;
-  for (std::size_t k = 0; k < m_markers.size(); ++k) {
-    const grphcs::RectF& b = stamp(k).bounds();
+  for (std::size_t k = 0; k < m_count; ++k) {
+    const PointF at = position(k);
+    const QuadGeometry g{at.x, at.y, size, 0.0, 0.0};
+    if (!QuadShape::placesBounds(kind, g)) continue;
+    const grphcs::RectF b = QuadShape::boundsOf(g);
     if (b.width <= 0.0f && b.height <= 0.0f) continue;
     left = any ? std::min(left, b.x) : b.x;
     top = any ? std::min(top, b.y) : b.y;
@@ -169,19 +220,19 @@ void MarkerRunShape::geometryChanged() {
 }
 
 bool MarkerRunShape::hitTestShape(const PointF& point) const {
-  for (std::size_t k = 0; k < m_markers.size(); ++k)
+  for (std::size_t k = 0; k < m_count; ++k)
     if (stamp(k).hitTest(point)) return true;
   return false;
 }
 
 bool MarkerRunShape::shapeIntersects(const grphcs::RectF& rect) const {
-  for (std::size_t k = 0; k < m_markers.size(); ++k)
+  for (std::size_t k = 0; k < m_count; ++k)
     if (stamp(k).intersects(rect)) return true;
   return false;
 }
 
 bool MarkerRunShape::geometryIntersects(const QuadGeometry&, const grphcs::RectF& rect) const {
-  for (std::size_t k = 0; k < m_markers.size(); ++k)
+  for (std::size_t k = 0; k < m_count; ++k)
     if (stamp(k).targetIntersects(rect)) return true;
   return false;
 }

@@ -2,9 +2,12 @@
 // The plain markers of one series held as one element: a position per point and one kind, size,
 // style and z value for all of them.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "paint/PixelTruncation.h"
 #include "render_model/QuadShape.h"
+#include "render_model/SeriesPathShape.h"
 
 namespace chart {
 
@@ -20,10 +23,15 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   MarkerRunShape(const MarkerRunShape&) = delete;
 
   /// Empties the run and gives its markers the kind, the half-size, the style and the z value;
-  /// series is the key of the series the markers' items name.
-  void reset(int32_t kind, double size, const DrawStyle& style, int32_t z, int64_t series);
+  /// series is the key of the series the markers' items name. With a line, a marker appended
+  /// where the line's point of its index lies cut to whole pixels (toward zero, as the layout
+  /// places markers) holds no position: it is read from the line, which keeps the points anyway.
+  void reset(int32_t kind, double size, const DrawStyle& style, int32_t z, int64_t series,
+             std::shared_ptr<const SeriesPathShape> line = nullptr);
   /// Makes room for that many markers.
-  void reserve(std::size_t count) { m_markers.reserve(count); }
+  void reserve(std::size_t count) {
+    if (!m_line) m_positions.reserve(count);
+  }
   /// Appends the marker of point index (above every index held) at (x, y).
   void append(int32_t index, float x, float y);
   /// Drops the marker of point index, when held.
@@ -33,9 +41,17 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   void remap(const std::vector<int32_t>& order);
   /// The place of point index's marker in the run, or -1.
   std::ptrdiff_t find(int32_t index) const;
-  std::size_t size() const { return m_markers.size(); }
-  int32_t index(std::size_t k) const { return m_markers[k].index; }
-  PointF position(std::size_t k) const { return PointF(m_markers[k].x, m_markers[k].y); }
+  std::size_t size() const { return m_count; }
+  int32_t index(std::size_t k) const {
+    return m_indexes.empty() ? static_cast<int32_t>(k) : m_indexes[k];
+  }
+  PointF position(std::size_t k) const {
+    return m_line ? onLine(index(k)) : PointF(m_positions[k].x, m_positions[k].y);
+  }
+  /// Whether the run holds an index per marker (not when they run 0 to size - 1).
+  bool holdsIndexes() const { return !m_indexes.empty(); }
+  /// Whether the run holds a position per marker (not while they lie on the line's points).
+  bool holdsPositions() const { return !m_line; }
   int32_t markerKind() const { return m_stamp.markerKind(); }
 
   /// drawn[k] false: marker k is covered and not painted; an empty list paints them all.
@@ -50,7 +66,7 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   bool shapeIntersects(const grphcs::RectF& rect) const override;
   bool geometryIntersects(const QuadGeometry& geometry, const grphcs::RectF& rect) const override;
 
-  std::size_t partCount() const override { return m_markers.size(); }
+  std::size_t partCount() const override { return m_count; }
   /// Marker k as a marker element of its own (the run's one scratch element).
   ShapeElement* part(std::size_t k) const override { return &stamp(k); }
   bool partDrawsNothing(std::size_t k) const override { return isPaintSkipped(k); }
@@ -62,8 +78,7 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   QuadShape& stamp(std::size_t k) const;
 
  private:
-  struct Marker {
-    int32_t index;
+  struct Position {
     float x;
     float y;
   };
@@ -78,24 +93,44 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
     void paint(const RenderTransform& context) override;
     /// Places the bounds as a paint would, so that it hits and meets rectangles.
     void placeForHits();
-    /// The marker of the run the stamp stands for.
-    void setMarker(std::size_t k) { m_marker = k; }
 
    private:
     MarkerRunShape& m_run;
-    std::size_t m_marker = 0;
   };
 
   /// Markers past this half-size are left to their paths.
   static constexpr double kMaxShapeSize = 64.0;
   /// Whether the run's markers may be filled as ellipses and polygons rather than paths.
   bool fillsAsShapes() const;
-  /// Fills marker k as its ellipse or polygon (a polygon by fillRule); false, having drawn
-  /// nothing, where it does not lie at a whole position.
-  bool fillAsShape(grphcs::IGraphics& target, std::size_t k,
+  /// Fills a marker of the run at m as its ellipse or polygon (a polygon by fillRule); false,
+  /// having drawn nothing, where m is not a whole position.
+  bool fillAsShape(grphcs::IGraphics& target, const PointF& m,
                    int32_t fillRule = grphcs::kFillModeWinding) const;
 
-  std::vector<Marker> m_markers;
+  /// Gives every marker its index, ahead of an index out of their order.
+  void holdIndexes();
+  /// Drops the indexes where they run 0 to size - 1.
+  void countIndexesInOrder();
+  /// The line's point of index cut to whole pixels; far outside every picture where the line
+  /// has no such point.
+  PointF onLine(int32_t index) const {
+    const std::vector<PointF>& points = m_line->targetGeometry().line;
+    if (index < 0 || static_cast<std::size_t>(index) >= points.size())
+      return PointF(static_cast<float>(core::kEmptyPoint.x),
+                    static_cast<float>(core::kEmptyPoint.y));
+    const PointF& p = points[static_cast<std::size_t>(index)];
+    return PointF(static_cast<float>(truncatePixel(p.x)), static_cast<float>(truncatePixel(p.y)));
+  }
+  /// Gives every marker its position and lets the line go, ahead of one off the line.
+  void holdPositions();
+
+  std::size_t m_count = 0;
+  /// Each marker's position; empty while they lie on m_line's points.
+  std::vector<Position> m_positions;
+  std::shared_ptr<const SeriesPathShape> m_line;
+  /// The point index of each marker; empty while they run 0 to size - 1, as those of a series
+  /// whose points are all plain do (4 bytes a marker).
+  std::vector<int32_t> m_indexes;
   std::vector<uint8_t> m_drawn;
   int64_t m_series = 0;
   bool m_painted = false;

@@ -50,11 +50,7 @@ bool namesSeries(const ChartItemRef& item) {
 
 /// The point's coordinate in a column of the series; none outside the coordinates.
 std::optional<double> coordinateOf(SeriesView& series, int32_t dimension, int32_t index) {
-  const std::vector<ValueColumn>& columns = series.values();
-  if (dimension < 0 || static_cast<std::size_t>(dimension) >= columns.size()) return std::nullopt;
-  const ValueColumn& column = columns[static_cast<std::size_t>(dimension)];
-  if (index < 0 || static_cast<std::size_t>(index) >= column.size()) return std::nullopt;
-  const ValueCell cell = column[static_cast<std::size_t>(index)];
+  const ValueCell cell = series.columnAt(dimension).cellOr(index);
   if (!cell || !std::isfinite(*cell)) return std::nullopt;
   return cell;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/IChartScale.h"
 #include "render_model/ScaleDrawElement.h"
@@ -31,6 +32,12 @@ void PointScale::setCategories(const std::vector<tql::WString>& labels,
                                const std::vector<ChartItemRef>& items) {
   if (&labels != &m_categoryLabels) m_categoryLabels = labels;
   if (&items != &m_categoryItems) m_categoryItems = items;
+}
+
+void PointScale::setCategories(std::vector<tql::WString>&& labels,
+                               std::vector<ChartItemRef>&& items) {
+  if (&labels != &m_categoryLabels) m_categoryLabels = std::move(labels);
+  if (&items != &m_categoryItems) m_categoryItems = std::move(items);
 }
 
 void PointScale::passToElement(const std::vector<int32_t>& newToOld) {
@@ -227,12 +234,12 @@ double PointScale::pointShare(ScaledSeries* series, int32_t index) {
   const SeriesStack* group = groupOf(series);
   if (!group) return 0.0;
   if (group->normalized) {
-    const ValueColumn* column = series->valueColumnAt(series->valueDimension());
+    const ValueColumnView column = series->columnAt(series->valueDimension());
     const ValueColumn& starts = series->startValues();
-    if (index < 0 || !column || static_cast<std::size_t>(index) >= column->size() ||
+    if (index < 0 || static_cast<std::size_t>(index) >= column.size() ||
         static_cast<std::size_t>(index) >= starts.size())
       return 0.0;
-    const ValueCell& value = (*column)[static_cast<std::size_t>(index)];
+    const ValueCell value = column[static_cast<std::size_t>(index)];
     const ValueCell& start = starts[static_cast<std::size_t>(index)];
     return value && start ? *value - *start : 0.0;
   }

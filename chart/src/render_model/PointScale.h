@@ -49,6 +49,7 @@ class PointScale : public ScaleView {
   /// Replaces the categories; the two lists have one entry per category.
   void setCategories(const std::vector<tql::WString>& labels,
                      const std::vector<ChartItemRef>& items);
+  void setCategories(std::vector<tql::WString>&& labels, std::vector<ChartItemRef>&& items);
   const std::vector<tql::WString>& categoryLabels() const { return m_categoryLabels; }
   const std::vector<ChartItemRef>& categoryItems() const { return m_categoryItems; }
   /// Hands newToOld (one old category index or -1 per new category) to the drawing element.

@@ -68,9 +68,17 @@ void QuadShape::buildPath(grphcs::IGraphics* target) {
 
 void QuadShape::placeBounds() {
   const QuadGeometry& g = geometry();
-  if (m_markerKind == None || std::fabs(g.size) < DBL_EPSILON) return;
+  if (!placesBounds(m_markerKind, g)) return;
+  setBounds(boundsOf(g));
+}
+
+bool QuadShape::placesBounds(int32_t kind, const QuadGeometry& g) {
+  return kind != None && !(std::fabs(g.size) < DBL_EPSILON);
+}
+
+grphcs::RectF QuadShape::boundsOf(const QuadGeometry& g) {
   const float r = grphcs::saturatedFloat(g.size + g.halo);
-  setBounds(grphcs::RectF{g.x - r, g.y - r, 2 * r, 2 * r});
+  return grphcs::RectF{g.x - r, g.y - r, 2 * r, 2 * r};
 }
 
 void QuadShape::geometryChanged() {

@@ -39,6 +39,10 @@ class QuadShape : public CachedPathShape<QuadGeometry> {
   void setPaintSkipped(bool skipped) { m_paintSkipped = skipped; }
   bool isPaintSkipped() const { return m_paintSkipped; }
   bool drawsNothing() const override { return m_paintSkipped; }
+  /// Whether a marker of the kind and geometry takes bounds (it draws something).
+  static bool placesBounds(int32_t kind, const QuadGeometry& g);
+  /// The bounds such a marker takes.
+  static grphcs::RectF boundsOf(const QuadGeometry& g);
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;

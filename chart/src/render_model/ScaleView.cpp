@@ -195,13 +195,13 @@ void ScaleView::collectRange() {
   for (const SeriesPair& pair : m_seriesPairs) {
     ScaledSeries* series = pair.first;
     if (!series->isShown()) continue;
-    const ValueColumn* column = series->valueColumnAt(pair.second);
+    const ValueColumnView column = series->columnAt(pair.second);
     if (!column) continue;
     // Each extreme starts from the first present value, so that an all-negative series has a
     // negative maximum.
     std::optional<double> lo;
     std::optional<double> hi;
-    for (const ValueCell& cell : *column) widen(lo, hi, cell);
+    for (const ValueCell cell : column) widen(lo, hi, cell);
     if (!lo) continue;
     if (pair.second == series->valueDimension())
       for (const ValueCell& cell : series->startValues()) widen(lo, hi, cell);

@@ -1,6 +1,7 @@
 #pragma once
 // What a scale view asks of the series views attached to it (the series view implements it).
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -51,6 +52,78 @@ class ValueCell {
 /// One column of a series' value table, one cell per point.
 using ValueColumn = std::vector<ValueCell>;
 
+/// A column of a series' value table as its readers see it: the cells of a held column
+/// (borrowed), or the positions 1 to n that a series answers without holding them (a dense
+/// series would spend 8 bytes a point on them). Valid while the table is unchanged.
+class ValueColumnView {
+ public:
+  /// Reads a column cell by cell, in order.
+  class Iterator {
+   public:
+    using value_type = ValueCell;
+    using difference_type = std::ptrdiff_t;
+    Iterator() = default;
+    Iterator(const ValueColumnView* column, std::size_t index) : m_column(column), m_index(index) {}
+    ValueCell operator*() const { return (*m_column)[m_index]; }
+    Iterator& operator++() {
+      ++m_index;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator was = *this;
+      ++m_index;
+      return was;
+    }
+    friend bool operator==(const Iterator& a, const Iterator& b) { return a.m_index == b.m_index; }
+
+   private:
+    const ValueColumnView* m_column = nullptr;
+    std::size_t m_index = 0;
+  };
+
+  /// No column.
+  ValueColumnView() = default;
+  /// The cells of a held column.
+  ValueColumnView(const ValueColumn& cells)
+      : m_cells(&cells), m_size(cells.size()), m_exists(true) {}
+  /// The positions 1 to count, held nowhere.
+  static ValueColumnView counting(std::size_t count) {
+    ValueColumnView view;
+    view.m_size = count;
+    view.m_exists = true;
+    return view;
+  }
+
+  /// Whether the table has the column.
+  explicit operator bool() const { return m_exists; }
+  std::size_t size() const { return m_size; }
+  bool empty() const { return m_size == 0; }
+  /// Cell i, below size().
+  ValueCell operator[](std::size_t i) const {
+    return m_cells ? (*m_cells)[i] : ValueCell(static_cast<double>(i + 1));
+  }
+  /// Cell i, or nothing outside the column.
+  ValueCell cellOr(std::ptrdiff_t i) const {
+    return i >= 0 && static_cast<std::size_t>(i) < m_size ? (*this)[static_cast<std::size_t>(i)]
+                                                          : ValueCell();
+  }
+  Iterator begin() const { return Iterator(this, 0); }
+  Iterator end() const { return Iterator(this, m_size); }
+  /// The cells as a column of their own.
+  ValueColumn toColumn() const {
+    if (m_cells) return *m_cells;
+    ValueColumn cells;
+    cells.reserve(m_size);
+    for (std::size_t i = 0; i < m_size; ++i) cells.push_back((*this)[i]);
+    return cells;
+  }
+
+ private:
+  const ValueColumn* m_cells = nullptr;
+  std::size_t m_size = 0;
+  bool m_exists = false;
+};
+
 /// The side of a series view that its scales see. The scales read the value columns to collect
 /// their range and, on a points scale, rewrite the value column of stacked series with their
 /// stacked ends and the start values with the stack bases. Borrowed: the plot area view that owns
@@ -69,8 +142,11 @@ class ScaledSeries {
   virtual int64_t seriesKey() const = 0;
   /// The series is drawn in the chart.
   virtual bool isShown() const = 0;
-  /// The column of the value table for dimension (0 the points' positions, 1 the values); null
-  /// when the table has no such column.
+  /// The column of the value table for dimension (0 the points' positions, 1 the values) as it
+  /// reads; no column when the table has none.
+  virtual ValueColumnView columnAt(int32_t dimension) const = 0;
+  /// The same column to be written in place: a column the series computes is held from then on.
+  /// Null when the table has no such column.
   virtual ValueColumn* valueColumnAt(int32_t dimension) = 0;
   /// The dimension that holds the series' values.
   virtual int32_t valueDimension() const = 0;

@@ -36,14 +36,6 @@ const ChartValueData* cellOf(const SeriesData* series, int32_t point) {
   return &series->Values[static_cast<std::size_t>(point)];
 }
 
-ValueCell cellAt(const std::vector<ValueColumn>& values, int32_t column, int32_t point) {
-  if (column < 0 || static_cast<std::size_t>(column) >= values.size() || point < 0)
-    return ValueCell();
-  const ValueColumn& cells = values[static_cast<std::size_t>(column)];
-  return static_cast<std::size_t>(point) < cells.size() ? cells[static_cast<std::size_t>(point)]
-                                                        : ValueCell();
-}
-
 }  // namespace
 
 SeriesView::SeriesView(PlotSeriesHost* owner, int64_t key) : m_owner(owner), m_key(key) {}
@@ -118,11 +110,52 @@ void SeriesView::detachScale(ScaleView* scale) {
 }
 
 void SeriesView::setValues(const std::vector<ValueColumn>& values) {
-  if (&values != &m_values) m_values = values;
+  if (&values == &m_values) return;
+  m_values = values;
+  m_countsPositions = false;
+  countPositionsInOrder();
 }
 
 void SeriesView::setValues(std::vector<ValueColumn>&& values) {
-  if (&values != &m_values) m_values = std::move(values);
+  if (&values == &m_values) return;
+  m_values = std::move(values);
+  m_countsPositions = false;
+  countPositionsInOrder();
+}
+
+void SeriesView::setCountedValues(ValueColumn&& values) {
+  m_values.resize(2);
+  ValueColumn().swap(m_values[0]);
+  m_positionCount = values.size();
+  m_countsPositions = true;
+  m_values[1] = std::move(values);
+}
+
+void SeriesView::setColumn(int32_t dimension, ValueColumn&& cells) {
+  if (dimension < 0) return;
+  const auto d = static_cast<std::size_t>(dimension);
+  if (m_values.size() <= d) m_values.resize(d + 1);
+  m_values[d] = std::move(cells);
+  if (d != 0) return;
+  m_countsPositions = false;
+  countPositionsInOrder();
+}
+
+void SeriesView::countPositionsInOrder() {
+  if (m_countsPositions || m_values.empty()) return;
+  const ValueColumn& positions = m_values[0];
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    if (!(positions[i] == ValueCell(static_cast<double>(i + 1)))) return;
+  m_positionCount = positions.size();
+  m_countsPositions = true;
+  ValueColumn().swap(m_values[0]);
+}
+
+ValueColumnView SeriesView::columnAt(int32_t dimension) const {
+  if (dimension < 0 || static_cast<std::size_t>(dimension) >= m_values.size())
+    return ValueColumnView();
+  if (dimension == 0 && m_countsPositions) return ValueColumnView::counting(m_positionCount);
+  return ValueColumnView(m_values[static_cast<std::size_t>(dimension)]);
 }
 
 ValueCell SeriesView::startValue(int32_t point) const {
@@ -133,20 +166,24 @@ ValueCell SeriesView::startValue(int32_t point) const {
 }
 
 ValueCell SeriesView::valueCell(int32_t point) const {
-  return cellAt(m_values, m_valueColumn, point);
+  return columnAt(m_valueColumn).cellOr(point);
 }
 
 ValueCell SeriesView::pointCell(int32_t point) const {
-  return cellAt(m_values, m_pointColumn, point);
+  return columnAt(m_pointColumn).cellOr(point);
 }
 
 int32_t SeriesView::pointCount() const {
-  if (m_pointColumn < 0 || static_cast<std::size_t>(m_pointColumn) >= m_values.size()) return 0;
-  return static_cast<int32_t>(m_values[static_cast<std::size_t>(m_pointColumn)].size());
+  return static_cast<int32_t>(columnAt(m_pointColumn).size());
 }
 
 ValueColumn* SeriesView::valueColumnAt(int32_t dimension) {
   if (dimension < 0 || static_cast<std::size_t>(dimension) >= m_values.size()) return nullptr;
+  if (dimension == 0 && m_countsPositions) {
+    // Written in place from now on: held.
+    m_values[0] = ValueColumnView::counting(m_positionCount).toColumn();
+    m_countsPositions = false;
+  }
   return &m_values[static_cast<std::size_t>(dimension)];
 }
 
@@ -185,9 +222,12 @@ void SeriesView::setTrendlines(com::ComPtr<ITrendlines> trendlines) {
 void SeriesView::updateTrendData() {
   std::vector<std::pair<double, double>> points;
   if (m_values.size() == 2 && m_trendlines && m_trendlines->count() > 0) {
-    const std::size_t n = std::min(m_values[0].size(), m_values[1].size());
-    for (std::size_t i = 0; i < n; ++i)
-      if (m_values[0][i] && m_values[1][i]) points.emplace_back(*m_values[0][i], *m_values[1][i]);
+    const ValueColumnView positions = columnAt(0), values = columnAt(1);
+    const std::size_t n = std::min(positions.size(), values.size());
+    for (std::size_t i = 0; i < n; ++i) {
+      const ValueCell position = positions[i], value = values[i];
+      if (position && value) points.emplace_back(*position, *value);
+    }
   }
   m_trendData.points = std::move(points);
   computePointSetStats(m_trendData, m_trendData.points);

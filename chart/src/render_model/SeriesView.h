@@ -97,10 +97,18 @@ class SeriesView : public PlotSeries {
   void defaultHitText(HitRecord& hit);
 
   /// Columns of coordinates: by convention column 0 the point's position on the point scale,
-  /// column 1 its (stacked) value.
+  /// column 1 its (stacked) value. Positions that run 1 to n are not held: the view answers them.
   void setValues(const std::vector<ValueColumn>& values);
   void setValues(std::vector<ValueColumn>&& values);
-  const std::vector<ValueColumn>& values() const { return m_values; }
+  /// The values of points 1 to n, at the positions 1 to n (answered, not held).
+  void setCountedValues(ValueColumn&& values);
+  /// Replaces one column, the table growing to hold it.
+  void setColumn(int32_t dimension, ValueColumn&& cells);
+  /// The number of columns of the table.
+  int32_t columnCount() const { return static_cast<int32_t>(m_values.size()); }
+  ValueColumnView columnAt(int32_t dimension) const override;
+  /// Whether the positions are answered rather than held.
+  bool countsPositions() const { return m_countsPositions; }
   void setStartValues(const ValueColumn& values) { m_startValues = values; }
   const ValueColumn& startValues() const { return m_startValues; }
   ValueColumn& startValues() override { return m_startValues; }
@@ -226,7 +234,13 @@ class SeriesView : public PlotSeries {
   DrawStyle m_seriesConnectionStyle;
   com::ComPtr<ITrendlines> m_trendlines;
   TrendPointSet m_trendData;
+  /// Hold the positions in column 0 unless they run 1 to n.
+  void countPositionsInOrder();
+
+  /// The table; column 0 is held empty while the positions are counted.
   std::vector<ValueColumn> m_values;
+  bool m_countsPositions = false;
+  std::size_t m_positionCount = 0;
   ValueColumn m_startValues;
 };
 

@@ -170,10 +170,10 @@ void ValueScale::barSlot(ScaledSeries* series, double& offset, double& width) {
   if (!attached) return;
   const auto bounds = range();
   if (!bounds) return;
-  const ValueColumn* column = series->valueColumnAt(dimension);
+  const ValueColumnView column = series->columnAt(dimension);
   // A series without values has no slot to divide the range into.
-  if (!column || column->empty()) return;
-  width = std::fabs(bounds->second - bounds->first) / static_cast<double>(column->size());
+  if (column.empty()) return;
+  width = std::fabs(bounds->second - bounds->first) / static_cast<double>(column.size());
 }
 
 void ValueScale::prepare() {

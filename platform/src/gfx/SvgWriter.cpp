@@ -12,6 +12,9 @@
 #include <cstring>
 #include <iterator>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace grphcs {
 
 namespace {
@@ -150,6 +153,45 @@ char* SvgWriter::writeEscaped(char* out, std::string_view text) {
     *out++ = static_cast<char>(c);
   }
   return out;
+}
+
+void DocumentText::moveText(std::vector<uint8_t>& larger) {
+  static const std::uintptr_t kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  constexpr std::uintptr_t kLarge = 2u << 20;
+  const uint8_t* const text = m_text.data();
+  const auto first = reinterpret_cast<std::uintptr_t>(text);
+  // Only whole pages inside the text are given back: the allocator may keep its own words
+  // beside the block.
+  std::uintptr_t kept = (first + kPage - 1) & ~(kPage - 1);
+  std::size_t copied = 0;
+  while (copied < m_length) {
+    const std::uintptr_t at = first + copied;
+    const std::size_t step = std::min(m_length - copied, kLarge - (at & (kLarge - 1)));
+    larger.insert(larger.end(), text + copied, text + copied + step);
+    copied += step;
+    const std::uintptr_t copiedPages = (first + copied) & ~(kPage - 1);
+    if (copiedPages > kept) {
+      // Read as zeros if touched again, which nothing does: the old block is only freed.
+      ::madvise(reinterpret_cast<void*>(kept), copiedPages - kept, MADV_DONTNEED);
+      kept = copiedPages;
+    }
+  }
+}
+
+void DocumentText::grow(std::size_t n) {
+  const std::size_t needed = m_length + n;
+  if (needed > m_text.capacity()) {
+    // A block twice as large, as a vector grows, into which only the text written so far is
+    // copied: making the whole new block the room would zero every page of it while the old
+    // block is still held, and a large first document peaked at three times its length.
+    std::vector<uint8_t> larger;
+    larger.reserve(std::max({needed, 2 * m_text.capacity(), kRoomStep}));
+    adviseLargePages(larger.data(), larger.capacity());
+    moveText(larger);
+    m_text.swap(larger);
+  }
+  // The room is zeroed a step at a time, so that a page is touched only when the text nears it.
+  m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
 }
 
 void SvgWriter::appendEscaped(DocumentText& out, std::string_view text) {

@@ -88,21 +88,13 @@ class DocumentText {
     const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLarge - 1);
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
   }
-  void grow(std::size_t n) {
-    const std::size_t needed = m_length + n;
-    if (needed > m_text.capacity()) {
-      // A block twice as large, as a vector grows, into which only the text written so far is
-      // copied: making the whole new block the room would zero every page of it while the old
-      // block is still held, and a large first document peaked at three times its length.
-      std::vector<uint8_t> larger;
-      larger.reserve(std::max({needed, 2 * m_text.capacity(), kRoomStep}));
-      adviseLargePages(larger.data(), larger.capacity());
-      larger.assign(m_text.begin(), m_text.begin() + static_cast<std::ptrdiff_t>(m_length));
-      m_text.swap(larger);
-    }
-    // The room is zeroed a step at a time, so that a page is touched only when the text nears it.
-    m_text.resize(std::min(m_text.capacity(), std::max(needed, m_length + kRoomStep)));
-  }
+  /// Copies the text into larger (reserved, empty) a large page at a time, giving each page of
+  /// the old block back once it is copied: the old block is let go just after, and holding all
+  /// of it until then made the peak of a document's last growth twice its text.
+  void moveText(std::vector<uint8_t>& larger);
+  /// Room for n more chars: a larger block when the text needs one, then zeroed room. Out of
+  /// line: it is the rare path of room().
+  void grow(std::size_t n);
 
   static constexpr std::size_t kRoomAfterExpected = 16 * 1024;
   static constexpr std::size_t kRoomStep = 64 * 1024;

@@ -137,7 +137,8 @@ TEST_F(ChartPaintNumbersTest, APaintMapsTheNumberAnObjectValueGivesItNotTheScann
   const ValuePixelMapping mapping(engine.paintContext(nullptr, false));
   for (int32_t series = 0; series < 2; ++series) {
     SCOPED_TRACE(series);
-    EXPECT_EQ(calculator.scannedNumbers(series) != nullptr, series == 0);
+    EXPECT_EQ(calculator.scannedWithoutObjectValues(series, engine.seriesInUse()[series]),
+              series == 0);
     const std::vector<MappedValue> values = mapping.mapSeries(series, 3);
     ASSERT_EQ(values.size(), 3u);
     for (int32_t p = 0; p < 3; ++p) {

@@ -94,7 +94,8 @@ class RenderModelConverterTest : public test::ChartPaintTest, public AreaViewHol
 
   std::vector<SeriesView*> views() const { return convertedSeriesViews(*m_plot); }
   SeriesView& viewOf(int32_t s) { return *asSeriesView(m_plot->findSeriesView(ownSeries(s).Id)); }
-  static ValueColumn valuesOf(SeriesView& view) { return view.values().at(1); }
+  static ValueColumn valuesOf(SeriesView& view) { return view.columnAt(1).toColumn(); }
+  static ValueColumn positionsOf(SeriesView& view) { return view.columnAt(0).toColumn(); }
   ScaleView* scale(const ScaleKey& key) const { return m_plot->findScaleView(key); }
 
   com::ComPtr<IChart> m_chart;
@@ -240,7 +241,7 @@ TEST_F(RenderModelConverterTest, CellsWithoutANumberAndBaseValuesBecomeGaps) {
     m_chart->setNonnumericValueUse(c.nonnumericUse);
     convert();
     EXPECT_EQ(valuesOf(viewOf(0)), c.expected);
-    EXPECT_EQ(viewOf(0).values().at(0), (ValueColumn{1.0, 2.0, 3.0}));
+    EXPECT_EQ(positionsOf(viewOf(0)), (ValueColumn{1.0, 2.0, 3.0}));
   }
 }
 
@@ -282,7 +283,7 @@ TEST_F(RenderModelConverterTest, APieShowsTheValuesOfItsActivePointOnly) {
   convert();
   for (int32_t s = 0; s < 2; ++s) {
     EXPECT_EQ(valuesOf(viewOf(s)), (ValueColumn{40.0 + s})) << "series " << s;
-    EXPECT_EQ(viewOf(s).values().at(0), (ValueColumn{1.0}));
+    EXPECT_EQ(positionsOf(viewOf(s)), (ValueColumn{1.0}));
   }
   const auto* points = dynamic_cast<const PointScale*>(scale(kPointsScaleKey));
   ASSERT_NE(points, nullptr);

@@ -1,5 +1,5 @@
-// The compact numbers that one scan of the value cells copies out for the paint: every scan
-// scope reads the cells as they are then, whatever an earlier scope kept.
+// The extremes that one scan of the value cells keeps for the paint: every scan scope reads the
+// cells as they are then, whatever an earlier scope kept.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -40,7 +40,7 @@ void writeCells(Chart& chart, const ScopeCase& c) {
 
 using ScannedNumbersTest = ChartEngineTest;
 
-TEST_F(ScannedNumbersTest, EachScopeCopiesTheCellsAsTheyAreThen) {
+TEST_F(ScannedNumbersTest, EachScopeScansTheCellsAsTheyAreThen) {
   const double none = std::nan("");
   // In order, on one chart, so that each scope follows the one before it.
   const ScopeCase cases[] = {
@@ -61,21 +61,15 @@ TEST_F(ScannedNumbersTest, EachScopeCopiesTheCellsAsTheyAreThen) {
     const ChartCalculator::ScannedExtremesScope scope(calculator);
     calculator.preparePointData();
     const int32_t series = static_cast<int32_t>(c.cells.size());
-    EXPECT_EQ(calculator.scannedNumbers(series), nullptr);
+    EXPECT_EQ(calculator.seriesExtremes(series), nullptr);
     for (int32_t i = 0; i < series; ++i) {
       SCOPED_TRACE(i);
       const std::vector<double>& expected = c.cells[static_cast<std::size_t>(i)];
-      const SeriesNumbers* numbers = calculator.scannedNumbers(i);
-      ASSERT_NE(numbers, nullptr);
-      ASSERT_EQ(numbers->numbers.size(), expected.size());
-      ASSERT_EQ(numbers->hasNumber.size(), expected.size());
+      EXPECT_TRUE(calculator.scannedWithoutObjectValues(i, chart.seriesInUse()[i]));
       double low = INFINITY;
       double high = -INFINITY;
       for (std::size_t p = 0; p < expected.size(); ++p) {
-        const bool hasNumber = !std::isnan(expected[p]);
-        EXPECT_EQ(numbers->hasNumber[p] != 0, hasNumber) << "point " << p;
-        EXPECT_EQ(numbers->numbers[p], hasNumber ? expected[p] : 0.0) << "point " << p;
-        if (!hasNumber) continue;
+        if (std::isnan(expected[p])) continue;
         low = std::min(low, expected[p]);
         high = std::max(high, expected[p]);
       }
@@ -87,9 +81,8 @@ TEST_F(ScannedNumbersTest, EachScopeCopiesTheCellsAsTheyAreThen) {
   }
 }
 
-TEST_F(ScannedNumbersTest, ScatterAndBubbleScansKeepTheRangeAndNoCopyOfTheNumbers) {
-  // Their models read the cells, so a copy would only hold memory; a line chart after them
-  // gets its copy again.
+TEST_F(ScannedNumbersTest, ScatterBubbleAndLineScansKeepTheRangeForTheScope) {
+  // Each type's scan, one after the other on the same cells, keeps the range it found.
   const double none = std::nan("");
   const ScopeCase data{"cells", false, {{1.0, none, -3.0, 2.5}, {4.0, 5.0, none, 6.0}}};
   const ChartType types[] = {ChartType::Scatter, ChartType::Bubble, ChartType::Line};
@@ -104,7 +97,6 @@ TEST_F(ScannedNumbersTest, ScatterAndBubbleScansKeepTheRangeAndNoCopyOfTheNumber
     calculator.preparePointData();
     for (int32_t i = 0; i < 2; ++i) {
       SCOPED_TRACE(i);
-      EXPECT_EQ(calculator.scannedNumbers(i) != nullptr, type == ChartType::Line);
       EXPECT_TRUE(calculator.scannedWithoutObjectValues(i, chart.seriesInUse()[i]));
       const std::vector<double>& cells = data.cells[static_cast<std::size_t>(i)];
       double low = INFINITY;

@@ -51,9 +51,9 @@ TEST_F(ValuePixelMappingTest, EveryValueRoundsToTheCalculationsPixel) {
   }
 }
 
-TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
-  // While the calculator's scan lives, a whole series is mapped from the numbers it copied out of
-  // the cells; every point must come out as the cells themselves give it.
+TEST_F(ValuePixelMappingTest, ASeriesMapsWithinTheCalculatorsScanAsOutsideItAndPointByPoint) {
+  // A whole series is mapped in one loop over its cells, within the calculator's scan and after
+  // it; every point must come out as the chart gives it point by point.
   struct Case {
     const char* name;
     int32_t nonnumericValueUse;
@@ -88,12 +88,10 @@ TEST_F(ValuePixelMappingTest, ASeriesMapsFromTheCalculatorsScanAsFromItsCells) {
       ASSERT_EQ(calculation.displaySeriesCount, shown);
       const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
       for (int32_t series = 0; series < shown; ++series) {
-        ASSERT_NE(calculation.scannedNumbers(calculation.toModelSeriesIndex(series)), nullptr);
         // One point past the cells, which reads as a cell without a number.
         scanned.push_back(mapping.mapSeries(series, 6));
       }
     }
-    ASSERT_EQ(calculation.scannedNumbers(0), nullptr) << "nothing scanned is kept past the scope";
     const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
     for (int32_t series = 0; series < shown; ++series) {
       const std::vector<MappedValue> fromCells = mapping.mapSeries(series, 6);

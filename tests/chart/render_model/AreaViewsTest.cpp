@@ -30,6 +30,7 @@ class LoggingSeries final : public PlotSeries {
   int64_t seriesKey() const override { return m_key; }
   void setKey(int64_t key) { m_key = key; }
   bool isShown() const override { return true; }
+  ValueColumnView columnAt(int32_t) const override { return ValueColumnView(); }
   ValueColumn* valueColumnAt(int32_t) override { return nullptr; }
   int32_t valueDimension() const override { return 1; }
   ValueColumn& startValues() override { return m_starts; }

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <optional>
 #include <regex>
 #include <string>
@@ -13,6 +17,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
 #include "paint/HitRecord.h"
+#include "paint/PixelTruncation.h"
 #include "platform/com/Identifiers.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/MarkupGraphics.h"
@@ -604,6 +609,260 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
     EXPECT_FALSE(hits[1].empty());
     EXPECT_EQ(hits[1], hits[0]);
     EXPECT_EQ(differingPixels(a.get(), b.get(), size), 0);
+  }
+}
+
+/// The run answers for its markers as a run holding expected[k] as the index of marker k at
+/// (k, 2k) would: indexes, places, finds (of held and of absent indexes) and items.
+void expectRunOf(const MarkerRunShape& run, const std::vector<int32_t>& expected) {
+  ASSERT_EQ(run.size(), expected.size());
+  EXPECT_EQ(run.partCount(), expected.size());
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const int32_t i = expected[k];
+    if (run.index(k) != i || run.find(i) != static_cast<std::ptrdiff_t>(k) ||
+        run.position(k) != PointF(static_cast<float>(i), 2.0f * static_cast<float>(i)) ||
+        run.part(k)->itemRef() != ChartItemRef().setSeriesPoint(20, i)) {
+      ADD_FAILURE() << "marker " << k << " of index " << i;
+      return;
+    }
+  }
+  const int32_t last = expected.empty() ? 0 : expected.back();
+  std::size_t k = 0;
+  for (int32_t i = -2; i <= last + 2; ++i) {
+    if (k < expected.size() && expected[k] == i) {
+      ++k;
+      continue;
+    }
+    if (run.find(i) != -1) {
+      ADD_FAILURE() << "found absent index " << i;
+      return;
+    }
+  }
+}
+
+TEST_F(PointViewsTest, AMarkerRunOfIndexesInOrderHoldsNoneAndAnswersAsOneHoldingThem) {
+  auto runOf = [](const std::vector<int32_t>& indexes, MarkerRunShape& run) {
+    run.reset(QuadShape::Circle, 3.0, fillStyle(0xFFCC6633u), 0, 20);
+    for (const int32_t i : indexes)
+      run.append(i, static_cast<float>(i), 2.0f * static_cast<float>(i));
+  };
+  auto upTo = [](int32_t n, int32_t from = 0) {
+    std::vector<int32_t> indexes;
+    for (int32_t i = from; i < n; ++i) indexes.push_back(i);
+    return indexes;
+  };
+  for (const int32_t n : {0, 1, 2, 100000}) {
+    SCOPED_TRACE(n);
+    MarkerRunShape run;
+    runOf(upTo(n), run);
+    EXPECT_FALSE(run.holdsIndexes());
+    expectRunOf(run, upTo(n));
+    if (n == 0) continue;
+    // The last one goes: still in order. One before it goes: the others keep their indexes.
+    run.remove(n - 1);
+    EXPECT_FALSE(run.holdsIndexes());
+    expectRunOf(run, upTo(n - 1));
+    run.append(n - 1, static_cast<float>(n - 1), 2.0f * static_cast<float>(n - 1));
+    run.remove(0);
+    EXPECT_EQ(run.holdsIndexes(), n > 1);
+    expectRunOf(run, upTo(n, 1));
+  }
+  struct Case {
+    const char* name;
+    std::vector<int32_t> indexes;
+  };
+  const Case held[] = {
+      {"a gap", {0, 2, 3}},
+      {"from one", {1, 2}},
+      {"one far", {5}},
+      {"in order, then a gap", {0, 1, 2, 7}},
+  };
+  for (const Case& c : held) {
+    SCOPED_TRACE(c.name);
+    MarkerRunShape run;
+    runOf(c.indexes, run);
+    EXPECT_TRUE(run.holdsIndexes());
+    expectRunOf(run, c.indexes);
+    // Refilled in order, the run holds no index again.
+    runOf(upTo(4), run);
+    EXPECT_FALSE(run.holdsIndexes());
+    expectRunOf(run, upTo(4));
+  }
+  // Remapped: the markers follow their points; in order again they hold no index.
+  MarkerRunShape run;
+  runOf({0, 2, 3}, run);
+  run.remap({0, 2, 3});
+  EXPECT_FALSE(run.holdsIndexes());
+  ASSERT_EQ(run.size(), 3u);
+  for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(run.index(k), static_cast<int32_t>(k));
+  EXPECT_EQ(run.position(1), PointF(2.0f, 4.0f));
+  run.remap({-1, 0, 2});
+  EXPECT_TRUE(run.holdsIndexes());
+  ASSERT_EQ(run.size(), 2u);
+  EXPECT_EQ(run.index(0), 1);
+  EXPECT_EQ(run.index(1), 2);
+  EXPECT_EQ(run.find(0), -1);
+  EXPECT_EQ(run.position(0), PointF(0.0f, 0.0f));
+  EXPECT_EQ(run.position(1), PointF(3.0f, 6.0f));
+}
+
+TEST_F(PointViewsTest, AMarkerRunOnItsLinesPointsAnswersAsOneHoldingThePositions) {
+  // The same markers twice: read from the line's points, and held. Every answer must be the same
+  // bit for bit: places, items, the markup document, the pixels and the hits.
+  const core::Size size(300, 200);
+  auto lineOf = [](std::size_t n) {
+    std::vector<PointF> points;
+    for (std::size_t i = 0; i < n; ++i)
+      points.emplace_back(static_cast<float>(i % 290) + 0.75f,
+                          100.0f + 60.0f * std::sin(0.01f * static_cast<float>(i)));
+    if (n > 3) {
+      // Cut toward zero, saturated, NaN to 0, as the layout cuts them.
+      points[1] = PointF(-3.75f, 40.5f);
+      points[2] = PointF(3e9f, -3e9f);
+      points[3] = PointF(std::numeric_limits<float>::quiet_NaN(), 20.25f);
+    }
+    auto line = std::make_shared<SeriesPathShape>();
+    line->setGeometry(SeriesPathGeometry{{}, std::move(points)});
+    return line;
+  };
+  auto cut = [](const PointF& p) {
+    return PointF(static_cast<float>(truncatePixel(p.x)), static_cast<float>(truncatePixel(p.y)));
+  };
+  auto fill = [&](MarkerRunShape& run, const std::shared_ptr<SeriesPathShape>& line, bool onLine) {
+    run.reset(QuadShape::Square, 2.0, fillStyle(0xFFCC6633u), 0, 20,
+              onLine ? line : std::shared_ptr<SeriesPathShape>());
+    const std::vector<PointF>& points = line->geometry().line;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const PointF at = cut(points[i]);
+      run.append(static_cast<int32_t>(i), at.x, at.y);
+    }
+  };
+  auto same = [](const MarkerRunShape& a, const MarkerRunShape& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t k = 0; k < a.size(); ++k) {
+      const PointF p = a.position(k), q = b.position(k);
+      if (a.index(k) != b.index(k) || std::bit_cast<uint64_t>(p) != std::bit_cast<uint64_t>(q) ||
+          a.part(k)->itemRef() != b.part(k)->itemRef() ||
+          a.stamp(k).geometry() != b.stamp(k).geometry())
+        return false;
+    }
+    return true;
+  };
+  auto document = [&](MarkerRunShape& run) {
+    com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+    EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(),
+                                    core::Rect(0, 0, size.width, size.height), 0),
+              S_OK);
+    RenderTransform context;
+    context.area = core::Rect(0, 0, size.width, size.height);
+    context.target = markup.get();
+    for (std::size_t k = 0; k < run.partCount(); ++k) run.part(k)->paint(context);
+    std::string text;
+    EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
+    return text;
+  };
+  auto pixels = [&](MarkerRunShape& run) {
+    com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(size);
+    RenderTransform context;
+    context.area = core::Rect(0, 0, size.width, size.height);
+    context.target = target.get();
+    run.paint(context);
+    return target;
+  };
+  auto hits = [&](const MarkerRunShape& run) {
+    std::vector<std::size_t> found;
+    for (int32_t x = 0; x < size.width; x += 7)
+      for (int32_t y = 0; y < size.height; y += 9)
+        for (std::size_t k = 0; k < run.size(); ++k)
+          if (run.part(k)->hitTest(PointF(x, y))) found.push_back(k);
+    return found;
+  };
+  for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{5000}}) {
+    SCOPED_TRACE(n);
+    const std::shared_ptr<SeriesPathShape> line = lineOf(n);
+    MarkerRunShape onLine, held;
+    fill(onLine, line, true);
+    fill(held, line, false);
+    EXPECT_FALSE(onLine.holdsPositions());
+    EXPECT_TRUE(held.holdsPositions());
+    ASSERT_TRUE(same(onLine, held));
+    EXPECT_EQ(document(onLine), document(held));
+    const auto a = pixels(onLine), b = pixels(held);
+    EXPECT_EQ(differingPixels(a.get(), b.get(), size), 0);
+    EXPECT_EQ(onLine.bounds(), held.bounds());
+    EXPECT_EQ(hits(onLine), hits(held));
+    if (n < 2) continue;
+    // A marker off the line: every marker is held from then on, where it was.
+    for (MarkerRunShape* run : {&onLine, &held}) run->append(static_cast<int32_t>(n) + 3, 7, 8);
+    EXPECT_TRUE(onLine.holdsPositions());
+    EXPECT_TRUE(same(onLine, held));
+    // Removed and remapped alike; a remap keeps the places (the line may follow or not).
+    fill(onLine, line, true);
+    fill(held, line, false);
+    for (MarkerRunShape* run : {&onLine, &held}) run->remove(1);
+    EXPECT_FALSE(onLine.holdsPositions());
+    EXPECT_TRUE(same(onLine, held));
+    std::vector<int32_t> order;
+    for (int32_t i = static_cast<int32_t>(n) - 1; i >= -1; --i) order.push_back(i);
+    for (MarkerRunShape* run : {&onLine, &held}) run->remap(order);
+    EXPECT_TRUE(onLine.holdsPositions());
+    EXPECT_TRUE(same(onLine, held));
+  }
+  // A point the line does not have lies far outside every picture rather than anywhere.
+  const std::shared_ptr<SeriesPathShape> line = lineOf(4);
+  MarkerRunShape run;
+  fill(run, line, true);
+  line->setGeometry(SeriesPathGeometry{{}, {PointF(1, 2)}});
+  EXPECT_EQ(run.position(0), PointF(1, 2));
+  EXPECT_EQ(run.position(3), PointF(static_cast<float>(core::kEmptyPoint.x),
+                                    static_cast<float>(core::kEmptyPoint.y)));
+}
+
+TEST_F(PointViewsTest, APaintedRunTakesTheBoundsOfItsMarkersStamps) {
+  // The run unites its markers' bounds without setting its stamp up per marker: the union must
+  // be the one of the bounds each stamp places, for every kind, size and place.
+  const std::vector<PointF> positions = {{20, 30},      {20.5f, 31.25f}, {-40, 7},
+                                         {3e7f, -2e7f}, {140, 80},       {0, 0}};
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double size;
+  };
+  const Case cases[] = {
+      {"circles", QuadShape::Circle, 3.0},   {"squares", QuadShape::Square, 2.5},
+      {"diamonds", QuadShape::Diamond, 4.0}, {"size 0", QuadShape::Circle, 0.0},
+      {"negative", QuadShape::Square, -2.0}, {"beyond floats", QuadShape::Circle, 1e39},
+      {"no kind", QuadShape::None, 3.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool skipSome : {false, true}) {
+      MarkerRunShape run;
+      run.reset(c.kind, c.size, fillStyle(0xFFCC6633u), 0, 20);
+      for (std::size_t k = 0; k < positions.size(); ++k)
+        run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
+      if (skipSome) run.setPainted({1, 0, 1, 0, 0, 1});
+      com::ComPtr<grphcs::IGraphics> target = grphcs::CairoGraphics::create(core::Size(200, 100));
+      RenderTransform context;
+      context.area = core::Rect(0, 0, 200, 100);
+      context.target = target.get();
+      run.paint(context);
+      float left = 0.0f, top = 0.0f, right = 0.0f, bottom = 0.0f;
+      bool any = false;
+      for (std::size_t k = 0; k < run.size(); ++k) {
+        const grphcs::RectF b = run.stamp(k).bounds();
+        if (b.width <= 0.0f && b.height <= 0.0f) continue;
+        left = any ? std::min(left, b.x) : b.x;
+        top = any ? std::min(top, b.y) : b.y;
+        right = any ? std::max(right, b.x + b.width) : b.x + b.width;
+        bottom = any ? std::max(bottom, b.y + b.height) : b.y + b.height;
+        any = true;
+      }
+      const grphcs::RectF expected{left, top, right - left, bottom - top};
+      using Bits = std::array<uint32_t, 4>;
+      EXPECT_EQ(std::bit_cast<Bits>(run.bounds()), std::bit_cast<Bits>(expected))
+          << (skipSome ? "some skipped" : "all painted");
+    }
   }
 }
 

@@ -77,6 +77,11 @@ class FakeSeries final : public ScaledSeries {
 
   int64_t seriesKey() const override { return m_key; }
   bool isShown() const override { return shown; }
+  ValueColumnView columnAt(int32_t dimension) const override {
+    return dimension >= 0 && dimension < int32_t(m_columns.size())
+               ? ValueColumnView(m_columns[std::size_t(dimension)])
+               : ValueColumnView();
+  }
   ValueColumn* valueColumnAt(int32_t dimension) override {
     return dimension >= 0 && dimension < int32_t(m_columns.size())
                ? &m_columns[std::size_t(dimension)]

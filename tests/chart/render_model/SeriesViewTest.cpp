@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -62,6 +63,158 @@ TEST(SeriesViewValues, AValueCellAnswersAsAnOptionalDoubleDoes) {
     EXPECT_FALSE(reset.has_value());
   }
   static_assert(sizeof(ValueCell) == sizeof(double), "a cell is its double");
+}
+
+/// Every read of column 0 (the positions) answers as the held column expected does, cell for cell
+/// and bit for bit, inside it and beyond both ends.
+void expectPositionsRead(SeriesView& series, const ValueColumn& expected) {
+  const ValueColumnView column = series.columnAt(0);
+  ASSERT_TRUE(static_cast<bool>(column));
+  ASSERT_EQ(column.size(), expected.size());
+  EXPECT_EQ(column.empty(), expected.empty());
+  EXPECT_EQ(series.pointCount(), static_cast<int32_t>(expected.size()));
+  auto sameCell = [](const ValueCell& a, const ValueCell& b) {
+    return a.has_value() == b.has_value() &&
+           (!a.has_value() || std::bit_cast<uint64_t>(*a) == std::bit_cast<uint64_t>(*b));
+  };
+  std::size_t read = 0;
+  for (const ValueCell cell : column) {
+    ASSERT_LT(read, expected.size());
+    EXPECT_TRUE(sameCell(cell, expected[read])) << "iterated cell " << read;
+    ++read;
+  }
+  EXPECT_EQ(read, expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (!sameCell(column[i], expected[i]) ||
+        !sameCell(series.pointCell(static_cast<int32_t>(i)), expected[i])) {
+      ADD_FAILURE() << "cell " << i;
+      break;
+    }
+  }
+  const auto n = static_cast<std::ptrdiff_t>(expected.size());
+  for (const std::ptrdiff_t outside : {std::ptrdiff_t{-1}, n, n + 1}) {
+    EXPECT_FALSE(column.cellOr(outside).has_value()) << outside;
+    EXPECT_FALSE(series.pointCell(static_cast<int32_t>(outside)).has_value()) << outside;
+  }
+  const ValueColumn copy = column.toColumn();
+  ASSERT_EQ(copy.size(), expected.size());
+  for (std::size_t i = 0; i < copy.size(); ++i) {
+    if (!sameCell(copy[i], expected[i])) {
+      ADD_FAILURE() << "copied cell " << i;
+      break;
+    }
+  }
+}
+
+TEST(SeriesViewValues, CountedPositionsAnswerAsTheHeldColumnOfOneToNDoes) {
+  for (const std::size_t n :
+       {std::size_t{0}, std::size_t{1}, std::size_t{2}, std::size_t{100000}}) {
+    SCOPED_TRACE(n);
+    ValueColumn positions, values;
+    for (std::size_t i = 0; i < n; ++i) {
+      positions.push_back(static_cast<double>(i + 1));
+      values.push_back(i % 3 == 1 ? ValueCell() : ValueCell(0.5 * static_cast<double>(i)));
+    }
+    // Every way a table comes in: each leaves the positions counted, and each reads the same.
+    struct Way {
+      const char* name;
+      std::function<void(SeriesView&)> fill;
+    };
+    const Way ways[] = {
+        {"counted values", [&](SeriesView& s) { s.setCountedValues(ValueColumn(values)); }},
+        {"table copied",
+         [&](SeriesView& s) {
+           const std::vector<ValueColumn> table{positions, values};
+           s.setValues(table);
+         }},
+        {"table moved",
+         [&](SeriesView& s) {
+           s.setValues({positions, values});
+         }},
+        {"column 0 replaced",
+         [&](SeriesView& s) {
+           s.setValues({ValueColumn{7.0, 9.0}, values});
+           s.setColumn(0, ValueColumn(positions));
+         }},
+    };
+    for (const Way& way : ways) {
+      SCOPED_TRACE(way.name);
+      SeriesView series(nullptr, 7);
+      way.fill(series);
+      EXPECT_TRUE(series.countsPositions());
+      EXPECT_EQ(series.columnCount(), 2);
+      expectPositionsRead(series, positions);
+      EXPECT_EQ(series.columnAt(1).toColumn(), values);
+      EXPECT_FALSE(static_cast<bool>(series.columnAt(2)));
+      // Written in place, the column is held from then on, with the same cells.
+      ValueColumn* held = series.valueColumnAt(0);
+      ASSERT_NE(held, nullptr);
+      EXPECT_FALSE(series.countsPositions());
+      EXPECT_EQ(*held, positions);
+      expectPositionsRead(series, positions);
+      if (n != 0) {
+        (*held)[0] = 4.0;
+        EXPECT_EQ(series.pointCell(0), ValueCell(4.0));
+      }
+    }
+  }
+}
+
+TEST(SeriesViewValues, PositionsOtherThanOneToNAreHeldAsTheyCame) {
+  const double justAboveOne = std::nextafter(1.0, 2.0);
+  const ValueColumn cases[] = {
+      {2.0},
+      {1.0, 3.0},
+      {1.0, std::nullopt},
+      {std::nullopt},
+      {0.0, 1.0},
+      {1.0, 2.0, 2.0},
+      {justAboveOne, 2.0},
+      {1.0, std::numeric_limits<double>::quiet_NaN()},
+      {1.0, 2.0, 3.0, 5.0},
+  };
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    SCOPED_TRACE(c);
+    SeriesView series(nullptr, 7);
+    series.setValues({cases[c], ValueColumn(cases[c].size(), ValueCell(1.0))});
+    EXPECT_FALSE(series.countsPositions());
+    expectPositionsRead(series, cases[c]);
+    // Positions in order again are counted again; others again held.
+    series.setColumn(0, ValueColumn{1.0});
+    EXPECT_TRUE(series.countsPositions());
+    series.setColumn(0, ValueColumn(cases[c]));
+    EXPECT_FALSE(series.countsPositions());
+    expectPositionsRead(series, cases[c]);
+  }
+  SeriesView empty(nullptr, 7);
+  EXPECT_FALSE(static_cast<bool>(empty.columnAt(0))) << "no table, no column";
+  EXPECT_EQ(empty.pointCount(), 0);
+  EXPECT_EQ(empty.valueColumnAt(0), nullptr);
+}
+
+TEST(SeriesViewValues, ALineLaidOutOverCountedPositionsIsTheOneOverHeldPositions) {
+  std::vector<std::optional<double>> values;
+  for (int i = 0; i < 500; ++i) values.push_back(i % 7 == 3 ? std::nullopt : std::optional(i % 97));
+  test::FakePlot plot;
+  SeriesView& counted = plot.addSeries(7, 0, SeriesView::Line, values);
+  ASSERT_TRUE(counted.countsPositions());
+  RenderTransform context;
+  context.area = core::Rect(0, 0, 600, 400);
+  auto lineOf = [&](SeriesView& series) {
+    series.pointView()->layout(context);
+    const auto& view = static_cast<LinePointView&>(*series.pointView());
+    std::vector<bool> shown;
+    for (std::size_t i = 0; i < values.size(); ++i)
+      shown.push_back(view.lineShape()->isPointVisible(i));
+    return std::make_pair(view.lineShape()->geometry(), shown);
+  };
+  const auto before = lineOf(counted);
+  ASSERT_EQ(before.first.line.size(), values.size());
+  counted.valueColumnAt(0);
+  ASSERT_FALSE(counted.countsPositions());
+  const auto after = lineOf(counted);
+  EXPECT_EQ(after.first, before.first);
+  EXPECT_EQ(after.second, before.second);
 }
 
 TEST(SeriesViewValues, StartValuesFallBackAndPointStylesToo) {

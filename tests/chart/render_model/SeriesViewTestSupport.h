@@ -107,7 +107,7 @@ class FakePlot final : public PlotContentHost, public ScaleOwner {
     ValueColumn positions;
     for (std::size_t i = 0; i < values.size(); ++i) positions.push_back(static_cast<double>(i + 1));
     series->setValues({positions, ValueColumn(values.begin(), values.end())});
-    m_tables.push_back(series->values());
+    m_tables.push_back({series->columnAt(0).toColumn(), series->columnAt(1).toColumn()});
     series->setPointScale(m_points.get(), 0);
     series->setValueScale(m_values.get(), 1);
     m_points->attachSeries(series.get(), 0);

@@ -232,3 +232,34 @@ TEST(DocumentTextTest, TextReadsAsWrittenAcrossEveryGrowth) {
     EXPECT_TRUE(text.view().empty());
   }
 }
+
+// A document of many megabytes moves to a larger block a dozen times, the old block given back
+// page by page as it is copied: every byte must read as written, across page and large-page
+// edges and with pieces that straddle them. No byte written is zero, so a read of a page given
+// back shows.
+TEST(DocumentTextTest, ALargeDocumentReadsAsWrittenAfterEveryMoveToALargerBlock) {
+  constexpr std::size_t kLength = 24u << 20;
+  auto byteAt = [](std::size_t i) { return static_cast<char>('!' + (i * 31 + i / 4093) % 90); };
+  DocumentText text;
+  text.start(0);
+  std::size_t written = 0;
+  for (std::size_t piece = 1; written < kLength; piece = piece * 7 % 10007 + 1) {
+    const std::size_t n = std::min(piece, kLength - written);
+    char* out = text.room(n + 64);
+    for (std::size_t i = 0; i < n; ++i) out[i] = byteAt(written + i);
+    text.commit(out + n);
+    written += n;
+  }
+  const std::string_view view = text.view();
+  ASSERT_EQ(view.size(), kLength);
+  std::size_t firstWrong = kLength;
+  for (std::size_t i = 0; i < kLength && firstWrong == kLength; ++i)
+    if (view[i] != byteAt(i)) firstWrong = i;
+  EXPECT_EQ(firstWrong, kLength) << "the first byte that reads otherwise than written";
+  const std::vector<uint8_t> bytes = text.take(0);
+  ASSERT_EQ(bytes.size(), kLength);
+  std::size_t firstWrongHandedOver = kLength;
+  for (std::size_t i = 0; i < kLength && firstWrongHandedOver == kLength; ++i)
+    if (static_cast<char>(bytes[i]) != byteAt(i)) firstWrongHandedOver = i;
+  EXPECT_EQ(firstWrongHandedOver, kLength);
+}

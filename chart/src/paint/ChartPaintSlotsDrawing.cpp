@@ -1,9 +1,11 @@
-#include "Chart.h"
-#include "ChartService.h"
+// Fonts, colours and pens of chart items, and the scale factor that follows the host's DPI.
+
 #include "engine/ChartDrawnItem.h"
+#include "engine/CompatibilityVersions.h"
 #include "module/ColorShading.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartPaintSlots.h"
 #include "paint/LinePen.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -16,32 +18,32 @@ constexpr int32_t kDefaultDpi = 96;
 constexpr double kVerticalAngle = 90.0;
 }  // namespace
 
-int32_t Chart::getHostDpi() const {
+int32_t ChartPaintSlots::getHostDpi() const {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   return extension ? extension->getDpi() : kDefaultDpi;
 }
 
-const core::Font& Chart::replaceAutomaticFont(const core::Font& font) const {
+const core::Font& ChartPaintSlots::replaceAutomaticFont(const core::Font& font) const {
+  // The process service's default font is this same font of the compatibility version.
   if (!font.isAutomatic()) return font;
-  if (ChartService* service = getRuntimeEnvironment()) return service->defaultFont();
   return defaultChartFont(compatibilityVersion());
 }
 
-HRESULT Chart::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
-                        core::KyLogFont& out) const {
+HRESULT ChartPaintSlots::makeFont(grphcs::IGraphics* target, const core::Font& font, double angle,
+                                  core::KyLogFont& out) const {
   if (!target) return E_POINTER;
-  return target->createLogicalFont(font, &out, getHostDpi(), m_Style.get(),
+  return target->createLogicalFont(font, &out, getHostDpi(), styleObject(),
                                    core::kInvalidKyStyleEntryId, m_paintState.zoom, angle, 1);
 }
 
-HRESULT Chart::createFont(grphcs::IGraphics* target, bool vertical, const core::Font* font,
-                          core::KyLogFont& out) const {
+HRESULT ChartPaintSlots::createFont(grphcs::IGraphics* target, bool vertical,
+                                    const core::Font* font, core::KyLogFont& out) const {
   const core::Font& given = font ? *font : m_props.PlotAreaFont;
   return makeFont(target, replaceAutomaticFont(given), vertical ? kVerticalAngle : 0.0, out);
 }
 
-HRESULT Chart::createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, core::KyLogFont& out,
-                              const bool* vertical) {
+HRESULT ChartPaintSlots::createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item,
+                                        core::KyLogFont& out, const bool* vertical) {
   if (!item) return E_POINTER;
   core::Font font = item->getFont();
   // An automatic item font follows the plot area's, which may itself be automatic.
@@ -49,39 +51,40 @@ HRESULT Chart::createItemFont(grphcs::IGraphics* target, ChartDrawnItem* item, c
   return makeFont(target, chosen, (vertical && *vertical) ? kVerticalAngle : 0.0, out);
 }
 
-HRESULT Chart::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
+HRESULT ChartPaintSlots::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
   // The label font reaches the target as stored, automatic or not.
   return makeFont(target, m_props.LabelFont, 0.0, out);
 }
 
-HRESULT Chart::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+HRESULT ChartPaintSlots::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) {
   return titleFont(target, out);
 }
 
-HRESULT Chart::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) {
+HRESULT ChartPaintSlots::createLegendFont(grphcs::IGraphics* target, core::KyLogFont& out) {
   return legendFont(target, out);
 }
 
-HRESULT Chart::createPlotAreaFont(grphcs::IGraphics* target, bool vertical, core::KyLogFont& out) {
+HRESULT ChartPaintSlots::createPlotAreaFont(grphcs::IGraphics* target, bool vertical,
+                                            core::KyLogFont& out) {
   return createFont(target, vertical, nullptr, out);
 }
 
-HRESULT Chart::createFontOp(grphcs::IGraphics* target, bool vertical, const core::Font* font,
-                            core::KyLogFont& out) {
+HRESULT ChartPaintSlots::createFontOp(grphcs::IGraphics* target, bool vertical,
+                                      const core::Font* font, core::KyLogFont& out) {
   return createFont(target, vertical, font, out);
 }
 
-uint32_t Chart::resolveItemColor(uint32_t& out, const core::Color& color,
-                                 const core::Color& automatic, bool black) const {
+uint32_t ChartPaintSlots::resolveItemColor(uint32_t& out, const core::Color& color,
+                                           const core::Color& automatic, bool black) const {
   if (black) {
     out = 0xFF000000u;
     return out;
   }
   const core::Color& chosen = color.isAutomatic() ? automatic : color;
-  return resolveStyleColor(out, chosen, m_Style.get(), core::kInvalidKyStyleEntryId);
+  return resolveStyleColor(out, chosen, styleObject(), core::kInvalidKyStyleEntryId);
 }
 
-uint32_t Chart::resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black) {
+uint32_t ChartPaintSlots::resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool black) {
   if (black || !item) return resolveItemColor(out, core::Color(), core::Color(), true);
   core::Color automatic;
   core::Color color = item->getLineColor();
@@ -89,7 +92,7 @@ uint32_t Chart::resolveItemLineColor(uint32_t& out, ChartDrawnItem* item, bool b
   return resolveItemColor(out, color, automatic, false);
 }
 
-uint32_t Chart::resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool black) {
+uint32_t ChartPaintSlots::resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool black) {
   if (black || !item) return resolveItemColor(out, core::Color(), core::Color(), true);
   core::Color automatic;
   core::Color color = item->getTextColor();
@@ -97,7 +100,7 @@ uint32_t Chart::resolveItemTextColor(uint32_t& out, ChartDrawnItem* item, bool b
   return resolveItemColor(out, color, automatic, false);
 }
 
-uint32_t Chart::resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool black) {
+uint32_t ChartPaintSlots::resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool black) {
   if (black || !item) return resolveItemColor(out, core::Color(), core::Color(), true);
   core::Color automatic;
   core::Color color = item->getBorderColor();
@@ -105,7 +108,7 @@ uint32_t Chart::resolveItemBorderColor(uint32_t& out, ChartDrawnItem* item, bool
   return resolveItemColor(out, color, automatic, false);
 }
 
-bool Chart::makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen) {
+bool ChartPaintSlots::makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen) {
   if (!item) return false;
   core::KyLine line = item->getLine();
   if (line.isNone()) return false;
@@ -116,7 +119,7 @@ bool Chart::makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::PenSpec& p
   return true;
 }
 
-bool Chart::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen) {
+bool ChartPaintSlots::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec& pen) {
   if (!item) return false;
   core::KyLine border = item->getBorder();
   if (border.isNone()) return false;
@@ -126,12 +129,14 @@ bool Chart::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs::PenSpec&
   return true;
 }
 
-void Chart::makeBorderLinePen(const core::KyLine& line, uint32_t color,
-                              grphcs::PenSpec& pen) const {
+void ChartPaintSlots::makeBorderLinePen(const core::KyLine& line, uint32_t color,
+                                        grphcs::PenSpec& pen) const {
   makeLinePen(line.kind(), line.width(), color, pen, m_paintState.scaleFactor);
   pen.startCap = grphcs::kCapSquare;
   pen.endCap = grphcs::kCapSquare;
   pen.dashCap = grphcs::kCapRound;
 }
+
+void ChartPaintSlots::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
 
 }  // namespace chart

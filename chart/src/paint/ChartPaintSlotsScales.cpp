@@ -1,10 +1,9 @@
-#include "Chart.h"
-
 // What the scale elements and their label generators read of the chart (its ChartSource side).
 
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartPaintSlots.h"
 #include "paint/LinePen.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Format.h"
@@ -12,8 +11,8 @@
 
 namespace chart {
 
-HRESULT Chart::scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
-                              core::KyLogFont& out) const {
+HRESULT ChartPaintSlots::scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+                                        core::KyLogFont& out) const {
   if (!target || !scale) return E_POINTER;
   const core::Font& font = scale->getLabelFont();
   // An automatic scale font follows the plot area's, which may itself be automatic.
@@ -21,7 +20,7 @@ HRESULT Chart::scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, dou
   return makeFont(target, chosen, angle, out);
 }
 
-uint32_t Chart::scaleLabelColor(IChartScale* scale, bool monochrome) const {
+uint32_t ChartPaintSlots::scaleLabelColor(IChartScale* scale, bool monochrome) const {
   uint32_t out = 0xFF000000u;
   if (monochrome || !scale) return out;
   core::Color automatic;
@@ -30,14 +29,15 @@ uint32_t Chart::scaleLabelColor(IChartScale* scale, bool monochrome) const {
   return resolveItemColor(out, color, automatic, false);
 }
 
-uint32_t Chart::scaleLineColor(const core::Color& given, const core::Color& automatic,
-                               bool monochrome) const {
+uint32_t ChartPaintSlots::scaleLineColor(const core::Color& given, const core::Color& automatic,
+                                         bool monochrome) const {
   uint32_t color = 0xFF000000u;
   if (!monochrome) resolveItemColor(color, given, automatic, false);
   return color;
 }
 
-bool Chart::makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const {
+bool ChartPaintSlots::makeScaleLinePen(IChartScale* scale, bool monochrome,
+                                       grphcs::PenSpec& pen) const {
   if (!scale) return false;
   core::KyLine line;
   scale->getEffectiveScaleLine(line);
@@ -49,7 +49,8 @@ bool Chart::makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpe
   return true;
 }
 
-bool Chart::makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const {
+bool ChartPaintSlots::makeScaleGridPen(IChartScale* scale, bool monochrome,
+                                       grphcs::PenSpec& pen) const {
   if (!scale) return false;
   core::KyLine line;
   scale->getEffectiveGridLine(line);
@@ -63,8 +64,8 @@ bool Chart::makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpe
   return true;
 }
 
-tql::WString Chart::formatScaleNumber(const core::LocalWString& format,
-                                      const core::Numeric& value) const {
+tql::WString ChartPaintSlots::formatScaleNumber(const core::LocalWString& format,
+                                                const core::Numeric& value) const {
   const tql::WString text = format.getString(currentLanguage().view());
   const bool isCurrent = hostCompatibilityVersion() >= kVersion8_3_15;
   if (text.empty()) {
@@ -79,7 +80,7 @@ tql::WString Chart::formatScaleNumber(const core::LocalWString& format,
   }
 }
 
-bool Chart::isBarPointsOrderTopDown() const {
+bool ChartPaintSlots::isBarPointsOrderTopDown() const {
   switch (m_props.BarChartPointsOrder) {
     case 1:
       return true;

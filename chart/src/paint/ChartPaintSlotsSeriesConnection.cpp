@@ -1,13 +1,12 @@
-#include "Chart.h"
-
 // The pen of the lines joining the values of neighbouring series, from the chart's settings.
 
+#include "paint/ChartPaintSlots.h"
 #include "paint/SeriesConnectionPen.h"
 
 namespace chart {
 
-bool Chart::getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries, int32_t,
-                                           bool black, grphcs::PenSpec& pen) {
+bool ChartPaintSlots::getValuesBySeriesConnectionPen(int32_t series, int32_t previousSeries,
+                                                     int32_t, bool black, grphcs::PenSpec& pen) {
   const SeriesConnectionSettings settings{
       getValuesBySeriesConnection(), getValuesBySeriesConnectionLines(),
       getValuesBySeriesConnectionColor(), getStyle(), getScaleFactor()};

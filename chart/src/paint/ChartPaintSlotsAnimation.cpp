@@ -1,5 +1,3 @@
-#include "Chart.h"
-
 // The chart's entrance animation driver: when it is made, how it is ticked and dropped, and the
 // paint-time state that follows from it.
 
@@ -8,6 +6,8 @@
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
+#include "paint/ChartCalculator.h"
+#include "paint/ChartPaintSlots.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/host/ElementFactory.h"
 
@@ -18,12 +18,12 @@ namespace {
 constexpr int32_t kBackgroundLayer = 0;
 }  // namespace
 
-com::ComPtr<host::ElementFactory> Chart::getHostElementFactory() {
+com::ComPtr<host::ElementFactory> ChartPaintSlots::getHostElementFactory() {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   return extension ? extension->getElementFactory() : com::ComPtr<host::ElementFactory>();
 }
 
-void Chart::startAnimation() {
+void ChartPaintSlots::startAnimation() {
   if (m_animation) return;
   if (compatibilityVersion() < kVersion8_3_5) return;
   com::ComPtr<host::ElementFactory> factory = getHostElementFactory();
@@ -37,28 +37,28 @@ void Chart::startAnimation() {
   m_animation = std::move(driver);
 }
 
-void Chart::stopAnimation() {
+void ChartPaintSlots::stopAnimation() {
   // Detached first: the driver's end may reach back into the chart.
   std::unique_ptr<ChartAnimationState> driver = std::move(m_animation);
 }
 
-void Chart::animationTick(int32_t word, const core::Rect* plotRect) {
+void ChartPaintSlots::animationTick(int32_t word, const core::Rect* plotRect) {
   startAnimation();
   if (m_animation) m_animation->tick(word, plotRect);
 }
 
-bool Chart::getAnimationRunningState() {
+bool ChartPaintSlots::getAnimationRunningState() {
   if (m_animation) return m_animation->isRunning();
   return compatibilityVersion() >= kVersion8_3_5;
 }
 
-bool Chart::refreshAnimationState() {
+bool ChartPaintSlots::refreshAnimationState() {
   const bool wasRunning = m_paintState.animationRunning;
   m_paintState.animationRunning = false;
   if (m_animation) {
     if (m_data.inUse().PointCount > 0)
-      m_animation->setArea(m_calculator.displaySeriesCount, m_data.inUse().PointCount,
-                           m_calculator.plotRect);
+      m_animation->setArea(calculator().displaySeriesCount, m_data.inUse().PointCount,
+                           calculator().plotRect);
     if (m_animation->busy())
       m_paintState.animationRunning = true;
     else if (m_animation->started())

@@ -1,0 +1,377 @@
+#pragma once
+// The chart's change protocol: the setters that take SetOptions (engine/SetOptions.h) and the main
+// interface's setters that run a fixed part of it, the common tail that follows a stored value
+// (recalculation, undo step, change report, invalid rectangle, repaint), the change report and the
+// host's signals, the reset stamp, the change log's marks, the bounds of the values and points
+// axes, and the chart-type predicates of the main interface. What the tail needs of the parts
+// above (the area rectangles, the host extension, the kept scene, the axes, the type renderers) it
+// asks through the hooks at the end.
+#include <cstdint>
+#include <optional>
+
+#include "engine/ChartAreaNumbers.h"
+#include "engine/ChartAttributeSlots.h"
+#include "engine/ChartAttributes.h"
+#include "engine/ChartChangeLog.h"
+#include "engine/ChartTypePredicates.h"
+#include "engine/SetOptions.h"
+#include "platform/com/ComPtr.h"
+
+namespace host {
+struct ChartHostExtension;
+}
+
+namespace chart {
+
+struct IChartAxis;
+
+// clang-format off
+/// Setters of the change protocol that refuse a number outside the row's enumeration (false,
+/// nothing changes), then compare, store and run steps on the rectangle of area (kWholeChart: the
+/// chart's bounds): ROW(Name, steps, area), set##Name(value, options) -> bool.
+#define CHART_PROTOCOL_CHECKED_SETTERS(ROW) \
+  ROW(LabelType, kAll, kWholeChart) \
+  ROW(LabelLocation, kAll, kWholeChart) \
+  ROW(SplineMode, kAll, kWholeChart) \
+  ROW(SemitransparencyMode, kAll, kWholeChart) \
+  ROW(ValuesBySeriesConnection, kAll, kWholeChart) \
+  ROW(RadarChartScaleType, kUndoOnRequest | kInvalidRect | kRedraw, kWholeChart) \
+  ROW(GaugeChartValueRepresentation, kAll, kWholeChart) \
+  ROW(GaugeChartValuesScaleLabelsLocation, kAll, kWholeChart) \
+  ROW(AlignDataTable, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(SeriesOrderInLegend, kNoRecalculate, kWholeChart) \
+  ROW(BarChartPointsOrder, kNoRecalculate, kWholeChart) \
+  ROW(NonnumericValueUse, kAll, kWholeChart) \
+  ROW(PointsConnectionAcrossSkippedValues, kAll, kWholeChart) \
+  ROW(MaxSeries, kAll, kWholeChart) \
+  ROW(SpaceMode, kNoUndo, kWholeChart) \
+  ROW(PointsAxisValuesSource, kAll, kWholeChart) \
+  ROW(BubbleSizeValueSource, kAll, kWholeChart) \
+  ROW(BubbleSizing, kAll, kWholeChart) \
+  ROW(BubbleChartNegativeValuesShowMode, kAll, kWholeChart) \
+  ROW(PointsConnection, kAll, kWholeChart)
+/// The same for the rows without an enumeration, set##Name(value, options) -> void. ActivePoint
+/// and ActiveSeries are the own data's; the sample data keeps its own.
+#define CHART_PROTOCOL_SETTERS(ROW) \
+  ROW(LabelFont, kAll, kWholeChart) \
+  ROW(TransparentLabel, kAll, kWholeChart) \
+  ROW(LabelBackColor, kAll, kWholeChart) \
+  ROW(LabelBorder, kAll, kWholeChart) \
+  ROW(LabelBorderColor, kAll, kWholeChart) \
+  ROW(LabelDelimiter, kAll, kWholeChart) \
+  ROW(LabelTextColor, kAll, kWholeChart) \
+  ROW(TitleAreaTransparent, kNoRecalculate, kWholeChart) \
+  ROW(TitleAreaTextColor, kNoRecalculateNoUndo, kAreaTitle) \
+  ROW(TitleAreaFont, kNoUndo, kWholeChart) \
+  ROW(LegendAreaTransparent, kNoRecalculate, kAreaLegend) \
+  ROW(LegendAreaBorderColor, kNoRecalculateNoUndo, kAreaLegend) \
+  ROW(LegendAreaTextColor, kNoRecalculateNoUndo, kAreaLegend) \
+  ROW(LegendAreaFont, kNoUndo, kWholeChart) \
+  ROW(PlotAreaBorderColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(PlotAreaTextColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(PlotAreaFont, kNoUndo, kWholeChart) \
+  ROW(ShowScale, kAll, kWholeChart) \
+  ROW(SplineStrain, kAll, kWholeChart) \
+  ROW(CurrentPoint, kUndoOnRequest | kInvalidRect | kRedraw, kAreaPlot) \
+  ROW(ValuesBySeriesConnectionLines, kNoUndo, kWholeChart) \
+  ROW(ValuesBySeriesConnectionColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(SurfaceColor, kNoRecalculate, kWholeChart) \
+  ROW(BeginGaugeAngle, kAll, kWholeChart) \
+  ROW(EndGaugeAngle, kAll, kWholeChart) \
+  ROW(GaugeThickness, kAll, kWholeChart) \
+  ROW(GaugeChartValuesScaleLabelsArcDirection, kAll, kWholeChart) \
+  ROW(GaugeBushThickness, kAll, kWholeChart) \
+  ROW(GaugeBushColor, kNoRecalculate, kWholeChart) \
+  ROW(ScaleLines, kNoUndo, kWholeChart) \
+  ROW(ScaleColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(ShowDataTable, kAll, kWholeChart) \
+  ROW(VerticalLinesDataTable, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(HorizontalLinesInDataTable, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(KeysInDataTable, kNoUndo, kWholeChart) \
+  ROW(PlotAreaTransparent, kNoRecalculate, kAreaPlot) \
+  ROW(PlotAreaBackColor, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(MaxSeriesCount, kNoUndo, kWholeChart) \
+  ROW(MaxSeriesPercent, kNoUndo, kWholeChart) \
+  ROW(Outline, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(Light, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(Gradient, kNoRecalculateNoUndo, kAreaPlot) \
+  ROW(ActivePoint, kNoUndo, kWholeChart) \
+  ROW(ActiveSeries, kNoUndo, kWholeChart) \
+  ROW(PointsAxisSeries, kAll, kWholeChart) \
+  ROW(BubbleSizeCommonSeries, kAll, kWholeChart) \
+  ROW(DefaultBubbleSize, kAll, kWholeChart) \
+  ROW(MinBubbleSize, kAll, kWholeChart) \
+  ROW(MaxBubbleSize, kAll, kWholeChart)
+// clang-format on
+
+/// The questions the chart-type predicates leave to the renderer registered for the chart type
+/// (paint/TypeRenderer.h).
+enum class TypeRendererQuestion : uint8_t {
+  Splines,
+  Semitransparency,
+  ChartType,
+  PieLike,
+  FilledShapes,
+  Feature
+};
+
+/// The link of the chart's slot chain above the attributes: the change protocol over them and
+/// the chart-type predicates.
+class ChartProtocolSlots : public ChartAttributeSlots {
+ public:
+  // Change report and host signals.
+
+  /// Drops the paint layers when asked, then asks the host to repaint.
+  void notifyChanged(const core::Rect* unused, bool dropLayers);
+  void notifyChangedOp(const core::Rect* unused, bool dropLayers) override;
+  void invalidateLayersAndNotifyOp() override;
+  void invalidateView(const core::Rect* unused) override;
+  void invalidateViewNoArgs() override;
+  void invalidateViewNoArgs2() override;
+  void invalidateViewNoArgs3() override;
+  void notifyHostExtension() override;
+  void notifyDataHostDetaching() override;
+  void recordUndoAndMarkChanged() override;
+  uint32_t getResetStamp() override;
+  void renewResetStamp() override;
+  void setResetStamp(uint32_t stamp);
+  /// The change log's recorders that the script objects call.
+  ChartChangeLog& changeLog() { return m_ChartChangeLog; }
+  void markPropertiesChanged() override;
+  void markAllDataChanged() override;
+  void recordSeriesChanged(int64_t seriesId) override;
+  uint8_t getChangeLogFlag() override;
+
+  // Attribute setters of the change protocol (ChartProtocolSetters.cpp,
+  // ChartProtocolTypeSettings.cpp). Each takes the value and its SetOptions: notify (drop the paint
+  // layers and ask the host to repaint), invalid (gets the invalid rectangle when the value
+  // changed; may be null) and recordUndo (let the host record an undo step). A value equal to the
+  // stored one changes nothing unless the setter says otherwise.
+
+  /// Recalculate, undo record on request, change report, chart rectangle into options.invalid,
+  /// redraw on request: the tail of a setter that has compared and stored its value.
+  void applyPropertyChange(SetOptions options);
+  /// The setters of the rows above (ChartProtocolSetters.cpp).
+#define CHART_PROTOCOL_CHECKED_SETTER(Name, steps, area) \
+  bool set##Name(AttributeSlotParam<attribute::Name::Type> value, SetOptions options);
+#define CHART_PROTOCOL_SETTER(Name, steps, area) \
+  void set##Name(AttributeSlotParam<attribute::Name::Type> value, SetOptions options);
+  CHART_PROTOCOL_CHECKED_SETTERS(CHART_PROTOCOL_CHECKED_SETTER)
+  CHART_PROTOCOL_SETTERS(CHART_PROTOCOL_SETTER)
+#undef CHART_PROTOCOL_SETTER
+#undef CHART_PROTOCOL_CHECKED_SETTER
+
+  /// No comparison: renews the reset stamp (recordUndo, and a new type or a zero stamp), runs the
+  /// whole tail and tells the host extension that the type changed.
+  bool setChartType(int32_t value, SetOptions options);
+  /// Multi-language texts are never compared: every write is a change.
+  void setLabelValueFormat(const core::LocalWString& value, SetOptions options);
+  void setLabelPercentFormat(const core::LocalWString& value, SetOptions options);
+  /// Recalculates but reports nothing; redraws only for the types drawn in three dimensions.
+  bool setOrientation(int32_t value, SetOptions options);
+  void setTitleText(const core::LocalWString& value, SetOptions options);
+  /// The host extension hears of the new value first, changed or not.
+  void setTransparent(bool value, SetOptions options);
+  void setBackColor(const core::Color& value, SetOptions options);
+  void setBorder(const core::KyBorder& value, SetOptions options);
+  void setBorderColor(const core::Color& value, SetOptions options);
+  void setTitleAreaBackColor(const core::Color& value, SetOptions options);
+  void setTitleAreaBorder(const core::KyBorder& value, SetOptions options);
+  void setTitleAreaBorderColor(const core::Color& value, SetOptions options);
+  void setLegendAreaBackColor(const core::Color& value, SetOptions options);
+  void setLegendAreaBorder(const core::KyBorder& value, SetOptions options);
+  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options);
+  /// Percent 0..100 becomes the alpha 255..0; a percent above 100 is ignored.
+  void setSemitransparencyPercent(uint32_t percent, SetOptions options);
+  /// An index at or beyond the stored series count becomes the last series (-1 without series);
+  /// records undo whatever recordUndo says and reports no change.
+  void setCurrentSeries(int32_t value, SetOptions options);
+  bool setAutoSeriesSeparation(int32_t value, SetOptions options);
+  void setHideBaseValue(bool value, SetOptions options);
+
+  // Chart-type settings of the change protocol (ChartProtocolTypeSettings.cpp).
+
+  /// Funnel proportions take a whole percent and store the fraction.
+  void setFunnelNeckHeight(uint32_t percent, SetOptions options);
+  void setFunnelNeckWidth(uint32_t percent, SetOptions options);
+  void setFunnelSpace(uint32_t percent, SetOptions options);
+  void setDataTableFormat(const core::LocalWString& value, SetOptions options);
+  /// Stores and reports only; the options are ignored.
+  void setAnimation(int32_t value, SetOptions options);
+  /// Compared unclamped, stored limited to 0..100.
+  void setDonutChartInnerRadius(int32_t value, SetOptions options);
+  /// Optionals compared unclamped, stored limited to -360..360, -360..360 and 0..200.
+  void setBeginAngle(const std::optional<int32_t>& value, SetOptions options);
+  void setEndAngle(const std::optional<int32_t>& value, SetOptions options);
+  void setChart3DDepth(const std::optional<int32_t>& value, SetOptions options);
+  /// Store-only operations of the XML reader.
+  void setTransposedFlag(bool value);
+  void setAutoTranspositionFlag(bool value);
+  void storeAutoSeriesText(bool value);
+  void storeAutoPointText(bool value);
+
+  // The main interface's setters (ChartProtocolSlots.cpp, ChartProtocolTypeSettings.cpp): no
+  // undo record unless they say so, no rectangle handed back.
+  void setChartTypeNotify(int32_t value) override;
+  void setLabelDelimiterNotify(const tql::WString& value) override;
+  void setLabelValueFormatNotify(const core::LocalWString& value) override;
+  void setLabelPercentFormatNotify(const core::LocalWString& value) override;
+  void setOrientationNotify(int32_t value) override;
+  void setTitleTextNotify(const core::LocalWString& value) override;
+  void setTransparentNotify(bool value) override;
+  void setBackColorNotify(const core::Color& value) override;
+  void setBorderNotify(const core::KyBorder& value) override;
+  void setBorderColorNotify(const core::Color& value) override;
+  void setTitleAreaBackColorNotify(const core::Color& value) override;
+  void setTitleAreaBorderNotify(const core::KyBorder& value) override;
+  void setTitleAreaBorderColorNotify(const core::Color& value) override;
+  void setLegendAreaBackColorNotify(const core::Color& value) override;
+  void setLegendAreaBorderNotify(const core::KyBorder& value) override;
+  void setPlotAreaBorderNotify(const core::KyBorder& value) override;
+  void setDataTableFormatNotify(const core::LocalWString& value) override;
+  void setAutoSeriesSeparationNotify(int32_t value) override;
+  void setHideBaseValueNotify(bool value) override;
+  void setCurrentSeriesNotify(int32_t series) override;
+  void setCurrentPointWithUndo(int32_t point) override;
+  void setAnimation(int32_t value) override;
+  void setSelectionMode(int32_t value) override;
+  void setValuesEditMode(int32_t value) override;
+  void setSeriesOrderInLegend(int32_t value) override;
+  void setBarChartPointsOrder(int32_t value) override;
+  void setNonnumericValueUse(int32_t value) override;
+  void setPointsConnectionAcrossSkippedValues(int32_t value) override;
+  void setPointsAxisValuesSource(int32_t value) override;
+  void setPointsAxisSeries(int32_t value) override;
+  void setBubbleSizeValueSource(int32_t value) override;
+  void setBubbleSizeCommonSeries(int32_t value) override;
+  void setBubbleSizing(int32_t value) override;
+  void setBubbleChartNegativeValuesShowMode(int32_t value) override;
+  void setDefaultBubbleSize(int32_t value) override;
+  void setMinBubbleSize(int32_t value) override;
+  void setMaxBubbleSize(int32_t value) override;
+  void setDonutChartInnerRadius(int32_t value) override;
+  void setPointsConnection(int32_t value) override;
+  void setBeginAngleOp(const std::optional<int32_t>& value) override;
+  void setEndAngleOp(const std::optional<int32_t>& value) override;
+  void setChart3DDepthOp(const std::optional<int32_t>& value) override;
+
+  // Values-axis and points-axis bounds (ChartProtocolAxes.cpp); without an axis the getters
+  // answer the values of a new one and the setters change nothing.
+
+  /// No comparison: a bound written again still recalculates and reports. A number beyond the
+  /// double range raises core::property_value_mismatch here and in setBaseValue, and the area
+  /// coordinate setters do the same, before anything changes.
+  void setMaxValue(const core::Numeric& value, SetOptions options);
+  void setMinValue(const core::Numeric& value, SetOptions options);
+  /// Compared by value; recordUndo is ignored.
+  void setBaseValue(const core::Numeric& value, SetOptions options);
+  /// Detection method AutoDetect: *out true; UseValueWithLimitations: *out false; both answer true.
+  /// UseValue and unknown methods answer false (UseValue also sets *out false).
+  bool getAutoMaxValue(bool* out);
+  bool getAutoMinValue(bool* out);
+  void setBaseValueNotify(const core::Numeric& value) override;
+  core::Numeric getBaseValue() override;
+  void setMaxValueDetectionMethod(int32_t method) override;
+  int32_t getMaxValueDetectionMethod() override;
+  bool getAutoMaxValueFlag() override;
+  void setAutoMaxValue(bool value) override;
+  void setMaxValueNotify(const core::Numeric& value) override;
+  core::Numeric getMaxValue(bool* isSet) override;
+  void setMinValueDetectionMethod(int32_t method) override;
+  int32_t getMinValueDetectionMethod() override;
+  bool getAutoMinValueFlag() override;
+  void setAutoMinValue(bool value) override;
+  void setMinValueNotify(const core::Numeric& value) override;
+  core::Numeric getMinValue(bool* isSet) override;
+  void setPointsAxisBaseValue(const core::Numeric& value) override;
+  core::Numeric getPointsAxisBaseValue() override;
+  int32_t getPointsAxisMaxValueDetectionMethod() override;
+  void setPointsAxisMaxValueDetectionMethod(int32_t method) override;
+  int32_t getPointsAxisMinValueDetectionMethod() override;
+  void setPointsAxisMinValueDetectionMethod(int32_t method) override;
+  void getPointsAxisMaxValue(core::GenericValue& out) override;
+  bool setPointsAxisMaxValue(const core::Value& value) override;
+  void getPointsAxisMinValue(core::GenericValue& out) override;
+  bool setPointsAxisMinValue(const core::Value& value) override;
+
+  // The chart-type predicates of the main interface (ChartTypeQueries.cpp). Each reads either
+  // the stored chart type or the one getChartType answers (an aggregating chart object may
+  // override that operation), as the predicate's own rule says; the sets themselves live in
+  // engine/ChartTypePredicates.
+  bool isTypeInLineColumnPieScatterSet() override;
+  bool isTypeInColumnBarScatterPieSetByVersion() override;
+  bool typeSupportsSplines() override;
+  bool isSplineUsed() override;
+  bool typeSupportsSemitransparency() override;
+  bool isSemitransparencyUsed() override;
+  bool isTypeCompatibleWith(int32_t chartType) override;
+  bool isStackedOrNormalizedColumnBarType() override;
+  bool isPieOrGaugeLikeType() override;
+  bool rendererHasFilledShapes() override;
+  bool isGaugeType() override;
+  bool isRadarType2() override;
+  bool isTypeInColumnBarGraphSurfaceSet() override;
+  bool isAnyColumnOrBarType() override;
+  bool isTypeOutsideStackedNormalizedPieRadarSet() override;
+  bool typeRendererSupportsFeature() override;
+  bool isSurfaceType() override;
+  bool isLineType() override;
+  bool typeHasPointsScale() override;
+  bool typeHasValuesScale() override;
+  bool typeHasFilledShapes() override;
+  bool isFlatAxisType() override;
+  bool isFlatAxisType2() override;
+  bool typeOffersPointsConnection() override;
+
+ protected:
+  ChartProtocolSlots() = default;
+  ~ChartProtocolSlots() = default;
+
+  /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
+  /// the rectangle that kInvalidRect copies to options.invalid.
+  void finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid);
+  void finishNotifiedChange(uint32_t steps) override;
+  /// The setter of attribute rows: a number that is no item of the row's enumeration is refused
+  /// (false, nothing changes); otherwise the value is compared, stored when new, and then steps
+  /// run with the rectangle of area (kWholeChart: the bounds).
+  static constexpr int32_t kWholeChart = -1;
+  template <class Row>
+  bool setAttribute(const typename Row::Type& value, uint32_t steps, SetOptions options,
+                    int32_t area = kWholeChart) {
+    if (refusesAttributeValue<Row>(value)) return false;
+    if (storeIfChanged(Row::in(storedAttributeRefs()), value))
+      finishChange(steps, options, area == kWholeChart ? *getBounds() : areaRect(area));
+    return true;
+  }
+
+  // What the protocol asks of the chart above.
+  /// Every row of the attribute list, writable.
+  virtual ChartAttributeRefs storedAttributeRefs() = 0;
+  /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
+  virtual const core::Rect& areaRect(int32_t area) = 0;
+  /// The border of an area taken up by its placement; the plot area also recalculates.
+  virtual void applyAreaBorder(int32_t area) = 0;
+  /// The host extension's interface, asked anew at each use; empty without an extension.
+  virtual com::ComPtr<host::ChartHostExtension> hostExtension() const = 0;
+  /// Forgets the scene kept from the last picture, which a change makes stale.
+  virtual void dropKeptScene() = 0;
+  /// Transposes when the chart-type family wants the other orientation, or back.
+  virtual void applyAutoTransposition() = 0;
+  /// The chart's values and points axes (borrowed); null before they are made.
+  virtual IChartAxis* valuesAxisObject() const = 0;
+  virtual IChartAxis* pointsAxisObject() const = 0;
+  /// The answer of the renderer registered for the current chart type (otherType: the type the
+  /// ChartType question asks about); false without one.
+  virtual bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const = 0;
+
+  uint32_t m_ResetStamp = 0;
+  ChartChangeLog m_ChartChangeLog;
+  uint8_t m_changeLogFlag = 0;
+
+ private:
+  /// A table's answer, or the renderer's where the table leaves it to the renderer.
+  bool resolveTypeAnswer(TypeAnswer answer, TypeRendererQuestion question,
+                         int32_t otherType = 0) const;
+};
+
+}  // namespace chart

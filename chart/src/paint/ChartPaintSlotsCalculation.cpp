@@ -1,0 +1,63 @@
+// The chart as its calculation sees it from the paint link: the host's version and drawing
+// resource, and the writes of a recalculation that the link takes as the chart's
+// ChartCalculationSink (the scatter plot's, the owner's and the areas' placement are the chart's).
+
+#include "engine/ChartCustomModel.h"
+#include "engine/IChartScale.h"
+#include "module/ProcessServices.h"
+#include "paint/ChartPaintSlots.h"
+#include "paint/TypeRenderer.h"
+#include "platform/core/Value.h"
+#include "platform/host/ChartHostExtension.h"
+
+namespace chart {
+
+int32_t ChartPaintSlots::hostCompatibilityVersion() const { return compatibilityVersion(); }
+
+com::ComPtr<IUnknown> ChartPaintSlots::hostDrawingResource() const {
+  com::ComPtr<IUnknown> resource;
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->getDrawingResource(resource.put());
+  return resource;
+}
+
+void ChartPaintSlots::setSeriesDrawColor(int32_t series, uint32_t color) {
+  if (series == kSummarySeriesIndex)
+    m_data.inUse().Summary.DrawColor = color;
+  else if (m_data.inUse().Series.contains(series))
+    m_data.inUse().Series.edit(series).DrawColor = color;
+}
+
+void ChartPaintSlots::setSummaryValue(std::size_t point, const core::Value& value) {
+  if (point < m_data.inUse().Summary.Values.size())
+    m_data.inUse().Summary.Values[point].setValue(value);
+}
+
+void ChartPaintSlots::setScaleLineDirection(ChartScaleRole role, int32_t direction) {
+  if (IChartScale* found = scale(role)) found->setLineDirection(direction);
+}
+
+void ChartPaintSlots::setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) {
+  if (IChartScale* found = scale(role)) found->setTitleRect(rect);
+}
+
+void ChartPaintSlots::setScaleLine(ChartScaleRole role, const core::Point& start,
+                                   const core::Point& end) {
+  if (IChartScale* found = scale(role)) found->setLinePoints(start, end);
+}
+
+void ChartPaintSlots::finishTypeRenderer() {
+  if (TypeRendererRef renderer = findTypeRenderer()) renderer->afterRecalculate(*this);
+}
+
+void ChartPaintSlots::requestLayoutPass() { m_paintState.layoutPassPending = true; }
+
+void ChartPaintSlots::beginRecalculationPass(bool ownCalculation) {
+  ChartCustomModel* model = customModel();
+  if (model) model->beginRecalculation(true);
+  if (!ownCalculation) return;
+  m_paintState.records().clear();
+  if (model) model->clearDrawnRegions();
+}
+
+}  // namespace chart
