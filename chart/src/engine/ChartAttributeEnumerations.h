@@ -9,6 +9,7 @@
 #include "engine/ChartAttributes.h"
 #include "platform/com/Guid.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
+#include "platform/com/ids/PlatformValueIds.h"
 
 namespace chart {
 
