@@ -2,7 +2,7 @@
 // 10,000) written, read back into a fresh chart, and copied, with MB/s of the stream bytes; beside
 // the read, the list stream's own read of the same bytes (every item taken by its type), which
 // the chart's read is measured against. And the memory of a value cell: the heap a chart of
-// 10 x 100,000 numbers takes, per cell.
+// 10 x 100,000 numbers takes, per cell; and of a point record, per point.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -179,25 +179,39 @@ void BM_ChartCopy(benchmark::State& state) {
   }
 }
 
+/// Bytes the allocator has handed out, mapped blocks included: a large vector is mapped rather
+/// than taken from the heap, and is memory all the same.
+std::size_t heapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
+
+/// A new chart of series x points, sized without recalculating.
+chart::Chart& sizedChart(com::ComPtr<chart::IChart>& target, int32_t series, int32_t points) {
+  target = process().createChart();
+  chart::Chart& c = ChartStreamFixture::body(target);
+  core::Rect invalid;
+  const chart::CountOptions options =
+      chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring();
+  c.setSeriesCount(series, options);
+  c.setPointCount(points, options);
+  return c;
+}
+
 /// Heap bytes per cell of a chart of 10 x 100,000 numbers, and the cell record's own size.
 void BM_ValueCellBytes(benchmark::State& state) {
   constexpr int32_t kCellSeries = 10;
   constexpr int32_t kCellPoints = 100000;
-  chart::test::ChartModuleProcess& module = process();
+  process();  // loaded before the first measure
   double perCell = 0.0;
   for (auto _ : state) {
-    const std::size_t before = mallinfo2().uordblks;
-    com::ComPtr<chart::IChart> target = module.createChart();
-    chart::Chart& c = ChartStreamFixture::body(target);
-    core::Rect invalid;
-    const chart::CountOptions options =
-        chart::CountOptions(chart::SetOptions::silent().reportingInto(&invalid)).deferring();
-    c.setSeriesCount(kCellSeries, options);
-    c.setPointCount(kCellPoints, options);
+    const std::size_t before = heapInUse();
+    com::ComPtr<chart::IChart> target;
+    chart::Chart& c = sizedChart(target, kCellSeries, kCellPoints);
     for (int32_t s = 0; s < kCellSeries; ++s)
       for (int32_t p = 0; p < kCellPoints; ++p)
         c.storeValue(s, p, core::Value(core::Numeric(s * kCellPoints + p) / 8));
-    const std::size_t after = mallinfo2().uordblks;
+    const std::size_t after = heapInUse();
     perCell = static_cast<double>(after - before) / (double{kCellSeries} * kCellPoints);
     state.PauseTiming();
     target = nullptr;
@@ -207,11 +221,38 @@ void BM_ValueCellBytes(benchmark::State& state) {
   state.counters["cell_record_bytes"] = static_cast<double>(sizeof(chart::ChartValueData));
 }
 
+/// Heap bytes per point of a chart of 100,000 points and no series, the point record's own size,
+/// and the heap per point again after every point was given Details and had them taken away.
+void BM_PointRecordBytes(benchmark::State& state) {
+  constexpr int32_t kRecordPoints = 100000;
+  process();  // loaded before the first measure
+  double perPoint = 0.0;
+  double perPointCleared = 0.0;
+  for (auto _ : state) {
+    const std::size_t before = heapInUse();
+    com::ComPtr<chart::IChart> target;
+    chart::Chart& c = sizedChart(target, 0, kRecordPoints);
+    const std::size_t made = heapInUse();
+    for (int32_t p = 0; p < kRecordPoints; ++p) c.setPointDetails(p, core::Value(core::Numeric(p)));
+    for (int32_t p = 0; p < kRecordPoints; ++p) c.setPointDetails(p, core::Value());
+    const std::size_t cleared = heapInUse();
+    perPoint = static_cast<double>(made - before) / kRecordPoints;
+    perPointCleared = static_cast<double>(cleared - before) / kRecordPoints;
+    state.PauseTiming();
+    target = nullptr;
+    state.ResumeTiming();
+  }
+  state.counters["heap_bytes_per_point"] = perPoint;
+  state.counters["heap_bytes_per_point_cleared"] = perPointCleared;
+  state.counters["point_record_bytes"] = static_cast<double>(sizeof(chart::PointData));
+}
+
 BENCHMARK(BM_ChartStreamWrite)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ChartStreamRead)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ListStreamReadOfChartStream)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ChartCopy)->Unit(benchmark::kMillisecond)->Arg(2500)->Arg(10000);
 BENCHMARK(BM_ValueCellBytes)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PointRecordBytes)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

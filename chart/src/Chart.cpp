@@ -33,10 +33,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
 }  // namespace
 
-Chart::Chart()
-    : m_connectionPoints(*static_cast<IChart*>(this)),
-      m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()),
-      m_link(ChartLink::create(*this)) {
+Chart::Chart() : m_connectionPoints(*static_cast<IChart*>(this)), m_link(ChartLink::create(*this)) {
   m_ScatterDataModel =
       com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext =

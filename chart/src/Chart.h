@@ -13,6 +13,8 @@
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
 //                                of data, attributes, fonts, colours, pens, scales and label texts;
 //                                the renderer registry; the calculation's sink below the chart
+//   interactive/ChartInteractionSlots  the area layout, zoom, scroll bars, area selection and
+//                                editing, the hit tests and selection of the classic presenter
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
@@ -27,7 +29,7 @@
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
-//                                objects, stored area coordinates
+//                                objects, the chart-type family of automatic transposition
 //   engine/Chart_notify.cpp      the change report and suspended updates
 //   engine/Chart_labels.cpp      default records and titles
 //   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
@@ -44,8 +46,6 @@
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
-//   interactive/Chart_areas.cpp  placement and editing of the title, legend and plot areas
-//   interactive/Chart_zoom.cpp   zoom, area geometry and selection, scroll bars
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the chart's reference items, trend lines and gauge quality bands
 //   script/Chart_binding.cpp     script binding, point and series script objects, language texts
@@ -80,12 +80,11 @@
 #include "engine/SeriesData.h"
 #include "engine/SeriesTitleProvider.h"
 #include "engine/SetOptions.h"
-#include "interactive/ChartHitSource.h"
+#include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartMarkupTagger.h"
-#include "paint/ChartPaintSlots.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartPainters.h"
 #include "paint/ChartSource.h"
@@ -138,7 +137,7 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartPaintSlots,
+              public ChartInteractionSlots,
               public ChartHostBinding,
               public ChartScriptBinding,
               public ServiceInjection,
@@ -152,7 +151,6 @@ class Chart : public com::ObjectRoot<Chart>,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
-              public ChartHitSource,
               public OwnedChart,
               public TrendPointSource,
               private ChartScriptFaceOwner {
@@ -205,16 +203,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
   void setShowTitleNotify(bool value) override;
-  bool getShowTitle() override;
   void setTitleAreaPlacementNotify(int32_t value) override;
-  int32_t getTitleAreaPlacement() override;
   tql::WString getTitleText() override;
   void setShowLegendNotify(bool value) override;
-  bool getShowLegend() override;
   void setLegendAreaPlacementNotify(int32_t value) override;
-  int32_t getLegendAreaPlacement() override;
   void setPlotAreaPlacementNotify(int32_t value) override;
-  int32_t getPlotAreaPlacement() override;
   void setRefreshEnabled(bool enabled) override;
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
@@ -224,34 +217,11 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* getSeriesTitleProvider() override;
   void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
                        uint32_t color, int32_t percent) override;
-  int32_t getHorizontalScrollPosition() override;
-  int32_t getVerticalScrollPosition() override;
-  void getCurrentPlotFrameRect(core::Rect& out) override;
-  void getCurrentPlotContentRect(core::Rect& out) override;
-  void getPlotViewRect(core::Rect& out) override;
-  int32_t getHorizontalScrollBarHeight() override;
-  int32_t getVerticalScrollBarWidth() override;
-  int32_t getSelectedArea() override;
-  void setSelectedArea(int32_t area) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
-  bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
   void markChanged() override;
-  void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
-                        std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
-                        bool mapSeriesOrder) override;
-  void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
-  void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
-  bool getAreasPlaced() override;
-  void setAreasPlaced(bool value) override;
-  bool getTitleAreaCoordinatesSet() override;
-  void setTitleAreaCoordinatesSet(bool value) override;
-  bool getLegendAreaCoordinatesSet() override;
-  void setLegendAreaCoordinatesSet(bool value) override;
-  bool getPlotAreaCoordinatesSet() override;
-  void setPlotAreaCoordinatesSet(bool value) override;
   void rebindDataSource() override;
   bool getSeriesDesign() override;
   bool getPointsDesign() override;
@@ -272,37 +242,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setDataSourceNameDetaching(const tql::WString& name) override;
   void setSeriesDesignOp(bool value) override;
   void setPointsDesignOp(bool value) override;
-  void setZoom(int32_t percent, bool resetBounds) override;
-  const core::Rect* getBounds() override;
-  void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
-                          core::Numeric& d) override;
-  void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b,
-                          const core::Numeric& c, const core::Numeric& d) override;
-  void setAreaCoordinatesGiven(int32_t area, bool given) override;
-  void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
-                          int32_t& bottom) override;
-  void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
-                        int32_t& bottom) override;
-  void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right,
-                        int32_t bottom) override;
-  void ignoredCallA(int32_t unused) override;
-  void selectAreaAtPointIfArmed(const core::Point& point) override;
-  void onAreaMouseDown(const core::Point& point) override;
-  void armAreaSelection() override;
-  void dragAreaTo(const core::Point& point) override;
-  int32_t hitTestArea(const core::Point& point) override;
-  void ignoredCallB(int32_t unusedA, int32_t unusedB) override;
-  bool isHorizontalScrollBarVisible() override;
-  bool isVerticalScrollBarVisible() override;
-  bool isLegendScrollBarVisible() override;
-  void getScrollState(int32_t kind, int32_t& last, int32_t& page, int32_t& first) override;
-  void scrollBy(int32_t delta, int32_t kind) override;
-  int32_t getAreaHandleAt(const core::Point& point) override;
-  bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex,
-                        int32_t& kind) override;
-  bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
-                                  int32_t& point, uint8_t* flag) override;
-  bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
   void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
                       core::GenericValue& out) override;
   void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
@@ -320,22 +259,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
   void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
   void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
-  void updateScrollBars(grphcs::IGraphics* target) override;
-  void publishScrollBars() override;
-  bool getPublishedHorizontalScrollBar() override;
-  void setPublishedHorizontalScrollBar(bool visible) override;
-  bool getPublishedVerticalScrollBar() override;
-  void setPublishedVerticalScrollBar(bool visible) override;
-  bool getPublishedLegendScrollBar() override;
-  void setPublishedLegendScrollBar(bool visible) override;
   void paintPlotAreaOnce(grphcs::IGraphics* target) override;
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
   grphcs::IGraphics* getCalculationTarget() override;
-  void drawAreaSelection(grphcs::IGraphics* target) override;
-  void setBounds(const core::Rect& rect) override;
-  void endAreaTracking() override;
-  void beginAreaTracking() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
   const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
@@ -344,20 +271,10 @@ class Chart : public com::ObjectRoot<Chart>,
                    int32_t zoom) override;
   bool selectActiveDataSetOp() override;
   void reselectDataSetIfHostAsks() override;
-  void setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) override;
-  void syncSelectionFrame() override;
   const core::Color* getSeriesColorById(int64_t seriesId) override;
   void getSeriesPaletteColorById(core::Color& out, int64_t seriesId) override;
   void getSeriesPaletteColor(core::Color& out, int32_t series) override;
   void getPointPaletteColor(core::Color& out, int32_t point) override;
-  void selectArea(int32_t area) override;
   bool hasSeriesDisplayOrder() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
@@ -398,8 +315,6 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t getPaletteColorCount(IUnknown* description) override;
   int32_t getPointsAxisValueKind() override;
   IUnknown* getCommonSettings() override;
-  void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
-               bool hoverOnly) override;
   void setOverlayReferenceItem(IUnknown* item) override;
   void setOverlayReferenceLine(IUnknown* line) override;
   IUnknown* getSelectedObjects() override;
@@ -410,12 +325,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
   void fillSeriesColors(IUnknown* appearance) override;
-  void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                              core::Numeric& bottom) override;
-  void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                core::Numeric& bottom) override;
-  void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                               core::Numeric& bottom) override;
   void applyPaletteColorsToSeries() override;
   void applyPaletteColorsToPoints() override;
   TrendlineMap& getTrendlineMap() override;
@@ -425,14 +334,8 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
-  void getHitRegions(std::vector<ChartHitRegion>& out) override;
-  void getSecondaryHitRegions(std::vector<ChartHitRegion>& out) override;
-  bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
-                        core::GenericValue& valuesValue) override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
-  void getPresenterPlotRect(core::Rect& out) override;
-  bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
   void fillSeriesColorsByValue(IUnknown* appearance) override;
@@ -624,12 +527,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Unbinds every trend-line collection from this chart and empties the map (a script may still
   /// hold a collection after the chart goes).
   void releaseTrendlines();
-  void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                               const core::Numeric& top, const core::Numeric& bottom, bool given);
-  void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                const core::Numeric& top, const core::Numeric& bottom, bool given);
-  void setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                              const core::Numeric& top, const core::Numeric& bottom, bool given);
 
   // Default records and label texts.
 
@@ -706,8 +603,6 @@ class Chart : public com::ObjectRoot<Chart>,
   const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
   ChartCustomModel* customModel() const override { return m_CustomModel; }
-  /// Places layout on rect with target as the chart's own placement does.
-  void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
@@ -750,39 +645,13 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintLegend(grphcs::IGraphics* target, bool monochrome);
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
   /// height. Sets the legend's last index, page and first index (the first clamped).
-  bool computeLegendScrolling();
+  bool computeLegendScrolling() override;
   /// round(2 x scale factor), half away from zero, saturating.
   int32_t twoPixelsScaled();
 
-  // Hit tests of the classic presenter over the paint records (interactive/Chart_hittest.cpp).
-  /// The records for the hit test, which names the nearer point in curve regions it tests, and
-  /// for the presenter's highlight markers.
+  /// ChartPresenterSource: the records for the hit test, which names the nearer point in curve
+  /// regions it tests, and for the presenter's highlight markers.
   PaintRecords& paintRecords() { return m_paintState.records(); }
-  /// The chart item a recorded region stands for (kind None for an unknown role).
-  ChartItemRef itemRefForRegion(const ChartHitRegion& region);
-  /// The radius within which the drawn point of model series at point is hit (its marker size is
-  /// its line width); 0 for a series without a record.
-  double markerHitRadius(int32_t series, int32_t point) override;
-  /// The region under point among all recorded ones (interactive/HitRegionSearch.h), or null.
-  ChartHitRegion* findRegionAtPoint(const core::Point& point);
-  /// The region of a series drawn as a line inside a column or bar chart under point, or null.
-  ChartHitRegion* findLineSeriesRegionAt(const core::Point& point) override;
-  /// The centre coordinate of point j, at display series k's bar in a clustered chart.
-  double categoryCoordinate(int32_t j, int32_t k) override;
-  /// ChartPresenterSource: the category under point (interactive/ChartHitTest.h), and the chart
-  /// itself as the presenters' read-only source.
-  int32_t categoryAtPoint(const core::Point& point, double& centre) override;
-  const ChartSource& paintSource() const override { return *this; }
-  IChart& chartInterface() override { return *this; }
-  ChartValueHits valueHits() override;
-  /// The highlight marker under point (the last drawn wins); false, outputs untouched, for none.
-  bool findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2);
-  /// The tool tip of a trend line, reference band or line region in the current language; for
-  /// trend lines their generated text when they have none.
-  tql::WString overlayItemToolTip(const ChartHitRegion& region) override;
-  /// The caption of trend line number of the series with the whole key seriesKey, else its
-  /// generated text (with the equation prefix for secondText); empty without such a line.
-  tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) override;
 
   // The presenter source's and the owning object's answers that the paint link gives.
   com::ComPtr<host::ElementFactory> getHostElementFactory() override {
@@ -846,10 +715,10 @@ class Chart : public com::ObjectRoot<Chart>,
   // fourth point record.
   /// The points-axis value at a drawn position, interpolated between the neighbouring points
   /// (extrapolated past the ends); position + 1 without axis values.
-  double pointsAxisValueAt(bool useAxisValues, double position);
+  double pointsAxisValueAt(bool useAxisValues, double position) override;
 
   // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
-  // plotViewRect in Chart_zoom.cpp, paletteColor in Chart_accessors.cpp). currentLanguage,
+  // plotViewRect in the interaction link, paletteColor in Chart_accessors.cpp). currentLanguage,
   // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
   IUnknown* styleObject() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
@@ -860,11 +729,7 @@ class Chart : public com::ObjectRoot<Chart>,
   core::Numeric baseValue() const override;
   core::Numeric pointsAxisBaseValue() const override;
   const ChartAreasLayout& areasLayout() const override;
-  void plotViewRect(core::Rect& out) const override;
   bool rendersClassically() const override;
-  /// Recalculates on target without placing the areas again (their rectangles stand); the
-  /// calculator's keepAreaRects comes back however the recalculation ends (Chart_areas.cpp).
-  void recalculateInPlacedAreas(grphcs::IGraphics* target);
 
   // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that
   // aggregates this chart, draws its plot content and hears of its recalculations.
@@ -886,31 +751,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPlotAreaRect(core::Rect& out) override;
   /// The rectangle in which the owner draws its plot content.
   void getPlotContentRect(core::Rect& out) override;
-  // What the classic presenter asks of the chart (interactive/Chart_classicselection.cpp): selection by
-  // point and by rectangle over what the last paint recorded, the axes' geometry and the tracker
-  // of the hovered item. Searches that find nothing answer false and leave the selection as it
-  // was.
-  /// The series or point label under point: exclusive makes it the only selected object unless
-  /// it is selected already; otherwise it is toggled (true).
-  bool selectLabelAt(const core::Point& point, bool exclusive);
-  /// Adds the points whose categories the rectangle spans (a click: the label at its centre).
-  bool addPointsInRect(const core::Rect& rect);
-  /// The value (or series label) under point, as selectLabelAt does with labels.
-  bool selectValueAt(const core::Point& point, bool exclusive);
-  /// The values inside rect: added, or toggled; with collect (and outlines given) their outlines
-  /// are appended instead and the set is left alone.
-  bool selectValuesInRect(const core::Rect& rect, bool collect, bool toggle,
-                          std::vector<std::shared_ptr<ShapeElement>>* outlines);
-  /// The value ranges and pixel spans of the points axis and the value axis as the calculation
-  /// left them; a null pointer is not written.
-  void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                       double* valueMin, double* valueMax, double* columnWidth, double* originX,
-                       double* originY);
-  /// The first label region (legend entry, label) in drawing order that holds point; null when none.
-  std::optional<LegendRegion> findLabelRegionAt(const core::Point& point) const;
-  /// Forgets the markers of hovered values, which the next hover places again.
-  void clearHighlightMarkers() { m_paintState.records().clearHighlightMarkers(); }
 
  private:
   // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
@@ -938,14 +778,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void recalculateChart() override { recalculate(); }
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
-  /// Places the title, legend and plot areas in the chart rectangle with target (the
-  /// calculation's step; Chart_areas.cpp).
-  void placeAreas(grphcs::IGraphics* target) override;
-  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
-  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
-  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
-  /// chart's width and height. The chart's own layout is not changed.
-  std::array<core::Numeric, 12> computeSavedAreaFractions();
+  /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
+  void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
+  ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   void createSubObjects();
@@ -954,13 +789,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
   com::ComPtr<IUnknown> makeSelectedPointBands();
-  void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
-                          const core::Numeric& top, const core::Numeric& bottom, bool given);
   void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
-  bool getAreaCoordinatesSet(int32_t area);
-  void setAreaCoordinatesSet(int32_t area, bool given);
-  void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
-                                core::Numeric& top, core::Numeric& bottom);
 
   /// The rectangle of the title, legend or plot area; the border an area takes up (Chart_protocol.cpp).
   const core::Rect& areaRect(int32_t area) override;
@@ -974,7 +803,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Object machinery.
   ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
-  ChartAreasLayout m_AreasLayout;
   ChartCalculator m_calculator{*this, *this};
   /// The layout and calculation that painters, the placement and the calculation read: the own
   /// ones, or the temporary pair of a draw at another size.
@@ -1016,15 +844,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_GaugeChartQualityBands;
   uint32_t m_qualityBandsCookie = 0;
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
-  struct ScrollBarState {
-    bool visible = false;
-    int32_t last = 0;
-    int32_t page = 0;
-    int32_t first = 0;
-    int32_t reserved = 0;
-    bool published = false;
-  };
-  std::array<ScrollBarState, 3> m_scrollBars{};
   /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
   /// Held while installed: the provider does not count its way back to the chart.
@@ -1075,6 +894,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
   /// Tells the owner that a recalculation has made its drawn regions stale.
   void notifyOwnerRecalculated();
+  void clearOwnerDrawnRegions() override;
   IChartObject* m_ownerObject = nullptr;
   LayoutEngine* m_ownerLayoutEngine = nullptr;
   bool m_recomputesAreaRects = false;

@@ -85,4 +85,8 @@ void Chart::notifyOwnerRecalculated() {
   m_ownerObject->afterChartRecalculated(0);
 }
 
+void Chart::clearOwnerDrawnRegions() {
+  if (m_ownerObject) m_ownerObject->clearDrawnRegions();
+}
+
 }  // namespace chart

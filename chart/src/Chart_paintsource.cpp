@@ -49,9 +49,4 @@ bool Chart::scatterModelHasData() const {
          m_ScatterDataModel->getPointCount() > 0;
 }
 
-void Chart::getHitRegions(std::vector<ChartHitRegion>& out) {
-  out.assign(m_paintState.records().hitRegions().begin(),
-             m_paintState.records().hitRegions().end());
-}
-
 }  // namespace chart

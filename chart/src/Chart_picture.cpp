@@ -186,19 +186,6 @@ void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool
   drawAreaSelection(target);
 }
 
-void Chart::drawAreaSelection(grphcs::IGraphics* target) {
-  ChartAreasLayout& layout = *m_currentLayout;
-  if (!target || layout.selectedArea() == kAreaNone) return;
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  if (!extension || !extension->showsAreaSelection()) return;
-  // The host draws the frame and hands the handle rectangles it drew back to this layout.
-  extension->drawAreaSelectionFrame(target, layout.selectionFrame(), 0, &layout);
-  if (layout.isDragging() && layout.dragKind() != 0)
-    extension->drawAreaDragOutline(target, layout.dragRect(), layout.isLegendResize(), 2,
-                                   layout.legendHolder().outerRect,
-                                   layout.legendHolder().contentRect);
-}
-
 namespace {
 
 bool pictureSizeIsSane(int32_t width, int32_t height) {

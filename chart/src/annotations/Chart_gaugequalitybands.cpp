@@ -24,23 +24,6 @@ void Chart::setGaugeChartQualityBands(IUnknown* bands) {
   adviseQualityBands(this, collection.get(), m_qualityBandsListener, m_qualityBandsCookie);
 }
 
-bool Chart::findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) {
-  for (const BandSectorHit& sector : m_paintState.records().bandSectors()) {
-    const double dx = static_cast<double>(x) - sector.cx;
-    const double dy = static_cast<double>(y) - sector.cy;
-    const double distance = std::hypot(dx, dy);
-    // Clockwise from straight up, as the sectors are kept.
-    double angle = std::atan2(dx, -dy);
-    if (angle < 0) angle += 2 * M_PI;
-    if (distance > sector.outerRadius || distance <= sector.innerRadius) continue;
-    if (angle < sector.startAngle || angle > sector.endAngle) continue;
-    band = sector.band;
-    flag = sector.coversBand ? 1 : 0;
-    return true;
-  }
-  return false;
-}
-
 IUnknown* Chart::gaugeQualityBands() const { return m_GaugeChartQualityBands.get(); }
 
 }  // namespace chart

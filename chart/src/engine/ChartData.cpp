@@ -22,23 +22,33 @@ void reserveCells(std::vector<ChartValueData>& cells, std::size_t needed) {
   if (cells.capacity() < needed) cells.reserve(std::max(needed, cells.capacity() * 2));
 }
 
+/// A series field and the point's counterpart change places.
+template <class T, class Get, class Set>
+void exchangeField(T& seriesField, PointData& point, Get get, Set set) {
+  T pointField = (point.*get)();
+  (point.*set)(seriesField);
+  seriesField = std::move(pointField);
+}
+
 /// The attributes that a series and a point exchange; a series drawn as a line and the point's
 /// flag for it convert into each other.
 void exchangeAttributes(SeriesData& series, PointData& point) {
   core::LocalWString pointText = point.Text.text();
   point.Text = std::move(series.Text);
   series.Text = std::move(pointText);
-  std::swap(series.TextGiven, point.TextGiven);
-  std::swap(series.Details, point.Details);
-  std::swap(series.Color, point.Color);
-  std::swap(series.Line, point.Line);
-  std::swap(series.Marker, point.Marker);
-  std::swap(series.ColorPriority, point.ColorPriority);
-  std::swap(series.Value, point.Value);
-  std::swap(series.Separate, point.SeparateWhenSeries);
+  exchangeField(series.TextGiven, point, &PointData::getTextGiven, &PointData::setTextGiven);
+  exchangeField(series.Details, point, &PointData::getDetails, &PointData::setDetails);
+  exchangeField(series.Color, point, &PointData::getColor, &PointData::setColor);
+  exchangeField(series.Line, point, &PointData::getLine, &PointData::setLine);
+  exchangeField(series.Marker, point, &PointData::getMarker, &PointData::setMarker);
+  exchangeField(series.ColorPriority, point, &PointData::getColorPriority,
+                &PointData::setColorPriority);
+  exchangeField(series.Value, point, &PointData::getValue, &PointData::setValue);
+  exchangeField(series.Separate, point, &PointData::getSeparateWhenSeries,
+                &PointData::setSeparateWhenSeries);
   const bool seriesWasLine = series.GraphicalRepresentationType == 1;
-  series.GraphicalRepresentationType = point.IndicatorWhenSeries ? 1 : 0;
-  point.IndicatorWhenSeries = seriesWasLine;
+  series.GraphicalRepresentationType = point.getIndicatorWhenSeries() ? 1 : 0;
+  point.setIndicatorWhenSeries(seriesWasLine);
 }
 
 /// The one rule for series and points: first is the identifier that renumbering starts after;
@@ -94,7 +104,7 @@ void ChartData::mirrorPoint(int32_t index, const PointData& record) {
   if (index >= m_sample.PointCount || !m_sample.Points.contains(index)) return;
   PointData& sample = m_sample.Points.edit(index);
   sample = record;
-  sample.TextGiven = true;
+  sample.setTextGiven(true);
 }
 
 void ChartData::resizeSeries(int32_t count, std::vector<std::unique_ptr<SeriesData>> added) {
@@ -122,8 +132,7 @@ void ChartData::moveSeries(int32_t from, int32_t to) {
   m_own.Series.insert(to, m_own.Series.take(from));
 }
 
-void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added,
-                             SampleRandom* random,
+void ChartData::resizePoints(int32_t count, std::vector<PointData> added, SampleRandom* random,
                              std::vector<std::vector<ChartValueData>>* taken) {
   assert((!taken || (taken->size() == static_cast<std::size_t>(m_own.Series.size()) &&
                      std::all_of(taken->begin(), taken->end(),
@@ -138,7 +147,7 @@ void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointDat
   reserveCells(m_own.Summary.Values, static_cast<std::size_t>(count));
 
   if (count < m_own.PointCount) m_own.Points.resize(count);
-  for (std::unique_ptr<PointData>& record : added) m_own.Points.append(std::move(record));
+  m_own.Points.appendAll(std::move(added));
   m_own.PointCount = count;
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
     std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
@@ -155,13 +164,13 @@ void ChartData::resizePoints(int32_t count, std::vector<std::unique_ptr<PointDat
   if (m_own.ActivePoint >= count) m_own.ActivePoint = count > 0 ? count - 1 : 0;
 }
 
-void ChartData::insertPoint(int32_t index, std::unique_ptr<PointData> record,
-                            SampleRandom* random) {
+void ChartData::insertPoint(int32_t index, PointData record, SampleRandom* random) {
   assert(index >= 0 && index <= m_own.Points.size() && "point insert position out of range");
   const std::size_t needed = static_cast<std::size_t>(m_own.PointCount) + 1;
   for (int32_t i = 0; i < m_own.Series.size(); ++i)
     reserveCells(m_own.Series.edit(i).Values, needed);
   reserveCells(m_own.Summary.Values, needed);
+  m_own.Points.reserve(m_own.Points.size() + 1);
   m_own.Points.insert(index, std::move(record));
   ++m_own.PointCount;
 
@@ -219,7 +228,7 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
   // allocation leaves the data as it was. Each position keeps what the exchange does not
   // touch: its identifier, and a series' other settings.
   std::vector<std::unique_ptr<SeriesData>> newSeries;
-  std::vector<std::unique_ptr<PointData>> newPoints;
+  std::vector<PointData> newPoints;
   newSeries.reserve(static_cast<std::size_t>(pointCount));
   newPoints.reserve(static_cast<std::size_t>(seriesCount));
   int64_t seriesCounter = nextSeriesId;
@@ -228,7 +237,7 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
     // Exchange between position k of both kinds (a fresh default record where one kind has no
     // entry k); only the halves that remain after the exchange are kept.
     auto series = std::make_unique<SeriesData>();
-    auto point = std::make_unique<PointData>();
+    PointData point;
     if (k < seriesCount) {
       *series = m_own.Series[k];
     } else {
@@ -236,12 +245,12 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
       series->Id = newEntryId(seriesCounter, false, nullptr, 1, true);
     }
     if (k < pointCount) {
-      *point = m_own.Points[k];
+      point = m_own.Points[k];
     } else {
-      maker.makePointRecord(k, *point, false);
-      point->Id = newEntryId(pointCounter, false, nullptr, 1, true);
+      maker.makePointRecord(k, point, false);
+      point.Id = newEntryId(pointCounter, false, nullptr, 1, true);
     }
-    exchangeAttributes(*series, *point);
+    exchangeAttributes(*series, point);
     if (k < pointCount) newSeries.push_back(std::move(series));
     if (k < seriesCount) newPoints.push_back(std::move(point));
   }
@@ -267,9 +276,9 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
   }
 
   m_own.Series.clear();
-  for (std::unique_ptr<SeriesData>& record : newSeries) m_own.Series.append(std::move(record));
+  m_own.Series.appendAll(std::move(newSeries));
   m_own.Points.clear();
-  for (std::unique_ptr<PointData>& record : newPoints) m_own.Points.append(std::move(record));
+  m_own.Points.appendAll(std::move(newPoints));
   nextSeriesId = seriesCounter;
   nextPointId = pointCounter;
   m_own.SeriesCount = pointCount;
@@ -292,8 +301,8 @@ void ChartData::buildSample(DefaultRecordMaker& maker, SampleRandom& random, int
   m_sample.Points.clear();
   m_sample.PointCount = initialCount;
   for (int32_t j = 0; j < m_sample.PointCount; ++j) {
-    auto record = std::make_unique<PointData>();
-    maker.makePointRecord(j, *record, true);
+    PointData record;
+    maker.makePointRecord(j, record, true);
     m_sample.Points.append(std::move(record));
   }
 
@@ -348,7 +357,7 @@ void ChartData::rebuildSamplePoints(DefaultRecordMaker& maker, SampleRandom& ran
     PointData& sample = m_sample.Points.edit(k);
     if (k < m_own.PointCount && m_own.Points.contains(k)) {
       sample = m_own.Points[k];
-      sample.TextGiven = true;
+      sample.setTextGiven(true);
     } else {
       PointData fresh;
       maker.makePointRecord(k, fresh, true);

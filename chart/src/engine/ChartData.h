@@ -79,12 +79,11 @@ class ChartData {
   /// random when it is given (the values are pristine). When taken is given (one list of count
   /// cells per own series), each series swaps its cells with its list instead, and random is not
   /// used. The active point stays below count.
-  void resizePoints(int32_t count, std::vector<std::unique_ptr<PointData>> added,
-                    SampleRandom* random,
+  void resizePoints(int32_t count, std::vector<PointData> added, SampleRandom* random,
                     std::vector<std::vector<ChartValueData>>* taken = nullptr);
   /// A cell inserted at index in every series (at the end where a series has fewer cells) and
   /// in the summary; series cells draw a sample value when random is given.
-  void insertPoint(int32_t index, std::unique_ptr<PointData> record, SampleRandom* random);
+  void insertPoint(int32_t index, PointData record, SampleRandom* random);
   /// An active point at or beyond the new count becomes 0.
   void deletePoint(int32_t index);
   /// The cells of each series travel with the point; the summary's stay. The sample point at

@@ -24,11 +24,14 @@ void ChartDataSlots::setPointCount(int32_t count, CountOptions options) {
   if (options.id && count > m_data.own().PointCount) checkIdUnused(*options.id, false);
   if (count != m_data.own().PointCount) {
     const int32_t oldCount = m_data.own().PointCount;
-    std::vector<std::unique_ptr<PointData>> added;
+    std::vector<PointData> added;
+    added.reserve(static_cast<std::size_t>(std::max(count - oldCount, 0)));
     int64_t counter = m_NextPointId;
+    // Each new record is handed over into the block; its own allocation goes at once.
     for (int32_t j = oldCount; j < count; ++j)
-      added.push_back(makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id,
-                                                 j - oldCount + 1, j == count - 1)));
+      added.push_back(
+          std::move(*makeNewPoint(j, newEntryId(counter, options.idsRestored, options.id,
+                                                j - oldCount + 1, j == count - 1))));
     m_data.resizePoints(count, std::move(added), m_ValuesPristine ? &sampleRandom() : nullptr,
                         options.cells);
     m_NextPointId = counter;
@@ -54,7 +57,7 @@ void ChartDataSlots::insertPoint(int32_t index, SetOptions options, const int64_
   }
   int64_t counter = m_NextPointId;
   std::unique_ptr<PointData> record = makeNewPoint(index, newEntryId(counter, false, id, 1, true));
-  m_data.insertPoint(index, std::move(record), m_ValuesPristine ? &sampleRandom() : nullptr);
+  m_data.insertPoint(index, std::move(*record), m_ValuesPristine ? &sampleRandom() : nullptr);
   m_NextPointId = counter;
 
   refreshSampleData(false);

@@ -118,10 +118,11 @@ void ChartDataSlots::setSeriesValuesEditMode(int32_t series, int32_t mode) {
 
 namespace {
 
-template <class T>
-bool storePointField(PointData& record, T PointData::*field, const T& value) {
-  if (record.*field == value) return false;
-  record.*field = value;
+/// Stores value through the setter when the getter answers another; false when it was there.
+template <class T, class Get, class Set>
+bool storePointField(PointData& record, Get get, Set set, const T& value) {
+  if ((record.*get)() == value) return false;
+  (record.*set)(value);
   return true;
 }
 
@@ -130,14 +131,15 @@ bool storePointField(PointData& record, T PointData::*field, const T& value) {
 void ChartDataSlots::setPointColor(int32_t point, const core::Color& color) {
   PointData record;
   getPointDataAt(point, record);
-  if (!storePointField(record, &PointData::Color, color)) return;
+  if (!storePointField(record, &PointData::getColor, &PointData::setColor, color)) return;
   writePointAttributes(point, record);
 }
 
 void ChartDataSlots::setPointColorPriority(int32_t point, bool value) {
   PointData record;
   getPointDataAt(point, record);
-  if (!storePointField(record, &PointData::ColorPriority, value)) return;
+  if (!storePointField(record, &PointData::getColorPriority, &PointData::setColorPriority, value))
+    return;
   writePointAttributes(point, record);
 }
 
@@ -147,7 +149,7 @@ void ChartDataSlots::writePointAttributes(int32_t point, const PointData& record
     if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
       PointData& sample = m_data.sample().Points.edit(point);
       sample = record;
-      sample.TextGiven = true;
+      sample.setTextGiven(true);
     }
   }
   recalculateChart();
@@ -168,7 +170,7 @@ void ChartDataSlots::setPointTextQuiet(int32_t point, const core::LocalWString& 
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, false);
   markChanged();
 }
@@ -210,9 +212,9 @@ void ChartDataSlots::getPointInfo(int32_t point, PointInfo& out) {
   PointData record;
   getPointDataAt(point, record);
   out.Text = record.Text;
-  out.Color = record.Color;
-  out.ColorPriority = record.ColorPriority;
-  out.Details = record.Details;
+  out.Color = record.getColor();
+  out.ColorPriority = record.getColorPriority();
+  out.Details = record.getDetails();
 }
 
 // Whole records, mirrored into the sample data.
@@ -242,7 +244,7 @@ void ChartDataSlots::setPointData(int32_t point, const PointData& record, bool r
   if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
     PointData& sample = m_data.sample().Points.edit(point);
     sample = record;
-    sample.TextGiven = true;
+    sample.setTextGiven(true);
   }
   if (recalculate) recalculateChart();
 }
@@ -284,7 +286,7 @@ void ChartDataSlots::setPointValue(int32_t point, const core::GenericValue& valu
   if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
-  record.Value = value;
+  record.setValue(value);
   setPointData(point, record, false);
 }
 
@@ -295,7 +297,7 @@ void ChartDataSlots::setSeriesDetails(int32_t series, const core::Value& details
 
 void ChartDataSlots::setPointDetails(int32_t point, const core::Value& details) {
   if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
-    m_data.own().Points.edit(point).Details = details;
+    m_data.own().Points.edit(point).setDetails(details);
 }
 
 }  // namespace chart

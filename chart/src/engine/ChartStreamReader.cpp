@@ -291,7 +291,7 @@ void ChartStreamReader::readPointRecord(int32_t index) {
   item.version = v;
   PointData& record = item.record;
   record.Text.deserialize(m_stream);
-  if (v >= 9) record.TextGiven = m_stream.getBool();
+  if (v >= 9) record.setTextGiven(m_stream.getBool());
   if (v < 2) {
     core::Rect ignored;
     core::from_stream(m_stream, ignored);
@@ -299,16 +299,20 @@ void ChartStreamReader::readPointRecord(int32_t index) {
   item.id = v >= 1 ? m_stream.getInt64() : ++m_nextPointId;
   PointData& late = item.late;
   if (v >= 19) {
-    core::from_stream(m_stream, late.Color);
-    core::from_stream(m_stream, late.Line);
-    late.Marker = readEnumerationItem(ids::kTYPE_ChartMarkerType);
-    late.SeparateWhenSeries = m_stream.getBool();
-    late.IndicatorWhenSeries = m_stream.getBool();
+    core::Color color;
+    core::from_stream(m_stream, color);
+    late.setColor(color);
+    core::KyLine line;
+    core::from_stream(m_stream, line);
+    late.setLine(line);
+    late.setMarker(readEnumerationItem(ids::kTYPE_ChartMarkerType));
+    late.setSeparateWhenSeries(m_stream.getBool());
+    late.setIndicatorWhenSeries(m_stream.getBool());
   }
-  if (v >= 20) late.Details = readStreamValue();
+  if (v >= 20) late.setDetails(readStreamValue());
   if (v >= 22) {
-    late.Value = readStreamValue();
-    late.ColorPriority = m_stream.getBool();
+    late.setValue(readStreamValue());
+    late.setColorPriority(m_stream.getBool());
   }
   stage(std::move(item));
 }

@@ -136,18 +136,18 @@ void ChartStreamWriter::writeSeriesRecord(const SeriesData& record, int32_t inde
 
 void ChartStreamWriter::writePointRecord(const PointData& record, int32_t index) {
   record.Text.serialize(m_stream);
-  m_stream.put(record.TextGiven);
+  m_stream.put(record.getTextGiven());
   m_stream.put(record.Id);
-  core::Color color = record.Color;
+  core::Color color = record.getColor();
   if (color.kind() == core::ColorKind::Automatic) m_parts.paletteColor(index, false, color);
   putColor(m_stream, color);
-  core::to_stream(m_stream, record.Line);
-  m_stream.put(record.Marker);
-  m_stream.put(record.SeparateWhenSeries);
-  m_stream.put(record.IndicatorWhenSeries);
-  writeStreamValue(m_storage, record.Details, m_mode);
-  writeStreamValue(m_storage, record.Value, m_mode);
-  m_stream.put(record.ColorPriority);
+  core::to_stream(m_stream, record.getLine());
+  m_stream.put(record.getMarker());
+  m_stream.put(record.getSeparateWhenSeries());
+  m_stream.put(record.getIndicatorWhenSeries());
+  writeStreamValue(m_storage, record.getDetails(), m_mode);
+  writeStreamValue(m_storage, record.getValue(), m_mode);
+  m_stream.put(record.getColorPriority());
 }
 
 void ChartStreamWriter::writeSettings() {
@@ -286,7 +286,7 @@ void ChartStreamWriter::writeLateRecords() {
   if (a.PointsDesign) {
     for (int32_t j = 0; j < m_parts.points.size(); ++j) {
       s.putBeginOfList();
-      putColor(s, m_parts.points[j].Color);
+      putColor(s, m_parts.points[j].getColor());
       s.putEndOfList();
     }
   }

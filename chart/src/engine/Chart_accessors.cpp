@@ -38,16 +38,7 @@ bool copyAxis(IChartAxis* target, IUnknown* source) {
 
 // Attributes.
 
-bool Chart::getShowTitle() {
-  return m_AreasLayout.getPlacementMode(kAreaTitle) != kTitlePlacementNone;
-}
-int32_t Chart::getTitleAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaTitle); }
 tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
-bool Chart::getShowLegend() {
-  return m_AreasLayout.getPlacementMode(kAreaLegend) != kLegendPlacementNone;
-}
-int32_t Chart::getLegendAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaLegend); }
-int32_t Chart::getPlotAreaPlacement() { return m_AreasLayout.getPlacementMode(kAreaPlot); }
 
 // Further settings.
 
@@ -66,37 +57,6 @@ ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
 
 // Zoom, scroll bars and the host's view.
 
-const core::Rect* Chart::getBounds() { return &m_AreasLayout.bounds(); }
-int32_t Chart::getSelectedArea() {
-  int32_t area = m_AreasLayout.selectedArea();
-  return (area == kAreaPlot || area == kAreaLegend || area == kAreaTitle) ? area : kAreaNone;
-}
-int32_t Chart::getHorizontalScrollPosition() { return m_scrollBars[0].first; }
-int32_t Chart::getVerticalScrollPosition() { return m_scrollBars[1].first; }
-bool Chart::isHorizontalScrollBarVisible() { return m_scrollBars[0].visible; }
-bool Chart::isVerticalScrollBarVisible() { return m_scrollBars[1].visible; }
-bool Chart::isLegendScrollBarVisible() { return m_scrollBars[2].visible; }
-void Chart::getScrollState(int32_t kind, int32_t& last, int32_t& page, int32_t& first) {
-  if (kind < 0 || kind > 2) return;
-  const ScrollBarState& state = m_scrollBars[static_cast<std::size_t>(kind)];
-  last = state.last;
-  page = state.page;
-  first = state.first;
-}
-bool Chart::getPublishedHorizontalScrollBar() { return m_scrollBars[0].published; }
-void Chart::setPublishedHorizontalScrollBar(bool visible) { m_scrollBars[0].published = visible; }
-bool Chart::getPublishedVerticalScrollBar() { return m_scrollBars[1].published; }
-void Chart::setPublishedVerticalScrollBar(bool visible) { m_scrollBars[1].published = visible; }
-bool Chart::getPublishedLegendScrollBar() { return m_scrollBars[2].published; }
-void Chart::setPublishedLegendScrollBar(bool visible) { m_scrollBars[2].published = visible; }
-int32_t Chart::getHorizontalScrollBarHeight() {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return extension ? extension->getHorizontalScrollBarHeight() : 0;
-}
-int32_t Chart::getVerticalScrollBarWidth() {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return extension ? extension->getVerticalScrollBarWidth() : 0;
-}
 bool Chart::queryHostBooleanOption() {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   return extension && extension->getBooleanOption();
@@ -108,30 +68,6 @@ int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
 
-void Chart::setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[0] = rect;
-}
-void Chart::setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[1] = rect;
-}
-void Chart::setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[2] = rect;
-}
-void Chart::setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[3] = rect;
-}
-void Chart::setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[4] = rect;
-}
-void Chart::setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[5] = rect;
-}
-void Chart::setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[6] = rect;
-}
-void Chart::setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) {
-  layout.handleRects()[7] = rect;
-}
 
 // Chart-type settings and sub-objects (returned without a reference).
 
@@ -259,7 +195,7 @@ void Chart::applyPaletteColorsToPoints() {
   for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
     core::Color color;
     if (paletteColor(j, m_data.inUse().PointCount, false, color))
-      m_data.own().Points.edit(j).Color = color;
+      m_data.own().Points.edit(j).setColor(color);
   }
 }
 
@@ -273,8 +209,6 @@ bool Chart::isPointsConnectionOn() { return pointsConnected(); }
 
 // Slots that accept their arguments and do nothing.
 
-void Chart::ignoredCallA(int32_t) {}
-void Chart::ignoredCallB(int32_t, int32_t) {}
 int32_t Chart::zeroQuery() { return 0; }
 
 }  // namespace chart

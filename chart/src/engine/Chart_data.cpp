@@ -109,62 +109,6 @@ void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, 
   if (object) object->QueryInterface(ids::kIID_IContext, out.putVoid());
 }
 
-// Area coordinates and flags of the area layout.
-
-void Chart::getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
-                                     core::Numeric& top, core::Numeric& bottom) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
-  if (!holder) return;
-  left = holder->Left;
-  right = holder->Right;
-  top = holder->Top;
-  bottom = holder->Bottom;
-}
-
-void Chart::setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
-                               const core::Numeric& top, const core::Numeric& bottom, bool given) {
-  AreaPlacementHolder* holder = m_AreasLayout.holder(area);
-  if (!holder) return;
-  // The layout pass and the stream carry the coordinates as doubles.
-  for (const core::Numeric* coordinate : {&left, &right, &top, &bottom})
-    requireFitsInDouble(*coordinate);
-  holder->Left = left;
-  holder->Right = right;
-  holder->Top = top;
-  holder->Bottom = bottom;
-  // The stream and the copy hand over coordinates in any order: they are taken up when the
-  // areas are next placed.
-  if (given) holder->coordinatesSet = true;
-}
-
-void Chart::getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                    core::Numeric& bottom) {
-  getAreaCoordinatesStored(kAreaTitle, left, right, top, bottom);
-}
-void Chart::getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                     core::Numeric& bottom) {
-  getAreaCoordinatesStored(kAreaLegend, left, right, top, bottom);
-}
-void Chart::getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
-                                   core::Numeric& bottom) {
-  getAreaCoordinatesStored(kAreaPlot, left, right, top, bottom);
-}
-
-bool Chart::getAreaCoordinatesSet(int32_t area) {
-  const AreaPlacementHolder* holder = m_AreasLayout.holder(area);
-  return holder && holder->coordinatesSet;
-}
-void Chart::setAreaCoordinatesSet(int32_t area, bool given) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->coordinatesSet = given;
-}
-bool Chart::getTitleAreaCoordinatesSet() { return getAreaCoordinatesSet(kAreaTitle); }
-void Chart::setTitleAreaCoordinatesSet(bool value) { setAreaCoordinatesSet(kAreaTitle, value); }
-bool Chart::getLegendAreaCoordinatesSet() { return getAreaCoordinatesSet(kAreaLegend); }
-void Chart::setLegendAreaCoordinatesSet(bool value) { setAreaCoordinatesSet(kAreaLegend, value); }
-bool Chart::getPlotAreaCoordinatesSet() { return getAreaCoordinatesSet(kAreaPlot); }
-void Chart::setPlotAreaCoordinatesSet(bool value) { setAreaCoordinatesSet(kAreaPlot, value); }
-bool Chart::getAreasPlaced() { return m_AreasLayout.areasPlaced(); }
-void Chart::setAreasPlaced(bool value) { m_AreasLayout.setAreasPlaced(value); }
 
 bool Chart::hasSeriesDisplayOrder() {
   // Only a calculation maps series through a display order, and this chart has none in use.

@@ -116,7 +116,7 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
         PointData record;
         getPointDataAt(index, record);
         record.Text.setString(language, text);
-        record.TextGiven = true;
+        record.setTextGiven(true);
         setPointData(index, record, true);
       }
       markChanged();

@@ -71,9 +71,9 @@ void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample
                     : PointTitle::unnumbered(currentLanguage());
   SeriesData look;
   makeDefaultSeriesRecord(point, look, sample, true);
-  record.Color = look.Color;
-  record.Line = look.Line;
-  record.Marker = look.Marker;
+  record.setColor(look.Color);
+  record.setLine(look.Line);
+  record.setMarker(look.Marker);
   if (sample) record.Id = -static_cast<int64_t>(point);
 }
 
@@ -89,7 +89,7 @@ void Chart::regenerateDefaultTitles() {
   }
   for (int32_t j = 0; j < m_data.own().PointCount && m_data.own().Points.contains(j); ++j) {
     PointData copy = m_data.own().Points[j];
-    if (copy.TextGiven) continue;
+    if (copy.getTextGiven()) continue;
     PointData fresh;
     makeDefaultPointRecord(j, fresh, false);
     copy.Text = fresh.Text;
@@ -106,7 +106,7 @@ void Chart::regenerateDefaultTitles() {
   }
   for (int32_t j = 0; j < m_data.sample().PointCount && m_data.sample().Points.contains(j); ++j) {
     PointData& sample = m_data.sample().Points.edit(j);
-    if (sample.TextGiven) continue;
+    if (sample.getTextGiven()) continue;
     PointData fresh;
     makeDefaultPointRecord(j, fresh, true);
     sample.Text = fresh.Text;

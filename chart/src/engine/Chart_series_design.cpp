@@ -55,7 +55,7 @@ void Chart::setPointsDesign(bool value) {
       if (j < m_data.sample().PointCount && m_data.sample().Points.contains(j)) {
         PointData& sample = m_data.sample().Points.edit(j);
         sample = fresh;
-        sample.TextGiven = true;
+        sample.setTextGiven(true);
       }
     }
     reloadFromHost(false, true, false);

@@ -61,7 +61,7 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, true);
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
 }
@@ -115,7 +115,7 @@ void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptio
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
-  record.TextGiven = true;
+  record.setTextGiven(true);
   setPointData(point, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;

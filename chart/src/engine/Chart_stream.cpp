@@ -187,16 +187,16 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         PointData& own = m_data.own().Points.edit(item.index);
         own.Id = item.id;
         if (item.version >= 19) {
-          own.Color = item.late.Color;
-          own.Line = item.late.Line;
-          own.Marker = item.late.Marker;
-          own.SeparateWhenSeries = item.late.SeparateWhenSeries;
-          own.IndicatorWhenSeries = item.late.IndicatorWhenSeries;
+          own.setColor(item.late.getColor());
+          own.setLine(item.late.getLine());
+          own.setMarker(item.late.getMarker());
+          own.setSeparateWhenSeries(item.late.getSeparateWhenSeries());
+          own.setIndicatorWhenSeries(item.late.getIndicatorWhenSeries());
         }
-        if (item.version >= 20) own.Details = item.late.Details;
+        if (item.version >= 20) own.setDetails(item.late.getDetails());
         if (item.version >= 22) {
-          own.Value = item.late.Value;
-          own.ColorPriority = item.late.ColorPriority;
+          own.setValue(item.late.getValue());
+          own.setColorPriority(item.late.getColorPriority());
         }
       },
       [&](const ShowArea& item) {
@@ -243,7 +243,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const LatePointColors& item) {
         for (std::size_t j = 0; j < item.colors.size(); ++j)
-          m_data.own().Points.edit(static_cast<int32_t>(j)).Color = item.colors[j];
+          m_data.own().Points.edit(static_cast<int32_t>(j)).setColor(item.colors[j]);
       },
       [&](const LateSeries& item) {
         SeriesData& own = ownSeries(item.index);

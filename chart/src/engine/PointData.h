@@ -1,6 +1,7 @@
 #pragma once
 // The record of one point.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/PointTitle.h"
 #include "platform/core/Color.h"
@@ -11,27 +12,80 @@
 
 namespace chart {
 
-/// A plain value type: copy and assignment copy every field.
+/// A plain value type: copy and assignment copy every field, a move leaves the source a default
+/// record. A chart holds one for every point, so a record keeps in place only what every point
+/// has: Id, Text, Marker and the flags, 40 bytes in all. Details, Value, a Color other than the
+/// automatic one and a Line other than the platform's default or the chart's point line (the
+/// two a fresh point holds) live in a side record that the first such set makes and that goes
+/// again when all of them are back at those.
 class PointData {
  public:
+  PointData() : m_rare(nullptr) {}
+  PointData(const PointData& other);
+  PointData& operator=(const PointData& other);
+  PointData(PointData&& other) noexcept;
+  PointData& operator=(PointData&& other) noexcept;
+  ~PointData();
+
   /// Text in that language (the platform's choice with fallback); when it is empty, Value as text.
   tql::WString getText(std::u16string_view language) const;
 
   int64_t Id = 0;
-  core::Value Details;
   /// A generated default title keeps only its parts while TextGiven is false.
   PointTitle Text;
-  bool TextGiven = false;
-  core::Color Color;
-  core::KyLine Line;
-  int32_t Marker = 4;
+
+  bool getTextGiven() const { return (m_flags & kTextGiven) != 0; }
+  void setTextGiven(bool given) { setFlag(kTextGiven, given); }
+  const core::Value& getDetails() const;
+  void setDetails(const core::Value& details);
+  const core::Color& getColor() const;
+  void setColor(const core::Color& color);
+  const core::KyLine& getLine() const;
+  void setLine(const core::KyLine& line);
+  int32_t getMarker() const { return m_marker; }
+  void setMarker(int32_t marker) { m_marker = marker; }
   /// The point's counterpart of a series' Separate, kept while transposed.
-  bool SeparateWhenSeries = false;
+  bool getSeparateWhenSeries() const { return (m_flags & kSeparateWhenSeries) != 0; }
+  void setSeparateWhenSeries(bool separate) { setFlag(kSeparateWhenSeries, separate); }
   /// The point's counterpart of a series drawn as a line, kept while transposed.
-  bool IndicatorWhenSeries = false;
-  // Beside the other flags: at the end it took a padded word of its own in every point.
-  bool ColorPriority = false;
-  core::Value Value;
+  bool getIndicatorWhenSeries() const { return (m_flags & kIndicatorWhenSeries) != 0; }
+  void setIndicatorWhenSeries(bool indicator) { setFlag(kIndicatorWhenSeries, indicator); }
+  bool getColorPriority() const { return (m_flags & kColorPriority) != 0; }
+  void setColorPriority(bool priority) { setFlag(kColorPriority, priority); }
+  const core::Value& getValue() const;
+  void setValue(const core::Value& value);
+
+ private:
+  /// The fields a point rarely sets, at their defaults when unset.
+  struct Rare {
+    core::Value Details;
+    core::Value Value;
+    core::Color Color;
+    core::KyLine Line;
+  };
+  /// Bits of m_flags.
+  static constexpr uint8_t kTextGiven = 1;
+  static constexpr uint8_t kSeparateWhenSeries = 2;
+  static constexpr uint8_t kIndicatorWhenSeries = 4;
+  static constexpr uint8_t kColorPriority = 8;
+  /// Without a side record: Line is the chart's point line rather than the platform's default.
+  static constexpr uint8_t kChartLine = 16;
+  /// kMarkerAuto.
+  static constexpr int32_t kAutoMarker = 4;
+
+  void setFlag(uint8_t bit, bool on) {
+    m_flags = static_cast<uint8_t>(on ? (m_flags | bit) : (m_flags & ~bit));
+  }
+  /// The side record, made from the fields as they stand.
+  Rare& rare();
+  /// A side record that holds only defaults goes.
+  void settle();
+
+  Rare* m_rare;
+  int32_t m_marker = kAutoMarker;
+  uint8_t m_flags = 0;
 };
+
+static_assert(sizeof(PointData) == 40, "a point keeps 40 bytes in place");
 
 }  // namespace chart

@@ -1,5 +1,6 @@
 #include "engine/PointTitle.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,17 +9,107 @@
 
 namespace chart {
 
-PointTitle PointTitle::generated(tql::WString code, tql::WString word, int32_t number,
-                                 bool bracketed) {
+struct PointTitle::Stem {
+  std::atomic<int32_t> refs{1};
+  tql::WString code;
+  tql::WString word;
+
+  void retain() { refs.fetch_add(1, std::memory_order_relaxed); }
+  static void drop(Stem* stem) {
+    if (stem->refs.fetch_sub(1, std::memory_order_acq_rel) == 1) delete stem;
+  }
+};
+
+PointTitle::PointTitle(core::LocalWString text) : m_plain(nullptr) {
+  // The empty text, which a point whose title shows its Value holds, needs no record.
+  if (!text.content().empty()) m_plain = new core::LocalWString(std::move(text));
+}
+
+PointTitle::PointTitle(const PointTitle& other)
+    : m_plain(nullptr), m_number(other.m_number), m_form(other.m_form) {
+  if (other.isGenerated()) {
+    m_stem = other.m_stem;
+    m_stem->retain();
+  } else if (other.m_plain) {
+    m_plain = new core::LocalWString(*other.m_plain);
+  }
+}
+
+PointTitle::PointTitle(PointTitle&& other) noexcept
+    : m_plain(other.m_plain), m_number(other.m_number), m_form(other.m_form) {
+  other.m_plain = nullptr;
+  other.m_number = 0;
+  other.m_form = 0;
+}
+
+PointTitle& PointTitle::operator=(const PointTitle& other) {
+  if (this != &other) *this = PointTitle(other);
+  return *this;
+}
+
+PointTitle& PointTitle::operator=(PointTitle&& other) noexcept {
+  if (this == &other) return *this;
+  release();
+  m_plain = other.m_plain;
+  m_number = other.m_number;
+  m_form = other.m_form;
+  other.m_plain = nullptr;
+  other.m_number = 0;
+  other.m_form = 0;
+  return *this;
+}
+
+PointTitle::~PointTitle() { release(); }
+
+void PointTitle::release() {
+  if (isGenerated())
+    Stem::drop(m_stem);
+  else
+    delete m_plain;
+  m_plain = nullptr;
+  m_number = 0;
+  m_form = 0;
+}
+
+PointTitle PointTitle::fromStem(tql::WString code, tql::WString word, int32_t number,
+                                uint8_t form) {
+  // Default titles are made point after point with the chart's code and word: the last stem
+  // serves them all. Per thread, so that making one takes no lock.
+  struct LastStem {
+    Stem* stem = nullptr;
+    ~LastStem() {
+      if (stem) Stem::drop(stem);
+    }
+  };
+  thread_local LastStem last;
+  if (!last.stem || last.stem->code != code || last.stem->word != word) {
+    Stem* made = new Stem;
+    made->code = std::move(code);
+    made->word = std::move(word);
+    if (last.stem) Stem::drop(last.stem);
+    last.stem = made;
+  }
+  last.stem->retain();
   PointTitle title;
-  title.m_form = Generated{std::move(code), std::move(word), number, true, bracketed};
+  title.m_stem = last.stem;
+  title.m_number = number;
+  title.m_form = static_cast<uint8_t>(form | kGenerated);
   return title;
 }
 
+PointTitle PointTitle::generated(tql::WString code, tql::WString word, int32_t number,
+                                 bool bracketed) {
+  return fromStem(std::move(code), std::move(word), number,
+                  static_cast<uint8_t>(kNumbered | (bracketed ? kBracketed : 0)));
+}
+
 PointTitle PointTitle::unnumbered(tql::WString code) {
-  PointTitle title;
-  title.m_form = Generated{std::move(code), tql::WString(), 0, false, false};
-  return title;
+  return fromStem(std::move(code), tql::WString(), 0, 0);
+}
+
+const core::LocalWString& PointTitle::plain() const {
+  static const core::LocalWString empty;
+  return m_plain ? *m_plain : empty;
 }
 
 namespace {
@@ -61,74 +152,75 @@ tql::WString PointTitle::numberedText(const tql::WString& word, int32_t number) 
   return composeTitle({}, word, number, {});
 }
 
-tql::WString PointTitle::textOf(const Generated& title) {
-  if (!title.numbered) return tql::WString();
-  if (title.bracketed) return composeTitle(u"<", title.word, title.number, u">");
-  return composeTitle({}, title.word, title.number, {});
+tql::WString PointTitle::generatedText() const {
+  if ((m_form & kNumbered) == 0) return tql::WString();
+  if ((m_form & kBracketed) != 0) return composeTitle(u"<", m_stem->word, m_number, u">");
+  return composeTitle({}, m_stem->word, m_number, {});
 }
 
 bool PointTitle::selectsEmpty(std::u16string_view code) const {
-  if (const auto* plain = std::get_if<core::LocalWString>(&m_form))
-    return plain->selectString(code).empty();
+  if (!isGenerated()) return plain().selectString(code).empty();
   // A numbered title is never empty: it holds at least the space and a digit.
-  return !std::get<Generated>(m_form).numbered;
+  return (m_form & kNumbered) == 0;
 }
 
 core::LocalWString PointTitle::text() const {
-  if (const auto* plain = std::get_if<core::LocalWString>(&m_form)) return *plain;
-  const Generated& title = std::get<Generated>(m_form);
+  if (!isGenerated()) return plain();
   // One entry whose code shares the chart's string, as the generated record held it.
   std::vector<core::LocalWStringItem> items;
-  items.push_back({title.code, textOf(title)});
+  items.push_back({m_stem->code, generatedText()});
   return core::LocalWString(std::move(items));
 }
 
 core::LocalWString& PointTitle::edit() {
-  if (isGenerated()) m_form = text();
-  return std::get<core::LocalWString>(m_form);
+  if (isGenerated()) {
+    core::LocalWString text = this->text();
+    release();
+    m_plain = new core::LocalWString(std::move(text));
+  } else if (!m_plain) {
+    m_plain = new core::LocalWString();
+  }
+  return *m_plain;
 }
 
 tql::WString PointTitle::getString(std::u16string_view code) const {
-  if (const auto* plain = std::get_if<core::LocalWString>(&m_form)) return plain->getString(code);
-  const Generated& title = std::get<Generated>(m_form);
-  return title.code.view() == code ? textOf(title) : tql::WString();
+  if (!isGenerated()) return plain().getString(code);
+  return m_stem->code.view() == code ? generatedText() : tql::WString();
 }
 
 tql::WString PointTitle::selectString(std::u16string_view code) const {
-  if (const auto* plain = std::get_if<core::LocalWString>(&m_form))
-    return plain->selectString(code);
+  if (!isGenerated()) return plain().selectString(code);
   // The one entry is that language's or the first non-empty one.
-  return textOf(std::get<Generated>(m_form));
+  return generatedText();
 }
 
 bool PointTitle::empty() const {
-  if (const auto* plain = std::get_if<core::LocalWString>(&m_form)) return plain->empty();
-  return !std::get<Generated>(m_form).numbered;
+  if (!isGenerated()) return plain().empty();
+  return (m_form & kNumbered) == 0;
 }
 
 void PointTitle::serialize(core::ListOutStream& out) const {
-  if (const auto* plain = std::get_if<core::LocalWString>(&m_form)) {
-    plain->serialize(out);
+  if (!isGenerated()) {
+    plain().serialize(out);
     return;
   }
   text().serialize(out);
 }
 
 void PointTitle::deserialize(core::ListInStream& in) {
-  if (auto* plain = std::get_if<core::LocalWString>(&m_form)) {
-    plain->deserialize(in);
-    return;
-  }
   core::LocalWString read;
   read.deserialize(in);
-  m_form = std::move(read);
+  if (!isGenerated() && m_plain) {
+    *m_plain = std::move(read);
+    return;
+  }
+  *this = PointTitle(std::move(read));
 }
 
 bool operator==(const PointTitle& a, const PointTitle& b) {
-  const auto* x = std::get_if<PointTitle::Generated>(&a.m_form);
-  const auto* y = std::get_if<PointTitle::Generated>(&b.m_form);
-  if (x && y && x->code == y->code && x->word == y->word && x->number == y->number &&
-      x->numbered == y->numbered && x->bracketed == y->bracketed)
+  if (a.isGenerated() && b.isGenerated() && a.m_form == b.m_form && a.m_number == b.m_number &&
+      (a.m_stem == b.m_stem ||
+       (a.m_stem->code == b.m_stem->code && a.m_stem->word == b.m_stem->word)))
     return true;
   return a.text() == b.text();
 }

@@ -3,7 +3,6 @@
 // ("Point 12"; "<Point 3>" for a sample point) in one language, kept as its parts.
 #include <cstdint>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "platform/core/LocalWString.h"
@@ -17,15 +16,21 @@ class ListOutStream;
 namespace chart {
 
 /// Reads, compares, copies and persists exactly as the core::LocalWString it stands for. A
-/// generated title keeps the language code, the word and the number it was made from (the code
-/// and the word share the chart's strings), so a hundred thousand default points hold no text
-/// each; its text is made whenever it is read, and anything that changes the title turns it into
-/// the plain text first.
+/// generated title keeps the number it was made from and a shared stem of the language code and
+/// the word, which the titles a thread generates in a row with the same code and word share, so
+/// that a hundred thousand default points hold no text each; its text is made whenever it is
+/// read, and anything that changes the title turns it into the plain text first. A plain text is
+/// held out of line (none for the empty text): a point keeps 16 bytes for its title.
 class PointTitle {
  public:
-  PointTitle() = default;
+  PointTitle() : m_plain(nullptr) {}
   // Implicit: a record's title is assigned from a text as the text itself was.
-  PointTitle(core::LocalWString text) : m_form(std::move(text)) {}
+  PointTitle(core::LocalWString text);
+  PointTitle(const PointTitle& other);
+  PointTitle(PointTitle&& other) noexcept;
+  PointTitle& operator=(const PointTitle& other);
+  PointTitle& operator=(PointTitle&& other) noexcept;
+  ~PointTitle();
 
   /// The title word + " " + number, in <> when bracketed, as the one entry of language code. An
   /// unnumbered title is that entry with the empty text.
@@ -50,7 +55,7 @@ class PointTitle {
   }
   bool empty() const;
   std::vector<core::LocalWStringItem> content() const { return text().content(); }
-  bool isGenerated() const { return std::holds_alternative<Generated>(m_form); }
+  bool isGenerated() const { return (m_form & kGenerated) != 0; }
 
   void serialize(core::ListOutStream& out) const;
   /// As core::LocalWString::deserialize: a damaged list raises and leaves the title as it was.
@@ -60,17 +65,29 @@ class PointTitle {
   friend bool operator==(const PointTitle& a, const core::LocalWString& b) { return a.text() == b; }
 
  private:
-  struct Generated {
-    tql::WString code;
-    tql::WString word;
-    int32_t number = 0;
-    bool numbered = false;
-    bool bracketed = false;
-  };
-  /// The one entry's text of a generated title.
-  static tql::WString textOf(const Generated& title);
+  /// The language code and the word of generated titles; counted references.
+  struct Stem;
+  /// Bits of m_form.
+  static constexpr uint8_t kGenerated = 1;
+  static constexpr uint8_t kNumbered = 2;
+  static constexpr uint8_t kBracketed = 4;
 
-  std::variant<core::LocalWString, Generated> m_form;
+  static PointTitle fromStem(tql::WString code, tql::WString word, int32_t number, uint8_t form);
+  /// The plain text (form not generated).
+  const core::LocalWString& plain() const;
+  /// The one entry's text of a generated title.
+  tql::WString generatedText() const;
+  /// Gives up the plain text or the stem; the title is then the empty plain text.
+  void release();
+
+  union {
+    core::LocalWString* m_plain;  // plain: the text, null for the empty one
+    Stem* m_stem;                 // generated
+  };
+  int32_t m_number = 0;
+  uint8_t m_form = 0;
 };
+
+static_assert(sizeof(PointTitle) == 16, "a title keeps 16 bytes in place");
 
 }  // namespace chart

@@ -33,15 +33,15 @@ inline std::optional<core::Numeric> titleAsNumber(const tql::WString& title) {
 }
 
 inline std::optional<core::Date> pointAsDate(const PointData& point, std::u16string_view language) {
-  if (point.Text.selectsEmpty(language) && point.Value.kind() == core::ValueKind::Date)
-    return point.Value.getDate();
+  if (point.Text.selectsEmpty(language) && point.getValue().kind() == core::ValueKind::Date)
+    return point.getValue().getDate();
   return titleAsDate(point.getText(language));
 }
 
 inline std::optional<core::Numeric> pointAsNumber(const PointData& point,
                                                   std::u16string_view language) {
-  if (point.Text.selectsEmpty(language) && point.Value.kind() == core::ValueKind::Numeric)
-    return point.Value.getNumeric();
+  if (point.Text.selectsEmpty(language) && point.getValue().kind() == core::ValueKind::Numeric)
+    return point.getValue().getNumeric();
   return titleAsNumber(point.getText(language));
 }
 

@@ -1,24 +1,42 @@
 #pragma once
 // An ordered list of series or point records with a lookup by identifier.
+#include <algorithm>
 #include <cassert>
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace chart {
 
-/// Records stay where they are allocated, so inserting, erasing and moving never copy or assign a
-/// record (SeriesData assigns its attributes only). Lookups by Id keep an index from identifier
-/// to the first position that holds it. While the identifiers are unique the index follows every
-/// change: appending and cutting from the end cost O(1), inserting or erasing at a position
-/// O(records after it), and mutable access marks that one position for a check at the next
-/// lookup (it may change the Id). Duplicate identifiers (a stream before its ids are restored)
-/// turn the upkeep off until the next full rebuild, which the next lookup makes.
+class PointData;
+
+/// Whether a list holds its records in one block rather than one allocation each. A chart holds a
+/// point record for every point, a few bytes, whose move is a whole move; a series record's copy
+/// and assignment take its attributes only, so series stay where they are allocated.
+template <class Record>
+struct RecordsHeldInPlace : std::false_type {};
+template <>
+struct RecordsHeldInPlace<PointData> : std::true_type {};
+
+/// Records held one allocation each stay where they are allocated, so inserting, erasing and
+/// moving never copy or assign a record (SeriesData assigns its attributes only); records held
+/// in place are moved along, so a reference to one lasts until the list next changes its length
+/// or order. A record is handed in and out as a Slot: the record itself, or its unique pointer.
+/// Lookups by Id keep an index from identifier to the first position that holds it. While the
+/// identifiers are unique the index follows every change: appending and cutting from the end
+/// cost O(1), inserting or erasing at a position O(records after it), and mutable access marks
+/// that one position for a check at the next lookup (it may change the Id). Duplicate
+/// identifiers (a stream before its ids are restored) turn the upkeep off until the next full
+/// rebuild, which the next lookup makes.
 template <class Record>
 class RecordList {
  public:
+  static constexpr bool kInPlace = RecordsHeldInPlace<Record>::value;
+  using Slot = std::conditional_t<kInPlace, Record, std::unique_ptr<Record>>;
+
   RecordList() = default;
   RecordList(const RecordList&) = delete;
   RecordList& operator=(const RecordList&) = delete;
@@ -29,7 +47,7 @@ class RecordList {
 
   const Record& operator[](int32_t index) const {
     assert(contains(index) && "record index out of range");
-    return *m_records[static_cast<std::size_t>(index)];
+    return at(m_records[static_cast<std::size_t>(index)]);
   }
   /// Mutable access; the position's identifier is checked at the next lookup.
   Record& edit(int32_t index) {
@@ -39,13 +57,13 @@ class RecordList {
       m_dirty.push_back(index);
     else
       dropIndex();
-    return *m_records[static_cast<std::size_t>(index)];
+    return at(m_records[static_cast<std::size_t>(index)]);
   }
 
   /// Inserts record before index (index == size() appends).
-  void insert(int32_t index, std::unique_ptr<Record> record) {
+  void insert(int32_t index, Slot record) {
     assert(index >= 0 && index <= size() && "insert position out of range");
-    const int64_t id = record->Id;
+    const int64_t id = at(record).Id;
     // Marks refer to the positions before the change, so they are settled first.
     const bool upkeep = syncMarked();
     m_records.insert(m_records.begin() + index, std::move(record));
@@ -59,12 +77,29 @@ class RecordList {
     m_indexedIds.insert(m_indexedIds.begin() + index, id);
     m_index.emplace(id, index);
   }
-  void append(std::unique_ptr<Record> record) { insert(size(), std::move(record)); }
+  void append(Slot record) { insert(size(), std::move(record)); }
+  /// Appends every record of records; into an empty list, the block itself is taken.
+  void appendAll(std::vector<Slot> records) {
+    if (m_records.empty()) {
+      m_records = std::move(records);
+      dropIndex();
+      return;
+    }
+    reserve(size() + static_cast<int32_t>(records.size()));
+    for (Slot& record : records) append(std::move(record));
+  }
+  /// Room for count records, so that growing to count raises no allocation failure; growth
+  /// stays geometric, so that inserting record after record stays linear.
+  void reserve(int32_t count) {
+    const auto needed = static_cast<std::size_t>(count > 0 ? count : 0);
+    if (m_records.capacity() < needed)
+      m_records.reserve(std::max(needed, m_records.capacity() * 2));
+  }
   /// Removes the record at index and hands it over.
-  std::unique_ptr<Record> take(int32_t index) {
+  Slot take(int32_t index) {
     assert(contains(index) && "record index out of range");
     const bool upkeep = syncMarked();
-    std::unique_ptr<Record> record = std::move(m_records[static_cast<std::size_t>(index)]);
+    Slot record = std::move(m_records[static_cast<std::size_t>(index)]);
     m_records.erase(m_records.begin() + index);
     if (upkeep) {
       m_index.erase(m_indexedIds[static_cast<std::size_t>(index)]);
@@ -84,7 +119,12 @@ class RecordList {
   void resize(int32_t count) {
     if (count < 0) count = 0;
     while (size() > count) take(size() - 1);
-    while (size() < count) append(std::make_unique<Record>());
+    while (size() < count) {
+      if constexpr (kInPlace)
+        append(Record());
+      else
+        append(std::make_unique<Record>());
+    }
   }
 
   /// The first position whose record has the identifier; false when none has it.
@@ -110,7 +150,7 @@ class RecordList {
     for (int32_t p : m_dirty) {
       if (p < 0 || static_cast<std::size_t>(p) >= m_records.size()) continue;
       const int64_t before = m_indexedIds[static_cast<std::size_t>(p)];
-      const int64_t now = m_records[static_cast<std::size_t>(p)]->Id;
+      const int64_t now = at(m_records[static_cast<std::size_t>(p)]).Id;
       if (before == now) continue;
       m_index.erase(before);
       if (!m_index.emplace(now, p).second) {
@@ -136,14 +176,28 @@ class RecordList {
     m_indexedIds.reserve(m_records.size());
     m_unique = true;
     for (std::size_t i = 0; i < m_records.size(); ++i) {
-      m_indexedIds.push_back(m_records[i]->Id);
+      const int64_t id = at(m_records[i]).Id;
+      m_indexedIds.push_back(id);
       // Keeps the first of duplicates.
-      if (!m_index.emplace(m_records[i]->Id, static_cast<int32_t>(i)).second) m_unique = false;
+      if (!m_index.emplace(id, static_cast<int32_t>(i)).second) m_unique = false;
     }
     m_indexValid = true;
   }
 
-  std::vector<std::unique_ptr<Record>> m_records;
+  static Record& at(Slot& slot) {
+    if constexpr (kInPlace)
+      return slot;
+    else
+      return *slot;
+  }
+  static const Record& at(const Slot& slot) {
+    if constexpr (kInPlace)
+      return slot;
+    else
+      return *slot;
+  }
+
+  std::vector<Slot> m_records;
   mutable std::unordered_map<int64_t, int32_t> m_index;
   /// The identifier each position had when the index last saw it.
   mutable std::vector<int64_t> m_indexedIds;

@@ -178,7 +178,7 @@ void Chart::getSeriesDetails(int32_t series, core::GenericValue& out) {
 }
 
 void Chart::getPointDetails(int32_t point, core::GenericValue& out) {
-  if (const PointData* record = pointInUse(point)) out.assign(record->Details);
+  if (const PointData* record = pointInUse(point)) out.assign(record->getDetails());
 }
 
 void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,

@@ -63,7 +63,7 @@ void Chart::getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>&
   if (!isTypeInColumnBarGraphScatterSet(chartTypeOf(getChartType()))) return;
   const ValueColors colors(paintContext(nullptr, false));
   for (int32_t j = 0; j < m_data.inUse().Points.size(); ++j)
-    if (m_data.inUse().Points[j].ColorPriority)
+    if (m_data.inUse().Points[j].getColorPriority())
       out.emplace_back(j, core::Color(core::argbToColorRef(colors.pointOwnColor(j)) & 0x00FFFFFFu));
 }
 

@@ -251,8 +251,8 @@ void RenderModelConverter::applyPointStyles(SeriesView& seriesView, const Series
   const int32_t count = pointCount();
   for (int32_t j = 0; j < count; ++j) {
     const PointData* record = point(j);
-    if (!record || !record->ColorPriority) continue;
-    seriesView.setPointStyle(j, outlinedStyle(style, itemColor(record->Color, j, stored)));
+    if (!record || !record->getColorPriority()) continue;
+    seriesView.setPointStyle(j, outlinedStyle(style, itemColor(record->getColor(), j, stored)));
   }
 }
 

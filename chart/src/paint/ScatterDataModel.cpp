@@ -369,7 +369,7 @@ bool ScatterDataModel::getPointsAxisValueAsValue(int32_t point, core::GenericVal
   }
   const RecordList<PointData>& points = m_source.pointsInUse();
   if (!points.contains(point)) return false;
-  const core::Value& value = points[point].Value;
+  const core::Value& value = points[point].getValue();
   if (m_calculation.pointTitlesAreDates) {
     out = core::Value(value.isDate() ? value.getDate() : core::Date());
     return true;

@@ -63,7 +63,7 @@ uint32_t ValueColors::pointOwnColor(int32_t point) const {
   const ChartSource& chart = *m_context.chart;
   const PointData* record = chart.pointInUse(point);
   if (!record) return kOpaqueBlack;
-  core::Color color = record->Color;
+  core::Color color = record->getColor();
   if (color.isAutomatic() && !chart.paletteColor(point, chart.pointCountInUse(), false, color))
     return kOpaqueBlack;
   uint32_t packed = 0;
@@ -76,7 +76,8 @@ uint32_t ValueColors::pointColor(int32_t series, int32_t point) const {
   if (isTypeInColumnBarGraphScatterSet(chartTypeOf(chart.properties().ChartType))) {
     const PointData* pointRecord = chart.pointInUse(point);
     const SeriesData* seriesRecord = chart.renderSeries(modelIndex(series));
-    if (pointRecord && seriesRecord && pointRecord->ColorPriority && !seriesRecord->ColorPriority)
+    if (pointRecord && seriesRecord && pointRecord->getColorPriority() &&
+        !seriesRecord->ColorPriority)
       return pointOwnColor(point);
   }
   return seriesColor(series);

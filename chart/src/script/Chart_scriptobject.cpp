@@ -79,7 +79,7 @@ void Chart::releaseOwnScriptObject() {
 
 com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
   for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
-    if (m_data.own().Points.contains(j) && m_data.own().Points[j].Value.equals(value))
+    if (m_data.own().Points.contains(j) && m_data.own().Points[j].getValue().equals(value))
       return makePointObject(j);
   }
   const int32_t index = m_data.own().PointCount;
@@ -89,7 +89,7 @@ com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
 
   PointData record;
   getPointDataAt(index, record);
-  record.Value = value;
+  record.setValue(value);
   // An empty text lets the title show the value.
   if (!value.isEmpty()) record.Text = core::LocalWString();
   setPointData(index, record, false);

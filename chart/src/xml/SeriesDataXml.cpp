@@ -43,21 +43,58 @@ constexpr int32_t kIndicatorRepresentation = 1;
 
 bool isEmptyValue(const core::Value& value) { return value == core::Value(); }
 
+/// A series record's fields that a point record shares, read through a point record's
+/// accessors, so that one writer serves both.
+struct SeriesFieldsOut {
+  explicit SeriesFieldsOut(const SeriesData& series)
+      : Id(series.Id), Text(series.Text), m_series(series) {}
+  const core::Color& getColor() const { return m_series.Color; }
+  const core::KyLine& getLine() const { return m_series.Line; }
+  int32_t getMarker() const { return m_series.Marker; }
+  bool getTextGiven() const { return m_series.TextGiven; }
+  bool getColorPriority() const { return m_series.ColorPriority; }
+  const core::Value& getValue() const { return m_series.Value; }
+  const core::Value& getDetails() const { return m_series.Details; }
+
+  const int64_t& Id;
+  const core::LocalWString& Text;
+  const SeriesData& m_series;
+};
+
+/// The same fields written through a point record's setters, so that one reader serves both.
+struct SeriesFieldsIn {
+  explicit SeriesFieldsIn(SeriesData& series)
+      : Id(series.Id), Text(series.Text), m_series(series) {}
+  void setColor(const core::Color& color) { m_series.Color = color; }
+  void setLine(const core::KyLine& line) { m_series.Line = line; }
+  void setMarker(int32_t marker) { m_series.Marker = marker; }
+  void setTextGiven(bool given) { m_series.TextGiven = given; }
+  void setColorPriority(bool priority) { m_series.ColorPriority = priority; }
+  void setValue(const core::Value& value) { m_series.Value = value; }
+  void setDetails(const core::Value& details) { m_series.Details = details; }
+
+  int64_t& Id;
+  core::LocalWString& Text;
+  SeriesData& m_series;
+};
+
 /// Indices 0 to 10, which series and point records share; separate and indicator are the
 /// record's own counterparts.
 template <class Record>
 void writeCommonFields(XmlObjectWriter& out, const Record& record, bool separate, bool indicator) {
   out.writeInteger(kId, record.Id);
-  out.writeColor(kColor, record.Color);
-  out.writeLine(kLine, record.Line);
-  out.writeEnum(kMarker, xmlenum::kChartMarkerType, record.Marker);
+  out.writeColor(kColor, record.getColor());
+  out.writeLine(kLine, record.getLine());
+  out.writeEnum(kMarker, xmlenum::kChartMarkerType, record.getMarker());
   out.writeLocalString(kText, record.Text);
-  out.writeBoolean(kTextGiven, record.TextGiven);
+  out.writeBoolean(kTextGiven, record.getTextGiven());
   out.writeBoolean(kSeparate, separate);
   out.writeBoolean(kIndicator, indicator);
-  out.writeBoolean(kColorPriority, record.ColorPriority);
-  if (!isEmptyValue(record.Value)) out.writeValue(kValue, record.Value, xmob::kWriteAnyType);
-  if (!isEmptyValue(record.Details)) out.writeValue(kDetails, record.Details, xmob::kWriteAnyType);
+  out.writeBoolean(kColorPriority, record.getColorPriority());
+  if (!isEmptyValue(record.getValue()))
+    out.writeValue(kValue, record.getValue(), xmob::kWriteAnyType);
+  if (!isEmptyValue(record.getDetails()))
+    out.writeValue(kDetails, record.getDetails(), xmob::kWriteAnyType);
 }
 
 /// Reads one of the shared indices other than 6 and 7; false for any other number.
@@ -68,28 +105,28 @@ bool readCommonField(XmlObjectReader& in, int32_t number, Record& record) {
       record.Id = in.readNumber(XmlFault::TypeError).toInt64();
       return true;
     case kColor:
-      record.Color = in.readColor(XmlFault::TypeError);
+      record.setColor(in.readColor(XmlFault::TypeError));
       return true;
     case kLine:
-      record.Line = in.readLine(XmlFault::TypeError);
+      record.setLine(in.readLine(XmlFault::TypeError));
       return true;
     case kMarker:
-      record.Marker = in.readEnum(xmlenum::kChartMarkerType);
+      record.setMarker(in.readEnum(xmlenum::kChartMarkerType));
       return true;
     case kText:
       record.Text = in.readLocalString(XmlFault::TypeError);
       return true;
     case kTextGiven:
-      record.TextGiven = in.readBoolean(XmlFault::TypeError);
+      record.setTextGiven(in.readBoolean(XmlFault::TypeError));
       return true;
     case kColorPriority:
-      record.ColorPriority = in.readBoolean(XmlFault::TypeError);
+      record.setColorPriority(in.readBoolean(XmlFault::TypeError));
       return true;
     case kValue:
-      record.Value = in.readValue();
+      record.setValue(in.readValue());
       return true;
     case kDetails:
-      record.Details = in.readValue();
+      record.setDetails(in.readValue());
       return true;
   }
   return false;
@@ -111,7 +148,7 @@ void writeSeriesDataXml(XmlObjectWriter& parent, int32_t number, const SeriesDat
   if (!seriesType)
     seriesType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kSeriesDataType);
   parent.writeRecord(number, seriesType, [&](XmlObjectWriter& out) {
-    writeCommonFields(out, series, series.Separate,
+    writeCommonFields(out, SeriesFieldsOut(series), series.Separate,
                       series.GraphicalRepresentationType == kIndicatorRepresentation);
     if (com::ComPtr<ITrendlines> lines =
             com::queryInterface<ITrendlines>(chart.findSeriesTrendlines(series.Id))) {
@@ -143,14 +180,15 @@ void writePointDataXml(XmlObjectWriter& parent, int32_t number, const PointData&
   if (!pointType)
     pointType = lookupXmlObjectType(parent.serializer(), kChartNamespace, kPointDataType);
   parent.writeRecord(number, pointType, [&](XmlObjectWriter& out) {
-    writeCommonFields(out, point, point.SeparateWhenSeries, point.IndicatorWhenSeries);
+    writeCommonFields(out, point, point.getSeparateWhenSeries(), point.getIndicatorWhenSeries());
   });
 }
 
 void readSeriesDataXml(XmlObjectReader& in, SeriesData& series, IChart& chart) {
   com::ComPtr<ITrendlines> lines = in.newObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
   in.readRecord([&](int32_t number) {
-    if (readCommonField(in, number, series)) return true;
+    SeriesFieldsIn fields(series);
+    if (readCommonField(in, number, fields)) return true;
     switch (number) {
       case kSeparate:
         series.Separate = in.readBoolean(XmlFault::TypeError);
@@ -209,10 +247,10 @@ void readPointDataXml(XmlObjectReader& in, PointData& point) {
     if (readCommonField(in, number, point)) return true;
     switch (number) {
       case kSeparate:
-        point.SeparateWhenSeries = in.readBoolean(XmlFault::TypeError);
+        point.setSeparateWhenSeries(in.readBoolean(XmlFault::TypeError));
         return true;
       case kIndicator:
-        point.IndicatorWhenSeries = in.readBoolean(XmlFault::TypeError);
+        point.setIndicatorWhenSeries(in.readBoolean(XmlFault::TypeError));
         return true;
     }
     return false;

@@ -97,7 +97,7 @@ TEST_F(TrendlineChartTest, AutoFactorUsesNumericPointValues) {
   for (int32_t j = 0; j < engine().getStoredPointCount(); ++j) {
     editPoint(engine(), j, [&](PointData& point) {
       point.Text = core::LocalWString();
-      point.Value = core::Value(xs[j]);
+      point.setValue(core::Value(xs[j]));
     });
   }
   // What the calculation after the change reports.

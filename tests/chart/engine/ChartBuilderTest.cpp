@@ -79,13 +79,13 @@ TEST_F(ChartBuilderTest, DataLeavesTheCellsEmptyAndEditsGoThroughTheRecordSetter
     }
 
   editSeries(engine, 1, [](SeriesData& record) { record.Marker = 3; });
-  editPoint(engine, 0, [](PointData& record) { record.Marker = 4; });
+  editPoint(engine, 0, [](PointData& record) { record.setMarker(4); });
   editSeries(engine, Chart::kSummarySeries, [](SeriesData& record) { record.Marker = 5; });
   EXPECT_EQ(ownSeries(engine, 1).Marker, 3);
   SeriesData untouched;
   engine.makeDefaultSeriesRecord(0, untouched, false, false);
   EXPECT_EQ(ownSeries(engine, 0).Marker, untouched.Marker);
-  EXPECT_EQ(ownPoint(engine, 0).Marker, 4);
+  EXPECT_EQ(ownPoint(engine, 0).getMarker(), 4);
   EXPECT_EQ(ownSeries(engine, Chart::kSummarySeries).Marker, 5);
 }
 

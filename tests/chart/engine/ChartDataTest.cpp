@@ -24,8 +24,8 @@ class MarkingMaker final : public DefaultRecordMaker {
     record.Separate = sample;
   }
   void makePointRecord(int32_t index, PointData& record, bool sample) override {
-    record.Marker = 200 + index;
-    record.SeparateWhenSeries = sample;
+    record.setMarker(200 + index);
+    record.setSeparateWhenSeries(sample);
   }
 };
 
@@ -40,11 +40,8 @@ class CountingRandom final : public SampleRandom {
 
 /// Own data of series x points records, ids 10.. and 100.., cell (s, p) holding 10 * s + p.
 void fill(ChartData& data, int32_t series, int32_t points) {
-  std::vector<std::unique_ptr<PointData>> newPoints;
-  for (int32_t p = 0; p < points; ++p) {
-    newPoints.push_back(std::make_unique<PointData>());
-    newPoints.back()->Id = 100 + p;
-  }
+  std::vector<PointData> newPoints(static_cast<std::size_t>(points));
+  for (int32_t p = 0; p < points; ++p) newPoints[static_cast<std::size_t>(p)].Id = 100 + p;
   data.resizePoints(points, std::move(newPoints), nullptr);
   std::vector<std::unique_ptr<SeriesData>> newSeries;
   for (int32_t s = 0; s < series; ++s) {
@@ -89,8 +86,8 @@ TEST(ChartDataTest, PointOperationsKeepEveryCellWithItsPoint) {
   // A series that fell short of the point count gets its inserted cell at the end.
   data.own().Series.edit(1).Values.resize(2);
 
-  auto inserted = std::make_unique<PointData>();
-  inserted->Id = 150;
+  PointData inserted;
+  inserted.Id = 150;
   data.insertPoint(1, std::move(inserted), nullptr);
   EXPECT_EQ(pointIds(data), (std::vector<int64_t>{100, 150, 101, 102, 103}));
   EXPECT_EQ(data.own().PointCount, 5);
@@ -154,7 +151,7 @@ TEST(ChartDataTest, PristineCellsDrawSampleValuesOnlyWhereNew) {
   fill(data, 2, 2);
   CountingRandom random;
   data.resizePoints(3, {}, &random);
-  data.insertPoint(0, std::make_unique<PointData>(), &random);
+  data.insertPoint(0, PointData(), &random);
   for (int32_t s = 0; s < 2; ++s) {
     SCOPED_TRACE(s);
     const std::vector<double> values = cells(data, s);
@@ -215,7 +212,7 @@ TEST(ChartDataTest, TransposeSwapsCellsAndAddsDefaultEntries) {
       EXPECT_EQ(data.own().Series[0].Id, 10);
       EXPECT_EQ(data.own().Series[0].Values[0].getToolTipText(), u"corner");
     }
-    EXPECT_EQ(data.own().Points[0].Marker, 7);
+    EXPECT_EQ(data.own().Points[0].getMarker(), 7);
     // Entries that one kind lacked take the counters' next identifiers.
     const int32_t added = std::max(c.series, c.points) - std::min(c.series, c.points);
     EXPECT_EQ(nextSeries + nextPoint, 50 + 500 + added);
@@ -262,10 +259,10 @@ TEST(ChartDataTest, TheSampleSetFollowsTheOwnData) {
         EXPECT_EQ(series.Id, 10 + k);
         EXPECT_EQ(point.Id, 100 + k);
         EXPECT_TRUE(series.TextGiven);
-        EXPECT_TRUE(point.TextGiven);
+        EXPECT_TRUE(point.getTextGiven());
       } else {
         EXPECT_EQ(series.Marker, 100 + k);
-        EXPECT_EQ(point.Marker, 200 + k);
+        EXPECT_EQ(point.getMarker(), 200 + k);
       }
       // Sample records keep their own cells, one per sample point.
       EXPECT_EQ(series.Values.size(), static_cast<std::size_t>(c.sample));

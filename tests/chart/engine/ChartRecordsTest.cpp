@@ -1,6 +1,7 @@
 // The series, point and value-cell records and the record list with its identifier lookup.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -10,6 +11,8 @@
 #include "engine/RecordList.h"
 #include "engine/SampleRandom.h"
 #include "engine/SeriesData.h"
+#include "platform/com/ids/ChartEngineIds.h"
+#include "platform/core/Date.h"
 #include "platform/core/ListStream.h"
 #include "platform/tql/Utf.h"
 
@@ -51,8 +54,8 @@ TEST(SeriesDataTest, DefaultsOfNewRecords) {
   EXPECT_TRUE(series.ShowAutoMarker);
   EXPECT_EQ(series.DrawColor, 0xFF000000u);
   PointData point;
-  EXPECT_TRUE(point.Color.isAutomatic());
-  EXPECT_EQ(point.Marker, 4);
+  EXPECT_TRUE(point.getColor().isAutomatic());
+  EXPECT_EQ(point.getMarker(), 4);
 }
 
 TEST(SeriesDataTest, TitlesFallBackToTheValue) {
@@ -78,7 +81,7 @@ TEST(SeriesDataTest, TitlesFallBackToTheValue) {
     EXPECT_EQ(utf8(series.getText(u"en")), c.expected);
     PointData point;
     point.Text = c.text;
-    point.Value = c.value;
+    point.setValue(c.value);
     EXPECT_EQ(utf8(point.getText(u"en")), c.expected);
   }
 }
@@ -293,6 +296,170 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
   }
 }
 
+/// Every field of a point record as plain values, to check a record against.
+struct PointFields {
+  int64_t id = 0;
+  core::LocalWString text;
+  bool textGiven = false;
+  core::Value details;
+  core::Color color;
+  core::KyLine line;
+  int32_t marker = kMarkerAuto;
+  bool separate = false;
+  bool indicator = false;
+  bool colorPriority = false;
+  core::Value value;
+};
+
+void expectFields(const PointData& point, const PointFields& f) {
+  EXPECT_EQ(point.Id, f.id);
+  EXPECT_TRUE(point.Text == f.text);
+  EXPECT_EQ(point.getTextGiven(), f.textGiven);
+  EXPECT_EQ(point.getDetails(), f.details);
+  EXPECT_EQ(point.getDetails().kind(), f.details.kind());
+  EXPECT_EQ(point.getColor(), f.color);
+  EXPECT_EQ(point.getLine(), f.line);
+  EXPECT_EQ(point.getMarker(), f.marker);
+  EXPECT_EQ(point.getSeparateWhenSeries(), f.separate);
+  EXPECT_EQ(point.getIndicatorWhenSeries(), f.indicator);
+  EXPECT_EQ(point.getColorPriority(), f.colorPriority);
+  EXPECT_EQ(point.getValue(), f.value);
+  EXPECT_EQ(point.getValue().kind(), f.value.kind());
+}
+
+/// Sets every field through the record's setters; a title that reads as f.text stays as it is
+/// held.
+void setFields(PointData& point, const PointFields& f) {
+  point.Id = f.id;
+  if (!(point.Text == f.text)) point.Text = f.text;
+  point.setTextGiven(f.textGiven);
+  point.setDetails(f.details);
+  point.setColor(f.color);
+  point.setLine(f.line);
+  point.setMarker(f.marker);
+  point.setSeparateWhenSeries(f.separate);
+  point.setIndicatorWhenSeries(f.indicator);
+  point.setColorPriority(f.colorPriority);
+  point.setValue(f.value);
+}
+
+TEST(PointDataTest, EveryFieldReadsBackExactlyThroughEveryCopyAndMove) {
+  // Only Id, Text, Marker and the flags are kept in the record; the rest lives beside it while
+  // it differs from a fresh point's. Either way every field must come back as it went in.
+  const core::KyLine chartLine(1, 2, ids::kCLSID_ChartLineStyleClass);
+  struct Change {
+    const char* name;
+    std::function<void(PointFields&)> apply;
+  };
+  const Change changes[] = {
+      {"none", [](PointFields&) {}},
+      {"id", [](PointFields& f) { f.id = INT64_MIN; }},
+      {"text", [](PointFields& f) { f.text = core::LocalWString(u"en", tql::WString(u"East")); }},
+      {"text given", [](PointFields& f) { f.textGiven = true; }},
+      {"details number", [](PointFields& f) { f.details = core::Value(core::Numeric(-2)); }},
+      {"details null", [](PointFields& f) { f.details = core::Value::null(); }},
+      {"details text", [](PointFields& f) { f.details = core::Value(u"d"); }},
+      {"colour", [](PointFields& f) { f.color = core::Color(0x00112233u); }},
+      {"black", [](PointFields& f) { f.color = core::Color(0u); }},
+      {"style colour",
+       [](PointFields& f) { f.color = core::Color(core::CompositeID::predefined(3)); }},
+      {"platform line", [](PointFields& f) { f.line = core::KyLine(); }},
+      {"chart line", [&](PointFields& f) { f.line = chartLine; }},
+      {"no line",
+       [&](PointFields& f) { f.line = core::KyLine(0, 2, ids::kCLSID_ChartLineStyleClass); }},
+      {"wide line", [](PointFields& f) { f.line = core::KyLine(1, 2); }},
+      {"dashed line", [](PointFields& f) { f.line = core::KyLine(3, 1); }},
+      {"marker none", [](PointFields& f) { f.marker = kMarkerNone; }},
+      {"marker largest", [](PointFields& f) { f.marker = INT32_MAX; }},
+      {"marker negative", [](PointFields& f) { f.marker = -1; }},
+      {"separate", [](PointFields& f) { f.separate = true; }},
+      {"indicator", [](PointFields& f) { f.indicator = true; }},
+      {"colour priority", [](PointFields& f) { f.colorPriority = true; }},
+      {"value number", [](PointFields& f) { f.value = core::Value(core::Numeric(12)); }},
+      {"value date", [](PointFields& f) { f.value = core::Value(core::Date()); }},
+      {"value text", [](PointFields& f) { f.value = core::Value(u"2024"); }},
+      {"everything",
+       [](PointFields& f) {
+         f.id = 77;
+         f.text = core::LocalWString(u"ru", tql::WString(u"Восток"));
+         f.textGiven = f.separate = f.indicator = f.colorPriority = true;
+         f.details = core::Value(true);
+         f.color = core::Color(0x00FF0000u);
+         f.line = core::KyLine(2, 3);
+         f.marker = 9;
+         f.value = core::Value(core::Numeric(5) / 4);
+       }},
+  };
+  // Records a change starts from: a new one, a fresh point of a chart (its line and a generated
+  // title), and one that holds every rare field.
+  PointFields fresh;
+  fresh.id = 5;
+  fresh.line = chartLine;
+  fresh.text = PointTitle::generated(u"en", tql::WString(u"Point"), 5, false).text();
+  PointFields rare = fresh;
+  rare.details = core::Value(u"old");
+  rare.value = core::Value(core::Numeric(3));
+  rare.color = core::Color(0x00010203u);
+  rare.line = core::KyLine(4, 5);
+  const PointFields starts[] = {PointFields(), fresh, rare};
+  const PointTitle generated = PointTitle::generated(u"en", tql::WString(u"Point"), 5, false);
+  auto make = [&](const PointFields& f) {
+    PointData point;
+    point.Text = generated;
+    setFields(point, f);
+    return point;
+  };
+  for (const Change& change : changes) {
+    for (std::size_t s = 0; s < std::size(starts); ++s) {
+      SCOPED_TRACE(std::string(change.name) + ", start " + std::to_string(s));
+      PointFields expected = starts[s];
+      change.apply(expected);
+      // Through the setters, over the start record.
+      PointData point = make(starts[s]);
+      setFields(point, expected);
+      expectFields(point, expected);
+      EXPECT_EQ(point.Text.isGenerated(), expected.text == fresh.text);
+
+      PointData copied(point);
+      expectFields(copied, expected);
+      for (const PointFields& target : starts) {
+        PointData assigned = make(target);
+        assigned = point;
+        expectFields(assigned, expected);
+        PointData moveAssigned = make(target);
+        PointData source(point);
+        moveAssigned = std::move(source);
+        expectFields(moveAssigned, expected);
+      }
+      PointData moved(std::move(copied));
+      expectFields(moved, expected);
+      PointData& self = moved;
+      moved = self;
+      expectFields(moved, expected);
+
+      // Each field back at its default, one after the other, leaves a record like a new one.
+      const PointFields defaults;
+      PointFields cleared = expected;
+      point.setDetails(core::Value());
+      cleared.details = defaults.details;
+      expectFields(point, cleared);
+      point.setValue(core::Value());
+      cleared.value = defaults.value;
+      expectFields(point, cleared);
+      point.setColor(core::Color());
+      cleared.color = defaults.color;
+      expectFields(point, cleared);
+      point.setLine(chartLine);
+      cleared.line = chartLine;
+      expectFields(point, cleared);
+      point.setLine(core::KyLine());
+      setFields(point, defaults);
+      expectFields(point, defaults);
+      expectFields(PointData(point), defaults);
+    }
+  }
+}
+
 TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
   struct FixedRandom final : SampleRandom {
     explicit FixedRandom(int32_t v) : value(v) {}
@@ -338,8 +505,8 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
 TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
   RecordList<PointData> list;
   for (int64_t id : {10, 11, 12}) {
-    auto record = std::make_unique<PointData>();
-    record->Id = id;
+    PointData record;
+    record.Id = id;
     list.append(std::move(record));
   }
   struct Step {
@@ -355,8 +522,8 @@ TEST(RecordListTest, LookupsFollowEveryChangeOfTheList) {
       {"erased id", [](RecordList<PointData>&) {}, 10, false, 0},
       {"insert at the front",
        [](RecordList<PointData>& l) {
-         auto record = std::make_unique<PointData>();
-         record->Id = 20;
+         PointData record;
+         record.Id = 20;
          l.insert(0, std::move(record));
        },
        12, true, 2},

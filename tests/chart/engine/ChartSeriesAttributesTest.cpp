@@ -72,14 +72,14 @@ TEST_F(ChartSeriesAttributesTest, SettersCompareWriteAndRedraw) {
       {"a point colour for an index past the points only redraws", [](Chart&) {},
        [&](Chart& c) { c.setPointColor(2, red); }, 1,
        [&](Chart& c) {
-         EXPECT_NE(test::ownPoint(c, 0).Color, red);
-         EXPECT_NE(test::ownPoint(c, 1).Color, red);
+         EXPECT_NE(test::ownPoint(c, 0).getColor(), red);
+         EXPECT_NE(test::ownPoint(c, 1).getColor(), red);
        }},
       {"a negative point index writes no record", [](Chart&) {},
        [&](Chart& c) { c.setPointColorPriority(-1, true); }, 1,
-       [](Chart& c) { EXPECT_FALSE(test::ownPoint(c, 0).ColorPriority); }},
+       [](Chart& c) { EXPECT_FALSE(test::ownPoint(c, 0).getColorPriority()); }},
       {"a point colour is written", [](Chart&) {}, [&](Chart& c) { c.setPointColor(1, red); }, 1,
-       [&](Chart& c) { EXPECT_EQ(test::ownPoint(c, 1).Color, red); }},
+       [&](Chart& c) { EXPECT_EQ(test::ownPoint(c, 1).getColor(), red); }},
       {"a quiet text neither recalculates nor redraws", [](Chart&) {},
        [](Chart& c) { c.setSeriesTextQuiet(1, core::LocalWString(u"#", u"quiet")); }, 0,
        [](Chart& c) {
@@ -106,7 +106,7 @@ TEST_F(ChartSeriesAttributesTest, InformationRecordsCopyTheAttributes) {
     series.UsedValueAxis = 2;
   });
   test::editPoint(chart, 1, [](PointData& point) {
-    point.ColorPriority = true;
+    point.setColorPriority(true);
     point.Text = core::LocalWString(u"#", u"P");
   });
 

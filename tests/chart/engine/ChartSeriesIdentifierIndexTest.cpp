@@ -12,9 +12,9 @@
 namespace chart {
 namespace {
 
-std::unique_ptr<PointData> record(int64_t id) {
-  auto point = std::make_unique<PointData>();
-  point->Id = id;
+PointData record(int64_t id) {
+  PointData point;
+  point.Id = id;
   return point;
 }
 
@@ -54,6 +54,23 @@ TEST(ChartSeriesIdentifierIndexTest, LookupsFollowEveryChange) {
        },
        {0, 1, 2, 3, -1, -1}},
       {"shrunk", [](RecordList<PointData>& l) { l.resize(2); }, {0, 1, -1, -1, -1, -1}},
+      {"a block appended",
+       [](RecordList<PointData>& l) {
+         std::vector<PointData> block;
+         block.push_back(record(6));
+         block.push_back(record(5));
+         l.appendAll(std::move(block));
+       },
+       {0, 1, 2, 3, 5, 4}},
+      {"emptied and given a block",
+       [](RecordList<PointData>& l) {
+         l.clear();
+         std::vector<PointData> block;
+         block.push_back(record(3));
+         block.push_back(record(1));
+         l.appendAll(std::move(block));
+       },
+       {1, -1, 0, -1, -1, -1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -53,7 +53,7 @@ TEST_F(ChartSeriesTransposeTest, ThreeByTwoBecomesTwoByThree) {
   test::editSeries(chart, 2, [&](SeriesData& record) { record.Separate = true; });
   test::editPoint(chart, 0,
                   [&](PointData& record) { record.Text = core::LocalWString(u"#", u"P0"); });
-  test::editPoint(chart, 0, [&](PointData& record) { record.IndicatorWhenSeries = true; });
+  test::editPoint(chart, 0, [&](PointData& record) { record.setIndicatorWhenSeries(true); });
   chart.storeValueToolTipText(0, 1, u"tip");
 
   chart.transpose();
@@ -76,8 +76,8 @@ TEST_F(ChartSeriesTransposeTest, ThreeByTwoBecomesTwoByThree) {
   EXPECT_EQ(seriesText(chart, 0), "P0");
   EXPECT_EQ(pointText(chart, 0), "S0");
   EXPECT_EQ(test::ownSeries(chart, 0).GraphicalRepresentationType, 1);
-  EXPECT_TRUE(test::ownPoint(chart, 1).IndicatorWhenSeries);
-  EXPECT_TRUE(test::ownPoint(chart, 2).SeparateWhenSeries);
+  EXPECT_TRUE(test::ownPoint(chart, 1).getIndicatorWhenSeries());
+  EXPECT_TRUE(test::ownPoint(chart, 2).getSeparateWhenSeries());
   // Positions keep their identifiers; the third point is new.
   EXPECT_EQ(chart.getSeriesIdAt(0), 10);
   EXPECT_EQ(chart.getSeriesIdAt(1), 11);

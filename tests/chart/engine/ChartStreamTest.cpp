@@ -77,15 +77,15 @@ void expectSameCharts(Chart& a, Chart& b) {
     SCOPED_TRACE(testing::Message() << "point " << j);
     EXPECT_EQ(pa[j].Id, pb[j].Id);
     EXPECT_EQ(pa[j].Text, pb[j].Text);
-    EXPECT_EQ(pa[j].TextGiven, pb[j].TextGiven);
-    EXPECT_EQ(pa[j].Color, pb[j].Color);
-    EXPECT_EQ(pa[j].Line, pb[j].Line);
-    EXPECT_EQ(pa[j].Marker, pb[j].Marker);
-    EXPECT_EQ(pa[j].SeparateWhenSeries, pb[j].SeparateWhenSeries);
-    EXPECT_EQ(pa[j].IndicatorWhenSeries, pb[j].IndicatorWhenSeries);
-    EXPECT_EQ(pa[j].Details, pb[j].Details);
-    EXPECT_EQ(pa[j].Value, pb[j].Value);
-    EXPECT_EQ(pa[j].ColorPriority, pb[j].ColorPriority);
+    EXPECT_EQ(pa[j].getTextGiven(), pb[j].getTextGiven());
+    EXPECT_EQ(pa[j].getColor(), pb[j].getColor());
+    EXPECT_EQ(pa[j].getLine(), pb[j].getLine());
+    EXPECT_EQ(pa[j].getMarker(), pb[j].getMarker());
+    EXPECT_EQ(pa[j].getSeparateWhenSeries(), pb[j].getSeparateWhenSeries());
+    EXPECT_EQ(pa[j].getIndicatorWhenSeries(), pb[j].getIndicatorWhenSeries());
+    EXPECT_EQ(pa[j].getDetails(), pb[j].getDetails());
+    EXPECT_EQ(pa[j].getValue(), pb[j].getValue());
+    EXPECT_EQ(pa[j].getColorPriority(), pb[j].getColorPriority());
   }
 
   for (auto getter : {&Chart::getPointsScale, &Chart::getValuesScale, &Chart::getSeriesScale,

@@ -227,10 +227,10 @@ inline void fillRichChart(Chart& engine) {
   // No operation sets these record fields.
   for (int32_t j = 0; j < engine.getStoredPointCount(); ++j) {
     test::editPoint(engine, j, [&](PointData& p) {
-      p.Line = core::KyLine(3, 2);
-      p.Marker = 2;
-      p.SeparateWhenSeries = true;
-      p.IndicatorWhenSeries = j == 1;
+      p.setLine(core::KyLine(3, 2));
+      p.setMarker(2);
+      p.setSeparateWhenSeries(true);
+      p.setIndicatorWhenSeries(j == 1);
     });
   }
   for (int32_t i = 0; i < engine.getStoredSeriesCount(); ++i) {

@@ -128,7 +128,7 @@ TEST_F(PointTitleChartTest, DefaultPointsKeepTheirTitlesAsPartsUntilATitleIsGive
     SCOPED_TRACE(j);
     const PointData& point = engine.pointsInUse()[j];
     EXPECT_TRUE(point.Text.isGenerated());
-    EXPECT_FALSE(point.TextGiven);
+    EXPECT_FALSE(point.getTextGiven());
     EXPECT_EQ(utf8(point.getText(language)), "Point " + std::to_string(j + 1));
   }
   chart->setPointTextAt(1, core::LocalWString(language, tql::WString(u"Q2")));

@@ -70,8 +70,8 @@ TEST_F(ChartSelectionTransferTest, LegendEntriesAndPriorityColours) {
   com::ComPtr<IChart> chart = createChart();
   Chart& engine = body(chart);
   test::ChartBuilder(engine).data(2, 3);
-  test::editPoint(engine, 1, [&](PointData& record) { record.ColorPriority = true; });
-  test::editPoint(engine, 1, [&](PointData& record) { record.Color = core::Color(0x0000FFu); });
+  test::editPoint(engine, 1, [&](PointData& record) { record.setColorPriority(true); });
+  test::editPoint(engine, 1, [&](PointData& record) { record.setColor(core::Color(0x0000FFu)); });
   struct Case {
     int32_t type;
     int32_t marker;

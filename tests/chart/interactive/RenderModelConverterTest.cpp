@@ -703,8 +703,8 @@ TEST_F(PieSeparationTest, ASinglePieKeepsItsOwnSeparateFlag) {
 }
 
 TEST_F(RenderModelConverterTest, ColumnsTakeTheOutlineAndThePointsTheirOwnColours) {
-  test::editPoint(engine(), 1, [&](PointData& record) { record.ColorPriority = true; });
-  test::editPoint(engine(), 1, [&](PointData& record) { record.Color = core::Color(0x0000FFu); });
+  test::editPoint(engine(), 1, [&](PointData& record) { record.setColorPriority(true); });
+  test::editPoint(engine(), 1, [&](PointData& record) { record.setColor(core::Color(0x0000FFu)); });
   m_chart->setOutlineNotify(false);
   convert();
   SeriesView& view = viewOf(0);

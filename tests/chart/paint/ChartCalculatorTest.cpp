@@ -295,7 +295,7 @@ TEST_F(ChartCalculatorTest, PointTitlesAreClassified) {
     for (std::size_t j = 0; j < c.titles.size(); ++j) {
       test::editPoint(chart, static_cast<int32_t>(j), [&](PointData& point) {
         point.Text = core::LocalWString();
-        point.Value = c.titles[j];
+        point.setValue(c.titles[j]);
       });
     }
     chart.calculator().classifyPointValues();

@@ -121,8 +121,8 @@ TEST_F(ValueColorsTest, PointColoursApplyToColumnsNotToLines) {
     SCOPED_TRACE(type);
     Chart& engine = threeSeries(type);
     test::editPoint(engine, 2, [](PointData& point) {
-      point.ColorPriority = true;
-      point.Color = core::Color(0x00112233u);
+      point.setColorPriority(true);
+      point.setColor(core::Color(0x00112233u));
     });
     const uint32_t expected = type == chartTypeNumber(ChartType::Column) ? 0xFF332211u : kColors[0];
     EXPECT_EQ(colors().pointColor(0, 2), expected);

@@ -33,16 +33,16 @@ TEST_F(ChartPointObjectTest, PropertiesWriteTheRecordAndLeaveAChangeRecord) {
   };
   const Case cases[] = {
       {"text", u"Текст", core::Value(u"Q1"),
-       [](const PointData& p) { return p.TextGiven && utf8(p.Text.getString(u"en")) == "Q1"; },
+       [](const PointData& p) { return p.getTextGiven() && utf8(p.Text.getString(u"en")) == "Q1"; },
        true},
-      {"colour", u"Color", colorValue(blue), [&](const PointData& p) { return p.Color == blue; },
-       true},
+      {"colour", u"Color", colorValue(blue),
+       [&](const PointData& p) { return p.getColor() == blue; }, true},
       {"colour priority", u"ПриоритетЦвета", core::Value(true),
-       [](const PointData& p) { return p.ColorPriority; }, true},
+       [](const PointData& p) { return p.getColorPriority(); }, true},
       {"details", u"Расшифровка", core::Value(7),
-       [](const PointData& p) { return p.Details.equals(core::Value(7)); }, false},
+       [](const PointData& p) { return p.getDetails().equals(core::Value(7)); }, false},
       {"undefined value", u"Value", core::Value(),
-       [](const PointData& p) { return p.Value.isUndefined(); }, false},
+       [](const PointData& p) { return p.getValue().isUndefined(); }, false},
   };
   core::Value point = pointObject(2);
   for (const Case& c : cases) {
@@ -74,9 +74,9 @@ TEST_F(ChartPointObjectTest, PointsDesignGuardsWritesAboveVersion80309) {
 
 TEST_F(ChartPointObjectTest, WrongKindIsRefused) {
   core::Value point = pointObject(0);
-  const core::Color before = own(0).Color;
+  const core::Color before = own(0).getColor();
   EXPECT_THROW(driver().set(point, u"Color", core::Value(u"red")), core::property_type_mismatch);
-  EXPECT_EQ(own(0).Color, before);
+  EXPECT_EQ(own(0).getColor(), before);
 }
 
 TEST_F(ChartPointObjectTest, DeletedPointReportsThePoint) {

@@ -36,11 +36,12 @@ std::string describe(const SeriesData& s) {
 }
 
 std::string describe(const PointData& p) {
-  return std::to_string(p.Id) + " c" + std::to_string(p.Color.colorRef()) + " l" +
-         std::to_string(p.Line.kind()) + " m" + std::to_string(p.Marker) + " '" + text(p.Text) +
-         "' " + (p.TextGiven ? "T" : "-") + (p.SeparateWhenSeries ? "S" : "-") +
-         (p.IndicatorWhenSeries ? "I" : "-") + (p.ColorPriority ? "P" : "-") + " v" +
-         utf8(p.Value.getString()) + " d" + utf8(p.Details.getString());
+  return std::to_string(p.Id) + " c" + std::to_string(p.getColor().colorRef()) + " l" +
+         std::to_string(p.getLine().kind()) + " m" + std::to_string(p.getMarker()) + " '" +
+         text(p.Text) + "' " + (p.getTextGiven() ? "T" : "-") +
+         (p.getSeparateWhenSeries() ? "S" : "-") + (p.getIndicatorWhenSeries() ? "I" : "-") +
+         (p.getColorPriority() ? "P" : "-") + " v" + utf8(p.getValue().getString()) + " d" +
+         utf8(p.getDetails().getString());
 }
 
 /// A series with every field away from its default.
@@ -241,21 +242,21 @@ TEST_F(SeriesDataXmlTest, ReaderErrorsKeepTheChartsTrendLines) {
 TEST_F(SeriesDataXmlTest, APointKeepsEveryMarkerIncludingAuto) {
   PointData written;
   written.Id = 65536;
-  written.Color = core::Color(0x00112233u);
-  written.Line = core::KyLine(0, 1);
+  written.setColor(core::Color(0x00112233u));
+  written.setLine(core::KyLine(0, 1));
   written.Text = core::LocalWString(u"en", u"Jan");
-  written.TextGiven = true;
-  written.SeparateWhenSeries = true;
-  written.IndicatorWhenSeries = true;
-  written.ColorPriority = true;
-  written.Value = core::Value(tql::WString(u"v"));
-  written.Details = core::Value(tql::WString(u"d"));
+  written.setTextGiven(true);
+  written.setSeparateWhenSeries(true);
+  written.setIndicatorWhenSeries(true);
+  written.setColorPriority(true);
+  written.setValue(core::Value(tql::WString(u"v")));
+  written.setDetails(core::Value(tql::WString(u"d")));
   for (int32_t marker = 0; marker <= 5; ++marker) {
     SCOPED_TRACE(marker);
-    written.Marker = marker;
+    written.setMarker(marker);
     const std::string xml = writePoint(written);
     PointData read;
-    read.Marker = marker == 1 ? 0 : 1;
+    read.setMarker(marker == 1 ? 0 : 1);
     readPoint(xml, read);
     EXPECT_EQ(describe(read), describe(written)) << xml;
   }

@@ -186,7 +186,7 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   bool pointsColorThemselves = false;
   for (int32_t j = 0; j < n && plainValues && !pointsColorThemselves; ++j) {
     const PointData* point = chart.pointInUse(j);
-    pointsColorThemselves = point && point->ColorPriority;
+    pointsColorThemselves = point && point->getColorPriority();
   }
   const bool records = recording(context);
 

@@ -123,7 +123,7 @@ bool ChartPointObject::setText(int32_t, const core::GenericValue& value) {
   tql::WString text = stringOf(value);
   PointData& record = lookup(chart);
   record.Text.setString(chart.site.currentLanguage().view(), text);
-  record.TextGiven = true;
+  record.setTextGiven(true);
   finishWrite(chart, FollowUp::Recalculate);
   return true;
 }
@@ -131,42 +131,45 @@ bool ChartPointObject::setText(int32_t, const core::GenericValue& value) {
 bool ChartPointObject::getData(int32_t row, core::GenericValue& value) {
   ItemChart chart = boundChart();
   PointData& record = lookup(chart);
-  value.assign(row == kDetailsRow ? record.Details : record.Value);
+  value.assign(row == kDetailsRow ? record.getDetails() : record.getValue());
   return true;
 }
 
 bool ChartPointObject::setData(int32_t row, const core::GenericValue& value) {
   ItemChart chart = chartForDesignedWrite();
   PointData& record = lookup(chart);
-  (row == kDetailsRow ? record.Details : record.Value) = value;
+  if (row == kDetailsRow)
+    record.setDetails(value);
+  else
+    record.setValue(value);
   finishWrite(chart, FollowUp::Record);
   return true;
 }
 
 bool ChartPointObject::getColor(int32_t, core::GenericValue& value) {
   ItemChart chart = boundChart();
-  putColorValue(value, lookup(chart).Color);
+  putColorValue(value, lookup(chart).getColor());
   return true;
 }
 
 bool ChartPointObject::setColor(int32_t, const core::GenericValue& value) {
   ItemChart chart = chartForDesignedWrite();
   core::Color color = colorOf(value);
-  lookup(chart).Color = color;
+  lookup(chart).setColor(color);
   finishWrite(chart, FollowUp::Repaint);
   return true;
 }
 
 bool ChartPointObject::getColorPriority(int32_t, core::GenericValue& value) {
   ItemChart chart = boundChart();
-  value.assign(lookup(chart).ColorPriority);
+  value.assign(lookup(chart).getColorPriority());
   return true;
 }
 
 bool ChartPointObject::setColorPriority(int32_t, const core::GenericValue& value) {
   ItemChart chart = chartForDesignedWrite();
   bool priority = booleanOf(value);
-  lookup(chart).ColorPriority = priority;
+  lookup(chart).setColorPriority(priority);
   finishWrite(chart, FollowUp::Repaint);
   return true;
 }

@@ -1,12 +1,15 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // The outlines of what a chart's paint recorded, for hosts that show it as a picture with
 // clickable areas: data items, legend and label entries, gauge quality bands.
 
 #include "engine/ChartCustomModel.h"
+#include "engine/ReferenceInterfaces.h"
 #include "interactive/HitOutline.h"
+#include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/GaugeBandTexts.h"
+#include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/SeriesPathBuilder.h"
 
@@ -108,13 +111,13 @@ std::vector<OutlinePoint> bandOutline(const BandSectorHit& s, int32_t n) {
 
 }  // namespace
 
-void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
-                             std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
-                             bool mapSeriesOrder) {
+void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
+                                             std::vector<HitOutline>& bandOutlines,
+                                             const core::Rect& rect, bool mapSeriesOrder) {
   // A fresh measuring paint at rect refills every list.
   m_paintState.records().clear();
   setBounds(rect);
-  recalculate();
+  recalculateAndRefresh(false, nullptr);
   prepareLayout();
 
   const int32_t bandSteps = arcSteps(rect, 150, 50);
@@ -182,7 +185,7 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
       started = true;
       previousKind = region.kind;
       previousPoint = region.second;
-      previousKey = region.kind == 0 && m_titleProvider ? region.second : region.first;
+      previousKey = region.kind == 0 && seriesTitleProvider() ? region.second : region.first;
       regionOutlines.emplace_back();
     }
     HitOutline& outline = regionOutlines.back();
@@ -205,7 +208,8 @@ void Chart::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
   }
 }
 
-void Chart::buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) {
+void ChartInteractionSlots::buildImageMap(std::vector<ImageMapArea>& areas,
+                                          const core::Rect& rect) {
   std::vector<HitOutline> regionOutlines, bandOutlines;
   static_cast<IChart*>(this)->buildHitOutlines(regionOutlines, bandOutlines, rect, false);
   areas.clear();
@@ -235,10 +239,10 @@ void Chart::buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& re
     area.text = outline.text;
     areas.push_back(std::move(area));
   }
-  if (m_CustomModel) m_CustomModel->addImageMapAreas(areas, rect);
+  if (getCustomModel()) getCustomModel()->addImageMapAreas(areas, rect);
 }
 
-void Chart::getLegendItemOutlines(std::vector<HitOutline>& outlines) {
+void ChartInteractionSlots::getLegendItemOutlines(std::vector<HitOutline>& outlines) {
   prepareLayout();
   for (const LegendRegion& region : m_paintState.records().legendRegions()) {
     HitOutline outline;

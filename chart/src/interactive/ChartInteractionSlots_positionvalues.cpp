@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // The values under a position of the plot, which the interactive presenter shows while the
 // pointer moves over a chart drawn on a points axis and a values axis.
@@ -29,8 +29,9 @@ bool setValues(double points, double values, core::GenericValue& pointsValue,
 
 }  // namespace
 
-bool Chart::positionToValues(const core::Point& position, core::GenericValue& pointsValue,
-                             core::GenericValue& valuesValue) {
+bool ChartInteractionSlots::positionToValues(const core::Point& position,
+                                             core::GenericValue& pointsValue,
+                                             core::GenericValue& valuesValue) {
   const ChartCalculator& calc = currentCalculator();
   const core::Rect& plot = calc.plotRect;
   // Right and bottom edges lie outside the plot, as for the hit test.
@@ -39,9 +40,9 @@ bool Chart::positionToValues(const core::Point& position, core::GenericValue& po
     return false;
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (isScatterOrBubbleType(type)) {
-    if (!m_ScatterPlot) return false;
+    if (!scatterPlot()) return false;
     double originX = 0.0, originY = 0.0, perUnitX = 0.0, perUnitY = 0.0;
-    m_ScatterPlot->getAxisMapping(originX, originY, perUnitX, perUnitY);
+    scatterPlot()->getAxisMapping(originX, originY, perUnitX, perUnitY);
     if (perUnitX == 0.0 || perUnitY == 0.0) return false;
     return setValues(pointsAxisValueAt(true, (position.x - originX) / perUnitX),
                      (position.y - originY) / perUnitY, pointsValue, valuesValue);

@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Chart.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "interactive/ChartHitTest.h"
+#include "interactive/ChartInteractionSlots.h"
 #include "interactive/HitRegionSearch.h"
 #include "interactive/SelectionOutlines.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartCalculator.h"
 #include "paint/ChartServiceTables.h"
+#include "paint/PaintContext.h"
+#include "paint/PaintRecords.h"
 #include "paint/ValueColors.h"
 #include "painters/pie/PieGeometry.h"
 #include "painters/scatter/ScatterPlot.h"
@@ -82,13 +85,14 @@ bool selectValue(ChartSelectedObjects& selection, int64_t series, int64_t point,
 
 }  // namespace
 
-std::optional<LegendRegion> Chart::findLabelRegionAt(const core::Point& point) const {
+std::optional<LegendRegion> ChartInteractionSlots::findLabelRegionAt(
+    const core::Point& point) const {
   const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
   const LegendRegion* found = findLabelRegion(regions, point, [](int32_t) { return true; });
   return found ? std::optional<LegendRegion>(*found) : std::nullopt;
 }
 
-bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
+bool ChartInteractionSlots::selectLabelAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
@@ -100,7 +104,7 @@ bool Chart::selectLabelAt(const core::Point& point, bool exclusive) {
   return selectSeries(*selection, getSeriesIdAt(region->first), exclusive);
 }
 
-bool Chart::addPointsInRect(const core::Rect& rect) {
+bool ChartInteractionSlots::addPointsInRect(const core::Rect& rect) {
   const int32_t count = m_data.inUse().PointCount;
   ChartSelectedObjects* selection = selectedObjects();
   if (count <= 0 || !selection) return false;
@@ -120,7 +124,7 @@ bool Chart::addPointsInRect(const core::Rect& rect) {
   return changed;
 }
 
-bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
+bool ChartInteractionSlots::selectValueAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = selectedObjects();
   if (!selection) return false;
   const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintState.records());
@@ -135,12 +139,12 @@ bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
     if (!findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series,
                                pointIndex))
       return false;
-    series = m_calculator.toModelSeriesIndex(series);
+    series = calculator().toModelSeriesIndex(series);
   } else {
     const ChartHitRegion* region = findRegionAtPoint(point);
     if (!region) return false;
     if (region->itemKind == ChartHitRegion::kRoleValue)
-      series = m_calculator.toModelSeriesIndex(region->series);
+      series = calculator().toModelSeriesIndex(region->series);
     else if (region->itemKind == ChartHitRegion::kRoleScatterLine)
       series = region->series;
     else
@@ -150,8 +154,9 @@ bool Chart::selectValueAt(const core::Point& point, bool exclusive) {
   return selectValue(*selection, getSeriesIdAt(series), getPointIdAt(pointIndex), exclusive);
 }
 
-bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle,
-                               std::vector<std::shared_ptr<ShapeElement>>* outlines) {
+bool ChartInteractionSlots::selectValuesInRect(
+    const core::Rect& rect, bool collect, bool toggle,
+    std::vector<std::shared_ptr<ShapeElement>>* outlines) {
   ChartSelectedObjects* selection = selectedObjects();
   const bool collecting = collect && outlines;
   if (!collecting && !selection) return false;
@@ -163,7 +168,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
   bool changed = false;
   auto select = [&](int32_t displaySeries, int32_t point, bool mapSeries) {
     const int32_t model =
-        mapSeries ? m_calculator.toModelSeriesIndex(displaySeries) : displaySeries;
+        mapSeries ? calculator().toModelSeriesIndex(displaySeries) : displaySeries;
     const int64_t s = getSeriesIdAt(model);
     const int64_t p = getPointIdAt(point);
     if (toggle) {
@@ -213,7 +218,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
                : marker;
   };
   auto pointOutline = [&](const DrawnPoint& drawn) {
-    const int32_t model = m_calculator.toModelSeriesIndex(drawn.series);
+    const int32_t model = calculator().toModelSeriesIndex(drawn.series);
     const SeriesData* series = getRenderSeries(model);
     if (series && isLineSeries(model) && type != ChartType::Step)
       markerOutline(drawn, seriesMarkerKind(drawn.series, series->Marker), series->Line.width(),
@@ -222,7 +227,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
       markerOutline(drawn, kCircleMarker, kPointMarkerSize, colors.seriesColor(drawn.series));
   };
   auto scatterOutline = [&](const DrawnPoint& drawn) {
-    const int32_t model = m_calculator.toModelSeriesIndex(drawn.series);
+    const int32_t model = calculator().toModelSeriesIndex(drawn.series);
     uint32_t color = colors.applySelectionHighlight(colors.seriesColor(drawn.series), model, false);
     if (type != ChartType::Bubble) {
       const SeriesData* series = getRenderSeries(model);
@@ -231,7 +236,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
                       color);
       return;
     }
-    double size = m_ScatterPlot ? m_ScatterPlot->getBubbleDiameter(drawn.series, drawn.point) /
+    double size = scatterPlot() ? scatterPlot()->getBubbleDiameter(drawn.series, drawn.point) /
                                       getScaleFactor()
                                 : 0.0;
     if (size < 0) {
@@ -241,13 +246,13 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
     markerOutline(drawn, m_props.Gradient ? kShadedBallMarker : kCircleMarker, size, color);
   };
   auto pieOutline = [&](const ChartHitRegion& region) {
-    const PieSlice* slice = m_calculator.pieSlice(m_calculator.toModelSeriesIndex(region.series));
-    if (!slice || !target || m_calculator.pieRadiusX <= 0) return;
-    const core::Point centre = pieSliceCentre(m_calculator, *slice);
+    const PieSlice* slice = calculator().pieSlice(calculator().toModelSeriesIndex(region.series));
+    if (!slice || !target || calculator().pieRadiusX <= 0) return;
+    const core::Point centre = pieSliceCentre(calculator(), *slice);
     com::ComPtr<grphcs::GraphicsPath> path = add_sector_to_path(
         target.get(), grphcs::PointF{static_cast<float>(centre.x), static_cast<float>(centre.y)},
-        kHalfPi - slice->sliceStart, kHalfPi - slice->sliceEnd, 0.0, m_calculator.pieRadiusX,
-        static_cast<double>(m_calculator.pieRadiusY) / m_calculator.pieRadiusX);
+        kHalfPi - slice->sliceStart, kHalfPi - slice->sliceEnd, 0.0, calculator().pieRadiusX,
+        static_cast<double>(calculator().pieRadiusY) / calculator().pieRadiusX);
     if (path) outlines->push_back(std::make_shared<PathOutline>(std::move(path)));
   };
   auto selectDrawnPoints = [&](auto outline) {
@@ -268,7 +273,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
         [&](const ChartHitRegion& region) {
           if (!hasLineSeries) return true;
           const SeriesData* series =
-              getRenderSeries(m_calculator.toModelSeriesIndex(region.series));
+              getRenderSeries(calculator().toModelSeriesIndex(region.series));
           return !series || series->GraphicalRepresentationType != 1;
         },
         regionOutline);
@@ -287,7 +292,7 @@ bool Chart::selectValuesInRect(const core::Rect& rect, bool collect, bool toggle
   return !collecting && changed;
 }
 
-void Chart::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
+void ChartInteractionSlots::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
   out.clear();
   for (const LegendRegion& label : secondaryHitRegions(m_paintState.records())) {
     ChartHitRegion region;

@@ -1,16 +1,21 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
-// The chart's operations on its area layout, and what the layout asks of the chart.
+// The placement of the chart's areas: what the area layout asks of the chart, the placement
+// that the calculation starts, and the insets the stream saves.
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "engine/ChartCustomModel.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/SeriesTitleProvider.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartCalculator.h"
 #include "paint/DrawableText.h"
+#include "paint/PaintContext.h"
 #include "painters/ChartLegendPainter.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
@@ -22,13 +27,15 @@ namespace chart {
 /// The chart as its area layout sees it, for one placement.
 class ChartAreaPlacementSource final : public AreaPlacementSource {
  public:
-  explicit ChartAreaPlacementSource(Chart& chart) : m_chart(chart) {}
+  explicit ChartAreaPlacementSource(ChartInteractionSlots& chart) : m_chart(chart) {}
 
   int32_t compatibilityVersion() override { return chart::compatibilityVersion(); }
-  bool hasLegend() override { return !m_chart.customModel() || m_chart.customModel()->hasLegend(); }
+  bool hasLegend() override {
+    return !m_chart.getCustomModel() || m_chart.getCustomModel()->hasLegend();
+  }
   tql::WString titleText() override { return drawableText(m_chart.getTitleText()); }
   bool titleFont(grphcs::IGraphics* target, core::KyLogFont& font) override {
-    return SUCCEEDED(m_chart.createTitleFont(target, font));
+    return SUCCEEDED(m_chart.titleFont(target, font));
   }
   int32_t twoPixelsScaled() override {
     double scaled = std::round(2.0 * m_chart.getScaleFactor());
@@ -39,7 +46,7 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   }
   bool legendMetrics(grphcs::IGraphics* target, LegendMetrics& metrics) override {
     core::KyLogFont font;
-    if (!target || FAILED(m_chart.createLegendFont(target, font))) return false;
+    if (!target || FAILED(m_chart.legendFont(target, font))) return false;
     ChartCalculator& calculator = m_chart.currentCalculator();
     calculator.classifyPointValues();
     calculator.preparePointData();
@@ -101,66 +108,38 @@ class ChartAreaPlacementSource final : public AreaPlacementSource {
   void plotPlaced(grphcs::IGraphics* target) override { m_chart.recalculateInPlacedAreas(target); }
 
  private:
-  Chart& m_chart;
+  ChartInteractionSlots& m_chart;
 };
 
-void Chart::setBounds(const core::Rect& rect) {
-  if (rect == m_AreasLayout.bounds()) return;
+void ChartInteractionSlots::withAreaPlacementSource(
+    const std::function<void(AreaPlacementSource&)>& place) {
   ChartAreaPlacementSource source(*this);
-  m_AreasLayout.setBounds(rect, nullptr, source);
+  place(source);
 }
 
-namespace {
-
-/// Given coordinates take effect at once: the areas are arranged anew.
-void arrangeWithGivenCoordinates(Chart& chart, ChartAreasLayout& layout) {
-  ChartAreaPlacementSource source(chart);
-  layout.arrangeAreas(nullptr, source);
-}
-
-}  // namespace
-
-void Chart::setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                    const core::Numeric& top, const core::Numeric& bottom,
-                                    bool given) {
-  setAreaCoordinates(kAreaTitle, left, right, top, bottom, given);
-  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
-}
-void Chart::setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                     const core::Numeric& top, const core::Numeric& bottom,
-                                     bool given) {
-  setAreaCoordinates(kAreaLegend, left, right, top, bottom, given);
-  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
-}
-void Chart::setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
-                                   const core::Numeric& top, const core::Numeric& bottom,
-                                   bool given) {
-  setAreaCoordinates(kAreaPlot, left, right, top, bottom, given);
-  if (given) arrangeWithGivenCoordinates(*this, m_AreasLayout);
-}
-
-void Chart::placeAreas(grphcs::IGraphics* target) {
+void ChartInteractionSlots::placeCurrentAreas(grphcs::IGraphics* target) {
   ChartAreaPlacementSource source(*this);
-  m_currentLayout->setBounds(m_currentLayout->bounds(), target, source);
+  ChartAreasLayout& layout = currentAreasLayout();
+  layout.setBounds(layout.bounds(), target, source);
 }
 
-void Chart::placeLayout(ChartAreasLayout& layout, const core::Rect& rect,
-                        grphcs::IGraphics* target) {
+void ChartInteractionSlots::placeLayout(ChartAreasLayout& layout, const core::Rect& rect,
+                                        grphcs::IGraphics* target) {
   // The legend's measurements and the recalculation that the placement starts read the same cells.
-  const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
+  const ChartCalculator::ScannedExtremesScope scannedOnce(currentCalculator());
   ChartAreaPlacementSource source(*this);
   layout.setBounds(rect, target, source);
 }
 
-void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
+void ChartInteractionSlots::recalculateInPlacedAreas(grphcs::IGraphics* target) {
   // The recalculation of the current calculation must not place the areas again; the flag comes
   // back however it ends.
-  ChartCalculator& calculation = *m_currentCalculator;
+  ChartCalculator& calculation = currentCalculator();
   const bool kept = calculation.keepAreaRects;
   calculation.keepAreaRects = true;
   try {
-    if (&calculation == &m_calculator)
-      recalculate(target);
+    if (&calculation == &calculator())
+      recalculateAndRefresh(false, target);
     else
       calculation.recalculate(target);
   } catch (...) {
@@ -170,14 +149,14 @@ void Chart::recalculateInPlacedAreas(grphcs::IGraphics* target) {
   calculation.keepAreaRects = kept;
 }
 
-std::array<core::Numeric, 12> Chart::computeSavedAreaFractions() {
+std::array<core::Numeric, 12> ChartInteractionSlots::computeSavedAreaFractions() {
   ChartAreasLayout layout(m_AreasLayout);
   core::Rect rect = layout.bounds();
   // A chart that was never given a rectangle is saved as placed in the default one.
   if (rect.width() == 0 || rect.height() == 0) rect = core::Rect(0, 0, 480, 360);
   {
     // Placing the copy must not start another calculation of the chart.
-    bool& suspended = m_calculator.updateSuspended;
+    bool& suspended = calculator().updateSuspended;
     const bool kept = suspended;
     suspended = true;
     ChartAreaPlacementSource source(*this);
@@ -204,78 +183,5 @@ std::array<core::Numeric, 12> Chart::computeSavedAreaFractions() {
   return fractions;
 }
 
-int32_t Chart::hitTestArea(const core::Point& point) { return m_AreasLayout.hitTestArea(point); }
-
-void Chart::setSelectedArea(int32_t area) {
-  if (!m_AreasLayout.setSelectedArea(area)) return;
-  notifyChanged(nullptr, true);
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->areaSelected(area);
-}
-
-// Interactive editing of the areas: a click selects, a press on the selected area starts a
-// move or resize that the host's tracking loop carries, and its end stores the new rectangle as
-// the area's coordinates.
-
-void Chart::armAreaSelection() { m_AreasLayout.setClickPending(true); }
-
-void Chart::selectAreaAtPointIfArmed(const core::Point& point) {
-  if (!m_AreasLayout.isClickPending()) return;
-  const int32_t area = m_AreasLayout.nextAreaAt(point);
-  if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
-  m_AreasLayout.setClickPending(false);
-}
-
-void Chart::onAreaMouseDown(const core::Point& point) {
-  m_AreasLayout.setClickPending(true);
-  if (m_AreasLayout.dragKind() != 0 || m_AreasLayout.selectedArea() == kAreaNone) return;
-  // Without the host there is no tracking loop, so no drag starts.
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  if (!extension || extension->areasLocked()) return;
-  const int32_t kind = m_AreasLayout.dragKindAt(point);
-  if (kind == 0) return;
-
-  m_AreasLayout.beginDrag(kind, point);
-  int32_t result = 0;
-  try {
-    extension->beginTracking();
-    result = extension->runTracking();
-    extension->endTracking();
-  } catch (...) {
-    m_AreasLayout.endDrag();
-    throw;
-  }
-  const bool moved = !(m_AreasLayout.lastPoint() == m_AreasLayout.startPoint());
-  const core::Rect dragged = m_AreasLayout.dragRect();
-  m_AreasLayout.endDrag();
-  notifyChanged(nullptr, false);
-  if (result != 1) return;
-
-  if (!moved) {
-    const int32_t area = m_AreasLayout.nextAreaAt(point);
-    if (area != m_AreasLayout.selectedArea()) setSelectedArea(area);
-    return;
-  }
-  AreaPlacementHolder* holder = m_AreasLayout.holder(m_AreasLayout.selectedArea());
-  if (!holder) return;
-  extension->beginAreaUndo();
-  holder->outerRect = dragged;
-  holder->placementMode = holder->kind == AreaPlacementHolder::Kind::Legend ? 5 : 1;
-  ChartAreaPlacementSource source(*this);
-  m_AreasLayout.rectToCoordinates(*holder, source);
-  m_AreasLayout.arrangeAreas(nullptr, source);
-  extension->recordUndo();
-  invalidateLayersAndNotifyOp();
-  m_AreasLayout.updateSelectionFrame();
-}
-
-void Chart::dragAreaTo(const core::Point& point) {
-  if (m_AreasLayout.dragTo(point)) notifyChanged(nullptr, false);
-}
-
-int32_t Chart::getAreaHandleAt(const core::Point& point) {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return m_AreasLayout.cursorAt(point, extension && extension->areasLocked());
-}
 
 }  // namespace chart

@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // The operations of the main interface that ask what lies under a point of the chart as the last
 // interactive paint drew it, and the hit helpers the classic presenter shares.
@@ -10,9 +10,11 @@
 #include "interactive/ChartHitTest.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitRegionSearch.h"
+#include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartItemRef.h"
 #include "paint/HitRecord.h"
+#include "paint/PaintRecords.h"
 #include "paint/TrendlineToolTip.h"
 #include "painters/scatter/ScatterPlot.h"
 
@@ -26,28 +28,28 @@ constexpr double kAreaMarkerReach = 8.0;
 constexpr double kMarkerReachPerWidth = 4.0;
 
 /// The point's id, or -1 for an index before the first point (the id lookup refuses those).
-int64_t pointIdOf(Chart& chart, int32_t point) {
+int64_t pointIdOf(IChart& chart, int32_t point) {
   return point >= 0 ? chart.getPointIdAt(point) : -1;
 }
 
 }  // namespace
 
-void Chart::hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
-                    bool hoverOnly) {
+void ChartInteractionSlots::hitTest(const core::Point& point, HitTestResult& result,
+                                    bool allPointValues, bool hoverOnly) {
   ChartHitTest(*this).run(point, result, allPointValues, hoverOnly);
 }
 
-double Chart::categoryCoordinate(int32_t j, int32_t k) {
+double ChartInteractionSlots::categoryCoordinate(int32_t j, int32_t k) {
   return ChartHitTest(*this).categoryCoordinate(j, k);
 }
 
-int32_t Chart::categoryAtPoint(const core::Point& point, double& centre) {
+int32_t ChartInteractionSlots::categoryAtPoint(const core::Point& point, double& centre) {
   return ChartHitTest(*this).categoryAtPoint(point, centre);
 }
 
-ChartValueHits Chart::valueHits() { return ChartValueHits(*this); }
+ChartValueHits ChartInteractionSlots::valueHits() { return ChartValueHits(*this); }
 
-ChartItemRef Chart::itemRefForRegion(const ChartHitRegion& region) {
+ChartItemRef ChartInteractionSlots::itemRefForRegion(const ChartHitRegion& region) {
   ChartItemRef item;
   switch (region.itemKind) {
     case ChartHitRegion::kRoleValue: {
@@ -80,23 +82,23 @@ ChartItemRef Chart::itemRefForRegion(const ChartHitRegion& region) {
   return item;
 }
 
-double Chart::markerHitRadius(int32_t series, int32_t point) {
+double ChartInteractionSlots::markerHitRadius(int32_t series, int32_t point) {
   using enum ChartType;
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (isAreaType(type) || type == Step || isTypeInCeilTapeWaterfallSurfaceSet(type))
     return kAreaMarkerReach * scaleFactor();
   if (type == Bubble)
-    return m_ScatterPlot ? std::fabs(m_ScatterPlot->getBubbleDiameter(series, point)) : 0.0;
+    return scatterPlot() ? std::fabs(scatterPlot()->getBubbleDiameter(series, point)) : 0.0;
   const SeriesData* record = renderSeries(series);
   if (!record) return 0.0;
   return kMarkerReachPerWidth * static_cast<uint32_t>(record->Line.width()) * scaleFactor();
 }
 
-ChartHitRegion* Chart::findRegionAtPoint(const core::Point& point) {
+ChartHitRegion* ChartInteractionSlots::findRegionAtPoint(const core::Point& point) {
   return chart::findRegionAtPoint(m_paintState.records(), point);
 }
 
-ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
+ChartHitRegion* ChartInteractionSlots::findLineSeriesRegionAt(const core::Point& point) {
   if (!isColumnOrBarNonNormalizedType(chartTypeOf(m_props.ChartType))) return nullptr;
   const ChartCalculator& calculation = currentCalculator();
   return findRegionAt(m_paintState.records(), point, [&](const ChartHitRegion& region) {
@@ -106,17 +108,19 @@ ChartHitRegion* Chart::findLineSeriesRegionAt(const core::Point& point) {
   });
 }
 
-bool Chart::findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2) {
+bool ChartInteractionSlots::findMarkerAt(const core::Point& point, int32_t& series,
+                                         int32_t& point2) {
   return findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series, point2);
 }
 
-tql::WString Chart::trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) {
+tql::WString ChartInteractionSlots::trendlineToolTip(int64_t seriesKey, int32_t number,
+                                                     bool secondText) {
   com::ComPtr<ITrendline> line =
-      com::queryInterface<ITrendline>(getSeriesTrendline(seriesKey, number).get());
+      com::queryInterface<ITrendline>(getTrendline(seriesKey, number).get());
   return line ? trendlineToolTipText(*line, secondText) : tql::WString();
 }
 
-tql::WString Chart::overlayItemToolTip(const ChartHitRegion& region) {
+tql::WString ChartInteractionSlots::overlayItemToolTip(const ChartHitRegion& region) {
   switch (region.itemKind) {
     case ChartHitRegion::kRoleTrendline:
     case ChartHitRegion::kRoleTrendlineLabel:
@@ -133,8 +137,8 @@ tql::WString Chart::overlayItemToolTip(const ChartHitRegion& region) {
   }
 }
 
-bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex,
-                             int32_t& kind) {
+bool ChartInteractionSlots::findValueAtPoint(const core::Point& point, int32_t& series,
+                                             int32_t& pointIndex, int32_t& kind) {
   const ChartType type = chartTypeOf(m_props.ChartType);
   if (chart::isConnectedPointsType(type) || isTypeInCeilTapeWaterfallSurfaceSet(type)) {
     if (!findMarkerAt(point, series, pointIndex)) return false;
@@ -149,8 +153,9 @@ bool Chart::findValueAtPoint(const core::Point& point, int32_t& series, int32_t&
   return true;
 }
 
-bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
-                                       int32_t& point, uint8_t* flag) {
+bool ChartInteractionSlots::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind,
+                                                       int32_t& series, int32_t& point,
+                                                       uint8_t* flag) {
   for (const LegendRegion& region : secondaryHitRegions(m_paintState.records())) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     kind = region.kind;
@@ -162,13 +167,36 @@ bool Chart::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int3
   return false;
 }
 
-bool Chart::hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) {
+bool ChartInteractionSlots::hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider,
+                                               int32_t& itemIndex) {
   // Legend items are recorded as the series title provider's items only while it draws the legend.
-  if (!m_titleProvider) return false;
+  if (!seriesTitleProvider()) return false;
   for (const LegendRegion& region : m_paintState.records().legendRegions()) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     provider = region.second;
     itemIndex = region.first;
+    return true;
+  }
+  return false;
+}
+
+void ChartInteractionSlots::getHitRegions(std::vector<ChartHitRegion>& out) {
+  out.assign(m_paintState.records().hitRegions().begin(),
+             m_paintState.records().hitRegions().end());
+}
+
+bool ChartInteractionSlots::findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) {
+  for (const BandSectorHit& sector : m_paintState.records().bandSectors()) {
+    const double dx = static_cast<double>(x) - sector.cx;
+    const double dy = static_cast<double>(y) - sector.cy;
+    const double distance = std::hypot(dx, dy);
+    // Clockwise from straight up, as the sectors are kept.
+    double angle = std::atan2(dx, -dy);
+    if (angle < 0) angle += 2 * M_PI;
+    if (distance > sector.outerRadius || distance <= sector.innerRadius) continue;
+    if (angle < sector.startAngle || angle > sector.endAngle) continue;
+    band = sector.band;
+    flag = sector.coversBand ? 1 : 0;
     return true;
   }
   return false;

@@ -1,0 +1,270 @@
+#pragma once
+// The slots over the chart's areas and its interaction: the area layout (placements, coordinates,
+// rectangles, the selected area and its editing by mouse), zoom, the scroll bars and what the host
+// was told of them, and the hit tests and selection of the classic presenter over what the last
+// paint recorded. They read the paint records and the paint state through the link below and the
+// host extension through the protocol link's hook; the owner object and the current layout come
+// through hooks the chart answers.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "interactive/ChartHitSource.h"
+#include "paint/ChartAreasLayout.h"
+#include "paint/ChartPaintSlots.h"
+
+namespace chart {
+
+class ShapeElement;
+
+/// The fourth link of the chart's slot chain: it holds the area layout and the scroll bars, and
+/// is the chart's hit source for the presenters.
+class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
+ public:
+  // Zoom and the chart rectangle.
+  void setZoom(int32_t percent, bool resetBounds) override;
+  const core::Rect* getBounds() override { return &m_AreasLayout.bounds(); }
+  /// A new rectangle places the areas in it.
+  void setBounds(const core::Rect& rect) override;
+
+  // Placements, coordinates and rectangles of the title, legend and plot areas. Coordinates go
+  // out as (left, top, right, bottom) while the holders keep left, right, top, bottom.
+  bool getShowTitle() override;
+  int32_t getTitleAreaPlacement() override;
+  bool getShowLegend() override;
+  int32_t getLegendAreaPlacement() override;
+  int32_t getPlotAreaPlacement() override;
+  void getAreaCoordinates(int32_t area, core::Numeric& a, core::Numeric& b, core::Numeric& c,
+                          core::Numeric& d) override;
+  void setAreaCoordinates(int32_t area, const core::Numeric& a, const core::Numeric& b,
+                          const core::Numeric& c, const core::Numeric& d) override;
+  void setAreaCoordinatesGiven(int32_t area, bool given) override;
+  void getTitleAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                               core::Numeric& bottom) override;
+  void getLegendAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                                core::Numeric& bottom) override;
+  void getPlotAreaCoordinates(core::Numeric& left, core::Numeric& right, core::Numeric& top,
+                              core::Numeric& bottom) override;
+  /// Places layout on rect with target as the chart's own placement does
+  /// (ChartInteractionSlots_placement.cpp).
+  void placeLayout(ChartAreasLayout& layout, const core::Rect& rect, grphcs::IGraphics* target);
+  /// Recalculates on target without placing the areas again (their rectangles stand); the
+  /// calculator's keepAreaRects comes back however the recalculation ends.
+  void recalculateInPlacedAreas(grphcs::IGraphics* target);
+  /// Given coordinates take effect at once: the areas are arranged anew.
+  void setTitleAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                               const core::Numeric& top, const core::Numeric& bottom, bool given);
+  void setLegendAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                                const core::Numeric& top, const core::Numeric& bottom, bool given);
+  void setPlotAreaCoordinates(const core::Numeric& left, const core::Numeric& right,
+                              const core::Numeric& top, const core::Numeric& bottom, bool given);
+  bool getTitleAreaCoordinatesSet() override;
+  void setTitleAreaCoordinatesSet(bool value) override;
+  bool getLegendAreaCoordinatesSet() override;
+  void setLegendAreaCoordinatesSet(bool value) override;
+  bool getPlotAreaCoordinatesSet() override;
+  void setPlotAreaCoordinatesSet(bool value) override;
+  bool getAreasPlaced() override { return m_AreasLayout.areasPlaced(); }
+  void setAreasPlaced(bool value) override { m_AreasLayout.setAreasPlaced(value); }
+  void getAreaContentRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                          int32_t& bottom) override;
+  void getAreaFrameRect(int32_t area, int32_t& left, int32_t& top, int32_t& right,
+                        int32_t& bottom) override;
+  void setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right,
+                        int32_t bottom) override;
+  void getCurrentPlotFrameRect(core::Rect& out) override;
+  void getCurrentPlotContentRect(core::Rect& out) override;
+  void getPlotViewRect(core::Rect& out) override { plotViewRect(out); }
+  /// ChartSource: the plot's content rectangle of the current layout less the shown scroll bars.
+  void plotViewRect(core::Rect& out) const override;
+  void setLayoutRect0(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect1(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect2(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect3(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect4(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect5(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect6(ChartAreasLayout& layout, const core::Rect& rect) override;
+  void setLayoutRect7(ChartAreasLayout& layout, const core::Rect& rect) override;
+
+  // Scroll bars: their state as the last calculation left it, and what the host was told.
+  int32_t getHorizontalScrollPosition() override { return m_scrollBars[0].first; }
+  int32_t getVerticalScrollPosition() override { return m_scrollBars[1].first; }
+  bool isHorizontalScrollBarVisible() override { return m_scrollBars[0].visible; }
+  bool isVerticalScrollBarVisible() override { return m_scrollBars[1].visible; }
+  bool isLegendScrollBarVisible() override { return m_scrollBars[2].visible; }
+  void getScrollState(int32_t kind, int32_t& last, int32_t& page, int32_t& first) override;
+  bool getPublishedHorizontalScrollBar() override { return m_scrollBars[0].published; }
+  void setPublishedHorizontalScrollBar(bool visible) override {
+    m_scrollBars[0].published = visible;
+  }
+  bool getPublishedVerticalScrollBar() override { return m_scrollBars[1].published; }
+  void setPublishedVerticalScrollBar(bool visible) override { m_scrollBars[1].published = visible; }
+  bool getPublishedLegendScrollBar() override { return m_scrollBars[2].published; }
+  void setPublishedLegendScrollBar(bool visible) override { m_scrollBars[2].published = visible; }
+  int32_t getHorizontalScrollBarHeight() override;
+  int32_t getVerticalScrollBarWidth() override;
+  void updateScrollBars(grphcs::IGraphics* target) override;
+  void publishScrollBars() override;
+  void scrollBy(int32_t delta, int32_t kind) override;
+
+  // The selected area and its editing: a click selects, a press on the selected area starts a
+  // move or resize that the host's tracking loop carries, and its end stores the new rectangle as
+  // the area's coordinates. Selection by the chart itself reaches the host only as a repaint.
+  int32_t getSelectedArea() override;
+  void setSelectedArea(int32_t area) override;
+  void selectArea(int32_t area) override;
+  void syncSelectionFrame() override;
+  void beginAreaTracking() override;
+  void endAreaTracking() override;
+  void armAreaSelection() override;
+  void selectAreaAtPointIfArmed(const core::Point& point) override;
+  void onAreaMouseDown(const core::Point& point) override;
+  void dragAreaTo(const core::Point& point) override;
+  int32_t hitTestArea(const core::Point& point) override;
+  int32_t getAreaHandleAt(const core::Point& point) override;
+  /// The host draws the selected area's frame (and the outline of a drag) into target, and hands
+  /// the handle rectangles it drew back to the current layout.
+  void drawAreaSelection(grphcs::IGraphics* target) override;
+  void ignoredCallA(int32_t) override {}
+  void ignoredCallB(int32_t, int32_t) override {}
+
+  // Hit tests over the paint records (ChartInteractionSlots_hittest.cpp).
+  void hitTest(const core::Point& point, HitTestResult& result, bool allPointValues,
+               bool hoverOnly) override;
+  bool findValueAtPoint(const core::Point& point, int32_t& series, int32_t& pointIndex,
+                        int32_t& kind) override;
+  bool findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind, int32_t& series,
+                                  int32_t& point, uint8_t* flag) override;
+  bool hitTestQuadRegions(int32_t x, int32_t y, int32_t& provider, int32_t& itemIndex) override;
+  /// The gauge quality band sector under (x, y).
+  bool findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) override;
+  void getHitRegions(std::vector<ChartHitRegion>& out) override;
+  /// The chart item a recorded region stands for (kind None for an unknown role).
+  ChartItemRef itemRefForRegion(const ChartHitRegion& region) override;
+  /// The radius within which the drawn point of model series at point is hit (its marker size is
+  /// its line width); 0 for a series without a record.
+  double markerHitRadius(int32_t series, int32_t point) override;
+  /// The region under point among all recorded ones (interactive/HitRegionSearch.h), or null.
+  ChartHitRegion* findRegionAtPoint(const core::Point& point);
+  /// The region of a series drawn as a line inside a column or bar chart under point, or null.
+  ChartHitRegion* findLineSeriesRegionAt(const core::Point& point) override;
+  /// The centre coordinate of point j, at display series k's bar in a clustered chart.
+  double categoryCoordinate(int32_t j, int32_t k) override;
+  /// The category under point (interactive/ChartHitTest.h).
+  int32_t categoryAtPoint(const core::Point& point, double& centre) override;
+  /// The chart's own calculation state (the presenter source's, and any link's below that asks
+  /// for it: one slot answers both).
+  ChartCalculator& calculator() override = 0;
+  /// The chart itself as the presenters' read-only source.
+  const ChartSource& paintSource() const override { return *this; }
+  IChart& chartInterface() override { return *this; }
+  ChartValueHits valueHits() override;
+  /// The highlight marker under point (the last drawn wins); false, outputs untouched, for none.
+  bool findMarkerAt(const core::Point& point, int32_t& series, int32_t& point2);
+  /// The tool tip of a trend line, reference band or line region in the current language; for
+  /// trend lines their generated text when they have none.
+  tql::WString overlayItemToolTip(const ChartHitRegion& region) override;
+  /// The caption of trend line number of the series with the whole key seriesKey, else its
+  /// generated text (with the equation prefix for secondText); empty without such a line.
+  tql::WString trendlineToolTip(int64_t seriesKey, int32_t number, bool secondText) override;
+
+  // What the classic presenter asks of the chart (ChartInteractionSlots_selection.cpp): selection
+  // by point and by rectangle over what the last paint recorded, and the axes' geometry.
+  // Searches that find nothing answer false and leave the selection as it was.
+  /// The series or point label under point: exclusive makes it the only selected object unless
+  /// it is selected already; otherwise it is toggled (true).
+  bool selectLabelAt(const core::Point& point, bool exclusive) override;
+  /// Adds the points whose categories the rectangle spans (a click: the label at its centre).
+  bool addPointsInRect(const core::Rect& rect) override;
+  /// The value (or series label) under point, as selectLabelAt does with labels.
+  bool selectValueAt(const core::Point& point, bool exclusive) override;
+  /// The values inside rect: added, or toggled; with collect (and outlines given) their outlines
+  /// are appended instead and the set is left alone.
+  bool selectValuesInRect(const core::Rect& rect, bool collect, bool toggle,
+                          std::vector<std::shared_ptr<ShapeElement>>* outlines) override;
+  /// The value ranges and pixel spans of the points axis and the value axis as the calculation
+  /// left them; a null pointer is not written.
+  void getAxisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
+                       core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
+                       double* valueMin, double* valueMax, double* columnWidth, double* originX,
+                       double* originY) override;
+  /// The first label region (legend entry, label) in drawing order that holds point; null when none.
+  std::optional<LegendRegion> findLabelRegionAt(const core::Point& point) const override;
+  /// The recorded label regions as hit regions.
+  void getSecondaryHitRegions(std::vector<ChartHitRegion>& out) override;
+  /// The plot rectangle the presenters frame: the radar's circle, the scatter plot, else the
+  /// rectangle the points and values scale lines span.
+  void getPresenterPlotRect(core::Rect& out) override;
+  bool getPieEllipse(double& left, double& top, double& right, double& bottom) override;
+  /// The points-axis and values-axis values under a position of the plot, for a chart drawn on
+  /// a points axis and a values axis (ChartInteractionSlots_positionvalues.cpp).
+  bool positionToValues(const core::Point& position, core::GenericValue& pointsValue,
+                        core::GenericValue& valuesValue) override;
+
+  // Outlines of what the last paint recorded, for hosts that show the chart as a picture with
+  // clickable areas (ChartInteractionSlots_imagemap.cpp).
+  /// A fresh measuring paint at rect, then the outlines of its data items, label entries and
+  /// gauge quality bands.
+  void buildHitOutlines(std::vector<HitOutline>& regionOutlines,
+                        std::vector<HitOutline>& bandOutlines, const core::Rect& rect,
+                        bool mapSeriesOrder) override;
+  void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
+  void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
+  /// Forgets the markers of hovered values, which the next hover places again.
+  void clearHighlightMarkers() override { m_paintState.records().clearHighlightMarkers(); }
+
+ protected:
+  ChartInteractionSlots();
+  ~ChartInteractionSlots() = default;
+
+  // What the links above answer.
+  /// Whether the legend needs its scroll bar; sets the legend's last index, page and first index.
+  virtual bool computeLegendScrolling() = 0;
+  /// Tells an owner object that the positions it recorded of its drawn items are stale.
+  virtual void clearOwnerDrawnRegions() = 0;
+  /// The points-axis value at a drawn position, interpolated between the neighbouring points.
+  virtual double pointsAxisValueAt(bool useAxisValues, double position) = 0;
+  /// The layout painters and the placement read: the own one, or a draw's temporary one.
+  virtual ChartAreasLayout& currentAreasLayout() = 0;
+
+  /// Places the title, legend and plot areas in the current layout's chart rectangle with target
+  /// (the calculation's step).
+  void placeCurrentAreas(grphcs::IGraphics* target);
+  /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
+  /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
+  /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
+  /// chart's width and height. The chart's own layout is not changed.
+  std::array<core::Numeric, 12> computeSavedAreaFractions();
+  /// The stored coordinates (left, right, top, bottom) of an area; given marks them as set.
+  void setAreaCoordinates(int32_t area, const core::Numeric& left, const core::Numeric& right,
+                          const core::Numeric& top, const core::Numeric& bottom, bool given);
+  void getAreaCoordinatesStored(int32_t area, core::Numeric& left, core::Numeric& right,
+                                core::Numeric& top, core::Numeric& bottom);
+  bool getAreaCoordinatesSet(int32_t area);
+  void setAreaCoordinatesSet(int32_t area, bool given);
+
+  struct ScrollBarState {
+    bool visible = false;
+    int32_t last = 0;
+    int32_t page = 0;
+    int32_t first = 0;
+    int32_t reserved = 0;
+    bool published = false;
+  };
+
+  /// The chart's own area layout.
+  ChartAreasLayout m_AreasLayout;
+  /// Horizontal, vertical and legend (host::kScrollBar...).
+  std::array<ScrollBarState, 3> m_scrollBars{};
+
+ private:
+  /// Runs place with what the area layout asks of the chart, for one placement.
+  void withAreaPlacementSource(const std::function<void(AreaPlacementSource&)>& place);
+  /// Given coordinates take effect at once: the areas are arranged anew.
+  void arrangeWithGivenCoordinates();
+};
+
+}  // namespace chart
