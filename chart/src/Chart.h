@@ -7,7 +7,9 @@
 //   engine/ChartProtocolSlots    the change protocol: setters with SetOptions, the main interface's
 //                                setters, change report, host signals, reset stamp, change-log
 //                                marks, the axes' bounds, the chart-type predicates
-//   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers
+//   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
+//                                writers of records and cells, the series and point collections,
+//                                transposition and the sample data (engine/ChartData*.cpp)
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
 //                                trend lines, quality bands, common settings, selection
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
@@ -28,18 +30,18 @@
 //   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
-//   engine/Chart_data.cpp        data sets, sample data, value cells and identifier lookups
+//   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
+//                                objects, the chart-type family of automatic transposition
 //   engine/Chart_notify.cpp      the change report and suspended updates
 //   engine/Chart_labels.cpp      default records and titles
 //   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_protocol.cpp    what the protocol asks of the chart: area rectangles and borders,
 //                                the type renderer's answers; title and legend shown, refresh
-//   engine/Chart_setters_interface.cpp  setters of records' texts and values, the series
-//                                orientation, the data source and the areas' placement
-//   engine/Chart_series*.cpp     counts, insertion, deletion and moves of series and points, Clear,
-//                                single-attribute setters and the design switches
-//   engine/Chart_transpose.cpp   transposition and the upkeep of the sample data set
+//   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation, the data
+//                                source and the areas' placement
+//   engine/Chart_series_design.cpp  the design switches, Clear, the host's undo and repaint after
+//                                a collection operation
 //   engine/Chart_databinding.cpp binding to a host data object and loading from it
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
@@ -101,6 +103,7 @@
 #include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
+#include "script/items/ChartItemSite.h"
 #include "xml/ChartXmlForm.h"
 
 namespace core {
@@ -142,6 +145,7 @@ class Chart : public com::ObjectRoot<Chart>,
               public ChartContextAttach,
               public ChartChangeTransfer,
               public ChartXmlForm,
+              public ChartItemSite,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public BinarySerializable,
@@ -164,6 +168,7 @@ class Chart : public com::ObjectRoot<Chart>,
       com::entry<Chart, LanguageStrings>(),
       com::entry<Chart, ChartChangeTransfer>(),
       com::entry<Chart, ChartXmlForm>(),
+      com::entry<Chart, ChartItemSite>(),
       com::entry<Chart, ChartPresenterSource>(),
       com::entry<Chart, OwnedChart>(),
       com::entry<Chart, TrendPointSource>(),
@@ -172,8 +177,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Series index and identifier of the summary series (engine/SeriesData.h).
   static constexpr int32_t kSummarySeries = kSummarySeriesIndex;
   static constexpr int64_t kSummarySeriesId = kSummarySeriesIdentifier;
-  /// Sample series and points made at final construction.
-  static constexpr int32_t kInitialSampleCount = 4;
 
   Chart();
   ~Chart();
@@ -197,28 +200,18 @@ class Chart : public com::ObjectRoot<Chart>,
   void copyFrom(IUnknown* source) override;
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
-  void setSeriesCountNotify(int32_t count) override;
-  void setPointCountNotify(int32_t count) override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
-  void setSeriesValue(int32_t series, const core::GenericValue& value) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
-  void setPointValue(int32_t point, const core::GenericValue& value) override;
   void setShowTitleNotify(bool value) override;
   void setTitleAreaPlacementNotify(int32_t value) override;
   tql::WString getTitleText() override;
   void setShowLegendNotify(bool value) override;
   void setLegendAreaPlacementNotify(int32_t value) override;
   void setPlotAreaPlacementNotify(int32_t value) override;
-  void setValueNotify(int32_t point, int32_t series, const core::Value& value,
-                      const core::Value& details, const tql::WString& toolTip,
-                      bool toolTipFormatted) override;
   void setRefreshEnabled(bool enabled) override;
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
-  void setSeriesDetails(int32_t series, const core::Value& details) override;
-  void setPointDetails(int32_t point, const core::Value& details) override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
-  void setAutoTranspositionNotify(bool value) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
@@ -229,18 +222,7 @@ class Chart : public com::ObjectRoot<Chart>,
                   ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
   void markChanged() override;
-  void setSeriesCountQuiet(int32_t count) override;
-  void setPointCountQuiet(int32_t count) override;
-  void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) override;
-  void setPointTextQuiet(int32_t point, const core::LocalWString& text) override;
-  void setSeriesColorQuiet(int32_t series, const core::Color& color) override;
-  void setValueQuiet(int32_t point, int32_t series, const core::Value& value,
-                     const core::Value& details, const tql::WString& toolTip,
-                     bool toolTipFormatted) override;
-  bool getValuesNotStored() override;
   void rebindDataSource() override;
-  void getSeriesInfo(int32_t series, SeriesInfo& out) override;
-  void getPointInfo(int32_t point, PointInfo& out) override;
   bool getSeriesDesign() override;
   bool getPointsDesign() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
@@ -248,26 +230,7 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString getDataSourceName() override;
   com::ComPtr<IUnknown> getDataHost() override;
   void setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) override;
-  void setSeriesSeparate(int32_t series, bool value) override;
-  void setSeriesIndicator(int32_t series, bool value) override;
-  void setSeriesColor(int32_t series, const core::Color& color) override;
-  void setSeriesColorPriority(int32_t series, bool value) override;
-  void setSeriesMarker(int32_t series, int32_t marker) override;
-  void setSeriesLine(int32_t series, const core::KyLine& line) override;
-  void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series,
-                                                             int32_t value) override;
-  void setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) override;
-  void setSeriesStackType(int32_t series, int32_t value) override;
-  void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) override;
-  void setSeriesUsedValueAxis(int32_t series, int32_t value) override;
-  void setSeriesStackGroup(int32_t series, const tql::WString& group) override;
-  void setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) override;
-  void setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) override;
-  void setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) override;
-  void setSeriesValuesEditMode(int32_t series, int32_t mode) override;
   void setPointTextWithUndo(int32_t point, const core::LocalWString& text) override;
-  void setPointColor(int32_t point, const core::Color& color) override;
-  void setPointColorPriority(int32_t point, bool value) override;
   void setSeriesInRowsWithUndo(bool value) override;
   void setDataSourceNameDetaching(const tql::WString& name) override;
   void setSeriesDesignOp(bool value) override;
@@ -293,7 +256,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
   grphcs::IGraphics* getCalculationTarget() override;
-  bool getValuesPristine() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
   const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
@@ -321,8 +283,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
-  bool isAutoTransposed() override;
-  bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
   void setScatterOption(bool value) override;
   HRESULT deletingDestructor() override;
   void regenerateDefaultTitles() override;
@@ -358,11 +318,16 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartScriptBinding and the script objects of points and series (Chart_binding.cpp).
   /// The wrapper (not counted; null unbinds) becomes the chart's script object.
   void setScriptObject(IUnknown* object) override;
+  void giveChartTo(Chart*& out) override;
+  // ChartItemSite: the item objects reach the data link, and the area objects the chart.
+  ChartDataSlots& itemData() override { return *this; }
+  Chart& areaOwner() override { return *this; }
+  ChartChangeLog& changeLog() override { return ChartProtocolSlots::changeLog(); }
   /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
   /// object per point identifier for as long as the point exists.
-  com::ComPtr<core::IContext> makePointObject(int32_t index);
+  com::ComPtr<core::IContext> makePointObject(int32_t index) override;
   /// The ChartSeries object of own series index (-1: the summary series), null outside.
-  com::ComPtr<core::IContext> makeSeriesObject(int32_t index);
+  com::ComPtr<core::IContext> makeSeriesObject(int32_t index) override;
   /// Null for an identifier that names no point (series) of the chart.
   com::ComPtr<core::IContext> pointObjectForId(int64_t pointId);
   com::ComPtr<core::IContext> seriesObjectForId(int64_t seriesId);
@@ -373,10 +338,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// the read removed, or whose item was gone before the read, is told to detach and leaves the
   /// cache; the others stay the same objects.
   void dropStaleItemObjects();
-  /// After a change that removes, adds or renumbers items: an object whose item is gone stays
-  /// attached and reports it so; one whose identifier a new item has taken since is told to
-  /// detach and leaves the cache, so that the new item gets an object of its own.
-  void settleItemObjects();
+  void settleItemObjects() override;
   /// The walk of both: detachGone after a read.
   void settleItemObjectCaches(bool detachGone);
 
@@ -395,10 +357,10 @@ class Chart : public com::ObjectRoot<Chart>,
   /// made and bound on first need and kept; raises the component's error when its class is missing.
   com::ComPtr<IUnknown> partScriptObject(int32_t part);
   /// The identifier of own point (series) index; -1 outside the own data.
-  int64_t ownItemId(int32_t index, bool point);
+  int64_t ownItemId(int32_t index, bool point) override;
   /// Tells the subscribers of the chart's connection point that it has changed.
-  void notifySubscribers() { m_connectionPoints.notifyChanged(); }
-  bool isRefreshSuspended() const { return m_RefreshSuspended; }
+  void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
+  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
 
@@ -454,73 +416,31 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Data sets and records.
 
-  /// Points the data set in use at the own or the sample data; true when the series list in use
-  /// changed.
-  bool selectActiveDataSet();
-  /// Own series i (-1: the summary, in both data sets) takes record's attributes, mirrored into
-  /// sample series i below the sample count with TextGiven set; another index changes nothing.
-  void setSeriesData(int32_t series, const SeriesData& record, bool recalculate);
-  void setPointData(int32_t point, const PointData& record, bool recalculate);
-  /// The sample record of the series or point in use with that identifier takes the own record's
-  /// attributes; the chart is then marked changed. Nothing for an unknown identifier.
-  void syncSampleSeriesData(int64_t seriesId);
-  void syncSamplePointData(int64_t pointId);
+  bool selectActiveDataSet() override;
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
   bool isLineSeries(int32_t series) const override;
-  void buildSampleData();
 
-  // Series and point collections (Chart_series.cpp, Chart_series_points.cpp). Positions from
-  // outside are checked before anything changes: a count or an index beyond the limits of
-  // engine/ChartCollectionLimits.h, a delete or move position outside 0..count-1 and a negative
-  // insert position raise the component's error and leave the chart as it was. The invalid
-  // rectangle of the options gets the chart's bounds; inserts record no undo step. id, when given,
-  // becomes the identifier of the last new entry (the others draw on the counter) and is refused
-  // when a series or point has it already; the count options' idsRestored hands out provisional
-  // identifiers below the counter, which stays unchanged (engine/SetOptions.h).
-
-  void setSeriesCount(int32_t count, CountOptions options) override;
-  void setPointCount(int32_t count, CountOptions options) override;
-  /// Inserts before index; an index at or beyond the end grows the count to index + 1.
-  void insertSeries(int32_t index, SetOptions options, const int64_t* id);
-  void insertPoint(int32_t index, SetOptions options, const int64_t* id);
-  void deleteSeries(int32_t index, SetOptions options);
-  void deletePoint(int32_t index, SetOptions options);
-  /// to is the position in the final order; the stored indices are not adjusted.
-  void moveSeries(int32_t from, int32_t to, SetOptions options);
-  void movePoint(int32_t from, int32_t to, SetOptions options);
+  // The collections (Chart_series_design.cpp); the counts and the value writes of OwnedChart are
+  // the data link's.
+  void setSeriesCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setSeriesCount(count, options);
+  }
+  void setPointCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setPointCount(count, options);
+  }
   /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
   void clear();
   /// Whether the chart holds and saves its own series (points). Switching it off gives every own
   /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
-  /// store the flag and record undo (Chart_series_design.cpp).
+  /// store the flag and record undo.
   void setSeriesDesign(bool value);
   void setPointsDesign(bool value);
-
-  // Transposition and the sample data set (Chart_transpose.cpp).
-
-  /// Swaps the roles of series and points; nothing while the values come from a data host. Works
-  /// in O(series x points) memory, not on a square of the larger count.
-  void transpose();
-  /// Transposes when the chart-type family wants the other orientation, or back when neither
-  /// orientation is wanted any more while automatically transposed.
-  void applyAutoTransposition() override;
-  void setAutoTransposition(bool value, SetOptions options);
-  void setValuesNotStored(bool value);
-  /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
-  void rebuildSampleSeries();
-  void rebuildSamplePoints();
-
-  ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
-  /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
-  /// Indexes outside the own data change nothing; no undo step is recorded.
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
-                bool skipRecalculation) override;
-  /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
-  /// rectangle is read.
-  void clearAllValues(SetOptions options);
-  /// Whether the cells still hold the generated demo values (the first script write clears them).
-  void setValuesPristine(bool value) { m_ValuesPristine = value; }
+                bool skipRecalculation) override {
+    ChartDataSlots::setValue(point, series, value, details, toolTip, toolTipFormatted, options,
+                             skipRecalculation);
+  }
   /// The ChartValue script object of a cell, made once per cell and kept in the cache.
   void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
@@ -528,13 +448,15 @@ class Chart : public com::ObjectRoot<Chart>,
   bool pointValuesAreDates() override;
   bool pointValuesAreNumbers() override;
   bool trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) override;
+  IUnknown* getSeriesTrendlines(int64_t seriesId) override {
+    return ChartSubObjectSlots::getSeriesTrendlines(seriesId);
+  }
 
   // Default records and label texts.
 
-  /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
-  /// summary); byPoint takes the palette against the points (for point records).
-  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint);
-  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample);
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
+                               bool byPoint) override;
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
   /// The series' label formats of the hit source, from the paint link.
   tql::WString getSeriesLabelValueFormat(int32_t series) override {
     return ChartPaintSlots::getSeriesLabelValueFormat(series);
@@ -775,6 +697,7 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* controllingUnknown() override { return asUnknown(); }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
+  void recalculateChart() override { recalculate(); }
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
   /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
@@ -798,23 +721,10 @@ class Chart : public com::ObjectRoot<Chart>,
   const core::Rect& areaRect(int32_t area) override;
   void applyAreaBorder(int32_t area) override;
 
-  // Finishing steps of the collection operations (Chart_series.cpp).
-  /// The sample list of the kind changed follows the own data; the data set is chosen again;
-  /// the cached script objects are settled (settleItemObjects).
-  void refreshSampleData(bool series);
-  /// Raises the component's error when a given identifier names a series (point) already.
-  void checkIdUnused(int64_t id, bool series);
-  /// An undo step with the host extension, when there is one.
-  void recordHostUndo();
-  /// Paint layers dropped and the host asked to repaint.
-  void repaintAfterChange();
-  /// A new series or point record for index with its default attributes, id and cells; also
-  /// mirrored into the sample record at that index.
-  std::unique_ptr<SeriesData> makeNewSeries(int32_t index, int64_t id);
-  std::unique_ptr<PointData> makeNewPoint(int32_t index, int64_t id);
-  /// Own point j (and its sample mirror) takes record when j names an own point; recalculates and
-  /// redraws either way (Chart_series_attributes.cpp).
-  void writePointAttributes(int32_t point, const PointData& record);
+  // What the data link asks of the chart (Chart_series_design.cpp, Chart_data.cpp).
+  void recordHostUndo() override;
+  void repaintAfterChange() override;
+  int32_t chartTypeGroup(int32_t chartType) const override;
 
   // Object machinery.
   ChartConnectionPoints m_connectionPoints;
@@ -848,12 +758,10 @@ class Chart : public com::ObjectRoot<Chart>,
   CornerLabelFlow m_cornerLabelFlow;
 
   // Data host binding.
-  bool m_ValuesNotStored = false;
   bool m_SeriesInRowsRaw = false;
   DataHostBinding m_hostBinding;
   tql::WString m_DataSourceName;
   int32_t m_titleColumnMode = 1;
-  bool m_ValuesPristine = true;
   bool m_SeriesDesign = true;
   bool m_PointsDesign = true;
 

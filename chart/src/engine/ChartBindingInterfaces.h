@@ -6,6 +6,8 @@
 
 namespace chart {
 
+class Chart;
+
 /// ids::kIID_ChartHostBinding: the host binds its data object to the chart, or unbinds it with
 /// null; the chart then loads its series, points and values from the object.
 struct ChartHostBinding : IUnknown {
@@ -21,6 +23,9 @@ struct ChartHostBinding : IUnknown {
 struct ChartScriptBinding : IUnknown {
   static constexpr IID iid = ids::kIID_ChartScriptBinding;
   virtual void setScriptObject(IUnknown* object) = 0;
+  /// The chart itself, for the "Chart" script object that made it as its own chart (the script
+  /// object's accessors take the whole chart; the main interface does not name it).
+  virtual void giveChartTo(Chart*& out) = 0;
 
  protected:
   ~ChartScriptBinding() = default;

@@ -124,6 +124,14 @@ bool ChartDataSlots::findPointIndexById(int64_t pointId, int32_t& index) {
   return true;
 }
 
+bool ChartDataSlots::getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) {
+  const SeriesData* record = getRenderSeries(series);
+  if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
+    return false;
+  out = record->Values[static_cast<std::size_t>(point)].getToolTip();
+  return true;
+}
+
 int64_t ChartDataSlots::getSeriesIdAt(int32_t series) {
   if (series == kSummarySeriesIndex) return m_data.inUse().Summary.Id;
   if (series < 0) throw std::out_of_range("series index out of range");
@@ -135,6 +143,64 @@ int64_t ChartDataSlots::getPointIdAt(int32_t point) {
   if (point < 0) throw std::out_of_range("point index out of range");
   if (point >= m_data.inUse().PointCount || !m_data.inUse().Points.contains(point)) return -1;
   return m_data.inUse().Points[point].Id;
+}
+
+ChartValueData* ChartDataSlots::findValueCellByIds(int64_t seriesId, int64_t pointId) {
+  int32_t series = 0;
+  int32_t point = 0;
+  if (!findSeriesIndexById(seriesId, series) || !findPointIndexById(pointId, point)) return nullptr;
+  return getValueData(series, point);
+}
+
+void ChartDataSlots::setValue(int32_t point, int32_t series, const core::Value& value,
+                              const core::Value& details, const tql::WString& toolTip,
+                              bool toolTipFormatted, SetOptions options, bool skipRecalculation) {
+  if (series < 0 || series >= m_data.own().SeriesCount || point < 0 ||
+      point >= m_data.own().PointCount)
+    return;
+  ChartValueData* cell = ownValueCell(series, point);
+  if (!cell) return;
+  if (m_ValuesPristine) {
+    clearAllValues(options);
+    m_ValuesPristine = false;
+  }
+  cell->setValue(value);
+  cell->setDetails(details);
+  if (toolTipFormatted)
+    cell->setToolTipFormattedText(toolTip);
+  else
+    cell->setToolTipText(toolTip);
+  if (!skipRecalculation) recalculateChart();
+  if (options.invalid) *options.invalid = *getBounds();
+  if (options.notify && !skipRecalculation) notifyChangedOp(options.invalid, true);
+  markChanged();
+}
+
+void ChartDataSlots::setValueNotify(int32_t point, int32_t series, const core::Value& value,
+                                    const core::Value& details, const tql::WString& toolTip,
+                                    bool toolTipFormatted) {
+  core::Rect scratch;
+  setValue(point, series, value, details, toolTip, toolTipFormatted,
+           SetOptions::notifying(&scratch), false);
+}
+
+void ChartDataSlots::setValueQuiet(int32_t point, int32_t series, const core::Value& value,
+                                   const core::Value& details, const tql::WString& toolTip,
+                                   bool toolTipFormatted) {
+  core::Rect invalid;
+  setValue(point, series, value, details, toolTip, toolTipFormatted,
+           SetOptions::silent().reportingInto(&invalid), true);
+}
+
+void ChartDataSlots::clearAllValues(SetOptions options) {
+  // Every cell changes: a copy of the chart needs all of them.
+  markAllDataChanged();
+  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
+    for (ChartValueData& cell : m_data.own().Series.edit(i).Values) {
+      cell.setValue(core::Value(core::Numeric(0)));
+    }
+  }
+  if (options.invalid) *options.invalid = *getBounds();
 }
 
 }  // namespace chart

@@ -2,19 +2,23 @@
 // The main interface's slots over the chart's data: the stored counts, the value cells of the own
 // data set, the records and the identifiers of its series and points, and the identifier counters.
 // Readers of the own data answer from it; the identifier lookups and the summary read the data set
-// in use (the sample data while it stands in for the own).
+// in use (the sample data while it stands in for the own). Writers of the records and cells store
+// into the own data, mirror into the sample data and then recalculate through the chart's hook.
 #include <cstdint>
+#include <memory>
 
 #include "engine/ChartData.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "engine/SeriesInfo.h"
+#include "engine/SetOptions.h"
 
 namespace chart {
 
-/// The link of the chart's slot chain above the protocol: it holds the data sets and the identifier
-/// counters.
+/// The link of the chart's slot chain above the protocol: it holds the data sets, the identifier
+/// counters and the state of the values (pristine, or not stored while a data host supplies them).
 class ChartDataSlots : public ChartProtocolSlots {
  public:
   int32_t getStoredSeriesCount() override { return m_data.own().SeriesCount; }
@@ -52,6 +56,8 @@ class ChartDataSlots : public ChartProtocolSlots {
   PointData* findPointData(int64_t pointId);
   bool findSeriesIndexById(int64_t seriesId, int32_t& index) override;
   bool findPointIndexById(int64_t pointId, int32_t& index) override;
+  /// Unlike the other cell readers this one reads the data set in use, as painters show it.
+  bool getValueToolTip(int32_t series, int32_t point, core::FormattedString& out) override;
   /// -1 for an index beyond the data set in use; another negative index than the summary's
   /// raises std::out_of_range.
   int64_t getSeriesIdAt(int32_t series) override;
@@ -63,9 +69,154 @@ class ChartDataSlots : public ChartProtocolSlots {
   void ensureUniqueSeriesIds() override { m_data.ensureUniqueSeriesIds(m_NextSeriesId); }
   void ensureUniquePointIds() override { m_data.ensureUniquePointIds(m_NextPointId); }
 
+  // Records of the own data (ChartDataRecords.cpp).
+  /// Own series i (-1: the summary, in both data sets) takes record's attributes, mirrored into
+  /// sample series i below the sample count with TextGiven set; another index changes nothing.
+  void setSeriesData(int32_t series, const SeriesData& record, bool recalculate);
+  void setPointData(int32_t point, const PointData& record, bool recalculate);
+  /// The sample record of the series or point in use with that identifier takes the own record's
+  /// attributes; the chart is then marked changed. Nothing for an unknown identifier.
+  void syncSampleSeriesData(int64_t seriesId);
+  void syncSamplePointData(int64_t pointId);
+  /// One attribute of one own series: stored (mirrored, recalculated) and redrawn when it changed.
+  void setSeriesSeparate(int32_t series, bool value) override;
+  void setSeriesIndicator(int32_t series, bool value) override;
+  void setSeriesColor(int32_t series, const core::Color& color) override;
+  void setSeriesColorPriority(int32_t series, bool value) override;
+  void setSeriesMarker(int32_t series, int32_t marker) override;
+  void setSeriesLine(int32_t series, const core::KyLine& line) override;
+  void setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series,
+                                                             int32_t value) override;
+  void setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) override;
+  void setSeriesStackType(int32_t series, int32_t value) override;
+  void setSeriesGraphicalRepresentationType(int32_t series, int32_t value) override;
+  void setSeriesUsedValueAxis(int32_t series, int32_t value) override;
+  void setSeriesStackGroup(int32_t series, const tql::WString& group) override;
+  void setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) override;
+  void setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) override;
+  void setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) override;
+  void setSeriesValuesEditMode(int32_t series, int32_t mode) override;
+  void setPointColor(int32_t point, const core::Color& color) override;
+  void setPointColorPriority(int32_t point, bool value) override;
+  /// Quiet writers: no recalculation, no undo record, no redraw.
+  void setSeriesTextQuiet(int32_t series, const core::LocalWString& text) override;
+  void setPointTextQuiet(int32_t point, const core::LocalWString& text) override;
+  void setSeriesColorQuiet(int32_t series, const core::Color& color) override;
+  void setSeriesValue(int32_t series, const core::GenericValue& value) override;
+  void setPointValue(int32_t point, const core::GenericValue& value) override;
+  void setSeriesDetails(int32_t series, const core::Value& details) override;
+  void setPointDetails(int32_t point, const core::Value& details) override;
+  void getSeriesInfo(int32_t series, SeriesInfo& out) override;
+  void getPointInfo(int32_t point, PointInfo& out) override;
+
+  // Value cells written by scripts and the host (ChartDataSlots.cpp).
+  /// SetValue of scripts: the first call on pristine values clears every other cell to 0.
+  /// Indexes outside the own data change nothing; no undo step is recorded.
+  void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
+                bool skipRecalculation);
+  void setValueNotify(int32_t point, int32_t series, const core::Value& value,
+                      const core::Value& details, const tql::WString& toolTip,
+                      bool toolTipFormatted) override;
+  void setValueQuiet(int32_t point, int32_t series, const core::Value& value,
+                     const core::Value& details, const tql::WString& toolTip,
+                     bool toolTipFormatted) override;
+  /// Every own cell to 0, and the change log asks for all data; of the options only the invalid
+  /// rectangle is read.
+  void clearAllValues(SetOptions options);
+  ChartValueData* findValueCellByIds(int64_t seriesId, int64_t pointId);
+  /// Whether the cells still hold the generated demo values (the first script write clears them).
+  bool getValuesPristine() override { return m_ValuesPristine; }
+  void setValuesPristine(bool value) { m_ValuesPristine = value; }
+
+  // Series and point collections (ChartDataSeriesOps.cpp, ChartDataPointOps.cpp). Positions from
+  // outside are checked before anything changes: a count or an index beyond the limits of
+  // engine/ChartCollectionLimits.h, a delete or move position outside 0..count-1 and a negative
+  // insert position raise the component's error and leave the chart as it was. The invalid
+  // rectangle of the options gets the chart's bounds; inserts record no undo step. id, when given,
+  // becomes the identifier of the last new entry (the others draw on the counter) and is refused
+  // when a series or point has it already; the count options' idsRestored hands out provisional
+  // identifiers below the counter, which stays unchanged (engine/SetOptions.h).
+  void setSeriesCount(int32_t count, CountOptions options);
+  void setPointCount(int32_t count, CountOptions options);
+  void setSeriesCountNotify(int32_t count) override;
+  void setPointCountNotify(int32_t count) override;
+  /// Deferred: no automatic transposition, recalculation, undo record or redraw.
+  void setSeriesCountQuiet(int32_t count) override;
+  void setPointCountQuiet(int32_t count) override;
+  /// Inserts before index; an index at or beyond the end grows the count to index + 1.
+  void insertSeries(int32_t index, SetOptions options, const int64_t* id);
+  void insertPoint(int32_t index, SetOptions options, const int64_t* id);
+  void deleteSeries(int32_t index, SetOptions options);
+  void deletePoint(int32_t index, SetOptions options);
+  /// to is the position in the final order; the stored indices are not adjusted.
+  void moveSeries(int32_t from, int32_t to, SetOptions options);
+  void movePoint(int32_t from, int32_t to, SetOptions options);
+
+  // Transposition and the sample data set (ChartDataTranspose.cpp).
+  /// Sample series and points made at final construction.
+  static constexpr int32_t kInitialSampleCount = 4;
+  /// Swaps the roles of series and points; nothing while the values come from a data host. Works
+  /// in O(series x points) memory, not on a square of the larger count.
+  void transpose();
+  /// Transposes when the chart-type family wants the other orientation, or back when neither
+  /// orientation is wanted any more while automatically transposed.
+  void applyAutoTransposition() override;
+  void setAutoTransposition(bool value, SetOptions options);
+  void setAutoTranspositionNotify(bool value) override;
+  bool isAutoTransposed() override;
+  /// While the values come from a data host the chart stores none of its own.
+  bool getValuesNotStored() override { return m_ValuesNotStored; }
+  void setValuesNotStored(bool value);
+  /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
+  void rebuildSampleSeries();
+  void rebuildSamplePoints();
+  void buildSampleData();
+
+  // What the data operations ask of the chart: the default records read the palette and the
+  // language, the choice of the data set asks the host, the script objects live in its caches.
+  /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
+  /// summary); byPoint takes the palette against the points (for point records).
+  virtual void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
+                                       bool byPoint) = 0;
+  virtual void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) = 0;
+  /// Points the data set in use at the own or the sample data; true when the series list in use
+  /// changed.
+  virtual bool selectActiveDataSet() = 0;
+  /// After a change that removes, adds or renumbers items: an object whose item is gone stays
+  /// attached and reports it so; one whose identifier a new item has taken since is told to
+  /// detach and leaves the cache, so that the new item gets an object of its own.
+  virtual void settleItemObjects() = 0;
+  /// Whether recalculation is held off.
+  virtual bool isRefreshSuspended() const = 0;
+
  protected:
   ChartDataSlots() = default;
   ~ChartDataSlots() = default;
+
+  /// The chart's recalculation on its own measuring target, after a change of the data.
+  virtual void recalculateChart() = 0;
+  /// An undo step with the host extension, when there is one.
+  virtual void recordHostUndo() = 0;
+  /// Paint layers dropped and the host asked to repaint.
+  virtual void repaintAfterChange() = 0;
+  /// The family of a chart type that automatic transposition goes by (0 lines and areas, 1 pies,
+  /// gauges and funnels, 2 the others).
+  virtual int32_t chartTypeGroup(int32_t chartType) const = 0;
+
+  // Finishing steps of the collection operations.
+  /// The sample list of the kind changed follows the own data; the data set is chosen again;
+  /// the cached script objects are settled (settleItemObjects).
+  void refreshSampleData(bool series);
+  /// Raises the component's error when a given identifier names a series (point) already.
+  void checkIdUnused(int64_t id, bool series);
+  /// A new series or point record for index with its default attributes, id and cells; also
+  /// mirrored into the sample record at that index.
+  std::unique_ptr<SeriesData> makeNewSeries(int32_t index, int64_t id);
+  std::unique_ptr<PointData> makeNewPoint(int32_t index, int64_t id);
+  /// Own point j (and its sample mirror) takes record when j names an own point; recalculates and
+  /// redraws either way.
+  void writePointAttributes(int32_t point, const PointData& record);
 
   /// The cell of own series (-1: the summary) and own point; null outside the own data.
   ChartValueData* ownValueCell(int32_t series, int32_t point);
@@ -74,6 +225,10 @@ class ChartDataSlots : public ChartProtocolSlots {
   int64_t m_NextPointId = 0;
   /// The own and the sample data set, and the one in use.
   ChartData m_data;
+  /// The cells hold the generated demo values until the first script write.
+  bool m_ValuesPristine = true;
+  /// The values come from a data host.
+  bool m_ValuesNotStored = false;
 };
 
 }  // namespace chart

@@ -21,21 +21,12 @@ tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(curre
 
 // Further settings.
 
-void Chart::setSeriesDetails(int32_t series, const core::Value& details) {
-  if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount)
-    m_data.own().Series.edit(series).Details = details;
-}
-void Chart::setPointDetails(int32_t point, const core::Value& details) {
-  if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
-    m_data.own().Points.edit(point).setDetails(details);
-}
 void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
 void Chart::setSeriesTitleProvider(IUnknown* provider) {
   m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
   m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
 }
 IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); }
-bool Chart::getValuesNotStored() { return m_ValuesNotStored; }
 bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
@@ -54,7 +45,6 @@ bool Chart::queryHostBooleanOption() {
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
-bool Chart::getValuesPristine() { return m_ValuesPristine; }
 
 
 // Chart-type settings.

@@ -1,9 +1,11 @@
 #include "Chart.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
+#include "platform/host/ChartHostExtension.h"
 
-// The design switches of series and points: whether the chart keeps its own records or takes
-// them from its data host.
+// The design switches of series and points (whether the chart keeps its own records or takes
+// them from its data host), the script method Clear, and the host's part in the collection
+// operations.
 
 namespace chart {
 
@@ -60,6 +62,24 @@ void Chart::setPointsDesign(bool value) {
   }
   recordHostUndo();
   if (!old) repaintAfterChange();
+}
+
+void Chart::clear() {
+  renewResetStamp();
+  m_trendlines.clear();
+  core::Rect invalid;
+  setSeriesCount(0, SetOptions::silent().reportingInto(&invalid).recordingUndo());
+  setPointCount(0, SetOptions::undoable(&invalid));
+}
+
+void Chart::recordHostUndo() {
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
+}
+
+void Chart::repaintAfterChange() {
+  dropPaintLayers();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->invalidateView();
 }
 
 void Chart::setSeriesDesignOp(bool value) { setSeriesDesign(value); }

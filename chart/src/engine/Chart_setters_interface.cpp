@@ -42,14 +42,6 @@ void Chart::setPlotAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
   setPlotAreaPlacement(value, SetOptions::notifying(&scratch));
 }
-void Chart::setValueNotify(int32_t point, int32_t series, const core::Value& value,
-                           const core::Value& details, const tql::WString& toolTip,
-                           bool toolTipFormatted) {
-  core::Rect scratch;
-  setValue(point, series, value, details, toolTip, toolTipFormatted,
-           SetOptions::notifying(&scratch), false);
-}
-
 // Texts and values of series and points; the own data is written, the sample data follows.
 
 void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
@@ -72,24 +64,6 @@ void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
   record.setTextGiven(true);
   setPointData(point, record, true);
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-
-void Chart::setSeriesValue(int32_t series, const core::GenericValue& value) {
-  if (series != kSummarySeries &&
-      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
-    return;
-  SeriesData record;
-  getSeriesDataAt(series, record);
-  record.Value = value;
-  setSeriesData(series, record, false);
-}
-
-void Chart::setPointValue(int32_t point, const core::GenericValue& value) {
-  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
-  PointData record;
-  getPointDataAt(point, record);
-  record.setValue(value);
-  setPointData(point, record, false);
 }
 
 // Design-time operations that forward to the protocol setters.

@@ -62,6 +62,8 @@ void Chart::setScriptObject(IUnknown* object) {
   m_ScriptObjectInUse = nullptr;
 }
 
+void Chart::giveChartTo(Chart*& out) { out = this; }
+
 com::ComPtr<core::IContext> Chart::makePointObject(int32_t index) {
   if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
     return nullptr;

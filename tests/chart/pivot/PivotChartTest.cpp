@@ -22,6 +22,7 @@
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/host/FakePivotSource.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "script/items/ItemScriptSupport.h"
 
 namespace chart {
 namespace {
@@ -182,6 +183,17 @@ TEST_F(PivotChartTest, SettersKeepTheirValuesOnOutOfRangeInput) {
     EXPECT_EQ(chart.getPivotChartType(), c.pivotType);
     EXPECT_EQ(chart.chartInterface()->getChartType(), static_cast<int32_t>(c.chartType));
   }
+}
+
+TEST_F(PivotChartTest, ItemObjectsBoundToTheInnerChartReachItThroughTheAggregation) {
+  PivotChart& chart = make(false);
+  // The inner chart's interfaces ask the object first, which hands the item site back to it.
+  std::optional<ItemChart> bound = itemChart(chart.chartInterface());
+  ASSERT_TRUE(bound);
+  EXPECT_EQ(static_cast<IChart*>(&bound->data), chart.chartInterface());
+  EXPECT_EQ(static_cast<IChart*>(&bound->site.areaOwner()), chart.chartInterface());
+  EXPECT_TRUE(isSameChart(chart.chartInterface(), *bound));
+  EXPECT_FALSE(itemChart(nullptr));
 }
 
 TEST_F(PivotChartTest, InterfacesOfTheChartAreReachableButTheBindingOnesAreRefused) {

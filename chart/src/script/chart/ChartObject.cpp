@@ -4,6 +4,7 @@
 #include "platform/com/Creator.h"
 #include "platform/com/HResultException.h"
 #include "platform/com/HResultOf.h"
+#include "platform/core/Exception.h"
 
 namespace chart {
 
@@ -49,7 +50,11 @@ Chart& ChartObject::ensureChartModel() {
       binding->setScriptObject(asUnknown());
     m_ownChart = std::move(chart);
   }
-  m_chart = static_cast<Chart*>(m_ownChart.get());
+  // The main interface does not name the chart: the chart gives itself.
+  if (com::ComPtr<ChartScriptBinding> binding =
+          com::queryInterface<ChartScriptBinding>(m_ownChart.get()))
+    binding->giveChartTo(m_chart);
+  if (!m_chart) core::throwPlatformError(u"The script object cannot be bound to its chart");
   return *m_chart;
 }
 

@@ -13,6 +13,7 @@
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
 #include "script/ValueTypeSupport.h"
+#include "script/items/ChartItemSite.h"
 #include "script/items/ItemScriptSupport.h"
 
 namespace chart {
@@ -171,9 +172,9 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
 
   /// The bound chart; "IDS_CHART_BADCHART" while unbound.
   Chart& boundChart() {
-    Chart* body = chartBody(this->chart());
+    std::optional<ItemChart> body = itemChart(this->chart());
     if (!body) throwChartError("IDS_CHART_BADCHART");
-    return *body;
+    return body->site.areaOwner();
   }
   /// The last step of every write, also when the value did not change.
   bool finishWrite(Chart& chart) {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "Chart.h"
 #include "engine/ChartChangeLog.h"
+#include "engine/ChartDataSlots.h"
 #include "module/ChartCollectionObject.h"
 #include "module/ChartException.h"
 #include "module/MethodIndexCache.h"
@@ -12,6 +12,7 @@
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/Terms.h"
 #include "script/ValueTypeSupport.h"
+#include "script/items/ChartItemSite.h"
 #include "script/items/ChartPointObject.h"
 #include "script/items/ChartSeriesObject.h"
 #include "script/items/ItemScriptSupport.h"
@@ -49,47 +50,48 @@ struct PointsKind {
   static inline const core::TermPair kName{u"ChartPoints", u"ТочкиДиаграммы"};
   static const core::TermPair& elementParam() { return kPointParam; }
 
-  static int32_t count(Chart& chart) { return chart.getStoredPointCount(); }
-  static int64_t idAt(Chart& chart, int32_t index) { return chart.ownItemId(index, true); }
-  static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) {
-    return chart.makePointObject(index);
+  static int32_t count(const ItemChart& chart) { return chart.data.getStoredPointCount(); }
+  static int64_t idAt(const ItemChart& chart, int32_t index) {
+    return chart.site.ownItemId(index, true);
   }
-  static void setCount(Chart& chart, int32_t count) {
+  static com::ComPtr<core::IContext> element(const ItemChart& chart, int32_t index) {
+    return chart.site.makePointObject(index);
+  }
+  static void setCount(const ItemChart& chart, int32_t count) {
     core::Rect scratch;
-    chart.setPointCount(count, SetOptions::undoable(&scratch));
+    chart.data.setPointCount(count, SetOptions::undoable(&scratch));
   }
-  static void insert(Chart& chart, int32_t index) {
+  static void insert(const ItemChart& chart, int32_t index) {
     core::Rect scratch;
-    chart.insertPoint(index, SetOptions::notifying(&scratch), nullptr);
+    chart.data.insertPoint(index, SetOptions::notifying(&scratch), nullptr);
   }
-  static void remove(Chart& chart, int32_t index) {
+  static void remove(const ItemChart& chart, int32_t index) {
     core::Rect scratch;
-    chart.deletePoint(index, SetOptions::undoable(&scratch));
+    chart.data.deletePoint(index, SetOptions::undoable(&scratch));
   }
-  static void move(Chart& chart, int32_t from, int32_t to) {
+  static void move(const ItemChart& chart, int32_t from, int32_t to) {
     core::Rect scratch;
-    chart.movePoint(from, to, SetOptions::undoable(&scratch));
+    chart.data.movePoint(from, to, SetOptions::undoable(&scratch));
   }
-  static void setText(Chart& chart, int32_t index, const core::LocalWString& text) {
-    core::Rect scratch;
-    chart.setPointText(index, text, SetOptions::undoable(&scratch), false);
+  static void setText(const ItemChart& chart, int32_t index, const core::LocalWString& text) {
+    chart.data.setPointTextWithUndo(index, text);
   }
-  static void recordAdded(Chart& chart, int64_t id, int64_t previous) {
-    chart.changeLog().recordPointAdded(id, previous, chart.getStoredSeriesCount(),
-                                       chart.getStoredPointCount());
+  static void recordAdded(const ItemChart& chart, int64_t id, int64_t previous) {
+    chart.site.changeLog().recordPointAdded(id, previous, chart.data.getStoredSeriesCount(),
+                                            chart.data.getStoredPointCount());
   }
-  static void recordChanged(Chart& chart, int64_t id) {
-    chart.changeLog().recordPointChanged(id, chart.getStoredSeriesCount(),
-                                         chart.getStoredPointCount());
+  static void recordChanged(const ItemChart& chart, int64_t id) {
+    chart.site.changeLog().recordPointChanged(id, chart.data.getStoredSeriesCount(),
+                                              chart.data.getStoredPointCount());
   }
-  static void recordMoved(Chart& chart, const CollectionMove& move) {
-    chart.changeLog().recordPointMoved(move.itemId, move.previousIdAtOldPlace,
-                                       move.previousIdAtTarget, chart.getStoredSeriesCount(),
-                                       chart.getStoredPointCount());
+  static void recordMoved(const ItemChart& chart, const CollectionMove& move) {
+    chart.site.changeLog().recordPointMoved(
+        move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
+        chart.data.getStoredSeriesCount(), chart.data.getStoredPointCount());
   }
-  static void recordDeleted(Chart& chart, int64_t id) {
-    chart.changeLog().recordPointDeleted(id, chart.getStoredSeriesCount(),
-                                         chart.getStoredPointCount());
+  static void recordDeleted(const ItemChart& chart, int64_t id) {
+    chart.site.changeLog().recordPointDeleted(id, chart.data.getStoredSeriesCount(),
+                                              chart.data.getStoredPointCount());
   }
 };
 
@@ -103,44 +105,47 @@ struct SeriesKind {
   static inline const core::TermPair kName{u"ChartSeriesCollection", u"СерииДиаграммы"};
   static const core::TermPair& elementParam() { return kSeriesParam; }
 
-  static int32_t count(Chart& chart) { return chart.getStoredSeriesCount(); }
-  static int64_t idAt(Chart& chart, int32_t index) { return chart.ownItemId(index, false); }
-  static com::ComPtr<core::IContext> element(Chart& chart, int32_t index) {
-    return chart.makeSeriesObject(index);
+  static int32_t count(const ItemChart& chart) { return chart.data.getStoredSeriesCount(); }
+  static int64_t idAt(const ItemChart& chart, int32_t index) {
+    return chart.site.ownItemId(index, false);
   }
-  static void setCount(Chart& chart, int32_t count) {
+  static com::ComPtr<core::IContext> element(const ItemChart& chart, int32_t index) {
+    return chart.site.makeSeriesObject(index);
+  }
+  static void setCount(const ItemChart& chart, int32_t count) {
     core::Rect scratch;
-    chart.setSeriesCount(count, SetOptions::undoable(&scratch));
+    chart.data.setSeriesCount(count, SetOptions::undoable(&scratch));
   }
-  static void insert(Chart& chart, int32_t index) {
+  static void insert(const ItemChart& chart, int32_t index) {
     core::Rect scratch;
-    chart.insertSeries(index, SetOptions::notifying(&scratch), nullptr);
+    chart.data.insertSeries(index, SetOptions::notifying(&scratch), nullptr);
   }
-  static void remove(Chart& chart, int32_t index) {
+  static void remove(const ItemChart& chart, int32_t index) {
     core::Rect scratch;
-    chart.deleteSeries(index, SetOptions::undoable(&scratch));
+    chart.data.deleteSeries(index, SetOptions::undoable(&scratch));
   }
-  static void move(Chart& chart, int32_t from, int32_t to) {
+  static void move(const ItemChart& chart, int32_t from, int32_t to) {
     core::Rect scratch;
-    chart.moveSeries(from, to, SetOptions::undoable(&scratch));
+    chart.data.moveSeries(from, to, SetOptions::undoable(&scratch));
   }
-  static void setText(Chart& chart, int32_t index, const core::LocalWString& text) {
-    core::Rect scratch;
-    chart.setSeriesText(index, text, SetOptions::undoable(&scratch), false);
+  static void setText(const ItemChart& chart, int32_t index, const core::LocalWString& text) {
+    chart.data.setSeriesTextWithUndo(index, text);
   }
-  static void recordAdded(Chart& chart, int64_t id, int64_t previous) {
-    chart.changeLog().recordSeriesAdded(id, previous, chart.getStoredSeriesCount(),
-                                        chart.getStoredPointCount());
+  static void recordAdded(const ItemChart& chart, int64_t id, int64_t previous) {
+    chart.site.changeLog().recordSeriesAdded(id, previous, chart.data.getStoredSeriesCount(),
+                                             chart.data.getStoredPointCount());
   }
-  static void recordChanged(Chart& chart, int64_t id) { chart.recordSeriesChanged(id); }
-  static void recordMoved(Chart& chart, const CollectionMove& move) {
-    chart.changeLog().recordSeriesMoved(move.itemId, move.previousIdAtOldPlace,
-                                        move.previousIdAtTarget, chart.getStoredSeriesCount(),
-                                        chart.getStoredPointCount());
+  static void recordChanged(const ItemChart& chart, int64_t id) {
+    chart.data.recordSeriesChanged(id);
   }
-  static void recordDeleted(Chart& chart, int64_t id) {
-    chart.changeLog().recordSeriesDeleted(id, chart.getStoredSeriesCount(),
-                                          chart.getStoredPointCount());
+  static void recordMoved(const ItemChart& chart, const CollectionMove& move) {
+    chart.site.changeLog().recordSeriesMoved(
+        move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
+        chart.data.getStoredSeriesCount(), chart.data.getStoredPointCount());
+  }
+  static void recordDeleted(const ItemChart& chart, int64_t id) {
+    chart.site.changeLog().recordSeriesDeleted(id, chart.data.getStoredSeriesCount(),
+                                               chart.data.getStoredPointCount());
   }
 };
 
@@ -165,20 +170,20 @@ class ChartItemCollectionObject
   }
 
   int32_t getCount() override {
-    Chart* chart = chartBody(this->chart());
+    std::optional<ItemChart> chart = itemChart(this->chart());
     return chart ? Kind::count(*chart) : 0;
   }
 
   void getItem(core::GenericValue& value, uint32_t index) override {
     value.setUndefined();
-    Chart* chart = chartBody(this->chart());
+    std::optional<ItemChart> chart = itemChart(this->chart());
     if (!chart || index >= static_cast<uint32_t>(std::max(Kind::count(*chart), 0))) return;
     assignElement(value, Kind::element(*chart, static_cast<int32_t>(index)));
   }
 
   bool call(int32_t method, core::GenericValue* result,
             const std::vector<core::GenericValue*>& params) override {
-    Chart* chart = chartBody(this->chart());
+    std::optional<ItemChart> chart = itemChart(this->chart());
     if (!chart || method < kCount || method > kClear) return false;
     core::GenericValue answer;
     switch (method) {
@@ -221,14 +226,14 @@ class ChartItemCollectionObject
 
   /// The Text argument, when it is a string, becomes the text of the entry at index in the
   /// chart's current language; anything else leaves the default title.
-  static void applyText(Chart& chart, int32_t index, const core::GenericValue* text) {
+  static void applyText(const ItemChart& chart, int32_t index, const core::GenericValue* text) {
     if (!text || !text->isString()) return;
     Kind::setText(chart, index,
-                  core::LocalWString(chart.currentLanguage().view(), text->getString()));
+                  core::LocalWString(chart.site.currentLanguage().view(), text->getString()));
     Kind::recordChanged(chart, Kind::idAt(chart, index));
   }
 
-  void add(Chart& chart, const core::GenericValue* text, core::GenericValue& answer) {
+  void add(const ItemChart& chart, const core::GenericValue* text, core::GenericValue& answer) {
     const int32_t count = Kind::count(chart);
     Kind::setCount(chart, count + 1);
     const int32_t last = Kind::count(chart) - 1;
@@ -237,8 +242,8 @@ class ChartItemCollectionObject
     assignElement(answer, Kind::element(chart, last));
   }
 
-  void insert(Chart& chart, const core::GenericValue* position, const core::GenericValue* text,
-              core::GenericValue& answer) {
+  void insert(const ItemChart& chart, const core::GenericValue* position,
+              const core::GenericValue* text, core::GenericValue& answer) {
     const int32_t count = Kind::count(chart);
     int32_t index = wholeArgument(position, 0);
     if (index < 0) index = 0;
@@ -275,12 +280,12 @@ class ChartItemCollectionObject
     return index;
   }
 
-  void move(Chart& chart, const core::GenericValue* argument,
+  void move(const ItemChart& chart, const core::GenericValue* argument,
             const core::GenericValue* offsetArgument) {
     typename Kind::Element& element = elementOf(argument);
     const int32_t count = Kind::count(chart);
     int32_t index = -1;
-    if (!element.findIndex(index) || chartBody(element.chart()) != &chart || index < 0 ||
+    if (!element.findIndex(index) || !isSameChart(element.chart(), chart) || index < 0 ||
         index >= count)
       throwChartError(Kind::kBadElementKey);
     const int64_t offset = wholeArgument64(offsetArgument, 1);
@@ -293,7 +298,7 @@ class ChartItemCollectionObject
     Kind::move(chart, plan->fromIndex, plan->toIndex);
   }
 
-  void remove(Chart& chart, const core::GenericValue* position) {
+  void remove(const ItemChart& chart, const core::GenericValue* position) {
     core::Numeric number;
     if (!position || !tryNumericOf(*position, number)) throw core::parameter_type_mismatch(0);
     if (number < core::Numeric(0)) return;
@@ -303,9 +308,9 @@ class ChartItemCollectionObject
     Kind::remove(chart, index);
   }
 
-  void clear(Chart& chart) {
+  void clear(const ItemChart& chart) {
     Kind::setCount(chart, 0);
-    chart.markAllDataChanged();
+    chart.data.markAllDataChanged();
   }
 };
 

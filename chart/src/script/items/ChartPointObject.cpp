@@ -1,11 +1,13 @@
 #include "script/items/ChartPointObject.h"
 
-#include "Chart.h"
+#include "engine/ChartChangeLog.h"
+#include "engine/ChartDataSlots.h"
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "script/ValueTypeSupport.h"
+#include "script/items/ChartItemSite.h"
 #include "script/items/ItemScriptSupport.h"
 #include "script/items/ItemScriptTypeObject.h"
 
@@ -75,66 +77,66 @@ HRESULT ChartPointObject::finalConstruct() {
 }
 
 bool ChartPointObject::findIndex(int32_t& index) {
-  Chart* body = chartBody(chart());
-  return body && body->findPointIndexById(getId(), index);
+  std::optional<ItemChart> body = itemChart(chart());
+  return body && body->data.findPointIndexById(getId(), index);
 }
 
-Chart& ChartPointObject::boundChart() {
-  Chart* body = chartBody(chart());
+ItemChart ChartPointObject::boundChart() {
+  std::optional<ItemChart> body = itemChart(chart());
   if (!body) throwChartError("IDS_CHART_BADPOINT");
   return *body;
 }
 
-PointData& ChartPointObject::lookup(Chart& chart) {
-  PointData* record = chart.findPointData(getId());
+PointData& ChartPointObject::lookup(const ItemChart& chart) {
+  PointData* record = chart.data.findPointData(getId());
   if (!record) throwChartError("IDS_CHART_BADPOINT");
   return *record;
 }
 
-Chart& ChartPointObject::chartForDesignedWrite() {
-  Chart& chart = boundChart();
-  checkDesignFlag(chart.getPointsDesign(), "IDS_CHART_POINTSDESIGNOFF");
+ItemChart ChartPointObject::chartForDesignedWrite() {
+  ItemChart chart = boundChart();
+  checkDesignFlag(chart.data.getPointsDesign(), "IDS_CHART_POINTSDESIGNOFF");
   return chart;
 }
 
-void ChartPointObject::finishWrite(Chart& chart, FollowUp followUp) {
+void ChartPointObject::finishWrite(const ItemChart& chart, FollowUp followUp) {
   const int64_t id = getId();
   if (followUp != FollowUp::Record) {
-    chart.syncSamplePointData(id);
+    chart.data.syncSamplePointData(id);
     if (followUp == FollowUp::Recalculate)
-      chart.recalculateAndRefresh(true, nullptr);
+      chart.data.recalculateAndRefresh(true, nullptr);
     else
-      chart.notifyChanged(nullptr, true);
+      chart.data.notifyChangedOp(nullptr, true);
   }
-  chart.changeLog().recordPointChanged(id, chart.getStoredSeriesCount(),
-                                       chart.getStoredPointCount());
+  chart.site.changeLog().recordPointChanged(id, chart.data.getStoredSeriesCount(),
+                                            chart.data.getStoredPointCount());
 }
 
 bool ChartPointObject::getText(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
-  value.assign(lookup(chart).Text.getString(chart.currentLanguage().view()));
+  ItemChart chart = boundChart();
+  value.assign(lookup(chart).Text.getString(chart.site.currentLanguage().view()));
   return true;
 }
 
 bool ChartPointObject::setText(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   tql::WString text = stringOf(value);
   PointData& record = lookup(chart);
-  record.Text.setString(chart.currentLanguage().view(), text);
+  record.Text.setString(chart.site.currentLanguage().view(), text);
   record.setTextGiven(true);
   finishWrite(chart, FollowUp::Recalculate);
   return true;
 }
 
 bool ChartPointObject::getData(int32_t row, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   PointData& record = lookup(chart);
   value.assign(row == kDetailsRow ? record.getDetails() : record.getValue());
   return true;
 }
 
 bool ChartPointObject::setData(int32_t row, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   PointData& record = lookup(chart);
   if (row == kDetailsRow)
     record.setDetails(value);
@@ -145,13 +147,13 @@ bool ChartPointObject::setData(int32_t row, const core::GenericValue& value) {
 }
 
 bool ChartPointObject::getColor(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   putColorValue(value, lookup(chart).getColor());
   return true;
 }
 
 bool ChartPointObject::setColor(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   core::Color color = colorOf(value);
   lookup(chart).setColor(color);
   finishWrite(chart, FollowUp::Repaint);
@@ -159,13 +161,13 @@ bool ChartPointObject::setColor(int32_t, const core::GenericValue& value) {
 }
 
 bool ChartPointObject::getColorPriority(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   value.assign(lookup(chart).getColorPriority());
   return true;
 }
 
 bool ChartPointObject::setColorPriority(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   bool priority = booleanOf(value);
   lookup(chart).setColorPriority(priority);
   finishWrite(chart, FollowUp::Repaint);

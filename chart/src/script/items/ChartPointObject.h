@@ -8,7 +8,7 @@
 
 namespace chart {
 
-class Chart;
+struct ItemChart;
 struct PointData;
 
 /// Holds no point data: an uncounted chart pointer and the point identifier, bound by the chart
@@ -42,11 +42,11 @@ class ChartPointObject : public ChartPointScriptObject<ChartPointObject> {
                 const std::vector<core::GenericValue*>& params);
 
  private:
-  Chart& boundChart();
-  PointData& lookup(Chart& chart);
-  Chart& chartForDesignedWrite();
+  ItemChart boundChart();
+  PointData& lookup(const ItemChart& chart);
+  ItemChart chartForDesignedWrite();
   enum class FollowUp { Record, Repaint, Recalculate };
-  void finishWrite(Chart& chart, FollowUp followUp);
+  void finishWrite(const ItemChart& chart, FollowUp followUp);
 };
 
 HRESULT createChartPointInstance(IUnknown* outer, const IID& iid, void** out);

@@ -1,6 +1,7 @@
 #include "script/items/ChartSeriesObject.h"
 
-#include "Chart.h"
+#include "engine/ChartChangeLog.h"
+#include "engine/ChartDataSlots.h"
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
@@ -8,6 +9,7 @@
 #include "platform/com/ids/ChartScriptTypeIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "script/ValueTypeSupport.h"
+#include "script/items/ChartItemSite.h"
 #include "script/items/ItemScriptSupport.h"
 #include "script/items/ItemScriptTypeObject.h"
 
@@ -228,58 +230,58 @@ HRESULT ChartSeriesObject::finalConstruct() {
 }
 
 bool ChartSeriesObject::findIndex(int32_t& index) {
-  Chart* body = chartBody(chart());
-  return body && body->findSeriesIndexById(getId(), index);
+  std::optional<ItemChart> body = itemChart(chart());
+  return body && body->data.findSeriesIndexById(getId(), index);
 }
 
-Chart& ChartSeriesObject::boundChart() {
-  Chart* body = chartBody(chart());
+ItemChart ChartSeriesObject::boundChart() {
+  std::optional<ItemChart> body = itemChart(chart());
   if (!body) throwChartError("IDS_CHART_BADSERIES");
   return *body;
 }
 
-SeriesData& ChartSeriesObject::lookup(Chart& chart) {
-  SeriesData* record = chart.findSeriesData(getId());
+SeriesData& ChartSeriesObject::lookup(const ItemChart& chart) {
+  SeriesData* record = chart.data.findSeriesData(getId());
   if (!record) throwChartError("IDS_CHART_BADSERIES");
   return *record;
 }
 
-Chart& ChartSeriesObject::chartForDesignedWrite() {
-  Chart& chart = boundChart();
-  checkDesignFlag(chart.getSeriesDesign(), "IDS_CHART_SERIESDESIGNOFF");
+ItemChart ChartSeriesObject::chartForDesignedWrite() {
+  ItemChart chart = boundChart();
+  checkDesignFlag(chart.data.getSeriesDesign(), "IDS_CHART_SERIESDESIGNOFF");
   return chart;
 }
 
-void ChartSeriesObject::finishWrite(Chart& chart, FollowUp followUp) {
+void ChartSeriesObject::finishWrite(const ItemChart& chart, FollowUp followUp) {
   const int64_t id = getId();
-  if (followUp != FollowUp::Record) chart.syncSampleSeriesData(id);
+  if (followUp != FollowUp::Record) chart.data.syncSampleSeriesData(id);
   if (followUp == FollowUp::Recalculate)
-    chart.recalculateAndRefresh(true, nullptr);
+    chart.data.recalculateAndRefresh(true, nullptr);
   else if (followUp == FollowUp::Repaint)
-    chart.notifyChanged(nullptr, true);
-  chart.recordSeriesChanged(id);
+    chart.data.notifyChangedOp(nullptr, true);
+  chart.data.recordSeriesChanged(id);
 }
 
 bool ChartSeriesObject::getTextProperty(int32_t row, core::GenericValue& value) {
   if (!isTextRow(row)) return false;
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   SeriesData& record = lookup(chart);
   if (row == kStackGroupRow)
     value.assign(record.StackGroup);
   else
-    value.assign(localTextField(record, row)->getString(chart.currentLanguage().view()));
+    value.assign(localTextField(record, row)->getString(chart.site.currentLanguage().view()));
   return true;
 }
 
 bool ChartSeriesObject::setTextProperty(int32_t row, const core::GenericValue& value) {
   if (!isTextRow(row)) return false;
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   tql::WString text = stringOf(value);
   SeriesData& record = lookup(chart);
   if (row == kStackGroupRow) {
     record.StackGroup = text;
   } else {
-    localTextField(record, row)->setString(chart.currentLanguage().view(), text);
+    localTextField(record, row)->setString(chart.site.currentLanguage().view(), text);
     if (row == kTextRow) record.TextGiven = true;
   }
   finishWrite(chart, FollowUp::Sync);
@@ -287,13 +289,13 @@ bool ChartSeriesObject::setTextProperty(int32_t row, const core::GenericValue& v
 }
 
 bool ChartSeriesObject::getColor(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   putColorValue(value, lookup(chart).Color);
   return true;
 }
 
 bool ChartSeriesObject::setColor(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   core::Color color = colorOf(value);
   lookup(chart).Color = color;
   finishWrite(chart, FollowUp::Repaint);
@@ -301,13 +303,13 @@ bool ChartSeriesObject::setColor(int32_t, const core::GenericValue& value) {
 }
 
 bool ChartSeriesObject::getLine(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   value.assign(newLineValue(lookup(chart).Line));
   return true;
 }
 
 bool ChartSeriesObject::setLine(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
   lookup(chart).Line = line;
@@ -316,13 +318,13 @@ bool ChartSeriesObject::setLine(int32_t, const core::GenericValue& value) {
 }
 
 bool ChartSeriesObject::getMarker(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   putEnumValue(value, ids::kCLSID_ChartMarkerTypeManager, lookup(chart).Marker);
   return true;
 }
 
 bool ChartSeriesObject::setMarker(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   int32_t marker = enumItemOf(value, ids::kTYPE_ChartMarkerType);
   lookup(chart).Marker = marker;
   finishWrite(chart, FollowUp::Repaint);
@@ -330,13 +332,13 @@ bool ChartSeriesObject::setMarker(int32_t, const core::GenericValue& value) {
 }
 
 bool ChartSeriesObject::getSeparate(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   value.assign(lookup(chart).Separate);
   return true;
 }
 
 bool ChartSeriesObject::setSeparate(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   bool separate = booleanOf(value);
   lookup(chart).Separate = separate;
   finishWrite(chart, FollowUp::Recalculate);
@@ -344,13 +346,13 @@ bool ChartSeriesObject::setSeparate(int32_t, const core::GenericValue& value) {
 }
 
 bool ChartSeriesObject::getIndicator(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   value.assign(lookup(chart).GraphicalRepresentationType == kRepresentationLine);
   return true;
 }
 
 bool ChartSeriesObject::setIndicator(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   bool indicator = booleanOf(value);
   lookup(chart).GraphicalRepresentationType = indicator ? kRepresentationLine : kRepresentationAuto;
   finishWrite(chart, FollowUp::Recalculate);
@@ -358,14 +360,14 @@ bool ChartSeriesObject::setIndicator(int32_t, const core::GenericValue& value) {
 }
 
 bool ChartSeriesObject::getData(int32_t row, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   SeriesData& record = lookup(chart);
   value.assign(row == kDetailsRow ? record.Details : record.Value);
   return true;
 }
 
 bool ChartSeriesObject::setData(int32_t row, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   SeriesData& record = lookup(chart);
   (row == kDetailsRow ? record.Details : record.Value) = value;
   finishWrite(chart, FollowUp::Record);
@@ -373,23 +375,23 @@ bool ChartSeriesObject::setData(int32_t row, const core::GenericValue& value) {
 }
 
 bool ChartSeriesObject::getSummarySeries(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   int32_t index = 0;
-  if (!chart.findSeriesIndexById(getId(), index)) throwChartError("IDS_CHART_BADSERIES");
-  value.assign(index == Chart::kSummarySeries);
+  if (!chart.data.findSeriesIndexById(getId(), index)) throwChartError("IDS_CHART_BADSERIES");
+  value.assign(index == kSummarySeriesIndex);
   return true;
 }
 
 bool ChartSeriesObject::ignoreWrite(int32_t, const core::GenericValue&) { return true; }
 
 bool ChartSeriesObject::getColorPriority(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   value.assign(lookup(chart).ColorPriority);
   return true;
 }
 
 bool ChartSeriesObject::setColorPriority(int32_t, const core::GenericValue& value) {
-  Chart& chart = chartForDesignedWrite();
+  ItemChart chart = chartForDesignedWrite();
   bool priority = booleanOf(value);
   lookup(chart).ColorPriority = priority;
   finishWrite(chart, FollowUp::Repaint);
@@ -397,13 +399,13 @@ bool ChartSeriesObject::setColorPriority(int32_t, const core::GenericValue& valu
 }
 
 bool ChartSeriesObject::getTrendlines(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   // No lookup of the series: an identifier the chart no longer knows still gets its collection.
-  IUnknown* collection = chart.findSeriesTrendlines(getId());
+  IUnknown* collection = chart.data.findSeriesTrendlines(getId());
   if (!collection) {
-    collection = chart.getSeriesTrendlines(getId());
+    collection = chart.site.getSeriesTrendlines(getId());
     if (!collection) core::throwPlatformError(u"The trend lines of the series cannot be made");
-    chart.notifySubscribers();
+    chart.site.notifySubscribers();
   }
   value.assign(collection);
   return true;
@@ -412,7 +414,7 @@ bool ChartSeriesObject::getTrendlines(int32_t, core::GenericValue& value) {
 bool ChartSeriesObject::getEnumProperty(int32_t row, core::GenericValue& value) {
   const EnumRow* info = enumRow(row);
   if (!info) return false;
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   putEnumValue(value, *info->manager, lookup(chart).*(info->field));
   return true;
 }
@@ -420,7 +422,7 @@ bool ChartSeriesObject::getEnumProperty(int32_t row, core::GenericValue& value) 
 bool ChartSeriesObject::setEnumProperty(int32_t row, const core::GenericValue& value) {
   const EnumRow* info = enumRow(row);
   if (!info) return false;
-  Chart& chart = boundChart();
+  ItemChart chart = boundChart();
   SeriesData& record = lookup(chart);
   record.*(info->field) = enumItemOf(value, *info->type);
   finishWrite(chart, FollowUp::Repaint);

@@ -8,7 +8,7 @@
 
 namespace chart {
 
-class Chart;
+struct ItemChart;
 struct SeriesData;
 
 /// Holds no series data: an uncounted chart pointer and the series identifier, bound by the
@@ -57,15 +57,15 @@ class ChartSeriesObject : public ChartSeriesScriptObject<ChartSeriesObject> {
 
  private:
   /// The bound chart; "IDS_CHART_BADSERIES" while unbound.
-  Chart& boundChart();
+  ItemChart boundChart();
   /// The bound series' record; "IDS_CHART_BADSERIES" when the chart has no series of that id.
-  SeriesData& lookup(Chart& chart);
+  SeriesData& lookup(const ItemChart& chart);
   /// Bound check and design check, the first two steps of every design-guarded write.
-  Chart& chartForDesignedWrite();
+  ItemChart chartForDesignedWrite();
   /// The follow-ups of a write: the sample copy, then as asked a recalculation and a repaint,
   /// and the change-log entry.
   enum class FollowUp { Record, Sync, Repaint, Recalculate };
-  void finishWrite(Chart& chart, FollowUp followUp);
+  void finishWrite(const ItemChart& chart, FollowUp followUp);
 };
 
 /// The creator of the value class (plain or aggregated).

@@ -1,7 +1,8 @@
 #include "script/items/ChartValueObject.h"
 
-#include "Chart.h"
+#include "engine/ChartChangeLog.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartDataSlots.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -10,6 +11,7 @@
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/RecordValues.h"
 #include "script/ValueTypeSupport.h"
+#include "script/items/ChartItemSite.h"
 #include "script/items/ItemScriptSupport.h"
 #include "script/items/ItemScriptTypeObject.h"
 
@@ -82,16 +84,17 @@ HRESULT ChartValueObject::finalConstruct() {
 }
 
 bool ChartValueObject::findIndexes(int32_t& series, int32_t& point) {
-  Chart* body = chartBody(chart());
+  std::optional<ItemChart> body = itemChart(chart());
   if (!body) return false;
   int64_t seriesId = 0;
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
-  return body->findSeriesIndexById(seriesId, series) && body->findPointIndexById(pointId, point);
+  return body->data.findSeriesIndexById(seriesId, series) &&
+         body->data.findPointIndexById(pointId, point);
 }
 
 ChartValueObject::Cell ChartValueObject::resolveCell() {
-  Chart* body = chartBody(chart());
+  std::optional<ItemChart> body = itemChart(chart());
   int32_t series = 0;
   int32_t point = 0;
   if (!body || !findIndexes(series, point)) throwChartError("IDS_CHART_BADVALUE");
@@ -99,19 +102,19 @@ ChartValueObject::Cell ChartValueObject::resolveCell() {
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
   // The identifiers may name records of the data set in use that have no cell of their own.
-  ChartValueData* data = body->findValueCellByIds(seriesId, pointId);
+  ChartValueData* data = body->data.findValueCellByIds(seriesId, pointId);
   if (!data) throwChartError("IDS_CHART_BADVALUE");
   return Cell{*body, *data, series};
 }
 
-void ChartValueObject::commitChange(Chart& chart) {
+void ChartValueObject::commitChange(const ItemChart& chart) {
   int64_t seriesId = 0;
   int64_t pointId = 0;
   getIds(&seriesId, &pointId);
-  chart.changeLog().recordValueChanged(pointId, seriesId, chart.getStoredSeriesCount(),
-                                       chart.getStoredPointCount());
-  chart.markChanged();
-  chart.invalidateLayersAndNotifyOp();
+  chart.site.changeLog().recordValueChanged(pointId, seriesId, chart.data.getStoredSeriesCount(),
+                                            chart.data.getStoredPointCount());
+  chart.data.markChanged();
+  chart.data.invalidateLayersAndNotifyOp();
 }
 
 bool ChartValueObject::getData(int32_t row, core::GenericValue& value) {
@@ -134,12 +137,12 @@ bool ChartValueObject::setData(int32_t row, const core::GenericValue& value) {
   }
   if (row != kValueRow) return false;
   // Values that come from a data host are not the script's to change.
-  if (cell.chart.getValuesNotStored()) throwChartError("IDS_CHART_BADMODE");
-  if (cell.seriesIndex == Chart::kSummarySeries) throw core::property_type_mismatch();
-  if (cell.chart.getValuesPristine()) {
+  if (cell.chart.data.getValuesNotStored()) throwChartError("IDS_CHART_BADMODE");
+  if (cell.seriesIndex == kSummarySeriesIndex) throw core::property_type_mismatch();
+  if (cell.chart.data.getValuesPristine()) {
     // The first value a script gives replaces the demo values: every other cell becomes 0.
-    cell.chart.clearAllValues(SetOptions::silent());
-    cell.chart.setValuesPristine(false);
+    cell.chart.data.clearAllValues(SetOptions::silent());
+    cell.chart.data.setValuesPristine(false);
   }
   cell.data.setValue(value);
   commitChange(cell.chart);
@@ -150,11 +153,11 @@ bool ChartValueObject::getSeriesOrPoint(int32_t row, core::GenericValue& value) 
   int32_t series = 0;
   int32_t point = 0;
   if (!findIndexes(series, point)) throwChartError("IDS_CHART_BADVALUE");
-  Chart& chart = *chartBody(this->chart());
+  ItemChart chart = *itemChart(this->chart());
   if (row == kSeriesRow)
-    value.assign(chart.makeSeriesObject(series).get());
+    value.assign(chart.site.makeSeriesObject(series).get());
   else if (row == kPointRow)
-    value.assign(chart.makePointObject(point).get());
+    value.assign(chart.site.makePointObject(point).get());
   else
     return false;
   return true;

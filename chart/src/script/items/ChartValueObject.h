@@ -5,10 +5,10 @@
 
 #include "module/ChartScriptWrappers.h"
 #include "platform/core/ModuleClassRecord.h"
+#include "script/items/ItemScriptSupport.h"
 
 namespace chart {
 
-class Chart;
 class ChartValueData;
 
 /// Holds no cell data: an uncounted chart pointer and the series and point identifiers, written
@@ -40,14 +40,14 @@ class ChartValueObject : public ChartValueScriptObject<ChartValueObject> {
 
  private:
   struct Cell {
-    Chart& chart;
+    ItemChart chart;
     ChartValueData& data;
     int32_t seriesIndex;
   };
   /// The cell; "IDS_CHART_BADVALUE" while unbound or when the chart lacks the series or point.
   Cell resolveCell();
   /// The change-log entry, the change report and the repaint that follow every write.
-  void commitChange(Chart& chart);
+  void commitChange(const ItemChart& chart);
 };
 
 HRESULT createChartValueInstance(IUnknown* outer, const IID& iid, void** out);

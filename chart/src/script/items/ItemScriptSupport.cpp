@@ -1,15 +1,27 @@
 #include "script/items/ItemScriptSupport.h"
 
-#include "Chart.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChart.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ScriptInterfaces.h"
+#include "script/items/ChartItemSite.h"
 
 namespace chart {
 
-Chart* chartBody(IChart* chart) { return dynamic_cast<Chart*>(chart); }
+std::optional<ItemChart> itemChart(IChart* chart) {
+  if (!chart) return std::nullopt;
+  // Borrowed: the item objects hold their chart uncounted, and the chart outlives the binding.
+  com::ComPtr<ChartItemSite> site = com::queryInterface<ChartItemSite>(chart);
+  if (!site) return std::nullopt;
+  return ItemChart{*site, site->itemData()};
+}
+
+bool isSameChart(IChart* chart, const ItemChart& other) {
+  std::optional<ItemChart> bound = itemChart(chart);
+  return bound && &bound->site == &other.site;
+}
 
 void bindToTypeDefinition(core::ValueImplBase& value, core::IContextExtImplBase& context,
                           const CLSID& typeClsid) {

@@ -3,6 +3,7 @@
 // collections) share: reaching the chart engine object they are bound to, their type's
 // definition, the design-flag rule and the change-log entries they leave.
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/com/Guid.h"
@@ -12,12 +13,22 @@
 
 namespace chart {
 
-class Chart;
+class ChartDataSlots;
+struct ChartItemSite;
 struct IChart;
 
-/// The chart engine object behind a bound chart pointer; null for none. The module's only IChart
-/// is Chart, so another implementation counts as no chart rather than being cast blindly.
-Chart* chartBody(IChart* chart);
+/// The chart engine object behind a bound chart pointer as the item objects reach it: its item
+/// site and its data (borrowed, like the bound pointer itself).
+struct ItemChart {
+  ChartItemSite& site;
+  ChartDataSlots& data;
+};
+
+/// Empty for no chart; another implementation of the main interface has no item site and counts
+/// as no chart.
+std::optional<ItemChart> itemChart(IChart* chart);
+/// Whether chart is bound to the same chart engine object as other.
+bool isSameChart(IChart* chart, const ItemChart& other);
 
 /// Gives a value object made by its value class (not by its type object) the type and definition
 /// of its script type, the process's shared type object of typeClsid, so that it answers names

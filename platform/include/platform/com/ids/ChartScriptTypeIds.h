@@ -34,6 +34,9 @@ inline constexpr CLSID kCLSID_ChartSeriesCollection =
 inline constexpr CLSID kCLSID_ChartObject = com::guid("{0A318B7C-0032-476B-8C92-9BD4B8AC9698}");
 inline constexpr IID kIID_ChartModelAccess = com::guid("{CAF9CFA7-803F-4497-BB73-A53941B70CE1}");
 inline constexpr IID kIID_ChartObjectModel = com::guid("{5C0E2B7A-9D41-4F6B-A3E8-71D2C4F0B915}");
+/// What the item script objects (areas, series, points, value cells, the two collections) reach
+/// of the chart engine object they are bound to beyond its main interface (identifier of our own).
+inline constexpr IID kIID_ChartItemSite = com::guid("{8E67080E-D8A8-4D3D-8E05-7A319B6BBE9F}");
 /// What parameters of the "Chart" methods take: any value, and a ValueAppearance value with the
 /// interface its objects answer.
 inline constexpr GUID kTYPE_AnyValue = com::guid("{AF40A278-63BC-478E-91A8-19E0D16B10B5}");

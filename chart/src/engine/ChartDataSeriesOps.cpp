@@ -1,18 +1,16 @@
-#include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartDataSlots.h"
 #include "engine/SampleRandom.h"
 #include "module/ChartException.h"
-#include "platform/host/ChartHostExtension.h"
 
 #include <memory>
 #include <vector>
 
-// Series collection operations, the finishing steps they share with the point operations, and
-// the script method Clear.
+// Series collection operations and the finishing steps they share with the point operations.
 
 namespace chart {
 
-void Chart::checkIdUnused(int64_t id, bool series) {
+void ChartDataSlots::checkIdUnused(int64_t id, bool series) {
   int32_t index = 0;
   const bool taken = series
                          ? m_data.own().Series.findIndex(id, index) || id == m_data.own().Summary.Id
@@ -20,7 +18,7 @@ void Chart::checkIdUnused(int64_t id, bool series) {
   if (taken) throwChartError("IDS_CHART_ERR_DUPLICATE_ID");
 }
 
-void Chart::refreshSampleData(bool series) {
+void ChartDataSlots::refreshSampleData(bool series) {
   if (series)
     rebuildSampleSeries();
   else
@@ -30,17 +28,7 @@ void Chart::refreshSampleData(bool series) {
   settleItemObjects();
 }
 
-void Chart::recordHostUndo() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
-}
-
-void Chart::repaintAfterChange() {
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
-std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
+std::unique_ptr<SeriesData> ChartDataSlots::makeNewSeries(int32_t index, int64_t id) {
   auto record = std::make_unique<SeriesData>();
   makeDefaultSeriesRecord(index, *record, false, false);
   record->Id = id;
@@ -53,7 +41,7 @@ std::unique_ptr<SeriesData> Chart::makeNewSeries(int32_t index, int64_t id) {
   return record;
 }
 
-void Chart::setSeriesCount(int32_t count, CountOptions options) {
+void ChartDataSlots::setSeriesCount(int32_t count, CountOptions options) {
   checkCollectionCount(count, m_data.own().PointCount);
   if (options.id && count > m_data.own().SeriesCount) checkIdUnused(*options.id, true);
   if (count != m_data.own().SeriesCount) {
@@ -71,15 +59,15 @@ void Chart::setSeriesCount(int32_t count, CountOptions options) {
     if (options.autoTransposition && !options.deferred && !options.idsRestored)
       applyAutoTransposition();
     refreshSampleData(true);
-    if (!options.deferred) recalculate();
+    if (!options.deferred) recalculateChart();
   }
   if (options.report.recordUndo && !options.deferred) recordHostUndo();
   markChanged();
-  if (options.report.invalid) *options.report.invalid = m_AreasLayout.bounds();
+  if (options.report.invalid) *options.report.invalid = *getBounds();
   if (options.report.notify && !options.deferred) repaintAfterChange();
 }
 
-void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
+void ChartDataSlots::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
   checkInsertRoom(index, m_data.own().SeriesCount, m_data.own().PointCount);
   if (id) checkIdUnused(*id, true);
   if (index >= m_data.own().SeriesCount) {
@@ -93,13 +81,13 @@ void Chart::insertSeries(int32_t index, SetOptions options, const int64_t* id) {
   m_NextSeriesId = counter;
 
   refreshSampleData(true);
-  recalculate();
+  recalculateChart();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = *getBounds();
   if (options.notify) repaintAfterChange();
 }
 
-void Chart::deleteSeries(int32_t index, SetOptions options) {
+void ChartDataSlots::deleteSeries(int32_t index, SetOptions options) {
   checkCollectionIndex(index, m_data.own().SeriesCount, true);
   m_data.deleteSeries(index);
   const int32_t count = m_data.own().SeriesCount;
@@ -108,14 +96,14 @@ void Chart::deleteSeries(int32_t index, SetOptions options) {
 
   if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(true);
-  recalculate();
+  recalculateChart();
   if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = *getBounds();
   if (options.notify) repaintAfterChange();
 }
 
-void Chart::moveSeries(int32_t from, int32_t to, SetOptions options) {
+void ChartDataSlots::moveSeries(int32_t from, int32_t to, SetOptions options) {
   checkCollectionIndex(from, m_data.own().SeriesCount, true);
   checkCollectionIndex(to, m_data.own().SeriesCount, true);
   // The record travels whole: attributes, identifier, value cells and resolved colour.
@@ -123,27 +111,19 @@ void Chart::moveSeries(int32_t from, int32_t to, SetOptions options) {
 
   if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(true);
-  recalculate();
+  recalculateChart();
   if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = *getBounds();
   if (options.notify) repaintAfterChange();
 }
 
-void Chart::clear() {
-  renewResetStamp();
-  m_trendlines.clear();
-  core::Rect invalid;
-  setSeriesCount(0, SetOptions::silent().reportingInto(&invalid).recordingUndo());
-  setPointCount(0, SetOptions::undoable(&invalid));
-}
-
-void Chart::setSeriesCountNotify(int32_t count) {
+void ChartDataSlots::setSeriesCountNotify(int32_t count) {
   core::Rect invalid;
   setSeriesCount(count, SetOptions::notifying(&invalid));
 }
 
-void Chart::setSeriesCountQuiet(int32_t count) {
+void ChartDataSlots::setSeriesCountQuiet(int32_t count) {
   core::Rect invalid;
   setSeriesCount(count, CountOptions(SetOptions::silent().reportingInto(&invalid)).deferring());
 }

@@ -1,7 +1,6 @@
-#include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartDataSlots.h"
 #include "engine/SampleRandom.h"
-#include "paint/ChartServiceTables.h"
 
 #include <algorithm>
 #include <memory>
@@ -17,7 +16,7 @@ namespace {
 /// The chart's default records for the data part.
 class ChartRecordDefaults final : public DefaultRecordMaker {
  public:
-  explicit ChartRecordDefaults(Chart& chart) : m_chart(chart) {}
+  explicit ChartRecordDefaults(ChartDataSlots& chart) : m_chart(chart) {}
   void makeSeriesRecord(int32_t index, SeriesData& record, bool sample) override {
     m_chart.makeDefaultSeriesRecord(index, record, sample, false);
   }
@@ -26,12 +25,12 @@ class ChartRecordDefaults final : public DefaultRecordMaker {
   }
 
  private:
-  Chart& m_chart;
+  ChartDataSlots& m_chart;
 };
 
 }  // namespace
 
-void Chart::transpose() {
+void ChartDataSlots::transpose() {
   if (m_ValuesNotStored) return;
   markAllDataChanged();
 
@@ -52,15 +51,15 @@ void Chart::transpose() {
   markChanged();
 
   // Nothing above asked for a recalculation, so one request covers the whole change.
-  if (!m_RefreshSuspended) {
-    recalculate();
+  if (!isRefreshSuspended()) {
+    recalculateChart();
     repaintAfterChange();
   }
 }
 
-void Chart::applyAutoTransposition() {
+void ChartDataSlots::applyAutoTransposition() {
   if (m_ValuesNotStored || !m_props.AutoTransposition) return;
-  const int32_t group = ChartServiceTables::chartTypeGroup(m_props.ChartType);
+  const int32_t group = chartTypeGroup(m_props.ChartType);
   const int32_t series = m_data.own().SeriesCount;
   const int32_t points = m_data.own().PointCount;
   const bool want =
@@ -76,7 +75,7 @@ void Chart::applyAutoTransposition() {
   }
 }
 
-void Chart::setAutoTransposition(bool value, SetOptions options) {
+void ChartDataSlots::setAutoTransposition(bool value, SetOptions options) {
   if (value == m_props.AutoTransposition) return;
   m_props.AutoTransposition = value;
   if (!value && m_props.AutoTransposed) {
@@ -85,38 +84,40 @@ void Chart::setAutoTransposition(bool value, SetOptions options) {
   } else if (value && options.recordUndo) {
     applyAutoTransposition();
   }
-  recalculate();
+  recalculateChart();
   if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
-  if (options.notify) notifyChanged(options.invalid, true);
+  if (options.invalid) *options.invalid = *getBounds();
+  if (options.notify) notifyChangedOp(options.invalid, true);
 }
 
-void Chart::setAutoTranspositionNotify(bool value) {
+void ChartDataSlots::setAutoTranspositionNotify(bool value) {
   if (value == m_props.AutoTransposition) return;
   m_props.AutoTransposition = value;
   if (!value && m_props.AutoTransposed) {
     m_props.AutoTransposed = false;
     transpose();
   }
-  recalculate();
+  recalculateChart();
   markChanged();
-  notifyChanged(nullptr, true);
+  notifyChangedOp(nullptr, true);
 }
 
-void Chart::setValuesNotStored(bool value) { m_ValuesNotStored = value; }
+void ChartDataSlots::setValuesNotStored(bool value) { m_ValuesNotStored = value; }
 
-void Chart::rebuildSampleSeries() {
+bool ChartDataSlots::isAutoTransposed() { return m_props.AutoTransposed; }
+
+void ChartDataSlots::rebuildSampleSeries() {
   ChartRecordDefaults defaults(*this);
   m_data.rebuildSampleSeries(defaults, sampleRandom());
 }
 
-void Chart::rebuildSamplePoints() {
+void ChartDataSlots::rebuildSamplePoints() {
   ChartRecordDefaults defaults(*this);
   m_data.rebuildSamplePoints(defaults, sampleRandom());
 }
 
-void Chart::buildSampleData() {
+void ChartDataSlots::buildSampleData() {
   ChartRecordDefaults defaults(*this);
   m_data.buildSample(defaults, sampleRandom(), kInitialSampleCount);
 }

@@ -1,5 +1,5 @@
-#include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartDataSlots.h"
 #include "engine/SampleRandom.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@
 
 namespace chart {
 
-std::unique_ptr<PointData> Chart::makeNewPoint(int32_t index, int64_t id) {
+std::unique_ptr<PointData> ChartDataSlots::makeNewPoint(int32_t index, int64_t id) {
   auto record = std::make_unique<PointData>();
   makeDefaultPointRecord(index, *record, false);
   record->Id = id;
@@ -19,7 +19,7 @@ std::unique_ptr<PointData> Chart::makeNewPoint(int32_t index, int64_t id) {
   return record;
 }
 
-void Chart::setPointCount(int32_t count, CountOptions options) {
+void ChartDataSlots::setPointCount(int32_t count, CountOptions options) {
   checkCollectionCount(count, m_data.own().SeriesCount);
   if (options.id && count > m_data.own().PointCount) checkIdUnused(*options.id, false);
   if (count != m_data.own().PointCount) {
@@ -40,15 +40,15 @@ void Chart::setPointCount(int32_t count, CountOptions options) {
     if (options.autoTransposition && !options.deferred && !options.idsRestored)
       applyAutoTransposition();
     refreshSampleData(false);
-    if (!options.deferred) recalculate();
+    if (!options.deferred) recalculateChart();
   }
   if (options.report.recordUndo && !options.deferred) recordHostUndo();
   markChanged();
-  if (options.report.invalid) *options.report.invalid = m_AreasLayout.bounds();
+  if (options.report.invalid) *options.report.invalid = *getBounds();
   if (options.report.notify && !options.deferred) repaintAfterChange();
 }
 
-void Chart::insertPoint(int32_t index, SetOptions options, const int64_t* id) {
+void ChartDataSlots::insertPoint(int32_t index, SetOptions options, const int64_t* id) {
   checkInsertRoom(index, m_data.own().PointCount, m_data.own().SeriesCount);
   if (id) checkIdUnused(*id, false);
   if (index >= m_data.own().PointCount) {
@@ -61,27 +61,27 @@ void Chart::insertPoint(int32_t index, SetOptions options, const int64_t* id) {
   m_NextPointId = counter;
 
   refreshSampleData(false);
-  recalculate();
+  recalculateChart();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = *getBounds();
   if (options.notify) repaintAfterChange();
 }
 
-void Chart::deletePoint(int32_t index, SetOptions options) {
+void ChartDataSlots::deletePoint(int32_t index, SetOptions options) {
   checkCollectionIndex(index, m_data.own().PointCount, false);
   m_data.deletePoint(index);
   if (m_props.CurrentPoint >= m_data.own().PointCount) m_props.CurrentPoint = 0;
 
   if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(false);
-  recalculate();
+  recalculateChart();
   if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = *getBounds();
   if (options.notify) repaintAfterChange();
 }
 
-void Chart::movePoint(int32_t from, int32_t to, SetOptions options) {
+void ChartDataSlots::movePoint(int32_t from, int32_t to, SetOptions options) {
   checkCollectionIndex(from, m_data.own().PointCount, false);
   checkCollectionIndex(to, m_data.own().PointCount, false);
   // Each series' cell content travels with its point; the summary's cells stay where they are.
@@ -89,19 +89,19 @@ void Chart::movePoint(int32_t from, int32_t to, SetOptions options) {
 
   if (options.notify && options.recordUndo) applyAutoTransposition();
   refreshSampleData(false);
-  recalculate();
+  recalculateChart();
   if (options.recordUndo) recordHostUndo();
   markChanged();
-  if (options.invalid) *options.invalid = m_AreasLayout.bounds();
+  if (options.invalid) *options.invalid = *getBounds();
   if (options.notify) repaintAfterChange();
 }
 
-void Chart::setPointCountNotify(int32_t count) {
+void ChartDataSlots::setPointCountNotify(int32_t count) {
   core::Rect invalid;
   setPointCount(count, SetOptions::notifying(&invalid));
 }
 
-void Chart::setPointCountQuiet(int32_t count) {
+void ChartDataSlots::setPointCountQuiet(int32_t count) {
   core::Rect invalid;
   setPointCount(count, CountOptions(SetOptions::silent().reportingInto(&invalid)).deferring());
 }

@@ -1,5 +1,4 @@
-#include "Chart.h"
-#include "engine/SeriesInfo.h"
+#include "engine/ChartDataSlots.h"
 
 // The main interface's operations on one attribute of one series or point, the quiet setters
 // that change data without redrawing, and the information records.
@@ -12,12 +11,12 @@ namespace {
 /// series, recalculated), then redraws. change answers false when the value is already there.
 /// An index that names no series changes no record.
 template <class Change>
-void changeSeriesAttribute(Chart& chart, int32_t series, Change change) {
+void changeSeriesAttribute(ChartDataSlots& chart, int32_t series, Change change) {
   SeriesData record;
   chart.getSeriesDataAt(series, record);
   if (!change(record)) return;
   chart.setSeriesData(series, record, true);
-  chart.notifyChanged(nullptr, true);
+  chart.notifyChangedOp(nullptr, true);
 }
 
 /// The change of a compared field: false when it holds value already.
@@ -41,11 +40,11 @@ auto storeAlways(T SeriesData::*field, const T& value) {
 
 }  // namespace
 
-void Chart::setSeriesSeparate(int32_t series, bool value) {
+void ChartDataSlots::setSeriesSeparate(int32_t series, bool value) {
   changeSeriesAttribute(*this, series, storeAlways(&SeriesData::Separate, value));
 }
 
-void Chart::setSeriesIndicator(int32_t series, bool value) {
+void ChartDataSlots::setSeriesIndicator(int32_t series, bool value) {
   changeSeriesAttribute(*this, series, [value](SeriesData& record) {
     // Only the line form and the plain form switch: another representation stays when cleared.
     if ((record.GraphicalRepresentationType == 1) == value) return false;
@@ -54,64 +53,66 @@ void Chart::setSeriesIndicator(int32_t series, bool value) {
   });
 }
 
-void Chart::setSeriesColor(int32_t series, const core::Color& color) {
+void ChartDataSlots::setSeriesColor(int32_t series, const core::Color& color) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::Color, color));
 }
 
-void Chart::setSeriesColorPriority(int32_t series, bool value) {
+void ChartDataSlots::setSeriesColorPriority(int32_t series, bool value) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::ColorPriority, value));
 }
 
-void Chart::setSeriesMarker(int32_t series, int32_t marker) {
+void ChartDataSlots::setSeriesMarker(int32_t series, int32_t marker) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::Marker, marker));
 }
 
-void Chart::setSeriesLine(int32_t series, const core::KyLine& line) {
+void ChartDataSlots::setSeriesLine(int32_t series, const core::KyLine& line) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::Line, line));
 }
 
-void Chart::setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series, int32_t value) {
+void ChartDataSlots::setSeriesShowGraphicalDataRepresentationInChartLegend(int32_t series,
+                                                                           int32_t value) {
   changeSeriesAttribute(
       *this, series,
       storeCompared(&SeriesData::ShowGraphicalDataRepresentationInChartLegend, value));
 }
 
-void Chart::setSeriesShowGraphicalDataRepresentationInChart(int32_t series, int32_t value) {
+void ChartDataSlots::setSeriesShowGraphicalDataRepresentationInChart(int32_t series,
+                                                                     int32_t value) {
   changeSeriesAttribute(*this, series,
                         storeCompared(&SeriesData::ShowGraphicalDataRepresentationInChart, value));
 }
 
-void Chart::setSeriesStackType(int32_t series, int32_t value) {
+void ChartDataSlots::setSeriesStackType(int32_t series, int32_t value) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::StackType, value));
 }
 
-void Chart::setSeriesGraphicalRepresentationType(int32_t series, int32_t value) {
+void ChartDataSlots::setSeriesGraphicalRepresentationType(int32_t series, int32_t value) {
   changeSeriesAttribute(*this, series,
                         storeCompared(&SeriesData::GraphicalRepresentationType, value));
 }
 
-void Chart::setSeriesUsedValueAxis(int32_t series, int32_t value) {
+void ChartDataSlots::setSeriesUsedValueAxis(int32_t series, int32_t value) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::UsedValueAxis, value));
 }
 
-void Chart::setSeriesStackGroup(int32_t series, const tql::WString& group) {
+void ChartDataSlots::setSeriesStackGroup(int32_t series, const tql::WString& group) {
   changeSeriesAttribute(*this, series, storeCompared(&SeriesData::StackGroup, group));
 }
 
 // Multi-language texts are never compared: every write is a change.
-void Chart::setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) {
+void ChartDataSlots::setSeriesLabelValueFormat(int32_t series, const core::LocalWString& format) {
   changeSeriesAttribute(*this, series, storeAlways(&SeriesData::LabelValueFormat, format));
 }
 
-void Chart::setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) {
+void ChartDataSlots::setSeriesLabelPercentFormat(int32_t series, const core::LocalWString& format) {
   changeSeriesAttribute(*this, series, storeAlways(&SeriesData::LabelPercentFormat, format));
 }
 
-void Chart::setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) {
+void ChartDataSlots::setSeriesDataTableFormat(int32_t series, const core::LocalWString& format) {
   changeSeriesAttribute(*this, series, storeAlways(&SeriesData::DataTableFormat, format));
 }
 
-void Chart::setSeriesValuesEditMode(int32_t series, int32_t mode) {
+void ChartDataSlots::setSeriesValuesEditMode(int32_t series, int32_t mode) {
   changeSeriesAttribute(*this, series, storeAlways(&SeriesData::ValuesEditMode, mode));
 }
 
@@ -127,14 +128,14 @@ bool storePointField(PointData& record, Get get, Set set, const T& value) {
 
 }  // namespace
 
-void Chart::setPointColor(int32_t point, const core::Color& color) {
+void ChartDataSlots::setPointColor(int32_t point, const core::Color& color) {
   PointData record;
   getPointDataAt(point, record);
   if (!storePointField(record, &PointData::getColor, &PointData::setColor, color)) return;
   writePointAttributes(point, record);
 }
 
-void Chart::setPointColorPriority(int32_t point, bool value) {
+void ChartDataSlots::setPointColorPriority(int32_t point, bool value) {
   PointData record;
   getPointDataAt(point, record);
   if (!storePointField(record, &PointData::getColorPriority, &PointData::setColorPriority, value))
@@ -142,7 +143,7 @@ void Chart::setPointColorPriority(int32_t point, bool value) {
   writePointAttributes(point, record);
 }
 
-void Chart::writePointAttributes(int32_t point, const PointData& record) {
+void ChartDataSlots::writePointAttributes(int32_t point, const PointData& record) {
   if (point >= 0 && point < m_data.own().PointCount && m_data.own().Points.contains(point)) {
     m_data.own().Points.edit(point) = record;
     if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
@@ -151,12 +152,12 @@ void Chart::writePointAttributes(int32_t point, const PointData& record) {
       sample.setTextGiven(true);
     }
   }
-  recalculate();
+  recalculateChart();
   // A colour that differs from the default record's still redraws when no point was written.
-  notifyChanged(nullptr, true);
+  notifyChangedOp(nullptr, true);
 }
 
-void Chart::setSeriesTextQuiet(int32_t series, const core::LocalWString& text) {
+void ChartDataSlots::setSeriesTextQuiet(int32_t series, const core::LocalWString& text) {
   SeriesData record;
   getSeriesDataAt(series, record);
   record.Text = text;
@@ -165,7 +166,7 @@ void Chart::setSeriesTextQuiet(int32_t series, const core::LocalWString& text) {
   markChanged();
 }
 
-void Chart::setPointTextQuiet(int32_t point, const core::LocalWString& text) {
+void ChartDataSlots::setPointTextQuiet(int32_t point, const core::LocalWString& text) {
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
@@ -174,7 +175,7 @@ void Chart::setPointTextQuiet(int32_t point, const core::LocalWString& text) {
   markChanged();
 }
 
-void Chart::setSeriesColorQuiet(int32_t series, const core::Color& color) {
+void ChartDataSlots::setSeriesColorQuiet(int32_t series, const core::Color& color) {
   SeriesData record;
   getSeriesDataAt(series, record);
   if (record.Color == color) return;
@@ -182,15 +183,7 @@ void Chart::setSeriesColorQuiet(int32_t series, const core::Color& color) {
   setSeriesData(series, record, false);
 }
 
-void Chart::setValueQuiet(int32_t point, int32_t series, const core::Value& value,
-                          const core::Value& details, const tql::WString& toolTip,
-                          bool toolTipFormatted) {
-  core::Rect invalid;
-  setValue(point, series, value, details, toolTip, toolTipFormatted,
-           SetOptions::silent().reportingInto(&invalid), true);
-}
-
-void Chart::getSeriesInfo(int32_t series, SeriesInfo& out) {
+void ChartDataSlots::getSeriesInfo(int32_t series, SeriesInfo& out) {
   SeriesData record;
   getSeriesDataAt(series, record);
   out.Text = record.Text;
@@ -215,13 +208,96 @@ void Chart::getSeriesInfo(int32_t series, SeriesInfo& out) {
   out.ValuesEditMode = record.ValuesEditMode;
 }
 
-void Chart::getPointInfo(int32_t point, PointInfo& out) {
+void ChartDataSlots::getPointInfo(int32_t point, PointInfo& out) {
   PointData record;
   getPointDataAt(point, record);
   out.Text = record.Text;
   out.Color = record.getColor();
   out.ColorPriority = record.getColorPriority();
   out.Details = record.getDetails();
+}
+
+// Whole records, mirrored into the sample data.
+
+void ChartDataSlots::setSeriesData(int32_t series, const SeriesData& record, bool recalculate) {
+  if (series == kSummarySeriesIndex) {
+    m_data.own().Summary = record;
+    m_data.sample().Summary = record;
+    m_data.sample().Summary.TextGiven = true;
+  } else if (series >= 0 && series < m_data.own().SeriesCount &&
+             m_data.own().Series.contains(series)) {
+    m_data.own().Series.edit(series) = record;
+    if (series < m_data.sample().SeriesCount && m_data.sample().Series.contains(series)) {
+      SeriesData& sample = m_data.sample().Series.edit(series);
+      sample = record;
+      sample.TextGiven = true;
+    }
+  } else {
+    return;
+  }
+  if (recalculate) recalculateChart();
+}
+
+void ChartDataSlots::setPointData(int32_t point, const PointData& record, bool recalculate) {
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
+  m_data.own().Points.edit(point) = record;
+  if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
+    PointData& sample = m_data.sample().Points.edit(point);
+    sample = record;
+    sample.setTextGiven(true);
+  }
+  if (recalculate) recalculateChart();
+}
+
+void ChartDataSlots::syncSampleSeriesData(int64_t seriesId) {
+  int32_t index = 0;
+  if (!findSeriesIndexById(seriesId, index)) return;
+  if (index == kSummarySeriesIndex) {
+    m_data.sample().Summary = m_data.own().Summary;
+  } else if (index < m_data.sample().SeriesCount && m_data.sample().Series.contains(index) &&
+             m_data.own().Series.contains(index)) {
+    m_data.sample().Series.edit(index) = m_data.own().Series[index];
+  }
+  markChanged();
+}
+
+void ChartDataSlots::syncSamplePointData(int64_t pointId) {
+  int32_t index = 0;
+  if (!findPointIndexById(pointId, index)) return;
+  if (index < m_data.sample().PointCount && m_data.sample().Points.contains(index) &&
+      m_data.own().Points.contains(index))
+    m_data.sample().Points.edit(index) = m_data.own().Points[index];
+  markChanged();
+}
+
+// Plain values and details of one record.
+
+void ChartDataSlots::setSeriesValue(int32_t series, const core::GenericValue& value) {
+  if (series != kSummarySeriesIndex &&
+      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
+    return;
+  SeriesData record;
+  getSeriesDataAt(series, record);
+  record.Value = value;
+  setSeriesData(series, record, false);
+}
+
+void ChartDataSlots::setPointValue(int32_t point, const core::GenericValue& value) {
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
+  PointData record;
+  getPointDataAt(point, record);
+  record.setValue(value);
+  setPointData(point, record, false);
+}
+
+void ChartDataSlots::setSeriesDetails(int32_t series, const core::Value& details) {
+  if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount)
+    m_data.own().Series.edit(series).Details = details;
+}
+
+void ChartDataSlots::setPointDetails(int32_t point, const core::Value& details) {
+  if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
+    m_data.own().Points.edit(point).setDetails(details);
 }
 
 }  // namespace chart
