@@ -15,7 +15,7 @@
 
 namespace chart {
 
-struct SeriesData;
+class SeriesData;
 
 /// What a host's extension of a trend-line collection answers (its category is also its
 /// interface): bind receives the collection once it is made; the other two belong to the

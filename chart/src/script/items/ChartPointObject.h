@@ -9,7 +9,7 @@
 namespace chart {
 
 struct ItemChart;
-struct PointData;
+class PointData;
 
 /// Holds no point data: an uncounted chart pointer and the point identifier, bound by the chart
 /// that makes it. An unbound object, or one whose point is gone, raises "IDS_CHART_BADPOINT";

@@ -9,7 +9,7 @@
 namespace chart {
 
 struct ItemChart;
-struct SeriesData;
+class SeriesData;
 
 /// Holds no series data: an uncounted chart pointer and the series identifier, bound by the
 /// chart that makes it. An unbound object, or one whose series is gone, raises
