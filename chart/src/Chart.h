@@ -779,7 +779,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
   core::Point m_frameOrigin;
-  core::Size m_presenterSize;
   bool m_scatterOption = false;
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
