@@ -71,14 +71,7 @@ void ChartDataSlots::deletePoint(int32_t index, SetOptions options) {
   checkCollectionIndex(index, m_data.own().PointCount, false);
   m_data.deletePoint(index);
   if (m_props.CurrentPoint >= m_data.own().PointCount) m_props.CurrentPoint = 0;
-
-  if (options.notify && options.recordUndo) applyAutoTransposition();
-  refreshSampleData(false);
-  recalculateChart();
-  if (options.recordUndo) recordHostUndo();
-  markChanged();
-  if (options.invalid) *options.invalid = *getBounds();
-  if (options.notify) repaintAfterChange();
+  finishDeleteOrMove(false, options);
 }
 
 void ChartDataSlots::movePoint(int32_t from, int32_t to, SetOptions options) {
@@ -86,14 +79,7 @@ void ChartDataSlots::movePoint(int32_t from, int32_t to, SetOptions options) {
   checkCollectionIndex(to, m_data.own().PointCount, false);
   // Each series' cell content travels with its point; the summary's cells stay where they are.
   m_data.movePoint(from, to);
-
-  if (options.notify && options.recordUndo) applyAutoTransposition();
-  refreshSampleData(false);
-  recalculateChart();
-  if (options.recordUndo) recordHostUndo();
-  markChanged();
-  if (options.invalid) *options.invalid = *getBounds();
-  if (options.notify) repaintAfterChange();
+  finishDeleteOrMove(false, options);
 }
 
 void ChartDataSlots::setPointCountNotify(int32_t count) {

@@ -87,15 +87,9 @@ void ChartDataSlots::insertSeries(int32_t index, SetOptions options, const int64
   if (options.notify) repaintAfterChange();
 }
 
-void ChartDataSlots::deleteSeries(int32_t index, SetOptions options) {
-  checkCollectionIndex(index, m_data.own().SeriesCount, true);
-  m_data.deleteSeries(index);
-  const int32_t count = m_data.own().SeriesCount;
-  // Stored indices below the new count stay, even where they now name the following series.
-  if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? 0 : -1;
-
+void ChartDataSlots::finishDeleteOrMove(bool series, SetOptions options) {
   if (options.notify && options.recordUndo) applyAutoTransposition();
-  refreshSampleData(true);
+  refreshSampleData(series);
   recalculateChart();
   if (options.recordUndo) recordHostUndo();
   markChanged();
@@ -103,19 +97,21 @@ void ChartDataSlots::deleteSeries(int32_t index, SetOptions options) {
   if (options.notify) repaintAfterChange();
 }
 
+void ChartDataSlots::deleteSeries(int32_t index, SetOptions options) {
+  checkCollectionIndex(index, m_data.own().SeriesCount, true);
+  m_data.deleteSeries(index);
+  const int32_t count = m_data.own().SeriesCount;
+  // Stored indices below the new count stay, even where they now name the following series.
+  if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? 0 : -1;
+  finishDeleteOrMove(true, options);
+}
+
 void ChartDataSlots::moveSeries(int32_t from, int32_t to, SetOptions options) {
   checkCollectionIndex(from, m_data.own().SeriesCount, true);
   checkCollectionIndex(to, m_data.own().SeriesCount, true);
   // The record travels whole: attributes, identifier, value cells and resolved colour.
   m_data.moveSeries(from, to);
-
-  if (options.notify && options.recordUndo) applyAutoTransposition();
-  refreshSampleData(true);
-  recalculateChart();
-  if (options.recordUndo) recordHostUndo();
-  markChanged();
-  if (options.invalid) *options.invalid = *getBounds();
-  if (options.notify) repaintAfterChange();
+  finishDeleteOrMove(true, options);
 }
 
 void ChartDataSlots::setSeriesCountNotify(int32_t count) {

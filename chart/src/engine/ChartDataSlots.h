@@ -194,6 +194,11 @@ class ChartDataSlots : public ChartProtocolSlots {
   ChartDataSlots() = default;
   ~ChartDataSlots() = default;
 
+  /// The steps after a series or point was deleted or moved: automatic transposition (asked
+  /// with notify and undo), the sample data, recalculation, undo, change report, invalid rect
+  /// and repaint.
+  void finishDeleteOrMove(bool series, SetOptions options);
+
   /// The chart's recalculation on its own measuring target, after a change of the data.
   virtual void recalculateChart() = 0;
   /// An undo step with the host extension, when there is one.
