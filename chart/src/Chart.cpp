@@ -28,7 +28,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
 }  // namespace
 
-Chart::Chart() : m_connectionPoints(*static_cast<IChart*>(this)) {
+Chart::Chart() {
   m_ScatterDataModel =
       com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
   m_ScatterAxisContext =
@@ -199,33 +199,14 @@ void Chart::recalculate(grphcs::IGraphics* target) {
   notifyOwnerRecalculated();
 }
 
-void Chart::setRefreshSuspended(bool suspended) {
-  m_RefreshSuspended = suspended;
-  if (suspended) return;
-  recalculate();
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
 void Chart::onEvent(const GUID& event) {
   if (event == core::kProcessDeathEvent) m_RegisteredWithService = false;
 }
-
-void Chart::setRegisteredWithService() { m_RegisteredWithService = true; }
-
-IUnknown* Chart::getStyle() { return m_Style.get(); }
 
 HRESULT Chart::deletingDestructor() {
   // Destroying the chart through one of its interfaces would leave every other holder of a
   // reference with a dangling pointer: a chart ends with its last Release.
   return E_NOTIMPL;
-}
-
-tql::WString Chart::currentLanguage() const {
-  if (m_LanguageContext) return m_LanguageContext->languageCode();
-  core::MODX_Process* process = core::current_process();
-  return process ? process->getUILanguage() : tql::WString();
 }
 
 }  // namespace chart

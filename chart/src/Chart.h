@@ -12,6 +12,11 @@
 //                                transposition and the sample data (engine/ChartData*.cpp)
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
 //                                trend lines, quality bands, common settings, selection
+//   engine/ChartHostSlots        the host: data host binding and load, context attachment,
+//                                connection points, services, language context and style, the
+//                                change report, suspended updates, the design switches and Clear,
+//                                the records' texts, series orientation and data source
+//                                (engine/ChartHost*.cpp)
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
 //                                of data, attributes, fonts, colours, pens, scales and label texts;
 //                                the renderer registry; the calculation's sink below the chart
@@ -25,24 +30,20 @@
 //   Chart_source.cpp             what the calculation reads of the chart above the paint link,
 //                                and what it writes back to the scatter plot
 //   Chart_calculation.cpp        the operations of IChart that answer from the calculation
-//   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
+//   Chart_layoutpass.cpp         the layout pass and the custom model
 //   Chart_renderdata.cpp         what presenters read of the points axis
 //   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
 //                                objects, the chart-type family of automatic transposition
-//   engine/Chart_notify.cpp      the change report and suspended updates
 //   engine/Chart_labels.cpp      default records and titles
-//   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
+//   engine/Chart_context.cpp     the sub-object rebuild and the areas' placement in the protocol form
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_protocol.cpp    what the protocol asks of the chart: area rectangles and borders,
 //                                the type renderer's answers; title and legend shown, refresh
-//   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation, the data
-//                                source and the areas' placement
-//   engine/Chart_series_design.cpp  the design switches, Clear, the host's undo and repaint after
-//                                a collection operation
-//   engine/Chart_databinding.cpp binding to a host data object and loading from it
+//   engine/Chart_setters_interface.cpp  the main interface's notifying forms of whether the title
+//                                and the legend are shown and of the areas' placement
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
@@ -67,19 +68,15 @@
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
-#include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
-#include "engine/ContextAttachment.h"
-#include "engine/DataHostBinding.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
-#include "engine/SeriesTitleProvider.h"
 #include "engine/SetOptions.h"
 #include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartAreasLayout.h"
@@ -139,14 +136,10 @@ struct IChartScale;
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
               public ChartInteractionSlots,
-              public ChartHostBinding,
               public ChartScriptBinding,
-              public ServiceInjection,
-              public ChartContextAttach,
               public ChartChangeTransfer,
               public ChartXmlForm,
               public ChartItemSite,
-              public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public BinarySerializable,
               public core::PersistentObject,
@@ -200,8 +193,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void copyFrom(IUnknown* source) override;
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
-  void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
-  void setPointTextAt(int32_t point, const core::LocalWString& text) override;
   void setShowTitleNotify(bool value) override;
   void setTitleAreaPlacementNotify(int32_t value) override;
   tql::WString getTitleText() override;
@@ -209,32 +200,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void setLegendAreaPlacementNotify(int32_t value) override;
   void setPlotAreaPlacementNotify(int32_t value) override;
   void setRefreshEnabled(bool enabled) override;
-  void refreshDataBinding() override;
-  void detachDataHost(bool notifyFirst) override;
-  void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  void setSeriesTitleProvider(IUnknown* provider) override;
-  IUnknown* getSeriesTitleProvider() override;
   void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
                        uint32_t color, int32_t percent) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
-  void markChanged() override;
-  void rebindDataSource() override;
-  bool getSeriesDesign() override;
-  bool getPointsDesign() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
-  bool getSeriesInRowsRaw() override;
-  tql::WString getDataSourceName() override;
-  com::ComPtr<IUnknown> getDataHost() override;
-  void setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) override;
-  void setPointTextWithUndo(int32_t point, const core::LocalWString& text) override;
-  void setSeriesInRowsWithUndo(bool value) override;
-  void setDataSourceNameDetaching(const tql::WString& name) override;
-  void setSeriesDesignOp(bool value) override;
-  void setPointsDesignOp(bool value) override;
   void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
                       core::GenericValue& out) override;
   void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
@@ -267,22 +240,16 @@ class Chart : public com::ObjectRoot<Chart>,
   bool hasSeriesDisplayOrder() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
-  void setRegisteredWithService() override;
   bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
                                  double& y) override;
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
-  void suspendUpdates(bool suspend) override;
-  bool areUpdatesSuspended() override;
   bool isScatterValueSeries(int32_t series) override;
   tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
-  IUnknown* getStyle() override;
   int32_t getPointsAxisValueKind() override;
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
   bool isPointsAxisCategorical() override;
-  const tql::String& getChartSourceKey() override;
-  void setChartSourceKey(const tql::String& key) override;
   void setScatterOption(bool value) override;
   HRESULT deletingDestructor() override;
   void regenerateDefaultTitles() override;
@@ -304,16 +271,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Read-only views of the stored parts besides the attributes that the stream writer writes
   /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
   ChartStreamParts streamParts(bool forWriting);
-  /// The data source's name, stored without binding (the stream, the copy and the XML reader).
-  void setDataSourceNameRaw(const tql::WString& name);
 
   // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
   HRESULT getClassID(CLSID* out) override;
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
-
-  // ServiceInjection
-  void setService(IUnknown* provider, const IID& iid) override;
 
   // ChartScriptBinding and the script objects of points and series (Chart_binding.cpp).
   /// The wrapper (not counted; null unbinds) becomes the chart's script object.
@@ -370,24 +332,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// trend lines takes under target the text it has under source.
   void processLanguageStrings(std::u16string_view target, std::u16string_view source);
 
-  // ChartHostBinding and the load from the host's data object (Chart_databinding.cpp).
-  /// Unbinds the previous data object and binds host's (null: none); a bound object is loaded at
-  /// once and again on each of its events.
-  void setHost(IUnknown* host) override;
-  /// Fills series, points, cells and titles from the bound data object by SeriesInRows; nothing
-  /// without a bound object that answers its rows and columns.
-  void reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds);
-  /// An event of the bound data object: reload everything and repaint.
-  void onDataHostEvent();
-  const DataHostBinding& hostBinding() const { return m_hostBinding; }
-
-  // ChartContextAttach
-  HRESULT attachContext(IUnknown* context) override;
-  HRESULT ignoredCall(IUnknown* unused) override;
-  HRESULT notifyChangeListener() override;
-  HRESULT requestFullXml() override;
-  HRESULT clearFullXmlRequest() override;
-
   // ChartChangeTransfer
   HRESULT markAllChanged() override;
   HRESULT resetChanges() override;
@@ -403,10 +347,6 @@ class Chart : public com::ObjectRoot<Chart>,
                     const core::Value& value) override;
   void readXmlForm(XmlObjectReader& in) override;
   void readChangesFor(XmlObjectReader& in, Chart& target) override;
-
-  // IConnectionPointContainer
-  HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
-  HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
@@ -428,13 +368,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPointCount(int32_t count, CountOptions options) override {
     ChartDataSlots::setPointCount(count, options);
   }
-  /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
-  void clear();
-  /// Whether the chart holds and saves its own series (points). Switching it off gives every own
-  /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
-  /// store the flag and record undo.
-  void setSeriesDesign(bool value);
-  void setPointsDesign(bool value);
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
                 bool skipRecalculation) override {
@@ -465,12 +398,7 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartPaintSlots::getSeriesLabelPercentFormat(series);
   }
   /// The language code of the language context (the process's UI language without one).
-  tql::WString currentLanguage() const override;
-
-  // Refresh (the change report, the host signals and the change log are the protocol's link's).
-
-  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
-  void setRefreshSuspended(bool suspended);
+  tql::WString currentLanguage() const override { return languageCode(); }
 
   // Setters that need the chart's other parts (Chart_protocol.cpp, Chart_setters_interface.cpp);
   // the attribute setters of the change protocol are the protocol's link's
@@ -491,16 +419,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setShowTitle(bool value, SetOptions options);
   /// No comparison: writes the legend placement of the compatibility version (6 hides).
   void setShowLegend(bool value, SetOptions options);
-  /// SeriesInRowsRaw; no recalculation of its own.
-  void setSeriesInRows(bool value, SetOptions options);
-  /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
-  /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
-  void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
-                     bool quiet);
-  void setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet);
-  /// An empty name detaches the data host; otherwise the data host or the host's binder must
-  /// accept the name. True when the name was stored.
-  bool setDataSourceName(const tql::WString& name, bool detachFlag);
 
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
@@ -517,8 +435,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setTitleAreaPlacement(int32_t value, SetOptions options);
   void setLegendAreaPlacement(int32_t value, SetOptions options);
   void setPlotAreaPlacement(int32_t value, SetOptions options);
-  bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
-  bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() override { return m_calculator; }
@@ -688,6 +604,7 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
+  IUnknown* hostExtensionObject() const override { return m_HostExtension.get(); }
   void dropKeptScene() override { m_paintState.keptScene.drop(); }
   bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
@@ -712,7 +629,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
   bool pointsAxisTakesValues() override;
   bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
-  tql::WString languageOfTexts() const override { return currentLanguage(); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
   void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
@@ -722,20 +638,15 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyAreaBorder(int32_t area) override;
 
   // What the data link asks of the chart (Chart_series_design.cpp, Chart_data.cpp).
-  void recordHostUndo() override;
-  void repaintAfterChange() override;
   int32_t chartTypeGroup(int32_t chartType) const override;
 
   // Object machinery.
-  ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
   ChartCalculator m_calculator{*this, *this};
   /// The layout and calculation that painters, the placement and the calculation read: the own
   /// ones, or the temporary pair of a draw at another size.
   ChartAreasLayout* m_currentLayout = &m_AreasLayout;
   ChartCalculator* m_currentCalculator = &m_calculator;
-  /// The calculator's flag that keeps recalculation idle.
-  bool m_RefreshSuspended = false;
   uint64_t m_recalculationRequests = 0;
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
@@ -757,27 +668,12 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
   CornerLabelFlow m_cornerLabelFlow;
 
-  // Data host binding.
-  bool m_SeriesInRowsRaw = false;
-  DataHostBinding m_hostBinding;
-  tql::WString m_DataSourceName;
-  int32_t m_titleColumnMode = 1;
-  bool m_SeriesDesign = true;
-  bool m_PointsDesign = true;
-
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
   /// The subscription to the gauge quality band collection.
   uint32_t m_qualityBandsCookie = 0;
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
   /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
-  /// Held while installed: the provider does not count its way back to the chart.
-  com::ComPtr<IUnknown> m_seriesTitleProvider;
-  /// The provider's item-store interface, which the tree legend walks; empty when it has none.
-  com::ComPtr<SeriesTitleProvider> m_titleProvider;
-  com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
-  com::ComPtr<IUnknown> m_Style;
-  bool m_UpdatesSuspended = false;
   core::Point m_frameOrigin;
   bool m_scatterOption = false;
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
@@ -788,10 +684,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
-  bool m_RegisteredWithService = false;
-  tql::String m_ChartSourceKey;
-
-  ContextAttachment m_context;
   // The owning chart object.
   /// Lets an owner that draws its plot draw it; false when there is none or it does not.
   bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);

@@ -21,16 +21,6 @@ tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(curre
 
 // Further settings.
 
-void Chart::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) { out = m_LanguageContext; }
-void Chart::setSeriesTitleProvider(IUnknown* provider) {
-  m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
-  m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
-}
-IUnknown* Chart::getSeriesTitleProvider() { return m_seriesTitleProvider.get(); }
-bool Chart::getSeriesDesign() { return m_SeriesDesign; }
-bool Chart::getPointsDesign() { return m_PointsDesign; }
-bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
-tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
 
 // Zoom, scroll bars and the host's view.

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/ChartSubObjectSlots.h"
+#include "engine/ChartHostSlots.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartSource.h"
@@ -28,12 +28,10 @@ class ChartCalculator;
 class ChartDrawnItem;
 struct ChartCustomModel;
 
-/// The link of the chart's slot chain above the sub-objects: it holds the paint state and the entrance animation
+/// The link of the chart's slot chain above the host: it holds the paint state and the entrance animation
 /// driver, is the chart's ChartSource (paint/ChartPaintSlots*.cpp), and takes the writes of a
 /// recalculation that need nothing above it (the chart's ChartCalculationSink).
-class ChartPaintSlots : public ChartSubObjectSlots,
-                        public ChartSource,
-                        protected ChartCalculationSink {
+class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected ChartCalculationSink {
  public:
   // The main interface: paint flags and settings.
   double getScaleFactor() override { return m_paintState.scaleFactor; }
