@@ -213,6 +213,23 @@ class ChartPaintSlots : public ChartSubObjectSlots,
   const SeriesData* renderSeries(int32_t series) const override;
   const PointData* pointInUse(int32_t index) const override;
 
+  // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
+  const TrendlineMap& trendlines() const override { return m_trendlines; }
+  ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
+  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
+  IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
+  IChartScale* scale(ChartScaleRole role) const override {
+    return m_scales[static_cast<std::size_t>(role)].get();
+  }
+  IChartAxis* valuesAxis() const override { return m_ValuesAxis.get(); }
+  IChartAxis* pointsAxis() const override { return m_PointsAxis.get(); }
+  core::Numeric baseValue() const override;
+  core::Numeric pointsAxisBaseValue() const override;
+  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
+  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override {
+    return paletteColorAt(k, n, isLine, out);
+  }
+
   // ChartSource: the paint state.
   double scaleFactor() const override { return m_paintState.scaleFactor; }
   bool isInteractive() const override { return m_paintState.interactive; }
