@@ -524,7 +524,8 @@ class Chart : public com::ObjectRoot<Chart>,
     ChartPainterSlots::drawAreaBorder(target, border, rect, background, borderColor, angle);
   }
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
-  /// height. Sets the legend's last index, page and first index (the first clamped).
+  /// height. Sets the legend's last index, page and first index (the first clamped;
+  /// Chart_legendscrolling.cpp).
   bool computeLegendScrolling() override;
 
   /// ChartPresenterSource: the records for the hit test, which names the nearer point in curve
@@ -541,8 +542,8 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartPaintSlots::formatScaleNumber(format, value);
   }
 
-  // ChartSource: what painters read of the parts above the painting link (Chart_legendscrolling.cpp;
-  // the one-line readers here).
+  // ChartSource: what painters read of the parts above the painting link
+  // (Chart_legendscrolling.cpp; the one-line readers here).
   int32_t legendFirstVisibleItem() const override;
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   /// The tracker of the hovered item that the classic presenter sets.

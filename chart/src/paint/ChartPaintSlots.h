@@ -2,8 +2,9 @@
 // The slots over the chart's paint state (flags, zoom, scale factor, deadline, markup tagger,
 // layers and records, the entrance animation driver), and what painters, the scale elements and
 // the calculation read of the chart (ChartSource): the data set in use and the attributes, the
-// fonts, colours and pens of chart items and scales, the series in display order and the points
-// axis. They answer from the parts themselves; what needs the layout, the calculation, the custom
+// sub-objects (scales, axes, palettes, reference collections, trend lines, quality bands,
+// selection), the fonts, colours and pens of chart items and scales, the series in display order
+// and the points axis. They answer from the parts themselves; what needs the layout, the calculation, the custom
 // model or the host extension is reached through the hooks below, which the chart defines.
 #include <cstdint>
 #include <memory>
