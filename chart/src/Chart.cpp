@@ -11,9 +11,6 @@
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
-#include "paint/ScatterAxisContext.h"
-#include "paint/ScatterDataModel.h"
-#include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
 #include "platform/core/MODX_Process.h"
@@ -29,10 +26,7 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart() {
-  m_ScatterDataModel =
-      com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
-  m_ScatterAxisContext =
-      com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
+  makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
 }
@@ -84,8 +78,7 @@ HRESULT Chart::finalConstruct() {
   // Recalculation stays idle while the defaults go in; resuming below recalculates once.
   m_RefreshSuspended = true;
   applyConstructionDefaults(version);
-  m_ScatterPlot = com::ComPtr<ScatterPlot>(
-      new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
+  makeScatterPlot();
 
   createSettingsAndSelection();
 

@@ -18,21 +18,21 @@
 //                                the records' texts, series orientation and data source
 //                                (engine/ChartHost*.cpp)
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
-//                                of data, attributes, fonts, colours, pens, scales and label texts;
-//                                the renderer registry; the calculation's sink below the chart
+//                                of data, attributes, sub-objects, fonts, colours, pens, scales and
+//                                label texts; the renderer registry; the calculation's sink below
+//                                the chart
+//   painters/ChartPainterSlots   the layered paint and the painting entry points that forward to
+//                                painters/, the funnel renderers, the scatter plot and its data
+//                                model, what painters and presenters read of the points axis
 //   interactive/ChartInteractionSlots  the area layout, zoom, scroll bars, area selection and
 //                                editing, the hit tests and selection of the classic presenter
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
-//   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
-//   Chart_paintsource.cpp        what painters read of the parts above the paint link, and their
-//                                paint context
-//   Chart_source.cpp             what the calculation reads of the chart above the paint link,
-//                                and what it writes back to the scatter plot
+//   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
+//                                scrolling the legend painter measures
+//   Chart_source.cpp             what the calculation reads of the chart above the painting link
 //   Chart_calculation.cpp        the operations of IChart that answer from the calculation
 //   Chart_layoutpass.cpp         the layout pass and the custom model
-//   Chart_renderdata.cpp         what presenters read of the points axis
-//   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
@@ -90,7 +90,6 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/TypeRenderer.h"
-#include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
@@ -122,9 +121,6 @@ class ShapeElement;
 struct ChartStreamContent;
 struct ChartStreamParts;
 class QualityBandsListener;
-class ScatterAxisContext;
-class ScatterDataModel;
-class ScatterPlot;
 
 class ChartItemTrackerHost;
 struct IChartAxis;
@@ -201,8 +197,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaPlacementNotify(int32_t value) override;
   void setRefreshEnabled(bool enabled) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
-                       uint32_t color, int32_t percent) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
@@ -225,14 +219,9 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
   void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
   void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
-  void paintPlotAreaOnce(grphcs::IGraphics* target) override;
-  void paintLegendOnce(grphcs::IGraphics* target) override;
-  void paintTitleOnce(grphcs::IGraphics* target) override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
-  const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
-                                    void* unused) override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
   bool selectActiveDataSetOp() override;
@@ -240,17 +229,10 @@ class Chart : public com::ObjectRoot<Chart>,
   bool hasSeriesDisplayOrder() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
-  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
-                                 double& y) override;
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
-  bool isScatterValueSeries(int32_t series) override;
-  tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
-  int32_t getPointsAxisValueKind() override;
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
-  bool isPointsAxisCategorical() override;
-  void setScatterOption(bool value) override;
   HRESULT deletingDestructor() override;
   void regenerateDefaultTitles() override;
   bool isLegendOrderReversed() override;
@@ -258,8 +240,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isPointsConnectionOn() override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
-  bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
-                       std::vector<core::GenericValue>& pointsAxisValues) override;
   int32_t zeroQuery() override;
 
   // BinarySerializable (Chart_stream.cpp): header list version 11, main list version 74. A
@@ -440,54 +420,29 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCalculator& calculator() override { return m_calculator; }
   /// The calculation state painters read: the own one, or a draw's temporary one.
   ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
+  ChartCalculator& currentCalculation() override { return *m_currentCalculator; }
   const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
   ChartCustomModel* customModel() const override { return m_CustomModel; }
-  /// The data roles of Scatter and Bubble charts (the chart's own model).
-  ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
-  /// The plot of Scatter and Bubble charts; null before the final construction.
-  ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
+  /// The data roles of Scatter and Bubble charts, for the presenters (the painting link's).
+  ScatterDataModel* scatterDataModel() const override {
+    return ChartPainterSlots::scatterDataModel();
+  }
 
-  // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
-  // for each call; the members below are the entry points that other parts and tests call, and
-  // forward to the painter that does the work.
-
-  /// What one painter call reads: target, flag, this chart as its source, the own calculation
-  /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
-  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
-  /// Builds every empty slot of the layer table for a paint of rect (Chart_paint.cpp).
-  void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
-  /// Refreshes the cached numbers of the value cells in use before the body is painted.
-  void prepareDataForPaint();
-  /// The body layer: data prepared, drawn points restarted, the series by their type (the
-  /// scatter plot for Scatter and Bubble), then the reference lines over them.
-  void paintBody(grphcs::IGraphics* surface, bool monochrome);
-  void paintLayerUnderData(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerScales(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerOverData(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerCustom(grphcs::IGraphics* target, bool monochrome);
-  /// The series of the current chart type through its painter or its registered renderer
-  /// (paint/TypeDispatch.h); a type with neither draws nothing.
-  void drawByChartType(grphcs::IGraphics* target, bool monochrome);
-  /// Frames rect by the border's kind (paint/AreaBorderPainter.h).
+  // Painting (painters/ChartPainterSlots.h); the presenter source and the owning object declare
+  // these as well.
+  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome) override {
+    return painterContext(target, monochrome);
+  }
   void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
                       const core::Rect& rect, uint32_t background, uint32_t borderColor,
-                      double angle) override;
-  /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
-  /// An interactive paint that got through ends the pending layout pass.
-  void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
-  /// The background layer: fill, frame and what lies under the data.
-  void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
-  /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
-  /// a legend paint with a target leaves no legend layout pending.
-  void paintTitle(grphcs::IGraphics* target, bool monochrome);
-  void paintLegend(grphcs::IGraphics* target, bool monochrome);
+                      double angle) override {
+    ChartPainterSlots::drawAreaBorder(target, border, rect, background, borderColor, angle);
+  }
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
-  /// height. Sets the legend's last index, page and first index (the first clamped).
+  /// height. Sets the legend's last index, page and first index (the first clamped;
+  /// Chart_legendscrolling.cpp).
   bool computeLegendScrolling() override;
-  /// round(2 x scale factor), half away from zero, saturating.
-  int32_t twoPixelsScaled();
 
   /// ChartPresenterSource: the records for the hit test, which names the nearer point in curve
   /// regions it tests, and for the presenter's highlight markers.
@@ -503,18 +458,12 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartPaintSlots::formatScaleNumber(format, value);
   }
 
-  // ChartSource: what painters read of the parts above the paint link (Chart_paintsource.cpp;
-  // the one-line readers here).
-  const TrendlineMap& trendlines() const override { return m_trendlines; }
+  // ChartSource: what painters read of the parts above the painting link
+  // (Chart_legendscrolling.cpp; the one-line readers here).
   int32_t legendFirstVisibleItem() const override;
-  const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
-  ChartSelectedObjects* selectedObjects() const override;
   /// The tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
-  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
-  bool scatterModelHasData() const override;
-  IUnknown* gaugeQualityBands() const override;
 
   /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
   /// with a temporary layout and calculation.
@@ -549,25 +498,17 @@ class Chart : public com::ObjectRoot<Chart>,
   void makeItemTracker();
   /// Before a paint: when the tracker holds entries, settles those of the series in use, their
   /// values and the summary series for this frame (moving their fades on, dropping the finished).
-  void syncItemTracker();
+  void syncItemTracker() override;
 
-  // What presenters read of the points axis (Chart_renderdata.cpp). Stock charts draw every
-  // fourth point record.
-  /// The points-axis value at a drawn position, interpolated between the neighbouring points
-  /// (extrapolated past the ends); position + 1 without axis values.
-  double pointsAxisValueAt(bool useAxisValues, double position) override;
+  // What presenters read of the points axis (the painting link's).
+  double pointsAxisValueAt(bool useAxisValues, double position) override {
+    return ChartPainterSlots::pointsAxisValueAt(useAxisValues, position);
+  }
 
-  // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
-  // plotViewRect in the interaction link, paletteColor in Chart_accessors.cpp). currentLanguage,
-  // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
+  // ChartSource: what the calculation reads of the parts above the painting link (Chart_source.cpp;
+  // plotViewRect in the interaction link). currentLanguage, isLineSeries and isRefreshSuspended,
+  // declared with their concerns, implement it as well.
   IUnknown* styleObject() const override;
-  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
-  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
-  IChartScale* scale(ChartScaleRole role) const override;
-  IChartAxis* valuesAxis() const override;
-  IChartAxis* pointsAxis() const override;
-  core::Numeric baseValue() const override;
-  core::Numeric pointsAxisBaseValue() const override;
   const ChartAreasLayout& areasLayout() const override;
   bool rendersClassically() const override;
 
@@ -593,12 +534,8 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPlotContentRect(core::Rect& out) override;
 
  private:
-  // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
-  // plot and the owning object (Chart_source.cpp, Chart_owner.cpp); placeAreas below is its
-  // placement of the areas.
-  void rebuildScatterRoles() override;
-  void computeScatterRanges() override;
-  void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
+  // ChartCalculationSink (the paint link's base): what a recalculation changes in the owning
+  // object (Chart_owner.cpp); placeAreas below is its placement of the areas.
   bool layoutOwnerPlot(grphcs::IGraphics* target) override;
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
 
@@ -615,8 +552,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
   void recalculateChart() override { recalculate(); }
-  /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
-  void registerFunnelRenderers();
   /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
   void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
   ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
@@ -625,9 +560,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// A new collection of point bands attached to the chart, one band over each selected point
   /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
   /// selection or when the process makes no collection.
-  com::ComPtr<IUnknown> makeSelectedPointBands();
+  com::ComPtr<IUnknown> makeSelectedPointBands() override;
   // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
-  bool pointsAxisTakesValues() override;
   bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
@@ -664,9 +598,6 @@ class Chart : public com::ObjectRoot<Chart>,
   std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
   ChartScriptFace m_scriptFace{*this};
 
-  // Painting state.
-  /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
-  CornerLabelFlow m_cornerLabelFlow;
 
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
   /// The subscription to the gauge quality band collection.
@@ -674,19 +605,12 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
   /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
-  core::Point m_frameOrigin;
-  bool m_scatterOption = false;
-  /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
-  com::ComPtr<ScatterDataModel> m_ScatterDataModel;
-  com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
-  /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
-  com::ComPtr<ScatterPlot> m_ScatterPlot;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
   // The owning chart object.
   /// Lets an owner that draws its plot draw it; false when there is none or it does not.
-  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
+  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) override;
   /// Tells the owner that a recalculation has made its drawn regions stale.
   void notifyOwnerRecalculated();
   void clearOwnerDrawnRegions() override;
