@@ -16,9 +16,11 @@
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
+#include "platform/com/HResultException.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "script/chart/ChartObject.h"
 
 namespace chart {
 
@@ -49,6 +51,12 @@ Chart::~Chart() {
 
 HRESULT Chart::create(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<Chart, com::Aggregation::Supported>::create(outer, iid, out);
+}
+
+com::ComPtr<IChart> createChartModel() {
+  IChart* raw = nullptr;
+  com::throwIfFailed(Chart::create(nullptr, IChart::iid, reinterpret_cast<void**>(&raw)));
+  return com::ComPtr<IChart>::adopt(raw);
 }
 
 HRESULT Chart::finalConstruct() {
