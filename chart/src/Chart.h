@@ -22,6 +22,7 @@
 //                                SetPoint and SetSeries, the language texts
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
+//                                (the own chart of a "Chart" script object too), the script link's hooks
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
 //   Chart_paintsource.cpp        what painters read of the parts above the paint link, and their
 //                                paint context
@@ -52,7 +53,6 @@
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the bands over the selected points, the points of trend lines,
 //                                the subscription to the gauge quality bands
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -303,31 +303,22 @@ class Chart : public com::ObjectRoot<Chart>,
   // ServiceInjection
   void setService(IUnknown* provider, const IID& iid) override;
 
-  // What the script link leaves to the chart (script/ChartScriptSlots.h): the chart itself for
-  // the tests' support, its persistence and connection points for the "Chart" script object.
+  // What the script link leaves to the chart (script/ChartScriptSlots.h; Chart.cpp): the chart
+  // itself for the tests' support, its persistence, connection points and the setters above the
+  // link for the "Chart" script object and the area objects.
   void giveChartTo(Chart*& out) override { out = this; }
   core::PersistentObject& persistentChart() override { return *this; }
   IConnectionPointContainer& chartConnectionPoints() override { return *this; }
-  void scriptClear() override { clear(); }
-  void scriptSetShowTitle(bool value, SetOptions options) override { setShowTitle(value, options); }
-  void scriptSetShowLegend(bool value, SetOptions options) override {
-    setShowLegend(value, options);
-  }
-  void scriptSetSeriesInRows(bool value, SetOptions options) override {
-    setSeriesInRows(value, options);
-  }
-  void scriptSetRefreshSuspended(bool suspended) override { setRefreshSuspended(suspended); }
-  void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override {
-    setTitleAreaPlacement(value, options);
-  }
-  void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override {
-    setLegendAreaPlacement(value, options);
-  }
-  void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override {
-    setPlotAreaPlacement(value, options);
-  }
-  void scriptSetHost(IUnknown* host) override { setHost(host); }
-  void scriptMarkAllChanged() override { markAllChanged(); }
+  void scriptClear() override;
+  void scriptSetShowTitle(bool value, SetOptions options) override;
+  void scriptSetShowLegend(bool value, SetOptions options) override;
+  void scriptSetSeriesInRows(bool value, SetOptions options) override;
+  void scriptSetRefreshSuspended(bool suspended) override;
+  void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override;
+  void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override;
+  void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override;
+  void scriptSetHost(IUnknown* host) override;
+  void scriptMarkAllChanged() override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   bool isRefreshSuspended() const override { return m_RefreshSuspended; }
