@@ -26,8 +26,8 @@ struct IContext;
 
 namespace chart {
 
-/// The fifth link of the chart's slot chain: it holds the script objects and their caches, and is
-/// the chart's script binding, item site and language texts.
+/// The link of the chart's slot chain above the interaction link: it holds the script objects and
+/// their caches, and is the chart's script binding, item site and language texts.
 class ChartScriptSlots : public ChartInteractionSlots,
                          public ChartScriptBinding,
                          public ChartItemSite,
