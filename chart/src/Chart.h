@@ -247,20 +247,15 @@ class Chart : public com::ObjectRoot<Chart>,
 
 
   // What the script link leaves to the chart (script/ChartScriptSlots.h; Chart.cpp): the chart
-  // itself for the tests' support, its persistence, connection points and the setters above the
-  // link for the "Chart" script object and the area objects.
+  // itself for the tests' support, its persistence and the setters above the link for the
+  // "Chart" script object and the area objects.
   void giveChartTo(Chart*& out) override { out = this; }
   core::PersistentObject& persistentChart() override { return *this; }
-  IConnectionPointContainer& chartConnectionPoints() override { return *this; }
-  void scriptClear() override;
   void scriptSetShowTitle(bool value, SetOptions options) override;
   void scriptSetShowLegend(bool value, SetOptions options) override;
-  void scriptSetSeriesInRows(bool value, SetOptions options) override;
-  void scriptSetRefreshSuspended(bool suspended) override;
   void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override;
   void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override;
   void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override;
-  void scriptSetHost(IUnknown* host) override;
   void scriptMarkAllChanged() override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
@@ -540,7 +535,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
   ChartAttributeRefs storedAttributeRefs() override;
-
 
 
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
