@@ -542,8 +542,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
   ChartAttributeRefs storedAttributeRefs() override;
 
-
-
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
   /// The subscription to the gauge quality band collection.
   uint32_t m_qualityBandsCookie = 0;
