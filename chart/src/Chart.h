@@ -17,6 +17,8 @@
 //                                the renderer registry; the calculation's sink below the chart
 //   interactive/ChartInteractionSlots  the area layout, zoom, scroll bars, area selection and
 //                                editing, the hit tests and selection of the classic presenter
+//   xml/ChartXmlSlots            the XML form of the "Chart" element and the change transfer
+//                                between two copies of a chart (the "ChartChanges" delta)
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
@@ -45,7 +47,6 @@
 //   engine/Chart_databinding.cpp binding to a host data object and loading from it
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
-//   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the bands over the selected points, the points of trend lines,
 //                                the subscription to the gauge quality bands
@@ -66,7 +67,6 @@
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
-#include "engine/ChartChangeTransfer.h"
 #include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
@@ -81,7 +81,6 @@
 #include "engine/SeriesData.h"
 #include "engine/SeriesTitleProvider.h"
 #include "engine/SetOptions.h"
-#include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
@@ -104,7 +103,7 @@
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
 #include "script/items/ChartItemSite.h"
-#include "xml/ChartXmlForm.h"
+#include "xml/ChartXmlSlots.h"
 
 namespace core {
 class KyLogFont;
@@ -138,13 +137,11 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartInteractionSlots,
+              public ChartXmlSlots,
               public ChartHostBinding,
               public ChartScriptBinding,
               public ServiceInjection,
               public ChartContextAttach,
-              public ChartChangeTransfer,
-              public ChartXmlForm,
               public ChartItemSite,
               public IConnectionPointContainer,
               public core::EventRecipientImplBase,
@@ -299,13 +296,14 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+  BinarySerializable& binaryForm() override { return *this; }
   /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
   ChartAttributeConstRefs storedAttributes() const;
   /// Read-only views of the stored parts besides the attributes that the stream writer writes
   /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
   ChartStreamParts streamParts(bool forWriting);
   /// The data source's name, stored without binding (the stream, the copy and the XML reader).
-  void setDataSourceNameRaw(const tql::WString& name);
+  void setDataSourceNameRaw(const tql::WString& name) override;
 
   // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
   HRESULT getClassID(CLSID* out) override;
@@ -337,7 +335,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// After a binary or XML read: a cached ChartSeries, ChartPoint or ChartValue object whose item
   /// the read removed, or whose item was gone before the read, is told to detach and leaves the
   /// cache; the others stay the same objects.
-  void dropStaleItemObjects();
+  void dropStaleItemObjects() override;
   void settleItemObjects() override;
   /// The walk of both: detachGone after a read.
   void settleItemObjectCaches(bool detachGone);
@@ -388,22 +386,6 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT requestFullXml() override;
   HRESULT clearFullXmlRequest() override;
 
-  // ChartChangeTransfer
-  HRESULT markAllChanged() override;
-  HRESULT resetChanges() override;
-  HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
-                            IUnknown* context, xmob::IXmobProperty* property) override;
-  HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
-                           IUnknown* context) override;
-  bool peerSupportsChanges(IUnknown* context) override;
-
-  // ChartXmlForm (xml/Chart_xmlform.cpp)
-  void writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                    const core::Value& value) override;
-  void readXmlForm(XmlObjectReader& in) override;
-  void readChangesFor(XmlObjectReader& in, Chart& target) override;
-
   // IConnectionPointContainer
   HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
@@ -433,8 +415,8 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Whether the chart holds and saves its own series (points). Switching it off gives every own
   /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
   /// store the flag and record undo.
-  void setSeriesDesign(bool value);
-  void setPointsDesign(bool value);
+  void setSeriesDesign(bool value) override;
+  void setPointsDesign(bool value) override;
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
                 bool skipRecalculation) override {
@@ -488,11 +470,11 @@ class Chart : public com::ObjectRoot<Chart>,
     ChartProtocolSlots::setPlotAreaBorder(value, options);
   }
   /// No comparison: writes the title placement of the compatibility version (8 hides).
-  void setShowTitle(bool value, SetOptions options);
+  void setShowTitle(bool value, SetOptions options) override;
   /// No comparison: writes the legend placement of the compatibility version (6 hides).
-  void setShowLegend(bool value, SetOptions options);
+  void setShowLegend(bool value, SetOptions options) override;
   /// SeriesInRowsRaw; no recalculation of its own.
-  void setSeriesInRows(bool value, SetOptions options);
+  void setSeriesInRows(bool value, SetOptions options) override;
   /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
   /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
   void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
@@ -511,14 +493,14 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Replaces axes, quality bands, reference collections, palettes, scales and the common
   /// settings by new objects, restores the constructor's settings and places the areas
   /// automatically.
-  void recreateSubObjects();
+  void recreateSubObjects() override;
   /// The area placements in the protocol form (no comparison, no undo whatever the options say):
   /// store, recalculate, report; the options' invalid rectangle gets the chart rectangle.
-  void setTitleAreaPlacement(int32_t value, SetOptions options);
-  void setLegendAreaPlacement(int32_t value, SetOptions options);
-  void setPlotAreaPlacement(int32_t value, SetOptions options);
+  void setTitleAreaPlacement(int32_t value, SetOptions options) override;
+  void setLegendAreaPlacement(int32_t value, SetOptions options) override;
+  void setPlotAreaPlacement(int32_t value, SetOptions options) override;
   bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
-  bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
+  bool isXmlFormOnly() const override { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() override { return m_calculator; }
