@@ -36,16 +36,6 @@ class ChartXmlSlots : public ChartInteractionSlots,
 
   // What the XML readers and writers ask of the chart above this link, which answers each with
   // its member of the same name.
-  /// Whether the chart keeps to the XML form (its context says so).
-  virtual bool isXmlFormOnly() const = 0;
-  /// Unbinds the data host's object and binds host's (null: none).
-  virtual void setHost(IUnknown* host) = 0;
-  /// The design switches (records kept and saved by the chart itself).
-  virtual void setSeriesDesign(bool value) = 0;
-  virtual void setPointsDesign(bool value) = 0;
-  /// SeriesInRowsRaw, and the data source's name stored without binding.
-  virtual void setSeriesInRows(bool value, SetOptions options) = 0;
-  virtual void setDataSourceNameRaw(const tql::WString& name) = 0;
   /// The title and legend shown, and the areas' placements, in the protocol form.
   virtual void setShowTitle(bool value, SetOptions options) = 0;
   virtual void setShowLegend(bool value, SetOptions options) = 0;
