@@ -8,15 +8,13 @@
 #include "engine/BinarySerializable.h"
 #include "engine/ChartChangeTransfer.h"
 #include "engine/SetOptions.h"
-#include "interactive/ChartInteractionSlots.h"
+#include "script/ChartScriptSlots.h"
 #include "xml/ChartXmlForm.h"
 
 namespace chart {
 
 /// The link of the chart's slot chain right below the chart: its XML form and change transfer.
-class ChartXmlSlots : public ChartInteractionSlots,
-                      public ChartChangeTransfer,
-                      public ChartXmlForm {
+class ChartXmlSlots : public ChartScriptSlots, public ChartChangeTransfer, public ChartXmlForm {
  public:
   // ChartXmlForm (ChartXmlSlots.cpp).
   void writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
@@ -44,8 +42,6 @@ class ChartXmlSlots : public ChartInteractionSlots,
   virtual void setPlotAreaPlacement(int32_t value, SetOptions options) = 0;
   /// New sub-objects with their defaults, before a full form's settings are read.
   virtual void recreateSubObjects() = 0;
-  /// After a read: the cached item script objects whose items are gone detach.
-  virtual void dropStaleItemObjects() = 0;
   /// The chart's binary form, which the compact form carries and a delta is applied through.
   virtual BinarySerializable& binaryForm() = 0;
 };
