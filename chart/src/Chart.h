@@ -18,9 +18,9 @@
 //                                the records' texts, series orientation and data source
 //                                (engine/ChartHost*.cpp)
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
-//                                of data, attributes, sub-objects, fonts, colours, pens, scales and
-//                                label texts; the renderer registry; the calculation's sink below
-//                                the chart
+//                                of data, attributes, sub-objects, the style and title provider,
+//                                fonts, colours, pens, scales and label texts; the renderer
+//                                registry; the calculation's sink below the chart
 //   painters/ChartPainterSlots   the layered paint and the painting entry points that forward to
 //                                painters/, the funnel renderers, the scatter plot and its data
 //                                model, what painters and presenters read of the points axis
@@ -392,7 +392,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartSource: what painters read of the parts above the painting link
   // (Chart_legendscrolling.cpp; the one-line readers here).
   int32_t legendFirstVisibleItem() const override;
-  SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   /// The tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
 
@@ -439,7 +438,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartSource: what the calculation reads of the parts above the painting link (Chart_source.cpp;
   // plotViewRect in the interaction link). currentLanguage, isLineSeries and isRefreshSuspended,
   // declared with their concerns, implement it as well.
-  IUnknown* styleObject() const override;
   const ChartAreasLayout& areasLayout() const override;
   bool rendersClassically() const override;
 

@@ -1,15 +1,13 @@
 #include "Chart.h"
 
 // The chart as its calculation sees it above the painting link: the reads of ChartSource over the
-// style, the layout, the owner and the custom model.
+// layout, the owner and the custom model.
 
 #include "ChartService.h"
 #include "engine/ChartCustomModel.h"
 #include "module/ProcessServices.h"
 
 namespace chart {
-
-IUnknown* Chart::styleObject() const { return m_Style.get(); }
 
 const ChartAreasLayout& Chart::areasLayout() const { return *m_currentLayout; }
 

@@ -212,6 +212,10 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   const SeriesData* renderSeries(int32_t series) const override;
   const PointData* pointInUse(int32_t index) const override;
 
+  // ChartSource: what the host binding holds.
+  IUnknown* styleObject() const override { return m_Style.get(); }
+  SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
+
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
   const TrendlineMap& trendlines() const override { return m_trendlines; }
   ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
