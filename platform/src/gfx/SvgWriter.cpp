@@ -239,8 +239,8 @@ void SvgWriter::begin(const core::Rect& area, std::string_view title, bool isWhi
 }
 
 std::vector<uint8_t> SvgWriter::finishBytes(bool withDeclaration) {
-  closeStateGroup();
   while (m_openGroups > 0) closeGroup();
+  closeStateGroup();
   m_body += "</svg>\n";
   return m_body.take(
       !withDeclaration && m_body.view().starts_with(kDeclaration) ? kDeclaration.size() : 0);
@@ -388,6 +388,24 @@ std::string SvgWriter::clipChain(const std::vector<ClipShape>& clips) {
   return chain;
 }
 
+bool SvgWriter::isSharpRectangle(const PathData& path) {
+  // Move, three or four lines, close; whole pixels, each edge along an axis.
+  const std::vector<PathVerb>& verbs = path.verbs();
+  const std::vector<PointF>& points = path.points();
+  if (verbs.size() < 5 || verbs.size() > 6 || verbs.front() != PathVerb::Move ||
+      verbs.back() != PathVerb::Close || points.size() != verbs.size() - 1)
+    return false;
+  for (std::size_t i = 1; i + 1 < verbs.size(); ++i)
+    if (verbs[i] != PathVerb::Line) return false;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const PointF& p = points[i];
+    const PointF& next = points[(i + 1) % points.size()];
+    if (p.x != std::floor(p.x) || p.y != std::floor(p.y) || (p.x != next.x && p.y != next.y))
+      return false;
+  }
+  return true;
+}
+
 void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
   // Clip paths are written outside the state group, so that they are in device space.
   std::string chain;
@@ -409,32 +427,63 @@ void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
       chain = clipChain(clips);
     }
   }
-  if (m_isStateGroupOpen && chain == m_stateClip) return;
+  if ((m_isStateGroupOpen || m_sharedClipDepth >= 0) && chain == m_stateClip) return;
   closeStateGroup();
   m_stateClip = chain;
   m_stateClipSerials.clear();
-  for (const ClipShape& shape : clips) m_stateClipSerials.push_back(shape.serial);
+  m_isStateClipSharp = true;
+  for (const ClipShape& shape : clips) {
+    m_stateClipSerials.push_back(shape.serial);
+    m_isStateClipSharp = m_isStateClipSharp && isSharpRectangle(*shape.path);
+  }
   openStateGroup();
 }
 
 void SvgWriter::openStateGroup() {
   if (m_stateClip.empty()) return;
   constexpr std::string_view kOpen = "<g clip-path=\"url(#", kClose = ")\">\n";
+  m_stateTagAt = m_body.view().size();
   char* out = m_body.room(kOpen.size() + m_stateClip.size() + kClose.size());
   out = std::copy(kOpen.begin(), kOpen.end(), out);
   out = std::copy(m_stateClip.begin(), m_stateClip.end(), out);
   m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
+  m_stateTagEnd = m_body.view().size();
   m_isStateGroupOpen = true;
 }
 
 void SvgWriter::closeStateGroup() {
+  if (m_sharedClipDepth >= 0) {
+    if (m_openGroups == m_sharedClipDepth) {
+      m_body += "</g>\n";
+      m_sharedClipDepth = -1;
+      return;
+    }
+    unshareClip();
+  }
   if (!m_isStateGroupOpen) return;
   m_body += "</g>\n";
   m_isStateGroupOpen = false;
 }
 
+void SvgWriter::unshareClip() {
+  // Only the tag and what was drawn in the clip since move: once for a value group at most.
+  constexpr std::string_view kEnd = "</g>\n";
+  m_body.insert(m_classTagAt, kEnd);
+  m_classTagAt += kEnd.size();
+  m_classTagEnd += kEnd.size();
+  m_sharedClipDepth = -1;
+  // Nothing drawn in it yet: the value group needs no clip group of its own.
+  if (m_body.view().size() == m_classTagEnd) return;
+  std::string tag = "<g clip-path=\"url(#" + m_stateClip + ")\">\n";
+  m_body.insert(m_classTagEnd, tag);
+  m_stateTagAt = m_classTagEnd;
+  m_stateTagEnd = m_stateTagAt + tag.size();
+  m_isStateGroupOpen = true;
+}
+
 void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
   closeStateGroup();
+  m_classTagDepth = -1;
   // In one piece of room: a chart opens a group for every value it draws.
   std::size_t room = 4;
   for (const MarkupGroupAttribute& a : attributes)
@@ -457,20 +506,35 @@ void SvgWriter::openGroup(std::span<const MarkupGroupAttribute> attributes) {
 }
 
 void SvgWriter::openClassGroup(std::string_view className) {
-  closeStateGroup();
+  // A class group draws nothing of its own: it may open in the shared clip group.
+  if (m_openGroups != m_sharedClipDepth) closeStateGroup();
   constexpr std::string_view kOpen = "<g class=\"", kClose = "\">\n";
+  m_classTagAt = m_body.view().size();
   char* out = m_body.room(kOpen.size() + className.size() + kClose.size());
   out = std::copy(kOpen.begin(), kOpen.end(), out);
   out = std::copy(className.begin(), className.end(), out);
   m_body.commit(std::copy(kClose.begin(), kClose.end(), out));
-  ++m_openGroups;
+  m_classTagEnd = m_body.view().size();
+  m_classTagDepth = ++m_openGroups;
 }
 
 void SvgWriter::closeGroup() {
   if (m_openGroups == 0) return;
-  closeStateGroup();
+  if (m_sharedClipDepth >= 0 && m_openGroups == m_sharedClipDepth + 1) {
+    // A value group opened in the shared clip group, all it drew under that clip.
+  } else if (m_isClipShared && m_isStateClipSharp && m_isStateGroupOpen &&
+             m_classTagDepth == m_openGroups && m_stateTagAt == m_classTagEnd) {
+    // All the class group drew is under the clip opened with it: the clip's tag goes first and
+    // its group stays open for the next values.
+    m_body.swapPieces(m_classTagAt, m_classTagEnd, m_stateTagEnd);
+    m_isStateGroupOpen = false;
+    m_sharedClipDepth = m_openGroups - 1;
+  } else {
+    closeStateGroup();
+  }
   m_body += "</g>\n";
   --m_openGroups;
+  m_classTagDepth = -1;
 }
 
 bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, Paint& paint) {

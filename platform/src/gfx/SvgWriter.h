@@ -59,6 +59,20 @@ class DocumentText {
   void append(const char* first, const char* last) {
     append(std::string_view(first, static_cast<std::size_t>(last - first)));
   }
+  /// Puts piece into the text before its char at.
+  void insert(std::size_t at, std::string_view piece) {
+    room(piece.size());
+    char* text = reinterpret_cast<char*>(m_text.data());
+    std::memmove(text + at + piece.size(), text + at, m_length - at);
+    std::memcpy(text + at, piece.data(), piece.size());
+    m_length += piece.size();
+  }
+  /// Swaps the pieces [first, middle) and [middle, last) of the text.
+  void swapPieces(std::size_t first, std::size_t middle, std::size_t last) {
+    std::rotate(m_text.begin() + static_cast<std::ptrdiff_t>(first),
+                m_text.begin() + static_cast<std::ptrdiff_t>(middle),
+                m_text.begin() + static_cast<std::ptrdiff_t>(last));
+  }
   void append(std::string_view piece) {
     char* out = room(piece.size());
     std::memcpy(out, piece.data(), piece.size());
@@ -119,7 +133,7 @@ class SvgWriter {
         std::equal(
             clips.begin(), clips.end(), m_stateClipSerials.begin(),
             [](const ClipShape& shape, uint64_t serial) { return shape.serial == serial; })) {
-      if (!m_isStateGroupOpen) openStateGroup();
+      if (!m_isStateGroupOpen && m_sharedClipDepth < 0) openStateGroup();
       return;
     }
     changeClip(clips);
@@ -129,6 +143,9 @@ class SvgWriter {
   /// A group with the class, a name that needs no escaping (checkMarkupClassName).
   void openClassGroup(std::string_view className);
   void closeGroup();
+  /// Whether runs of value groups under one clip share its group (on by default); off, each
+  /// has its own, for comparing the two forms.
+  void shareClipGroups(bool isShared) { m_isClipShared = isShared; }
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
               bool isClosedShape);
@@ -166,7 +183,13 @@ class SvgWriter {
   void changeClip(const std::vector<ClipShape>& clips);
   /// Opens the group of the last clip (none when it clips nothing).
   void openStateGroup();
+  /// Closes the group of the last clip, the shared one included.
   void closeStateGroup();
+  /// Whether path is a rectangle on whole pixels (the edges of its clip cut no pixel).
+  static bool isSharpRectangle(const PathData& path);
+  /// Gives the class group open in the shared clip group its own clip group again, as it was
+  /// written, and closes the shared one before its tag.
+  void unshareClip();
   /// Appends the transform attribute of m (nothing for the identity).
   void appendTransform(const Matrix& m);
   /// The transform attribute of m (empty for the identity).
@@ -231,6 +254,25 @@ class SvgWriter {
   std::map<std::pair<std::string, uint64_t>, std::string> m_clipChains;
   std::map<std::string, std::string> m_patterns;
   int32_t m_openGroups = 0;
+  /// Where the tag of the innermost class group starts and ends in the text, and its depth (-1
+  /// when the innermost group is another).
+  std::size_t m_classTagAt = 0;
+  std::size_t m_classTagEnd = 0;
+  int32_t m_classTagDepth = -1;
+  /// Where the tag of the open clip group starts and ends.
+  std::size_t m_stateTagAt = 0;
+  std::size_t m_stateTagEnd = 0;
+  /// The depth of the group that holds the shared clip group (of m_stateClip), -1 when none is
+  /// open. A value group closing with its own clip group open since its tag hands that clip
+  /// group out to its parent (the two tags change places): the value groups after it under the
+  /// same clip open in it, one clip group for a run of values instead of one each. While it is
+  /// open, the group depth is this one or, inside a value group opened in it, one more.
+  int32_t m_sharedClipDepth = -1;
+  bool m_isClipShared = true;
+  /// Whether every shape of m_stateClip is a rectangle on whole pixels. Only such a clip is
+  /// shared: a clip group is drawn apart and then cut, so where a clip's edge blends a pixel,
+  /// overlapping values cut together blend otherwise than cut one by one.
+  bool m_isStateClipSharp = false;
   /// The attribute of the last transform other than the identity written: most elements share
   /// one, and formatting its six numbers again for each was a large part of a document's time.
   Matrix m_transformMatrix;

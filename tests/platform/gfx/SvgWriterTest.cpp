@@ -10,6 +10,8 @@
 
 #include <functional>
 #include <iterator>
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -240,12 +242,9 @@ std::string fullFormOf(const PathData& path) {
   return d;
 }
 
-// The pixels of path data (the absolute commands M L H V C Z), filled by the rule and its
-// outline stroked, on a Cairo surface: what a reader of the document draws from it.
-std::vector<uint32_t> pixelsOf(std::string_view d, int32_t fillRule) {
-  constexpr int kSide = 80;
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
-  cairo_t* cr = cairo_create(surface);
+// Adds path data (the absolute commands M L H V C Z) to the current path of cr, as a reader of
+// the document reads it; false on a command it does not know.
+bool addPath(cairo_t* cr, std::string_view d) {
   const std::string text(d);
   const char* at = text.c_str();
   double x = 0, y = 0, startX = 0, startY = 0;
@@ -295,8 +294,33 @@ std::vector<uint32_t> pixelsOf(std::string_view d, int32_t fillRule) {
         break;
       default:
         ADD_FAILURE() << "unknown command " << command << " in " << d;
-        return {};
+        return false;
     }
+  }
+  return true;
+}
+
+// The pixels of a Cairo surface of side by side, freed.
+std::vector<uint32_t> pixelsOf(cairo_t* cr, cairo_surface_t* surface, int side) {
+  cairo_surface_flush(surface);
+  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  const int stride = cairo_image_surface_get_stride(surface) / 4;
+  std::vector<uint32_t> pixels;
+  for (int row = 0; row < side; ++row)
+    pixels.insert(pixels.end(), data + row * stride, data + row * stride + side);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// The pixels of path data filled by the rule and its outline stroked.
+std::vector<uint32_t> pixelsOf(std::string_view d, int32_t fillRule) {
+  constexpr int kSide = 80;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  cairo_t* cr = cairo_create(surface);
+  if (!addPath(cr, d)) {
+    pixelsOf(cr, surface, kSide);
+    return {};
   }
   cairo_set_fill_rule(
       cr, fillRule == kFillModeAlternate ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -305,15 +329,7 @@ std::vector<uint32_t> pixelsOf(std::string_view d, int32_t fillRule) {
   cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.6);
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  cairo_surface_flush(surface);
-  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
-  const int stride = cairo_image_surface_get_stride(surface) / 4;
-  std::vector<uint32_t> pixels;
-  for (int row = 0; row < kSide; ++row)
-    pixels.insert(pixels.end(), data + row * stride, data + row * stride + kSide);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
-  return pixels;
+  return pixelsOf(cr, surface, kSide);
 }
 
 // Lines along an axis are written with the one coordinate that changes (H, V): a document must
@@ -371,6 +387,253 @@ TEST(SvgWriterTest, LinesAlongAnAxisDrawWhatTheirFullFormDraws) {
     const std::vector<uint32_t> expected = pixelsOf(full, c.fillRule);
     ASSERT_FALSE(expected.empty());
     EXPECT_TRUE(pixelsOf(written, c.fillRule) == expected) << written << "\n" << full;
+  }
+}
+
+// The value of attribute name in an element's text, empty when it has none.
+std::string attributeOf(std::string_view element, std::string_view name) {
+  const std::string key = " " + std::string(name) + "=\"";
+  const std::size_t at = element.find(key);
+  if (at == std::string_view::npos) return {};
+  const std::size_t from = at + key.size();
+  return std::string(element.substr(from, element.find('"', from) - from));
+}
+
+// The pixels of a document of filled paths, groups and clip paths, as a reader of it composes
+// them: a group with a clip path is drawn on its own and then through its clip (and the clips
+// that clip that one).
+std::vector<uint32_t> pixelsOfDocument(const std::string& document) {
+  constexpr int kSide = 100;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  cairo_t* cr = cairo_create(surface);
+  struct Clip {
+    std::string d, rule, parent;
+  };
+  std::map<std::string, Clip> clips;
+  std::vector<std::string> groupClips;            // per open group, the id of its clip or empty
+  auto idOf = [](const std::string& reference) {  // url(#id)
+    return reference.size() > 6 ? reference.substr(5, reference.size() - 6) : std::string();
+  };
+  std::size_t at = 0;
+  while (at < document.size()) {
+    const std::size_t end = document.find('\n', at);
+    const std::string_view line = std::string_view(document).substr(at, end - at);
+    at = end == std::string::npos ? document.size() : end + 1;
+    if (line.starts_with("<defs><clipPath ")) {
+      const std::size_t pathAt = line.find("<path ");
+      clips[attributeOf(line.substr(0, pathAt), "id")] = {
+          attributeOf(line.substr(pathAt), "d"), attributeOf(line.substr(pathAt), "clip-rule"),
+          idOf(attributeOf(line.substr(0, pathAt), "clip-path"))};
+    } else if (line.starts_with("<g")) {
+      groupClips.push_back(idOf(attributeOf(line, "clip-path")));
+      if (!groupClips.back().empty()) cairo_push_group(cr);
+    } else if (line == "</g>") {
+      EXPECT_FALSE(groupClips.empty()) << document;
+      if (groupClips.empty()) break;
+      const std::string id = groupClips.back();
+      groupClips.pop_back();
+      if (id.empty()) continue;
+      cairo_pattern_t* group = cairo_pop_group(cr);
+      cairo_save(cr);
+      for (std::string c = id; !c.empty(); c = clips[c].parent) {
+        EXPECT_TRUE(clips.count(c)) << c;
+        cairo_new_path(cr);
+        addPath(cr, clips[c].d);
+        cairo_set_fill_rule(
+            cr, clips[c].rule == "evenodd" ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        cairo_clip(cr);
+      }
+      cairo_set_source(cr, group);
+      cairo_paint(cr);
+      cairo_restore(cr);
+      cairo_pattern_destroy(group);
+    } else if (line.starts_with("<path ")) {
+      const uint32_t rgb =
+          static_cast<uint32_t>(std::stoul(attributeOf(line, "fill").substr(1), nullptr, 16));
+      const std::string opacity = attributeOf(line, "fill-opacity");
+      cairo_new_path(cr);
+      addPath(cr, attributeOf(line, "d"));
+      cairo_set_fill_rule(cr, attributeOf(line, "fill-rule") == "evenodd"
+                                  ? CAIRO_FILL_RULE_EVEN_ODD
+                                  : CAIRO_FILL_RULE_WINDING);
+      cairo_set_source_rgba(cr, (rgb >> 16) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
+                            (rgb & 0xFF) / 255.0, opacity.empty() ? 1.0 : std::stod(opacity));
+      cairo_fill(cr);
+    } else if (!line.starts_with("<svg") && line != "</svg>") {
+      ADD_FAILURE() << "an element the reader does not know: " << line;
+    }
+  }
+  EXPECT_TRUE(groupClips.empty()) << document;
+  return pixelsOf(cr, surface, kSide);
+}
+
+// The value groups and what they draw, in order, without the clip groups around them.
+std::vector<std::string> valueLinesOf(const std::string& document) {
+  std::vector<std::string> lines;
+  std::size_t at = 0;
+  while (at < document.size()) {
+    const std::size_t end = document.find('\n', at);
+    const std::string line = document.substr(at, end - at);
+    at = end + 1;
+    if (line.starts_with("<g class=") || line.starts_with("<path ")) lines.push_back(line);
+  }
+  return lines;
+}
+
+// A run of value groups drawn under one clip shares one clip group: the document must draw what
+// the one with a clip group in every value group draws, whatever breaks a run (another clip in
+// the middle of a value, no clip, a nested group, an element between the values, a chain of
+// clips, the end of the document), and keep the value groups and their contents in order.
+TEST(SvgWriterTest, ValuesSharingAClipGroupDrawWhatTheirOwnClipGroupsDraw) {
+  auto clipOf = [](std::vector<PointF> points, uint64_t serial) {
+    auto path = std::make_shared<PathData>();
+    path->joinTo(points[0]);
+    for (std::size_t i = 1; i < points.size(); ++i) path->lineTo(points[i]);
+    path->closeFigure();
+    return ClipShape{path, kFillModeWinding, serial};
+  };
+  const ClipShape area = clipOf({{10, 10}, {80, 10}, {80, 80}, {10, 80}}, 1);
+  // Edges across pixels, so that what they cut is blended.
+  const ClipShape slanted = clipOf({{5.5f, 90}, {50.25f, 3}, {95, 90.5f}}, 2);
+  const ClipShape inner = clipOf({{20, 15}, {70, 15}, {70, 75}, {20, 75}}, 4);
+  const ClipShape halves = clipOf({{10, 10.5f}, {80, 10.5f}, {80, 80}, {10, 80}}, 3);
+  const std::vector<ClipShape> inArea = {area}, inSlanted = {slanted}, inHalves = {halves},
+                               inBoth = {area, inner}, none = {};
+  // Translucent markers that overlap one another and cross the clips' edges.
+  auto marker = [](SvgWriter& svg, const std::vector<ClipShape>& clips, int i, uint32_t color) {
+    svg.useClip(clips);
+    const int32_t x = (i % 2 ? 72 : 3) + 3 * (i % 5), y = 3 + 8 * (i % 10);
+    svg.fillRectangle(core::Rect(x, y, x + 15, y + 20), ops::BrushValue(BrushSpec(color)),
+                      Matrix{});
+  };
+  auto value = [&](SvgWriter& svg, const std::vector<ClipShape>& clips, int i) {
+    svg.openClassGroup("chv_1_" + std::to_string(i));
+    marker(svg, clips, i, 0x9F2DB4FFu);
+    svg.closeGroup();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SvgWriter&)> draw;
+    bool isShorter;  // runs of values share a clip group
+  };
+  const Case cases[] = {
+      {"one run",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 12; ++i) value(svg, inArea, i);
+       },
+       true},
+      // A clip group is drawn apart and then cut: where an edge blends, values cut together
+      // would blend otherwise than cut one by one, so such clips are not shared.
+      {"one run under a clip with blended edges",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 12; ++i) value(svg, inSlanted, i);
+       },
+       false},
+      {"one run under a rectangle on half pixels",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 12; ++i) value(svg, inHalves, i);
+       },
+       false},
+      {"a change of clip in the middle of a value, and in the run",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 3; ++i) value(svg, inArea, i);
+         svg.openClassGroup("chv_1_3");
+         marker(svg, inArea, 3, 0x9FF66B6Cu);
+         marker(svg, inSlanted, 4, 0x9F20A040u);
+         svg.closeGroup();
+         value(svg, inSlanted, 5);
+         value(svg, inArea, 6);
+         for (int i = 7; i < 10; ++i) value(svg, inBoth, i);
+         value(svg, inArea, 10);
+       },
+       true},
+      {"a value without a clip, and one drawing without a clip after its clip",
+       [&](SvgWriter& svg) {
+         value(svg, inArea, 0);
+         value(svg, inArea, 1);
+         value(svg, none, 2);
+         value(svg, inArea, 3);
+         value(svg, inArea, 4);
+         svg.openClassGroup("chv_1_5");
+         marker(svg, inArea, 5, 0x9FF66B6Cu);
+         marker(svg, none, 6, 0x9F20A040u);
+         svg.closeGroup();
+         value(svg, inArea, 7);
+       },
+       true},
+      {"nested groups in a run",
+       [&](SvgWriter& svg) {
+         svg.openClassGroup("chs_1");
+         value(svg, inArea, 0);
+         value(svg, inArea, 1);
+         svg.openClassGroup("chv_1_2");
+         svg.openClassGroup("chl_1_2");
+         marker(svg, inArea, 2, 0x9FF66B6Cu);
+         svg.closeGroup();
+         marker(svg, inArea, 3, 0x9F20A040u);
+         svg.closeGroup();
+         value(svg, inArea, 4);
+         const MarkupGroupAttribute named[] = {{"id", "v5"}};
+         svg.openGroup(named);
+         value(svg, inArea, 5);
+         value(svg, inArea, 6);
+         svg.closeGroup();
+         value(svg, inArea, 7);
+         svg.closeGroup();
+         value(svg, inArea, 8);
+       },
+       true},
+      {"runs ended by plain elements",
+       [&](SvgWriter& svg) {
+         value(svg, inArea, 0);
+         value(svg, inArea, 1);
+         marker(svg, inArea, 2, 0x9FF66B6Cu);  // under the same clip, between the values
+         value(svg, inArea, 3);
+         marker(svg, none, 4, 0x9F20A040u);
+         value(svg, inArea, 5);
+         value(svg, inArea, 6);
+         marker(svg, inSlanted, 7, 0x9F20A040u);
+         value(svg, inArea, 8);
+       },
+       true},
+      {"the document ends in a value of a run",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 3; ++i) value(svg, inArea, i);
+         svg.openClassGroup("chv_1_3");
+         marker(svg, inArea, 3, 0x9FF66B6Cu);
+       },
+       true},
+      {"values that draw nothing, and a value drawn before its clip",
+       [&](SvgWriter& svg) {
+         svg.openClassGroup("chv_1_0");
+         svg.closeGroup();
+         value(svg, inArea, 1);
+         svg.openClassGroup("chv_1_2");
+         svg.closeGroup();
+         svg.openClassGroup("chv_1_3");
+         marker(svg, none, 3, 0x9FF66B6Cu);
+         marker(svg, inArea, 4, 0x9F20A040u);
+         svg.closeGroup();
+         value(svg, inArea, 5);
+         value(svg, inArea, 6);
+       },
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string shared = documentOf(c.draw);
+    const std::string own = documentOf([&](SvgWriter& svg) {
+      svg.shareClipGroups(false);
+      c.draw(svg);
+    });
+    if (c.isShorter) {
+      EXPECT_LT(shared.size(), own.size()) << shared;
+    } else {
+      EXPECT_EQ(shared, own);
+    }
+    EXPECT_EQ(valueLinesOf(shared), valueLinesOf(own));
+    const std::vector<uint32_t> expected = pixelsOfDocument(own);
+    EXPECT_TRUE(pixelsOfDocument(shared) == expected) << shared << "\n" << own;
   }
 }
 
