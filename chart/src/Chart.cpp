@@ -199,15 +199,6 @@ void Chart::recalculate(grphcs::IGraphics* target) {
   notifyOwnerRecalculated();
 }
 
-void Chart::setRefreshSuspended(bool suspended) {
-  m_RefreshSuspended = suspended;
-  if (suspended) return;
-  recalculate();
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
 void Chart::onEvent(const GUID& event) {
   if (event == core::kProcessDeathEvent) m_RegisteredWithService = false;
 }

@@ -6,12 +6,15 @@
 //   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
 //   engine/ChartProtocolSlots    the change protocol: setters with SetOptions, the main interface's
 //                                setters, change report, host signals, reset stamp, change-log
-//                                marks, the axes' bounds, the chart-type predicates
+//                                marks, the axes' bounds, the chart-type predicates, title and
+//                                legend shown, the areas' placement, the refresh flag
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
 //                                writers of records and cells, the series and point collections,
-//                                transposition and the sample data (engine/ChartData*.cpp)
+//                                transposition, the sample data and the choice of the data set in
+//                                use (engine/ChartData*.cpp)
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
-//                                trend lines, quality bands, common settings, selection
+//                                trend lines, quality bands, common settings, selection; default
+//                                records and titles
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
 //                                of data, attributes, fonts, colours, pens, scales and label texts;
 //                                the renderer registry; the calculation's sink below the chart
@@ -30,18 +33,16 @@
 //   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
-//   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
+//   engine/Chart_data.cpp        what the data set choice asks of the owner, line series, value
 //                                objects, the chart-type family of automatic transposition
 //   engine/Chart_notify.cpp      the change report and suspended updates
-//   engine/Chart_labels.cpp      default records and titles
-//   engine/Chart_context.cpp     context attachment, connection points, services, sub-object rebuild
+//   engine/Chart_context.cpp     context attachment, connection points, services
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_protocol.cpp    what the protocol asks of the chart: area rectangles and borders,
-//                                the type renderer's answers; title and legend shown, refresh
-//   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation, the data
-//                                source and the areas' placement
-//   engine/Chart_series_design.cpp  the design switches, Clear, the host's undo and repaint after
-//                                a collection operation
+//                                the type renderer's answers; recalculation with a refresh
+//   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation and the
+//                                data source
+//   engine/Chart_series_design.cpp  the design switches and Clear
 //   engine/Chart_databinding.cpp binding to a host data object and loading from it
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
@@ -202,13 +203,6 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartCustomModel* getCustomModel() override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
-  void setShowTitleNotify(bool value) override;
-  void setTitleAreaPlacementNotify(int32_t value) override;
-  tql::WString getTitleText() override;
-  void setShowLegendNotify(bool value) override;
-  void setLegendAreaPlacementNotify(int32_t value) override;
-  void setPlotAreaPlacementNotify(int32_t value) override;
-  void setRefreshEnabled(bool enabled) override;
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
@@ -220,7 +214,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
-  bool queryHostBooleanOption() override;
   void markChanged() override;
   void rebindDataSource() override;
   bool getSeriesDesign() override;
@@ -262,9 +255,6 @@ class Chart : public com::ObjectRoot<Chart>,
                                     void* unused) override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
-  bool selectActiveDataSetOp() override;
-  void reselectDataSetIfHostAsks() override;
-  bool hasSeriesDisplayOrder() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
   void setRegisteredWithService() override;
@@ -283,9 +273,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
-  void setScatterOption(bool value) override;
   HRESULT deletingDestructor() override;
-  void regenerateDefaultTitles() override;
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
@@ -293,7 +281,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
-  int32_t zeroQuery() override;
 
   // BinarySerializable (Chart_stream.cpp): header list version 11, main list version 74. A
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
@@ -360,7 +347,7 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t ownItemId(int32_t index, bool point) override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
-  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
+  bool isRefreshSuspended() const override { return ChartProtocolSlots::isRefreshSuspended(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
 
@@ -414,9 +401,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartSubObjectSite: the one question the sub-object link leaves to the chart's source.
   bool isClassicRendering() override { return rendersClassically(); }
 
-  // Data sets and records.
-
-  bool selectActiveDataSet() override;
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
   bool isLineSeries(int32_t series) const override;
 
@@ -452,11 +436,8 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartSubObjectSlots::getSeriesTrendlines(seriesId);
   }
 
-  // Default records and label texts.
+  // Label texts.
 
-  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
-                               bool byPoint) override;
-  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
   /// The series' label formats of the hit source, from the paint link.
   tql::WString getSeriesLabelValueFormat(int32_t series) override {
     return ChartPaintSlots::getSeriesLabelValueFormat(series);
@@ -467,12 +448,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override;
 
-  // Refresh (the change report, the host signals and the change log are the protocol's link's).
-
-  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
-  void setRefreshSuspended(bool suspended);
-
-  // Setters that need the chart's other parts (Chart_protocol.cpp, Chart_setters_interface.cpp);
+  // Setters that need the chart's other parts (Chart_setters_interface.cpp);
   // the attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the chart answers OwnedChart's four with.
   bool setChartType(int32_t value, SetOptions options) override {
@@ -487,10 +463,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
     ChartProtocolSlots::setPlotAreaBorder(value, options);
   }
-  /// No comparison: writes the title placement of the compatibility version (8 hides).
-  void setShowTitle(bool value, SetOptions options);
-  /// No comparison: writes the legend placement of the compatibility version (6 hides).
-  void setShowLegend(bool value, SetOptions options);
   /// SeriesInRowsRaw; no recalculation of its own.
   void setSeriesInRows(bool value, SetOptions options);
   /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
@@ -506,17 +478,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// benchmarks).
   uint64_t recalculationRequests() const { return m_recalculationRequests; }
 
-  // Sub-objects.
-
-  /// Replaces axes, quality bands, reference collections, palettes, scales and the common
-  /// settings by new objects, restores the constructor's settings and places the areas
-  /// automatically.
-  void recreateSubObjects();
-  /// The area placements in the protocol form (no comparison, no undo whatever the options say):
-  /// store, recalculate, report; the options' invalid rectangle gets the chart rectangle.
-  void setTitleAreaPlacement(int32_t value, SetOptions options);
-  void setLegendAreaPlacement(int32_t value, SetOptions options);
-  void setPlotAreaPlacement(int32_t value, SetOptions options);
   bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
   bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
@@ -715,15 +676,17 @@ class Chart : public com::ObjectRoot<Chart>,
   tql::WString languageOfTexts() const override { return currentLanguage(); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
-  void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
 
   /// The rectangle of the title, legend or plot area; the border an area takes up (Chart_protocol.cpp).
   const core::Rect& areaRect(int32_t area) override;
   void applyAreaBorder(int32_t area) override;
+  void storeAreaPlacementMode(int32_t area, int32_t mode) override {
+    m_AreasLayout.setPlacementMode(area, mode);
+  }
 
-  // What the data link asks of the chart (Chart_series_design.cpp, Chart_data.cpp).
-  void recordHostUndo() override;
-  void repaintAfterChange() override;
+  // What the data link asks of the chart (Chart_data.cpp).
+  bool ownerKeepsOwnSampleData() const override;
+  void recalculateOwner() override;
   int32_t chartTypeGroup(int32_t chartType) const override;
 
   // Object machinery.
@@ -734,8 +697,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// ones, or the temporary pair of a draw at another size.
   ChartAreasLayout* m_currentLayout = &m_AreasLayout;
   ChartCalculator* m_currentCalculator = &m_calculator;
-  /// The calculator's flag that keeps recalculation idle.
-  bool m_RefreshSuspended = false;
   uint64_t m_recalculationRequests = 0;
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
@@ -779,7 +740,6 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
   core::Point m_frameOrigin;
-  bool m_scatterOption = false;
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;

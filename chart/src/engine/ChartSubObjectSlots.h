@@ -134,6 +134,20 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// hold a collection after the chart goes).
   void releaseTrendlines();
 
+  // Default records and titles, in the language of the chart's texts (ChartSubObjectLabels.cpp).
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
+                               bool byPoint) override;
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
+  /// Every record, own and sample, whose text was not given takes its default text anew; the
+  /// quality bands follow the language context. Undo record, recalculation and repaint.
+  void regenerateDefaultTitles() override;
+  tql::WString getTitleText() override;
+
+  /// Replaces axes, quality bands, reference collections, palettes, scales and the common
+  /// settings by new objects, restores the constructor's settings and places the areas
+  /// automatically (ChartSubObjectLifetime.cpp).
+  void recreateSubObjects();
+
  protected:
   ChartSubObjectSlots() : m_link(ChartLink::create(*this)) {}
   ~ChartSubObjectSlots() = default;

@@ -10,14 +10,9 @@
 #include "module/ProcessServices.h"
 #include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
-#include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
-
-// Attributes.
-
-tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
 
 // Further settings.
 
@@ -33,23 +28,12 @@ bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
 
-// Zoom, scroll bars and the host's view.
-
-bool Chart::queryHostBooleanOption() {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return extension && extension->getBooleanOption();
-}
-
 // Paint-time flags, stored without notification.
 
 int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
   return m_calculator.toModelSeriesIndex(displayIndex);
 }
 
-
-// Chart-type settings.
-
-void Chart::setScatterOption(bool value) { m_scatterOption = value; }
 
 // The points axis and scale, and the palette colours painters read.
 
@@ -110,9 +94,5 @@ bool Chart::isBarPointsTopToBottom() { return isBarPointsOrderTopDown(); }
 bool Chart::isLegendOrderReversed() { return legendOrderReversed(); }
 
 bool Chart::isPointsConnectionOn() { return pointsConnected(); }
-
-// Slots that accept their arguments and do nothing.
-
-int32_t Chart::zeroQuery() { return 0; }
 
 }  // namespace chart

@@ -3,45 +3,23 @@
 
 #include "Chart.h"
 #include "chartobject/ChartObjectInterfaces.h"
-#include "engine/ChartCustomModel.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartTypes.h"
 #include "engine/SampleRandom.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartServiceTables.h"
-#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
 // Data sets.
 
-bool Chart::selectActiveDataSet() {
-  bool sample = false;
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) {
-    bool design = !extension->isRuntimeMode() &&
-                  (m_data.own().SeriesCount == 0 || m_data.own().PointCount == 0);
-    if (m_CustomModel && m_CustomModel->prefersOwnData())
-      sample = false;
-    else
-      sample = design || extension->isSampleDataShown() || extension->isSampleDataPreferred();
-  }
-  // A chart object that keeps its own sample data (the pivot chart) has the chart show its own.
-  if (m_ownerObject && m_ownerObject->suppressesSampleData()) sample = false;
-  const bool changed = m_data.useSample(sample);
-  if (m_CustomModel) m_CustomModel->dataSetSelected();
-  // The owning chart object chooses between its own real and sample stores at the same moment.
-  if (m_ownerObject) m_ownerObject->recalculate();
-  return changed;
+bool Chart::ownerKeepsOwnSampleData() const {
+  return m_ownerObject && m_ownerObject->suppressesSampleData();
 }
 
-bool Chart::selectActiveDataSetOp() { return selectActiveDataSet(); }
-
-void Chart::reselectDataSetIfHostAsks() {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  if (!extension || !extension->isDataSetChoiceStale()) return;
-  selectActiveDataSet();
-  recalculate();
+void Chart::recalculateOwner() {
+  if (m_ownerObject) m_ownerObject->recalculate();
 }
 
 bool Chart::isLineSeries(int32_t series) const {
@@ -73,7 +51,6 @@ bool Chart::isLineSeries(int32_t series) const {
   }
 }
 
-
 // Script objects of value cells, one per cell, kept in the cache under (point id, series id).
 
 void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
@@ -96,12 +73,6 @@ void Chart::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, 
         return binding.as<IUnknown>();
       });
   if (object) object->QueryInterface(ids::kIID_IContext, out.putVoid());
-}
-
-
-bool Chart::hasSeriesDisplayOrder() {
-  // Only a calculation maps series through a display order, and this chart has none in use.
-  return false;
 }
 
 int32_t Chart::chartTypeGroup(int32_t chartType) const {

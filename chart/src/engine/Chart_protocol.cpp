@@ -2,20 +2,13 @@
 
 #include <cstdint>
 
-#include "engine/ChartChangeSteps.h"
-#include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "paint/TypeRenderer.h"
 #include "platform/host/AppEnvironment.h"
-#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
 namespace {
-
-constexpr int32_t kTitlePlacementByCoordinates = 1;
-constexpr int32_t kLegendPlacementByCoordinates = 5;
-constexpr int32_t kPlacementAutomatic = 0;
 
 // Coordinates and widths move without wrapping.
 int32_t moved(int32_t coordinate, int64_t by) {
@@ -110,27 +103,7 @@ void Chart::applyAreaBorder(int32_t area) {
   if (area == kAreaPlot) recalculate();
 }
 
-void Chart::setShowTitle(bool value, SetOptions options) {
-  int32_t placement = kTitlePlacementNone;
-  if (value)
-    placement = compatibilityVersion() < kVersion8_3_12 ? kTitlePlacementByCoordinates
-                                                        : kPlacementAutomatic;
-  m_AreasLayout.setPlacementMode(kAreaTitle, placement);
-  finishChange(change_step::kNoRecalculate, options, areaRect(kAreaTitle));
-}
-
-void Chart::setShowLegend(bool value, SetOptions options) {
-  int32_t placement = kLegendPlacementNone;
-  if (value)
-    placement = compatibilityVersion() < kVersion8_3_12 ? kLegendPlacementByCoordinates
-                                                        : kPlacementAutomatic;
-  m_AreasLayout.setPlacementMode(kAreaLegend, placement);
-  finishChange(change_step::kNoRecalculate, options, m_AreasLayout.bounds());
-}
-
 // Operations of the main interface on the change machinery.
-
-void Chart::setRefreshEnabled(bool enabled) { setRefreshSuspended(!enabled); }
 
 void Chart::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {
   recalculate(target);

@@ -72,16 +72,6 @@ void Chart::clear() {
   setPointCount(0, SetOptions::undoable(&invalid));
 }
 
-void Chart::recordHostUndo() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
-}
-
-void Chart::repaintAfterChange() {
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
 void Chart::setSeriesDesignOp(bool value) { setSeriesDesign(value); }
 void Chart::setPointsDesignOp(bool value) { setPointsDesign(value); }
 

@@ -8,8 +8,7 @@
 namespace chart {
 
 // The setters that need the chart's other parts: the records' texts and values, the series
-// orientation and the data source, whether the title and the legend are shown, and the areas'
-// placement.
+// orientation and the data source.
 
 namespace {
 
@@ -20,28 +19,6 @@ constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
 }  // namespace
 
-// The main interface's forwarders to the setters: notify, no undo, a scratch rectangle.
-
-void Chart::setShowTitleNotify(bool value) {
-  core::Rect scratch;
-  setShowTitle(value, SetOptions::notifying(&scratch));
-}
-void Chart::setShowLegendNotify(bool value) {
-  core::Rect scratch;
-  setShowLegend(value, SetOptions::notifying(&scratch));
-}
-void Chart::setTitleAreaPlacementNotify(int32_t value) {
-  core::Rect scratch;
-  setTitleAreaPlacement(value, SetOptions::notifying(&scratch));
-}
-void Chart::setLegendAreaPlacementNotify(int32_t value) {
-  core::Rect scratch;
-  setLegendAreaPlacement(value, SetOptions::notifying(&scratch));
-}
-void Chart::setPlotAreaPlacementNotify(int32_t value) {
-  core::Rect scratch;
-  setPlotAreaPlacement(value, SetOptions::notifying(&scratch));
-}
 // Texts and values of series and points; the own data is written, the sample data follows.
 
 void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
