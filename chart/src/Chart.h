@@ -7,14 +7,14 @@
 //   engine/ChartProtocolSlots    the change protocol: setters with SetOptions, the main interface's
 //                                setters, change report, host signals, reset stamp, change-log
 //                                marks, the axes' bounds, the chart-type predicates, title and
-//                                legend shown, the areas' placement, the refresh flag
+//                                legend shown, the areas' placement and borders, the refresh flag
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
 //                                writers of records and cells, the series and point collections,
 //                                transposition, the sample data and the choice of the data set in
 //                                use (engine/ChartData*.cpp)
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
-//                                trend lines, quality bands, common settings, selection; default
-//                                records and titles
+//                                trend lines, quality bands, common settings, selection and the
+//                                bands over the selected points; default records and titles
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
 //                                of data, attributes, fonts, colours, pens, scales and label texts;
 //                                the renderer registry; the calculation's sink below the chart
@@ -38,8 +38,8 @@
 //   engine/Chart_notify.cpp      the change report and suspended updates
 //   engine/Chart_context.cpp     context attachment, connection points, services
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
-//   engine/Chart_protocol.cpp    what the protocol asks of the chart: area rectangles and borders,
-//                                the type renderer's answers; recalculation with a refresh
+//   engine/Chart_protocol.cpp    what the protocol asks of the chart: the areas' rectangles, the
+//                                type renderer's answers; recalculation with a refresh
 //   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation and the
 //                                data source
 //   engine/Chart_series_design.cpp  the design switches and Clear
@@ -48,8 +48,8 @@
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
-//                                the bands over the selected points, the points of trend lines,
-//                                the subscription to the gauge quality bands
+//                                whether point marks apply to the points axis, the points of
+//                                trend lines, the subscription to the gauge quality bands
 //   script/Chart_binding.cpp     script binding, point and series script objects, language texts
 //   script/Chart_scriptobject.cpp  the "Chart" script object the chart forwards to
 #include <array>
@@ -666,10 +666,6 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
-  /// A new collection of point bands attached to the chart, one band over each selected point
-  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
-  /// selection or when the process makes no collection.
-  com::ComPtr<IUnknown> makeSelectedPointBands();
   // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
   bool pointsAxisTakesValues() override;
   bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
@@ -677,9 +673,9 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
 
-  /// The rectangle of the title, legend or plot area; the border an area takes up (Chart_protocol.cpp).
+  /// The rectangle of the title, legend or plot area and its content (Chart_protocol.cpp).
   const core::Rect& areaRect(int32_t area) override;
-  void applyAreaBorder(int32_t area) override;
+  void setAreaContentRect(int32_t area, const core::Rect& content) override;
   void storeAreaPlacementMode(int32_t area, int32_t mode) override {
     m_AreasLayout.setPlacementMode(area, mode);
   }

@@ -377,8 +377,8 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   virtual ChartAttributeRefs storedAttributeRefs() = 0;
   /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
   virtual const core::Rect& areaRect(int32_t area) = 0;
-  /// The border of an area taken up by its placement; the plot area also recalculates.
-  virtual void applyAreaBorder(int32_t area) = 0;
+  /// The content rectangle of the title, legend or plot area, stored in the areas layout.
+  virtual void setAreaContentRect(int32_t area, const core::Rect& content) = 0;
   /// The host extension's interface, asked anew at each use; empty without an extension.
   virtual com::ComPtr<host::ChartHostExtension> hostExtension() const = 0;
   /// Forgets the scene kept from the last picture, which a change makes stale.
@@ -402,6 +402,9 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   void repaintAfterChange();
   /// Stores mode as the placement of area, recalculates and reports (the placement setters).
   void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
+  /// The content of the title, legend or plot area is its rectangle less what its border, as the
+  /// style draws it, takes up; the plot area also recalculates (ChartProtocolAreas.cpp).
+  void applyAreaBorder(int32_t area);
 
   uint32_t m_ResetStamp = 0;
   ChartChangeLog m_ChartChangeLog;

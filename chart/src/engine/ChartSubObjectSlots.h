@@ -180,6 +180,10 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   virtual bool pointsAxisTakesValues() = 0;
   /// The link hands the chart to scale, which then draws as kind.
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
+  /// A new collection of point bands attached to the chart, one band over each selected point
+  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
+  /// selection or when the process makes no collection.
+  com::ComPtr<IUnknown> makeSelectedPointBands();
   /// Appends item to a reference collection when both are what they should be.
   static void appendReferenceItem(IUnknown* collection, IUnknown* item);
   /// The colour of palette item k among n (explicit kind 0 colour); false without a description.
