@@ -10,8 +10,8 @@
 //                                legend shown, the areas' placement and borders, the refresh flag
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
 //                                writers of records and cells, the series and point collections,
-//                                transposition, the sample data and the choice of the data set in
-//                                use (engine/ChartData*.cpp)
+//                                transposition, the sample data, the choice of the data set in
+//                                use and its line series (engine/ChartData*.cpp)
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
 //                                trend lines, quality bands, common settings, selection and the
 //                                bands over the selected points; default records and titles
@@ -33,8 +33,8 @@
 //   Chart_typedispatch.cpp       the funnel renderers every chart registers
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
-//   engine/Chart_data.cpp        what the data set choice asks of the owner, line series, value
-//                                objects, the chart-type family of automatic transposition
+//   engine/Chart_data.cpp        what the data set choice asks of the owner, value objects, the
+//                                chart-type family of automatic transposition
 //   engine/Chart_notify.cpp      the change report and suspended updates
 //   engine/Chart_context.cpp     context attachment, connection points, services
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
@@ -402,7 +402,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isClassicRendering() override { return rendersClassically(); }
 
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
-  bool isLineSeries(int32_t series) const override;
+  bool isLineSeries(int32_t series) const override { return seriesIsLine(series); }
 
   // The collections (Chart_series_design.cpp); the counts and the value writes of OwnedChart are
   // the data link's.
@@ -668,7 +668,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void applyConstructionDefaults(int32_t version);
   // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
   bool pointsAxisTakesValues() override;
-  bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
   tql::WString languageOfTexts() const override { return currentLanguage(); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;

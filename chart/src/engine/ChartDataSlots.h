@@ -184,6 +184,11 @@ class ChartDataSlots : public ChartProtocolSlots {
   void reselectDataSetIfHostAsks() override;
   /// Only a calculation maps series through a display order, and this chart has none in use.
   bool hasSeriesDisplayOrder() override { return false; }
+  /// Whether series i of the data set in use (-1: the summary) is drawn as a line: every series
+  /// of the line, scatter and bubble types, and those drawn as lines among columns and bars.
+  bool seriesIsLine(int32_t series) const;
+  /// Record i of the data set in use (-1: the summary); null outside it.
+  const SeriesData* seriesInUse(int32_t series) const;
 
   // What the data operations ask of the chart: the default records read the palette and the
   // language, the script objects live in its caches.

@@ -170,9 +170,7 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// At the chart's end: the trend lines, the common settings and the reference collections let
   /// go of the chart, and the link is cleared.
   void releaseSubObjects();
-  /// What the palettes need of the chart's source above: whether series i of the data in use (-1:
-  /// the summary) is drawn as a line, and the language of the chart's texts.
-  virtual bool seriesIsLine(int32_t series) const = 0;
+  /// What the palettes and default texts need of the chart above: the language of its texts.
   virtual tql::WString languageOfTexts() const = 0;
   /// Whether the points axis of a scatter or bubble chart is placed by numbers or dates, the
   /// point values classified and the data roles rebuilt first: marks of point positions then mean

@@ -22,35 +22,6 @@ void Chart::recalculateOwner() {
   if (m_ownerObject) m_ownerObject->recalculate();
 }
 
-bool Chart::isLineSeries(int32_t series) const {
-  using enum ChartType;
-  switch (chartTypeOf(m_props.ChartType)) {
-    case Line:
-    case Step:
-    case Stock:
-    case OpenHighLowClose:
-    case StackedLine:
-    case RadarLine:
-    case RadarStackedLine:
-    case Scatter:
-    case Bubble:
-      return true;
-    case Column:
-    case StackedColumn:
-    case Column3D:
-    case StackedColumn3D:
-    case Bar:
-    case StackedBar:
-    case Bar3D:
-    case StackedBar3D: {
-      const SeriesData* record = renderSeries(series);
-      return record && record->GraphicalRepresentationType == 1;
-    }
-    default:
-      return false;
-  }
-}
-
 // Script objects of value cells, one per cell, kept in the cache under (point id, series id).
 
 void Chart::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
