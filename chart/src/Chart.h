@@ -672,12 +672,11 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
 
-  /// The rectangle of the title, legend or plot area and its content (Chart_protocol.cpp).
+  /// The rectangle of the title, legend or plot area, its content and its placement mode
+  /// (Chart_protocol.cpp).
   const core::Rect& areaRect(int32_t area) override;
   void setAreaContentRect(int32_t area, const core::Rect& content) override;
-  void storeAreaPlacementMode(int32_t area, int32_t mode) override {
-    m_AreasLayout.setPlacementMode(area, mode);
-  }
+  void storeAreaPlacementMode(int32_t area, int32_t mode) override;
 
   // What the data link asks of the chart (Chart_data.cpp).
   bool ownerKeepsOwnSampleData() const override;

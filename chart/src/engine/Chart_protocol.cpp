@@ -15,6 +15,10 @@ void Chart::setAreaContentRect(int32_t area, const core::Rect& content) {
   if (AreaPlacementHolder* holder = m_AreasLayout.holder(area)) holder->contentRect = content;
 }
 
+void Chart::storeAreaPlacementMode(int32_t area, int32_t mode) {
+  m_AreasLayout.setPlacementMode(area, mode);
+}
+
 // Operations of the main interface on the change machinery.
 
 void Chart::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {
