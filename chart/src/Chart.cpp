@@ -11,9 +11,6 @@
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
-#include "paint/ScatterAxisContext.h"
-#include "paint/ScatterDataModel.h"
-#include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
 #include "platform/core/MODX_Process.h"
@@ -28,11 +25,8 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
 }  // namespace
 
-Chart::Chart() : m_connectionPoints(*static_cast<IChart*>(this)) {
-  m_ScatterDataModel =
-      com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
-  m_ScatterAxisContext =
-      com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
+Chart::Chart() {
+  makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
 }
@@ -84,8 +78,7 @@ HRESULT Chart::finalConstruct() {
   // Recalculation stays idle while the defaults go in; resuming below recalculates once.
   m_RefreshSuspended = true;
   applyConstructionDefaults(version);
-  m_ScatterPlot = com::ComPtr<ScatterPlot>(
-      new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
+  makeScatterPlot();
 
   createSettingsAndSelection();
 
@@ -203,20 +196,10 @@ void Chart::onEvent(const GUID& event) {
   if (event == core::kProcessDeathEvent) m_RegisteredWithService = false;
 }
 
-void Chart::setRegisteredWithService() { m_RegisteredWithService = true; }
-
-IUnknown* Chart::getStyle() { return m_Style.get(); }
-
 HRESULT Chart::deletingDestructor() {
   // Destroying the chart through one of its interfaces would leave every other holder of a
   // reference with a dangling pointer: a chart ends with its last Release.
   return E_NOTIMPL;
-}
-
-tql::WString Chart::currentLanguage() const {
-  if (m_LanguageContext) return m_LanguageContext->languageCode();
-  core::MODX_Process* process = core::current_process();
-  return process ? process->getUILanguage() : tql::WString();
 }
 
 }  // namespace chart

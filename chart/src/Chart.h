@@ -15,41 +15,40 @@
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
 //                                trend lines, quality bands, common settings, selection and the
 //                                bands over the selected points; default records and titles
+//   engine/ChartHostSlots        the host: data host binding and load, context attachment,
+//                                connection points, services, language context and style, the
+//                                change report, suspended updates, the design switches and Clear,
+//                                the records' texts, series orientation and data source
+//                                (engine/ChartHost*.cpp)
 //   paint/ChartPaintSlots        the paint state and the animation driver; the ChartSource readers
-//                                of data, attributes, fonts, colours, pens, scales and label texts;
-//                                the renderer registry; the calculation's sink below the chart
+//                                of data, attributes, sub-objects, fonts, colours, pens, scales and
+//                                label texts; the renderer registry; the calculation's sink below
+//                                the chart
+//   painters/ChartPainterSlots   the layered paint and the painting entry points that forward to
+//                                painters/, the funnel renderers, the scatter plot and its data
+//                                model, what painters and presenters read of the points axis
 //   interactive/ChartInteractionSlots  the area layout, zoom, scroll bars, area selection and
 //                                editing, the hit tests and selection of the classic presenter
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
-//   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
-//   Chart_paintsource.cpp        what painters read of the parts above the paint link, and their
-//                                paint context
-//   Chart_source.cpp             what the calculation reads of the chart above the paint link,
-//                                and what it writes back to the scatter plot
+//   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
+//                                scrolling the legend painter measures
+//   Chart_source.cpp             what the calculation reads of the chart above the painting link
 //   Chart_calculation.cpp        the operations of IChart that answer from the calculation
-//   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
-//   Chart_renderdata.cpp         what presenters read of the points axis
-//   Chart_typedispatch.cpp       the funnel renderers every chart registers
+//   Chart_layoutpass.cpp         the layout pass and the custom model
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        what the data set choice asks of the owner, value objects, the
 //                                chart-type family of automatic transposition
-//   engine/Chart_notify.cpp      the change report and suspended updates
-//   engine/Chart_context.cpp     context attachment, connection points, services
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_protocol.cpp    what the protocol asks of the chart: the areas' rectangles, the
 //                                type renderer's answers; recalculation with a refresh
-//   engine/Chart_setters_interface.cpp  setters of records' texts, the series orientation and the
-//                                data source
-//   engine/Chart_series_design.cpp  the design switches and Clear
-//   engine/Chart_databinding.cpp binding to a host data object and loading from it
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
 //   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
-//   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
-//                                whether point marks apply to the points axis, the points of
-//                                trend lines, the subscription to the gauge quality bands
+//   annotations/Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
+//                                the points of trend lines, the subscription to the gauge quality
+//                                bands
 //   script/Chart_binding.cpp     script binding, point and series script objects, language texts
 //   script/Chart_scriptobject.cpp  the "Chart" script object the chart forwards to
 #include <array>
@@ -68,19 +67,15 @@
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
-#include "engine/ChartConnectionPoint.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartProperties.h"
 #include "engine/ChartTrendlineInterfaces.h"
-#include "engine/ContextAttachment.h"
-#include "engine/DataHostBinding.h"
 #include "engine/IChart.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
-#include "engine/SeriesTitleProvider.h"
 #include "engine/SetOptions.h"
 #include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartAreasLayout.h"
@@ -94,7 +89,6 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/TypeRenderer.h"
-#include "painters/CornerLabelFlow.h"
 #include "platform/com/ConnectionPoints.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/core/EventRecipientImplBase.h"
@@ -126,9 +120,6 @@ class ShapeElement;
 struct ChartStreamContent;
 struct ChartStreamParts;
 class QualityBandsListener;
-class ScatterAxisContext;
-class ScatterDataModel;
-class ScatterPlot;
 
 class ChartItemTrackerHost;
 struct IChartAxis;
@@ -140,14 +131,10 @@ struct IChartScale;
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
               public ChartInteractionSlots,
-              public ChartHostBinding,
               public ChartScriptBinding,
-              public ServiceInjection,
-              public ChartContextAttach,
               public ChartChangeTransfer,
               public ChartXmlForm,
               public ChartItemSite,
-              public IConnectionPointContainer,
               public core::EventRecipientImplBase,
               public BinarySerializable,
               public core::PersistentObject,
@@ -201,33 +188,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void copyFrom(IUnknown* source) override;
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
-  void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
-  void setPointTextAt(int32_t point, const core::LocalWString& text) override;
-  void refreshDataBinding() override;
-  void detachDataHost(bool notifyFirst) override;
-  void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  void setSeriesTitleProvider(IUnknown* provider) override;
-  IUnknown* getSeriesTitleProvider() override;
-  void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
-                       uint32_t color, int32_t percent) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
-  void markChanged() override;
-  void rebindDataSource() override;
-  bool getSeriesDesign() override;
-  bool getPointsDesign() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
-  bool getSeriesInRowsRaw() override;
-  tql::WString getDataSourceName() override;
-  com::ComPtr<IUnknown> getDataHost() override;
-  void setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) override;
-  void setPointTextWithUndo(int32_t point, const core::LocalWString& text) override;
-  void setSeriesInRowsWithUndo(bool value) override;
-  void setDataSourceNameDetaching(const tql::WString& name) override;
-  void setSeriesDesignOp(bool value) override;
-  void setPointsDesignOp(bool value) override;
   void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
                       core::GenericValue& out) override;
   void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
@@ -245,42 +210,23 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
   void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
   void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
-  void paintPlotAreaOnce(grphcs::IGraphics* target) override;
-  void paintLegendOnce(grphcs::IGraphics* target) override;
-  void paintTitleOnce(grphcs::IGraphics* target) override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
-  const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
-                                    void* unused) override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
-  void setRegisteredWithService() override;
-  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
-                                 double& y) override;
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
-  void suspendUpdates(bool suspend) override;
-  bool areUpdatesSuspended() override;
-  bool isScatterValueSeries(int32_t series) override;
-  tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
-  IUnknown* getStyle() override;
-  int32_t getPointsAxisValueKind() override;
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
-  bool isPointsAxisCategorical() override;
-  const tql::String& getChartSourceKey() override;
-  void setChartSourceKey(const tql::String& key) override;
   HRESULT deletingDestructor() override;
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
-  bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
-                       std::vector<core::GenericValue>& pointsAxisValues) override;
 
   // BinarySerializable (Chart_stream.cpp): header list version 11, main list version 74. A
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
@@ -291,16 +237,11 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Read-only views of the stored parts besides the attributes that the stream writer writes
   /// (forWriting: with the writer's derived items) and the reader reads against (Chart_stream.cpp).
   ChartStreamParts streamParts(bool forWriting);
-  /// The data source's name, stored without binding (the stream, the copy and the XML reader).
-  void setDataSourceNameRaw(const tql::WString& name);
 
   // core::PersistentObject: the binary form with mode 0; failures come back as HRESULTs.
   HRESULT getClassID(CLSID* out) override;
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
-
-  // ServiceInjection
-  void setService(IUnknown* provider, const IID& iid) override;
 
   // ChartScriptBinding and the script objects of points and series (Chart_binding.cpp).
   /// The wrapper (not counted; null unbinds) becomes the chart's script object.
@@ -357,24 +298,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// trend lines takes under target the text it has under source.
   void processLanguageStrings(std::u16string_view target, std::u16string_view source);
 
-  // ChartHostBinding and the load from the host's data object (Chart_databinding.cpp).
-  /// Unbinds the previous data object and binds host's (null: none); a bound object is loaded at
-  /// once and again on each of its events.
-  void setHost(IUnknown* host) override;
-  /// Fills series, points, cells and titles from the bound data object by SeriesInRows; nothing
-  /// without a bound object that answers its rows and columns.
-  void reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds);
-  /// An event of the bound data object: reload everything and repaint.
-  void onDataHostEvent();
-  const DataHostBinding& hostBinding() const { return m_hostBinding; }
-
-  // ChartContextAttach
-  HRESULT attachContext(IUnknown* context) override;
-  HRESULT ignoredCall(IUnknown* unused) override;
-  HRESULT notifyChangeListener() override;
-  HRESULT requestFullXml() override;
-  HRESULT clearFullXmlRequest() override;
-
   // ChartChangeTransfer
   HRESULT markAllChanged() override;
   HRESULT resetChanges() override;
@@ -390,10 +313,6 @@ class Chart : public com::ObjectRoot<Chart>,
                     const core::Value& value) override;
   void readXmlForm(XmlObjectReader& in) override;
   void readChangesFor(XmlObjectReader& in, Chart& target) override;
-
-  // IConnectionPointContainer
-  HRESULT EnumConnectionPoints(IEnumConnectionPoints** out) override;
-  HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
@@ -412,13 +331,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPointCount(int32_t count, CountOptions options) override {
     ChartDataSlots::setPointCount(count, options);
   }
-  /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
-  void clear();
-  /// Whether the chart holds and saves its own series (points). Switching it off gives every own
-  /// series (point) its default record, identifiers kept; hosts before 8.3.10 only
-  /// store the flag and record undo.
-  void setSeriesDesign(bool value);
-  void setPointsDesign(bool value);
   void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
                 const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
                 bool skipRecalculation) override {
@@ -446,10 +358,9 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartPaintSlots::getSeriesLabelPercentFormat(series);
   }
   /// The language code of the language context (the process's UI language without one).
-  tql::WString currentLanguage() const override;
+  tql::WString currentLanguage() const override { return languageCode(); }
 
-  // Setters that need the chart's other parts (Chart_setters_interface.cpp);
-  // the attribute setters of the change protocol are the protocol's link's
+  // The attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the chart answers OwnedChart's four with.
   bool setChartType(int32_t value, SetOptions options) override {
     return ChartProtocolSlots::setChartType(value, options);
@@ -463,76 +374,39 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
     ChartProtocolSlots::setPlotAreaBorder(value, options);
   }
-  /// SeriesInRowsRaw; no recalculation of its own.
-  void setSeriesInRows(bool value, SetOptions options);
-  /// The text of own series i (-1: the summary), marked as given; no comparison. quiet skips the
-  /// recalculation, the undo record and the redraw. An index outside the own data changes no record.
-  void setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
-                     bool quiet);
-  void setPointText(int32_t point, const core::LocalWString& text, SetOptions options, bool quiet);
-  /// An empty name detaches the data host; otherwise the data host or the host's binder must
-  /// accept the name. True when the name was stored.
-  bool setDataSourceName(const tql::WString& name, bool detachFlag);
 
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
   uint64_t recalculationRequests() const { return m_recalculationRequests; }
 
-  bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
-  bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() override { return m_calculator; }
   /// The calculation state painters read: the own one, or a draw's temporary one.
   ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
+  ChartCalculator& currentCalculation() override { return *m_currentCalculator; }
   const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
   /// The host's model that draws the chart's content itself, borrowed; null without one.
   ChartCustomModel* customModel() const override { return m_CustomModel; }
-  /// The data roles of Scatter and Bubble charts (the chart's own model).
-  ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
-  /// The plot of Scatter and Bubble charts; null before the final construction.
-  ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
+  /// The data roles of Scatter and Bubble charts, for the presenters (the painting link's).
+  ScatterDataModel* scatterDataModel() const override {
+    return ChartPainterSlots::scatterDataModel();
+  }
 
-  // Painting. Painters (painters/) read the chart through a PaintContext that the chart builds
-  // for each call; the members below are the entry points that other parts and tests call, and
-  // forward to the painter that does the work.
-
-  /// What one painter call reads: target, flag, this chart as its source, the own calculation
-  /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
-  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
-  /// Builds every empty slot of the layer table for a paint of rect (Chart_paint.cpp).
-  void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
-  /// Refreshes the cached numbers of the value cells in use before the body is painted.
-  void prepareDataForPaint();
-  /// The body layer: data prepared, drawn points restarted, the series by their type (the
-  /// scatter plot for Scatter and Bubble), then the reference lines over them.
-  void paintBody(grphcs::IGraphics* surface, bool monochrome);
-  void paintLayerUnderData(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerScales(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerOverData(grphcs::IGraphics* target, bool monochrome);
-  void paintLayerCustom(grphcs::IGraphics* target, bool monochrome);
-  /// The series of the current chart type through its painter or its registered renderer
-  /// (paint/TypeDispatch.h); a type with neither draws nothing.
-  void drawByChartType(grphcs::IGraphics* target, bool monochrome);
-  /// Frames rect by the border's kind (paint/AreaBorderPainter.h).
+  // Painting (painters/ChartPainterSlots.h); the presenter source and the owning object declare
+  // these as well.
+  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome) override {
+    return painterContext(target, monochrome);
+  }
   void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
                       const core::Rect& rect, uint32_t background, uint32_t borderColor,
-                      double angle) override;
-  /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
-  /// An interactive paint that got through ends the pending layout pass.
-  void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
-  /// The background layer: fill, frame and what lies under the data.
-  void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
-  /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
-  /// a legend paint with a target leaves no legend layout pending.
-  void paintTitle(grphcs::IGraphics* target, bool monochrome);
-  void paintLegend(grphcs::IGraphics* target, bool monochrome);
+                      double angle) override {
+    ChartPainterSlots::drawAreaBorder(target, border, rect, background, borderColor, angle);
+  }
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
-  /// height. Sets the legend's last index, page and first index (the first clamped).
+  /// height. Sets the legend's last index, page and first index (the first clamped;
+  /// Chart_legendscrolling.cpp).
   bool computeLegendScrolling() override;
-  /// round(2 x scale factor), half away from zero, saturating.
-  int32_t twoPixelsScaled();
 
   /// ChartPresenterSource: the records for the hit test, which names the nearer point in curve
   /// regions it tests, and for the presenter's highlight markers.
@@ -548,18 +422,12 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartPaintSlots::formatScaleNumber(format, value);
   }
 
-  // ChartSource: what painters read of the parts above the paint link (Chart_paintsource.cpp;
-  // the one-line readers here).
-  const TrendlineMap& trendlines() const override { return m_trendlines; }
+  // ChartSource: what painters read of the parts above the painting link
+  // (Chart_legendscrolling.cpp; the one-line readers here).
   int32_t legendFirstVisibleItem() const override;
-  const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
-  ChartSelectedObjects* selectedObjects() const override;
   /// The tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
-  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
-  bool scatterModelHasData() const override;
-  IUnknown* gaugeQualityBands() const override;
 
   /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
   /// with a temporary layout and calculation.
@@ -594,25 +462,17 @@ class Chart : public com::ObjectRoot<Chart>,
   void makeItemTracker();
   /// Before a paint: when the tracker holds entries, settles those of the series in use, their
   /// values and the summary series for this frame (moving their fades on, dropping the finished).
-  void syncItemTracker();
+  void syncItemTracker() override;
 
-  // What presenters read of the points axis (Chart_renderdata.cpp). Stock charts draw every
-  // fourth point record.
-  /// The points-axis value at a drawn position, interpolated between the neighbouring points
-  /// (extrapolated past the ends); position + 1 without axis values.
-  double pointsAxisValueAt(bool useAxisValues, double position) override;
+  // What presenters read of the points axis (the painting link's).
+  double pointsAxisValueAt(bool useAxisValues, double position) override {
+    return ChartPainterSlots::pointsAxisValueAt(useAxisValues, position);
+  }
 
-  // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
-  // plotViewRect in the interaction link, paletteColor in Chart_accessors.cpp). currentLanguage,
-  // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
+  // ChartSource: what the calculation reads of the parts above the painting link (Chart_source.cpp;
+  // plotViewRect in the interaction link). currentLanguage, isLineSeries and isRefreshSuspended,
+  // declared with their concerns, implement it as well.
   IUnknown* styleObject() const override;
-  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
-  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
-  IChartScale* scale(ChartScaleRole role) const override;
-  IChartAxis* valuesAxis() const override;
-  IChartAxis* pointsAxis() const override;
-  core::Numeric baseValue() const override;
-  core::Numeric pointsAxisBaseValue() const override;
   const ChartAreasLayout& areasLayout() const override;
   bool rendersClassically() const override;
 
@@ -638,17 +498,14 @@ class Chart : public com::ObjectRoot<Chart>,
   void getPlotContentRect(core::Rect& out) override;
 
  private:
-  // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
-  // plot and the owning object (Chart_source.cpp, Chart_owner.cpp); placeAreas below is its
-  // placement of the areas.
-  void rebuildScatterRoles() override;
-  void computeScatterRanges() override;
-  void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) override;
+  // ChartCalculationSink (the paint link's base): what a recalculation changes in the owning
+  // object (Chart_owner.cpp); placeAreas below is its placement of the areas.
   bool layoutOwnerPlot(grphcs::IGraphics* target) override;
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
 
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
+  IUnknown* hostExtensionObject() const override { return m_HostExtension.get(); }
   void dropKeptScene() override { m_paintState.keptScene.drop(); }
   bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
@@ -659,16 +516,12 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
   void recalculateChart() override { recalculate(); }
-  /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
-  void registerFunnelRenderers();
   /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
   void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
   ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
-  bool pointsAxisTakesValues() override;
-  tql::WString languageOfTexts() const override { return currentLanguage(); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
 
@@ -684,7 +537,6 @@ class Chart : public com::ObjectRoot<Chart>,
   int32_t chartTypeGroup(int32_t chartType) const override;
 
   // Object machinery.
-  ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
   ChartCalculator m_calculator{*this, *this};
   /// The layout and calculation that painters, the placement and the calculation read: the own
@@ -708,17 +560,6 @@ class Chart : public com::ObjectRoot<Chart>,
   std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
   ChartScriptFace m_scriptFace{*this};
 
-  // Painting state.
-  /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
-  CornerLabelFlow m_cornerLabelFlow;
-
-  // Data host binding.
-  bool m_SeriesInRowsRaw = false;
-  DataHostBinding m_hostBinding;
-  tql::WString m_DataSourceName;
-  int32_t m_titleColumnMode = 1;
-  bool m_SeriesDesign = true;
-  bool m_PointsDesign = true;
 
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
   /// The subscription to the gauge quality band collection.
@@ -726,29 +567,12 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
   /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
-  /// Held while installed: the provider does not count its way back to the chart.
-  com::ComPtr<IUnknown> m_seriesTitleProvider;
-  /// The provider's item-store interface, which the tree legend walks; empty when it has none.
-  com::ComPtr<SeriesTitleProvider> m_titleProvider;
-  com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
-  com::ComPtr<IUnknown> m_Style;
-  bool m_UpdatesSuspended = false;
-  core::Point m_frameOrigin;
-  /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
-  com::ComPtr<ScatterDataModel> m_ScatterDataModel;
-  com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
-  /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
-  com::ComPtr<ScatterPlot> m_ScatterPlot;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
-  bool m_RegisteredWithService = false;
-  tql::String m_ChartSourceKey;
-
-  ContextAttachment m_context;
   // The owning chart object.
   /// Lets an owner that draws its plot draw it; false when there is none or it does not.
-  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
+  bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) override;
   /// Tells the owner that a recalculation has made its drawn regions stale.
   void notifyOwnerRecalculated();
   void clearOwnerDrawnRegions() override;

@@ -278,8 +278,6 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   /// Whether recalculation is held off.
   bool isRefreshSuspended() const { return m_RefreshSuspended; }
   bool queryHostBooleanOption() override;
-  /// Stored and not read.
-  void setScatterOption(bool value) override { m_scatterOption = value; }
   /// Slots that accept their arguments and do nothing.
   int32_t zeroQuery() override { return 0; }
 
@@ -411,7 +409,6 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   uint8_t m_changeLogFlag = 0;
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
-  bool m_scatterOption = false;
 
  private:
   /// A table's answer, or the renderer's where the table leaves it to the renderer.

@@ -14,7 +14,7 @@
 
 #include "interactive/ChartHitSource.h"
 #include "paint/ChartAreasLayout.h"
-#include "paint/ChartPaintSlots.h"
+#include "painters/ChartPainterSlots.h"
 
 namespace chart {
 
@@ -22,7 +22,7 @@ class ShapeElement;
 
 /// The fourth link of the chart's slot chain: it holds the area layout and the scroll bars, and
 /// is the chart's hit source for the presenters.
-class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
+class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource {
  public:
   // Zoom and the chart rectangle.
   void setZoom(int32_t percent, bool resetBounds) override;

@@ -1,14 +1,19 @@
-#include "Chart.h"
+#include "engine/ChartHostSlots.h"
 #include "module/ProcessServices.h"
 #include "platform/com/HResultOf.h"
+#include "platform/core/MODX_Process.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
 
+ChartHostSlots::ChartHostSlots() : m_connectionPoints(*static_cast<IChart*>(this)) {}
+
+ChartHostSlots::~ChartHostSlots() = default;
+
 // Context attachment.
 
-HRESULT Chart::attachContext(IUnknown* context) {
+HRESULT ChartHostSlots::attachContext(IUnknown* context) {
   return com::hresultOf([&] {
     com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
     if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 &&
@@ -25,35 +30,35 @@ HRESULT Chart::attachContext(IUnknown* context) {
   });
 }
 
-HRESULT Chart::ignoredCall(IUnknown*) { return S_OK; }
+HRESULT ChartHostSlots::ignoredCall(IUnknown*) { return S_OK; }
 
-HRESULT Chart::notifyChangeListener() {
+HRESULT ChartHostSlots::notifyChangeListener() {
   return com::hresultOf([&] { m_context.notifyListener(this); });
 }
 
-HRESULT Chart::requestFullXml() {
+HRESULT ChartHostSlots::requestFullXml() {
   m_context.setFullXmlRequested(true);
   return S_OK;
 }
 
-HRESULT Chart::clearFullXmlRequest() {
+HRESULT ChartHostSlots::clearFullXmlRequest() {
   m_context.setFullXmlRequested(false);
   return S_OK;
 }
 
 // Connection points: the host extension's when it offers them, else the chart's own one.
 
-HRESULT Chart::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  return m_connectionPoints.enumerate(m_HostExtension.get(), out);
+HRESULT ChartHostSlots::EnumConnectionPoints(IEnumConnectionPoints** out) {
+  return m_connectionPoints.enumerate(hostExtensionObject(), out);
 }
 
-HRESULT Chart::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
-  return m_connectionPoints.find(m_HostExtension.get(), iid, out);
+HRESULT ChartHostSlots::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
+  return m_connectionPoints.find(hostExtensionObject(), iid, out);
 }
 
 // Services the host injects.
 
-void Chart::setService(IUnknown* provider, const IID& iid) {
+void ChartHostSlots::setService(IUnknown* provider, const IID& iid) {
   if (iid == ids::kIID_XmobFactory) {
     m_LanguageContext = com::queryInterface<xmob::IXmobFactory>(provider);
     regenerateDefaultTitles();
@@ -65,21 +70,28 @@ void Chart::setService(IUnknown* provider, const IID& iid) {
     m_Style = style;
     notifyChanged(nullptr, true);
   }
-  if (m_HostExtension) {
+  if (IUnknown* extension = hostExtensionObject()) {
     com::ComPtr<ServiceInjection> forward;
-    if (SUCCEEDED(m_HostExtension->QueryInterface(ServiceInjection::iid, forward.putVoid())) &&
-        forward)
+    if (SUCCEEDED(extension->QueryInterface(ServiceInjection::iid, forward.putVoid())) && forward)
       forward->setService(provider, iid);
   }
 }
 
-// The chart source key.
+// The language context and the series title provider.
 
-const tql::String& Chart::getChartSourceKey() { return m_ChartSourceKey; }
+void ChartHostSlots::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) {
+  out = m_LanguageContext;
+}
 
-void Chart::setChartSourceKey(const tql::String& key) {
-  // The platform string shares its buffer with the given one.
-  m_ChartSourceKey = key;
+tql::WString ChartHostSlots::languageCode() const {
+  if (m_LanguageContext) return m_LanguageContext->languageCode();
+  core::MODX_Process* process = core::current_process();
+  return process ? process->getUILanguage() : tql::WString();
+}
+
+void ChartHostSlots::setSeriesTitleProvider(IUnknown* provider) {
+  m_seriesTitleProvider = com::ComPtr<IUnknown>(provider);
+  m_titleProvider = com::queryInterface<SeriesTitleProvider>(provider);
 }
 
 }  // namespace chart

@@ -1,14 +1,12 @@
-#include "Chart.h"
-
 #include <cstdint>
 
 #include "engine/ChartChangeSteps.h"
+#include "engine/ChartHostSlots.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
-// The setters that need the chart's other parts: the records' texts and values, the series
-// orientation and the data source.
+// The setters of the records' texts, the series orientation and the data source.
 
 namespace {
 
@@ -21,8 +19,8 @@ constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
 // Texts and values of series and points; the own data is written, the sample data follows.
 
-void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
-  if (series != kSummarySeries &&
+void ChartHostSlots::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
+  if (series != kSummarySeriesIndex &&
       (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
@@ -30,50 +28,52 @@ void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
   record.Text = text;
   record.TextGiven = true;
   setSeriesData(series, record, true);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
 }
 
-void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
+void ChartHostSlots::setPointTextAt(int32_t point, const core::LocalWString& text) {
   if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
   record.setTextGiven(true);
   setPointData(point, record, true);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
 }
 
 // Design-time operations that forward to the protocol setters.
 
-void Chart::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
+void ChartHostSlots::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
   core::Rect scratch;
   setSeriesText(series, text, SetOptions::undoable(&scratch), false);
 }
-void Chart::setPointTextWithUndo(int32_t point, const core::LocalWString& text) {
+void ChartHostSlots::setPointTextWithUndo(int32_t point, const core::LocalWString& text) {
   core::Rect scratch;
   setPointText(point, text, SetOptions::undoable(&scratch), false);
 }
-void Chart::setSeriesInRowsWithUndo(bool value) {
+void ChartHostSlots::setSeriesInRowsWithUndo(bool value) {
   core::Rect scratch;
   setSeriesInRows(value, SetOptions::undoable(&scratch));
 }
-void Chart::setDataSourceNameDetaching(const tql::WString& name) { setDataSourceName(name, true); }
-void Chart::rebindDataSource() { setDataSourceName(m_DataSourceName, false); }
+void ChartHostSlots::setDataSourceNameDetaching(const tql::WString& name) {
+  setDataSourceName(name, true);
+}
+void ChartHostSlots::rebindDataSource() { setDataSourceName(m_DataSourceName, false); }
 
 // The forms with SetOptions.
 
-void Chart::setSeriesInRows(bool value, SetOptions options) {
+void ChartHostSlots::setSeriesInRows(bool value, SetOptions options) {
   if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
   // Rows and columns swap roles: a bound chart refills its series and points.
   if (m_hostBinding.isBound()) reloadFromHost(true, true, false);
-  finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
+  finishChange(kNoRecalculate, options, *getBounds());
 }
 
-void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
-                          bool quiet) {
+void ChartHostSlots::setSeriesText(int32_t series, const core::LocalWString& text,
+                                   SetOptions options, bool quiet) {
   // The own data is written whatever data set is shown: the sample data follows through
   // setSeriesData. An index that names no own series leaves the chart as it was.
-  if (series != kSummarySeries &&
+  if (series != kSummarySeriesIndex &&
       (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
     return;
   SeriesData record;
@@ -83,11 +83,11 @@ void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOpt
   setSeriesData(series, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
-  finishChange(steps, options, m_AreasLayout.bounds());
+  finishChange(steps, options, *getBounds());
 }
 
-void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options,
-                         bool quiet) {
+void ChartHostSlots::setPointText(int32_t point, const core::LocalWString& text, SetOptions options,
+                                  bool quiet) {
   if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
   PointData record;
   getPointDataAt(point, record);
@@ -96,10 +96,10 @@ void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptio
   setPointData(point, record, !quiet);
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
-  finishChange(steps, options, m_AreasLayout.bounds());
+  finishChange(steps, options, *getBounds());
 }
 
-bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
+bool ChartHostSlots::setDataSourceName(const tql::WString& name, bool detachFlag) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   bool accepted = false;
   if (name.empty()) {

@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "painters/ChartPainterSlots.h"
 
 // What painters and presenters read of the points axis: the number a point stands for, and the
 // axis values of a drawn position.
@@ -15,8 +15,8 @@
 
 namespace chart {
 
-bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool useAxisValues,
-                                      double& x, double& y) {
+bool ChartPainterSlots::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
+                                                  bool useAxisValues, double& x, double& y) {
   if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON)
     return false;
   y = value.toDouble();
@@ -39,7 +39,7 @@ bool Chart::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
   return found;
 }
 
-double Chart::pointsAxisValueAt(bool useAxisValues, double position) {
+double ChartPainterSlots::pointsAxisValueAt(bool useAxisValues, double position) {
   // Scatter positions are counted from the smallest points-axis value of the data.
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
     return m_ScatterPlot ? position + m_ScatterPlot->axes().xDataMin : position;
