@@ -13,9 +13,11 @@
 #include "paint/ChartAnimationState.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
+#include "platform/com/HResultException.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "script/chart/ChartObject.h"
 
 namespace chart {
 
@@ -44,6 +46,32 @@ Chart::~Chart() {
 HRESULT Chart::create(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<Chart, com::Aggregation::Supported>::create(outer, iid, out);
 }
+
+com::ComPtr<IChart> createChartModel() {
+  IChart* raw = nullptr;
+  com::throwIfFailed(Chart::create(nullptr, IChart::iid, reinterpret_cast<void**>(&raw)));
+  return com::ComPtr<IChart>::adopt(raw);
+}
+
+// What the script link asks of the chart: the members that live above it.
+void Chart::scriptClear() { clear(); }
+void Chart::scriptSetShowTitle(bool value, SetOptions options) { setShowTitle(value, options); }
+void Chart::scriptSetShowLegend(bool value, SetOptions options) { setShowLegend(value, options); }
+void Chart::scriptSetSeriesInRows(bool value, SetOptions options) {
+  setSeriesInRows(value, options);
+}
+void Chart::scriptSetRefreshSuspended(bool suspended) { setRefreshSuspended(suspended); }
+void Chart::scriptSetTitleAreaPlacement(int32_t value, SetOptions options) {
+  setTitleAreaPlacement(value, options);
+}
+void Chart::scriptSetLegendAreaPlacement(int32_t value, SetOptions options) {
+  setLegendAreaPlacement(value, options);
+}
+void Chart::scriptSetPlotAreaPlacement(int32_t value, SetOptions options) {
+  setPlotAreaPlacement(value, options);
+}
+void Chart::scriptSetHost(IUnknown* host) { setHost(host); }
+void Chart::scriptMarkAllChanged() { markAllChanged(); }
 
 HRESULT Chart::finalConstruct() {
   core::MODX_Process* process = core::current_process();

@@ -29,8 +29,12 @@
 //                                model, what painters and presenters read of the points axis
 //   interactive/ChartInteractionSlots  the area layout, zoom, scroll bars, area selection and
 //                                editing, the hit tests and selection of the classic presenter
+//   script/ChartScriptSlots      the script side: the bound wrapper, the own "Chart" script object
+//                                and the script face, the item, area and collection objects,
+//                                SetPoint and SetSeries, the language texts
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
+//                                (the own chart of a "Chart" script object too), the script link's hooks
 //   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
 //                                scrolling the legend painter measures
 //   Chart_source.cpp             what the calculation reads of the chart above the painting link
@@ -38,8 +42,8 @@
 //   Chart_layoutpass.cpp         the layout pass and the custom model
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
-//   engine/Chart_data.cpp        what the data set choice asks of the owner, value objects, the
-//                                chart-type family of automatic transposition
+//   engine/Chart_data.cpp        what the data set choice asks of the owner, the chart-type family
+//                                of automatic transposition
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
 //   engine/Chart_protocol.cpp    what the protocol asks of the chart: the areas' rectangles, the
 //                                type renderer's answers; recalculation with a refresh
@@ -49,9 +53,6 @@
 //   annotations/Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the points of trend lines, the subscription to the gauge quality
 //                                bands
-//   script/Chart_binding.cpp     script binding, point and series script objects, language texts
-//   script/Chart_scriptobject.cpp  the "Chart" script object the chart forwards to
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -77,7 +78,6 @@
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "engine/SetOptions.h"
-#include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
@@ -95,10 +95,7 @@
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
 #include "render_model/ItemTracker.h"
-#include "script/ItemObjectCache.h"
-#include "script/ValueTypeInterfaces.h"
-#include "script/chart/ChartScriptFace.h"
-#include "script/items/ChartItemSite.h"
+#include "script/ChartScriptSlots.h"
 #include "xml/ChartXmlForm.h"
 
 namespace core {
@@ -130,18 +127,14 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartInteractionSlots,
-              public ChartScriptBinding,
+              public ChartScriptSlots,
               public ChartChangeTransfer,
               public ChartXmlForm,
-              public ChartItemSite,
               public core::EventRecipientImplBase,
               public BinarySerializable,
               public core::PersistentObject,
-              public LanguageStrings,
               public OwnedChart,
-              public TrendPointSource,
-              private ChartScriptFaceOwner {
+              public TrendPointSource {
  public:
   static constexpr com::InterfaceEntry<Chart> kInterfaceMap[] = {
       com::entry<Chart, IChart>(),
@@ -205,11 +198,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void getSeriesDetails(int32_t series, core::GenericValue& out) override;
   void getPointDetails(int32_t point, core::GenericValue& out) override;
   int32_t toModelSeriesIndex(int32_t displayIndex) override;
-  void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
-                                    int32_t series) override;
-  void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
-  void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
-  void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
   grphcs::IGraphics* getCalculationTarget() override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
@@ -243,60 +231,29 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
-  // ChartScriptBinding and the script objects of points and series (Chart_binding.cpp).
-  /// The wrapper (not counted; null unbinds) becomes the chart's script object.
-  void setScriptObject(IUnknown* object) override;
-  void giveChartTo(Chart*& out) override;
-  // ChartItemSite: the item objects reach the data link, and the area objects the chart.
-  ChartDataSlots& itemData() override { return *this; }
-  Chart& areaOwner() override { return *this; }
-  ChartChangeLog& changeLog() override { return ChartProtocolSlots::changeLog(); }
-  /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
-  /// object per point identifier for as long as the point exists.
-  com::ComPtr<core::IContext> makePointObject(int32_t index) override;
-  /// The ChartSeries object of own series index (-1: the summary series), null outside.
-  com::ComPtr<core::IContext> makeSeriesObject(int32_t index) override;
-  /// Null for an identifier that names no point (series) of the chart.
-  com::ComPtr<core::IContext> pointObjectForId(int64_t pointId);
-  com::ComPtr<core::IContext> seriesObjectForId(int64_t seriesId);
-  /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
-  /// cached area and collection object, is told that the chart is gone and released.
-  void releaseItemScriptObjects();
-  /// After a binary or XML read: a cached ChartSeries, ChartPoint or ChartValue object whose item
-  /// the read removed, or whose item was gone before the read, is told to detach and leaves the
-  /// cache; the others stay the same objects.
-  void dropStaleItemObjects();
-  void settleItemObjects() override;
-  /// The walk of both: detachGone after a read.
-  void settleItemObjectCaches(bool detachGone);
 
-  // The chart's own "Chart" script object, its script face and the area and collection objects
-  // it hands to scripts (Chart_scriptobject.cpp).
-  /// The script object the forwarding interfaces use (borrowed): the bound wrapper, else the
-  /// chart's own "Chart" object, made on first need.
-  IUnknown* ensureScriptObject() override;
-  /// At the chart's end: the own "Chart" object loses its chart and is released.
-  void releaseOwnScriptObject();
-  /// The script method SetPoint (SetSeries): the own point (series) whose key value equals value,
-  /// else a new one appended with that value and recorded as added in the change log.
-  com::ComPtr<core::IContext> setPoint(const core::GenericValue& value);
-  com::ComPtr<core::IContext> setSeries(const core::GenericValue& value);
-  /// The title, legend or plot area object, or the ChartPoints or ChartSeriesCollection object,
-  /// made and bound on first need and kept; raises the component's error when its class is missing.
-  com::ComPtr<IUnknown> partScriptObject(int32_t part);
-  /// The identifier of own point (series) index; -1 outside the own data.
-  int64_t ownItemId(int32_t index, bool point) override;
+  // What the script link leaves to the chart (script/ChartScriptSlots.h; Chart.cpp): the chart
+  // itself for the tests' support, its persistence, connection points and the setters above the
+  // link for the "Chart" script object and the area objects.
+  void giveChartTo(Chart*& out) override { out = this; }
+  core::PersistentObject& persistentChart() override { return *this; }
+  IConnectionPointContainer& chartConnectionPoints() override { return *this; }
+  void scriptClear() override;
+  void scriptSetShowTitle(bool value, SetOptions options) override;
+  void scriptSetShowLegend(bool value, SetOptions options) override;
+  void scriptSetSeriesInRows(bool value, SetOptions options) override;
+  void scriptSetRefreshSuspended(bool suspended) override;
+  void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override;
+  void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override;
+  void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override;
+  void scriptSetHost(IUnknown* host) override;
+  void scriptMarkAllChanged() override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   bool isRefreshSuspended() const override { return ChartProtocolSlots::isRefreshSuspended(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
 
-  // LanguageStrings (Chart_binding.cpp).
-  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
-  /// Every multi-language text of the chart, its own series and points, scales, quality bands and
-  /// trend lines takes under target the text it has under source.
-  void processLanguageStrings(std::u16string_view target, std::u16string_view source);
 
   // ChartChangeTransfer
   HRESULT markAllChanged() override;
@@ -337,9 +294,6 @@ class Chart : public com::ObjectRoot<Chart>,
     ChartDataSlots::setValue(point, series, value, details, toolTip, toolTipFormatted, options,
                              skipRecalculation);
   }
-  /// The ChartValue script object of a cell, made once per cell and kept in the cache.
-  void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
-  void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
   // TrendPointSource (Chart_trendlines.cpp).
   bool pointValuesAreDates() override;
   bool pointValuesAreNumbers() override;
@@ -548,17 +502,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
   ChartAttributeRefs storedAttributeRefs() override;
-
-  // Script objects (each cache holds one reference per entry).
-  com::ComPtr<IUnknown> m_OwnScriptObject;
-  /// Not counted: the wrapper holds the chart and clears this when it goes, so a count here
-  /// would keep both alive.
-  IUnknown* m_BoundScriptObject = nullptr;
-  /// The bound object or the own one, which hold it already.
-  IUnknown* m_ScriptObjectInUse = nullptr;
-  ItemObjectCache m_itemObjects;
-  std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
-  ChartScriptFace m_scriptFace{*this};
 
 
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).

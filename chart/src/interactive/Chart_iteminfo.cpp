@@ -1,11 +1,10 @@
 #include "Chart.h"
 
-// What the host shows for a hit item: its details, value, tool tip, generated text, titles and
-// script object, by the item kinds that hit regions and image-map outlines carry.
+// What the host shows for a hit item: its details, value, tool tip, generated text and titles, by
+// the item kinds that hit regions and image-map outlines carry.
 
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ReferenceInterfaces.h"
-#include "paint/ChartItemRef.h"
 #include "paint/ScatterDataModel.h"
 
 namespace chart {
@@ -179,36 +178,6 @@ void Chart::getSeriesDetails(int32_t series, core::GenericValue& out) {
 
 void Chart::getPointDetails(int32_t point, core::GenericValue& out) {
   if (const PointData* record = pointInUse(point)) out.assign(record->getDetails());
-}
-
-void Chart::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
-                                         int32_t series) {
-  getValueObject(out, point, series == -1 ? -1 : toModelSeriesIndex(series));
-}
-
-void Chart::getPointObject(com::ComPtr<IUnknown>& out, int32_t point) {
-  out = makePointObject(point);
-}
-
-void Chart::getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) {
-  out = makeSeriesObject(series);
-}
-
-void Chart::getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) {
-  out.reset();
-  switch (item.kind) {
-    case ChartItemRef::Series:
-      out = seriesObjectForId(item.first);
-      return;
-    case ChartItemRef::Point:
-      out = pointObjectForId(item.first);
-      return;
-    case ChartItemRef::Value:
-      getOrCreateValueObject(out, item.second, item.first);
-      return;
-    default:
-      return;
-  }
 }
 
 }  // namespace chart
