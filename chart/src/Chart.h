@@ -32,6 +32,8 @@
 //   script/ChartScriptSlots      the script side: the bound wrapper, the own "Chart" script object
 //                                and the script face, the item, area and collection objects,
 //                                SetPoint and SetSeries, the language texts
+//   xml/ChartXmlSlots            the XML form of the "Chart" element and the change transfer
+//                                between two copies of a chart (the "ChartChanges" delta)
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces,
 //                                creators (the own chart of a "Chart" script object too), the
@@ -50,7 +52,6 @@
 //                                type renderer's answers; recalculation with a refresh
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
-//   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
 //   annotations/Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the points of trend lines, the subscription to the gauge quality
 //                                bands
@@ -68,7 +69,6 @@
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
-#include "engine/ChartChangeTransfer.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
 #include "engine/ChartLink.h"
@@ -96,8 +96,7 @@
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
 #include "render_model/ItemTracker.h"
-#include "script/ChartScriptSlots.h"
-#include "xml/ChartXmlForm.h"
+#include "xml/ChartXmlSlots.h"
 
 namespace core {
 class KyLogFont;
@@ -128,9 +127,7 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartScriptSlots,
-              public ChartChangeTransfer,
-              public ChartXmlForm,
+              public ChartXmlSlots,
               public core::EventRecipientImplBase,
               public BinarySerializable,
               public core::PersistentObject,
@@ -221,6 +218,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+  BinarySerializable& binaryForm() override { return *this; }
   /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
   ChartAttributeConstRefs storedAttributes() const;
   /// Read-only views of the stored parts besides the attributes that the stream writer writes
@@ -234,43 +232,21 @@ class Chart : public com::ObjectRoot<Chart>,
 
 
   // What the script link leaves to the chart (script/ChartScriptSlots.h; Chart.cpp): the chart
-  // itself for the tests' support, its persistence, connection points and the setters above the
-  // link for the "Chart" script object and the area objects.
+  // itself for the tests' support, its persistence and the setters above the link for the
+  // "Chart" script object and the area objects.
   void giveChartTo(Chart*& out) override { out = this; }
   core::PersistentObject& persistentChart() override { return *this; }
-  IConnectionPointContainer& chartConnectionPoints() override { return *this; }
-  void scriptClear() override;
   void scriptSetShowTitle(bool value, SetOptions options) override;
   void scriptSetShowLegend(bool value, SetOptions options) override;
-  void scriptSetSeriesInRows(bool value, SetOptions options) override;
-  void scriptSetRefreshSuspended(bool suspended) override;
   void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override;
   void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override;
   void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override;
-  void scriptSetHost(IUnknown* host) override;
   void scriptMarkAllChanged() override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   bool isRefreshSuspended() const override { return ChartProtocolSlots::isRefreshSuspended(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
-
-
-  // ChartChangeTransfer
-  HRESULT markAllChanged() override;
-  HRESULT resetChanges() override;
-  HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
-                            IUnknown* context, xmob::IXmobProperty* property) override;
-  HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
-                           IUnknown* context) override;
-  bool peerSupportsChanges(IUnknown* context) override;
-
-  // ChartXmlForm (xml/Chart_xmlform.cpp)
-  void writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                    const core::Value& value) override;
-  void readXmlForm(XmlObjectReader& in) override;
-  void readChangesFor(XmlObjectReader& in, Chart& target) override;
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
