@@ -6,12 +6,15 @@
 //   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
 //   engine/ChartProtocolSlots    the change protocol: setters with SetOptions, the main interface's
 //                                setters, change report, host signals, reset stamp, change-log
-//                                marks, the axes' bounds, the chart-type predicates
+//                                marks, the axes' bounds, the chart-type predicates, title and
+//                                legend shown, the areas' placement and borders, the refresh flag
 //   engine/ChartDataSlots        the data sets: counts, value cells, records, identifiers, the
 //                                writers of records and cells, the series and point collections,
-//                                transposition and the sample data (engine/ChartData*.cpp)
+//                                transposition, the sample data, the choice of the data set in
+//                                use and its line series (engine/ChartData*.cpp)
 //   engine/ChartSubObjectSlots   the sub-objects: axes, scales, palettes, reference collections,
-//                                trend lines, quality bands, common settings, selection
+//                                trend lines, quality bands, common settings, selection and the
+//                                bands over the selected points; default records and titles
 //   engine/ChartHostSlots        the host: data host binding and load, context attachment,
 //                                connection points, services, language context and style, the
 //                                change report, suspended updates, the design switches and Clear,
@@ -42,20 +45,16 @@
 //   Chart_layoutpass.cpp         the layout pass and the custom model
 //   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
-//   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, the
-//                                chart-type family of automatic transposition
-//   engine/Chart_labels.cpp      default records and titles
-//   engine/Chart_context.cpp     the sub-object rebuild and the areas' placement in the protocol form
+//   engine/Chart_data.cpp        what the data set choice asks of the owner, the chart-type family
+//                                of automatic transposition
 //   engine/Chart_accessors.cpp   plain getters of attributes and settings
-//   engine/Chart_protocol.cpp    what the protocol asks of the chart: area rectangles and borders,
-//                                the type renderer's answers; title and legend shown, refresh
-//   engine/Chart_setters_interface.cpp  the main interface's notifying forms of whether the title
-//                                and the legend are shown and of the areas' placement
+//   engine/Chart_protocol.cpp    what the protocol asks of the chart: the areas' rectangles, the
+//                                type renderer's answers; recalculation with a refresh
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
-//   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
-//                                the bands over the selected points, the points of trend lines,
-//                                the subscription to the gauge quality bands
+//   annotations/Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
+//                                the points of trend lines, the subscription to the gauge quality
+//                                bands
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -180,18 +179,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void copyFrom(IUnknown* source) override;
   void setCustomModel(ChartCustomModel* model) override;
   ChartCustomModel* getCustomModel() override;
-  void setShowTitleNotify(bool value) override;
-  void setTitleAreaPlacementNotify(int32_t value) override;
-  tql::WString getTitleText() override;
-  void setShowLegendNotify(bool value) override;
-  void setLegendAreaPlacementNotify(int32_t value) override;
-  void setPlotAreaPlacementNotify(int32_t value) override;
-  void setRefreshEnabled(bool enabled) override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
                   bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
                   ScrollBarReport* legend) override;
-  bool queryHostBooleanOption() override;
   void setGaugeChartQualityBands(IUnknown* bands) override;
   void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
                       core::GenericValue& out) override;
@@ -210,9 +201,6 @@ class Chart : public com::ObjectRoot<Chart>,
                   int32_t zoom) override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                    int32_t zoom) override;
-  bool selectActiveDataSetOp() override;
-  void reselectDataSetIfHostAsks() override;
-  bool hasSeriesDisplayOrder() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
   bool getDisplayOrderFlagA() override;
@@ -220,13 +208,11 @@ class Chart : public com::ObjectRoot<Chart>,
   const std::vector<int32_t>* getDisplayOrder() override;
   void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
   HRESULT deletingDestructor() override;
-  void regenerateDefaultTitles() override;
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
-  int32_t zeroQuery() override;
 
   // BinarySerializable (Chart_stream.cpp): header list version 11, main list version 74. A
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
@@ -258,7 +244,7 @@ class Chart : public com::ObjectRoot<Chart>,
   void scriptMarkAllChanged() override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
-  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
+  bool isRefreshSuspended() const override { return ChartProtocolSlots::isRefreshSuspended(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
 
@@ -268,11 +254,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // ChartSubObjectSite: the one question the sub-object link leaves to the chart's source.
   bool isClassicRendering() override { return rendersClassically(); }
 
-  // Data sets and records.
-
-  bool selectActiveDataSet() override;
   /// Whether series i of the data in use (-1: the summary) is drawn as a line.
-  bool isLineSeries(int32_t series) const override;
+  bool isLineSeries(int32_t series) const override { return seriesIsLine(series); }
 
   // The collections (Chart_series_design.cpp); the counts and the value writes of OwnedChart are
   // the data link's.
@@ -296,11 +279,8 @@ class Chart : public com::ObjectRoot<Chart>,
     return ChartSubObjectSlots::getSeriesTrendlines(seriesId);
   }
 
-  // Default records and label texts.
+  // Label texts.
 
-  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
-                               bool byPoint) override;
-  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
   /// The series' label formats of the hit source, from the paint link.
   tql::WString getSeriesLabelValueFormat(int32_t series) override {
     return ChartPaintSlots::getSeriesLabelValueFormat(series);
@@ -311,8 +291,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override { return languageCode(); }
 
-  // Setters that need the chart's other parts (Chart_protocol.cpp, Chart_setters_interface.cpp);
-  // the attribute setters of the change protocol are the protocol's link's
+  // The attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the chart answers OwnedChart's four with.
   bool setChartType(int32_t value, SetOptions options) override {
     return ChartProtocolSlots::setChartType(value, options);
@@ -326,26 +305,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
     ChartProtocolSlots::setPlotAreaBorder(value, options);
   }
-  /// No comparison: writes the title placement of the compatibility version (8 hides).
-  void setShowTitle(bool value, SetOptions options) override;
-  /// No comparison: writes the legend placement of the compatibility version (6 hides).
-  void setShowLegend(bool value, SetOptions options) override;
 
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
   uint64_t recalculationRequests() const { return m_recalculationRequests; }
 
-  // Sub-objects.
-
-  /// Replaces axes, quality bands, reference collections, palettes, scales and the common
-  /// settings by new objects, restores the constructor's settings and places the areas
-  /// automatically.
-  void recreateSubObjects() override;
-  /// The area placements in the protocol form (no comparison, no undo whatever the options say):
-  /// store, recalculate, report; the options' invalid rectangle gets the chart rectangle.
-  void setTitleAreaPlacement(int32_t value, SetOptions options) override;
-  void setLegendAreaPlacement(int32_t value, SetOptions options) override;
-  void setPlotAreaPlacement(int32_t value, SetOptions options) override;
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
   /// The chart's own calculation state.
   ChartCalculator& calculator() override { return m_calculator; }
@@ -486,21 +450,19 @@ class Chart : public com::ObjectRoot<Chart>,
   ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
-  /// A new collection of point bands attached to the chart, one band over each selected point
-  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
-  /// selection or when the process makes no collection.
-  com::ComPtr<IUnknown> makeSelectedPointBands() override;
   // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
-  bool seriesIsLine(int32_t series) const override { return isLineSeries(series); }
   com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
   void unbindReferenceCollection(IUnknown* collection) override;
-  void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
 
-  /// The rectangle of the title, legend or plot area; the border an area takes up (Chart_protocol.cpp).
+  /// The rectangle of the title, legend or plot area, its content and its placement mode
+  /// (Chart_protocol.cpp).
   const core::Rect& areaRect(int32_t area) override;
-  void applyAreaBorder(int32_t area) override;
+  void setAreaContentRect(int32_t area, const core::Rect& content) override;
+  void storeAreaPlacementMode(int32_t area, int32_t mode) override;
 
-  // What the data link asks of the chart (Chart_series_design.cpp, Chart_data.cpp).
+  // What the data link asks of the chart (Chart_data.cpp).
+  bool ownerKeepsOwnSampleData() const override;
+  void recalculateOwner() override;
   int32_t chartTypeGroup(int32_t chartType) const override;
 
   // Object machinery.

@@ -173,22 +173,34 @@ class ChartDataSlots : public ChartProtocolSlots {
   void rebuildSamplePoints();
   void buildSampleData();
 
+  // The choice of the data set (ChartDataSetChoice.cpp).
+  /// Points the data set in use at the own or the sample data: the sample data at design time
+  /// without own series or points, or when the host shows or prefers it, unless the custom model
+  /// prefers the own data or the owning chart object keeps sample data of its own. True when the
+  /// series list in use changed.
+  bool selectActiveDataSet();
+  bool selectActiveDataSetOp() override { return selectActiveDataSet(); }
+  /// The data set chosen again, and the chart recalculated, when the host says the choice is stale.
+  void reselectDataSetIfHostAsks() override;
+  /// Only a calculation maps series through a display order, and this chart has none in use.
+  bool hasSeriesDisplayOrder() override { return false; }
+  /// Whether series i of the data set in use (-1: the summary) is drawn as a line: every series
+  /// of the line, scatter and bubble types, and those drawn as lines among columns and bars.
+  bool seriesIsLine(int32_t series) const;
+  /// Record i of the data set in use (-1: the summary); null outside it.
+  const SeriesData* seriesInUse(int32_t series) const;
+
   // What the data operations ask of the chart: the default records read the palette and the
-  // language, the choice of the data set asks the host, the script objects live in its caches.
+  // language, the script objects live in its caches.
   /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
   /// summary); byPoint takes the palette against the points (for point records).
   virtual void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
                                        bool byPoint) = 0;
   virtual void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) = 0;
-  /// Points the data set in use at the own or the sample data; true when the series list in use
-  /// changed.
-  virtual bool selectActiveDataSet() = 0;
   /// After a change that removes, adds or renumbers items: an object whose item is gone stays
   /// attached and reports it so; one whose identifier a new item has taken since is told to
   /// detach and leaves the cache, so that the new item gets an object of its own.
   virtual void settleItemObjects() = 0;
-  /// Whether recalculation is held off.
-  virtual bool isRefreshSuspended() const = 0;
 
  protected:
   ChartDataSlots() = default;
@@ -199,12 +211,11 @@ class ChartDataSlots : public ChartProtocolSlots {
   /// and repaint.
   void finishDeleteOrMove(bool series, SetOptions options);
 
-  /// The chart's recalculation on its own measuring target, after a change of the data.
-  virtual void recalculateChart() = 0;
-  /// An undo step with the host extension, when there is one.
-  virtual void recordHostUndo() = 0;
-  /// Paint layers dropped and the host asked to repaint.
-  virtual void repaintAfterChange() = 0;
+  /// What the choice of the data set asks of the chart object that owns the chart, if any:
+  /// whether it keeps sample data of its own (the pivot chart), so that the chart shows its own
+  /// data; and its recalculation, in which it chooses between its own stores at the same moment.
+  virtual bool ownerKeepsOwnSampleData() const = 0;
+  virtual void recalculateOwner() = 0;
   /// The family of a chart type that automatic transposition goes by (0 lines and areas, 1 pies,
   /// gauges and funnels, 2 the others).
   virtual int32_t chartTypeGroup(int32_t chartType) const = 0;

@@ -72,14 +72,4 @@ void ChartHostSlots::clear() {
   setPointCount(0, SetOptions::undoable(&invalid));
 }
 
-void ChartHostSlots::recordHostUndo() {
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
-}
-
-void ChartHostSlots::repaintAfterChange() {
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
 }  // namespace chart

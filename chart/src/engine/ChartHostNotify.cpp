@@ -41,13 +41,4 @@ void ChartHostSlots::suspendUpdates(bool suspend) {
 
 bool ChartHostSlots::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
 
-void ChartHostSlots::setRefreshSuspended(bool suspended) {
-  m_RefreshSuspended = suspended;
-  if (suspended) return;
-  recalculateChart();
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
-}
-
 }  // namespace chart

@@ -38,8 +38,6 @@ class ChartHostSlots : public ChartSubObjectSlots,
   void markChanged() override;
   void suspendUpdates(bool suspend) override;
   bool areUpdatesSuspended() override;
-  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
-  void setRefreshSuspended(bool suspended);
 
   // ChartHostBinding and the load from the host's data object (ChartHostDataBinding.cpp).
   /// Unbinds the previous data object and binds host's (null: none); a bound object is loaded at
@@ -124,10 +122,6 @@ class ChartHostSlots : public ChartSubObjectSlots,
   ChartHostSlots();
   ~ChartHostSlots();
 
-  // What the data link asks of the host: an undo step, and a repaint after a collection
-  // operation.
-  void recordHostUndo() override;
-  void repaintAfterChange() override;
   // The sub-object link's language of texts.
   tql::WString languageOfTexts() const override { return languageCode(); }
 
@@ -142,8 +136,6 @@ class ChartHostSlots : public ChartSubObjectSlots,
   int32_t m_titleColumnMode = 1;
   bool m_SeriesDesign = true;
   bool m_PointsDesign = true;
-  /// The calculator's flag that keeps recalculation idle.
-  bool m_RefreshSuspended = false;
   bool m_UpdatesSuspended = false;
   /// Held while installed: the provider does not count its way back to the chart.
   com::ComPtr<IUnknown> m_seriesTitleProvider;

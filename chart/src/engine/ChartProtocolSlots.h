@@ -255,6 +255,32 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   void setEndAngleOp(const std::optional<int32_t>& value) override;
   void setChart3DDepthOp(const std::optional<int32_t>& value) override;
 
+  // Whether the title and the legend are shown, and the areas' placement (ChartProtocolAreas.cpp).
+  /// No comparison: writes the title placement of the compatibility version (8 hides).
+  void setShowTitle(bool value, SetOptions options);
+  /// No comparison: writes the legend placement of the compatibility version (6 hides).
+  void setShowLegend(bool value, SetOptions options);
+  void setShowTitleNotify(bool value) override;
+  void setShowLegendNotify(bool value) override;
+  /// The area placements in the protocol form (no comparison, no undo whatever the options say):
+  /// store, recalculate, report; the options' invalid rectangle gets the chart rectangle.
+  void setTitleAreaPlacement(int32_t value, SetOptions options);
+  void setLegendAreaPlacement(int32_t value, SetOptions options);
+  void setPlotAreaPlacement(int32_t value, SetOptions options);
+  void setTitleAreaPlacementNotify(int32_t value) override;
+  void setLegendAreaPlacementNotify(int32_t value) override;
+  void setPlotAreaPlacementNotify(int32_t value) override;
+
+  // Refresh and the host's answers (ChartProtocolAreas.cpp).
+  void setRefreshEnabled(bool enabled) override { setRefreshSuspended(!enabled); }
+  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
+  void setRefreshSuspended(bool suspended);
+  /// Whether recalculation is held off.
+  bool isRefreshSuspended() const { return m_RefreshSuspended; }
+  bool queryHostBooleanOption() override;
+  /// Slots that accept their arguments and do nothing.
+  int32_t zeroQuery() override { return 0; }
+
   // Values-axis and points-axis bounds (ChartProtocolAxes.cpp); without an axis the getters
   // answer the values of a new one and the setters change nothing.
 
@@ -349,8 +375,8 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   virtual ChartAttributeRefs storedAttributeRefs() = 0;
   /// The rectangle of the title, legend or plot area (kAreaTitle, kAreaLegend, kAreaPlot).
   virtual const core::Rect& areaRect(int32_t area) = 0;
-  /// The border of an area taken up by its placement; the plot area also recalculates.
-  virtual void applyAreaBorder(int32_t area) = 0;
+  /// The content rectangle of the title, legend or plot area, stored in the areas layout.
+  virtual void setAreaContentRect(int32_t area, const core::Rect& content) = 0;
   /// The host extension's interface, asked anew at each use; empty without an extension.
   virtual com::ComPtr<host::ChartHostExtension> hostExtension() const = 0;
   /// Forgets the scene kept from the last picture, which a change makes stale.
@@ -363,10 +389,26 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   /// The answer of the renderer registered for the current chart type (otherType: the type the
   /// ChartType question asks about); false without one.
   virtual bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const = 0;
+  /// The chart's recalculation on its own measuring target, after a change.
+  virtual void recalculateChart() = 0;
+  /// The placement mode of the title, legend or plot area, stored in the areas layout.
+  virtual void storeAreaPlacementMode(int32_t area, int32_t mode) = 0;
+
+  /// An undo step with the host extension, when there is one.
+  void recordHostUndo();
+  /// Paint layers dropped and the host asked to repaint.
+  void repaintAfterChange();
+  /// Stores mode as the placement of area, recalculates and reports (the placement setters).
+  void applyAreaPlacement(int32_t area, int32_t mode, SetOptions options);
+  /// The content of the title, legend or plot area is its rectangle less what its border, as the
+  /// style draws it, takes up; the plot area also recalculates (ChartProtocolAreas.cpp).
+  void applyAreaBorder(int32_t area);
 
   uint32_t m_ResetStamp = 0;
   ChartChangeLog m_ChartChangeLog;
   uint8_t m_changeLogFlag = 0;
+  /// The calculator's flag that keeps recalculation idle.
+  bool m_RefreshSuspended = false;
 
  private:
   /// A table's answer, or the renderer's where the table leaves it to the renderer.

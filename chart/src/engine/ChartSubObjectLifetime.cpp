@@ -120,4 +120,41 @@ void ChartSubObjectSlots::releaseSubObjects() {
   if (m_link) m_link->clear();
 }
 
+// Sub-objects anew, for the whole-chart XML reader.
+
+void ChartSubObjectSlots::recreateSubObjects() {
+  renewSubObjects();
+
+  m_props.SplineMode = 0;
+  m_props.SplineStrain = 95;
+  m_props.SemitransparencyMode = 2;
+  m_props.SemitransparencyAlpha = 255;
+  m_props.ValuesBySeriesConnection = 0;
+  m_props.SeriesOrderInLegend = 0;
+  m_props.BarChartPointsOrder = 0;
+  m_props.NonnumericValueUse = 0;
+  m_props.PointsConnectionAcrossSkippedValues = 0;
+  m_props.SelectionMode = 0;
+  m_props.ValuesEditMode = 0;
+  m_props.PointsAxisValuesSource = 0;
+  m_props.PointsAxisSeries = 0;
+  m_props.BubbleSizeValueSource = 2;
+  m_props.BubbleSizeCommonSeries = -2;
+  m_props.BubbleSizing = 1;
+  m_props.DefaultBubbleSize = 10;
+  m_props.MinBubbleSize = 1;
+  m_props.MaxBubbleSize = 20;
+  m_props.DonutChartInnerRadius = 60;
+  m_props.BubbleChartNegativeValuesShowMode = 0;
+  m_props.PointsConnection = 0;
+  m_props.BeginAngle.reset();
+  m_props.EndAngle.reset();
+  m_props.Chart3DDepth.reset();
+
+  core::Rect invalid;
+  setPlotAreaPlacement(0, SetOptions::notifying(&invalid));
+  setLegendAreaPlacement(0, SetOptions::notifying(&invalid));
+  setTitleAreaPlacement(0, SetOptions::notifying(&invalid));
+}
+
 }  // namespace chart

@@ -8,6 +8,8 @@
 #include "engine/ChartTypes.h"
 #include "engine/ReferenceInterfaces.h"
 #include "module/ChartBindings.h"
+#include "module/ProcessServices.h"
+#include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/ValueInterfaces.h"
 #include "platform/xmob/XmobInterfaces.h"
@@ -266,6 +268,38 @@ void ChartSubObjectSlots::selectedObjectsFromArray(core::IPlatformArray* array,
       s->addValue(seriesId, pointId);
     }
   }
+}
+
+// Point bands over the selected points.
+
+com::ComPtr<IUnknown> ChartSubObjectSlots::makeSelectedPointBands() {
+  com::ComPtr<ChartSelectedObjects> selection =
+      com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get());
+  if (!selection || selection->hasNoPoints()) return {};
+  com::ComPtr<IUnknown> collection =
+      makeReferenceCollection(ids::kCLSID_ReferenceBandCollection, 1);
+  if (!collection) return {};
+  using enum ChartType;
+  const ChartType type = chartTypeOf(m_props.ChartType);
+  // The types whose points are drawn on their tick marks centre the band between the values.
+  const bool betweenValues = (type >= Line && type <= StackedArea) || type == StackedLine ||
+                             type == NormalizedArea || isRadarType(type) ||
+                             isScatterOrBubbleType(type);
+  for (int64_t id : selection->points()) {
+    int32_t index = -1;
+    if (!findPointIndexById(id, index)) continue;
+    com::ComPtr<IReferenceBand> band =
+        createProcessObject<IReferenceBand>(ids::kCLSID_ReferenceBand);
+    if (!band) continue;
+    band->setBegin(core::GenericValue(index));
+    band->setBeginIsPoint(true);
+    band->setEnd(core::GenericValue(index));
+    band->setEndIsPoint(true);
+    band->setSemitransparency(core::Value(90));
+    if (betweenValues) band->setPosition(2);
+    appendReferenceItem(collection.get(), band.get());
+  }
+  return collection;
 }
 
 }  // namespace chart

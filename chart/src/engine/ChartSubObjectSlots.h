@@ -134,6 +134,20 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// hold a collection after the chart goes).
   void releaseTrendlines();
 
+  // Default records and titles, in the language of the chart's texts (ChartSubObjectLabels.cpp).
+  void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
+                               bool byPoint) override;
+  void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
+  /// Every record, own and sample, whose text was not given takes its default text anew; the
+  /// quality bands follow the language context. Undo record, recalculation and repaint.
+  void regenerateDefaultTitles() override;
+  tql::WString getTitleText() override;
+
+  /// Replaces axes, quality bands, reference collections, palettes, scales and the common
+  /// settings by new objects, restores the constructor's settings and places the areas
+  /// automatically (ChartSubObjectLifetime.cpp).
+  void recreateSubObjects();
+
  protected:
   ChartSubObjectSlots() : m_link(ChartLink::create(*this)) {}
   ~ChartSubObjectSlots() = default;
@@ -156,9 +170,7 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// At the chart's end: the trend lines, the common settings and the reference collections let
   /// go of the chart, and the link is cleared.
   void releaseSubObjects();
-  /// What the palettes need of the chart's source above: whether series i of the data in use (-1:
-  /// the summary) is drawn as a line, and the language of the chart's texts.
-  virtual bool seriesIsLine(int32_t series) const = 0;
+  /// What the palettes and default texts need of the chart above: the language of its texts.
   virtual tql::WString languageOfTexts() const = 0;
   /// Whether the points axis of a scatter or bubble chart is placed by numbers or dates, the
   /// point values classified and the data roles rebuilt first: marks of point positions then mean
@@ -166,6 +178,10 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   virtual bool pointsAxisTakesValues() = 0;
   /// The link hands the chart to scale, which then draws as kind.
   void bindScale(const com::ComPtr<IChartScale>& scale, int32_t kind);
+  /// A new collection of point bands attached to the chart, one band over each selected point
+  /// (Begin = End = its index, automatic colour, 90 percent semitransparency); empty without a
+  /// selection or when the process makes no collection.
+  com::ComPtr<IUnknown> makeSelectedPointBands();
   /// Appends item to a reference collection when both are what they should be.
   static void appendReferenceItem(IUnknown* collection, IUnknown* item);
   /// The colour of palette item k among n (explicit kind 0 colour); false without a description.

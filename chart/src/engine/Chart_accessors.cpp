@@ -10,25 +10,13 @@
 #include "module/ProcessServices.h"
 #include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
-#include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
 
-// Attributes.
-
-tql::WString Chart::getTitleText() { return m_props.TitleText.selectString(currentLanguage()); }
-
 // Further settings.
 
 ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
-
-// Zoom, scroll bars and the host's view.
-
-bool Chart::queryHostBooleanOption() {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  return extension && extension->getBooleanOption();
-}
 
 // Paint-time flags, stored without notification.
 
@@ -44,9 +32,5 @@ bool Chart::isBarPointsTopToBottom() { return isBarPointsOrderTopDown(); }
 bool Chart::isLegendOrderReversed() { return legendOrderReversed(); }
 
 bool Chart::isPointsConnectionOn() { return pointsConnected(); }
-
-// Slots that accept their arguments and do nothing.
-
-int32_t Chart::zeroQuery() { return 0; }
 
 }  // namespace chart

@@ -34,14 +34,6 @@ class ChartXmlSlots : public ChartScriptSlots, public ChartChangeTransfer, publi
 
   // What the XML readers and writers ask of the chart above this link, which answers each with
   // its member of the same name.
-  /// The title and legend shown, and the areas' placements, in the protocol form.
-  virtual void setShowTitle(bool value, SetOptions options) = 0;
-  virtual void setShowLegend(bool value, SetOptions options) = 0;
-  virtual void setTitleAreaPlacement(int32_t value, SetOptions options) = 0;
-  virtual void setLegendAreaPlacement(int32_t value, SetOptions options) = 0;
-  virtual void setPlotAreaPlacement(int32_t value, SetOptions options) = 0;
-  /// New sub-objects with their defaults, before a full form's settings are read.
-  virtual void recreateSubObjects() = 0;
   /// The chart's binary form, which the compact form carries and a delta is applied through.
   virtual BinarySerializable& binaryForm() = 0;
 };

@@ -42,6 +42,31 @@ TEST_F(ChartDataSetTest, DesignModeShowsTheSampleDataSet) {
   }
 }
 
+TEST_F(ChartDataSetTest, TheHostAsksForTheDataSetToBeChosenAgain) {
+  struct Case {
+    const char* name;
+    bool stale;
+    bool sample;
+  };
+  const Case cases[] = {{"choice stale", true, true}, {"choice current", false, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    Chart& engine = body(chart);
+    ChartBuilder(engine).data(2, 3);
+    ASSERT_FALSE(chart->isShowingSampleData());
+    process().hostExtensionSettings().sampleDataShown = true;
+    process().hostExtensionSettings().dataSetChoiceStale = c.stale;
+    const uint64_t requests = engine.recalculationRequests();
+    chart->reselectDataSetIfHostAsks();
+    EXPECT_EQ(chart->isShowingSampleData(), c.sample);
+    EXPECT_EQ(engine.recalculationRequests() > requests, c.stale)
+        << "recalculated after a new choice";
+    process().hostExtensionSettings().sampleDataShown = false;
+    process().hostExtensionSettings().dataSetChoiceStale = false;
+  }
+}
+
 TEST_F(ChartDataSetTest, TheSampleDataSetHasFourSeriesOfFourPoints) {
   setDesignMode(true);
   com::ComPtr<IChart> chart = createChart();

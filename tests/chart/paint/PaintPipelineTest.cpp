@@ -4,6 +4,7 @@
 // and calculation of a draw at another size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <memory>
@@ -15,7 +16,9 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/paint/PainterSpies.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/ChartTypes.h"
 #include "engine/IChartScale.h"
+#include "engine/ReferenceInterfaces.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintRecords.h"
@@ -381,6 +384,67 @@ TEST_F(PaintPipelineTest, TheSelectedPointsHaveBandsOfTheirOwnOnlyWhileThePlotBa
   EXPECT_EQ(SelectedBandsSpy::handed.size(), 2u);
   EXPECT_EQ(engine.selectedPointBands(), nullptr);
   engine.setPainters(&m_spies.painters());
+}
+
+/// The bands the reference-band painter was handed for the selected points, as it read them.
+struct SelectedBandsReader {
+  struct Band {
+    core::Numeric begin, end;
+    bool beginIsPoint, endIsPoint;
+    int32_t position;
+    double semitransparency;
+  };
+  static inline std::vector<Band> bands;
+  static void paint(const PaintContext&, IUnknown* values, IUnknown* points) {
+    if (values) return;
+    com::ComPtr<IReferenceItemCollection> collection =
+        com::queryInterface<IReferenceItemCollection>(points);
+    ASSERT_TRUE(collection);
+    EXPECT_EQ(collection->axisKind(), 1) << "the points axis";
+    for (uint32_t i = 0; i < collection->count(); ++i) {
+      com::ComPtr<IReferenceBand> band =
+          com::queryInterface<IReferenceBand>(collection->item(static_cast<int32_t>(i)));
+      ASSERT_TRUE(band);
+      bands.push_back({band->begin().getNumeric(), band->end().getNumeric(), band->beginIsPoint(),
+                       band->endIsPoint(), band->position(), band->semitransparencyPercent()});
+    }
+  }
+};
+
+TEST_F(PaintPipelineTest, EachSelectedPointHasABandOverIt) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t position;
+  };
+  const Case cases[] = {{"drawn on the tick marks", ChartType::Line, 2},
+                        {"drawn between them", ChartType::Column, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = spiedChart(core::Rect(0, 0, 300, 200));
+    Chart& engine = body(chart);
+    chart->setChartTypeNotify(static_cast<int32_t>(c.type));
+    ChartPainters painters = m_spies.painters();
+    painters.referenceBands = &SelectedBandsReader::paint;
+    engine.setPainters(&painters);
+    engine.selectedObjects()->addPoint(chart->getPointIdAt(2));
+    engine.selectedObjects()->addPoint(chart->getPointIdAt(0));
+    SelectedBandsReader::bands.clear();
+    engine.paintPlotBackground(recordingTarget(300, 200).get(), false);
+    engine.setPainters(&m_spies.painters());
+    ASSERT_EQ(SelectedBandsReader::bands.size(), 2u);
+    std::vector<core::Numeric> begins;
+    for (const SelectedBandsReader::Band& band : SelectedBandsReader::bands) {
+      EXPECT_EQ(band.end, band.begin);
+      EXPECT_TRUE(band.beginIsPoint);
+      EXPECT_TRUE(band.endIsPoint);
+      EXPECT_EQ(band.position, c.position);
+      EXPECT_EQ(band.semitransparency, 90.0);
+      begins.push_back(band.begin);
+    }
+    std::sort(begins.begin(), begins.end());
+    EXPECT_EQ(begins, (std::vector<core::Numeric>{core::Numeric(0), core::Numeric(2)}));
+  }
 }
 
 TEST_F(PaintPipelineTest, TheTemporaryCalculationLaysOutTheTargetsRectangle) {

@@ -1,15 +1,15 @@
-#include "Chart.h"
-#include "ChartService.h"
+#include <vector>
+
+#include "engine/ChartSubObjectSlots.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/GaugeQualityBandInterfaces.h"
+#include "engine/PointTitle.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Format.h"
 #include "platform/core/LocalWString.h"
-#include "platform/host/ChartHostExtension.h"
-
-#include <vector>
+#include "platform/xmob/XmobInterfaces.h"
 
 namespace chart {
 
@@ -35,7 +35,8 @@ core::LocalWString inLanguage(tql::WString code, tql::WString text) {
 
 }  // namespace
 
-void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample, bool byPoint) {
+void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
+                                                  bool byPoint) {
   int32_t k = series;
   tql::WString title;
   if (series >= 0) {
@@ -45,7 +46,7 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
     title = loadChartString("IDS_CHARTSERIESEX");
   }
   if (sample) title = bracketed(title);
-  record.Text = inLanguage(currentLanguage(), title);
+  record.Text = inLanguage(languageOfTexts(), title);
 
   int32_t version = compatibilityVersion();
   if (version < kVersion8_3_10) {
@@ -53,7 +54,7 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
                             : (sample ? m_data.sample().SeriesCount : m_data.inUse().SeriesCount);
     core::Color color;
     // Without a palette description the colour stays automatic: the palette applies when painting.
-    record.Color = paletteColor(k, count, isLineSeries(k), color) ? color : core::Color();
+    record.Color = paletteColorAt(k, count, seriesIsLine(k), color) ? color : core::Color();
     record.Marker = kLegacyMarkerCycle[((k % 8) + 8) % 8];
   } else {
     record.Color = core::Color();
@@ -63,12 +64,12 @@ void Chart::makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sam
   if (sample) record.Id = -(static_cast<int64_t>(k) + 1);
 }
 
-void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
+void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
   // Kept as its parts: the title word shares the module's string.
   record.Text = m_props.AutoPointText
-                    ? PointTitle::generated(currentLanguage(), loadChartString("IDS_CHARTPOINT"),
+                    ? PointTitle::generated(languageOfTexts(), loadChartString("IDS_CHARTPOINT"),
                                             point + 1, sample)
-                    : PointTitle::unnumbered(currentLanguage());
+                    : PointTitle::unnumbered(languageOfTexts());
   SeriesData look;
   makeDefaultSeriesRecord(point, look, sample, true);
   record.setColor(look.Color);
@@ -77,10 +78,10 @@ void Chart::makeDefaultPointRecord(int32_t point, PointData& record, bool sample
   if (sample) record.Id = -static_cast<int64_t>(point);
 }
 
-void Chart::regenerateDefaultTitles() {
-  for (int32_t i = kSummarySeries; i < m_data.own().SeriesCount; ++i) {
-    if (i != kSummarySeries && !m_data.own().Series.contains(i)) break;
-    SeriesData copy = i == kSummarySeries ? m_data.own().Summary : m_data.own().Series[i];
+void ChartSubObjectSlots::regenerateDefaultTitles() {
+  for (int32_t i = kSummarySeriesIndex; i < m_data.own().SeriesCount; ++i) {
+    if (i != kSummarySeriesIndex && !m_data.own().Series.contains(i)) break;
+    SeriesData copy = i == kSummarySeriesIndex ? m_data.own().Summary : m_data.own().Series[i];
     if (copy.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, false, false);
@@ -95,10 +96,10 @@ void Chart::regenerateDefaultTitles() {
     copy.Text = fresh.Text;
     setPointData(j, copy, false);
   }
-  for (int32_t i = kSummarySeries; i < m_data.sample().SeriesCount; ++i) {
-    if (i != kSummarySeries && !m_data.sample().Series.contains(i)) break;
+  for (int32_t i = kSummarySeriesIndex; i < m_data.sample().SeriesCount; ++i) {
+    if (i != kSummarySeriesIndex && !m_data.sample().Series.contains(i)) break;
     SeriesData& sample =
-        i == kSummarySeries ? m_data.sample().Summary : m_data.sample().Series.edit(i);
+        i == kSummarySeriesIndex ? m_data.sample().Summary : m_data.sample().Series.edit(i);
     if (sample.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, true, false);
@@ -111,15 +112,20 @@ void Chart::regenerateDefaultTitles() {
     makeDefaultPointRecord(j, fresh, true);
     sample.Text = fresh.Text;
   }
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  if (extension) extension->recordUndo();
+  recordHostUndo();
   // The bands' own default texts follow the language too.
   if (com::ComPtr<IGaugeQualityBandCollection> bands =
-          com::queryInterface<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get()))
-    bands->setLanguageContext(m_LanguageContext.get());
-  recalculate();
-  dropPaintLayers();
-  if (extension) extension->invalidateView();
+          com::queryInterface<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get())) {
+    com::ComPtr<xmob::IXmobFactory> context;
+    getLanguageContext(context);
+    bands->setLanguageContext(context.get());
+  }
+  recalculateChart();
+  repaintAfterChange();
+}
+
+tql::WString ChartSubObjectSlots::getTitleText() {
+  return m_props.TitleText.selectString(languageOfTexts());
 }
 
 }  // namespace chart
