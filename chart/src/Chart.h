@@ -16,7 +16,11 @@
 //                                of data, attributes, fonts, colours, pens, scales and label texts;
 //                                the renderer registry; the calculation's sink below the chart
 //   interactive/ChartInteractionSlots  the area layout, zoom, scroll bars, area selection and
-//                                editing, the hit tests and selection of the classic presenter
+//                                editing, the hit tests and selection of the classic presenter;
+//                                what presenters and the host read of hit items, the legend and
+//                                the points axis; the item tracker; the calculation, the layout
+//                                pass and the custom model; drawing into a foreign target and
+//                                into pictures
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
@@ -24,11 +28,9 @@
 //                                paint context
 //   Chart_source.cpp             what the calculation reads of the chart above the paint link,
 //                                and what it writes back to the scatter plot
-//   Chart_calculation.cpp        the operations of IChart that answer from the calculation
-//   Chart_layoutpass.cpp         the layout pass, the custom model, refreshing and detaching data hosts
-//   Chart_renderdata.cpp         what presenters read of the points axis
+//   Chart_calculation.cpp        the operations of IChart that answer from the scatter data roles
+//   Chart_layoutpass.cpp         refreshing and detaching data hosts
 //   Chart_typedispatch.cpp       the funnel renderers every chart registers
-//   Chart_picture.cpp            drawing into a foreign target and into a picture
 //   Chart_animation.cpp          whether and how the chart may animate
 //   engine/Chart_data.cpp        the choice of the data set, line series, trend-line map, value
 //                                objects, the chart-type family of automatic transposition
@@ -51,6 +53,7 @@
 //                                the subscription to the gauge quality bands
 //   script/Chart_binding.cpp     script binding, point and series script objects, language texts
 //   script/Chart_scriptobject.cpp  the "Chart" script object the chart forwards to
+//   script/Chart_itemobjects.cpp the script objects of a hit item, for the host
 #include <array>
 #include <cstdint>
 #include <map>
@@ -99,7 +102,6 @@
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
-#include "render_model/ItemTracker.h"
 #include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
 #include "script/chart/ChartScriptFace.h"
@@ -129,7 +131,6 @@ class ScatterAxisContext;
 class ScatterDataModel;
 class ScatterPlot;
 
-class ChartItemTrackerHost;
 struct IChartAxis;
 struct IChartScale;
 
@@ -195,11 +196,7 @@ class Chart : public com::ObjectRoot<Chart>,
   static HRESULT create(IUnknown* outer, const IID& iid, void** out);
 
   // IChart
-  void draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) override;
-  void prepareLayout() override;
   void copyFrom(IUnknown* source) override;
-  void setCustomModel(ChartCustomModel* model) override;
-  ChartCustomModel* getCustomModel() override;
   void setSeriesTextAt(int32_t series, const core::LocalWString& text) override;
   void setPointTextAt(int32_t point, const core::LocalWString& text) override;
   void setShowTitleNotify(bool value) override;
@@ -212,14 +209,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void refreshDataBinding() override;
   void detachDataHost(bool notifyFirst) override;
   void getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) override;
-  void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   void setSeriesTitleProvider(IUnknown* provider) override;
   IUnknown* getSeriesTitleProvider() override;
   void drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
                        uint32_t color, int32_t percent) override;
-  void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
-                  bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
-                  ScrollBarReport* legend) override;
   bool queryHostBooleanOption() override;
   void markChanged() override;
   void rebindDataSource() override;
@@ -235,18 +228,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void setDataSourceNameDetaching(const tql::WString& name) override;
   void setSeriesDesignOp(bool value) override;
   void setPointsDesignOp(bool value) override;
-  void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
-                      core::GenericValue& out) override;
-  void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
-  void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,
-                      int32_t kind) override;
-  void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point,
-                          int32_t kind) override;
-  void getSeriesTitle(tql::WString& out, int32_t series) override;
-  void getPointTitle(tql::WString& out, int32_t point) override;
-  void getSeriesDetails(int32_t series, core::GenericValue& out) override;
-  void getPointDetails(int32_t point, core::GenericValue& out) override;
-  int32_t toModelSeriesIndex(int32_t displayIndex) override;
   void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
                                     int32_t series) override;
   void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
@@ -255,31 +236,20 @@ class Chart : public com::ObjectRoot<Chart>,
   void paintPlotAreaOnce(grphcs::IGraphics* target) override;
   void paintLegendOnce(grphcs::IGraphics* target) override;
   void paintTitleOnce(grphcs::IGraphics* target) override;
-  grphcs::IGraphics* getCalculationTarget() override;
-  void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                  int32_t zoom) override;
   const PaintLayerTable* paintFrame(grphcs::IGraphics* target, const core::Rect* rect,
                                     void* unused) override;
-  void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                   int32_t zoom) override;
   bool selectActiveDataSetOp() override;
   void reselectDataSetIfHostAsks() override;
   bool hasSeriesDisplayOrder() override;
   bool isAnimationAllowed() override;
   uint32_t allowedAnimationEffects() override;
   void setRegisteredWithService() override;
-  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool flag, double& x,
-                                 double& y) override;
-  bool getDisplayOrderFlagA() override;
-  bool getDisplayOrderFlagB() override;
-  const std::vector<int32_t>* getDisplayOrder() override;
   void suspendUpdates(bool suspend) override;
   bool areUpdatesSuspended() override;
   bool isScatterValueSeries(int32_t series) override;
   tql::WString& getPointsScaleAutoTitle(tql::WString& out) override;
   IUnknown* getStyle() override;
   int32_t getPointsAxisValueKind() override;
-  void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
   bool isPointsAxisCategorical() override;
   const tql::String& getChartSourceKey() override;
   void setChartSourceKey(const tql::String& key) override;
@@ -289,8 +259,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isLegendOrderReversed() override;
   bool isBarPointsTopToBottom() override;
   bool isPointsConnectionOn() override;
-  void getLegendEntries(std::vector<LegendEntry>& out) override;
-  void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
   int32_t zeroQuery() override;
@@ -360,7 +328,6 @@ class Chart : public com::ObjectRoot<Chart>,
   int64_t ownItemId(int32_t index, bool point) override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
-  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
 
@@ -467,11 +434,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override;
 
-  // Refresh (the change report, the host signals and the change log are the protocol's link's).
-
-  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
-  void setRefreshSuspended(bool suspended);
-
   // Setters that need the chart's other parts (Chart_protocol.cpp, Chart_setters_interface.cpp);
   // the attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the chart answers OwnedChart's four with.
@@ -502,10 +464,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// accept the name. True when the name was stored.
   bool setDataSourceName(const tql::WString& name, bool detachFlag);
 
-  /// Recalculations the calculator was asked for while refresh was on (counted for tests and
-  /// benchmarks).
-  uint64_t recalculationRequests() const { return m_recalculationRequests; }
-
   // Sub-objects.
 
   /// Replaces axes, quality bands, reference collections, palettes, scales and the common
@@ -520,13 +478,6 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isFullXmlRequested() const { return m_context.isFullXmlRequested(); }
   bool isXmlFormOnly() const { return m_context.isXmlFormOnly(); }
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
-  /// The chart's own calculation state.
-  ChartCalculator& calculator() override { return m_calculator; }
-  /// The calculation state painters read: the own one, or a draw's temporary one.
-  ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
-  const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
-  /// The host's model that draws the chart's content itself, borrowed; null without one.
-  ChartCustomModel* customModel() const override { return m_CustomModel; }
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
@@ -538,11 +489,11 @@ class Chart : public com::ObjectRoot<Chart>,
 
   /// What one painter call reads: target, flag, this chart as its source, the own calculation
   /// and the monochrome brushes of the pass (Chart_paintsource.cpp).
-  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome);
+  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome) override;
   /// Builds every empty slot of the layer table for a paint of rect (Chart_paint.cpp).
   void paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached);
   /// Refreshes the cached numbers of the value cells in use before the body is painted.
-  void prepareDataForPaint();
+  void prepareDataForPaint() override;
   /// The body layer: data prepared, drawn points restarted, the series by their type (the
   /// scatter plot for Scatter and Bubble), then the reference lines over them.
   void paintBody(grphcs::IGraphics* surface, bool monochrome);
@@ -560,13 +511,13 @@ class Chart : public com::ObjectRoot<Chart>,
                       double angle) override;
   /// The plot area in one pass (painters/PlotAreaPainter.h); nothing for a chart without data.
   /// An interactive paint that got through ends the pending layout pass.
-  void paintPlotArea(grphcs::IGraphics* target, bool monochrome);
+  void paintPlotArea(grphcs::IGraphics* target, bool monochrome) override;
   /// The background layer: fill, frame and what lies under the data.
   void paintPlotBackground(grphcs::IGraphics* target, bool monochrome);
   /// The title and the legend in their areas (painters/TitlePainter.h, painters/LegendPainter.h);
   /// a legend paint with a target leaves no legend layout pending.
-  void paintTitle(grphcs::IGraphics* target, bool monochrome);
-  void paintLegend(grphcs::IGraphics* target, bool monochrome);
+  void paintTitle(grphcs::IGraphics* target, bool monochrome) override;
+  void paintLegend(grphcs::IGraphics* target, bool monochrome) override;
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content
   /// height. Sets the legend's last index, page and first index (the first clamped).
   bool computeLegendScrolling() override;
@@ -594,56 +545,14 @@ class Chart : public com::ObjectRoot<Chart>,
   const ScatterDataModel* scatterData() const override { return m_ScatterDataModel.get(); }
   SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
   ChartSelectedObjects* selectedObjects() const override;
-  /// The tracker of the hovered item that the classic presenter sets.
-  const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   bool scatterModelHasData() const override;
   IUnknown* gaugeQualityBands() const override;
 
-  /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
-  /// with a temporary layout and calculation.
-  void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace);
-  /// Draws the chart into a foreign target with a temporary area layout and calculation state,
-  /// which are swapped back afterwards, also when an exception passes (Chart_picture.cpp).
-  void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                               int32_t zoom);
-  /// The same with the chart's own layout placed on rect, which it keeps.
-  void drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                         int32_t zoom);
-  /// The one-pass paint of a foreign draw once the layout is placed on rect.
-  void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
-  /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
-  void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
-  /// A render-once request of a chart that the render model presents: through the presenter of
-  /// the last picture while nothing changed since and the key is the same, a new one otherwise.
-  /// The markup picture names its items through tagger (null for the PNG).
-  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
-                                     int32_t format, ChartMarkupTagger* tagger);
-  /// What a picture of rect in format was painted for beside the chart's state.
-  PictureSceneKey pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome);
-  /// The three scroll bars as the last calculation left them (each pointer may be null).
-  void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
-                        ScrollBarReport* legend);
-  /// getPicture in marked-up text: an SVG document drawn through the process's markup target.
-  void getMarkupPicture(core::KyPicture& out, const core::Rect& picture);
-
-  // Emphasis of the selected item (Chart_itemtracker.cpp).
-  /// The tracker the constructor made; the chart keeps it until it is destroyed.
-  ItemTracker& itemTracker() { return *m_itemTracker; }
-  void makeItemTracker();
-  /// Before a paint: when the tracker holds entries, settles those of the series in use, their
-  /// values and the summary series for this frame (moving their fades on, dropping the finished).
-  void syncItemTracker();
-
-  // What presenters read of the points axis (Chart_renderdata.cpp). Stock charts draw every
-  // fourth point record.
-  /// The points-axis value at a drawn position, interpolated between the neighbouring points
-  /// (extrapolated past the ends); position + 1 without axis values.
-  double pointsAxisValueAt(bool useAxisValues, double position) override;
-
   // ChartSource: what the calculation reads of the parts above the paint link (Chart_source.cpp;
-  // plotViewRect in the interaction link, paletteColor in Chart_accessors.cpp). currentLanguage,
-  // isLineSeries and isRefreshSuspended, declared with their concerns, implement it as well.
+  // plotViewRect and isRefreshSuspended in the interaction link, paletteColor in
+  // Chart_accessors.cpp). currentLanguage and isLineSeries, declared with their concerns,
+  // implement it as well.
   IUnknown* styleObject() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
   bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override;
@@ -695,14 +604,10 @@ class Chart : public com::ObjectRoot<Chart>,
   void commitStreamContent(ChartStreamContent& content);
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() override { return asUnknown(); }
-  /// Runs the own calculator on target (null: a measuring target of its own).
-  void recalculate(grphcs::IGraphics* target = nullptr);
-  void recalculateChart() override { recalculate(); }
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
   /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
   void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
-  ChartAreasLayout& currentAreasLayout() override { return *m_currentLayout; }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   /// A new collection of point bands attached to the chart, one band over each selected point
@@ -729,14 +634,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Object machinery.
   ChartConnectionPoints m_connectionPoints;
   com::ComPtr<IUnknown> m_HostExtension;
-  ChartCalculator m_calculator{*this, *this};
-  /// The layout and calculation that painters, the placement and the calculation read: the own
-  /// ones, or the temporary pair of a draw at another size.
-  ChartAreasLayout* m_currentLayout = &m_AreasLayout;
-  ChartCalculator* m_currentCalculator = &m_calculator;
-  /// The calculator's flag that keeps recalculation idle.
-  bool m_RefreshSuspended = false;
-  uint64_t m_recalculationRequests = 0;
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
@@ -769,8 +666,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// The subscription to the gauge quality band collection.
   uint32_t m_qualityBandsCookie = 0;
   com::ComPtr<QualityBandsListener> m_qualityBandsListener;
-  /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
-  ChartCustomModel* m_CustomModel = nullptr;
   /// Held while installed: the provider does not count its way back to the chart.
   com::ComPtr<IUnknown> m_seriesTitleProvider;
   /// The provider's item-store interface, which the tree legend walks; empty when it has none.
@@ -778,16 +673,12 @@ class Chart : public com::ObjectRoot<Chart>,
   com::ComPtr<xmob::IXmobFactory> m_LanguageContext;
   com::ComPtr<IUnknown> m_Style;
   bool m_UpdatesSuspended = false;
-  core::Point m_frameOrigin;
   bool m_scatterOption = false;
   /// The data roles and the axis context of Scatter and Bubble charts, made by the constructor.
   com::ComPtr<ScatterDataModel> m_ScatterDataModel;
   com::ComPtr<ScatterAxisContext> m_ScatterAxisContext;
   /// The plot of Scatter and Bubble charts over the two above, made by the final construction.
   com::ComPtr<ScatterPlot> m_ScatterPlot;
-  /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
-  std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
-  std::shared_ptr<ItemTracker> m_itemTracker;
   bool m_RegisteredWithService = false;
   tql::String m_ChartSourceKey;
 
@@ -796,7 +687,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Lets an owner that draws its plot draw it; false when there is none or it does not.
   bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record);
   /// Tells the owner that a recalculation has made its drawn regions stale.
-  void notifyOwnerRecalculated();
+  void notifyOwnerRecalculated() override;
   void clearOwnerDrawnRegions() override;
   IChartObject* m_ownerObject = nullptr;
   LayoutEngine* m_ownerLayoutEngine = nullptr;

@@ -1,8 +1,6 @@
 #include "Chart.h"
 
-// The operations of IChart that answer from the chart's calculation: the display order of the
-// series, the target of the running calculation, the pie ellipse, the plot rectangle the classic
-// presenter draws in, and the data roles of Scatter and Bubble charts.
+// The operations of IChart that answer from the data roles of Scatter and Bubble charts.
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
@@ -11,14 +9,6 @@
 #include "painters/scatter/ScatterPlot.h"
 
 namespace chart {
-
-bool Chart::getDisplayOrderFlagA() { return m_calculator.summarySeriesShown; }
-
-bool Chart::getDisplayOrderFlagB() { return m_calculator.seriesHidden; }
-
-const std::vector<int32_t>* Chart::getDisplayOrder() { return &m_calculator.displayOrder; }
-
-grphcs::IGraphics* Chart::getCalculationTarget() { return m_calculator.calculationTarget(); }
 
 bool Chart::isScatterValueSeries(int32_t series) {
   return m_ScatterDataModel && m_ScatterDataModel->isValueSeries(series);

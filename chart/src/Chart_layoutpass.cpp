@@ -1,43 +1,11 @@
 #include "Chart.h"
 
-// The layout pass that the host asks for before it paints, the custom model that a host
-// installs, and the chart's side of binding to a data host.
+// The chart's side of binding to a data host: refreshing and detaching it.
 
-#include "engine/ChartCustomModel.h"
 #include "engine/ChartDataHostInterfaces.h"
-#include "module/ProcessServices.h"
-#include "platform/grphcs/IGraphics.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
-
-void Chart::prepareLayout() {
-  if (!m_paintState.layoutPassPending) return;
-  // Without a measuring target the pass stays pending for the next request.
-  com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
-  if (!measuring) return;
-  refreshPaintState();
-  if (!m_CustomModel || !m_CustomModel->paintsItself()) {
-    // The plot-area paint ends the pass itself; nothing painted here is shown.
-    paintPlotArea(measuring.get(), false);
-    if (getShowLegend()) paintLegend(measuring.get(), false);
-    return;
-  }
-  core::Rect view;
-  getPlotViewRect(view);
-  m_CustomModel->paint(measuring.get(), 0, 1, view, m_paintState.calculatorModelContext);
-  m_paintState.layoutPassPending = false;
-  m_paintState.legendLayoutPending = true;
-  if (getShowLegend()) paintLegend(measuring.get(), false);
-}
-
-void Chart::setCustomModel(ChartCustomModel* model) {
-  // The host keeps the model alive while it is set: the chart holds no reference.
-  m_CustomModel = model;
-  m_paintState.calculatorModelContext = model ? model->getCalculatorContext() : nullptr;
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->customModelChanged();
-}
 
 void Chart::refreshDataBinding() {
   // A bound data host refreshes itself and tells the chart through its events.

@@ -52,7 +52,6 @@ com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnkno
 const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void*) {
   refreshPaintState();
   if (!target || !rect) return &m_paintState.layers;
-  if (m_paintState.interactive) m_frameOrigin = core::Point(rect->left, rect->top);
   IUnknown* attached = target->attachedObject();
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(attached);

@@ -31,7 +31,6 @@ bool Chart::getSeriesDesign() { return m_SeriesDesign; }
 bool Chart::getPointsDesign() { return m_PointsDesign; }
 bool Chart::getSeriesInRowsRaw() { return m_SeriesInRowsRaw; }
 tql::WString Chart::getDataSourceName() { return m_DataSourceName; }
-ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
 
 // Zoom, scroll bars and the host's view.
 
@@ -39,13 +38,6 @@ bool Chart::queryHostBooleanOption() {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   return extension && extension->getBooleanOption();
 }
-
-// Paint-time flags, stored without notification.
-
-int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
-  return m_calculator.toModelSeriesIndex(displayIndex);
-}
-
 
 // Chart-type settings.
 

@@ -132,11 +132,6 @@ void Chart::setShowLegend(bool value, SetOptions options) {
 
 void Chart::setRefreshEnabled(bool enabled) { setRefreshSuspended(!enabled); }
 
-void Chart::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {
-  recalculate(target);
-  if (refresh) notifyChanged(nullptr, true);
-}
-
 // The type renderer's answers for the chart-type predicates.
 
 bool Chart::typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const {
