@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "module/ChartUpdateGuard.h"
 #include "platform/com/ComPtr.h"
@@ -44,7 +45,7 @@ void runFill(benchmark::State& state, bool suspended) {
     }
     chart->setSeriesCountNotify(kSeries);
     chart->setPointCountNotify(kPoints);
-    chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+    chart::Chart& engine = chart::test::chartBody(chart.get());
     uint64_t before = engine.recalculationRequests();
     state.ResumeTiming();
 

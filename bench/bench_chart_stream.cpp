@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "platform/core/Date.h"
 #include "platform/core/ListStream.h"
@@ -40,7 +41,7 @@ struct ChartStreamFixture {
     bytes = write(c);
   }
   static chart::Chart& body(const com::ComPtr<chart::IChart>& chart) {
-    return *static_cast<chart::Chart*>(chart.get());
+    return chart::test::chartBody(chart.get());
   }
   static std::vector<uint8_t> write(chart::Chart& chart) {
     com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "platform/xmob/XmobServices.h"
 
@@ -25,7 +26,7 @@ struct ChartXmlFixture {
     writeContext = xmob::createXmobContext(kTarget);
     readContext = writeContext.as<xmob::IXmobReadContext>();
     source = module.createChart();
-    chart::Chart& c = *static_cast<chart::Chart*>(source.get());
+    chart::Chart& c = chart::test::chartBody(source.get());
     core::Rect invalid;
     c.setSeriesCount(
         kSeries,

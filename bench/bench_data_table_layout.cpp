@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
 #include "paint/ChartCalculator.h"
@@ -32,7 +33,7 @@ class TableProcess : public chart::test::ChartModuleProcess {
 /// A column chart of points x series own values with its data table shown, 4000 x 3000.
 com::ComPtr<chart::IChart> makeTableChart(TableProcess& process, int32_t points, int32_t series) {
   com::ComPtr<chart::IChart> chart = process.createChart();
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   chart->suspendUpdates(true);
   chart->setChartTypeNotify(chart::chartTypeNumber(chart::ChartType::Column));
   chart->setSeriesCountNotify(series);
@@ -52,7 +53,7 @@ void BM_LayOutDataTable(benchmark::State& state) {
   const auto series = static_cast<int32_t>(state.range(1));
   TableProcess process;
   com::ComPtr<chart::IChart> chart = makeTableChart(process, points, series);
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
   chart::ChartCalculator& calculation = engine.calculator();
   calculation.recalculate(target.get());
@@ -76,7 +77,7 @@ void BM_LayOutLegacyDataTable(benchmark::State& state) {
   TableProcess process(80310);
   com::ComPtr<chart::IChart> chart = makeTableChart(process, static_cast<int32_t>(state.range(0)),
                                                     static_cast<int32_t>(state.range(1)));
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(4000, 3000));
   chart::ChartCalculator& calculation = engine.calculator();
   calculation.recalculate(target.get());
@@ -96,7 +97,7 @@ void BM_PaintLegacyDataTable(benchmark::State& state) {
   TableProcess process(80310);
   com::ComPtr<chart::IChart> chart = makeTableChart(process, static_cast<int32_t>(state.range(0)),
                                                     static_cast<int32_t>(state.range(1)));
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   com::ComPtr<grphcs::IGraphics> measuring =
       grphcs::RecordingGraphics::create(core::Size(4000, 3000));
   engine.calculator().recalculate(measuring.get());

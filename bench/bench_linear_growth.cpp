@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/CompatibilityVersions.h"
@@ -56,7 +57,7 @@ class GrowthProcess : public chart::test::ChartModuleProcess {
 };
 
 chart::Chart& engineOf(const com::ComPtr<chart::IChart>& chart) {
-  return *static_cast<chart::Chart*>(chart.get());
+  return chart::test::chartBody(chart.get());
 }
 
 void BM_PictureOfManySeries(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
 #include "platform/com/ComPtr.h"
@@ -24,7 +25,7 @@ class RadarProcess : public chart::test::ChartModuleProcess {
       : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
   com::ComPtr<chart::IChart> createRadar(chart::ChartType type) {
     com::ComPtr<chart::IChart> chart = process().create<chart::IChart>(ids::kCLSID_Chart);
-    chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+    chart::Chart& engine = chart::test::chartBody(chart.get());
     chart->suspendUpdates(true);
     chart->setChartTypeNotify(chart::chartTypeNumber(type));
     chart->setSeriesCountNotify(5);
@@ -42,7 +43,7 @@ class RadarProcess : public chart::test::ChartModuleProcess {
 void paintRadar(benchmark::State& state, chart::ChartType type, bool cairo) {
   RadarProcess process;
   com::ComPtr<chart::IChart> chart = process.createRadar(type);
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   com::ComPtr<grphcs::IGraphics> target =
       cairo ? grphcs::CairoGraphics::create(core::Size(800, 600))
             : grphcs::RecordingGraphics::create(core::Size(800, 600));

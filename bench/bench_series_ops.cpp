@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "platform/com/ComPtr.h"
 
@@ -25,7 +26,7 @@ void BM_InsertPointsWithLookups(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     com::ComPtr<chart::IChart> chart = process.createChart();
-    chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+    chart::Chart& engine = chart::test::chartBody(chart.get());
     chart->setSeriesCountNotify(1);
     chart->setPointCountNotify(1000);
     state.ResumeTiming();
@@ -50,7 +51,7 @@ void BM_TransposeOneSeries(benchmark::State& state) {
   const auto points = static_cast<int32_t>(state.range(0));
   SeriesProcess process;
   com::ComPtr<chart::IChart> chart = process.createChart();
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   chart->setSeriesCountNotify(1);
   chart->setPointCountNotify(points);
   for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartTypes.h"
 #include "platform/com/ComPtr.h"
@@ -26,7 +27,7 @@ class SurfaceProcess : public chart::test::ChartModuleProcess {
       : ChartModuleProcess(Options().withoutHostExtension().withCompatibilityVersion(80315)) {}
   com::ComPtr<chart::IChart> createSurface(chart::ChartType type) {
     com::ComPtr<chart::IChart> chart = process().create<chart::IChart>(ids::kCLSID_Chart);
-    chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+    chart::Chart& engine = chart::test::chartBody(chart.get());
     chart->suspendUpdates(true);
     chart->setChartTypeNotify(chart::chartTypeNumber(type));
     chart->setSeriesCountNotify(kSide);
@@ -45,7 +46,7 @@ class SurfaceProcess : public chart::test::ChartModuleProcess {
 void paintSurface(benchmark::State& state, chart::ChartType type) {
   SurfaceProcess process;
   com::ComPtr<chart::IChart> chart = process.createSurface(type);
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(800, 600));
   for (auto _ : state) {
     grphcs::RecordingGraphics::from(target.get())->clearLog();

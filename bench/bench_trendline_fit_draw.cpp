@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "paint/ChartAreasLayout.h"
@@ -60,7 +61,7 @@ void BM_FitAndDraw(benchmark::State& state) {
   const int32_t n = static_cast<int32_t>(state.range(1));
   TrendProcess process;
   com::ComPtr<chart::IChart> chart = process.process().create<chart::IChart>(ids::kCLSID_Chart);
-  chart::Chart& engine = *static_cast<chart::Chart*>(chart.get());
+  chart::Chart& engine = chart::test::chartBody(chart.get());
   chart->suspendUpdates(true);
   chart->setChartTypeNotify(0);
   chart->setSeriesCountNotify(1);

@@ -6,6 +6,7 @@
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartObjectBase.h"
+#include "common/ChartBody.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -67,7 +68,7 @@ class ChartObjectBaseTest : public ValueTypeTest {
   IChartObject& object() { return *m_object; }
   TestKind& kind() { return *static_cast<TestKind*>(m_object.get()); }
   /// The aggregated chart engine itself, whose owner link and layout the tests look at.
-  Chart& engine() { return *static_cast<Chart*>(kind().chartInterface()); }
+  Chart& engine() { return test::chartBody(kind().chartInterface()); }
 
  private:
   com::ComPtr<IChartObject> m_object;

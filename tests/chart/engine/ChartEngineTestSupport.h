@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Chart.h"
+#include "common/ChartBody.h"
 #include "common/ChartBuilder.h"
 #include "common/ChartModuleProcess.h"
 #include "module/ChartModule.h"
@@ -100,7 +101,7 @@ class ChartEngineTest : public ::testing::Test {
   }
   IUnknown* outer() const { return m_outer; }
 
-  static Chart& body(const com::ComPtr<IChart>& chart) { return *static_cast<Chart*>(chart.get()); }
+  static Chart& body(const com::ComPtr<IChart>& chart) { return test::chartBody(chart.get()); }
 
   /// Ends the outer object (and the chart inside it) before the process goes.
   void releaseCharts() {

@@ -13,6 +13,7 @@
 #include "chart/dendrogram/DendrogramTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "chart/xml/XmlTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/ChartTypes.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"
@@ -66,7 +67,7 @@ class ChartThreadsTest : public XmlFormTest {
   ChartProducts makePaintAndSave(ChartType type, int32_t seed) {
     com::ComPtr<IChart> chart = process().create<IChart>(ids::kCLSID_Chart);
     if (!chart) throw std::runtime_error("no chart");
-    Chart& engine = *static_cast<Chart*>(chart.get());
+    Chart& engine = test::chartBody(chart.get());
     test::ChartBuilder(engine).values(
         3, 5, [seed](int32_t s, int32_t p) { return (seed + 7 * s + 3 * p) % 11 + 1; });
     chart->setChartTypeNotify(chartTypeNumber(type));

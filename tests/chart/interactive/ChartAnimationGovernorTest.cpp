@@ -5,6 +5,7 @@
 #include "ChartService.h"
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "chart/engine/CustomModelStub.h"
+#include "common/ChartBody.h"
 #include "engine/ChartTypes.h"
 #include "interactive/ChartAnimationGovernorImpl.h"
 #include "module/ProcessServices.h"
@@ -82,7 +83,7 @@ TEST_F(ChartAnimationGovernorTest, ReducedEffectsByMode) {
 /// A chart of type with series x points cells, its legend and labels as given.
 void shapeChart(IChart& chart, ChartType type, int32_t series, int32_t points, bool legend,
                 int32_t labelType) {
-  Chart& body = *static_cast<Chart*>(&chart);
+  Chart& body = test::chartBody(&chart);
   test::ChartBuilder(body).data(series, points);
   body.setChartType(chartTypeNumber(type), SetOptions::silent());
   body.areasLayout().setPlacementMode(kAreaLegend,

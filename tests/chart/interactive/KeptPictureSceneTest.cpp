@@ -13,6 +13,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/script/ItemScriptTestSupport.h"
 #include "chart/xml/XmlTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/ChartChangeTransfer.h"
 #include "engine/ChartSelectedObjects.h"
 #include "interactive/ChartPresenter.h"
@@ -91,7 +92,7 @@ class KeptPictureSceneTest : public XmlFormTest {
 
   host::ScriptDriver& driver() { return *m_driver; }
   static Chart& chartOf(const core::Value& value) {
-    return *static_cast<Chart*>(value.queryObject<IChart>().get());
+    return test::chartBody(value.queryObject<IChart>().get());
   }
   ItemTestLanguageContext& language() {
     return *static_cast<ItemTestLanguageContext*>(m_language.get());

@@ -10,6 +10,7 @@
 #include "Chart.h"
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemStore.h"
+#include "common/ChartBody.h"
 #include "engine/ChartTypes.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
@@ -330,7 +331,7 @@ TEST_F(PivotChartTest, BindingAHostSourceInDesignModeKeepsTheSampleShown) {
 
 /// The recalculations the pivot chart's chart engine was asked for (a count of the engine's own).
 uint64_t recalculations(PivotChart& chart) {
-  return static_cast<Chart*>(chart.chartInterface())->recalculationRequests();
+  return test::chartBody(chart.chartInterface()).recalculationRequests();
 }
 
 TEST_F(PivotChartTest, ARecalculationThatKeepsTheChoiceDoesNotRefresh) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/script/ChartObjectTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartChangeTransfer.h"
 #include "module/ChartStrings.h"
@@ -48,8 +49,7 @@ TEST_F(ChartObjectTest, OwnChartAnswersWithThisObject) {
   com::ComPtr<IChart> model = chart.queryObject<IChart>();
   ASSERT_TRUE(model);
   // The chart's script face reaches this object: no second script object is made.
-  EXPECT_EQ(static_cast<Chart*>(model.get())->ensureScriptObject(),
-            chart.queryObject<IUnknown>().get());
+  EXPECT_EQ(test::chartBody(model.get()).ensureScriptObject(), chart.queryObject<IUnknown>().get());
   core::Value throughChart(com::queryInterface<core::IValue>(model.get()));
   EXPECT_TRUE(driver().get(throughChart, u"SeriesCount").equals(core::Value(2)));
 }

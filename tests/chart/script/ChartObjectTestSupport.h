@@ -7,6 +7,7 @@
 
 #include "Chart.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "common/ChartBody.h"
 #include "platform/core/RecordValues.h"
 #include "platform/host/ScriptDriver.h"
 
@@ -33,7 +34,7 @@ class ChartObjectFixture : public ChartEngineTest {
   static Chart& chartOf(const core::Value& value) {
     com::ComPtr<IChart> chart = value.queryObject<IChart>();
     EXPECT_TRUE(chart) << "the value reaches no chart";
-    return *static_cast<Chart*>(chart.get());
+    return test::chartBody(chart.get());
   }
 
   template <class I>

@@ -11,6 +11,7 @@
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "chart/script/ItemScriptTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartChangeTransfer.h"
 #include "engine/ChartCollectionLimits.h"
@@ -51,8 +52,8 @@ class ChartChangesXmlTest : public XmlFormTest {
         ->setService(m_language.get(), xmob::IXmobFactory::iid);
     return chart;
   }
-  Chart& source() { return *static_cast<Chart*>(m_source.get()); }
-  Chart& copy() { return *static_cast<Chart*>(m_copy.get()); }
+  Chart& source() { return test::chartBody(m_source.get()); }
+  Chart& copy() { return test::chartBody(m_copy.get()); }
   host::ScriptDriver& driver() { return *m_driver; }
 
   static core::Value asValue(const com::ComPtr<core::IContext>& context) {
@@ -617,7 +618,7 @@ TEST_F(ChartChangesXmlTest, ATextAtTheLimitIsKeptOnEveryPathAndOneLongerRefused)
   const core::Value read = XmlFormTest::read(document);
   com::ComPtr<IChart> chart = read.queryObject<IChart>();
   ASSERT_TRUE(chart);
-  EXPECT_EQ(textOf(*static_cast<Chart*>(chart.get())).getString().size(), kMaxTextLength);
+  EXPECT_EQ(textOf(test::chartBody(chart.get())).getString().size(), kMaxTextLength);
 }
 
 TEST_F(ChartChangesXmlTest, ASetValueToolTipAtTheTextLimitIsKeptAndOneLongerRefused) {

@@ -9,6 +9,7 @@
 #include "ChartService.h"
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/ChartValueData.h"
 #include "engine/IChart.h"
 #include "xml/DoubleRectXml.h"
@@ -34,7 +35,7 @@ class ChartRecordXmlTest : public XmlFormTest {
  protected:
   com::ComPtr<IChart> newChart(int32_t series, int32_t points) {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-    test::ChartBuilder(*static_cast<Chart*>(chart.get())).data(series, points);
+    test::ChartBuilder(test::chartBody(chart.get())).data(series, points);
     return chart;
   }
   int32_t holderReadErrorCode(const std::string& content) {

@@ -10,6 +10,7 @@
 #include "Chart.h"
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartColorPaletteDescription.h"
@@ -32,7 +33,7 @@ class ChartXmlTest : public XmlFormTest {
   /// and the palette's colours as it hands them out.
   com::ComPtr<IChart> richChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-    Chart& engine = *static_cast<Chart*>(chart.get());
+    Chart& engine = test::chartBody(chart.get());
     fillRichChart(engine);
     chart->setSeriesShowGraphicalDataRepresentationInChartLegend(2, 2);
     chart->setGaugeChartValuesScaleLabelsLocationNotify(1);
@@ -85,7 +86,7 @@ TEST_F(ChartXmlTest, AGridBeyondTheCellsADocumentMayNameIsBuiltFromTheCellsItCar
   // Just over the cells a document may name without carrying them: the grid waits for its cells.
   constexpr int32_t kSeries = 513, kPoints = 512;
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-  ChartBuilder(*static_cast<Chart*>(chart.get())).data(kSeries, kPoints);
+  ChartBuilder(test::chartBody(chart.get())).data(kSeries, kPoints);
   chart->getValueData(kSeries - 1, kPoints - 1)->setValue(core::Value(42));
   const std::string xml = write(valueOf(chart.get()));
   com::ComPtr<IChart> back = read(xml).queryObject<IChart>();
@@ -129,7 +130,7 @@ TEST_F(ChartXmlTest, AScaleChangedOnlyInItsTitleOrientationOrAngleIsWritten) {
 
 TEST_F(ChartXmlTest, OutsideDesignOnlyTheCountsTravelAndTheIdentifiersAreMadeUnique) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-  test::ChartBuilder(*static_cast<Chart*>(chart.get())).data(2, 3);
+  test::ChartBuilder(test::chartBody(chart.get())).data(2, 3);
   chart->setSeriesDesignOp(false);
   chart->setPointsDesignOp(false);
   const std::string xml = write(valueOf(chart.get()), kEveryProperty);
@@ -221,7 +222,7 @@ TEST_F(ChartXmlTest, CountsWithoutIdentifiersGiveUniqueOnesThatBothRoutesPaint) 
       setCompatibilityVersion(version);
       com::ComPtr<IChart> chart = read(document("Chart", c.content)).queryObject<IChart>();
       ASSERT_TRUE(chart);
-      Chart& engine = *static_cast<Chart*>(chart.get());
+      Chart& engine = test::chartBody(chart.get());
       const int32_t seriesCount = engine.getStoredSeriesCount();
       const int32_t pointCount = engine.getStoredPointCount();
       ASSERT_EQ(seriesCount, static_cast<int32_t>(c.series.size()));
@@ -443,7 +444,7 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
 
 TEST_F(ChartXmlTest, AnErrorNamesItsElementAmongManyOfTheSameNameOnOneLine) {
   com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-  Chart& engine = *static_cast<Chart*>(chart.get());
+  Chart& engine = test::chartBody(chart.get());
   engine.setSeriesCount(2, CountOptions(SetOptions::silent()).deferring());
   engine.setPointCount(3, CountOptions(SetOptions::silent()).deferring());
   // The whole document on one line, as a writer without indentation gives it.

@@ -9,6 +9,7 @@
 #include "Chart.h"
 #include "XmlTestSupport.h"
 #include "chart/engine/ChartStreamTestSupport.h"
+#include "common/ChartBody.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartLabelArea.h"
@@ -52,7 +53,7 @@ class XmlFormFuzzTest : public XmlFormTest {
   /// A chart in its full form: series and point records, cells, sub-objects and settings.
   std::string fullChart() {
     com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
-    Chart& engine = *static_cast<Chart*>(chart.get());
+    Chart& engine = test::chartBody(chart.get());
     test::ChartBuilder(engine).data(2, 2);
     chart->setValueNotify(0, 0, core::Value(3), core::Value(u"d"), tql::WString(u"tip"), false);
     chart->setTitleTextNotify(core::LocalWString(u"en", tql::WString(u"Sales")));
