@@ -20,7 +20,7 @@
 //                                what presenters and the host read of hit items, the legend and
 //                                the points axis; the item tracker; the calculation, the layout
 //                                pass and the custom model; drawing into a foreign target and
-//                                into pictures
+//                                into pictures; OwnedChart's slots but the owner link itself
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces, creators
 //   Chart_paint.cpp              the layered paint and the painting entry points that forward to painters/
@@ -64,7 +64,6 @@
 #include <utility>
 #include <vector>
 
-#include "chartobject/OwnedChart.h"
 #include "engine/BinarySerializable.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
@@ -152,7 +151,6 @@ class Chart : public com::ObjectRoot<Chart>,
               public BinarySerializable,
               public core::PersistentObject,
               public LanguageStrings,
-              public OwnedChart,
               public TrendPointSource,
               private ChartScriptFaceOwner {
  public:
@@ -388,13 +386,7 @@ class Chart : public com::ObjectRoot<Chart>,
   bool isLineSeries(int32_t series) const override;
 
   // The collections (Chart_series_design.cpp); the counts and the value writes of OwnedChart are
-  // the data link's.
-  void setSeriesCount(int32_t count, CountOptions options) override {
-    ChartDataSlots::setSeriesCount(count, options);
-  }
-  void setPointCount(int32_t count, CountOptions options) override {
-    ChartDataSlots::setPointCount(count, options);
-  }
+  // the data link's, which the interaction link answers OwnedChart's with.
   /// The script method Clear: no series, no points, no trend lines, a new reset stamp.
   void clear();
   /// Whether the chart holds and saves its own series (points). Switching it off gives every own
@@ -402,12 +394,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// store the flag and record undo.
   void setSeriesDesign(bool value);
   void setPointsDesign(bool value);
-  void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
-                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
-                bool skipRecalculation) override {
-    ChartDataSlots::setValue(point, series, value, details, toolTip, toolTipFormatted, options,
-                             skipRecalculation);
-  }
   /// The ChartValue script object of a cell, made once per cell and kept in the cache.
   void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
   void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
@@ -436,19 +422,7 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Setters that need the chart's other parts (Chart_protocol.cpp, Chart_setters_interface.cpp);
   // the attribute setters of the change protocol are the protocol's link's
-  // (engine/ChartProtocolSlots.h), which the chart answers OwnedChart's four with.
-  bool setChartType(int32_t value, SetOptions options) override {
-    return ChartProtocolSlots::setChartType(value, options);
-  }
-  void setHideBaseValue(bool value, SetOptions options) override {
-    ChartProtocolSlots::setHideBaseValue(value, options);
-  }
-  void setOutline(bool value, SetOptions options) override {
-    ChartProtocolSlots::setOutline(value, options);
-  }
-  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
-    ChartProtocolSlots::setPlotAreaBorder(value, options);
-  }
+  // (engine/ChartProtocolSlots.h), which the interaction link answers OwnedChart's four with.
   /// No comparison: writes the title placement of the compatibility version (8 hides).
   void setShowTitle(bool value, SetOptions options);
   /// No comparison: writes the legend placement of the compatibility version (6 hides).
@@ -528,16 +502,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// regions it tests, and for the presenter's highlight markers.
   PaintRecords& paintRecords() { return m_paintState.records(); }
 
-  // The presenter source's and the owning object's answers that the paint link gives.
-  com::ComPtr<host::ElementFactory> getHostElementFactory() override {
-    return ChartPaintSlots::getHostElementFactory();
-  }
-  int32_t getHostDpi() const override { return ChartPaintSlots::getHostDpi(); }
-  tql::WString formatScaleNumber(const core::LocalWString& format,
-                                 const core::Numeric& value) const override {
-    return ChartPaintSlots::formatScaleNumber(format, value);
-  }
-
   // ChartSource: what painters read of the parts above the paint link (Chart_paintsource.cpp;
   // the one-line readers here).
   const TrendlineMap& trendlines() const override { return m_trendlines; }
@@ -565,7 +529,9 @@ class Chart : public com::ObjectRoot<Chart>,
   bool rendersClassically() const override;
 
   // The owning chart object (Chart_owner.cpp): a dendrogram, Gantt chart or pivot chart that
-  // aggregates this chart, draws its plot content and hears of its recalculations.
+  // aggregates this chart, draws its plot content and hears of its recalculations. Its
+  // interface is declared above the links, so the chart holds it; OwnedChart's other slots are
+  // the interaction link's.
   /// Keeps owner (not counted; null: none) and the owner's layout engine, and tells the host
   /// extension.
   void setOwnerObject(IChartObject* owner) override;
@@ -575,15 +541,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// When a layout pass is pending: recalculates, lays the areas out and lets an owner that
   /// draws its plot draw it (recording its regions) into the plot content rectangle.
   void ensureLaidOut() override;
-  /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
-  IUnknown* getValueScale() override;
-  /// Whether the area rectangles are placed again on every layout; false after construction.
-  bool recomputesAreaRects() const override { return m_recomputesAreaRects; }
-  /// Whether the vertical scroll position is in force.
-  bool hasVerticalScrollBar() override;
-  void getPlotAreaRect(core::Rect& out) override;
-  /// The rectangle in which the owner draws its plot content.
-  void getPlotContentRect(core::Rect& out) override;
 
  private:
   // ChartCalculationSink (the paint link's base): what a recalculation changes in the scatter
@@ -691,7 +648,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void clearOwnerDrawnRegions() override;
   IChartObject* m_ownerObject = nullptr;
   LayoutEngine* m_ownerLayoutEngine = nullptr;
-  bool m_recomputesAreaRects = false;
 };
 
 }  // namespace chart

@@ -16,6 +16,7 @@
 
 #include "interactive/ChartHitSource.h"
 #include "interactive/ChartItemTrackerHost.h"
+#include "interactive/OwnedChart.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPaintSlots.h"
@@ -27,9 +28,56 @@ struct ChartMarkupTagger;
 class ShapeElement;
 
 /// The fourth link of the chart's slot chain: it holds the area layout, the scroll bars and the
-/// chart's calculation, and is the chart's hit source for the presenters.
-class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
+/// chart's calculation, is the chart's hit source for the presenters, and answers what a chart
+/// object asks of the chart it aggregates besides the owner link itself.
+class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource, public OwnedChart {
  public:
+  // The presenter source's and the owning object's answers that the links below give.
+  com::ComPtr<host::ElementFactory> getHostElementFactory() override {
+    return ChartPaintSlots::getHostElementFactory();
+  }
+  int32_t getHostDpi() const override { return ChartPaintSlots::getHostDpi(); }
+  tql::WString formatScaleNumber(const core::LocalWString& format,
+                                 const core::Numeric& value) const override {
+    return ChartPaintSlots::formatScaleNumber(format, value);
+  }
+  bool setChartType(int32_t value, SetOptions options) override {
+    return ChartProtocolSlots::setChartType(value, options);
+  }
+  void setHideBaseValue(bool value, SetOptions options) override {
+    ChartProtocolSlots::setHideBaseValue(value, options);
+  }
+  void setOutline(bool value, SetOptions options) override {
+    ChartProtocolSlots::setOutline(value, options);
+  }
+  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
+    ChartProtocolSlots::setPlotAreaBorder(value, options);
+  }
+  void setSeriesCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setSeriesCount(count, options);
+  }
+  void setPointCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setPointCount(count, options);
+  }
+  void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
+                bool skipRecalculation) override {
+    ChartDataSlots::setValue(point, series, value, details, toolTip, toolTipFormatted, options,
+                             skipRecalculation);
+  }
+  // The plot's rectangles and scales as the owning object reads them.
+  /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
+  IUnknown* getValueScale() override { return getValuesScale(); }
+  /// Whether the area rectangles are placed again on every layout; false after construction.
+  bool recomputesAreaRects() const override { return m_recomputesAreaRects; }
+  /// Whether the vertical scroll position is in force.
+  bool hasVerticalScrollBar() override { return isVerticalScrollBarVisible(); }
+  void getPlotAreaRect(core::Rect& out) override { out = m_currentLayout->plotHolder().outerRect; }
+  /// The rectangle in which the owner draws its plot content.
+  void getPlotContentRect(core::Rect& out) override {
+    out = m_currentLayout->plotHolder().contentRect;
+  }
+
   // Zoom and the chart rectangle.
   void setZoom(int32_t percent, bool resetBounds) override;
   const core::Rect* getBounds() override { return &m_AreasLayout.bounds(); }
@@ -387,6 +435,7 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource {
   uint64_t m_recalculationRequests = 0;
   /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;
+  bool m_recomputesAreaRects = false;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
   std::shared_ptr<ItemTracker> m_itemTracker;
