@@ -10,14 +10,13 @@
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartAnimationState.h"
-#include "paint/ScatterAxisContext.h"
-#include "paint/ScatterDataModel.h"
-#include "painters/scatter/ScatterPlot.h"
 #include "platform/com/ConnectionEnumerators.h"
 #include "platform/com/Creator.h"
+#include "platform/com/HResultException.h"
 #include "platform/core/MODX_Process.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "script/chart/ChartObject.h"
 
 namespace chart {
 
@@ -27,11 +26,8 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 
 }  // namespace
 
-Chart::Chart() : m_connectionPoints(*static_cast<IChart*>(this)) {
-  m_ScatterDataModel =
-      com::ComPtr<ScatterDataModel>(new ScatterDataModel(*this, m_calculator, *this, -2, -2));
-  m_ScatterAxisContext =
-      com::ComPtr<ScatterAxisContext>(new ScatterAxisContext(this, m_ScatterDataModel));
+Chart::Chart() {
+  makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
 }
@@ -49,6 +45,32 @@ Chart::~Chart() {
 HRESULT Chart::create(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<Chart, com::Aggregation::Supported>::create(outer, iid, out);
 }
+
+com::ComPtr<IChart> createChartModel() {
+  IChart* raw = nullptr;
+  com::throwIfFailed(Chart::create(nullptr, IChart::iid, reinterpret_cast<void**>(&raw)));
+  return com::ComPtr<IChart>::adopt(raw);
+}
+
+// What the script link asks of the chart: the members that live above it.
+void Chart::scriptClear() { clear(); }
+void Chart::scriptSetShowTitle(bool value, SetOptions options) { setShowTitle(value, options); }
+void Chart::scriptSetShowLegend(bool value, SetOptions options) { setShowLegend(value, options); }
+void Chart::scriptSetSeriesInRows(bool value, SetOptions options) {
+  setSeriesInRows(value, options);
+}
+void Chart::scriptSetRefreshSuspended(bool suspended) { setRefreshSuspended(suspended); }
+void Chart::scriptSetTitleAreaPlacement(int32_t value, SetOptions options) {
+  setTitleAreaPlacement(value, options);
+}
+void Chart::scriptSetLegendAreaPlacement(int32_t value, SetOptions options) {
+  setLegendAreaPlacement(value, options);
+}
+void Chart::scriptSetPlotAreaPlacement(int32_t value, SetOptions options) {
+  setPlotAreaPlacement(value, options);
+}
+void Chart::scriptSetHost(IUnknown* host) { setHost(host); }
+void Chart::scriptMarkAllChanged() { markAllChanged(); }
 
 HRESULT Chart::finalConstruct() {
   core::MODX_Process* process = core::current_process();
@@ -83,8 +105,7 @@ HRESULT Chart::finalConstruct() {
   // Recalculation stays idle while the defaults go in; resuming below recalculates once.
   m_RefreshSuspended = true;
   applyConstructionDefaults(version);
-  m_ScatterPlot = com::ComPtr<ScatterPlot>(
-      new ScatterPlot(m_ScatterAxisContext.get(), m_ScatterDataModel.get(), m_calculator));
+  makeScatterPlot();
 
   createSettingsAndSelection();
 
@@ -194,20 +215,10 @@ void Chart::onEvent(const GUID& event) {
   if (event == core::kProcessDeathEvent) m_RegisteredWithService = false;
 }
 
-void Chart::setRegisteredWithService() { m_RegisteredWithService = true; }
-
-IUnknown* Chart::getStyle() { return m_Style.get(); }
-
 HRESULT Chart::deletingDestructor() {
   // Destroying the chart through one of its interfaces would leave every other holder of a
   // reference with a dangling pointer: a chart ends with its last Release.
   return E_NOTIMPL;
-}
-
-tql::WString Chart::currentLanguage() const {
-  if (m_LanguageContext) return m_LanguageContext->languageCode();
-  core::MODX_Process* process = core::current_process();
-  return process ? process->getUILanguage() : tql::WString();
 }
 
 }  // namespace chart

@@ -24,6 +24,4 @@ void Chart::setGaugeChartQualityBands(IUnknown* bands) {
   adviseQualityBands(this, collection.get(), m_qualityBandsListener, m_qualityBandsCookie);
 }
 
-IUnknown* Chart::gaugeQualityBands() const { return m_GaugeChartQualityBands.get(); }
-
 }  // namespace chart

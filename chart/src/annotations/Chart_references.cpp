@@ -1,5 +1,4 @@
-// Chart: the point bands over the selected points, and whether marks of point positions apply to
-// the points axis.
+// Chart: the point bands over the selected points.
 #include "Chart.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "engine/ChartSelectedObjects.h"
@@ -10,15 +9,6 @@
 #include "paint/ScatterDataModel.h"
 
 namespace chart {
-
-bool Chart::pointsAxisTakesValues() {
-  if (!isScatterOrBubbleType(chartTypeOf(getChartType()))) return false;
-  calculator().classifyPointValues();
-  ScatterDataModel* model = scatterDataModel();
-  if (!model) return false;
-  model->rebuild();
-  return model->pointsAxisIsDate() || model->pointsAxisIsNumber();
-}
 
 com::ComPtr<IUnknown> Chart::makeSelectedPointBands() {
   com::ComPtr<ChartSelectedObjects> selection =

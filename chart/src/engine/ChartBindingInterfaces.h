@@ -7,6 +7,7 @@
 namespace chart {
 
 class Chart;
+class ChartScriptSlots;
 
 /// ids::kIID_ChartHostBinding: the host binds its data object to the chart, or unbinds it with
 /// null; the chart then loads its series, points and values from the object.
@@ -26,6 +27,8 @@ struct ChartScriptBinding : IUnknown {
   /// The chart itself, for the "Chart" script object that made it as its own chart (the script
   /// object's accessors take the whole chart; the main interface does not name it).
   virtual void giveChartTo(Chart*& out) = 0;
+  /// The chart's script link, which the "Chart" script object reaches the chart through.
+  virtual void giveScriptSlotsTo(ChartScriptSlots*& out) = 0;
 
  protected:
   ~ChartScriptBinding() = default;

@@ -2,23 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/ChartChangeSteps.h"
-#include "platform/host/ChartHostExtension.h"
-
 namespace chart {
-
-// The setters that need the chart's other parts: the records' texts and values, the series
-// orientation and the data source, whether the title and the legend are shown, and the areas'
-// placement.
-
-namespace {
-
-using namespace change_step;
-
-// The same sequence as the change protocol's without recalculation: report and redraw.
-constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
-
-}  // namespace
 
 // The main interface's forwarders to the setters: notify, no undo, a scratch rectangle.
 
@@ -41,114 +25,6 @@ void Chart::setLegendAreaPlacementNotify(int32_t value) {
 void Chart::setPlotAreaPlacementNotify(int32_t value) {
   core::Rect scratch;
   setPlotAreaPlacement(value, SetOptions::notifying(&scratch));
-}
-// Texts and values of series and points; the own data is written, the sample data follows.
-
-void Chart::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
-  if (series != kSummarySeries &&
-      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
-    return;
-  SeriesData record;
-  getSeriesDataAt(series, record);
-  record.Text = text;
-  record.TextGiven = true;
-  setSeriesData(series, record, true);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-
-void Chart::setPointTextAt(int32_t point, const core::LocalWString& text) {
-  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
-  PointData record;
-  getPointDataAt(point, record);
-  record.Text = text;
-  record.setTextGiven(true);
-  setPointData(point, record, true);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), m_AreasLayout.bounds());
-}
-
-// Design-time operations that forward to the protocol setters.
-
-void Chart::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
-  core::Rect scratch;
-  setSeriesText(series, text, SetOptions::undoable(&scratch), false);
-}
-void Chart::setPointTextWithUndo(int32_t point, const core::LocalWString& text) {
-  core::Rect scratch;
-  setPointText(point, text, SetOptions::undoable(&scratch), false);
-}
-void Chart::setSeriesInRowsWithUndo(bool value) {
-  core::Rect scratch;
-  setSeriesInRows(value, SetOptions::undoable(&scratch));
-}
-void Chart::setDataSourceNameDetaching(const tql::WString& name) { setDataSourceName(name, true); }
-void Chart::rebindDataSource() { setDataSourceName(m_DataSourceName, false); }
-
-// The forms with SetOptions.
-
-void Chart::setSeriesInRows(bool value, SetOptions options) {
-  if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
-  // Rows and columns swap roles: a bound chart refills its series and points.
-  if (m_hostBinding.isBound()) reloadFromHost(true, true, false);
-  finishChange(kNoRecalculate, options, m_AreasLayout.bounds());
-}
-
-void Chart::setSeriesText(int32_t series, const core::LocalWString& text, SetOptions options,
-                          bool quiet) {
-  // The own data is written whatever data set is shown: the sample data follows through
-  // setSeriesData. An index that names no own series leaves the chart as it was.
-  if (series != kSummarySeries &&
-      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
-    return;
-  SeriesData record;
-  getSeriesDataAt(series, record);
-  record.Text = text;
-  record.TextGiven = true;
-  setSeriesData(series, record, !quiet);
-  uint32_t steps = kMarkChanged | kInvalidRect;
-  if (!quiet) steps |= kUndoOnRequest | kRedraw;
-  finishChange(steps, options, m_AreasLayout.bounds());
-}
-
-void Chart::setPointText(int32_t point, const core::LocalWString& text, SetOptions options,
-                         bool quiet) {
-  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
-  PointData record;
-  getPointDataAt(point, record);
-  record.Text = text;
-  record.setTextGiven(true);
-  setPointData(point, record, !quiet);
-  uint32_t steps = kMarkChanged | kInvalidRect;
-  if (!quiet) steps |= kUndoOnRequest | kRedraw;
-  finishChange(steps, options, m_AreasLayout.bounds());
-}
-
-bool Chart::setDataSourceName(const tql::WString& name, bool detachFlag) {
-  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
-  bool accepted = false;
-  if (name.empty()) {
-    if (m_hostBinding.dataObject()) detachDataHost(detachFlag);
-    accepted = true;
-  } else if (m_hostBinding.dataObject()) {
-    // The chart learns of a data host only through a binder of the host, and this build's hosts
-    // offer none; a data host that cannot be asked does not take the name.
-    accepted = false;
-  } else {
-    if (!extension) return false;
-    com::ComPtr<IUnknown> binder;
-    extension->getDataSourceBinder(binder.put());
-    // Without a binder the name cannot be bound.
-    accepted = false;
-  }
-  if (extension) extension->recordUndo();
-  if (!accepted) {
-    markChanged();
-    return false;
-  }
-  if (&name != &m_DataSourceName) m_DataSourceName = name;
-  markChanged();
-  dropPaintLayers();
-  if (extension) extension->invalidateView();
-  return true;
 }
 
 }  // namespace chart

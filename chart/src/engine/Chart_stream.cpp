@@ -37,8 +37,6 @@ ChartAttributeRefs Chart::storedAttributeRefs() {
   return ChartAttributeRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
 }
 
-void Chart::setDataSourceNameRaw(const tql::WString& name) { m_DataSourceName = name; }
-
 ChartStreamParts Chart::streamParts(bool forWriting) {
   ChartStreamParts parts{.series = m_data.own().Series,
                          .summary = m_data.own().Summary,

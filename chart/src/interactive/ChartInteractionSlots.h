@@ -2,11 +2,11 @@
 // The slots over the chart's areas and its interaction: the area layout (placements, coordinates,
 // rectangles, the selected area and its editing by mouse), zoom, the scroll bars and what the host
 // was told of them, and the hit tests and selection of the classic presenter over what the last
-// paint recorded; what the presenters and the host read of hit items, the legend and the points
-// axis, and the emphasis of the hovered item; the chart's calculation, the layout pass and the
-// host's custom model; drawing into a foreign target and into pictures. They read the paint records and the paint state
-// through the link below and the host extension through the protocol link's hook; the owner
-// object and the painting entry points come through hooks the chart answers.
+// paint recorded; what the presenters and the host read of hit items and the legend, and the
+// emphasis of the hovered item; the chart's calculation, the layout pass and the host's custom
+// model; drawing into a foreign target and into pictures. They read the paint records, the paint
+// state and the painting entry points through the links below and the host extension through the
+// protocol link's hook; the owner object comes through hooks the chart answers.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -19,7 +19,7 @@
 #include "interactive/OwnedChart.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculator.h"
-#include "paint/ChartPaintSlots.h"
+#include "painters/ChartPainterSlots.h"
 
 namespace chart {
 
@@ -30,9 +30,21 @@ class ShapeElement;
 /// The fourth link of the chart's slot chain: it holds the area layout, the scroll bars and the
 /// chart's calculation, is the chart's hit source for the presenters, and answers what a chart
 /// object asks of the chart it aggregates besides the owner link itself.
-class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource, public OwnedChart {
+class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, public OwnedChart {
  public:
   // The presenter source's and the owning object's answers that the links below give.
+  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome) override {
+    return painterContext(target, monochrome);
+  }
+  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle) override {
+    ChartPainterSlots::drawAreaBorder(target, border, rect, background, borderColor, angle);
+  }
+  /// The data roles of Scatter and Bubble charts, for the presenters (the painting link's).
+  ScatterDataModel* scatterDataModel() const override {
+    return ChartPainterSlots::scatterDataModel();
+  }
   com::ComPtr<host::ElementFactory> getHostElementFactory() override {
     return ChartPaintSlots::getHostElementFactory();
   }
@@ -294,21 +306,13 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource, pub
   void getLegendEntries(std::vector<LegendEntry>& out) override;
   void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
 
-  // What presenters read of the points axis (ChartInteractionSlots_pointsaxis.cpp). Stock charts
-  // draw every fourth point record.
-  bool getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value, bool useAxisValues,
-                                 double& x, double& y) override;
-  /// The points-axis value at a drawn position, interpolated between the neighbouring points
-  /// (extrapolated past the ends); position + 1 without axis values.
-  double pointsAxisValueAt(bool useAxisValues, double position);
-
   // Emphasis of the hovered item (ChartInteractionSlots_itemtracker.cpp).
   /// The tracker the constructor made; the chart keeps it until it is destroyed.
   ItemTracker& itemTracker() override { return *m_itemTracker; }
   void makeItemTracker();
   /// Before a paint: when the tracker holds entries, settles those of the series in use, their
   /// values and the summary series for this frame (moving their fades on, dropping the finished).
-  void syncItemTracker();
+  void syncItemTracker() override;
   /// ChartSource: the tracker of the hovered item that the classic presenter sets.
   const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
 
@@ -316,13 +320,12 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource, pub
   /// The calculation state painters read: the own one, or a draw's temporary one.
   ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
   const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
+  ChartCalculator& currentCalculation() override { return *m_currentCalculator; }
   grphcs::IGraphics* getCalculationTarget() override;
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  /// Stores the calculator's refresh flag; resuming recalculates and repaints.
-  void setRefreshSuspended(bool suspended);
   bool isRefreshSuspended() const override { return m_RefreshSuspended; }
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
@@ -383,12 +386,6 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource, pub
   virtual void clearOwnerDrawnRegions() = 0;
   /// Tells the owner that a recalculation has made its drawn regions stale.
   virtual void notifyOwnerRecalculated() = 0;
-  /// The painting entry points (the chart's layered paint): the plot area in one pass, ending a
-  /// pending layout pass; the title and the legend; the value cells' numbers refreshed for a paint.
-  virtual void paintPlotArea(grphcs::IGraphics* target, bool monochrome) = 0;
-  virtual void paintTitle(grphcs::IGraphics* target, bool monochrome) = 0;
-  virtual void paintLegend(grphcs::IGraphics* target, bool monochrome) = 0;
-  virtual void prepareDataForPaint() = 0;
 
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
   ChartAreasLayout& currentAreasLayout() { return *m_currentLayout; }
@@ -430,8 +427,6 @@ class ChartInteractionSlots : public ChartPaintSlots, public ChartHitSource, pub
   /// ones, or the temporary pair of a draw at another size.
   ChartAreasLayout* m_currentLayout = &m_AreasLayout;
   ChartCalculator* m_currentCalculator = &m_calculator;
-  /// The calculator's flag that keeps recalculation idle.
-  bool m_RefreshSuspended = false;
   uint64_t m_recalculationRequests = 0;
   /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
   ChartCustomModel* m_CustomModel = nullptr;

@@ -1,7 +1,7 @@
 #include "interactive/ChartInteractionSlots.h"
 
-// The chart's calculation as the main interface reaches it: requests to recalculate, the refresh
-// suspension, what the last calculation left (its target and the display order of the series),
+// The chart's calculation as the main interface reaches it: requests to recalculate, what the
+// last calculation left (its target and the display order of the series),
 // the layout pass that the host asks for before it paints, and the custom model that a host
 // installs.
 
@@ -18,15 +18,6 @@ void ChartInteractionSlots::recalculate(grphcs::IGraphics* target) {
   if (!m_RefreshSuspended) ++m_recalculationRequests;
   m_calculator.recalculate(target);
   notifyOwnerRecalculated();
-}
-
-void ChartInteractionSlots::setRefreshSuspended(bool suspended) {
-  m_RefreshSuspended = suspended;
-  if (suspended) return;
-  recalculate();
-  dropPaintLayers();
-  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
-    extension->invalidateView();
 }
 
 void ChartInteractionSlots::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {

@@ -6,7 +6,6 @@
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesTitleProvider.h"
-#include "paint/ChartItemRef.h"
 #include "paint/ScatterDataModel.h"
 
 namespace chart {

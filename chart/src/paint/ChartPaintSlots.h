@@ -2,15 +2,16 @@
 // The slots over the chart's paint state (flags, zoom, scale factor, deadline, markup tagger,
 // layers and records, the entrance animation driver), and what painters, the scale elements and
 // the calculation read of the chart (ChartSource): the data set in use and the attributes, the
-// fonts, colours and pens of chart items and scales, the series in display order and the points
-// axis. They answer from the parts themselves; what needs the layout, the calculation, the custom
+// sub-objects (scales, axes, palettes, reference collections, trend lines, quality bands,
+// selection), the fonts, colours and pens of chart items and scales, the series in display order
+// and the points axis. They answer from the parts themselves; what needs the layout, the calculation, the custom
 // model or the host extension is reached through the hooks below, which the chart defines.
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
 
-#include "engine/ChartSubObjectSlots.h"
+#include "engine/ChartHostSlots.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartPaintState.h"
 #include "paint/ChartSource.h"
@@ -28,12 +29,10 @@ class ChartCalculator;
 class ChartDrawnItem;
 struct ChartCustomModel;
 
-/// The link of the chart's slot chain above the sub-objects: it holds the paint state and the entrance animation
+/// The link of the chart's slot chain above the host: it holds the paint state and the entrance animation
 /// driver, is the chart's ChartSource (paint/ChartPaintSlots*.cpp), and takes the writes of a
 /// recalculation that need nothing above it (the chart's ChartCalculationSink).
-class ChartPaintSlots : public ChartSubObjectSlots,
-                        public ChartSource,
-                        protected ChartCalculationSink {
+class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected ChartCalculationSink {
  public:
   // The main interface: paint flags and settings.
   double getScaleFactor() override { return m_paintState.scaleFactor; }
@@ -212,6 +211,23 @@ class ChartPaintSlots : public ChartSubObjectSlots,
   /// Series (-1: the summary) of the data set in use; null outside it.
   const SeriesData* renderSeries(int32_t series) const override;
   const PointData* pointInUse(int32_t index) const override;
+
+  // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
+  const TrendlineMap& trendlines() const override { return m_trendlines; }
+  ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
+  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
+  IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
+  IChartScale* scale(ChartScaleRole role) const override {
+    return m_scales[static_cast<std::size_t>(role)].get();
+  }
+  IChartAxis* valuesAxis() const override { return m_ValuesAxis.get(); }
+  IChartAxis* pointsAxis() const override { return m_PointsAxis.get(); }
+  core::Numeric baseValue() const override;
+  core::Numeric pointsAxisBaseValue() const override;
+  /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
+  bool paletteColor(int32_t k, int32_t n, bool isLine, core::Color& out) const override {
+    return paletteColorAt(k, n, isLine, out);
+  }
 
   // ChartSource: the paint state.
   double scaleFactor() const override { return m_paintState.scaleFactor; }

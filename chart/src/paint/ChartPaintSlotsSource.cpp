@@ -8,6 +8,7 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/IChartAxis.h"
 #include "module/ProcessServices.h"
 #include "paint/AnimationTransform.h"
 #include "paint/ChartAnimationState.h"
@@ -162,6 +163,34 @@ core::Numeric ChartPaintSlots::getPointValueAsNumber(int32_t point) {
   core::Numeric number;
   getPointAxisNumeric(point, number);
   return number;
+}
+
+IUnknown* ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
+  switch (role) {
+    case ReferenceCollectionRole::ValuesLines:
+      return m_ValuesReferenceLines.get();
+    case ReferenceCollectionRole::ValuesBands:
+      return m_ValuesReferenceBands.get();
+    case ReferenceCollectionRole::PointsLines:
+      return m_PointsReferenceLines.get();
+    case ReferenceCollectionRole::PointsBands:
+      return m_PointsReferenceBands.get();
+    case ReferenceCollectionRole::InteractivePointBands:
+      return m_overlayReferenceBands.get();
+    case ReferenceCollectionRole::InteractivePointLines:
+      return m_overlayReferenceLines.get();
+    case ReferenceCollectionRole::InteractiveValueLines:
+      return m_overlayReferenceLines2.get();
+  }
+  return nullptr;
+}
+
+core::Numeric ChartPaintSlots::baseValue() const {
+  return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric();
+}
+
+core::Numeric ChartPaintSlots::pointsAxisBaseValue() const {
+  return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric();
 }
 
 }  // namespace chart

@@ -3,6 +3,8 @@
 // report of a chart that is gone.
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "chart/script/ItemScriptTestSupport.h"
 #include "engine/IChartScale.h"
 #include "platform/core/EnumBases.h"
@@ -164,6 +166,35 @@ TEST_F(ChartAreaObjectsTest, ValuesOfTheWrongKindAreRefusedAndLeaveTheLogAlone) 
     changeLog().resetChanges();
     EXPECT_THROW(driver().set(area, c.property, c.value), core::property_type_mismatch);
     EXPECT_FALSE(changeLog().havePropertiesChanged());
+  }
+}
+
+TEST_F(ChartAreaObjectsTest, PlacementWritesReachTheirOwnAreaOnly) {
+  struct Case {
+    const char* name;
+    core::Value (ChartAreaObjectsTest::*area)();
+    core::Value value;
+  };
+  const Case cases[] = {
+      {"title", &ChartAreaObjectsTest::titleArea,
+       enumValue(u"ChartTitleAreaPlacement", u"LeftBottom")},
+      {"legend", &ChartAreaObjectsTest::legendArea, enumValue(u"ChartLegendPlacement", u"Left")},
+      {"plot", &ChartAreaObjectsTest::plotArea,
+       enumValue(u"ChartPlotAreaPlacement", u"EmptySpace")},
+  };
+  auto placements = [&] {
+    Chart& chart = chartBody();
+    return std::array<int32_t, 3>{chart.getTitleAreaPlacement(), chart.getLegendAreaPlacement(),
+                                  chart.getPlotAreaPlacement()};
+  };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(c.name);
+    std::array<int32_t, 3> expected = placements();
+    ASSERT_NE(expected[i], itemNumber(c.value));
+    expected[i] = itemNumber(c.value);
+    driver().set((this->*c.area)(), u"Placement", c.value);
+    EXPECT_EQ(placements(), expected);
   }
 }
 

@@ -24,6 +24,7 @@ TEST_F(ChartObjectPropertiesTest, WritesReadBackByTheOtherNameAndMarkTheChangeLo
   const Case cases[] = {
       {"boolean through the protocol", u"Transparent", u"ПрозрачныйФон", core::Value(true)},
       {"boolean assigned directly", u"Outline", u"Окантовка", core::Value(true)},
+      {"title shown", u"ShowTitle", u"ОтображатьЗаголовок", core::Value(false)},
       {"legend shown", u"ShowLegend", u"ОтображатьЛегенду", core::Value(false)},
       {"negated stored flag", u"SeriesInRows", u"СерииВСтроках", core::Value(true)},
       {"negated refresh flag", u"RefreshEnabled", u"Обновление", core::Value(false)},

@@ -1,10 +1,9 @@
 #include "script/chart/ChartObject.h"
 
-#include "Chart.h"
 #include "platform/com/Creator.h"
-#include "platform/com/HResultException.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/Exception.h"
+#include "script/ChartScriptSlots.h"
 
 namespace chart {
 
@@ -35,7 +34,7 @@ void ChartObject::finalRelease() {
   m_ownChart = nullptr;
 }
 
-Chart& ChartObject::ensureChartModel() {
+ChartScriptSlots& ChartObject::ensureChartModel() {
   if (m_chart) return *m_chart;
   if (m_externalChart) {
     m_chart = m_externalChart;
@@ -53,7 +52,7 @@ Chart& ChartObject::ensureChartModel() {
   // The main interface does not name the chart: the chart gives itself.
   if (com::ComPtr<ChartScriptBinding> binding =
           com::queryInterface<ChartScriptBinding>(m_ownChart.get()))
-    binding->giveChartTo(m_chart);
+    binding->giveScriptSlotsTo(m_chart);
   if (!m_chart) core::throwPlatformError(u"The script object cannot be bound to its chart");
   return *m_chart;
 }
@@ -82,45 +81,33 @@ HRESULT ChartObject::queryChartInterface(const IID& iid, void** out) {
 }
 
 HRESULT ChartObject::getClassID(CLSID* out) {
-  return com::hresultOf(
-      [&] { return static_cast<core::PersistentObject&>(ensureChartModel()).getClassID(out); });
+  return com::hresultOf([&] { return ensureChartModel().persistentChart().getClassID(out); });
 }
 
 HRESULT ChartObject::save(core::IOutPersistenceStorage* storage) {
-  return com::hresultOf(
-      [&] { return static_cast<core::PersistentObject&>(ensureChartModel()).save(storage); });
+  return com::hresultOf([&] { return ensureChartModel().persistentChart().save(storage); });
 }
 
 HRESULT ChartObject::load(core::IInPersistenceStorage* storage) {
-  return com::hresultOf(
-      [&] { return static_cast<core::PersistentObject&>(ensureChartModel()).load(storage); });
+  return com::hresultOf([&] { return ensureChartModel().persistentChart().load(storage); });
 }
 
 HRESULT ChartObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  return com::hresultOf([&] {
-    return static_cast<IConnectionPointContainer&>(ensureChartModel()).EnumConnectionPoints(out);
-  });
+  return com::hresultOf(
+      [&] { return ensureChartModel().chartConnectionPoints().EnumConnectionPoints(out); });
 }
 
 HRESULT ChartObject::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
-  return com::hresultOf([&] {
-    return static_cast<IConnectionPointContainer&>(ensureChartModel())
-        .FindConnectionPoint(iid, out);
-  });
+  return com::hresultOf(
+      [&] { return ensureChartModel().chartConnectionPoints().FindConnectionPoint(iid, out); });
 }
 
-void ChartObject::setExternalChart(Chart* chart) {
+void ChartObject::setExternalChart(ChartScriptSlots* chart) {
   m_externalChart = chart;
   m_chart = chart;
 }
 
 com::ComPtr<IUnknown> createChartScriptObject() { return com::makeObject<ChartObject, IUnknown>(); }
-
-com::ComPtr<IChart> createChartModel() {
-  IChart* raw = nullptr;
-  com::throwIfFailed(Chart::create(nullptr, IChart::iid, reinterpret_cast<void**>(&raw)));
-  return com::ComPtr<IChart>::adopt(raw);
-}
 
 HRESULT createChartObjectInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartObject, com::Aggregation::Supported>::create(outer, iid, out);

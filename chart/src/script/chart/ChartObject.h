@@ -14,7 +14,7 @@
 
 namespace chart {
 
-class Chart;
+class ChartScriptSlots;
 struct IChart;
 
 /// ids::kIID_ChartModelAccess: the chart engine object behind a "Chart" value.
@@ -32,7 +32,7 @@ struct ChartModelAccess : IUnknown {
 /// made (external chart; not counted) and takes itself back (null) when it goes.
 struct ChartObjectModel : IUnknown {
   static constexpr IID iid = ids::kIID_ChartObjectModel;
-  virtual void setExternalChart(Chart* chart) = 0;
+  virtual void setExternalChart(ChartScriptSlots* chart) = 0;
 
  protected:
   ~ChartObjectModel() = default;
@@ -77,7 +77,7 @@ class ChartObject : public com::ObjectRoot<ChartObject>,
   void finalRelease();
 
   /// Binds the effective chart (making an own chart when there is neither) and returns it.
-  Chart& ensureChartModel();
+  ChartScriptSlots& ensureChartModel();
 
   // core::IValue and core::IContextExt
   CLSID getTypeCLSID() override { return ids::kTYPE_Chart; }
@@ -95,7 +95,7 @@ class ChartObject : public com::ObjectRoot<ChartObject>,
   HRESULT FindConnectionPoint(const IID& iid, IConnectionPoint** out) override;
 
   // ChartObjectModel
-  void setExternalChart(Chart* chart) override;
+  void setExternalChart(ChartScriptSlots* chart) override;
 
   // Property accessors of the value rows (ChartObjectProperties.cpp).
   bool getBooleanProperty(int32_t row, core::GenericValue& value);
@@ -167,16 +167,16 @@ class ChartObject : public com::ObjectRoot<ChartObject>,
  private:
   /// The chart's interface of iid, after binding.
   HRESULT queryChartInterface(const IID& iid, void** out);
-  /// The count rows' common write: checks, change log around Chart::setPointCount or
-  /// Chart::setSeriesCount.
+  /// The count rows' common write: checks, change log around the chart's setPointCount or
+  /// setSeriesCount.
   void writeCount(const core::GenericValue& value, bool points);
   /// The index of a point (series) argument of SetValue and GetValue: a ChartPoint (ChartSeries)
   /// of this chart or a number, within the chart's own points (series).
   int32_t resolveItemArgument(const core::GenericValue* argument, bool point);
 
   com::ComPtr<IChart> m_ownChart;
-  Chart* m_externalChart = nullptr;
-  Chart* m_chart = nullptr;
+  ChartScriptSlots* m_externalChart = nullptr;
+  ChartScriptSlots* m_chart = nullptr;
 };
 
 /// A new unbound "Chart" value with one reference for the caller, as its IUnknown; raises
@@ -184,7 +184,8 @@ class ChartObject : public com::ObjectRoot<ChartObject>,
 com::ComPtr<IUnknown> createChartScriptObject();
 
 /// A new chart engine object, second construction step run, with one reference for the caller;
-/// raises core::Exception (or std::bad_alloc) when it cannot be made.
+/// raises core::Exception (or std::bad_alloc) when it cannot be made (Chart.cpp, with the chart's
+/// other creators).
 com::ComPtr<IChart> createChartModel();
 
 /// The creator of the value class ids::kCLSID_ChartObject: an unbound "Chart", plain or aggregated.

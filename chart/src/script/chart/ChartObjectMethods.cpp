@@ -2,7 +2,6 @@
 
 // The method table of "Chart" and its ten methods.
 
-#include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "module/ChartBindings.h"
@@ -13,6 +12,7 @@
 #include "platform/core/Picture.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
+#include "script/ChartScriptSlots.h"
 #include "script/ValueTypeSupport.h"
 
 namespace chart {
@@ -69,7 +69,7 @@ core::Value argumentValue(const std::vector<core::GenericValue*>& params, std::s
   return argument ? core::Value(*argument) : core::Value();
 }
 
-com::ComPtr<IChartColorPaletteDescription> paletteOf(Chart& chart) {
+com::ComPtr<IChartColorPaletteDescription> paletteOf(ChartScriptSlots& chart) {
   com::ComPtr<IChartColorPaletteDescription> palette =
       com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
   if (!palette) core::throwPlatformError(u"The chart has no colour palette description");
@@ -113,7 +113,7 @@ const MethodRow ChartObject::kMethods[] = {
 static_assert(std::size(ChartObject::kMethods) == ChartObject::kMethodCount);
 
 int32_t ChartObject::resolveItemArgument(const core::GenericValue* argument, bool point) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   int32_t index = -1;
   com::ComPtr<ChartItemBinding> handle =
       argument ? argument->queryObject<ChartItemBinding>() : nullptr;
@@ -135,7 +135,7 @@ int32_t ChartObject::resolveItemArgument(const core::GenericValue* argument, boo
 
 bool ChartObject::setValue(int32_t, core::GenericValue*,
                            const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const int32_t point = resolveItemArgument(argumentAt(params, 0), true);
   const int32_t series = resolveItemArgument(argumentAt(params, 1), false);
   const core::Value value = argumentValue(params, 2);
@@ -166,7 +166,7 @@ bool ChartObject::setValue(int32_t, core::GenericValue*,
 
 bool ChartObject::getValue(int32_t, core::GenericValue* result,
                            const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const int32_t point = resolveItemArgument(argumentAt(params, 0), true);
   const int32_t series = resolveItemArgument(argumentAt(params, 1), false);
   if (!result) return true;
@@ -180,14 +180,14 @@ bool ChartObject::getValue(int32_t, core::GenericValue* result,
 }
 
 bool ChartObject::clear(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>&) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   chart.markAllDataChanged();
-  chart.clear();
+  chart.scriptClear();
   return true;
 }
 
 bool ChartObject::transpose(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>&) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   if (chart.getAutoTransposition()) return true;
   chart.markAllDataChanged();
   chart.transpose();
@@ -196,7 +196,7 @@ bool ChartObject::transpose(int32_t, core::GenericValue*, const std::vector<core
 
 bool ChartObject::getPicture(int32_t, core::GenericValue* result,
                              const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const int32_t width = pictureSize(argumentAt(params, 0), 0);
   const int32_t height = pictureSize(argumentAt(params, 1), 1);
   const core::GenericValue* formatArgument = argumentAt(params, 2);
@@ -226,7 +226,7 @@ bool ChartObject::getPicture(int32_t, core::GenericValue* result,
 
 bool ChartObject::setSeries(int32_t, core::GenericValue* result,
                             const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   if (!result) return true;
   com::ComPtr<core::IContext> series =
       chart.setSeries(core::GenericValue(argumentValue(params, 0)));
@@ -239,7 +239,7 @@ bool ChartObject::setSeries(int32_t, core::GenericValue* result,
 
 bool ChartObject::setPoint(int32_t, core::GenericValue* result,
                            const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   if (!result) return true;
   com::ComPtr<core::IContext> point = chart.setPoint(core::GenericValue(argumentValue(params, 0)));
   if (point)
@@ -251,7 +251,7 @@ bool ChartObject::setPoint(int32_t, core::GenericValue* result,
 
 bool ChartObject::setPalette(int32_t, core::GenericValue*,
                              const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const core::GenericValue* argument = argumentAt(params, 0);
   if (!argument) throw core::property_type_mismatch();
   com::ComPtr<core::IPlatformArray> colors = argument->queryObject<core::IPlatformArray>();
@@ -265,7 +265,7 @@ bool ChartObject::setPalette(int32_t, core::GenericValue*,
 
 bool ChartObject::getPalette(int32_t, core::GenericValue* result,
                              const std::vector<core::GenericValue*>&) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   if (!result) return true;
   com::ComPtr<IChartColorPaletteDescription> palette = paletteOf(chart);
   com::ComPtr<core::IPlatformArray> colors = palette->getPaletteArray(palette->getColorPalette());
@@ -278,7 +278,7 @@ bool ChartObject::getPalette(int32_t, core::GenericValue* result,
 
 bool ChartObject::fillSeriesColors(int32_t, core::GenericValue*,
                                    const std::vector<core::GenericValue*>& params) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   com::ComPtr<IUnknown> appearance;
   const core::GenericValue* argument = argumentAt(params, 0);
   if (argument && !argument->isUndefined()) {

@@ -4,13 +4,13 @@
 
 #include <optional>
 
-#include "Chart.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartToolTipSettings.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/core/Exception.h"
+#include "script/ChartScriptSlots.h"
 #include "script/ValueTypeSupport.h"
 #include "script/chart/ChartObjectRows.h"
 
@@ -321,7 +321,7 @@ Enumeration enumerationOf(int32_t id) {
 }
 
 /// The chart's palette description (the chart keeps one for its whole life).
-com::ComPtr<IChartColorPaletteDescription> paletteOf(Chart& chart) {
+com::ComPtr<IChartColorPaletteDescription> paletteOf(ChartScriptSlots& chart) {
   com::ComPtr<IChartColorPaletteDescription> palette =
       com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
   if (!palette) core::throwPlatformError(u"The chart has no colour palette description");
@@ -329,7 +329,7 @@ com::ComPtr<IChartColorPaletteDescription> paletteOf(Chart& chart) {
 }
 
 /// The chart's common settings object.
-com::ComPtr<IChartToolTipSettings> commonSettingsOf(Chart& chart) {
+com::ComPtr<IChartToolTipSettings> commonSettingsOf(ChartScriptSlots& chart) {
   com::ComPtr<IChartToolTipSettings> settings =
       com::queryInterface<IChartToolTipSettings>(chart.getCommonSettings());
   if (!settings) core::throwPlatformError(u"The chart has no common settings");
@@ -486,7 +486,7 @@ bool ChartObject::refuseRead(int32_t, core::GenericValue&) { return false; }
 // Boolean rows.
 
 bool ChartObject::getBooleanProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   bool flag = false;
   switch (id) {
     case row::Transparent:
@@ -553,7 +553,7 @@ bool ChartObject::getBooleanProperty(int32_t id, core::GenericValue& value) {
 
 bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value) {
   const bool flag = booleanOf(value);
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   const SetOptions withUndo = SetOptions::undoable(&invalid);
   const SetOptions withoutUndo = SetOptions::notifying(&invalid);
@@ -571,10 +571,10 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
       chart.setGradient(flag, withoutUndo);
       break;
     case row::ShowTitle:
-      chart.setShowTitle(flag, withUndo);
+      chart.scriptSetShowTitle(flag, withUndo);
       break;
     case row::ShowLegend:
-      chart.setShowLegend(flag, withUndo);
+      chart.scriptSetShowLegend(flag, withUndo);
       break;
     case row::TransparentLabel:
       chart.setTransparentLabel(flag, withUndo);
@@ -589,7 +589,7 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
       chart.setAutoMinValue(flag);
       break;
     case row::SeriesInRows:
-      chart.setSeriesInRows(!flag, withUndo);
+      chart.scriptSetSeriesInRows(!flag, withUndo);
       break;
     case row::AutoSeriesLabels:
     case row::AutoSeriesText:
@@ -600,7 +600,7 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
       chart.setAutoPointText(flag);
       break;
     case row::RefreshEnabled:
-      chart.setRefreshSuspended(!flag);
+      chart.scriptSetRefreshSuspended(!flag);
       if (flag) {
         chart.markChanged();
         chart.invalidateLayersAndNotifyOp();
@@ -622,7 +622,7 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
 // Colour, border, font and line rows.
 
 bool ChartObject::getColorProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Color color;
   switch (id) {
     case row::BackColor:
@@ -661,7 +661,7 @@ bool ChartObject::getColorProperty(int32_t id, core::GenericValue& value) {
 
 bool ChartObject::setColorProperty(int32_t id, const core::GenericValue& value) {
   const core::Color color = colorOf(value);
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   const SetOptions withUndo = SetOptions::undoable(&invalid);
   const SetOptions withoutUndo = SetOptions::notifying(&invalid);
@@ -701,7 +701,7 @@ bool ChartObject::setColorProperty(int32_t id, const core::GenericValue& value) 
 }
 
 bool ChartObject::getBorderProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   if (id == row::Border)
     putBorderValue(value, chart.getBorder());
   else if (id == row::LabelBorder)
@@ -713,7 +713,7 @@ bool ChartObject::getBorderProperty(int32_t id, core::GenericValue& value) {
 
 bool ChartObject::setBorderProperty(int32_t id, const core::GenericValue& value) {
   const core::KyBorder border = borderOf(value);
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   if (id == row::Border)
     chart.setBorder(border, SetOptions::notifying(&invalid));
@@ -734,7 +734,7 @@ bool ChartObject::getFontProperty(int32_t id, core::GenericValue& value) {
 bool ChartObject::setFontProperty(int32_t id, const core::GenericValue& value) {
   if (id != row::LabelFont) return false;
   const core::Font font = fontOf(value);
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   chart.setLabelFont(font, SetOptions::undoable(&invalid));
   chart.markPropertiesChanged();
@@ -751,7 +751,7 @@ bool ChartObject::setLineProperty(int32_t id, const core::GenericValue& value) {
   if (id != row::ValuesBySeriesConnectionLines) return false;
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   chart.setValuesBySeriesConnectionLines(line, SetOptions::notifying(&invalid));
   chart.markPropertiesChanged();
@@ -769,7 +769,7 @@ bool ChartObject::getLabelDelimiter(int32_t id, core::GenericValue& value) {
 bool ChartObject::setLabelDelimiter(int32_t id, const core::GenericValue& value) {
   if (id != row::LabelDelimiter) return false;
   const tql::WString text = stringOf(value);
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   chart.setLabelDelimiter(text, SetOptions::undoable(&invalid));
   chart.markPropertiesChanged();
@@ -777,7 +777,7 @@ bool ChartObject::setLabelDelimiter(int32_t id, const core::GenericValue& value)
 }
 
 bool ChartObject::getFormatProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const tql::WString language = chart.currentLanguage();
   if (id == row::LabelValueFormat)
     value.assign(chart.getLabelValueFormat().getString(language.view()));
@@ -791,7 +791,7 @@ bool ChartObject::getFormatProperty(int32_t id, core::GenericValue& value) {
 bool ChartObject::setFormatProperty(int32_t id, const core::GenericValue& value) {
   if (id != row::LabelValueFormat && id != row::LabelPercentFormat) return false;
   const tql::WString text = stringOf(value);
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   // The written text replaces the whole format: other languages' texts are not kept.
   core::LocalWString format;
   format.setString(chart.currentLanguage().view(), text);
@@ -809,7 +809,7 @@ bool ChartObject::setFormatProperty(int32_t id, const core::GenericValue& value)
 bool ChartObject::getEnumProperty(int32_t id, core::GenericValue& value) {
   const Enumeration enumeration = enumerationOf(id);
   if (!enumeration.type) return false;
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   int32_t item = 0;
   switch (id) {
     case row::ChartType:
@@ -909,7 +909,7 @@ bool ChartObject::getEnumProperty(int32_t id, core::GenericValue& value) {
 bool ChartObject::setEnumProperty(int32_t id, const core::GenericValue& value) {
   const Enumeration enumeration = enumerationOf(id);
   if (!enumeration.type) return false;
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const int32_t item = enumItemOf(value, *enumeration.type);
   core::Rect invalid;
   const SetOptions withUndo = SetOptions::undoable(&invalid);
@@ -1020,7 +1020,7 @@ bool ChartObject::setEnumProperty(int32_t id, const core::GenericValue& value) {
 // Number rows.
 
 bool ChartObject::getNumberProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   bool isSet = false;
   switch (id) {
     case row::BaseValue:
@@ -1099,7 +1099,7 @@ bool ChartObject::getNumberProperty(int32_t id, core::GenericValue& value) {
 }
 
 bool ChartObject::setNumberProperty(int32_t id, const core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   const SetOptions withUndo = SetOptions::undoable(&invalid);
   const SetOptions withoutUndo = SetOptions::notifying(&invalid);

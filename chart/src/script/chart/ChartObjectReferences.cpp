@@ -3,7 +3,6 @@
 // The accessors of the "Chart" rows that hand out objects, change the point and series counts,
 // refer to one of the chart's points or series, or bind a data source.
 
-#include "Chart.h"
 #include "ChartService.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/CompatibilityVersions.h"
@@ -11,6 +10,7 @@
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
+#include "script/ChartScriptSlots.h"
 #include "script/ValueTypeSupport.h"
 #include "script/chart/ChartObjectRows.h"
 
@@ -20,7 +20,7 @@ namespace {
 
 namespace row = chart_row;
 
-// Slots of Chart::partScriptObject.
+// Slots of ChartScriptSlots::partScriptObject.
 constexpr int32_t kTitleAreaPart = 0;
 constexpr int32_t kLegendAreaPart = 1;
 constexpr int32_t kPlotAreaPart = 2;
@@ -39,7 +39,7 @@ void putObject(core::GenericValue& value, I* object) {
     value.setUndefined();
 }
 
-bool putPart(Chart& chart, int32_t part, core::GenericValue& value) {
+bool putPart(ChartScriptSlots& chart, int32_t part, core::GenericValue& value) {
   com::ComPtr<IUnknown> object = chart.partScriptObject(part);
   putObject(value, object.get());
   return true;
@@ -67,7 +67,7 @@ bool ChartObject::getSeries(int32_t, core::GenericValue& value) {
   return putPart(ensureChartModel(), kSeriesPart, value);
 }
 bool ChartObject::getSummarySeries(int32_t, core::GenericValue& value) {
-  com::ComPtr<core::IContext> series = ensureChartModel().makeSeriesObject(Chart::kSummarySeries);
+  com::ComPtr<core::IContext> series = ensureChartModel().makeSeriesObject(kSummarySeriesIndex);
   putObject(value, series.get());
   return true;
 }
@@ -81,7 +81,7 @@ bool ChartObject::getGaugeChartQualityBands(int32_t id, core::GenericValue& valu
 }
 
 bool ChartObject::getAxisProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   switch (id) {
     case row::ValuesAxis:
       putObject(value, chart.getValuesAxis());
@@ -98,7 +98,7 @@ bool ChartObject::getAxisProperty(int32_t id, core::GenericValue& value) {
 }
 
 bool ChartObject::getReferenceProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   switch (id) {
     case row::ValuesReferenceLines:
       putObject(value, chart.getValuesReferenceLines());
@@ -118,7 +118,7 @@ bool ChartObject::getReferenceProperty(int32_t id, core::GenericValue& value) {
 }
 
 bool ChartObject::getPaletteDescriptionProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   if (id == row::ColorPaletteDescription)
     putObject(value, chart.getColorPaletteDescription());
   else if (id == row::ReferenceBandsColorPaletteDescription)
@@ -151,7 +151,7 @@ bool ChartObject::setSeriesCount(int32_t, const core::GenericValue& value) {
 }
 
 void ChartObject::writeCount(const core::GenericValue& value, bool points) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const core::Numeric number = numericOf(value);
   if (number.sign() < 0) throw core::property_value_mismatch();
   if (chart.isValueEditLocked()) throwChartError("IDS_CHART_BADMODE");
@@ -199,7 +199,7 @@ void ChartObject::writeCount(const core::GenericValue& value, bool points) {
 // Item rows.
 
 bool ChartObject::getItemProperty(int32_t id, core::GenericValue& value) {
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   const int32_t seriesCount = chart.getStoredSeriesCount();
   com::ComPtr<core::IContext> item;
   switch (id) {
@@ -232,7 +232,7 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
   if (id != row::ActivePoint && id != row::ActiveSeries && id != row::PointsAxisSeries &&
       id != row::BubbleSizeCommonSeries)
     return false;
-  Chart& chart = ensureChartModel();
+  ChartScriptSlots& chart = ensureChartModel();
   core::Rect invalid;
   if (value.isUndefined() && id == row::BubbleSizeCommonSeries) {
     chart.setBubbleSizeCommonSeries(kNoSeries, SetOptions::undoable(&invalid));
@@ -280,10 +280,10 @@ bool ChartObject::setDataSource(int32_t, const core::GenericValue& value) {
   if (core::IValue* object = value.getIValue())
     object->QueryInterface(ids::kIID_IDesignCollection, source.putVoid());
   if (!source && !value.equals(core::GenericValue())) throw core::property_type_mismatch();
-  Chart& chart = ensureChartModel();
-  chart.setHost(source.get());
+  ChartScriptSlots& chart = ensureChartModel();
+  chart.scriptSetHost(source.get());
   chart.invalidateLayersAndNotifyOp();
-  chart.markAllChanged();
+  chart.scriptMarkAllChanged();
   return true;
 }
 

@@ -5,13 +5,13 @@
 // properties changed in its change log.
 #include <cstdint>
 
-#include "Chart.h"
 #include "engine/ChartNumberRange.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ChartException.h"
 #include "module/ChartScriptWrappers.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
+#include "script/ChartScriptSlots.h"
 #include "script/ValueTypeSupport.h"
 #include "script/items/ChartItemSite.h"
 #include "script/items/ItemScriptSupport.h"
@@ -20,24 +20,25 @@ namespace chart {
 
 /// The chart operations behind one colour row, and whether its write asks for an undo record.
 struct ChartAreaColorRow {
-  core::Color (Chart::*get)();
-  void (Chart::*set)(const core::Color&, SetOptions);
+  core::Color (ChartScriptSlots::*get)();
+  void (ChartScriptSlots::*set)(const core::Color&, SetOptions);
   bool recordUndo;
 };
 
 /// The chart operations behind one area's shared rows.
 struct ChartAreaOperations {
-  bool (Chart::*getTransparent)();
-  void (Chart::*setTransparent)(bool, SetOptions);
-  core::Font (Chart::*getFont)();
-  void (Chart::*setFont)(const core::Font&, SetOptions);
-  core::KyBorder (Chart::*getBorder)();
-  void (Chart::*setBorder)(const core::KyBorder&, SetOptions);
-  void (Chart::*getCoordinates)(core::Numeric&, core::Numeric&, core::Numeric&, core::Numeric&);
-  void (Chart::*setCoordinates)(const core::Numeric&, const core::Numeric&, const core::Numeric&,
-                                const core::Numeric&, bool);
-  int32_t (Chart::*getPlacement)();
-  void (Chart::*setPlacement)(int32_t, SetOptions);
+  bool (ChartScriptSlots::*getTransparent)();
+  void (ChartScriptSlots::*setTransparent)(bool, SetOptions);
+  core::Font (ChartScriptSlots::*getFont)();
+  void (ChartScriptSlots::*setFont)(const core::Font&, SetOptions);
+  core::KyBorder (ChartScriptSlots::*getBorder)();
+  void (ChartScriptSlots::*setBorder)(const core::KyBorder&, SetOptions);
+  void (ChartScriptSlots::*getCoordinates)(core::Numeric&, core::Numeric&, core::Numeric&,
+                                           core::Numeric&);
+  void (ChartScriptSlots::*setCoordinates)(const core::Numeric&, const core::Numeric&,
+                                           const core::Numeric&, const core::Numeric&, bool);
+  int32_t (ChartScriptSlots::*getPlacement)();
+  void (ChartScriptSlots::*setPlacement)(int32_t, SetOptions);
   const CLSID* placementType;
   const CLSID* placementManager;
   /// The back, text and border colours, in the order of their rows.
@@ -58,20 +59,20 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     return true;
   }
   bool setTransparent(int32_t, const core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     (chart.*Derived::kOperations.setTransparent)(booleanOf(value), SetOptions::undoable(nullptr));
     return finishWrite(chart);
   }
 
   bool getColor(int32_t row, core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     const ChartAreaColorRow* color = colorRow(row);
     if (!color) return false;
     putColorValue(value, (chart.*color->get)());
     return true;
   }
   bool setColor(int32_t row, const core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     const ChartAreaColorRow* color = colorRow(row);
     if (!color) return false;
     (chart.*color->set)(colorOf(value),
@@ -84,7 +85,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     return true;
   }
   bool setFont(int32_t, const core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     (chart.*Derived::kOperations.setFont)(fontOf(value), SetOptions::notifying(nullptr));
     return finishWrite(chart);
   }
@@ -94,14 +95,14 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
     return true;
   }
   bool setBorder(int32_t, const core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     (chart.*Derived::kOperations.setBorder)(borderOf(value), SetOptions::notifying(nullptr));
     return finishWrite(chart);
   }
 
   /// "Left" and "Top" are the stored edges; "Right" and "Bottom" are 1 minus the stored margins.
   bool getCoordinate(int32_t row, core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     const int32_t which = row - Derived::kFirstCoordinateRow;
     if (which < 0 || which > 3) return false;
     Coordinates stored = readCoordinates(chart);
@@ -125,7 +126,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   /// core::property_value_mismatch); the explicit-coordinates flag is set, the placement stays as
   /// it is.
   bool setCoordinate(int32_t row, const core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     const int32_t which = row - Derived::kFirstCoordinateRow;
     if (which < 0 || which > 3) return false;
     core::Numeric number = numericOf(value);
@@ -161,7 +162,7 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   /// Any item of the area's own placement enumeration is passed on; another enumeration's
   /// value is refused even when its item number would fit.
   bool setPlacement(int32_t, const core::GenericValue& value) {
-    Chart& chart = boundChart();
+    ChartScriptSlots& chart = boundChart();
     (chart.*Derived::kOperations.setPlacement)(
         enumItemOf(value, *Derived::kOperations.placementType), SetOptions::notifying(nullptr));
     return finishWrite(chart);
@@ -171,13 +172,13 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
   using ChartAreaScriptObject<Derived>::ChartAreaScriptObject;
 
   /// The bound chart; "IDS_CHART_BADCHART" while unbound.
-  Chart& boundChart() {
+  ChartScriptSlots& boundChart() {
     std::optional<ItemChart> body = itemChart(this->chart());
     if (!body) throwChartError("IDS_CHART_BADCHART");
     return body->site.areaOwner();
   }
   /// The last step of every write, also when the value did not change.
-  bool finishWrite(Chart& chart) {
+  bool finishWrite(ChartScriptSlots& chart) {
     chart.markPropertiesChanged();
     return true;
   }
@@ -199,14 +200,14 @@ class ChartAreaObjectBase : public ChartAreaScriptObject<Derived> {
       bottom = throughDouble(bottom);
     }
   };
-  Coordinates rawCoordinates(Chart& chart) {
+  Coordinates rawCoordinates(ChartScriptSlots& chart) {
     Coordinates stored;
     (chart.*Derived::kOperations.getCoordinates)(stored.left, stored.right, stored.top,
                                                  stored.bottom);
     return stored;
   }
   /// As scripts read them: older versions see each value through a double.
-  Coordinates readCoordinates(Chart& chart) {
+  Coordinates readCoordinates(ChartScriptSlots& chart) {
     Coordinates stored = rawCoordinates(chart);
     if (compatibilityVersion() < kVersion8_3_11) stored.passThroughDouble();
     return stored;

@@ -17,9 +17,9 @@ struct IContext;
 
 namespace chart {
 
-class Chart;
 class ChartChangeLog;
 class ChartDataSlots;
+class ChartScriptSlots;
 
 /// ids::kIID_ChartItemSite.
 struct ChartItemSite : IUnknown {
@@ -40,8 +40,9 @@ struct ChartItemSite : IUnknown {
   virtual void notifySubscribers() = 0;
   /// The language code of the chart's language context.
   virtual tql::WString currentLanguage() const = 0;
-  /// The chart itself, for the area objects, whose properties are the chart's protocol setters.
-  virtual Chart& areaOwner() = 0;
+  /// The chart's script link, for the area objects, whose properties are the chart's protocol
+  /// setters.
+  virtual ChartScriptSlots& areaOwner() = 0;
 
  protected:
   ~ChartItemSite() = default;

@@ -47,21 +47,22 @@ static_assert(std::size(ChartLegendAreaObject::kProperties) ==
               ChartLegendAreaObject::kPropertyCount);
 
 const ChartAreaOperations ChartLegendAreaObject::kOperations = {
-    &Chart::getLegendAreaTransparent,
-    &Chart::setLegendAreaTransparent,
-    &Chart::getLegendAreaFont,
-    &Chart::setLegendAreaFont,
-    &Chart::getLegendAreaBorder,
-    &Chart::setLegendAreaBorder,
-    &Chart::getLegendAreaCoordinates,
-    &Chart::setLegendAreaCoordinates,
-    &Chart::getLegendAreaPlacement,
-    &Chart::setLegendAreaPlacement,
+    &ChartScriptSlots::getLegendAreaTransparent,
+    &ChartScriptSlots::setLegendAreaTransparent,
+    &ChartScriptSlots::getLegendAreaFont,
+    &ChartScriptSlots::setLegendAreaFont,
+    &ChartScriptSlots::getLegendAreaBorder,
+    &ChartScriptSlots::setLegendAreaBorder,
+    &ChartScriptSlots::getLegendAreaCoordinates,
+    &ChartScriptSlots::setLegendAreaCoordinates,
+    &ChartScriptSlots::getLegendAreaPlacement,
+    &ChartScriptSlots::scriptSetLegendAreaPlacement,
     &ids::kTYPE_ChartLegendPlacement,
     &ids::kCLSID_ChartLegendPlacementManager,
-    {{&Chart::getLegendAreaBackColor, &Chart::setLegendAreaBackColor, false},
-     {&Chart::getLegendAreaTextColor, &Chart::setLegendAreaTextColor, false},
-     {&Chart::getLegendAreaBorderColor, &Chart::setLegendAreaBorderColor, false}}};
+    {{&ChartScriptSlots::getLegendAreaBackColor, &ChartScriptSlots::setLegendAreaBackColor, false},
+     {&ChartScriptSlots::getLegendAreaTextColor, &ChartScriptSlots::setLegendAreaTextColor, false},
+     {&ChartScriptSlots::getLegendAreaBorderColor, &ChartScriptSlots::setLegendAreaBorderColor,
+      false}}};
 
 ScriptTables ChartLegendAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
@@ -79,7 +80,7 @@ bool ChartLegendAreaObject::getScrolling(int32_t, core::GenericValue& value) {
 }
 
 bool ChartLegendAreaObject::setScrolling(int32_t, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   chart.setLegendAreaScrolling(booleanOf(value));
   return finishWrite(chart);
 }

@@ -89,19 +89,23 @@ using ChartPlotAreaTypeObject = ItemScriptTypeObject<ChartPlotAreaObject, PlotAr
 /// The chart's flags that rows 6, 16, 17, 18 and 21 read and write, and whether a write asks for
 /// an undo record.
 struct ChartFlagRow {
-  bool (Chart::*get)();
-  void (Chart::*set)(bool, SetOptions);
+  bool (ChartScriptSlots::*get)();
+  void (ChartScriptSlots::*set)(bool, SetOptions);
   bool recordUndo;
 };
 
 const ChartFlagRow* chartFlagRow(int32_t row) {
-  static const ChartFlagRow kScale{&Chart::getShowScale, &Chart::setShowScale, true};
-  static const ChartFlagRow kDataTable{&Chart::getShowDataTable, &Chart::setShowDataTable, true};
-  static const ChartFlagRow kVerticalLines{&Chart::getVerticalLinesDataTable,
-                                           &Chart::setVerticalLinesDataTable, false};
-  static const ChartFlagRow kHorizontalLines{&Chart::getHorizontalLinesInDataTable,
-                                             &Chart::setHorizontalLinesInDataTable, false};
-  static const ChartFlagRow kKeys{&Chart::getKeysInDataTable, &Chart::setKeysInDataTable, false};
+  static const ChartFlagRow kScale{&ChartScriptSlots::getShowScale, &ChartScriptSlots::setShowScale,
+                                   true};
+  static const ChartFlagRow kDataTable{&ChartScriptSlots::getShowDataTable,
+                                       &ChartScriptSlots::setShowDataTable, true};
+  static const ChartFlagRow kVerticalLines{&ChartScriptSlots::getVerticalLinesDataTable,
+                                           &ChartScriptSlots::setVerticalLinesDataTable, false};
+  static const ChartFlagRow kHorizontalLines{&ChartScriptSlots::getHorizontalLinesInDataTable,
+                                             &ChartScriptSlots::setHorizontalLinesInDataTable,
+                                             false};
+  static const ChartFlagRow kKeys{&ChartScriptSlots::getKeysInDataTable,
+                                  &ChartScriptSlots::setKeysInDataTable, false};
   switch (row) {
     case kShowScaleRow:
       return &kScale;
@@ -196,25 +200,28 @@ const PropertyRow ChartPlotAreaObject::kProperties[] = {
 static_assert(std::size(ChartPlotAreaObject::kProperties) == ChartPlotAreaObject::kPropertyCount);
 
 const ChartAreaOperations ChartPlotAreaObject::kOperations = {
-    &Chart::getPlotAreaTransparent,
-    &Chart::setPlotAreaTransparent,
-    &Chart::getPlotAreaFont,
-    &Chart::setPlotAreaFont,
-    &Chart::getPlotAreaBorder,
-    &Chart::setPlotAreaBorder,
-    &Chart::getPlotAreaCoordinates,
-    &Chart::setPlotAreaCoordinates,
-    &Chart::getPlotAreaPlacement,
-    &Chart::setPlotAreaPlacement,
+    &ChartScriptSlots::getPlotAreaTransparent,
+    &ChartScriptSlots::setPlotAreaTransparent,
+    &ChartScriptSlots::getPlotAreaFont,
+    &ChartScriptSlots::setPlotAreaFont,
+    &ChartScriptSlots::getPlotAreaBorder,
+    &ChartScriptSlots::setPlotAreaBorder,
+    &ChartScriptSlots::getPlotAreaCoordinates,
+    &ChartScriptSlots::setPlotAreaCoordinates,
+    &ChartScriptSlots::getPlotAreaPlacement,
+    &ChartScriptSlots::scriptSetPlotAreaPlacement,
     &ids::kTYPE_ChartPlotAreaPlacement,
     &ids::kCLSID_ChartPlotAreaPlacementManager,
-    {{&Chart::getPlotAreaBackColor, &Chart::setPlotAreaBackColor, false},
-     {&Chart::getPlotAreaTextColor, &Chart::setPlotAreaTextColor, false},
-     {&Chart::getPlotAreaBorderColor, &Chart::setPlotAreaBorderColor, false}}};
+    {{&ChartScriptSlots::getPlotAreaBackColor, &ChartScriptSlots::setPlotAreaBackColor, false},
+     {&ChartScriptSlots::getPlotAreaTextColor, &ChartScriptSlots::setPlotAreaTextColor, false},
+     {&ChartScriptSlots::getPlotAreaBorderColor, &ChartScriptSlots::setPlotAreaBorderColor,
+      false}}};
 
 const ChartAreaColorRow* ChartPlotAreaObject::extraColorRow(int32_t row) {
-  static const ChartAreaColorRow kScale{&Chart::getScaleColor, &Chart::setScaleColor, false};
-  static const ChartAreaColorRow kSurface{&Chart::getSurfaceColor, &Chart::setSurfaceColor, true};
+  static const ChartAreaColorRow kScale{&ChartScriptSlots::getScaleColor,
+                                        &ChartScriptSlots::setScaleColor, false};
+  static const ChartAreaColorRow kSurface{&ChartScriptSlots::getSurfaceColor,
+                                          &ChartScriptSlots::setSurfaceColor, true};
   switch (row) {
     case kScaleColorRow:
       return &kScale;
@@ -235,18 +242,18 @@ HRESULT ChartPlotAreaObject::finalConstruct() {
   return S_OK;
 }
 
-IChartScale& ChartPlotAreaObject::pointsScale(Chart& chart) {
+IChartScale& ChartPlotAreaObject::pointsScale(ChartScriptSlots& chart) {
   return scaleOf(chart.getPointsScale());
 }
-IChartScale& ChartPlotAreaObject::valuesScale(Chart& chart) {
+IChartScale& ChartPlotAreaObject::valuesScale(ChartScriptSlots& chart) {
   return scaleOf(chart.getValuesScale());
 }
-IChartScale& ChartPlotAreaObject::seriesScale(Chart& chart) {
+IChartScale& ChartPlotAreaObject::seriesScale(ChartScriptSlots& chart) {
   return scaleOf(chart.getSeriesScale());
 }
 
 bool ChartPlotAreaObject::getFlag(int32_t row, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   if (const ChartFlagRow* flag = chartFlagRow(row)) {
     value.assign((chart.*flag->get)());
     return true;
@@ -284,7 +291,7 @@ bool ChartPlotAreaObject::getFlag(int32_t row, core::GenericValue& value) {
 }
 
 bool ChartPlotAreaObject::setFlag(int32_t row, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   const bool flag = booleanOf(value);
   if (const ChartFlagRow* chartFlag = chartFlagRow(row)) {
     (chart.*chartFlag->set)(flag, SetOptions{.notify = true, .recordUndo = chartFlag->recordUndo});
@@ -313,7 +320,7 @@ bool ChartPlotAreaObject::setFlag(int32_t row, const core::GenericValue& value) 
 }
 
 bool ChartPlotAreaObject::getFormat(int32_t row, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   tql::WString language = chart.currentLanguage();
   if (row == kValueScaleFormatRow)
     value.assign(valuesScale(chart).getLabelFormat().getString(language.view()));
@@ -325,7 +332,7 @@ bool ChartPlotAreaObject::getFormat(int32_t row, core::GenericValue& value) {
 }
 
 bool ChartPlotAreaObject::setFormat(int32_t row, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   if (row != kValueScaleFormatRow && row != kDataTableFormatRow) return false;
   // The format keeps only the current language's text afterwards.
   core::LocalWString format(chart.currentLanguage().view(), stringOf(value));
@@ -337,14 +344,14 @@ bool ChartPlotAreaObject::setFormat(int32_t row, const core::GenericValue& value
 }
 
 bool ChartPlotAreaObject::getLabelsOrientation(int32_t, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   putEnumValue(value, ids::kCLSID_ChartLabelsOrientationManager,
                pointsScale(chart).getLabelOrientation());
   return true;
 }
 
 bool ChartPlotAreaObject::setLabelsOrientation(int32_t, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   int32_t orientation = enumItemOf(value, ids::kTYPE_ChartLabelsOrientation);
   pointsScale(chart).setLabelOrientation(orientation);
   return finishWrite(chart);
@@ -356,7 +363,7 @@ bool ChartPlotAreaObject::getScaleLines(int32_t, core::GenericValue& value) {
 }
 
 bool ChartPlotAreaObject::setScaleLines(int32_t, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   core::KyLine line;
   if (!lineOf(value, line)) throw core::property_type_mismatch();
   chart.setScaleLines(line, SetOptions::notifying(nullptr));
@@ -369,7 +376,7 @@ bool ChartPlotAreaObject::getAlignDataTable(int32_t, core::GenericValue& value) 
 }
 
 bool ChartPlotAreaObject::setAlignDataTable(int32_t, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   int32_t item = enumItemOf(value, ids::kTYPE_Alignment);
   if (item == 3 || item == 4) throw core::property_value_mismatch();
   chart.setAlignDataTable(item, SetOptions::notifying(nullptr));
@@ -383,14 +390,14 @@ bool ChartPlotAreaObject::getRadarChartScaleType(int32_t, core::GenericValue& va
 }
 
 bool ChartPlotAreaObject::setRadarChartScaleType(int32_t, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   chart.setRadarChartScaleType(enumItemOf(value, ids::kTYPE_RadarChartScaleType),
                                SetOptions::undoable(nullptr));
   return finishWrite(chart);
 }
 
 bool ChartPlotAreaObject::getScale(int32_t row, core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   IUnknown* scale = nullptr;
   switch (row) {
     case kPointsScaleRow:

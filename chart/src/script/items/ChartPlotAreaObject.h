@@ -44,9 +44,9 @@ class ChartPlotAreaObject : public ChartAreaObjectBase<ChartPlotAreaObject> {
 
  private:
   /// The chart's scale behind the script's words (the chart always has its four).
-  IChartScale& pointsScale(Chart& chart);
-  IChartScale& valuesScale(Chart& chart);
-  IChartScale& seriesScale(Chart& chart);
+  IChartScale& pointsScale(ChartScriptSlots& chart);
+  IChartScale& valuesScale(ChartScriptSlots& chart);
+  IChartScale& seriesScale(ChartScriptSlots& chart);
 };
 
 HRESULT createChartPlotAreaInstance(IUnknown* outer, const IID& iid, void** out);

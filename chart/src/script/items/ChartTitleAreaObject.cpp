@@ -46,21 +46,22 @@ const PropertyRow ChartTitleAreaObject::kProperties[] = {
 static_assert(std::size(ChartTitleAreaObject::kProperties) == ChartTitleAreaObject::kPropertyCount);
 
 const ChartAreaOperations ChartTitleAreaObject::kOperations = {
-    &Chart::getTitleAreaTransparent,
-    &Chart::setTitleAreaTransparent,
-    &Chart::getTitleAreaFont,
-    &Chart::setTitleAreaFont,
-    &Chart::getTitleAreaBorder,
-    &Chart::setTitleAreaBorder,
-    &Chart::getTitleAreaCoordinates,
-    &Chart::setTitleAreaCoordinates,
-    &Chart::getTitleAreaPlacement,
-    &Chart::setTitleAreaPlacement,
+    &ChartScriptSlots::getTitleAreaTransparent,
+    &ChartScriptSlots::setTitleAreaTransparent,
+    &ChartScriptSlots::getTitleAreaFont,
+    &ChartScriptSlots::setTitleAreaFont,
+    &ChartScriptSlots::getTitleAreaBorder,
+    &ChartScriptSlots::setTitleAreaBorder,
+    &ChartScriptSlots::getTitleAreaCoordinates,
+    &ChartScriptSlots::setTitleAreaCoordinates,
+    &ChartScriptSlots::getTitleAreaPlacement,
+    &ChartScriptSlots::scriptSetTitleAreaPlacement,
     &ids::kTYPE_ChartTitleAreaPlacement,
     &ids::kCLSID_ChartTitleAreaPlacementManager,
-    {{&Chart::getTitleAreaBackColor, &Chart::setTitleAreaBackColor, false},
-     {&Chart::getTitleAreaTextColor, &Chart::setTitleAreaTextColor, false},
-     {&Chart::getTitleAreaBorderColor, &Chart::setTitleAreaBorderColor, false}}};
+    {{&ChartScriptSlots::getTitleAreaBackColor, &ChartScriptSlots::setTitleAreaBackColor, false},
+     {&ChartScriptSlots::getTitleAreaTextColor, &ChartScriptSlots::setTitleAreaTextColor, false},
+     {&ChartScriptSlots::getTitleAreaBorderColor, &ChartScriptSlots::setTitleAreaBorderColor,
+      false}}};
 
 ScriptTables ChartTitleAreaObject::typeTables() { return ScriptTables{kProperties, {}}; }
 
@@ -78,7 +79,7 @@ bool ChartTitleAreaObject::getText(int32_t, core::GenericValue& value) {
 }
 
 bool ChartTitleAreaObject::setText(int32_t, const core::GenericValue& value) {
-  Chart& chart = boundChart();
+  ChartScriptSlots& chart = boundChart();
   tql::WString text = stringOf(value);
   // The title keeps only the current language's text afterwards.
   chart.setTitleText(core::LocalWString(chart.currentLanguage().view(), text),

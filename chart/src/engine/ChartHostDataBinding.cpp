@@ -1,9 +1,8 @@
-#include "Chart.h"
-
 // Binding to a host data object: the object's rows and columns become series and points (by
 // SeriesInRows), its cells the values and details, its title column and column titles the texts.
 
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartHostSlots.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Format.h"
@@ -18,7 +17,7 @@ namespace {
 /// Refresh and updates stay suspended for the load and resume on every way out.
 class LoadSuspension {
  public:
-  LoadSuspension(Chart& chart, bool& refreshSuspended, bool& updatesSuspended)
+  LoadSuspension(ChartHostSlots& chart, bool& refreshSuspended, bool& updatesSuspended)
       : m_chart(chart),
         m_refreshSuspended(refreshSuspended),
         m_updatesSuspended(updatesSuspended),
@@ -42,7 +41,7 @@ class LoadSuspension {
   LoadSuspension& operator=(const LoadSuspension&) = delete;
 
  private:
-  Chart& m_chart;
+  ChartHostSlots& m_chart;
   bool& m_refreshSuspended;
   bool& m_updatesSuspended;
   bool m_active;
@@ -50,7 +49,7 @@ class LoadSuspension {
 
 }  // namespace
 
-void Chart::setHost(IUnknown* host) {
+void ChartHostSlots::setHost(IUnknown* host) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   if (extension) {
     if (m_hostBinding.isBound()) extension->bindingReleasing();
@@ -63,7 +62,7 @@ void Chart::setHost(IUnknown* host) {
   markChanged();
 }
 
-void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
+void ChartHostSlots::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
   if (!m_hostBinding.isBound() || !m_hostBinding.interfaces().columns) return;
   // The data object may unbind the chart from inside its own calls: keep what is asked alive.
   const DataHostBinding::Interfaces held = m_hostBinding.interfaces();
@@ -94,7 +93,7 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
     const bool rowsAreSeries = !m_SeriesInRowsRaw;
     const bool loadColumns = rowsAreSeries ? loadPoints : loadSeries;
     const bool loadRows = rowsAreSeries ? loadSeries : loadPoints;
-    const tql::WString language = currentLanguage();
+    const tql::WString language = languageCode();
 
     auto sideCount = [&](bool series) {
       return series ? m_data.own().SeriesCount : m_data.own().PointCount;
@@ -185,12 +184,45 @@ void Chart::reloadFromHost(bool loadSeries, bool loadPoints, bool renumberIds) {
   markChanged();
 }
 
-com::ComPtr<IUnknown> Chart::getDataHost() { return m_hostBinding.dataObject(); }
+com::ComPtr<IUnknown> ChartHostSlots::getDataHost() { return m_hostBinding.dataObject(); }
 
-void Chart::onDataHostEvent() {
+void ChartHostSlots::onDataHostEvent() {
   reloadFromHost(true, true, false);
-  recalculate();
+  recalculateChart();
   invalidateLayersAndNotifyOp();
+}
+
+void ChartHostSlots::refreshDataBinding() {
+  // A bound data host refreshes itself and tells the chart through its events.
+  if (const com::ComPtr<ChartDataHost>& titleSource = m_hostBinding.interfaces().titleSource) {
+    titleSource->refresh();
+    return;
+  }
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (!extension) return;
+  com::ComPtr<IUnknown> binderObject;
+  extension->getDataSourceBinder(binderObject.put());
+  com::ComPtr<ChartDataSourceBinder> binder;
+  if (binderObject) binderObject->QueryInterface(ChartDataSourceBinder::iid, binder.putVoid());
+  if (binder) binder->bind(static_cast<ChartHostBinding*>(this));
+}
+
+void ChartHostSlots::detachDataHost(bool notifyFirst) {
+  if (!m_hostBinding.dataObject()) {
+    // Nothing bound: what is left of a binding goes all the same.
+    m_ValuesNotStored = false;
+    m_DataSourceName = tql::WString();
+    recordHostUndo();
+    markChanged();
+    return;
+  }
+  com::ComPtr<host::ChartHostExtension> extension = hostExtension();
+  if (notifyFirst && extension) extension->dataHostDetaching();
+  // The host may have detached the data host itself while it was told.
+  if (m_hostBinding.dataObject() && extension) extension->dataHostDetached();
+  setHost(nullptr);
+  recordHostUndo();
+  markChanged();
 }
 
 }  // namespace chart

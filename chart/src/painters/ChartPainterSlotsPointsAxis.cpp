@@ -1,4 +1,4 @@
-#include "interactive/ChartInteractionSlots.h"
+#include "painters/ChartPainterSlots.h"
 
 // What painters and presenters read of the points axis: the number a point stands for, and the
 // axis values of a drawn position.
@@ -15,16 +15,15 @@
 
 namespace chart {
 
-bool ChartInteractionSlots::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
-                                                      bool useAxisValues, double& x, double& y) {
+bool ChartPainterSlots::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
+                                                  bool useAxisValues, double& x, double& y) {
   if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON)
     return false;
   y = value.toDouble();
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
-    const ScatterDataModel* model = scatterData();
-    if (!model) return false;
+    if (!m_ScatterDataModel) return false;
     bool missing = false;
-    const core::Numeric axisValue = model->getPointsAxisValue(point, missing, false);
+    const core::Numeric axisValue = m_ScatterDataModel->getPointsAxisValue(point, missing, false);
     if (missing) return false;
     x = axisValue.toDouble();
     return true;
@@ -40,12 +39,10 @@ bool ChartInteractionSlots::getPlotCoordinatesOfValue(int32_t point, const core:
   return found;
 }
 
-double ChartInteractionSlots::pointsAxisValueAt(bool useAxisValues, double position) {
+double ChartPainterSlots::pointsAxisValueAt(bool useAxisValues, double position) {
   // Scatter positions are counted from the smallest points-axis value of the data.
-  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
-    const ScatterPlot* plot = scatterPlot();
-    return plot ? position + plot->axes().xDataMin : position;
-  }
+  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
+    return m_ScatterPlot ? position + m_ScatterPlot->axes().xDataMin : position;
   if (!useAxisValues) return position + 1.0;
   int32_t count = pointCountInUse();
   if (isStockType(chartTypeOf(m_props.ChartType))) count /= 4;
@@ -65,5 +62,6 @@ double ChartInteractionSlots::pointsAxisValueAt(bool useAxisValues, double posit
   const double b = second.toDouble();
   return a + (position - index) * (b - a);
 }
+
 
 }  // namespace chart

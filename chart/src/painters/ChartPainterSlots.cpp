@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "painters/ChartPainterSlots.h"
 
 // The layered paint that the host's control composes: the six paint layers, the callbacks of
 // the four light layers, the preparation of the data for the body, the single-pass paints, and
@@ -11,21 +11,23 @@
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "paint/AreaBorderPainter.h"
+#include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculator.h"
 #include "paint/PaintLayers.h"
+#include "paint/ScatterAxisContext.h"
+#include "paint/ScatterDataModel.h"
 #include "paint/TypeDispatch.h"
 #include "painters/LegendPainter.h"
 #include "painters/PlotAreaPainter.h"
 #include "painters/ShadedFramePainter.h"
 #include "painters/TitlePainter.h"
+#include "painters/scatter/ScatterPlot.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
-#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
 namespace {
-
-constexpr std::size_t kLegendScrollBar = static_cast<std::size_t>(host::kScrollBarLegend);
 
 /// Offscreen surfaces draw with the best anti-aliasing and the text rendering of layers.
 constexpr int32_t kSurfaceTextRenderingMode = 4;
@@ -49,7 +51,11 @@ com::ComPtr<grphcs::IGraphics> createLayerSurface(const core::Rect& rect, IUnkno
 
 }  // namespace
 
-const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::Rect* rect, void*) {
+ChartPainterSlots::ChartPainterSlots() = default;
+ChartPainterSlots::~ChartPainterSlots() = default;
+
+const PaintLayerTable* ChartPainterSlots::paintFrame(grphcs::IGraphics* target,
+                                                     const core::Rect* rect, void*) {
   refreshPaintState();
   if (!target || !rect) return &m_paintState.layers;
   IUnknown* attached = target->attachedObject();
@@ -61,13 +67,20 @@ const PaintLayerTable* Chart::paintFrame(grphcs::IGraphics* target, const core::
   return &m_paintState.layers;
 }
 
-void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* attached) {
+PaintContext ChartPainterSlots::painterContext(grphcs::IGraphics* target, bool monochrome) {
+  PaintContext context = m_paintState.context(target, monochrome, this, &paintCalculation());
+  context.cornerLabelFlow = &m_cornerLabelFlow;
+  return context;
+}
+
+void ChartPainterSlots::paint(grphcs::IGraphics* target, const core::Rect& rect,
+                              IUnknown* attached) {
   bool offscreen = false;
   if (com::ComPtr<grphcs::GraphicsOffscreenFlag> flag =
           com::queryInterface<grphcs::GraphicsOffscreenFlag>(target))
     offscreen = flag->isOffscreen();
 
-  auto callback = [this](void (Chart::*member)(grphcs::IGraphics*, bool)) {
+  auto callback = [this](void (ChartPainterSlots::*member)(grphcs::IGraphics*, bool)) {
     const bool monochrome = isMonochrome();
     return std::make_shared<CallbackLayer>(
         [this, member, monochrome](grphcs::IGraphics* layerTarget) {
@@ -75,10 +88,11 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
         });
   };
 
-  const bool customPaints = m_CustomModel && m_CustomModel->paintsItself();
+  ChartCustomModel* const custom = customModel();
+  const bool customPaints = custom && custom->paintsItself();
   if (customPaints) {
     if (!m_paintState.layers[kLayerScales])
-      m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerCustom);
+      m_paintState.layers[kLayerScales] = callback(&ChartPainterSlots::paintLayerCustom);
   } else {
     if (!m_paintState.layers[kLayerPlotBackground]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
@@ -87,7 +101,7 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
     if (!m_paintState.layers[kLayerUnderData])
-      m_paintState.layers[kLayerUnderData] = callback(&Chart::paintLayerUnderData);
+      m_paintState.layers[kLayerUnderData] = callback(&ChartPainterSlots::paintLayerUnderData);
     if (!m_paintState.layers[kLayerBody]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
       if (surface) paintBody(surface.get(), isMonochrome());
@@ -95,21 +109,22 @@ void Chart::paint(grphcs::IGraphics* target, const core::Rect& rect, IUnknown* a
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
     if (!m_paintState.layers[kLayerScales])
-      m_paintState.layers[kLayerScales] = callback(&Chart::paintLayerScales);
+      m_paintState.layers[kLayerScales] = callback(&ChartPainterSlots::paintLayerScales);
   }
   if (!m_paintState.layers[kLayerTitleAndLegend])
-    m_paintState.layers[kLayerTitleAndLegend] = callback(&Chart::paintLayerTitleAndLegend);
+    m_paintState.layers[kLayerTitleAndLegend] =
+        callback(&ChartPainterSlots::paintLayerTitleAndLegend);
   if (!m_paintState.layers[kLayerOverData])
-    m_paintState.layers[kLayerOverData] = callback(&Chart::paintLayerOverData);
+    m_paintState.layers[kLayerOverData] = callback(&ChartPainterSlots::paintLayerOverData);
 }
 
-void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
+void ChartPainterSlots::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
   if (m_paintState.interactive)
     m_paintState.records().restartDrawnPoints(getStoredPointCount(),
-                                              m_currentCalculator->displaySeriesCount);
+                                              paintCalculation().displaySeriesCount);
   if (paintOwnerPlot(surface, monochrome, m_paintState.interactive)) return;
-  const PaintContext context = paintContext(surface, monochrome);
+  const PaintContext context = painterContext(surface, monochrome);
   const ChartPainters& painters = m_paintState.painters();
   if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
     if (painters.scatterPlot) painters.scatterPlot(context);
@@ -122,7 +137,7 @@ void Chart::paintBody(grphcs::IGraphics* surface, bool monochrome) {
                             m_ValuesReferenceLines.get(), m_PointsReferenceLines.get());
 }
 
-void Chart::prepareDataForPaint() {
+void ChartPainterSlots::prepareDataForPaint() {
   // The drawn colours of the series are resolved by every recalculation; here the cached numbers
   // of the cells follow their stored values.
   auto refresh = [](SeriesData& series) {
@@ -131,33 +146,33 @@ void Chart::prepareDataForPaint() {
   // Only object values are converted again; a series whose cells the calculator has just scanned
   // and found without one is passed over.
   for (int32_t i = 0; i < m_data.inUse().Series.size(); ++i)
-    if (!m_currentCalculator->scannedWithoutObjectValues(i, m_data.inUse().Series[i]))
+    if (!paintCalculation().scannedWithoutObjectValues(i, m_data.inUse().Series[i]))
       refresh(m_data.inUse().Series.edit(i));
   refresh(m_data.inUse().Summary);
   syncItemTracker();
 }
 
-void Chart::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {
+void ChartPainterSlots::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {
   if (const auto bands = m_paintState.painters().referenceBands)
-    bands(paintContext(target, monochrome), nullptr, m_overlayReferenceBands.get());
+    bands(painterContext(target, monochrome), nullptr, m_overlayReferenceBands.get());
 }
 
-void Chart::paintLayerScales(grphcs::IGraphics* target, bool monochrome) {
-  PlotAreaPainter(paintContext(target, monochrome)).paintOverData();
+void ChartPainterSlots::paintLayerScales(grphcs::IGraphics* target, bool monochrome) {
+  PlotAreaPainter(painterContext(target, monochrome)).paintOverData();
   if (m_paintState.interactive) {
     m_paintState.layoutPassPending = false;
     m_paintState.legendLayoutPending = true;
   }
 }
 
-void Chart::paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome) {
+void ChartPainterSlots::paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome) {
   if (getShowLegend()) paintLegend(target, monochrome);
   if (getShowTitle()) paintTitle(target, monochrome);
   if (m_paintState.paintMode != 2) drawAreaSelection(target);
 }
 
-void Chart::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
-  const PaintContext context = paintContext(target, monochrome);
+void ChartPainterSlots::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
+  const PaintContext context = painterContext(target, monochrome);
   const ChartPainters& painters = m_paintState.painters();
   if (painters.referenceLines)
     painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(),
@@ -167,67 +182,54 @@ void Chart::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
                              m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
 }
 
-void Chart::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
-  if (!m_CustomModel) return;
+void ChartPainterSlots::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {
+  ChartCustomModel* const custom = customModel();
+  if (!custom) return;
   core::Rect area;
   getPlotViewRect(area);
-  m_CustomModel->paint(target, monochrome ? 1 : 0, m_paintState.interactive ? 1 : 0, area,
-                       m_paintState.calculatorModelContext);
+  custom->paint(target, monochrome ? 1 : 0, m_paintState.interactive ? 1 : 0, area,
+                m_paintState.calculatorModelContext);
   if (m_paintState.interactive) {
     m_paintState.layoutPassPending = false;
     m_paintState.legendLayoutPending = true;
   }
 }
 
-void Chart::paintPlotAreaOnce(grphcs::IGraphics* target) {
+void ChartPainterSlots::paintPlotAreaOnce(grphcs::IGraphics* target) {
   paintPlotArea(target, m_paintState.monochrome);
 }
-void Chart::paintLegendOnce(grphcs::IGraphics* target) {
+void ChartPainterSlots::paintLegendOnce(grphcs::IGraphics* target) {
   paintLegend(target, m_paintState.monochrome);
 }
-void Chart::paintTitleOnce(grphcs::IGraphics* target) {
+void ChartPainterSlots::paintTitleOnce(grphcs::IGraphics* target) {
   paintTitle(target, m_paintState.monochrome);
 }
 
-void Chart::paintTitle(grphcs::IGraphics* target, bool monochrome) {
-  TitlePainter(paintContext(target, monochrome)).paint();
+void ChartPainterSlots::paintTitle(grphcs::IGraphics* target, bool monochrome) {
+  TitlePainter(painterContext(target, monochrome)).paint();
 }
 
-void Chart::paintLegend(grphcs::IGraphics* target, bool monochrome) {
+void ChartPainterSlots::paintLegend(grphcs::IGraphics* target, bool monochrome) {
   if (!target) return;
-  LegendPainter(paintContext(target, monochrome)).paint();
+  LegendPainter(painterContext(target, monochrome)).paint();
   m_paintState.legendLayoutPending = false;
 }
 
 
-bool Chart::computeLegendScrolling() {
-  ScrollBarState& bar = m_scrollBars[kLegendScrollBar];
-  const LegendScrollRange range = LegendPainter(paintContext(nullptr, false)).computeScrolling();
-  // Rows that fit reset only the first item; the last index and the page stay as they were.
-  if (range.measured && !range.needed) {
-    bar.first = 0;
-    return false;
-  }
-  bar.last = range.last;
-  bar.page = range.page;
-  bar.first = range.first;
-  return range.needed;
-}
-
-int32_t Chart::twoPixelsScaled() { return LegendPainter::twoPixelsScaled(*this); }
+int32_t ChartPainterSlots::twoPixelsScaled() { return LegendPainter::twoPixelsScaled(*this); }
 
 
-void Chart::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
+void ChartPainterSlots::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
   // A picture of a chart object's chart shows the owner's plot, as its body layer does.
   if (paintOwnerPlot(target, monochrome, m_paintState.interactive)) return;
-  const bool painted = PlotAreaPainter(paintContext(target, monochrome)).paint();
+  const bool painted = PlotAreaPainter(painterContext(target, monochrome)).paint();
   if (painted && m_paintState.interactive) {
     m_paintState.layoutPassPending = false;
     m_paintState.legendLayoutPending = true;
   }
 }
 
-void Chart::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
+void ChartPainterSlots::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
   // The painter reads the chart only; the bands it draws over the selected points, which are
   // attached to the chart, are made here for this paint and dropped after it however it ends.
   struct DropBands {
@@ -236,22 +238,23 @@ void Chart::paintPlotBackground(grphcs::IGraphics* target, bool monochrome) {
   } drop{m_paintState};
   if (target && m_paintState.painters().referenceBands)
     m_paintState.selectedPointBands = makeSelectedPointBands();
-  PlotAreaPainter(paintContext(target, monochrome)).paintBackground();
+  PlotAreaPainter(painterContext(target, monochrome)).paintBackground();
 }
 
-void Chart::drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
-                           const core::Rect& rect, uint32_t background, uint32_t borderColor,
-                           double angle) {
+void ChartPainterSlots::drawAreaBorder(grphcs::IGraphics* target,
+                                       const core::KyBorderDescription& border,
+                                       const core::Rect& rect, uint32_t background,
+                                       uint32_t borderColor, double angle) {
   AreaBorderPainter(target).draw(border, rect, background, borderColor, angle);
 }
 
-void Chart::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects, int32_t count,
-                            uint32_t color, int32_t percent) {
+void ChartPainterSlots::drawShadedFrame(grphcs::IGraphics* target, const core::Rect* rects,
+                                        int32_t count, uint32_t color, int32_t percent) {
   ShadedFramePainter(target).draw(rects, count, color, percent);
 }
 
-void Chart::drawByChartType(grphcs::IGraphics* target, bool monochrome) {
-  chart::drawByChartType(paintContext(target, monochrome));
+void ChartPainterSlots::drawByChartType(grphcs::IGraphics* target, bool monochrome) {
+  chart::drawByChartType(painterContext(target, monochrome));
 }
 
 

@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "engine/ChartHostSlots.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/host/ChartHostExtension.h"
@@ -9,15 +9,15 @@
 
 namespace chart {
 
-void Chart::setSeriesDesign(bool value) {
+void ChartHostSlots::setSeriesDesign(bool value) {
   if (value == m_SeriesDesign) return;
   m_SeriesDesign = value;
   const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getSeriesDesign() && !old) {
-    for (int32_t i = kSummarySeries; i < m_data.own().SeriesCount; ++i) {
+    for (int32_t i = kSummarySeriesIndex; i < m_data.own().SeriesCount; ++i) {
       SeriesData fresh;
       makeDefaultSeriesRecord(i, fresh, false, false);
-      if (i == kSummarySeries) {
+      if (i == kSummarySeriesIndex) {
         fresh.Id = m_data.own().Summary.Id;
         m_data.own().Summary = fresh;
         m_data.sample().Summary = fresh;
@@ -40,7 +40,7 @@ void Chart::setSeriesDesign(bool value) {
   if (!old) repaintAfterChange();
 }
 
-void Chart::setPointsDesign(bool value) {
+void ChartHostSlots::setPointsDesign(bool value) {
   if (value == m_PointsDesign) return;
   m_PointsDesign = value;
   const bool old = compatibilityVersion() < kVersion8_3_10;
@@ -64,7 +64,7 @@ void Chart::setPointsDesign(bool value) {
   if (!old) repaintAfterChange();
 }
 
-void Chart::clear() {
+void ChartHostSlots::clear() {
   renewResetStamp();
   m_trendlines.clear();
   core::Rect invalid;
@@ -72,17 +72,14 @@ void Chart::clear() {
   setPointCount(0, SetOptions::undoable(&invalid));
 }
 
-void Chart::recordHostUndo() {
+void ChartHostSlots::recordHostUndo() {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) extension->recordUndo();
 }
 
-void Chart::repaintAfterChange() {
+void ChartHostSlots::repaintAfterChange() {
   dropPaintLayers();
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->invalidateView();
 }
-
-void Chart::setSeriesDesignOp(bool value) { setSeriesDesign(value); }
-void Chart::setPointsDesignOp(bool value) { setPointsDesign(value); }
 
 }  // namespace chart

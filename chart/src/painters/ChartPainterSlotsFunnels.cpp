@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "painters/ChartPainterSlots.h"
 
 // The funnel renderers that every chart registers (the registry is the paint link's,
 // paint/ChartPaintSlotsRenderers.cpp).
@@ -8,7 +8,7 @@
 
 namespace chart {
 
-void Chart::registerFunnelRenderers() {
+void ChartPainterSlots::registerFunnelRenderers() {
   registerTypeRenderer(chartTypeNumber(ChartType::Funnel), TypeRendererRef(new FunnelRenderer));
   registerTypeRenderer(chartTypeNumber(ChartType::Funnel3D), TypeRendererRef(new Funnel3DRenderer));
   registerTypeRenderer(chartTypeNumber(ChartType::NormalizedFunnel),

@@ -1,13 +1,14 @@
-#include "Chart.h"
+#include "script/ChartScriptSlots.h"
 
-// The chart's script side: the wrapper bound to it, the ChartPoint and ChartSeries objects it hands
-// out (one per identifier), and the copy of one language's texts into another.
+// The chart's script side: the wrapper bound to it, the ChartPoint, ChartSeries and ChartValue
+// objects it hands out (one per identifier and cell), and the copy of one language's texts into
+// another.
 
-#include "ChartService.h"
 #include "engine/IChartScale.h"
 #include "interactive/TextUtilities.h"
 #include "module/ChartBindings.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartItemRef.h"
 #include "platform/core/ScriptInterfaces.h"
 
 namespace chart {
@@ -42,10 +43,7 @@ void detachPartObject(IUnknown* object) {
 }
 
 void copyText(core::LocalWString& text, std::u16string_view target, std::u16string_view source) {
-  if (ChartService* service = getRuntimeEnvironment())
-    service->copyLanguageText(text, target, source);
-  else
-    TextUtilities::copyLanguageText(text, target, source);
+  TextUtilities::copyLanguageText(text, target, source);
 }
 
 void forwardLanguageStrings(IUnknown* object, std::u16string_view target,
@@ -56,42 +54,42 @@ void forwardLanguageStrings(IUnknown* object, std::u16string_view target,
 
 }  // namespace
 
-void Chart::setScriptObject(IUnknown* object) {
+ChartScriptSlots::ChartScriptSlots() : m_scriptFace(*this) {}
+
+void ChartScriptSlots::setScriptObject(IUnknown* object) {
   m_BoundScriptObject = object;
   // The object in use is found again at its next use.
   m_ScriptObjectInUse = nullptr;
 }
 
-void Chart::giveChartTo(Chart*& out) { out = this; }
-
-com::ComPtr<core::IContext> Chart::makePointObject(int32_t index) {
+com::ComPtr<core::IContext> ChartScriptSlots::makePointObject(int32_t index) {
   if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
     return nullptr;
   return pointObjectForId(m_data.own().Points[index].Id);
 }
 
-com::ComPtr<core::IContext> Chart::makeSeriesObject(int32_t index) {
-  if (index == kSummarySeries) return seriesObjectForId(m_data.own().Summary.Id);
+com::ComPtr<core::IContext> ChartScriptSlots::makeSeriesObject(int32_t index) {
+  if (index == kSummarySeriesIndex) return seriesObjectForId(m_data.own().Summary.Id);
   if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index))
     return nullptr;
   return seriesObjectForId(m_data.own().Series[index].Id);
 }
 
-com::ComPtr<core::IContext> Chart::pointObjectForId(int64_t pointId) {
+com::ComPtr<core::IContext> ChartScriptSlots::pointObjectForId(int64_t pointId) {
   int32_t index = 0;
   if (!findPointIndexById(pointId, index)) return nullptr;
   return asContext(
       m_itemObjects.point(pointId, itemObjectMaker(ids::kCLSID_ChartPoint, this, pointId)));
 }
 
-com::ComPtr<core::IContext> Chart::seriesObjectForId(int64_t seriesId) {
+com::ComPtr<core::IContext> ChartScriptSlots::seriesObjectForId(int64_t seriesId) {
   int32_t index = 0;
   if (seriesId != m_data.own().Summary.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
   return asContext(
       m_itemObjects.series(seriesId, itemObjectMaker(ids::kCLSID_ChartSeries, this, seriesId)));
 }
 
-void Chart::settleItemObjectCaches(bool detachGone) {
+void ChartScriptSlots::settleItemObjectCaches(bool detachGone) {
   int32_t index = 0;
   // The same test as the lookups', so that what is kept is what a lookup would hand out.
   auto seriesGone = [&](int64_t id) {
@@ -101,11 +99,68 @@ void Chart::settleItemObjectCaches(bool detachGone) {
   m_itemObjects.settle(detachGone, seriesGone, pointGone);
 }
 
-void Chart::dropStaleItemObjects() { settleItemObjectCaches(true); }
+void ChartScriptSlots::dropStaleItemObjects() { settleItemObjectCaches(true); }
 
-void Chart::settleItemObjects() { settleItemObjectCaches(false); }
+void ChartScriptSlots::settleItemObjects() { settleItemObjectCaches(false); }
 
-void Chart::releaseItemScriptObjects() {
+// Script objects of value cells, one per cell, kept in the cache under (point id, series id).
+
+void ChartScriptSlots::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
+  out = nullptr;
+  if (series < 0 || point < 0 || series >= m_data.own().SeriesCount ||
+      point >= m_data.own().PointCount)
+    return;
+  if (!m_data.own().Series.contains(series) || !m_data.own().Points.contains(point)) return;
+  getOrCreateValueObject(out, m_data.own().Points[point].Id, m_data.own().Series[series].Id);
+}
+
+void ChartScriptSlots::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId,
+                                              int64_t seriesId) {
+  out = nullptr;
+  const com::ComPtr<IUnknown> object =
+      m_itemObjects.value(pointId, seriesId, [&]() -> com::ComPtr<IUnknown> {
+        com::ComPtr<ChartValueBinding> binding =
+            createProcessObject<ChartValueBinding>(ids::kCLSID_ChartValue);
+        if (!binding) return nullptr;
+        binding->bind(this, seriesId, pointId);
+        return binding.as<IUnknown>();
+      });
+  if (object) object->QueryInterface(ids::kIID_IContext, out.putVoid());
+}
+
+// The item objects the host asks for by a display index or a hit item.
+
+void ChartScriptSlots::getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
+                                                    int32_t series) {
+  getValueObject(out, point, series == -1 ? -1 : toModelSeriesIndex(series));
+}
+
+void ChartScriptSlots::getPointObject(com::ComPtr<IUnknown>& out, int32_t point) {
+  out = makePointObject(point);
+}
+
+void ChartScriptSlots::getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) {
+  out = makeSeriesObject(series);
+}
+
+void ChartScriptSlots::getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) {
+  out.reset();
+  switch (item.kind) {
+    case ChartItemRef::Series:
+      out = seriesObjectForId(item.first);
+      return;
+    case ChartItemRef::Point:
+      out = pointObjectForId(item.first);
+      return;
+    case ChartItemRef::Value:
+      getOrCreateValueObject(out, item.second, item.first);
+      return;
+    default:
+      return;
+  }
+}
+
+void ChartScriptSlots::releaseItemScriptObjects() {
   m_itemObjects.release();
   // Areas and collections that scripts still hold must report the chart as gone.
   for (com::ComPtr<IUnknown>& part : m_partScriptObjects) {
@@ -114,11 +169,13 @@ void Chart::releaseItemScriptObjects() {
   }
 }
 
-void Chart::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
+void ChartScriptSlots::copyLanguageText(std::u16string_view targetCode,
+                                        std::u16string_view sourceCode) {
   processLanguageStrings(targetCode, sourceCode);
 }
 
-void Chart::processLanguageStrings(std::u16string_view target, std::u16string_view source) {
+void ChartScriptSlots::processLanguageStrings(std::u16string_view target,
+                                              std::u16string_view source) {
   for (core::LocalWString* text :
        {&m_props.TitleText, &m_data.own().Summary.Text, &m_props.LabelValueFormat,
         &m_props.LabelPercentFormat, &m_props.DataTableFormat})

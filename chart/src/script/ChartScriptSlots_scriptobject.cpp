@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "script/ChartScriptSlots.h"
 
 // The chart's "Chart" script object, the key-value lookups SetPoint and SetSeries, and the area and
 // collection objects the chart hands to scripts.
@@ -49,7 +49,7 @@ bool bindPartObject(int32_t part, IUnknown* object, IChart* chart) {
 
 }  // namespace
 
-IUnknown* Chart::ensureScriptObject() {
+IUnknown* ChartScriptSlots::ensureScriptObject() {
   if (m_ScriptObjectInUse) return m_ScriptObjectInUse;
   if (m_BoundScriptObject) {
     m_ScriptObjectInUse = m_BoundScriptObject;
@@ -67,7 +67,7 @@ IUnknown* Chart::ensureScriptObject() {
   return m_ScriptObjectInUse;
 }
 
-void Chart::releaseOwnScriptObject() {
+void ChartScriptSlots::releaseOwnScriptObject() {
   if (m_ScriptObjectInUse == m_OwnScriptObject.get()) m_ScriptObjectInUse = nullptr;
   if (!m_OwnScriptObject) return;
   // A script may keep the object; it must not reach a chart that is going.
@@ -77,7 +77,7 @@ void Chart::releaseOwnScriptObject() {
   m_OwnScriptObject = nullptr;
 }
 
-com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
+com::ComPtr<core::IContext> ChartScriptSlots::setPoint(const core::GenericValue& value) {
   for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
     if (m_data.own().Points.contains(j) && m_data.own().Points[j].getValue().equals(value))
       return makePointObject(j);
@@ -102,7 +102,7 @@ com::ComPtr<core::IContext> Chart::setPoint(const core::GenericValue& value) {
   return makePointObject(index);
 }
 
-com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
+com::ComPtr<core::IContext> ChartScriptSlots::setSeries(const core::GenericValue& value) {
   for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
     if (m_data.own().Series.contains(i) && m_data.own().Series[i].Value.equals(value))
       return makeSeriesObject(i);
@@ -126,7 +126,7 @@ com::ComPtr<core::IContext> Chart::setSeries(const core::GenericValue& value) {
   return makeSeriesObject(index);
 }
 
-int64_t Chart::ownItemId(int32_t index, bool point) {
+int64_t ChartScriptSlots::ownItemId(int32_t index, bool point) {
   if (point) {
     if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
       return -1;
@@ -137,7 +137,7 @@ int64_t Chart::ownItemId(int32_t index, bool point) {
   return m_data.own().Series[index].Id;
 }
 
-com::ComPtr<IUnknown> Chart::partScriptObject(int32_t part) {
+com::ComPtr<IUnknown> ChartScriptSlots::partScriptObject(int32_t part) {
   if (part < 0 || part >= kPartCount) core::throwPlatformError(u"No such part of the chart");
   com::ComPtr<IUnknown>& slot = m_partScriptObjects[static_cast<std::size_t>(part)];
   if (slot) return slot;

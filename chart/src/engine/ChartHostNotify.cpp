@@ -1,14 +1,14 @@
 #include <vector>
 
-#include "Chart.h"
+#include "engine/ChartHostSlots.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
-void Chart::markChanged() {
+void ChartHostSlots::markChanged() {
   // A change made while updates are suspended is not reported, but the picture shows it.
-  m_paintState.keptScene.drop();
+  dropKeptScene();
   if (m_UpdatesSuspended) return;
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->chartChanged();
@@ -27,8 +27,8 @@ void Chart::markChanged() {
   for (int64_t seriesId : gone) m_trendlines.erase(seriesId);
 }
 
-void Chart::suspendUpdates(bool suspend) {
-  m_paintState.keptScene.drop();
+void ChartHostSlots::suspendUpdates(bool suspend) {
+  dropKeptScene();
   if (suspend) {
     m_UpdatesSuspended = true;
     m_RefreshSuspended = true;
@@ -39,6 +39,15 @@ void Chart::suspendUpdates(bool suspend) {
   m_connectionPoints.notifyChanged();
 }
 
-bool Chart::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
+bool ChartHostSlots::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
+
+void ChartHostSlots::setRefreshSuspended(bool suspended) {
+  m_RefreshSuspended = suspended;
+  if (suspended) return;
+  recalculateChart();
+  dropPaintLayers();
+  if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
+    extension->invalidateView();
+}
 
 }  // namespace chart

@@ -1,0 +1,140 @@
+#pragma once
+// The slots over the chart's script side: the wrapper bound to the chart, the chart's own "Chart"
+// script object and the script face that forwards to it, the ChartPoint, ChartSeries and
+// ChartValue objects handed out (one per identifier and cell), the area and collection objects,
+// SetPoint and SetSeries, and the copy of one language's texts into another. They read the data,
+// the change log and the sub-objects through the links below; the chart's persistence and
+// connection points, which stay with the façade, come through slots the chart answers.
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "engine/ChartBindingInterfaces.h"
+#include "engine/SetOptions.h"
+#include "interactive/ChartInteractionSlots.h"
+#include "platform/com/ComPtr.h"
+#include "platform/com/ConnectionPoints.h"
+#include "platform/core/PersistentObject.h"
+#include "script/ItemObjectCache.h"
+#include "script/ValueTypeInterfaces.h"
+#include "script/chart/ChartScriptFace.h"
+#include "script/items/ChartItemSite.h"
+
+namespace core {
+struct IContext;
+}
+
+namespace chart {
+
+/// The link of the chart's slot chain above the interaction link: it holds the script objects and
+/// their caches, and is the chart's script binding, item site and language texts.
+class ChartScriptSlots : public ChartInteractionSlots,
+                         public ChartScriptBinding,
+                         public ChartItemSite,
+                         public LanguageStrings,
+                         private ChartScriptFaceOwner {
+ public:
+  // ChartScriptBinding (ChartScriptSlots.cpp); giveChartTo is the chart's.
+  /// The wrapper (not counted; null unbinds) becomes the chart's script object.
+  void setScriptObject(IUnknown* object) override;
+  void giveScriptSlotsTo(ChartScriptSlots*& out) override { out = this; }
+
+  // ChartItemSite: the item objects reach the data link, and the area objects this link.
+  ChartDataSlots& itemData() override { return *this; }
+  ChartScriptSlots& areaOwner() override { return *this; }
+  ChartChangeLog& changeLog() override { return ChartProtocolSlots::changeLog(); }
+  /// The ChartPoint object of own point index (0 .. StoredPointCount - 1), null outside; one
+  /// object per point identifier for as long as the point exists.
+  com::ComPtr<core::IContext> makePointObject(int32_t index) override;
+  /// The ChartSeries object of own series index (-1: the summary series), null outside.
+  com::ComPtr<core::IContext> makeSeriesObject(int32_t index) override;
+  /// Null for an identifier that names no point (series) of the chart.
+  com::ComPtr<core::IContext> pointObjectForId(int64_t pointId);
+  com::ComPtr<core::IContext> seriesObjectForId(int64_t seriesId);
+  /// The identifier of own point (series) index; -1 outside the own data.
+  int64_t ownItemId(int32_t index, bool point) override;
+  /// At the chart's end: every cached ChartPoint, ChartSeries and ChartValue object, and every
+  /// cached area and collection object, is told that the chart is gone and released.
+  void releaseItemScriptObjects();
+  /// After a binary or XML read: a cached ChartSeries, ChartPoint or ChartValue object whose item
+  /// the read removed, or whose item was gone before the read, is told to detach and leaves the
+  /// cache; the others stay the same objects.
+  void dropStaleItemObjects();
+  void settleItemObjects() override;
+  /// The walk of both: detachGone after a read.
+  void settleItemObjectCaches(bool detachGone);
+
+  // The IChart slots that hand out item objects (ChartScriptSlots.cpp).
+  void getValueObjectByDisplayIndex(com::ComPtr<IUnknown>& out, int32_t point,
+                                    int32_t series) override;
+  void getPointObject(com::ComPtr<IUnknown>& out, int32_t point) override;
+  void getSeriesObject(com::ComPtr<IUnknown>& out, int32_t series) override;
+  void getItemObject(com::ComPtr<IUnknown>& out, const ChartItemRef& item) override;
+  /// The ChartValue script object of a cell, made once per cell and kept in the cache.
+  void getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series);
+  void getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId, int64_t seriesId);
+
+  // The chart's own "Chart" script object, its script face and the area and collection objects
+  // it hands to scripts (ChartScriptSlots_scriptobject.cpp).
+  /// The script object the forwarding interfaces use (borrowed): the bound wrapper, else the
+  /// chart's own "Chart" object, made on first need.
+  IUnknown* ensureScriptObject() override;
+  /// At the chart's end: the own "Chart" object loses its chart and is released.
+  void releaseOwnScriptObject();
+  /// The script method SetPoint (SetSeries): the own point (series) whose key value equals value,
+  /// else a new one appended with that value and recorded as added in the change log.
+  com::ComPtr<core::IContext> setPoint(const core::GenericValue& value);
+  com::ComPtr<core::IContext> setSeries(const core::GenericValue& value);
+  /// The title, legend or plot area object, or the ChartPoints or ChartSeriesCollection object,
+  /// made and bound on first need and kept; raises the component's error when its class is missing.
+  com::ComPtr<IUnknown> partScriptObject(int32_t part);
+
+  // LanguageStrings (ChartScriptSlots.cpp).
+  void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override;
+  /// Every multi-language text of the chart, its own series and points, scales, quality bands and
+  /// trend lines takes under target the text it has under source.
+  void processLanguageStrings(std::u16string_view target, std::u16string_view source);
+
+  // Two bases declare each; the chart answers both with one override.
+  using ChartSource::currentLanguage;
+  using ChartSource::isRefreshSuspended;
+  using IChart::markChanged;
+
+  // What the script objects reach of the chart above this link (the chart answers each in one
+  // line; a hook whose member has moved into a link below goes).
+  /// The chart's binary persistence and its connection points.
+  virtual core::PersistentObject& persistentChart() = 0;
+  virtual IConnectionPointContainer& chartConnectionPoints() = 0;
+  /// The script method Clear.
+  virtual void scriptClear() = 0;
+  /// The setters of ShowTitle, ShowLegend, SeriesInRows and RefreshEnabled (suspended is its
+  /// negation), and of the three areas' placement.
+  virtual void scriptSetShowTitle(bool value, SetOptions options) = 0;
+  virtual void scriptSetShowLegend(bool value, SetOptions options) = 0;
+  virtual void scriptSetSeriesInRows(bool value, SetOptions options) = 0;
+  virtual void scriptSetRefreshSuspended(bool suspended) = 0;
+  virtual void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) = 0;
+  virtual void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) = 0;
+  virtual void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) = 0;
+  /// DataSource: binds the host's data object (null: none), then marks everything changed.
+  virtual void scriptSetHost(IUnknown* host) = 0;
+  virtual void scriptMarkAllChanged() = 0;
+
+ protected:
+  ChartScriptSlots();
+  ~ChartScriptSlots() = default;
+
+  // Script objects (each cache holds one reference per entry).
+  com::ComPtr<IUnknown> m_OwnScriptObject;
+  /// Not counted: the wrapper holds the chart and clears this when it goes, so a count here
+  /// would keep both alive.
+  IUnknown* m_BoundScriptObject = nullptr;
+  /// The bound object or the own one, which hold it already.
+  IUnknown* m_ScriptObjectInUse = nullptr;
+  ItemObjectCache m_itemObjects;
+  std::array<com::ComPtr<IUnknown>, 5> m_partScriptObjects;
+  /// IContext, IContextDefExt and IValue of the chart, forwarding to the script object in use.
+  ChartScriptFace m_scriptFace;
+};
+
+}  // namespace chart
