@@ -275,13 +275,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
                                bool byPoint) override;
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) override;
-  /// The series' label formats of the hit source, from the paint link.
-  tql::WString getSeriesLabelValueFormat(int32_t series) override {
-    return ChartPaintSlots::getSeriesLabelValueFormat(series);
-  }
-  tql::WString getSeriesLabelPercentFormat(int32_t series) override {
-    return ChartPaintSlots::getSeriesLabelPercentFormat(series);
-  }
   /// The language code of the language context (the process's UI language without one).
   tql::WString currentLanguage() const override { return languageCode(); }
 
@@ -312,10 +305,6 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Chart_legendscrolling.cpp).
   bool computeLegendScrolling() override;
 
-  /// ChartPresenterSource: the records for the hit test, which names the nearer point in curve
-  /// regions it tests, and for the presenter's highlight markers.
-  PaintRecords& paintRecords() { return m_paintState.records(); }
-
   // ChartSource: what painters read of the parts above the painting link
   // (Chart_legendscrolling.cpp; the one-line readers here).
   int32_t legendFirstVisibleItem() const override;
@@ -344,7 +333,7 @@ class Chart : public com::ObjectRoot<Chart>,
 
  private:
   // ChartCalculationSink (the paint link's base): what a recalculation changes in the owning
-  // object (Chart_owner.cpp); placeAreas below is its placement of the areas.
+  // object (Chart_owner.cpp).
   bool layoutOwnerPlot(grphcs::IGraphics* target) override;
   void arrangeOwnerPlot(grphcs::IGraphics* target) override;
 
@@ -358,8 +347,6 @@ class Chart : public com::ObjectRoot<Chart>,
   void commitStreamContent(ChartStreamContent& content);
   /// The chart's own IUnknown, which an aggregating object controls.
   IUnknown* controllingUnknown() override { return asUnknown(); }
-  /// The calculation's step that places the areas (interactive/ChartInteractionSlots).
-  void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
   /// A new collection of point bands attached to the chart, one band over each selected point

@@ -41,6 +41,16 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
                       double angle) override {
     ChartPainterSlots::drawAreaBorder(target, border, rect, background, borderColor, angle);
   }
+  /// The records for the hit test, which names the nearer point in curve regions it tests, and
+  /// for the presenter's highlight markers.
+  PaintRecords& paintRecords() override { return m_paintState.records(); }
+  /// The series' label formats of the hit source, from the paint link.
+  tql::WString getSeriesLabelValueFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelValueFormat(series);
+  }
+  tql::WString getSeriesLabelPercentFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelPercentFormat(series);
+  }
   /// The data roles of Scatter and Bubble charts, for the presenters (the painting link's).
   ScatterDataModel* scatterDataModel() const override {
     return ChartPainterSlots::scatterDataModel();
@@ -396,6 +406,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   /// Places the title, legend and plot areas in the current layout's chart rectangle with target
   /// (the calculation's step).
   void placeCurrentAreas(grphcs::IGraphics* target);
+  void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
   /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
   /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
   /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
