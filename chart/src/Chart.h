@@ -34,8 +34,9 @@
 //                                and the script face, the item, area and collection objects,
 //                                SetPoint and SetSeries, the language texts
 // Its other members are implemented beside the part that owns the concern:
-//   Chart.cpp                    construction, final construction and release, interfaces, creators
-//                                (the own chart of a "Chart" script object too), the script link's hooks
+//   Chart.cpp                    construction, final construction and release, interfaces,
+//                                creators (the own chart of a "Chart" script object too), the
+//                                script link's hooks
 //   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
 //                                scrolling the legend painter measures
 //   Chart_source.cpp             what the calculation reads of the chart above the painting link
@@ -372,7 +373,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.
   ChartAttributeRefs storedAttributeRefs() override;
-
 
   // Annotations and areas (the sub-objects live in engine/ChartSubObjectSlots).
   /// The subscription to the gauge quality band collection.

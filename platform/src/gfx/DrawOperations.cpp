@@ -10,6 +10,7 @@
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cwchar>
@@ -217,6 +218,52 @@ namespace format {
 
 void appendInt(std::string& out, int64_t value) { out += std::to_string(value); }
 
+/// The shortest form of a float between 1 and 10000 in magnitude that is not whole, found by
+/// trying 1, 2, ... fraction digits; null when the general formatter must decide (a tie, or a
+/// candidate on the edge of the float's interval). The points of a series path are such numbers,
+/// and std::to_chars took most of a small document's time.
+///
+/// Why it agrees: v * 10^k is exact in a double (v has 24 bits, 5^k at most 20 for k <= 8), so
+/// the nearest k-digit decimal m / 10^k and its distance from v are exact. A decimal reads back
+/// as v when it lies within half an ulp of v on either side (v is not a power of two here, so
+/// both sides are equal); the nearest one at the fewest digits is what the shortest form
+/// writes, and the fixed form beats the exponent form for these magnitudes. No whole number
+/// lies within half an ulp of a float that is not whole, so k starts at 1 and the first m found
+/// has no trailing zero.
+static char* writeFractionalFloat(char* out, float value) {
+  static constexpr double kPowers[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  const uint32_t bits = std::bit_cast<uint32_t>(value) & 0x7FFFFFFFu;
+  const double v = std::bit_cast<float>(bits);
+  // Half the float's ulp: 2^(e - 151) for the exponent bits e.
+  const double halfUlp = std::bit_cast<double>(uint64_t{(bits >> 23) + 1023 - 151} << 52);
+  for (int k = 0; k < 8; ++k) {
+    const double scaled = v * kPowers[k];
+    // Truncation and the remainder are exact: scaled is below 2^40.
+    const auto whole = static_cast<uint64_t>(scaled);
+    const double below = scaled - static_cast<double>(whole);
+    const double limit = halfUlp * kPowers[k];
+    if (below == 0.5) return nullptr;
+    const bool up = below > 0.5;
+    const double distance = up ? 1.0 - below : below;
+    if (distance >= limit) {
+      if (distance == limit) return nullptr;
+      continue;
+    }
+    const uint64_t digits = whole + (up ? 1 : 0);
+    const auto power = static_cast<uint64_t>(kPowers[k]);
+    if (value < 0) *out++ = '-';
+    out = writeSmallWhole(out, static_cast<int32_t>(digits / power));
+    *out++ = '.';
+    uint64_t fraction = digits % power;
+    for (int i = k; i >= 0; --i) {
+      out[i] = static_cast<char>('0' + fraction % 10);
+      fraction /= 10;
+    }
+    return out + k + 1;
+  }
+  return nullptr;
+}
+
 template <class F>
 static char* writeShortest(char* out, F value) {
   if (value == 0) value = 0;  // no "-0"
@@ -224,6 +271,10 @@ static char* writeShortest(char* out, F value) {
   // form: their digits, which no exponent form undercuts.
   if (value > -10000 && value < 10000 && value == static_cast<F>(static_cast<int32_t>(value)))
     return writeSmallWhole(out, static_cast<int32_t>(value));
+  if constexpr (std::is_same_v<F, float>) {
+    if (value > -10000 && value < 10000 && (value >= 1 || value <= -1))
+      if (char* end = writeFractionalFloat(out, value)) return end;
+  }
   return std::to_chars(out, out + kNumberTextCapacity, value).ptr;
 }
 

@@ -283,6 +283,10 @@ void SvgWriter::appendPathData(const PathData& path) {
     return writeCoordinate(out, p.y);
   };
   bool first = true;
+  // The point the next line starts from, and the start of its subpath (where a close returns).
+  PointF current;
+  PointF subpathStart;
+  bool hasCurrent = false;
   for (PathVerb verb : path.verbs()) {
     if (++verbsInRoom > kVerbsAtOnce) {
       end = m_body.extend(end, kVerbsAtOnce * kVerbRoom);
@@ -293,22 +297,41 @@ void SvgWriter::appendPathData(const PathData& path) {
     switch (verb) {
       case PathVerb::Move:
         *end++ = 'M';
+        subpathStart = current = points[pi];
+        hasCurrent = true;
         end = point(end);
         break;
-      case PathVerb::Line:
-        *end++ = 'L';
-        end = point(end);
+      case PathVerb::Line: {
+        // A line along an axis gives its one changing coordinate: markers and grid lines are
+        // mostly such lines, and the other coordinate repeated was a large part of their text.
+        const PointF& p = points[pi];
+        if (hasCurrent && p.y == current.y) {
+          *end++ = 'H';
+          end = writeCoordinate(end, p.x);
+          ++pi;
+        } else if (hasCurrent && p.x == current.x) {
+          *end++ = 'V';
+          end = writeCoordinate(end, p.y);
+          ++pi;
+        } else {
+          *end++ = 'L';
+          end = point(end);
+        }
+        current = p;
         break;
+      }
       case PathVerb::Cubic:
         *end++ = 'C';
         end = point(end);
         *end++ = ' ';
         end = point(end);
         *end++ = ' ';
+        current = points[pi];
         end = point(end);
         break;
       case PathVerb::Close:
         *end++ = 'Z';
+        current = subpathStart;
         break;
     }
   }
@@ -627,10 +650,18 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count,
   };
   for (std::size_t i = 0; i < count; ++i) {
     if (i % kPointsAtOnce == 0 && i != 0) end = m_body.extend(end, roomFrom(i));
-    *end++ = i == 0 ? 'M' : 'L';
-    end = coordinate(end, points[i].x);
-    *end++ = ' ';
-    end = coordinate(end, points[i].y);
+    if (i != 0 && points[i].y == points[i - 1].y) {
+      *end++ = 'H';
+      end = coordinate(end, points[i].x);
+    } else if (i != 0 && points[i].x == points[i - 1].x) {
+      *end++ = 'V';
+      end = coordinate(end, points[i].y);
+    } else {
+      *end++ = i == 0 ? 'M' : 'L';
+      end = coordinate(end, points[i].x);
+      *end++ = ' ';
+      end = coordinate(end, points[i].y);
+    }
     *end++ = ' ';
   }
   *end++ = 'Z';

@@ -3,8 +3,11 @@
 #include "GraphicsTestSupport.h"
 #include "platform/grphcs/CairoGraphics.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -384,6 +387,53 @@ TEST(DrawOperationsTextTest, NumbersAreWrittenInTheirShortestForm) {
     grphcs::format::appendDouble(asDouble, value);
     ASSERT_EQ(asFloat, shortestOf(static_cast<float>(value)));
     ASSERT_EQ(asDouble, shortestOf(value));
+  }
+}
+
+// Floats that are not whole are written by a path of their own below 10000 in magnitude; it must
+// write what the general shortest form writes, digit for digit.
+TEST(DrawOperationsTextTest, FractionalFloatsAreWrittenAsTheGeneralShortestForm) {
+  std::vector<float> values = {1.5f,
+                               -1.5f,
+                               1.05f,
+                               1.0000001f,
+                               9999.999f,
+                               -9999.999f,
+                               9999.5f,
+                               0.99999994f,
+                               1.0e-3f,
+                               0.1f,
+                               9.96f,
+                               99.95f,
+                               1023.99994f,
+                               1024.0001f,
+                               3.14159265f,
+                               448.575f,
+                               2.675f,
+                               8388607.5f,
+                               33.333332f,
+                               16777215.0f,
+                               0.30000001f,
+                               1e-30f,
+                               std::nextafter(10000.0f, 0.0f)};
+  const auto bitsOf = [](float v) { return std::bit_cast<uint32_t>(v); };
+  // Every float of a few runs: after 1, before 10000, about a power of two, about a power of ten.
+  for (float start : {1.0f, 9990.0f, 1023.9f, 9.999f, 99.99f, 0.9999f})
+    for (uint32_t bits = bitsOf(start), n = 0; n < 20000; ++bits, ++n)
+      values.push_back(std::bit_cast<float>(bits));
+  // A large random sample of the whole range, both signs.
+  std::mt19937 random(46);
+  std::uniform_int_distribution<uint32_t> pick(bitsOf(0.5f), bitsOf(10000.5f));
+  for (int n = 0; n < 1000000; ++n) {
+    const float v = std::bit_cast<float>(pick(random));
+    values.push_back(n % 2 ? -v : v);
+  }
+  for (float value : values) {
+    char buffer[grphcs::format::kNumberTextCapacity];
+    const std::string written(buffer, grphcs::format::writeFloat(buffer, value));
+    if (written != shortestOf(value)) {
+      ASSERT_EQ(written, shortestOf(value)) << "bits " << bitsOf(value);
+    }
   }
 }
 

@@ -3,11 +3,15 @@
 #include "PathData.h"
 #include "platform/grphcs/DrawOperations.h"
 
+#include <cairo.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -32,16 +36,18 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
   std::string expected = "<path d=\"";
   for (std::size_t i = 0; i < values.size(); i += 2) {
     const PointF p(values[i], values[i + 1]);
-    if (i == 0) {
-      path.joinTo(p);
-      expected += 'M';
-    } else {
+    // A line along an axis gives only the coordinate that changes.
+    const bool isLine = i != 0;
+    const bool isAlongX = isLine && p.y == values[i - 1];
+    const bool isAlongY = isLine && !isAlongX && p.x == values[i - 2];
+    if (isLine)
       path.lineTo(p);
-      expected += " L";
-    }
-    format::appendFloat(expected, p.x);
-    expected += ' ';
-    format::appendFloat(expected, p.y);
+    else
+      path.joinTo(p);
+    expected += !isLine ? "M" : isAlongX ? " H" : isAlongY ? " V" : " L";
+    if (!isAlongY) format::appendFloat(expected, p.x);
+    if (!isAlongX && !isAlongY) expected += ' ';
+    if (!isAlongX) format::appendFloat(expected, p.y);
   }
   expected += "\" fill=\"#000000\"/>\n";
 
@@ -195,6 +201,177 @@ TEST(SvgWriterTest, FillsInARowEndAsTheirOwnPaintRuleAndTransform) {
     at = found + 1;
   }
   EXPECT_EQ(document.find("<path d=\"M1 2", at), std::string::npos) << document;
+}
+
+// The path data as the writer wrote it before lines along an axis were shortened: every point
+// of a move or line given whole.
+std::string fullFormOf(const PathData& path) {
+  std::string d;
+  std::size_t pi = 0;
+  auto point = [&] {
+    format::appendFloat(d, path.points()[pi].x);
+    d += ' ';
+    format::appendFloat(d, path.points()[pi++].y);
+  };
+  for (PathVerb verb : path.verbs()) {
+    if (!d.empty()) d += ' ';
+    switch (verb) {
+      case PathVerb::Move:
+        d += 'M';
+        point();
+        break;
+      case PathVerb::Line:
+        d += 'L';
+        point();
+        break;
+      case PathVerb::Cubic:
+        d += 'C';
+        point();
+        d += ' ';
+        point();
+        d += ' ';
+        point();
+        break;
+      case PathVerb::Close:
+        d += 'Z';
+        break;
+    }
+  }
+  return d;
+}
+
+// The pixels of path data (the absolute commands M L H V C Z), filled by the rule and its
+// outline stroked, on a Cairo surface: what a reader of the document draws from it.
+std::vector<uint32_t> pixelsOf(std::string_view d, int32_t fillRule) {
+  constexpr int kSide = 80;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
+  cairo_t* cr = cairo_create(surface);
+  const std::string text(d);
+  const char* at = text.c_str();
+  double x = 0, y = 0, startX = 0, startY = 0;
+  auto number = [&at] {
+    char* end = nullptr;
+    const double v = std::strtod(at, &end);
+    EXPECT_NE(end, at) << "a number at: " << at;
+    at = end;
+    return v;
+  };
+  while (*at != 0) {
+    const char command = *at++;
+    switch (command) {
+      case ' ':
+        break;
+      case 'M':
+        startX = x = number();
+        startY = y = number();
+        cairo_move_to(cr, x, y);
+        break;
+      case 'L':
+        x = number();
+        y = number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'H':
+        x = number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'V':
+        y = number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'C': {
+        double c[6];
+        for (double& v : c) v = number();
+        cairo_curve_to(cr, c[0], c[1], c[2], c[3], c[4], c[5]);
+        x = c[4];
+        y = c[5];
+        break;
+      }
+      case 'Z':
+        cairo_close_path(cr);
+        x = startX;
+        y = startY;
+        cairo_move_to(cr, x, y);
+        break;
+      default:
+        ADD_FAILURE() << "unknown command " << command << " in " << d;
+        return {};
+    }
+  }
+  cairo_set_fill_rule(
+      cr, fillRule == kFillModeAlternate ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+  cairo_set_source_rgba(cr, 0.2, 0.4, 0.6, 0.8);
+  cairo_fill_preserve(cr);
+  cairo_set_source_rgba(cr, 0.9, 0.1, 0.1, 0.6);
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  cairo_surface_flush(surface);
+  const auto* data = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(surface));
+  const int stride = cairo_image_surface_get_stride(surface) / 4;
+  std::vector<uint32_t> pixels;
+  for (int row = 0; row < kSide; ++row)
+    pixels.insert(pixels.end(), data + row * stride, data + row * stride + kSide);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return pixels;
+}
+
+// Lines along an axis are written with the one coordinate that changes (H, V): a document must
+// draw what the full form of the same outline draws, through every entry that writes path data.
+TEST(SvgWriterTest, LinesAlongAnAxisDrawWhatTheirFullFormDraws) {
+  PathData figures;
+  figures.joinTo(PointF(5.5f, 5.25f));
+  figures.lineTo(PointF(40.75f, 5.25f));  // along x
+  figures.lineTo(PointF(40.75f, 30.0f));  // along y
+  figures.lineTo(PointF(40.75f, 30.0f));  // standing still
+  figures.cubicTo(PointF(50, 40), PointF(30, 60), PointF(20, 50));
+  figures.lineTo(PointF(10, 50));  // along x from a curve's end
+  figures.lineTo(PointF(3, 20));   // slanted
+  figures.closeFigure();
+  figures.joinTo(PointF(60, 60));  // a second figure, after a close
+  figures.lineTo(PointF(60, 70));
+  figures.lineTo(PointF(75, 70));
+  figures.lineTo(PointF(70, 60));
+  figures.closeFigure();
+  const std::vector<core::Point> marker = {{30, 30}, {38, 30}, {38, 38}, {30, 38}};
+  const std::vector<core::Point> mixed = {{10, 70}, {10, 60}, {20, 60},
+                                          {25, 75}, {25, 75}, {-5, 75}};
+  const ops::BrushValue blue(BrushSpec(0xFF2DB4FFu));
+  struct Case {
+    const char* name;
+    PathData outline;  // the outline the entry writes
+    int32_t fillRule;
+    std::function<void(SvgWriter&)> draw;
+  };
+  const Case cases[] = {
+      {"a path", figures, kFillModeWinding,
+       [&](SvgWriter& svg) { svg.fill(figures, blue, kFillModeWinding, Matrix{}); }},
+      {"a path, even-odd", figures, kFillModeAlternate,
+       [&](SvgWriter& svg) { svg.fill(figures, blue, kFillModeAlternate, Matrix{}); }},
+      {"a square marker", shapes::polygon(marker, true), kFillModeWinding,
+       [&](SvgWriter& svg) {
+         svg.fillPolygon(marker.data(), marker.size(), blue, kFillModeWinding, Matrix{});
+       }},
+      {"a polygon of both kinds of edge", shapes::polygon(mixed, true), kFillModeAlternate,
+       [&](SvgWriter& svg) {
+         svg.fillPolygon(mixed.data(), mixed.size(), blue, kFillModeAlternate, Matrix{});
+       }},
+      {"a rectangle", shapes::polygon(marker, true), kFillModeWinding,
+       [&](SvgWriter& svg) { svg.fillRectangle(core::Rect(30, 30, 38, 38), blue, Matrix{}); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string document = documentOf(c.draw);
+    const std::size_t at = document.find("<path d=\"");
+    ASSERT_NE(at, std::string::npos) << document;
+    const std::size_t from = at + 9;
+    const std::string written = document.substr(from, document.find('"', from) - from);
+    const std::string full = fullFormOf(c.outline);
+    EXPECT_LT(written.size(), full.size()) << written;
+    const std::vector<uint32_t> expected = pixelsOf(full, c.fillRule);
+    ASSERT_FALSE(expected.empty());
+    EXPECT_TRUE(pixelsOf(written, c.fillRule) == expected) << written << "\n" << full;
+  }
 }
 
 }  // namespace
