@@ -17,6 +17,7 @@
 #include "platform/core/ListStream.h"
 #include "platform/core/Numeric.h"
 #include "platform/core/PersistenceStorage.h"
+#include "platform/core/ZeroedBlock.h"
 
 namespace {
 
@@ -187,6 +188,20 @@ std::size_t heapInUse() {
   return info.uordblks + info.hblkhd;
 }
 
+/// Bytes of the blocks that own series' cells are mapped in: the cell allocator maps a large
+/// block itself, which the allocator's figures leave out. These cells are all written, so every
+/// byte of them is memory.
+std::size_t mappedCellBytes(chart::Chart& c, int32_t series) {
+  std::size_t total = 0;
+  for (int32_t s = 0; s < series; ++s) {
+    const chart::SeriesData* record = c.getRenderSeries(s);
+    const std::size_t bytes =
+        record ? record->Values.capacity() * sizeof(chart::ChartValueData) : 0;
+    if (bytes >= core::kMappedZeroedBlockBytes) total += bytes;
+  }
+  return total;
+}
+
 /// A new chart of series x points, sized without recalculating.
 chart::Chart& sizedChart(com::ComPtr<chart::IChart>& target, int32_t series, int32_t points) {
   target = process().createChart();
@@ -199,7 +214,8 @@ chart::Chart& sizedChart(com::ComPtr<chart::IChart>& target, int32_t series, int
   return c;
 }
 
-/// Heap bytes per cell of a chart of 10 x 100,000 numbers, and the cell record's own size.
+/// Heap bytes per cell of a chart of 10 x 100,000 numbers (the mapped cell blocks included), and
+/// the cell record's own size.
 void BM_ValueCellBytes(benchmark::State& state) {
   constexpr int32_t kCellSeries = 10;
   constexpr int32_t kCellPoints = 100000;
@@ -212,7 +228,7 @@ void BM_ValueCellBytes(benchmark::State& state) {
     for (int32_t s = 0; s < kCellSeries; ++s)
       for (int32_t p = 0; p < kCellPoints; ++p)
         c.storeValue(s, p, core::Value(core::Numeric(s * kCellPoints + p) / 8));
-    const std::size_t after = heapInUse();
+    const std::size_t after = heapInUse() + mappedCellBytes(c, kCellSeries);
     perCell = static_cast<double>(after - before) / (double{kCellSeries} * kCellPoints);
     state.PauseTiming();
     target = nullptr;

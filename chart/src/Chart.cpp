@@ -53,13 +53,8 @@ com::ComPtr<IChart> createChartModel() {
 }
 
 // What the script link asks of the chart: the members that live above it.
-void Chart::scriptClear() { clear(); }
 void Chart::scriptSetShowTitle(bool value, SetOptions options) { setShowTitle(value, options); }
 void Chart::scriptSetShowLegend(bool value, SetOptions options) { setShowLegend(value, options); }
-void Chart::scriptSetSeriesInRows(bool value, SetOptions options) {
-  setSeriesInRows(value, options);
-}
-void Chart::scriptSetRefreshSuspended(bool suspended) { setRefreshSuspended(suspended); }
 void Chart::scriptSetTitleAreaPlacement(int32_t value, SetOptions options) {
   setTitleAreaPlacement(value, options);
 }
@@ -69,7 +64,6 @@ void Chart::scriptSetLegendAreaPlacement(int32_t value, SetOptions options) {
 void Chart::scriptSetPlotAreaPlacement(int32_t value, SetOptions options) {
   setPlotAreaPlacement(value, options);
 }
-void Chart::scriptSetHost(IUnknown* host) { setHost(host); }
 void Chart::scriptMarkAllChanged() { markAllChanged(); }
 
 HRESULT Chart::finalConstruct() {

@@ -33,6 +33,8 @@
 //   script/ChartScriptSlots      the script side: the bound wrapper, the own "Chart" script object
 //                                and the script face, the item, area and collection objects,
 //                                SetPoint and SetSeries, the language texts
+//   xml/ChartXmlSlots            the XML form of the "Chart" element and the change transfer
+//                                between two copies of a chart (the "ChartChanges" delta)
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces,
 //                                creators (the own chart of a "Chart" script object too), the
@@ -52,7 +54,6 @@
 //                                and the legend are shown and of the areas' placement
 //   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
 //   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
-//   engine/Chart_changetransfer.cpp  the change-transfer interface over the change log
 //   annotations/Chart_references.cpp, Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the bands over the selected points, the points of trend lines,
 //                                the subscription to the gauge quality bands
@@ -69,7 +70,6 @@
 #include "engine/ChartAttributes.h"
 #include "engine/ChartBindingInterfaces.h"
 #include "engine/ChartChangeLog.h"
-#include "engine/ChartChangeTransfer.h"
 #include "engine/ChartContextInterfaces.h"
 #include "engine/ChartData.h"
 #include "engine/ChartLink.h"
@@ -96,8 +96,7 @@
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/core/PersistentObject.h"
 #include "platform/grphcs/Pen.h"
-#include "script/ChartScriptSlots.h"
-#include "xml/ChartXmlForm.h"
+#include "xml/ChartXmlSlots.h"
 
 namespace core {
 class KyLogFont;
@@ -127,9 +126,7 @@ struct IChartScale;
 /// it the chart uses its own data and listeners, DPI 96 and no scroll bars. Identifiers of the
 /// data are 64-bit; sample records carry negative ones.
 class Chart : public com::ObjectRoot<Chart>,
-              public ChartScriptSlots,
-              public ChartChangeTransfer,
-              public ChartXmlForm,
+              public ChartXmlSlots,
               public core::EventRecipientImplBase,
               public BinarySerializable,
               public core::PersistentObject,
@@ -201,6 +198,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // damaged or hostile stream raises a platform exception and leaves the chart as it was.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
+  BinarySerializable& binaryForm() override { return *this; }
   /// Every row of the attribute list (engine/ChartAttributeList.h), read-only.
   ChartAttributeConstRefs storedAttributes() const;
   /// Read-only views of the stored parts besides the attributes that the stream writer writes
@@ -214,42 +212,20 @@ class Chart : public com::ObjectRoot<Chart>,
 
 
   // What the script link leaves to the chart (script/ChartScriptSlots.h; Chart.cpp): the chart
-  // itself for the tests' support, its persistence, connection points and the setters above the
-  // link for the "Chart" script object and the area objects.
+  // itself for the tests' support, its persistence and the setters above the link for the
+  // "Chart" script object and the area objects.
   void giveChartTo(Chart*& out) override { out = this; }
   core::PersistentObject& persistentChart() override { return *this; }
-  IConnectionPointContainer& chartConnectionPoints() override { return *this; }
-  void scriptClear() override;
   void scriptSetShowTitle(bool value, SetOptions options) override;
   void scriptSetShowLegend(bool value, SetOptions options) override;
-  void scriptSetSeriesInRows(bool value, SetOptions options) override;
-  void scriptSetRefreshSuspended(bool suspended) override;
   void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override;
   void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override;
   void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override;
-  void scriptSetHost(IUnknown* host) override;
   void scriptMarkAllChanged() override;
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
   bool isValueEditLocked() const { return m_ValuesNotStored; }
-
-
-  // ChartChangeTransfer
-  HRESULT markAllChanged() override;
-  HRESULT resetChanges() override;
-  HRESULT writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
-                            IUnknown* context, xmob::IXmobProperty* property) override;
-  HRESULT readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
-                           IUnknown* context) override;
-  bool peerSupportsChanges(IUnknown* context) override;
-
-  // ChartXmlForm (xml/Chart_xmlform.cpp)
-  void writeXmlForm(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serializer,
-                    xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
-                    const core::Value& value) override;
-  void readXmlForm(XmlObjectReader& in) override;
-  void readChangesFor(XmlObjectReader& in, Chart& target) override;
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
@@ -283,21 +259,21 @@ class Chart : public com::ObjectRoot<Chart>,
   // the attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the interaction link answers OwnedChart's four with.
   /// No comparison: writes the title placement of the compatibility version (8 hides).
-  void setShowTitle(bool value, SetOptions options);
+  void setShowTitle(bool value, SetOptions options) override;
   /// No comparison: writes the legend placement of the compatibility version (6 hides).
-  void setShowLegend(bool value, SetOptions options);
+  void setShowLegend(bool value, SetOptions options) override;
 
   // Sub-objects.
 
   /// Replaces axes, quality bands, reference collections, palettes, scales and the common
   /// settings by new objects, restores the constructor's settings and places the areas
   /// automatically.
-  void recreateSubObjects();
+  void recreateSubObjects() override;
   /// The area placements in the protocol form (no comparison, no undo whatever the options say):
   /// store, recalculate, report; the options' invalid rectangle gets the chart rectangle.
-  void setTitleAreaPlacement(int32_t value, SetOptions options);
-  void setLegendAreaPlacement(int32_t value, SetOptions options);
-  void setPlotAreaPlacement(int32_t value, SetOptions options);
+  void setTitleAreaPlacement(int32_t value, SetOptions options) override;
+  void setLegendAreaPlacement(int32_t value, SetOptions options) override;
+  void setPlotAreaPlacement(int32_t value, SetOptions options) override;
   ChartAreasLayout& areasLayout() { return m_AreasLayout; }
 
   // Painting (painters/ChartPainterSlots.h).

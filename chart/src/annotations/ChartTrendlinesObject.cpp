@@ -188,7 +188,7 @@ void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t facto
     xIsPointValue = engine->pointValuesAreDates() || engine->pointValuesAreNumbers();
 
   std::vector<std::pair<double, double>> points;
-  const std::vector<ChartValueData>& values = series->Values;
+  const SeriesValueCells& values = series->Values;
   auto take = [&](std::size_t position, double value) {
     double x = 0.0, y = 0.0;
     if (engine->trendPoint(static_cast<double>(position), value, xIsPointValue, x, y))

@@ -18,7 +18,7 @@ int32_t sampleCountFor(int32_t stored) {
 
 /// Room for needed cells, reserved before anything changes so that a failed allocation leaves
 /// the data as it was; growth stays geometric, so inserting point after point stays linear.
-void reserveCells(std::vector<ChartValueData>& cells, std::size_t needed) {
+void reserveCells(SeriesValueCells& cells, std::size_t needed) {
   if (cells.capacity() < needed) cells.reserve(std::max(needed, cells.capacity() * 2));
 }
 
@@ -133,10 +133,10 @@ void ChartData::moveSeries(int32_t from, int32_t to) {
 }
 
 void ChartData::resizePoints(int32_t count, std::vector<PointData> added, SampleRandom* random,
-                             std::vector<std::vector<ChartValueData>>* taken) {
+                             std::vector<SeriesValueCells>* taken) {
   assert((!taken || (taken->size() == static_cast<std::size_t>(m_own.Series.size()) &&
                      std::all_of(taken->begin(), taken->end(),
-                                 [count](const std::vector<ChartValueData>& cells) {
+                                 [count](const SeriesValueCells& cells) {
                                    return cells.size() == static_cast<std::size_t>(count);
                                  }))) &&
          "taken cells must hold count cells for every series");
@@ -150,7 +150,7 @@ void ChartData::resizePoints(int32_t count, std::vector<PointData> added, Sample
   m_own.Points.appendAll(std::move(added));
   m_own.PointCount = count;
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
-    std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
+    SeriesValueCells& cells = m_own.Series.edit(i).Values;
     if (taken) {
       cells.swap((*taken)[static_cast<std::size_t>(i)]);
       continue;
@@ -176,14 +176,14 @@ void ChartData::insertPoint(int32_t index, PointData record, SampleRandom* rando
 
   const auto at = static_cast<std::ptrdiff_t>(index);
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
-    std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
+    SeriesValueCells& cells = m_own.Series.edit(i).Values;
     // A series whose cells fell short of the point count still gets its cell at the end.
     auto cell = cells.insert(
         cells.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(cells.size())),
         ChartValueData());
     if (random) cell->setSampleValue(*random);
   }
-  std::vector<ChartValueData>& summary = m_own.Summary.Values;
+  SeriesValueCells& summary = m_own.Summary.Values;
   summary.insert(
       summary.begin() + std::min<std::ptrdiff_t>(at, static_cast<std::ptrdiff_t>(summary.size())),
       ChartValueData());
@@ -195,10 +195,10 @@ void ChartData::deletePoint(int32_t index) {
   const int32_t count = --m_own.PointCount;
   const auto at = static_cast<std::size_t>(index);
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
-    std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
+    SeriesValueCells& cells = m_own.Series.edit(i).Values;
     if (at < cells.size()) cells.erase(cells.begin() + static_cast<std::ptrdiff_t>(at));
   }
-  std::vector<ChartValueData>& summary = m_own.Summary.Values;
+  SeriesValueCells& summary = m_own.Summary.Values;
   if (at < summary.size()) summary.erase(summary.begin() + static_cast<std::ptrdiff_t>(at));
   if (m_own.ActivePoint >= count) m_own.ActivePoint = 0;
 }
@@ -210,7 +210,7 @@ void ChartData::movePoint(int32_t from, int32_t to) {
   const auto source = static_cast<std::size_t>(from);
   const auto target = static_cast<std::size_t>(to);
   for (int32_t i = 0; i < m_own.Series.size(); ++i) {
-    std::vector<ChartValueData>& cells = m_own.Series.edit(i).Values;
+    SeriesValueCells& cells = m_own.Series.edit(i).Values;
     if (source >= cells.size() || target >= cells.size()) continue;
     if (source < target)
       std::rotate(cells.begin() + source, cells.begin() + source + 1, cells.begin() + target + 1);
@@ -255,18 +255,18 @@ void ChartData::transpose(DefaultRecordMaker& maker, int64_t& nextSeriesId, int6
     if (k < seriesCount) newPoints.push_back(std::move(point));
   }
   for (int32_t i = 0; i < pointCount; ++i) {
-    std::vector<ChartValueData>& cells = newSeries[static_cast<std::size_t>(i)]->Values;
+    SeriesValueCells& cells = newSeries[static_cast<std::size_t>(i)]->Values;
     cells.resize(static_cast<std::size_t>(seriesCount));
     for (int32_t j = 0; j < seriesCount; ++j) {
       ChartValueData& cell = cells[static_cast<std::size_t>(j)];
       if (i < seriesCount && j < pointCount) {
-        const std::vector<ChartValueData>& old = m_own.Series[i].Values;
+        const SeriesValueCells& old = m_own.Series[i].Values;
         if (static_cast<std::size_t>(j) < old.size()) {
           cell.setToolTip(old[static_cast<std::size_t>(j)].getToolTip());
           cell.setEditMode(old[static_cast<std::size_t>(j)].getEditMode());
         }
       }
-      const std::vector<ChartValueData>& source = m_own.Series[j].Values;
+      const SeriesValueCells& source = m_own.Series[j].Values;
       if (static_cast<std::size_t>(i) < source.size()) {
         const ChartValueData& from = source[static_cast<std::size_t>(i)];
         cell.setValueOf(from);
@@ -307,7 +307,7 @@ void ChartData::buildSample(DefaultRecordMaker& maker, SampleRandom& random, int
   }
 
   for (int32_t i = 0; i < m_sample.SeriesCount; ++i) {
-    std::vector<ChartValueData>& cells = m_sample.Series.edit(i).Values;
+    SeriesValueCells& cells = m_sample.Series.edit(i).Values;
     cells.assign(static_cast<std::size_t>(m_sample.PointCount), ChartValueData());
     for (ChartValueData& cell : cells) cell.setSampleValue(random);
   }
@@ -320,7 +320,7 @@ void ChartData::rebuildSampleSeries(DefaultRecordMaker& maker, SampleRandom& ran
     const int32_t before = m_sample.Series.size();
     m_sample.Series.resize(count);
     for (int32_t k = before; k < count; ++k) {
-      std::vector<ChartValueData>& cells = m_sample.Series.edit(k).Values;
+      SeriesValueCells& cells = m_sample.Series.edit(k).Values;
       cells.resize(static_cast<std::size_t>(m_sample.PointCount));
       for (ChartValueData& cell : cells) cell.setSampleValue(random);
     }
@@ -345,7 +345,7 @@ void ChartData::rebuildSamplePoints(DefaultRecordMaker& maker, SampleRandom& ran
   if (count != m_sample.PointCount) {
     m_sample.Points.resize(count);
     for (int32_t i = 0; i < m_sample.Series.size(); ++i) {
-      std::vector<ChartValueData>& cells = m_sample.Series.edit(i).Values;
+      SeriesValueCells& cells = m_sample.Series.edit(i).Values;
       const std::size_t before = cells.size();
       cells.resize(static_cast<std::size_t>(count));
       for (std::size_t j = before; j < cells.size(); ++j) cells[j].setSampleValue(random);

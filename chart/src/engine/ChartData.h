@@ -80,7 +80,7 @@ class ChartData {
   /// cells per own series), each series swaps its cells with its list instead, and random is not
   /// used. The active point stays below count.
   void resizePoints(int32_t count, std::vector<PointData> added, SampleRandom* random,
-                    std::vector<std::vector<ChartValueData>>* taken = nullptr);
+                    std::vector<SeriesValueCells>* taken = nullptr);
   /// A cell inserted at index in every series (at the end where a series has fewer cells) and
   /// in the summary; series cells draw a sample value when random is given.
   void insertPoint(int32_t index, PointData record, SampleRandom* random);

@@ -10,9 +10,9 @@
 
 #include "engine/ChartAttributes.h"
 #include "engine/ChartTrendlineInterfaces.h"
-#include "engine/ChartValueData.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "engine/SeriesValueCells.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/Border.h"
 #include "platform/core/Color.h"
@@ -153,7 +153,7 @@ struct ChartStreamContent {
   std::vector<std::function<void()>> subObjectSteps;
   /// The value cells of each series (seriesCount lists of pointCount), for ValueCells: a list
   /// takes the place of the series' cells whole, so the read cells are the only ones made.
-  std::vector<std::vector<ChartValueData>> cells;
+  std::vector<SeriesValueCells> cells;
   int32_t cellSeriesCount = 0;
   int32_t cellPointCount = 0;
 };

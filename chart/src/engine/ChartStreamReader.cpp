@@ -126,7 +126,7 @@ const ChartValueData* ChartStreamReader::currentCell(int32_t series, int32_t poi
   if (series < 0 || series >= m_parts.storedSeriesCount || !m_parts.series.contains(series))
     return nullptr;
   if (point < 0 || point >= m_parts.storedPointCount) return nullptr;
-  const std::vector<ChartValueData>& values = m_parts.series[series].Values;
+  const SeriesValueCells& values = m_parts.series[series].Values;
   return static_cast<std::size_t>(point) < values.size() ? &values[static_cast<std::size_t>(point)]
                                                          : nullptr;
 }

@@ -259,7 +259,7 @@ void ChartStreamReader::readValueCells() {
         m_content.cells.clear();
         m_content.cells.resize(static_cast<std::size_t>(m_seriesCount));
         for (int32_t i = 0; i < m_seriesCount; ++i) {
-          std::vector<ChartValueData>& series = m_content.cells[static_cast<std::size_t>(i)];
+          SeriesValueCells& series = m_content.cells[static_cast<std::size_t>(i)];
           series.reserve(static_cast<std::size_t>(m_pointCount));
           for (int32_t j = 0; j < m_pointCount; ++j) {
             const ChartValueData* own = currentCell(i, j);
@@ -465,7 +465,7 @@ void ChartStreamReader::readFinalItems() {
       // No cells earlier in this stream: the lists apply to the chart's own cells.
       m_cellsRead = true;
       m_content.cells.assign(static_cast<std::size_t>(m_seriesCount),
-                             std::vector<ChartValueData>(static_cast<std::size_t>(m_pointCount)));
+                             SeriesValueCells(static_cast<std::size_t>(m_pointCount)));
       for (int32_t i = 0; i < m_seriesCount; ++i)
         for (int32_t j = 0; j < m_pointCount; ++j)
           if (const ChartValueData* own = currentCell(i, j))
@@ -473,7 +473,7 @@ void ChartStreamReader::readFinalItems() {
     }
     // One tool tip read into again and again: a cell takes a copy only where it needs a record.
     core::FormattedString toolTip;
-    for (std::vector<ChartValueData>& series : m_content.cells) {
+    for (SeriesValueCells& series : m_content.cells) {
       for (ChartValueData& cell : series) {
         s.getBeginOfList();
         cell.readToolTip(s, toolTip);

@@ -263,8 +263,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         cellsApplied = true;
         const auto points = static_cast<std::size_t>(content.cellPointCount);
         for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
-          std::vector<ChartValueData>& values = m_data.own().Series.edit(i).Values;
-          std::vector<ChartValueData>& staged = content.cells[static_cast<std::size_t>(i)];
+          SeriesValueCells& values = m_data.own().Series.edit(i).Values;
+          SeriesValueCells& staged = content.cells[static_cast<std::size_t>(i)];
           // Cells beyond the stored points are not the stream's: they stay.
           if (values.size() > points)
             staged.insert(staged.end(), std::make_move_iterator(values.begin() + points),

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/ChartValueData.h"
+#include "engine/SeriesValueCells.h"
 #include "platform/core/Color.h"
 #include "platform/core/Line.h"
 #include "platform/core/LocalWString.h"
@@ -72,7 +72,7 @@ class SeriesData {
   int32_t ValuesEditMode = 0;
 
   // Data.
-  std::vector<ChartValueData> Values;
+  SeriesValueCells Values;
   /// The colour painting resolved, packed 0xAARRGGBB.
   uint32_t DrawColor = 0xFF000000u;
 

@@ -10,6 +10,10 @@
 namespace chart {
 
 class ChartValueData;
+template <class T>
+class ValueCellAllocator;
+/// The cells of one series (engine/SeriesValueCells.h).
+using SeriesValueCells = std::vector<ChartValueData, ValueCellAllocator<ChartValueData>>;
 
 /// The reporting of a setter: notify drops the paint layers and asks the host to repaint, invalid
 /// (may be null) gets the invalid rectangle when the value changed, recordUndo lets the host
@@ -52,7 +56,7 @@ struct CountOptions {
   /// When given, one list of count cells per own series that the series take whole in place of
   /// their cells (a read whose cells are complete); the lists get the cells the series had. No
   /// cell is then made, nor a sample value drawn.
-  std::vector<std::vector<ChartValueData>>* cells = nullptr;
+  std::vector<SeriesValueCells>* cells = nullptr;
 
   /// A plain count change that reports as report says.
   constexpr CountOptions(SetOptions report = SetOptions::silent()) : report(report) {}
@@ -71,7 +75,7 @@ struct CountOptions {
     options.idsRestored = true;
     return options;
   }
-  constexpr CountOptions takingCells(std::vector<std::vector<ChartValueData>>* taken) const {
+  constexpr CountOptions takingCells(std::vector<SeriesValueCells>* taken) const {
     CountOptions options = *this;
     options.cells = taken;
     return options;

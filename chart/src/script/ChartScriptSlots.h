@@ -13,7 +13,6 @@
 #include "engine/SetOptions.h"
 #include "interactive/ChartInteractionSlots.h"
 #include "platform/com/ComPtr.h"
-#include "platform/com/ConnectionPoints.h"
 #include "platform/core/PersistentObject.h"
 #include "script/ItemObjectCache.h"
 #include "script/ValueTypeInterfaces.h"
@@ -102,22 +101,15 @@ class ChartScriptSlots : public ChartInteractionSlots,
 
   // What the script objects reach of the chart above this link (the chart answers each in one
   // line; a hook whose member has moved into a link below goes).
-  /// The chart's binary persistence and its connection points.
+  /// The chart's binary persistence.
   virtual core::PersistentObject& persistentChart() = 0;
-  virtual IConnectionPointContainer& chartConnectionPoints() = 0;
-  /// The script method Clear.
-  virtual void scriptClear() = 0;
-  /// The setters of ShowTitle, ShowLegend, SeriesInRows and RefreshEnabled (suspended is its
-  /// negation), and of the three areas' placement.
+  /// The setters of ShowTitle and ShowLegend, and of the three areas' placement.
   virtual void scriptSetShowTitle(bool value, SetOptions options) = 0;
   virtual void scriptSetShowLegend(bool value, SetOptions options) = 0;
-  virtual void scriptSetSeriesInRows(bool value, SetOptions options) = 0;
-  virtual void scriptSetRefreshSuspended(bool suspended) = 0;
   virtual void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) = 0;
   virtual void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) = 0;
   virtual void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) = 0;
-  /// DataSource: binds the host's data object (null: none), then marks everything changed.
-  virtual void scriptSetHost(IUnknown* host) = 0;
+  /// DataSource marks everything changed once the host's data object is bound.
   virtual void scriptMarkAllChanged() = 0;
 
  protected:

@@ -6,7 +6,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "Chart.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/PointData.h"
@@ -16,6 +15,7 @@
 #include "platform/core/Exception.h"
 #include "xml/ChartXmlForm.h"
 #include "xml/ChartXmlReader.h"
+#include "xml/ChartXmlSlots.h"
 #include "xml/ChartXmlWriter.h"
 #include "xml/CompactChartXml.h"
 #include "xml/SeriesDataXml.h"
@@ -63,13 +63,13 @@ std::unordered_map<int64_t, int32_t> indicesById(int32_t count, Get get) {
   return indices;
 }
 
-std::unordered_map<int64_t, int32_t> ownSeriesIndices(Chart& chart) {
+std::unordered_map<int64_t, int32_t> ownSeriesIndices(ChartXmlSlots& chart) {
   return indicesById<SeriesData>(chart.getStoredSeriesCount(), [&](int32_t i, SeriesData& record) {
     chart.getSeriesDataAt(i, record);
   });
 }
 
-std::unordered_map<int64_t, int32_t> ownPointIndices(Chart& chart) {
+std::unordered_map<int64_t, int32_t> ownPointIndices(ChartXmlSlots& chart) {
   return indicesById<PointData>(chart.getStoredPointCount(), [&](int32_t i, PointData& record) {
     chart.getPointDataAt(i, record);
   });
@@ -103,7 +103,8 @@ void writeCollectionChange(XmlObjectWriter& out, int32_t number,
 /// sample values, every cell of the series and points it records as added. Each side gives new
 /// cells sample values of its own drawing, so only the sender's reach both copies alike.
 std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
-    Chart& chart, const ChartChangeLog& log, const std::unordered_map<int64_t, int32_t>& series,
+    ChartXmlSlots& chart, const ChartChangeLog& log,
+    const std::unordered_map<int64_t, int32_t>& series,
     const std::unordered_map<int64_t, int32_t>& points) {
   std::unordered_set<ValueCellId, ValueCellIdHash> cells = log.changedValueCells();
   if (!chart.getValuesPristine()) return cells;
@@ -117,7 +118,7 @@ std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
   return cells;
 }
 
-void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeLog& log) {
+void writeIncrementalPart(XmlObjectWriter& out, ChartXmlSlots& chart, const ChartChangeLog& log) {
   for (const CollectionChangeRecord& change : log.pointCollectionChanges())
     writeCollectionChange(out, kPointChange, change);
   for (const CollectionChangeRecord& change : log.seriesCollectionChanges())
@@ -143,8 +144,8 @@ void writeIncrementalPart(XmlObjectWriter& out, Chart& chart, const ChartChangeL
     SeriesData record;
     for (int64_t id : sorted<int64_t>(log.changedSeriesIds())) {
       auto found = series.find(id);
-      if (found == series.end() && id != Chart::kSummarySeriesId) continue;
-      chart.getSeriesDataAt(found == series.end() ? Chart::kSummarySeries : found->second, record);
+      if (found == series.end() && id != kSummarySeriesIdentifier) continue;
+      chart.getSeriesDataAt(found == series.end() ? kSummarySeriesIndex : found->second, record);
       writeSeriesDataXml(out, kSeries, record, chart, type);
     }
   }
@@ -243,18 +244,19 @@ ValueChangeRecord readValueChange(XmlObjectReader& in) {
 
 /// Applies one collection change through the chart's own operations, for series or points.
 struct CollectionOps {
-  bool (Chart::*find)(int64_t, int32_t&);
-  void (Chart::*insert)(int32_t, SetOptions, const int64_t*);
-  void (Chart::*move)(int32_t, int32_t, SetOptions);
-  void (Chart::*remove)(int32_t, SetOptions);
+  bool (ChartXmlSlots::*find)(int64_t, int32_t&);
+  void (ChartXmlSlots::*insert)(int32_t, SetOptions, const int64_t*);
+  void (ChartXmlSlots::*move)(int32_t, int32_t, SetOptions);
+  void (ChartXmlSlots::*remove)(int32_t, SetOptions);
 };
 
-constexpr CollectionOps kSeriesOps{&Chart::findSeriesIndexById, &Chart::insertSeries,
-                                   &Chart::moveSeries, &Chart::deleteSeries};
-constexpr CollectionOps kPointOps{&Chart::findPointIndexById, &Chart::insertPoint,
-                                  &Chart::movePoint, &Chart::deletePoint};
+constexpr CollectionOps kSeriesOps{&ChartXmlSlots::findSeriesIndexById,
+                                   &ChartXmlSlots::insertSeries, &ChartXmlSlots::moveSeries,
+                                   &ChartXmlSlots::deleteSeries};
+constexpr CollectionOps kPointOps{&ChartXmlSlots::findPointIndexById, &ChartXmlSlots::insertPoint,
+                                  &ChartXmlSlots::movePoint, &ChartXmlSlots::deletePoint};
 
-void applyCollectionChange(XmlObjectReader& in, Chart& chart, const CollectionOps& ops,
+void applyCollectionChange(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
                            const CollectionChangeRecord& change) {
   auto indexOf = [&](int64_t id, int32_t& index) { return (chart.*ops.find)(id, index); };
   auto referenced = [&](int64_t id, int32_t& index) {
@@ -298,7 +300,7 @@ int64_t counterAfter(const std::vector<CollectionChangeRecord>& changes,
   return counter;
 }
 
-void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes) {
+void applyChanges(XmlObjectReader& in, ChartXmlSlots& chart, const ChartChanges& changes) {
   // Counters that go backwards would hand out identifiers that items have already.
   if (changes.nextSeriesId && *changes.nextSeriesId < chart.getNextSeriesId())
     refuse(in, u"a series identifier counter that goes backwards");
@@ -323,10 +325,9 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
   const std::unordered_map<int64_t, int32_t> series = ownSeriesIndices(chart);
   for (const SeriesData& record : changes.series) {
     auto found = series.find(record.Id);
-    if (found == series.end() && record.Id != Chart::kSummarySeriesId)
+    if (found == series.end() && record.Id != kSummarySeriesIdentifier)
       refuse(in, u"a change of an unknown series");
-    chart.setSeriesData(found == series.end() ? Chart::kSummarySeries : found->second, record,
-                        false);
+    chart.setSeriesData(found == series.end() ? kSummarySeriesIndex : found->second, record, false);
   }
   for (const ValueChangeRecord& value : changes.values) {
     auto s = series.find(value.seriesId);
@@ -340,7 +341,7 @@ void applyChanges(XmlObjectReader& in, Chart& chart, const ChartChanges& changes
 
 }  // namespace
 
-void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
+void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
                           xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                           xmob::IXmobProperty* property) {
   const ChartChangeLog& log = chart.changeLog();
@@ -368,8 +369,8 @@ void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
   writer->endProperty();
 }
 
-void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                         xmob::IXmobReadContext* context) {
+void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+                         xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
   XmlObjectReader in(nullptr, serializer, reader, context);
   com::ComPtr<IChart> made = createProcessObject<IChart>(ids::kCLSID_Chart);
   // The new chart reads the delta into itself, as the copy of chart.
@@ -378,9 +379,9 @@ void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::
   copy->readChangesFor(in, chart);
 }
 
-void readChartChangesOnto(XmlObjectReader& in, Chart& chart, Chart& copy) {
+void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlots& copy) {
   try {
-    readChartStreamBytes(copy, chartStreamBytes(chart));
+    readChartStreamBytes(copy.binaryForm(), chartStreamBytes(chart.binaryForm()));
     ChartChanges changes;
     in.readRecord([&](int32_t number) {
       switch (number) {
@@ -417,7 +418,7 @@ void readChartChangesOnto(XmlObjectReader& in, Chart& chart, Chart& copy) {
     });
     applyChanges(in, copy, changes);
     copy.recalculateAndRefresh(false, nullptr);
-    readChartStreamBytes(chart, chartStreamBytes(copy));
+    readChartStreamBytes(chart.binaryForm(), chartStreamBytes(copy.binaryForm()));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
     if (com::ComPtr<ChartSelectedObjects> own =
             com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))

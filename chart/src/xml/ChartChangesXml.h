@@ -7,7 +7,7 @@
 
 namespace chart {
 
-class Chart;
+class ChartXmlSlots;
 class XmlObjectReader;
 
 /// Writes chart's recorded changes under property (or as the root element "ChartChanges" when
@@ -15,7 +15,7 @@ class XmlObjectReader;
 /// all data changed the whole chart goes alone, in its compact form where the chart does not keep
 /// to the XML form and the target reads it (from 8.3.14.1070). Errors of the host's writer
 /// propagate as xmob::XMOBException.
-void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
+void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
                           xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                           xmob::IXmobProperty* property);
 
@@ -24,10 +24,10 @@ void writeChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer,
 /// as it was. A structural fault, a value of the wrong kind, an identifier counter that would go
 /// backwards, or a change that names an item the chart does not have (an added item it has
 /// already) raise the read error (code 11) or the read type error (code 6).
-void readChartChangesXml(Chart& chart, xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
-                         xmob::IXmobReadContext* context);
+void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+                         xmob::IXmobReader* reader, xmob::IXmobReadContext* context);
 /// The second half of readChartChangesXml, run by copy (a new chart): copy takes chart's binary
 /// form, applies the delta in stands on, and chart takes copy's result over.
-void readChartChangesOnto(XmlObjectReader& in, Chart& chart, Chart& copy);
+void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlots& copy);
 
 }  // namespace chart

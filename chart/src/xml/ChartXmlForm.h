@@ -10,7 +10,7 @@
 
 namespace chart {
 
-class Chart;
+class ChartXmlSlots;
 class XmlObjectReader;
 
 /// ids::kIID_ChartXmlForm.
@@ -24,7 +24,7 @@ struct ChartXmlForm : IUnknown {
   virtual void readXmlForm(XmlObjectReader& in) = 0;
   /// This chart, a new one, takes a copy of target, applies the delta in stands on to itself and
   /// hands the result to target (readChartChangesOnto).
-  virtual void readChangesFor(XmlObjectReader& in, Chart& target) = 0;
+  virtual void readChangesFor(XmlObjectReader& in, ChartXmlSlots& target) = 0;
 
  protected:
   ~ChartXmlForm() = default;

@@ -6,7 +6,6 @@
 #include <optional>
 #include <vector>
 
-#include "Chart.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/CompatibilityVersions.h"
@@ -21,6 +20,7 @@
 #include "platform/core/PlatformArray.h"
 #include "platform/core/RecordValues.h"
 #include "xml/ChartXmlAccess.h"
+#include "xml/ChartXmlSlots.h"
 #include "xml/CompactChartXml.h"
 #include "xml/DoubleRectXml.h"
 #include "xml/SelectionXml.h"
@@ -61,7 +61,7 @@ int32_t readAs(XmlObjectReader& in, EnumKind kind) { return in.readEnum(*kind.en
 
 }  // namespace
 
-ChartXmlReader::ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubObjects)
+ChartXmlReader::ChartXmlReader(XmlObjectReader& in, ChartXmlSlots& chart, bool renewSubObjects)
     : m_in(in),
       m_chart(chart),
       m_renewSubObjects(renewSubObjects),
@@ -224,7 +224,7 @@ void ChartXmlReader::readHeldValueCells() {
 }
 
 bool ChartXmlReader::readScaleSetting(int32_t number) {
-  Chart& c = m_chart;
+  ChartXmlSlots& c = m_chart;
   auto scale = [](IUnknown* object) {
     com::ComPtr<IChartScale> s = subObject<IChartScale>(object);
     return s;
@@ -274,7 +274,7 @@ bool ChartXmlReader::readScaleSetting(int32_t number) {
 }
 
 bool ChartXmlReader::readSubObject(int32_t number) {
-  Chart& c = m_chart;
+  ChartXmlSlots& c = m_chart;
   auto palette = [](IUnknown* object) { return subObject<IChartColorPaletteDescription>(object); };
   switch (number) {
     case kColorPalette: {
@@ -390,7 +390,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
   // Only the records of a count waiting for them may follow it.
   if (m_pendingCount && number != (m_pendingCountNumber == kSeriesCount ? kSeries : kPoint))
     m_in.failRead();
-  Chart& c = m_chart;
+  ChartXmlSlots& c = m_chart;
   core::Rect scratch;
   const SetOptions silent = SetOptions::silent().reportingInto(&scratch);
   switch (number) {
@@ -438,7 +438,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
       if (!c.getSeriesDesign()) m_in.fail(XmlFault::TypeError);
       SeriesData read;
       readSeriesDataXml(m_in, read, c);
-      c.setSeriesData(Chart::kSummarySeries, read, false);
+      c.setSeriesData(kSummarySeriesIndex, read, false);
       return true;
     }
     case kPointsDesign:
@@ -495,9 +495,9 @@ bool ChartXmlReader::readProperty(int32_t number) {
     case kPlotAreaCoordinates:
     case kLegendAreaCoordinates:
     case kTitleAreaCoordinates: {
-      auto get = number == kPlotAreaCoordinates     ? &Chart::getPlotAreaCoordinates
-                 : number == kLegendAreaCoordinates ? &Chart::getLegendAreaCoordinates
-                                                    : &Chart::getTitleAreaCoordinates;
+      auto get = number == kPlotAreaCoordinates     ? &ChartXmlSlots::getPlotAreaCoordinates
+                 : number == kLegendAreaCoordinates ? &ChartXmlSlots::getLegendAreaCoordinates
+                                                    : &ChartXmlSlots::getTitleAreaCoordinates;
       XmlDoubleRect rect = areaRect(c, get);
       readDoubleRectXml(m_in, rect);
       if (number == kPlotAreaCoordinates)
@@ -545,7 +545,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
   if (!readCompactChartProperty(m_in, number, form)) return false;
   // The binary form brings its own counts and cells: a grid held so far is replaced by them.
   m_held.reset();
-  applyCompactChartForm(c, c, form);
+  applyCompactChartForm(c.binaryForm(), c, form);
   return true;
 }
 
@@ -565,7 +565,7 @@ void ChartXmlReader::complete() {
   m_chart.dropStaleItemObjects();
 }
 
-void readChartXmlElement(XmlObjectReader& in, Chart& chart) {
+void readChartXmlElement(XmlObjectReader& in, ChartXmlSlots& chart) {
   ChartXmlReader apply(in, chart, false);
   in.readProperties([&](int32_t number) { return apply.readProperty(number); });
   apply.complete();

@@ -12,7 +12,7 @@
 
 namespace chart {
 
-class Chart;
+class ChartXmlSlots;
 struct IChart;
 
 /// Applies the properties of one "Chart" element to a chart, in document order, through the
@@ -21,7 +21,7 @@ struct IChart;
 class ChartXmlReader {
  public:
   /// renewSubObjects: property 2 first gives the chart new sub-objects with their defaults.
-  ChartXmlReader(XmlObjectReader& in, Chart& chart, bool renewSubObjects);
+  ChartXmlReader(XmlObjectReader& in, ChartXmlSlots& chart, bool renewSubObjects);
   ChartXmlReader(const ChartXmlReader&) = delete;
   ChartXmlReader& operator=(const ChartXmlReader&) = delete;
   ~ChartXmlReader();
@@ -59,7 +59,7 @@ class ChartXmlReader {
   void readHeldValueCells();
 
   XmlObjectReader& m_in;
-  Chart& m_chart;
+  ChartXmlSlots& m_chart;
   bool m_renewSubObjects;
   /// A count beyond the records-less limit waits for its records (the element right after it)
   /// before anything grows, as the binary reader holds such a count to the stream's bytes.
@@ -80,6 +80,6 @@ class ChartXmlReader {
 };
 
 /// Applies the properties of the "Chart" element in stands on to chart (a new one) and completes it.
-void readChartXmlElement(XmlObjectReader& in, Chart& chart);
+void readChartXmlElement(XmlObjectReader& in, ChartXmlSlots& chart);
 
 }  // namespace chart

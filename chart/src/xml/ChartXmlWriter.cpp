@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 
-#include "Chart.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/GaugeQualityBandInterfaces.h"
 #include "engine/IChartAxis.h"
@@ -16,6 +15,7 @@
 #include "module/XmlNamespaces.h"
 #include "platform/core/Coding.h"
 #include "xml/ChartXmlAccess.h"
+#include "xml/ChartXmlSlots.h"
 #include "xml/CompactChartXml.h"
 #include "xml/DoubleRectXml.h"
 #include "xml/SelectionXml.h"
@@ -68,7 +68,7 @@ void writeAs(XmlObjectWriter& out, int32_t number, EnumKind kind, int32_t value)
 }
 
 /// The properties of the table, written when their condition holds.
-bool writeTableProperty(XmlObjectWriter& out, Chart& chart, int32_t number) {
+bool writeTableProperty(XmlObjectWriter& out, ChartXmlSlots& chart, int32_t number) {
   switch (number) {
 #define CHART_XML_WRITE_ROW(Number, Attribute, Kind, Omitted, Since)                   \
   case Number: {                                                                       \
@@ -93,7 +93,7 @@ bool labelsShown(IUnknown* scale) {
 
 class FullChartWriter {
  public:
-  FullChartWriter(XmlObjectWriter& out, Chart& chart, const core::Value& value,
+  FullChartWriter(XmlObjectWriter& out, ChartXmlSlots& chart, const core::Value& value,
                   ChartXmlSwitches switches)
       : m_out(out), m_chart(chart), m_value(value), m_switches(switches) {}
 
@@ -145,7 +145,7 @@ class FullChartWriter {
       m_chart.getSeriesDataAt(i, record);
       writeSeriesDataXml(m_out, kSeries, record, m_chart, type);
     }
-    m_chart.getSeriesDataAt(Chart::kSummarySeries, record);
+    m_chart.getSeriesDataAt(kSummarySeriesIndex, record);
     writeSeriesDataXml(m_out, kSummarySeries, record, m_chart, type);
   }
 
@@ -195,7 +195,7 @@ class FullChartWriter {
 
   void writeProperty(int32_t number) {
     if (writeTableProperty(m_out, m_chart, number)) return;
-    Chart& c = m_chart;
+    ChartXmlSlots& c = m_chart;
     switch (number) {
       case kSeriesIndex:
         m_out.writeInteger(number, c.getSeriesDesign() ? c.getCurrentSeries() : 0);
@@ -274,13 +274,13 @@ class FullChartWriter {
         m_out.writeBoolean(number, c.getPlotAreaCoordinatesSet());
         return;
       case kPlotAreaCoordinates:
-        writeRect(number, areaRect(c, &Chart::getPlotAreaCoordinates));
+        writeRect(number, areaRect(c, &ChartXmlSlots::getPlotAreaCoordinates));
         return;
       case kLegendAreaCoordinates:
-        writeRect(number, areaRect(c, &Chart::getLegendAreaCoordinates));
+        writeRect(number, areaRect(c, &ChartXmlSlots::getLegendAreaCoordinates));
         return;
       case kTitleAreaCoordinates:
-        writeRect(number, areaRect(c, &Chart::getTitleAreaCoordinates));
+        writeRect(number, areaRect(c, &ChartXmlSlots::getTitleAreaCoordinates));
         return;
       case kValuesAxis:
         m_out.writeObject(number, c.getValuesAxis());
@@ -363,24 +363,24 @@ class FullChartWriter {
   }
 
   XmlObjectWriter& m_out;
-  Chart& m_chart;
+  ChartXmlSlots& m_chart;
   const core::Value& m_value;
   ChartXmlSwitches m_switches;
 };
 
 }  // namespace
 
-void writeChartXmlContent(XmlObjectWriter& out, Chart& chart, const core::Value& value,
+void writeChartXmlContent(XmlObjectWriter& out, ChartXmlSlots& chart, const core::Value& value,
                           ChartXmlSwitches switches) {
   if (!switches.settings && !switches.data) return;
   if (switches.data && switches.compactAllowed && targetReadsCompactChart(out.targetVersion())) {
-    writeCompactChartXml(out, chart, chart.getChartSourceKey());
+    writeCompactChartXml(out, chart.binaryForm(), chart.getChartSourceKey());
     return;
   }
   FullChartWriter(out, chart, value, switches).write();
 }
 
-void writeChartXmlElement(Chart& chart, xmob::IXmobTypeBinding* binding,
+void writeChartXmlElement(ChartXmlSlots& chart, xmob::IXmobTypeBinding* binding,
                           xmob::IXmobSerializer* serializer, xmob::IXmobWriter* writer,
                           xmob::IXmobWriteContext* context, const core::Value& value) {
   if (chart.getDataHost()) chart.setHost(nullptr);

@@ -93,13 +93,16 @@ HRESULT ChartObject::load(core::IInPersistenceStorage* storage) {
 }
 
 HRESULT ChartObject::EnumConnectionPoints(IEnumConnectionPoints** out) {
-  return com::hresultOf(
-      [&] { return ensureChartModel().chartConnectionPoints().EnumConnectionPoints(out); });
+  return com::hresultOf([&] {
+    return static_cast<IConnectionPointContainer&>(ensureChartModel()).EnumConnectionPoints(out);
+  });
 }
 
 HRESULT ChartObject::FindConnectionPoint(const IID& iid, IConnectionPoint** out) {
-  return com::hresultOf(
-      [&] { return ensureChartModel().chartConnectionPoints().FindConnectionPoint(iid, out); });
+  return com::hresultOf([&] {
+    return static_cast<IConnectionPointContainer&>(ensureChartModel())
+        .FindConnectionPoint(iid, out);
+  });
 }
 
 void ChartObject::setExternalChart(ChartScriptSlots* chart) {

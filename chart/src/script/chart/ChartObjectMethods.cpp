@@ -182,7 +182,7 @@ bool ChartObject::getValue(int32_t, core::GenericValue* result,
 bool ChartObject::clear(int32_t, core::GenericValue*, const std::vector<core::GenericValue*>&) {
   ChartScriptSlots& chart = ensureChartModel();
   chart.markAllDataChanged();
-  chart.scriptClear();
+  chart.clear();
   return true;
 }
 

@@ -589,7 +589,7 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
       chart.setAutoMinValue(flag);
       break;
     case row::SeriesInRows:
-      chart.scriptSetSeriesInRows(!flag, withUndo);
+      chart.setSeriesInRows(!flag, withUndo);
       break;
     case row::AutoSeriesLabels:
     case row::AutoSeriesText:
@@ -600,7 +600,7 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
       chart.setAutoPointText(flag);
       break;
     case row::RefreshEnabled:
-      chart.scriptSetRefreshSuspended(!flag);
+      chart.setRefreshSuspended(!flag);
       if (flag) {
         chart.markChanged();
         chart.invalidateLayersAndNotifyOp();

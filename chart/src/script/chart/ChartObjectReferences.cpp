@@ -281,7 +281,7 @@ bool ChartObject::setDataSource(int32_t, const core::GenericValue& value) {
     object->QueryInterface(ids::kIID_IDesignCollection, source.putVoid());
   if (!source && !value.equals(core::GenericValue())) throw core::property_type_mismatch();
   ChartScriptSlots& chart = ensureChartModel();
-  chart.scriptSetHost(source.get());
+  chart.setHost(source.get());
   chart.invalidateLayersAndNotifyOp();
   chart.scriptMarkAllChanged();
   return true;

@@ -1,4 +1,5 @@
-#include "Chart.h"
+#include "xml/ChartXmlSlots.h"
+
 #include "module/ModuleStatics.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/Version.h"
@@ -10,12 +11,12 @@
 
 namespace chart {
 
-HRESULT Chart::markAllChanged() {
+HRESULT ChartXmlSlots::markAllChanged() {
   m_ChartChangeLog.markAllChanged();
   return S_OK;
 }
 
-HRESULT Chart::resetChanges() {
+HRESULT ChartXmlSlots::resetChanges() {
   m_ChartChangeLog.resetChanges();
   return S_OK;
 }
@@ -29,8 +30,8 @@ com::ComPtr<xmob::IXmobSerializer> serializerOf(xmob::IXmobFactory* factory) {
 
 }  // namespace
 
-HRESULT Chart::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
-                                 IUnknown* context, xmob::IXmobProperty* property) {
+HRESULT ChartXmlSlots::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter* writer,
+                                         IUnknown* context, xmob::IXmobProperty* property) {
   com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
   if (!serializer || !writer) return E_INVALIDARG;
   com::ComPtr<xmob::IXmobWriteContext> writeContext =
@@ -39,8 +40,8 @@ HRESULT Chart::writeChartChanges(xmob::IXmobFactory* factory, xmob::IXmobWriter*
       [&] { writeChartChangesXml(*this, serializer.get(), writer, writeContext.get(), property); });
 }
 
-HRESULT Chart::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
-                                IUnknown* context) {
+HRESULT ChartXmlSlots::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* reader,
+                                        IUnknown* context) {
   com::ComPtr<xmob::IXmobSerializer> serializer = serializerOf(factory);
   if (!serializer || !reader) return E_INVALIDARG;
   com::ComPtr<xmob::IXmobReadContext> readContext =
@@ -49,7 +50,7 @@ HRESULT Chart::readChartChanges(xmob::IXmobFactory* factory, xmob::IXmobReader* 
       [&] { readChartChangesXml(*this, serializer.get(), reader, readContext.get()); });
 }
 
-bool Chart::peerSupportsChanges(IUnknown* context) {
+bool ChartXmlSlots::peerSupportsChanges(IUnknown* context) {
   if (!context) return true;
   core::Version version;
   HRESULT hr = E_NOINTERFACE;

@@ -1,0 +1,163 @@
+// The cell store: cells read as new cells wherever they were made, and a large store takes
+// memory only where cells were written.
+#include "engine/SeriesValueCells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/ChartData.h"
+#include "engine/SeriesData.h"
+
+namespace chart {
+namespace {
+
+constexpr std::size_t kPoints = 100000;
+
+/// Kilobytes of memory the pages of [begin, begin + bytes) take, from the mappings that hold
+/// them (a page that was only read is the system's zero page and takes none).
+std::size_t residentKilobytes(const void* begin, std::size_t bytes) {
+  const auto first = reinterpret_cast<uintptr_t>(begin);
+  const uintptr_t last = first + bytes;
+  std::ifstream maps("/proc/self/smaps");
+  std::string line;
+  bool inside = false;
+  std::size_t total = 0;
+  while (std::getline(maps, line)) {
+    uintptr_t from = 0;
+    uintptr_t to = 0;
+    // A mapping's first line starts with its range; its fields follow as "Name: value kB".
+    if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
+      inside = from < last && to > first;
+      continue;
+    }
+    std::size_t kilobytes = 0;
+    if (inside && std::sscanf(line.c_str(), "Rss: %zu kB", &kilobytes) == 1) total += kilobytes;
+  }
+  return total;
+}
+
+void expectNewCell(const ChartValueData& cell) {
+  EXPECT_TRUE(cell.getValue().isEmpty());
+  EXPECT_FALSE(cell.HasNumber);
+  EXPECT_EQ(cell.NumberCache, 0.0);
+  EXPECT_TRUE(cell.getDetails().isEmpty());
+  EXPECT_EQ(cell.getEditMode(), 0);
+  EXPECT_EQ(cell.getReserved(), 0);
+  EXPECT_TRUE(cell.getToolTipText().empty());
+}
+
+TEST(SeriesValueCellsTest, ANewCellMadeInZeroBytesLeavesThemZeroAndInAnyBytesReadsAsNew) {
+  // The store leaves zero bytes unwritten for a new cell; that is sound only while a new cell
+  // is zero bytes.
+  for (const unsigned char fill : {0x00, 0xA5, 0xFF}) {
+    SCOPED_TRACE(int{fill});
+    alignas(ChartValueData) unsigned char bytes[sizeof(ChartValueData)];
+    std::memset(bytes, fill, sizeof(bytes));
+    auto* cell = ::new (static_cast<void*>(bytes)) ChartValueData();
+    expectNewCell(*cell);
+    if (fill == 0) {
+      const unsigned char zeros[sizeof(ChartValueData)] = {};
+      EXPECT_EQ(std::memcmp(bytes, zeros, sizeof(bytes)), 0);
+    }
+    cell->~ChartValueData();
+  }
+}
+
+TEST(SeriesValueCellsTest, CellsMadeWhereCellsWereBeforeReadAsNew) {
+  struct Case {
+    const char* name;
+    std::function<void(ChartValueData&)> set;
+  };
+  const Case cases[] = {
+      {"zero", [](ChartValueData& c) { c.setValue(core::Value(0.0)); }},
+      {"number", [](ChartValueData& c) { c.setValue(core::Value(core::Numeric(125) / 8)); }},
+      {"text", [](ChartValueData& c) { c.setValue(core::Value(u"text")); }},
+      {"details", [](ChartValueData& c) { c.setDetails(core::Value(3)); }},
+      {"empty tool tip", [](ChartValueData& c) { c.setToolTipText(tql::WString()); }},
+      {"reserved", [](ChartValueData& c) { c.setReserved(7); }},
+  };
+  for (const std::size_t count : {std::size_t{8}, kPoints}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + std::to_string(count));
+      SeriesValueCells cells(count);
+      for (ChartValueData& cell : cells) c.set(cell);
+      const ChartValueData* block = cells.data();
+      cells.resize(count / 2);
+      cells.resize(count);
+      ASSERT_EQ(cells.data(), block) << "regrown within the same block";
+      expectNewCell(cells[count / 2]);
+      expectNewCell(cells.back());
+      cells.erase(cells.begin());
+      cells.insert(cells.begin() + 1, ChartValueData());
+      expectNewCell(cells[1]);
+      expectNewCell(cells.back());
+    }
+  }
+}
+
+TEST(SeriesValueCellsTest, ALargeStoreTakesMemoryOnlyWhereCellsAreWritten) {
+  SeriesValueCells cells(kPoints);
+  const std::size_t bytes = kPoints * sizeof(ChartValueData);
+  for (const ChartValueData& cell : cells) ASSERT_FALSE(cell.HasNumber);
+  EXPECT_LT(residentKilobytes(cells.data(), bytes), bytes / 1024 / 8)
+      << "new cells read, none written";
+
+  const std::size_t written[] = {0, kPoints / 2, kPoints - 1};
+  for (std::size_t j : written) cells[j].setValue(core::Value(core::Numeric(int64_t(j) + 1)));
+  for (std::size_t j = 0; j < kPoints; ++j) {
+    const bool isWritten =
+        std::find(std::begin(written), std::end(written), j) != std::end(written);
+    ASSERT_EQ(cells[j].HasNumber, isWritten) << j;
+    if (isWritten) {
+      ASSERT_EQ(cells[j].NumberCache, static_cast<double>(j + 1)) << j;
+    }
+  }
+  EXPECT_LT(residentKilobytes(cells.data(), bytes), bytes / 1024 / 8);
+}
+
+/// Cells of the summary series as ChartData keeps them, through every operation on points, before
+/// and after any was written: a point count of 100,000 puts them in a block of their own.
+TEST(SeriesValueCellsTest, TheSummarySeriesReadsWritesAndCopiesBeforeAndAfterItsCellsAreWritten) {
+  for (const bool writeFirst : {false, true}) {
+    SCOPED_TRACE(writeFirst ? "written" : "as made");
+    ChartData data;
+    data.resizePoints(static_cast<int32_t>(kPoints), std::vector<PointData>(kPoints), nullptr);
+    SeriesValueCells& summary = data.own().Summary.Values;
+    ASSERT_EQ(summary.size(), kPoints);
+    if (writeFirst) summary[7].setValue(core::Value(0.0));
+
+    auto expectCells = [&](const SeriesValueCells& cells, std::size_t count, std::size_t zeroAt) {
+      ASSERT_EQ(cells.size(), count);
+      for (std::size_t j = 0; j < count; ++j) {
+        const bool zero = writeFirst && j == zeroAt;
+        ASSERT_EQ(cells[j].HasNumber, zero) << j;
+        ASSERT_EQ(cells[j].getValue().isEmpty(), !zero) << j;
+      }
+    };
+    expectCells(summary, kPoints, 7);
+
+    SeriesData copy;
+    copy.copyWholeFrom(data.own().Summary);
+    expectCells(copy.Values, kPoints, 7);
+
+    data.insertPoint(0, PointData(), nullptr);
+    expectCells(data.own().Summary.Values, kPoints + 1, 8);
+    data.deletePoint(0);
+    data.deletePoint(0);
+    expectCells(data.own().Summary.Values, kPoints - 1, 6);
+    data.resizePoints(10, {}, nullptr);
+    data.resizePoints(static_cast<int32_t>(kPoints), std::vector<PointData>(kPoints - 10), nullptr);
+    expectCells(data.own().Summary.Values, kPoints, 6);
+  }
+}
+
+}  // namespace
+}  // namespace chart
