@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "ChartItemTrackerHost.h"
 #include "ChartService.h"
 #include "annotations/ChartReferenceCollections.h"
 #include "annotations/GaugeQualityBandsListener.h"
@@ -204,14 +203,6 @@ com::ComPtr<host::ChartHostExtension> Chart::hostExtension() const {
   if (m_HostExtension)
     m_HostExtension->QueryInterface(host::ChartHostExtension::iid, extension.putVoid());
   return extension;
-}
-
-void Chart::recalculate(grphcs::IGraphics* target) {
-  // Requests that get past the suspension are counted for tests, whatever the calculator's own
-  // guards then decide.
-  if (!m_RefreshSuspended) ++m_recalculationRequests;
-  m_calculator.recalculate(target);
-  notifyOwnerRecalculated();
 }
 
 void Chart::onEvent(const GUID& event) {

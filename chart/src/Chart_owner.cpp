@@ -63,14 +63,6 @@ void Chart::arrangeOwnerPlot(grphcs::IGraphics* target) {
   if (engine && target) engine->arrange(target);
 }
 
-IUnknown* Chart::getValueScale() { return getValuesScale(); }
-
-bool Chart::hasVerticalScrollBar() { return isVerticalScrollBarVisible(); }
-
-void Chart::getPlotAreaRect(core::Rect& out) { out = m_currentLayout->plotHolder().outerRect; }
-
-void Chart::getPlotContentRect(core::Rect& out) { out = m_currentLayout->plotHolder().contentRect; }
-
 bool Chart::paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) {
   if (!m_ownerObject || !m_ownerObject->drawsPlot()) return false;
   core::Rect content;

@@ -1,7 +1,7 @@
 #include "chartobject/ChartObjectBase.h"
 
-#include "chartobject/OwnedChart.h"
 #include "engine/IChart.h"
+#include "interactive/OwnedChart.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "platform/com/HResultException.h"

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "chartobject/DendrogramText.h"
-#include "chartobject/OwnedChart.h"
 #include "dendrogram/DendrogramHitTest.h"
 #include "dendrogram/DendrogramLayoutEngine.h"
 #include "dendrogram/DendrogramLeafScroll.h"
@@ -13,6 +12,7 @@
 #include "engine/ChartCollectionLimits.h"
 #include "engine/IChart.h"
 #include "engine/IChartScale.h"
+#include "interactive/OwnedChart.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/MethodIndexCache.h"

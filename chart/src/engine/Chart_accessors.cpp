@@ -14,17 +14,6 @@
 
 namespace chart {
 
-// Further settings.
-
-ChartCustomModel* Chart::getCustomModel() { return m_CustomModel; }
-
-// Paint-time flags, stored without notification.
-
-int32_t Chart::toModelSeriesIndex(int32_t displayIndex) {
-  return m_calculator.toModelSeriesIndex(displayIndex);
-}
-
-
 // Order and connection rules of the current type.
 
 bool Chart::isBarPointsTopToBottom() { return isBarPointsOrderTopDown(); }

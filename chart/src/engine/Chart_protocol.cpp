@@ -19,13 +19,6 @@ void Chart::storeAreaPlacementMode(int32_t area, int32_t mode) {
   m_AreasLayout.setPlacementMode(area, mode);
 }
 
-// Operations of the main interface on the change machinery.
-
-void Chart::recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) {
-  recalculate(target);
-  if (refresh) notifyChanged(nullptr, true);
-}
-
 // The type renderer's answers for the chart-type predicates.
 
 bool Chart::typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const {

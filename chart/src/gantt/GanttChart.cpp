@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "ChartService.h"
-#include "chartobject/OwnedChart.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttDataTableSource.h"
+#include "interactive/OwnedChart.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"

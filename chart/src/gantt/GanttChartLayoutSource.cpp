@@ -4,7 +4,6 @@
 #include <set>
 
 #include "chartobject/ChartItemInterfaces.h"
-#include "chartobject/OwnedChart.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
@@ -13,6 +12,7 @@
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
+#include "interactive/OwnedChart.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/host/AppEnvironment.h"

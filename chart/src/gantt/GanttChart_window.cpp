@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
-#include "chartobject/OwnedChart.h"
 #include "engine/IChart.h"
 #include "gantt/TimeScaleInterfaces.h"
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "gantt/layout/GanttLayoutMath.h"
+#include "interactive/OwnedChart.h"
 #include "interactive/TimeUnits.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"

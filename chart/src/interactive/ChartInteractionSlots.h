@@ -2,9 +2,11 @@
 // The slots over the chart's areas and its interaction: the area layout (placements, coordinates,
 // rectangles, the selected area and its editing by mouse), zoom, the scroll bars and what the host
 // was told of them, and the hit tests and selection of the classic presenter over what the last
-// paint recorded. They read the paint records and the paint state through the link below and the
-// host extension through the protocol link's hook; the owner object and the current layout come
-// through hooks the chart answers.
+// paint recorded; what the presenters and the host read of hit items and the legend, and the
+// emphasis of the hovered item; the chart's calculation, the layout pass and the host's custom
+// model; drawing into a foreign target and into pictures. They read the paint records, the paint
+// state and the painting entry points through the links below and the host extension through the
+// protocol link's hook; the owner object comes through hooks the chart answers.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -13,17 +15,91 @@
 #include <vector>
 
 #include "interactive/ChartHitSource.h"
+#include "interactive/ChartItemTrackerHost.h"
+#include "interactive/OwnedChart.h"
 #include "paint/ChartAreasLayout.h"
+#include "paint/ChartCalculator.h"
 #include "painters/ChartPainterSlots.h"
 
 namespace chart {
 
+struct ChartCustomModel;
+struct ChartMarkupTagger;
 class ShapeElement;
 
-/// The fourth link of the chart's slot chain: it holds the area layout and the scroll bars, and
-/// is the chart's hit source for the presenters.
-class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource {
+/// The fourth link of the chart's slot chain: it holds the area layout, the scroll bars and the
+/// chart's calculation, is the chart's hit source for the presenters, and answers what a chart
+/// object asks of the chart it aggregates besides the owner link itself.
+class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, public OwnedChart {
  public:
+  // The presenter source's and the owning object's answers that the links below give.
+  PaintContext paintContext(grphcs::IGraphics* target, bool monochrome) override {
+    return painterContext(target, monochrome);
+  }
+  void drawAreaBorder(grphcs::IGraphics* target, const core::KyBorderDescription& border,
+                      const core::Rect& rect, uint32_t background, uint32_t borderColor,
+                      double angle) override {
+    ChartPainterSlots::drawAreaBorder(target, border, rect, background, borderColor, angle);
+  }
+  /// The records for the hit test, which names the nearer point in curve regions it tests, and
+  /// for the presenter's highlight markers.
+  PaintRecords& paintRecords() override { return m_paintState.records(); }
+  /// The series' label formats of the hit source, from the paint link.
+  tql::WString getSeriesLabelValueFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelValueFormat(series);
+  }
+  tql::WString getSeriesLabelPercentFormat(int32_t series) override {
+    return ChartPaintSlots::getSeriesLabelPercentFormat(series);
+  }
+  /// The data roles of Scatter and Bubble charts, for the presenters (the painting link's).
+  ScatterDataModel* scatterDataModel() const override {
+    return ChartPainterSlots::scatterDataModel();
+  }
+  com::ComPtr<host::ElementFactory> getHostElementFactory() override {
+    return ChartPaintSlots::getHostElementFactory();
+  }
+  int32_t getHostDpi() const override { return ChartPaintSlots::getHostDpi(); }
+  tql::WString formatScaleNumber(const core::LocalWString& format,
+                                 const core::Numeric& value) const override {
+    return ChartPaintSlots::formatScaleNumber(format, value);
+  }
+  bool setChartType(int32_t value, SetOptions options) override {
+    return ChartProtocolSlots::setChartType(value, options);
+  }
+  void setHideBaseValue(bool value, SetOptions options) override {
+    ChartProtocolSlots::setHideBaseValue(value, options);
+  }
+  void setOutline(bool value, SetOptions options) override {
+    ChartProtocolSlots::setOutline(value, options);
+  }
+  void setPlotAreaBorder(const core::KyBorder& value, SetOptions options) override {
+    ChartProtocolSlots::setPlotAreaBorder(value, options);
+  }
+  void setSeriesCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setSeriesCount(count, options);
+  }
+  void setPointCount(int32_t count, CountOptions options) override {
+    ChartDataSlots::setPointCount(count, options);
+  }
+  void setValue(int32_t point, int32_t series, const core::Value& value, const core::Value& details,
+                const tql::WString& toolTip, bool toolTipFormatted, SetOptions options,
+                bool skipRecalculation) override {
+    ChartDataSlots::setValue(point, series, value, details, toolTip, toolTipFormatted, options,
+                             skipRecalculation);
+  }
+  // The plot's rectangles and scales as the owning object reads them.
+  /// The value scale, whose format the owner's plot area shows as ValueScaleFormat (borrowed).
+  IUnknown* getValueScale() override { return getValuesScale(); }
+  /// Whether the area rectangles are placed again on every layout; false after construction.
+  bool recomputesAreaRects() const override { return m_recomputesAreaRects; }
+  /// Whether the vertical scroll position is in force.
+  bool hasVerticalScrollBar() override { return isVerticalScrollBarVisible(); }
+  void getPlotAreaRect(core::Rect& out) override { out = m_currentLayout->plotHolder().outerRect; }
+  /// The rectangle in which the owner draws its plot content.
+  void getPlotContentRect(core::Rect& out) override {
+    out = m_currentLayout->plotHolder().contentRect;
+  }
+
   // Zoom and the chart rectangle.
   void setZoom(int32_t percent, bool resetBounds) override;
   const core::Rect* getBounds() override { return &m_AreasLayout.bounds(); }
@@ -157,7 +233,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource {
   int32_t categoryAtPoint(const core::Point& point, double& centre) override;
   /// The chart's own calculation state (the presenter source's, and any link's below that asks
   /// for it: one slot answers both).
-  ChartCalculator& calculator() override = 0;
+  ChartCalculator& calculator() override { return m_calculator; }
   /// The chart itself as the presenters' read-only source.
   const ChartSource& paintSource() const override { return *this; }
   IChart& chartInterface() override { return *this; }
@@ -216,6 +292,99 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource {
   /// Forgets the markers of hovered values, which the next hover places again.
   void clearHighlightMarkers() override { m_paintState.records().clearHighlightMarkers(); }
 
+  // What the host shows for a hit item (ChartInteractionSlots_iteminfo.cpp): by the item kinds
+  // that hit regions and image-map outlines carry.
+  void getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
+                      core::GenericValue& out) override;
+  void getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) override;
+  void getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,
+                      int32_t kind) override;
+  void getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point,
+                          int32_t kind) override;
+  void getSeriesTitle(tql::WString& out, int32_t series) override;
+  void getPointTitle(tql::WString& out, int32_t point) override;
+  void getSeriesDetails(int32_t series, core::GenericValue& out) override;
+  void getPointDetails(int32_t point, core::GenericValue& out) override;
+  /// The model index of display series displayIndex as the last calculation ordered them.
+  int32_t toModelSeriesIndex(int32_t displayIndex) override;
+  /// The selection's points, series and values as an array of their script objects
+  /// (ChartInteractionSlots_selectedobjects.cpp).
+  void selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) override;
+
+  // What the classic presenter reads besides the paint (ChartInteractionSlots_presenterdata.cpp):
+  // the legend entries with their samples, and the points whose own colour takes precedence.
+  void getLegendEntries(std::vector<LegendEntry>& out) override;
+  void getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) override;
+
+  // Emphasis of the hovered item (ChartInteractionSlots_itemtracker.cpp).
+  /// The tracker the constructor made; the chart keeps it until it is destroyed.
+  ItemTracker& itemTracker() override { return *m_itemTracker; }
+  void makeItemTracker();
+  /// Before a paint: when the tracker holds entries, settles those of the series in use, their
+  /// values and the summary series for this frame (moving their fades on, dropping the finished).
+  void syncItemTracker() override;
+  /// ChartSource: the tracker of the hovered item that the classic presenter sets.
+  const ItemEmphasis* itemEmphasis() const override { return m_itemTracker.get(); }
+
+  // The calculation, the layout pass and the custom model (ChartInteractionSlots_calculation.cpp).
+  /// The calculation state painters read: the own one, or a draw's temporary one.
+  ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
+  const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
+  ChartCalculator& currentCalculation() override { return *m_currentCalculator; }
+  grphcs::IGraphics* getCalculationTarget() override;
+  bool getDisplayOrderFlagA() override;
+  bool getDisplayOrderFlagB() override;
+  const std::vector<int32_t>* getDisplayOrder() override;
+  void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
+  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
+  /// Recalculations the calculator was asked for while refresh was on (counted for tests and
+  /// benchmarks).
+  uint64_t recalculationRequests() const { return m_recalculationRequests; }
+  /// The layout pass the host asks for before it paints: a measuring paint of the plot area and
+  /// the legend while one is pending.
+  void prepareLayout() override;
+  /// The host keeps the model alive while it is set: the chart holds no reference.
+  void setCustomModel(ChartCustomModel* model) override;
+  ChartCustomModel* getCustomModel() override { return m_CustomModel; }
+  /// The host's model that draws the chart's content itself, borrowed; null without one.
+  ChartCustomModel* customModel() const override { return m_CustomModel; }
+
+  // Drawing into a foreign target and into pictures (ChartInteractionSlots_picture.cpp).
+  void draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) override;
+  /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
+  /// with a temporary layout and calculation.
+  void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace);
+  void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                  int32_t zoom) override;
+  void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                   int32_t zoom) override;
+  /// Draws the chart into a foreign target with a temporary area layout and calculation state,
+  /// which are swapped back afterwards, also when an exception passes.
+  void drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                               int32_t zoom);
+  /// The same with the chart's own layout placed on rect, which it keeps.
+  void drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                         int32_t zoom);
+  /// The one-pass paint of a foreign draw once the layout is placed on rect.
+  void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
+  /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
+  void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
+  /// A render-once request of a chart that the render model presents: through the presenter of
+  /// the last picture while nothing changed since and the key is the same, a new one otherwise.
+  /// The markup picture names its items through tagger (null for the PNG).
+  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
+                                     int32_t format, ChartMarkupTagger* tagger);
+  /// What a picture of rect in format was painted for beside the chart's state.
+  PictureSceneKey pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome);
+  void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
+                  bool reportScrollBars, ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                  ScrollBarReport* legend) override;
+  /// The three scroll bars as the last calculation left them (each pointer may be null).
+  void reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                        ScrollBarReport* legend);
+  /// getPicture in marked-up text: an SVG document drawn through the process's markup target.
+  void getMarkupPicture(core::KyPicture& out, const core::Rect& picture);
+
  protected:
   ChartInteractionSlots();
   ~ChartInteractionSlots() = default;
@@ -225,14 +394,19 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource {
   virtual bool computeLegendScrolling() = 0;
   /// Tells an owner object that the positions it recorded of its drawn items are stale.
   virtual void clearOwnerDrawnRegions() = 0;
-  /// The points-axis value at a drawn position, interpolated between the neighbouring points.
-  virtual double pointsAxisValueAt(bool useAxisValues, double position) = 0;
+  /// Tells the owner that a recalculation has made its drawn regions stale.
+  virtual void notifyOwnerRecalculated() = 0;
+
   /// The layout painters and the placement read: the own one, or a draw's temporary one.
-  virtual ChartAreasLayout& currentAreasLayout() = 0;
+  ChartAreasLayout& currentAreasLayout() { return *m_currentLayout; }
+  /// Runs the own calculator on target (null: a measuring target of its own).
+  void recalculate(grphcs::IGraphics* target = nullptr);
+  void recalculateChart() override { recalculate(); }
 
   /// Places the title, legend and plot areas in the current layout's chart rectangle with target
   /// (the calculation's step).
   void placeCurrentAreas(grphcs::IGraphics* target);
+  void placeAreas(grphcs::IGraphics* target) override { placeCurrentAreas(target); }
   /// The areas' inset fractions as a copy of the layout places them in the chart rectangle (an
   /// empty one counts as 480 x 360) without starting a calculation: per area plot, legend,
   /// title the left, right, top and bottom insets (coordinates 1 to 4) as fractions of the
@@ -259,6 +433,18 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource {
   ChartAreasLayout m_AreasLayout;
   /// Horizontal, vertical and legend (host::kScrollBar...).
   std::array<ScrollBarState, 3> m_scrollBars{};
+  ChartCalculator m_calculator{*this, *this};
+  /// The layout and calculation that painters, the placement and the calculation read: the own
+  /// ones, or the temporary pair of a draw at another size.
+  ChartAreasLayout* m_currentLayout = &m_AreasLayout;
+  ChartCalculator* m_currentCalculator = &m_calculator;
+  uint64_t m_recalculationRequests = 0;
+  /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
+  ChartCustomModel* m_CustomModel = nullptr;
+  bool m_recomputesAreaRects = false;
+  /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
+  std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;
+  std::shared_ptr<ItemTracker> m_itemTracker;
 
  private:
   /// Runs place with what the area layout asks of the chart, for one placement.

@@ -58,7 +58,6 @@ const PaintLayerTable* ChartPainterSlots::paintFrame(grphcs::IGraphics* target,
                                                      const core::Rect* rect, void*) {
   refreshPaintState();
   if (!target || !rect) return &m_paintState.layers;
-  if (m_paintState.interactive) m_frameOrigin = core::Point(rect->left, rect->top);
   IUnknown* attached = target->attachedObject();
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(attached);

@@ -1,9 +1,9 @@
 #include "pivot/PivotChart.h"
 
 #include "chartobject/ChartItemStore.h"
-#include "chartobject/OwnedChart.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
+#include "interactive/OwnedChart.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Advise.h"
 #include "platform/com/Creator.h"

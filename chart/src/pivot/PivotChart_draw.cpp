@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "chartobject/ChartItemInterfaces.h"
-#include "chartobject/OwnedChart.h"
 #include "engine/IChart.h"
+#include "interactive/OwnedChart.h"
 #include "module/ChartStrings.h"
 #include "module/ColorShading.h"
 #include "paint/LinePen.h"

@@ -7,8 +7,8 @@
 
 #include "chartobject/ChartItem.h"
 #include "chartobject/ChartItemStore.h"
-#include "chartobject/OwnedChart.h"
 #include "engine/IChart.h"
+#include "interactive/OwnedChart.h"
 #include "module/ProcessServices.h"
 #include "pivot/PivotChart.h"
 #include "pivot/PivotValueKeys.h"

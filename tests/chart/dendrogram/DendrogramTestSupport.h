@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "chartobject/OwnedChart.h"
 #include "dendrogram/Dendrogram.h"
 #include "engine/IChart.h"
+#include "interactive/OwnedChart.h"
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/host/ScriptDriver.h"
 

@@ -10,7 +10,7 @@
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
-#include "chartobject/OwnedChart.h"
+#include "interactive/OwnedChart.h"
 #include "module/ModuleStatics.h"
 #include "pivot/PivotChart.h"
 #include "platform/com/Creator.h"

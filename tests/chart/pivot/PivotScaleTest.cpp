@@ -9,8 +9,8 @@
 
 #include "chart/script/ValueTypeTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
-#include "chartobject/OwnedChart.h"
 #include "common/GoldenFile.h"
+#include "interactive/OwnedChart.h"
 #include "module/ChartStrings.h"
 #include "pivot/PivotChart.h"
 #include "platform/grphcs/RecordingGraphics.h"

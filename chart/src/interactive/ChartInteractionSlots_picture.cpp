@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // Drawing a chart into a foreign target (printing, drawing at a size, the timed render) and
 // into a picture, and the pointer-free operations beside them.
@@ -54,20 +54,21 @@ class AtExit {
 
 }  // namespace
 
-void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) {
+void ChartInteractionSlots::draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) {
   // The main interface's draw takes no zoom of its own: it draws at the chart's zoom.
   draw(target, rect, static_cast<int32_t>(m_paintState.zoom), inPlace);
 }
 
-void Chart::draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace) {
+void ChartInteractionSlots::draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom,
+                                 bool inPlace) {
   if (inPlace)
     drawWithOwnLayout(target, rect, isMonochrome(), zoom);
   else
     drawWithTemporaryLayout(target, rect, isMonochrome(), zoom);
 }
 
-void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                       int32_t zoom) {
+void ChartInteractionSlots::drawToSize(grphcs::IGraphics* target, const core::Rect& rect,
+                                       bool monochrome, int32_t zoom) {
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(target ? target->attachedObject() : nullptr);
   if (site) site->paintStarting();
@@ -79,8 +80,8 @@ void Chart::drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool m
   if (site) site->paintFinished(wholeChart);
 }
 
-void Chart::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                        int32_t zoom) {
+void ChartInteractionSlots::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect,
+                                        bool monochrome, int32_t zoom) {
   m_paintState.paintMode = kInPlaceMode;
   AtExit reset([this] { m_paintState.paintMode = 0; });
   drawWithOwnLayout(target, rect, monochrome, zoom);
@@ -106,11 +107,13 @@ struct ScaleGeometry {
 
 }  // namespace
 
-void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect& rect,
-                                    bool monochrome, int32_t zoom) {
+void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
+                                                    const core::Rect& rect, bool monochrome,
+                                                    int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom),
-                                                getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), ChartPaintSlots::getHostDpi(),
+                         m_AreasLayout.bounds(), rect, zoom);
   m_paintState.drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
@@ -149,11 +152,12 @@ void Chart::drawWithTemporaryLayout(grphcs::IGraphics* target, const core::Rect&
   paintForeign(target, rect, monochrome);
 }
 
-void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
-                              int32_t zoom) {
+void ChartInteractionSlots::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect,
+                                              bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor = foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom),
-                                                getHostDpi(), m_AreasLayout.bounds(), rect, zoom);
+  m_paintState.scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), ChartPaintSlots::getHostDpi(),
+                         m_AreasLayout.bounds(), rect, zoom);
   m_paintState.drawingZoom = zoom;
   m_paintState.foreignTarget = true;
   AtExit restore([this] { m_paintState.foreignTarget = false; });
@@ -161,15 +165,15 @@ void Chart::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect,
   paintForeign(target, rect, monochrome);
 }
 
-void Chart::paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome) {
+void ChartInteractionSlots::paintForeign(grphcs::IGraphics* target, const core::Rect& rect,
+                                         bool monochrome) {
   refreshPaintState();
   prepareDataForPaint();
-  if (m_paintState.interactive) m_frameOrigin = core::Point(rect.left, rect.top);
   const bool framed = m_paintState.paintMode != kInPlaceMode;
   if (!m_props.Transparent && framed) {
     uint32_t color = kOpaqueWhite;
     if (!monochrome)
-      resolveStyleColor(color, m_props.BackColor, m_Style.get(), core::kInvalidKyStyleEntryId);
+      resolveStyleColor(color, m_props.BackColor, styleObject(), core::kInvalidKyStyleEntryId);
     const grphcs::BrushSpec brush(color);
     target->fillRectangle(&brush, rect, nullptr);
   }
@@ -198,7 +202,7 @@ bool pictureSizeIsSane(int32_t width, int32_t height) {
 
 }  // namespace
 
-void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect) {
+void ChartInteractionSlots::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect) {
   // What a presenter's render-once request does for a chart that paints itself: a fresh zoom and
   // chart rectangle, a recalculation on the target, and an in-place draw of the whole chart.
   setZoom(100, true);
@@ -210,8 +214,8 @@ void Chart::renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect)
   drawWithOwnLayout(target, rect, m_paintState.monochrome, 100);
 }
 
-void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
-                             ScrollBarReport* legend) {
+void ChartInteractionSlots::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                                             ScrollBarReport* legend) {
   com::ComPtr<host::ChartHostExtension> extension = hostExtension();
   const int64_t h = extension ? extension->getHorizontalScrollBarHeight() : 0;
   const int64_t v = extension ? extension->getVerticalScrollBarWidth() : 0;
@@ -242,9 +246,10 @@ void Chart::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* verti
   if (legend) *legend = bars[2];
 }
 
-void Chart::getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,
-                       bool reportScrollBars, ScrollBarReport* horizontal,
-                       ScrollBarReport* vertical, ScrollBarReport* legend) {
+void ChartInteractionSlots::getPicture(core::KyPicture& out, int32_t width, int32_t height,
+                                       int32_t format, bool reportScrollBars,
+                                       ScrollBarReport* horizontal, ScrollBarReport* vertical,
+                                       ScrollBarReport* legend) {
   core::Rect size =
       (width != 0 && height != 0) ? core::Rect(0, 0, width, height) : m_AreasLayout.bounds();
   if (size.right - size.left == 0 || size.bottom - size.top == 0)
@@ -309,14 +314,15 @@ void copyAreaRects(const ChartAreasLayout& layout, std::array<core::Rect, 8>& ou
 
 }  // namespace
 
-PictureSceneKey Chart::pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome) {
+PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, int32_t format,
+                                                       bool monochrome) {
   PictureSceneKey key;
   key.width = rect.right;
   key.height = rect.bottom;
   key.format = format;
   key.version = chart::compatibilityVersion();
-  key.dpi = getHostDpi();
-  key.style = m_Style.get();
+  key.dpi = ChartPaintSlots::getHostDpi();
+  key.style = styleObject();
   key.language = currentLanguage();
   key.monochrome = monochrome;
   key.scrollBars = m_paintState.pictureScrollBars;
@@ -329,8 +335,9 @@ PictureSceneKey Chart::pictureSceneKey(const core::Rect& rect, int32_t format, b
   return key;
 }
 
-void Chart::renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
-                                          int32_t format, ChartMarkupTagger* tagger) {
+void ChartInteractionSlots::renderPictureThroughPresenter(grphcs::IGraphics* target,
+                                                          const core::Rect& rect, int32_t format,
+                                                          ChartMarkupTagger* tagger) {
   // The markup picture has always been drawn in colour.
   const bool monochrome = tagger ? false : isMonochrome();
   // A picture cut short by the paint deadline leaves no scene to paint again.
@@ -362,7 +369,7 @@ void Chart::renderPictureThroughPresenter(grphcs::IGraphics* target, const core:
     kept.keep(com::ComPtr<IUnknown>(presenter.get()), pictureSceneKey(rect, format, monochrome));
 }
 
-void Chart::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
+void ChartInteractionSlots::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   measuring->setDrawingMode(grphcs::kDrawingModePicture);

@@ -1,4 +1,4 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // What the classic presenter reads of the chart besides its paint: the legend entries with their
 // samples, and the points whose own colour takes precedence over their series'.
@@ -20,7 +20,7 @@ constexpr int32_t kMarkerAutomaticStored = 5;
 
 }  // namespace
 
-void Chart::getLegendEntries(std::vector<LegendEntry>& out) {
+void ChartInteractionSlots::getLegendEntries(std::vector<LegendEntry>& out) {
   using enum ChartType;
   const ChartType type = chartTypeOf(getChartType());
   const ChartCalculator& calculation = currentCalculator();
@@ -59,7 +59,8 @@ void Chart::getLegendEntries(std::vector<LegendEntry>& out) {
   }
 }
 
-void Chart::getPriorityPointColors(std::vector<std::pair<int32_t, core::Color>>& out) {
+void ChartInteractionSlots::getPriorityPointColors(
+    std::vector<std::pair<int32_t, core::Color>>& out) {
   if (!isTypeInColumnBarGraphScatterSet(chartTypeOf(getChartType()))) return;
   const ValueColors colors(paintContext(nullptr, false));
   for (int32_t j = 0; j < m_data.inUse().Points.size(); ++j)

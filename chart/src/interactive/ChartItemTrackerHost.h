@@ -4,12 +4,12 @@
 
 namespace chart {
 
-class Chart;
+class ChartPaintSlots;
 
 /// Borrows the chart, which owns it and destroys it after its tracker.
 class ChartItemTrackerHost final : public ItemTrackerHost {
  public:
-  explicit ChartItemTrackerHost(Chart& chart) : m_chart(chart) {}
+  explicit ChartItemTrackerHost(ChartPaintSlots& chart) : m_chart(chart) {}
 
   /// The body layer, where the series and points are drawn in their colours.
   void dropEmphasisLayer() override;
@@ -18,7 +18,7 @@ class ChartItemTrackerHost final : public ItemTrackerHost {
   com::ComPtr<host::ElementFactory> animationService() override;
 
  private:
-  Chart& m_chart;
+  ChartPaintSlots& m_chart;
 };
 
 }  // namespace chart

@@ -1,6 +1,10 @@
-#include "Chart.h"
-#include "ChartItemTrackerHost.h"
+#include "interactive/ChartItemTrackerHost.h"
+
+// The emphasis of the hovered item: the tracker, what it asks of the chart, and its settling
+// before a paint.
+
 #include "engine/ChartTypePredicates.h"
+#include "interactive/ChartInteractionSlots.h"
 #include "paint/ChartAnimationState.h"
 #include "paint/PaintLayers.h"
 
@@ -19,13 +23,13 @@ com::ComPtr<host::ElementFactory> ChartItemTrackerHost::animationService() {
   return m_chart.getHostElementFactory();
 }
 
-void Chart::makeItemTracker() {
+void ChartInteractionSlots::makeItemTracker() {
   m_itemTrackerHost = std::make_unique<ChartItemTrackerHost>(*this);
   m_itemTracker = std::make_shared<ItemTracker>(*m_itemTrackerHost,
                                                 isStackedType(chartTypeOf(m_props.ChartType)));
 }
 
-void Chart::syncItemTracker() {
+void ChartInteractionSlots::syncItemTracker() {
   ItemTracker& tracker = *m_itemTracker;
   if (!tracker.hasEntries()) return;
   // A null colour: the entries' weights move on and the finished ones go; the painters then read

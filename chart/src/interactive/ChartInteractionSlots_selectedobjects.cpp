@@ -1,10 +1,11 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // The selection of points, series and values handed to the host as an array of the items' script
 // objects.
 
 #include "engine/ChartSelectedObjects.h"
 #include "module/ProcessServices.h"
+#include "paint/ChartItemRef.h"
 #include "platform/core/PlatformArray.h"
 #include "platform/core/ValueInterfaces.h"
 
@@ -27,17 +28,21 @@ void appendItem(core::IPlatformArray& array, IUnknown* object) {
 
 }  // namespace
 
-void Chart::selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out, IUnknown* selection) {
+void ChartInteractionSlots::selectedObjectsToArray(com::ComPtr<core::IPlatformArray>& out,
+                                                   IUnknown* selection) {
   com::ComPtr<core::IPlatformArray> array = createPlatformArray();
   com::ComPtr<ChartSelectedObjects> s = com::queryInterface<ChartSelectedObjects>(selection);
   if (array && s && !s->isEmpty()) {
-    for (int64_t id : s->points()) appendItem(*array, pointObjectForId(id).get());
-    for (int64_t id : s->series()) appendItem(*array, seriesObjectForId(id).get());
-    for (const SelectedValue& value : s->values()) {
+    // Each item's script object as the chart hands it out for a hit item.
+    auto append = [&](const ChartItemRef& item) {
       com::ComPtr<IUnknown> object;
-      getOrCreateValueObject(object, value.second, value.first);
+      getItemObject(object, item);
       appendItem(*array, object.get());
-    }
+    };
+    for (int64_t id : s->points()) append(ChartItemRef{ChartItemRef::Point, id, 0});
+    for (int64_t id : s->series()) append(ChartItemRef{ChartItemRef::Series, id, 0});
+    for (const SelectedValue& value : s->values())
+      append(ChartItemRef{ChartItemRef::Value, value.first, value.second});
   }
   out = array;
 }

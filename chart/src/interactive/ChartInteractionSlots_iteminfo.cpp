@@ -1,10 +1,11 @@
-#include "Chart.h"
+#include "interactive/ChartInteractionSlots.h"
 
 // What the host shows for a hit item: its details, value, tool tip, generated text and titles, by
-// the item kinds that hit regions and image-map outlines carry.
+// the item kinds that hit regions and image-map outlines carry; and the display order of series.
 
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ReferenceInterfaces.h"
+#include "engine/SeriesTitleProvider.h"
 #include "paint/ScatterDataModel.h"
 
 namespace chart {
@@ -39,7 +40,7 @@ bool seriesIndexOf(int64_t series, int32_t& index) {
 
 /// The reference band (kind 5) or line (kind 6) at position of the values-axis (collection 1) or
 /// points-axis (0) collection; null when there is none.
-IReferenceItem* referenceItemAt(Chart& chart, int32_t collection, int32_t position, int32_t kind) {
+IReferenceItem* referenceItemAt(IChart& chart, int32_t collection, int32_t position, int32_t kind) {
   IUnknown* object = nullptr;
   if (kind == kKindReferenceBand)
     object = collection == kValuesAxisCollection ? chart.getValuesReferenceBands()
@@ -55,8 +56,8 @@ IReferenceItem* referenceItemAt(Chart& chart, int32_t collection, int32_t positi
 
 }  // namespace
 
-void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
-                           core::GenericValue& out) {
+void ChartInteractionSlots::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
+                                           core::GenericValue& out) {
   if (isTrendlineKind(kind)) {
     getTrendlineDetails(seriesKey, point, out);
     return;
@@ -71,7 +72,7 @@ void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
         out.assign(cell->getDetails());
       return;
     case kKindScatterValue:
-      if (ScatterDataModel* model = scatterDataModel()) model->getValueDetails(series, point, out);
+      if (const ScatterDataModel* model = scatterData()) model->getValueDetails(series, point, out);
       return;
     case kKindReferenceBand:
       if (com::ComPtr<IReferenceBand> band =
@@ -88,7 +89,8 @@ void Chart::getItemDetails(int64_t seriesKey, int32_t point, int32_t kind,
   }
 }
 
-void Chart::getItemValue(int32_t series, int32_t point, int32_t kind, core::GenericValue& out) {
+void ChartInteractionSlots::getItemValue(int32_t series, int32_t point, int32_t kind,
+                                         core::GenericValue& out) {
   if (kind == kKindValue) {
     const int32_t model = series == -1 ? -1 : toModelSeriesIndex(series);
     if (const ChartValueData* cell = cellAt(getRenderSeries(model), point))
@@ -100,8 +102,8 @@ void Chart::getItemValue(int32_t series, int32_t point, int32_t kind, core::Gene
       out.assign(cell->getValue());
 }
 
-void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t point,
-                           int32_t kind) {
+void ChartInteractionSlots::getItemToolTip(core::LocalWString& out, int64_t seriesKey,
+                                           int32_t point, int32_t kind) {
   out = core::LocalWString();
   if (isTrendlineKind(kind)) {
     if (com::ComPtr<ITrendline> line =
@@ -118,7 +120,7 @@ void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t p
         out = cell->getToolTip().getData();
       return;
     case kKindScatterValue:
-      if (ScatterDataModel* model = scatterDataModel())
+      if (const ScatterDataModel* model = scatterData())
         if (const core::FormattedString* toolTip = model->getValueToolTip(series, point))
           out = toolTip->getData();
       return;
@@ -137,7 +139,8 @@ void Chart::getItemToolTip(core::LocalWString& out, int64_t seriesKey, int32_t p
   }
 }
 
-void Chart::getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point, int32_t kind) {
+void ChartInteractionSlots::getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t point,
+                                               int32_t kind) {
   out.clear();
   if (isTrendlineKind(kind)) {
     if (com::ComPtr<ITrendline> line =
@@ -157,27 +160,31 @@ void Chart::getItemToolTipText(tql::WString& out, int64_t seriesKey, int32_t poi
   }
 }
 
-void Chart::getSeriesTitle(tql::WString& out, int32_t series) {
+void ChartInteractionSlots::getSeriesTitle(tql::WString& out, int32_t series) {
   const tql::WString language = currentLanguage();
-  if (m_titleProvider) {
-    out = m_titleProvider->itemPresentation(series, language);
+  if (SeriesTitleProvider* provider = seriesTitleProvider()) {
+    out = provider->itemPresentation(series, language);
     return;
   }
   const SeriesData* record = getRenderSeries(series);
   out = record ? record->getText(language.view()) : tql::WString();
 }
 
-void Chart::getPointTitle(tql::WString& out, int32_t point) {
+void ChartInteractionSlots::getPointTitle(tql::WString& out, int32_t point) {
   const PointData* record = pointInUse(point);
   out = record ? record->getText(currentLanguage().view()) : tql::WString();
 }
 
-void Chart::getSeriesDetails(int32_t series, core::GenericValue& out) {
+void ChartInteractionSlots::getSeriesDetails(int32_t series, core::GenericValue& out) {
   if (const SeriesData* record = getRenderSeries(series)) out.assign(record->Details);
 }
 
-void Chart::getPointDetails(int32_t point, core::GenericValue& out) {
+void ChartInteractionSlots::getPointDetails(int32_t point, core::GenericValue& out) {
   if (const PointData* record = pointInUse(point)) out.assign(record->getDetails());
+}
+
+int32_t ChartInteractionSlots::toModelSeriesIndex(int32_t displayIndex) {
+  return m_calculator.toModelSeriesIndex(displayIndex);
 }
 
 }  // namespace chart
