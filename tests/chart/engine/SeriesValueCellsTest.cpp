@@ -6,12 +6,13 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/ChartData.h"
 #include "engine/SeriesData.h"
@@ -21,27 +22,28 @@ namespace {
 
 constexpr std::size_t kPoints = 100000;
 
-/// Kilobytes of memory the pages of [begin, begin + bytes) take, from the mappings that hold
-/// them (a page that was only read is the system's zero page and takes none).
+/// Kilobytes of memory the pages of [begin, begin + bytes) take of their own. Counted page by page
+/// from the page map: smaps gives one figure per mapping, and the kernel merges a block's mapping
+/// with neighbouring ones (the sanitizers' allocator keeps many). A page that was only read maps
+/// the system's shared zero page, which is not mapped exclusively, and so takes none.
 std::size_t residentKilobytes(const void* begin, std::size_t bytes) {
-  const auto first = reinterpret_cast<uintptr_t>(begin);
-  const uintptr_t last = first + bytes;
-  std::ifstream maps("/proc/self/smaps");
-  std::string line;
-  bool inside = false;
-  std::size_t total = 0;
-  while (std::getline(maps, line)) {
-    uintptr_t from = 0;
-    uintptr_t to = 0;
-    // A mapping's first line starts with its range; its fields follow as "Name: value kB".
-    if (std::sscanf(line.c_str(), "%lx-%lx ", &from, &to) == 2) {
-      inside = from < last && to > first;
-      continue;
-    }
-    std::size_t kilobytes = 0;
-    if (inside && std::sscanf(line.c_str(), "Rss: %zu kB", &kilobytes) == 1) total += kilobytes;
+  constexpr uint64_t kExclusivelyMapped = uint64_t(1) << 56;
+  constexpr uint64_t kSwapped = uint64_t(1) << 62;
+  const auto pageBytes = static_cast<uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const uintptr_t first = reinterpret_cast<uintptr_t>(begin) / pageBytes;
+  const uintptr_t last = (reinterpret_cast<uintptr_t>(begin) + bytes + pageBytes - 1) / pageBytes;
+  // The page map is read in whole entries only, so not through a buffered stream.
+  const int map = ::open("/proc/self/pagemap", O_RDONLY);
+  if (map < 0) return SIZE_MAX;
+  std::size_t pages = 0;
+  for (uintptr_t page = first; page < last; ++page) {
+    uint64_t entry = 0;
+    const auto at = static_cast<off_t>(page * sizeof entry);
+    if (::pread(map, &entry, sizeof entry, at) != static_cast<ssize_t>(sizeof entry)) break;
+    if (entry & (kExclusivelyMapped | kSwapped)) ++pages;
   }
-  return total;
+  ::close(map);
+  return pages * pageBytes / 1024;
 }
 
 void expectNewCell(const ChartValueData& cell) {
