@@ -52,20 +52,6 @@ com::ComPtr<IChart> createChartModel() {
   return com::ComPtr<IChart>::adopt(raw);
 }
 
-// What the script link asks of the chart: the members that live above it.
-void Chart::scriptSetShowTitle(bool value, SetOptions options) { setShowTitle(value, options); }
-void Chart::scriptSetShowLegend(bool value, SetOptions options) { setShowLegend(value, options); }
-void Chart::scriptSetTitleAreaPlacement(int32_t value, SetOptions options) {
-  setTitleAreaPlacement(value, options);
-}
-void Chart::scriptSetLegendAreaPlacement(int32_t value, SetOptions options) {
-  setLegendAreaPlacement(value, options);
-}
-void Chart::scriptSetPlotAreaPlacement(int32_t value, SetOptions options) {
-  setPlotAreaPlacement(value, options);
-}
-void Chart::scriptMarkAllChanged() { markAllChanged(); }
-
 HRESULT Chart::finalConstruct() {
   core::MODX_Process* process = core::current_process();
   if (process) {

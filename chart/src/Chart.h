@@ -40,8 +40,7 @@
 //                                between two copies of a chart (the "ChartChanges" delta)
 // Its other members are implemented beside the part that owns the concern:
 //   Chart.cpp                    construction, final construction and release, interfaces,
-//                                creators (the own chart of a "Chart" script object too), the
-//                                script link's hooks
+//                                creators (the own chart of a "Chart" script object too)
 //   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
 //                                scrolling the legend painter measures
 //   Chart_source.cpp             what the calculation reads of the chart above the painting link
@@ -196,18 +195,11 @@ class Chart : public com::ObjectRoot<Chart>,
   HRESULT save(core::IOutPersistenceStorage* storage) override;
   HRESULT load(core::IInPersistenceStorage* storage) override;
 
-
-  // What the script link leaves to the chart (script/ChartScriptSlots.h; Chart.cpp): the chart
-  // itself for the tests' support, its persistence and the setters above the link for the
-  // "Chart" script object and the area objects.
+  // What the script link leaves to the chart (script/ChartScriptSlots.h): the chart itself for
+  // the tests' support, its persistence, and the change transfer of the XML link above it.
   void giveChartTo(Chart*& out) override { out = this; }
   core::PersistentObject& persistentChart() override { return *this; }
-  void scriptSetShowTitle(bool value, SetOptions options) override;
-  void scriptSetShowLegend(bool value, SetOptions options) override;
-  void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) override;
-  void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) override;
-  void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) override;
-  void scriptMarkAllChanged() override;
+  void scriptMarkAllChanged() override { markAllChanged(); }
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.

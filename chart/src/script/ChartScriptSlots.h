@@ -103,12 +103,6 @@ class ChartScriptSlots : public ChartInteractionSlots,
   // line; a hook whose member has moved into a link below goes).
   /// The chart's binary persistence.
   virtual core::PersistentObject& persistentChart() = 0;
-  /// The setters of ShowTitle and ShowLegend, and of the three areas' placement.
-  virtual void scriptSetShowTitle(bool value, SetOptions options) = 0;
-  virtual void scriptSetShowLegend(bool value, SetOptions options) = 0;
-  virtual void scriptSetTitleAreaPlacement(int32_t value, SetOptions options) = 0;
-  virtual void scriptSetLegendAreaPlacement(int32_t value, SetOptions options) = 0;
-  virtual void scriptSetPlotAreaPlacement(int32_t value, SetOptions options) = 0;
   /// DataSource marks everything changed once the host's data object is bound.
   virtual void scriptMarkAllChanged() = 0;
 

@@ -571,10 +571,10 @@ bool ChartObject::setBooleanProperty(int32_t id, const core::GenericValue& value
       chart.setGradient(flag, withoutUndo);
       break;
     case row::ShowTitle:
-      chart.scriptSetShowTitle(flag, withUndo);
+      chart.setShowTitle(flag, withUndo);
       break;
     case row::ShowLegend:
-      chart.scriptSetShowLegend(flag, withUndo);
+      chart.setShowLegend(flag, withUndo);
       break;
     case row::TransparentLabel:
       chart.setTransparentLabel(flag, withUndo);

@@ -56,7 +56,7 @@ const ChartAreaOperations ChartLegendAreaObject::kOperations = {
     &ChartScriptSlots::getLegendAreaCoordinates,
     &ChartScriptSlots::setLegendAreaCoordinates,
     &ChartScriptSlots::getLegendAreaPlacement,
-    &ChartScriptSlots::scriptSetLegendAreaPlacement,
+    &ChartScriptSlots::setLegendAreaPlacement,
     &ids::kTYPE_ChartLegendPlacement,
     &ids::kCLSID_ChartLegendPlacementManager,
     {{&ChartScriptSlots::getLegendAreaBackColor, &ChartScriptSlots::setLegendAreaBackColor, false},

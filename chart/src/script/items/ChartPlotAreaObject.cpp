@@ -209,7 +209,7 @@ const ChartAreaOperations ChartPlotAreaObject::kOperations = {
     &ChartScriptSlots::getPlotAreaCoordinates,
     &ChartScriptSlots::setPlotAreaCoordinates,
     &ChartScriptSlots::getPlotAreaPlacement,
-    &ChartScriptSlots::scriptSetPlotAreaPlacement,
+    &ChartScriptSlots::setPlotAreaPlacement,
     &ids::kTYPE_ChartPlotAreaPlacement,
     &ids::kCLSID_ChartPlotAreaPlacementManager,
     {{&ChartScriptSlots::getPlotAreaBackColor, &ChartScriptSlots::setPlotAreaBackColor, false},

@@ -55,7 +55,7 @@ const ChartAreaOperations ChartTitleAreaObject::kOperations = {
     &ChartScriptSlots::getTitleAreaCoordinates,
     &ChartScriptSlots::setTitleAreaCoordinates,
     &ChartScriptSlots::getTitleAreaPlacement,
-    &ChartScriptSlots::scriptSetTitleAreaPlacement,
+    &ChartScriptSlots::setTitleAreaPlacement,
     &ids::kTYPE_ChartTitleAreaPlacement,
     &ids::kCLSID_ChartTitleAreaPlacementManager,
     {{&ChartScriptSlots::getTitleAreaBackColor, &ChartScriptSlots::setTitleAreaBackColor, false},
