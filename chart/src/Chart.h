@@ -203,7 +203,7 @@ class Chart : public com::ObjectRoot<Chart>,
   /// Tells the subscribers of the chart's connection point that it has changed.
   void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
-  bool isValueEditLocked() const { return m_ValuesNotStored; }
+  bool isValueEditLocked() const override { return m_ValuesNotStored; }
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
@@ -230,8 +230,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // The attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the interaction link answers OwnedChart's four with.
 
-
-  ChartAreasLayout& areasLayout() { return m_AreasLayout; }
+  ChartAreasLayout& areasLayout() override { return m_AreasLayout; }
 
   // Painting (painters/ChartPainterSlots.h).
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content

@@ -335,6 +335,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
   const std::vector<int32_t>* getDisplayOrder() override;
+  using ChartPainterSlots::recalculateAndRefresh;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
   bool isRefreshSuspended() const override { return m_RefreshSuspended; }
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
@@ -353,7 +354,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) override;
   /// The chart drawn into rect of a foreign target at zoom: in place with its own layout, else
   /// with a temporary layout and calculation.
-  void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace);
+  void draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom, bool inPlace) override;
   void drawToSize(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                   int32_t zoom) override;
   void drawInPlace(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
