@@ -133,8 +133,6 @@ class ChartPainterSlots : public ChartPaintSlots {
   bool m_scatterOption = false;
   /// The stacking of labels placed in the plot corners; the trend-line pass resets it.
   CornerLabelFlow m_cornerLabelFlow;
-  /// Where the last interactive frame was painted.
-  core::Point m_frameOrigin;
 };
 
 }  // namespace chart
