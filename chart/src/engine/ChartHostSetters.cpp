@@ -19,25 +19,36 @@ constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 
 // Texts and values of series and points; the own data is written, the sample data follows.
 
-void ChartHostSlots::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
+bool ChartHostSlots::writeSeriesText(int32_t series, const core::LocalWString& text, bool notify) {
   if (series != kSummarySeriesIndex &&
       (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
-    return;
+    return false;
   SeriesData record;
   getSeriesDataAt(series, record);
   record.Text = text;
   record.TextGiven = true;
-  setSeriesData(series, record, true);
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
+  setSeriesData(series, record, notify);
+  return true;
 }
 
-void ChartHostSlots::setPointTextAt(int32_t point, const core::LocalWString& text) {
-  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
+bool ChartHostSlots::writePointText(int32_t point, const core::LocalWString& text, bool notify) {
+  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point))
+    return false;
   PointData record;
   getPointDataAt(point, record);
   record.Text = text;
   record.setTextGiven(true);
-  setPointData(point, record, true);
+  setPointData(point, record, notify);
+  return true;
+}
+
+void ChartHostSlots::setSeriesTextAt(int32_t series, const core::LocalWString& text) {
+  if (!writeSeriesText(series, text, true)) return;
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
+}
+
+void ChartHostSlots::setPointTextAt(int32_t point, const core::LocalWString& text) {
+  if (!writePointText(point, text, true)) return;
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
 }
 
@@ -73,14 +84,7 @@ void ChartHostSlots::setSeriesText(int32_t series, const core::LocalWString& tex
                                    SetOptions options, bool quiet) {
   // The own data is written whatever data set is shown: the sample data follows through
   // setSeriesData. An index that names no own series leaves the chart as it was.
-  if (series != kSummarySeriesIndex &&
-      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
-    return;
-  SeriesData record;
-  getSeriesDataAt(series, record);
-  record.Text = text;
-  record.TextGiven = true;
-  setSeriesData(series, record, !quiet);
+  if (!writeSeriesText(series, text, !quiet)) return;
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
   finishChange(steps, options, *getBounds());
@@ -88,12 +92,7 @@ void ChartHostSlots::setSeriesText(int32_t series, const core::LocalWString& tex
 
 void ChartHostSlots::setPointText(int32_t point, const core::LocalWString& text, SetOptions options,
                                   bool quiet) {
-  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
-  PointData record;
-  getPointDataAt(point, record);
-  record.Text = text;
-  record.setTextGiven(true);
-  setPointData(point, record, !quiet);
+  if (!writePointText(point, text, !quiet)) return;
   uint32_t steps = kMarkChanged | kInvalidRect;
   if (!quiet) steps |= kUndoOnRequest | kRedraw;
   finishChange(steps, options, *getBounds());

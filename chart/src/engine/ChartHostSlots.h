@@ -145,6 +145,12 @@ class ChartHostSlots : public ChartSubObjectSlots,
   com::ComPtr<IUnknown> m_Style;
   bool m_RegisteredWithService = false;
   tql::String m_ChartSourceKey;
+
+ private:
+  /// Gives own series (point) index its text, marked as given, and writes the record (notify:
+  /// the sample data follows); false for an index that names no own series (point).
+  bool writeSeriesText(int32_t series, const core::LocalWString& text, bool notify);
+  bool writePointText(int32_t point, const core::LocalWString& text, bool notify);
 };
 
 }  // namespace chart
