@@ -16,8 +16,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -171,16 +169,20 @@ int run(char name, const std::string& format, const std::string& file, int reps,
     chart->getPicture(picture, kWidth, kHeight, pictureFormat, false, nullptr, nullptr, nullptr);
     // A new file rather than the old one cut to nothing: ext4 starts writing back a file that
     // was truncated and rewritten as it is closed, and that would be timed as rendering.
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    std::ofstream out(file, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(picture.data().data()),
-              static_cast<std::streamsize>(picture.data().size()));
-    if (!out) {
+    // Plain stdio: a file stream brings in the C++ library's locale and facet pages, which
+    // nothing else in the process needs.
+    std::remove(file.c_str());
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    bool written = out != nullptr;
+    if (out) {
+      const auto& bytes = picture.data();
+      written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+      written = std::fclose(out) == 0 && written;
+    }
+    if (!written) {
       std::fprintf(stderr, "bench_render_workloads: cannot write \"%s\"\n", file.c_str());
       return kExitFailure;
     }
-    out.close();
     std::printf("RENDER_MS %.3f\n", millisecondsSince(start));
     std::fflush(stdout);
   }
