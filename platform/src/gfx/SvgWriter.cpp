@@ -90,7 +90,7 @@ std::string matrixText(const Matrix& m) {
 }
 
 /// The length of what format::writeSmallWhole writes for v (5 for magnitudes it does not write).
-int wholeLength(int32_t v) {
+[[gnu::always_inline]] inline int wholeLength(int32_t v) {
   const uint32_t magnitude = static_cast<uint32_t>(v < 0 ? -int64_t{v} : v);
   return (v < 0 ? 1 : 0) + (magnitude < 10      ? 1
                             : magnitude < 100   ? 2
@@ -100,13 +100,13 @@ int wholeLength(int32_t v) {
 }
 
 /// Whether v is a whole number of up to four digits (those writeSmallWhole writes), and which.
-bool isSmallWhole(float v, int32_t& whole) {
+[[gnu::always_inline]] inline bool isSmallWhole(float v, int32_t& whole) {
   if (!(v > -10000.0f && v < 10000.0f)) return false;
   whole = static_cast<int32_t>(v);
   return static_cast<float>(whole) == v;
 }
 
-bool isSmallWhole(int32_t v, int32_t& whole) {
+[[gnu::always_inline]] inline bool isSmallWhole(int32_t v, int32_t& whole) {
   whole = v;
   return v > -10000 && v < 10000;
 }
@@ -117,7 +117,8 @@ bool isSmallWhole(int32_t v, int32_t& whole) {
 /// in any reader, and a marker's edges are steps of a few pixels. writeNumber writes the
 /// numbers.
 template <typename T, typename WriteNumber>
-char* writeLineTo(char* out, T x0, T y0, T x, T y, WriteNumber writeNumber) {
+[[gnu::always_inline]] inline char* writeLineTo(char* out, T x0, T y0, T x, T y,
+                                                WriteNumber writeNumber) {
   int32_t wx0 = 0, wy0 = 0, wx = 0, wy = 0;
   if (y == y0) {
     if (isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && wholeLength(wx - wx0) < wholeLength(wx)) {
