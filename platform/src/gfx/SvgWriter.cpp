@@ -115,39 +115,29 @@ std::string matrixText(const Matrix& m) {
 /// axis (H, V) or both (L), each as the step from the last point (h, v, l) where the two points
 /// are whole pixels and the step is shorter. Whole numbers of up to four digits add up exactly
 /// in any reader, and a marker's edges are steps of a few pixels. writeNumber writes the
-/// numbers.
+/// numbers (a step is a whole number of up to four digits); one call for each keeps it inlined.
 template <typename T, typename WriteNumber>
 [[gnu::always_inline]] inline char* writeLineTo(char* out, T x0, T y0, T x, T y,
                                                 WriteNumber writeNumber) {
   int32_t wx0 = 0, wy0 = 0, wx = 0, wy = 0;
-  if (y == y0) {
-    if (isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && wholeLength(wx - wx0) < wholeLength(wx)) {
-      *out++ = 'h';
-      return format::writeSmallWhole(out, wx - wx0);
-    }
-    *out++ = 'H';
-    return writeNumber(out, x);
+  const bool isAlongX = y == y0;
+  if (isAlongX || x == x0) {
+    const bool isStep = isAlongX ? isSmallWhole(x0, wx0) && isSmallWhole(x, wx) &&
+                                       wholeLength(wx - wx0) < wholeLength(wx)
+                                 : isSmallWhole(y0, wy0) && isSmallWhole(y, wy) &&
+                                       wholeLength(wy - wy0) < wholeLength(wy);
+    *out++ = isAlongX ? (isStep ? 'h' : 'H') : (isStep ? 'v' : 'V');
+    return writeNumber(
+        out, isStep ? static_cast<T>(isAlongX ? wx - wx0 : wy - wy0) : (isAlongX ? x : y));
   }
-  if (x == x0) {
-    if (isSmallWhole(y0, wy0) && isSmallWhole(y, wy) && wholeLength(wy - wy0) < wholeLength(wy)) {
-      *out++ = 'v';
-      return format::writeSmallWhole(out, wy - wy0);
-    }
-    *out++ = 'V';
-    return writeNumber(out, y);
-  }
-  if (isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && isSmallWhole(y0, wy0) &&
+  const bool isStep =
+      isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && isSmallWhole(y0, wy0) &&
       isSmallWhole(y, wy) &&
-      wholeLength(wx - wx0) + wholeLength(wy - wy0) < wholeLength(wx) + wholeLength(wy)) {
-    *out++ = 'l';
-    out = format::writeSmallWhole(out, wx - wx0);
-    *out++ = ' ';
-    return format::writeSmallWhole(out, wy - wy0);
-  }
-  *out++ = 'L';
-  out = writeNumber(out, x);
+      wholeLength(wx - wx0) + wholeLength(wy - wy0) < wholeLength(wx) + wholeLength(wy);
+  *out++ = isStep ? 'l' : 'L';
+  out = writeNumber(out, isStep ? static_cast<T>(wx - wx0) : x);
   *out++ = ' ';
-  return writeNumber(out, y);
+  return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : y);
 }
 
 Matrix withDeviceOffset(const Matrix& m, double offset) {

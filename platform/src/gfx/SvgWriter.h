@@ -251,7 +251,7 @@ class SvgWriter {
   /// colour, or the first fill in the group, which gives the group its colour.
   bool inheritsFill(uint32_t argb) {
     if (m_hasStateFill) return m_stateFill == (argb & 0xFFFFFFu);
-    return claimStateFill(argb);
+    return m_isStateGroupOpen && claimStateFill(argb);
   }
   /// Gives the open clip group the colour of argb when nothing is drawn in it yet.
   bool claimStateFill(uint32_t argb);
@@ -285,12 +285,6 @@ class SvgWriter {
   /// open, the group depth is this one or, inside a value group opened in it, one more.
   int32_t m_sharedClipDepth = -1;
   bool m_isClipShared = true;
-  /// Whether the open clip group, or the shared one, carries a fill colour (#RRGGBB of
-  /// m_stateFill): the fills in it of that colour leave theirs out. Only a group that has drawn
-  /// nothing takes one, so nothing in it relies on the colour it had before.
-  bool m_hasStateFill = false;
-  uint32_t m_stateFill = 0;
-  bool m_isFillInherited = true;
   /// Whether every shape of m_stateClip is a rectangle on whole pixels. Only such a clip is
   /// shared: a clip group is drawn apart and then cut, so where a clip's edge blends a pixel,
   /// overlapping values cut together blend otherwise than cut one by one.
@@ -323,15 +317,21 @@ class SvgWriter {
   /// again for each was a large part of a marker's time.
   struct FillEnd {
     bool isKept = false;
+    bool isColorInherited = false;
     uint32_t color = 0;
     int32_t fillRule = 0;
-    bool isColorInherited = false;
     Matrix transform;
     std::string text;
   };
   FillEnd m_fillEnd;
   uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
+  /// Whether the open clip group, or the shared one, carries a fill colour (#RRGGBB of
+  /// m_stateFill): the fills in it of that colour leave theirs out. Only a group that has drawn
+  /// nothing takes one, so nothing in it relies on the colour it had before.
+  bool m_hasStateFill = false;
+  uint32_t m_stateFill = 0;
+  bool m_isFillInherited = true;
 };
 
 }  // namespace grphcs

@@ -427,8 +427,7 @@ inline constexpr char kDigitPairs[] =
     "8081828384858687888990919293949596979899";
 /// What writeFloat writes for the whole numbers of up to four digits (value > -10000 and
 /// < 10000), written forward from the digit count, without a scratch buffer; returns its end.
-/// Always inlined: path data writes several in a line, and a call for each measured slower.
-[[gnu::always_inline]] inline char* writeSmallWhole(char* out, int32_t value) {
+inline char* writeSmallWhole(char* out, int32_t value) {
   if (value < 0) *out++ = '-';
   // Unsigned digits divide without the sign fix-ups; pairs of digits halve the divisions.
   const uint32_t magnitude = static_cast<uint32_t>(value < 0 ? -value : value);
