@@ -90,13 +90,18 @@ std::string matrixText(const Matrix& m) {
 }
 
 /// The length of what format::writeSmallWhole writes for v (5 for magnitudes it does not write).
+/// The digits of each magnitude below 10000: a marker's lines ask for several lengths, and the
+/// comparisons that make one measured slower than a load.
+constexpr std::array<uint8_t, 10000> kWholeDigits = [] {
+  std::array<uint8_t, 10000> digits{};
+  for (int v = 0; v < 10000; ++v)
+    digits[v] = static_cast<uint8_t>(v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : 4);
+  return digits;
+}();
+
 [[gnu::always_inline]] inline int wholeLength(int32_t v) {
   const uint32_t magnitude = static_cast<uint32_t>(v < 0 ? -int64_t{v} : v);
-  return (v < 0 ? 1 : 0) + (magnitude < 10      ? 1
-                            : magnitude < 100   ? 2
-                            : magnitude < 1000  ? 3
-                            : magnitude < 10000 ? 4
-                                                : 5);
+  return int{v < 0} + (magnitude < 10000 ? kWholeDigits[magnitude] : 5);
 }
 
 /// Whether v is a whole number of up to four digits (those writeSmallWhole writes), and which.
