@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -320,16 +322,18 @@ TEST_F(ScatterPaintTest, DensePointsDrawTheirMarkersHitRegionsAndLabelsUnchanged
     plot.paint(context());
     log.push_back(std::string("# ") + c.name);
     for (const std::string& line : logOf(m_target.get())) log.push_back(line);
-    for (const DrawnPoint& point : m_records.drawnPoints())
-      log.push_back("drawn " + std::to_string(point.series) + " " + std::to_string(point.point) +
-                    " at " + std::to_string(point.position.x) + " " +
-                    std::to_string(point.position.y));
+    for (const DrawnPoint& point : m_records.drawnPoints()) {
+      std::ostringstream line;
+      line << "drawn " << point.series << " " << point.point << " at " << point.position.x << " "
+           << point.position.y;
+      log.push_back(line.str());
+    }
     for (const ChartHitRegion& region : m_records.hitRegions()) {
-      std::string line = "region " + std::to_string(region.kind) + " " +
-                         std::to_string(region.series) + " " + std::to_string(region.point) + " " +
-                         std::to_string(region.itemKind);
-      for (double coordinate : region.coordinates) line += " " + std::to_string(coordinate);
-      log.push_back(line);
+      std::ostringstream line;
+      line << std::fixed << std::setprecision(6) << "region " << region.kind << " " << region.series
+           << " " << region.point << " " << region.itemKind;
+      for (double coordinate : region.coordinates) line << " " << coordinate;
+      log.push_back(line.str());
     }
   }
   EXPECT_TRUE(golden::matchesGolden("scatter", "dense_points.txt", golden::joinLines(log)));
