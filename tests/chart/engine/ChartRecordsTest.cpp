@@ -372,6 +372,12 @@ TEST(PointDataTest, EveryFieldReadsBackExactlyThroughEveryCopyAndMove) {
       {"marker none", [](PointFields& f) { f.marker = kMarkerNone; }},
       {"marker largest", [](PointFields& f) { f.marker = INT32_MAX; }},
       {"marker negative", [](PointFields& f) { f.marker = -1; }},
+      // A marker outside -127..127 lives beside the record.
+      {"marker smallest", [](PointFields& f) { f.marker = INT32_MIN; }},
+      {"marker -128", [](PointFields& f) { f.marker = -128; }},
+      {"marker -127", [](PointFields& f) { f.marker = -127; }},
+      {"marker 127", [](PointFields& f) { f.marker = 127; }},
+      {"marker 128", [](PointFields& f) { f.marker = 128; }},
       {"separate", [](PointFields& f) { f.separate = true; }},
       {"indicator", [](PointFields& f) { f.indicator = true; }},
       {"colour priority", [](PointFields& f) { f.colorPriority = true; }},
