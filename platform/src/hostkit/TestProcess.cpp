@@ -3,6 +3,7 @@
 #include "TestProcessState.h"
 #include "platform/com/HResultOf.h"
 #include "platform/com/RefCount.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/com/ids/XmobIds.h"
 #include "platform/core/ValueInterfaces.h"
 #include "platform/memx/Memx.h"
@@ -271,9 +272,23 @@ void* TestProcess::startService(ClassEntry& entry) {
 }
 
 void* TestProcess::getService(const GUID& serviceId) {
-  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  std::unique_lock<std::recursive_mutex> lock(m_mutex);
   auto found = m_services.find(serviceId);
   if (found != m_services.end()) return found->second.iface;
+  if (!m_xmlStarted &&
+      (serviceId == ids::kSID_XmobTypeRegistry || serviceId == ids::kSID_XmobSchemaRegistry)) {
+    // The registries start with the XML services, on their first use (loaded without the
+    // lock, as xml() says); a failure to load them has been reported, and there is no registry.
+    lock.unlock();
+    try {
+      xml();
+    } catch (...) {
+      return nullptr;
+    }
+    lock.lock();
+    found = m_services.find(serviceId);
+    if (found != m_services.end()) return found->second.iface;
+  }
   for (const std::unique_ptr<ClassEntry>& entry : m_classes)
     if (entry->info.kind == core::ClassKind::Service && *entry->info.serviceId == serviceId)
       return startService(*entry);

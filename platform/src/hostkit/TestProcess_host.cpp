@@ -6,18 +6,21 @@
 #include "platform/com/Creator.h"
 #include "platform/com/ids/GraphicsIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
+#include "platform/com/ids/ServiceIds.h"
 #include "platform/core/EventRecipientImplBase.h"
 #include "platform/grphcs/MarkupGraphics.h"
 #include "platform/grphcs/PictureService.h"
+#include "platform/host/DirectoryResolver.h"
 #include "platform/host/FakeAppEnvironment.h"
 #include "platform/host/FakeDiagnostics.h"
 #include "platform/host/FakeLineStyleRegistry.h"
 #include "platform/host/FakeSettingsStorage.h"
 #include "platform/host/ManualElementFactory.h"
 #include "platform/host/ModuleLoader.h"
+#include "platform/host/XmlServices.h"
 #include "platform/tql/Utf.h"
 #include "platform/xmob/Namespaces.h"
-#include "platform/xmob/XmobServices.h"
+#include "platform/xmob/XmobModule.h"
 
 #include <atomic>
 #include <cstdio>
@@ -53,7 +56,6 @@ TestProcess::TestProcess() {
   }
   m_previousCreator = core::setObjectCreator(&TestProcess::hookCreate);
   m_previousLoader = core::setTextLoader(&TestProcess::hookLoadText);
-  registerPlatformXmlBindings();
 }
 
 TestProcess::~TestProcess() {
@@ -105,7 +107,7 @@ TestProcess::~TestProcess() {
 TestProcess* TestProcess::current() { return g_current.load(); }
 
 void TestProcess::registerFakes() {
-  m_resources = xmob::createDirectoryResolver();
+  m_resources = createDirectoryResolver();
   setResourceDirectory(u"chart", std::string(CHART_SOURCE_DIR) + "/chart/resources");
   registerService(ids::kSID_ResourceResolver, m_resources.get(), ids::kIID_ResourceResolver);
 
@@ -120,10 +122,6 @@ void TestProcess::registerFakes() {
   registerService(ids::kSID_Diagnostics, m_diagnostics.get(), Diagnostics::iid);
   m_timelines = com::ComPtr<IUnknown>(com::makeObject<ManualElementFactory, ElementFactory>());
 
-  com::ComPtr<xmob::IXmobTypeRegistry> types = xmob::createXmobTypeRegistry(m_resources.get());
-  registerService(ids::kSID_XmobTypeRegistry, types.get(), xmob::IXmobTypeRegistry::iid);
-  com::ComPtr<xmob::IXmobSchemaRegistry> schemas = xmob::createXmobSchemaRegistry();
-  registerService(ids::kSID_XmobSchemaRegistry, schemas.get(), xmob::IXmobSchemaRegistry::iid);
   com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
   registerService(ids::kSID_MarkupGraphics, markup.get(), ids::kIID_MarkupGraphics);
   com::ComPtr<grphcs::IPictureService> pictures = grphcs::createPictureService();
@@ -142,10 +140,40 @@ void TestProcess::setGraphicsTargetKind(grphcs::GraphicsTargetKind kind) {
   m_graphicsKind = kind;
 }
 
-void TestProcess::registerPlatformXmlBindings() {
+const xmob::XmobModuleEntries& TestProcess::xml() {
+  // Loaded without the process's lock: the loader's own lock is taken inside, and a module that
+  // another thread loads may call the process from its static initialisers.
+  const xmob::XmobModuleEntries* entries = nullptr;
+  try {
+    entries = &xmlServices();
+  } catch (const core::Exception& error) {
+    diagnostics().report(error, __LINE__, __FILE__, 0);
+    throw;
+  }
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  if (!m_xmlStarted) startXml(*entries);
+  return *entries;
+}
+
+bool TestProcess::xmlStarted() const {
+  std::lock_guard<std::recursive_mutex> lock(m_mutex);
+  return m_xmlStarted;
+}
+
+void TestProcess::startXml(const xmob::XmobModuleEntries& entries) {
+  if (!m_services.count(ids::kSID_XmobTypeRegistry)) {
+    com::ComPtr<xmob::IXmobTypeRegistry> types = entries.createTypeRegistry(m_resources.get());
+    registerService(ids::kSID_XmobTypeRegistry, types.get(), xmob::IXmobTypeRegistry::iid);
+  }
+  if (!m_services.count(ids::kSID_XmobSchemaRegistry)) {
+    com::ComPtr<xmob::IXmobSchemaRegistry> schemas = entries.createSchemaRegistry();
+    registerService(ids::kSID_XmobSchemaRegistry, schemas.get(), xmob::IXmobSchemaRegistry::iid);
+  }
+  m_xmlStarted = true;
+
   xmob::IXmobTypeRegistry* types =
       getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
-  com::ComPtr<xmob::IXmobEnumBindingFactory> factory = xmob::createXmobEnumBindingFactory();
+  com::ComPtr<xmob::IXmobEnumBindingFactory> factory = entries.createEnumBindingFactory();
   if (!types || !factory) return;
   for (const GUID* valueType : {&ids::kTYPE_Alignment}) {
     com::ComPtr<xmob::IXmobTypeBinding> binding;
@@ -274,8 +302,8 @@ HRESULT TestProcess::readResource(const core::URL& url, std::string& bytes) {
 void TestProcess::setResourceDirectory(std::u16string_view module, const std::string& directory) {
   if (module.empty() || module.find(u'/') != std::u16string_view::npos)
     core::throwPlatformError(u"A resource module is named by one path segment");
-  com::ComPtr<xmob::IDirectoryResolverSetup> setup =
-      com::queryInterface<xmob::IDirectoryResolverSetup>(m_resources.get());
+  com::ComPtr<IDirectoryResolverSetup> setup =
+      com::queryInterface<IDirectoryResolverSetup>(m_resources.get());
   if (!setup) core::throwPlatformError(u"The process's resource resolver takes no directories");
   setup->addModule(module, directory);
   // Texts read before come from the old directory.

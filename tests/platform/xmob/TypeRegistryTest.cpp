@@ -3,6 +3,7 @@
 #include <string>
 
 #include "XmobTestSupport.h"
+#include "platform/host/DirectoryResolver.h"
 #include "platform/tql/Utf.h"
 #include "platform/xmob/TypePackage.h"
 
@@ -105,16 +106,17 @@ TEST(TypeRegistryTest, FailedPackageAddsNothingAndTellsWhy) {
 }
 
 TEST(TypeRegistryTest, ComponentPackageLoadsThroughTheResourceScheme) {
-  com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
-  resolver.as<IDirectoryResolverSetup>()->addModule(u"chart", CHART_SOURCE_DIR "/chart/resources");
+  com::ComPtr<IResourceResolver> resolver = host::createDirectoryResolver();
+  resolver.as<host::IDirectoryResolverSetup>()->addModule(u"chart",
+                                                          CHART_SOURCE_DIR "/chart/resources");
   com::ComPtr<IXmobTypeRegistry> registry = createXmobTypeRegistry(resolver.get());
   EXPECT_EQ(registry->loadPackage(core::URL(u"kyres", u"chart/model.xmob", false)), S_OK)
       << tql::toUtf8(registry->lastError());
 }
 
 TEST(TypeRegistryTest, DirectoryResolverStaysInsideItsModules) {
-  com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
-  resolver.as<IDirectoryResolverSetup>()->addModule(
+  com::ComPtr<IResourceResolver> resolver = host::createDirectoryResolver();
+  resolver.as<host::IDirectoryResolverSetup>()->addModule(
       u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
   std::string bytes;
   EXPECT_EQ(resolver->readResource(core::URL(u"kyres", u"toy/model.xmob", false), bytes), S_OK);

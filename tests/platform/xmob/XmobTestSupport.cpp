@@ -2,6 +2,7 @@
 
 #include <atomic>
 
+#include "platform/host/DirectoryResolver.h"
 #include "platform/tql/Utf.h"
 
 namespace xmob::test {
@@ -170,8 +171,8 @@ std::vector<SampleEntry> sampleOf(const core::Value& value) {
 }
 
 com::ComPtr<IXmobTypeRegistry> makeTestRegistry() {
-  com::ComPtr<IResourceResolver> resolver = createDirectoryResolver();
-  resolver.as<IDirectoryResolverSetup>()->addModule(
+  com::ComPtr<IResourceResolver> resolver = host::createDirectoryResolver();
+  resolver.as<host::IDirectoryResolverSetup>()->addModule(
       u"toy", CHART_SOURCE_DIR "/tests/platform/xmob/data/toy");
   com::ComPtr<IXmobTypeRegistry> registry = createXmobTypeRegistry(resolver.get());
   registry->registerBinding(ToyBinding::create());

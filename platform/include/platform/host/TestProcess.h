@@ -24,6 +24,7 @@
 
 namespace xmob {
 struct IResourceResolver;
+struct XmobModuleEntries;
 }
 
 namespace host {
@@ -146,6 +147,15 @@ class PLATFORM_API TestProcess final : public core::MODX_Process, public core::M
   /// Where "kyres:<module>/..." is read from; "chart" starts as the component's resource folder.
   void setResourceDirectory(std::u16string_view module, const std::string& directory);
 
+  /// The XML services. Their library is loaded, and the type and schema registries start (with
+  /// the bindings of the platform's own enumerations), on the first use of XML: this call, a
+  /// getService of either registry, or an object of an XML class of the platform. Until then the
+  /// process maps no XML library. Raises core::Exception, also reported to the diagnostics
+  /// service, when the library cannot be loaded; a getService of a registry then answers null.
+  const xmob::XmobModuleEntries& xml();
+  /// Whether the process has started its XML services.
+  bool xmlStarted() const;
+
   FakeAppEnvironment& appEnvironment();
   FakeLineStyleRegistry& lineStyles();
   FakeSettingsStorage& settingsStorage();
@@ -200,8 +210,9 @@ class PLATFORM_API TestProcess final : public core::MODX_Process, public core::M
   void addProblem(ModuleId module, tql::WString text);
   void registerBuiltins();
   void registerFakes();
-  /// XML bindings of the platform's own enumerations, in the core namespace.
-  void registerPlatformXmlBindings();
+  /// The registries that the host has not registered in their place, then the XML bindings of
+  /// the platform's own enumerations, in the core namespace.
+  void startXml(const xmob::XmobModuleEntries& entries);
 
   static HRESULT hookCreate(const CLSID& clsid, const IID& iid, void** out);
   static bool hookLoadText(std::string_view bundle, std::string_view key, tql::WString& text);
@@ -223,6 +234,7 @@ class PLATFORM_API TestProcess final : public core::MODX_Process, public core::M
   std::unique_ptr<core::NumericFormat> m_numericFormat;
   ChartHostExtensionSettings m_extensionSettings;
   grphcs::GraphicsTargetKind m_graphicsKind = grphcs::GraphicsTargetKind::Recording;
+  bool m_xmlStarted = false;
 
   com::ComPtr<xmob::IResourceResolver> m_resources;
   com::ComPtr<IUnknown> m_appEnvironment;

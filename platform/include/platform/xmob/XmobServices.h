@@ -54,18 +54,6 @@ PLATFORM_API com::ComPtr<IXmobErrorService> createXmobErrorService();
 /// (core::Type): the type's English name is the XML type name, the manager's English item names
 /// are the XML texts of the items.
 PLATFORM_API com::ComPtr<IXmobEnumBindingFactory> createXmobEnumBindingFactory();
-/// A resolver of "kyres:<module>/<file>" that reads <directory of module>/<file>; modules are
-/// added with addModule on the returned object's IDirectoryResolverSetup.
-PLATFORM_API com::ComPtr<IResourceResolver> createDirectoryResolver();
-
-/// Maps modules of the resource scheme to directories.
-struct IDirectoryResolverSetup : IUnknown {
-  static constexpr IID iid = ids::kIID_DirectoryResolverSetup;
-  virtual void addModule(std::u16string_view module, const std::string& directory) = 0;
-
- protected:
-  ~IDirectoryResolverSetup() = default;
-};
 
 /// An XMOBException with the error service's text for code and argument.
 PLATFORM_API XMOBException makeXmobException(int32_t code, const tql::WString& argument,

@@ -5,17 +5,17 @@
 #include <unordered_map>
 
 #include "platform/com/Creator.h"
+#include "platform/host/DirectoryResolver.h"
 #include "platform/tql/Utf.h"
-#include "platform/xmob/XmobServices.h"
 
-namespace xmob {
+namespace host {
 namespace {
 
 // Data files of modules are small; a larger one is treated as damaged.
 constexpr std::streamoff kMaxResourceBytes = 64 << 20;
 
 class DirectoryResolver : public com::ObjectRoot<DirectoryResolver>,
-                          public IResourceResolver,
+                          public xmob::IResourceResolver,
                           public IDirectoryResolverSetup {
  public:
   HRESULT QueryInterface(const IID& iid, void** out) override = 0;
@@ -23,7 +23,7 @@ class DirectoryResolver : public com::ObjectRoot<DirectoryResolver>,
   uint32_t Release() override = 0;
 
   static constexpr com::InterfaceEntry<DirectoryResolver> kInterfaceMap[] = {
-      com::entry<DirectoryResolver, IResourceResolver>(),
+      com::entry<DirectoryResolver, xmob::IResourceResolver>(),
       com::entry<DirectoryResolver, IDirectoryResolverSetup>()};
 
   HRESULT readResource(const core::URL& url, std::string& bytes) override {
@@ -70,8 +70,8 @@ class DirectoryResolver : public com::ObjectRoot<DirectoryResolver>,
 
 }  // namespace
 
-com::ComPtr<IResourceResolver> createDirectoryResolver() {
-  return com::makeObject<DirectoryResolver, IResourceResolver>();
+com::ComPtr<xmob::IResourceResolver> createDirectoryResolver() {
+  return com::makeObject<DirectoryResolver, xmob::IResourceResolver>();
 }
 
-}  // namespace xmob
+}  // namespace host
