@@ -196,14 +196,14 @@ void ChartTrendlinesObject::collectTrendPoints(TrendPointSet& set, int32_t facto
   };
   if (stockValue == kNotStockValue) {
     for (std::size_t i = 0; i < values.size(); ++i)
-      if (values[i].HasNumber) take(i, values[i].NumberCache);
+      if (values[i].hasNumber()) take(i, values[i].NumberCache);
   } else if (values.size() > 3) {
     // A stock point keeps four records: open, high, low, close.
     for (std::size_t g = 0; 4 * g + 3 < values.size(); ++g) {
       const ChartValueData* group = &values[4 * g];
       if (stockValue >= 0 && stockValue <= 3) {
-        if (group[stockValue].HasNumber) take(g, group[stockValue].NumberCache);
-      } else if (stockValue == 4 && group[1].HasNumber && group[2].HasNumber) {
+        if (group[stockValue].hasNumber()) take(g, group[stockValue].NumberCache);
+      } else if (stockValue == 4 && group[1].hasNumber() && group[2].hasNumber()) {
         take(g, (group[1].NumberCache + group[2].NumberCache) * 0.5);
       }
     }

@@ -1,7 +1,9 @@
 #include "engine/ChartValueData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -79,85 +81,144 @@ constexpr int kToolTipListDepth = 2;
 }  // namespace
 
 ChartValueData::ChartValueData(const ChartValueData& other)
-    : NumberCache(other.NumberCache), m_limb(0), HasNumber(other.HasNumber) {
+    : NumberCache(other.NumberCache), m_word(0) {
+  // A cell without a box is its two words.
+  if (!other.boxed()) {
+    m_word = other.m_word;
+    return;
+  }
   assignValue(other);
+  setBoxedHasNumber(other.hasNumber());
   assignRare(other);
 }
 
 ChartValueData& ChartValueData::operator=(const ChartValueData& other) {
   if (this == &other) return *this;
-  assignValue(other);
   NumberCache = other.NumberCache;
-  HasNumber = other.HasNumber;
+  if (!boxed() && !other.boxed()) {
+    m_word = other.m_word;
+    return *this;
+  }
+  const bool hasNumber = other.hasNumber();
+  setBoxedHasNumber(hasNumber);
+  assignValue(other);
+  setBoxedHasNumber(hasNumber);
   assignRare(other);
   return *this;
 }
 
 ChartValueData::ChartValueData(ChartValueData&& other) noexcept
-    : NumberCache(other.NumberCache),
-      m_limb(0),
-      m_scale(other.m_scale),
-      m_form(other.m_form),
-      m_bits(other.m_bits),
-      HasNumber(other.HasNumber) {
-  if (!boxed()) {
-    m_limb = other.m_limb;
-    return;
-  }
-  m_box = other.m_box;
-  other.m_form = kNoValue;
-  other.m_limb = 0;
-  other.m_bits = 0;
-  m_box->reserved = 0;
+    : NumberCache(other.NumberCache), m_word(other.m_word) {
+  if (!boxed()) return;
+  other.m_word = 0;
+  heldBox()->reserved = 0;
   settle();
 }
 
 ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
   if (this == &other) return *this;
   NumberCache = other.NumberCache;
-  HasNumber = other.HasNumber;
   if (other.boxed()) {
     takeBox(other);
     return *this;
   }
+  const bool hasNumber = other.hasNumber();
+  setBoxedHasNumber(hasNumber);
   assignValue(other);
+  setBoxedHasNumber(hasNumber);
   assignRare(other);
   return *this;
 }
 
 ChartValueData::~ChartValueData() {
-  if (boxed()) delete m_box;
+  if (boxed()) delete heldBox();
 }
 
+namespace {
+
+/// Powers of ten from 10^-kPowerBias on, as the nearest doubles.
+constexpr int kPowerBias = 22;
+constexpr double kPowersOfTen[] = {1e-22, 1e-21, 1e-20, 1e-19, 1e-18, 1e-17, 1e-16, 1e-15, 1e-14,
+                                   1e-13, 1e-12, 1e-11, 1e-10, 1e-9,  1e-8,  1e-7,  1e-6,  1e-5,
+                                   1e-4,  1e-3,  1e-2,  1e-1,  1e0,   1e1,   1e2,   1e3,   1e4,
+                                   1e5,   1e6,   1e7,   1e8,   1e9,   1e10,  1e11,  1e12,  1e13,
+                                   1e14,  1e15,  1e16,  1e17,  1e18,  1e19,  1e20,  1e21,  1e22};
+constexpr uint64_t kLimbPowers[] = {1ull,
+                                    10ull,
+                                    100ull,
+                                    1000ull,
+                                    10000ull,
+                                    100000ull,
+                                    1000000ull,
+                                    10000000ull,
+                                    100000000ull,
+                                    1000000000ull,
+                                    10000000000ull,
+                                    100000000000ull,
+                                    1000000000000ull,
+                                    10000000000000ull,
+                                    100000000000000ull,
+                                    1000000000000000ull,
+                                    10000000000000000ull,
+                                    100000000000000000ull,
+                                    1000000000000000000ull};
+/// No scale: the number cannot stand in place.
+constexpr int32_t kNoScale = INT32_MIN;
+
+/// The scale of a number of magnitude limb (not 0, below 2^60) whose double is number: its digits less one
+/// less the decimal exponent of the double. The number stands in place only where this is its
+/// scale, which holding checks, so it need not be right for every number, only the same each
+/// time.
+int32_t scaleInPlace(uint64_t limb, double number) {
+  const double a = std::fabs(number);
+  uint64_t bits = 0;
+  std::memcpy(&bits, &a, sizeof bits);
+  const int32_t binary = static_cast<int32_t>(bits >> 52) - 1023;
+  // floor(binary * log10(2)), then one up where the power above is reached.
+  int32_t exponent = (binary * 78913) >> 18;
+  if (exponent < -kPowerBias || exponent >= kPowerBias) return kNoScale;
+  if (a >= kPowersOfTen[exponent + 1 + kPowerBias]) ++exponent;
+  // The digits of limb (below 2^60): floor(bits * log10(2)), then one up where the power is
+  // reached.
+  const int32_t bitsUsed = 64 - std::countl_zero(limb);
+  int32_t digits = (bitsUsed * 1233) >> 12;
+  if (limb >= kLimbPowers[static_cast<std::size_t>(digits)]) ++digits;
+  return digits - 1 - exponent;
+}
+
+/// The largest magnitude a cell holds in place.
+constexpr uint64_t kMaxLimbInPlace = (uint64_t{1} << (64 - 4)) - 1;
+
+}  // namespace
+
 core::Numeric ChartValueData::inPlaceNumber() const {
-  return m_limb == 0 ? core::Numeric()
-                     : core::Numeric::fromLimb((m_bits & kNegative) != 0, m_limb, m_scale);
+  const uint64_t limb = m_word >> kLimbShift;
+  return limb == 0 ? core::Numeric()
+                   : core::Numeric::fromLimb((m_word & kNegative) != 0, limb,
+                                             scaleInPlace(limb, NumberCache));
 }
 
 bool ChartValueData::holdInPlace(const core::Value& value) {
   if (value.isUndefined()) {
-    m_form = kNoValue;
-    m_limb = 0;
-    m_scale = 0;
-    m_bits &= static_cast<uint8_t>(~kNegative);
+    m_word &= kEmptyToolTip;
     return true;
   }
   const core::Numeric* number = value.numericOrNull();
   uint64_t magnitude = 0;
-  if (!number || !number->magnitudeInOneLimb(magnitude)) return false;
-  m_form = kNumber;
-  m_limb = magnitude;
-  m_scale = number->scale();
-  m_bits = static_cast<uint8_t>((m_bits & ~kNegative) | (number->isNegative() ? kNegative : 0));
+  if (!number || !number->magnitudeInOneLimb(magnitude) || magnitude > kMaxLimbInPlace)
+    return false;
+  if (magnitude != 0 && scaleInPlace(magnitude, NumberCache) != number->scale()) return false;
+  m_word = (magnitude << kLimbShift) | (m_word & kEmptyToolTip) |
+           (number->isNegative() ? kNegative : 0) | kNumber;
   return true;
 }
 
 core::Value ChartValueData::getValue() const {
-  switch (m_form) {
+  switch (form()) {
     case kNumber:
       return core::Value(inPlaceNumber());
     case kBoxed:
-      return m_box->Value;
+      return heldBox()->Value;
     case kNoValue:
       break;
   }
@@ -165,110 +226,110 @@ core::Value ChartValueData::getValue() const {
 }
 
 bool ChartValueData::valueIsNumeric() const {
-  return m_form == kNumber || (boxed() && m_box->Value.isNumeric());
+  return form() == kNumber || (boxed() && heldBox()->Value.isNumeric());
 }
 
 ChartValueData::Box& ChartValueData::box() {
   if (!boxed()) {
     auto made = std::make_unique<Box>();
     made->Value = getValue();
-    if ((m_bits & kEmptyToolTip) != 0) made->ToolTip = emptyEntryToolTip();
-    m_bits = 0;
-    m_box = made.release();
-    m_form = kBoxed;
+    made->HasNumber = form() == kNumber;
+    if ((m_word & kEmptyToolTip) != 0) made->ToolTip = emptyEntryToolTip();
+    setBox(made.release());
   }
-  return *m_box;
+  return *heldBox();
 }
 
 void ChartValueData::settle() {
   if (!boxed()) return;
-  Box* held = m_box;
+  Box* held = heldBox();
   if (held->reserved != 0 || !held->Details.isUndefined() || held->EditMode != 0) return;
   const ToolTipShape shape = shapeOf(held->ToolTip);
   if (shape == ToolTipShape::Other) return;
-  m_bits = 0;
-  if (!holdInPlace(held->Value)) {
-    m_box = held;
-    m_form = kBoxed;
+  // A value that is not a number stands in place only without one, and an object's is boxed.
+  m_word = 0;
+  if (!holdInPlace(held->Value) || held->HasNumber != (form() == kNumber)) {
+    setBox(held);
     return;
   }
-  if (shape == ToolTipShape::EmptyEntry) m_bits |= kEmptyToolTip;
+  if (shape == ToolTipShape::EmptyEntry) m_word |= kEmptyToolTip;
   delete held;
 }
 
 template <class V>
 void ChartValueData::storeValue(V&& value) {
   if (boxed()) {
-    m_box->Value = std::forward<V>(value);
+    heldBox()->Value = std::forward<V>(value);
     settle();
     return;
   }
   if (holdInPlace(value)) return;
+  // The number in place is read with the old NumberCache, which is gone: the box starts empty.
+  m_word &= kEmptyToolTip;
   box().Value = std::forward<V>(value);
 }
 
 void ChartValueData::assignValue(const ChartValueData& other) {
   if (other.boxed()) {
-    storeValue(other.m_box->Value);
+    storeValue(other.heldBox()->Value);
     return;
   }
   if (boxed()) {
     storeValue(other.getValue());
     return;
   }
-  m_form = other.m_form;
-  m_limb = other.m_limb;
-  m_scale = other.m_scale;
-  m_bits = static_cast<uint8_t>((m_bits & ~kNegative) | (other.m_bits & kNegative));
+  m_word = (m_word & kEmptyToolTip) | (other.m_word & ~kEmptyToolTip);
 }
 
 void ChartValueData::assignRare(const ChartValueData& other) {
   const bool otherHasRare =
-      other.boxed() && (!other.m_box->Details.isUndefined() || other.m_box->EditMode != 0 ||
-                        shapeOf(other.m_box->ToolTip) == ToolTipShape::Other);
+      other.boxed() && (!other.heldBox()->Details.isUndefined() || other.heldBox()->EditMode != 0 ||
+                        shapeOf(other.heldBox()->ToolTip) == ToolTipShape::Other);
   if (!otherHasRare) {
     const core::FormattedString& tip = other.getToolTip();
     if (!boxed()) {
-      m_bits = static_cast<uint8_t>((m_bits & ~kEmptyToolTip) |
-                                    (shapeOf(tip) == ToolTipShape::EmptyEntry ? kEmptyToolTip : 0));
+      m_word = (m_word & ~kEmptyToolTip) |
+               (shapeOf(tip) == ToolTipShape::EmptyEntry ? kEmptyToolTip : 0);
       return;
     }
     // The reserved word stays with its cell.
-    m_box->Details.setUndefined();
-    m_box->ToolTip = tip;
-    m_box->EditMode = 0;
+    heldBox()->Details.setUndefined();
+    heldBox()->ToolTip = tip;
+    heldBox()->EditMode = 0;
     settle();
     return;
   }
   Box& mine = box();
-  mine.Details = other.m_box->Details;
-  mine.ToolTip = other.m_box->ToolTip;
-  mine.EditMode = other.m_box->EditMode;
+  mine.Details = other.heldBox()->Details;
+  mine.ToolTip = other.heldBox()->ToolTip;
+  mine.EditMode = other.heldBox()->EditMode;
   settle();
 }
 
 void ChartValueData::takeBox(ChartValueData& other) {
   const int64_t reserved = getReserved();
-  if (boxed()) delete m_box;
-  m_box = other.m_box;
-  m_form = kBoxed;
-  m_bits = 0;
-  other.m_form = kNoValue;
-  other.m_limb = 0;
-  other.m_bits = 0;
-  m_box->reserved = reserved;
+  if (boxed()) delete heldBox();
+  m_word = other.m_word;
+  other.m_word = 0;
+  heldBox()->reserved = reserved;
   settle();
 }
 
 void ChartValueData::setValueOf(const ChartValueData& other) {
   if (this == &other) return;
-  assignValue(other);
   NumberCache = other.NumberCache;
-  HasNumber = other.HasNumber;
+  if (!boxed() && !other.boxed()) {
+    m_word = (m_word & kEmptyToolTip) | (other.m_word & ~kEmptyToolTip);
+    return;
+  }
+  const bool hasNumber = other.hasNumber();
+  setBoxedHasNumber(hasNumber);
+  assignValue(other);
+  setBoxedHasNumber(hasNumber);
 }
 
 const core::Value& ChartValueData::getDetails() const {
-  return boxed() ? m_box->Details : core::Value::undefined();
+  return boxed() ? heldBox()->Details : core::Value::undefined();
 }
 
 void ChartValueData::setDetails(const core::Value& details) {
@@ -278,16 +339,15 @@ void ChartValueData::setDetails(const core::Value& details) {
 }
 
 const core::FormattedString& ChartValueData::getToolTip() const {
-  if (boxed()) return m_box->ToolTip;
-  return (m_bits & kEmptyToolTip) != 0 ? emptyEntryToolTip() : noToolTip();
+  if (boxed()) return heldBox()->ToolTip;
+  return (m_word & kEmptyToolTip) != 0 ? emptyEntryToolTip() : noToolTip();
 }
 
 void ChartValueData::setToolTip(const core::FormattedString& toolTip) {
   if (!boxed()) {
     const ToolTipShape shape = shapeOf(toolTip);
     if (shape != ToolTipShape::Other) {
-      m_bits = static_cast<uint8_t>((m_bits & ~kEmptyToolTip) |
-                                    (shape == ToolTipShape::EmptyEntry ? kEmptyToolTip : 0));
+      m_word = (m_word & ~kEmptyToolTip) | (shape == ToolTipShape::EmptyEntry ? kEmptyToolTip : 0);
       return;
     }
   }
@@ -327,38 +387,40 @@ void ChartValueData::setReserved(int64_t word) {
 void ChartValueData::setValue(const core::Value& value) {
   double number = 0.0;
   const bool hasNumber = numberOf(value, number);
-  storeValue(value);
   NumberCache = number;
-  HasNumber = hasNumber;
+  setBoxedHasNumber(hasNumber);
+  storeValue(value);
+  setBoxedHasNumber(hasNumber);
 }
 
 void ChartValueData::setValue(core::Value&& value) {
   double number = 0.0;
   const bool hasNumber = numberOf(value, number);
-  storeValue(std::move(value));
   NumberCache = number;
-  HasNumber = hasNumber;
+  setBoxedHasNumber(hasNumber);
+  storeValue(std::move(value));
+  setBoxedHasNumber(hasNumber);
 }
 
 void ChartValueData::refreshNumber() {
   // A paint calls this for the cells of whole series; converting every stored decimal each time
   // would cost more than the cache saves. Objects are boxed.
-  if (!boxed() || !m_box->Value.isObject()) return;
+  if (!boxed() || !heldBox()->Value.isObject()) return;
   double number = 0.0;
-  const bool hasNumber = numberOf(m_box->Value, number);
+  const bool hasNumber = numberOf(heldBox()->Value, number);
   NumberCache = number;
-  HasNumber = hasNumber;
+  heldBox()->HasNumber = hasNumber;
 }
 
 tql::WString ChartValueData::getToolTipText() const {
   if (!boxed()) return tql::WString();
-  return m_box->ToolTip.getPureString(kToolTipLanguage);
+  return heldBox()->ToolTip.getPureString(kToolTipLanguage);
 }
 
 void ChartValueData::setToolTipText(const tql::WString& text) {
   // A fill sets an empty tip on every cell; it needs no record.
   if (!boxed() && text.empty()) {
-    m_bits |= kEmptyToolTip;
+    m_word |= kEmptyToolTip;
     return;
   }
   setToolTip(core::FormattedString(core::LocalWString(kToolTipLanguage, text), false));
@@ -378,9 +440,10 @@ void ChartValueData::setSampleValue(SampleRandom& random) {
   uint8_t bytes[8];
   for (int i = 0; i < 8; ++i) bytes[i] = static_cast<uint8_t>(hundredths >> (8 * i));
   const core::Numeric r = core::Numeric::fromParts(false, bytes, sizeof bytes, 2);
-  storeValue(core::Value(r));
   NumberCache = static_cast<double>(hundredths) / 100.0;
-  HasNumber = true;
+  setBoxedHasNumber(true);
+  storeValue(core::Value(r));
+  setBoxedHasNumber(true);
 }
 
 }  // namespace chart

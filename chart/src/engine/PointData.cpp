@@ -31,9 +31,9 @@ const core::Color& automaticColor() {
 PointData::PointData(const PointData& other)
     : Id(other.Id),
       Text(other.Text),
-      m_rare(other.m_rare ? new Rare(*other.m_rare) : nullptr),
       m_marker(other.m_marker),
-      m_flags(other.m_flags) {}
+      m_flags(other.m_flags),
+      m_rare(other.m_rare ? new Rare(*other.m_rare) : nullptr) {}
 
 PointData& PointData::operator=(const PointData& other) {
   if (this == &other) return *this;
@@ -55,9 +55,9 @@ PointData& PointData::operator=(const PointData& other) {
 PointData::PointData(PointData&& other) noexcept
     : Id(other.Id),
       Text(std::move(other.Text)),
-      m_rare(other.m_rare),
       m_marker(other.m_marker),
-      m_flags(other.m_flags) {
+      m_flags(other.m_flags),
+      m_rare(other.m_rare) {
   other.Id = 0;
   other.m_rare = nullptr;
   other.m_marker = kAutoMarker;
@@ -96,8 +96,22 @@ PointData::Rare& PointData::rare() {
   return *m_rare;
 }
 
+void PointData::setMarker(int32_t marker) {
+  if (marker > INT8_MIN && marker <= INT8_MAX) {
+    const bool aside = m_marker == kMarkerAside;
+    m_marker = static_cast<int8_t>(marker);
+    if (aside) {
+      m_rare->Marker = kAutoMarker;
+      settle();
+    }
+    return;
+  }
+  rare().Marker = marker;
+  m_marker = kMarkerAside;
+}
+
 void PointData::settle() {
-  if (!m_rare) return;
+  if (!m_rare || m_marker == kMarkerAside) return;
   const Rare& held = *m_rare;
   if (!held.Details.isUndefined() || !held.Value.isUndefined() || !(held.Color == automaticColor()))
     return;

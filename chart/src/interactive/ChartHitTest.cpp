@@ -264,7 +264,7 @@ void ChartHitTest::hitTestStock(int32_t i, HitTestResult& result, double c) {
   double values[kStockRecords] = {0.0, 0.0, 0.0, 0.0};
   for (int32_t k = 0; k < kStockRecords; ++k) {
     const std::size_t p = static_cast<std::size_t>(i + k);
-    const bool present = series && p < series->Values.size() && series->Values[p].HasNumber;
+    const bool present = series && p < series->Values.size() && series->Values[p].hasNumber();
     if (!present && allRequired) return;
     values[k] = present ? series->Values[p].NumberCache : 0.0;
   }

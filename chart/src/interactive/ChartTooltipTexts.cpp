@@ -227,7 +227,7 @@ void ChartTooltipTexts::buildText(HitRecord& record, const ChartLegendPainter& l
   if (!calc.findDisplaySeriesIndex(s, d)) return;
   auto numberAt = [&calc](int32_t series, int32_t point) {
     const ChartValueData* cell = calc.getPointRecord(series, point);
-    return cell && cell->HasNumber ? cell->NumberCache : 0.0;
+    return cell && cell->hasNumber() ? cell->NumberCache : 0.0;
   };
   tql::WString text = escapeFormattedText(sample.text.view());
   const ChartType type = chartTypeOf(m_source.properties().ChartType);

@@ -93,7 +93,7 @@ int32_t ChartValueHits::nonLineSeriesCount() const {
 
 bool ChartValueHits::readValue(int32_t d, int32_t i, double& v) const {
   const ChartValueData* cell = m_calculation.getPointRecord(d, i);
-  if (!cell || !cell->HasNumber) {
+  if (!cell || !cell->hasNumber()) {
     if (m_source.properties().NonnumericValueUse == kNonnumericSkip) return false;
     v = 0.0;
   } else {
@@ -126,7 +126,7 @@ void ChartValueHits::collectValueSpans(int32_t i, std::vector<ValueSpan>& spans)
   if (shares) {
     for (int32_t d = 0; d < count; ++d) {
       const ChartValueData* cell = m_calculation.getPointRecord(d, i);
-      if (cell && cell->HasNumber) total += std::fabs(cell->NumberCache);
+      if (cell && cell->hasNumber()) total += std::fabs(cell->NumberCache);
     }
   }
   using enum ChartType;
@@ -181,7 +181,7 @@ void ChartValueHits::collectStackSpans(int32_t i, std::vector<ValueSpan>& spans,
     }
     // Every stacked segment stays in the stack, whatever the skip rules say of its value.
     const ChartValueData* cell = m_calculation.getPointRecord(d, i);
-    const double v = cell && cell->HasNumber ? cell->NumberCache : 0.0;
+    const double v = cell && cell->hasNumber() ? cell->NumberCache : 0.0;
     const double step = v - base;
     if (negativeStack && step < 0.0) {
       spans.push_back({series, neg + step, neg, 0.0});

@@ -287,7 +287,7 @@ namespace {
 /// The cell's value as a number; 0 when it holds none.
 core::Numeric numberIn(const ChartValueData& cell) {
   if (cell.valueIsNumeric()) return cell.getValue().getNumeric();
-  return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0);
+  return cell.hasNumber() ? core::Numeric(cell.NumberCache) : core::Numeric(0);
 }
 
 /// The value at which the series is drawn at point p (for a stacked series the top of its

@@ -29,7 +29,7 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 /// (the cell's cache); none otherwise.
 std::optional<core::Numeric> cellNumber(const ChartValueData& cell) {
   if (cell.valueIsNumeric()) return cell.getValue().getNumeric();
-  if (cell.HasNumber) return core::Numeric(cell.NumberCache);
+  if (cell.hasNumber()) return core::Numeric(cell.NumberCache);
   return std::nullopt;
 }
 
@@ -88,7 +88,7 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
     const ChartValueData& cell = series.Values[cellIndex];
     // The double the cell keeps of its number, where it is the number's own: not where the base
     // is hidden (compared exactly), nor beyond the double range (kept as the largest double).
-    if (!hideBase && cell.HasNumber && std::fabs(cell.NumberCache) < kLargest) {
+    if (!hideBase && cell.hasNumber() && std::fabs(cell.NumberCache) < kLargest) {
       values[k] = cell.NumberCache;
       continue;
     }

@@ -69,7 +69,7 @@ bool ChartCalculator::getPointValue(int32_t series, int32_t point, double& out) 
 }
 
 bool ChartCalculator::getCellValue(const ChartValueData* cell, double& out) const {
-  if (cell && cell->HasNumber) {
+  if (cell && cell->hasNumber()) {
     out = cell->NumberCache;
     return true;
   }
@@ -165,7 +165,7 @@ double ChartCalculator::pointToCoordinate(int32_t series, int32_t point, double 
   if ((scaleDegenerate || scaleStep.isZero()) && (!present || !hideBase)) return 0.0;
   const ChartValueData* cell = getPointRecord(series, point);
   double v = 0.0;
-  if (cell && cell->HasNumber) {
+  if (cell && cell->hasNumber()) {
     v = cell->NumberCache;
   } else if (present && !treatsNonNumberAsZero(props().NonnumericValueUse)) {
     *present = false;

@@ -74,12 +74,11 @@ void widen(SeriesExtremes& range, double sum, bool& first) {
 constexpr std::size_t kScanPrefetchDistance = 32;
 
 /// Asks for the memory of the cell some way after cell p of count (p < count) that such a pass
-/// reads: its number first and its flags last (the two lie on different cache lines in some
-/// cells). The hardware's own prefetching stops at each page boundary.
+/// reads: a cell of 16 bytes lies on one cache line. The hardware's own prefetching stops at each
+/// page boundary.
 inline void prefetchCellAhead(const ChartValueData* cells, std::size_t p, std::size_t count) {
   const ChartValueData& ahead = cells[std::min(p + kScanPrefetchDistance, count - 1)];
   __builtin_prefetch(&ahead.NumberCache);
-  __builtin_prefetch(&ahead.HasNumber);
 }
 
 /// One pass over a series' cells: widens range by the numbers of every cell (with activePointOnly
@@ -95,7 +94,7 @@ bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointO
     prefetchCellAhead(cells, p, count);
     const ChartValueData& cell = cells[p];
     holdsObjectValues |= cell.valueIsObject();
-    const bool hasNumber = cell.HasNumber;
+    const bool hasNumber = cell.hasNumber();
     const double number = hasNumber ? cell.NumberCache : 0.0;
     if (hasNumber && (!activePointOnly || static_cast<int32_t>(p) == activePoint))
       widen(widened, number, first);
@@ -233,7 +232,7 @@ void ChartCalculator::foldSummarySeries() {
     for (std::size_t p = 0; p < summary.Values.size(); ++p) {
       prefetchCellAhead(summary.Values.data(), p, summary.Values.size());
       const ChartValueData& cell = summary.Values[p];
-      if (!(cell.HasNumber && cell.NumberCache == 0.0 && cell.getValue() == zero))
+      if (!(cell.hasNumber() && cell.NumberCache == 0.0 && cell.getValue() == zero))
         m_sink.setSummaryValue(p, zero);
     }
   if (m_scannedScopes > 0) {
@@ -276,7 +275,7 @@ void ChartCalculator::foldSummarySeries() {
     const std::size_t count = std::min(series.Values.size(), summary.Values.size());
     for (std::size_t p = 0; p < count; ++p) {
       const ChartValueData& cell = series.Values[p];
-      if (!cell.HasNumber) continue;
+      if (!cell.hasNumber()) continue;
       m_sink.setSummaryValue(p, core::Value(summary.Values[p].NumberCache + cell.NumberCache));
     }
   };
@@ -394,7 +393,7 @@ void ChartCalculator::computeDataRange() {
         if (model >= seriesList.size()) continue;
         const SeriesData& series = model < 0 ? m_source.summaryInUse() : seriesList[model];
         const bool present = p < static_cast<int32_t>(series.Values.size()) &&
-                             series.Values[static_cast<std::size_t>(p)].HasNumber;
+                             series.Values[static_cast<std::size_t>(p)].hasNumber();
         const double v = present ? series.Values[static_cast<std::size_t>(p)].NumberCache : 0.0;
         double s;
         if (isIndicator(series) && (isColumnOrBarNonNormalizedType(type) ||
@@ -510,7 +509,7 @@ void ChartCalculator::computeSmoothedSeriesExtremes(int32_t modelIndex) {
   PolyLine line;
   for (int32_t p = 0; p < points && static_cast<std::size_t>(p) < series.Values.size(); ++p) {
     const ChartValueData& cell = series.Values[static_cast<std::size_t>(p)];
-    if (cell.HasNumber) line.append(PointD(p * dx, cell.NumberCache), true);
+    if (cell.hasNumber()) line.append(PointD(p * dx, cell.NumberCache), true);
   }
   SeriesExtremes& range = m_extremes[slot];
   if (line.size() == 0) {
@@ -555,7 +554,7 @@ void ChartCalculator::widenBySmoothedStacks(SeriesExtremes& range) const {
       continue;
     }
     for (std::size_t p = 0; p < n; ++p) {
-      const bool present = p < series.Values.size() && series.Values[p].HasNumber;
+      const bool present = p < series.Values.size() && series.Values[p].hasNumber();
       const double v = present ? series.Values[p].NumberCache : 0.0;
       double& sum = !apart ? common[p] : (v >= 0.0 ? positive[p] : negative[p]);
       sum += v;
@@ -592,7 +591,7 @@ void ChartCalculator::computePieSlices() {
 
   auto valueOf = [&](int32_t display, bool& hasNumber) {
     const ChartValueData* cell = getPointRecord(display, point);
-    hasNumber = cell && cell->HasNumber;
+    hasNumber = cell && cell->hasNumber();
     return hasNumber ? cell->NumberCache : 0.0;
   };
   double total = 0.0;

@@ -320,7 +320,7 @@ const ChartValueData* numberCell(const SeriesData* record, int32_t point) {
   if (!record || point < 0 || static_cast<std::size_t>(point) >= record->Values.size())
     return nullptr;
   const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
-  return cell.HasNumber && cell.valueIsNumeric() ? &cell : nullptr;
+  return cell.hasNumber() && cell.valueIsNumeric() ? &cell : nullptr;
 }
 
 }  // namespace

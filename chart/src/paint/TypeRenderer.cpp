@@ -54,7 +54,7 @@ int32_t TypeRenderer::collectPointValues(const ChartSource* chart, int32_t point
     const SeriesData* record = getSeriesAt(chart, s);
     if (!record || static_cast<std::size_t>(point) >= record->Values.size()) continue;
     const ChartValueData& cell = record->Values[static_cast<std::size_t>(point)];
-    if (!cell.HasNumber) continue;
+    if (!cell.hasNumber()) continue;
     values.push_back(cell.NumberCache - base);
     ++count;
   }

@@ -78,7 +78,7 @@ double ValuePixelMapping::pointOffset(int32_t series, int32_t point, double valu
 
 double ValuePixelMapping::cellOffset(const ChartValueData* cell, double valueFactor,
                                      bool& present) const {
-  return numberOffset(cell && cell->HasNumber, cell ? cell->NumberCache : 0.0, valueFactor,
+  return numberOffset(cell && cell->hasNumber(), cell ? cell->NumberCache : 0.0, valueFactor,
                       present);
 }
 
@@ -105,7 +105,7 @@ std::vector<MappedValue> ValuePixelMapping::mapSeries(int32_t series, int32_t co
     const std::size_t mapped = std::min(cells, values.size());
     const ChartValueData* cell = record->Values.data();
     for (std::size_t k = 0; k < mapped; ++k)
-      values[k].offset = numberOffset(cell[k].HasNumber, cell[k].NumberCache, transform.factor3,
+      values[k].offset = numberOffset(cell[k].hasNumber(), cell[k].NumberCache, transform.factor3,
                                       values[k].present);
     i = static_cast<int32_t>(mapped);
   }

@@ -265,7 +265,7 @@ std::vector<DataTableSeries> PlotContentView::tableSeries() const {
           std::min(data->Values.size(), static_cast<std::size_t>(std::max(pointCount, 0)));
       for (std::size_t p = 0; p < count; ++p) {
         const ChartValueData& cell = data->Values[p];
-        values.push_back(cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric());
+        values.push_back(cell.hasNumber() ? core::Numeric(cell.NumberCache) : core::Numeric());
       }
       row.values = std::move(values);
     }

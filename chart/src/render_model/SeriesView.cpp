@@ -27,7 +27,7 @@ namespace chart {
 namespace {
 
 core::Numeric numberOf(const ChartValueData& cell) {
-  return cell.HasNumber ? core::Numeric(cell.NumberCache) : core::Numeric(0);
+  return cell.hasNumber() ? core::Numeric(cell.NumberCache) : core::Numeric(0);
 }
 
 const ChartValueData* cellOf(const SeriesData* series, int32_t point) {
@@ -189,7 +189,7 @@ ValueColumn* SeriesView::valueColumnAt(int32_t dimension) {
 
 std::optional<core::Numeric> SeriesView::rawValue(int32_t point) const {
   const ChartValueData* cell = cellOf(renderSeries(), point);
-  if (!cell || !cell->HasNumber) return std::nullopt;
+  if (!cell || !cell->hasNumber()) return std::nullopt;
   return core::Numeric(cell->NumberCache);
 }
 

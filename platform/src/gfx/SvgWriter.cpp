@@ -89,6 +89,62 @@ std::string matrixText(const Matrix& m) {
   return out;
 }
 
+/// The length of what format::writeSmallWhole writes for v (5 for magnitudes it does not write).
+/// The digits of each magnitude below 10000: a marker's lines ask for several lengths, and the
+/// comparisons that make one measured slower than a load.
+constexpr std::array<uint8_t, 10000> kWholeDigits = [] {
+  std::array<uint8_t, 10000> digits{};
+  for (int v = 0; v < 10000; ++v)
+    digits[v] = static_cast<uint8_t>(v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : 4);
+  return digits;
+}();
+
+[[gnu::always_inline]] inline int wholeLength(int32_t v) {
+  const uint32_t magnitude = static_cast<uint32_t>(v < 0 ? -int64_t{v} : v);
+  return int{v < 0} + (magnitude < 10000 ? kWholeDigits[magnitude] : 5);
+}
+
+/// Whether v is a whole number of up to four digits (those writeSmallWhole writes), and which.
+[[gnu::always_inline]] inline bool isSmallWhole(float v, int32_t& whole) {
+  if (!(v > -10000.0f && v < 10000.0f)) return false;
+  whole = static_cast<int32_t>(v);
+  return static_cast<float>(whole) == v;
+}
+
+[[gnu::always_inline]] inline bool isSmallWhole(int32_t v, int32_t& whole) {
+  whole = v;
+  return v > -10000 && v < 10000;
+}
+
+/// Writes the line from (x0, y0) to (x, y) of path data: the one coordinate that changes along an
+/// axis (H, V) or both (L), each as the step from the last point (h, v, l) where the two points
+/// are whole pixels and the step is shorter. Whole numbers of up to four digits add up exactly
+/// in any reader, and a marker's edges are steps of a few pixels. writeNumber writes the
+/// numbers (a step is a whole number of up to four digits); one call for each keeps it inlined.
+template <typename T, typename WriteNumber>
+[[gnu::always_inline]] inline char* writeLineTo(char* out, T x0, T y0, T x, T y,
+                                                WriteNumber writeNumber) {
+  int32_t wx0 = 0, wy0 = 0, wx = 0, wy = 0;
+  const bool isAlongX = y == y0;
+  if (isAlongX || x == x0) {
+    const bool isStep = isAlongX ? isSmallWhole(x0, wx0) && isSmallWhole(x, wx) &&
+                                       wholeLength(wx - wx0) < wholeLength(wx)
+                                 : isSmallWhole(y0, wy0) && isSmallWhole(y, wy) &&
+                                       wholeLength(wy - wy0) < wholeLength(wy);
+    *out++ = isAlongX ? (isStep ? 'h' : 'H') : (isStep ? 'v' : 'V');
+    return writeNumber(
+        out, isStep ? static_cast<T>(isAlongX ? wx - wx0 : wy - wy0) : (isAlongX ? x : y));
+  }
+  const bool isStep =
+      isSmallWhole(x0, wx0) && isSmallWhole(x, wx) && isSmallWhole(y0, wy0) &&
+      isSmallWhole(y, wy) &&
+      wholeLength(wx - wx0) + wholeLength(wy - wy0) < wholeLength(wx) + wholeLength(wy);
+  *out++ = isStep ? 'l' : 'L';
+  out = writeNumber(out, isStep ? static_cast<T>(wx - wx0) : x);
+  *out++ = ' ';
+  return writeNumber(out, isStep ? static_cast<T>(wy - wy0) : y);
+}
+
 Matrix withDeviceOffset(const Matrix& m, double offset) {
   Matrix shifted = m;
   shifted.dx = saturatedFloat(shifted.dx + offset);
@@ -282,18 +338,17 @@ void SvgWriter::appendPathData(const PathData& path) {
     *out++ = ' ';
     return writeCoordinate(out, p.y);
   };
-  bool first = true;
   // The point the next line starts from, and the start of its subpath (where a close returns).
+  // A command's letter ends the number before it: no blank goes between them.
   PointF current;
   PointF subpathStart;
   bool hasCurrent = false;
+  auto coordinate = [this](char* out, float v) { return writeCoordinate(out, v); };
   for (PathVerb verb : path.verbs()) {
     if (++verbsInRoom > kVerbsAtOnce) {
       end = m_body.extend(end, kVerbsAtOnce * kVerbRoom);
       verbsInRoom = 1;
     }
-    if (!first) *end++ = ' ';
-    first = false;
     switch (verb) {
       case PathVerb::Move:
         *end++ = 'M';
@@ -305,13 +360,8 @@ void SvgWriter::appendPathData(const PathData& path) {
         // A line along an axis gives its one changing coordinate: markers and grid lines are
         // mostly such lines, and the other coordinate repeated was a large part of their text.
         const PointF& p = points[pi];
-        if (hasCurrent && p.y == current.y) {
-          *end++ = 'H';
-          end = writeCoordinate(end, p.x);
-          ++pi;
-        } else if (hasCurrent && p.x == current.x) {
-          *end++ = 'V';
-          end = writeCoordinate(end, p.y);
+        if (hasCurrent) {
+          end = writeLineTo(end, current.x, current.y, p.x, p.y, coordinate);
           ++pi;
         } else {
           *end++ = 'L';
@@ -440,6 +490,7 @@ void SvgWriter::changeClip(const std::vector<ClipShape>& clips) {
 }
 
 void SvgWriter::openStateGroup() {
+  m_hasStateFill = false;
   if (m_stateClip.empty()) return;
   constexpr std::string_view kOpen = "<g clip-path=\"url(#", kClose = ")\">\n";
   m_stateTagAt = m_body.view().size();
@@ -456,6 +507,7 @@ void SvgWriter::closeStateGroup() {
     if (m_openGroups == m_sharedClipDepth) {
       m_body += "</g>\n";
       m_sharedClipDepth = -1;
+      m_hasStateFill = false;
       return;
     }
     unshareClip();
@@ -463,6 +515,34 @@ void SvgWriter::closeStateGroup() {
   if (!m_isStateGroupOpen) return;
   m_body += "</g>\n";
   m_isStateGroupOpen = false;
+  m_hasStateFill = false;
+}
+
+std::string SvgWriter::stateTag() const {
+  std::string tag = "<g clip-path=\"url(#" + m_stateClip + ")\"";
+  if (m_hasStateFill) {
+    char text[7];
+    tag += " fill=\"";
+    tag.append(text, writeColor(text, m_stateFill));
+    tag += '"';
+  }
+  return tag + ">\n";
+}
+
+bool SvgWriter::claimStateFill(uint32_t argb) {
+  if (!m_isFillInherited || !m_isStateGroupOpen || (argb >> 24) == 0 ||
+      m_body.view().size() != m_stateTagEnd)
+    return false;
+  // The tag is the end of the text, and ends with ">\n": the colour goes in before those.
+  constexpr std::string_view kFill = " fill=\"", kEnd = "\">\n";
+  char* out = m_body.room(kFill.size() + 7 + kEnd.size()) - 2;
+  out = std::copy(kFill.begin(), kFill.end(), out);
+  out = writeColor(out, argb);
+  m_body.commit(std::copy(kEnd.begin(), kEnd.end(), out));
+  m_stateTagEnd = m_body.view().size();
+  m_hasStateFill = true;
+  m_stateFill = argb & 0xFFFFFFu;
+  return true;
 }
 
 void SvgWriter::unshareClip() {
@@ -473,8 +553,12 @@ void SvgWriter::unshareClip() {
   m_classTagEnd += kEnd.size();
   m_sharedClipDepth = -1;
   // Nothing drawn in it yet: the value group needs no clip group of its own.
-  if (m_body.view().size() == m_classTagEnd) return;
-  std::string tag = "<g clip-path=\"url(#" + m_stateClip + ")\">\n";
+  if (m_body.view().size() == m_classTagEnd) {
+    m_hasStateFill = false;
+    return;
+  }
+  // With the shared group's colour: what the value drew may have left its own out.
+  const std::string tag = stateTag();
   m_body.insert(m_classTagEnd, tag);
   m_stateTagAt = m_classTagEnd;
   m_stateTagEnd = m_stateTagAt + tag.size();
@@ -579,11 +663,13 @@ bool SvgWriter::paintOf(const ops::BrushValue& brush, const Matrix& transform, P
   return true;
 }
 
-char* SvgWriter::writePaint(char* out, const Paint& paint) {
+char* SvgWriter::writePaint(char* out, const Paint& paint, bool isColorInherited) {
   auto put = [&out](std::string_view text) { out = std::copy(text.begin(), text.end(), out); };
-  put(" fill=\"");
-  put(paint.view());
-  *out++ = '"';
+  if (!isColorInherited) {
+    put(" fill=\"");
+    put(paint.view());
+    *out++ = '"';
+  }
   if (paint.opacityLength != 0) {
     put(" fill-opacity=\"");
     put(paint.opacityView());
@@ -593,7 +679,7 @@ char* SvgWriter::writePaint(char* out, const Paint& paint) {
 }
 
 const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t fillRule,
-                                          const Matrix& transform) {
+                                          const Matrix& transform, bool isColorInherited) {
   FillEnd& kept = m_fillEnd;
   const BrushSpec* solid = brush.solid();
   Paint paint;
@@ -601,7 +687,7 @@ const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t 
   constexpr std::string_view kEvenOdd = " fill-rule=\"evenodd\"", kEnd = "/>\n";
   char attributes[kPaintRoom];
   kept.text.assign(1, '"');
-  kept.text.append(attributes, writePaint(attributes, paint));
+  kept.text.append(attributes, writePaint(attributes, paint, isColorInherited));
   if (fillRule == kFillModeAlternate) kept.text += kEvenOdd;
   kept.text += transformText(transform);
   kept.text += kEnd;
@@ -610,6 +696,7 @@ const std::string* SvgWriter::makeFillEnd(const ops::BrushValue& brush, int32_t 
   if (solid) {
     kept.color = solid->color;
     kept.fillRule = fillRule;
+    kept.isColorInherited = isColorInherited;
     kept.transform = transform;
   }
   return &kept.text;
@@ -712,21 +799,13 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count,
     return v > -10000 && v < 10000 ? format::writeSmallWhole(out, v)
                                    : writeCoordinate(out, static_cast<float>(v));
   };
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i % kPointsAtOnce == 0 && i != 0) end = m_body.extend(end, roomFrom(i));
-    if (i != 0 && points[i].y == points[i - 1].y) {
-      *end++ = 'H';
-      end = coordinate(end, points[i].x);
-    } else if (i != 0 && points[i].x == points[i - 1].x) {
-      *end++ = 'V';
-      end = coordinate(end, points[i].y);
-    } else {
-      *end++ = i == 0 ? 'M' : 'L';
-      end = coordinate(end, points[i].x);
-      *end++ = ' ';
-      end = coordinate(end, points[i].y);
-    }
-    *end++ = ' ';
+  *end++ = 'M';
+  end = coordinate(end, points[0].x);
+  *end++ = ' ';
+  end = coordinate(end, points[0].y);
+  for (std::size_t i = 1; i < count; ++i) {
+    if (i % kPointsAtOnce == 0) end = m_body.extend(end, roomFrom(i));
+    end = writeLineTo(end, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, coordinate);
   }
   *end++ = 'Z';
   m_body.commit(std::copy(closing.begin(), closing.end(), end));
@@ -750,8 +829,7 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints],
     isSameColumn = std::bit_cast<uint32_t>(points[i].x) == std::bit_cast<uint32_t>(column.x[i]);
   if (!isSameColumn) column.isKept = true;
   for (std::size_t i = 0; i < shapes::kEllipsePoints; ++i) {
-    if (i == 0) *end++ = 'M';
-    if (i % 3 == 1) *end++ = 'C';
+    *end++ = i == 0 ? 'M' : i % 3 == 1 ? 'C' : ' ';
     if (isSameColumn) {
       // The whole text slot is copied: the room at end is larger, and what follows overwrites the rest.
       std::memcpy(end, column.text[i], sizeof column.text[i]);
@@ -769,7 +847,6 @@ void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints],
     }
     *end++ = ' ';
     end = writeCoordinate(end, points[i].y);
-    *end++ = ' ';
   }
   *end++ = 'Z';
   m_body.commit(std::copy(closing.begin(), closing.end(), end));

@@ -146,6 +146,10 @@ class SvgWriter {
   /// Whether runs of value groups under one clip share its group (on by default); off, each
   /// has its own, for comparing the two forms.
   void shareClipGroups(bool isShared) { m_isClipShared = isShared; }
+  /// Whether a clip group carries the colour of the first fill drawn in it, and the fills in it
+  /// of that colour leave theirs out (on by default); off, every fill names its colour, for
+  /// comparing the two forms.
+  void inheritFills(bool isInherited) { m_isFillInherited = isInherited; }
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
               bool isClosedShape);
@@ -225,22 +229,34 @@ class SvgWriter {
   /// Room that writePaint needs.
   static constexpr std::size_t kPaintRoom = 24 + sizeof(Paint::text) + sizeof(Paint::opacity);
   /// Writes the fill attribute of paint and its opacity at out; returns its end.
-  static char* writePaint(char* out, const Paint& paint);
+  /// (Its opacity only when isColorInherited.)
+  static char* writePaint(char* out, const Paint& paint, bool isColorInherited = false);
   /// The text that closes the d attribute of a path filled with brush and ends its element, or
   /// null when the brush draws nothing. Asked for before the path is written: a pattern's
   /// definition goes first.
   const std::string* fillEndOf(const ops::BrushValue& brush, int32_t fillRule,
                                const Matrix& transform) {
     const BrushSpec* solid = brush.solid();
+    const bool isColorInherited = solid && inheritsFill(solid->color);
     const FillEnd& kept = m_fillEnd;
     if (solid && kept.isKept && kept.color == solid->color && kept.fillRule == fillRule &&
-        kept.transform == transform)
+        kept.isColorInherited == isColorInherited && kept.transform == transform)
       return &kept.text;
-    return makeFillEnd(brush, fillRule, transform);
+    return makeFillEnd(brush, fillRule, transform, isColorInherited);
   }
   /// fillEndOf for a fill that does not end as the last one.
   const std::string* makeFillEnd(const ops::BrushValue& brush, int32_t fillRule,
-                                 const Matrix& transform);
+                                 const Matrix& transform, bool isColorInherited);
+  /// Whether a fill of argb drawn next takes its colour from the open clip group: the group's
+  /// colour, or the first fill in the group, which gives the group its colour.
+  bool inheritsFill(uint32_t argb) {
+    if (m_hasStateFill) return m_stateFill == (argb & 0xFFFFFFu);
+    return m_isStateGroupOpen && claimStateFill(argb);
+  }
+  /// Gives the open clip group the colour of argb when nothing is drawn in it yet.
+  bool claimStateFill(uint32_t argb);
+  /// The tag of the clip group, with its colour when it has one.
+  std::string stateTag() const;
 
   DocumentText m_body;
   uint64_t m_nextId = 1;
@@ -301,6 +317,7 @@ class SvgWriter {
   /// again for each was a large part of a marker's time.
   struct FillEnd {
     bool isKept = false;
+    bool isColorInherited = false;
     uint32_t color = 0;
     int32_t fillRule = 0;
     Matrix transform;
@@ -309,6 +326,12 @@ class SvgWriter {
   FillEnd m_fillEnd;
   uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
+  /// Whether the open clip group, or the shared one, carries a fill colour (#RRGGBB of
+  /// m_stateFill): the fills in it of that colour leave theirs out. Only a group that has drawn
+  /// nothing takes one, so nothing in it relies on the colour it had before.
+  bool m_hasStateFill = false;
+  uint32_t m_stateFill = 0;
+  bool m_isFillInherited = true;
 };
 
 }  // namespace grphcs

@@ -75,7 +75,7 @@ TEST_F(ChartBuilderTest, DataLeavesTheCellsEmptyAndEditsGoThroughTheRecordSetter
   for (int32_t s = 0; s < 2; ++s)
     for (const ChartValueData& cell : ownSeries(engine, s).Values) {
       EXPECT_EQ(cell.getValue(), core::Value());
-      EXPECT_FALSE(cell.HasNumber);
+      EXPECT_FALSE(cell.hasNumber());
     }
 
   editSeries(engine, 1, [](SeriesData& record) { record.Marker = 3; });

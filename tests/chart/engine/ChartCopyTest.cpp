@@ -164,7 +164,7 @@ TEST_F(ChartCopyTest, TheTargetAnswersLikeTheSource) {
              const ChartValueData* b = s.getValueData(i, j);
              ASSERT_TRUE(a && b);
              EXPECT_TRUE(a->getValue() == b->getValue()) << i << "," << j;
-             EXPECT_EQ(a->HasNumber, b->HasNumber);
+             EXPECT_EQ(a->hasNumber(), b->hasNumber());
              EXPECT_EQ(a->getToolTipText(), b->getToolTipText());
            }
        }},

@@ -88,7 +88,7 @@ TEST_F(ChartDataSetTest, TheSampleDataSetHasFourSeriesOfFourPoints) {
     EXPECT_EQ(utf8(points[i].getText(language)), pointTitles[i]);
     ASSERT_EQ(series[i].Values.size(), 4u);
     for (const ChartValueData& cell : series[i].Values) {
-      ASSERT_TRUE(cell.HasNumber);
+      ASSERT_TRUE(cell.hasNumber());
       core::Numeric value = cell.getValue().getNumeric();
       EXPECT_GE(value, core::Numeric(0));
       EXPECT_LE(value, core::Numeric(20));

@@ -162,7 +162,7 @@ TEST(ChartDataTest, PristineCellsDrawSampleValuesOnlyWhereNew) {
     EXPECT_NE(values[3], 0.0);
   }
   // The summary never holds sample values.
-  for (const ChartValueData& cell : data.own().Summary.Values) EXPECT_FALSE(cell.HasNumber);
+  for (const ChartValueData& cell : data.own().Summary.Values) EXPECT_FALSE(cell.hasNumber());
 }
 
 TEST(ChartDataTest, SeriesMoveCarriesTheWholeRecord) {
@@ -242,7 +242,7 @@ TEST(ChartDataTest, TheSampleSetFollowsTheOwnData) {
     ASSERT_EQ(data.sample().Series.size(), 4);
     EXPECT_TRUE(data.sample().Series[3].Separate);
     EXPECT_EQ(data.sample().Summary.Marker, 99);
-    EXPECT_TRUE(data.sample().Series[0].Values[0].HasNumber);
+    EXPECT_TRUE(data.sample().Series[0].Values[0].hasNumber());
 
     fill(data, c.own, c.own);
     data.rebuildSampleSeries(maker, random);

@@ -78,11 +78,11 @@ TEST_F(ChartPaintNumbersTest, APaintAsksAnObjectValueAgainAndKeepsWhatWritesSet)
     cell->setValue(c.value);
     Gauge::of(gauge).reading = c.readingAfterWrite;
     engine.prepareDataForPaint();
-    EXPECT_EQ(cell->HasNumber, c.hasNumber);
+    EXPECT_EQ(cell->hasNumber(), c.hasNumber);
     EXPECT_EQ(cell->NumberCache, c.number);
     // A second paint with nothing changed reads the same.
     engine.prepareDataForPaint();
-    EXPECT_EQ(cell->HasNumber, c.hasNumber);
+    EXPECT_EQ(cell->hasNumber(), c.hasNumber);
     EXPECT_EQ(cell->NumberCache, c.number);
   }
 }
@@ -166,7 +166,7 @@ TEST_F(ChartPaintNumbersTest, TheSampleNumbersAreTheDecimalsTheCellsHold) {
     cell->setSampleValue(random);
     ChartValueData converted;
     converted.setValue(cell->getValue());
-    ASSERT_TRUE(cell->HasNumber);
+    ASSERT_TRUE(cell->hasNumber());
     ASSERT_EQ(cell->NumberCache, converted.NumberCache) << "draw " << draw;
   }
 }

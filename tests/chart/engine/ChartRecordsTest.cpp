@@ -3,6 +3,7 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -104,7 +105,7 @@ TEST(ChartValueDataTest, SetValueKeepsTheNumberCache) {
     ChartValueData cell;
     cell.setValue(core::Value(core::Numeric(9)));
     cell.setValue(c.value);
-    EXPECT_EQ(cell.HasNumber, c.hasNumber);
+    EXPECT_EQ(cell.hasNumber(), c.hasNumber);
     EXPECT_EQ(cell.NumberCache, c.number);
     EXPECT_EQ(cell.getValue(), c.value);
   }
@@ -187,8 +188,9 @@ TEST(ChartValueDataTest, RarelySetFieldsTravelWithEveryCopyAndMove) {
 }
 
 TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
-  // Numbers of one limb are kept in the cell, everything else beside it; either way a value, its
-  // number and the rarely set fields must come back as they went in.
+  // Numbers of at most 60 bits whose scale the double gives back are kept in the cell,
+  // everything else beside it; either way a value, its number and the rarely set fields must come
+  // back as they went in.
   struct Kind {
     const char* name;
     core::Value value;
@@ -203,6 +205,18 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
       {"many digits", numeric("-1234567890123456789012345678901234567890.5")},
       {"large scale", numeric("1e990")},
       {"small scale", numeric("-3e-1000")},
+      // Kept in place only where the double gives back the scale.
+      {"a double's digits", core::Value(core::Numeric(0.1))},
+      {"a third's double", core::Value(core::Numeric(-1.0 / 3.0))},
+      {"a large double", core::Value(core::Numeric(9.999999999999999e21))},
+      {"a small double", core::Value(core::Numeric(1.2345678901234567e-21))},
+      {"more digits than the double's", numeric("0.30000000000000001")},
+      {"a double that rounds up to a power of ten", numeric("0.99999999999999999")},
+      {"a power of ten", numeric("1e-22")},
+      {"beyond the powers kept", numeric("1.5e25")},
+      {"below the powers kept", numeric("-2.5e-23")},
+      {"sixty bits", numeric("1152921504606846975")},
+      {"past sixty bits", numeric("1152921504606846977")},
       {"null", core::Value::null()},
       {"bool", core::Value(true)},
       {"string", core::Value(u"text")},
@@ -247,7 +261,7 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
         }
         EXPECT_EQ(other.valueIsNumeric(), kind.value.isNumeric());
         EXPECT_FALSE(other.valueIsObject());
-        EXPECT_EQ(other.HasNumber, kind.value.isNumeric());
+        EXPECT_EQ(other.hasNumber(), kind.value.isNumeric());
         // A number beyond the double range is kept as the largest double of its sign.
         const double number = kind.value.isNumeric() ? kind.value.getNumeric().toDouble() : 0.0;
         EXPECT_EQ(other.NumberCache, std::isinf(number)
@@ -281,7 +295,7 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
         const core::Value details = target.getDetails();
         target.setValueOf(cell);
         EXPECT_EQ(target.getValue(), kind.value);
-        EXPECT_EQ(target.HasNumber, cell.HasNumber);
+        EXPECT_EQ(target.hasNumber(), cell.hasNumber());
         EXPECT_EQ(target.getDetails(), details) << "only the value is taken";
       }
       // Clearing every field leaves a cell like a new one.
@@ -292,6 +306,40 @@ TEST(ChartValueDataTest, EveryValueReadsBackExactlyThroughEveryCopyAndMove) {
       cell.setReserved(0);
       EXPECT_TRUE(cell.getValue().isUndefined());
       EXPECT_EQ(toolTipBytes(cell), toolTipBytes(ChartValueData()));
+    }
+  }
+}
+
+TEST(ChartValueDataTest, NumbersOfDoublesReadBackExactly) {
+  // A number in place is read back with the scale its double gives: doubles of every magnitude,
+  // their decimals and their neighbours' must all come back digit for digit.
+  uint64_t state = 0x9E3779B97F4A7C15ull;
+  auto next = [&state] {
+    state += 0x9E3779B97F4A7C15ull;
+    uint64_t z = state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+  };
+  for (int i = 0; i < 20000; ++i) {
+    uint64_t bits = next();
+    double d = 0.0;
+    std::memcpy(&d, &bits, sizeof d);
+    if (!std::isfinite(d)) continue;
+    // Most of them near the magnitudes charts hold, the rest anywhere.
+    int exponent = 0;
+    if (i % 4 != 0) d = std::ldexp(std::frexp(d, &exponent), static_cast<int>(next() % 160) - 80);
+    for (const core::Numeric& number :
+         {core::Numeric(d), core::Numeric(std::nextafter(d, 0.0)),
+          core::Numeric::fromString(core::Numeric(d).toStdString() + "1")}) {
+      ChartValueData cell;
+      cell.setValue(core::Value(number));
+      const ChartValueData copied(cell);
+      if (cell.getValue().getNumeric().toStdString() != number.toStdString() ||
+          copied.getValue().getNumeric().toStdString() != number.toStdString()) {
+        FAIL() << number.toStdString() << " read back as "
+               << cell.getValue().getNumeric().toStdString();
+      }
     }
   }
 }
@@ -372,6 +420,12 @@ TEST(PointDataTest, EveryFieldReadsBackExactlyThroughEveryCopyAndMove) {
       {"marker none", [](PointFields& f) { f.marker = kMarkerNone; }},
       {"marker largest", [](PointFields& f) { f.marker = INT32_MAX; }},
       {"marker negative", [](PointFields& f) { f.marker = -1; }},
+      // A marker outside -127..127 lives beside the record.
+      {"marker smallest", [](PointFields& f) { f.marker = INT32_MIN; }},
+      {"marker -128", [](PointFields& f) { f.marker = -128; }},
+      {"marker -127", [](PointFields& f) { f.marker = -127; }},
+      {"marker 127", [](PointFields& f) { f.marker = 127; }},
+      {"marker 128", [](PointFields& f) { f.marker = 128; }},
       {"separate", [](PointFields& f) { f.separate = true; }},
       {"indicator", [](PointFields& f) { f.indicator = true; }},
       {"colour priority", [](PointFields& f) { f.colorPriority = true; }},
@@ -476,7 +530,7 @@ TEST(ChartValueDataTest, SampleValuesLieBetweenZeroAndTwenty) {
     FixedRandom random(c.random);
     ChartValueData cell;
     cell.setSampleValue(random);
-    EXPECT_TRUE(cell.HasNumber);
+    EXPECT_TRUE(cell.hasNumber());
     EXPECT_EQ(cell.getValue().getNumeric().toStdString(), c.expected);
     EXPECT_EQ(cell.NumberCache, cell.getValue().getNumeric().toDouble());
   }

@@ -48,7 +48,7 @@ class ChartSeriesOperationsTest : public ChartEngineTest {
   /// The number in a cell, -1 for a cell without a number.
   static int64_t cellNumber(Chart& chart, int32_t series, int32_t point) {
     const ChartValueData* cell = chart.getValueData(series, point);
-    if (!cell || !cell->HasNumber) return -1;
+    if (!cell || !cell->hasNumber()) return -1;
     return static_cast<int64_t>(cell->NumberCache);
   }
   /// Every identifier answers its own position, and every record holds one cell per point.

@@ -32,7 +32,7 @@ class ChartSeriesTransposeTest : public ChartEngineTest {
   }
   static int64_t cellNumber(Chart& chart, int32_t series, int32_t point) {
     const ChartValueData* cell = chart.getValueData(series, point);
-    if (!cell || !cell->HasNumber) return -1;
+    if (!cell || !cell->hasNumber()) return -1;
     return static_cast<int64_t>(cell->NumberCache);
   }
   static std::string seriesText(Chart& chart, int32_t i) {

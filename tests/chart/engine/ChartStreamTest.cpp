@@ -62,7 +62,7 @@ void expectSameCharts(Chart& a, Chart& b) {
       const ChartValueData& x = sa[i].Values[j];
       const ChartValueData& y = sb[i].Values[j];
       EXPECT_EQ(x.getValue(), y.getValue()) << "cell " << j;
-      EXPECT_EQ(x.HasNumber, y.HasNumber) << "cell " << j;
+      EXPECT_EQ(x.hasNumber(), y.hasNumber()) << "cell " << j;
       EXPECT_EQ(x.getDetails(), y.getDetails()) << "cell " << j;
       EXPECT_EQ(x.getToolTip(), y.getToolTip()) << "cell " << j;
       EXPECT_EQ(x.getEditMode(), y.getEditMode()) << "cell " << j;

@@ -48,7 +48,7 @@ std::size_t residentKilobytes(const void* begin, std::size_t bytes) {
 
 void expectNewCell(const ChartValueData& cell) {
   EXPECT_TRUE(cell.getValue().isEmpty());
-  EXPECT_FALSE(cell.HasNumber);
+  EXPECT_FALSE(cell.hasNumber());
   EXPECT_EQ(cell.NumberCache, 0.0);
   EXPECT_TRUE(cell.getDetails().isEmpty());
   EXPECT_EQ(cell.getEditMode(), 0);
@@ -108,7 +108,7 @@ TEST(SeriesValueCellsTest, CellsMadeWhereCellsWereBeforeReadAsNew) {
 TEST(SeriesValueCellsTest, ALargeStoreTakesMemoryOnlyWhereCellsAreWritten) {
   SeriesValueCells cells(kPoints);
   const std::size_t bytes = kPoints * sizeof(ChartValueData);
-  for (const ChartValueData& cell : cells) ASSERT_FALSE(cell.HasNumber);
+  for (const ChartValueData& cell : cells) ASSERT_FALSE(cell.hasNumber());
   EXPECT_LT(residentKilobytes(cells.data(), bytes), bytes / 1024 / 8)
       << "new cells read, none written";
 
@@ -117,7 +117,7 @@ TEST(SeriesValueCellsTest, ALargeStoreTakesMemoryOnlyWhereCellsAreWritten) {
   for (std::size_t j = 0; j < kPoints; ++j) {
     const bool isWritten =
         std::find(std::begin(written), std::end(written), j) != std::end(written);
-    ASSERT_EQ(cells[j].HasNumber, isWritten) << j;
+    ASSERT_EQ(cells[j].hasNumber(), isWritten) << j;
     if (isWritten) {
       ASSERT_EQ(cells[j].NumberCache, static_cast<double>(j + 1)) << j;
     }
@@ -140,7 +140,7 @@ TEST(SeriesValueCellsTest, TheSummarySeriesReadsWritesAndCopiesBeforeAndAfterIts
       ASSERT_EQ(cells.size(), count);
       for (std::size_t j = 0; j < count; ++j) {
         const bool zero = writeFirst && j == zeroAt;
-        ASSERT_EQ(cells[j].HasNumber, zero) << j;
+        ASSERT_EQ(cells[j].hasNumber(), zero) << j;
         ASSERT_EQ(cells[j].getValue().isEmpty(), !zero) << j;
       }
     };

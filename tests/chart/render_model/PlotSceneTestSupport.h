@@ -28,7 +28,7 @@ inline void convertChart(FakePlot& plot, const ChartSource& chart, int32_t kind)
     std::vector<std::optional<double>> values;
     for (int32_t p = 0; p < pointCount; ++p) {
       const ChartValueData& cell = data->Values[static_cast<std::size_t>(p)];
-      values.push_back(cell.HasNumber ? std::optional<double>(cell.NumberCache) : std::nullopt);
+      values.push_back(cell.hasNumber() ? std::optional<double>(cell.NumberCache) : std::nullopt);
     }
     SeriesView& series = plot.addSeries(data->Id, s, kind, values);
     core::Color colour;

@@ -5,6 +5,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -585,8 +586,62 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
     const std::string byRun = document(true);
     EXPECT_NE(byRun.find("<path"), std::string::npos);
     if (c.kind == QuadShape::Diamond) {
-      // The same document but for the corners' last digits.
-      auto rounded = [](const std::string& text) {
+      // The same document but for the corners' last digits, and for how path data reaches its
+      // points (the step from the last point between whole pixels, the point itself otherwise).
+      auto rounded = [](const std::string& written) {
+        std::string text;
+        std::size_t from = 0;
+        for (std::size_t d = written.find(" d=\""); d != std::string::npos;
+             d = written.find(" d=\"", from)) {
+          text.append(written, from, d + 4 - from);
+          from = written.find('"', d + 4);
+          const std::string data = written.substr(d + 4, from - d - 4);
+          const char* p = data.c_str();
+          double x = 0, y = 0, startX = 0, startY = 0;
+          auto number = [&p] {
+            char* end = nullptr;
+            const double v = std::strtod(p, &end);
+            p = end;
+            return v;
+          };
+          auto point = [&text](char command, double px, double py) {
+            char digits[64];
+            char* end = digits;
+            *end++ = command;
+            end = std::to_chars(end, digits + sizeof digits, px).ptr;
+            *end++ = ' ';
+            text.append(digits, std::to_chars(end, digits + sizeof digits, py).ptr);
+          };
+          while (*p != 0) {
+            const char command = *p++;
+            if (command == 'M') {
+              startX = x = number();
+              startY = y = number();
+              point('M', x, y);
+            } else if (command == 'L' || command == 'l') {
+              const double px = number(), py = number();
+              x = command == 'L' ? px : x + px;
+              y = command == 'L' ? py : y + py;
+              point('L', x, y);
+            } else if (command == 'H' || command == 'h') {
+              const double v = number();
+              x = command == 'H' ? v : x + v;
+              point('L', x, y);
+            } else if (command == 'V' || command == 'v') {
+              const double v = number();
+              y = command == 'V' ? v : y + v;
+              point('L', x, y);
+            } else if (command == 'Z') {
+              text += 'Z';
+              x = startX;
+              y = startY;
+            } else if (command != ' ') {
+              ADD_FAILURE() << "a command of path data this reading does not know: " << data;
+              break;
+            }
+          }
+        }
+        text.append(written, from);
         static const std::regex number("-?[0-9]+\\.[0-9]+");
         std::string out;
         auto at = text.cbegin();

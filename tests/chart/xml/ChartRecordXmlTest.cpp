@@ -98,9 +98,9 @@ TEST_F(ChartRecordXmlTest, ValueCellsGoSeriesBySeriesAndFillTheSameCells) {
   });
   readHolder(xml);
   EXPECT_EQ(cellsOf(*target), cellsOf(*source));
-  EXPECT_FALSE(target->getValueData(0, 2)->HasNumber) << "an empty value comes back empty";
+  EXPECT_FALSE(target->getValueData(0, 2)->hasNumber()) << "an empty value comes back empty";
   EXPECT_EQ(target->getValueData(0, 2)->NumberCache, 0.0);
-  EXPECT_TRUE(target->getValueData(1, 1)->HasNumber);
+  EXPECT_TRUE(target->getValueData(1, 1)->hasNumber());
   EXPECT_EQ(target->getValueData(1, 1)->NumberCache, 11.0);
 }
 

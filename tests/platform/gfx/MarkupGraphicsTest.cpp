@@ -46,9 +46,8 @@ TEST(MarkupGraphicsTest, DocumentLifecycle) {
   EXPECT_EQ(document.rfind("<svg ", 0), 0u) << "no declaration without the flag";
   EXPECT_NE(document.find("<title>Q&amp;A &lt;chart&gt;</title>"), std::string::npos);
   EXPECT_NE(document.find("fill=\"#FFFFFF\""), std::string::npos) << "the white background";
-  EXPECT_NE(
-      document.find("<g class=\"chc\">\n<path d=\"M0 0 H5 V5 H0 Z\" fill=\"#336699\"/>\n</g>"),
-      std::string::npos)
+  EXPECT_NE(document.find("<g class=\"chc\">\n<path d=\"M0 0H5V5H0Z\" fill=\"#336699\"/>\n</g>"),
+            std::string::npos)
       << document;
   EXPECT_EQ(markup->takeDocumentText(&text, 0, 0), E_UNEXPECTED) << "the document was handed over";
 }
@@ -356,9 +355,11 @@ TEST(MarkupGraphicsTest, AClipOutlivesTheGroupsThatCloseItsGroup) {
   markup->endGroup();
   const std::string document = take(*markup);
   EXPECT_TRUE(gfxtest::isWellFormedXml(document)) << document;
-  const std::string path = "<path d=\"M1 1 H2 V2 H1 Z\" fill=\"#336699\"/>\n";
-  const std::string clipped = "<g clip-path=\"url(#c1)\">\n" + path + "</g>\n";
-  EXPECT_NE(document.find("<g class=\"v0\">\n<defs><clipPath id=\"c1\"><path d=\"M0 0 H8 V8 H0 "
+  // A clip group carries the colour of its first fill, which the fills in it then leave out.
+  const std::string path = "<path d=\"M1 1H2V2H1Z\" fill=\"#336699\"/>\n";
+  const std::string clipped =
+      "<g clip-path=\"url(#c1)\" fill=\"#336699\">\n<path d=\"M1 1H2V2H1Z\"/>\n</g>\n";
+  EXPECT_NE(document.find("<g class=\"v0\">\n<defs><clipPath id=\"c1\"><path d=\"M0 0H8V8H0"
                           "Z\" clip-rule=\"nonzero\"/></clipPath></defs>\n" +
                           clipped + "</g>\n<g class=\"v1\">\n" + clipped + "</g>\n" + clipped +
                           path + "<g class=\"v2\">\n" + path + "</g>\n</svg>"),
@@ -395,7 +396,7 @@ TEST(MarkupGraphicsTest, HandsTheDocumentOverAsBytes) {
     }
     EXPECT_EQ(texts[1], texts[0]) << "flag " << flag;
     EXPECT_EQ(texts[1].rfind("<?xml ", 0) == 0, flag == kMarkupTextWithDeclaration) << texts[1];
-    EXPECT_NE(texts[1].find("<path d=\"M0 0 H5 V5 H0 Z\" fill=\"#336699\"/>"), std::string::npos)
+    EXPECT_NE(texts[1].find("<path d=\"M0 0H5V5H0Z\" fill=\"#336699\"/>"), std::string::npos)
         << texts[1];
   }
   EXPECT_EQ(direct->takeDocumentBytes(&bytes, 0, 0), E_UNEXPECTED)
@@ -446,9 +447,9 @@ TEST(MarkupGraphicsTest, UnframedPolygonsAreCheckedAsEveryCall) {
   };
   const Case cases[] = {
       {"a triangle", &brush, triangle, 3, kFillModeWinding, S_OK,
-       "<path d=\"M0 0 H5 V5 Z\" fill=\"#336699\"/>"},
+       "<path d=\"M0 0H5V5Z\" fill=\"#336699\"/>"},
       {"the other rule", &brush, triangle, 3, kFillModeAlternate, S_OK,
-       "<path d=\"M0 0 H5 V5 Z\" fill=\"#336699\" fill-rule=\"evenodd\"/>"},
+       "<path d=\"M0 0H5V5Z\" fill=\"#336699\" fill-rule=\"evenodd\"/>"},
       {"two points", &brush, triangle, 2, kFillModeWinding, S_OK, nullptr},
       {"one point", &brush, triangle, 1, kFillModeWinding, S_FALSE, nullptr},
       {"no brush", nullptr, triangle, 3, kFillModeWinding, S_OK, nullptr},

@@ -6,6 +6,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <functional>
@@ -36,6 +37,12 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
 
   PathData path;
   std::string expected = "<path d=\"";
+  // Between whole pixels of up to four digits, a line is the step where that is shorter.
+  auto whole = [](float v, int& w) {
+    w = static_cast<int>(v);
+    return v > -10000.0f && v < 10000.0f && static_cast<float>(w) == v;
+  };
+  auto length = [](int v) { return std::to_string(v).size(); };
   for (std::size_t i = 0; i < values.size(); i += 2) {
     const PointF p(values[i], values[i + 1]);
     // A line along an axis gives only the coordinate that changes.
@@ -46,10 +53,24 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
       path.lineTo(p);
     else
       path.joinTo(p);
-    expected += !isLine ? "M" : isAlongX ? " H" : isAlongY ? " V" : " L";
-    if (!isAlongY) format::appendFloat(expected, p.x);
-    if (!isAlongX && !isAlongY) expected += ' ';
-    if (!isAlongX) format::appendFloat(expected, p.y);
+    int x0 = 0, y0 = 0, x = 0, y = 0;
+    const bool isWhole = isLine && whole(values[i - 2], x0) && whole(values[i - 1], y0) &&
+                         whole(p.x, x) && whole(p.y, y);
+    const bool isWholeX = isLine && whole(values[i - 2], x0) && whole(p.x, x);
+    const bool isWholeY = isLine && whole(values[i - 1], y0) && whole(p.y, y);
+    if (isAlongX && isWholeX && length(x - x0) < length(x)) {
+      expected += 'h' + std::to_string(x - x0);
+    } else if (isAlongY && isWholeY && length(y - y0) < length(y)) {
+      expected += 'v' + std::to_string(y - y0);
+    } else if (!isAlongX && !isAlongY && isWhole &&
+               length(x - x0) + length(y - y0) < length(x) + length(y)) {
+      expected += 'l' + std::to_string(x - x0) + ' ' + std::to_string(y - y0);
+    } else {
+      expected += !isLine ? "M" : isAlongX ? "H" : isAlongY ? "V" : "L";
+      if (!isAlongY) format::appendFloat(expected, p.x);
+      if (!isAlongX && !isAlongY) expected += ' ';
+      if (!isAlongX) format::appendFloat(expected, p.y);
+    }
   }
   expected += "\" fill=\"#000000\"/>\n";
 
@@ -145,7 +166,7 @@ TEST(SvgWriterTest, EllipsesFromPointsReadAsTheirPaths) {
       for (const Case& c : sequence)
         svg.fill(shapes::ellipse(c.x, c.y, c.width, c.height), c.brush, kFillModeWinding, moved);
     });
-    ASSERT_NE(expected.find(" C"), std::string::npos) << expected;
+    ASSERT_NE(expected.find("C"), std::string::npos) << expected;
     EXPECT_EQ(documentOf([&](SvgWriter& svg) {
                 for (const Case& c : sequence) {
                   PointF points[shapes::kEllipsePoints];
@@ -196,7 +217,7 @@ TEST(SvgWriterTest, FillsInARowEndAsTheirOwnPaintRuleAndTransform) {
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     if (!cases[i].end) continue;
     SCOPED_TRACE(i);
-    const std::string element = std::string("<path d=\"M1 2 L3 4 L5 6 Z") + cases[i].end;
+    const std::string element = std::string("<path d=\"M1 2L3 4L5 6Z") + cases[i].end;
     const std::size_t found = document.find("<path d=\"M1 2", at);
     ASSERT_NE(found, std::string::npos) << document;
     EXPECT_EQ(document.substr(found, element.size()), element);
@@ -242,8 +263,9 @@ std::string fullFormOf(const PathData& path) {
   return d;
 }
 
-// Adds path data (the absolute commands M L H V C Z) to the current path of cr, as a reader of
-// the document reads it; false on a command it does not know.
+// Adds path data (the commands M L H V C Z, and l h v z, which step from the current point) to
+// the current path of cr, as a reader of the document reads it; false on a command it does not
+// know.
 bool addPath(cairo_t* cr, std::string_view d) {
   const std::string text(d);
   const char* at = text.c_str();
@@ -278,6 +300,19 @@ bool addPath(cairo_t* cr, std::string_view d) {
         y = number();
         cairo_line_to(cr, x, y);
         break;
+      case 'l':
+        x += number();
+        y += number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'h':
+        x += number();
+        cairo_line_to(cr, x, y);
+        break;
+      case 'v':
+        y += number();
+        cairo_line_to(cr, x, y);
+        break;
       case 'C': {
         double c[6];
         for (double& v : c) v = number();
@@ -287,6 +322,7 @@ bool addPath(cairo_t* cr, std::string_view d) {
         break;
       }
       case 'Z':
+      case 'z':
         cairo_close_path(cr);
         x = startX;
         y = startY;
@@ -349,9 +385,32 @@ TEST(SvgWriterTest, LinesAlongAnAxisDrawWhatTheirFullFormDraws) {
   figures.lineTo(PointF(75, 70));
   figures.lineTo(PointF(70, 60));
   figures.closeFigure();
+  // Whole pixels, written as steps where those are shorter: across the edge of four digits, from
+  // a curve's end, to and from fractions, slanted, after a close.
+  PathData wholes;
+  wholes.joinTo(PointF(9990, 5));
+  wholes.lineTo(PointF(10002, 5));
+  wholes.lineTo(PointF(10002, 9));
+  wholes.lineTo(PointF(2, 9));
+  wholes.lineTo(PointF(5, 40));
+  wholes.cubicTo(PointF(10, 50), PointF(20, 55.5f), PointF(30, 50));
+  wholes.lineTo(PointF(30, 20));
+  wholes.lineTo(PointF(31.5f, 20));
+  wholes.lineTo(PointF(40, 25));
+  wholes.lineTo(PointF(-9999, 25));
+  wholes.lineTo(PointF(-9990, 30));
+  wholes.closeFigure();
+  wholes.joinTo(PointF(-3, 70));
+  wholes.lineTo(PointF(50, 70));
+  wholes.lineTo(PointF(50, 78));
+  wholes.lineTo(PointF(48, 60));
+  wholes.closeFigure();
   const std::vector<core::Point> marker = {{30, 30}, {38, 30}, {38, 38}, {30, 38}};
   const std::vector<core::Point> mixed = {{10, 70}, {10, 60}, {20, 60},
                                           {25, 75}, {25, 75}, {-5, 75}};
+  const std::vector<core::Point> wide = {{9995, 3},      {10005, 3},   {10005, 12}, {-20, 12},
+                                         {-25, 30},      {40, 79},     {-9999, 50}, {-9990, 45},
+                                         {16777217, 45}, {16777217, 2}};
   const ops::BrushValue blue(BrushSpec(0xFF2DB4FFu));
   struct Case {
     const char* name;
@@ -364,6 +423,12 @@ TEST(SvgWriterTest, LinesAlongAnAxisDrawWhatTheirFullFormDraws) {
        [&](SvgWriter& svg) { svg.fill(figures, blue, kFillModeWinding, Matrix{}); }},
       {"a path, even-odd", figures, kFillModeAlternate,
        [&](SvgWriter& svg) { svg.fill(figures, blue, kFillModeAlternate, Matrix{}); }},
+      {"a path of whole pixels", wholes, kFillModeAlternate,
+       [&](SvgWriter& svg) { svg.fill(wholes, blue, kFillModeAlternate, Matrix{}); }},
+      {"a wide polygon", shapes::polygon(wide, true), kFillModeWinding,
+       [&](SvgWriter& svg) {
+         svg.fillPolygon(wide.data(), wide.size(), blue, kFillModeWinding, Matrix{});
+       }},
       {"a square marker", shapes::polygon(marker, true), kFillModeWinding,
        [&](SvgWriter& svg) {
          svg.fillPolygon(marker.data(), marker.size(), blue, kFillModeWinding, Matrix{});
@@ -390,94 +455,183 @@ TEST(SvgWriterTest, LinesAlongAnAxisDrawWhatTheirFullFormDraws) {
   }
 }
 
-// The value of attribute name in an element's text, empty when it has none.
-std::string attributeOf(std::string_view element, std::string_view name) {
-  const std::string key = " " + std::string(name) + "=\"";
-  const std::size_t at = element.find(key);
-  if (at == std::string_view::npos) return {};
-  const std::size_t from = at + key.size();
-  return std::string(element.substr(from, element.find('"', from) - from));
+// The attributes of an element's tag (<name a="v" ...>), by name.
+std::map<std::string, std::string> attributesOf(std::string_view tag) {
+  std::map<std::string, std::string> attributes;
+  std::size_t at = tag.find_first_of(" />");
+  while (at < tag.size()) {
+    const std::size_t name = tag.find_first_not_of(' ', at);
+    const std::size_t equals = tag.find("=\"", name);
+    if (name == std::string_view::npos || equals == std::string_view::npos) break;
+    const std::size_t close = tag.find('"', equals + 2);
+    if (close == std::string_view::npos) break;
+    attributes[std::string(tag.substr(name, equals - name))] =
+        std::string(tag.substr(equals + 2, close - equals - 2));
+    at = close + 1;
+  }
+  return attributes;
 }
 
-// The pixels of a document of filled paths, groups and clip paths, as a reader of it composes
-// them: a group with a clip path is drawn on its own and then through its clip (and the clips
-// that clip that one).
-std::vector<uint32_t> pixelsOfDocument(const std::string& document) {
+// What a reader of a document draws: its pixels, and in order the value groups and each element
+// drawn with the paint and clips it comes out with (its own attributes or those it inherits).
+struct Reading {
+  std::vector<uint32_t> pixels;
+  std::vector<std::string> drawn;
+};
+
+void setColor(cairo_t* cr, const std::string& color, const std::string& opacity) {
+  const uint32_t rgb = static_cast<uint32_t>(std::stoul(color.substr(1), nullptr, 16));
+  cairo_set_source_rgba(cr, (rgb >> 16) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0,
+                        std::stod(opacity));
+}
+
+// Reads a document of filled and stroked paths, texts, groups and clip paths as a reader of it
+// does: presentation attributes are inherited from the groups around an element (the SVG
+// defaults where none gives one), and a group with a clip path is drawn on its own and then
+// through its clip (and the clips that clip that one).
+Reading readDocument(const std::string& document) {
   constexpr int kSide = 100;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSide, kSide);
   cairo_t* cr = cairo_create(surface);
   struct Clip {
     std::string d, rule, parent;
+    std::map<std::string, std::string> rect;  // a rect's attributes, or empty
   };
   std::map<std::string, Clip> clips;
-  std::vector<std::string> groupClips;            // per open group, the id of its clip or empty
+  std::string defining;  // the clip path being defined
+  std::vector<std::map<std::string, std::string>> groups;
   auto idOf = [](const std::string& reference) {  // url(#id)
     return reference.size() > 6 ? reference.substr(5, reference.size() - 6) : std::string();
   };
+  // The value of a presentation attribute for an element with own attributes.
+  auto valueOf = [&groups](const std::map<std::string, std::string>& own, const std::string& name,
+                           const std::string& initial) {
+    if (own.count(name)) return own.at(name);
+    for (auto group = groups.rbegin(); group != groups.rend(); ++group)
+      if (group->count(name)) return group->at(name);
+    return initial;
+  };
+  auto clipsInForce = [&groups] {
+    std::string ids;
+    for (const auto& group : groups)
+      if (group.count("clip-path")) ids += group.at("clip-path");
+    return ids;
+  };
+  Reading reading;
+  const std::string_view text(document);
   std::size_t at = 0;
-  while (at < document.size()) {
-    const std::size_t end = document.find('\n', at);
-    const std::string_view line = std::string_view(document).substr(at, end - at);
-    at = end == std::string::npos ? document.size() : end + 1;
-    if (line.starts_with("<defs><clipPath ")) {
-      const std::size_t pathAt = line.find("<path ");
-      clips[attributeOf(line.substr(0, pathAt), "id")] = {
-          attributeOf(line.substr(pathAt), "d"), attributeOf(line.substr(pathAt), "clip-rule"),
-          idOf(attributeOf(line.substr(0, pathAt), "clip-path"))};
-    } else if (line.starts_with("<g")) {
-      groupClips.push_back(idOf(attributeOf(line, "clip-path")));
-      if (!groupClips.back().empty()) cairo_push_group(cr);
-    } else if (line == "</g>") {
-      EXPECT_FALSE(groupClips.empty()) << document;
-      if (groupClips.empty()) break;
-      const std::string id = groupClips.back();
-      groupClips.pop_back();
+  while ((at = text.find('<', at)) != std::string_view::npos) {
+    const std::size_t end = text.find('>', at);
+    if (end == std::string_view::npos) break;
+    const std::string_view tag = text.substr(at, end + 1 - at);
+    const std::string name(tag.substr(1, tag.find_first_of(" />", 2) - 1));
+    const std::size_t next = text.find('<', end);
+    const std::string_view content = text.substr(end + 1, next - end - 1);
+    at = end + 1;
+    if (name != "text" && content.find_first_not_of(" \n") != std::string_view::npos)
+      ADD_FAILURE() << "text outside a text element: " << content;
+    const std::map<std::string, std::string> a = attributesOf(tag);
+    if (name == "?xml" || name == "svg" || name == "/svg" || name == "defs" || name == "/defs" ||
+        name == "/text") {
+      continue;
+    } else if (name == "clipPath") {
+      defining = a.at("id");
+      clips[defining].parent = a.count("clip-path") ? idOf(a.at("clip-path")) : std::string();
+    } else if (name == "/clipPath") {
+      defining.clear();
+    } else if (!defining.empty() && name == "path") {
+      clips[defining].d = a.at("d");
+      clips[defining].rule = a.count("clip-rule") ? a.at("clip-rule") : "nonzero";
+    } else if (!defining.empty() && name == "rect") {
+      clips[defining].rect = a;
+    } else if (name == "g") {
+      EXPECT_EQ(a.count("transform"), 0u) << "the reader draws groups in device space: " << tag;
+      groups.push_back(a);
+      if (a.count("clip-path")) cairo_push_group(cr);
+      if (a.count("class")) reading.drawn.push_back("class " + a.at("class"));
+    } else if (name == "/g") {
+      EXPECT_FALSE(groups.empty()) << document;
+      if (groups.empty()) break;
+      const std::string id =
+          groups.back().count("clip-path") ? idOf(groups.back().at("clip-path")) : std::string();
+      groups.pop_back();
       if (id.empty()) continue;
       cairo_pattern_t* group = cairo_pop_group(cr);
       cairo_save(cr);
       for (std::string c = id; !c.empty(); c = clips[c].parent) {
         EXPECT_TRUE(clips.count(c)) << c;
         cairo_new_path(cr);
-        addPath(cr, clips[c].d);
+        const Clip& clip = clips[c];
+        if (!clip.rect.empty()) {
+          cairo_rectangle(cr, std::stod(clip.rect.at("x")), std::stod(clip.rect.at("y")),
+                          std::stod(clip.rect.at("width")), std::stod(clip.rect.at("height")));
+        } else {
+          addPath(cr, clip.d);
+        }
         cairo_set_fill_rule(
-            cr, clips[c].rule == "evenodd" ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+            cr, clip.rule == "evenodd" ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
         cairo_clip(cr);
       }
       cairo_set_source(cr, group);
       cairo_paint(cr);
       cairo_restore(cr);
       cairo_pattern_destroy(group);
-    } else if (line.starts_with("<path ")) {
-      const uint32_t rgb =
-          static_cast<uint32_t>(std::stoul(attributeOf(line, "fill").substr(1), nullptr, 16));
-      const std::string opacity = attributeOf(line, "fill-opacity");
+    } else if (name == "path") {
+      const std::string fill = valueOf(a, "fill", "#000000"),
+                        fillOpacity = valueOf(a, "fill-opacity", "1"),
+                        fillRule = valueOf(a, "fill-rule", "nonzero"),
+                        stroke = valueOf(a, "stroke", "none"),
+                        strokeOpacity = valueOf(a, "stroke-opacity", "1"),
+                        strokeWidth = valueOf(a, "stroke-width", "1");
+      reading.drawn.push_back("path " + a.at("d") + " fill " + fill + ' ' + fillOpacity + ' ' +
+                              fillRule + " stroke " + stroke + ' ' + strokeOpacity + ' ' +
+                              strokeWidth + " clips " + clipsInForce());
+      cairo_save(cr);
+      if (a.count("transform")) {
+        double m[6];
+        if (std::sscanf(a.at("transform").c_str(), "matrix(%lf %lf %lf %lf %lf %lf)", &m[0], &m[1],
+                        &m[2], &m[3], &m[4], &m[5]) == 6) {
+          cairo_matrix_t matrix;
+          cairo_matrix_init(&matrix, m[0], m[1], m[2], m[3], m[4], m[5]);
+          cairo_transform(cr, &matrix);
+        } else {
+          ADD_FAILURE() << "a transform the reader does not know: " << tag;
+        }
+      }
       cairo_new_path(cr);
-      addPath(cr, attributeOf(line, "d"));
-      cairo_set_fill_rule(cr, attributeOf(line, "fill-rule") == "evenodd"
-                                  ? CAIRO_FILL_RULE_EVEN_ODD
-                                  : CAIRO_FILL_RULE_WINDING);
-      cairo_set_source_rgba(cr, (rgb >> 16) / 255.0, ((rgb >> 8) & 0xFF) / 255.0,
-                            (rgb & 0xFF) / 255.0, opacity.empty() ? 1.0 : std::stod(opacity));
-      cairo_fill(cr);
-    } else if (!line.starts_with("<svg") && line != "</svg>") {
-      ADD_FAILURE() << "an element the reader does not know: " << line;
+      addPath(cr, a.at("d"));
+      if (fill != "none") {
+        cairo_set_fill_rule(
+            cr, fillRule == "evenodd" ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
+        setColor(cr, fill, fillOpacity);
+        cairo_fill_preserve(cr);
+      }
+      if (stroke != "none") {
+        setColor(cr, stroke, strokeOpacity);
+        cairo_set_line_width(cr, std::stod(strokeWidth));
+        cairo_stroke_preserve(cr);
+      }
+      cairo_restore(cr);
+    } else if (name == "text") {
+      const std::string fill = valueOf(a, "fill", "#000000"),
+                        fillOpacity = valueOf(a, "fill-opacity", "1"),
+                        size = valueOf(a, "font-size", "16");
+      reading.drawn.push_back("text " + std::string(content) + " at " + a.at("x") + ' ' +
+                              a.at("y") + " fill " + fill + ' ' + fillOpacity + " size " + size +
+                              " clips " + clipsInForce());
+      cairo_select_font_face(cr, valueOf(a, "font-family", "DejaVu Sans").c_str(),
+                             CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+      cairo_set_font_size(cr, std::stod(size));
+      setColor(cr, fill, fillOpacity);
+      cairo_move_to(cr, std::stod(a.at("x")), std::stod(a.at("y")));
+      cairo_show_text(cr, std::string(content).c_str());
+    } else {
+      ADD_FAILURE() << "an element the reader does not know: " << tag;
     }
   }
-  EXPECT_TRUE(groupClips.empty()) << document;
-  return pixelsOf(cr, surface, kSide);
-}
-
-// The value groups and what they draw, in order, without the clip groups around them.
-std::vector<std::string> valueLinesOf(const std::string& document) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < document.size()) {
-    const std::size_t end = document.find('\n', at);
-    const std::string line = document.substr(at, end - at);
-    at = end + 1;
-    if (line.starts_with("<g class=") || line.starts_with("<path ")) lines.push_back(line);
-  }
-  return lines;
+  EXPECT_TRUE(groups.empty()) << document;
+  reading.pixels = pixelsOf(cr, surface, kSide);
+  return reading;
 }
 
 // A run of value groups drawn under one clip shares one clip group: the document must draw what
@@ -631,9 +785,195 @@ TEST(SvgWriterTest, ValuesSharingAClipGroupDrawWhatTheirOwnClipGroupsDraw) {
     } else {
       EXPECT_EQ(shared, own);
     }
-    EXPECT_EQ(valueLinesOf(shared), valueLinesOf(own));
-    const std::vector<uint32_t> expected = pixelsOfDocument(own);
-    EXPECT_TRUE(pixelsOfDocument(shared) == expected) << shared << "\n" << own;
+    const Reading expected = readDocument(own), read = readDocument(shared);
+    EXPECT_EQ(read.drawn, expected.drawn);
+    EXPECT_TRUE(read.pixels == expected.pixels) << shared << "\n" << own;
+  }
+}
+
+// A clip group takes the colour of the first fill drawn in it, and the fills in it of that
+// colour leave theirs out. The document must draw what the one with a colour on every fill
+// draws, with every element coming out in the same paint, whatever else the group holds:
+// other colours, opacity, strokes, texts, groups within, elements before the first fill, runs
+// of values that share the group, values taken out of a shared group, no clip.
+TEST(SvgWriterTest, FillsTakingTheirClipGroupsColourDrawWhatTheirOwnColoursDraw) {
+  auto rectangle = [](float left, float top, float right, float bottom) {
+    auto path = std::make_shared<PathData>();
+    path->joinTo(PointF(left, top));
+    path->lineTo(PointF(right, top));
+    path->lineTo(PointF(right, bottom));
+    path->lineTo(PointF(left, bottom));
+    path->closeFigure();
+    return path;
+  };
+  const std::vector<ClipShape> area = {{rectangle(10, 10, 80, 80), kFillModeWinding, 1}},
+                               halves = {{rectangle(10, 10.5f, 80, 80), kFillModeWinding, 2}},
+                               none = {};
+  const ops::BrushValue red(BrushSpec(0xFFF66B6Cu)), faintRed(BrushSpec(0x80F66B6Cu)),
+      blue(BrushSpec(0xFF2DB4FFu)), clear(BrushSpec(0x00F66B6Cu)), black(BrushSpec(0xFF000000u));
+  auto marker = [](SvgWriter& svg, const std::vector<ClipShape>& clips, int i,
+                   const ops::BrushValue& brush) {
+    svg.useClip(clips);
+    const int32_t x = 3 + 7 * (i % 12), y = 3 + 9 * (i % 9);
+    svg.fillRectangle(core::Rect(x, y, x + 12, y + 14), brush, Matrix{});
+  };
+  auto value = [&](SvgWriter& svg, const std::vector<ClipShape>& clips, int i,
+                   const ops::BrushValue& brush) {
+    svg.openClassGroup("chv_1_" + std::to_string(i));
+    marker(svg, clips, i, brush);
+    svg.closeGroup();
+  };
+  auto line = [](SvgWriter& svg, const std::vector<ClipShape>& clips, uint32_t color) {
+    svg.useClip(clips);
+    PathData path;
+    path.joinTo(PointF(5, 60));
+    path.lineTo(PointF(60, 20));
+    path.lineTo(PointF(90, 50));
+    StrokeStyle style;
+    style.color = color;
+    style.width = 3;
+    svg.stroke(path, style, Matrix{}, false);
+  };
+  auto label = [](SvgWriter& svg, const std::vector<ClipShape>& clips,
+                  const ops::BrushValue& brush) {
+    svg.useClip(clips);
+    TextBlock block;
+    block.metrics = FontMetrics{11, 3};
+    block.lines.push_back(LaidLine{tql::WString(u"Ab8"), 20, 40, 30});
+    constexpr double kEverywhere = 1e9;
+    svg.text(block, core::KyLogFont(), 14, brush, Matrix{}, nullptr,
+             TextWindow{-kEverywhere, -kEverywhere, kEverywhere, kEverywhere});
+  };
+  struct Case {
+    const char* name;
+    std::function<void(SvgWriter&)> draw;
+  };
+  const Case cases[] = {
+      {"a run of values of one colour",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 8; ++i) value(svg, area, i, red);
+       }},
+      {"values of other colours and opacities in the run",
+       [&](SvgWriter& svg) {
+         value(svg, area, 0, faintRed);
+         value(svg, area, 1, red);
+         value(svg, area, 2, blue);
+         value(svg, area, 3, faintRed);
+         value(svg, area, 4, clear);
+         value(svg, area, 5, red);
+       }},
+      {"a fill that draws nothing first, then the colours",
+       [&](SvgWriter& svg) {
+         value(svg, area, 0, clear);
+         value(svg, area, 1, blue);
+         value(svg, area, 2, red);
+         value(svg, area, 3, blue);
+       }},
+      {"a stroke first, a stroke after the fills, a stroke of the group's colour",
+       [&](SvgWriter& svg) {
+         line(svg, area, 0xFF20A040u);
+         marker(svg, area, 0, red);
+         marker(svg, area, 1, red);
+         line(svg, area, 0xFFF66B6Cu);
+         marker(svg, none, 2, red);
+         marker(svg, area, 3, red);
+         line(svg, area, 0x8020A040u);
+       }},
+      {"texts in the group: black, of the group's colour, first in a group",
+       [&](SvgWriter& svg) {
+         marker(svg, area, 0, red);
+         label(svg, area, black);
+         marker(svg, area, 1, red);
+         label(svg, area, red);
+         marker(svg, area, 2, red);
+         label(svg, halves, blue);
+         marker(svg, halves, 3, blue);
+       }},
+      {"every kind of fill, and fill rules",
+       [&](SvgWriter& svg) {
+         svg.useClip(area);
+         svg.fillRectangle(core::Rect(5, 5, 30, 30), red, Matrix{});
+         PointF points[shapes::kEllipsePoints];
+         shapes::ellipsePoints(20, 20, 40, 30, points);
+         svg.fillEllipse(points, faintRed, Matrix{});
+         const core::Point star[] = {{50, 5}, {60, 60}, {20, 25}, {80, 25}, {40, 60}};
+         svg.fillPolygon(star, std::size(star), red, kFillModeAlternate, Matrix{});
+         svg.fillPolygon(star, std::size(star), faintRed, kFillModeWinding,
+                         Matrix::translation(10.5f, 20.0f));
+         svg.fill(shapes::ellipse(60, 60, 30, 30), red, kFillModeWinding, Matrix{});
+       }},
+      {"nested groups and a named group in the run",
+       [&](SvgWriter& svg) {
+         svg.openClassGroup("chs_1");
+         value(svg, area, 0, red);
+         value(svg, area, 1, red);
+         svg.openClassGroup("chv_1_2");
+         svg.openClassGroup("chl_1_2");
+         marker(svg, area, 2, red);
+         svg.closeGroup();
+         marker(svg, area, 3, blue);
+         marker(svg, area, 4, red);
+         svg.closeGroup();
+         value(svg, area, 5, red);
+         const MarkupGroupAttribute named[] = {{"id", "v6"}};
+         svg.openGroup(named);
+         value(svg, area, 6, blue);
+         value(svg, area, 7, red);
+         svg.closeGroup();
+         value(svg, area, 8, red);
+         svg.closeGroup();
+       }},
+      {"runs ended by plain elements and other clips, values taken out of the run",
+       [&](SvgWriter& svg) {
+         value(svg, area, 0, red);
+         value(svg, area, 1, red);
+         marker(svg, area, 2, blue);
+         value(svg, area, 3, red);
+         marker(svg, none, 4, red);
+         value(svg, area, 5, red);
+         svg.openClassGroup("chv_1_6");
+         marker(svg, area, 6, red);
+         marker(svg, halves, 7, red);
+         svg.closeGroup();
+         value(svg, area, 8, red);
+         svg.openClassGroup("chv_1_9");
+         marker(svg, area, 9, red);
+         svg.openClassGroup("chl_1_9");
+         marker(svg, area, 10, red);
+         svg.closeGroup();
+         svg.closeGroup();
+       }},
+      {"values under a clip that is not shared, and without a clip",
+       [&](SvgWriter& svg) {
+         for (int i = 0; i < 4; ++i) value(svg, halves, i, i % 2 ? red : faintRed);
+         for (int i = 4; i < 7; ++i) value(svg, none, i, red);
+       }},
+      {"the document ends in a value of the run",
+       [&](SvgWriter& svg) {
+         value(svg, area, 0, red);
+         svg.openClassGroup("chv_1_1");
+         marker(svg, area, 1, red);
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const bool isShared : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (isShared ? "" : ", clip groups of their own"));
+      auto documentWith = [&](bool isInherited) {
+        return documentOf([&](SvgWriter& svg) {
+          svg.shareClipGroups(isShared);
+          svg.inheritFills(isInherited);
+          c.draw(svg);
+        });
+      };
+      const std::string inherited = documentWith(true), own = documentWith(false);
+      EXPECT_LE(inherited.size(), own.size()) << inherited;
+      if (isShared && c.name == cases[0].name) {
+        EXPECT_LE(inherited.size() + 6 * 15, own.size()) << "a colour in every value's fill";
+      }
+      const Reading expected = readDocument(own), read = readDocument(inherited);
+      EXPECT_EQ(read.drawn, expected.drawn);
+      EXPECT_TRUE(read.pixels == expected.pixels) << inherited << "\n" << own;
+    }
   }
 }
 

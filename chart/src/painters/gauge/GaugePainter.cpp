@@ -52,7 +52,7 @@ std::vector<GaugeValueItem> collectItems(const PaintContext& context, int32_t po
   std::vector<GaugeValueItem> items;
   for (int32_t s : order) {
     const ChartValueData* cell = calculation.getPointRecord(s, point);
-    if (cell && cell->HasNumber)
+    if (cell && cell->hasNumber())
       items.push_back({s, cell->NumberCache});
     else if (asZero)
       items.push_back({s, 0.0});

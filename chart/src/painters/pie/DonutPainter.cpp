@@ -72,7 +72,7 @@ bool prepareDonutRing(const PaintContext& context, int32_t point, bool withLabel
   const int32_t count = std::max(calculation.displaySeriesCount, 0);
   auto valueOf = [&](int32_t series) {
     const ChartValueData* cell = calculation.getPointRecord(series, point);
-    return cell && cell->HasNumber ? std::fabs(cell->NumberCache) : 0.0;
+    return cell && cell->hasNumber() ? std::fabs(cell->NumberCache) : 0.0;
   };
   double total = 0.0;
   for (int32_t s = 0; s < count; ++s) total += valueOf(s);

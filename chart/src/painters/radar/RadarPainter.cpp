@@ -154,7 +154,7 @@ void RadarPaint::computeVertices(int32_t s) {
     }
     const ChartValueData* cell = m_calculation.getPointRecord(s, i);
     double value = 0.0;
-    if (cell && cell->HasNumber) {
+    if (cell && cell->hasNumber()) {
       value = cell->NumberCache;
       m_present[k] = true;
     } else {
@@ -322,7 +322,8 @@ void RadarPaint::paint() {
     for (int32_t s = 0; s < m_seriesCount; ++s)
       for (int32_t i = 0; i < m_points; ++i) {
         const ChartValueData* cell = m_calculation.getPointRecord(s, i);
-        if (cell && cell->HasNumber) m_columnSums[static_cast<std::size_t>(i)] += cell->NumberCache;
+        if (cell && cell->hasNumber())
+          m_columnSums[static_cast<std::size_t>(i)] += cell->NumberCache;
       }
   }
   std::vector<int32_t> order;

@@ -190,16 +190,45 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   }
   const bool records = recording(context);
 
-  std::vector<core::Point> screen(static_cast<std::size_t>(std::max(n, 0)));
-  std::vector<double> sizes(bubble ? screen.size() : 0);
-  std::vector<bool> skipped(screen.size());
+  // Markers look at no point but their own, so they are drawn as their points are located. A
+  // series line runs through all of its points, a label compares its point with the one before
+  // and an animation frame draws every marker with the last point's transform: those paints
+  // locate the series' points first.
+  const LabelParts labelParts = animating ? LabelParts() : labelPartsOf(props.LabelType);
+  std::vector<core::Point> screen;
+  std::vector<double> sizes;
+  std::vector<bool> skipped;
   // Whether the point, its numbers narrowed to floats, lies inside the scale ranges: one bit a
   // point where the pair of floats took eight bytes.
-  std::vector<bool> inRange(screen.size());
+  std::vector<bool> inRange;
   AnimationTransform transform;
-  const LabelParts labelParts = animating ? LabelParts() : labelPartsOf(props.LabelType);
   std::vector<LabelRecord> labels;
   bool expired = false;
+  /// Point j of value series i: false where it is skipped, else its screen point, whether it lies
+  /// inside the scale ranges and its bubble size.
+  struct Located {
+    core::Point p;
+    bool inRange = false;
+    double size = 0.0;
+  };
+  auto locate = [&](int32_t i, int32_t j, Located& at) {
+    bool hidden = false;
+    bool missing = false;
+    const double y = m_model->getValueNumber(i, j, hidden, missing);
+    if (hidden || missing) return false;
+    const double x = m_model->getPointsAxisNumber(j, missing);
+    if (missing) return false;
+    if (bubble) {
+      at.size = m_sizer.sizeOf(i, j, missing);
+      if (missing) return false;
+    }
+    const core::Point p(xMapping.map(x), yMapping.map(y));
+    at.p = core::Point(
+        truncatePixel((static_cast<double>(p.x) + transform.offsetX) * transform.factor3),
+        addPixels(p.y, transform.offsetY));
+    at.inRange = bounds.contains(static_cast<float>(x), static_cast<float>(y));
+    return true;
+  };
 
   for (int32_t i = 0; i < m && !expired; ++i) {
     const int32_t s = m_model->getValueSeriesIndex(i);
@@ -209,35 +238,30 @@ void ScatterPointPainter::paint(const PaintContext& context) {
     }
     const SeriesMarkupScope seriesGroup(context.tagger, s);
     const uint32_t seriesColor = withOpacity(colors.highlightedSeriesColor(s), transform.opacity);
-
-    for (int32_t j = 0; j < n; ++j) {
-      const std::size_t k = static_cast<std::size_t>(j);
-      if (animating) chart.animationTransform(s, j, transform);
-      bool hidden = false;
-      bool missing = false;
-      const double y = m_model->getValueNumber(i, j, hidden, missing);
-      bool skip = hidden || missing;
-      double x = 0.0;
-      if (!skip) {
-        x = m_model->getPointsAxisNumber(j, missing);
-        skip = missing;
-      }
-      if (!skip && bubble) {
-        sizes[k] = m_sizer.sizeOf(i, j, missing);
-        skip = missing;
-      }
-      skipped[k] = skip;
-      if (skip) continue;
-      const core::Point p(xMapping.map(x), yMapping.map(y));
-      screen[k] = core::Point(
-          truncatePixel((static_cast<double>(p.x) + transform.offsetX) * transform.factor3),
-          addPixels(p.y, transform.offsetY));
-      inRange[k] = bounds.contains(static_cast<float>(x), static_cast<float>(y));
-    }
-
     const SeriesData* record = seriesRecord(chart, s);
     const core::KyLine line = record ? record->Line : core::KyLine();
     const bool lineDrawn = line.kind() != 0 && joinsPoints(props.PointsConnection);
+    const bool wholeSeries = lineDrawn || labelParts.any() || animating;
+
+    if (wholeSeries) {
+      if (screen.empty()) {
+        screen.resize(static_cast<std::size_t>(std::max(n, 0)));
+        sizes.resize(bubble ? screen.size() : 0);
+        skipped.resize(screen.size());
+        inRange.resize(screen.size());
+      }
+      for (int32_t j = 0; j < n; ++j) {
+        const std::size_t k = static_cast<std::size_t>(j);
+        if (animating) chart.animationTransform(s, j, transform);
+        Located at;
+        skipped[k] = !locate(i, j, at);
+        if (bubble) sizes[k] = at.size;
+        if (skipped[k]) continue;
+        screen[k] = at.p;
+        inRange[k] = at.inRange;
+      }
+    }
+
     bool joined = false;
     // A paint past its deadline stops at once: no further series and no labels.
     if (chart.isPaintDeadlineExpired()) {
@@ -262,20 +286,28 @@ void ScatterPointPainter::paint(const PaintContext& context) {
         static_cast<double>(static_cast<uint32_t>(line.width())) * scaleFactor;
     for (int32_t j = 0; j < n && !expired; ++j) {
       const std::size_t k = static_cast<std::size_t>(j);
-      if (skipped[k]) continue;
+      Located at;
+      if (wholeSeries) {
+        if (skipped[k]) continue;
+        at.p = screen[k];
+        at.inRange = inRange[k];
+        if (bubble) at.size = sizes[k];
+      } else if (!locate(i, j, at)) {
+        continue;
+      }
       if (chart.isPaintDeadlineExpired()) {
         expired = true;
         break;
       }
-      if (!inRange[k]) continue;
+      if (!at.inRange) continue;
       const ValueMarkupScope valueGroup(context.tagger, s, j);
-      const core::Point p = screen[k];
+      const core::Point p = at.p;
 
       uint32_t fillColor =
           withOpacity(uniform ? uniformColor : colors.valueColor(s, j, false), transform.opacity);
       bool translucent = false;
       if (bubble) translucent = adjustFillAlpha(props, fillColor);
-      double z = bubble ? sizes[k] * bubbleScale : scatterSize;
+      double z = bubble ? at.size * bubbleScale : scatterSize;
       z *= transform.factor4;
       grphcs::PenSpec pen;
       bool selected = false;
@@ -376,8 +408,9 @@ void ScatterPointPainter::paint(const PaintContext& context) {
         continue;
       }
       // A series without markers shows a dot only where its line cannot show the point.
+      if (!lineDrawn || version <= kLonelyDotsAfter) continue;
       const bool lonely = (j == 0 || skipped[k - 1]) && (j + 1 >= n || skipped[k + 1]);
-      if (!lineDrawn || version <= kLonelyDotsAfter || !lonely) continue;
+      if (!lonely) continue;
       const int32_t mode = props.PointsConnectionAcrossSkippedValues;
       const bool dot = mode == static_cast<int32_t>(SkipMode::Auto) ||
                        mode == static_cast<int32_t>(SkipMode::None) ||

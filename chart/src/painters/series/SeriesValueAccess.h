@@ -11,7 +11,7 @@ namespace chart {
 /// or does not exist.
 inline double recordValue(const ChartCalculator& calculation, int32_t series, int32_t point) {
   const ChartValueData* cell = calculation.getPointRecord(series, point);
-  return cell && cell->HasNumber ? cell->NumberCache : 0.0;
+  return cell && cell->hasNumber() ? cell->NumberCache : 0.0;
 }
 
 /// Pixels per value unit along the value axis; 0 for a scale without a step.

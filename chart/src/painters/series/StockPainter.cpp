@@ -128,7 +128,7 @@ bool StockPainter::skipsIncompleteGroups() const {
 bool StockPainter::isComplete(int32_t first) const {
   for (int32_t j = 0; j < kPointsPerGroup; ++j) {
     const ChartValueData* cell = m_calc.getPointRecord(m_active, first + j);
-    if (!cell || !cell->HasNumber) return false;
+    if (!cell || !cell->hasNumber()) return false;
   }
   return true;
 }

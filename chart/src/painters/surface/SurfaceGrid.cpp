@@ -52,7 +52,7 @@ void prepareSurfaceGrid(const PaintContext& context, SurfaceGrid& grid) {
     for (int32_t p = 0; p < points; ++p) {
       SurfaceGridCell& cell = grid[s][p];
       const ChartValueData* record = calc.getPointRecord(s, p);
-      if (record && record->HasNumber) {
+      if (record && record->hasNumber()) {
         cell.value = record->NumberCache;
         cell.present = true;
       } else {

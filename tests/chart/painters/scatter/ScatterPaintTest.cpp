@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iomanip>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -267,6 +269,74 @@ TEST_F(ScatterPaintTest, ValueLabelsShowThePartsTheLabelTypeChooses) {
     }
     EXPECT_EQ(std::vector<std::string>(labels.begin(), labels.end()), c.texts);
   }
+}
+
+TEST_F(ScatterPaintTest, DensePointsDrawTheirMarkersHitRegionsAndLabelsUnchanged) {
+  // Markers alone are drawn as their points are located; lines and labels look at neighbours.
+  // The log of each case was written before the painter stopped holding every point at once.
+  const struct {
+    const char* name;
+    ChartType type;
+    bool line;
+    int32_t labelType;
+  } cases[] = {
+      {"markers", ChartType::Scatter, false, 0},
+      {"bubbles", ChartType::Bubble, false, 0},
+      {"markers and lines", ChartType::Scatter, true, 0},
+      {"markers and labels", ChartType::Scatter, false, 2},
+  };
+  std::vector<std::string> log;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    constexpr int32_t kPoints = 48;
+    std::vector<std::vector<double>> rows(4, std::vector<double>(kPoints));
+    for (int32_t p = 0; p < kPoints; ++p) {
+      const std::size_t k = static_cast<std::size_t>(p);
+      rows[0][k] = (p * 37 % kPoints) * 0.5;
+      rows[1][k] = (p * 11 % 17) - 3.25;
+      rows[2][k] = (p * 5 % 13) * 1.5;
+      rows[3][k] = (p * 7 % 9) + 1.0;
+    }
+    Chart& chart = scatterChart(c.type, rows);
+    // Missing numbers leave points out: a points-axis value, a value, runs of values.
+    for (const std::pair<int32_t, int32_t>& cell :
+         {std::pair{0, 3}, std::pair{1, 0}, std::pair{1, 9}, std::pair{1, 10}, std::pair{2, 47},
+          std::pair{2, 20}, std::pair{3, 21}})
+      m_chart->setValueNotify(cell.second, cell.first, core::Value(), core::Value(), tql::WString(),
+                              false);
+    if (c.line) {
+      chart.setPointsConnection(1, SetOptions::silent());
+      for (int32_t s = 1; s < 4; ++s)
+        test::editSeries(chart, s, [&](SeriesData& record) { record.Line = core::KyLine(1, 1); });
+    }
+    if (c.labelType != 0) m_chart->setLabelTypeNotify(c.labelType);
+    chart.calculator().recalculate(nullptr);
+    chart.refreshPaintState();
+    ScatterPlot& plot = *chart.scatterPlot();
+    plot.layoutState().plot = core::Rect(20, 10, 380, 280);
+    // A scale narrower than the data: the points outside it are not drawn.
+    ScatterValueRange& y = plot.axes().y.scaleRange;
+    y.minimum = core::Numeric(-1);
+    y.maximum = core::Numeric(10);
+    m_records.clear();
+    plot.paint(context());
+    log.push_back(std::string("# ") + c.name);
+    for (const std::string& line : logOf(m_target.get())) log.push_back(line);
+    for (const DrawnPoint& point : m_records.drawnPoints()) {
+      std::ostringstream line;
+      line << "drawn " << point.series << " " << point.point << " at " << point.position.x << " "
+           << point.position.y;
+      log.push_back(line.str());
+    }
+    for (const ChartHitRegion& region : m_records.hitRegions()) {
+      std::ostringstream line;
+      line << std::fixed << std::setprecision(6) << "region " << region.kind << " " << region.series
+           << " " << region.point << " " << region.itemKind;
+      for (double coordinate : region.coordinates) line << " " << coordinate;
+      log.push_back(line.str());
+    }
+  }
+  EXPECT_TRUE(golden::matchesGolden("scatter", "dense_points.txt", golden::joinLines(log)));
 }
 
 TEST_F(ScatterPaintTest, PicturesOfTheSampleDataAreUnchanged) {
