@@ -389,7 +389,7 @@ void ChartInteractionSlots::getMarkupPicture(core::KyPicture& out, const core::R
   // target, which goes with it.
   if (isClassicRendering()) {
     GraphicsMarkupTagger tagger(this, document);
-    setMarkupTagger(&tagger);
+    setMarkupTagger(static_cast<ChartMarkupTagger*>(&tagger));
     AtExit detach([this] { setMarkupTagger(nullptr); });
     renderPictureOnce(document, picture);
   } else {

@@ -50,6 +50,10 @@ HRESULT GraphicsMarkupTagger::QueryInterface(const IID& iid, void** out) {
     *out = static_cast<ChartMarkupTagger*>(this);
     return S_OK;
   }
+  if (iid == ChartMarkupValueRuns::iid) {
+    *out = static_cast<ChartMarkupValueRuns*>(this);
+    return S_OK;
+  }
   *out = nullptr;
   return E_NOINTERFACE;
 }
@@ -101,6 +105,17 @@ void GraphicsMarkupTagger::beginValue(int32_t series, int32_t point) {
 }
 
 void GraphicsMarkupTagger::endValue(int32_t, int32_t) { close(); }
+
+void GraphicsMarkupTagger::emptyValues(int32_t series, std::span<const int32_t> points) {
+  if (m_groups && SUCCEEDED(m_groups->writeEmptyClassGroups(
+                      ClassName("chv_").append(series).append("_").view(), points)))
+    return;
+  // Where the target takes no run, or refuses it, each value as it comes.
+  for (const int32_t point : points) {
+    beginValue(series, point);
+    endValue(series, point);
+  }
+}
 
 void GraphicsMarkupTagger::beginLegendItem(int32_t kind, int32_t first, int32_t) {
   if (namesLegendSeries(kind)) open(ClassName("chl_").append(first).view());

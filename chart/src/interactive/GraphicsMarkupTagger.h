@@ -18,7 +18,7 @@ struct IChart;
 /// Borrows the chart (to turn series ids into series numbers) and the target; both outlive it.
 /// Not reference-counted: a render makes one on the stack. A failure of the target's group
 /// operations is the target's; the tagger reports nothing.
-class GraphicsMarkupTagger final : public ChartMarkupTagger {
+class GraphicsMarkupTagger final : public ChartMarkupTagger, public ChartMarkupValueRuns {
  public:
   GraphicsMarkupTagger(IChart* chart, grphcs::IGraphics* graphics);
   GraphicsMarkupTagger(const GraphicsMarkupTagger&) = delete;
@@ -45,6 +45,9 @@ class GraphicsMarkupTagger final : public ChartMarkupTagger {
   void endLegendItemQuoted() override { close(); }
   void beginLabel() override;
   void endGroup() override { close(); }
+
+  // ChartMarkupValueRuns.
+  void emptyValues(int32_t series, std::span<const int32_t> points) override;
 
  private:
   /// A group with the class (ASCII), or without attributes for an empty one; the attribute

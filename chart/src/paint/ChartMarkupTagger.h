@@ -2,8 +2,10 @@
 // The tagger that a markup render installs on a chart: it opens and closes the markup groups
 // around the chart, its plot area, series, values, legend items and labels on the drawing target.
 #include <cstdint>
+#include <span>
 
 #include "paint/ChartItemRef.h"
+#include "platform/com/Guid.h"
 #include "platform/com/Identifiers.h"
 #include "platform/com/Unknown.h"
 #include "platform/core/Geometry.h"
@@ -49,6 +51,18 @@ struct ChartMarkupTagger : IUnknown {
 
  protected:
   ~ChartMarkupTagger() = default;
+};
+
+/// What a tagger may offer besides, asked for with QueryInterface: the groups of values of a
+/// series that draw nothing (markers covered by the series' others), named a run at a time.
+/// The same groups as beginValue and endValue of each point in turn.
+struct ChartMarkupValueRuns : IUnknown {
+  static constexpr IID iid = com::guid("{E236CD75-CB40-47E3-A6EA-41C1AA56A5F4}");
+
+  virtual void emptyValues(int32_t series, std::span<const int32_t> points) = 0;
+
+ protected:
+  ~ChartMarkupValueRuns() = default;
 };
 
 }  // namespace chart

@@ -14,7 +14,9 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace grphcs {
@@ -714,6 +716,33 @@ HRESULT MarkupGraphics::beginClassGroup(std::string_view className) {
     checkMarkupClassName(className);
     if (!m_document) return E_UNEXPECTED;
     return openClassGroup(className);
+  });
+}
+
+HRESULT MarkupGraphics::writeEmptyClassGroups(std::string_view prefix,
+                                              std::span<const int32_t> numbers) {
+  return com::hresultOf([&]() -> HRESULT {
+    // The longest number, INT32_MIN, has 11 chars: the prefix is checked with room for it, as
+    // beginClassGroup checks "class" and its name in the attribute text.
+    constexpr std::size_t kNumberRoom = 11;
+    constexpr std::size_t kClassRoom = std::string_view("class=\"\"").size();
+    if (kClassRoom + prefix.size() + kNumberRoom > kMaxMarkupAttributeText) return E_INVALIDARG;
+    checkMarkupClassName(prefix);
+    if (!m_document) return E_UNEXPECTED;
+    char name[kMaxMarkupAttributeText];
+    MarkupDocument& document = *m_document;
+    if (document.groups.size() >= static_cast<std::size_t>(IGraphics::kMaxGroupDepth))
+      return E_FAIL;
+    if ((m_option & kMarkupWriteGroups) == 0 || numbers.empty()) return S_OK;
+    std::memcpy(name, prefix.data(), prefix.size());
+    for (const int32_t number : numbers) {
+      char* const digits = name + prefix.size();
+      const std::size_t length =
+          static_cast<std::size_t>(std::to_chars(digits, digits + kNumberRoom, number).ptr - name);
+      document.svg.openClassGroup(std::string_view(name, length));
+      document.svg.closeGroup();
+    }
+    return S_OK;
   });
 }
 

@@ -2,6 +2,7 @@
 // the chart service and through GetPicture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -103,6 +104,13 @@ TEST_F(MarkupRenderTest, TheTaggerNamesItemsAndKeepsGroupsBalanced) {
          t.endValue(2, 5);
        },
        {"beginGroup \"class=chv_2_5\"", "endGroup"}},
+      {"covered values of the painters, a run at a time on the markup target",
+       [](GraphicsMarkupTagger& t, int64_t) {
+         const int32_t points[] = {5, 9, -1};
+         t.emptyValues(2, points);
+       },
+       {"beginGroup \"class=chv_2_5\"", "endGroup", "beginGroup \"class=chv_2_9\"", "endGroup",
+        "beginGroup \"class=chv_2_-1\"", "endGroup"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -284,6 +292,42 @@ TEST_F(MarkupRenderTest, CoveredMarkersOfADenseLineGetNoGroupsOfTheirOwn) {
   }
   EXPECT_GT(groups, 0u);
   EXPECT_LT(groups, static_cast<std::size_t>(kPoints)) << "most markers lie under others";
+}
+
+// A dense line of the painters names every value once, also those whose markers others cover:
+// their groups stand empty, after the drawn ones and in point order, over runs of many values.
+TEST_F(MarkupRenderTest, CoveredMarkersOfAClassicDenseLineKeepEmptyGroupsInPointOrder) {
+  setCompatibilityVersion(kClassicVersion);
+  constexpr int32_t kPoints = 2000;
+  com::ComPtr<IChart> chart = makeChart(1, kPoints, core::Rect(0, 0, 400, 300));
+  chart->setChartTypeNotify(0);
+  for (int32_t i = 0; i < kPoints; ++i)
+    body(chart).storeValue(0, i, core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
+  body(chart).refreshPaintState();
+  tql::WString text;
+  ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true,
+                                                      u"", 0),
+            nullptr);
+  const std::string svg = tql::toUtf8(text);
+  const std::string open = "<g class=\"chv_0_";
+  std::vector<int> seen(kPoints, 0);
+  std::vector<int32_t> empty;
+  for (std::size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+    const std::size_t end = svg.find("\">", at);
+    ASSERT_NE(end, std::string::npos);
+    const int32_t point = std::stoi(svg.substr(at + open.size(), end - at - open.size()));
+    ASSERT_GE(point, 0);
+    ASSERT_LT(point, kPoints);
+    ++seen[static_cast<std::size_t>(point)];
+    if (svg.compare(end + 2, 5, "\n</g>") == 0) {
+      empty.push_back(point);
+    } else {
+      EXPECT_TRUE(empty.empty()) << "a drawn value after an empty group: " << point;
+    }
+  }
+  for (int32_t i = 0; i < kPoints; ++i) EXPECT_EQ(seen[static_cast<std::size_t>(i)], 1) << i;
+  EXPECT_GT(empty.size(), 256u) << "the covered values fill more than one run";
+  EXPECT_TRUE(std::is_sorted(empty.begin(), empty.end()));
 }
 
 }  // namespace

@@ -6,7 +6,10 @@
 #include "platform/grphcs/RecordingGraphics.h"
 #include "platform/tql/Utf.h"
 
+#include <climits>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -221,6 +224,135 @@ TEST(MarkupGraphicsTest, ClassGroupsWriteWhatTheirAttributeWrites) {
   EXPECT_EQ(com::queryInterface<MarkupGroupWriter>(markup.get())->beginClassGroup("chc"), S_OK);
   EXPECT_EQ(markup->endGroup(), S_OK);
   EXPECT_EQ(take(*markup), empty);
+}
+
+// A run of empty class groups writes what each group opened and closed in turn writes, wherever
+// the run comes: at the top, in a class group, and after fills under a clip shared by value
+// groups, which the run must neither repeat nor break. What a run refuses leaves the document
+// as it was.
+TEST(MarkupGraphicsTest, ARunOfEmptyClassGroupsWritesWhatEachGroupOpenedAndClosedWrites) {
+  const BrushSpec brush(0xFF336699u);
+  const std::vector<int32_t> numbers = {0, 7, -1, 123456, INT32_MIN, INT32_MAX};
+  struct Case {
+    const char* what;
+    void (*before)(IMarkupGraphics&, const BrushSpec&);
+    std::string prefix;
+  };
+  const Case cases[] = {
+      {"at the top", [](IMarkupGraphics&, const BrushSpec&) {}, "chv_0_"},
+      {"in a series group",
+       [](IMarkupGraphics& m, const BrushSpec&) { m.beginGroup(u"class=chs_-2"); }, "chv_-2_"},
+      {"after values under a shared clip",
+       [](IMarkupGraphics& m, const BrushSpec& b) {
+         m.saveState();
+         m.setClip(core::Rect(0, 0, 8, 8));
+         for (const char16_t* group : {u"class=chv_1_0", u"class=chv_1_1"}) {
+           m.beginGroup(group);
+           m.fillRectangle(&b, core::Rect(1, 1, 3, 3), nullptr);
+           m.endGroup();
+         }
+       },
+       "chv_1_"},
+      {"every char a name may hold", [](IMarkupGraphics&, const BrushSpec&) {}, "azAZ09_- x"},
+  };
+  auto document = [&](const Case& c, bool asRun) {
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    markup->setMarkupOption(kMarkupWriteGroups);
+    c.before(*markup, brush);
+    if (asRun) {
+      EXPECT_EQ(com::queryInterface<MarkupGroupWriter>(markup.get())
+                    ->writeEmptyClassGroups(c.prefix, numbers),
+                S_OK);
+    } else {
+      for (const int32_t n : numbers) {
+        EXPECT_EQ(com::queryInterface<MarkupGroupWriter>(markup.get())
+                      ->beginClassGroup(c.prefix + std::to_string(n)),
+                  S_OK);
+        EXPECT_EQ(markup->endGroup(), S_OK);
+      }
+    }
+    // What follows still draws as it would have.
+    markup->fillRectangle(&brush, core::Rect(2, 2, 4, 4), nullptr);
+    while (markup->endGroup() == S_OK) {
+    }
+    markup->restoreState();
+    return take(*markup);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string run = document(c, true);
+    EXPECT_EQ(run, document(c, false));
+    EXPECT_NE(run.find("<g class=\"" + c.prefix + "-2147483648\">\n</g>\n"), std::string::npos)
+        << run;
+  }
+
+  // Refusals, each before anything is written.
+  const int32_t one[] = {1};
+  struct Refusal {
+    const char* what;
+    std::string prefix;
+    bool begun;
+    int32_t depth;
+    HRESULT expected;
+  };
+  // The attribute text holds class="" and the name: a prefix with room for 11 digits at most.
+  const std::size_t longest = 4096 - 8 - 11;
+  const Refusal refusals[] = {
+      {"a quote in the prefix", "chv\"", true, 0, E_INVALIDARG},
+      {"markup in the prefix", "a<b", true, 0, E_INVALIDARG},
+      {"beyond ASCII", "\xC3\xA9", true, 0, E_INVALIDARG},
+      {"a prefix without room for the longest number", std::string(longest + 1, 'c'), true, 0,
+       E_INVALIDARG},
+      {"a prefix checked before the document", "a&b", false, 0, E_INVALIDARG},
+      {"no document", "chv_0_", false, 0, E_UNEXPECTED},
+      {"as deep as groups go", "chv_0_", true, IGraphics::kMaxGroupDepth, E_FAIL},
+  };
+  for (const Refusal& r : refusals) {
+    SCOPED_TRACE(r.what);
+    com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+    if (r.begun) {
+      markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+      markup->setMarkupOption(kMarkupWriteGroups);
+    }
+    for (int32_t d = 0; d < r.depth; ++d) ASSERT_EQ(markup->beginGroup(u"class=d"), S_OK);
+    std::string before;
+    if (r.begun) {
+      // The document so far, from a copy of the calls: taking it would end it.
+      com::ComPtr<IMarkupGraphics> copy = MarkupGraphics::create();
+      copy->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+      copy->setMarkupOption(kMarkupWriteGroups);
+      for (int32_t d = 0; d < r.depth; ++d) copy->beginGroup(u"class=d");
+      for (int32_t d = 0; d < r.depth; ++d) copy->endGroup();
+      before = take(*copy);
+    }
+    EXPECT_EQ(
+        com::queryInterface<MarkupGroupWriter>(markup.get())->writeEmptyClassGroups(r.prefix, one),
+        r.expected);
+    if (!r.begun) continue;
+    for (int32_t d = 0; d < r.depth; ++d) EXPECT_EQ(markup->endGroup(), S_OK);
+    EXPECT_EQ(markup->endGroup(), E_UNEXPECTED) << "a refused run leaves no group open";
+    EXPECT_EQ(take(*markup), before);
+  }
+  // The longest prefix with room for every number is taken.
+  com::ComPtr<IMarkupGraphics> markup = MarkupGraphics::create();
+  markup->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+  markup->setMarkupOption(kMarkupWriteGroups);
+  EXPECT_EQ(com::queryInterface<MarkupGroupWriter>(markup.get())
+                ->writeEmptyClassGroups(std::string(longest, 'c'), numbers),
+            S_OK);
+  // Without groups written, a run writes nothing.
+  com::ComPtr<IMarkupGraphics> silent = MarkupGraphics::create();
+  silent->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+  const std::string empty = [] {
+    com::ComPtr<IMarkupGraphics> m = MarkupGraphics::create();
+    m->beginDocument(nullptr, tql::WString(), core::Rect(0, 0, 10, 10), 0);
+    return take(*m);
+  }();
+  EXPECT_EQ(com::queryInterface<MarkupGroupWriter>(silent.get())
+                ->writeEmptyClassGroups("chv_0_", numbers),
+            S_OK);
+  EXPECT_EQ(take(*silent), empty);
 }
 
 // Text is escaped on its way from UTF-16, in pieces when it is ASCII: the same text as its UTF-8.

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
@@ -12,6 +14,7 @@
 #include "paint/AnimationTransformApply.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartMarkupTagger.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/LinePen.h"
 #include "paint/LineStylePen.h"
@@ -26,6 +29,7 @@
 #include "paint/ValuePixelMapping.h"
 #include "painters/PolylineBatcher.h"
 #include "painters/series/SeriesPaintContext.h"
+#include "platform/com/ComPtr.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -71,6 +75,43 @@ struct Placed {
 
 /// The marks that one value gets when it is reached: its marker, or the small dot of a value no
 /// segment reaches.
+/// The markup groups of covered values, which draw nothing: a run of them at a time where the
+/// tagger takes runs, each as a value group otherwise. The groups come out in the order added.
+class EmptyValueGroups {
+ public:
+  EmptyValueGroups(ChartMarkupTagger* tagger, int32_t series)
+      : m_tagger(tagger),
+        m_runs(tagger ? com::queryInterface<ChartMarkupValueRuns>(tagger) : nullptr),
+        m_series(series) {}
+  ~EmptyValueGroups() { send(); }
+  EmptyValueGroups(const EmptyValueGroups&) = delete;
+  EmptyValueGroups& operator=(const EmptyValueGroups&) = delete;
+
+  void add(int32_t point) {
+    if (!m_tagger) return;
+    if (!m_runs) {
+      const ValueMarkupScope value(m_tagger, m_series, point);
+      return;
+    }
+    m_points[m_count++] = point;
+    if (m_count == kRun) send();
+  }
+
+ private:
+  static constexpr std::size_t kRun = 256;
+  void send() {
+    if (m_count == 0) return;
+    m_runs->emptyValues(m_series, std::span<const int32_t>(m_points, m_count));
+    m_count = 0;
+  }
+
+  ChartMarkupTagger* m_tagger;
+  com::ComPtr<ChartMarkupValueRuns> m_runs;
+  int32_t m_series;
+  int32_t m_points[kRun];
+  std::size_t m_count = 0;
+};
+
 class ValueMarks {
  public:
   ValueMarks(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
@@ -198,12 +239,15 @@ class ValueMarks {
       hasShape = true;
     }
     if (hasFigures) m_target.fillPath(&m_brush, figures.get(), nullptr);
-    for (std::size_t k = 0; k < drawn.size() && hasShape && (hits || m_paint.tagger); ++k) {
-      if (drawn[k]) continue;
-      const ValueMarkupScope value(m_paint.tagger, m_series, m_heldPoints[k]);
-      if (hits)
-        addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series,
-                           m_heldPoints[k]);
+    if (hasShape && (hits || m_paint.tagger)) {
+      EmptyValueGroups groups(m_paint.tagger, m_series);
+      for (std::size_t k = 0; k < drawn.size(); ++k) {
+        if (drawn[k]) continue;
+        groups.add(m_heldPoints[k]);
+        if (hits)
+          addMarkerHitRegion(m_paint, movedShape(shape, shapeAt, m_heldPositions[k]), m_series,
+                             m_heldPoints[k]);
+      }
     }
     m_heldPositions.clear();
     m_heldPoints.clear();

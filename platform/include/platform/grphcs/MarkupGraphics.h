@@ -68,6 +68,7 @@ class PLATFORM_API MarkupGraphics : public com::ObjectRoot<MarkupGraphics>,
   // MarkupGroupWriter.
   HRESULT beginAttributedGroup(std::span<const MarkupGroupAttribute> attributes) override;
   HRESULT beginClassGroup(std::string_view className) override;
+  HRESULT writeEmptyClassGroups(std::string_view prefix, std::span<const int32_t> numbers) override;
 
   // IGraphics queries.
   HRESULT getPicture(core::KyPicture* picture, int32_t format) override;

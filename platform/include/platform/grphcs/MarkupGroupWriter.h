@@ -31,6 +31,14 @@ struct MarkupGroupWriter : IUnknown {
   /// way a million times in a picture, and checking it as any attribute, then escaping it, was
   /// a tenth of the picture's time.
   virtual HRESULT beginClassGroup(std::string_view className) = 0;
+  /// For each number in turn, as beginClassGroup with prefix followed by the number in decimal,
+  /// then IGraphics::endGroup: a run of groups that hold nothing. prefix is checked once, as
+  /// beginClassGroup checks a name, with room for the longest number; E_FAIL, and nothing
+  /// written, where no group may open. A dense series names every value its other markers
+  /// cover this way, and a group opened and closed through the target for each was a third of
+  /// such a picture's time.
+  virtual HRESULT writeEmptyClassGroups(std::string_view prefix,
+                                        std::span<const int32_t> numbers) = 0;
 
  protected:
   ~MarkupGroupWriter() = default;
