@@ -10,9 +10,11 @@
 #include "platform/tql/Utf.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cwchar>
 #include <type_traits>
 #include <typeinfo>
@@ -218,50 +220,64 @@ namespace format {
 
 void appendInt(std::string& out, int64_t value) { out += std::to_string(value); }
 
-/// The shortest form of a float between 1 and 10000 in magnitude that is not whole, found by
-/// trying 1, 2, ... fraction digits; null when the general formatter must decide (a tie, or a
-/// candidate on the edge of the float's interval). The points of a series path are such numbers,
-/// and std::to_chars took most of a small document's time.
+/// The shortest form of a float between 1 and 10000 in magnitude, from its bits. Most numbers of
+/// a document are such (pixel coordinates, the points of series paths), and std::to_chars took
+/// most of a small document's time.
 ///
-/// Why it agrees: v * 10^k is exact in a double (v has 24 bits, 5^k at most 20 for k <= 8), so
-/// the nearest k-digit decimal m / 10^k and its distance from v are exact. A decimal reads back
-/// as v when it lies within half an ulp of v on either side (v is not a power of two here, so
-/// both sides are equal); the nearest one at the fewest digits is what the shortest form
-/// writes, and the fixed form beats the exponent form for these magnitudes. No whole number
-/// lies within half an ulp of a float that is not whole, so k starts at 1 and the first m found
-/// has no trailing zero.
-static char* writeFractionalFloat(char* out, float value) {
-  static constexpr double kPowers[] = {1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
-  const uint32_t bits = std::bit_cast<uint32_t>(value) & 0x7FFFFFFFu;
-  const double v = std::bit_cast<float>(bits);
-  // Half the float's ulp: 2^(e - 151) for the exponent bits e.
-  const double halfUlp = std::bit_cast<double>(uint64_t{(bits >> 23) + 1023 - 151} << 52);
-  for (int k = 0; k < 8; ++k) {
-    const double scaled = v * kPowers[k];
-    // Truncation and the remainder are exact: scaled is below 2^40.
-    const auto whole = static_cast<uint64_t>(scaled);
-    const double below = scaled - static_cast<double>(whole);
-    const double limit = halfUlp * kPowers[k];
-    if (below == 0.5) return nullptr;
-    const bool up = below > 0.5;
-    const double distance = up ? 1.0 - below : below;
-    if (distance >= limit) {
-      if (distance == limit) return nullptr;
-      continue;
-    }
-    const uint64_t digits = whole + (up ? 1 : 0);
-    const auto power = static_cast<uint64_t>(kPowers[k]);
-    if (value < 0) *out++ = '-';
-    out = writeSmallWhole(out, static_cast<int32_t>(digits / power));
-    *out++ = '.';
-    uint64_t fraction = digits % power;
-    for (int i = k; i >= 0; --i) {
-      out[i] = static_cast<char>('0' + fraction % 10);
-      fraction /= 10;
-    }
-    return out + k + 1;
+/// Why it is exact: such a float is m * 2^-s with a 24-bit m and s in 10..23, so its fraction is
+/// f / 2^s with f = m mod 2^s. f * 10^k (below 2^47) is the fraction times 10^k in units of
+/// 2^-s: its quotient by 2^s is the fraction's first k digits, its remainder the exact distance
+/// below, and half the float's ulp is 10^k / 2 such units. A decimal reads back as the float
+/// when it lies strictly within half an ulp (on both sides alike, as no power of two is
+/// fractional), so each test is an integer comparison. The shortest form has the fewest
+/// fraction digits, and of those the nearest, ties going to the even digit: the fixed form
+/// beats the exponent form at these magnitudes, and no whole number but the float itself lies
+/// within half an ulp, so the digits before the point are the float's own and a fraction never
+/// rounds to 0 or 1.
+// Flattened: the unit's inlining budget is spent before writeSmallWhole, which costs a third of
+// this function when called.
+[[gnu::flatten]] static char* writeWithinTenThousand(char* out, uint32_t bits) {
+  static constexpr uint32_t kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+  // For each s, the fewest digits k with 10^k > 2^s: with k digits the nearest decimal is at
+  // most 2^s / 2 < 10^k / 2 units away, so it reads back.
+  static constexpr auto kSureDigits = [] {
+    std::array<uint8_t, 24> sure{};
+    for (uint32_t s = 0; s < sure.size(); ++s)
+      while (kPowers[sure[s]] <= uint32_t{1} << s) ++sure[s];
+    return sure;
+  }();
+  const uint32_t magnitude = bits & 0x7FFFFFFFu;
+  const uint32_t shift = 150 - (magnitude >> 23);
+  const uint32_t mantissa = (magnitude & 0x7FFFFFu) | 0x800000u;
+  const uint64_t one = uint64_t{1} << shift;
+  const uint32_t fraction = mantissa & static_cast<uint32_t>(one - 1);
+  const auto whole = static_cast<int32_t>(mantissa >> shift);
+  if (fraction == 0) return writeSmallWhole(out, bits == magnitude ? whole : -whole);
+  // A k-digit decimal is also a (k+1)-digit one, so once k digits fail, fewer fail too: search
+  // down from the sure k and stop at the first failure. The distance is a multiple of 2^k and
+  // half an ulp is not, so the two are never equal.
+  uint32_t k = kSureDigits[shift];
+  for (; k > 1; --k) {
+    const uint64_t below = (uint64_t{fraction} * kPowers[k - 1]) & (one - 1);
+    if (std::min(below, one - below) > kPowers[k - 1] / 2) break;
   }
-  return nullptr;
+  const uint64_t scaled = uint64_t{fraction} * kPowers[k];
+  const uint64_t twiceBelow = 2 * (scaled & (one - 1));
+  auto digits = static_cast<uint32_t>(scaled >> shift);
+  // Two nearest decimals, equally near, happen only at the sure k.
+  digits += twiceBelow > one || (twiceBelow == one && digits % 2 == 1) ? 1 : 0;
+  if (bits != magnitude) *out++ = '-';
+  out = writeSmallWhole(out, whole);
+  *out++ = '.';
+  // digits is below 10^k and does not end in 0, else fewer digits would read back.
+  char* const end = out + k;
+  char* at = end;
+  for (; at - out >= 2; digits /= 100) {
+    at -= 2;
+    std::memcpy(at, &kDigitPairs[2 * (digits % 100)], 2);
+  }
+  if (at != out) *out = static_cast<char>('0' + digits);
+  return end;
 }
 
 template <class F>
@@ -271,22 +287,26 @@ static char* writeShortest(char* out, F value) {
   // form: their digits, which no exponent form undercuts.
   if (value > -10000 && value < 10000 && value == static_cast<F>(static_cast<int32_t>(value)))
     return writeSmallWhole(out, static_cast<int32_t>(value));
-  if constexpr (std::is_same_v<F, float>) {
-    if (value > -10000 && value < 10000 && (value >= 1 || value <= -1))
-      if (char* end = writeFractionalFloat(out, value)) return end;
-  }
   return std::to_chars(out, out + kNumberTextCapacity, value).ptr;
 }
 
-template <class F>
-static void appendShortest(std::string& out, F value) {
+char* writeFloat(char* out, float value) {
+  const uint32_t bits = std::bit_cast<uint32_t>(value);
+  constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.0f);
+  constexpr uint32_t kTenThousand = std::bit_cast<uint32_t>(10000.0f);
+  if ((bits & 0x7FFFFFFFu) - kOne < kTenThousand - kOne) return writeWithinTenThousand(out, bits);
+  return writeShortest(out, value);
+}
+
+void appendFloat(std::string& out, float value) {
+  char buffer[kNumberTextCapacity];
+  out.append(buffer, writeFloat(buffer, value));
+}
+
+void appendDouble(std::string& out, double value) {
   char buffer[kNumberTextCapacity];
   out.append(buffer, writeShortest(buffer, value));
 }
-
-char* writeFloat(char* out, float value) { return writeShortest(out, value); }
-void appendFloat(std::string& out, float value) { appendShortest(out, value); }
-void appendDouble(std::string& out, double value) { appendShortest(out, value); }
 
 void appendColor(std::string& out, uint32_t argb) {
   static constexpr char kDigits[] = "0123456789ABCDEF";

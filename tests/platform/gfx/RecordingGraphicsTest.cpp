@@ -416,10 +416,17 @@ TEST(DrawOperationsTextTest, FractionalFloatsAreWrittenAsTheGeneralShortestForm)
                                0.30000001f,
                                1e-30f,
                                std::nextafter(10000.0f, 0.0f)};
+  // Two nearest 7-digit decimals, going to the even below or the even above; two nearest
+  // 4-digit decimals, where 3 digits read back; the largest and the smallest ulp.
+  values.insert(values.end(), {1.00390625f, -1.01171875f, 8192.03125f, 8192.001f, 1.9999999f});
   const auto bitsOf = [](float v) { return std::bit_cast<uint32_t>(v); };
   // Every float of a few runs: after 1, before 10000, about a power of two, about a power of ten.
   for (float start : {1.0f, 9990.0f, 1023.9f, 9.999f, 99.99f, 0.9999f})
     for (uint32_t bits = bitsOf(start), n = 0; n < 20000; ++bits, ++n)
+      values.push_back(std::bit_cast<float>(bits));
+  // The floats either side of every power of two that changes the ulp, 2 to 8192.
+  for (float power = 2.0f; power <= 8192.0f; power *= 2)
+    for (uint32_t bits = bitsOf(power) - 1000, n = 0; n < 2000; ++bits, ++n)
       values.push_back(std::bit_cast<float>(bits));
   // A large random sample of the whole range, both signs.
   std::mt19937 random(46);
