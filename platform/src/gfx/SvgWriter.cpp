@@ -242,7 +242,10 @@ void DocumentText::grow(std::size_t n) {
     // block is still held, and a large first document peaked at three times its length.
     std::vector<uint8_t> larger;
     larger.reserve(std::max({needed, 2 * m_text.capacity(), kRoomStep}));
-    adviseLargePages(larger.data(), larger.capacity());
+    // Large pages only where the copied text fills them: past it the text may stop anywhere,
+    // and the large page it stopped in would be resident whole (up to 2 MB of a first
+    // document's peak). A document of the expected size gets them all at the start.
+    adviseLargePages(larger.data(), m_length);
     moveText(larger);
     m_text.swap(larger);
   }
