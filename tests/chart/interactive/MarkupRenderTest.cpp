@@ -45,6 +45,22 @@ bool hasGroup(const std::vector<std::string>& groups, const std::string& attribu
 class MarkupRenderTest : public ChartPaintTest {
  protected:
   /// A column chart of 2 series x 3 points at the host version.
+  /// The markup of a line of one series over points values, drawn at 400 x 300 at the
+  /// compatibility version set: far denser than its pixels.
+  std::string denseLineMarkup(int32_t points) {
+    com::ComPtr<IChart> chart = makeChart(1, points, core::Rect(0, 0, 400, 300));
+    chart->setChartTypeNotify(0);
+    body(chart).setAnimation(2, SetOptions::silent());
+    for (int32_t i = 0; i < points; ++i)
+      body(chart).storeValue(0, i, core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
+    body(chart).refreshPaintState();
+    tql::WString text;
+    EXPECT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false,
+                                                        true, u"", 0),
+              nullptr);
+    return tql::toUtf8(text);
+  }
+
   com::ComPtr<IChart> columnChart(int32_t version) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(2, 3, core::Rect(0, 0, 400, 300));
@@ -270,17 +286,7 @@ TEST_F(MarkupRenderTest, MarkupTextOfTheRenderModelIsTaggedEscapedAndRefusesBadS
 TEST_F(MarkupRenderTest, CoveredMarkersOfADenseLineGetNoGroupsOfTheirOwn) {
   setCompatibilityVersion(80324);
   constexpr int32_t kPoints = 2000;
-  com::ComPtr<IChart> chart = makeChart(1, kPoints, core::Rect(0, 0, 400, 300));
-  chart->setChartTypeNotify(0);
-  body(chart).setAnimation(2, SetOptions::silent());
-  for (int32_t i = 0; i < kPoints; ++i)
-    body(chart).storeValue(0, i, core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
-  body(chart).refreshPaintState();
-  tql::WString text;
-  ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true,
-                                                      u"", 0),
-            nullptr);
-  const std::string svg = tql::toUtf8(text);
+  const std::string svg = denseLineMarkup(kPoints);
   std::size_t groups = 0;
   for (std::size_t at = svg.find("<g class=\"chv_"); at != std::string::npos;
        at = svg.find("<g class=\"chv_", at + 1)) {
@@ -299,16 +305,7 @@ TEST_F(MarkupRenderTest, CoveredMarkersOfADenseLineGetNoGroupsOfTheirOwn) {
 TEST_F(MarkupRenderTest, CoveredMarkersOfAClassicDenseLineKeepEmptyGroupsInPointOrder) {
   setCompatibilityVersion(kClassicVersion);
   constexpr int32_t kPoints = 2000;
-  com::ComPtr<IChart> chart = makeChart(1, kPoints, core::Rect(0, 0, 400, 300));
-  chart->setChartTypeNotify(0);
-  for (int32_t i = 0; i < kPoints; ++i)
-    body(chart).storeValue(0, i, core::Value(10.0 + std::sin(0.003 * i) + 0.1 * (i % 7)));
-  body(chart).refreshPaintState();
-  tql::WString text;
-  ASSERT_NE(getRuntimeEnvironment()->renderMarkupText(chart.get(), 400, 300, 1.0, text, false, true,
-                                                      u"", 0),
-            nullptr);
-  const std::string svg = tql::toUtf8(text);
+  const std::string svg = denseLineMarkup(kPoints);
   const std::string open = "<g class=\"chv_0_";
   std::vector<int> seen(kPoints, 0);
   std::vector<int32_t> empty;
