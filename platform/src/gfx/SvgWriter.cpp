@@ -89,7 +89,6 @@ std::string matrixText(const Matrix& m) {
   return out;
 }
 
-/// The length of what format::writeSmallWhole writes for v (5 for magnitudes it does not write).
 /// The digits of each magnitude below 10000: a marker's lines ask for several lengths, and the
 /// comparisons that make one measured slower than a load.
 constexpr std::array<uint8_t, 10000> kWholeDigits = [] {
@@ -99,6 +98,7 @@ constexpr std::array<uint8_t, 10000> kWholeDigits = [] {
   return digits;
 }();
 
+/// The length of what format::writeSmallWhole writes for v (5 for magnitudes it does not write).
 [[gnu::always_inline]] inline int wholeLength(int32_t v) {
   const uint32_t magnitude = static_cast<uint32_t>(v < 0 ? -int64_t{v} : v);
   return int{v < 0} + (magnitude < 10000 ? kWholeDigits[magnitude] : 5);

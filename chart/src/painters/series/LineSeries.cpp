@@ -73,8 +73,6 @@ struct Placed {
   double x = 0.0;
 };
 
-/// The marks that one value gets when it is reached: its marker, or the small dot of a value no
-/// segment reaches.
 /// The markup groups of covered values, which draw nothing: a run of them at a time where the
 /// tagger takes runs, each as a value group otherwise. The groups come out in the order added.
 class EmptyValueGroups {
@@ -112,6 +110,8 @@ class EmptyValueGroups {
   std::size_t m_count = 0;
 };
 
+/// The marks that one value gets when it is reached: its marker, or the small dot of a value no
+/// segment reaches.
 class ValueMarks {
  public:
   ValueMarks(const PaintContext& paint, grphcs::IGraphics& target, const SeriesData& record,
