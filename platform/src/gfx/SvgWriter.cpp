@@ -795,7 +795,8 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count,
   auto roomFrom = [&](std::size_t i) {
     return std::min(count - i, kPointsAtOnce) * kPointRoom + 1 + closing.size();
   };
-  char* end = m_body.room(kOpen.size() + roomFrom(0));
+  // (With room for the whole of the kept lines' text, which writeKeptSteps copies.)
+  char* end = m_body.room(kOpen.size() + roomFrom(0) + sizeof m_polygonSteps.text);
   end = std::copy(kOpen.begin(), kOpen.end(), end);
   // Pixels of up to four digits are the floats' whole numbers: their digits, without the float.
   auto coordinate = [this](char* out, int32_t v) {
@@ -806,12 +807,75 @@ void SvgWriter::fillPolygon(const core::Point* points, std::size_t count,
   end = coordinate(end, points[0].x);
   *end++ = ' ';
   end = coordinate(end, points[0].y);
-  for (std::size_t i = 1; i < count; ++i) {
-    if (i % kPointsAtOnce == 0) end = m_body.extend(end, roomFrom(i));
-    end = writeLineTo(end, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, coordinate);
+  if (char* kept = writeKeptSteps(end, points, count)) {
+    end = kept;
+  } else {
+    char* const lines = end;
+    for (std::size_t i = 1; i < count; ++i) {
+      if (i % kPointsAtOnce == 0) end = m_body.extend(end, roomFrom(i));
+      end =
+          writeLineTo(end, points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, coordinate);
+    }
+    // Up to kPointsAtOnce points the text stays where it was begun.
+    static_assert(PolygonSteps::kMaxPoints <= kPointsAtOnce);
+    if (m_isStepsKept && count <= PolygonSteps::kMaxPoints) keepSteps(points, count, lines, end);
   }
   *end++ = 'Z';
   m_body.commit(std::copy(closing.begin(), closing.end(), end));
+}
+
+char* SvgWriter::writeKeptSteps(char* out, const core::Point* points, std::size_t count) const {
+  const PolygonSteps& kept = m_polygonSteps;
+  if (count != kept.count) return nullptr;
+  // The first point within the bounds first: the others are then compared without overflow.
+  const int64_t x = points[0].x, y = points[0].y;
+  if (x + kept.left < kept.leastWhole || x + kept.right >= 10000 ||
+      y + kept.top < kept.leastWhole || y + kept.bottom >= 10000)
+    return nullptr;
+  for (std::size_t i = 1; i < count; ++i)
+    if (points[i].x != points[0].x + kept.offsets[i].x ||
+        points[i].y != points[0].y + kept.offsets[i].y)
+      return nullptr;
+  // The whole text is copied: the room at out is larger, and what follows overwrites the rest.
+  std::memcpy(out, kept.text, sizeof kept.text);
+  return out + kept.length;
+}
+
+void SvgWriter::keepSteps(const core::Point* points, std::size_t count, const char* from,
+                          const char* to) {
+  PolygonSteps& kept = m_polygonSteps;
+  kept.count = 0;
+  if (count < 2 || static_cast<std::size_t>(to - from) > sizeof kept.text) return;
+  const int64_t x = points[0].x, y = points[0].y;
+  int64_t left = 0, top = 0, right = 0, bottom = 0;
+  int longest = 0;
+  for (std::size_t i = 1; i < count; ++i) {
+    const int64_t dx = points[i].x - x, dy = points[i].y - y;
+    left = std::min(left, dx);
+    right = std::max(right, dx);
+    top = std::min(top, dy);
+    bottom = std::max(bottom, dy);
+    const int64_t sx = int64_t{points[i].x} - points[i - 1].x;
+    const int64_t sy = int64_t{points[i].y} - points[i - 1].y;
+    if (std::max({sx, sy, -sx, -sy}) >= 1000) return;
+    longest = std::max(
+        {longest, wholeLength(static_cast<int32_t>(sx)), wholeLength(static_cast<int32_t>(sy))});
+  }
+  // Steps of up to three chars a number, so coordinates of at least four digits.
+  if (longest > 3) return;
+  const int32_t leastWhole = longest == 1 ? 10 : longest == 2 ? 100 : 1000;
+  if (x + left < leastWhole || x + right >= 10000 || y + top < leastWhole || y + bottom >= 10000)
+    return;
+  for (std::size_t i = 1; i < count; ++i)
+    kept.offsets[i] = {points[i].x - points[0].x, points[i].y - points[0].y};
+  kept.left = static_cast<int32_t>(left);
+  kept.right = static_cast<int32_t>(right);
+  kept.top = static_cast<int32_t>(top);
+  kept.bottom = static_cast<int32_t>(bottom);
+  kept.leastWhole = leastWhole;
+  kept.length = static_cast<uint8_t>(to - from);
+  std::memcpy(kept.text, from, kept.length);
+  kept.count = count;
 }
 
 void SvgWriter::fillEllipse(const PointF (&points)[shapes::kEllipsePoints],

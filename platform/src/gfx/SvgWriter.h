@@ -150,6 +150,12 @@ class SvgWriter {
   /// of that colour leave theirs out (on by default); off, every fill names its colour, for
   /// comparing the two forms.
   void inheritFills(bool isInherited) { m_isFillInherited = isInherited; }
+  /// Whether a polygon of the last one's outline moved takes its kept lines (on by default);
+  /// off, each is written from its points, for comparing the two.
+  void keepPolygonSteps(bool isKept) {
+    m_isStepsKept = isKept;
+    m_polygonSteps.count = 0;
+  }
 
   void stroke(const PathData& path, const StrokeStyle& style, const Matrix& transform,
               bool isClosedShape);
@@ -324,6 +330,28 @@ class SvgWriter {
     std::string text;
   };
   FillEnd m_fillEnd;
+  /// The lines of the last polygon written wholly as relative steps, and what they were written
+  /// for: each point less the first, within bounds. The markers of a series are one outline
+  /// moved, and each wrote the same steps again, most of a marker's time. Another polygon of the
+  /// same offsets writes the same text where every coordinate of it lies in [leastWhole, 10000):
+  /// there a step (of at most digits(leastWhole) - 1 chars a number) is shorter than where it
+  /// goes, and whole numbers of up to four digits are written as themselves.
+  struct PolygonSteps {
+    static constexpr std::size_t kMaxPoints = 16;
+    std::size_t count = 0;  // 0: none kept
+    core::Point offsets[kMaxPoints];
+    int32_t left = 0, top = 0, right = 0, bottom = 0;  // the offsets' bounds
+    int32_t leastWhole = 0;
+    uint8_t length = 0;
+    char text[(kMaxPoints - 1) * 10];  // lines of "l-999 -999" at most
+  };
+  /// Writes the lines of points[1..count) as the kept steps when they are the same; returns the
+  /// end of what it wrote, or null when it wrote nothing.
+  char* writeKeptSteps(char* out, const core::Point* points, std::size_t count) const;
+  /// Keeps the lines just written at [from, to) for points when they qualify (see PolygonSteps).
+  void keepSteps(const core::Point* points, std::size_t count, const char* from, const char* to);
+  PolygonSteps m_polygonSteps;
+  bool m_isStepsKept = true;
   uint32_t m_coordinatesWritten = 0;
   core::Rect m_area;
   /// Whether the open clip group, or the shared one, carries a fill colour (#RRGGBB of

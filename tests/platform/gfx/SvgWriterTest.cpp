@@ -137,6 +137,73 @@ TEST(SvgWriterTest, OutlinesFromPointsReadAsTheirPaths) {
   }
 }
 
+// A polygon of the last one's outline moved writes that one's lines again where they come out the
+// same: the document must be the one written from each polygon's points. Outlines with steps of
+// one to four chars, along the axes and not, of two to more points than are kept, moved across
+// every edge of the coordinates that take kept lines (their digits, 10000, the sign, the ends of
+// the int range), one outline after another and each between the others.
+TEST(SvgWriterTest, PolygonsOfOneOutlineMovedWriteWhatTheirPointsWrite) {
+  std::vector<core::Point> many;
+  for (int i = 0; i < 17; ++i) many.emplace_back(i % 3, i);
+  const std::vector<std::vector<core::Point>> outlines = {
+      {{0, 0}, {4, 4}, {0, 8}, {-4, 4}},
+      {{0, 0}, {8, 0}, {8, 8}, {0, 8}},
+      {{0, 0}, {5, 9}, {9, 0}},
+      {{0, 0}, {60, 99}, {99, -9}, {0, 10}},
+      {{0, 0}, {-99, 999}, {300, -10}},
+      {{0, 0}, {-999, 999}, {300, 0}},
+      {{0, 0}, {7, 0}},
+      many,
+  };
+  const int32_t places[] = {INT32_MIN + 1000,
+                            -10001,
+                            -10000,
+                            -9999,
+                            -5,
+                            0,
+                            3,
+                            9,
+                            10,
+                            11,
+                            95,
+                            99,
+                            100,
+                            101,
+                            995,
+                            999,
+                            1000,
+                            1001,
+                            1005,
+                            8999,
+                            9000,
+                            9990,
+                            9995,
+                            9999,
+                            10000,
+                            10004,
+                            INT32_MAX - 1000};
+  const ops::BrushValue brush(BrushSpec(0xFF2DB4FFu));
+  auto write = [&](SvgWriter& svg, const std::vector<core::Point>& outline, int32_t x, int32_t y) {
+    std::vector<core::Point> points;
+    for (const core::Point& p : outline) points.emplace_back(p.x + x, p.y + y);
+    svg.fillPolygon(points.data(), points.size(), brush, kFillModeAlternate, Matrix{});
+  };
+  auto document = [&](bool isKept) {
+    return documentOf([&](SvgWriter& svg) {
+      svg.keepPolygonSteps(isKept);
+      for (const std::vector<core::Point>& outline : outlines)
+        for (int32_t y : places)
+          for (int32_t x : places) write(svg, outline, x, y);
+      std::size_t n = 0;
+      for (int32_t y : places)
+        for (int32_t x : places) write(svg, outlines[n++ % outlines.size()], x, y);
+    });
+  };
+  const std::string kept = document(true);
+  EXPECT_NE(kept.find("<path d=\"M1000 1000l4 4l-4 4l-4 -4Z\""), std::string::npos);
+  EXPECT_EQ(kept, document(false));
+}
+
 // The same for ellipses written from their points, one after another in a document: those in
 // the column of the one before reuse its texts.
 TEST(SvgWriterTest, EllipsesFromPointsReadAsTheirPaths) {
