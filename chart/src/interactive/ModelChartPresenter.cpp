@@ -204,9 +204,13 @@ void ModelChartPresenter::paintTagged(const RenderTransform& context,
   if (m_legendArea) m_legendArea->content().collectElements(m_lastContext, legendElements);
   const std::unordered_set<ShapeElement*> legend(legendElements.begin(), legendElements.end());
   ChartMarkupTagger& tagger = *context.markupTagger;
+  const auto isLegend = [&legend](const ShapeElement* element) {
+    return legend.count(const_cast<ShapeElement*>(element)) != 0;
+  };
   for (ShapeElement* whole : elements) {
     // An element of parts is named part by part, as the elements they stand for.
     const std::size_t parts = whole->partCount();
+    if (parts != 0 && whole->paintPartsTagged(context, isLegend)) continue;
     for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
       if (parts != 0 && whole->partDrawsNothing(k)) {
         whole->paintHiddenPart(context, k);

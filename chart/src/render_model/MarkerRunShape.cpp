@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <numeric>
 
+#include "paint/ChartMarkupTagger.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {
@@ -144,6 +145,31 @@ void MarkerRunShape::Stamp::paint(const RenderTransform& context) {
   }
   QuadShape::paint(context);
   if (context.target) m_run.m_painted = true;
+}
+
+bool MarkerRunShape::paintPartsTagged(const RenderTransform& context,
+                                      const std::function<bool(const ShapeElement*)>& isLegend) {
+  // What painting part by part does for each marker, without making the stamp for those that
+  // fill as their polygons: in a markup picture a dense series spent as long making the part of
+  // each marker as drawing it.
+  const int32_t kind = markerKind();
+  if (!context.target || !context.markupTagger || isLegend(&m_stamp) ||
+      (kind != QuadShape::Square && kind != QuadShape::Diamond) || !fillsAsShapes())
+    return false;
+  ChartMarkupTagger& tagger = *context.markupTagger;
+  for (std::size_t k = 0; k < m_count; ++k) {
+    if (isPaintSkipped(k)) {
+      paintHiddenPart(context, k);
+      continue;
+    }
+    tagger.beginItem(ChartItemRef().setSeriesPoint(m_series, index(k)));
+    // As Stamp::paint: the polygon, else the marker's path.
+    if (!fillAsShape(*context.target, position(k), grphcs::kFillModeAlternate))
+      stamp(k).QuadShape::paint(context);
+    m_painted = true;
+    tagger.endItem();
+  }
+  return true;
 }
 
 bool MarkerRunShape::fillsAsShapes() const {

@@ -74,6 +74,9 @@ class MarkerRunShape final : public GeometryShapeElement<QuadGeometry> {
   void paintHiddenPart(const RenderTransform& context, std::size_t) override {
     if (context.target) m_painted = true;
   }
+  /// A square or a diamond marker at a whole position goes to the target without its part.
+  bool paintPartsTagged(const RenderTransform& context,
+                        const std::function<bool(const ShapeElement*)>& isLegend) override;
   /// Marker k as a QuadShape, valid until the next call of part or stamp.
   QuadShape& stamp(std::size_t k) const;
 

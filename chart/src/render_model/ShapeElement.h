@@ -2,6 +2,7 @@
 // The leaves of the render model: one drawn line, bar, frame or text each.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -85,6 +86,15 @@ class ShapeElement {
   virtual bool partDrawsNothing(std::size_t k) const { return part(k)->drawsNothing(); }
   virtual void paintHiddenPart(const RenderTransform& context, std::size_t k) {
     part(k)->paint(context);
+  }
+  /// Paints every part in its own group of the context's markup tagger, as a tagged painting
+  /// does part by part: a part that draws nothing through paintHiddenPart without a group, any
+  /// other part between beginItem(its item) and endItem. isLegend tells the parts that are
+  /// legend entries, which are named otherwise. False, having done nothing, where the element
+  /// has no quicker way than that.
+  virtual bool paintPartsTagged(const RenderTransform&,
+                                const std::function<bool(const ShapeElement*)>&) {
+    return false;
   }
 
   /// Called after every change of the geometry: drops what was built from it.

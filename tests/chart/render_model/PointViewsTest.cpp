@@ -17,6 +17,7 @@
 #include "SeriesViewTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartProperties.h"
+#include "interactive/GraphicsMarkupTagger.h"
 #include "paint/HitRecord.h"
 #include "paint/PixelTruncation.h"
 #include "platform/com/Identifiers.h"
@@ -664,6 +665,94 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
     EXPECT_FALSE(hits[1].empty());
     EXPECT_EQ(hits[1], hits[0]);
     EXPECT_EQ(differingPixels(a.get(), b.get(), size), 0);
+  }
+}
+
+TEST_F(PointViewsTest, ARunPaintedInGroupsAtOnceWritesWhatItsPartsPaintedInGroupsWrite) {
+  // A tagged markup picture paints a run of squares or diamonds in one call, without a part for
+  // each marker that fills as its polygon: the document (groups and all) and the hits after must
+  // be those of the part by part painting. Other runs, a run that is a legend entry, and a
+  // picture without a tagger are left to it.
+  const core::Size size(200, 100);
+  struct Case {
+    const char* name;
+    int32_t kind;
+    double size;
+    DrawStyle style;
+    bool isLegend;
+    bool isTaken;
+  };
+  const DrawStyle stroked(grphcs::PenSpec(0xFF3366CCu, 1), 0xFFCC6633u);
+  const Case cases[] = {
+      {"squares", QuadShape::Square, 4.0, fillStyle(0xFFCC6633u), false, true},
+      {"translucent diamonds", QuadShape::Diamond, 3.0, fillStyle(0x80CC6633u), false, true},
+      {"squares of a fractional size", QuadShape::Square, 2.5, fillStyle(0xFFCC6633u), false,
+       false},
+      {"outlined squares", QuadShape::Square, 4.0, stroked, false, false},
+      {"circles", QuadShape::Circle, 4.0, fillStyle(0xFFCC6633u), false, false},
+      {"diamonds of a legend entry", QuadShape::Diamond, 4.0, fillStyle(0xFFCC6633u), true, false},
+  };
+  // Whole and fractional positions (the latter paint their paths), one far outside the picture;
+  // two markers skipped, or none.
+  const std::vector<PointF> positions = {{20, 30},    {20, 31}, {40.5f, 50}, {60, 70.25f},
+                                         {-3e7f, 40}, {80, 20}, {100, 60},   {140, 80}};
+  const std::vector<uint8_t> skipping = {1, 0, 1, 1, 1, 1, 0, 1};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool withTagger : {true, false})
+      for (const std::vector<uint8_t>& drawn : {skipping, std::vector<uint8_t>{}}) {
+        auto document = [&](bool atOnce, bool& taken, std::vector<std::size_t>& hits) {
+          com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
+          EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(),
+                                          core::Rect(0, 0, size.width, size.height), 0),
+                    S_OK);
+          EXPECT_EQ(markup->setMarkupOption(grphcs::kMarkupWriteGroups), S_OK);
+          GraphicsMarkupTagger tagger(nullptr, markup.get());
+          RenderTransform context;
+          context.area = core::Rect(0, 0, size.width, size.height);
+          context.target = markup.get();
+          context.markupTagger = withTagger ? &tagger : nullptr;
+          MarkerRunShape run;
+          run.reset(c.kind, c.size, c.style, 0, 20);
+          for (std::size_t k = 0; k < positions.size(); ++k)
+            run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
+          run.setPainted(drawn);
+          const auto isLegend = [&](const ShapeElement*) { return c.isLegend; };
+          taken = atOnce && run.paintPartsTagged(context, isLegend);
+          if (!atOnce) {
+            for (std::size_t k = 0; k < run.partCount(); ++k) {
+              if (run.partDrawsNothing(k)) {
+                run.paintHiddenPart(context, k);
+                continue;
+              }
+              ShapeElement* part = run.part(k);
+              tagger.beginItem(part->itemRef());
+              part->paint(context);
+              tagger.endItem();
+            }
+          }
+          for (const PointF& at :
+               {PointF(21, 31), PointF(20.5f, 33), PointF(101, 61), PointF(61, 71)})
+            for (std::size_t k = 0; k < positions.size(); ++k)
+              if (run.part(k)->hitTest(at)) hits.push_back(k);
+          std::string text;
+          EXPECT_EQ(markup->takeDocumentUtf8(&text, 0, 0), S_OK);
+          return text;
+        };
+        bool taken = false, byParts = false;
+        std::vector<std::size_t> hitsAtOnce, hitsByParts;
+        const std::string atOnce = document(true, taken, hitsAtOnce);
+        const std::string parts = document(false, byParts, hitsByParts);
+        EXPECT_EQ(taken, c.isTaken && withTagger);
+        if (!taken) {
+          EXPECT_EQ(atOnce.find("<path"), std::string::npos) << atOnce;
+          continue;
+        }
+        EXPECT_NE(atOnce.find("<g class=\"chv_-2_7 chs_-2\">"), std::string::npos) << atOnce;
+        EXPECT_EQ(atOnce, parts);
+        EXPECT_FALSE(hitsByParts.empty());
+        EXPECT_EQ(hitsAtOnce, hitsByParts);
+      }
   }
 }
 
