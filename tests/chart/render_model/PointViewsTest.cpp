@@ -506,6 +506,21 @@ TEST_F(PointViewsTest, AMarkerRunDrawsAndAnswersAsAMarkerElementPerPoint) {
   }
 }
 
+/// Markers at whole and fractional positions, one far outside the picture, and which of them a
+/// run paints (two skipped): the runs painted marker by marker are compared on them.
+const std::vector<PointF> kRunPositions = {{20, 30},    {20, 31}, {40.5f, 50}, {60, 70.25f},
+                                           {-3e7f, 40}, {80, 20}, {100, 60},   {140, 80}};
+const std::vector<uint8_t> kRunSkipping = {1, 0, 1, 1, 1, 1, 0, 1};
+
+/// Gives run the markers of kRunPositions of the kind, size and style, painted as drawn says.
+void fillRun(MarkerRunShape& run, int32_t kind, double size, const DrawStyle& style,
+             const std::vector<uint8_t>& drawn) {
+  run.reset(kind, size, style, 0, 20);
+  for (std::size_t k = 0; k < kRunPositions.size(); ++k)
+    run.append(static_cast<int32_t>(k), kRunPositions[k].x, kRunPositions[k].y);
+  run.setPainted(drawn);
+}
+
 TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEach) {
   // A markup picture paints a run marker by marker (each in a group of its own, a skipped one
   // without making its part), and a square or a diamond at a whole position then fills as a
@@ -528,10 +543,8 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
       {"circles", QuadShape::Circle, 4.0, fillStyle(0xFFCC6633u)},
       {"diamonds", QuadShape::Diamond, 4.0, fillStyle(0xFFCC6633u)},
   };
-  // Whole and fractional positions, one far outside the picture, two markers skipped.
-  const std::vector<PointF> positions = {{20, 30},    {20, 31}, {40.5f, 50}, {60, 70.25f},
-                                         {-3e7f, 40}, {80, 20}, {100, 60},   {140, 80}};
-  const std::vector<uint8_t> drawn = {1, 0, 1, 1, 1, 1, 0, 1};
+  const std::vector<PointF>& positions = kRunPositions;
+  const std::vector<uint8_t>& drawn = kRunSkipping;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // Both ways onto a markup document and onto pixels; the items under a few points after.
@@ -540,10 +553,7 @@ TEST_F(PointViewsTest, ARunPaintedMarkerByMarkerDrawsAndWritesAsAMarkerElementEa
       context.area = core::Rect(0, 0, size.width, size.height);
       context.target = target;
       MarkerRunShape run;
-      run.reset(c.kind, c.size, c.style, 0, 20);
-      for (std::size_t k = 0; k < positions.size(); ++k)
-        run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
-      run.setPainted(drawn);
+      fillRun(run, c.kind, c.size, c.style, drawn);
       std::vector<QuadShape> markers(positions.size());
       for (std::size_t k = 0; k < positions.size(); ++k) {
         if (byRun) {
@@ -692,15 +702,12 @@ TEST_F(PointViewsTest, ARunPaintedInGroupsAtOnceWritesWhatItsPartsPaintedInGroup
       {"circles", QuadShape::Circle, 4.0, fillStyle(0xFFCC6633u), false, false},
       {"diamonds of a legend entry", QuadShape::Diamond, 4.0, fillStyle(0xFFCC6633u), true, false},
   };
-  // Whole and fractional positions (the latter paint their paths), one far outside the picture;
-  // two markers skipped, or none.
-  const std::vector<PointF> positions = {{20, 30},    {20, 31}, {40.5f, 50}, {60, 70.25f},
-                                         {-3e7f, 40}, {80, 20}, {100, 60},   {140, 80}};
-  const std::vector<uint8_t> skipping = {1, 0, 1, 1, 1, 1, 0, 1};
+  // The markers off whole pixels paint their paths; two markers skipped, or none.
+  const std::vector<PointF>& positions = kRunPositions;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const bool withTagger : {true, false})
-      for (const std::vector<uint8_t>& drawn : {skipping, std::vector<uint8_t>{}}) {
+      for (const std::vector<uint8_t>& drawn : {kRunSkipping, std::vector<uint8_t>{}}) {
         auto document = [&](bool atOnce, bool& taken, std::vector<std::size_t>& hits) {
           com::ComPtr<grphcs::IMarkupGraphics> markup = grphcs::MarkupGraphics::create();
           EXPECT_EQ(markup->beginDocument(nullptr, tql::WString(),
@@ -713,10 +720,7 @@ TEST_F(PointViewsTest, ARunPaintedInGroupsAtOnceWritesWhatItsPartsPaintedInGroup
           context.target = markup.get();
           context.markupTagger = withTagger ? &tagger : nullptr;
           MarkerRunShape run;
-          run.reset(c.kind, c.size, c.style, 0, 20);
-          for (std::size_t k = 0; k < positions.size(); ++k)
-            run.append(static_cast<int32_t>(k), positions[k].x, positions[k].y);
-          run.setPainted(drawn);
+          fillRun(run, c.kind, c.size, c.style, drawn);
           const auto isLegend = [&](const ShapeElement*) { return c.isLegend; };
           taken = atOnce && run.paintPartsTagged(context, isLegend);
           if (!atOnce) {
