@@ -211,6 +211,41 @@ char* SvgWriter::writeEscaped(char* out, std::string_view text) {
   return out;
 }
 
+void DocumentText::faultInFreshPages(void* data, std::size_t size) {
+#ifdef MADV_POPULATE_WRITE
+  static const std::uintptr_t kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  // A few pages are not worth the calls.
+  constexpr std::size_t kLeastPages = 8;
+  // Whole pages only: the allocator may keep its own words beside the block.
+  const auto first = (reinterpret_cast<std::uintptr_t>(data) + kPage - 1) & ~(kPage - 1);
+  const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kPage - 1);
+  if (last <= first || (last - first) / kPage < kLeastPages) return;
+  // Asked a piece at a time, each run of pages that are not in memory mapped in one call. A
+  // kernel without the request leaves them to the zeroing, as before.
+  constexpr std::size_t kPiecePages = 512;
+  unsigned char resident[kPiecePages];
+  for (std::uintptr_t piece = first; piece < last; piece += kPiecePages * kPage) {
+    const std::size_t pages = std::min<std::size_t>(kPiecePages, (last - piece) / kPage);
+    if (::mincore(reinterpret_cast<void*>(piece), pages * kPage, resident) != 0) return;
+    for (std::size_t i = 0; i < pages;) {
+      if (resident[i] & 1) {
+        ++i;
+        continue;
+      }
+      std::size_t end = i + 1;
+      while (end < pages && !(resident[end] & 1)) ++end;
+      if (::madvise(reinterpret_cast<void*>(piece + i * kPage), (end - i) * kPage,
+                    MADV_POPULATE_WRITE) != 0)
+        return;
+      i = end;
+    }
+  }
+#else
+  (void)data;
+  (void)size;
+#endif
+}
+
 void DocumentText::moveText(std::vector<uint8_t>& larger) {
   static const std::uintptr_t kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
   constexpr std::uintptr_t kLarge = 2u << 20;

@@ -37,6 +37,7 @@ class DocumentText {
     if (expected != 0) {
       m_text.reserve(expected + kRoomAfterExpected);
       adviseLargePages(m_text.data(), m_text.capacity());
+      faultInFreshPages(m_text.data(), m_text.capacity());
     }
     m_text.resize(expected == 0 ? 0 : expected + kRoomAfterExpected);
     m_length = 0;
@@ -102,6 +103,11 @@ class DocumentText {
     const auto last = (reinterpret_cast<std::uintptr_t>(data) + size) & ~(kLarge - 1);
     if (last > first) ::madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
   }
+  /// Maps in at once the pages of [data, data + size) that are not yet in memory: a block the
+  /// allocator takes fresh from the system (the second document of a process, and every one
+  /// above the allocator's threshold) would otherwise fault in a page at a time as it is zeroed,
+  /// which takes twice as long. Pages already in memory, as a block used before has, are left.
+  static void faultInFreshPages(void* data, std::size_t size);
   /// Copies the text into larger (reserved, empty) a large page at a time, giving each page of
   /// the old block back once it is copied: the old block is let go just after, and holding all
   /// of it until then made the peak of a document's last growth twice its text.
