@@ -211,9 +211,18 @@ char* SvgWriter::writeEscaped(char* out, std::string_view text) {
   return out;
 }
 
+namespace {
+
+std::uintptr_t pageSize() {
+  static const auto size = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  return size;
+}
+
+}  // namespace
+
 void DocumentText::faultInFreshPages(void* data, std::size_t size) {
 #ifdef MADV_POPULATE_WRITE
-  static const std::uintptr_t kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t kPage = pageSize();
   // A few pages are not worth the calls.
   constexpr std::size_t kLeastPages = 8;
   // Whole pages only: the allocator may keep its own words beside the block.
@@ -247,7 +256,7 @@ void DocumentText::faultInFreshPages(void* data, std::size_t size) {
 }
 
 void DocumentText::moveText(std::vector<uint8_t>& larger) {
-  static const std::uintptr_t kPage = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const std::uintptr_t kPage = pageSize();
   constexpr std::uintptr_t kLarge = 2u << 20;
   const uint8_t* const text = m_text.data();
   const auto first = reinterpret_cast<std::uintptr_t>(text);
@@ -863,10 +872,7 @@ char* SvgWriter::writeKeptSteps(char* out, const core::Point* points, std::size_
   const PolygonSteps& kept = m_polygonSteps;
   if (count != kept.count) return nullptr;
   // The first point within the bounds first: the others are then compared without overflow.
-  const int64_t x = points[0].x, y = points[0].y;
-  if (x + kept.left < kept.leastWhole || x + kept.right >= 10000 ||
-      y + kept.top < kept.leastWhole || y + kept.bottom >= 10000)
-    return nullptr;
+  if (!kept.holds(points[0].x, points[0].y)) return nullptr;
   for (std::size_t i = 1; i < count; ++i)
     if (points[i].x != points[0].x + kept.offsets[i].x ||
         points[i].y != points[0].y + kept.offsets[i].y)
@@ -878,6 +884,7 @@ char* SvgWriter::writeKeptSteps(char* out, const core::Point* points, std::size_
 
 void SvgWriter::keepSteps(const core::Point* points, std::size_t count, const char* from,
                           const char* to) {
+  // Filled in place: nothing is kept until the count is set at the end.
   PolygonSteps& kept = m_polygonSteps;
   kept.count = 0;
   if (count < 2 || static_cast<std::size_t>(to - from) > sizeof kept.text) return;
@@ -895,19 +902,17 @@ void SvgWriter::keepSteps(const core::Point* points, std::size_t count, const ch
     if (std::max({sx, sy, -sx, -sy}) >= 1000) return;
     longest = std::max(
         {longest, wholeLength(static_cast<int32_t>(sx)), wholeLength(static_cast<int32_t>(sy))});
+    // At most 15 steps of under 1000 from the first point: the offset fits.
+    kept.offsets[i] = {static_cast<int32_t>(dx), static_cast<int32_t>(dy)};
   }
-  // Steps of up to three chars a number, so coordinates of at least four digits.
+  // Steps of up to three chars a number, so coordinates of at least one digit more.
   if (longest > 3) return;
-  const int32_t leastWhole = longest == 1 ? 10 : longest == 2 ? 100 : 1000;
-  if (x + left < leastWhole || x + right >= 10000 || y + top < leastWhole || y + bottom >= 10000)
-    return;
-  for (std::size_t i = 1; i < count; ++i)
-    kept.offsets[i] = {points[i].x - points[0].x, points[i].y - points[0].y};
   kept.left = static_cast<int32_t>(left);
   kept.right = static_cast<int32_t>(right);
   kept.top = static_cast<int32_t>(top);
   kept.bottom = static_cast<int32_t>(bottom);
-  kept.leastWhole = leastWhole;
+  kept.leastWhole = longest == 1 ? 10 : longest == 2 ? 100 : 1000;
+  if (!kept.holds(x, y)) return;
   kept.length = static_cast<uint8_t>(to - from);
   std::memcpy(kept.text, from, kept.length);
   kept.count = count;

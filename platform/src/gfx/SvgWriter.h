@@ -350,6 +350,11 @@ class SvgWriter {
     int32_t leastWhole = 0;
     uint8_t length = 0;
     char text[(kMaxPoints - 1) * 10];  // lines of "l-999 -999" at most
+    /// Whether every point of the outline from (x, y) lies where the kept text is its text.
+    bool holds(int64_t x, int64_t y) const {
+      return x + left >= leastWhole && x + right < 10000 && y + top >= leastWhole &&
+             y + bottom < 10000;
+    }
   };
   /// Writes the lines of points[1..count) as the kept steps when they are the same; returns the
   /// end of what it wrote, or null when it wrote nothing.
