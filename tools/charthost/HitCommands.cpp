@@ -4,18 +4,21 @@
 #include <memory>
 #include <vector>
 
+#include "ControlSite.h"
 #include "ToolFiles.h"
 #include "engine/BinarySerializable.h"
 #include "engine/IChart.h"
+#include "interactive/ChartPresenter.h"
 #include "interactive/HitOutline.h"
 #include "paint/HitRecord.h"
-#include "paint/PaintLayers.h"
+#include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/com/ids/GraphicsIds.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/host/FakeAppEnvironment.h"
+#include "platform/host/ManualElementFactory.h"
 #include "platform/host/ModuleLoader.h"
 #include "platform/host/TestProcess.h"
 #include "platform/tql/Utf.h"
@@ -33,8 +36,9 @@ bool parseInt(const std::string& text, int32_t& out) {
   return !text.empty() && error == std::errc() && last == end;
 }
 
-/// The stored chart, laid out and painted once at the drawing's size as the interactive control
-/// paints it, so that its hit regions are recorded.
+/// The stored chart shown by a chart presenter as the host's interactive control shows it: the
+/// presenter chooses the chart's route for the host's version (the render model or the chart's own
+/// painting) and paints it once at the drawing's size, so that it can answer hit tests.
 class DrawnChart {
  public:
   DrawnChart(const std::string& file, const HitDrawing& drawing, const std::string& modulePath)
@@ -56,27 +60,42 @@ class DrawnChart {
     }
   }
 
-  void paint() {
+  /// Shows the chart through a presenter of its own as the control does: the first paint starts
+  /// the chart's entrance animation, which runs to its end on the host's clock, and the paint after
+  /// it shows every item where it stays, which is where the pointer finds it.
+  void present() {
     com::ComPtr<grphcs::IGraphicsFactory> factory =
         m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory);
     com::ComPtr<grphcs::IGraphics> target;
     if (!factory || FAILED(factory->createTarget(target.put(), m_rect.right, m_rect.bottom, 0)) ||
         !target)
       core::throwPlatformError(u"The process makes no drawing target of that size");
-    m_chart->setBounds(m_rect);
-    m_chart->recalculateAndRefresh(true, target.get());
-    for (const std::shared_ptr<chart::PaintLayer>& layer :
-         *m_chart->paintFrame(target.get(), &m_rect, nullptr))
-      if (layer) layer->paint(target.get(), &m_rect);
+    m_presenter = m_process->createObjectAs<chart::ChartPresenter>(ids::kCLSID_ChartPresenter);
+    if (!m_presenter) core::throwPlatformError(u"The module has no chart presenter");
+    m_presenter->setChart(m_chart.get());
+    m_presenter->setSite(m_site.get());
+    chart::RenderTransform request;
+    request.target = target.get();
+    request.area = m_rect;
+    request.secondArea = m_rect;
+    m_presenter->paint(request);
+    m_process->timelines().runToEnd();
+    m_presenter->paint(request);
   }
 
   chart::IChart& chart() { return *m_chart; }
+  /// Null before present().
+  chart::ChartPresenter* presenter() { return m_presenter.get(); }
   const core::Rect& rect() const { return m_rect; }
 
  private:
   std::unique_ptr<host::TestProcess> m_process;
   std::unique_ptr<host::ModuleLoader> m_loader;
   com::ComPtr<chart::IChart> m_chart;
+  com::ComPtr<chart::ChartPresenterSite> m_site =
+      com::makeObject<ControlSite, chart::ChartPresenterSite>();
+  // Released before the site and the chart that it borrows.
+  com::ComPtr<chart::ChartPresenter> m_presenter;
   core::Rect m_rect;
 };
 
@@ -121,9 +140,8 @@ void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& d
         tql::fromUtf8(std::to_string(drawing.width) + " x " + std::to_string(drawing.height)) +
         u" drawing");
   DrawnChart drawn(file, drawing, modulePath);
-  drawn.paint();
-  chart::HitTestResult result;
-  drawn.chart().hitTest(core::Point(x, y), result, false, false);
+  drawn.present();
+  const chart::HitTestResult result = drawn.presenter()->hitTest(core::Point(x, y));
   if (result.hits.empty()) {
     out << "nothing at " << x << "," << y << "\n";
     return;

@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "platform/host/FakeAppEnvironment.h"
+
 namespace charthost {
 
 /// Where and how the stored chart is drawn: the drawing size and the host's compatibility version
-/// (8.3.15 by default, a host that presents every chart type through the chart's own painting).
+/// (the platform's default by default), which chooses the route the chart is presented by.
 struct HitDrawing {
   int32_t width = 400;
   int32_t height = 300;
-  int32_t version = 80315;
+  int32_t version = host::FakeAppEnvironment::kDefaultCompatibilityVersion;
 };
 
 /// Parses "WIDTHxHEIGHT" (each 1 to 10000); raises core::Exception naming the text otherwise.
@@ -22,9 +24,10 @@ void parseDrawingSize(const std::string& text, HitDrawing& drawing);
 /// the text when it is no integer.
 int32_t parseInteger(const std::string& text, std::u16string_view what);
 
-/// Draws the chart stored in file once and prints what its hit test finds at (x, y): the
-/// tooltip's placement and anchor, then one line per tooltip row. Raises core::Exception for a
-/// file that cannot be read or is damaged, and for a point outside the drawing.
+/// Shows the chart stored in file through a chart presenter, as the interactive control does, and
+/// prints what the presenter's hit test finds at (x, y): the tooltip's placement and anchor, then
+/// one line per tooltip row. Raises core::Exception for a file that cannot be read or is damaged,
+/// and for a point outside the drawing.
 void printHit(const std::string& file, int32_t x, int32_t y, const HitDrawing& drawing,
               const std::string& modulePath, std::ostream& out);
 

@@ -33,7 +33,8 @@ int usage() {
          "  enum      list the items of the enumeration NAME (its English or Russian name)\n"
          "  chart-info  read the chart binary stream in FILE and print its type, series and points\n"
          "  hit       draw the chart stored in FILE at SIZE (WIDTHxHEIGHT, default 400x300) for a host\n"
-         "            of compatibility VERSION (default 80315) and print what lies at (X, Y)\n"
+         "            of compatibility VERSION (default 80324; it chooses the render model or the\n"
+         "            chart's own painting) and print what the presenter finds at (X, Y)\n"
          "  imagemap  draw the chart stored in FILE likewise and print its clickable areas\n";
   return kExitUsage;
 }

@@ -35,10 +35,26 @@ class ChartHitToolTest : public ToolTest {
 
 TEST_F(ChartHitToolTest, AStoredChartAnswersWhatLiesUnderAPointAndListsItsAreas) {
   writeColumnChart("column.bin");
-  ToolRun hit = run("hit " + path("column.bin") + " 150 200 400x300 80315" + module());
-  ASSERT_EQ(hit.status, 0) << hit.output;
-  EXPECT_NE(hit.output.find("placement="), std::string::npos) << hit.output;
-  EXPECT_NE(hit.output.find("value 10 100 \""), std::string::npos) << hit.output;
+  // The presenter of each route names the column under the point: its category, then its series
+  // and value (by the point's id on the classic route, by its index in the series on the render
+  // model's).
+  struct Case {
+    const char* version;
+    const char* value;
+  };
+  for (const Case& c : {Case{"80315", "value 10 100 \"Series 1: <b>10"},
+                        Case{"80324", "value 10 0 \"Series 1: <b>10"}}) {
+    SCOPED_TRACE(c.version);
+    const ToolRun hit =
+        run("hit " + path("column.bin") + " 150 200 400x300 " + c.version + module());
+    ASSERT_EQ(hit.status, 0) << hit.output;
+    EXPECT_EQ(hit.output.rfind("placement=", 0), 0u) << hit.output;
+    EXPECT_NE(hit.output.find("\nheading \"Point 1\"\n"), std::string::npos) << hit.output;
+    EXPECT_NE(hit.output.find(c.value), std::string::npos) << hit.output;
+  }
+  const ToolRun beside = run("hit " + path("column.bin") + " 5 295 400x300 80324" + module());
+  ASSERT_EQ(beside.status, 0) << beside.output;
+  EXPECT_EQ(beside.output, "nothing at 5,295\n");
 
   ToolRun map = run("imagemap " + path("column.bin") + " 400x300 80315" + module());
   ASSERT_EQ(map.status, 0) << map.output;
