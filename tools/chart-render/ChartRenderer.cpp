@@ -239,12 +239,12 @@ namespace {
 /// What the host's chart control does for a pivot chart: the chart over the picture less the band
 /// under it and the series field area beside it, then the scale band under the chart, with one
 /// column per shown point across the plot, and the series field area. markup (null for a PNG)
-/// receives the drawing as a marked-up document.
+/// receives the drawing as a marked-up document; chartArea (may be null) the chart's rectangle.
 std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObject& object,
                                           grphcs::IGraphicsFactory* factory,
                                           chart::ChartService* service,
                                           grphcs::IMarkupGraphics* markup, int32_t width,
-                                          int32_t height) {
+                                          int32_t height, core::Rect* chartArea) {
   constexpr int32_t kSeriesAreaWidth = 160;
   constexpr int32_t kGap = 4;
   const core::Rect picture(0, 0, width, height);
@@ -304,6 +304,7 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
   // The band under the chart takes the full-length vertical labels.
   const core::Rect chartRect(0, 0, chartRight, std::max(1, height - band[2] - kGap));
   place(chartRect);
+  if (chartArea) *chartArea = chartRect;
   const grphcs::BrushSpec white(0xFFFFFFFFu);
   target->fillRectangle(&white, picture, nullptr);
   // At versions the render model presents, the chart's picture comes from it.
@@ -334,7 +335,8 @@ std::vector<uint8_t> renderWithFieldAreas(chart::IChart& chart, chart::IChartObj
 
 }  // namespace
 
-std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderRequest& request) {
+std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderRequest& request,
+                                           core::Rect* chartArea) {
   // A pivot chart's field areas are drawn by the host around the chart's own picture.
   if (com::queryInterface<chart::IPivotChart>(&chart))
     if (com::ComPtr<chart::IChartObject> object =
@@ -349,8 +351,9 @@ std::vector<uint8_t> ChartRenderer::render(chart::IChart& chart, const RenderReq
           chart, *object,
           m_process->createObjectAs<grphcs::IGraphicsFactory>(ids::kCLSID_GraphicsFactory).get(),
           static_cast<chart::ChartService*>(m_process->getService(ids::kSID_ChartService)), markup,
-          request.width, request.height);
+          request.width, request.height, chartArea);
     }
+  if (chartArea) *chartArea = core::Rect(0, 0, request.width, request.height);
   const int32_t format =
       request.format == PictureFormat::Png ? core::kPictureFormatPng : core::kPictureFormatMarkup;
   core::KyPicture picture;

@@ -9,6 +9,7 @@
 
 #include "ModuleEnumerations.h"
 #include "platform/com/ComPtr.h"
+#include "platform/core/Geometry.h"
 
 namespace host {
 class ModuleLoader;
@@ -17,6 +18,7 @@ class TestProcess;
 namespace chart {
 struct IChart;
 }
+
 
 namespace chartrender {
 
@@ -62,8 +64,11 @@ class ChartRenderer {
   /// The chart of the XML document in file (a "Chart" element of the chart namespace); raises
   /// core::Exception when it is not one.
   com::ComPtr<chart::IChart> xmlChart(const std::string& file);
-  /// The picture of chart in the requested size and format.
-  std::vector<uint8_t> render(chart::IChart& chart, const RenderRequest& request);
+  /// The picture of chart in the requested size and format. chartArea (may be null) receives the
+  /// part of the picture that the chart itself fills: all of it, but for a pivot chart, around
+  /// which the host draws its field areas.
+  std::vector<uint8_t> render(chart::IChart& chart, const RenderRequest& request,
+                              core::Rect* chartArea = nullptr);
   /// Sets the host's compatibility version: the charts made and drawn after it are at version.
   void setVersion(int32_t version);
   /// Whether the chart service presents chart through the render model at the current version

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "AnnotatedSamples.h"
+#include "ImageMapHtml.h"
 #include "ToolFiles.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
+#include "interactive/HitOutline.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Random.h"
 #include "platform/tql/Utf.h"
@@ -16,29 +18,6 @@
 namespace chartrender {
 
 namespace {
-
-std::string htmlEscaped(const std::string& text) {
-  std::string out;
-  for (char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
 
 std::string twoDigits(int32_t number) {
   std::string text = std::to_string(number);
@@ -52,14 +31,21 @@ std::string versionText(int32_t version) {
          std::to_string(version % 100);
 }
 
-struct Entry {
-  tools::EnumerationItem type;
+/// One picture of the gallery: its files, its size and the chart's image map over it.
+struct Picture {
   std::string png;
   std::string svg;
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<chart::ImageMapArea> areas;
+};
+
+struct Entry {
+  tools::EnumerationItem type;
+  Picture picture;
   /// The same chart painted the classic way at kClassicVersion, for a type the render model
-  /// presents at the gallery's version; empty otherwise.
-  std::string classicPng;
-  std::string classicSvg;
+  /// presents at the gallery's version; no files otherwise.
+  Picture classic;
 };
 
 /// Before this version every type is painted the classic way.
@@ -75,24 +61,45 @@ com::ComPtr<chart::IChart> seededSampleChart(ChartRenderer& renderer, int32_t ty
   return renderer.sampleChart(type);
 }
 
-/// The PNG and SVG pictures of chart under the names of entry, listed on out.
-void writePictures(ChartRenderer& renderer, chart::IChart& chart, const std::filesystem::path& root,
-                   const std::string& pngFile, const std::string& svgFile,
-                   const RenderRequest& request, std::ostream& out) {
+/// The PNG and SVG pictures of chart under the stem's names, listed on out, with the image map
+/// the chart gives at the version now set for the part of the picture that it fills.
+Picture writePictures(ChartRenderer& renderer, chart::IChart& chart,
+                      const std::filesystem::path& root, const std::string& stem,
+                      const RenderRequest& request, std::ostream& out) {
+  Picture picture;
+  picture.png = stem + ".png";
+  picture.svg = stem + ".svg";
+  picture.width = request.width;
+  picture.height = request.height;
   RenderRequest png = request;
   png.format = PictureFormat::Png;
-  tools::writeFile((root / pngFile).string(), renderer.render(chart, png));
+  core::Rect chartArea;
+  tools::writeFile((root / picture.png).string(), renderer.render(chart, png, &chartArea));
   RenderRequest svg = request;
   svg.format = PictureFormat::Svg;
-  tools::writeFile((root / svgFile).string(), renderer.render(chart, svg));
-  out << (root / pngFile).string() << "\n" << (root / svgFile).string() << "\n";
+  tools::writeFile((root / picture.svg).string(), renderer.render(chart, svg));
+  out << (root / picture.png).string() << "\n" << (root / picture.svg).string() << "\n";
+  // After both pictures: the map's own measuring paint must not change what they show.
+  chart.buildImageMap(picture.areas, chartArea);
+  return picture;
+}
+
+/// The picture at its own size (an image map does not scale with it), its map, whose areas link
+/// to the SVG picture, and a link to the SVG picture for the rest of it.
+void writePicture(std::ostream& html, const Picture& picture, const std::string& alt) {
+  const std::string map = "map-" + picture.png.substr(0, picture.png.size() - 4);
+  html << "<img src=\"" << picture.png << "\" width=\"" << picture.width << "\" height=\""
+       << picture.height << "\" alt=\"" << htmlEscaped(alt) << "\" usemap=\"#" << map << "\">\n"
+       << imageMapElement(picture.areas, map, picture.svg) << "<a class=\"svg\" href=\""
+       << picture.svg << "\">SVG</a>\n";
 }
 
 /// The picture of one version in a gallery cell, captioned with the version and its route.
-void writeFigure(std::ostream& html, const std::string& png, const std::string& svg,
-                 const std::string& alt, const std::string& caption) {
-  html << "<figure><a href=\"" << svg << "\"><img src=\"" << png << "\" alt=\"" << htmlEscaped(alt)
-       << "\"></a><figcaption>" << htmlEscaped(caption) << "</figcaption></figure>\n";
+void writeFigure(std::ostream& html, const Picture& picture, const std::string& alt,
+                 const std::string& caption) {
+  html << "<figure>";
+  writePicture(html, picture, alt);
+  html << "<figcaption>" << htmlEscaped(caption) << "</figcaption></figure>\n";
 }
 
 }  // namespace
@@ -114,26 +121,22 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory,
     renderer.setVersion(request.version);
     com::ComPtr<chart::IChart> chart = seededSampleChart(renderer, type.number);
     const std::string stem = twoDigits(type.number) + "-" + type.english;
-    entry.png = stem + ".png";
-    entry.svg = stem + ".svg";
     try {
-      writePictures(renderer, *chart, root, entry.png, entry.svg, request, out);
+      entry.picture = writePictures(renderer, *chart, root, stem, request, out);
       // A type with two routes is shown once more as the classic painting draws it; the chart is
       // made anew at that version, as a host at it would make it.
       if (request.version != kClassicVersion && renderer.rendersThroughModel(*chart)) {
-        entry.classicPng = stem + "-" + std::to_string(kClassicVersion) + ".png";
-        entry.classicSvg = stem + "-" + std::to_string(kClassicVersion) + ".svg";
         renderer.setVersion(kClassicVersion);
         com::ComPtr<chart::IChart> classicChart = seededSampleChart(renderer, type.number);
-        writePictures(renderer, *classicChart, root, entry.classicPng, entry.classicSvg, classic,
-                      out);
+        entry.classic = writePictures(renderer, *classicChart, root,
+                                      stem + "-" + std::to_string(kClassicVersion), classic, out);
       }
     } catch (const core::Exception& error) {
       renderer.setVersion(request.version);
       core::throwPlatformError(u"Chart type " + tql::fromUtf8(type.english) + u": " +
                                error.message());
     }
-    entries.push_back(entry);
+    entries.push_back(std::move(entry));
   }
   renderer.setVersion(request.version);
   // A few types once more with reference bands, lines and quality bands over their data.
@@ -141,19 +144,19 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory,
   for (const int32_t number : kAnnotatedTypes) {
     for (const Entry& plain : entries) {
       if (plain.type.number != number) continue;
-      Entry entry = plain;
-      const std::string stem = twoDigits(number) + "-" + plain.type.english + "-annotated";
-      entry.png = stem + ".png";
-      entry.svg = stem + ".svg";
+      Entry entry;
+      entry.type = plain.type;
       com::ComPtr<chart::IChart> chart = seededSampleChart(renderer, number);
       addSampleAnnotations(*chart, number);
       try {
-        writePictures(renderer, *chart, root, entry.png, entry.svg, request, out);
+        entry.picture = writePictures(renderer, *chart, root,
+                                      twoDigits(number) + "-" + plain.type.english + "-annotated",
+                                      request, out);
       } catch (const core::Exception& error) {
         core::throwPlatformError(u"Annotated chart type " + tql::fromUtf8(plain.type.english) +
                                  u": " + error.message());
       }
-      annotated.push_back(entry);
+      annotated.push_back(std::move(entry));
     }
   }
 
@@ -161,19 +164,23 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory,
   // over their samples. Each sample is made just before it is drawn: making one sets the host's
   // mode (designer or runtime) that the chart reads while it draws.
   using Sample = com::ComPtr<chart::IChart> (ChartRenderer::*)();
-  const std::pair<const char*, Sample> objects[] = {
-      {"dendrogram", &ChartRenderer::sampleDendrogram},
-      {"pivotchart", &ChartRenderer::samplePivotChart},
-      {"gantt", &ChartRenderer::sampleGanttChart}};
-  for (const auto& [stem, make] : objects) {
-    const com::ComPtr<chart::IChart> chart = (renderer.*make)();
-    for (PictureFormat format : {PictureFormat::Png, PictureFormat::Svg}) {
-      RenderRequest picture = request;
-      picture.format = format;
-      const std::string file = std::string(stem) + (format == PictureFormat::Png ? ".png" : ".svg");
-      tools::writeFile((root / file).string(), renderer.render(*chart, picture));
-      out << (root / file).string() << "\n";
-    }
+  struct Object {
+    const char* stem;
+    Sample make;
+    const char* name;
+    const char* russian;
+    const char* state;
+  };
+  const Object objects[] = {{"dendrogram", &ChartRenderer::sampleDendrogram, "Dendrogram",
+                             "Дендрограмма", "its sample tree"},
+                            {"pivotchart", &ChartRenderer::samplePivotChart, "Pivot chart",
+                             "Сводная диаграмма", "its design-time sample"},
+                            {"gantt", &ChartRenderer::sampleGanttChart, "Gantt chart", nullptr,
+                             "three rows on a Month, Week and Day scale"}};
+  std::vector<Picture> objectPictures;
+  for (const Object& object : objects) {
+    const com::ComPtr<chart::IChart> chart = (renderer.*object.make)();
+    objectPictures.push_back(writePictures(renderer, *chart, root, object.stem, request, out));
   }
 
   std::ostringstream html;
@@ -182,52 +189,48 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory,
       << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
       << "<title>Chart types at version " << version << "</title>\n<style>\n"
       << "body{font-family:sans-serif;margin:24px;color:#222}\n"
-      << ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax("
-      << request.width / 2 + 20 << "px,1fr));gap:16px}\n"
-      << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{width:100%;height:auto;display:block}\n"
-      << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n"
-      << ".pair{display:flex;gap:8px}\n.pair figure{flex:1;margin:0}\nfigcaption{font-size:90%}\n"
+      << ".grid{display:grid;grid-template-columns:repeat(auto-fill,minmax(" << request.width + 20
+      << "px,1fr));gap:16px}\n"
+      << ".cell{border:1px solid #ccc;padding:8px}\n.cell img{display:block;max-width:none}\n"
+      << ".name{font-weight:bold}\n.state{font-size:90%;margin-top:4px}\n.svg{font-size:90%}\n"
+      << ".pair{display:flex;gap:8px}\n.pair figure{margin:0}\nfigcaption{font-size:90%}\n"
       << ".wide{grid-column:span 2}\n</style>\n</head>\n<body>\n"
       << "<h1>Chart types</h1>\n<p>Every type over its sample data, " << request.width << " x "
       << request.height << " pixels, drawn at host compatibility version " << version << " ("
       << request.version << ")."
       << " The types the render model presents at that version stand beside their classic painting at "
-      << versionText(kClassicVersion) << " (" << kClassicVersion << ").</p>\n"
+      << versionText(kClassicVersion) << " (" << kClassicVersion << ")."
+      << " Each picture carries the chart's image map: point at an item to read its text.</p>\n"
       << "<div class=\"grid\">\n";
   std::vector<std::string> drawn;
   for (const Entry& e : entries) {
     const std::string name = std::to_string(e.type.number) + " " + e.type.english;
     drawn.push_back(e.type.english);
-    const bool pair = !e.classicPng.empty();
+    const bool pair = !e.classic.png.empty();
     html << "<div class=\"cell" << (pair ? " wide" : "") << "\">\n<div class=\"name\">"
          << htmlEscaped(name) << " <span lang=\"ru\">(" << htmlEscaped(e.type.russian)
          << ")</span></div>\n";
     if (pair) {
       html << "<div class=\"pair\">\n";
-      writeFigure(html, e.png, e.svg, name + " at " + version, version + ": render model");
-      writeFigure(html, e.classicPng, e.classicSvg, name + " at " + versionText(kClassicVersion),
+      writeFigure(html, e.picture, name + " at " + version, version + ": render model");
+      writeFigure(html, e.classic, name + " at " + versionText(kClassicVersion),
                   versionText(kClassicVersion) + ": classic painting");
       html << "</div>\n";
     } else {
-      html << "<a href=\"" << e.svg << "\"><img src=\"" << e.png << "\" alt=\"" << htmlEscaped(name)
-           << "\"></a>\n"
-           << "<div class=\"state\">drawn at " << version << "</div>\n";
+      writePicture(html, e.picture, name);
+      html << "<div class=\"state\">drawn at " << version << "</div>\n";
     }
     html << "</div>\n";
   }
-  html
-      << "<div class=\"cell\">\n<div class=\"name\">Dendrogram <span lang=\"ru\">(Дендрограмма)</span></div>\n"
-      << "<a href=\"dendrogram.svg\"><img src=\"dendrogram.png\" alt=\"Dendrogram\"></a>\n"
-      << "<div class=\"state\">its sample tree, drawn at " << version << "</div>\n</div>\n";
-  html
-      << "<div class=\"cell\">\n<div class=\"name\">Pivot chart <span lang=\"ru\">(Сводная диаграмма)</span></div>\n"
-      << "<a href=\"pivotchart.svg\"><img src=\"pivotchart.png\" alt=\"Pivot chart\"></a>\n"
-      << "<div class=\"state\">its design-time sample, drawn at " << version
-      << "; its horizontal scale and field areas are not drawn yet</div>\n</div>\n";
-  html << "<div class=\"cell\">\n<div class=\"name\">Gantt chart</div>\n"
-       << "<a href=\"gantt.svg\"><img src=\"gantt.png\" alt=\"Gantt chart\"></a>\n"
-       << "<div class=\"state\">three rows on a Month, Week and Day scale, drawn at " << version
-       << "</div>\n</div>\n";
+  for (std::size_t i = 0; i < objectPictures.size(); ++i) {
+    const Object& object = objects[i];
+    html << "<div class=\"cell\">\n<div class=\"name\">" << object.name;
+    if (object.russian) html << " <span lang=\"ru\">(" << object.russian << ")</span>";
+    html << "</div>\n";
+    writePicture(html, objectPictures[i], object.name);
+    html << "<div class=\"state\">" << object.state << ", drawn at " << version
+         << "</div>\n</div>\n";
+  }
   auto list = [](const std::vector<std::string>& names) {
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i) text += (i ? ", " : "") + names[i];
@@ -239,8 +242,9 @@ void writeGallery(ChartRenderer& renderer, const std::string& directory,
     for (const Entry& e : annotated) {
       const std::string name = std::to_string(e.type.number) + " " + e.type.english;
       html << "<div class=\"cell\">\n<div class=\"name\">" << htmlEscaped(name)
-           << " with reference bands and lines</div>\n<a href=\"" << e.svg << "\"><img src=\""
-           << e.png << "\" alt=\"" << htmlEscaped(name) << " with annotations\"></a>\n</div>\n";
+           << " with reference bands and lines</div>\n";
+      writePicture(html, e.picture, name + " with annotations");
+      html << "</div>\n";
     }
     html << "</div>\n";
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The gallery of the main job: every chart type drawn over its sample data as PNG and SVG, with
-// an index.html that shows them in a grid with their names and the version they were drawn at.
+// an index.html that shows them in a grid with their names, the version they were drawn at and
+// the chart's image map over each picture.
 #include <ostream>
 #include <string>
 

@@ -208,6 +208,32 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
   const std::string html((std::istreambuf_iterator<char>(index)), std::istreambuf_iterator<char>());
   EXPECT_NE(html.find("version 8.3.24 (80324)"), std::string::npos);
   EXPECT_NE(html.find("src=\"04-Column-80315.png\""), std::string::npos);
+  // Every picture is shown at its own size with the chart's image map over it: the classic
+  // paintings at both versions outline their items, titled with the items' texts.
+  auto count = [&html](const std::string& part) {
+    std::size_t found = 0;
+    for (std::size_t at = html.find(part); at != std::string::npos; at = html.find(part, at + 1))
+      ++found;
+    return found;
+  };
+  EXPECT_EQ(count("<map name=\""), count("<img "));
+  auto mapOf = [&html](const std::string& stem) {
+    const std::string start = "<map name=\"map-" + stem + "\">\n";
+    const std::size_t from = html.find(start);
+    if (from == std::string::npos) return std::string();
+    return html.substr(from, html.find("</map>", from) - from);
+  };
+  for (const char* stem : {"04-Column", "04-Column-80315", "43-Scatter", "gantt"}) {
+    SCOPED_TRACE(stem);
+    EXPECT_NE(html.find("<img src=\"" + std::string(stem) + ".png\" width=\"160\" height=\"120\""),
+              std::string::npos);
+    EXPECT_NE(html.find("usemap=\"#map-" + std::string(stem) + "\">\n<map name=\"map-" + stem),
+              std::string::npos);
+  }
+  EXPECT_NE(mapOf("04-Column-80315").find("<area shape=\"poly\" coords=\""), std::string::npos);
+  EXPECT_NE(mapOf("04-Column-80315").find("title=\"&lt;Series 1&gt;\""), std::string::npos)
+      << "the legend entry of the sample's first series";
+  EXPECT_NE(mapOf("43-Scatter").find("<area shape=\"poly\" coords=\""), std::string::npos);
   EXPECT_TRUE(std::filesystem::exists(gallery / "dendrogram.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "pivotchart.png"));
   EXPECT_TRUE(std::filesystem::exists(gallery / "gantt.png"));
