@@ -264,6 +264,11 @@ core::Rect TextFitting::upwardTextBox(int64_t left, int64_t start, int64_t lengt
                     saturate(boxTop + height));
 }
 
+core::Rect TextFitting::turnedFrameTextBox(const core::Rect& frameBox) {
+  return upwardTextBox(frameBox.left, frameBox.top, int64_t{frameBox.right} - frameBox.left,
+                       int64_t{frameBox.bottom} - frameBox.top);
+}
+
 void TextFitting::drawWrappedText(grphcs::IGraphics& graphics, const core::KyLogFont& font,
                                   uint32_t argb, bool isVertical, int32_t alignAcross,
                                   int32_t alignAlong, const tql::WString& text, int32_t left,

@@ -47,6 +47,11 @@ class TextFitting {
   /// about the box's centre): the turned line covers x from left to left + height and reads
   /// upward from y = start over length pixels.
   static core::Rect upwardTextBox(int64_t left, int64_t start, int64_t length, int64_t height);
+  /// upwardTextBox of a box given in the frame of the turned text: its left-top corner is the
+  /// bottom-left corner of the text's cell on the screen, its width runs upward and its height to
+  /// the right, so that the turned text covers x from left to left + height and y from
+  /// top - width to top.
+  static core::Rect turnedFrameTextBox(const core::Rect& frameBox);
   /// The widest line when every word takes a line of its own except the last of lineLimit lines,
   /// which takes the rest of the text up to the next line break; 0 for an empty text or a limit
   /// below 1.

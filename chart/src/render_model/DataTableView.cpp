@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "paint/PixelRounding.h"
+#include "paint/TextFitting.h"
 #include "platform/grphcs/GraphicsTypes.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/NumberText.h"
@@ -21,24 +22,76 @@ constexpr float kQuarterTurn = 1.5707964f;
 
 double snapToPixelCenter(double x) { return roundPixel(x) - 0.5; }
 
-
 template <class T>
 std::shared_ptr<T>& made(std::shared_ptr<T>& slot) {
   if (!slot) slot = std::make_shared<T>();
   return slot;
 }
 
-void placeText(TextElement& element, double left, double top, double right, double bottom,
-               float angle) {
-  TextGeometry geometry;
-  geometry.values = {left, top, right, bottom};
-  geometry.angle = angle;
-  element.animateGeometryTo(geometry);
-}
+/// A rectangle of doubles: the table's frame may lie beyond the int range's negated edge.
+struct Box {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
 
-void placeLine(PolylineShape& line, double x1, double y1, double x2, double y2) {
-  line.animateGeometryTo(PathGeometry{x1, y1, x2, y2});
-}
+/// The table's own frame: x runs along the point scale, y across the table away from the plot.
+/// Under the plot it is the screen's. A turned table (at the plot's left) is the same table
+/// mirrored about the diagonal: frame x runs up the screen and frame y leftward, a frame point
+/// (x, y) is (-y, -x) on the screen and back, and a text upright in the frame is turned on the
+/// screen.
+class TableFrame {
+ public:
+  explicit TableFrame(bool turned) : m_turned(turned) {}
+  bool isTurned() const { return m_turned; }
+  Box toFrame(const core::Rect& r) const {
+    return mapped(Box{1.0 * r.left, 1.0 * r.top, 1.0 * r.right, 1.0 * r.bottom});
+  }
+  /// The same rectangle in the other frame (the map is its own inverse).
+  Box mapped(const Box& b) const {
+    return m_turned ? Box{-b.bottom, -b.right, -b.top, -b.left} : b;
+  }
+  /// A line along frame y at x, and one along frame x at y, on pixel centres of the screen.
+  void placeAcross(PolylineShape& line, double x, double y1, double y2) const {
+    if (m_turned)
+      line.animateGeometryTo(PathGeometry{-y1, snapToPixelCenter(-x), -y2, snapToPixelCenter(-x)});
+    else
+      line.animateGeometryTo(PathGeometry{snapToPixelCenter(x), y1, snapToPixelCenter(x), y2});
+  }
+  void placeAlong(PolylineShape& line, double y, double x1, double x2) const {
+    if (m_turned)
+      line.animateGeometryTo(PathGeometry{snapToPixelCenter(-y), -x1, snapToPixelCenter(-y), -x2});
+    else
+      line.animateGeometryTo(PathGeometry{x1, snapToPixelCenter(y), x2, snapToPixelCenter(y)});
+  }
+  /// Places the text in the frame's cell; turnedInFrame: it reads up the frame's cell.
+  void placeText(TextElement& element, const Box& cell, bool turnedInFrame) const {
+    const Box screen = mapped(cell);
+    TextGeometry geometry;
+    if (turnedInFrame == m_turned) {
+      geometry.values = {screen.left, screen.top, screen.right, screen.bottom};
+    } else {
+      // The element turns its text about the centre of its box: the box that, turned a quarter
+      // turn, covers the cell.
+      const core::Rect box =
+          TextFitting::upwardTextBox(roundPixel(screen.left), roundPixel(screen.bottom),
+                                     int64_t{roundPixel(screen.bottom)} - roundPixel(screen.top),
+                                     int64_t{roundPixel(screen.right)} - roundPixel(screen.left));
+      geometry.values = {1.0 * box.left, 1.0 * box.top, 1.0 * box.right, 1.0 * box.bottom};
+      geometry.angle = kQuarterTurn;
+    }
+    element.animateGeometryTo(geometry);
+  }
+  QuadGeometry keyAt(double x, double y) const {
+    QuadGeometry key;
+    key.x = static_cast<float>(m_turned ? -y : x);
+    key.y = static_cast<float>(m_turned ? -x : y);
+    return key;
+  }
+
+ private:
+  bool m_turned;
+};
 
 core::Size measured(const RenderTransform& context, const tql::WString& text,
                     const core::KyLogFont& font) {
@@ -186,16 +239,20 @@ core::Size DataTableView::widestSeriesName(const RenderTransform& context) const
   return widest;
 }
 
+int32_t DataTableView::columnsLength() const {
+  return m_host.isTurned() ? m_plotRect.height() : m_plotRect.width();
+}
+
 bool DataTableView::headersFit(const RenderTransform& context) const {
   if (m_headers.empty()) return true;
-  const int32_t column = m_plotRect.width() / static_cast<int32_t>(m_headers.size());
+  const int32_t column = columnsLength() / static_cast<int32_t>(m_headers.size());
   return widestHeader(context).width < column;
 }
 
 void DataTableView::computeHeaderStep(int32_t minimumWidth) {
   m_headerStep = 1;
   if (m_headers.empty()) return;
-  const uint32_t column = static_cast<uint32_t>(std::max(m_plotRect.width(), 0)) / m_headers.size();
+  const uint32_t column = static_cast<uint32_t>(std::max(columnsLength(), 0)) / m_headers.size();
   if (static_cast<int64_t>(column) >= minimumWidth) return;
   // Columns of no width show the first header only.
   if (column == 0) {
@@ -225,6 +282,8 @@ core::Rect DataTableView::measure(const RenderTransform& context) {
       m_host.tableLinePen(pen) ? pen.width * context.lineWidthScale : context.lineWidthScale;
   width += roundPixel(line);
   height += roundPixel(line);
+  // Turned, the table's height lies across the plot's left and its header column under the plot.
+  if (m_host.isTurned()) return core::Rect(height, 0, 0, width);
   return core::Rect(width, 0, 0, height);
 }
 
@@ -236,8 +295,10 @@ void DataTableView::updateTextStyles() {
   DrawStyle cell;
   cell.brush().color = m_host.rowTextColor();
   const int32_t align = m_host.alignDataTable();
+  // Whole lines only: a value that wraps in its cell shows its first line, ended with dots, and
+  // keeps to its row.
   const grphcs::TextOptions valueOptions{
-      align == 1 || align == 2 ? align : 0, 1, true, true, false, 0, 3};
+      align == 1 || align == 2 ? align : 0, 1, true, true, true, 0, 3};
   for (auto& [id, row] : m_rows) {
     if (row.name) row.name->setDrawStyle(cell);
     for (auto& value : row.values) {
@@ -270,46 +331,50 @@ void DataTableView::updateLineStyle(const RenderTransform& context) {
 
 void DataTableView::arrange(const RenderTransform& context) {
   updateFonts(context);
-  const core::Rect& A = m_tableRect;
-  const core::Rect& B = m_plotRect;
+  // A and B: the table's and the plot's rectangles in the table's frame.
+  const TableFrame frame(m_host.isTurned());
+  const Box A = frame.toFrame(m_tableRect);
+  const Box B = frame.toFrame(m_plotRect);
   const int32_t cellH = cellHeight(context, m_rowFont);
   const int32_t headH = cellHeight(context, m_headerFont);
   const std::size_t n = m_headers.size();
   const double colW = n > 0 ? B.width() / static_cast<double>(n) : B.width();
   const int32_t r = static_cast<int32_t>(m_rows.size());
+  const bool backward = m_host.pointsRunBackward();
+  // The column of point u, counted along the frame.
+  auto column = [&](std::size_t u) { return static_cast<double>(backward ? n - 1 - u : u); };
   double rowsTop = A.top + headH;
   if (m_headersFit) {
     const grphcs::TextOptions headerOptions = grphcs::TextOptions{1, 1, false, true, false, 0, 1};
-    placeLine(*m_verticalLines[1], snapToPixelCenter(B.left), A.top, snapToPixelCenter(B.left),
-              A.bottom);
+    frame.placeAcross(*m_verticalLines[1], B.left, A.top, A.bottom);
     for (std::size_t u = 0; u < n; ++u) {
       if (!m_headers[u]) continue;
-      placeText(*m_headers[u], roundPixel(B.left + u * colW), A.top,
-                roundPixel(B.left + (u + 1) * colW), A.top + headH, 0.0f);
+      const double c = column(u);
+      frame.placeText(*m_headers[u],
+                      Box{1.0 * roundPixel(B.left + c * colW), A.top,
+                          1.0 * roundPixel(B.left + (c + 1) * colW), A.top + headH},
+                      false);
       m_headers[u]->setTextOptions(headerOptions);
-      const double x = snapToPixelCenter(B.left + (u + 1) * colW);
-      placeLine(*m_verticalLines[u + 2], x, A.top, x, A.bottom);
+      frame.placeAcross(*m_verticalLines[u + 2], B.left + (u + 1) * colW, A.top, A.bottom);
     }
   } else {
     const double headerH = A.height() - static_cast<double>(r) * cellH;
     rowsTop = A.top + headerH;
     const grphcs::TextOptions headerOptions = grphcs::TextOptions{2, 1, true, true, false, 0, 1};
     const double top = m_headerStep == 1 ? A.top : rowsTop;
-    placeLine(*m_verticalLines[1], snapToPixelCenter(B.left), top, snapToPixelCenter(B.left),
-              A.bottom);
+    frame.placeAcross(*m_verticalLines[1], B.left, top, A.bottom);
     for (std::size_t u = 0; u < n; ++u) {
       if (!m_headers[u]) continue;
       if (u % static_cast<std::size_t>(m_headerStep) != 0) m_headers[u]->setDrawStyle(DrawStyle());
-      const double left = B.left + u * colW;
-      placeText(*m_headers[u], left, rowsTop, left + headerH, rowsTop + m_headerStep * colW,
-                kQuarterTurn);
+      // A header spans headerStep columns from its own on, in the points' direction.
+      const double first = backward ? column(u) + 1 - m_headerStep : column(u);
+      const double left = B.left + first * colW;
+      frame.placeText(*m_headers[u], Box{left, A.top, left + m_headerStep * colW, rowsTop}, true);
       m_headers[u]->setTextOptions(headerOptions);
-      const double x = snapToPixelCenter(B.left + (u + 1) * colW);
-      placeLine(*m_verticalLines[u + 2], x, top, x, A.bottom);
+      frame.placeAcross(*m_verticalLines[u + 2], B.left + (u + 1) * colW, top, A.bottom);
     }
   }
-  placeLine(*m_verticalLines[0], snapToPixelCenter(A.left), rowsTop, snapToPixelCenter(A.left),
-            A.bottom);
+  frame.placeAcross(*m_verticalLines[0], A.left, rowsTop, A.bottom);
   const bool keys = m_host.showKeys();
   int32_t k = 0;
   for (const DataTableSeries& s : m_host.tableSeries()) {
@@ -318,22 +383,25 @@ void DataTableView::arrange(const RenderTransform& context) {
     Row& row = found->second;
     const double y0 = rowsTop + static_cast<double>(k) * cellH;
     if (row.key) {
-      QuadGeometry key;
-      key.x = std::roundf(static_cast<float>(A.left)) + (keys ? cellH / 2 : 0);
-      key.y = std::roundf(static_cast<float>((k + 0.5) * cellH + rowsTop));
+      QuadGeometry key =
+          frame.keyAt(std::roundf(static_cast<float>(A.left)) + (keys ? cellH / 2 : 0),
+                      std::roundf(static_cast<float>((k + 0.5) * cellH + rowsTop)));
       key.size = keys ? cellH / 4 : 0;
       row.key->animateGeometryTo(key);
     }
-    if (row.name) placeText(*row.name, A.left + (keys ? cellH : 0), y0, B.left, y0 + cellH, 0.0f);
-    for (std::size_t j = 0; j < row.values.size(); ++j)
-      if (row.values[j])
-        placeText(*row.values[j], B.left + j * colW, y0, B.left + (j + 1) * colW, y0 + cellH, 0.0f);
+    if (row.name)
+      frame.placeText(*row.name, Box{A.left + (keys ? cellH : 0), y0, B.left, y0 + cellH}, false);
+    for (std::size_t j = 0; j < row.values.size(); ++j) {
+      if (!row.values[j]) continue;
+      const double c = column(j);
+      frame.placeText(*row.values[j],
+                      Box{B.left + c * colW, y0, B.left + (c + 1) * colW, y0 + cellH}, false);
+    }
     ++k;
   }
-  for (int32_t v = 0; v <= r; ++v) {
-    const double y = snapToPixelCenter(rowsTop + static_cast<double>(v) * cellH);
-    placeLine(*m_horizontalLines[static_cast<std::size_t>(v)], A.left, y, B.right, y);
-  }
+  for (int32_t v = 0; v <= r; ++v)
+    frame.placeAlong(*m_horizontalLines[static_cast<std::size_t>(v)],
+                     rowsTop + static_cast<double>(v) * cellH, A.left, B.right);
 }
 
 void DataTableView::ensureLayout(const RenderTransform& context) {

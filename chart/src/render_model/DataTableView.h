@@ -1,8 +1,9 @@
 #pragma once
-// The data table of an axis chart in the render model: a grid under the plot whose columns line
-// up with the point scale, one header cell per point, one row per series (key, name, the value at
-// every point), and its row and column lines, as elements that the plot content paints and hit-
-// tests with its own.
+// The data table of an axis chart in the render model: a grid whose columns line up with the point
+// scale, one header cell per point, one row per series (key, name, the value at every point), and
+// its row and column lines, as elements that the plot content paints and hit-tests with its own.
+// Under a horizontal point scale it stands under the plot; beside a vertical one (bar charts) it
+// stands at the plot's left, turned a quarter turn.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -68,6 +69,12 @@ class DataTableHost {
   virtual bool showVerticalLines() const = 0;
   virtual bool showKeys() const = 0;
   virtual int32_t alignDataTable() const = 0;
+  /// The point scale runs along a vertical edge: the table stands at the plot's left, turned, its
+  /// columns running up the plot and every series a stripe.
+  virtual bool isTurned() const = 0;
+  /// The first point stands at the far end of the table's direction: at the right under the plot,
+  /// at the top beside it.
+  virtual bool pointsRunBackward() const = 0;
 };
 
 /// Owned by the plot content view through a shared holder; the host is borrowed and outlives it.
@@ -86,18 +93,20 @@ class DataTableView {
   void rebuild();
   /// newToOld holds for each new column its old index or -1; headers and values follow.
   void reorderPoints(const std::vector<int32_t>& newToOld);
-  /// The width the row header column needs left of the plot (left) and the table's height
-  /// (bottom); the other two fields are 0.
+  /// The room the table needs beside the plot; the other two fields are 0. Under the plot: the
+  /// row header column's width at the left (left) and the table's height (bottom); turned: the
+  /// table's width at the left (left) and the series names' height under the plot (bottom).
   core::Rect measure(const RenderTransform& context);
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& out);
   void setTableRect(const core::Rect& rect);
   void setPlotRect(const core::Rect& rect);
   void ensureLayout(const RenderTransform& context);
 
-  /// The header texts are narrower than their columns (or there are none).
+  /// The header texts are shorter than their columns are long along the point scale (or there
+  /// are none).
   bool headersFit(const RenderTransform& context) const;
-  /// With rotated headers, only every headerStep-th is shown when a column is narrower than
-  /// minimumWidth.
+  /// With rotated headers, only every headerStep-th is shown when a column is narrower (along the
+  /// point scale) than minimumWidth.
   void computeHeaderStep(int32_t minimumWidth);
   core::Size widestHeader(const RenderTransform& context) const;
   core::Size widestSeriesName(const RenderTransform& context) const;
@@ -128,6 +137,8 @@ class DataTableView {
   void arrange(const RenderTransform& context);
   void bindAnimations();
   int32_t cellHeight(const RenderTransform& context, const core::KyLogFont& font) const;
+  /// The plot's extent along the point scale.
+  int32_t columnsLength() const;
   template <class Each>
   void forEachElement(Each each);
 

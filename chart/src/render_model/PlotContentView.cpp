@@ -29,6 +29,8 @@ namespace chart {
 namespace {
 
 constexpr uint32_t kOpaqueAlpha = 0xFF000000u;
+/// ScaleElement::orientation of a scale along a vertical edge.
+constexpr int32_t kVerticalOrientation = 1;
 
 core::Point roundPoint(const PointF& p) {
   auto round = [](float v) { return static_cast<int32_t>(v > 0 ? v + 0.5f : v - 0.5f); };
@@ -125,7 +127,9 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
         points = static_cast<PointScale*>(scale.get());
         break;
       }
-  bool tableAtBottom = false;
+  // The table shares its band with its point scale when the scale stands on the table's side;
+  // otherwise it takes a strip of its own at the content's edge (extra).
+  bool tableAtScale = false;
   if (points) {
     showTableOf(*points);
     m_table->setPlotRect(content);
@@ -135,12 +139,13 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
       releaseTable();
     } else {
       points->setPointPlacement(ScaleView::kSlotPlacement);
-      auto* element = dynamic_cast<ScaleElement*>(points->currentDrawElement());
-      tableAtBottom = element && element->side() == ScaleElement::kBottom;
+      const ScaleElement* element = tableScaleElement();
+      tableAtScale = element && element->side() == tableSide();
     }
   } else {
     releaseTable();
   }
+  const bool turned = m_table && isTurned();
   int32_t left = 0, top = 0, right = 0, bottom = 0, extra = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (ScaleElement* element : elements) {
@@ -172,19 +177,27 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
     if (m_table) {
       m_table->setPlotRect(m_plotRect);
       const core::Rect m = m_table->measure(context);
-      left = std::max(left, m.left);
       right = std::max(right, m.right);
-      // Under a bottom point scale the table shares its band; otherwise it takes a strip of its own.
-      if (tableAtBottom)
+      // Under the plot the header column stands at the left; turned, the series names stand under
+      // the plot.
+      if (turned)
         bottom = std::max(bottom, m.bottom);
       else
-        extra = m.bottom;
+        left = std::max(left, m.left);
+      int32_t& across = turned ? left : bottom;
+      const int32_t room = turned ? m.left : m.bottom;
+      if (tableAtScale)
+        across = std::max(across, room);
+      else
+        extra = room;
     }
     // Saturated, as the general chart's areas are: a content inset by a huge border lies at the
     // edge of the int range.
-    core::Rect plot(addPixels(content.left, left), addPixels(content.top, top),
+    const int32_t extraLeft = turned ? extra : 0;
+    const int32_t extraBottom = turned ? 0 : extra;
+    core::Rect plot(addPixels(content.left, int64_t{left} + extraLeft), addPixels(content.top, top),
                     addPixels(content.right, -int64_t{right}),
-                    addPixels(content.bottom, -(int64_t{bottom} + extra)));
+                    addPixels(content.bottom, -(int64_t{bottom} + extraBottom)));
     if (plot.right < plot.left) plot.right = plot.left;
     if (plot.bottom < plot.top) plot.bottom = plot.top;
     if (!plot.intersect(content))
@@ -213,10 +226,16 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
   }
   if (m_table) {
     m_table->setPlotRect(m_plotRect);
-    m_table->setTableRect(
-        tableAtBottom ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
-                      : core::Rect(content.left, addPixels(content.bottom, -int64_t{extra}),
-                                   content.right, content.bottom));
+    if (turned)
+      m_table->setTableRect(
+          tableAtScale ? core::Rect(content.left, content.top, m_plotRect.left, content.bottom)
+                       : core::Rect(content.left, content.top, addPixels(content.left, extra),
+                                    content.bottom));
+    else
+      m_table->setTableRect(
+          tableAtScale ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
+                       : core::Rect(content.left, addPixels(content.bottom, -int64_t{extra}),
+                                    content.right, content.bottom));
   }
 }
 
@@ -284,12 +303,21 @@ std::vector<ChartItemRef> PlotContentView::headerItems() const {
   return scale ? scale->categoryItems() : std::vector<ChartItemRef>();
 }
 
+const ScaleElement* PlotContentView::tableScaleElement() const {
+  const PointScale* scale = tableScale();
+  return scale ? dynamic_cast<const ScaleElement*>(scale->currentDrawElement()) : nullptr;
+}
+
+int32_t PlotContentView::tableSide() const {
+  return isTurned() ? ScaleElement::kLeft : ScaleElement::kBottom;
+}
+
 void PlotContentView::setTableAttached(bool attached) {
   PointScale* scale = tableScale();
   if (!scale) return;
-  // Only directly above the table do the scale's labels give way to its headers.
-  const auto* element = dynamic_cast<const ScaleElement*>(scale->currentDrawElement());
-  scale->setLabelsSuppressed(attached && element && element->side() == ScaleElement::kBottom);
+  // Only directly beside the table do the scale's labels give way to its headers.
+  const ScaleElement* element = tableScaleElement();
+  scale->setLabelsSuppressed(attached && element && element->side() == tableSide());
 }
 
 core::Font PlotContentView::rowFont() const { return owner() ? owner()->font() : core::Font(); }
@@ -341,6 +369,17 @@ bool PlotContentView::showKeys() const {
 int32_t PlotContentView::alignDataTable() const {
   const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
   return chart ? chart->properties().AlignDataTable : 0;
+}
+
+bool PlotContentView::isTurned() const {
+  const ScaleElement* element = tableScaleElement();
+  return element && element->orientation() == kVerticalOrientation;
+}
+
+bool PlotContentView::pointsRunBackward() const {
+  // A vertical scale that is not reversed starts at the plot's top, against the turned table.
+  const PointScale* scale = tableScale();
+  return scale && isTurned() != scale->reversed();
 }
 
 std::vector<ChartItemRef> PlotContentView::itemsAt(const PointF& point, bool firstOnly) {

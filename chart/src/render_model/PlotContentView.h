@@ -1,7 +1,7 @@
 #pragma once
 // The content of an axis chart's plot area: its background and frame, the scales laid out around
 // the inner plot rectangle, the series' point views and their labels, the data table strip under
-// the plot, and the point hit tests.
+// the plot (at its left, turned, beside a vertical point scale), and the point hit tests.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -16,6 +16,7 @@ namespace chart {
 
 class PlotContentHost;
 class PointScale;
+class ScaleElement;
 
 /// Borrows its plot area, which owns the series and scale views, and the area whose style its
 /// background and frame take. Elements come in the order
@@ -65,6 +66,10 @@ class PlotContentView final : public CompositeView, private DataTableHost {
   void showTableOf(PointScale& scale);
   void releaseTable();
   PointScale* tableScale() const;
+  /// The straight element that draws the table's scale; null for none.
+  const ScaleElement* tableScaleElement() const;
+  /// The table's side of the plot: the bottom, or the left when it is turned.
+  int32_t tableSide() const;
 
   // What the data table reads of the plot.
   const ViewContext* viewContext() const override;
@@ -81,6 +86,8 @@ class PlotContentView final : public CompositeView, private DataTableHost {
   bool showVerticalLines() const override;
   bool showKeys() const override;
   int32_t alignDataTable() const override;
+  bool isTurned() const override;
+  bool pointsRunBackward() const override;
 
   PlotContentHost* m_plot;
   core::Rect m_plotRect;

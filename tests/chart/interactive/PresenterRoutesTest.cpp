@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartPresenter.h"
+#include "PresenterPaintSupport.h"
 #include "interactive/ChartPresenterObject.h"
 
 namespace chart::test {
@@ -95,14 +94,7 @@ class PresenterRoutesTest : public ChartPaintTest {
     presenter->setChart(chart.get());
     EXPECT_EQ(static_cast<ChartPresenterObject&>(*presenter).implementation()->kind(),
               expectedKind);
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(m_bounds.width(), m_bounds.height());
-    RenderTransform context;
-    context.target = target.get();
-    context.renderFlag = true;
-    context.area = m_bounds;
-    context.secondArea = m_bounds;
-    presenter->paint(context);
-    return logOf(target.get());
+    return logOf(paintedBy(*presenter, m_bounds).get());
   }
 
   static double valueAt(int32_t series, int32_t point) { return 10 + 5 * series + 10 * point; }

@@ -5,11 +5,13 @@
 
 #include <regex>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
 #include "paint/ChartPaintDeadline.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/grphcs/Recording.h"
 #include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart {
@@ -74,6 +76,51 @@ inline std::vector<DrawnText> drawnTexts(grphcs::IGraphics* target) {
                      match[6]});
   }
   return texts;
+}
+
+/// The drawText calls a recording target kept, in order, with their arguments.
+inline std::vector<grphcs::ops::DrawText> drawTextCalls(grphcs::IGraphics* target) {
+  std::vector<grphcs::ops::DrawText> calls;
+  for (const grphcs::DrawOp& op : grphcs::RecordingGraphics::from(target)->recording().operations())
+    if (const auto* call = std::get_if<grphcs::ops::DrawText>(&op)) calls.push_back(*call);
+  return calls;
+}
+
+/// A rectangle of the screen whose sides may fall on half pixels.
+struct ScreenBox {
+  double left = 0, top = 0, right = 0, bottom = 0;
+
+  double centreX() const { return (left + right) / 2; }
+  double centreY() const { return (top + bottom) / 2; }
+  /// other lies inside, give or take tolerance pixels on every side.
+  bool holds(const ScreenBox& other, double tolerance) const {
+    return other.left >= left - tolerance && other.top >= top - tolerance &&
+           other.right <= right + tolerance && other.bottom <= bottom + tolerance;
+  }
+  std::string text() const {
+    return "(" + std::to_string(left) + ", " + std::to_string(top) + ", " + std::to_string(right) +
+           ", " + std::to_string(bottom) + ")";
+  }
+};
+
+/// Where the drawing target puts a box of a text's own frame: turned by the font's escapement
+/// (0, or 900: a quarter turn counterclockwise) about the centre of the box the text was drawn in.
+inline ScreenBox onScreen(const core::Rect& frameBox, const core::Rect& drawnBox,
+                          int32_t escapement) {
+  const ScreenBox box{1.0 * frameBox.left, 1.0 * frameBox.top, 1.0 * frameBox.right,
+                      1.0 * frameBox.bottom};
+  if (escapement == 0) return box;
+  EXPECT_EQ(escapement, 900) << "only upright and upward texts are turned here";
+  const double cx = (drawnBox.left + drawnBox.right) / 2.0;
+  const double cy = (drawnBox.top + drawnBox.bottom) / 2.0;
+  // A quarter turn counterclockwise on a screen whose y grows downwards: (dx, dy) -> (dy, -dx).
+  return ScreenBox{cx + (box.top - cy), cy - (box.right - cx), cx + (box.bottom - cy),
+                   cy - (box.left - cx)};
+}
+
+/// The box a drawText call covers on the screen.
+inline ScreenBox onScreen(const grphcs::ops::DrawText& call) {
+  return onScreen(call.box, call.box, call.font.lfEscapement);
 }
 
 /// A paint deadline that expires after a number of queries; it lives on the test's stack.

@@ -11,7 +11,9 @@
 #include "common/GoldenFile.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
+#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/PaintRecords.h"
 #include "painters/scales/DataTableAxisElement.h"
 #include "painters/scales/ScalePainter.h"
 #include "platform/core/Picture.h"
@@ -118,6 +120,61 @@ TEST_F(DataTableAxisElementTest, TheGridDrawsTheLinesOfItsSettings) {
     EXPECT_EQ(countStartingWith(log, "drawLineXY "), c.lines);
     // The values are drawn whatever the grid.
     EXPECT_EQ(countStartingWith(log, "drawText "), 6);
+  }
+}
+
+/// The bounds of a region's four corners.
+test::ScreenBox regionBox(const double* xs, const double* ys) {
+  return test::ScreenBox{*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4),
+                         *std::max_element(xs, xs + 4), *std::max_element(ys, ys + 4)};
+}
+
+TEST_F(DataTableAxisElementTest, EachTextLiesInTheCellThatItsRegionGives) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    int32_t points;
+    bool headingsTurned;
+  };
+  // Two series; the headings "Point 1" .. of the recording target's fixed metrics crowd at 14
+  // points. In a bar chart the headings run along the scale, turned, while they fit.
+  const Case cases[] = {
+      {"column, headings upright", ChartType::Column, 3, false},
+      {"column, headings turned", ChartType::Column, 14, true},
+      {"bar, headings turned along the scale", ChartType::Bar, 3, true},
+      {"bar, headings upright across their band", ChartType::Bar, 14, false},
+  };
+  // A quarter turn of odd and even sides sits half a pixel off its cell.
+  constexpr double kTolerance = 0.5;
+  constexpr int32_t kLabelsNone = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = makeTableChart(c.type, 2, c.points);
+    com::queryInterface<IChartScale>(chart->getValuesScale())->setScaleLabelLocation(kLabelsNone);
+    Chart& engine = body(chart);
+    recalculate(engine);
+    engine.refreshPaintState();
+    ASSERT_TRUE(engine.isInteractive());
+    engine.paintRecords().clear();
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    ScalePainter(engine.paintContext(target.get(), false)).drawScaleAxesAndLabels();
+    // The cells record their regions as they are drawn, the headings theirs after the cells.
+    const std::vector<grphcs::ops::DrawText> calls = test::drawTextCalls(target.get());
+    const auto& cells = engine.paintRecords().hitRegions();
+    const auto& headings = engine.paintRecords().textRegions();
+    ASSERT_EQ(cells.size(), static_cast<std::size_t>(2 * c.points));
+    ASSERT_EQ(calls.size(), cells.size() + headings.size());
+    for (std::size_t k = 0; k < calls.size(); ++k) {
+      const test::ScreenBox drawn = test::onScreen(calls[k]);
+      SCOPED_TRACE(tql::toUtf8(calls[k].text) + " on the screen at " + drawn.text());
+      const test::ScreenBox cell =
+          k < cells.size()
+              ? regionBox(cells[k].coordinates.data(), cells[k].coordinates.data() + 4)
+              : regionBox(headings[k - cells.size()].cornerX, headings[k - cells.size()].cornerY);
+      EXPECT_TRUE(cell.holds(drawn, kTolerance)) << "beyond its cell " << cell.text();
+    }
+    // The point headings are drawn first among the headings.
+    EXPECT_EQ(calls[cells.size()].font.lfEscapement, c.headingsTurned ? 900 : 0);
   }
 }
 

@@ -1,14 +1,16 @@
 // The render model's data table: rows without the summary series, formatted cells, the measured
-// room, rotated headers and their step, the arrangement of keys, names and lines, and elements
-// that keep their identity across rebuilds.
+// room, rotated headers and their step, the arrangement of keys, names and lines, the turned table
+// beside a vertical point scale, and elements that keep their identity across rebuilds.
 #include "render_model/DataTableView.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "RenderModelTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
 #include "render_model/PolylineShape.h"
 #include "render_model/QuadShape.h"
 #include "render_model/TextElement.h"
@@ -41,6 +43,8 @@ class FakeTableHost final : public DataTableHost {
   bool showVerticalLines() const override { return vertical; }
   bool showKeys() const override { return keys; }
   int32_t alignDataTable() const override { return align; }
+  bool isTurned() const override { return turned; }
+  bool pointsRunBackward() const override { return backward; }
 
   ViewContext view;
   std::vector<DataTableSeries> series;
@@ -50,6 +54,8 @@ class FakeTableHost final : public DataTableHost {
   bool vertical = true;
   bool keys = true;
   int32_t align = 0;
+  bool turned = false;
+  bool backward = false;
 };
 
 DataTableSeries seriesOf(int64_t id, const char16_t* name, std::vector<core::Numeric> values,
@@ -70,6 +76,17 @@ class DataTableViewTest : public ::testing::Test {
                      seriesOf(3, u"South", {core::Numeric(4), core::Numeric(5), core::Numeric(6)}),
                      seriesOf(-1, u"Total", {}, false)};
   }
+  /// The table's elements, laid out under the plot (100, 0, 400, 200) at the height it measures.
+  std::vector<ShapeElement*> layOut(DataTableView& table) {
+    table.rebuild();
+    table.setPlotRect(core::Rect(100, 0, 400, 200));
+    const core::Rect room = table.measure(m_paint.context);
+    table.setTableRect(core::Rect(10, 200, 400, 200 + room.bottom));
+    std::vector<ShapeElement*> elements;
+    table.collectElements(m_paint.context, elements);
+    return elements;
+  }
+
   test::RecordingContext m_paint;
   FakeTableHost m_host;
 };
@@ -140,12 +157,7 @@ TEST_F(DataTableViewTest, RotatedHeadersAndTheirStep) {
 
 TEST_F(DataTableViewTest, KeysNamesAndLinesArePlaced) {
   DataTableView table(m_host);
-  table.rebuild();
-  table.setPlotRect(core::Rect(100, 0, 400, 200));
-  const core::Rect room = table.measure(m_paint.context);
-  table.setTableRect(core::Rect(10, 200, 400, 200 + room.bottom));
-  std::vector<ShapeElement*> elements;
-  table.collectElements(m_paint.context, elements);
+  const std::vector<ShapeElement*> elements = layOut(table);
   const auto* key = dynamic_cast<const QuadShape*>(elements[3 + 3 + 5]);
   const auto* name = dynamic_cast<const TextElement*>(elements[3 + 3 + 5 + 1]);
   ASSERT_NE(key, nullptr);
@@ -161,6 +173,118 @@ TEST_F(DataTableViewTest, KeysNamesAndLinesArePlaced) {
   EXPECT_EQ(top[0], 10.0);
   EXPECT_EQ(top[2], 400.0);
   EXPECT_EQ(top[1] - std::floor(top[1]), 0.5);
+}
+
+/// The box that a text element covers on the screen when it paints, as the target turns it;
+/// none when it draws nothing.
+std::optional<test::ScreenBox> paintedBox(test::RecordingContext& paint, TextElement& element) {
+  const std::size_t before = test::drawTextCalls(paint.target.get()).size();
+  element.paint(paint.context);
+  const std::vector<grphcs::ops::DrawText> calls = test::drawTextCalls(paint.target.get());
+  if (calls.size() == before) return std::nullopt;
+  return test::onScreen(calls.back());
+}
+
+TEST_F(DataTableViewTest, RotatedHeadersStandInTheirColumnsAboveTheRows) {
+  // Three columns of 100 pixels under headers of 136: rotated, every one shown.
+  m_host.headers.assign(3, u"A long month name");
+  DataTableView table(m_host);
+  layOut(table);
+  ASSERT_FALSE(table.headersFitLast());
+  ASSERT_EQ(table.headerStep(), 1);
+  const double rowsTop = table.horizontalLines()[0]->geometry()[1];
+  for (std::size_t u = 0; u < 3; ++u) {
+    SCOPED_TRACE(u);
+    const std::optional<test::ScreenBox> box = paintedBox(m_paint, *table.headers()[u]);
+    ASSERT_TRUE(box);
+    const test::ScreenBox column{table.verticalLines()[u + 1]->geometry()[0], 200.0,
+                                 table.verticalLines()[u + 2]->geometry()[0], rowsTop};
+    EXPECT_TRUE(column.holds(*box, 1.0)) << box->text() << " beyond " << column.text();
+  }
+}
+
+/// A rectangle mirrored about the diagonal x + y = kMirror, as a turned table stands to one under
+/// its plot.
+constexpr int32_t kMirror = 600;
+core::Rect mirrored(const core::Rect& r) {
+  return core::Rect(kMirror - r.bottom, kMirror - r.right, kMirror - r.top, kMirror - r.left);
+}
+test::ScreenBox mirrored(const test::ScreenBox& b) {
+  return test::ScreenBox{kMirror - b.bottom, kMirror - b.right, kMirror - b.top, kMirror - b.left};
+}
+
+TEST_F(DataTableViewTest, ATurnedTableIsTheTableUnderThePlotMirroredAboutTheDiagonal) {
+  struct Case {
+    const char* name;
+    tql::WString header;
+  };
+  // Headers that fit their columns turn with the table; rotated ones stand upright beside it.
+  const Case cases[] = {{"headers fit", u"Jan"}, {"headers rotated", u"A long month name"}};
+  constexpr double kTolerance = 1.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    m_host.headers.assign(3, c.header);
+    const core::Rect plot(100, 0, 400, 200);
+    struct Drawn {
+      std::vector<ShapeElement*> elements;
+      std::vector<std::optional<test::ScreenBox>> texts;
+      core::Rect room;
+    };
+    auto lay = [&](DataTableView& table, bool turned) {
+      m_host.turned = turned;
+      table.rebuild();
+      table.setPlotRect(turned ? mirrored(plot) : plot);
+      Drawn drawn;
+      drawn.room = table.measure(m_paint.context);
+      const core::Rect under(10, 200, 400, 200 + (turned ? drawn.room.left : drawn.room.bottom));
+      table.setTableRect(turned ? mirrored(under) : under);
+      table.collectElements(m_paint.context, drawn.elements);
+      for (ShapeElement* element : drawn.elements) {
+        auto* text = dynamic_cast<TextElement*>(element);
+        drawn.texts.push_back(text ? paintedBox(m_paint, *text) : std::nullopt);
+      }
+      return drawn;
+    };
+    DataTableView underPlot(m_host);
+    const Drawn under = lay(underPlot, false);
+    DataTableView besidePlot(m_host);
+    const Drawn beside = lay(besidePlot, true);
+    m_host.turned = false;
+    EXPECT_EQ(beside.room, core::Rect(under.room.bottom, 0, 0, under.room.left));
+    ASSERT_EQ(beside.elements.size(), under.elements.size());
+    for (std::size_t k = 0; k < under.elements.size(); ++k) {
+      SCOPED_TRACE(k);
+      if (under.texts[k]) {
+        ASSERT_TRUE(beside.texts[k]);
+        const test::ScreenBox expected = mirrored(*under.texts[k]);
+        EXPECT_TRUE(expected.holds(*beside.texts[k], kTolerance) &&
+                    beside.texts[k]->holds(expected, kTolerance))
+            << beside.texts[k]->text() << " is not " << expected.text();
+      } else if (const auto* line = dynamic_cast<const PolylineShape*>(under.elements[k])) {
+        const PathGeometry& a = line->geometry();
+        const PathGeometry& b = static_cast<const PolylineShape*>(beside.elements[k])->geometry();
+        ASSERT_EQ(a.size(), 4u);
+        ASSERT_EQ(b.size(), 4u);
+        for (std::size_t i = 0; i < 4; ++i)
+          EXPECT_NEAR(b[i], kMirror - a[i ^ 1], kTolerance) << "coordinate " << i;
+      } else if (const auto* key = dynamic_cast<const QuadShape*>(under.elements[k])) {
+        const QuadGeometry& b = static_cast<const QuadShape*>(beside.elements[k])->geometry();
+        EXPECT_NEAR(b.x, kMirror - key->geometry().y, kTolerance);
+        EXPECT_NEAR(b.y, kMirror - key->geometry().x, kTolerance);
+        EXPECT_EQ(b.size, key->geometry().size);
+      }
+    }
+  }
+}
+
+TEST_F(DataTableViewTest, PointsRunningBackwardTakeTheColumnsFromTheFarEnd) {
+  DataTableView forward(m_host);
+  layOut(forward);
+  m_host.backward = true;
+  DataTableView backward(m_host);
+  layOut(backward);
+  for (std::size_t u = 0; u < 3; ++u)
+    EXPECT_EQ(backward.headers()[u]->geometry(), forward.headers()[2 - u]->geometry()) << u;
 }
 
 TEST_F(DataTableViewTest, ElementsKeepTheirIdentityAcrossRebuildsAndReorders) {

@@ -170,6 +170,47 @@ TEST_F(PlotContentViewTest, UnderAPointScaleAtTheTopTheTableTakesAStripOfItsOwnA
       << "the strip stands at the content's bottom";
 }
 
+TEST_F(PlotContentViewTest, BesideAVerticalPointScaleTheTableStandsAtThePlotsLeftTurned) {
+  setDesignMode(true);
+  const test::SeededSampleRandom random;
+  com::ComPtr<IChart> chart = createChart();
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Bar));
+  chart->setShowDataTableNotify(true);
+  FakePlot plot(&body(chart), true);
+  convert(plot, body(chart), SeriesView::Column);
+  // The scales of a bar chart: the points down the left edge, first point at the top.
+  plot.points().setScaleKind(ScaleView::kVertical);
+  static_cast<ScaleElement&>(*plot.points().drawElement()).setSide(ScaleElement::kLeft);
+  plot.values().setScaleKind(ScaleView::kHorizontal);
+  plot.values().setReversed(false);
+  static_cast<ScaleElement&>(*plot.values().drawElement()).setSide(ScaleElement::kBottom);
+  test::FakeArea style;
+  PlotContentView content(&plot, &style);
+  plot.content = &content;
+  paintScene(content);
+  const core::Rect without = content.plotRect();
+  plot.dataTable = true;
+  content.invalidate();
+  paintScene(content);
+  DataTableView* table = content.dataTable();
+  ASSERT_NE(table, nullptr);
+  EXPECT_FALSE(plot.points().labelsVisible()) << "the headers stand in for the scale's labels";
+  const core::Rect plotRect = content.plotRect();
+  EXPECT_GT(plotRect.left, without.left) << "the plot gives the table its left";
+  EXPECT_EQ(plotRect.right, without.right);
+  // Every header stands left of the plot, beside its category, the first at the top.
+  double previous = plotRect.top;
+  for (const auto& header : table->headers()) {
+    header->paint(m_paint.context);
+    const test::ScreenBox box = test::onScreen(test::drawTextCalls(m_paint.target.get()).back());
+    SCOPED_TRACE(box.text());
+    EXPECT_LE(box.right, plotRect.left + 1.0);
+    EXPECT_GE(box.top, previous - 1.0);
+    EXPECT_LE(box.bottom, plotRect.bottom + 1.0);
+    previous = box.bottom;
+  }
+}
+
 TEST_F(PlotContentViewTest, AHitOnAColumnGivesItsCategoryAndItsValueInBold) {
   com::ComPtr<IChart> chart = makeChart(1, 2, core::Rect(0, 0, 600, 400));
   test::ChartBuilder(body(chart)).values(1, 2, [](int32_t, int32_t p) { return 25 + 50 * p; });

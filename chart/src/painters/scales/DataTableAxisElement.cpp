@@ -15,6 +15,7 @@
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
+#include "paint/TextFitting.h"
 #include "painters/scales/DataTableCells.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"
@@ -327,7 +328,10 @@ void DataTableAxisElement::drawValueCells(const PaintContext& context, const cor
       // Too small for a text; nothing there to point at either.
       if (rectWidth(cell) <= 2 || rectHeight(cell) <= 2) continue;
       const tql::WString text = formatCellValue(series, point);
-      target.drawText(text.data(), -1, cell, font, &brush, options);
+      // A turned cell is given in the frame of the turned text; the target turns about the
+      // centre of the box it is handed.
+      const core::Rect box = turned ? TextFitting::turnedFrameTextBox(cell) : cell;
+      target.drawText(text.data(), -1, box, font, &brush, options);
       if (recording) {
         ChartHitRegion region;
         fillCellHitRegion(point, series, cell, turned, region);
@@ -424,7 +428,8 @@ void DataTableAxisElement::drawColumnHeadings(grphcs::IGraphics& target, const c
         box = core::Rect(roundPixel(start), top, roundPixel(end), O.y);
     }
     const tql::WString& text = m_generator->label(k);
-    target.drawText(text.data(), -1, box, font, &brush, options);
+    const core::Rect drawn = turned ? TextFitting::turnedFrameTextBox(box) : box;
+    target.drawText(text.data(), -1, drawn, font, &brush, options);
     recordLabelRegion(regions, k, box, turned ? kQuarterTurn : 0.0, false);
   }
 }
@@ -492,7 +497,8 @@ void DataTableAxisElement::drawRowHeadings(const PaintContext& context, const co
     if (m_tableLayout == 3) {
       const core::Rect turnedBox(box.left, box.bottom, addPixels(box.left, rectHeight(box)),
                                  addPixels(box.bottom, rectWidth(box)));
-      target.drawText(text.data(), -1, turnedBox, font, &brush, options);
+      target.drawText(text.data(), -1, TextFitting::turnedFrameTextBox(turnedBox), font, &brush,
+                      options);
     } else {
       target.drawText(text.data(), -1, box, font, &brush, options);
     }
