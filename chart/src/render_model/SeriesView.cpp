@@ -187,10 +187,15 @@ ValueColumn* SeriesView::valueColumnAt(int32_t dimension) {
   return &m_values[static_cast<std::size_t>(dimension)];
 }
 
+core::Numeric SeriesView::shownNumber(const ChartValueData& cell) const {
+  const core::Numeric number = numberOf(cell);
+  return m_showsMagnitudes && number.isNegative() ? -number : number;
+}
+
 std::optional<core::Numeric> SeriesView::rawValue(int32_t point) const {
   const ChartValueData* cell = cellOf(renderSeries(), point);
   if (!cell || !cell->hasNumber()) return std::nullopt;
-  return core::Numeric(cell->NumberCache);
+  return shownNumber(*cell);
 }
 
 bool SeriesView::isPercentScale() const {
@@ -320,7 +325,7 @@ tql::WString SeriesView::labelText(int32_t point) {
   core::Numeric percent(0);
   if (labelTypeShowsPercent(labelType) && m_pointScale)
     percent = core::Numeric(m_pointScale->pointShare(this, point));
-  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, numberOf(*cell),
+  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, shownNumber(*cell),
                                 percent);
 }
 

@@ -8,9 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "chart/paint/ChartPaintTestSupport.h"
-#include "interactive/ChartPresenter.h"
-#include "interactive/ChartPresenterObject.h"
+#include "chart/interactive/PresenterPaintSupport.h"
 
 namespace chart::test {
 namespace {
@@ -88,21 +86,7 @@ class PresenterRoutesTest : public ChartPaintTest {
     body(chart).setAnimation(2, SetOptions::silent());
     body(chart).setOutline(false, SetOptions::silent());
     chart->setShowLegendNotify(false);
-    com::ComPtr<ChartPresenter> presenter =
-        process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
-    EXPECT_TRUE(presenter);
-    if (!presenter) return {};
-    presenter->setChart(chart.get());
-    EXPECT_EQ(static_cast<ChartPresenterObject&>(*presenter).implementation()->kind(),
-              expectedKind);
-    com::ComPtr<grphcs::IGraphics> target = recordingTarget(m_bounds.width(), m_bounds.height());
-    RenderTransform context;
-    context.target = target.get();
-    context.renderFlag = true;
-    context.area = m_bounds;
-    context.secondArea = m_bounds;
-    presenter->paint(context);
-    return logOf(target.get());
+    return presenterPaintLog(process(), chart.get(), m_bounds, expectedKind);
   }
 
   static double valueAt(int32_t series, int32_t point) { return 10 + 5 * series + 10 * point; }
