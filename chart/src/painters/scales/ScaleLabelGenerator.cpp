@@ -11,6 +11,7 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/ValueLabelFitting.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -140,8 +141,9 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
   m_rects.assign(m_labels.size(), core::Rect());
   m_widths.assign(m_labels.size(), 0);
   m_hasText = false;
+  const bool isValues = m_scale->getKind() == static_cast<int32_t>(ScaleKind::Values);
   for (size_t i = 0; i < m_labels.size(); ++i) {
-    const tql::WString& text = m_labels[i];
+    tql::WString& text = m_labels[i];
     if (text.empty()) continue;
     m_hasText = true;
     if (!hasFont) continue;
@@ -149,6 +151,11 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
     if (FAILED(target->measureText(text.data(), toInt(static_cast<int64_t>(text.size())), 0, 0,
                                    font, 1, &box))) {
       box = core::Rect();
+    }
+    if (isValues && m_calculation) {
+      const int32_t fitted =
+          fitValueLabel(*target, font, m_calculation->plotRect, text, box.width());
+      if (fitted != box.width()) box.right = box.left + fitted;
     }
     m_rects[i] = box;
     m_widths[i] = box.width();

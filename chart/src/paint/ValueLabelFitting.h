@@ -1,0 +1,27 @@
+#pragma once
+// The room a value scale's label may take beside the plot, which both drawing routes keep.
+#include <cstdint>
+
+#include "platform/core/Font.h"
+#include "platform/core/Geometry.h"
+#include "platform/tql/BasicString.h"
+
+namespace grphcs {
+struct IGraphics;
+}
+
+namespace chart {
+
+/// The widest a value scale's label is drawn: half the smaller side of the plot rectangle the
+/// scale is laid out around. Numbers near the edge of the double range have hundreds of digits in
+/// their plain decimal text; labels that wide would leave the plot no room. 0 (no limit) for a
+/// rectangle without area.
+int32_t valueLabelWidthLimit(const core::Rect& plot);
+
+/// Shortens text with dots (TextFitting::fitTextToWidth) when width, its measured width, exceeds
+/// valueLabelWidthLimit(plot), and answers the width it is then drawn at; a text within the limit
+/// is left as it is and width answered.
+int32_t fitValueLabel(grphcs::IGraphics& target, const core::KyLogFont& font,
+                      const core::Rect& plot, tql::WString& text, int32_t width);
+
+}  // namespace chart
