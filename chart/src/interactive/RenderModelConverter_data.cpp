@@ -80,6 +80,7 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
   const bool magnitudes = isPieOrDonutType(chartTypeOf(chartType()));
   view.setShowsMagnitudes(magnitudes);
   const std::optional<int32_t> active = activePoint();
+  view.setFirstCell(active.value_or(0));
   std::size_t count = series.Values.size();
   if (count != 0 && active) count = 1;
   ValueColumn values(count);

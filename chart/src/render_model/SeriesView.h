@@ -74,6 +74,10 @@ class SeriesView : public PlotSeries {
   /// take the magnitudes of the chart's values too, so that they tell what a sector shows.
   bool showsMagnitudes() const { return m_showsMagnitudes; }
   void setShowsMagnitudes(bool shows) { m_showsMagnitudes = shows; }
+  /// The chart's value cell that point 0 of the series stands for, the next points for the cells
+  /// after it: a pie shows its active point alone. Texts and shares read these cells.
+  int32_t firstCell() const { return m_firstCell; }
+  void setFirstCell(int32_t cell) { m_firstCell = cell; }
   /// The series' index among the chart's render series; -2 when the chart no longer has it.
   int32_t seriesIndex() const { return m_seriesIndex; }
   void setSeriesIndex(int32_t index) { m_seriesIndex = index; }
@@ -212,6 +216,8 @@ class SeriesView : public PlotSeries {
 
  private:
   std::unique_ptr<PointViewBase> createPointView();
+  /// The chart's value cell of point i (see firstCell); null without one.
+  const ChartValueData* cellAt(int32_t point) const;
   /// The cell's number as the series shows it (0 for a cell without one).
   core::Numeric shownNumber(const ChartValueData& cell) const;
 
@@ -223,6 +229,7 @@ class SeriesView : public PlotSeries {
   tql::WString m_stackName;
   bool m_shown = false;
   bool m_showsMagnitudes = false;
+  int32_t m_firstCell = 0;
   bool m_shownInLegend = false;
   tql::WString m_title;
   std::unique_ptr<PointViewBase> m_pointView;

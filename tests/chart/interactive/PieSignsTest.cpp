@@ -59,7 +59,7 @@ class PieSignsTest : public ChartPaintTest {
     return series == 1 ? -10.0 - point : 10.0 * (series + 1);
   }
 
-  std::vector<std::string> paintAt(int32_t version, int32_t type) {
+  std::vector<std::string> paintAt(int32_t version, int32_t type, int32_t activePoint = 0) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(3, 2, m_bounds);
     chart->setChartTypeNotify(type);
@@ -68,6 +68,7 @@ class PieSignsTest : public ChartPaintTest {
     chart->setShowLegendNotify(false);
     // ValuePercent: "value, percent%".
     chart->setLabelTypeNotify(7);
+    chart->setActivePointNotify(activePoint);
     return presenterPaintLog(process(), chart.get(), m_bounds);
   }
 
@@ -123,6 +124,15 @@ TEST_F(PieSignsTest, EveryRingClosesTheTurnWithItsMagnitudesAndLabelsThem) {
       }
       EXPECT_EQ(labelsOf(log), *c.labels);
     }
+  }
+}
+
+// A pie shows the values of its active point alone; its labels tell those values and their shares.
+TEST_F(PieSignsTest, APieLabelsTheSectorsOfItsActivePoint) {
+  const std::vector<std::string> labels = {"10, 19.61%", "11, 21.57%", "30, 58.82%"};
+  for (const int32_t version : {kClassicVersion, 80324}) {
+    SCOPED_TRACE(version);
+    EXPECT_EQ(labelsOf(paintAt(version, 12, 1)), labels);
   }
 }
 
