@@ -314,9 +314,10 @@ void ScaleElement::prepareLabels(grphcs::IGraphics* target) {
   // The labels were just made for the ticks: labelMargins, the only way here, rebuilds first.
   for (auto& [key, label] : m_labels) label->setFont(m_labelFont);
   if (target && owner().scaleType() == 0) {
+    const int32_t limit = valueLabelWidthLimit(plotRect(), orientation() != 1, m_labels.size());
     for (auto& [key, label] : m_labels) {
       tql::WString text = label->text();
-      fitValueLabel(*target, m_labelFont, plotRect(), text, measureLabel(text, target).width);
+      fitValueLabel(*target, m_labelFont, limit, text, measureLabel(text, target).width);
       if (text != label->text()) label->setText(text);
     }
   }

@@ -105,8 +105,8 @@ TEST_F(HugeValuesLayoutTest, ThePlotKeepsItsRoomAndThePointLabelsStandInIt) {
     int32_t type;
   };
   const Case cases[] = {{"Line", 0}, {"Column", 4}, {"StackedColumn", 5}, {"Bar", 8}};
-  // Three hundred digits at the least; the plot's smaller side is far shorter than that.
-  constexpr std::size_t kShortText = 32;
+  // Three hundred digits at the least; half the plot's width holds far fewer.
+  constexpr std::size_t kShortText = 48;
   for (const Case& c : cases) {
     for (const int32_t version : {kClassicVersion, 80324}) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(version));
@@ -118,7 +118,7 @@ TEST_F(HugeValuesLayoutTest, ThePlotKeepsItsRoomAndThePointLabelsStandInIt) {
       for (const Text& text : textsOf(log)) {
         SCOPED_TRACE(text.text.substr(0, 40));
         EXPECT_LE(text.text.size(), kShortText);
-        EXPECT_LE(text.box.width(), m_bounds.height() / 2.0 + text.box.height());
+        EXPECT_LE(text.box.width(), m_bounds.width() / 2.0 + text.box.height());
         if (text.text.rfind("Series ", 0) != 0) continue;
         ++pointLabels;
         // A label stands beside its point, which may lie on the plot's edge (a bar's end).

@@ -142,6 +142,10 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
   m_widths.assign(m_labels.size(), 0);
   m_hasText = false;
   const bool isValues = m_scale->getKind() == static_cast<int32_t>(ScaleKind::Values);
+  const int32_t limit =
+      isValues && m_calculation
+          ? valueLabelWidthLimit(m_calculation->plotRect, m_horizontalAxis, m_labels.size())
+          : 0;
   for (size_t i = 0; i < m_labels.size(); ++i) {
     tql::WString& text = m_labels[i];
     if (text.empty()) continue;
@@ -152,11 +156,8 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
                                    font, 1, &box))) {
       box = core::Rect();
     }
-    if (isValues && m_calculation) {
-      const int32_t fitted =
-          fitValueLabel(*target, font, m_calculation->plotRect, text, box.width());
-      if (fitted != box.width()) box.right = box.left + fitted;
-    }
+    const int32_t fitted = fitValueLabel(*target, font, limit, text, box.width());
+    if (fitted != box.width()) box.right = box.left + fitted;
     m_rects[i] = box;
     m_widths[i] = box.width();
     m_maxLabelWidth = std::max(m_maxLabelWidth, m_widths[i]);
