@@ -82,12 +82,12 @@ class HugeValuesLayoutTest : public ChartPaintTest {
  protected:
   /// Two series over four points swinging between -1e300 and 1e300, each point labelled with its
   /// series' title.
-  std::vector<std::string> paintAt(int32_t version, int32_t type) {
+  std::vector<std::string> paintAt(int32_t version, int32_t type, double magnitude = 1e300) {
     setCompatibilityVersion(version);
     com::ComPtr<IChart> chart = makeChart(2, 4, m_bounds);
     chart->setChartTypeNotify(type);
-    test::ChartBuilder(body(chart)).values(2, 4, [](int32_t s, int32_t p) {
-      return (p % 2 == 0 ? 1e300 : -1e300) * (s + 1) / 2;
+    test::ChartBuilder(body(chart)).values(2, 4, [magnitude](int32_t s, int32_t p) {
+      return (p % 2 == 0 ? magnitude : -magnitude) * (s + 1) / 2;
     });
     body(chart).setAnimation(2, SetOptions::silent());
     chart->setShowLegendNotify(false);
@@ -96,7 +96,7 @@ class HugeValuesLayoutTest : public ChartPaintTest {
     return presenterPaintLog(process(), chart.get(), m_bounds);
   }
 
-  const core::Rect m_bounds{0, 0, 640, 420};
+  core::Rect m_bounds{0, 0, 640, 420};
 };
 
 TEST_F(HugeValuesLayoutTest, ThePlotKeepsItsRoomAndThePointLabelsStandInIt) {
@@ -129,6 +129,21 @@ TEST_F(HugeValuesLayoutTest, ThePlotKeepsItsRoomAndThePointLabelsStandInIt) {
       }
       EXPECT_GT(pointLabels, 0);
     }
+  }
+}
+
+// The labels of ordinary numbers keep their whole text, also where the plot is low: labels under a
+// horizontal scale have the plot's width to stand side by side.
+TEST_F(HugeValuesLayoutTest, TheValueLabelsOfAShortWideBarChartStayWhole) {
+  m_bounds = core::Rect(0, 0, 640, 100);
+  for (const int32_t version : {kClassicVersion, 80324}) {
+    SCOPED_TRACE(version);
+    int32_t numbers = 0;
+    for (const Text& text : textsOf(paintAt(version, 8, 200000.0))) {
+      EXPECT_EQ(text.text.find("..."), std::string::npos) << text.text;
+      if (text.text.find("00000") != std::string::npos) ++numbers;
+    }
+    EXPECT_GT(numbers, 0) << "the value scale shows its labels";
   }
 }
 
