@@ -87,8 +87,10 @@ TEST_F(PieSignsTest, EveryRingClosesTheTurnWithItsMagnitudesAndLabelsThem) {
     int32_t rings;
     const std::vector<std::string>* labels;
   };
-  const Case cases[] = {
-      {"Pie", 12, 1, &pieLabels}, {"Donut", 45, 2, &donutLabels}, {"Donut3D", 46, 2, &donutLabels}};
+  const Case cases[] = {{"Pie", 12, 1, &pieLabels},
+                        {"Pie3D", 13, 1, &pieLabels},
+                        {"Donut", 45, 2, &donutLabels},
+                        {"Donut3D", 46, 2, &donutLabels}};
   for (const Case& c : cases) {
     for (const int32_t version : {kClassicVersion, 80324}) {
       SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(version));
