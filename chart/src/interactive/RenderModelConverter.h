@@ -100,8 +100,11 @@ class RenderModelConverter {
   void finishSummarySeries(SeriesView& summary, const ValueColumn& values);
   void foldByPercent(const std::vector<SeriesView*>& views, int32_t percent, ValueColumn& summary);
   void applyAutoSeparation(PlotAreaView& view);
-  static void separateExtremeSeries(const std::vector<SeriesView*>& views, int32_t point,
-                                    bool maximum);
+  void separateExtremeSeries(const std::vector<SeriesView*>& views, int32_t point,
+                             bool maximum) const;
+  /// The value of element of the view's values with the sign of the chart's value: the greatest
+  /// and the smallest value are found among the values as the chart holds them.
+  double signedValue(const SeriesView& view, int32_t element, double value) const;
 
   // The chart's data in use.
   int32_t seriesCount() const;

@@ -75,7 +75,12 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
   com::ComPtr<IChartAxis> axis = com::queryInterface<IChartAxis>(axisObject);
   const core::Numeric base = axis ? axis->getBaseValue() : core::Numeric();
 
+  // A sector stands for the size of its value: a negative value takes the room of its magnitude,
+  // as the chart's own painting gives it.
+  const bool magnitudes = isPieOrDonutType(chartTypeOf(chartType()));
+  view.setShowsMagnitudes(magnitudes);
   const std::optional<int32_t> active = activePoint();
+  view.setFirstCell(active.value_or(0));
   std::size_t count = series.Values.size();
   if (count != 0 && active) count = 1;
   ValueColumn values(count);
@@ -90,14 +95,12 @@ void RenderModelConverter::fillSeriesData(SeriesView& view, const SeriesData& se
     // is hidden (compared exactly), nor beyond the double range (kept as the largest double).
     if (!hideBase && cell.hasNumber() && std::fabs(cell.NumberCache) < kLargest) {
       values[k] = cell.NumberCache;
-      continue;
-    }
-    const std::optional<core::Numeric> number = cellNumber(cell);
-    if (number) {
+    } else if (const std::optional<core::Numeric> number = cellNumber(cell)) {
       if (!(hideBase && core::Numeric::compare(*number, base) == 0)) values[k] = number->toDouble();
     } else if (!skip && !(hideBase && baseIsZero)) {
       values[k] = 0.0;
     }
+    if (magnitudes && values[k]) values[k] = std::fabs(*values[k]);
   }
   // The positions run 1 to n: the view answers them without holding them.
   view.setCountedValues(std::move(values));

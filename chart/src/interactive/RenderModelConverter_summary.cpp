@@ -169,8 +169,19 @@ void RenderModelConverter::applyAutoSeparation(PlotAreaView& view) {
   }
 }
 
+double RenderModelConverter::signedValue(const SeriesView& view, int32_t element,
+                                         double value) const {
+  if (!view.showsMagnitudes()) return value;
+  const SeriesData* record = m_chart->getRenderSeriesById(view.key());
+  const std::optional<int32_t> active = activePoint();
+  const std::size_t cell = static_cast<std::size_t>(active ? *active : element);
+  if (!record || cell >= record->Values.size()) return value;
+  const ChartValueData& data = record->Values[cell];
+  return data.hasNumber() && data.NumberCache < 0.0 ? -value : value;
+}
+
 void RenderModelConverter::separateExtremeSeries(const std::vector<SeriesView*>& views,
-                                                 int32_t point, bool maximum) {
+                                                 int32_t point, bool maximum) const {
   if (views.size() == 1) return;
   // The search for the greatest value starts at the smallest positive double: a point whose
   // values are all 0 or negative has no greatest sector to separate.
@@ -184,7 +195,7 @@ void RenderModelConverter::separateExtremeSeries(const std::vector<SeriesView*>&
     if (point < 0 || static_cast<std::size_t>(point) >= values.size() ||
         !values[static_cast<std::size_t>(point)])
       continue;
-    const double value = *values[static_cast<std::size_t>(point)];
+    const double value = signedValue(*series, point, *values[static_cast<std::size_t>(point)]);
     if (value > best) {
       best = value;
       maxView = series;

@@ -8,6 +8,7 @@
 #include "engine/ReferenceInterfaces.h"
 #include "paint/LineStylePen.h"
 #include "paint/PixelRounding.h"
+#include "paint/ValueLabelFitting.h"
 #include "platform/grphcs/IGraphics.h"
 #include "render_model/AnimationTiming.h"
 #include "render_model/ReferenceBandView.h"
@@ -312,6 +313,14 @@ double ScaleElement::normalizeLabelAngle(double angle) {
 void ScaleElement::prepareLabels(grphcs::IGraphics* target) {
   // The labels were just made for the ticks: labelMargins, the only way here, rebuilds first.
   for (auto& [key, label] : m_labels) label->setFont(m_labelFont);
+  if (target && owner().scaleType() == 0) {
+    const int32_t limit = valueLabelWidthLimit(plotRect(), orientation() != 1, m_labels.size());
+    for (auto& [key, label] : m_labels) {
+      tql::WString text = label->text();
+      fitValueLabel(*target, m_labelFont, limit, text, measureLabel(text, target).width);
+      if (text != label->text()) label->setText(text);
+    }
+  }
   double angle = 0.0;
   IChartScale* scale = chartScale();
   if (scale && scale->getLabelAngleDegrees(angle)) {

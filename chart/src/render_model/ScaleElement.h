@@ -195,8 +195,9 @@ class ScaleElement : public ScaleDrawElement {
   void styleLabel(TextElement& label, const RenderTransform& context);
   bool updateAxis(const RenderTransform& context);
   void buildGridLines(const RenderTransform& context, double position, double from, double to);
-  /// After rebuild: gives the labels the label font, takes the label angle from the scale (or
-  /// chooses it) and thins them.
+  /// After rebuild: gives the labels the label font, shortens a value scale's labels that are
+  /// wider than the plot leaves them, takes the label angle from the scale (or chooses it) and
+  /// thins them.
   void prepareLabels(grphcs::IGraphics* target);
   void updateTitle();
   void layoutTitle(const RenderTransform& context);

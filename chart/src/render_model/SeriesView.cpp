@@ -30,12 +30,6 @@ core::Numeric numberOf(const ChartValueData& cell) {
   return cell.hasNumber() ? core::Numeric(cell.NumberCache) : core::Numeric(0);
 }
 
-const ChartValueData* cellOf(const SeriesData* series, int32_t point) {
-  if (!series || point < 0 || static_cast<std::size_t>(point) >= series->Values.size())
-    return nullptr;
-  return &series->Values[static_cast<std::size_t>(point)];
-}
-
 }  // namespace
 
 SeriesView::SeriesView(PlotSeriesHost* owner, int64_t key) : m_owner(owner), m_key(key) {}
@@ -187,10 +181,23 @@ ValueColumn* SeriesView::valueColumnAt(int32_t dimension) {
   return &m_values[static_cast<std::size_t>(dimension)];
 }
 
+const ChartValueData* SeriesView::cellAt(int32_t point) const {
+  const SeriesData* series = renderSeries();
+  const int64_t cell = int64_t{point} + m_firstCell;
+  if (!series || point < 0 || cell < 0 || cell >= static_cast<int64_t>(series->Values.size()))
+    return nullptr;
+  return &series->Values[static_cast<std::size_t>(cell)];
+}
+
+core::Numeric SeriesView::shownNumber(const ChartValueData& cell) const {
+  const core::Numeric number = numberOf(cell);
+  return m_showsMagnitudes && number.isNegative() ? -number : number;
+}
+
 std::optional<core::Numeric> SeriesView::rawValue(int32_t point) const {
-  const ChartValueData* cell = cellOf(renderSeries(), point);
+  const ChartValueData* cell = cellAt(point);
   if (!cell || !cell->hasNumber()) return std::nullopt;
-  return core::Numeric(cell->NumberCache);
+  return shownNumber(*cell);
 }
 
 bool SeriesView::isPercentScale() const {
@@ -202,7 +209,7 @@ bool SeriesView::hasValue(int32_t point) const { return valueCell(point).has_val
 
 bool SeriesView::pointValue(int32_t point, core::Numeric& out) const {
   if (!hasValue(point)) return false;
-  const ChartValueData* cell = cellOf(renderSeries(), point);
+  const ChartValueData* cell = cellAt(point);
   if (!cell) return false;
   out = numberOf(*cell);
   return true;
@@ -315,18 +322,18 @@ tql::WString SeriesView::labelText(int32_t point) {
   tql::WString pointText;
   const ValueCell position = pointCell(point);
   if (position && m_pointScale) pointText = m_pointScale->labelText(core::Numeric(*position));
-  const ChartValueData* cell = cellOf(renderSeries(), point);
+  const ChartValueData* cell = cellAt(point);
   if (!cell) return tql::WString();
   core::Numeric percent(0);
   if (labelTypeShowsPercent(labelType) && m_pointScale)
     percent = core::Numeric(m_pointScale->pointShare(this, point));
-  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, numberOf(*cell),
+  return source->valueLabelText(m_seriesIndex, labelType, m_title, pointText, shownNumber(*cell),
                                 percent);
 }
 
 tql::WString SeriesView::valueText(int32_t point) {
   const ChartSource* source = chart();
-  const ChartValueData* cell = cellOf(renderSeries(), point);
+  const ChartValueData* cell = cellAt(point);
   if (!source || !cell) return tql::WString();
   const tql::WString languageText = source->currentLanguage();
   const core::Numeric value = numberOf(*cell);
@@ -354,7 +361,7 @@ bool SeriesView::describeHit(HitRecord& hit) {
 void SeriesView::describeHitText(HitRecord& hit) {
   const int64_t point = hit.item.second;
   if (point < 0 || point >= pointCount() || !hasValue(static_cast<int32_t>(point))) return;
-  if (const ChartValueData* cell = cellOf(renderSeries(), static_cast<int32_t>(point));
+  if (const ChartValueData* cell = cellAt(static_cast<int32_t>(point));
       cell && !cell->getToolTip().empty()) {
     hit.text = cell->getToolTip().getString(u"#");
     if (!cell->getToolTip().getFormatted()) hit.text = escapeFormattedText(hit.text);
@@ -368,7 +375,7 @@ void SeriesView::defaultHitText(HitRecord& hit) {
   if (!text.empty()) text += u": ";
   text += u"<b>";
   const ChartSource* source = chart();
-  const ChartValueData* cell = cellOf(renderSeries(), point);
+  const ChartValueData* cell = cellAt(point);
   if (source && cell) {
     const tql::WString languageText = source->currentLanguage();
     const core::Numeric value = numberOf(*cell);

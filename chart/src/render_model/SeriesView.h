@@ -18,6 +18,7 @@
 namespace chart {
 
 class ChartSource;
+class ChartValueData;
 class PlotSeriesHost;
 class PointViewBase;
 class SeriesData;
@@ -68,6 +69,15 @@ class SeriesView : public PlotSeries {
   int64_t key() const { return m_key; }
   int64_t seriesKey() const override { return m_key; }
   void setKey(int64_t key) { m_key = key; }
+  /// Whether the series stands for the sizes of its values, as the sectors of pies and donuts do:
+  /// its value table then holds magnitudes (its maker writes them), and its labels and shares
+  /// take the magnitudes of the chart's values too, so that they tell what a sector shows.
+  bool showsMagnitudes() const { return m_showsMagnitudes; }
+  void setShowsMagnitudes(bool shows) { m_showsMagnitudes = shows; }
+  /// The chart's value cell that point 0 of the series stands for, the next points for the cells
+  /// after it: a pie shows its active point alone. Texts and shares read these cells.
+  int32_t firstCell() const { return m_firstCell; }
+  void setFirstCell(int32_t cell) { m_firstCell = cell; }
   /// The series' index among the chart's render series; -2 when the chart no longer has it.
   int32_t seriesIndex() const { return m_seriesIndex; }
   void setSeriesIndex(int32_t index) { m_seriesIndex = index; }
@@ -114,7 +124,8 @@ class SeriesView : public PlotSeries {
   ValueColumn& startValues() override { return m_startValues; }
   ValueColumn* valueColumnAt(int32_t dimension) override;
   int32_t valueDimension() const override { return m_valueColumn; }
-  /// The chart's number of point i; none without a chart, a cell or a number.
+  /// The chart's number of point i (its magnitude when the series shows magnitudes); none without
+  /// a chart, a cell or a number.
   std::optional<core::Numeric> rawValue(int32_t point) const override;
   /// The scale's plot rectangle changed: the point view lays out anew.
   void invalidatePointView() override { update(); }
@@ -205,6 +216,10 @@ class SeriesView : public PlotSeries {
 
  private:
   std::unique_ptr<PointViewBase> createPointView();
+  /// The chart's value cell of point i (see firstCell); null without one.
+  const ChartValueData* cellAt(int32_t point) const;
+  /// The cell's number as the series shows it (0 for a cell without one).
+  core::Numeric shownNumber(const ChartValueData& cell) const;
 
   PlotSeriesHost* m_owner;
   int64_t m_key;
@@ -213,6 +228,8 @@ class SeriesView : public PlotSeries {
   int32_t m_stackMode = NotStacked;
   tql::WString m_stackName;
   bool m_shown = false;
+  bool m_showsMagnitudes = false;
+  int32_t m_firstCell = 0;
   bool m_shownInLegend = false;
   tql::WString m_title;
   std::unique_ptr<PointViewBase> m_pointView;

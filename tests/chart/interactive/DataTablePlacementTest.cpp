@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "PresenterPaintSupport.h"
+#include "chart/interactive/PresenterPaintSupport.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartScale.h"

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "PresenterPaintSupport.h"
-#include "interactive/ChartPresenterObject.h"
+#include "chart/interactive/PresenterPaintSupport.h"
 
 namespace chart::test {
 namespace {
@@ -87,14 +86,7 @@ class PresenterRoutesTest : public ChartPaintTest {
     body(chart).setAnimation(2, SetOptions::silent());
     body(chart).setOutline(false, SetOptions::silent());
     chart->setShowLegendNotify(false);
-    com::ComPtr<ChartPresenter> presenter =
-        process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
-    EXPECT_TRUE(presenter);
-    if (!presenter) return {};
-    presenter->setChart(chart.get());
-    EXPECT_EQ(static_cast<ChartPresenterObject&>(*presenter).implementation()->kind(),
-              expectedKind);
-    return logOf(paintedBy(*presenter, m_bounds).get());
+    return presenterPaintLog(process(), chart.get(), m_bounds, expectedKind);
   }
 
   static double valueAt(int32_t series, int32_t point) { return 10 + 5 * series + 10 * point; }

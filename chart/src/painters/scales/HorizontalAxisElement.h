@@ -25,6 +25,7 @@ class HorizontalAxisElement : public ScaleElementBase {
   bool updateCellMode() override;
   bool updateReversed() override;
   int32_t axisLength(const core::Rect& plot) const override { return rectWidth(plot); }
+  bool isHorizontal() const override { return true; }
 
  private:
   int32_t labelWidth(int32_t index) const;

@@ -47,6 +47,7 @@ void ScaleElementBase::createLabelGenerator(grphcs::IGraphics* target) {
     m_generator = std::make_unique<ScatterScaleLabelGenerator>();
   else
     m_generator = std::make_unique<ScaleLabelGenerator>();
+  m_generator->setHorizontalAxis(isHorizontal());
   m_generator->generate(*m_chart, *m_calculation, m_scale, target, false,
                         axisLength(m_calculation->plotRect));
 }

@@ -69,6 +69,8 @@ class ScaleElementBase : public IsometricElement {
   virtual bool updateReversed() = 0;
   void updateLabelsInside();
   virtual int32_t axisLength(const core::Rect& plot) const = 0;
+  /// Whether the scale runs along a horizontal edge of the plot.
+  virtual bool isHorizontal() const { return false; }
   virtual void createLabelGenerator(grphcs::IGraphics* target);
   static double fractionToPixels(double fraction, int32_t length) { return length * fraction; }
 

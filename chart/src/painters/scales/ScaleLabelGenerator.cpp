@@ -11,6 +11,7 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/ValueLabelFitting.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -140,8 +141,13 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
   m_rects.assign(m_labels.size(), core::Rect());
   m_widths.assign(m_labels.size(), 0);
   m_hasText = false;
+  const bool isValues = m_scale->getKind() == static_cast<int32_t>(ScaleKind::Values);
+  const int32_t limit =
+      isValues && m_calculation
+          ? valueLabelWidthLimit(m_calculation->plotRect, m_horizontalAxis, m_labels.size())
+          : 0;
   for (size_t i = 0; i < m_labels.size(); ++i) {
-    const tql::WString& text = m_labels[i];
+    tql::WString& text = m_labels[i];
     if (text.empty()) continue;
     m_hasText = true;
     if (!hasFont) continue;
@@ -150,6 +156,8 @@ void ScaleLabelGenerator::measure(grphcs::IGraphics* target) {
                                    font, 1, &box))) {
       box = core::Rect();
     }
+    const int32_t fitted = fitValueLabel(*target, font, limit, text, box.width());
+    if (fitted != box.width()) box.right = box.left + fitted;
     m_rects[i] = box;
     m_widths[i] = box.width();
     m_maxLabelWidth = std::max(m_maxLabelWidth, m_widths[i]);

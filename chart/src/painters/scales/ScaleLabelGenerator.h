@@ -39,8 +39,12 @@ class ScaleLabelGenerator {
   /// Makes the values scale places steps coarser along 1, 2, 5, 10 and remakes its labels;
   /// false when the scale has too few steps.
   virtual bool coarsen(int32_t places, grphcs::IGraphics* target);
-  /// Recomputes the line height, the label rectangles, the widest label and hasText.
+  /// Recomputes the line height, the label rectangles, the widest label and hasText; a values
+  /// scale's label too wide for the plot (valueLabelWidthLimit) is shortened first.
   void measure(grphcs::IGraphics* target);
+  /// Whether the scale runs along a horizontal edge of the plot, which decides the room of its
+  /// value labels; false after construction.
+  void setHorizontalAxis(bool horizontal) { m_horizontalAxis = horizontal; }
 
   bool hasText() const { return m_hasText; }
   int32_t labelCount() const { return static_cast<int32_t>(m_labels.size()); }
@@ -78,6 +82,7 @@ class ScaleLabelGenerator {
   int32_t m_lineHeight = 0;
   int32_t m_labelStep = 1;
   bool m_keepStep = false;
+  bool m_horizontalAxis = false;
 };
 
 }  // namespace chart
