@@ -57,7 +57,10 @@ PlotContentView* axisContentOf(const PlotAreaView* plot) {
 
 }  // namespace
 
-ModelChartPresenter::ModelChartPresenter() { m_context.setDefaultTimings(kNoSiteTiming); }
+ModelChartPresenter::ModelChartPresenter() {
+  m_context.setDefaultTimings(kNoSiteTiming);
+  m_context.setFreeSpaceLabels(&m_freeSpaceLabels);
+}
 
 ModelChartPresenter::~ModelChartPresenter() {
   m_overlays.clear();
@@ -174,13 +177,20 @@ std::vector<ChartView*> ModelChartPresenter::contentViews() const {
   return views;
 }
 
+bool ModelChartPresenter::layOutForPaint(const RenderTransform& context) {
+  PaintingScope painting(m_painting);
+  return ensureLayout(context);
+}
+
+void ModelChartPresenter::placeFreeSpaceLabels(const RenderTransform& context,
+                                               const std::vector<ShapeElement*>& sorted) {
+  // A label that looks for empty space (a trend line's equation) finds it among what is drawn
+  // under it, once everything stands in painting order.
+  if (!m_freeSpaceLabels.empty()) m_freeSpaceLabels.placeAll(context, sorted);
+}
+
 void ModelChartPresenter::paint(const RenderTransform& context) {
-  bool laidOut = false;
-  {
-    PaintingScope painting(m_painting);
-    laidOut = ensureLayout(context);
-  }
-  if (!laidOut) return;
+  if (!layOutForPaint(context)) return;
   std::vector<ShapeElement*> elements;
   for (ChartView* view : contentViews()) view->collectElements(context, elements);
   sortByZValue(elements);
@@ -188,6 +198,7 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
     const std::vector<ChartView*> overlays(m_overlays.begin(), m_overlays.end());
     for (ChartView* overlay : overlays) overlay->collectElements(context, elements);
   }
+  placeFreeSpaceLabels(context, elements);
   if (context.markupTagger)
     paintTagged(context, elements);
   else

@@ -9,6 +9,7 @@
 #include "interactive/AreaViewHolder.h"
 #include "interactive/ChartPresenterBase.h"
 #include "platform/core/Value.h"
+#include "render_model/FreeSpaceLabelSet.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
@@ -104,6 +105,11 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// Builds when stale, then re-arranges when the bounds or the horizontal scale changed; false
   /// when nothing can be drawn.
   bool ensureLayout(const RenderTransform& context);
+  /// ensureLayout while the paint flag is set.
+  bool layOutForPaint(const RenderTransform& context);
+  /// Lets the labels that look for empty space place themselves among the sorted elements.
+  void placeFreeSpaceLabels(const RenderTransform& context,
+                            const std::vector<ShapeElement*>& sorted);
   void arrange(const RenderTransform& context);
   /// Paints each element inside a markup group named by its item.
   void paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements);
@@ -131,6 +137,9 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// The chart's source for its presenters, borrowed as the chart is.
   ChartPresenterSource* m_source = nullptr;
   ChartPresenterSite* m_site = nullptr;
+  /// The labels of the views that look for room among the painted elements; it outlives the
+  /// context that the labels reach it through.
+  FreeSpaceLabelSet m_freeSpaceLabels;
   ViewContext m_context;
   std::shared_ptr<PlotAreaView> m_plotArea;
   std::unique_ptr<PlotAreaHost> m_plotHost;

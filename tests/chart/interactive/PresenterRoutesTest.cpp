@@ -96,12 +96,7 @@ class PresenterRoutesTest : public ChartPaintTest {
     EXPECT_EQ(static_cast<ChartPresenterObject&>(*presenter).implementation()->kind(),
               expectedKind);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(m_bounds.width(), m_bounds.height());
-    RenderTransform context;
-    context.target = target.get();
-    context.renderFlag = true;
-    context.area = m_bounds;
-    context.secondArea = m_bounds;
-    presenter->paint(context);
+    presenter->paint(renderOnceRequest(target.get(), m_bounds));
     return logOf(target.get());
   }
 
