@@ -13,6 +13,7 @@
 #include "platform/host/ElementFactory.h"
 #include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"
+#include "render_model/CompositeView.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
@@ -204,6 +205,21 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
   else
     paintElements(context, elements);
   if (m_chart && context.target) m_chart->drawAreaSelection(context.target);
+}
+
+void ModelChartPresenter::paintPlotContent(const RenderTransform& context) {
+  if (!layOutForPaint(context)) return;
+  ChartView* content = m_plotArea ? m_plotArea->content() : nullptr;
+  if (!content) return;
+  std::vector<ShapeElement*> elements;
+  content->collectElements(context, elements);
+  sortByZValue(elements);
+  // The labels find their room beside the area's fill as they do in a whole paint.
+  placeFreeSpaceLabels(context, elements);
+  if (const auto* area = dynamic_cast<const CompositeView*>(content))
+    std::erase_if(elements,
+                  [area](const ShapeElement* element) { return area->ownsElement(element); });
+  paintElements(context, elements);
 }
 
 void ModelChartPresenter::paintTagged(const RenderTransform& context,

@@ -37,6 +37,9 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   void setSite(ChartPresenterSite* site) override;
   void invalidate() override { m_built = false; }
   void paint(const RenderTransform& context) override;
+  /// Lays the areas out as paint does and paints the plot's content alone: no area fill or
+  /// frame, legend, title, overlay or selection (the chart drawn in place into a host's target).
+  void paintPlotContent(const RenderTransform& context);
   int32_t kind() const override { return 1; }
   core::Rect plotAreaRect() override;
   core::Rect legendAreaRect() override;
