@@ -230,7 +230,8 @@ class Chart : public com::ObjectRoot<Chart>,
   // The attribute setters of the change protocol are the protocol's link's
   // (engine/ChartProtocolSlots.h), which the interaction link answers OwnedChart's four with.
 
-  ChartAreasLayout& areasLayout() override { return m_AreasLayout; }
+  /// The layout that painting places: the own one, or a draw's temporary one while it runs.
+  ChartAreasLayout& areasLayout() override { return currentAreasLayout(); }
 
   // Painting (painters/ChartPainterSlots.h).
   /// Whether the legend needs its scroll bar: its items' rows do not fit the legend's content

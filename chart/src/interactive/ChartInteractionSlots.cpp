@@ -97,7 +97,9 @@ void ChartInteractionSlots::getAreaFrameRect(int32_t area, int32_t& left, int32_
 
 void ChartInteractionSlots::setAreaFrameRect(int32_t area, int32_t left, int32_t top, int32_t right,
                                              int32_t bottom) {
-  if (AreaPlacementHolder* holder = m_AreasLayout.holder(area))
+  // The render model's areas tell where they stand to the layout their paint places: a draw at
+  // another size keeps the chart's own.
+  if (AreaPlacementHolder* holder = currentAreasLayout().holder(area))
     holder->outerRect = core::Rect(left, top, right, bottom);
 }
 
@@ -233,8 +235,9 @@ void ChartInteractionSlots::selectArea(int32_t area) {
 }
 
 void ChartInteractionSlots::syncSelectionFrame() {
-  if (const AreaPlacementHolder* holder = m_AreasLayout.holder(m_AreasLayout.selectedArea()))
-    m_AreasLayout.setSelectionFrame(holder->outerRect);
+  ChartAreasLayout& layout = currentAreasLayout();
+  if (const AreaPlacementHolder* holder = layout.holder(layout.selectedArea()))
+    layout.setSelectionFrame(holder->outerRect);
 }
 
 void ChartInteractionSlots::beginAreaTracking() { m_AreasLayout.setSelectionTracking(true); }

@@ -366,8 +366,16 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   /// The same with the chart's own layout placed on rect, which it keeps.
   void drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
                          int32_t zoom);
-  /// The one-pass paint of a foreign draw once the layout is placed on rect.
-  void paintForeign(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
+  /// The one-pass paint of a foreign draw: layout placed on rect, then background, plot,
+  /// legend, title and selection (the plot's content alone in place).
+  void paintForeign(ChartAreasLayout& layout, grphcs::IGraphics* target, const core::Rect& rect,
+                    bool monochrome);
+  /// The chart's background colour over rect (white when monochrome); nothing when transparent.
+  void fillForeignBackground(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome);
+  /// paintForeign of a chart that the render model presents: the whole chart, or the plot's
+  /// content alone.
+  void paintForeignThroughModel(grphcs::IGraphics* target, const core::Rect& rect, bool monochrome,
+                                bool whole);
   /// A render-once request for a chart that paints itself: zoom 100, recalculation, in-place draw.
   void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
   /// A render-once request of a chart that the render model presents: through the presenter of

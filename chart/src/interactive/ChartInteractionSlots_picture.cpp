@@ -11,9 +11,11 @@
 #include "engine/IChartScale.h"
 #include "interactive/ChartPresenter.h"
 #include "interactive/GraphicsMarkupTagger.h"
+#include "interactive/ModelChartPresenter.h"
 #include "module/ChartException.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
+#include "paint/GraphicsClipGuard.h"
 #include "paint/PaintLayers.h"
 #include "paint/PaintObjects.h"
 #include "paint/ScrollBarReport.h"
@@ -36,6 +38,8 @@ constexpr int32_t kDefaultPictureWidth = 300;
 constexpr int32_t kDefaultPictureHeight = 200;
 constexpr int32_t kPictureTextRenderingMode = 3;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+/// The resolution at which a pixel is a pixel.
+constexpr int32_t kScreenDpi = 96;
 
 bool isEmpty(const core::Rect& r) { return r.right <= r.left || r.bottom <= r.top; }
 
@@ -148,8 +152,7 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
         m_scales[i]->setLinePoints(saved[i].lineStart, saved[i].lineEnd);
       }
   });
-  placeLayout(layout, rect, target);
-  paintForeign(target, rect, monochrome);
+  paintForeign(layout, target, rect, monochrome);
 }
 
 void ChartInteractionSlots::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect,
@@ -161,22 +164,30 @@ void ChartInteractionSlots::drawWithOwnLayout(grphcs::IGraphics* target, const c
   m_paintState.drawingZoom = zoom;
   m_paintState.foreignTarget = true;
   AtExit restore([this] { m_paintState.foreignTarget = false; });
-  placeLayout(m_AreasLayout, rect, target);
-  paintForeign(target, rect, monochrome);
+  paintForeign(m_AreasLayout, target, rect, monochrome);
 }
 
-void ChartInteractionSlots::paintForeign(grphcs::IGraphics* target, const core::Rect& rect,
-                                         bool monochrome) {
+void ChartInteractionSlots::fillForeignBackground(grphcs::IGraphics* target, const core::Rect& rect,
+                                                  bool monochrome) {
+  if (m_props.Transparent) return;
+  uint32_t color = kOpaqueWhite;
+  if (!monochrome)
+    resolveStyleColor(color, m_props.BackColor, styleObject(), core::kInvalidKyStyleEntryId);
+  const grphcs::BrushSpec brush(color);
+  target->fillRectangle(&brush, rect, nullptr);
+}
+
+void ChartInteractionSlots::paintForeign(ChartAreasLayout& layout, grphcs::IGraphics* target,
+                                         const core::Rect& rect, bool monochrome) {
+  const bool framed = m_paintState.paintMode != kInPlaceMode;
+  if (!isClassicRendering()) {
+    paintForeignThroughModel(target, rect, monochrome, framed);
+    return;
+  }
+  placeLayout(layout, rect, target);
   refreshPaintState();
   prepareDataForPaint();
-  const bool framed = m_paintState.paintMode != kInPlaceMode;
-  if (!m_props.Transparent && framed) {
-    uint32_t color = kOpaqueWhite;
-    if (!monochrome)
-      resolveStyleColor(color, m_props.BackColor, styleObject(), core::kInvalidKyStyleEntryId);
-    const grphcs::BrushSpec brush(color);
-    target->fillRectangle(&brush, rect, nullptr);
-  }
+  if (framed) fillForeignBackground(target, rect, monochrome);
   if (m_CustomModel && m_CustomModel->paintsItself()) {
     core::Rect area;
     getPlotViewRect(area);
@@ -188,6 +199,36 @@ void ChartInteractionSlots::paintForeign(grphcs::IGraphics* target, const core::
   if (getShowLegend()) paintLegend(target, monochrome);
   if (getShowTitle()) paintTitle(target, monochrome);
   drawAreaSelection(target);
+}
+
+void ChartInteractionSlots::paintForeignThroughModel(grphcs::IGraphics* target,
+                                                     const core::Rect& rect, bool monochrome,
+                                                     bool whole) {
+  // The chart's calculation and painters know nothing of a chart that the render model presents:
+  // a presenter of its own lays the areas out on rect, into the layout this draw uses, and draws
+  // what a picture of the chart shows.
+  ModelChartPresenter presenter;
+  presenter.setChart(static_cast<IChart*>(this));
+  RenderTransform context;
+  context.target = target;
+  context.monochrome = monochrome;
+  // Pens follow the zoom and the target's width against the chart's, as the painters' scale
+  // factor does; the render model's pens know no dpi. Fonts follow the zoom.
+  context.lineWidthScale =
+      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), kScreenDpi,
+                         currentAreasLayout().bounds(), rect, m_paintState.drawingZoom);
+  context.fontScale = static_cast<double>(m_paintState.zoom) / 100.0;
+  context.renderFlag = true;
+  context.area = rect;
+  context.secondArea = rect;
+  // A picture ends at its edges; on a host's page the chart ends at the rectangle's.
+  const GraphicsClipGuard clip(rect, target);
+  if (!whole) {
+    presenter.paintPlotContent(context);
+    return;
+  }
+  fillForeignBackground(target, rect, monochrome);
+  presenter.paint(context);
 }
 
 namespace {

@@ -44,8 +44,10 @@ struct ChartPresenterSource : IUnknown {
 
   /// What painters read of the chart.
   virtual const ChartSource& paintSource() const = 0;
-  /// The chart's own calculation and area layout.
+  /// The chart's own calculation.
   virtual ChartCalculator& calculator() = 0;
+  /// The area layout that painting places: the chart's own, or the temporary one of a draw at
+  /// another size while that draw runs.
   virtual ChartAreasLayout& areasLayout() = 0;
   /// What one painter call reads (the chart's records, brushes and painters).
   virtual PaintContext paintContext(grphcs::IGraphics* target, bool monochrome) = 0;

@@ -13,6 +13,7 @@
 #include "platform/host/ElementFactory.h"
 #include "render_model/AreaViewArrangement.h"
 #include "render_model/ChartView.h"
+#include "render_model/CompositeView.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
@@ -57,7 +58,10 @@ PlotContentView* axisContentOf(const PlotAreaView* plot) {
 
 }  // namespace
 
-ModelChartPresenter::ModelChartPresenter() { m_context.setDefaultTimings(kNoSiteTiming); }
+ModelChartPresenter::ModelChartPresenter() {
+  m_context.setDefaultTimings(kNoSiteTiming);
+  m_context.setFreeSpaceLabels(&m_freeSpaceLabels);
+}
 
 ModelChartPresenter::~ModelChartPresenter() {
   m_overlays.clear();
@@ -174,13 +178,20 @@ std::vector<ChartView*> ModelChartPresenter::contentViews() const {
   return views;
 }
 
+bool ModelChartPresenter::layOutForPaint(const RenderTransform& context) {
+  PaintingScope painting(m_painting);
+  return ensureLayout(context);
+}
+
+void ModelChartPresenter::placeFreeSpaceLabels(const RenderTransform& context,
+                                               const std::vector<ShapeElement*>& sorted) {
+  // A label that looks for empty space (a trend line's equation) finds it among what is drawn
+  // under it, once everything stands in painting order.
+  if (!m_freeSpaceLabels.empty()) m_freeSpaceLabels.placeAll(context, sorted);
+}
+
 void ModelChartPresenter::paint(const RenderTransform& context) {
-  bool laidOut = false;
-  {
-    PaintingScope painting(m_painting);
-    laidOut = ensureLayout(context);
-  }
-  if (!laidOut) return;
+  if (!layOutForPaint(context)) return;
   std::vector<ShapeElement*> elements;
   for (ChartView* view : contentViews()) view->collectElements(context, elements);
   sortByZValue(elements);
@@ -188,11 +199,27 @@ void ModelChartPresenter::paint(const RenderTransform& context) {
     const std::vector<ChartView*> overlays(m_overlays.begin(), m_overlays.end());
     for (ChartView* overlay : overlays) overlay->collectElements(context, elements);
   }
+  placeFreeSpaceLabels(context, elements);
   if (context.markupTagger)
     paintTagged(context, elements);
   else
     paintElements(context, elements);
   if (m_chart && context.target) m_chart->drawAreaSelection(context.target);
+}
+
+void ModelChartPresenter::paintPlotContent(const RenderTransform& context) {
+  if (!layOutForPaint(context)) return;
+  ChartView* content = m_plotArea ? m_plotArea->content() : nullptr;
+  if (!content) return;
+  std::vector<ShapeElement*> elements;
+  content->collectElements(context, elements);
+  sortByZValue(elements);
+  // The labels find their room beside the area's fill as they do in a whole paint.
+  placeFreeSpaceLabels(context, elements);
+  if (const auto* area = dynamic_cast<const CompositeView*>(content))
+    std::erase_if(elements,
+                  [area](const ShapeElement* element) { return area->ownsElement(element); });
+  paintElements(context, elements);
 }
 
 void ModelChartPresenter::paintTagged(const RenderTransform& context,

@@ -9,6 +9,7 @@
 #include "interactive/AreaViewHolder.h"
 #include "interactive/ChartPresenterBase.h"
 #include "platform/core/Value.h"
+#include "render_model/FreeSpaceLabelSet.h"
 #include "render_model/ViewContext.h"
 
 namespace chart {
@@ -36,6 +37,9 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   void setSite(ChartPresenterSite* site) override;
   void invalidate() override { m_built = false; }
   void paint(const RenderTransform& context) override;
+  /// Lays the areas out as paint does and paints the plot's content alone: no area fill or
+  /// frame, legend, title, overlay or selection (the chart drawn in place into a host's target).
+  void paintPlotContent(const RenderTransform& context);
   int32_t kind() const override { return 1; }
   core::Rect plotAreaRect() override;
   core::Rect legendAreaRect() override;
@@ -104,6 +108,11 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// Builds when stale, then re-arranges when the bounds or the horizontal scale changed; false
   /// when nothing can be drawn.
   bool ensureLayout(const RenderTransform& context);
+  /// ensureLayout while the paint flag is set.
+  bool layOutForPaint(const RenderTransform& context);
+  /// Lets the labels that look for empty space place themselves among the sorted elements.
+  void placeFreeSpaceLabels(const RenderTransform& context,
+                            const std::vector<ShapeElement*>& sorted);
   void arrange(const RenderTransform& context);
   /// Paints each element inside a markup group named by its item.
   void paintTagged(const RenderTransform& context, const std::vector<ShapeElement*>& elements);
@@ -131,6 +140,9 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   /// The chart's source for its presenters, borrowed as the chart is.
   ChartPresenterSource* m_source = nullptr;
   ChartPresenterSite* m_site = nullptr;
+  /// The labels of the views that look for room among the painted elements; it outlives the
+  /// context that the labels reach it through.
+  FreeSpaceLabelSet m_freeSpaceLabels;
   ViewContext m_context;
   std::shared_ptr<PlotAreaView> m_plotArea;
   std::unique_ptr<PlotAreaHost> m_plotHost;

@@ -9,7 +9,6 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "interactive/ChartPresenter.h"
 #include "interactive/ChartPresenterObject.h"
-#include "render_model/RenderTransform.h"
 
 namespace chart::test {
 
@@ -18,12 +17,7 @@ namespace chart::test {
 inline com::ComPtr<grphcs::IGraphics> paintedBy(ChartPresenter& presenter,
                                                 const core::Rect& bounds) {
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(bounds.width(), bounds.height());
-  RenderTransform context;
-  context.target = target.get();
-  context.renderFlag = true;
-  context.area = bounds;
-  context.secondArea = bounds;
-  presenter.paint(context);
+  presenter.paint(renderOnceRequest(target.get(), bounds));
   return target;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Recording.h"
 #include "platform/grphcs/RecordingGraphics.h"
+#include "render_model/RenderTransform.h"
 
 namespace chart {
 namespace test {
@@ -27,6 +28,16 @@ inline core::LocalWString englishText(const char16_t* value) {
 inline com::ComPtr<grphcs::IGraphics> recordingTarget(int32_t width, int32_t height,
                                                       bool offscreen = false) {
   return grphcs::RecordingGraphics::create(core::Size(width, height), offscreen);
+}
+
+/// What a picture asks of a presenter: one paint of the whole of bounds on target.
+inline RenderTransform renderOnceRequest(grphcs::IGraphics* target, const core::Rect& bounds) {
+  RenderTransform context;
+  context.target = target;
+  context.renderFlag = true;
+  context.area = bounds;
+  context.secondArea = bounds;
+  return context;
 }
 
 inline const std::vector<std::string>& logOf(grphcs::IGraphics* target) {

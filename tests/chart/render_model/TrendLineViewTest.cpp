@@ -10,11 +10,13 @@
 #include "chart/annotations/TrendlineTestSupport.h"
 #include "paint/HitRecord.h"
 #include "render_model/AreaStyleBlock.h"
+#include "render_model/FreeSpaceLabelSet.h"
 #include "render_model/PlotContentView.h"
 #include "render_model/PointLabelView.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/QuadShape.h"
 #include "render_model/ScaleMapping.h"
+#include "render_model/SceneOrder.h"
 #include "render_model/SeriesPathShape.h"
 
 namespace chart {
@@ -41,6 +43,8 @@ class TrendLineViewTest : public test::TrendlineTest {
   }
 
   ITrendline* m_line = nullptr;
+  /// The presenter's set of labels that look for empty space; it outlives the plot's labels.
+  FreeSpaceLabelSet m_waiting;
   std::unique_ptr<test::FakePlot> m_plot;
   SeriesView* m_series = nullptr;
   test::RecordingContext m_paint{core::Size(600, 400)};
@@ -83,6 +87,27 @@ TEST_F(TrendLineViewTest, TheFitRunsAcrossThePlotWithMarkersAtItsEndsAndTheEquat
   EXPECT_EQ(trend.curve().zValue(), 13000.0f);
   EXPECT_FALSE(trend.label().text().empty()) << "the equation";
   EXPECT_NE(std::find(elements.begin(), elements.end(), &trend.curve()), elements.end());
+}
+
+TEST_F(TrendLineViewTest, TheEquationFindsItsPlaceInThePlotOnceTheSceneIsSorted) {
+  // The equation's automatic location is the empty space among what is drawn under it: collected,
+  // it waits in the presenter's set of such labels, and the walk over the sorted scene places it.
+  m_plot->viewContext()->setFreeSpaceLabels(&m_waiting);
+  std::vector<ShapeElement*> elements = collect();
+  const TrendLineView& trend = *m_series->pointView()->trendLines().front();
+  const TextElement& text = trend.label().textElement();
+  EXPECT_FALSE(m_waiting.empty());
+  EXPECT_TRUE(text.geometry().values.empty()) << "not placed while the scene is incomplete";
+
+  sortByZValue(elements);
+  m_waiting.placeAll(m_paint.context, elements);
+  EXPECT_TRUE(m_waiting.empty());
+  ASSERT_EQ(text.geometry().values.size(), 2u) << "placed at a point";
+  const core::Rect plot(50, 100, 450, 300);
+  EXPECT_GE(text.geometry().values[0], plot.left);
+  EXPECT_LT(text.geometry().values[0], plot.right);
+  EXPECT_GE(text.geometry().values[1], plot.top);
+  EXPECT_LT(text.geometry().values[1], plot.bottom);
 }
 
 TEST_F(TrendLineViewTest, TheCurveIsCutOffAtThePlotRectangle) {
