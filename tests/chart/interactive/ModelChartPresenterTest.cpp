@@ -351,8 +351,14 @@ TEST_F(ModelPresenterItemsTest, ADraggedValueFollowsThePointerAndACancelPutsItBa
 
 TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefused) {
   paintChart(kModelVersion);
-  const std::vector<ChartHitRegion> regions = m_presenter->plotHitRegions();
-  ASSERT_EQ(regions.size(), 6u) << "one region per column";
+  // The points axis' labels stand for their points beside the columns.
+  auto columns = [&] {
+    std::size_t count = 0;
+    for (const ChartHitRegion& region : m_presenter->plotHitRegions())
+      count += region.itemKind == ChartHitRegion::kRoleValue ? 1 : 0;
+    return count;
+  };
+  ASSERT_EQ(columns(), 6u) << "one region per column";
   EXPECT_FALSE(m_presenter->scaleInfos().empty());
   core::Rect area;
   bool vertical = true;
@@ -367,7 +373,7 @@ TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefu
   EXPECT_FALSE(m_presenter->scaleArea(area, vertical));
   m_presenter->invalidate();
   m_presenter->paint(request(m_target.get()));
-  EXPECT_EQ(m_presenter->plotHitRegions().size(), 8u);
+  EXPECT_EQ(columns(), 8u);
   m_presenter->invalidate();
   EXPECT_TRUE(m_presenter->legendHitRegions().empty()) << "a rebuild is due";
 }
