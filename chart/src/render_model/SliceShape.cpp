@@ -66,10 +66,11 @@ void GeometryTraits<SliceGeometry>::interpolate(const SliceGeometry& from, const
 bool SliceShape::hitShape(HitShape& out) const {
   const SliceGeometry& g = geometry();
   if (!(std::fabs(g.sweep) > kGeometryEpsilon) || !(g.outerRadius > kGeometryEpsilon)) return false;
-  float first = 0.0f, second = 0.0f;
-  toEllipseParametricAngles(first, second, g.startAngle, g.endAngle(), g.yScale);
-  // Counter-clockwise from +x, parametric: the end's angle is the start of the clockwise sector.
-  const double low = std::min(first, second), high = std::max(first, second);
+  // The slice's angles are those of its ellipse, as its own point test takes them (the path
+  // turns them into the directions the target's arcs take). Counter-clockwise from +x: the
+  // greater is the start of the clockwise sector.
+  const double low = std::min(g.startAngle, g.endAngle()),
+               high = std::max(g.startAngle, g.endAngle());
   const double sweep = std::min(high - low, kTwoPi);
   double start = std::fmod(kPi / 2 - high, kTwoPi);
   if (start < 0.0) start += kTwoPi;
