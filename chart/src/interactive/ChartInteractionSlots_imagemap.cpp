@@ -1,7 +1,8 @@
 #include "interactive/ChartInteractionSlots.h"
 
 // The outlines of what a chart's paint recorded, for hosts that show it as a picture with
-// clickable areas: data items, legend and label entries, gauge quality bands.
+// clickable areas: data items, legend and label entries, gauge quality bands. A chart that the
+// render model draws records nothing of its own: its outlines come from the regions of its scene.
 
 #include "engine/ChartCustomModel.h"
 #include "engine/ReferenceInterfaces.h"
@@ -191,9 +192,11 @@ void appendEntryOutlines(const std::vector<LegendRegion>& entries, bool titlesFr
 
 /// The entry region of a scene's region when it stands for a legend entry or for a series or a
 /// point as a whole (a quadrilateral of a legend item, a scale's or the data table's text), as
-/// the chart's own paint records those; false for a region of a data item.
-bool toEntryRegion(const ChartHitRegion& region, LegendRegion& out) {
+/// the chart's own paint records those; with trendLines also a trend line's legend entry (its
+/// number first, the low word of its series key second). False for a region of a data item.
+bool toEntryRegion(const ChartHitRegion& region, bool trendLines, LegendRegion& out) {
   if (region.kind != ChartHitRegion::kQuadrilateral) return false;
+  out = LegendRegion();
   if (region.itemKind == ChartHitRegion::kRoleValue &&
       region.point == ChartHitRegion::kWholeSeries) {
     out.kind = 0;
@@ -203,25 +206,14 @@ bool toEntryRegion(const ChartHitRegion& region, LegendRegion& out) {
     out.kind = 1;
     out.first = region.point;
     out.second = kWholeItem;
+  } else if (trendLines && region.itemKind == ChartHitRegion::kRoleTrendline) {
+    out.kind = 2;
+    out.first = region.point;
+    out.second = region.series;
+    out.seriesKey = region.seriesKey;
   } else {
     return false;
   }
-  std::copy(region.coordinates.begin(), region.coordinates.begin() + 4, out.x.begin());
-  std::copy(region.coordinates.begin() + 4, region.coordinates.begin() + 8, out.y.begin());
-  return true;
-}
-
-/// A legend entry of a scene: a series or a point as above, or a trend line's entry (its number
-/// first, the low word of its series key second).
-bool toLegendRegion(const ChartHitRegion& region, LegendRegion& out) {
-  if (toEntryRegion(region, out)) return true;
-  if (region.kind != ChartHitRegion::kQuadrilateral ||
-      region.itemKind != ChartHitRegion::kRoleTrendline)
-    return false;
-  out.kind = 2;
-  out.first = region.point;
-  out.second = region.series;
-  out.seriesKey = region.seriesKey;
   std::copy(region.coordinates.begin(), region.coordinates.begin() + 4, out.x.begin());
   std::copy(region.coordinates.begin() + 4, region.coordinates.begin() + 8, out.y.begin());
   return true;
@@ -241,12 +233,12 @@ void ChartInteractionSlots::measureScene(const core::Rect& rect, SceneRegions& o
   LegendRegion entry;
   const std::vector<ChartHitRegion> plot = scene->plotHitRegions();
   for (auto it = plot.rbegin(); it != plot.rend(); ++it)
-    if (toEntryRegion(*it, entry)) out.texts.push_back(entry);
+    if (toEntryRegion(*it, false, entry)) out.texts.push_back(entry);
   for (const ChartHitRegion& region : plot)
-    if (!toEntryRegion(region, entry)) out.items.push_back(region);
+    if (!toEntryRegion(region, false, entry)) out.items.push_back(region);
   const std::vector<ChartHitRegion> legend = scene->legendHitRegions();
   for (auto it = legend.rbegin(); it != legend.rend(); ++it)
-    if (toLegendRegion(*it, entry)) out.legend.push_back(entry);
+    if (toEntryRegion(*it, true, entry)) out.legend.push_back(entry);
 }
 
 void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
