@@ -380,9 +380,24 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void renderPictureOnce(grphcs::IGraphics* target, const core::Rect& rect);
   /// A render-once request of a chart that the render model presents: through the presenter of
   /// the last picture while nothing changed since and the key is the same, a new one otherwise.
-  /// The markup picture names its items through tagger (null for the PNG).
-  void renderPictureThroughPresenter(grphcs::IGraphics* target, const core::Rect& rect,
-                                     int32_t format, ChartMarkupTagger* tagger);
+  /// The markup picture names its items through tagger (null for the PNG). Answers the presenter,
+  /// whose snapshots read the scene it painted.
+  com::ComPtr<IUnknown> renderPictureThroughPresenter(grphcs::IGraphics* target,
+                                                      const core::Rect& rect, int32_t format,
+                                                      ChartMarkupTagger* tagger);
+  /// The regions of a scene in the forms the chart's own paint records them.
+  struct SceneRegions {
+    /// The data items', topmost first.
+    std::vector<ChartHitRegion> items;
+    /// The legend's entries in their order.
+    std::vector<LegendRegion> legend;
+    /// The texts of the scales and the data table that stand for a series or a point, in the
+    /// order drawn.
+    std::vector<LegendRegion> texts;
+  };
+  /// The regions of the scene that the render model lays out in rect (empty without a measuring
+  /// target or a presenter).
+  void measureScene(const core::Rect& rect, SceneRegions& out);
   /// What a picture of rect in format was painted for beside the chart's state.
   PictureSceneKey pictureSceneKey(const core::Rect& rect, int32_t format, bool monochrome);
   void getPicture(core::KyPicture& out, int32_t width, int32_t height, int32_t format,

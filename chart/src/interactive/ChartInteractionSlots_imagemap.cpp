@@ -1,17 +1,21 @@
 #include "interactive/ChartInteractionSlots.h"
 
 // The outlines of what a chart's paint recorded, for hosts that show it as a picture with
-// clickable areas: data items, legend and label entries, gauge quality bands.
+// clickable areas: data items, legend and label entries, gauge quality bands. A chart that the
+// render model draws records nothing of its own: its outlines come from the regions of its scene.
 
 #include "engine/ChartCustomModel.h"
 #include "engine/ReferenceInterfaces.h"
+#include "interactive/ChartPresenter.h"
 #include "interactive/HitOutline.h"
+#include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
 #include "paint/SeriesPathBuilder.h"
+#include "platform/grphcs/IGraphics.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +113,133 @@ std::vector<OutlinePoint> bandOutline(const BandSectorHit& s, int32_t n) {
   return out;
 }
 
+/// Appends the outlines of the data items' regions in their order: a region of the item before
+/// adds to its outline, a trend line's region starts one of its own. calculation, when given,
+/// maps the values' series to model order.
+template <class Regions>
+void appendItemOutlines(const Regions& regions, const core::Rect& rect,
+                        const ChartCalculator* calculation, std::vector<HitOutline>& out) {
+  int32_t lastSeries = -1, lastPoint = -1, lastKind = 0;
+  const std::size_t first = out.size();
+  for (const ChartHitRegion& region : regions) {
+    if (out.size() == first || region.series != lastSeries || region.point != lastPoint ||
+        region.itemKind != lastKind || region.itemKind == ChartHitRegion::kRoleTrendline)
+      out.emplace_back();
+    lastSeries = region.series;
+    lastPoint = region.point;
+    lastKind = region.itemKind;
+    HitOutline& outline = out.back();
+    outline.series = region.series;
+    outline.point = region.point;
+    outline.kind = region.itemKind;
+    if (calculation && region.itemKind == ChartHitRegion::kRoleValue && region.series != -1)
+      outline.series = calculation->toModelSeriesIndex(region.series);
+    const bool trendline = region.itemKind == ChartHitRegion::kRoleTrendline ||
+                           region.itemKind == ChartHitRegion::kRoleTrendlineLabel;
+    outline.seriesKey = trendline ? region.seriesKey : outline.series;
+    switch (region.kind) {
+      case ChartHitRegion::kSegment:
+        appendSegment(region, outline.points);
+        break;
+      case ChartHitRegion::kQuadrilateral:
+        for (std::size_t i = 0; i < 4; ++i)
+          outline.points.push_back(outlinePoint(region.coordinates[i], region.coordinates[4 + i]));
+        break;
+      case ChartHitRegion::kSector:
+        appendSector(region, rect, outline.points);
+        break;
+      default:
+        appendCurveBody(region, outline.points);
+        break;
+    }
+  }
+}
+
+/// Appends the outlines of the legend entries and of the texts that stand for a series or a point:
+/// consecutive regions of one entry share an outline, closed by its first corner.
+void appendEntryOutlines(const std::vector<LegendRegion>& entries, bool titlesFromProvider,
+                         std::vector<HitOutline>& out) {
+  int32_t previousKind = 1, previousKey = kWholeItem, previousPoint = kWholeItem;
+  bool started = false;
+  for (const LegendRegion& region : entries) {
+    if (!started || region.kind != previousKind || region.first != previousKey ||
+        (region.kind == 2 && region.second != previousPoint)) {
+      started = true;
+      previousKind = region.kind;
+      previousPoint = region.second;
+      previousKey = region.kind == 0 && titlesFromProvider ? region.second : region.first;
+      out.emplace_back();
+    }
+    HitOutline& outline = out.back();
+    outline.kind = previousKind;
+    if (previousKind == 0) {
+      outline.series = previousKey;
+      outline.point = kWholeItem;
+    } else if (previousKind == 1) {
+      outline.series = kWholeItem;
+      outline.point = previousKey;
+    } else {
+      outline.series = previousPoint;
+      outline.point = previousKey;
+    }
+    // A trend-line entry names its series by the whole identifier.
+    outline.seriesKey = previousKind == 2 ? region.seriesKey : outline.series;
+    for (std::size_t i = 0; i < 4; ++i)
+      outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
+    outline.points.push_back(outlinePoint(region.x[0], region.y[0]));
+  }
+}
+
+/// The entry region of a scene's region when it stands for a legend entry or for a series or a
+/// point as a whole (a quadrilateral of a legend item, a scale's or the data table's text), as
+/// the chart's own paint records those; with trendLines also a trend line's legend entry (its
+/// number first, the low word of its series key second). False for a region of a data item.
+bool toEntryRegion(const ChartHitRegion& region, bool trendLines, LegendRegion& out) {
+  if (region.kind != ChartHitRegion::kQuadrilateral) return false;
+  out = LegendRegion();
+  if (region.itemKind == ChartHitRegion::kRoleValue &&
+      region.point == ChartHitRegion::kWholeSeries) {
+    out.kind = 0;
+    out.first = region.series;
+    out.second = kWholeItem;
+  } else if (region.itemKind == ChartHitRegion::kRolePoint) {
+    out.kind = 1;
+    out.first = region.point;
+    out.second = kWholeItem;
+  } else if (trendLines && region.itemKind == ChartHitRegion::kRoleTrendline) {
+    out.kind = 2;
+    out.first = region.point;
+    out.second = region.series;
+    out.seriesKey = region.seriesKey;
+  } else {
+    return false;
+  }
+  std::copy(region.coordinates.begin(), region.coordinates.begin() + 4, out.x.begin());
+  std::copy(region.coordinates.begin() + 4, region.coordinates.begin() + 8, out.y.begin());
+  return true;
+}
+
 }  // namespace
+
+void ChartInteractionSlots::measureScene(const core::Rect& rect, SceneRegions& out) {
+  com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
+  if (!measuring) return;
+  measuring->setDrawingMode(grphcs::kDrawingModePicture);
+  // The scene of a picture of rect: a picture of the same size paints from it afterwards.
+  const com::ComPtr<ChartPresenterSnapshots> scene = com::queryInterface<ChartPresenterSnapshots>(
+      renderPictureThroughPresenter(measuring.get(), rect, core::kPictureFormatPng, nullptr).get());
+  if (!scene) return;
+  // The snapshots list the topmost first, as the items stay; entries go in the order drawn.
+  LegendRegion entry;
+  const std::vector<ChartHitRegion> plot = scene->plotHitRegions();
+  for (auto it = plot.rbegin(); it != plot.rend(); ++it)
+    if (toEntryRegion(*it, false, entry)) out.texts.push_back(entry);
+  for (const ChartHitRegion& region : plot)
+    if (!toEntryRegion(region, false, entry)) out.items.push_back(region);
+  const std::vector<ChartHitRegion> legend = scene->legendHitRegions();
+  for (auto it = legend.rbegin(); it != legend.rend(); ++it)
+    if (toEntryRegion(*it, true, entry)) out.legend.push_back(entry);
+}
 
 void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutlines,
                                              std::vector<HitOutline>& bandOutlines,
@@ -117,6 +247,16 @@ void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutl
   // A fresh measuring paint at rect refills every list.
   m_paintState.records().clear();
   setBounds(rect);
+  if (!isClassicRendering()) {
+    // The render model keeps its regions in its scene: its items come from there, in the model's
+    // order already.
+    SceneRegions scene;
+    measureScene(rect, scene);
+    appendItemOutlines(scene.items, rect, nullptr, regionOutlines);
+    scene.legend.insert(scene.legend.end(), scene.texts.begin(), scene.texts.end());
+    appendEntryOutlines(scene.legend, seriesTitleProvider() != nullptr, regionOutlines);
+    return;
+  }
   recalculateAndRefresh(false, nullptr);
   prepareLayout();
 
@@ -142,70 +282,10 @@ void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutl
     bandOutlines.push_back(std::move(outline));
   }
 
-  const ChartCalculator& calculation = currentCalculator();
-  int32_t lastSeries = -1, lastPoint = -1, lastKind = 0;
-  for (const ChartHitRegion& region : m_paintState.records().hitRegions()) {
-    if (regionOutlines.empty() || region.series != lastSeries || region.point != lastPoint ||
-        region.itemKind != lastKind || region.itemKind == ChartHitRegion::kRoleTrendline)
-      regionOutlines.emplace_back();
-    lastSeries = region.series;
-    lastPoint = region.point;
-    lastKind = region.itemKind;
-    HitOutline& outline = regionOutlines.back();
-    outline.series = region.series;
-    outline.point = region.point;
-    outline.kind = region.itemKind;
-    if (mapSeriesOrder && region.itemKind == ChartHitRegion::kRoleValue && region.series != -1)
-      outline.series = calculation.toModelSeriesIndex(region.series);
-    const bool trendline = region.itemKind == ChartHitRegion::kRoleTrendline ||
-                           region.itemKind == ChartHitRegion::kRoleTrendlineLabel;
-    outline.seriesKey = trendline ? region.seriesKey : outline.series;
-    switch (region.kind) {
-      case ChartHitRegion::kSegment:
-        appendSegment(region, outline.points);
-        break;
-      case ChartHitRegion::kQuadrilateral:
-        for (std::size_t i = 0; i < 4; ++i)
-          outline.points.push_back(outlinePoint(region.coordinates[i], region.coordinates[4 + i]));
-        break;
-      case ChartHitRegion::kSector:
-        appendSector(region, rect, outline.points);
-        break;
-      default:
-        appendCurveBody(region, outline.points);
-        break;
-    }
-  }
-
-  int32_t previousKind = 1, previousKey = kWholeItem, previousPoint = kWholeItem;
-  bool started = false;
-  for (const LegendRegion& region : secondaryHitRegions(m_paintState.records())) {
-    if (!started || region.kind != previousKind || region.first != previousKey ||
-        (region.kind == 2 && region.second != previousPoint)) {
-      started = true;
-      previousKind = region.kind;
-      previousPoint = region.second;
-      previousKey = region.kind == 0 && seriesTitleProvider() ? region.second : region.first;
-      regionOutlines.emplace_back();
-    }
-    HitOutline& outline = regionOutlines.back();
-    outline.kind = previousKind;
-    if (previousKind == 0) {
-      outline.series = previousKey;
-      outline.point = kWholeItem;
-    } else if (previousKind == 1) {
-      outline.series = kWholeItem;
-      outline.point = previousKey;
-    } else {
-      outline.series = previousPoint;
-      outline.point = previousKey;
-    }
-    // A trend-line entry names its series by the whole identifier.
-    outline.seriesKey = previousKind == 2 ? region.seriesKey : outline.series;
-    for (std::size_t i = 0; i < 4; ++i)
-      outline.points.push_back(outlinePoint(region.x[i], region.y[i]));
-    outline.points.push_back(outlinePoint(region.x[0], region.y[0]));
-  }
+  appendItemOutlines(m_paintState.records().hitRegions(), rect,
+                     mapSeriesOrder ? &currentCalculator() : nullptr, regionOutlines);
+  appendEntryOutlines(secondaryHitRegions(m_paintState.records()), seriesTitleProvider() != nullptr,
+                      regionOutlines);
 }
 
 void ChartInteractionSlots::buildImageMap(std::vector<ImageMapArea>& areas,
@@ -243,8 +323,14 @@ void ChartInteractionSlots::buildImageMap(std::vector<ImageMapArea>& areas,
 }
 
 void ChartInteractionSlots::getLegendItemOutlines(std::vector<HitOutline>& outlines) {
-  prepareLayout();
-  for (const LegendRegion& region : m_paintState.records().legendRegions()) {
+  const bool classic = isClassicRendering();
+  SceneRegions scene;
+  if (classic)
+    prepareLayout();
+  else
+    measureScene(m_AreasLayout.bounds(), scene);
+  for (const LegendRegion& region :
+       classic ? m_paintState.records().legendRegions() : scene.legend) {
     HitOutline outline;
     for (std::size_t i = 0; i < 4; ++i)
       outline.points.push_back(outlinePoint(region.x[i], region.y[i]));

@@ -376,9 +376,8 @@ PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, i
   return key;
 }
 
-void ChartInteractionSlots::renderPictureThroughPresenter(grphcs::IGraphics* target,
-                                                          const core::Rect& rect, int32_t format,
-                                                          ChartMarkupTagger* tagger) {
+com::ComPtr<IUnknown> ChartInteractionSlots::renderPictureThroughPresenter(
+    grphcs::IGraphics* target, const core::Rect& rect, int32_t format, ChartMarkupTagger* tagger) {
   // The markup picture has always been drawn in colour.
   const bool monochrome = tagger ? false : isMonochrome();
   // A picture cut short by the paint deadline leaves no scene to paint again.
@@ -408,6 +407,7 @@ void ChartInteractionSlots::renderPictureThroughPresenter(grphcs::IGraphics* tar
   presenter->paint(context);
   if (keeps)
     kept.keep(com::ComPtr<IUnknown>(presenter.get()), pictureSceneKey(rect, format, monochrome));
+  return com::ComPtr<IUnknown>(presenter.get());
 }
 
 void ChartInteractionSlots::getMarkupPicture(core::KyPicture& out, const core::Rect& picture) {

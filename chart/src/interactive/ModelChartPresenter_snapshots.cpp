@@ -38,10 +38,8 @@ bool isVertical(const ScaleDrawElement& element) {
   return dynamic_cast<const VerticalScaleElement*>(&element) != nullptr;
 }
 
-/// The region's geometry from the element's hit shape; false when it publishes none.
-bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
-  HitShape shape;
-  if (!element.hitShape(shape)) return false;
+/// The region's geometry from a hit shape; false for a kind no region holds.
+bool setRegionShape(const HitShape& shape, ChartHitRegion& region) {
   switch (shape.kind) {
     case HitShape::Rectangle: {
       const double l = shape.rect.x, t = shape.rect.y, r = shape.rect.x + shape.rect.width,
@@ -65,6 +63,10 @@ bool regionShapeOf(const ShapeElement& element, ChartHitRegion& region) {
                             double(s.innerRadiusX), double(s.innerRadiusY)};
       return true;
     }
+    case HitShape::Segment:
+      region.kind = ChartHitRegion::kSegment;
+      region.coordinates = {shape.xs[0], shape.ys[0], shape.xs[1], shape.ys[1]};
+      return true;
     default:
       return false;
   }
@@ -95,6 +97,7 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
   if (!view || !m_chart || !snapshotIsCurrent()) return regions;
   const std::vector<ShapeElement*> elements = sortedElementsOf(*view);
   const int32_t pointCount = m_source->paintSource().pointCountInUse();
+  std::vector<HitShape> shapes;
   auto add = [&](const ShapeElement& element) {
     const ChartItemRef& item = element.itemRef();
     if (item.kind == ChartItemRef::None || !element.isVisible()) return;
@@ -129,9 +132,14 @@ std::vector<ChartHitRegion> ModelChartPresenter::regionsOf(ChartView* view) cons
                           : item.kind == ChartItemRef::ReferenceLine
                               ? ChartHitRegion::kRoleReferenceLine
                               : ChartHitRegion::kRoleReferenceBand;
+        // A trend line's series is named by its whole key, as the chart's own regions name it.
+        if (item.kind == ChartItemRef::SeriesItem) region.seriesKey = item.first;
         break;
     }
-    if (regionShapeOf(element, region)) regions.push_back(region);
+    shapes.clear();
+    element.appendHitShapes(shapes);
+    for (const HitShape& shape : shapes)
+      if (setRegionShape(shape, region)) regions.push_back(region);
   };
   // Topmost first: the parts of an element, as the elements they stand for, last first.
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {

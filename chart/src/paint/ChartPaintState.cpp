@@ -2,6 +2,7 @@
 
 #include "paint/ChartMarkupTagger.h"
 #include "paint/ChartPaintDeadline.h"
+#include "paint/ChartSource.h"
 
 namespace chart {
 
@@ -52,7 +53,10 @@ PaintContext ChartPaintState::context(grphcs::IGraphics* target, bool monochrome
   context.calculation = calculation;
   context.monochromeBrushes = &m_monochromeBrushes;
   context.painters = m_painters;
-  context.records = renderingPicture ? nullptr : &m_records;
+  // A chart that the render model draws is never recalculated: its own painting has no geometry
+  // to record, and nothing would clear what it recorded.
+  const bool modelDrawn = source && !source->rendersClassically();
+  context.records = renderingPicture || modelDrawn ? nullptr : &m_records;
   context.tagger = m_tagger.get();
   return context;
 }

@@ -147,7 +147,8 @@ class ChartPaintState {
   IUnknown* markupTagger() const { return m_markupTagger.get(); }
 
   /// What one painter call reads, with source and calculation borrowed for it: the monochrome
-  /// brushes, painters and tagger of this state, and its records unless a picture is rendering.
+  /// brushes, painters and tagger of this state, and its records unless a picture is rendering
+  /// or the render model draws the chart.
   /// The corner label flow is the caller's to add.
   PaintContext context(grphcs::IGraphics* target, bool monochrome, const ChartSource* source,
                        const ChartCalculator* calculation);

@@ -21,4 +21,10 @@ void setRotatedRect(HitShape& out, float left, float top, float right, float bot
   }
 }
 
+void setSegment(HitShape& out, double x1, double y1, double x2, double y2) {
+  out.kind = HitShape::Segment;
+  out.xs = {x1, x2, 0.0, 0.0};
+  out.ys = {y1, y2, 0.0, 0.0};
+}
+
 }  // namespace chart

@@ -39,6 +39,16 @@ void PolylineShape::buildPath(grphcs::IGraphics* target) {
   setBounds(bounds);
 }
 
+void PolylineShape::appendHitShapes(std::vector<HitShape>& out) const {
+  const PathGeometry& g = geometry();
+  const std::size_t count = g.size() / 2;
+  for (std::size_t i = 0; i + 1 < count; ++i) {
+    HitShape segment;
+    setSegment(segment, g[2 * i], g[2 * i + 1], g[2 * i + 2], g[2 * i + 3]);
+    out.push_back(segment);
+  }
+}
+
 float squaredDistanceToSegment(const PointF& p, const PointF& a, const PointF& b) {
   const PointF d = b - a;
   const float t = (p.x - a.x) * d.x + (p.y - a.y) * d.y;

@@ -14,6 +14,8 @@ class PolylineShape : public PathShapeBase {
   PolylineShape(const PolylineShape&) = default;
 
   bool hitTestShape(const PointF& point) const override;
+  /// A segment between each pair of consecutive points.
+  void appendHitShapes(std::vector<HitShape>& out) const override;
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;

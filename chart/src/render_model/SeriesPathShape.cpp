@@ -458,6 +458,15 @@ bool SeriesPathShape::hitTestShape(const PointF& point) const {
   });
 }
 
+void SeriesPathShape::appendHitShapes(std::vector<HitShape>& out) const {
+  anyVisibleSegment(geometry(), [&](const PointF& a, const PointF& b) {
+    HitShape segment;
+    setSegment(segment, a.x, a.y, b.x, b.y);
+    out.push_back(segment);
+    return false;
+  });
+}
+
 bool SeriesPathShape::geometryIntersects(const SeriesPathGeometry& g,
                                          const grphcs::RectF& rect) const {
   const double left = rect.x, top = rect.y, right = rect.x + rect.width,

@@ -60,6 +60,9 @@ class SeriesPathShape final : public GeometryShapeElement<SeriesPathGeometry> {
   void paint(const RenderTransform& context) override;
   void geometryChanged() override;
   bool hitTestShape(const PointF& point) const override;
+  /// A segment between each pair of consecutive visible points of the line, as the point test
+  /// takes them.
+  void appendHitShapes(std::vector<HitShape>& out) const override;
   bool shapeIntersects(const grphcs::RectF& rect) const override {
     return geometryIntersects(geometry(), rect);
   }

@@ -42,6 +42,11 @@ bool ShapeElement::intersects(const grphcs::RectF& rect) const {
 
 bool ShapeElement::hitShape(HitShape&) const { return false; }
 
+void ShapeElement::appendHitShapes(std::vector<HitShape>& out) const {
+  HitShape shape;
+  if (hitShape(shape)) out.push_back(shape);
+}
+
 bool ShapeElement::isStrictlyInsideBounds(const PointF& p) const {
   return p.x > m_bounds.x && p.x < m_bounds.x + m_bounds.width && p.y > m_bounds.y &&
          p.y < m_bounds.y + m_bounds.height;

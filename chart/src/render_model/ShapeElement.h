@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "paint/ChartItemRef.h"
 #include "paint/DrawStyle.h"
@@ -75,6 +76,9 @@ class ShapeElement {
   virtual bool targetIntersects(const grphcs::RectF& rect) const = 0;
   /// The hit shape for the chart's hit regions; false when the element publishes none.
   virtual bool hitShape(HitShape& out) const;
+  /// Appends the hit shapes of the chart's hit regions that the element stands for: its hit shape
+  /// when it has one, the segments of a drawn line (which no single shape holds).
+  virtual void appendHitShapes(std::vector<HitShape>& out) const;
 
   /// An element that draws many items (the plain markers of a series) answers for each through
   /// a part: an element of its own that hits, meets rectangles, publishes its hit shape and paints

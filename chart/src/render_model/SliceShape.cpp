@@ -1,6 +1,7 @@
 #include "render_model/SliceShape.h"
 
 #include "paint/HitGeometry.h"
+#include "paint/PixelRounding.h"
 #include "render_model/BoxShapeEx.h"
 
 #include <algorithm>
@@ -14,7 +15,12 @@ namespace {
 /// A sweep of at least this many radians closes the ring.
 constexpr float kFullTurn = 6.2831855f;
 
-double degrees(double radians) { return radians * 180.0 / 3.141592653589793; }
+constexpr double kPi = 3.141592653589793;
+constexpr double kTwoPi = 2.0 * kPi;
+/// Angles of float slices within this of a turn's end lie on it.
+constexpr double kTurnTolerance = 1e-5;
+
+double degrees(double radians) { return radians * 180.0 / kPi; }
 
 RingSector ringSector(const SliceGeometry& g) {
   return RingSector{g.startAngle, g.sweep,       g.yScale,     g.centerX,
@@ -55,6 +61,48 @@ void GeometryTraits<SliceGeometry>::interpolate(const SliceGeometry& from, const
   std::array<float, 7> result{};
   geometry_detail::lerpArray(fields(from), fields(to), t, result);
   out = fromFields(result);
+}
+
+bool SliceShape::hitShape(HitShape& out) const {
+  const SliceGeometry& g = geometry();
+  if (!(std::fabs(g.sweep) > kGeometryEpsilon) || !(g.outerRadius > kGeometryEpsilon)) return false;
+  // The slice's angles are those of its ellipse, as its own point test takes them (the path
+  // turns them into the directions the target's arcs take). Counter-clockwise from +x: the
+  // greater is the start of the clockwise sector.
+  const double low = std::min(g.startAngle, g.endAngle()),
+               high = std::max(g.startAngle, g.endAngle());
+  const double sweep = std::min(high - low, kTwoPi);
+  double start = std::fmod(kPi / 2 - high, kTwoPi);
+  if (start < 0.0) start += kTwoPi;
+  // A start that the float angles leave a hair short of the full turn is the turn's start.
+  if (start > kTwoPi - kTurnTolerance || sweep >= kTwoPi - kTurnTolerance) start = 0.0;
+  out.kind = HitShape::RingSector;
+  out.sector = HitShape::Sector{roundPixel(g.centerX),
+                                roundPixel(g.centerY),
+                                start,
+                                sweep,
+                                roundPixel(g.outerRadius),
+                                roundPixel(g.outerRadius * g.yScale),
+                                roundPixel(g.innerRadius),
+                                roundPixel(g.innerRadius * g.yScale)};
+  return true;
+}
+
+void SliceShape::appendHitShapes(std::vector<HitShape>& out) const {
+  HitShape shape;
+  if (!hitShape(shape)) return;
+  HitShape::Sector& sector = shape.sector;
+  const double past = sector.start + sector.sweep - kTwoPi;
+  if (past > kTurnTolerance && sector.sweep < kTwoPi) {
+    HitShape rest = shape;
+    rest.sector.start = 0.0;
+    rest.sector.sweep = past;
+    sector.sweep -= past;
+    out.push_back(shape);
+    out.push_back(rest);
+    return;
+  }
+  out.push_back(shape);
 }
 
 void SliceShape::buildPath(grphcs::IGraphics* target) {

@@ -52,6 +52,13 @@ class SliceShape : public CachedPathShape<SliceGeometry> {
   bool hitTestShape(const PointF& point) const override;
   bool shapeIntersects(const grphcs::RectF& rect) const override;
   bool geometryIntersects(const SliceGeometry& geometry, const grphcs::RectF& rect) const override;
+  /// The ring sector that the point test hits, its centre and radii rounded, its angles counted
+  /// as the chart's hit regions count them (the start within the first turn); false for a slice
+  /// of no sweep or no radius.
+  bool hitShape(HitShape& out) const override;
+  /// The ring sector, as two when the slice runs on past the end of the turn, where a sector of
+  /// the hit regions stops.
+  void appendHitShapes(std::vector<HitShape>& out) const override;
 
  protected:
   void buildPath(grphcs::IGraphics* target) override;

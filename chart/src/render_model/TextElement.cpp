@@ -100,6 +100,22 @@ bool TextElement::hitTestShape(const PointF& point) const {
                               static_cast<float>(m_textRect.height()), -angle);
 }
 
+bool TextElement::hitShape(HitShape& out) const {
+  if (m_textRect.width() <= 0 || m_textRect.height() <= 0) return false;
+  const Matrix2D turn = textTurn(m_pivot, geometry().angle);
+  const float left = static_cast<float>(m_textRect.left), top = static_cast<float>(m_textRect.top),
+              right = static_cast<float>(m_textRect.right),
+              bottom = static_cast<float>(m_textRect.bottom);
+  const grphcs::PointF corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+  out.kind = HitShape::Quadrilateral;
+  for (std::size_t i = 0; i < 4; ++i) {
+    const grphcs::PointF p = turn.map(corners[i]);
+    out.xs[i] = p.x;
+    out.ys[i] = p.y;
+  }
+  return true;
+}
+
 std::optional<tql::WString> TextElement::toolTipAt(const PointF& point) const {
   if (m_elided && hitTestShape(point)) return text();
   return std::nullopt;

@@ -22,6 +22,8 @@ class TextElement : public TextElementBase<TextShapeElement> {
   std::optional<tql::WString> toolTipAt(const PointF& point) const override;
   /// The point lies in the text's rectangle, turned as the text is.
   bool hitTestShape(const PointF& point) const override;
+  /// The corners of the text's rectangle, turned as the text is; false before the text was drawn.
+  bool hitShape(HitShape& out) const override;
 
   bool isElided() const { return m_elided; }
   const core::Rect& textRect() const { return m_textRect; }

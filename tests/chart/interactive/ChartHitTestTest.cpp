@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
+#include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "interactive/ChartTooltipTexts.h"
 #include "interactive/ChartValueHits.h"
 #include "interactive/HitOutline.h"
+#include "interactive/ModelChartPresenter.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartItemRef.h"
@@ -548,6 +552,190 @@ TEST_F(ChartHitTestTest, APositionOfThePlotGivesThePointsAndValuesUnderIt) {
   const core::Rect& plot = body(pie).currentCalculator().plotRect;
   EXPECT_FALSE(
       body(pie).positionToValues(core::Point(plot.left + 5, plot.top + 5), untouched, values));
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+/// What an image map names: the outline's item (a trend line by its series key) and the text.
+struct MapItem {
+  int32_t kind = 0;
+  int64_t series = 0;
+  int32_t point = 0;
+  std::string text;
+  friend auto operator<=>(const MapItem&, const MapItem&) = default;
+};
+
+void addReferenceLine(Chart& chart) {
+  com::ComPtr<IReferenceItemCollection> lines =
+      com::queryInterface<IReferenceItemCollection>(chart.getValuesReferenceLines());
+  com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(lines->add());
+  line->setValue(core::GenericValue(core::Value(core::Numeric(12))));
+  line->setToolTip(test::englishText(u"Target"));
+}
+
+void addReferenceBand(Chart& chart) {
+  com::ComPtr<IReferenceItemCollection> bands =
+      com::queryInterface<IReferenceItemCollection>(chart.getValuesReferenceBands());
+  com::ComPtr<IReferenceBand> band = com::queryInterface<IReferenceBand>(bands->add());
+  band->setBegin(core::GenericValue(core::Value(core::Numeric(11))));
+  band->setEnd(core::GenericValue(core::Value(core::Numeric(13))));
+  band->setToolTip(test::englishText(u"Range"));
+}
+
+void addTrendLine(Chart& chart) {
+  com::ComPtr<ITrendlines> lines = com::queryInterface<ITrendlines>(chart.getSeriesTrendlines(10));
+  ITrendline* line = lines->add();
+  line->setText(tql::WString(u"Trend"));
+  line->setShowInLegend(true);
+}
+
+TEST_F(ChartHitTestTest, ImageMapsOfBothRoutesNameTheSameItemsWithinTheDrawnShapes) {
+  // Two series of three points (or four slices); the legend lists the series, a flat points axis
+  // labels its points. A line's value is outlined twice by the chart's own paint (the halves of
+  // its segments, its marker) and once by the render model (its marker); an annotation's line is
+  // outlined piece by piece, as many pieces as each route draws.
+  const std::vector<std::vector<double>> axis = {{10, 13, 16}, {11, 14, 17}};
+  // Quarters: the middle of a slice's outline lies in the slice.
+  const std::vector<std::vector<double>> slices = {{2}, {2}, {2}, {2}};
+  struct Case {
+    const char* name;
+    ChartType type;
+    const std::vector<std::vector<double>>* values;
+    void (*annotate)(Chart&);
+    std::size_t classicAreas;
+    std::size_t modelAreas;
+  };
+  const Case cases[] = {
+      {"column", ChartType::Column, &axis, nullptr, 11, 11},
+      {"line", ChartType::Line, &axis, nullptr, 17, 11},
+      {"bar", ChartType::Bar, &axis, nullptr, 11, 11},
+      {"pie", ChartType::Pie, &slices, nullptr, 8, 8},
+      {"donut", ChartType::Donut, &slices, nullptr, 8, 8},
+      {"reference line", ChartType::Column, &axis, addReferenceLine, 12, 12},
+      {"reference band", ChartType::Column, &axis, addReferenceBand, 0, 0},
+      {"trend line", ChartType::Line, &axis, addTrendLine, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::set<MapItem> named[2];
+    for (int32_t route = 0; route < 2; ++route) {
+      const int32_t version = route == 0 ? test::kClassicVersion : kVersion8_3_24;
+      SCOPED_TRACE(version);
+      com::ComPtr<IChart> chart = paintedChart(chartTypeNumber(c.type), *c.values, version);
+      if (c.annotate) c.annotate(body(chart));
+      std::vector<HitOutline> outlines, bands;
+      chart->buildHitOutlines(outlines, bands, m_rect, false);
+      std::vector<ImageMapArea> areas;
+      chart->buildImageMap(areas, m_rect);
+      ASSERT_EQ(areas.size(), outlines.size());
+      const std::size_t expected = route == 0 ? c.classicAreas : c.modelAreas;
+      if (expected != 0) EXPECT_EQ(areas.size(), expected);
+
+      // The route's own regions: the chart's for its own paint, the scene's for the render model.
+      ModelChartPresenter presenter;
+      std::vector<ChartHitRegion> scene;
+      if (route == 1) {
+        presenter.setChart(chart.get());
+        com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+        RenderTransform context;
+        context.target = target.get();
+        context.area = m_rect;
+        context.secondArea = m_rect;
+        presenter.paint(context);
+        scene = presenter.plotHitRegions();
+      }
+      for (std::size_t i = 0; i < areas.size(); ++i) {
+        const HitOutline& outline = outlines[i];
+        SCOPED_TRACE(test::utf8(areas[i].text));
+        named[route].insert(
+            MapItem{outline.kind, outline.seriesKey, outline.point, test::utf8(areas[i].text)});
+        ASSERT_FALSE(areas[i].points.empty());
+        int32_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+        double sumX = 0, sumY = 0;
+        for (const OutlinePoint& p : areas[i].points) {
+          left = std::min(left, p.x);
+          right = std::max(right, p.x);
+          top = std::min(top, p.y);
+          bottom = std::max(bottom, p.y);
+          sumX += p.x;
+          sumY += p.y;
+        }
+        // The chart's own paint outlines a curve's pieces along the curve, with no width.
+        const bool curvePiece = route == 0 && outline.kind == ChartHitRegion::kRoleTrendline &&
+                                areas[i].points.size() != 5;
+        EXPECT_TRUE(curvePiece || (right - left >= 2 && bottom - top >= 2));
+        // A text that stands for its item may reach past the picture's edge by its margins.
+        EXPECT_TRUE(left < 400 && top < 300 && right > 0 && bottom > 0) << "meets the picture";
+        if (outline.series == -2 || outline.point == -2) continue;
+        EXPECT_TRUE(left >= 0 && top >= 0 && right <= 400 && bottom <= 300) << "in the picture";
+        if (outline.kind != ChartHitRegion::kRoleValue || outline.series < 0 || outline.point < 0)
+          continue;
+        // A value's outline lies around its drawn shape: the middle lies on one of its regions.
+        const auto n = static_cast<double>(areas[i].points.size());
+        const core::Point middle(static_cast<int32_t>(std::lround(sumX / n)),
+                                 static_cast<int32_t>(std::lround(sumY / n)));
+        if (route == 0) {
+          const std::deque<ChartHitRegion>& own = body(chart).paintRecords().hitRegions();
+          scene.assign(own.begin(), own.end());
+        }
+        EXPECT_TRUE(std::any_of(scene.begin(), scene.end(),
+                                [&](ChartHitRegion region) {
+                                  return region.itemKind == ChartHitRegion::kRoleValue &&
+                                         region.series == outline.series &&
+                                         region.point == outline.point &&
+                                         region.containsPoint(middle.x, middle.y);
+                                }))
+            << middle.x << "," << middle.y;
+      }
+
+      // The legend's outlines are its entries in the image map.
+      std::vector<HitOutline> legend;
+      chart->getLegendItemOutlines(legend);
+      EXPECT_EQ(legend.size(), static_cast<std::size_t>(std::count_if(
+                                   outlines.begin(), outlines.end(), [](const HitOutline& o) {
+                                     return o.point == -2 ||
+                                            o.kind == ChartHitRegion::kRoleTrendline &&
+                                                o.points.size() == 5;
+                                   })));
+      for (const HitOutline& outline : legend) {
+        EXPECT_EQ(outline.points.size(), 4u);
+        for (const OutlinePoint& p : outline.points)
+          EXPECT_TRUE(p.x >= 0 && p.y >= 0 && p.x <= 400 && p.y <= 300);
+      }
+    }
+    EXPECT_EQ(named[0], named[1]);
+    EXPECT_GE(named[1].size(), 5u);
+  }
+}
+
+}  // namespace
+}  // namespace chart
+
+namespace chart {
+namespace {
+
+TEST_F(ChartHitTestTest, TheOwnPaintOfAChartTheRenderModelDrawsRecordsNothing) {
+  // Its calculation never runs, so nothing it recorded would have a place or be cleared; the
+  // render model's scene holds the regions (ModelChartPresenterTest).
+  for (const int32_t version : {test::kClassicVersion, kVersion8_3_24}) {
+    SCOPED_TRACE(version);
+    com::ComPtr<IChart> chart =
+        paintedChart(chartTypeNumber(ChartType::Line), {{10, 13, 16}, {11, 14, 17}}, version);
+    std::vector<ChartHitRegion> regions, texts;
+    chart->getHitRegions(regions);
+    chart->getSecondaryHitRegions(texts);
+    std::vector<DrawnPoint> drawn;
+    chart->getDrawnPoints(drawn);
+    const bool classic = version == test::kClassicVersion;
+    EXPECT_EQ(regions.empty(), !classic);
+    EXPECT_EQ(texts.empty(), !classic);
+    EXPECT_EQ(drawn.size(), classic ? 6u : 0u);
+    for (const DrawnPoint& point : drawn) EXPECT_TRUE(m_rect.contains(point.position));
+  }
 }
 
 }  // namespace

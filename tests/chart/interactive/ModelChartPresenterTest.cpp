@@ -14,7 +14,9 @@
 
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypes.h"
+#include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesInfo.h"
 #include "interactive/ChartPresenterSite.h"
 #include "paint/ChartAreasLayout.h"
@@ -351,8 +353,14 @@ TEST_F(ModelPresenterItemsTest, ADraggedValueFollowsThePointerAndACancelPutsItBa
 
 TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefused) {
   paintChart(kModelVersion);
-  const std::vector<ChartHitRegion> regions = m_presenter->plotHitRegions();
-  ASSERT_EQ(regions.size(), 6u) << "one region per column";
+  // The points axis' labels stand for their points beside the columns.
+  auto columns = [&] {
+    std::size_t count = 0;
+    for (const ChartHitRegion& region : m_presenter->plotHitRegions())
+      count += region.itemKind == ChartHitRegion::kRoleValue ? 1 : 0;
+    return count;
+  };
+  ASSERT_EQ(columns(), 6u) << "one region per column";
   EXPECT_FALSE(m_presenter->scaleInfos().empty());
   core::Rect area;
   bool vertical = true;
@@ -367,7 +375,7 @@ TEST_F(ModelPresenterItemsTest, SnapshotsOfAChartThatChangedSinceThePaintAreRefu
   EXPECT_FALSE(m_presenter->scaleArea(area, vertical));
   m_presenter->invalidate();
   m_presenter->paint(request(m_target.get()));
-  EXPECT_EQ(m_presenter->plotHitRegions().size(), 8u);
+  EXPECT_EQ(columns(), 8u);
   m_presenter->invalidate();
   EXPECT_TRUE(m_presenter->legendHitRegions().empty()) << "a rebuild is due";
 }
@@ -523,6 +531,92 @@ TEST_F(ModelPresenterItemsTest, SeriesInfosCarryTheSeriesAttributesWithWhatTheMo
     }
     EXPECT_NE(infos[0].Color, infos[1].Color);
   }
+}
+
+}  // namespace
+}  // namespace chart::test
+
+namespace chart::test {
+namespace {
+
+// The regions a host reads for its own hit tests stand where the scene drew: every slice, the
+// lines of reference lines and trend lines, the points axis' labels, the drawn points.
+TEST_F(ModelPresenterItemsTest, TheRegionsAndDrawnPointsLieWhereTheSceneDrewItsItems) {
+  paintChart(kModelVersion, ChartType::Pie);
+  const core::Rect pie = m_presenter->plotAreaRect();
+  double turn = 0.0;
+  int32_t slices = 0;
+  for (const ChartHitRegion& region : m_presenter->plotHitRegions()) {
+    ASSERT_EQ(region.kind, ChartHitRegion::kSector);
+    ++slices;
+    const auto& c = region.coordinates;
+    EXPECT_TRUE(pie.contains(core::Point(static_cast<int32_t>(c[0]), static_cast<int32_t>(c[1]))));
+    EXPECT_GT(c[4], 20.0);
+    EXPECT_LE(c[4], pie.width() / 2.0 + 1.0);
+    EXPECT_LE(c[2], c[3]);
+    turn += c[3] - c[2];
+    // The middle of the slice, halfway out, is on it.
+    const double mid = (c[2] + c[3]) / 2;
+    ChartHitRegion probe = region;
+    EXPECT_TRUE(probe.containsPoint(static_cast<int32_t>(c[0] + c[4] / 2 * std::sin(mid)),
+                                    static_cast<int32_t>(c[1] - c[5] / 2 * std::cos(mid))));
+  }
+  EXPECT_GE(slices, 2) << "the two series' slices of the first point";
+  EXPECT_NEAR(turn, 2 * 3.141592653589793, 1e-4) << "the slices make the whole pie";
+
+  paintChart(kModelVersion, ChartType::Line);
+  com::ComPtr<IReferenceItemCollection> lines =
+      com::queryInterface<IReferenceItemCollection>(m_chart->getValuesReferenceLines());
+  com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(lines->add());
+  line->setValue(core::GenericValue(core::Value(core::Numeric(15))));
+  line->setToolTip(test::englishText(u"Target"));
+  com::ComPtr<ITrendlines> trends = com::queryInterface<ITrendlines>(
+      body(m_chart).getSeriesTrendlines(m_chart->getSeriesIdAt(0)));
+  trends->add()->setText(tql::WString(u"Trend"));
+  m_presenter->invalidate();
+  m_presenter->paint(request(m_target.get()));
+  const core::Rect plot = m_presenter->plotAreaRect();
+  auto inPlot = [&](double x, double y) {
+    return x >= plot.left && x <= plot.right && y >= plot.top && y <= plot.bottom;
+  };
+  const std::vector<DrawnPoint> points = m_presenter->drawnPoints();
+  ASSERT_EQ(points.size(), 6u);
+  int32_t lowest = plot.top;
+  for (const DrawnPoint& drawn : points) {
+    EXPECT_TRUE(inPlot(drawn.position.x, drawn.position.y));
+    lowest = std::max(lowest, drawn.position.y);
+  }
+  int32_t references = 0, trendPieces = 0, labels = 0;
+  for (const ChartHitRegion& region : m_presenter->plotHitRegions()) {
+    const auto& c = region.coordinates;
+    switch (region.itemKind) {
+      case ChartHitRegion::kRoleReferenceLine:
+        ++references;
+        EXPECT_EQ(region.kind, ChartHitRegion::kSegment);
+        EXPECT_EQ(c[1], c[3]) << "a line across the plot at the value";
+        EXPECT_TRUE(inPlot(c[0], c[1]) && inPlot(c[2], c[3]));
+        EXPECT_GT(c[2] - c[0], plot.width() / 2.0);
+        break;
+      case ChartHitRegion::kRoleTrendline:
+        ++trendPieces;
+        EXPECT_EQ(region.kind, ChartHitRegion::kSegment);
+        EXPECT_EQ(region.seriesKey, m_chart->getSeriesIdAt(0));
+        EXPECT_TRUE(inPlot(c[0], c[1]) && inPlot(c[2], c[3]));
+        break;
+      case ChartHitRegion::kRolePoint:
+        ++labels;
+        EXPECT_EQ(region.kind, ChartHitRegion::kQuadrilateral);
+        for (std::size_t k = 0; k < 4; ++k)
+          EXPECT_TRUE(c[k] >= 0 && c[k] <= 400 && c[4 + k] >= 0 && c[4 + k] <= 300);
+        EXPECT_GT(c[4], lowest) << "the points axis' label stands below the values";
+        break;
+      default:
+        break;
+    }
+  }
+  EXPECT_EQ(references, 1);
+  EXPECT_GT(trendPieces, 0);
+  EXPECT_EQ(labels, 3);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/ChartProperties.h"
 #include "engine/IChartLabelArea.h"
 #include "module/ModuleStatics.h"
+#include "paint/ChartHitRegion.h"
 #include "paint/HitRecord.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/PiePointView.h"
@@ -264,6 +265,74 @@ TEST_F(PieViewsTest, ASliceIsHitWithinItsRadiiAndSweepAndOutlinedByItsArcs) {
   grown.setGeometry(SliceGeometry{kPi / 2, 0.0f, 1.0f, 100.0f, 100.0f, 0.0f, 50.0f});
   grown.paint(m_paint.context);
   EXPECT_EQ(grown.bounds().width, 0.0f) << "a slice of no sweep draws nothing, not a full circle";
+}
+
+TEST_F(PieViewsTest, ASlicesHitSectorsHoldWhatItsOwnTestHits) {
+  // The chart's hit regions count their angles clockwise from the top and stop at the end of the
+  // turn; a slice counts counter-clockwise from three o'clock.
+  struct Case {
+    const char* name;
+    SliceGeometry slice;
+    std::size_t sectors;
+  };
+  const Case cases[] = {
+      {"a donut quarter from twelve to three", {kPi / 2, -kPi / 2, 1.0f, 100, 100, 20, 50}, 1},
+      {"a slice across twelve", {kPi / 4, kPi / 2, 1.0f, 100, 100, 0, 50}, 2},
+      {"a tilted slice", {kPi, kPi / 2, 0.5f, 100, 100, 0, 60}, 1},
+      {"a tilted donut slice across twelve", {-kPi / 3, kPi, 0.5f, 100, 100, 20, 60}, 2},
+      {"a whole ring", {0.0f, 2 * kPi, 1.0f, 100, 100, 30, 60}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SliceShape slice;
+    slice.setVisible(true);
+    slice.setGeometry(c.slice);
+    slice.setDrawStyle(DrawStyle());
+    slice.paint(m_paint.context);
+    std::vector<HitShape> shapes;
+    slice.appendHitShapes(shapes);
+    ASSERT_EQ(shapes.size(), c.sectors);
+    std::vector<ChartHitRegion> regions;
+    for (const HitShape& shape : shapes) {
+      ASSERT_EQ(shape.kind, HitShape::RingSector);
+      const HitShape::Sector& s = shape.sector;
+      EXPECT_GE(s.start, 0.0);
+      EXPECT_LE(s.start + s.sweep, 2 * 3.141592653589793 + 1e-9);
+      ChartHitRegion region;
+      region.kind = ChartHitRegion::kSector;
+      region.coordinates = {double(s.centerX),      double(s.centerY),     s.start,
+                            s.start + s.sweep,      double(s.radiusX),     double(s.radiusY),
+                            double(s.innerRadiusX), double(s.innerRadiusY)};
+      regions.push_back(region);
+    }
+    // Probes halfway between the radii, in every direction but those near the slice's edges.
+    const float k = c.slice.yScale;
+    // The slice's edges in the directions its ellipse angles point to.
+    auto direction = [&](float angle) {
+      return std::atan2(c.slice.yScale * std::sin(angle), std::cos(angle));
+    };
+    const float edges[] = {direction(c.slice.startAngle), direction(c.slice.endAngle())};
+    for (int32_t degree = 5; degree < 360; degree += 10) {
+      const float a = degree * kPi / 180;
+      bool nearEdge = false;
+      for (const float edge : edges)
+        nearEdge = nearEdge || std::fabs(std::remainder(a - edge, 2 * kPi)) < 0.07f;
+      if (nearEdge) continue;
+      const float ellipse =
+          k / std::sqrt(k * k * std::cos(a) * std::cos(a) + std::sin(a) * std::sin(a));
+      const float r = (c.slice.innerRadius + c.slice.outerRadius) / 2 * ellipse;
+      const PointF probe(100 + r * std::cos(a), 100 - r * std::sin(a));
+      SCOPED_TRACE(degree);
+      bool inRegions = false;
+      for (ChartHitRegion& region : regions)
+        inRegions = inRegions || region.containsPoint(static_cast<int32_t>(std::lround(probe.x)),
+                                                      static_cast<int32_t>(std::lround(probe.y)));
+      EXPECT_EQ(inRegions, slice.hitTest(probe));
+    }
+  }
+  SliceShape empty;
+  HitShape shape;
+  EXPECT_FALSE(empty.hitShape(shape)) << "a slice of no sweep has no sector";
 }
 
 TEST_F(PieViewsTest, ASlicesHalvesFollowItsMidAngle) {
