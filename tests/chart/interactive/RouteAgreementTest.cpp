@@ -6,11 +6,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "RouteViews.h"
 #include "common/ChartModuleProcess.h"
@@ -35,7 +39,6 @@ enum Comparison : uint32_t {
   /// Drawing at the picture's size paints the plot as the picture does (on each route alone).
   kDrawToSize = 1u << 6,
 };
-constexpr int32_t kComparisonCount = 7;
 
 const char* comparisonName(uint32_t comparison) {
   switch (comparison) {
@@ -70,7 +73,6 @@ class Types {
       set.m_bits |= uint64_t{1} << t;
     return set;
   }
-  static constexpr Types all() { return range(ChartType::Line, ChartType::Donut3D); }
   constexpr Types operator|(Types other) const {
     Types set{};
     set.m_bits = m_bits | other.m_bits;
