@@ -229,16 +229,20 @@ std::string itemsAt(ChartPresenter& presenter, const core::Point& point) {
   return text.empty() ? "nothing" : text;
 }
 
-/// The share of the plot's pixels that are not white.
+/// The share of the plot's pixels that are not white, counted on every second pixel of every
+/// second row: both pictures are read at the same pixels, and a quarter of them keeps the
+/// sanitizer build fast.
 double paintedShare(grphcs::IGraphics* target, const core::Rect& plot) {
+  constexpr int32_t kStep = 2;
   const grphcs::CairoGraphics* pixels = grphcs::CairoGraphics::from(target);
   const core::Rect r(std::max(plot.left, 0), std::max(plot.top, 0),
                      std::min(plot.right, kViewWidth), std::min(plot.bottom, kViewHeight));
   if (!pixels || r.right <= r.left || r.bottom <= r.top) return 0.0;
-  int64_t painted = 0;
-  for (int32_t y = r.top; y < r.bottom; ++y)
-    for (int32_t x = r.left; x < r.right; ++x) painted += pixels->pixel(x, y) != kWhite;
-  return static_cast<double>(painted) / (int64_t{r.width()} * r.height());
+  int64_t painted = 0, read = 0;
+  for (int32_t y = r.top; y < r.bottom; y += kStep)
+    for (int32_t x = r.left; x < r.right; x += kStep, ++read)
+      painted += pixels->pixel(x, y) != kWhite;
+  return static_cast<double>(painted) / static_cast<double>(read);
 }
 
 }  // namespace
