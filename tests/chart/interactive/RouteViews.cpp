@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <regex>
 
 #include "Chart.h"
 #include "PresenterSiteSupport.h"
@@ -149,26 +149,47 @@ std::string unescaped(const std::string& text) {
   return out;
 }
 
+/// The laid-out lines of the markup picture: the content of each <text> element.
 std::vector<std::string> markupTexts(IChart& chart) {
   core::KyPicture picture;
   chart.getPicture(picture, kViewWidth, kViewHeight, core::kPictureFormatMarkup, false, nullptr,
                    nullptr, nullptr);
   const std::string svg(picture.data().begin(), picture.data().end());
-  static const std::regex text(R"(<text [^>]*>([^<]*)</text>)");
   std::vector<std::string> texts;
-  for (auto it = std::sregex_iterator(svg.begin(), svg.end(), text); it != std::sregex_iterator();
-       ++it)
-    texts.push_back(unescaped((*it)[1]));
+  for (std::size_t at = svg.find("<text "); at != std::string::npos;
+       at = svg.find("<text ", at + 1)) {
+    const std::size_t begin = svg.find('>', at);
+    const std::size_t end = svg.find("</text>", at);
+    if (begin == std::string::npos || end == std::string::npos || end < begin) break;
+    texts.push_back(unescaped(svg.substr(begin + 1, end - begin - 1)));
+  }
   return texts;
 }
 
-/// A number as a label writes it: a sign, digits with separators, a fraction, an exponent, a
-/// percent sign.
+/// A number as a label writes it: a sign, digits grouped by spaces, no-break spaces (UTF-8 C2
+/// A0), commas or points, an exponent, a percent sign.
 bool isNumber(const std::string& text) {
-  // Digits may be grouped by spaces, no-break spaces (UTF-8 C2 A0), commas or points.
-  static const std::regex number("^[-+]?[0-9]([0-9 ,.]|\xC2\xA0)*(E[-+]?[0-9]+)?%?$",
-                                 std::regex::icase);
-  return std::regex_match(text, number);
+  std::size_t i = 0;
+  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+  if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (std::isdigit(static_cast<unsigned char>(c)) || c == ' ' || c == ',' || c == '.') {
+      ++i;
+    } else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+      i += 2;
+    } else {
+      break;
+    }
+  }
+  if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+    ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == text.size() || !std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
+  }
+  if (i < text.size() && text[i] == '%') ++i;
+  return i == text.size();
 }
 
 bool showsValues(OptionSet options) {
