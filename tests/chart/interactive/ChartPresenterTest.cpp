@@ -2,6 +2,7 @@
 // clicks and rectangle selections through the classic presenter.
 #include <gtest/gtest.h>
 
+#include "PresenterSiteSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/IChartToolTipSettings.h"
@@ -19,22 +20,6 @@
 
 namespace chart::test {
 namespace {
-
-/// The host control's side: counts repaint requests.
-class CountingSite : public com::ObjectRoot<CountingSite>, public ChartPresenterSite {
- public:
-  static constexpr com::InterfaceEntry<CountingSite> kInterfaceMap[] = {
-      com::entry<CountingSite, ChartPresenterSite>()};
-  com::ComPtr<IUnknown> getGraphicsAttachment() override { return {}; }
-  com::ComPtr<IUnknown> getTimeline() override { return {}; }
-  void valueEditNotify(const ChartItemRef&, int32_t) override {}
-  void invalidateRect(const core::Rect& rect) override {
-    ++repaints;
-    lastRect = rect;
-  }
-  int32_t repaints = 0;
-  core::Rect lastRect{1, 1, 1, 1};
-};
 
 /// An interface that only the presenter's extension answers.
 struct ExtensionOnly : IUnknown {

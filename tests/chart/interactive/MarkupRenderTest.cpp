@@ -208,19 +208,24 @@ TEST_F(MarkupRenderTest, ARenderWithTheTaggerNamesSeriesAndValuesAndWithoutItNot
 }
 
 TEST_F(MarkupRenderTest, AHiddenSelectionIsNotDrawnAndComesBack) {
-  com::ComPtr<IChart> chart = columnChart(kClassicVersion);
-  auto& selection = *static_cast<ChartSelectedObjects*>(chart->getSelectedObjects());
-  selection.addValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1));
-  const core::Rect rect(0, 0, 400, 300);
-  com::ComPtr<grphcs::IGraphics> hidden = recordingTarget(400, 300);
-  getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), &rect, 1.0, false, false, true);
-  com::ComPtr<grphcs::IGraphics> shown = recordingTarget(400, 300);
-  getRuntimeEnvironment()->renderMarkup(chart.get(), shown.get(), &rect, 1.0, false, false, false);
-  EXPECT_NE(logOf(hidden.get()), logOf(shown.get())) << "the selection marks are left out";
-  EXPECT_TRUE(selection.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1)));
-  EXPECT_THROW(getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), nullptr, 1.0, false,
-                                                     false, false),
-               core::Exception);
+  for (const int32_t version : kRouteVersions) {
+    SCOPED_TRACE(version);
+    com::ComPtr<IChart> chart = columnChart(version);
+    auto& selection = *static_cast<ChartSelectedObjects*>(chart->getSelectedObjects());
+    selection.addValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1));
+    const core::Rect rect(0, 0, 400, 300);
+    com::ComPtr<grphcs::IGraphics> hidden = recordingTarget(400, 300);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), &rect, 1.0, false, false,
+                                          true);
+    com::ComPtr<grphcs::IGraphics> shown = recordingTarget(400, 300);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), shown.get(), &rect, 1.0, false, false,
+                                          false);
+    EXPECT_NE(logOf(hidden.get()), logOf(shown.get())) << "the selection marks are left out";
+    EXPECT_TRUE(selection.containsValue(chart->getSeriesIdAt(0), chart->getPointIdAt(1)));
+    EXPECT_THROW(getRuntimeEnvironment()->renderMarkup(chart.get(), hidden.get(), nullptr, 1.0,
+                                                       false, false, false),
+                 core::Exception);
+  }
 }
 
 // A classic markup picture names its values as the render model's does.

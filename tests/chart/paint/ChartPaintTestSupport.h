@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "engine/CompatibilityVersions.h"
 #include "paint/ChartPaintDeadline.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Recording.h"
@@ -20,6 +21,9 @@ namespace test {
 
 /// The last host version that presents every chart type through the chart's own painting.
 inline constexpr int32_t kClassicVersion = 80315;
+/// The host versions of the two routes: the chart's own painting and the render model, which the
+/// default version gets.
+inline constexpr int32_t kRouteVersions[] = {kClassicVersion, kVersion8_3_24};
 
 inline core::LocalWString englishText(const char16_t* value) {
   return core::LocalWString(u"en", tql::WString(value));

@@ -268,26 +268,29 @@ TEST_F(ChartObjectMethodsTest, FillSeriesColorsMarksEverySeriesChanged) {
 }
 
 TEST_F(ChartObjectMethodsTest, GetPictureChecksItsSizesAndKeepsTheZoom) {
-  // A version whose charts paint themselves, so that the picture is rendered here.
-  setCompatibilityVersion(test::kClassicVersion);
-  core::Value chart = newChart();
-  Chart& body = chartOf(chart);
-  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(-1)}),
-               core::parameter_value_mismatch);
-  EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(10), core::Value(-5)}),
-               core::parameter_value_mismatch);
-  EXPECT_THROW(
-      driver().call(chart, u"GetPicture", {core::Value(10), core::Value(10), core::Value(1)}),
-      core::property_type_mismatch);
-  body.setZoom(150, false);
-  const core::Value result = driver().call(chart, u"ПолучитьКартинку");
-  EXPECT_EQ(body.getZoom(), 150);
-  com::ComPtr<core::IPictureValue> value = result.queryObject<core::IPictureValue>();
-  ASSERT_TRUE(value) << "GetPicture gave no picture value";
-  core::KyPicture picture;
-  value->get(picture);
-  EXPECT_EQ(picture.kind(), core::PictureKind::Data);
-  EXPECT_FALSE(picture.data().empty());
+  // The chart's own painting and the render model each render the picture.
+  for (const int32_t version : test::kRouteVersions) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    core::Value chart = newChart();
+    Chart& body = chartOf(chart);
+    EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(-1)}),
+                 core::parameter_value_mismatch);
+    EXPECT_THROW(driver().call(chart, u"GetPicture", {core::Value(10), core::Value(-5)}),
+                 core::parameter_value_mismatch);
+    EXPECT_THROW(
+        driver().call(chart, u"GetPicture", {core::Value(10), core::Value(10), core::Value(1)}),
+        core::property_type_mismatch);
+    body.setZoom(150, false);
+    const core::Value result = driver().call(chart, u"ПолучитьКартинку");
+    EXPECT_EQ(body.getZoom(), 150);
+    com::ComPtr<core::IPictureValue> value = result.queryObject<core::IPictureValue>();
+    ASSERT_TRUE(value) << "GetPicture gave no picture value";
+    core::KyPicture picture;
+    value->get(picture);
+    EXPECT_EQ(picture.kind(), core::PictureKind::Data);
+    EXPECT_FALSE(picture.data().empty());
+  }
 }
 
 TEST_F(ChartObjectMethodsTest, PointCountRecordsTheShapeChange) {
