@@ -129,10 +129,13 @@ constexpr CellRule kAllowedDifferences[] = {
      "the render model stacks the negative shares of a normalized chart below zero, so its scale "
      "runs from -100 % to 100 %; the chart's own painters stack the shares of the magnitudes from "
      "0 to 100 %"},
-    {kModelAxisTypes, kEveryOptionSet & ~options({OptionSet::ExtremeValues}), kScaleTexts,
+    {kModelAxisTypes, kEveryOptionSet, kScaleTexts,
      "the render model's value scale takes a sixth of the span, rounded to 1, 2 or 5 times a "
      "power of ten, as its automatic step, where the chart's own scale steps by a rule of its "
-     "own"},
+     "own; labels too long for their room are shortened to the room each route gives them"},
+    {Types{ChartType::StackedBar3D} | kNormalizedAxisTypes, options({OptionSet::TrendLine}), kWords,
+     "the chart's own painters draw no trend lines on the normalized types nor on StackedBar3D; "
+     "the render model draws a series' trend lines on every axis type"},
     {kAreaTypes, options({OptionSet::PointLabels}), kValueTexts,
      "the chart's own area painters draw no value labels; the render model labels every point of "
      "an area"},
@@ -148,23 +151,11 @@ constexpr CellRule kAllowedDifferences[] = {
 constexpr CellRule kAwaitingFixes[] = {
     {kModelTypes, kEveryOptionSet, kImageMap | kLegendOutlines | kHitItems,
      "imagemap: the render model records no image-map areas, legend outlines or hit regions"},
-    {kModelTypes, kEveryOptionSet, kDrawToSize,
-     "drawsize: drawing a model-drawn chart at a size leaves its plot empty"},
-    {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
-     options({OptionSet::TrendLine}), kWords,
-     "drawsize: the render model places the trend line's equation but does not draw it"},
     {Types::range(ChartType::Line, ChartType::StackedArea) |
          Types{ChartType::StackedLine, ChartType::NormalizedArea},
      options({OptionSet::DataTable}), kValueTexts,
-     "datatable: the chart's own data table draws its turned value texts away from their cells"},
-    {Types::range(ChartType::BarGraph, ChartType::Waterfall) |
-         Types::range(ChartType::Surface, ChartType::ShadedSurface) | Types{ChartType::Honeycomb},
-     options({OptionSet::ExtremeValues}), kDrawToSize,
-     "signs: with values of 1e300 drawing at a size and the picture give the isometric plot "
-     "different room"},
-    {Types::range(ChartType::Line, ChartType::StackedBar3D) | Types{ChartType::StackedLine},
-     options({OptionSet::ExtremeValues}), kScaleTexts,
-     "signs: the chart's own scale writes 1e300 with all its digits"},
+     "none under way: the chart's own data table leaves out the values of the second series at "
+     "this size"},
     {Types{ChartType::StackedColumn, ChartType::StackedColumn3D}, options({OptionSet::PointLabels}),
      kValueTexts, "none under way: the chart's own painter leaves out the first segment's label"},
     {Types{ChartType::StackedLine}, options({OptionSet::PointLabels}), kValueTexts,

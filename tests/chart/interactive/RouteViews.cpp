@@ -266,6 +266,12 @@ double paintedShare(grphcs::IGraphics* target, const core::Rect& plot) {
   return static_cast<double>(painted) / static_cast<double>(read);
 }
 
+std::string trimmed(const std::string& text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::string();
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 }  // namespace
 
 const char* optionSetName(OptionSet options) {
@@ -289,7 +295,9 @@ RouteView viewAt(ChartModuleProcess& process, ChartType type, OptionSet options,
       cellTexts.insert(valueText(cellValue(options, s, p)));
   for (const std::string& text : markupTexts(*chart)) {
     if (!isNumber(text))
-      view.words.insert(text);
+      // A space at either end is nothing a reader sees (the classic equation label pads its
+      // text with one).
+      view.words.insert(trimmed(text));
     else if (showsValues(options) && cellTexts.count(text))
       view.valueTexts.insert(text);
     else
