@@ -633,7 +633,9 @@ TEST_F(ChartHitTestTest, ImageMapsOfBothRoutesNameTheSameItemsWithinTheDrawnShap
       chart->buildImageMap(areas, m_rect);
       ASSERT_EQ(areas.size(), outlines.size());
       const std::size_t expected = route == 0 ? c.classicAreas : c.modelAreas;
-      if (expected != 0) EXPECT_EQ(areas.size(), expected);
+      if (expected != 0) {
+        EXPECT_EQ(areas.size(), expected);
+      }
 
       // The route's own regions: the chart's for its own paint, the scene's for the render model.
       ModelChartPresenter presenter;
@@ -692,15 +694,16 @@ TEST_F(ChartHitTestTest, ImageMapsOfBothRoutesNameTheSameItemsWithinTheDrawnShap
             << middle.x << "," << middle.y;
       }
 
-      // The legend's outlines are its entries in the image map.
+      // The legend's outlines are its entries in the image map: a series' entry, and a trend
+      // line's (a closed quadrilateral, where its line's pieces are not).
+      auto isLegendEntry = [](const HitOutline& o) {
+        const bool trendEntry = o.kind == ChartHitRegion::kRoleTrendline && o.points.size() == 5;
+        return o.point == -2 || trendEntry;
+      };
       std::vector<HitOutline> legend;
       chart->getLegendItemOutlines(legend);
-      EXPECT_EQ(legend.size(), static_cast<std::size_t>(std::count_if(
-                                   outlines.begin(), outlines.end(), [](const HitOutline& o) {
-                                     return o.point == -2 ||
-                                            o.kind == ChartHitRegion::kRoleTrendline &&
-                                                o.points.size() == 5;
-                                   })));
+      EXPECT_EQ(legend.size(), static_cast<std::size_t>(
+                                   std::count_if(outlines.begin(), outlines.end(), isLegendEntry)));
       for (const HitOutline& outline : legend) {
         EXPECT_EQ(outline.points.size(), 4u);
         for (const OutlinePoint& p : outline.points)
