@@ -133,7 +133,8 @@ constexpr CellRule kAllowedDifferences[] = {
      "the render model's value scale takes a sixth of the span, rounded to 1, 2 or 5 times a "
      "power of ten, as its automatic step, where the chart's own scale steps by a rule of its "
      "own; labels too long for their room are shortened to the room each route gives them"},
-    {Types{ChartType::StackedBar3D} | kNormalizedAxisTypes, options({OptionSet::TrendLine}), kWords,
+    {Types{ChartType::StackedBar3D} | kNormalizedAxisTypes, options({OptionSet::TrendLine}),
+     kWords | kImageMap,
      "the chart's own painters draw no trend lines on the normalized types nor on StackedBar3D; "
      "the render model draws a series' trend lines on every axis type"},
     {kAreaTypes, options({OptionSet::PointLabels}), kValueTexts,
@@ -149,8 +150,18 @@ constexpr CellRule kAllowedDifferences[] = {
 /// difference under one of its option sets fails the test, so that the table shrinks as the
 /// fixes come in.
 constexpr CellRule kAwaitingFixes[] = {
-    {kModelTypes, kEveryOptionSet, kImageMap | kLegendOutlines | kHitItems,
-     "imagemap: the render model records no image-map areas, legend outlines or hit regions"},
+    {kModelTypes, kEveryOptionSet, kHitItems,
+     "none under way: the render model's hit test names a value by its point index where the "
+     "chart's own names it by its point id, and answers nothing over pies, donuts and the point "
+     "scale's labels"},
+    {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
+     options({OptionSet::TrendLine}), kImageMap,
+     "none under way: the entry of the trend line's curve (\"Trend line: Linear(S1)\" at 8.3.15) "
+     "has no counterpart in the render model's image map"},
+    {Types{ChartType::Step, ChartType::StackedArea, ChartType::NormalizedArea},
+     options({OptionSet::OnePoint}), kImageMap,
+     "none under way: the render model gives a one-point step or area chart's value label an "
+     "image-map entry of its own"},
     {Types::range(ChartType::Line, ChartType::StackedArea) |
          Types{ChartType::StackedLine, ChartType::NormalizedArea},
      options({OptionSet::DataTable}), kValueTexts,
