@@ -60,14 +60,16 @@ TEST(ImageMapHtmlTest, EachAreaIsAPolygonLinkTitledWithItsEscapedText) {
 class ImageMapHtmlChartTest : public ChartPaintTest {};
 
 TEST_F(ImageMapHtmlChartTest, TheMapOfAChartOutlinesItsItemsAtThePicturesSize) {
-  // At 8.3.15 a Column chart is painted the classic way; at 8.3.24 a Scatter chart still is.
+  // At 8.3.15 a Column chart is painted the classic way, at 8.3.24 through the render model; a
+  // Scatter chart is painted the classic way at 8.3.24 too.
   struct Case {
     int32_t version;
     ChartType type;
   };
   const core::Rect picture(0, 0, 400, 300);
   for (const Case& c :
-       {Case{kVersion8_3_15, ChartType::Column}, Case{kVersion8_3_24, ChartType::Scatter}}) {
+       {Case{kVersion8_3_15, ChartType::Column}, Case{kVersion8_3_24, ChartType::Column},
+        Case{kVersion8_3_24, ChartType::Scatter}}) {
     SCOPED_TRACE(c.version);
     setCompatibilityVersion(c.version);
     com::ComPtr<IChart> chart = makeChart(3, 2, picture);
