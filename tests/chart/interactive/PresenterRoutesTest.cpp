@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "ChartService.h"
 #include "chart/interactive/PresenterPaintSupport.h"
+#include "module/ProcessServices.h"
+#include "platform/tql/Utf.h"
 
 namespace chart::test {
 namespace {
@@ -140,6 +143,63 @@ TEST_F(PresenterRoutesTest, ClassicAndModelColumnsStandInTheSameArrangement) {
   {
     SCOPED_TRACE("render model");
     expectColumnsOfTheChart(modelBars(paintAt(80324, 1), colours), colours, &valueAt);
+  }
+}
+
+/// The texts of the chart's markup picture at 400 x 300.
+std::vector<std::string> markupTexts(IChart& chart) {
+  tql::WString markup;
+  EXPECT_NE(getRuntimeEnvironment()->renderMarkupText(&chart, 400, 300, 1.0, markup, false, false,
+                                                      u"", 0),
+            nullptr);
+  const std::string svg = tql::toUtf8(markup);
+  std::vector<std::string> texts;
+  for (std::size_t at = svg.find("<text"); at != std::string::npos; at = svg.find("<text", at)) {
+    const std::size_t begin = svg.find('>', at) + 1;
+    const std::size_t end = svg.find("</text>", begin);
+    if (begin == 0 || end == std::string::npos) break;
+    texts.push_back(svg.substr(begin, end - begin));
+    at = end;
+  }
+  return texts;
+}
+
+// Each route labels stacked charts by its own rules. The chart's own column painter centres a
+// segment's label in the segment and draws none that would reach past the axis, so the short
+// bottom segment of 10 goes unlabelled; the render model labels every segment. The chart's own
+// StackedLine painter labels the running sums, the render model the values themselves.
+TEST_F(PresenterRoutesTest, StackedChartsLabelSegmentsAndSumsByEachRoutesOwnRule) {
+  struct Case {
+    ChartType type;
+    int32_t version;
+    std::vector<std::string> labelled;
+    std::vector<std::string> unlabelled;
+  };
+  const Case cases[] = {
+      {ChartType::StackedColumn, kClassicVersion, {"15", "25"}, {"10"}},
+      {ChartType::StackedColumn, 80324, {"10", "15", "25"}, {}},
+      {ChartType::StackedColumn3D, kClassicVersion, {"15", "25"}, {"10"}},
+      {ChartType::StackedColumn3D, 80324, {"10", "15", "25"}, {}},
+      {ChartType::StackedLine, kClassicVersion, {"25", "135"}, {"35"}},
+      {ChartType::StackedLine, 80324, {"25", "35"}, {"135"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int32_t>(c.type)) + " at " + std::to_string(c.version));
+    setCompatibilityVersion(c.version);
+    // 3 series x 4 points of 10 + 5 s + 10 p: no step of either route's value scale is among the
+    // texts looked for.
+    com::ComPtr<IChart> chart = makeChart(3, 4, m_bounds);
+    test::ChartBuilder(body(chart)).values(3, 4, [](int32_t s, int32_t p) {
+      return valueAt(s, p);
+    });
+    chart->setChartTypeNotify(static_cast<int32_t>(c.type));
+    body(chart).setLabelType(2, SetOptions::silent());
+    body(chart).setAnimation(2, SetOptions::silent());
+    const std::vector<std::string> texts = markupTexts(*chart);
+    for (const std::string& text : c.labelled)
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 1) << text;
+    for (const std::string& text : c.unlabelled)
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), text), 0) << text;
   }
 }
 

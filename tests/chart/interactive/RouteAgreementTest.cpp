@@ -143,6 +143,13 @@ constexpr CellRule kAllowedDifferences[] = {
     {kBarTypes, options({OptionSet::PointLabels}), kValueTexts,
      "the chart's own bar painter labels plain bars only, and only bars thicker than a label; the "
      "render model labels every bar"},
+    {Types{ChartType::StackedColumn, ChartType::StackedColumn3D}, options({OptionSet::PointLabels}),
+     kValueTexts,
+     "the chart's own column painter centres a stacked segment's label in it and leaves out one "
+     "that would reach past the axis; the render model moves such a label back into the plot"},
+    {Types{ChartType::StackedLine}, options({OptionSet::PointLabels}), kValueTexts,
+     "the chart's own stacked-line painter labels each point with the running sum it is drawn "
+     "at; the render model labels the point's own value"},
 };
 
 /// Differences that are faults, each awaiting the fix that its reason names ("none under way":
@@ -167,11 +174,6 @@ constexpr CellRule kAwaitingFixes[] = {
      options({OptionSet::DataTable}), kValueTexts,
      "none under way: the chart's own data table leaves out the values of the second series at "
      "this size"},
-    {Types{ChartType::StackedColumn, ChartType::StackedColumn3D}, options({OptionSet::PointLabels}),
-     kValueTexts, "none under way: the chart's own painter leaves out the first segment's label"},
-    {Types{ChartType::StackedLine}, options({OptionSet::PointLabels}), kValueTexts,
-     "none under way: the chart's own painter labels the running sums, the render model the "
-     "values"},
 };
 
 template <class Set>
