@@ -11,6 +11,7 @@
 
 #include "chart/enums/EnumTestSupport.h"
 #include "common/ChartModuleProcess.h"
+#include "common/PersistedBytes.h"
 #include "engine/ChartLink.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
@@ -83,27 +84,6 @@ Record recordOf(const core::Value& value) {
   EXPECT_TRUE(object) << "the value holds no record object";
   if (object) object->get(record);
   return record;
-}
-
-/// The bytes that object's PersistentObject::save writes.
-inline std::vector<uint8_t> saveBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  EXPECT_TRUE(persistent);
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) {
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-  }
-  return storage->takeBytes();
-}
-
-/// Loads bytes into object; the HRESULT of PersistentObject::load.
-inline HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  if (!persistent) return E_NOINTERFACE;
-  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
-  return persistent->load(storage.get());
 }
 
 /// A list as a newer writer would write it: the saved list of object with extra items (a number,

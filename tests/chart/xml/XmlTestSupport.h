@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/ChartModuleProcess.h"
+#include "common/PersistedBytes.h"
 #include "module/ChartModule.h"
 #include "module/ClassTable.h"
 #include "module/XmlNamespaces.h"
@@ -190,9 +191,6 @@ inline int occurrences(const std::string& text, const std::string& needle) {
     ++count;
   return count;
 }
-
-/// The bytes object's binary form holds: two objects with equal bytes hold equal settings.
-std::vector<uint8_t> savedBytes(IUnknown* object);
 
 /// value written as a document through registry's serializer.
 std::string writeDocument(xmob::IXmobTypeRegistry* registry, const core::Value& value,
