@@ -318,6 +318,14 @@ std::vector<PointInfo> ClassicChartPresenter::pointInfos() {
   return out;
 }
 
+// The classic presenter drags no values and describes no scales.
+
+ValueDragInfo ClassicChartPresenter::valueDragInfoAt(const core::Point&) { return ValueDragInfo(); }
+void ClassicChartPresenter::beginValueDrag(const ValueDragInfo&) {}
+bool ClassicChartPresenter::dragValueTo(const ValueDragInfo&, const core::Point&) { return false; }
+void ClassicChartPresenter::endValueDrag(const ValueDragInfo&, bool) {}
+std::vector<ScaleInfo> ClassicChartPresenter::scaleInfos() { return {}; }
+
 core::Rect ClassicChartPresenter::scaleAreaRect() {
   core::Rect rect;
   if (IChart* chart = body()) chart->getPresenterPlotRect(rect);
