@@ -118,7 +118,7 @@ TEST_F(TrendlineCollectionTest, StreamRestoresTheLinesInOrder) {
   loaded->add();
   ITrendline* previous = loaded->item(0);
   com::ComPtr<ITrendline> keep(previous);
-  ASSERT_EQ(loadBytes(loaded.get(), withNewerItems(bytes)), S_OK);
+  ASSERT_EQ(loadBytes(loaded.get(), withTrailingItems(bytes)), S_OK);
   ASSERT_EQ(loaded->count(), 2u);
   EXPECT_EQ(loaded->item(0)->approximationType(), 1);
   EXPECT_EQ(loaded->item(1)->approximationType(), 3);

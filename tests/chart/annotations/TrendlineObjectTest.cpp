@@ -143,7 +143,7 @@ TEST_F(TrendlineObjectTest, StreamRoundTripKeepsEverySetting) {
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {{"as written", bytes},
-                        {"with items of a newer writer", withNewerItems(bytes)}};
+                        {"with items of a newer writer", withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<ITrendline> copy = makeTrendlineObject();

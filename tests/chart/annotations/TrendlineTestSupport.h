@@ -25,22 +25,6 @@
 
 namespace chart::test {
 
-/// The saved list with the items a newer writer would add before its end.
-inline std::vector<uint8_t> withNewerItems(std::vector<uint8_t> bytes) {
-  EXPECT_FALSE(bytes.empty());
-  if (bytes.empty()) return bytes;
-  bytes.pop_back();
-  core::ListOutStream extra;
-  extra.put(int32_t{77});
-  extra.putBeginOfList();
-  extra.put(true);
-  extra.putEndOfList();
-  std::vector<uint8_t> tail = extra.takeBytes();
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  bytes.push_back(static_cast<uint8_t>(core::ListItemType::EndList));
-  return bytes;
-}
-
 /// The item number an enumeration value carries; -1000 for anything else.
 inline int32_t enumItem(const core::Value& value) {
   core::IValue* object = value.getIValue();

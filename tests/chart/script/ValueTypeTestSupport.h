@@ -86,25 +86,6 @@ Record recordOf(const core::Value& value) {
   return record;
 }
 
-/// A list as a newer writer would write it: the saved list of object with extra items (a number,
-/// a text and a nested list) before its end.
-inline std::vector<uint8_t> withTrailingItems(std::vector<uint8_t> bytes) {
-  // The saved form ends with the end of its outermost list, the tag 0x0D.
-  EXPECT_FALSE(bytes.empty());
-  if (bytes.empty()) return bytes;
-  bytes.pop_back();
-  core::ListOutStream extra;
-  extra.put(int32_t{77});
-  extra.put(std::u16string_view(u"from a newer writer"));
-  extra.putBeginOfList();
-  extra.put(true);
-  extra.putEndOfList();
-  std::vector<uint8_t> tail = extra.takeBytes();
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  bytes.push_back(static_cast<uint8_t>(core::ListItemType::EndList));
-  return bytes;
-}
-
 /// A chart as its sub-objects see it: fixed answers that tests set and counters of the notices.
 class FakeChartSite : public ChartSubObjectSite {
  public:
