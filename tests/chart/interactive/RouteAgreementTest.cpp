@@ -161,10 +161,6 @@ constexpr CellRule kAwaitingFixes[] = {
      "none under way: the render model's hit test names a value by its point index where the "
      "chart's own names it by its point id, and answers nothing over pies, donuts and the point "
      "scale's labels"},
-    {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
-     options({OptionSet::TrendLine}), kImageMap,
-     "none under way: the entry of the trend line's curve (\"Trend line: Linear(S1)\" at 8.3.15) "
-     "has no counterpart in the render model's image map"},
     {Types{ChartType::Step, ChartType::StackedArea, ChartType::NormalizedArea},
      options({OptionSet::OnePoint}), kImageMap,
      "none under way: the render model gives a one-point step or area chart's value label an "
