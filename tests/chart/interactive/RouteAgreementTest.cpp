@@ -185,10 +185,11 @@ constexpr CellRule kAwaitingFixes[] = {
          Types{ChartType::Pie3D, ChartType::Donut3D},
      kEveryOptionSet & ~options({OptionSet::OnePoint}), kHitItems,
      "none under way: the chart's own hit test tries its regions in the order they were drawn, "
-     "so over a 3-D slice it answers the wall of a slice behind it, and over a 3-D column a "
-     "column drawn before it; it answers nothing over reference lines and bands, and the trend "
-     "line where it crosses a column; the render model answers nothing over a data table's "
-     "series headings; and the areas differ where the image maps do (the trend line's curve)"},
+     "so over a 3-D slice it answers the wall of a slice behind it; where 3-D columns overlap "
+     "the two answer different columns; it answers nothing over reference lines and bands, the "
+     "series over a data table's series headings (the render model nothing), and the trend "
+     "line where it crosses a column; and the areas differ where the image maps do (the trend "
+     "line's curve)"},
     {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
      options({OptionSet::TrendLine}), kImageMap,
      "none under way: the entry of the trend line's curve (\"Trend line: Linear(S1)\" at 8.3.15) "
