@@ -18,7 +18,7 @@
 #include "platform/core/Int32Conversion.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
-#include "render_model/PlotContentView.h"
+#include "render_model/PlotContentBase.h"
 #include "render_model/PointScale.h"
 #include "render_model/PointViewBase.h"
 #include "render_model/ScaleDrawElement.h"
@@ -69,8 +69,8 @@ std::vector<ChartItemRef> ModelChartPresenter::itemsAt(const core::Point& point)
   std::vector<ChartItemRef> items;
   if (m_legendArea) items = m_legendArea->content().itemsAt(at, true);
   if (!items.empty()) return items;
-  if (PlotContentView* content =
-          m_plotArea ? dynamic_cast<PlotContentView*>(m_plotArea->content()) : nullptr)
+  if (PlotContentBase* content =
+          m_plotArea ? dynamic_cast<PlotContentBase*>(m_plotArea->content()) : nullptr)
     items = content->itemsAt(at, true);
   return items;
 }
