@@ -18,6 +18,7 @@
 #include "paint/ChartSource.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintLayers.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -71,8 +72,7 @@ ClassicChartPresenter::~ClassicChartPresenter() {
 }
 
 int32_t ClassicChartPresenter::zoomPercent(double scale) {
-  const double percent = scale * 100.0;
-  return static_cast<int32_t>(percent >= 0.0 ? percent + 0.5 : percent - 0.5);
+  return core::roundHalfAway(scale * 100.0);
 }
 
 void ClassicChartPresenter::setChart(IChart* chart) {
