@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "chart/enums/EnumTestSupport.h"
 #include "common/ChartModuleProcess.h"
 #include "engine/ChartLink.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
