@@ -58,7 +58,8 @@ struct ChartStreamParts {
   com::ComPtr<host::ChartHostExtension> hostExtension{};
 
   // Filled for reading only (Chart::streamParts without forWriting): what the reader does with
-  // the sub-objects whose classes lie in the layers above the engine.
+  // the sub-objects whose classes lie in the layers above the engine. Without them the reader
+  // refuses a stream of a chart that has those sub-objects, as it does when it cannot make one.
   /// A new, empty reference collection of the class and axis kind of own, to read own's stream
   /// into; empty when none can be made.
   std::function<com::ComPtr<IUnknown>(IUnknown* own)> stageReferences{};

@@ -421,13 +421,13 @@ void ChartStreamReader::readFinalItems() {
     // Each collection loads into a new one of its class, which the chart's own copies at the commit.
     for (IUnknown* own : m_parts.references) {
       com::ComPtr<IUnknown> staged;
-      if (own && m_parts.stageReferences) staged = m_parts.stageReferences(own);
+      if (own && m_parts.stageReferences && m_parts.commitReferences)
+        staged = m_parts.stageReferences(own);
       if (own && !staged) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
       if (staged)
-        m_content.subObjectSteps.push_back(
-            [commit = m_parts.commitReferences, own = com::ComPtr<IUnknown>(own), staged] {
-              if (commit) commit(own.get(), staged.get());
-            });
+        m_content.subObjectSteps.push_back([commit = m_parts.commitReferences,
+                                            own = com::ComPtr<IUnknown>(own),
+                                            staged] { commit(own.get(), staged.get()); });
       loadObject(staged.get());
     }
     loadObject(scratchPalette(false));
@@ -440,10 +440,11 @@ void ChartStreamReader::readFinalItems() {
     com::ComPtr<IChartToolTipSettings> stagedSettings;
     if (ownSettings) {
       stagedSettings = createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings);
-      if (!stagedSettings) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      if (!stagedSettings || !m_parts.commitCommonSettings)
+        throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
       m_content.subObjectSteps.push_back(
           [commit = m_parts.commitCommonSettings, ownSettings, stagedSettings] {
-            if (commit) commit(*ownSettings, *stagedSettings);
+            commit(*ownSettings, *stagedSettings);
           });
     }
     loadObject(stagedSettings.get());
