@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ChartService.h"
 #include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ClassicChartPresenter.h"
 #include "interactive/ModelChartPresenter.h"
+#include "module/ChartRuntime.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -82,7 +82,7 @@ void ChartPresenterObject::selectImplementation() {
   const int32_t current = m_implementation ? m_implementation->kind() : kNoKind;
   // Without the chart service the chart paints itself, as it does for the charts that the render
   // model does not present.
-  ChartService* service = getRuntimeEnvironment();
+  ChartRuntime* service = getChartRuntime();
   const int32_t wanted =
       !service || service->isClassicRendering(m_chart) ? kClassicKind : kModelKind;
   if (current == wanted) return;

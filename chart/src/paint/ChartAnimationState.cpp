@@ -4,11 +4,11 @@
 #include <cmath>
 #include <limits>
 
-#include "ChartService.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "engine/SampleRandom.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Int32Conversion.h"
@@ -46,8 +46,8 @@ int32_t nextEffectIndex(int32_t effect) {
   return static_cast<int32_t>(next < 0 ? next + kEffectCount : next);
 }
 
-ChartService& chartService() {
-  ChartService* service = getRuntimeEnvironment();
+ChartRuntime& chartService() {
+  ChartRuntime* service = getChartRuntime();
   if (!service)
     core::throwPlatformError(u"The chart animation needs the chart service of the process");
   return *service;
@@ -354,7 +354,7 @@ void ChartAnimationState::tick(int32_t, const core::Rect* plotRect) {
     return;
   }
 
-  ChartService& service = chartService();
+  ChartRuntime& service = chartService();
   bool restart = false;
   const uint32_t stamp = m_chart->getResetStamp();
   if (m_firstTick) {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "chart/enums/EnumTestSupport.h"
 #include "common/ChartModuleProcess.h"
 #include "common/PersistedBytes.h"
 #include "engine/ChartLink.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "common/ChartModuleProcess.h"
 #include "common/PersistedBytes.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "module/XmlNamespaces.h"
 #include "module/XmlRegistration.h"
 #include "platform/com/ComPtr.h"
