@@ -1,6 +1,7 @@
 #include "interactive/ModelChartPresenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"

@@ -265,11 +265,8 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   // ChartCalculationSink: what a recalculation changes in the parts below and in the paint state
   // (ChartPaintSlotsCalculation.cpp).
   void beginRecalculationPass(bool ownCalculation) override;
-  void setSeriesDrawColor(int32_t series, uint32_t color) override;
   void setSummaryValue(std::size_t point, const core::Value& value) override;
   void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
-  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
-  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
   void finishTypeRenderer() override;
   void requestLayoutPass() override;
 

@@ -55,8 +55,10 @@ ItemEmphasis::Item ValueColors::currentItem() const {
 }
 
 uint32_t ValueColors::seriesColor(int32_t series) const {
-  const SeriesData* record = m_context.chart->renderSeries(modelIndex(series));
-  return record ? record->DrawColor : 0;
+  const int32_t model = modelIndex(series);
+  return m_context.chart->renderSeries(model)
+             ? m_context.calculation->result().seriesDrawColor(model)
+             : 0;
 }
 
 uint32_t ValueColors::pointOwnColor(int32_t point) const {

@@ -309,14 +309,14 @@ TEST_F(PaintPipelineTest,
   const core::Rect bounds(0, 0, 300, 200);
   com::ComPtr<IChart> chart = spiedChart(bounds);
   Chart& engine = body(chart);
-  IChartScale* values = engine.scale(ChartScaleRole::Values);
-  ASSERT_NE(values, nullptr);
-  values->setTitleRect(core::Rect(1, 2, 3, 4));
+  ASSERT_NE(engine.scale(ChartScaleRole::Values), nullptr);
+  const ChartPaintResult& own = engine.calculator().result();
+  engine.calculator().result().setScaleTitleRect(ChartScaleRole::Values, core::Rect(1, 2, 3, 4));
   const core::Rect plotBefore = engine.calculator().plotRect;
   const double originBefore = engine.calculator().originY;
   core::Point startBefore;
   core::Point endBefore;
-  values->getLinePoints(startBefore, endBefore);
+  own.scaleLine(ChartScaleRole::Values, startBefore, endBefore);
   const double base = engine.getScaleFactor();
 
   auto expectOwnStateKept = [&] {
@@ -324,10 +324,10 @@ TEST_F(PaintPipelineTest,
     EXPECT_DOUBLE_EQ(engine.calculator().originY, originBefore);
     EXPECT_EQ(&engine.currentCalculator(), &engine.calculator());
     EXPECT_EQ(*chart->getBounds(), bounds);
-    EXPECT_EQ(values->getTitleRect(), core::Rect(1, 2, 3, 4));
+    EXPECT_EQ(own.scaleTitleRect(ChartScaleRole::Values), core::Rect(1, 2, 3, 4));
     core::Point start;
     core::Point end;
-    values->getLinePoints(start, end);
+    own.scaleLine(ChartScaleRole::Values, start, end);
     EXPECT_EQ(start, startBefore);
     EXPECT_EQ(end, endBefore);
   };

@@ -131,7 +131,8 @@ TEST_F(ChartLegendEntriesTest, TooltipSamplesOfSeriesAndTrendLines) {
   ASSERT_TRUE(painter.getSeriesSampleStyle(1, sample));
   EXPECT_EQ(sample.markerKind, kSquare);
   EXPECT_FALSE(sample.lineSample);
-  EXPECT_EQ(sample.color, engine.renderSeries(1)->DrawColor) << "a tooltip sample is not dimmed";
+  EXPECT_EQ(sample.color, engine.calculator().result().seriesDrawColor(1))
+      << "a tooltip sample is not dimmed";
   ASSERT_TRUE(painter.getSeriesSampleStyle(2, sample));
   EXPECT_EQ(sample.line, engine.renderSeries(2)->Line) << "a series drawn as a line shows its line";
   LegendEntry untouched;
