@@ -351,7 +351,7 @@ PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, i
   key.monochrome = monochrome;
   key.scrollBars = m_paintState.pictureScrollBars;
   copyAreaRects(m_AreasLayout, key.areas);
-  if (ChartSelectedObjects* selection = selectedObjects()) {
+  if (const ChartSelectedObjects* selection = selectedObjects()) {
     key.selectedPoints = selection->points();
     key.selectedSeries = selection->series();
     key.selectedValues = selection->values();

@@ -218,7 +218,9 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
 
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
   const TrendlineMap& trendlines() const override { return m_trendlines; }
-  ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
+  const ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
+  /// The same set, for the chart and its presenters to change.
+  ChartSelectedObjects* selection() { return m_selectedObjectsSet; }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
   IChartScale* scale(ChartScaleRole role) const override {

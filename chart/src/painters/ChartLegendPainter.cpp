@@ -243,7 +243,7 @@ bool ChartLegendPainter::makeActiveSeriesEntry(LegendEntry& entry) const {
 }
 
 bool ChartLegendPainter::isSelected(const SeriesData& series) const {
-  ChartSelectedObjects* selection = m_chart.selectedObjects();
+  const ChartSelectedObjects* selection = m_chart.selectedObjects();
   return selection && selection->containsSeries(series.Id);
 }
 

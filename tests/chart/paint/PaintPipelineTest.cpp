@@ -371,7 +371,7 @@ TEST_F(PaintPipelineTest, TheSelectedPointsHaveBandsOfTheirOwnOnlyWhileThePlotBa
   engine.paintPlotBackground(target.get(), false);
   EXPECT_TRUE(SelectedBandsSpy::handed.empty()) << "no selection, no bands";
 
-  engine.selectedObjects()->addPoint(chart->getPointIdAt(1));
+  engine.selection()->addPoint(chart->getPointIdAt(1));
   engine.paintPlotBackground(target.get(), false);
   ASSERT_EQ(SelectedBandsSpy::handed.size(), 1u);
   EXPECT_NE(SelectedBandsSpy::handed[0], nullptr);
@@ -427,8 +427,8 @@ TEST_F(PaintPipelineTest, EachSelectedPointHasABandOverIt) {
     ChartPainters painters = m_spies.painters();
     painters.referenceBands = &SelectedBandsReader::paint;
     engine.setPainters(&painters);
-    engine.selectedObjects()->addPoint(chart->getPointIdAt(2));
-    engine.selectedObjects()->addPoint(chart->getPointIdAt(0));
+    engine.selection()->addPoint(chart->getPointIdAt(2));
+    engine.selection()->addPoint(chart->getPointIdAt(0));
     SelectedBandsReader::bands.clear();
     engine.paintPlotBackground(recordingTarget(300, 200).get(), false);
     engine.setPainters(&m_spies.painters());

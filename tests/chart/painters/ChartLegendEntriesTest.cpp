@@ -87,7 +87,7 @@ TEST_F(ChartLegendEntriesTest, TheSelectionMarksItsSeriesAndDimsTheOthers) {
   Chart& engine = body(chart);
   const std::vector<LegendEntry> plain = entriesOf(engine);
   ASSERT_EQ(plain.size(), 3u);
-  ChartSelectedObjects* selection = engine.selectedObjects();
+  ChartSelectedObjects* selection = engine.selection();
   ASSERT_NE(selection, nullptr);
   selection->addSeries(engine.getSeriesIdAt(1));
   const std::vector<LegendEntry> selected = entriesOf(engine);
@@ -123,7 +123,7 @@ TEST_F(ChartLegendEntriesTest, TooltipSamplesOfSeriesAndTrendLines) {
   com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
   Chart& engine = body(chart);
   chart->setSeriesGraphicalRepresentationType(2, 1);
-  engine.selectedObjects()->addSeries(engine.getSeriesIdAt(0));
+  engine.selection()->addSeries(engine.getSeriesIdAt(0));
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
   const ChartLegendPainter painter(engine.paintContext(target.get(), false));
 
