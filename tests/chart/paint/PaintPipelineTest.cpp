@@ -344,6 +344,42 @@ TEST_F(PaintPipelineTest,
   expectOwnStateKept();
 }
 
+TEST_F(PaintPipelineTest, AScatterChartDrawsItsOwnAxisLinesInPlaceAfterADrawAtAnotherSize) {
+  setCompatibilityVersion(80315);
+  const core::Rect bounds(0, 0, 300, 200);
+  com::ComPtr<IChart> chart = makeChart(3, 4, bounds);
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Scatter));
+  Chart& engine = body(chart);
+  auto segment = [&](ChartScaleRole role) {
+    core::Point a;
+    core::Point b;
+    engine.calculator().result().scaleLine(role, a, b);
+    return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ") (" + std::to_string(b.x) +
+           "," + std::to_string(b.y) + ")";
+  };
+  auto drawsSegment = [](grphcs::IGraphics* target, const std::string& line) {
+    for (const std::string& call : test::logOf(target))
+      if (call.size() >= line.size() &&
+          call.compare(call.size() - line.size(), line.size(), line) == 0)
+        return true;
+    return false;
+  };
+  com::ComPtr<grphcs::IGraphics> first = recordingTarget(300, 200);
+  chart->draw(first.get(), bounds, true);
+  const std::string points = segment(ChartScaleRole::Points);
+  const std::string values = segment(ChartScaleRole::Values);
+  ASSERT_TRUE(drawsSegment(first.get(), points)) << points;
+  ASSERT_TRUE(drawsSegment(first.get(), values)) << values;
+
+  com::ComPtr<grphcs::IGraphics> picture = recordingTarget(600, 400);
+  chart->draw(picture.get(), core::Rect(0, 0, 600, 400), false);
+  EXPECT_FALSE(drawsSegment(picture.get(), points)) << "the picture has axes of its own size";
+  com::ComPtr<grphcs::IGraphics> again = recordingTarget(300, 200);
+  chart->draw(again.get(), bounds, true);
+  EXPECT_TRUE(drawsSegment(again.get(), points)) << points;
+  EXPECT_TRUE(drawsSegment(again.get(), values)) << values;
+}
+
 /// What the reference-band painter was handed for the selected points (painters are plain
 /// functions, so the spy keeps its state here).
 struct SelectedBandsSpy {
