@@ -47,16 +47,16 @@ class ChartSelectedObjects : public IUnknown {
   virtual void togglePoint(int64_t pointId) = 0;
   virtual void toggleSeries(int64_t seriesId) = 0;
   virtual void toggleValue(int64_t seriesId, int64_t pointId) = 0;
-  virtual bool containsPoint(int64_t pointId) = 0;
-  virtual bool containsSeries(int64_t seriesId) = 0;
-  virtual bool containsValue(int64_t seriesId, int64_t pointId) = 0;
-  virtual bool hasNoPoints() = 0;
-  virtual bool hasNoSeries() = 0;
-  virtual bool hasNoValues() = 0;
-  virtual const SelectedIdSet& points() = 0;
-  virtual const SelectedIdSet& series() = 0;
-  virtual const SelectedValueSet& values() = 0;
-  virtual bool isEmpty() = 0;
+  virtual bool containsPoint(int64_t pointId) const = 0;
+  virtual bool containsSeries(int64_t seriesId) const = 0;
+  virtual bool containsValue(int64_t seriesId, int64_t pointId) const = 0;
+  virtual bool hasNoPoints() const = 0;
+  virtual bool hasNoSeries() const = 0;
+  virtual bool hasNoValues() const = 0;
+  virtual const SelectedIdSet& points() const = 0;
+  virtual const SelectedIdSet& series() const = 0;
+  virtual const SelectedValueSet& values() const = 0;
+  virtual bool isEmpty() const = 0;
   /// Clears the points, then the series, then the values.
   virtual void clear() = 0;
   /// Each empties its set and takes it back to its initial bucket count.
@@ -64,9 +64,9 @@ class ChartSelectedObjects : public IUnknown {
   virtual void clearSeries() = 0;
   virtual void clearValues() = 0;
   /// The series is selected itself or one of its value cells is.
-  virtual bool involvesSeries(int64_t seriesId) = 0;
-  virtual int64_t packValueKey(const SelectedValue& value) = 0;
-  virtual SelectedValue unpackValueKey(int64_t key) = 0;
+  virtual bool involvesSeries(int64_t seriesId) const = 0;
+  virtual int64_t packValueKey(const SelectedValue& value) const = 0;
+  virtual SelectedValue unpackValueKey(int64_t key) const = 0;
   /// Each set becomes a copy of other's; null, or an object that is not a set, changes nothing.
   virtual void assign(ChartSelectedObjects* other) = 0;
   /// An independent copy made through the process; null when it cannot be made.

@@ -104,16 +104,13 @@ struct IChartScale : IUnknown {
   virtual bool getLabelAngleDegrees(double& out) = 0;
   /// MaxLabelRows, or 2 while it is below 1.
   virtual int32_t getEffectiveMaxLabelRows() = 0;
-  // Layout results: written and read by the chart's layout, never stored, copied or compared.
-  virtual void setTitleRect(const core::Rect& rect) = 0;
-  virtual core::Rect getTitleRect() = 0;
+  // Layout result: written by the chart's layout, never stored, copied or compared. The title
+  // rectangle and the axis line the layout places are kept by its calculation.
   /// 0 horizontal scale line, 1 vertical.
   virtual void setLineDirection(int32_t direction) = 0;
   virtual int32_t getLineDirection() = 0;
   /// The title's angle in radians, from the title area's orientation.
   virtual double getTitleAngle() = 0;
-  virtual void setLinePoints(const core::Point& start, const core::Point& end) = 0;
-  virtual void getLinePoints(core::Point& start, core::Point& end) = 0;
   /// Overrides the chart's language context (kept with a reference; null removes the override).
   virtual void setLanguageContext(IUnknown* context) = 0;
   /// The scale's own context, else the chart's, else a new default one; with a reference (null

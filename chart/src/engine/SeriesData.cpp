@@ -15,7 +15,6 @@ void SeriesData::copyWholeFrom(const SeriesData& other) {
   if (this == &other) return;
   assignAttributes(other);
   Values = other.Values;
-  DrawColor = other.DrawColor;
 }
 
 void SeriesData::assignAttributes(const SeriesData& other) {

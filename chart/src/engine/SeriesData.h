@@ -23,7 +23,7 @@ inline constexpr int32_t kSummarySeriesIndex = -1;
 inline constexpr int64_t kSummarySeriesIdentifier = 1;
 
 /// A value type in two parts: the attributes (Id to ValuesEditMode, the calculation results
-/// included) and the data (Values, DrawColor). Copy construction and assignment copy the
+/// included) and the data (Values). Copy construction and assignment copy the
 /// attributes only and leave the target's data alone: setters, the sample mirroring and the
 /// default-record makers rely on that. copyWholeFrom copies both parts.
 class SeriesData {
@@ -73,8 +73,6 @@ class SeriesData {
 
   // Data.
   SeriesValueCells Values;
-  /// The colour painting resolved, packed 0xAARRGGBB.
-  uint32_t DrawColor = 0xFF000000u;
 
  private:
   void assignAttributes(const SeriesData& other);

@@ -51,6 +51,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   tql::WString getSeriesLabelPercentFormat(int32_t series) override {
     return ChartPaintSlots::getSeriesLabelPercentFormat(series);
   }
+  ChartSelectedObjects* selection() override { return ChartPaintSlots::selection(); }
   /// The data roles of Scatter and Bubble charts, for the presenters (the painting link's).
   ScatterDataModel* scatterDataModel() const override {
     return ChartPainterSlots::scatterDataModel();

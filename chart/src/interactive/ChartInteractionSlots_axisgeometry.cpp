@@ -109,8 +109,8 @@ void ChartInteractionSlots::getPresenterPlotRect(core::Rect& out) {
   IChartScale* points = scale(ChartScaleRole::Points);
   if (!values || !points) return;
   core::Point valuesStart, valuesEnd, pointsStart, pointsEnd;
-  values->getLinePoints(valuesStart, valuesEnd);
-  points->getLinePoints(pointsStart, pointsEnd);
+  calculator().result().scaleLine(ChartScaleRole::Values, valuesStart, valuesEnd);
+  calculator().result().scaleLine(ChartScaleRole::Points, pointsStart, pointsEnd);
   if (isBarType(type))
     out = core::Rect(valuesStart.x, pointsStart.y, valuesEnd.x, pointsEnd.y);
   else

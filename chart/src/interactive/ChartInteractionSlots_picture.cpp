@@ -102,13 +102,6 @@ double foreignScaleFactor(uint32_t chartZoom, int32_t dpi, const core::Rect& cha
   return base * (static_cast<double>(int64_t{t.right} - t.left) / static_cast<double>(chartWidth));
 }
 
-/// What painting overwrites in a scale: its title rectangle and its axis line.
-struct ScaleGeometry {
-  core::Rect titleRect;
-  core::Point lineStart;
-  core::Point lineEnd;
-};
-
 }  // namespace
 
 void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
@@ -121,17 +114,12 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
   m_paintState.drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
-  // its own, so the chart's own rectangles and calculation never change; only the scales'
-  // geometry, which painting writes, is put back afterwards.
+  // its own, which starts from the chart's result: the chart's own rectangles, calculation and
+  // result never change.
   ChartAreasLayout layout(static_cast<IChart*>(this), compatibilityVersion());
   layout.assign(m_AreasLayout);
   ChartCalculator calculation(*this, *this, true);
-  std::array<ScaleGeometry, 3> saved{};
-  for (std::size_t i = 0; i < saved.size(); ++i)
-    if (m_scales[i]) {
-      saved[i].titleRect = m_scales[i]->getTitleRect();
-      m_scales[i]->getLinePoints(saved[i].lineStart, saved[i].lineEnd);
-    }
+  calculation.result() = m_calculator.result();
   m_paintState.foreignTarget = true;
   m_paintState.temporaryLayout = true;
   m_currentLayout = &layout;
@@ -146,11 +134,6 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
     // bands and lines are painted again, so that they store the chart's places before the labels.
     dropPaintLayer(kLayerPlotBackground);
     dropPaintLayer(kLayerBody);
-    for (std::size_t i = 0; i < saved.size(); ++i)
-      if (m_scales[i]) {
-        m_scales[i]->setTitleRect(saved[i].titleRect);
-        m_scales[i]->setLinePoints(saved[i].lineStart, saved[i].lineEnd);
-      }
   });
   paintForeign(layout, target, rect, monochrome);
 }
@@ -368,7 +351,7 @@ PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, i
   key.monochrome = monochrome;
   key.scrollBars = m_paintState.pictureScrollBars;
   copyAreaRects(m_AreasLayout, key.areas);
-  if (ChartSelectedObjects* selection = selectedObjects()) {
+  if (const ChartSelectedObjects* selection = selectedObjects()) {
     key.selectedPoints = selection->points();
     key.selectedSeries = selection->series();
     key.selectedValues = selection->values();

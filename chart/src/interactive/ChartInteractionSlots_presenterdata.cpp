@@ -42,7 +42,7 @@ void ChartInteractionSlots::getLegendEntries(std::vector<LegendEntry>& out) {
     if (!record) continue;
     LegendEntry entry;
     entry.index = k;
-    entry.color = record->DrawColor;
+    entry.color = calculation.result().seriesDrawColor(k);
     entry.lineSample = type != Stock && type != OpenHighLowClose && isLineSeries(k);
     entry.markerKind = kMarkerSquare;
     if (type == Bubble) {

@@ -93,7 +93,7 @@ std::optional<LegendRegion> ChartInteractionSlots::findLabelRegionAt(
 }
 
 bool ChartInteractionSlots::selectLabelAt(const core::Point& point, bool exclusive) {
-  ChartSelectedObjects* selection = selectedObjects();
+  ChartSelectedObjects* selection = ChartPaintSlots::selection();
   if (!selection) return false;
   const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
   const LegendRegion* region = findLabelRegion(
@@ -106,7 +106,7 @@ bool ChartInteractionSlots::selectLabelAt(const core::Point& point, bool exclusi
 
 bool ChartInteractionSlots::addPointsInRect(const core::Rect& rect) {
   const int32_t count = m_data.inUse().PointCount;
-  ChartSelectedObjects* selection = selectedObjects();
+  ChartSelectedObjects* selection = ChartPaintSlots::selection();
   if (count <= 0 || !selection) return false;
   if (rect.width() <= 0 && rect.height() <= 0) return selectLabelAt(rect.center(), false);
   ChartHitTest hits(*this);
@@ -125,7 +125,7 @@ bool ChartInteractionSlots::addPointsInRect(const core::Rect& rect) {
 }
 
 bool ChartInteractionSlots::selectValueAt(const core::Point& point, bool exclusive) {
-  ChartSelectedObjects* selection = selectedObjects();
+  ChartSelectedObjects* selection = ChartPaintSlots::selection();
   if (!selection) return false;
   const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintState.records());
   if (const LegendRegion* label =
@@ -157,7 +157,7 @@ bool ChartInteractionSlots::selectValueAt(const core::Point& point, bool exclusi
 bool ChartInteractionSlots::selectValuesInRect(
     const core::Rect& rect, bool collect, bool toggle,
     std::vector<std::shared_ptr<ShapeElement>>* outlines) {
-  ChartSelectedObjects* selection = selectedObjects();
+  ChartSelectedObjects* selection = ChartPaintSlots::selection();
   const bool collecting = collect && outlines;
   if (!collecting && !selection) return false;
   // Outline paths are made on a measuring target of the host's kind.

@@ -28,6 +28,7 @@ namespace chart {
 
 class ChartAreasLayout;
 class ChartCalculator;
+class ChartSelectedObjects;
 class ChartSource;
 class ChartValueHits;
 class ItemTracker;
@@ -62,6 +63,9 @@ struct ChartPresenterSource : IUnknown {
   virtual int32_t getHostDpi() const = 0;
   /// Whether dragging may not edit the values (the chart does not store them).
   virtual bool isValueEditLocked() const = 0;
+  /// The chart's set of selected objects, which the presenters change (the paint source only
+  /// reads it); null without one.
+  virtual ChartSelectedObjects* selection() = 0;
   /// The data roles of Scatter and Bubble charts.
   virtual ScatterDataModel* scatterDataModel() const = 0;
   /// The chart drawn into rect of target at zoom, in place with its own layout or else with a

@@ -112,7 +112,7 @@ void ChartSelectedObjectsSet::clearPoints() { resetToInitial(m_points); }
 void ChartSelectedObjectsSet::clearSeries() { resetToInitial(m_series); }
 void ChartSelectedObjectsSet::clearValues() { resetToInitial(m_values); }
 
-bool ChartSelectedObjectsSet::involvesSeries(int64_t seriesId) {
+bool ChartSelectedObjectsSet::involvesSeries(int64_t seriesId) const {
   if (m_series.count(seriesId) != 0) return true;
   return std::any_of(m_values.begin(), m_values.end(),
                      [seriesId](const SelectedValue& value) { return value.first == seriesId; });

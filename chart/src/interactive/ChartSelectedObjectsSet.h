@@ -31,25 +31,27 @@ class ChartSelectedObjectsSet : public com::ObjectRoot<ChartSelectedObjectsSet>,
   void togglePoint(int64_t pointId) override;
   void toggleSeries(int64_t seriesId) override;
   void toggleValue(int64_t seriesId, int64_t pointId) override;
-  bool containsPoint(int64_t pointId) override { return m_points.count(pointId) != 0; }
-  bool containsSeries(int64_t seriesId) override { return m_series.count(seriesId) != 0; }
-  bool containsValue(int64_t seriesId, int64_t pointId) override {
+  bool containsPoint(int64_t pointId) const override { return m_points.count(pointId) != 0; }
+  bool containsSeries(int64_t seriesId) const override { return m_series.count(seriesId) != 0; }
+  bool containsValue(int64_t seriesId, int64_t pointId) const override {
     return m_values.count({seriesId, pointId}) != 0;
   }
-  bool hasNoPoints() override { return m_points.empty(); }
-  bool hasNoSeries() override { return m_series.empty(); }
-  bool hasNoValues() override { return m_values.empty(); }
-  const SelectedIdSet& points() override { return m_points; }
-  const SelectedIdSet& series() override { return m_series; }
-  const SelectedValueSet& values() override { return m_values; }
-  bool isEmpty() override { return m_points.empty() && m_series.empty() && m_values.empty(); }
+  bool hasNoPoints() const override { return m_points.empty(); }
+  bool hasNoSeries() const override { return m_series.empty(); }
+  bool hasNoValues() const override { return m_values.empty(); }
+  const SelectedIdSet& points() const override { return m_points; }
+  const SelectedIdSet& series() const override { return m_series; }
+  const SelectedValueSet& values() const override { return m_values; }
+  bool isEmpty() const override { return m_points.empty() && m_series.empty() && m_values.empty(); }
   void clear() override;
   void clearPoints() override;
   void clearSeries() override;
   void clearValues() override;
-  bool involvesSeries(int64_t seriesId) override;
-  int64_t packValueKey(const SelectedValue& value) override { return packSelectedValueKey(value); }
-  SelectedValue unpackValueKey(int64_t key) override { return unpackSelectedValueKey(key); }
+  bool involvesSeries(int64_t seriesId) const override;
+  int64_t packValueKey(const SelectedValue& value) const override {
+    return packSelectedValueKey(value);
+  }
+  SelectedValue unpackValueKey(int64_t key) const override { return unpackSelectedValueKey(key); }
   void assign(ChartSelectedObjects* other) override;
   com::ComPtr<ChartSelectedObjects> clone() override;
   bool removePoint(int64_t pointId) override { return m_points.erase(pointId) != 0; }

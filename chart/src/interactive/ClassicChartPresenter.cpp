@@ -186,7 +186,7 @@ bool ClassicChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& o
 }
 
 bool ClassicChartPresenter::clearSelection() {
-  ChartSelectedObjects* selection = body() ? m_source->paintSource().selectedObjects() : nullptr;
+  ChartSelectedObjects* selection = body() ? m_source->selection() : nullptr;
   if (!selection || selection->isEmpty()) return false;
   selection->clear();
   return true;
@@ -252,7 +252,7 @@ bool ClassicChartPresenter::togglePointsInRect(const core::Rect& rect) {
   IChart* chart = body();
   if (!chart) return true;
   const int32_t count = m_source->paintSource().pointCountInUse();
-  ChartSelectedObjects* selection = m_source->paintSource().selectedObjects();
+  ChartSelectedObjects* selection = m_source->selection();
   if (count <= 0 || !selection) return true;
   double unused = 0.0;
   int32_t first = std::clamp(m_source->categoryAtPoint(rect.topLeft(), unused), 0, count - 1);

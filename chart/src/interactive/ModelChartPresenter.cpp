@@ -1,6 +1,7 @@
 #include "interactive/ModelChartPresenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"
@@ -145,8 +146,19 @@ bool ModelChartPresenter::ensureLayout(const RenderTransform& context) {
 }
 
 void ModelChartPresenter::arrange(const RenderTransform& context) {
-  arrangeAreaViews(context, context.area, *m_plotArea, *m_legendArea, *m_titleArea);
+  const ArrangedAreas areas =
+      arrangeAreaViews(context, context.area, *m_plotArea, *m_legendArea, *m_titleArea);
   ++m_arrangements;
+  if (m_chart) {
+    // Each area's rectangle, and the selection frame while an area is selected.
+    const std::pair<int32_t, core::Rect> frames[] = {{ChartAreaView::kTitle, areas.title},
+                                                     {ChartAreaView::kLegend, areas.legend},
+                                                     {ChartAreaView::kPlot, areas.plot}};
+    for (const auto& [kind, rect] : frames) {
+      m_chart->setAreaFrameRect(kind, rect.left, rect.top, rect.right, rect.bottom);
+      if (m_chart->getSelectedArea() != 0) m_chart->syncSelectionFrame();
+    }
+  }
   // The chart's own functions (selection frames, its hit test by area) see the same rectangles.
   if (body()) {
     ChartAreasLayout& layout = m_source->areasLayout();

@@ -8,7 +8,6 @@
 
 namespace core {
 class Value;
-struct Point;
 }  // namespace core
 
 namespace chart {
@@ -24,8 +23,6 @@ class ChartCalculationSink {
   virtual void beginRecalculationPass(bool ownCalculation) = 0;
   /// Places the title, legend and plot areas in the chart rectangle, measuring with target.
   virtual void placeAreas(grphcs::IGraphics* target) = 0;
-  /// The packed colour series of the data in use (-1: the summary series) is drawn with.
-  virtual void setSeriesDrawColor(int32_t series, uint32_t color) = 0;
   /// Cell point of the summary series of the data in use, which folded series add up in.
   virtual void setSummaryValue(std::size_t point, const core::Value& value) = 0;
   /// The data roles of Scatter and Bubble charts are worked out again from the data in use.
@@ -34,12 +31,9 @@ class ChartCalculationSink {
   virtual void computeScatterRanges() = 0;
   /// The scatter plot fits itself into area and places the scales' axis lines.
   virtual void layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) = 0;
-  /// What the layout found for a scale: the direction of its line, the rectangle of a title in
-  /// its own area, and its axis line.
+  /// The direction of a scale's line as the layout found it, which the scale's title angle
+  /// follows.
   virtual void setScaleLineDirection(ChartScaleRole role, int32_t direction) = 0;
-  virtual void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) = 0;
-  virtual void setScaleLine(ChartScaleRole role, const core::Point& start,
-                            const core::Point& end) = 0;
   /// The renderer of the current chart type, when one is registered, takes the finished pass.
   virtual void finishTypeRenderer() = 0;
   /// A recalculation has finished: the host's layout pass is due before the next paint.

@@ -292,7 +292,7 @@ void ChartCalculator::resolveSeriesColors() {
     } else {
       resolveStyleColor(packed, series.Color, style, core::kInvalidKyStyleEntryId);
     }
-    m_sink.setSeriesDrawColor(i, packed | 0xFF000000u);
+    m_result.setSeriesDrawColor(i, packed | 0xFF000000u);
   }
   // The summary series takes palette colour -1 of the series count when its colour is automatic.
   const SeriesData& summary = m_source.summaryInUse();
@@ -302,7 +302,7 @@ void ChartCalculator::resolveSeriesColors() {
     return;
   uint32_t packed = 0;
   resolveStyleColor(packed, summaryColor, style, core::kInvalidKyStyleEntryId);
-  m_sink.setSeriesDrawColor(-1, packed | 0xFF000000u);
+  m_result.setSeriesDrawColor(kSummarySeriesIndex, packed | 0xFF000000u);
 }
 
 }  // namespace chart

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "paint/ChartPaintResult.h"
 #include "platform/core/Date.h"
 #include "platform/core/Geometry.h"
 #include "platform/core/Numeric.h"
@@ -97,6 +98,10 @@ class ChartCalculator {
   /// The drawing target of the recalculation that is running; null outside one.
   grphcs::IGraphics* calculationTarget() const { return m_target; }
   bool isTemporary() const { return m_temporary; }
+  /// The series' draw colours and the scales' title rectangles and axis lines of the last pass.
+  /// A temporary calculator starts from a copy of the chart's, and only its own changes.
+  const ChartPaintResult& result() const { return m_result; }
+  ChartPaintResult& result() { return m_result; }
 
   // Series data preparation.
   void preparePointData();
@@ -369,6 +374,7 @@ class ChartCalculator {
   const ChartSource& m_source;
   ChartCalculationSink& m_sink;
   bool m_temporary = false;
+  ChartPaintResult m_result;
   /// Index 0 is the summary series, index i + 1 model series i.
   std::vector<SeriesExtremes> m_extremes;
   /// The extremes of a model series as scanned from its cells, with what they were scanned from.

@@ -218,7 +218,9 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
 
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
   const TrendlineMap& trendlines() const override { return m_trendlines; }
-  ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
+  const ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
+  /// The same set, for the chart and its presenters to change.
+  ChartSelectedObjects* selection() { return m_selectedObjectsSet; }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
   IChartScale* scale(ChartScaleRole role) const override {
@@ -265,11 +267,8 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   // ChartCalculationSink: what a recalculation changes in the parts below and in the paint state
   // (ChartPaintSlotsCalculation.cpp).
   void beginRecalculationPass(bool ownCalculation) override;
-  void setSeriesDrawColor(int32_t series, uint32_t color) override;
   void setSummaryValue(std::size_t point, const core::Value& value) override;
   void setScaleLineDirection(ChartScaleRole role, int32_t direction) override;
-  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) override;
-  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end) override;
   void finishTypeRenderer() override;
   void requestLayoutPass() override;
 

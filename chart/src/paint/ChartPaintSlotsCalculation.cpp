@@ -21,13 +21,6 @@ com::ComPtr<IUnknown> ChartPaintSlots::hostDrawingResource() const {
   return resource;
 }
 
-void ChartPaintSlots::setSeriesDrawColor(int32_t series, uint32_t color) {
-  if (series == kSummarySeriesIndex)
-    m_data.inUse().Summary.DrawColor = color;
-  else if (m_data.inUse().Series.contains(series))
-    m_data.inUse().Series.edit(series).DrawColor = color;
-}
-
 void ChartPaintSlots::setSummaryValue(std::size_t point, const core::Value& value) {
   if (point < m_data.inUse().Summary.Values.size())
     m_data.inUse().Summary.Values[point].setValue(value);
@@ -35,15 +28,6 @@ void ChartPaintSlots::setSummaryValue(std::size_t point, const core::Value& valu
 
 void ChartPaintSlots::setScaleLineDirection(ChartScaleRole role, int32_t direction) {
   if (IChartScale* found = scale(role)) found->setLineDirection(direction);
-}
-
-void ChartPaintSlots::setScaleTitleRect(ChartScaleRole role, const core::Rect& rect) {
-  if (IChartScale* found = scale(role)) found->setTitleRect(rect);
-}
-
-void ChartPaintSlots::setScaleLine(ChartScaleRole role, const core::Point& start,
-                                   const core::Point& end) {
-  if (IChartScale* found = scale(role)) found->setLinePoints(start, end);
 }
 
 void ChartPaintSlots::finishTypeRenderer() {

@@ -218,7 +218,7 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
         title = core::Rect(r.left, r.bottom - size.height, r.right, r.bottom);
         r.bottom -= size.height;
       }
-      if (placed) m_sink.setScaleTitleRect(ChartScaleRole::Points, title);
+      if (placed) m_result.setScaleTitleRect(ChartScaleRole::Points, title);
     }
   }
   if (IChartScale* scale = valuesScale(); scale && isTypeWithoutGaugeFunnelPieDonut(type)) {
@@ -244,15 +244,15 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
         title = core::Rect(r.left, r.top, r.left + size.width, r.bottom);
         r.left += size.width;
       }
-      if (placed) m_sink.setScaleTitleRect(ChartScaleRole::Values, title);
+      if (placed) m_result.setScaleTitleRect(ChartScaleRole::Values, title);
     }
   }
   if (IChartScale* scale = seriesScale(); scale && isometric) {
     m_sink.setScaleLineDirection(ChartScaleRole::Series, 0);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
-      m_sink.setScaleTitleRect(ChartScaleRole::Series,
-                               core::Rect(r.left, r.bottom - size.height, r.right, r.bottom));
+      m_result.setScaleTitleRect(ChartScaleRole::Series,
+                                 core::Rect(r.left, r.bottom - size.height, r.right, r.bottom));
       r.bottom -= size.height;
     }
   }
@@ -297,25 +297,25 @@ void ChartCalculator::publishScaleAxisLines() {
   const core::Point zero;
   if (isLineColumnFamily(type)) {
     const int32_t x = originX + roundPixel(g * valueAxisCategoryPosition);
-    m_sink.setScaleLine(Role::Values, core::Point(x, originY),
-                        core::Point(x, roundPixel(originY - stepLength * scaleSpanSteps)));
+    m_result.setScaleLine(Role::Values, core::Point(x, originY),
+                          core::Point(x, roundPixel(originY - stepLength * scaleSpanSteps)));
     const int32_t y = originY - roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
-    m_sink.setScaleLine(Role::Points, core::Point(originX, y),
-                        core::Point(originX + roundPixel(g * getCategorySlotCount()), y));
-    m_sink.setScaleLine(Role::Series, zero, zero);
+    m_result.setScaleLine(Role::Points, core::Point(originX, y),
+                          core::Point(originX + roundPixel(g * getCategorySlotCount()), y));
+    m_result.setScaleLine(Role::Series, zero, zero);
   } else if (isBarType(type)) {
     const int32_t y = originY - roundPixel(g * valueAxisCategoryPosition);
-    m_sink.setScaleLine(Role::Values, core::Point(originX, y),
-                        core::Point(roundPixel(stepLength * scaleSpanSteps + originX), y));
+    m_result.setScaleLine(Role::Values, core::Point(originX, y),
+                          core::Point(roundPixel(stepLength * scaleSpanSteps + originX), y));
     const int32_t x = originX + roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
-    m_sink.setScaleLine(Role::Points, core::Point(x, originY),
-                        core::Point(x, originY - roundPixel(g * m_source.dataSetPointCount())));
-    m_sink.setScaleLine(Role::Series, zero, zero);
+    m_result.setScaleLine(Role::Points, core::Point(x, originY),
+                          core::Point(x, originY - roundPixel(g * m_source.dataSetPointCount())));
+    m_result.setScaleLine(Role::Series, zero, zero);
   } else if (isRadarType(type)) {
-    m_sink.setScaleLine(Role::Values, core::Point(originX, originY),
-                        core::Point(originX, originY - radarRadius));
-    m_sink.setScaleLine(Role::Points, zero, zero);
-    m_sink.setScaleLine(Role::Series, zero, zero);
+    m_result.setScaleLine(Role::Values, core::Point(originX, originY),
+                          core::Point(originX, originY - radarRadius));
+    m_result.setScaleLine(Role::Points, zero, zero);
+    m_result.setScaleLine(Role::Series, zero, zero);
   } else if (isIsometricType(type)) {
     const bool southWest = props().Orientation == 0;
     const float ox = static_cast<float>(originX);
@@ -329,12 +329,12 @@ void ChartCalculator::publishScaleAxisLines() {
     const float cx = ox + f, cy = oy;
     const float dx = ax, dy = ay - static_cast<float>(isoValueHeight);
     const int32_t rs = roundPixel(valueToCoordinate(nullptr, seriesAxisValue.toDouble()));
-    m_sink.setScaleLine(Role::Series, roundPoint(ax, ay - rs), roundPoint(bx, by - rs));
+    m_result.setScaleLine(Role::Series, roundPoint(ax, ay - rs), roundPoint(bx, by - rs));
     const int32_t rp = roundPixel(valueToCoordinate(nullptr, pointsAxisValue.toDouble()));
-    m_sink.setScaleLine(Role::Points, roundPoint(bx, by - rp), roundPoint(cx, cy - rp));
+    m_result.setScaleLine(Role::Points, roundPoint(bx, by - rp), roundPoint(cx, cy - rp));
     int32_t d = roundPixel((isoSeriesGroupGap + columnWidth) * valueAxisCategoryPosition);
     if (!southWest) d = -d;
-    m_sink.setScaleLine(Role::Values, roundPoint(ax + d, ay), roundPoint(dx + d, dy));
+    m_result.setScaleLine(Role::Values, roundPoint(ax + d, ay), roundPoint(dx + d, dy));
   }
 }
 

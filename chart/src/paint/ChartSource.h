@@ -242,7 +242,7 @@ class ChartSource {
                                       const core::Rect& rect, bool recordRegions,
                                       bool monochrome) const = 0;
   /// The chart's set of selected series, points and values (borrowed); null without one.
-  virtual ChartSelectedObjects* selectedObjects() const = 0;
+  virtual const ChartSelectedObjects* selectedObjects() const = 0;
   /// What the render model's item tracker tells of the item under the pointer (borrowed); null
   /// while the chart has no tracker.
   virtual const ItemEmphasis* itemEmphasis() const = 0;

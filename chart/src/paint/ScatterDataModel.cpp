@@ -443,7 +443,7 @@ void ScatterDataModel::getPointsAxisMinimum(core::Numeric& out) const { axisBoun
 void ScatterDataModel::getPointsAxisMaximum(core::Numeric& out) const { axisBound(true, out); }
 
 void ScatterDataModel::sortSeriesBySelection(int32_t hoveredSeries) {
-  ChartSelectedObjects* selection = m_source.selectedObjects();
+  const ChartSelectedObjects* selection = m_source.selectedObjects();
   auto idOf = [&](int32_t series, int64_t& id) {
     const SeriesData* record = m_source.renderSeries(series);
     if (record) id = record->Id;

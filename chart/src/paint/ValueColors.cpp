@@ -55,8 +55,10 @@ ItemEmphasis::Item ValueColors::currentItem() const {
 }
 
 uint32_t ValueColors::seriesColor(int32_t series) const {
-  const SeriesData* record = m_context.chart->renderSeries(modelIndex(series));
-  return record ? record->DrawColor : 0;
+  const int32_t model = modelIndex(series);
+  return m_context.chart->renderSeries(model)
+             ? m_context.calculation->result().seriesDrawColor(model)
+             : 0;
 }
 
 uint32_t ValueColors::pointOwnColor(int32_t point) const {
@@ -87,7 +89,7 @@ uint32_t ValueColors::applySelectionHighlight(uint32_t color, int32_t modelSerie
                                               bool invert) const {
   if (invert) color = invertRgb(color);
   const ItemEmphasis* emphasis = m_context.chart->itemEmphasis();
-  ChartSelectedObjects* selection = m_context.chart->selectedObjects();
+  const ChartSelectedObjects* selection = m_context.chart->selectedObjects();
   if (!selection || (selection->hasNoSeries() && selection->hasNoValues()))
     return emphasis ? emphasis->applyEffects(modelSeries, kWholeSeries, color) : color;
   const ItemEmphasis::Item item = currentItem();
@@ -104,7 +106,7 @@ uint32_t ValueColors::highlightedSeriesColor(int32_t series) const {
 uint32_t ValueColors::valueColor(int32_t series, int32_t point, bool invert) const {
   const uint32_t base = pointColor(series, point);
   const int32_t s = modelIndex(series);
-  ChartSelectedObjects* selection = m_context.chart->selectedObjects();
+  const ChartSelectedObjects* selection = m_context.chart->selectedObjects();
   const ItemEmphasis* emphasis = m_context.chart->itemEmphasis();
   const ItemEmphasis::Item item = currentItem();
   const bool kept = (selection && selection->containsValue(seriesId(s), pointId(point))) ||
@@ -142,7 +144,7 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
                                   bool* selectedOut) const {
   const ChartSource& chart = *m_context.chart;
   const int32_t s = modelIndex(series);
-  ChartSelectedObjects* selection = chart.selectedObjects();
+  const ChartSelectedObjects* selection = chart.selectedObjects();
   const bool selected = selection && !selection->hasNoValues() &&
                         selection->containsValue(seriesId(s), pointId(point));
   if (selectedOut) *selectedOut = selected;
@@ -166,7 +168,7 @@ bool ValueColors::valueOutlinePen(int32_t series, int32_t point, grphcs::PenSpec
 }
 
 bool ValueColors::mayOutlineValues(int32_t series) const {
-  ChartSelectedObjects* selection = m_context.chart->selectedObjects();
+  const ChartSelectedObjects* selection = m_context.chart->selectedObjects();
   return (selection && !selection->hasNoValues()) || outlinesUnselectedValues(modelIndex(series));
 }
 
@@ -179,7 +181,7 @@ bool ValueColors::outlinesUnselectedValues(int32_t modelSeries) const {
 bool ValueColors::seriesOutlinePen(int32_t series, grphcs::PenSpec& pen) const {
   const ChartSource& chart = *m_context.chart;
   const int32_t s = modelIndex(series);
-  ChartSelectedObjects* selection = chart.selectedObjects();
+  const ChartSelectedObjects* selection = chart.selectedObjects();
   if (selection && selection->containsSeries(seriesId(s))) {
     uint32_t color = applySelectionHighlight(seriesColor(series), s, false);
     pen.color = shadeColorDarker(color, kOutlineDarkening);
@@ -200,7 +202,7 @@ void ValueColors::buildSeriesPaintOrder(std::vector<int32_t>& order) const {
   order.reserve(order.size() + static_cast<std::size_t>(std::max(count, 0)));
   const ItemEmphasis::Item item = currentItem();
   const int32_t hovered = isHoveredSeries(item) ? item.series : kWholeSeries;
-  ChartSelectedObjects* selection = chart.selectedObjects();
+  const ChartSelectedObjects* selection = chart.selectedObjects();
   auto inSet = [&](int32_t s) { return selection && selection->containsSeries(seriesId(s)); };
   auto involved = [&](int32_t s) { return selection && selection->involvesSeries(seriesId(s)); };
   for (int32_t i = 0; i < count; ++i) {

@@ -102,6 +102,10 @@ bool ChartLegendPainter::isSeriesInLegend(const SeriesData& series, int32_t inde
   }
 }
 
+uint32_t ChartLegendPainter::drawColor(int32_t series) const {
+  return m_calculation.result().seriesDrawColor(series);
+}
+
 bool ChartLegendPainter::isSeriesDrawn(int32_t series) const {
   const SeriesExtremes* extremes = m_calculation.seriesExtremes(series);
   // A series the last calculation did not see is not left out by it either.
@@ -172,7 +176,7 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
     decideSample(*record, i, drawn, entry);
     const int32_t position = displayPosition(i);
     entry.color =
-        position >= 0 ? ValueColors(m_context).highlightedSeriesColor(position) : record->DrawColor;
+        position >= 0 ? ValueColors(m_context).highlightedSeriesColor(position) : drawColor(i);
     entry.text = record->getText(language.view());
     entry.index = i;
     entry.selected = isSelected(*record);
@@ -185,7 +189,7 @@ void ChartLegendPainter::addSeriesEntries(grphcs::IGraphics* target, const core:
   const bool drawn = isSeriesDrawn(-1);
   decideSample(*summary, -1, drawn, entry);
   if (!drawn) entry.markerKind = kMarkerNone;
-  entry.color = summary->DrawColor;
+  entry.color = drawColor(kSummarySeriesIndex);
   entry.text = summary->getText(language.view());
   entry.index = -1;
   addEntry(std::move(entry), target, font);
@@ -230,7 +234,7 @@ bool ChartLegendPainter::makeActiveSeriesEntry(LegendEntry& entry) const {
   const SeriesData* record = m_chart.renderSeries(active);
   if (!record) return false;
   entry.text = record->getText(m_chart.currentLanguage().view());
-  entry.color = record->DrawColor;
+  entry.color = drawColor(active);
   entry.markerKind = kMarkerSquare;
   entry.line = core::KyLine();
   entry.lineSample = false;
@@ -239,7 +243,7 @@ bool ChartLegendPainter::makeActiveSeriesEntry(LegendEntry& entry) const {
 }
 
 bool ChartLegendPainter::isSelected(const SeriesData& series) const {
-  ChartSelectedObjects* selection = m_chart.selectedObjects();
+  const ChartSelectedObjects* selection = m_chart.selectedObjects();
   return selection && selection->containsSeries(series.Id);
 }
 
@@ -296,7 +300,7 @@ bool ChartLegendPainter::getSeriesSampleStyle(int32_t series, LegendEntry& sampl
   const bool drawn = isSeriesDrawn(series);
   decideSample(*record, series, drawn, sample, true);
   if (series < 0 && !drawn) sample.markerKind = kMarkerNone;
-  sample.color = record->DrawColor;
+  sample.color = drawColor(series);
   sample.text = record->getText(m_chart.currentLanguage().view());
   sample.index = series;
   sample.kind = LegendEntry::kSeries;

@@ -81,6 +81,8 @@ class ChartLegendPainter {
   /// The display position of a model series, or -1 when it has none.
   int32_t displayPosition(int32_t series) const;
   bool isSeriesDrawn(int32_t series) const;
+  /// The colour the calculation resolved for a series of the data in use (-1: the summary).
+  uint32_t drawColor(int32_t series) const;
   /// Marker, line and line-sample flag of a series entry by the sample decision; ignoringLegacy
   /// lets a series drawn as a line show its sample on every host (tooltips).
   void decideSample(const SeriesData& series, int32_t index, bool drawn, LegendEntry& entry,

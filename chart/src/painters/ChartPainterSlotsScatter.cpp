@@ -42,7 +42,7 @@ void ChartPainterSlots::computeScatterRanges() {
 }
 
 void ChartPainterSlots::layoutScatterPlot(grphcs::IGraphics* target, const core::Rect& area) {
-  if (m_ScatterPlot) m_ScatterPlot->layout(target, area, *this, currentCalculation());
+  if (m_ScatterPlot) m_ScatterPlot->layout(target, area, currentCalculation());
 }
 
 bool ChartPainterSlots::pointsAxisTakesValues() {

@@ -100,21 +100,21 @@ void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
   const double angle = scale.getTitleAngle();
   const core::Size placed =
       std::fabs(std::fmod(angle, kPi)) > kEpsilon ? turnedSize(size, angle) : size;
-  placeTitleArea(scale, placed);
-  const core::Rect rect = scale.getTitleRect();
+  const core::Rect rect = placeTitleArea(scale, placed);
   const core::Point anchor = titleAnchor(scale, rect, size);
   if (!painters.computeLabelRect || !painters.drawLabelText) return;
   const core::Rect box = painters.computeLabelRect(m_context, area, rect, size, 1, anchor, angle);
   painters.drawLabelText(m_context, text, logFont, area, box, textOffset, markerOffset, angle);
 }
 
-void ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& turned) const {
+core::Rect ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& turned) const {
   const ChartSource& chart = *m_context.chart;
   const ChartProperties& props = chart.properties();
-  core::Rect r = scale.getTitleRect();
+  const ChartPaintResult& result = m_context.calculation->result();
+  core::Rect r = result.scaleTitleRect(chart, &scale);
   core::Point p1;
   core::Point p2;
-  scale.getLinePoints(p1, p2);
+  result.scaleLine(chart, &scale, p1, p2);
   int32_t half = 0;
   if (props.ShowScale && props.ScaleLines.kind() != 0) half = props.ScaleLines.width() / 2;
   const core::Rect& plot = m_context.calculation->plotRect;
@@ -138,11 +138,9 @@ void ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& tur
         }
       }
       r.intersect(plot);
-      scale.setTitleRect(r);
-      return;
+      return r;
     case kPlacementPlotArea:
-      scale.setTitleRect(plot);
-      return;
+      return plot;
     case kPlacementSpecialArea:
       if (direction == kHorizontal) {
         r.left = std::min(p1.x, p2.x);
@@ -151,10 +149,9 @@ void ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& tur
         r.top = std::min(p1.y, p2.y);
         r.bottom = std::max(p1.y, p2.y);
       }
-      scale.setTitleRect(r);
-      return;
+      return r;
     default:
-      return;
+      return r;
   }
 }
 

@@ -10,10 +10,10 @@ namespace chart {
 
 struct IChartScale;
 
-/// Runs last in the painting of the plot. For every scale whose title is shown it stores the
-/// rectangle the title is placed in back into the scale (the layout's own title area until
-/// then), then draws the label there with the label-box painters of the context (a build without
-/// them places the titles but draws none).
+/// Runs last in the painting of the plot. For every scale whose title is shown it places the
+/// title from the title area the calculation reserved and the axis line, then draws the label
+/// there with the label-box painters of the context (a build without them places the titles but
+/// draws none). It changes neither the scale nor the calculation.
 class ScaleTitlePainter {
  public:
   explicit ScaleTitlePainter(const PaintContext& context) : m_context(context) {}
@@ -24,9 +24,9 @@ class ScaleTitlePainter {
   /// One scale's title; nothing when it is not shown.
   void paintTitle(IChartScale& scale) const;
 
-  /// The rectangle the title of turned size lies in, stored into the scale: along the axis line
-  /// (cut to the plot), the plot, or the title's own area along the axis.
-  void placeTitleArea(IChartScale& scale, const core::Size& turnedSize) const;
+  /// The rectangle the title of turned size lies in: along the axis line (cut to the plot), the
+  /// plot, or the title's own area along the axis.
+  core::Rect placeTitleArea(IChartScale& scale, const core::Size& turnedSize) const;
   /// The anchor of a title of size in rect by the title area's location and the axis direction.
   core::Point titleAnchor(IChartScale& scale, const core::Rect& rect, const core::Size& size) const;
 

@@ -37,8 +37,8 @@ core::Rect rectFromFractions(const core::Rect& r, float left, float top, float w
   return core::Rect(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
 }
 
-void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRect,
-                      PlotAreaView& plot, LegendAreaView& legend, TitleAreaView& title) {
+ArrangedAreas arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRect,
+                               PlotAreaView& plot, LegendAreaView& legend, TitleAreaView& title) {
   int32_t legendMode = legend.isEmpty() ? kLegendNone : legend.placement();
   int32_t titleMode = title.isHidden() ? kTitleNone : title.placement();
   core::Rect legendRect;
@@ -70,11 +70,9 @@ void arrangeAreaViews(const RenderTransform& context, const core::Rect& chartRec
   if (plot.placement() == kPlotCoords) plotRect = rectOf(chartRect, plot.placementFractions());
 
   title.content().setBounds(titleRect);
-  title.setRect(titleRect);
   legend.content().setBounds(legendRect);
-  legend.setRect(legendRect);
   if (ChartView* content = plot.content()) content->setBounds(plotRect);
-  plot.setRect(plotRect);
+  return {titleRect, legendRect, plotRect};
 }
 
 }  // namespace chart

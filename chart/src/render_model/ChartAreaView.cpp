@@ -101,10 +101,4 @@ AreaPlacement ChartAreaView::placementFractions() const {
   return placement;
 }
 
-void ChartAreaView::setRect(const core::Rect& rect) {
-  if (!m_chart) return;
-  m_chart->setAreaFrameRect(m_kind, rect.left, rect.top, rect.right, rect.bottom);
-  if (m_chart->getSelectedArea() != 0) m_chart->syncSelectionFrame();
-}
-
 }  // namespace chart

@@ -55,9 +55,6 @@ class ChartAreaView : public AreaModel {
   virtual bool update() = 0;
   /// From the chart's inset fractions of the area (left, top, right, bottom).
   AreaPlacement placementFractions() const;
-  /// Stores the rectangle as the area's rectangle in the chart and refreshes the chart's
-  /// selection frame while an area is selected.
-  void setRect(const core::Rect& rect);
 
  private:
   IChart* m_chart;

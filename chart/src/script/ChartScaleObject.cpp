@@ -246,16 +246,6 @@ double ChartScaleObject::getTitleAngle() {
   }
 }
 
-void ChartScaleObject::setLinePoints(const core::Point& start, const core::Point& end) {
-  m_lineStart = start;
-  m_lineEnd = end;
-}
-
-void ChartScaleObject::getLinePoints(core::Point& start, core::Point& end) {
-  start = m_lineStart;
-  end = m_lineEnd;
-}
-
 com::ComPtr<IUnknown> ChartScaleObject::getLanguageContext() {
   if (m_languageContext) return m_languageContext;
   if (ChartSubObjectSite* chart = getChart()) return chart->languageContext();

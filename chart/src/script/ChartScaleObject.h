@@ -146,13 +146,9 @@ class ChartScaleObject : public com::ObjectRoot<ChartScaleObject>,
   tql::WString getPresentation(tql::WString& out) override;
   bool getLabelAngleDegrees(double& out) override;
   int32_t getEffectiveMaxLabelRows() override;
-  void setTitleRect(const core::Rect& rect) override { m_titleRect = rect; }
-  core::Rect getTitleRect() override { return m_titleRect; }
   void setLineDirection(int32_t direction) override { m_lineDirection = direction; }
   int32_t getLineDirection() override { return m_lineDirection; }
   double getTitleAngle() override;
-  void setLinePoints(const core::Point& start, const core::Point& end) override;
-  void getLinePoints(core::Point& start, core::Point& end) override;
   void setLanguageContext(IUnknown* context) override {
     m_languageContext = com::ComPtr<IUnknown>(context);
   }
@@ -229,10 +225,7 @@ class ChartScaleObject : public com::ObjectRoot<ChartScaleObject>,
   com::ComPtr<IChartLabelArea> m_titleArea;
   /// The same object as m_titleArea: the scale makes its title area itself.
   ChartLabelAreaObject* m_titleAreaObject = nullptr;
-  core::Rect m_titleRect{};
   int32_t m_lineDirection = 0;
-  core::Point m_lineStart{};
-  core::Point m_lineEnd{};
   com::ComPtr<IUnknown> m_languageContext;
   com::ComPtr<IUnknown> m_extension;
 };

@@ -28,7 +28,6 @@ TEST(SeriesDataTest, AssignmentCopiesTheAttributesOnly) {
   source.Marker = 2;
   source.Text = core::LocalWString(u"en", tql::WString(u"North"));
   source.Values.resize(3);
-  source.DrawColor = 0xFF112233u;
 
   SeriesData target;
   target.Values.resize(1);
@@ -39,13 +38,11 @@ TEST(SeriesDataTest, AssignmentCopiesTheAttributesOnly) {
   EXPECT_EQ(utf8(target.getText(u"en")), "North");
   ASSERT_EQ(target.Values.size(), 1u) << "the target keeps its value cells";
   EXPECT_EQ(target.Values[0].NumberCache, 7.0);
-  EXPECT_EQ(target.DrawColor, 0xFF000000u);
 
   SeriesData copy(source);
   EXPECT_TRUE(copy.Values.empty()) << "a copy is the attributes of the source";
   copy.copyWholeFrom(source);
   EXPECT_EQ(copy.Values.size(), 3u);
-  EXPECT_EQ(copy.DrawColor, 0xFF112233u);
 }
 
 TEST(SeriesDataTest, DefaultsOfNewRecords) {
@@ -53,7 +50,6 @@ TEST(SeriesDataTest, DefaultsOfNewRecords) {
   EXPECT_EQ(series.Color, core::Color(0u));
   EXPECT_EQ(series.Marker, kMarkerAuto);
   EXPECT_TRUE(series.ShowAutoMarker);
-  EXPECT_EQ(series.DrawColor, 0xFF000000u);
   PointData point;
   EXPECT_TRUE(point.getColor().isAutomatic());
   EXPECT_EQ(point.getMarker(), 4);

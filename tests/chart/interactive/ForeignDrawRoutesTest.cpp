@@ -118,12 +118,11 @@ class ForeignDrawRoutesTest : public ChartPaintTest {
       own.areas[2 * i] = holders[i]->outerRect;
       own.areas[2 * i + 1] = holders[i]->contentRect;
     }
-    IUnknown* scales[] = {chart.getPointsScale(), chart.getValuesScale()};
+    const ChartPaintResult& result = test::chartBody(&chart).calculator().result();
+    const ChartScaleRole roles[] = {ChartScaleRole::Points, ChartScaleRole::Values};
     for (std::size_t i = 0; i < 2; ++i) {
-      com::ComPtr<IChartScale> scale = com::queryInterface<IChartScale>(scales[i]);
-      if (!scale) continue;
-      own.scaleTitles[i] = scale->getTitleRect();
-      scale->getLinePoints(own.axisEnds[2 * i], own.axisEnds[2 * i + 1]);
+      own.scaleTitles[i] = result.scaleTitleRect(roles[i]);
+      result.scaleLine(roles[i], own.axisEnds[2 * i], own.axisEnds[2 * i + 1]);
     }
     return own;
   }

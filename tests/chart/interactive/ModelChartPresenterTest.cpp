@@ -149,6 +149,17 @@ TEST_F(ModelChartPresenterTest, TheChartsAreasAreTheViewsRectangles) {
   EXPECT_EQ(layout.plotHolder().contentRect, presenter.plotAreaRect());
   EXPECT_FALSE(presenter.titleAreaRect().isEmpty());
   EXPECT_TRUE(m_bounds.contains(presenter.plotAreaRect()));
+  // The presenter tells the chart each area's rectangle, which the views leave alone.
+  const std::pair<int32_t, core::Rect> frames[] = {
+      {ChartAreaView::kTitle, presenter.titleArea()->content().bounds()},
+      {ChartAreaView::kLegend, presenter.legendArea()->content().bounds()},
+      {ChartAreaView::kPlot, presenter.plotArea()->content()->bounds()}};
+  for (const auto& [kind, expected] : frames) {
+    SCOPED_TRACE(kind);
+    int32_t l = 0, t = 0, r = 0, b = 0;
+    chart->getAreaFrameRect(kind, l, t, r, b);
+    EXPECT_EQ(core::Rect(l, t, r, b), expected);
+  }
 }
 
 TEST_F(ModelChartPresenterTest, BeforeThePaintAndForOtherFamiliesQueriesAnswerEmpty) {

@@ -48,7 +48,6 @@ class ChartCalculatorTest : public ChartEngineTest {
 class RecordingSink final : public ChartCalculationSink {
  public:
   void placeAreas(grphcs::IGraphics*) override { ++placements; }
-  void setSeriesDrawColor(int32_t series, uint32_t color) override { drawColors[series] = color; }
   void setSummaryValue(std::size_t point, const core::Value& value) override {
     summaryValues[point] = value;
   }
@@ -56,11 +55,6 @@ class RecordingSink final : public ChartCalculationSink {
   void computeScatterRanges() override { ++scatterRanges; }
   void layoutScatterPlot(grphcs::IGraphics*, const core::Rect&) override {}
   void setScaleLineDirection(ChartScaleRole, int32_t) override {}
-  void setScaleTitleRect(ChartScaleRole, const core::Rect&) override {}
-  void setScaleLine(ChartScaleRole role, const core::Point& start,
-                    const core::Point& end) override {
-    scaleLines[role] = {start, end};
-  }
   void finishTypeRenderer() override { ++rendererFinishes; }
   void requestLayoutPass() override { ++layoutPassRequests; }
   void beginRecalculationPass(bool own) override { ownPasses += own ? 1 : 0; }
@@ -71,9 +65,7 @@ class RecordingSink final : public ChartCalculationSink {
   int scatterRanges = 0;
   int rendererFinishes = 0;
   int layoutPassRequests = 0;
-  std::map<int32_t, uint32_t> drawColors;
   std::map<std::size_t, core::Value> summaryValues;
-  std::map<ChartScaleRole, std::pair<core::Point, core::Point>> scaleLines;
 };
 
 TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
@@ -92,13 +84,13 @@ TEST_F(ChartCalculatorTest, ValueRangeAndDrawnColoursOfASmallChart) {
   EXPECT_DOUBLE_EQ(calc.radarAngleStep, 6.283185307179586 / 3);
   EXPECT_TRUE(chart.getLayoutPassPending());
 
-  EXPECT_EQ(test::ownSeries(chart, 0).DrawColor, 0xFF112233u) << "explicit colour, opaque RGB";
+  EXPECT_EQ(calc.result().seriesDrawColor(0), 0xFF112233u) << "explicit colour, opaque RGB";
   com::ComPtr<IChartColorPaletteDescription> palette =
       com::queryInterface<IChartColorPaletteDescription>(chart.getColorPaletteDescription());
   ASSERT_TRUE(palette);
   const uint32_t word = palette->colorAt(1, 2, chart.isLineSeries(1)) & 0x00FFFFFFu;
   const uint32_t expected = 0xFF000000u | (word & 0xFFu) << 16 | (word & 0xFF00u) | (word >> 16);
-  EXPECT_EQ(test::ownSeries(chart, 1).DrawColor, expected) << "automatic colour from the palette";
+  EXPECT_EQ(calc.result().seriesDrawColor(1), expected) << "automatic colour from the palette";
 }
 
 TEST_F(ChartCalculatorTest, HiddenSeriesLeaveTheDisplayOrderAndTheRange) {
@@ -219,12 +211,9 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   chart.getValueData(Chart::kSummarySeries, 0)->setValue(core::Value(99.0));
   const double summaryBefore = test::ownSeries(chart, Chart::kSummarySeries).Values[0].NumberCache;
   ASSERT_DOUBLE_EQ(summaryBefore, 99.0);
-  std::vector<uint32_t> drawColorsBefore;
-  for (int32_t i = 0; i < 6; ++i) drawColorsBefore.push_back(test::ownSeries(chart, i).DrawColor);
+  const ChartPaintResult own = chart.calculator().result();
   core::Point valuesLineStart, valuesLineEnd;
-  IChartScale* values = chart.scale(ChartScaleRole::Values);
-  ASSERT_NE(values, nullptr);
-  values->getLinePoints(valuesLineStart, valuesLineEnd);
+  own.scaleLine(ChartScaleRole::Values, valuesLineStart, valuesLineEnd);
 
   // A second calculator over the same chart.
   RecordingSink sink;
@@ -237,16 +226,18 @@ TEST_F(ChartCalculatorTest, ACalculatorChangesItsChartOnlyThroughItsSink) {
   EXPECT_EQ(sink.rendererFinishes, 1);
   EXPECT_EQ(sink.scatterRebuilds, 0);
   EXPECT_EQ(sink.ownPasses, 1);
-  // Every series and the summary series, whose automatic colour comes from the palette.
-  ASSERT_EQ(sink.drawColors.size(), 7u);
-  for (int32_t i = 0; i < 6; ++i)
-    EXPECT_EQ(sink.drawColors[i], drawColorsBefore[static_cast<std::size_t>(i)]);
-  EXPECT_EQ(sink.drawColors[-1], test::ownSeries(chart, Chart::kSummarySeries).DrawColor);
+  // Every series and the summary series, whose automatic colour comes from the palette, in the
+  // second calculator's own result.
+  for (int32_t i = Chart::kSummarySeries; i < 6; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NE(calc.result().seriesDrawColor(i), ChartPaintResult::kUnresolvedColor);
+    EXPECT_EQ(calc.result().seriesDrawColor(i), own.seriesDrawColor(i));
+  }
   EXPECT_EQ(sink.summaryValues.size(), 2u) << "every cell of the summary series is written";
-  const auto line = sink.scaleLines.find(ChartScaleRole::Values);
-  ASSERT_NE(line, sink.scaleLines.end());
-  EXPECT_EQ(line->second.first, valuesLineStart) << "the same geometry gives the same axis line";
-  EXPECT_EQ(line->second.second, valuesLineEnd);
+  core::Point start, end;
+  calc.result().scaleLine(ChartScaleRole::Values, start, end);
+  EXPECT_EQ(start, valuesLineStart) << "the same geometry gives the same axis line";
+  EXPECT_EQ(end, valuesLineEnd);
 
   // The chart itself is as its own calculation left it.
   EXPECT_DOUBLE_EQ(test::ownSeries(chart, Chart::kSummarySeries).Values[0].NumberCache,

@@ -171,7 +171,7 @@ TEST_F(ChartCurrentLayoutTest, AValuesScaleTitleInItsOwnAreaTakesAStrip) {
     chart.calculator().recalculate(nullptr);
     const core::Rect content = chart.areasLayout().plotHolder().contentRect;
     const core::Rect plot = chart.calculator().plotRect;
-    const core::Rect title = values->getTitleRect();
+    const core::Rect title = chart.calculator().result().scaleTitleRect(ChartScaleRole::Values);
     if (!c.reserved) {
       EXPECT_EQ(plot, content);
     } else if (c.type == ChartType::Bar) {

@@ -309,14 +309,14 @@ TEST_F(PaintPipelineTest,
   const core::Rect bounds(0, 0, 300, 200);
   com::ComPtr<IChart> chart = spiedChart(bounds);
   Chart& engine = body(chart);
-  IChartScale* values = engine.scale(ChartScaleRole::Values);
-  ASSERT_NE(values, nullptr);
-  values->setTitleRect(core::Rect(1, 2, 3, 4));
+  ASSERT_NE(engine.scale(ChartScaleRole::Values), nullptr);
+  const ChartPaintResult& own = engine.calculator().result();
+  engine.calculator().result().setScaleTitleRect(ChartScaleRole::Values, core::Rect(1, 2, 3, 4));
   const core::Rect plotBefore = engine.calculator().plotRect;
   const double originBefore = engine.calculator().originY;
   core::Point startBefore;
   core::Point endBefore;
-  values->getLinePoints(startBefore, endBefore);
+  own.scaleLine(ChartScaleRole::Values, startBefore, endBefore);
   const double base = engine.getScaleFactor();
 
   auto expectOwnStateKept = [&] {
@@ -324,10 +324,10 @@ TEST_F(PaintPipelineTest,
     EXPECT_DOUBLE_EQ(engine.calculator().originY, originBefore);
     EXPECT_EQ(&engine.currentCalculator(), &engine.calculator());
     EXPECT_EQ(*chart->getBounds(), bounds);
-    EXPECT_EQ(values->getTitleRect(), core::Rect(1, 2, 3, 4));
+    EXPECT_EQ(own.scaleTitleRect(ChartScaleRole::Values), core::Rect(1, 2, 3, 4));
     core::Point start;
     core::Point end;
-    values->getLinePoints(start, end);
+    own.scaleLine(ChartScaleRole::Values, start, end);
     EXPECT_EQ(start, startBefore);
     EXPECT_EQ(end, endBefore);
   };
@@ -342,6 +342,42 @@ TEST_F(PaintPipelineTest,
   EXPECT_THROW(chart->draw(target.get(), core::Rect(0, 0, 600, 400), false), std::runtime_error);
   engine.setPainters(&m_spies.painters());
   expectOwnStateKept();
+}
+
+TEST_F(PaintPipelineTest, AScatterChartDrawsItsOwnAxisLinesInPlaceAfterADrawAtAnotherSize) {
+  setCompatibilityVersion(80315);
+  const core::Rect bounds(0, 0, 300, 200);
+  com::ComPtr<IChart> chart = makeChart(3, 4, bounds);
+  chart->setChartTypeNotify(chartTypeNumber(ChartType::Scatter));
+  Chart& engine = body(chart);
+  auto segment = [&](ChartScaleRole role) {
+    core::Point a;
+    core::Point b;
+    engine.calculator().result().scaleLine(role, a, b);
+    return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ") (" + std::to_string(b.x) +
+           "," + std::to_string(b.y) + ")";
+  };
+  auto drawsSegment = [](grphcs::IGraphics* target, const std::string& line) {
+    for (const std::string& call : test::logOf(target))
+      if (call.size() >= line.size() &&
+          call.compare(call.size() - line.size(), line.size(), line) == 0)
+        return true;
+    return false;
+  };
+  com::ComPtr<grphcs::IGraphics> first = recordingTarget(300, 200);
+  chart->draw(first.get(), bounds, true);
+  const std::string points = segment(ChartScaleRole::Points);
+  const std::string values = segment(ChartScaleRole::Values);
+  ASSERT_TRUE(drawsSegment(first.get(), points)) << points;
+  ASSERT_TRUE(drawsSegment(first.get(), values)) << values;
+
+  com::ComPtr<grphcs::IGraphics> picture = recordingTarget(600, 400);
+  chart->draw(picture.get(), core::Rect(0, 0, 600, 400), false);
+  EXPECT_FALSE(drawsSegment(picture.get(), points)) << "the picture has axes of its own size";
+  com::ComPtr<grphcs::IGraphics> again = recordingTarget(300, 200);
+  chart->draw(again.get(), bounds, true);
+  EXPECT_TRUE(drawsSegment(again.get(), points)) << points;
+  EXPECT_TRUE(drawsSegment(again.get(), values)) << values;
 }
 
 /// What the reference-band painter was handed for the selected points (painters are plain
@@ -371,7 +407,7 @@ TEST_F(PaintPipelineTest, TheSelectedPointsHaveBandsOfTheirOwnOnlyWhileThePlotBa
   engine.paintPlotBackground(target.get(), false);
   EXPECT_TRUE(SelectedBandsSpy::handed.empty()) << "no selection, no bands";
 
-  engine.selectedObjects()->addPoint(chart->getPointIdAt(1));
+  engine.selection()->addPoint(chart->getPointIdAt(1));
   engine.paintPlotBackground(target.get(), false);
   ASSERT_EQ(SelectedBandsSpy::handed.size(), 1u);
   EXPECT_NE(SelectedBandsSpy::handed[0], nullptr);
@@ -427,8 +463,8 @@ TEST_F(PaintPipelineTest, EachSelectedPointHasABandOverIt) {
     ChartPainters painters = m_spies.painters();
     painters.referenceBands = &SelectedBandsReader::paint;
     engine.setPainters(&painters);
-    engine.selectedObjects()->addPoint(chart->getPointIdAt(2));
-    engine.selectedObjects()->addPoint(chart->getPointIdAt(0));
+    engine.selection()->addPoint(chart->getPointIdAt(2));
+    engine.selection()->addPoint(chart->getPointIdAt(0));
     SelectedBandsReader::bands.clear();
     engine.paintPlotBackground(recordingTarget(300, 200).get(), false);
     engine.setPainters(&m_spies.painters());

@@ -63,6 +63,7 @@ class ScaleTitlePainterTest : public test::ChartPaintTest {
     ScaleTitlePainter(body(m_chart).paintContext(target.get(), false)).paintTitle(*m_scale);
   }
   const core::Rect& plot() { return body(m_chart).calculator().plotRect; }
+  ChartPaintResult& result() { return body(m_chart).calculator().result(); }
 
   ChartPainters m_painters = labelBoxSpies();
   com::ComPtr<IChart> m_chart;
@@ -128,14 +129,16 @@ TEST_F(ScaleTitlePainterTest, PlacementFollowsTheAxisThePlotOrTheOwnArea) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    m_scale->setTitleRect(core::Rect(1, 7, 2, 9));
+    result().setScaleTitleRect(ChartScaleRole::Values, core::Rect(1, 7, 2, 9));
     m_scale->setTitlePlacement(c.placement);
     m_scale->setLineDirection(c.direction);
-    m_scale->setLinePoints(c.from, c.to);
+    result().setScaleLine(ChartScaleRole::Values, c.from, c.to);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 500);
-    ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
-        .placeTitleArea(*m_scale, c.size);
-    EXPECT_EQ(m_scale->getTitleRect(), c.expected);
+    EXPECT_EQ(ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
+                  .placeTitleArea(*m_scale, c.size),
+              c.expected);
+    EXPECT_EQ(result().scaleTitleRect(ChartScaleRole::Values), core::Rect(1, 7, 2, 9))
+        << "placing a title changes nothing of the calculation";
   }
 }
 
@@ -174,10 +177,13 @@ TEST_F(ScaleTitlePainterTest, WithoutLabelBoxPaintersATitleIsPlacedButNotDrawn) 
   body(m_chart).setPainters(nullptr);
   m_scale->setShowTitle(2);
   m_scale->setTitlePlacement(1);
-  m_scale->setTitleRect(core::Rect(1, 2, 3, 4));
+  result().setScaleTitleRect(ChartScaleRole::Values, core::Rect(1, 2, 3, 4));
   paintTitle();
   EXPECT_TRUE(drawnLabels().empty());
-  EXPECT_EQ(m_scale->getTitleRect(), plot());
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 500);
+  EXPECT_EQ(ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
+                .placeTitleArea(*m_scale, core::Size(10, 10)),
+            plot());
 }
 
 TEST(ExpandButtonTest, FrameMinusAndPlusBars) {

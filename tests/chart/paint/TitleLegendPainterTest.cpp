@@ -208,7 +208,8 @@ TEST_F(TitleLegendPainterTest, ScatterAndBubbleLegendsListTheLegendSeriesOfTheDa
       tql::WString text;
       model->getSeriesText(text, entry.index);
       EXPECT_EQ(test::utf8(entry.text), test::utf8(text));
-      EXPECT_EQ(entry.color, engine.displayedSeries(entry.index)->DrawColor);
+      ASSERT_NE(engine.displayedSeries(entry.index), nullptr);
+      EXPECT_EQ(entry.color, engine.calculator().result().seriesDrawColor(entry.index));
     }
     EXPECT_EQ(indexes, expected);
   }

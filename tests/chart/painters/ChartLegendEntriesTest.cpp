@@ -87,7 +87,7 @@ TEST_F(ChartLegendEntriesTest, TheSelectionMarksItsSeriesAndDimsTheOthers) {
   Chart& engine = body(chart);
   const std::vector<LegendEntry> plain = entriesOf(engine);
   ASSERT_EQ(plain.size(), 3u);
-  ChartSelectedObjects* selection = engine.selectedObjects();
+  ChartSelectedObjects* selection = engine.selection();
   ASSERT_NE(selection, nullptr);
   selection->addSeries(engine.getSeriesIdAt(1));
   const std::vector<LegendEntry> selected = entriesOf(engine);
@@ -123,7 +123,7 @@ TEST_F(ChartLegendEntriesTest, TooltipSamplesOfSeriesAndTrendLines) {
   com::ComPtr<IChart> chart = makeChart(3, 2, core::Rect(0, 0, 600, 400));
   Chart& engine = body(chart);
   chart->setSeriesGraphicalRepresentationType(2, 1);
-  engine.selectedObjects()->addSeries(engine.getSeriesIdAt(0));
+  engine.selection()->addSeries(engine.getSeriesIdAt(0));
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(10, 10);
   const ChartLegendPainter painter(engine.paintContext(target.get(), false));
 
@@ -131,7 +131,8 @@ TEST_F(ChartLegendEntriesTest, TooltipSamplesOfSeriesAndTrendLines) {
   ASSERT_TRUE(painter.getSeriesSampleStyle(1, sample));
   EXPECT_EQ(sample.markerKind, kSquare);
   EXPECT_FALSE(sample.lineSample);
-  EXPECT_EQ(sample.color, engine.renderSeries(1)->DrawColor) << "a tooltip sample is not dimmed";
+  EXPECT_EQ(sample.color, engine.calculator().result().seriesDrawColor(1))
+      << "a tooltip sample is not dimmed";
   ASSERT_TRUE(painter.getSeriesSampleStyle(2, sample));
   EXPECT_EQ(sample.line, engine.renderSeries(2)->Line) << "a series drawn as a line shows its line";
   LegendEntry untouched;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 #include <variant>
@@ -49,6 +50,13 @@ class ScaleElementTest : public ChartEngineTest {
       });
   }
   static IChartScale* pointsScale(Chart& chart) { return chart.scale(ChartScaleRole::Points); }
+  /// Places the axis line of one of chart's scales, as the layout would.
+  static void setAxisLine(Chart& chart, IChartScale* scale, const core::Point& start,
+                          const core::Point& end) {
+    const std::optional<ChartScaleRole> role = scaleRoleOf(chart, scale);
+    ASSERT_TRUE(role.has_value());
+    chart.calculator().result().setScaleLine(*role, start, end);
+  }
   std::vector<std::string> log() const {
     return grphcs::RecordingGraphics::from(m_target.get())->log();
   }
@@ -143,7 +151,7 @@ TEST_F(ScaleElementTest, CollidingLabelsThatFitInTwoRowsTakeTwoRows) {
   EXPECT_EQ(element.labelMultiplier(), 1);
   EXPECT_EQ(margins.bottom, 3 * h);
 
-  scale->setLinePoints(core::Point(10, 300), core::Point(10 + length, 300));
+  setAxisLine(chart, scale, core::Point(10, 300), core::Point(10 + length, 300));
   std::vector<TextQuadRecord> regions;
   element.drawLabels(*m_target.get(), core::Rect(10, 20, 10 + length, 300), false, length / 6.0, 0,
                      &regions);
@@ -163,7 +171,7 @@ TEST_F(ScaleElementTest, TurnedLabelsDrawInTextModeFourAndRestoreTheMode) {
   element.init(chart, chart.calculator(), scale, m_target.get());
   element.measure(core::Rect(0, 0, 600, 400), 400, 0.0, m_target.get(), 0.0);
   EXPECT_EQ(element.labelAngle(), 45.0);
-  scale->setLinePoints(core::Point(10, 300), core::Point(410, 300));
+  setAxisLine(chart, scale, core::Point(10, 300), core::Point(410, 300));
   ASSERT_EQ(m_target->setTextRenderingMode(1), S_OK);
   element.drawLabels(*m_target.get(), core::Rect(10, 20, 410, 300), false, 100.0, 50, nullptr);
   std::vector<std::string> modes;
@@ -199,8 +207,8 @@ TEST_F(ScaleElementTest, OnlyTurnedLabelsOfEitherElementChangeTheTextMode) {
     element.init(chart, chart.calculator(), scale, m_target.get());
     element.measure(core::Rect(0, 0, 600, 400), 300, 0.0, m_target.get(), 0.0);
     ASSERT_EQ(element.labelAngle(), c.angle);
-    scale->setLinePoints(core::Point(40, 350),
-                         c.isVertical ? core::Point(40, 50) : core::Point(340, 350));
+    setAxisLine(chart, scale, core::Point(40, 350),
+                c.isVertical ? core::Point(40, 50) : core::Point(340, 350));
     ASSERT_EQ(m_target->setTextRenderingMode(2), S_OK);
     grphcs::RecordingGraphics::from(m_target.get())->clearLog();
     element.drawLabels(*m_target.get(), core::Rect(40, 50, 340, 350), false, 60.0, 0, nullptr);
@@ -314,7 +322,7 @@ TEST_F(ScaleElementTest, ObliqueLabelsStartAtTheEdgesSecondEndAndCellTypesHalfAC
     element.init(chart, chart.calculator(), scale, m_target.get());
     element.measure(core::Rect(0, 0, 600, 400), 280, 0.125, nullptr, diagonal);
     // The edge runs from the back (300, 100) to the front (100, 300): labels start at the front.
-    scale->setLinePoints(core::Point(300, 100), core::Point(100, 300));
+    setAxisLine(chart, scale, core::Point(300, 100), core::Point(100, 300));
     std::vector<TextQuadRecord> regions;
     element.drawLabels(*m_target.get(), core::Rect(0, 0, 600, 400), false, 70.0, 20, &regions);
     ASSERT_EQ(regions.size(), 4u);
@@ -404,7 +412,7 @@ TEST_F(ScaleElementTest, TurnedCategoryLabelsHangFromTheirTicks) {
     ASSERT_EQ(element.labelAngle(), c.angle);
     ASSERT_EQ(element.labelMultiplier(), 1);
     const int32_t axisY = c.inside ? 250 : 150;
-    scale->setLinePoints(core::Point(10, axisY), core::Point(410, axisY));
+    setAxisLine(chart, scale, core::Point(10, axisY), core::Point(410, axisY));
     grphcs::RecordingGraphics::from(m_target.get())->clearLog();
     const auto& operations =
         grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
@@ -463,7 +471,7 @@ TEST_F(ScaleElementTest, TurnedValuesLabelsStandBesideTheirTicks) {
     element.measure(core::Rect(0, 0, 600, 400), 300, 0.0, m_target.get(), 0.0);
     ASSERT_EQ(element.labelAngle(), c.angle);
     const int32_t axisX = 200;
-    scale->setLinePoints(core::Point(axisX, 350), core::Point(axisX, 50));
+    setAxisLine(chart, scale, core::Point(axisX, 350), core::Point(axisX, 50));
     const auto& operations =
         grphcs::RecordingGraphics::from(m_target.get())->recording().operations();
     const std::size_t before = operations.size();

@@ -70,10 +70,10 @@ class ScalePainterTest : public test::ChartPaintTest {
     draw(ScaleGridPainter(engine.paintContext(target.get(), false)));
     return target;
   }
-  static std::string segmentText(IChartScale* scale) {
+  static std::string segmentText(Chart& engine, ChartScaleRole role) {
     core::Point a;
     core::Point b;
-    scale->getLinePoints(a, b);
+    engine.calculator().result().scaleLine(role, a, b);
     return "(" + std::to_string(a.x) + "," + std::to_string(a.y) + ") (" + std::to_string(b.x) +
            "," + std::to_string(b.y) + ")";
   }
@@ -152,7 +152,7 @@ TEST_F(ScalePainterTest, OnlyTheLineTypesDrawTheirScaleLinesUnderTheSeries) {
     const Layers layers = paintLayers(engine);
     for (ChartScaleRole role : {ChartScaleRole::Values, ChartScaleRole::Points}) {
       SCOPED_TRACE(static_cast<int32_t>(role));
-      const std::string line = segmentText(engine.scale(role));
+      const std::string line = segmentText(engine, role);
       EXPECT_EQ(hasLineEndingWith(layers.background, line), c.isUnder);
       EXPECT_EQ(hasLineEndingWith(layers.scales, line), !c.isUnder);
     }
@@ -166,7 +166,7 @@ TEST_F(ScalePainterTest, ThreeDColumnsGetTheirScaleWallsInTheBackground) {
   ASSERT_GT(d, 0);
   core::Point a;
   core::Point b;
-  engine.scale(ChartScaleRole::Values)->getLinePoints(a, b);
+  engine.calculator().result().scaleLine(ChartScaleRole::Values, a, b);
   const std::string wall = "points[4](" + std::to_string(a.x) + "," + std::to_string(a.y) + ")(" +
                            std::to_string(a.x + d) + "," + std::to_string(a.y - d) + ")";
   const Layers layers = paintLayers(engine);

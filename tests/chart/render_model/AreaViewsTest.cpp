@@ -114,10 +114,6 @@ TEST_F(AreaViewsTest, PlacementFractionsAreTheInsetsAsEdgesAndExtents) {
   EXPECT_FLOAT_EQ(placement.top, 0.2f);
   EXPECT_FLOAT_EQ(placement.width, 0.6f);
   EXPECT_FLOAT_EQ(placement.height, 0.4f);
-  plot.setRect(core::Rect(5, 6, 205, 106));
-  int32_t l = 0, t = 0, r = 0, b = 0;
-  m_chart->getAreaFrameRect(ChartAreaView::kPlot, l, t, r, b);
-  EXPECT_EQ(core::Rect(l, t, r, b), core::Rect(5, 6, 205, 106));
 }
 
 TEST_F(AreaViewsTest, AScaleViewOfAnotherTypeIsReplacedAndAnUnknownTypeMakesNone) {
@@ -288,7 +284,7 @@ class AreaArrangementTest : public AreaViewsTest {
   void arrange() {
     m_legend->update();
     m_title->update();
-    arrangeAreaViews(m_paint.context, kChart, *m_plot, *m_legend, *m_title);
+    m_arranged = arrangeAreaViews(m_paint.context, kChart, *m_plot, *m_legend, *m_title);
   }
   const core::Rect& titleRect() { return m_title->content().bounds(); }
   const core::Rect& legendRect() { return m_legend->content().bounds(); }
@@ -299,6 +295,7 @@ class AreaArrangementTest : public AreaViewsTest {
   std::unique_ptr<PlotAreaView> m_plot;
   std::unique_ptr<LegendAreaView> m_legend;
   std::unique_ptr<TitleAreaView> m_title;
+  ArrangedAreas m_arranged;
   test::RecordingContext m_paint{core::Size(600, 400)};
 };
 
@@ -312,9 +309,9 @@ TEST_F(AreaArrangementTest, AutomaticLegendAndTitleShareTheRightColumn) {
   EXPECT_EQ(titleRect().top, 0);
   EXPECT_LE(titleRect().width(), 150) << "at most a quarter of the chart's width";
   EXPECT_EQ(plotRect(), core::Rect(0, 0, legendRect().left, 400));
-  int32_t l = 0, t = 0, r = 0, b = 0;
-  m_chart->getAreaFrameRect(ChartAreaView::kLegend, l, t, r, b);
-  EXPECT_EQ(core::Rect(l, t, r, b), legendRect()) << "the chart is told the rectangle";
+  EXPECT_EQ(m_arranged.title, titleRect());
+  EXPECT_EQ(m_arranged.legend, legendRect()) << "the caller is answered the rectangles";
+  EXPECT_EQ(m_arranged.plot, plotRect());
 }
 
 TEST_F(AreaArrangementTest, ATopLegendUnderATopTitleGetsAQuarterOfAQuarter) {

@@ -71,7 +71,7 @@ void placeAlong(int32_t& a, int32_t& b, const core::Numeric& f0, const core::Num
 
 void scaleLine(const PaintContext& context, ChartScaleRole role, core::Point& a, core::Point& b) {
   a = b = core::Point();
-  if (IChartScale* scale = context.chart->scale(role)) scale->getLinePoints(a, b);
+  if (context.chart->scale(role)) context.calculation->result().scaleLine(role, a, b);
 }
 
 /// The segment of value v across the points direction, between the fractions of it.

@@ -78,7 +78,7 @@ int32_t ScaleElementBase::scaleKind() const { return m_scale ? m_scale->getKind(
 
 void ScaleElementBase::axisSegment(core::Point& first, core::Point& second) const {
   first = second = core::Point();
-  if (m_scale) m_scale->getLinePoints(first, second);
+  if (m_scale) m_calculation->result().scaleLine(*m_chart, m_scale, first, second);
 }
 
 bool ScaleElementBase::drawAxisLine(grphcs::IGraphics& target, bool monochrome, double scaleFactor,

@@ -33,10 +33,10 @@ core::Point shifted(const core::Point& p, int32_t dx, int32_t dy) {
   return core::Point(addPixels(p.x, dx), addPixels(p.y, dy));
 }
 
-core::Point firstPoint(IChartScale* scale) {
+core::Point firstPoint(const PaintContext& context, IChartScale* scale) {
   core::Point first;
   core::Point second;
-  if (scale) scale->getLinePoints(first, second);
+  context.calculation->result().scaleLine(*context.chart, scale, first, second);
   return first;
 }
 
@@ -139,8 +139,8 @@ void ScaleGridPainter::drawValueGridLines() const {
   const auto [S, E, C, ox, oy, d, is3D] = geometryOf(calc);
   // The top line is the scale's end only when the scale ends on a whole step.
   const bool endsBetweenSteps = std::fabs(E - steps) > kDoubleEpsilon;
-  const core::Point pointsAxis = firstPoint(points);
-  const core::Point valuesAxis = firstPoint(values);
+  const core::Point pointsAxis = firstPoint(m_context, points);
+  const core::Point valuesAxis = firstPoint(m_context, values);
 
   if (hasUprightValueAxis(type)) {
     const double x1 = ox + C * calc.getCategorySlotCount();
@@ -226,7 +226,7 @@ void ScaleGridPainter::drawPointGridLines() const {
   const int32_t P = chart.pointCountInUse();
   const int32_t n = gridStep(ChartScaleRole::Points, hasColumnCategories(type) ? points : series);
   const auto [S, E, C, ox, oy, d, is3D] = geometryOf(calc);
-  const core::Point axis = firstPoint(points);
+  const core::Point axis = firstPoint(m_context, points);
 
   if (isLineOrAreaAxisType(type)) {
     for (int64_t k = 0; k < P; k += n) {

@@ -32,10 +32,10 @@ bool labelsShown(IChartScale* scale) {
   return scale && scale->getScaleLabelLocation() != kLabelsNone;
 }
 
-int32_t firstY(IChartScale* scale) {
+int32_t firstY(const PaintContext& context, IChartScale* scale) {
   core::Point first;
   core::Point second;
-  if (scale) scale->getLinePoints(first, second);
+  context.calculation->result().scaleLine(*context.chart, scale, first, second);
   return first.y;
 }
 
@@ -151,11 +151,11 @@ void ScalePainter::drawBaseValueScaleLines() const {
   const int32_t y = addPixels(roundPixel(backY), -int64_t{h});
   grphcs::PenSpec pen;
   IChartScale* series = chart.scale(ChartScaleRole::Series);
-  if (y != firstY(series) && chart.makeScaleLinePen(series, m_context.monochrome, pen))
+  if (y != firstY(m_context, series) && chart.makeScaleLinePen(series, m_context.monochrome, pen))
     m_context.target->drawLine(&pen, core::Point(roundPixel(backX), y),
                                core::Point(roundPixel(backRight), y));
   IChartScale* points = chart.scale(ChartScaleRole::Points);
-  if (y != firstY(points) && chart.makeScaleLinePen(points, m_context.monochrome, pen))
+  if (y != firstY(m_context, points) && chart.makeScaleLinePen(points, m_context.monochrome, pen))
     m_context.target->drawLine(
         &pen, core::Point(roundPixel(backRight), y),
         core::Point(roundPixel(frontRight), addPixels(roundPixel(oy), -int64_t{h})));

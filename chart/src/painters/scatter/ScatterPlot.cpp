@@ -4,7 +4,6 @@
 #include "engine/ChartTypes.h"
 #include "engine/IChartAxis.h"
 #include "engine/SeriesData.h"
-#include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
@@ -167,17 +166,17 @@ void ScatterPlot::getPlotBoundsAndRanges(double& left, double& right, core::Gene
 }
 
 void ScatterPlot::layout(grphcs::IGraphics* target, const core::Rect& area,
-                         ChartCalculationSink& sink, ChartCalculator& calculation) {
+                         ChartCalculator& calculation) {
   m_layout.fitMargins(area, target, calculation);
   const core::Rect& plot = m_layout.plot;
   const core::Point cross =
       mapValuesToPoint(plot, m_axes.x.scaleRange, m_axes.y.scaleRange, m_layout.xCross.toDouble(),
                        m_layout.yCross.toDouble());
-  sink.setScaleLine(ChartScaleRole::Points, core::Point(plot.left, cross.y),
-                    core::Point(plot.right, cross.y));
-  sink.setScaleLine(ChartScaleRole::Values, core::Point(cross.x, plot.bottom),
-                    core::Point(cross.x, plot.top));
-  sink.setScaleLine(ChartScaleRole::Series, core::Point(), core::Point());
+  calculation.result().setScaleLine(ChartScaleRole::Points, core::Point(plot.left, cross.y),
+                                    core::Point(plot.right, cross.y));
+  calculation.result().setScaleLine(ChartScaleRole::Values, core::Point(cross.x, plot.bottom),
+                                    core::Point(cross.x, plot.top));
+  calculation.result().setScaleLine(ChartScaleRole::Series, core::Point(), core::Point());
 }
 
 double ScatterPlot::getBubbleDiameter(int32_t position, int32_t point) const {

@@ -20,7 +20,6 @@ struct IGraphics;
 
 namespace chart {
 
-class ChartCalculationSink;
 class ChartCalculator;
 class ScatterAxisContext;
 class ScatterDataModel;
@@ -42,11 +41,10 @@ class ScatterPlot {
   uint32_t AddRef();
   uint32_t Release();
 
-  /// Fits the plot into area with room for the scale labels, and tells the chart where the axis
-  /// lines of the points and values scales lie (the series scale gets an empty line). The scale
-  /// elements are bound to calculation, the chart's current one.
-  void layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculationSink& sink,
-              ChartCalculator& calculation);
+  /// Fits the plot into area with room for the scale labels, and puts into the result of
+  /// calculation (the chart's current one) where the axis lines of the points and values scales
+  /// lie (the series scale gets an empty line). The scale elements are bound to calculation.
+  void layout(grphcs::IGraphics* target, const core::Rect& area, ChartCalculator& calculation);
 
   /// The pixel of the value xDataMin (originX) and of the value 0 (originY), and the pixels per
   /// unit of each axis (negative for y, which grows downward); the trend-line pass counts its x

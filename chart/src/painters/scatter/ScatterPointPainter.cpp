@@ -180,7 +180,7 @@ void ScatterPointPainter::paint(const PaintContext& context) {
   const bool shaded = bubble && props.Gradient && !context.monochrome;
   // Without a selection, pointer emphasis or points of their own colour every value of a series
   // looks the same: its colour and outline are worked out once per series.
-  ChartSelectedObjects* selection = chart.selectedObjects();
+  const ChartSelectedObjects* selection = chart.selectedObjects();
   const bool plainValues = (!emphasis || emphasis->isIdle()) &&
                            (!selection || (selection->hasNoSeries() && selection->hasNoValues()));
   bool pointsColorThemselves = false;

@@ -124,7 +124,7 @@ void drawAreaChart(const PaintContext& paint, SeriesPaintContext& context) {
   const ChartCalculator& calculation = *paint.calculation;
   const int32_t baseY = roundPixel(calculation.originY - calculation.getBaseCoordinate());
   const int32_t points = chart.pointCountInUse();
-  ChartSelectedObjects* selection = chart.selectedObjects();
+  const ChartSelectedObjects* selection = chart.selectedObjects();
   const bool marksSelection = selection && (!selection->hasNoPoints() || !selection->hasNoValues());
   const bool splines = chart.properties().SplineMode != 0 && points >= 3;
   const SeriesPathBuilder builder(paint);

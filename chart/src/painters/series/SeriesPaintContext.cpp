@@ -223,7 +223,7 @@ void drawSelectedPointMarks(const PaintContext& paint, grphcs::IGraphics* target
                             int32_t first) {
   if (!target || !points || count <= 0) return;
   // Asked once for the series rather than for every value: no selected value, no mark.
-  ChartSelectedObjects* selection = paint.chart->selectedObjects();
+  const ChartSelectedObjects* selection = paint.chart->selectedObjects();
   if (!selection || selection->hasNoValues()) return;
   const ValueColors colors(paint);
   const int32_t model = paint.calculation->toModelSeriesIndex(series);

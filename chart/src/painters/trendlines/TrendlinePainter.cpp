@@ -86,7 +86,8 @@ uint32_t trendlineColor(const PaintContext& context, ITrendline& line, int64_t s
     if (chart.displayedSeriesCount() > 1) {
       const SeriesData* series =
           index == -1 ? chart.summaryRenderSeries() : chart.renderSeries(index);
-      color = index == kNotFound || !series ? kOpaqueBlack : series->DrawColor;
+      color = index == kNotFound || !series ? kOpaqueBlack
+                                            : context.calculation->result().seriesDrawColor(index);
     } else {
       resolveStyleColor(color, core::Color(), chart.styleObject(), core::kInvalidKyStyleEntryId);
     }

@@ -1,0 +1,57 @@
+#pragma once
+// What a calculation works out for its painters and keeps beside its own numbers: the colour
+// each series is drawn with, and each scale's title rectangle and axis line. The chart's records
+// and its scale objects hold what the user set; this holds what painting made of it, so a draw
+// on a calculation of its own (at another size) leaves the chart's result as it was.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "paint/ChartSource.h"
+#include "platform/core/Geometry.h"
+
+namespace chart {
+
+/// The role chart gives scale, found by identity; nothing for null or a scale that is none of
+/// the chart's.
+std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, const IChartScale* scale);
+
+/// A value type owned by its calculation. Series indexes are those of the data in use, -1 the
+/// summary series; a series never resolved reads as opaque black, a role never placed as empty.
+class ChartPaintResult {
+ public:
+  static constexpr uint32_t kUnresolvedColor = 0xFF000000u;
+
+  /// The packed colour (0xAARRGGBB) series is drawn with; an index below -1 changes nothing.
+  uint32_t seriesDrawColor(int32_t series) const;
+  void setSeriesDrawColor(int32_t series, uint32_t color);
+
+  /// The rectangle the layout reserved for the title of the scale in its own area.
+  core::Rect scaleTitleRect(ChartScaleRole role) const;
+  void setScaleTitleRect(ChartScaleRole role, const core::Rect& rect);
+
+  /// The scale's axis line as the layout placed it.
+  void scaleLine(ChartScaleRole role, core::Point& start, core::Point& end) const;
+  /// The same for one of chart's scales; empty for null or a scale that is none of the chart's.
+  void scaleLine(const ChartSource& chart, const IChartScale* scale, core::Point& start,
+                 core::Point& end) const;
+  core::Rect scaleTitleRect(const ChartSource& chart, const IChartScale* scale) const;
+  void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end);
+
+ private:
+  struct ScaleGeometry {
+    core::Rect titleRect;
+    core::Point lineStart;
+    core::Point lineEnd;
+  };
+  /// By role; an out-of-range role maps to none.
+  const ScaleGeometry* geometry(ChartScaleRole role) const;
+  ScaleGeometry* geometry(ChartScaleRole role);
+
+  uint32_t m_summaryColor = kUnresolvedColor;
+  std::vector<uint32_t> m_seriesColors;
+  std::array<ScaleGeometry, 4> m_scales{};
+};
+
+}  // namespace chart
