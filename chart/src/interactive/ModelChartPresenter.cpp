@@ -17,7 +17,7 @@
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaHost.h"
 #include "render_model/PlotAreaView.h"
-#include "render_model/PlotContentView.h"
+#include "render_model/PlotContentBase.h"
 #include "render_model/SceneOrder.h"
 #include "render_model/ShapeElement.h"
 #include "render_model/TitleAreaView.h"
@@ -51,9 +51,9 @@ class PaintingScope {
   bool& m_flag;
 };
 
-/// The plot content of an axis chart, null for any other content.
-PlotContentView* axisContentOf(const PlotAreaView* plot) {
-  return plot ? dynamic_cast<PlotContentView*>(plot->content()) : nullptr;
+/// The plot content of an axis chart or of a pie; null for any other content.
+PlotContentBase* plotContentOf(const PlotAreaView* plot) {
+  return plot ? dynamic_cast<PlotContentBase*>(plot->content()) : nullptr;
 }
 
 }  // namespace
@@ -299,7 +299,7 @@ tql::WString ModelChartPresenter::tooltipTextAt(const core::Point& point) {
 
 HitTestResult ModelChartPresenter::hitTest(const core::Point& point, bool allPointValues,
                                            bool hoverOnly) {
-  PlotContentView* content = axisContentOf(m_plotArea.get());
+  PlotContentBase* content = plotContentOf(m_plotArea.get());
   if (!content) return HitTestResult();
   return content->hitTest(pointOf(point), allPointValues, hoverOnly);
 }
@@ -313,7 +313,7 @@ bool ModelChartPresenter::legendItemAt(const core::Point& point, ChartItemRef& o
 }
 
 bool ModelChartPresenter::plotItemAt(const core::Point& point, ChartItemRef& out) {
-  PlotContentView* content = axisContentOf(m_plotArea.get());
+  PlotContentBase* content = plotContentOf(m_plotArea.get());
   if (!content) return false;
   const std::vector<ChartItemRef> items = content->itemsAt(pointOf(point), true);
   if (items.empty()) return false;

@@ -20,22 +20,14 @@ namespace {
 /// Several shown series with an exploded one leave this share of the pie's smaller side free.
 constexpr double kExplodedShrink = 0.17;
 
-core::Point roundPoint(const PointF& p) {
-  auto round = [](float v) { return static_cast<int32_t>(v > 0 ? v + 0.5f : v - 0.5f); };
-  return core::Point(round(p.x), round(p.y));
-}
-
 }  // namespace
 
 PiePlotContentView::PiePlotContentView(PlotContentHost* plot, AreaView* style)
-    : CompositeView(style, plot ? plot->viewContext() : nullptr),
-      m_plot(plot),
-      m_freePlacement(plot),
-      m_edgePlacement(plot) {}
+    : PlotContentBase(plot, style), m_freePlacement(plot), m_edgePlacement(plot) {}
 
 int32_t PiePlotContentView::labelMode() const {
   // The modes are the label classes: leader labels are placed freely, rim labels along the rim.
-  return sliceLabelClass(plotLabelLocation(m_plot));
+  return sliceLabelClass(plotLabelLocation(plotArea()));
 }
 
 core::Rect PiePlotContentView::labelMargins(const RenderTransform& context) {
@@ -66,8 +58,8 @@ void PiePlotContentView::invalidateLabels() {
 core::Rect PiePlotContentView::scalesBounds(const RenderTransform&, const core::Rect& bounds) {
   core::Rect all(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max(),
                  std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::min());
-  if (!m_plot) return all;
-  for (const auto& scale : m_plot->scaleViews()) {
+  if (!plotArea()) return all;
+  for (const auto& scale : plotArea()->scaleViews()) {
     ScaleDrawElement* element = scale->drawElement().get();
     if (!element) continue;
     const auto* circular = dynamic_cast<const CircularScaleElement*>(element);
@@ -87,10 +79,15 @@ void PiePlotContentView::layout(const RenderTransform& context) {
                                static_cast<float>(b.right), static_cast<float>(b.bottom), 0.0f};
   background().setGeometry(geometry);
   frame().setGeometry(geometry);
+  layoutScales(context);
+}
+
+void PiePlotContentView::layoutScales(const RenderTransform& context) {
   const core::Rect content = contentBounds();
-  if (!m_plot || m_plot->scaleViews().empty()) {
+  PlotContentHost* plot = plotArea();
+  if (!plot || plot->scaleViews().empty()) {
     // Without scales there is no pie to lay out: the rectangle stays the content.
-    m_plotRect = content;
+    setPlotRect(content);
     return;
   }
   core::Rect r = scalesBounds(context, content);
@@ -115,7 +112,7 @@ void PiePlotContentView::layout(const RenderTransform& context) {
   r.intersect(content);
   int32_t visible = 0;
   bool exploded = false;
-  for (const auto& plotSeries : m_plot->seriesViews()) {
+  for (const auto& plotSeries : plot->seriesViews()) {
     SeriesView* series = asSeriesView(plotSeries.get());
     if (!series || !series->isShown()) continue;
     ++visible;
@@ -130,14 +127,14 @@ void PiePlotContentView::layout(const RenderTransform& context) {
         static_cast<int32_t>(std::min(r.height(), r.width()) * -kExplodedShrink * 0.5);
     r.inflate(by, by);
   }
-  m_plotRect = r;
-  for (const auto& scale : m_plot->scaleViews()) {
+  setPlotRect(r);
+  for (const auto& scale : plot->scaleViews()) {
     ScaleDrawElement* element = scale->drawElement().get();
     // A circular element places its circle itself: a tilted one keeps the pie's side free below.
     if (auto* circular = dynamic_cast<CircularScaleElement*>(element))
-      circular->layout(context, m_plotRect);
+      circular->layout(context, plotRect());
     else if (element)
-      element->setPlotRect(m_plotRect);
+      element->setPlotRect(plotRect());
   }
   // The margins were measured on the slices of the scales' first rectangle: the labels are
   // collected again from the slices of the pie's own.
@@ -150,27 +147,29 @@ void PiePlotContentView::collectElements(const RenderTransform& context,
   prepare(context, true);
   elements.push_back(&background());
   elements.push_back(&frame());
-  if (!isBuilt() || !m_plot) return;
-  if (m_plot->showScale())
-    for (const auto& scale : m_plot->scaleViews())
+  if (!isBuilt() || !plotArea()) return;
+  if (plotArea()->showScale())
+    for (const auto& scale : plotArea()->scaleViews())
       scale->drawElement()->collectShapes(context, elements);
-  for (const auto& plotSeries : m_plot->seriesViews())
+  for (const auto& plotSeries : plotArea()->seriesViews())
     if (SeriesView* series = asSeriesView(plotSeries.get()))
       if (PointViewBase* points = series->pointView())
         points->collectElements(context, elements, false);
   collectLabelElements(context, elements);
 }
 
-std::vector<ChartItemRef> PiePlotContentView::hitTest(const PointF& point, bool firstOnly) {
+std::vector<ChartItemRef> PiePlotContentView::itemsAt(const PointF& point, bool firstOnly) {
   std::vector<ChartItemRef> items;
-  if (!contentBounds().contains(roundPoint(point))) return items;
+  if (!contentBounds().contains(point.round())) return items;
   std::vector<ShapeElement*> elements;
   collectElements(RenderTransform(), elements);
   std::stable_sort(
       elements.begin(), elements.end(),
       [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() < b->zValue(); });
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
-    if (!(*it)->hitTest(point)) continue;
+    // A shape that stands for no item (a label's leader line crossing the rings) does not hide
+    // the slice under it.
+    if ((*it)->itemRef().kind == ChartItemRef::None || !(*it)->hitTest(point)) continue;
     items.push_back((*it)->itemRef());
     if (firstOnly) break;
   }

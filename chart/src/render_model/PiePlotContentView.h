@@ -1,14 +1,13 @@
 #pragma once
 // The content of a pie or donut chart's plot area: the pie laid out around its arc scales and
-// slice labels, its elements collected for painting and hit-tested in z order.
+// slice labels, its elements collected for painting and found under a point in z order.
 #include <cstdint>
 #include <vector>
 
-#include "paint/ChartItemRef.h"
 #include "platform/core/Geometry.h"
-#include "render_model/CompositeView.h"
 #include "render_model/PieEdgeLabelLayer.h"
 #include "render_model/PieLeaderLabelLayer.h"
+#include "render_model/PlotContentBase.h"
 
 namespace chart {
 
@@ -19,7 +18,7 @@ class PlotContentHost;
 /// beside the pie (label mode 0) and by the edge layer for the rim locations (mode 1); any other
 /// location places and draws no labels (mode 2). Elements come in the order background, frame,
 /// the scales' (when the chart shows scales), the point views', the labels'.
-class PiePlotContentView final : public CompositeView {
+class PiePlotContentView final : public PlotContentBase {
  public:
   static constexpr int32_t kFreePlacement = 0;
   static constexpr int32_t kEdgePlacement = 1;
@@ -31,11 +30,11 @@ class PiePlotContentView final : public CompositeView {
                        std::vector<ShapeElement*>& elements) override;
   /// Both label layers collect and place again on the next collection.
   void invalidateLabels();
-  /// The items of the elements under the point (rounded half away from zero), topmost first, the
-  /// later collected first among equal z; nothing outside the content rectangle.
-  std::vector<ChartItemRef> hitTest(const PointF& point, bool firstOnly);
-  /// 2: the content of a pie plot (that of axis charts is 1).
-  int32_t contentKind() const { return 2; }
+  void resetLabels() override { invalidateLabels(); }
+  /// Topmost first, the later collected first among equal z; shapes that stand for no item are
+  /// passed over.
+  std::vector<ChartItemRef> itemsAt(const PointF& point, bool firstOnly) override;
+  int32_t contentKind() const override { return kPieContent; }
   int32_t labelMode() const;
   /// What the labels of the mode need beyond the content rectangle on each side.
   core::Rect labelMargins(const RenderTransform& context);
@@ -46,22 +45,19 @@ class PiePlotContentView final : public CompositeView {
   /// answers their union.
   core::Rect scalesBounds(const RenderTransform& context, const core::Rect& bounds);
 
-  PlotContentHost* plotArea() const { return m_plot; }
-  /// Where the pie is drawn.
-  const core::Rect& plotRect() const { return m_plotRect; }
   PieLeaderLabelLayer& freePlacement() { return m_freePlacement; }
   PieEdgeLabelLayer& edgePlacement() { return m_edgePlacement; }
 
  protected:
-  /// The scales' union shrunk by the labels' margins, widened back to a third of the content's
-  /// smaller side when narrower, inside the content; shrunk by 8.5 % on every side when several
-  /// series are shown and one of them is exploded. The scales then take it and the labels are
-  /// prepared.
+  /// Places the background and the frame, then the pie.
   void layout(const RenderTransform& context) override;
+  /// The pie's rectangle (the plot rectangle): the scales' union shrunk by the labels' margins,
+  /// widened back to a third of the content's smaller side when narrower, inside the content;
+  /// shrunk by 8.5 % on every side when several series are shown and one of them is exploded.
+  /// The scales then take it and the labels are prepared.
+  void layoutScales(const RenderTransform& context) override;
 
  private:
-  PlotContentHost* m_plot;
-  core::Rect m_plotRect;
   PieLeaderLabelLayer m_freePlacement;
   PieEdgeLabelLayer m_edgePlacement;
 };

@@ -30,20 +30,16 @@ const std::vector<std::shared_ptr<PlotSeries>>& PlotAreaHost::seriesViews() cons
 
 PlotSeries* PlotAreaHost::findSeriesView(int64_t key) const { return m_plot.findSeriesView(key); }
 
-PlotContentView* PlotAreaHost::content() const {
-  return dynamic_cast<PlotContentView*>(m_plot.content());
+PlotContentBase* PlotAreaHost::content() const {
+  return dynamic_cast<PlotContentBase*>(m_plot.content());
 }
 
 void PlotAreaHost::resetLabels() {
-  if (PlotContentView* plotContent = content()) plotContent->resetLabels();
-  if (auto* pieContent = dynamic_cast<PiePlotContentView*>(m_plot.content()))
-    pieContent->invalidateLabels();
+  if (PlotContentBase* plotContent = content()) plotContent->resetLabels();
 }
 
 core::Rect PlotAreaHost::labelBounds() const {
-  if (const auto* pieContent = dynamic_cast<const PiePlotContentView*>(m_plot.content()))
-    return pieContent->contentBounds();
-  const PlotContentView* plotContent = content();
+  const PlotContentBase* plotContent = content();
   return plotContent ? plotContent->contentBounds() : core::Rect();
 }
 

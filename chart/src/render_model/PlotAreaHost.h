@@ -9,7 +9,7 @@ namespace chart {
 
 class ChartSource;
 class PlotAreaView;
-class PlotContentView;
+class PlotContentBase;
 
 /// Borrows the plot area view and the chart it shows (read through the chart's paint-side
 /// source); both outlive it. Installs the factories through which the plot area makes this
@@ -37,7 +37,7 @@ class PlotAreaHost final : public PlotContentHost {
   bool showDataTable() const override;
 
   /// The plot's content when it is a plot content of this render model; null otherwise.
-  PlotContentView* content() const;
+  PlotContentBase* content() const;
 
  private:
   PlotAreaView& m_plot;

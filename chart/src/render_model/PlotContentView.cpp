@@ -1,20 +1,14 @@
 #include "render_model/PlotContentView.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "engine/ChartProperties.h"
-#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartValueData.h"
 #include "engine/IChartScale.h"
-#include "engine/ReferenceInterfaces.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartSource.h"
 #include "paint/LineStylePen.h"
 #include "paint/PixelRounding.h"
-#include "paint/TrendlineToolTip.h"
-#include "render_model/FormattedTextEscape.h"
 #include "render_model/PlotContentHost.h"
 #include "render_model/PointScale.h"
 #include "render_model/PointViewBase.h"
@@ -32,11 +26,6 @@ constexpr uint32_t kOpaqueAlpha = 0xFF000000u;
 /// ScaleElement::orientation of a scale along a vertical edge.
 constexpr int32_t kVerticalOrientation = 1;
 
-core::Point roundPoint(const PointF& p) {
-  auto round = [](float v) { return static_cast<int32_t>(v > 0 ? v + 0.5f : v - 0.5f); };
-  return core::Point(round(p.x), round(p.y));
-}
-
 /// The elements by z value, highest first; the earlier collected first among equals.
 void orderTopmostFirst(std::vector<ShapeElement*>& elements) {
   std::stable_sort(
@@ -44,30 +33,10 @@ void orderTopmostFirst(std::vector<ShapeElement*>& elements) {
       [](const ShapeElement* a, const ShapeElement* b) { return a->zValue() > b->zValue(); });
 }
 
-/// The tooltip of the scale's reference line (band) at index; empty when there is none.
-tql::WString referenceToolTip(ScaleView* scale, int32_t kind, int64_t index) {
-  IReferenceItemCollection* items = !scale                                ? nullptr
-                                    : kind == ChartItemRef::ReferenceLine ? scale->referenceLines()
-                                                                          : scale->referenceBands();
-  if (!items || index < 0 || index >= static_cast<int64_t>(items->count())) return tql::WString();
-  IReferenceItem* item = items->item(static_cast<int32_t>(index));
-  if (!item) return tql::WString();
-  if (kind == ChartItemRef::ReferenceLine) {
-    com::ComPtr<IReferenceLine> line;
-    if (SUCCEEDED(item->QueryInterface(IReferenceLine::iid, line.putVoid())) && line)
-      return line->toolTipText();
-  } else {
-    com::ComPtr<IReferenceBand> band;
-    if (SUCCEEDED(item->QueryInterface(IReferenceBand::iid, band.putVoid())) && band)
-      return band->toolTipText();
-  }
-  return tql::WString();
-}
-
 }  // namespace
 
 PlotContentView::PlotContentView(PlotContentHost* plot, AreaView* style)
-    : CompositeView(style, plot ? plot->viewContext() : nullptr), m_plot(plot), m_labels(plot) {}
+    : PlotContentBase(plot, style), m_labels(plot) {}
 
 PlotContentView::~PlotContentView() { releaseTable(); }
 
@@ -76,11 +45,11 @@ void PlotContentView::collectElements(const RenderTransform& context,
   prepare(context, true);
   elements.push_back(&background());
   elements.push_back(&frame());
-  if (!m_plot) return;
-  if (m_plot->showScale())
-    for (const auto& scale : m_plot->scaleViews())
+  if (!plotArea()) return;
+  if (plotArea()->showScale())
+    for (const auto& scale : plotArea()->scaleViews())
       scale->drawElement()->collectShapes(context, elements);
-  for (const auto& plotSeries : m_plot->seriesViews())
+  for (const auto& plotSeries : plotArea()->seriesViews())
     if (SeriesView* series = asSeriesView(plotSeries.get()))
       if (PointViewBase* points = series->pointView())
         points->collectElements(context, elements, false);
@@ -104,25 +73,25 @@ void PlotContentView::layout(const RenderTransform& context) {
 
 void PlotContentView::layoutScales(const RenderTransform& context) {
   const core::Rect content = contentBounds();
-  m_plotRect = content;
-  if (!m_plot) {
+  setPlotRect(content);
+  if (!plotArea()) {
     releaseTable();
     return;
   }
   // The straight elements of the plot's scales; an arc has no side to take room on.
   std::vector<ScaleElement*> elements;
-  for (const auto& scale : m_plot->scaleViews())
+  for (const auto& scale : plotArea()->scaleViews())
     if (auto* element = dynamic_cast<ScaleElement*>(scale->drawElement().get()))
       elements.push_back(element);
-  if (!m_plot->showScale()) {
+  if (!plotArea()->showScale()) {
     releaseTable();
-    for (ScaleElement* element : elements) element->setPlotRect(m_plotRect);
+    for (ScaleElement* element : elements) element->setPlotRect(plotRect());
     return;
   }
   const int32_t W = content.width(), H = content.height();
   PointScale* points = nullptr;
-  if (m_plot->showDataTable())
-    for (const auto& scale : m_plot->scaleViews())
+  if (plotArea()->showDataTable())
+    for (const auto& scale : plotArea()->scaleViews())
       if (scale->scaleType() == 1) {
         points = static_cast<PointScale*>(scale.get());
         break;
@@ -149,7 +118,7 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
   int32_t left = 0, top = 0, right = 0, bottom = 0, extra = 0;
   for (int pass = 0; pass < 2; ++pass) {
     for (ScaleElement* element : elements) {
-      element->setPlotRect(m_plotRect);
+      element->setPlotRect(plotRect());
       const core::Rect m = element->requiredMargins(context);
       switch (element->side()) {
         case ScaleElement::kBottom:
@@ -175,7 +144,7 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
       }
     }
     if (m_table) {
-      m_table->setPlotRect(m_plotRect);
+      m_table->setPlotRect(plotRect());
       const core::Rect m = m_table->measure(context);
       right = std::max(right, m.right);
       // Under the plot the header column stands at the left; turned, the series names stand under
@@ -202,38 +171,38 @@ void PlotContentView::layoutScales(const RenderTransform& context) {
     if (plot.bottom < plot.top) plot.bottom = plot.top;
     if (!plot.intersect(content))
       plot = core::Rect(content.left, content.top, content.left, content.top);
-    m_plotRect = plot;
+    setPlotRect(plot);
   }
   for (ScaleElement* element : elements) {
-    element->setPlotRect(m_plotRect);
+    element->setPlotRect(plotRect());
     switch (element->side()) {
       case ScaleElement::kLeft:
         element->setAreaRect(
-            core::Rect(content.left, content.top, m_plotRect.left, content.bottom));
+            core::Rect(content.left, content.top, plotRect().left, content.bottom));
         break;
       case ScaleElement::kTop:
-        element->setAreaRect(core::Rect(content.left, content.top, content.right, m_plotRect.top));
+        element->setAreaRect(core::Rect(content.left, content.top, content.right, plotRect().top));
         break;
       case ScaleElement::kRight:
         element->setAreaRect(
-            core::Rect(m_plotRect.right, content.top, content.right, content.bottom));
+            core::Rect(plotRect().right, content.top, content.right, content.bottom));
         break;
       default:
         element->setAreaRect(
-            core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom));
+            core::Rect(content.left, plotRect().bottom, content.right, content.bottom));
         break;
     }
   }
   if (m_table) {
-    m_table->setPlotRect(m_plotRect);
+    m_table->setPlotRect(plotRect());
     if (turned)
       m_table->setTableRect(
-          tableAtScale ? core::Rect(content.left, content.top, m_plotRect.left, content.bottom)
+          tableAtScale ? core::Rect(content.left, content.top, plotRect().left, content.bottom)
                        : core::Rect(content.left, content.top, addPixels(content.left, extra),
                                     content.bottom));
     else
       m_table->setTableRect(
-          tableAtScale ? core::Rect(content.left, m_plotRect.bottom, content.right, content.bottom)
+          tableAtScale ? core::Rect(content.left, plotRect().bottom, content.right, content.bottom)
                        : core::Rect(content.left, addPixels(content.bottom, -int64_t{extra}),
                                     content.right, content.bottom));
   }
@@ -255,21 +224,21 @@ void PlotContentView::releaseTable() {
 }
 
 PointScale* PlotContentView::tableScale() const {
-  if (!m_plot || !m_tableScaleKey.isSet()) return nullptr;
-  ScaleView* scale = m_plot->findScaleView(m_tableScaleKey);
+  if (!plotArea() || !m_tableScaleKey.isSet()) return nullptr;
+  ScaleView* scale = plotArea()->findScaleView(m_tableScaleKey);
   return scale && scale->scaleType() == 1 ? static_cast<PointScale*>(scale) : nullptr;
 }
 
 const ViewContext* PlotContentView::viewContext() const {
-  return m_plot ? m_plot->viewContext() : nullptr;
+  return plotArea() ? plotArea()->viewContext() : nullptr;
 }
 
 std::vector<DataTableSeries> PlotContentView::tableSeries() const {
   std::vector<DataTableSeries> rows;
-  if (!m_plot) return rows;
-  const ChartSource* chart = m_plot->chart();
+  if (!plotArea()) return rows;
+  const ChartSource* chart = plotArea()->chart();
   const int32_t pointCount = chart ? chart->pointCountInUse() : 0;
-  for (const auto& plotSeries : m_plot->seriesViews()) {
+  for (const auto& plotSeries : plotArea()->seriesViews()) {
     const SeriesView* series = asSeriesView(plotSeries.get());
     if (!series || !series->isShown()) continue;
     DataTableSeries row;
@@ -344,7 +313,7 @@ uint32_t PlotContentView::headerTextColor() const {
 }
 
 bool PlotContentView::tableLinePen(grphcs::PenSpec& pen) const {
-  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  const ChartSource* chart = plotArea() ? plotArea()->chart() : nullptr;
   const ViewContext* context = viewContext();
   if (!chart || !context || !penFromLineStyle(chart->properties().ScaleLines, pen)) return false;
   pen.color = context->styleColorArgb(chart->properties().ScaleColor) | kOpaqueAlpha;
@@ -352,22 +321,22 @@ bool PlotContentView::tableLinePen(grphcs::PenSpec& pen) const {
 }
 
 bool PlotContentView::showHorizontalLines() const {
-  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  const ChartSource* chart = plotArea() ? plotArea()->chart() : nullptr;
   return chart && chart->properties().HorizontalLinesInDataTable;
 }
 
 bool PlotContentView::showVerticalLines() const {
-  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  const ChartSource* chart = plotArea() ? plotArea()->chart() : nullptr;
   return chart && chart->properties().VerticalLinesDataTable;
 }
 
 bool PlotContentView::showKeys() const {
-  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  const ChartSource* chart = plotArea() ? plotArea()->chart() : nullptr;
   return chart && chart->properties().KeysInDataTable;
 }
 
 int32_t PlotContentView::alignDataTable() const {
-  const ChartSource* chart = m_plot ? m_plot->chart() : nullptr;
+  const ChartSource* chart = plotArea() ? plotArea()->chart() : nullptr;
   return chart ? chart->properties().AlignDataTable : 0;
 }
 
@@ -384,7 +353,7 @@ bool PlotContentView::pointsRunBackward() const {
 
 std::vector<ChartItemRef> PlotContentView::itemsAt(const PointF& point, bool firstOnly) {
   std::vector<ChartItemRef> items;
-  if (!contentBounds().contains(roundPoint(point))) return items;
+  if (!contentBounds().contains(point.round())) return items;
   std::vector<ShapeElement*> elements;
   collectElements(RenderTransform(), elements);
   orderTopmostFirst(elements);
@@ -399,132 +368,6 @@ std::vector<ChartItemRef> PlotContentView::itemsAt(const PointF& point, bool fir
     }
   }
   return items;
-}
-
-HitTestResult PlotContentView::hitTest(const PointF& point, bool scalesOnly, bool exactOnly) {
-  HitTestResult result;
-  const core::Point rounded = roundPoint(point);
-  result.anchor = core::Rect(rounded.x, rounded.y, rounded.x, rounded.y);
-  if (scalesOnly)
-    hitTestScales(point, result);
-  else if (exactOnly)
-    hitTestExact(point, result);
-  else
-    hitTestNearest(point, result);
-  describeHits(result);
-  return result;
-}
-
-void PlotContentView::hitTestScales(const PointF& point, HitTestResult& result) {
-  if (!m_plot) return;
-  for (const auto& scale : m_plot->scaleViews())
-    if (scale->scaleType() == 1) scale->drawElement()->hitTestScale(point, result);
-}
-
-void PlotContentView::hitTestExact(const PointF& point, HitTestResult& result) {
-  const std::vector<ChartItemRef> items = itemsAt(point, true);
-  if (items.empty()) return;
-  HitRecord hit;
-  hit.item = items.front();
-  result.hits.push_back(hit);
-}
-
-void PlotContentView::hitTestNearest(const PointF& point, HitTestResult& result) {
-  hitTestExact(point, result);
-  if (result.hits.empty() && m_plot) {
-    float best = std::numeric_limits<float>::max();
-    PointF bestPosition(0.0f, 0.0f);
-    std::vector<ChartItemRef> nearest;
-    for (const auto& plotSeries : m_plot->seriesViews()) {
-      SeriesView* series = asSeriesView(plotSeries.get());
-      if (!series || !series->isShown() || series->seriesKind() != SeriesView::Line) continue;
-      PointViewBase* points = series->pointView();
-      PointF position;
-      ChartItemRef item;
-      if (!points || !points->nearestPoint(point, position, item)) continue;
-      const float dx = point.x - position.x, dy = point.y - position.y;
-      const float d = dx * dx + dy * dy;
-      if (best - d > kGeometryEpsilon) {
-        nearest.assign(1, item);
-        best = d;
-        bestPosition = position;
-      } else if (std::fabs(position.x - bestPosition.x) < kGeometryEpsilon &&
-                 std::fabs(position.y - bestPosition.y) < kGeometryEpsilon) {
-        nearest.push_back(item);
-      }
-    }
-    for (const ChartItemRef& item : nearest) {
-      HitRecord hit;
-      hit.item = item;
-      result.hits.push_back(hit);
-    }
-  }
-  anchorHit(roundPoint(point), result);
-}
-
-void PlotContentView::anchorHit(const core::Point& point, HitTestResult& result) {
-  if (result.hits.empty() || result.hits.front().item.kind != ChartItemRef::Value || !m_plot)
-    return;
-  const ChartItemRef& item = result.hits.front().item;
-  SeriesView* series = asSeriesView(m_plot->findSeriesView(item.first));
-  if (PointViewBase* points = series ? series->pointView() : nullptr)
-    points->anchor(point, result, static_cast<int32_t>(item.second));
-}
-
-void PlotContentView::describeHits(HitTestResult& result) {
-  if (result.hits.empty() || !m_plot) return;
-  std::sort(result.hits.begin(), result.hits.end(),
-            [](const HitRecord& a, const HitRecord& b) { return a.item < b.item; });
-  std::vector<HitRecord> rows;
-  rows.reserve(result.hits.size());
-  int64_t headed = -2;
-  for (const HitRecord& hit : result.hits) {
-    switch (hit.item.kind) {
-      case ChartItemRef::Value: {
-        SeriesView* series = asSeriesView(m_plot->findSeriesView(hit.item.first));
-        HitRecord row = hit;
-        if (!series || !series->describeHit(row)) break;
-        if (hit.item.second != headed) {
-          headed = hit.item.second;
-          const ValueCell position = series->pointCell(static_cast<int32_t>(hit.item.second));
-          if (position && series->pointScale()) {
-            HitRecord heading;
-            heading.isHeading = true;
-            heading.text =
-                escapeFormattedText(series->pointScale()->labelText(core::Numeric(*position)));
-            if (!heading.text.empty()) rows.push_back(heading);
-          }
-        }
-        rows.push_back(row);
-        break;
-      }
-      case ChartItemRef::SeriesItem: {
-        SeriesView* series = asSeriesView(m_plot->findSeriesView(hit.item.first));
-        ITrendlines* lines = series ? series->trendlines() : nullptr;
-        ITrendline* line =
-            lines ? lines->item(static_cast<uint32_t>(hit.item.second & 0xFFFFFFFF)) : nullptr;
-        if (!line) break;
-        HitRecord row = hit;
-        // The caption is the user's text: its markup brackets are shown, not read.
-        row.text = escapeFormattedText(trendlineToolTipText(*line, true));
-        if (!row.text.empty()) rows.push_back(row);
-        break;
-      }
-      case ChartItemRef::ReferenceLine:
-      case ChartItemRef::ReferenceBand: {
-        HitRecord row = hit;
-        // The first id packs the scale's key, its first half in the low word.
-        const ScaleKey key{static_cast<int32_t>(hit.item.first & 0xFFFFFFFF),
-                           static_cast<int32_t>(hit.item.first >> 32)};
-        row.text = referenceToolTip(m_plot->findScaleView(key), hit.item.kind, hit.item.second);
-        if (!row.text.empty()) rows.push_back(row);
-        break;
-      }
-      default:
-        break;
-    }
-  }
-  result.hits.swap(rows);
 }
 
 }  // namespace chart

@@ -6,46 +6,34 @@
 #include <memory>
 #include <vector>
 
-#include "paint/HitRecord.h"
-#include "render_model/CompositeView.h"
 #include "render_model/DataTableView.h"
+#include "render_model/PlotContentBase.h"
 #include "render_model/PointLabelLayer.h"
 #include "render_model/ScaleOwner.h"
 
 namespace chart {
 
-class PlotContentHost;
 class PointScale;
 class ScaleElement;
 
 /// Borrows its plot area, which owns the series and scale views, and the area whose style its
 /// background and frame take. Elements come in the order
 /// background, frame, the scales' (when the chart shows scales), the point views', the labels',
-/// the data table's. A hit test collects and orders the whole scene (no state is kept).
+/// the data table's. Its item query collects and orders the whole scene.
 /// The data table is owned here and speaks to the plot through this view: it lives from the first
 /// layout that shows it to the first that does not, or that finds it taller than a third of the
 /// content or wider (its row headers) than a third.
-class PlotContentView final : public CompositeView, private DataTableHost {
+class PlotContentView final : public PlotContentBase, private DataTableHost {
  public:
   PlotContentView(PlotContentHost* plot, AreaView* style);
   ~PlotContentView() override;
 
   void collectElements(const RenderTransform& context,
                        std::vector<ShapeElement*>& elements) override;
-  PlotContentHost* plotArea() const { return m_plot; }
-  /// Where the series are drawn, inside the scales' room.
-  const core::Rect& plotRect() const { return m_plotRect; }
-  /// The point labels are collected and placed again on the next collection.
-  void resetLabels() { m_labels.reset(); }
-  /// The items of the elements under the point (rounded half away from zero), topmost first, the
-  /// earlier collected first among equal z; nothing outside the content rectangle.
-  std::vector<ChartItemRef> itemsAt(const PointF& point, bool firstOnly);
-  /// The scales' items, or the exact item, or else the nearest line point; then the anchor and
-  /// the tooltip rows.
-  HitTestResult hitTest(const PointF& point, bool scalesOnly, bool exactOnly);
-  /// Orders the hits by item and makes their rows: a heading (the category) before the first row
-  /// of each point, then the series' rows; trend lines' and reference items' tooltips.
-  void describeHits(HitTestResult& result);
+  void resetLabels() override { m_labels.reset(); }
+  /// Topmost first, the earlier collected first among equal z.
+  std::vector<ChartItemRef> itemsAt(const PointF& point, bool firstOnly) override;
+  int32_t contentKind() const override { return kAxisContent; }
   /// The data table strip; null unless the last layout kept one.
   DataTableView* dataTable() const { return m_table.get(); }
 
@@ -53,14 +41,9 @@ class PlotContentView final : public CompositeView, private DataTableHost {
   void layout(const RenderTransform& context) override;
   /// Gives every scale element the room it measures on its side, twice, and the rest to the
   /// plot rectangle.
-  void layoutScales(const RenderTransform& context);
+  void layoutScales(const RenderTransform& context) override;
 
  private:
-  void hitTestScales(const PointF& point, HitTestResult& result);
-  void hitTestExact(const PointF& point, HitTestResult& result);
-  void hitTestNearest(const PointF& point, HitTestResult& result);
-  void anchorHit(const core::Point& point, HitTestResult& result);
-
   /// Makes the table when there is none and shows it the categories of scale; the scale it
   /// showed before gets its labels back.
   void showTableOf(PointScale& scale);
@@ -89,8 +72,6 @@ class PlotContentView final : public CompositeView, private DataTableHost {
   bool isTurned() const override;
   bool pointsRunBackward() const override;
 
-  PlotContentHost* m_plot;
-  core::Rect m_plotRect;
   PointLabelLayer m_labels;
   std::shared_ptr<DataTableView> m_table;
   /// The point scale whose categories the table shows (looked up by key: the plot may drop it).

@@ -11,12 +11,18 @@
 #include "interactive/ChartPresenterObject.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ClassicChartPresenter.h"
+#include "paint/ChartHitRegion.h"
+#include "paint/HitRecord.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ModuleClassRecord.h"
 #include "platform/host/ManualElementFactory.h"
+#include "platform/tql/Utf.h"
 #include "render_model/ShapeElement.h"
 
 #include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
 
 namespace chart::test {
 namespace {
@@ -366,6 +372,67 @@ TEST_F(ChartPresenterTest, AHoveredPieSliceIsDrawnLighterOverThePie) {
   EXPECT_EQ(linesOf(paintOn(*presenter).get(), "fillPie").size(), before.size());
 }
 
+TEST_F(ChartPresenterTest, ASliceCentreAnswersTheSliceAndItsRowsOnBothRoutes) {
+  // 2 series x 3 points: a pie shows the first point of each series, a donut a ring of each.
+  // The render model closes the bold run its row opens, and shows a share only for a normalized
+  // stack (a donut's, not a pie's).
+  struct Case {
+    int32_t version;
+    ChartType type;
+    int32_t slices;
+    const char* firstRow;
+  };
+  const Case cases[] = {
+      {kClassicVersion, ChartType::Pie, 2, "Series 1: <b>40% (10)"},
+      {kVersion8_3_24, ChartType::Pie, 2, "Series 1: <b>10</b>"},
+      {kClassicVersion, ChartType::Donut, 6, "Series 1: <b>40% (10)"},
+      {kVersion8_3_24, ChartType::Donut, 6, "Series 1: <b>40% (10)</b>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.version) + ", type " + std::to_string(chartTypeNumber(c.type)));
+    setCompatibilityVersion(c.version);
+    com::ComPtr<IChart> chart;
+    com::ComPtr<ChartPresenter> presenter = present(chart, c.type);
+    ASSERT_TRUE(presenter);
+    paintOn(*presenter);
+    com::ComPtr<ChartPresenterSnapshots> snapshots =
+        com::queryInterface<ChartPresenterSnapshots>(presenter.get());
+    ASSERT_TRUE(snapshots);
+    // The render model names a value by its point's index, the chart's own regions by its id.
+    const bool byIndex = c.version != kClassicVersion;
+    int32_t slices = 0;
+    for (const ChartHitRegion& region : snapshots->plotHitRegions()) {
+      if (region.kind != ChartHitRegion::kSector || region.itemKind != ChartHitRegion::kRoleValue)
+        continue;
+      ++slices;
+      SCOPED_TRACE("slice " + std::to_string(region.series) + "/" + std::to_string(region.point));
+      // Half way between the rims, at the middle angle (clockwise from straight up).
+      const auto& g = region.coordinates;
+      const double middle = (g[2] + g[3]) / 2;
+      const core::Point centre(static_cast<int32_t>(g[0] + (g[4] + g[6]) / 2 * std::sin(middle)),
+                               static_cast<int32_t>(g[1] - (g[5] + g[7]) / 2 * std::cos(middle)));
+      ChartItemRef under;
+      ASSERT_TRUE(presenter->plotItemAt(centre, under));
+      EXPECT_EQ(under, valueOf(*chart, region.series, region.point));
+      const HitTestResult hit = presenter->hitTest(centre);
+      ASSERT_EQ(hit.hits.size(), 2u);
+      EXPECT_TRUE(hit.hits[0].isHeading);
+      EXPECT_EQ(tql::toUtf8(hit.hits[0].text.view()), "Point " + std::to_string(region.point + 1));
+      const HitRecord& row = hit.hits[1];
+      EXPECT_EQ(row.item,
+                (ChartItemRef{ChartItemRef::Value, chart->getSeriesIdAt(region.series),
+                              byIndex ? region.point : chart->getPointIdAt(region.point)}));
+      const std::string text = tql::toUtf8(row.text.view());
+      if (region.series == 0 && region.point == 0)
+        EXPECT_EQ(text, c.firstRow);
+      else
+        EXPECT_EQ(text.rfind("Series " + std::to_string(region.series + 1) + ": <b>", 0), 0u)
+            << text;
+    }
+    EXPECT_EQ(slices, c.slices);
+  }
+}
+
 TEST_F(ChartPresenterTest, PopupReferenceLinesGlideToTheHoveredPoint) {
   com::ComPtr<IChart> chart;
   com::ComPtr<ChartPresenter> presenter = present(chart, ChartType::Line, 6);
@@ -491,7 +558,15 @@ TEST(ClassicChartPresenterTest, ZoomAndClickRectangles) {
     double scale;
     int32_t zoom;
   };
-  for (const Case& c : {Case{1.25, 125}, Case{0.994, 99}, Case{0.995, 100}, Case{-0.5, -50}}) {
+  const Case cases[] = {{1.25, 125},
+                        {0.994, 99},
+                        {0.995, 100},
+                        {-0.5, -50},
+                        {std::nan(""), 0},
+                        {INFINITY, std::numeric_limits<int32_t>::max()},
+                        {-INFINITY, std::numeric_limits<int32_t>::min()},
+                        {1e300, std::numeric_limits<int32_t>::max()}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
     EXPECT_EQ(ClassicChartPresenter::zoomPercent(c.scale), c.zoom);
   }

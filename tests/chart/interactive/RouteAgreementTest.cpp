@@ -38,6 +38,8 @@ enum Comparison : uint32_t {
   kHitItems = 1u << 5,
   /// Drawing at the picture's size paints the plot as the picture does (on each route alone).
   kDrawToSize = 1u << 6,
+  /// The item answered at the centre of each image-map area of a point's label.
+  kPointLabelHitItems = 1u << 7,
 };
 
 const char* comparisonName(uint32_t comparison) {
@@ -56,6 +58,8 @@ const char* comparisonName(uint32_t comparison) {
       return "items under the image map";
     case kDrawToSize:
       return "drawing at a size";
+    case kPointLabelHitItems:
+      return "items under the points' labels";
     default:
       return "?";
   }
@@ -117,8 +121,16 @@ constexpr Types kModelTypes = kModelAxisTypes | kModelPieTypes;
 constexpr Types kNormalizedAxisTypes =
     Types::range(ChartType::NormalizedArea, ChartType::NormalizedBar3D);
 constexpr Types kAreaTypes = {ChartType::Area, ChartType::StackedArea, ChartType::NormalizedArea};
+constexpr Types kLineAndAreaTypes = Types::range(ChartType::Line, ChartType::StackedArea) |
+                                    Types{ChartType::StackedLine, ChartType::NormalizedArea};
+constexpr Types kColumnAndBarTypes = Types::range(ChartType::Column, ChartType::StackedBar3D);
 constexpr Types kBarTypes = Types::range(ChartType::Bar, ChartType::StackedBar3D) |
                             Types{ChartType::NormalizedBar, ChartType::NormalizedBar3D};
+
+constexpr const char* kPointLabelsCarryNoItem =
+    "over the point scale's labels the chart's own hit test answers the values of the category "
+    "(where a value is drawn near them); the render model's labels carry no item, and its hit "
+    "test asks the point scale only when the host asks for a category's values";
 
 /// Differences that the versions are meant to show: from 8.3.16 the render model draws the line,
 /// area, column and bar families (pies and donuts from 8.3.24), by rules of its own where the
@@ -150,6 +162,30 @@ constexpr CellRule kAllowedDifferences[] = {
     {Types{ChartType::StackedLine}, options({OptionSet::PointLabels}), kValueTexts,
      "the chart's own stacked-line painter labels each point with the running sum it is drawn "
      "at; the render model labels the point's own value"},
+    {Types{ChartType::Step, ChartType::StackedArea, ChartType::NormalizedArea},
+     options({OptionSet::OnePoint}), kImageMap,
+     "the chart's own step and stacked-area painters record a value only on the steps and bands "
+     "between two points (a stacked area of one point is not drawn at all), so a single point "
+     "has no area; the render model gives every point of a line, step or area series a marker "
+     "that stands for its value, drawn or not"},
+    {Types::range(ChartType::Line, ChartType::StackedArea) |
+         Types{ChartType::StackedLine, ChartType::NormalizedArea},
+     options({OptionSet::DataTable}), kValueTexts,
+     "the chart's own layout gives a data table to the column, bar, 3-D graph and surface types "
+     "only; the render model's plot gives one to every chart with a point scale, so the line and "
+     "area types show their values in a table from 8.3.16 on (at 8.3.15 only the scale labels "
+     "that equal a value are seen)"},
+    {kLineAndAreaTypes,
+     options({OptionSet::Plain, OptionSet::ReferenceItems, OptionSet::TrendLine,
+              OptionSet::DataTable, OptionSet::PointLabels, OptionSet::NegativeValues}),
+     kPointLabelHitItems, kPointLabelsCarryNoItem},
+    {kColumnAndBarTypes | Types{ChartType::NormalizedArea},
+     options({OptionSet::NegativeValues, OptionSet::ExtremeValues}), kPointLabelHitItems,
+     kPointLabelsCarryNoItem},
+    {kLineAndAreaTypes, kEveryOptionSet, kHitItems,
+     "on line and area charts the chart's own hit test answers the values of the category drawn "
+     "nearest the cursor; the render model answers the shape under the cursor, topmost first, "
+     "and only where there is none the nearest point of a line"},
 };
 
 /// Differences that are faults, each awaiting the fix that its reason names ("none under way":
@@ -157,23 +193,16 @@ constexpr CellRule kAllowedDifferences[] = {
 /// difference under one of its option sets fails the test, so that the table shrinks as the
 /// fixes come in.
 constexpr CellRule kAwaitingFixes[] = {
-    {kModelTypes, kEveryOptionSet, kHitItems,
-     "none under way: the render model's hit test names a value by its point index where the "
-     "chart's own names it by its point id, and answers nothing over pies, donuts and the point "
-     "scale's labels"},
-    {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
-     options({OptionSet::TrendLine}), kImageMap,
-     "none under way: the entry of the trend line's curve (\"Trend line: Linear(S1)\" at 8.3.15) "
-     "has no counterpart in the render model's image map"},
-    {Types{ChartType::Step, ChartType::StackedArea, ChartType::NormalizedArea},
-     options({OptionSet::OnePoint}), kImageMap,
-     "none under way: the render model gives a one-point step or area chart's value label an "
-     "image-map entry of its own"},
-    {Types::range(ChartType::Line, ChartType::StackedArea) |
-         Types{ChartType::StackedLine, ChartType::NormalizedArea},
-     options({OptionSet::DataTable}), kValueTexts,
-     "none under way: the chart's own data table leaves out the values of the second series at "
-     "this size"},
+    {Types::range(ChartType::Column, ChartType::StackedBar3D) |
+         Types::range(ChartType::NormalizedColumn, ChartType::NormalizedBar3D) |
+         Types{ChartType::Pie3D, ChartType::Donut3D},
+     kEveryOptionSet & ~options({OptionSet::OnePoint}), kHitItems,
+     "none under way: the chart's own hit test tries its regions in the order they were drawn, "
+     "so over a 3-D slice it answers the wall of a slice behind it; where 3-D columns overlap "
+     "the two answer different columns; it answers nothing over reference lines and bands, the "
+     "series over a data table's series headings (the render model nothing), and the trend "
+     "line where it crosses a column; and the areas differ where the image maps do (the trend "
+     "line's curve)"},
 };
 
 template <class Set>
@@ -228,6 +257,9 @@ std::vector<std::pair<uint32_t, std::string>> differences(const RouteView& class
   }
   if (classic.hits != current.hits)
     out.emplace_back(kHitItems, setDifference(classic.hits, current.hits));
+  if (classic.pointLabelHits != current.pointLabelHits)
+    out.emplace_back(kPointLabelHitItems,
+                     setDifference(classic.pointLabelHits, current.pointLabelHits));
   if (!sharesAgree(classic) || !sharesAgree(current)) {
     std::ostringstream text;
     text << "plot painted at a size / in the picture: " << classic.drawnShare << " / "

@@ -52,6 +52,9 @@ std::string numbered(const char* format, Numbers... numbers) {
   return text;
 }
 
+/// The details of point p, which its labels' image-map areas carry.
+std::string pointDetails(int32_t p) { return numbered("point %d", p + 1); }
+
 /// The number of cell (s, p) of a chart of the options.
 core::Value cellValue(OptionSet options, int32_t s, int32_t p) {
   const double plain = 10 + 5 * s + 10 * p;
@@ -113,7 +116,7 @@ com::ComPtr<IChart> makeChart(ChartModuleProcess& process, ChartType type, Optio
   }
   for (int32_t p = 0; p < points; ++p) {
     chart->setPointTextAt(p, english(numbered("P%d", p + 1)));
-    chart->setPointDetails(p, core::Value(tql::fromUtf8(numbered("point %d", p + 1))));
+    chart->setPointDetails(p, core::Value(tql::fromUtf8(pointDetails(p))));
     for (int32_t s = 0; s < series; ++s)
       chart->setValueNotify(p, s, cellValue(options, s, p),
                             core::Value(tql::fromUtf8(numbered("cell %d,%d", s + 1, p + 1))),
@@ -239,12 +242,21 @@ std::string itemText(const ChartItemRef& item) {
 
 /// What the presenter answers at the point: the legend entry there, else the items of its hit
 /// test (the tooltip's headings left out), as the host's control asks.
-std::string itemsAt(ChartPresenter& presenter, const core::Point& point) {
+std::string itemsAt(ChartPresenter& presenter, IChart& chart, const core::Point& point) {
   ChartItemRef entry;
   if (presenter.legendItemAt(point, entry)) return itemText(entry);
+  // The render model's hit test names a value by its point's index, where the chart's own hit
+  // regions name it by the point's id; the host tells them apart by the route, so the two are
+  // compared in the chart's own terms.
+  const bool byIndex = !chartBody(&chart).isClassicRendering();
   std::set<std::string> items;
-  for (const HitRecord& record : presenter.hitTest(point).hits)
-    if (!record.isHeading) items.insert(itemText(record.item));
+  for (const HitRecord& record : presenter.hitTest(point).hits) {
+    if (record.isHeading) continue;
+    ChartItemRef item = record.item;
+    if (byIndex && item.kind == ChartItemRef::Value)
+      item.second = chart.getPointIdAt(static_cast<int32_t>(item.second));
+    items.insert(itemText(item));
+  }
   std::string text;
   for (const std::string& item : items) text += (text.empty() ? "" : ", ") + item;
   return text.empty() ? "nothing" : text;
@@ -329,8 +341,13 @@ RouteView viewAt(ChartModuleProcess& process, ChartType type, OptionSet options,
   context.area = kPicture;
   context.secondArea = kPicture;
   presenter->paint(context);
-  for (const ImageMapArea& area : areas)
-    view.hits.insert(utf8(area.text) + " -> " + itemsAt(*presenter, insidePoint(area.points)));
+  std::set<std::string> pointLabels;
+  for (int32_t p = 0; p < chart->getStoredPointCount(); ++p) pointLabels.insert(pointDetails(p));
+  for (const ImageMapArea& area : areas) {
+    const std::string details = valueText(area.details);
+    (pointLabels.count(details) ? view.pointLabelHits : view.hits)
+        .insert(utf8(area.text) + " -> " + itemsAt(*presenter, *chart, insidePoint(area.points)));
+  }
   presenter->plotAreaRect(view.plot);
 
   com::ComPtr<grphcs::IGraphics> drawn =

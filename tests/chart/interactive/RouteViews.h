@@ -52,8 +52,11 @@ struct RouteView {
   std::set<std::string> mapItems;
   /// The item numbers of the legend outlines.
   std::multiset<int32_t> legendItems;
-  /// Each image-map area with the item the presenter answers at its centre ("area -> item").
+  /// Each image-map area but the points' labels with the item the presenter answers at its
+  /// centre ("area -> item").
   std::set<std::string> hits;
+  /// The same of the areas of the points' labels (on the point scale or heading the data table).
+  std::set<std::string> pointLabelHits;
   /// The plot rectangle the presenter reports, and the share of its pixels that drawing at the
   /// picture's size and the PNG picture paint (not white), each in 0..1.
   core::Rect plot;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/IChartLabelArea.h"
 #include "render_model/CircularScaleElement.h"
 #include "render_model/PiePointView.h"
+#include "render_model/PolylineShape.h"
 #include "render_model/SceneOrder.h"
 #include "render_model/SliceEdgeLabelView.h"
 #include "render_model/SliceLeaderLabelView.h"
@@ -228,11 +230,33 @@ TEST_F(PiePlotContentViewTest, ATopmostSliceIsHitFirstAndNothingOutsideTheConten
   const float mid = g.startAngle + g.sweep / 2;
   const float r = radial().radius() / 4;
   const PointF inside(centre.x + r * std::cos(mid), centre.y - r * std::sin(mid));
-  const std::vector<ChartItemRef> hits = content.hitTest(inside, true);
+  const std::vector<ChartItemRef> hits = content.itemsAt(inside, true);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0], (ChartItemRef{ChartItemRef::Value, 10, 0}));
-  EXPECT_EQ(content.hitTest(inside, false), hits) << "the background and frame stand for no item";
-  EXPECT_TRUE(content.hitTest(PointF(700.0f, 10.0f), false).empty());
+  EXPECT_EQ(content.itemsAt(inside, false), hits) << "the background and frame stand for no item";
+  EXPECT_TRUE(content.itemsAt(PointF(700.0f, 10.0f), false).empty());
+}
+
+TEST_F(PiePlotContentViewTest, ALeaderLineOverItsSliceDoesNotHideIt) {
+  m_area->setLocation(static_cast<int32_t>(LabelLocation::RightTop));
+  addSectors(5);
+  PiePlotContentView content(m_plot.get(), &m_style);
+  paintScene(content);
+  const core::Point centre = radial().center();
+  const SliceLeaderLabelView* label = content.freePlacement().leaderUnedited().front();
+  const PolylineShape& line = label->leader().line();
+  ASSERT_TRUE(line.isVisible());
+  ASSERT_EQ(line.itemRef().kind, ChartItemRef::None);
+  // On the line a pixel and a half short of where it leaves the rim, inside the slice.
+  const PathGeometry& g = line.geometry();
+  const PointF rim(g[0], g[1]);
+  const float dx = rim.x - centre.x, dy = rim.y - centre.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  const PointF inside(rim.x - 1.5f * dx / length, rim.y - 1.5f * dy / length);
+  ASSERT_TRUE(line.hitTest(inside));
+  const std::vector<ChartItemRef> hits = content.itemsAt(inside, false);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].kind, ChartItemRef::Value);
 }
 
 TEST_F(PiePlotContentViewTest, EdgeLabelsHugTheRimInsideOrOutsideAndFitTheirText) {
