@@ -113,29 +113,29 @@ void Chart::unbindReferenceCollection(IUnknown* collection) {
 void Chart::applyConstructionDefaults(int32_t version) {
   const ChartProperties defaults = newChartAttributes(version).props;
   // The chart type goes in as its setter with notification does it, without undo.
-  m_props.ChartType = defaults.ChartType;
+  editProps().ChartType = defaults.ChartType;
 
   recalculate();
   markChanged();
   notifyChanged(nullptr, true);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->chartTypeChanged();
-  if (m_props.Outline != defaults.Outline) {
-    m_props.Outline = defaults.Outline;
+  if (props().Outline != defaults.Outline) {
+    editProps().Outline = defaults.Outline;
     markChanged();
   }
-  if (m_props.LabelLocation != defaults.LabelLocation) {
-    m_props.LabelLocation = defaults.LabelLocation;
+  if (props().LabelLocation != defaults.LabelLocation) {
+    editProps().LabelLocation = defaults.LabelLocation;
     recalculate();
     markChanged();
   }
-  if (m_props.SpaceMode != defaults.SpaceMode) {
-    m_props.SpaceMode = defaults.SpaceMode;
+  if (props().SpaceMode != defaults.SpaceMode) {
+    editProps().SpaceMode = defaults.SpaceMode;
     recalculate();
     markChanged();
   }
-  if (m_props.Light != defaults.Light) {
-    m_props.Light = defaults.Light;
+  if (props().Light != defaults.Light) {
+    editProps().Light = defaults.Light;
     markChanged();
   }
 }

@@ -3,8 +3,9 @@
 // attributes, change protocol and log, calculator, areas layout, paint layers, sub-objects) and
 // answers IChart. IChart's slots that answer from one part alone are a chain of slot classes, each
 // holding its part, and Chart derives from the last:
-//   engine/ChartAttributeSlots   the attributes: plain getters, notifying setters (generated rows)
-//   engine/ChartProtocolSlots    the change protocol: setters with SetOptions, the main interface's
+//   engine/ChartProtocolSlots    the attributes part (engine/ChartAttributeStore) and the slots of
+//                                its rows: plain getters, notifying setters (generated rows); the
+//                                change protocol: setters with SetOptions, the main interface's
 //                                setters, change report, host signals, reset stamp, change-log
 //                                marks, the axes' bounds, the chart-type predicates, title and
 //                                legend shown, the areas' placement and borders, the refresh flag

@@ -30,7 +30,7 @@ uint32_t scatterAnimationEffects(const ScatterPlot* plot, bool bubble) {
 
 bool Chart::isAnimationAllowed() {
   if (compatibilityVersion() < kVersion8_3_5) return false;
-  switch (static_cast<ChartAnimationMode>(m_props.Animation)) {
+  switch (static_cast<ChartAnimationMode>(props().Animation)) {
     case ChartAnimationMode::Use:
       return true;
     case ChartAnimationMode::Auto: {
@@ -47,7 +47,7 @@ bool Chart::isAnimationAllowed() {
 }
 
 uint32_t Chart::allowedAnimationEffects() {
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   if (isScatterOrBubbleType(type))
     return scatterAnimationEffects(m_ScatterPlot.get(), type == ChartType::Bubble);
   return typeAnimationEffects(type);

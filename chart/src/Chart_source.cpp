@@ -17,7 +17,7 @@ bool Chart::rendersClassically() const {
   if (ownerTakesPlot()) return true;
   // Without the module's service the chart is presented through the render model.
   return getRuntimeEnvironment() &&
-         isClassicRenderingFor(m_CustomModel != nullptr, m_props.ChartType);
+         isClassicRenderingFor(m_CustomModel != nullptr, props().ChartType);
 }
 
 }  // namespace chart

@@ -32,11 +32,11 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 ChartAttributeConstRefs Chart::storedAttributes() const {
-  return ChartAttributeConstRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
+  return ChartAttributeConstRefs{props() CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
 }
 
 ChartAttributeRefs Chart::storedAttributeRefs() {
-  return ChartAttributeRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
+  return ChartAttributeRefs{editProps() CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
 }
 
 ChartStreamParts Chart::streamParts(bool forWriting) {
@@ -143,9 +143,9 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
   const auto apply = Overloaded{
       [&](const LegacyFrame& frame) {
         // Stored directly: the old header predates the setters' bookkeeping.
-        m_props.Transparent = frame.transparent;
-        m_props.BorderColor = frame.borderColor;
-        m_props.Border = frame.border;
+        editProps().Transparent = frame.transparent;
+        editProps().BorderColor = frame.borderColor;
+        editProps().Border = frame.border;
         if (com::ComPtr<host::ChartHostExtension> extension = hostExtension()) {
           extension->setLegacyHeaderFlag(frame.hostFlag);
           extension->setTransparent(frame.transparent);

@@ -28,7 +28,7 @@ bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x
   if (getHideBaseValue() && std::fabs(value - getBaseValue().toDouble()) < DBL_EPSILON)
     return false;
   y = value;
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   if (isScatterOrBubbleType(type)) {
     bool missing = false;
     const int32_t point = saturatedIndex(std::floor(index + 0.5));

@@ -147,7 +147,7 @@ using ChartAttributeRefs = BasicChartAttributeRefs<false>;
 using ChartAttributeConstRefs = BasicChartAttributeRefs<true>;
 
 /// The arguments after props that make a ChartAttributeRefs of the chart's own members, for the
-/// chart's code: ChartAttributeRefs{m_props CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)}.
+/// chart's code: ChartAttributeRefs{editProps() CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)}.
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Props(Name)
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Chart(Name) , m_##Name
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Data(Name) , m_data.own().Name

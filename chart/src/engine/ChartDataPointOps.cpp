@@ -35,7 +35,7 @@ void ChartDataSlots::setPointCount(int32_t count, CountOptions options) {
     m_data.resizePoints(count, std::move(added), m_ValuesPristine ? &sampleRandom() : nullptr,
                         options.cells);
     m_NextPointId = counter;
-    m_props.CurrentPoint = count > 0 ? count - 1 : 0;
+    editProps().CurrentPoint = count > 0 ? count - 1 : 0;
 
     if (options.autoTransposition && !options.deferred && !options.idsRestored)
       applyAutoTransposition();
@@ -70,7 +70,7 @@ void ChartDataSlots::insertPoint(int32_t index, SetOptions options, const int64_
 void ChartDataSlots::deletePoint(int32_t index, SetOptions options) {
   checkCollectionIndex(index, m_data.own().PointCount, false);
   m_data.deletePoint(index);
-  if (m_props.CurrentPoint >= m_data.own().PointCount) m_props.CurrentPoint = 0;
+  if (props().CurrentPoint >= m_data.own().PointCount) editProps().CurrentPoint = 0;
   finishDeleteOrMove(false, options);
 }
 

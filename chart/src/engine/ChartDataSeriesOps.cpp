@@ -54,7 +54,7 @@ void ChartDataSlots::setSeriesCount(int32_t count, CountOptions options) {
                                                   i - oldCount + 1, i == count - 1)));
     m_NextSeriesId = counter;
     m_data.resizeSeries(count, std::move(added));
-    m_props.CurrentSeries = count - 1;
+    editProps().CurrentSeries = count - 1;
 
     if (options.autoTransposition && !options.deferred && !options.idsRestored)
       applyAutoTransposition();
@@ -102,7 +102,7 @@ void ChartDataSlots::deleteSeries(int32_t index, SetOptions options) {
   m_data.deleteSeries(index);
   const int32_t count = m_data.own().SeriesCount;
   // Stored indices below the new count stay, even where they now name the following series.
-  if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? 0 : -1;
+  if (props().CurrentSeries >= count) editProps().CurrentSeries = count > 0 ? 0 : -1;
   finishDeleteOrMove(true, options);
 }
 

@@ -41,7 +41,7 @@ const SeriesData* ChartDataSlots::seriesInUse(int32_t series) const {
 
 bool ChartDataSlots::seriesIsLine(int32_t series) const {
   using enum ChartType;
-  switch (chartTypeOf(m_props.ChartType)) {
+  switch (chartTypeOf(props().ChartType)) {
     case Line:
     case Step:
     case Stock:

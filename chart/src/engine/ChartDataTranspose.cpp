@@ -40,8 +40,8 @@ void ChartDataSlots::transpose() {
   m_data.transpose(defaults, m_NextSeriesId, m_NextPointId);
 
   // The stored indices as the count changes leave them.
-  m_props.CurrentSeries = pointCount - 1;
-  m_props.CurrentPoint = seriesCount > 0 ? seriesCount - 1 : 0;
+  editProps().CurrentSeries = pointCount - 1;
+  editProps().CurrentPoint = seriesCount > 0 ? seriesCount - 1 : 0;
 
   // Both sample lists follow: each changed.
   rebuildSampleSeries();
@@ -58,8 +58,8 @@ void ChartDataSlots::transpose() {
 }
 
 void ChartDataSlots::applyAutoTransposition() {
-  if (m_ValuesNotStored || !m_props.AutoTransposition) return;
-  const int32_t group = chartTypeGroup(m_props.ChartType);
+  if (m_ValuesNotStored || !props().AutoTransposition) return;
+  const int32_t group = chartTypeGroup(props().ChartType);
   const int32_t series = m_data.own().SeriesCount;
   const int32_t points = m_data.own().PointCount;
   const bool want =
@@ -68,18 +68,18 @@ void ChartDataSlots::applyAutoTransposition() {
       (group == 0 && series == 1 && points > 1) || (group == 1 && points == 1 && series > 1);
   if (want && !done) {
     transpose();
-    m_props.AutoTransposed = !m_props.AutoTransposed;
-  } else if (!want && !done && m_props.AutoTransposed) {
+    editProps().AutoTransposed = !props().AutoTransposed;
+  } else if (!want && !done && props().AutoTransposed) {
     transpose();
-    m_props.AutoTransposed = false;
+    editProps().AutoTransposed = false;
   }
 }
 
 void ChartDataSlots::setAutoTransposition(bool value, SetOptions options) {
-  if (value == m_props.AutoTransposition) return;
-  m_props.AutoTransposition = value;
-  if (!value && m_props.AutoTransposed) {
-    m_props.AutoTransposed = false;
+  if (value == props().AutoTransposition) return;
+  editProps().AutoTransposition = value;
+  if (!value && props().AutoTransposed) {
+    editProps().AutoTransposed = false;
     transpose();
   } else if (value && options.recordUndo) {
     applyAutoTransposition();
@@ -92,10 +92,10 @@ void ChartDataSlots::setAutoTransposition(bool value, SetOptions options) {
 }
 
 void ChartDataSlots::setAutoTranspositionNotify(bool value) {
-  if (value == m_props.AutoTransposition) return;
-  m_props.AutoTransposition = value;
-  if (!value && m_props.AutoTransposed) {
-    m_props.AutoTransposed = false;
+  if (value == props().AutoTransposition) return;
+  editProps().AutoTransposition = value;
+  if (!value && props().AutoTransposed) {
+    editProps().AutoTransposed = false;
     transpose();
   }
   recalculateChart();
@@ -105,7 +105,7 @@ void ChartDataSlots::setAutoTranspositionNotify(bool value) {
 
 void ChartDataSlots::setValuesNotStored(bool value) { m_ValuesNotStored = value; }
 
-bool ChartDataSlots::isAutoTransposed() { return m_props.AutoTransposed; }
+bool ChartDataSlots::isAutoTransposed() { return props().AutoTransposed; }
 
 void ChartDataSlots::rebuildSampleSeries() {
   ChartRecordDefaults defaults(*this);

@@ -79,9 +79,9 @@ BorderInset insetOf(const core::KyBorderDescription& border) {
 
 void ChartProtocolSlots::applyAreaBorder(int32_t area) {
   const core::KyBorder* border = nullptr;
-  if (area == kAreaTitle) border = &m_props.TitleAreaBorder;
-  if (area == kAreaLegend) border = &m_props.LegendAreaBorder;
-  if (area == kAreaPlot) border = &m_props.PlotAreaBorder;
+  if (area == kAreaTitle) border = &props().TitleAreaBorder;
+  if (area == kAreaLegend) border = &props().LegendAreaBorder;
+  if (area == kAreaPlot) border = &props().PlotAreaBorder;
   if (!border) return;
 
   core::KyBorderDescription drawn;

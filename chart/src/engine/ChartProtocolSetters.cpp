@@ -23,28 +23,28 @@ int64_t alphaOfPercent(uint32_t percent) {
 // Value labels: the whole sequence on the chart rectangle.
 
 void ChartProtocolSlots::setLabelValueFormat(const core::LocalWString& value, SetOptions options) {
-  m_props.LabelValueFormat = value;
+  editProps().LabelValueFormat = value;
   finishChange(kAll, options, *getBounds());
 }
 void ChartProtocolSlots::setLabelPercentFormat(const core::LocalWString& value,
                                                SetOptions options) {
-  m_props.LabelPercentFormat = value;
+  editProps().LabelPercentFormat = value;
   finishChange(kAll, options, *getBounds());
 }
 
 bool ChartProtocolSlots::setOrientation(int32_t value, SetOptions options) {
   if (refusesAttributeValue<attribute::Orientation>(value)) return false;
-  if (!storeIfChanged(m_props.Orientation, value)) return true;
+  if (!storeIfChanged(editProps().Orientation, value)) return true;
   finishChange(kRecalculate | kInvalidRect, SetOptions::silent().reportingInto(options.invalid),
                *getBounds());
   // Orientation matters for drawing only to the types drawn in depth.
-  if (options.notify && isIsometricType(chartTypeOf(m_props.ChartType)))
+  if (options.notify && isIsometricType(chartTypeOf(props().ChartType)))
     notifyChanged(nullptr, true);
   return true;
 }
 
 void ChartProtocolSlots::setTitleText(const core::LocalWString& value, SetOptions options) {
-  m_props.TitleText = value;
+  editProps().TitleText = value;
   finishChange(kNoUndo, options, *getBounds());
 }
 
@@ -53,53 +53,53 @@ void ChartProtocolSlots::setTitleText(const core::LocalWString& value, SetOption
 void ChartProtocolSlots::setTransparent(bool value, SetOptions options) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->setTransparent(value);
-  if (storeIfChanged(m_props.Transparent, value))
+  if (storeIfChanged(editProps().Transparent, value))
     finishChange(kNoRecalculate, options, *getBounds());
 }
 void ChartProtocolSlots::setBackColor(const core::Color& value, SetOptions options) {
-  if (!storeIfChanged(m_props.BackColor, value)) return;
+  if (!storeIfChanged(editProps().BackColor, value)) return;
   // A transparent chart shows no background of its own: nothing to repaint.
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent), *getBounds());
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!props().Transparent), *getBounds());
 }
 void ChartProtocolSlots::setBorder(const core::KyBorder& value, SetOptions options) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->setBorder(value);
-  if (!storeIfChanged(m_props.Border, value)) return;
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.Transparent), *getBounds());
+  if (!storeIfChanged(editProps().Border, value)) return;
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!props().Transparent), *getBounds());
 }
 void ChartProtocolSlots::setBorderColor(const core::Color& value, SetOptions options) {
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->setBorderColor(value);
-  if (storeIfChanged(m_props.BorderColor, value))
+  if (storeIfChanged(editProps().BorderColor, value))
     finishChange(kNoRecalculateNoUndo, options, *getBounds());
 }
 
 // Title area.
 
 void ChartProtocolSlots::setTitleAreaBackColor(const core::Color& value, SetOptions options) {
-  if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.TitleAreaTransparent),
+  if (!storeIfChanged(editProps().TitleAreaBackColor, value)) return;
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!props().TitleAreaTransparent),
                *getBounds());
 }
 void ChartProtocolSlots::setTitleAreaBorder(const core::KyBorder& value, SetOptions options) {
-  if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
+  if (!storeIfChanged(editProps().TitleAreaBorder, value)) return;
   applyAreaBorder(kAreaTitle);
   finishChange(kNoRecalculateNoUndo, options, *getBounds());
 }
 void ChartProtocolSlots::setTitleAreaBorderColor(const core::Color& value, SetOptions options) {
-  if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
+  if (!storeIfChanged(editProps().TitleAreaBorderColor, value)) return;
   finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(getShowTitle()), areaRect(kAreaTitle));
 }
 
 // Legend area.
 
 void ChartProtocolSlots::setLegendAreaBackColor(const core::Color& value, SetOptions options) {
-  if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
-  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!m_props.LegendAreaTransparent),
+  if (!storeIfChanged(editProps().LegendAreaBackColor, value)) return;
+  finishChange(kNoRecalculateNoUndo, options.notifyingOnlyIf(!props().LegendAreaTransparent),
                areaRect(kAreaLegend));
 }
 void ChartProtocolSlots::setLegendAreaBorder(const core::KyBorder& value, SetOptions options) {
-  if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
+  if (!storeIfChanged(editProps().LegendAreaBorder, value)) return;
   applyAreaBorder(kAreaLegend);
   finishChange(kNoRecalculateNoUndo, options, *getBounds());
 }
@@ -107,7 +107,7 @@ void ChartProtocolSlots::setLegendAreaBorder(const core::KyBorder& value, SetOpt
 // Plot area.
 
 void ChartProtocolSlots::setPlotAreaBorder(const core::KyBorder& value, SetOptions options) {
-  if (!storeIfChanged(m_props.PlotAreaBorder, value)) return;
+  if (!storeIfChanged(editProps().PlotAreaBorder, value)) return;
   applyAreaBorder(kAreaPlot);
   finishChange(kNoRecalculateNoUndo, options, *getBounds());
 }
@@ -117,27 +117,27 @@ void ChartProtocolSlots::setPlotAreaBorder(const core::KyBorder& value, SetOptio
 void ChartProtocolSlots::setSemitransparencyPercent(uint32_t percent, SetOptions options) {
   int64_t alpha = alphaOfPercent(percent);
   if (alpha < 0) return;
-  if (storeIfChanged(m_props.SemitransparencyAlpha, static_cast<int32_t>(alpha)))
+  if (storeIfChanged(editProps().SemitransparencyAlpha, static_cast<int32_t>(alpha)))
     finishChange(kAll, options, *getBounds());
 }
 
 // Design-time state.
 
 void ChartProtocolSlots::setCurrentSeries(int32_t value, SetOptions options) {
-  if (!storeIfChanged(m_props.CurrentSeries, value)) return;
+  if (!storeIfChanged(editProps().CurrentSeries, value)) return;
   const int32_t count = getStoredSeriesCount();
-  if (m_props.CurrentSeries >= count) m_props.CurrentSeries = count > 0 ? count - 1 : -1;
+  if (props().CurrentSeries >= count) editProps().CurrentSeries = count > 0 ? count - 1 : -1;
   finishChange(kUndoAlways | kInvalidRect | kRedraw, options, *getBounds());
 }
 
 bool ChartProtocolSlots::setAutoSeriesSeparation(int32_t value, SetOptions options) {
   if (refusesAttributeValue<attribute::AutoSeriesSeparation>(value)) return false;
-  m_props.AutoSeriesSeparation = value;
+  editProps().AutoSeriesSeparation = value;
   finishChange(kAll, options, *getBounds());
   return true;
 }
 void ChartProtocolSlots::setHideBaseValue(bool value, SetOptions options) {
-  m_props.HideBaseValue = value;
+  editProps().HideBaseValue = value;
   finishChange(kAll, options, *getBounds());
 }
 

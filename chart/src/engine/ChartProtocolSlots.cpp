@@ -115,8 +115,8 @@ bool ChartProtocolSlots::setChartType(int32_t value, SetOptions options) {
   if (refusesAttributeValue<attribute::ChartType>(value)) return false;
   // Loading never renews the stamp: only a real, undoable change of type (or a chart that never
   // had a stamp) starts the animations and cached renderings afresh.
-  if (options.recordUndo && (m_props.ChartType != value || m_ResetStamp == 0)) renewResetStamp();
-  m_props.ChartType = value;
+  if (options.recordUndo && (props().ChartType != value || m_ResetStamp == 0)) renewResetStamp();
+  editProps().ChartType = value;
   if (options.notify && options.recordUndo) applyAutoTransposition();
   applyPropertyChange(options);
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
@@ -129,8 +129,8 @@ bool ChartProtocolSlots::setChartType(int32_t value, SetOptions options) {
 
 void ChartProtocolSlots::setChartTypeNotify(int32_t value) {
   if (refusesAttributeValue<attribute::ChartType>(value)) return;
-  if (m_props.ChartType != value || m_ResetStamp == 0) renewResetStamp();
-  m_props.ChartType = value;
+  if (props().ChartType != value || m_ResetStamp == 0) renewResetStamp();
+  editProps().ChartType = value;
   finishChange(kFull, SetOptions::notifying(nullptr), *getBounds());
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->chartTypeChanged();
@@ -139,24 +139,24 @@ void ChartProtocolSlots::setChartTypeNotify(int32_t value) {
 // Redrawn only while the change can be seen.
 
 void ChartProtocolSlots::setBackColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.BackColor, value)) return;
-  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.Transparent),
+  if (!storeIfChanged(editProps().BackColor, value)) return;
+  finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(!props().Transparent),
                *getBounds());
 }
 void ChartProtocolSlots::setTitleAreaBackColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.TitleAreaBackColor, value)) return;
+  if (!storeIfChanged(editProps().TitleAreaBackColor, value)) return;
   finishChange(kNoRecalc,
-               SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.TitleAreaTransparent),
+               SetOptions::notifying(nullptr).notifyingOnlyIf(!props().TitleAreaTransparent),
                *getBounds());
 }
 void ChartProtocolSlots::setLegendAreaBackColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.LegendAreaBackColor, value)) return;
+  if (!storeIfChanged(editProps().LegendAreaBackColor, value)) return;
   finishChange(kNoRecalc,
-               SetOptions::notifying(nullptr).notifyingOnlyIf(!m_props.LegendAreaTransparent),
+               SetOptions::notifying(nullptr).notifyingOnlyIf(!props().LegendAreaTransparent),
                *getBounds());
 }
 void ChartProtocolSlots::setTitleAreaBorderColorNotify(const core::Color& value) {
-  if (!storeIfChanged(m_props.TitleAreaBorderColor, value)) return;
+  if (!storeIfChanged(editProps().TitleAreaBorderColor, value)) return;
   finishChange(kNoRecalc, SetOptions::notifying(nullptr).notifyingOnlyIf(getShowTitle()),
                *getBounds());
 }
@@ -164,17 +164,17 @@ void ChartProtocolSlots::setTitleAreaBorderColorNotify(const core::Color& value)
 // Area borders: the area takes up the new border before the change is reported.
 
 void ChartProtocolSlots::setTitleAreaBorderNotify(const core::KyBorder& value) {
-  if (!storeIfChanged(m_props.TitleAreaBorder, value)) return;
+  if (!storeIfChanged(editProps().TitleAreaBorder, value)) return;
   applyAreaBorder(kAreaTitle);
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
 }
 void ChartProtocolSlots::setLegendAreaBorderNotify(const core::KyBorder& value) {
-  if (!storeIfChanged(m_props.LegendAreaBorder, value)) return;
+  if (!storeIfChanged(editProps().LegendAreaBorder, value)) return;
   applyAreaBorder(kAreaLegend);
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
 }
 void ChartProtocolSlots::setPlotAreaBorderNotify(const core::KyBorder& value) {
-  if (!storeIfChanged(m_props.PlotAreaBorder, value)) return;
+  if (!storeIfChanged(editProps().PlotAreaBorder, value)) return;
   applyAreaBorder(kAreaPlot);
   finishChange(kNoRecalc, SetOptions::notifying(nullptr), *getBounds());
 }
@@ -182,20 +182,20 @@ void ChartProtocolSlots::setPlotAreaBorderNotify(const core::KyBorder& value) {
 // No comparison: texts in several languages, and the series separation.
 
 void ChartProtocolSlots::setLabelValueFormatNotify(const core::LocalWString& value) {
-  m_props.LabelValueFormat = value;
+  editProps().LabelValueFormat = value;
   finishChange(kFull, SetOptions::notifying(nullptr), *getBounds());
 }
 void ChartProtocolSlots::setLabelPercentFormatNotify(const core::LocalWString& value) {
-  m_props.LabelPercentFormat = value;
+  editProps().LabelPercentFormat = value;
   finishChange(kFull, SetOptions::notifying(nullptr), *getBounds());
 }
 void ChartProtocolSlots::setAutoSeriesSeparationNotify(int32_t value) {
   if (refusesAttributeValue<attribute::AutoSeriesSeparation>(value)) return;
-  m_props.AutoSeriesSeparation = value;
+  editProps().AutoSeriesSeparation = value;
   finishChange(kFull, SetOptions::notifying(nullptr), *getBounds());
 }
 void ChartProtocolSlots::setHideBaseValueNotify(bool value) {
-  m_props.HideBaseValue = value;
+  editProps().HideBaseValue = value;
   finishChange(kFull, SetOptions::notifying(nullptr), *getBounds());
 }
 
@@ -208,10 +208,10 @@ void ChartProtocolSlots::setTransparentNotify(bool value) {
 }
 void ChartProtocolSlots::setOrientationNotify(int32_t value) {
   if (refusesAttributeValue<attribute::Orientation>(value)) return;
-  if (!storeIfChanged(m_props.Orientation, value)) return;
+  if (!storeIfChanged(editProps().Orientation, value)) return;
   recalculateAndRefresh(false, nullptr);
   // Orientation matters for drawing only to the types drawn in depth.
-  if (isIsometricType(chartTypeOf(m_props.ChartType))) notifyChanged(nullptr, true);
+  if (isIsometricType(chartTypeOf(props().ChartType))) notifyChanged(nullptr, true);
 }
 
 // Forwarders to the protocol setters: notify, no undo, a scratch rectangle.
@@ -238,7 +238,7 @@ void ChartProtocolSlots::setCurrentSeriesNotify(int32_t series) {
   setCurrentSeries(series, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setCurrentPointWithUndo(int32_t point) {
-  if (!storeIfChanged(m_props.CurrentPoint, point)) return;
+  if (!storeIfChanged(editProps().CurrentPoint, point)) return;
   finishChange(kUndoAlways | kRedraw, SetOptions::notifying(nullptr), *getBounds());
 }
 

@@ -3,17 +3,21 @@
 // interface's setters that run a fixed part of it, the common tail that follows a stored value
 // (recalculation, undo step, change report, invalid rectangle, repaint), the change report and the
 // host's signals, the reset stamp, the change log's marks, the bounds of the values and points
-// axes, and the chart-type predicates of the main interface. What the tail needs of the parts
+// axes, and the chart-type predicates of the main interface; the getters and notifying setters of
+// the attribute rows (engine/ChartAttributeSlotRows.h) over the attributes part it holds
+// (engine/ChartAttributeStore.h). What the tail needs of the parts
 // above (the area rectangles, the host extension, the kept scene, the axes, the type renderers) it
 // asks through the hooks at the end.
 #include <cstdint>
 #include <optional>
 
 #include "engine/ChartAreaNumbers.h"
-#include "engine/ChartAttributeSlots.h"
+#include "engine/ChartAttributeSlotRows.h"
+#include "engine/ChartAttributeStore.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartTypePredicates.h"
+#include "engine/IChart.h"
 #include "engine/SetOptions.h"
 #include "platform/com/ComPtr.h"
 
@@ -115,10 +119,49 @@ enum class TypeRendererQuestion : uint8_t {
   Feature
 };
 
-/// The link of the chart's slot chain above the attributes: the change protocol over them and
+/// The first link of the chart's slot chain: the attributes part, the change protocol over it and
 /// the chart-type predicates.
-class ChartProtocolSlots : public ChartAttributeSlots {
+class ChartProtocolSlots : public IChart {
  public:
+  // The attribute rows' getters and notifying setters (ChartProtocolAttributeSlots.cpp).
+#define CHART_ATTRIBUTE_VALUE_GETTER(Name) \
+  attribute::Name::Type get##Name() override { return m_attributes.values().Name; }
+  CHART_ATTRIBUTE_VALUE_GETTERS(CHART_ATTRIBUTE_VALUE_GETTER)
+#undef CHART_ATTRIBUTE_VALUE_GETTER
+#define CHART_ATTRIBUTE_REFERENCE_GETTER(Name) \
+  const attribute::Name::Type& get##Name() override { return m_attributes.values().Name; }
+  CHART_ATTRIBUTE_REFERENCE_GETTERS(CHART_ATTRIBUTE_REFERENCE_GETTER)
+#undef CHART_ATTRIBUTE_REFERENCE_GETTER
+#define CHART_ATTRIBUTE_SETTER(Name) \
+  void set##Name##Notify(AttributeSlotParam<attribute::Name::Type> value) override;
+  CHART_ATTRIBUTE_FULL_SETTERS(CHART_ATTRIBUTE_SETTER)
+  CHART_ATTRIBUTE_NO_RECALC_SETTERS(CHART_ATTRIBUTE_SETTER)
+  CHART_ATTRIBUTE_REDRAW_ONLY_SETTERS(CHART_ATTRIBUTE_SETTER)
+#undef CHART_ATTRIBUTE_SETTER
+
+  // Rows with a rule of their own: percentages of the stored fractions and alpha (rounded half
+  // away from zero), the default colours, plain stores and references to stored settings.
+  uint32_t getSemitransparencyPercent() override;
+  void setSemitransparencyPercentNotify(uint32_t value) override;
+  uint32_t getFunnelNeckHeight() override;
+  void setFunnelNeckHeightNotify(uint32_t value) override;
+  uint32_t getFunnelNeckWidth() override;
+  void setFunnelNeckWidthNotify(uint32_t value) override;
+  uint32_t getFunnelSpace() override;
+  void setFunnelSpaceNotify(uint32_t value) override;
+  core::Color getDefaultTextColor() override;
+  core::Color getDefaultScaleColor() override;
+  core::Color getDefaultGridColor() override;
+  /// The scale colour, or the default one while it is automatic.
+  core::Color getEffectiveScaleColor() override;
+  void setAutoSeriesText(bool value) override;
+  void setAutoPointText(bool value) override;
+  void setLegendAreaScrolling(bool value) override;
+  const core::LocalWString* getTitleTextRef() override;
+  const std::optional<int32_t>* getBeginAngle() override;
+  const std::optional<int32_t>* getEndAngle() override;
+  const std::optional<int32_t>* getChart3DDepth() override;
+
   // Change report and host signals.
 
   /// Drops the paint layers when asked, then asks the host to repaint.
@@ -356,7 +399,18 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   /// The steps of change_step (engine/ChartChangeSteps.h) that follow a stored change; invalid is
   /// the rectangle that kInvalidRect copies to options.invalid.
   void finishChange(uint32_t steps, SetOptions options, const core::Rect& invalid);
-  void finishNotifiedChange(uint32_t steps) override;
+  /// The steps of change_step that follow a value a notifying setter stored (no undo, the chart's
+  /// bounds as the rectangle).
+  void finishNotifiedChange(uint32_t steps);
+  /// Refuses a value outside the row's enumeration; compares, stores and finishes with steps.
+  template <class Row>
+  void setNotified(typename Row::Type& stored, const typename Row::Type& value, uint32_t steps) {
+    if (refusesAttributeValue<Row>(value)) return;
+    if (storeIfChanged(stored, value)) finishNotifiedChange(steps);
+  }
+  /// The stored attributes, to read, and the one way to write them (engine/ChartAttributeStore.h).
+  const ChartProperties& props() const { return m_attributes.values(); }
+  ChartProperties& editProps() { return m_attributes.edit(); }
   /// The setter of attribute rows: a number that is no item of the row's enumeration is refused
   /// (false, nothing changes); otherwise the value is compared, stored when new, and then steps
   /// run with the rectangle of area (kWholeChart: the bounds).
@@ -411,6 +465,8 @@ class ChartProtocolSlots : public ChartAttributeSlots {
   bool m_RefreshSuspended = false;
 
  private:
+  ChartAttributeStore m_attributes;
+
   /// A table's answer, or the renderer's where the table leaves it to the renderer.
   bool resolveTypeAnswer(TypeAnswer answer, TypeRendererQuestion question,
                          int32_t otherType = 0) const;

@@ -28,65 +28,67 @@ double fractionOfPercent(uint32_t percent) { return static_cast<double>(percent)
 // equals a new one.
 
 void ChartProtocolSlots::setFunnelNeckHeight(uint32_t percent, SetOptions options) {
-  if (storeIfChanged(m_props.FunnelNeckHeight, fractionOfPercent(percent)))
+  if (storeIfChanged(editProps().FunnelNeckHeight, fractionOfPercent(percent)))
     finishChange(kAll, options, *getBounds());
 }
 void ChartProtocolSlots::setFunnelNeckWidth(uint32_t percent, SetOptions options) {
-  if (storeIfChanged(m_props.FunnelNeckWidth, fractionOfPercent(percent)))
+  if (storeIfChanged(editProps().FunnelNeckWidth, fractionOfPercent(percent)))
     finishChange(kAll, options, *getBounds());
 }
 void ChartProtocolSlots::setFunnelSpace(uint32_t percent, SetOptions options) {
-  if (storeIfChanged(m_props.FunnelSpace, fractionOfPercent(percent)))
+  if (storeIfChanged(editProps().FunnelSpace, fractionOfPercent(percent)))
     finishChange(kAll, options, *getBounds());
 }
 
 // Scales and the data table.
 
 void ChartProtocolSlots::setDataTableFormat(const core::LocalWString& value, SetOptions options) {
-  m_props.DataTableFormat = value;
+  editProps().DataTableFormat = value;
   finishChange(kNoRecalculateNoUndo, options, areaRect(kAreaPlot));
 }
 
 void ChartProtocolSlots::setAnimation(int32_t value, SetOptions) {
-  if (storeIfChanged(m_props.Animation, animationItemOf(value))) markChanged();
+  if (storeIfChanged(editProps().Animation, animationItemOf(value))) markChanged();
 }
 
 // The donut hole, angles and depth: compared before they are held to their ranges.
 
 void ChartProtocolSlots::setDonutChartInnerRadius(int32_t value, SetOptions options) {
   // Compared before clamping: writing 150 over a stored 100 is a change that stores 100 again.
-  if (value == m_props.DonutChartInnerRadius) return;
-  m_props.DonutChartInnerRadius = heldToRange<attribute::DonutChartInnerRadius>(value);
+  if (value == props().DonutChartInnerRadius) return;
+  editProps().DonutChartInnerRadius = heldToRange<attribute::DonutChartInnerRadius>(value);
   applyPropertyChange(options);
 }
 
 void ChartProtocolSlots::setBeginAngle(const std::optional<int32_t>& value, SetOptions options) {
-  if (!storeIfChanged(m_props.BeginAngle, value)) return;
-  m_props.BeginAngle = heldToRange<attribute::BeginAngle>(m_props.BeginAngle);
+  if (!storeIfChanged(editProps().BeginAngle, value)) return;
+  editProps().BeginAngle = heldToRange<attribute::BeginAngle>(props().BeginAngle);
   applyPropertyChange(options);
 }
 void ChartProtocolSlots::setEndAngle(const std::optional<int32_t>& value, SetOptions options) {
-  if (!storeIfChanged(m_props.EndAngle, value)) return;
-  m_props.EndAngle = heldToRange<attribute::EndAngle>(m_props.EndAngle);
+  if (!storeIfChanged(editProps().EndAngle, value)) return;
+  editProps().EndAngle = heldToRange<attribute::EndAngle>(props().EndAngle);
   applyPropertyChange(options);
 }
 void ChartProtocolSlots::setChart3DDepth(const std::optional<int32_t>& value, SetOptions options) {
-  if (!storeIfChanged(m_props.Chart3DDepth, value)) return;
-  m_props.Chart3DDepth = heldToRange<attribute::Chart3DDepth>(m_props.Chart3DDepth);
+  if (!storeIfChanged(editProps().Chart3DDepth, value)) return;
+  editProps().Chart3DDepth = heldToRange<attribute::Chart3DDepth>(props().Chart3DDepth);
   applyPropertyChange(options);
 }
 
 // Store-only operations of the XML reader.
 
-void ChartProtocolSlots::setTransposedFlag(bool value) { m_props.AutoTransposed = value; }
-void ChartProtocolSlots::setAutoTranspositionFlag(bool value) { m_props.AutoTransposition = value; }
-void ChartProtocolSlots::storeAutoSeriesText(bool value) { m_props.AutoSeriesText = value; }
-void ChartProtocolSlots::storeAutoPointText(bool value) { m_props.AutoPointText = value; }
+void ChartProtocolSlots::setTransposedFlag(bool value) { editProps().AutoTransposed = value; }
+void ChartProtocolSlots::setAutoTranspositionFlag(bool value) {
+  editProps().AutoTransposition = value;
+}
+void ChartProtocolSlots::storeAutoSeriesText(bool value) { editProps().AutoSeriesText = value; }
+void ChartProtocolSlots::storeAutoPointText(bool value) { editProps().AutoPointText = value; }
 
 // The main interface's forms of these settings: no undo record, no invalid rectangle.
 
 void ChartProtocolSlots::setAnimation(int32_t value) {
-  if (storeIfChanged(m_props.Animation, animationItemOf(value))) markChanged();
+  if (storeIfChanged(editProps().Animation, animationItemOf(value))) markChanged();
 }
 void ChartProtocolSlots::setSelectionMode(int32_t value) {
   setAttribute<attribute::SelectionMode>(value, kMarkChanged, SetOptions::silent());

@@ -40,7 +40,7 @@ void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& re
   int32_t k = series;
   tql::WString title;
   if (series >= 0) {
-    if (m_props.AutoSeriesText || sample) title = numbered("IDS_CHARTSERIES", series + 1);
+    if (props().AutoSeriesText || sample) title = numbered("IDS_CHARTSERIES", series + 1);
   } else {
     k = kSummaryColorIndex;
     title = loadChartString("IDS_CHARTSERIESEX");
@@ -66,7 +66,7 @@ void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& re
 
 void ChartSubObjectSlots::makeDefaultPointRecord(int32_t point, PointData& record, bool sample) {
   // Kept as its parts: the title word shares the module's string.
-  record.Text = m_props.AutoPointText
+  record.Text = props().AutoPointText
                     ? PointTitle::generated(languageOfTexts(), loadChartString("IDS_CHARTPOINT"),
                                             point + 1, sample)
                     : PointTitle::unnumbered(languageOfTexts());
@@ -125,7 +125,7 @@ void ChartSubObjectSlots::regenerateDefaultTitles() {
 }
 
 tql::WString ChartSubObjectSlots::getTitleText() {
-  return m_props.TitleText.selectString(languageOfTexts());
+  return props().TitleText.selectString(languageOfTexts());
 }
 
 }  // namespace chart

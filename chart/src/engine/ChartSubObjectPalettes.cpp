@@ -100,7 +100,7 @@ void ChartSubObjectSlots::getSeriesPaletteColorById(core::Color& out, int64_t se
 void ChartSubObjectSlots::getSeriesPaletteColor(core::Color& out, int32_t series) {
   int32_t count = m_data.inUse().SeriesCount;
   // With sizes from the next series only every second series is drawn.
-  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+  if (chartTypeOf(props().ChartType) == ChartType::Bubble && props().BubbleSizeValueSource == 2)
     count /= 2;
   if (!paletteColorAt(series, count, seriesIsLine(series), out)) out = emptyColor();
 }
@@ -112,7 +112,7 @@ void ChartSubObjectSlots::getPointPaletteColor(core::Color& out, int32_t point) 
 int32_t ChartSubObjectSlots::getPaletteColorCount(IUnknown* description) {
   if (sameObject(description, m_ColorPaletteDescription.get())) {
     int32_t count = m_data.inUse().SeriesCount;
-    if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+    if (chartTypeOf(props().ChartType) == ChartType::Bubble && props().BubbleSizeValueSource == 2)
       count /= 2;
     return count;
   }
@@ -141,7 +141,7 @@ bool ChartSubObjectSlots::paletteColorAt(int32_t k, int32_t n, bool isLine,
 
 void ChartSubObjectSlots::applyPaletteColorsToSeries() {
   int32_t count = m_data.inUse().SeriesCount;
-  if (chartTypeOf(m_props.ChartType) == ChartType::Bubble && m_props.BubbleSizeValueSource == 2)
+  if (chartTypeOf(props().ChartType) == ChartType::Bubble && props().BubbleSizeValueSource == 2)
     count /= 2;
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
     core::Color color;

@@ -139,7 +139,7 @@ com::ComPtr<IUnknown> ChartSubObjectSlots::languageContext() {
 }
 
 bool ChartSubObjectSlots::isConnectedPointsType() {
-  return chart::isConnectedPointsType(chartTypeOf(m_props.ChartType));
+  return chart::isConnectedPointsType(chartTypeOf(props().ChartType));
 }
 
 tql::WString& ChartSubObjectSlots::getValuesScaleAutoTitle(tql::WString& out) {
@@ -280,7 +280,7 @@ com::ComPtr<IUnknown> ChartSubObjectSlots::makeSelectedPointBands() {
       makeReferenceCollection(ids::kCLSID_ReferenceBandCollection, 1);
   if (!collection) return {};
   using enum ChartType;
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   // The types whose points are drawn on their tick marks centre the band between the values.
   const bool betweenValues = (type >= Line && type <= StackedArea) || type == StackedLine ||
                              type == NormalizedArea || isRadarType(type) ||

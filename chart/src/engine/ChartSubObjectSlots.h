@@ -35,15 +35,15 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   /// The main interface's record of the change (the site names the same call).
   void endHostChange() override;
   void notifyHostOfSubObjectEdit() override { notifyHostExtension(); }
-  core::KyLine scaleLines() override { return m_props.ScaleLines; }
-  core::Color scaleColor() override { return m_props.ScaleColor; }
+  core::KyLine scaleLines() override { return props().ScaleLines; }
+  core::Color scaleColor() override { return props().ScaleColor; }
   core::Color defaultGridColor() override { return getDefaultGridColor(); }
   core::Color defaultScaleColor() override { return getDefaultScaleColor(); }
-  core::Color plotAreaBackColor() override { return m_props.PlotAreaBackColor; }
-  core::Color plotAreaBorderColor() override { return m_props.PlotAreaBorderColor; }
-  core::Color plotAreaTextColor() override { return m_props.PlotAreaTextColor; }
+  core::Color plotAreaBackColor() override { return props().PlotAreaBackColor; }
+  core::Color plotAreaBorderColor() override { return props().PlotAreaBorderColor; }
+  core::Color plotAreaTextColor() override { return props().PlotAreaTextColor; }
   core::Color defaultPlotAreaTextColor() override { return getDefaultTextColor(); }
-  core::Font plotAreaFont() override { return m_props.PlotAreaFont; }
+  core::Font plotAreaFont() override { return props().PlotAreaFont; }
   tql::WString autoPointsScaleTitle() override;
   tql::WString autoValuesScaleTitle() override;
   tql::WString autoSeriesScaleTitle() override;
@@ -52,7 +52,7 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   int32_t paletteColorDemand(IChartColorPaletteDescription* description) override {
     return getPaletteColorCount(description);
   }
-  ChartType chartType() override { return chartTypeOf(m_props.ChartType); }
+  ChartType chartType() override { return chartTypeOf(props().ChartType); }
   bool isConnectedPointsType() override;
 
   // The sub-objects, returned without a reference.

@@ -91,7 +91,7 @@ void ChartSubObjectSlots::getTrendlineDetails(int64_t seriesId, int32_t number,
 
 IUnknown* ChartSubObjectSlots::getCurrentSeriesTrendlines(bool create) {
   SeriesData record;
-  getSeriesDataAt(m_props.CurrentSeries, record);
+  getSeriesDataAt(props().CurrentSeries, record);
   if (IUnknown* found = findSeriesTrendlines(record.Id)) return found;
   return create ? getSeriesTrendlines(record.Id) : nullptr;
 }

@@ -78,11 +78,11 @@ bool ChartProtocolSlots::rendererHasFilledShapes() {
 }
 
 bool ChartProtocolSlots::isGaugeType() {
-  return chart::isGaugeType(chartTypeOf(m_props.ChartType));
+  return chart::isGaugeType(chartTypeOf(props().ChartType));
 }
 
 bool ChartProtocolSlots::isRadarType2() {
-  return chart::isRadarType(chartTypeOf(m_props.ChartType));
+  return chart::isRadarType(chartTypeOf(props().ChartType));
 }
 
 bool ChartProtocolSlots::isTypeInColumnBarGraphSurfaceSet() {
@@ -94,19 +94,19 @@ bool ChartProtocolSlots::isAnyColumnOrBarType() {
 }
 
 bool ChartProtocolSlots::isTypeOutsideStackedNormalizedPieRadarSet() {
-  return chart::isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(m_props.ChartType));
+  return chart::isTypeOutsideStackedNormalizedPieRadarSet(chartTypeOf(props().ChartType));
 }
 
 bool ChartProtocolSlots::typeRendererSupportsFeature() {
-  return resolveTypeAnswer(chart::typeRendererSupportsFeature(chartTypeOf(m_props.ChartType)),
+  return resolveTypeAnswer(chart::typeRendererSupportsFeature(chartTypeOf(props().ChartType)),
                            TypeRendererQuestion::Feature);
 }
 
 bool ChartProtocolSlots::isSurfaceType() {
-  return chart::isSurfaceType(chartTypeOf(m_props.ChartType));
+  return chart::isSurfaceType(chartTypeOf(props().ChartType));
 }
 
-bool ChartProtocolSlots::isLineType() { return chart::isLineType(chartTypeOf(m_props.ChartType)); }
+bool ChartProtocolSlots::isLineType() { return chart::isLineType(chartTypeOf(props().ChartType)); }
 
 bool ChartProtocolSlots::typeHasPointsScale() {
   return chart::typeHasPointsScale(chartTypeOf(getChartType()));
@@ -131,7 +131,7 @@ bool ChartProtocolSlots::isFlatAxisType2() { return isFlatAxisType(); }
 
 bool ChartProtocolSlots::typeOffersPointsConnection() {
   if (compatibilityVersion() < kVersion8_3_10) return false;
-  return chart::typeOffersPointsConnection(chartTypeOf(m_props.ChartType));
+  return chart::typeOffersPointsConnection(chartTypeOf(props().ChartType));
 }
 
 }  // namespace chart

@@ -162,7 +162,7 @@ void ChartInteractionSlots::publishScrollBars() {
 }
 
 void ChartInteractionSlots::updateScrollBars(grphcs::IGraphics* target) {
-  const bool legendScrolls = getShowLegend() && m_props.LegendAreaScrolling;
+  const bool legendScrolls = getShowLegend() && props().LegendAreaScrolling;
 
   ScrollBarState& horizontal = m_scrollBars[kHorizontal];
   ScrollBarState& vertical = m_scrollBars[kVertical];

@@ -24,7 +24,7 @@ void ChartInteractionSlots::getAxisGeometry(double* pointStart, double* pointEnd
                                             core::GenericValue* lastPoint, double* valueStart,
                                             double* valueEnd, double* valueMin, double* valueMax,
                                             double* columnWidth, double* originX, double* originY) {
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   const ChartCalculator& calc = calculator();
   put(columnWidth, calc.columnWidth);
   put(originX, static_cast<double>(calc.originX));
@@ -93,7 +93,7 @@ bool ChartInteractionSlots::getPieEllipse(double& left, double& top, double& rig
 
 void ChartInteractionSlots::getPresenterPlotRect(core::Rect& out) {
   out = core::Rect();
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   if (isRadarType(type)) {
     const int32_t cx = calculator().originX;
     const int32_t cy = calculator().originY;

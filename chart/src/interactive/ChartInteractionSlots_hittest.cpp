@@ -84,7 +84,7 @@ ChartItemRef ChartInteractionSlots::itemRefForRegion(const ChartHitRegion& regio
 
 double ChartInteractionSlots::markerHitRadius(int32_t series, int32_t point) {
   using enum ChartType;
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   if (isAreaType(type) || type == Step || isTypeInCeilTapeWaterfallSurfaceSet(type))
     return kAreaMarkerReach * scaleFactor();
   if (type == Bubble)
@@ -99,7 +99,7 @@ ChartHitRegion* ChartInteractionSlots::findRegionAtPoint(const core::Point& poin
 }
 
 ChartHitRegion* ChartInteractionSlots::findLineSeriesRegionAt(const core::Point& point) {
-  if (!isColumnOrBarNonNormalizedType(chartTypeOf(m_props.ChartType))) return nullptr;
+  if (!isColumnOrBarNonNormalizedType(chartTypeOf(props().ChartType))) return nullptr;
   const ChartCalculator& calculation = currentCalculator();
   return findRegionAt(m_paintState.records(), point, [&](const ChartHitRegion& region) {
     if (region.itemKind != ChartHitRegion::kRoleValue) return false;
@@ -139,7 +139,7 @@ tql::WString ChartInteractionSlots::overlayItemToolTip(const ChartHitRegion& reg
 
 bool ChartInteractionSlots::findValueAtPoint(const core::Point& point, int32_t& series,
                                              int32_t& pointIndex, int32_t& kind) {
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   if (chart::isConnectedPointsType(type) || isTypeInCeilTapeWaterfallSurfaceSet(type)) {
     if (!findMarkerAt(point, series, pointIndex)) return false;
     kind = 0;

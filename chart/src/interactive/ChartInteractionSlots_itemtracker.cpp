@@ -26,7 +26,7 @@ com::ComPtr<host::ElementFactory> ChartItemTrackerHost::animationService() {
 void ChartInteractionSlots::makeItemTracker() {
   m_itemTrackerHost = std::make_unique<ChartItemTrackerHost>(*this);
   m_itemTracker = std::make_shared<ItemTracker>(*m_itemTrackerHost,
-                                                isStackedType(chartTypeOf(m_props.ChartType)));
+                                                isStackedType(chartTypeOf(props().ChartType)));
 }
 
 void ChartInteractionSlots::syncItemTracker() {

@@ -152,10 +152,10 @@ void ChartInteractionSlots::drawWithOwnLayout(grphcs::IGraphics* target, const c
 
 void ChartInteractionSlots::fillForeignBackground(grphcs::IGraphics* target, const core::Rect& rect,
                                                   bool monochrome) {
-  if (m_props.Transparent) return;
+  if (props().Transparent) return;
   uint32_t color = kOpaqueWhite;
   if (!monochrome)
-    resolveStyleColor(color, m_props.BackColor, styleObject(), core::kInvalidKyStyleEntryId);
+    resolveStyleColor(color, props().BackColor, styleObject(), core::kInvalidKyStyleEntryId);
   const grphcs::BrushSpec brush(color);
   target->fillRectangle(&brush, rect, nullptr);
 }
@@ -304,7 +304,7 @@ void ChartInteractionSlots::getPicture(core::KyPicture& out, int32_t width, int3
       target->setTextRenderingMode(savedTextMode);
       m_paintState.pictureScrollBars = false;
     });
-    if (!m_props.PlotAreaTransparent) {
+    if (!props().PlotAreaTransparent) {
       const grphcs::BrushSpec white(kOpaqueWhite);
       target->fillRectangle(&white, picture, nullptr);
     } else {

@@ -38,7 +38,7 @@ bool ChartInteractionSlots::positionToValues(const core::Point& position,
   if (position.x < plot.left || position.x >= plot.right || position.y < plot.top ||
       position.y >= plot.bottom)
     return false;
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   if (isScatterOrBubbleType(type)) {
     if (!scatterPlot()) return false;
     double originX = 0.0, originY = 0.0, perUnitX = 0.0, perUnitY = 0.0;

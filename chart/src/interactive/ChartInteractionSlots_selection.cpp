@@ -114,7 +114,7 @@ bool ChartInteractionSlots::addPointsInRect(const core::Rect& rect) {
   int32_t first = std::clamp(hits.categoryAtPoint(rect.topLeft(), unused), 0, count - 1);
   int32_t last = std::clamp(hits.categoryAtPoint(rect.bottomRight(), unused), 0, count - 1);
   if (first > last) std::swap(first, last);
-  const bool stock = isStockType(chartTypeOf(m_props.ChartType));
+  const bool stock = isStockType(chartTypeOf(props().ChartType));
   bool changed = false;
   for (int32_t i = first; i <= last; ++i) {
     // Stock points come in records of four; the first of each stands for the category.
@@ -134,7 +134,7 @@ bool ChartInteractionSlots::selectValueAt(const core::Point& point, bool exclusi
 
   int32_t series = 0;
   int32_t pointIndex = 0;
-  if (isMarkedPointType(chartTypeOf(m_props.ChartType))) {
+  if (isMarkedPointType(chartTypeOf(props().ChartType))) {
     // On these types a value is found only when it is the hovered one.
     if (!findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series,
                                pointIndex))
@@ -163,7 +163,7 @@ bool ChartInteractionSlots::selectValuesInRect(
   // Outline paths are made on a measuring target of the host's kind.
   com::ComPtr<grphcs::IGraphics> target;
   if (collect) target = createGraphics(1, 1, 0);
-  const ChartType type = chartTypeOf(m_props.ChartType);
+  const ChartType type = chartTypeOf(props().ChartType);
   const ValueColors colors(paintContext(nullptr, false));
   bool changed = false;
   auto select = [&](int32_t displaySeries, int32_t point, bool mapSeries) {
@@ -243,7 +243,7 @@ bool ChartInteractionSlots::selectValuesInRect(
       size = -size;
       color = 0;
     }
-    markerOutline(drawn, m_props.Gradient ? kShadedBallMarker : kCircleMarker, size, color);
+    markerOutline(drawn, props().Gradient ? kShadedBallMarker : kCircleMarker, size, color);
   };
   auto pieOutline = [&](const ChartHitRegion& region) {
     const PieSlice* slice = calculator().pieSlice(calculator().toModelSeriesIndex(region.series));

@@ -198,7 +198,7 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   com::ComPtr<host::ElementFactory> getHostElementFactory();
 
   // ChartSource: the data set in use and the attributes.
-  const ChartProperties& properties() const override { return m_props; }
+  const ChartProperties& properties() const override { return props(); }
   int32_t seriesCountInUse() const override { return m_data.inUse().Series.size(); }
   int32_t pointCountInUse() const override { return m_data.inUse().Points.size(); }
   int32_t dataSetPointCount() const override { return m_data.inUse().PointCount; }

@@ -38,7 +38,7 @@ HRESULT ChartPaintSlots::makeFont(grphcs::IGraphics* target, const core::Font& f
 
 HRESULT ChartPaintSlots::createFont(grphcs::IGraphics* target, bool vertical,
                                     const core::Font* font, core::KyLogFont& out) const {
-  const core::Font& given = font ? *font : m_props.PlotAreaFont;
+  const core::Font& given = font ? *font : props().PlotAreaFont;
   return makeFont(target, replaceAutomaticFont(given), vertical ? kVerticalAngle : 0.0, out);
 }
 
@@ -47,13 +47,13 @@ HRESULT ChartPaintSlots::createItemFont(grphcs::IGraphics* target, ChartDrawnIte
   if (!item) return E_POINTER;
   core::Font font = item->getFont();
   // An automatic item font follows the plot area's, which may itself be automatic.
-  const core::Font& chosen = font.isAutomatic() ? replaceAutomaticFont(m_props.PlotAreaFont) : font;
+  const core::Font& chosen = font.isAutomatic() ? replaceAutomaticFont(props().PlotAreaFont) : font;
   return makeFont(target, chosen, (vertical && *vertical) ? kVerticalAngle : 0.0, out);
 }
 
 HRESULT ChartPaintSlots::createLabelFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
   // The label font reaches the target as stored, automatic or not.
-  return makeFont(target, m_props.LabelFont, 0.0, out);
+  return makeFont(target, props().LabelFont, 0.0, out);
 }
 
 HRESULT ChartPaintSlots::createTitleFont(grphcs::IGraphics* target, core::KyLogFont& out) {

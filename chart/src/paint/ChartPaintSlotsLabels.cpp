@@ -18,7 +18,7 @@ tql::WString ChartPaintSlots::getSeriesLabelValueFormat(int32_t series) {
     tql::WString own = record->LabelValueFormat.selectString(language);
     if (!own.empty()) return own;
   }
-  return m_props.LabelValueFormat.selectString(language);
+  return props().LabelValueFormat.selectString(language);
 }
 
 tql::WString ChartPaintSlots::getSeriesLabelPercentFormat(int32_t series) {
@@ -27,7 +27,7 @@ tql::WString ChartPaintSlots::getSeriesLabelPercentFormat(int32_t series) {
     tql::WString own = record->LabelPercentFormat.selectString(language);
     if (!own.empty()) return own;
   }
-  return m_props.LabelPercentFormat.selectString(language);
+  return props().LabelPercentFormat.selectString(language);
 }
 
 
@@ -48,13 +48,13 @@ tql::WString ChartPaintSlots::valueLabelText(int32_t series, int32_t labelType,
   if (!record) return tql::WString();
   tql::WString language = currentLanguage();
   const core::LocalWString& valueFormat = record->LabelValueFormat.getString(language).empty()
-                                              ? m_props.LabelValueFormat
+                                              ? props().LabelValueFormat
                                               : record->LabelValueFormat;
   const core::LocalWString& percentFormat = record->LabelPercentFormat.getString(language).empty()
-                                                ? m_props.LabelPercentFormat
+                                                ? props().LabelPercentFormat
                                                 : record->LabelPercentFormat;
   return composeValueLabel(labelType, seriesText, pointText, value, valueFormat, percent,
-                           percentFormat, m_props.LabelDelimiter);
+                           percentFormat, props().LabelDelimiter);
 }
 
 tql::WString ChartPaintSlots::formatValueLabel(

@@ -12,8 +12,8 @@ namespace chart {
 
 bool ChartPaintSlots::registerTypeRenderer(int32_t type, TypeRendererRef renderer) {
   if (!m_paintState.registerTypeRenderer(type, renderer)) return false;
-  FunnelSettings settings{m_props.FunnelSpace, m_props.FunnelNeckWidth, m_props.FunnelNeckHeight,
-                          m_props.FunnelDepthLimit, m_props.FunnelDepthRatio};
+  FunnelSettings settings{props().FunnelSpace, props().FunnelNeckWidth, props().FunnelNeckHeight,
+                          props().FunnelDepthLimit, props().FunnelDepthRatio};
   renderer->getParameters(settings);
   storeFunnelSettings(settings);
   return true;
@@ -24,11 +24,11 @@ void ChartPaintSlots::storeFunnelSettings(const FunnelSettings& settings) {
   auto store = [](double& field, double value) {
     if (std::isfinite(value)) field = value;
   };
-  store(m_props.FunnelSpace, settings.space);
-  store(m_props.FunnelNeckWidth, settings.neckWidth);
-  store(m_props.FunnelNeckHeight, settings.neckHeight);
-  store(m_props.FunnelDepthLimit, settings.depthLimit);
-  store(m_props.FunnelDepthRatio, settings.depthRatio);
+  store(editProps().FunnelSpace, settings.space);
+  store(editProps().FunnelNeckWidth, settings.neckWidth);
+  store(editProps().FunnelNeckHeight, settings.neckHeight);
+  store(editProps().FunnelDepthLimit, settings.depthLimit);
+  store(editProps().FunnelDepthRatio, settings.depthRatio);
 }
 
 bool ChartPaintSlots::drawsSeriesOf(int32_t chartType) {

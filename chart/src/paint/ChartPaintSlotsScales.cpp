@@ -16,7 +16,7 @@ HRESULT ChartPaintSlots::scaleLabelFont(grphcs::IGraphics* target, IChartScale* 
   if (!target || !scale) return E_POINTER;
   const core::Font& font = scale->getLabelFont();
   // An automatic scale font follows the plot area's, which may itself be automatic.
-  const core::Font& chosen = font.isAutomatic() ? replaceAutomaticFont(m_props.PlotAreaFont) : font;
+  const core::Font& chosen = font.isAutomatic() ? replaceAutomaticFont(props().PlotAreaFont) : font;
   return makeFont(target, chosen, angle, out);
 }
 
@@ -81,7 +81,7 @@ tql::WString ChartPaintSlots::formatScaleNumber(const core::LocalWString& format
 }
 
 bool ChartPaintSlots::isBarPointsOrderTopDown() const {
-  switch (m_props.BarChartPointsOrder) {
+  switch (props().BarChartPointsOrder) {
     case 1:
       return true;
     case 0:

@@ -21,15 +21,15 @@
 namespace chart {
 
 HRESULT ChartPaintSlots::titleFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
-  return makeFont(target, replaceAutomaticFont(m_props.TitleAreaFont), 0.0, out);
+  return makeFont(target, replaceAutomaticFont(props().TitleAreaFont), 0.0, out);
 }
 
 HRESULT ChartPaintSlots::legendFont(grphcs::IGraphics* target, core::KyLogFont& out) const {
-  return makeFont(target, replaceAutomaticFont(m_props.LegendAreaFont), 0.0, out);
+  return makeFont(target, replaceAutomaticFont(props().LegendAreaFont), 0.0, out);
 }
 
 tql::WString ChartPaintSlots::titleText() const {
-  return drawableText(m_props.TitleText.selectString(currentLanguage()));
+  return drawableText(props().TitleText.selectString(currentLanguage()));
 }
 
 const AreaPlacementHolder& ChartPaintSlots::titleArea() const {
@@ -61,16 +61,16 @@ const SeriesData* ChartPaintSlots::displayedSeries(int32_t displayIndex) const {
 }
 
 bool ChartPaintSlots::pointsConnected() const {
-  if (m_props.PointsConnection == 1) return true;
-  if (m_props.PointsConnection != 0) return false;
-  return !isScatterOrBubbleType(chartTypeOf(m_props.ChartType));
+  if (props().PointsConnection == 1) return true;
+  if (props().PointsConnection != 0) return false;
+  return !isScatterOrBubbleType(chartTypeOf(props().ChartType));
 }
 
 bool ChartPaintSlots::legendOrderReversed() const {
   using enum ChartType;
-  if (m_props.SeriesOrderInLegend == 2) return true;
-  if (m_props.SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
-  switch (chartTypeOf(m_props.ChartType)) {
+  if (props().SeriesOrderInLegend == 2) return true;
+  if (props().SeriesOrderInLegend != 0 || compatibilityVersion() < kVersion8_3_10) return false;
+  switch (chartTypeOf(props().ChartType)) {
     case StackedArea:
     case StackedColumn:
     case StackedColumn3D:
@@ -136,7 +136,7 @@ void ChartPaintSlots::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* 
 }
 
 TypeRendererRef ChartPaintSlots::findTypeRenderer() const {
-  return m_paintState.typeRendererFor(m_props.ChartType);
+  return m_paintState.typeRendererFor(props().ChartType);
 }
 
 

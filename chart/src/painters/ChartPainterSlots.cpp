@@ -126,7 +126,7 @@ void ChartPainterSlots::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   if (paintOwnerPlot(surface, monochrome, m_paintState.interactive)) return;
   const PaintContext context = painterContext(surface, monochrome);
   const ChartPainters& painters = m_paintState.painters();
-  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
+  if (isScatterOrBubbleType(chartTypeOf(props().ChartType))) {
     if (painters.scatterPlot) painters.scatterPlot(context);
   } else {
     chart::drawByChartType(context);

@@ -17,10 +17,10 @@ namespace chart {
 
 bool ChartPainterSlots::getPlotCoordinatesOfValue(int32_t point, const core::Numeric& value,
                                                   bool useAxisValues, double& x, double& y) {
-  if (m_props.HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON)
+  if (props().HideBaseValue && (value - getBaseValue()).abs().toDouble() < DBL_EPSILON)
     return false;
   y = value.toDouble();
-  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) {
+  if (isScatterOrBubbleType(chartTypeOf(props().ChartType))) {
     if (!m_ScatterDataModel) return false;
     bool missing = false;
     const core::Numeric axisValue = m_ScatterDataModel->getPointsAxisValue(point, missing, false);
@@ -41,11 +41,11 @@ bool ChartPainterSlots::getPlotCoordinatesOfValue(int32_t point, const core::Num
 
 double ChartPainterSlots::pointsAxisValueAt(bool useAxisValues, double position) {
   // Scatter positions are counted from the smallest points-axis value of the data.
-  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)))
+  if (isScatterOrBubbleType(chartTypeOf(props().ChartType)))
     return m_ScatterPlot ? position + m_ScatterPlot->axes().xDataMin : position;
   if (!useAxisValues) return position + 1.0;
   int32_t count = pointCountInUse();
-  if (isStockType(chartTypeOf(m_props.ChartType))) count /= 4;
+  if (isStockType(chartTypeOf(props().ChartType))) count /= 4;
   if (count < 2) return 0.0;
   int32_t index = 0;
   if (!(position > 0.0))

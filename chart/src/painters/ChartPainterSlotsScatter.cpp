@@ -105,13 +105,13 @@ bool ChartPainterSlots::isPointsAxisCategorical() {
 tql::WString& ChartPainterSlots::getPointsScaleAutoTitle(tql::WString& out) {
   out = tql::WString();
   // Scatter and bubble charts title their points axis after the series that supplies it.
-  if (isScatterOrBubbleType(chartTypeOf(m_props.ChartType)) && m_ScatterDataModel)
+  if (isScatterOrBubbleType(chartTypeOf(props().ChartType)) && m_ScatterDataModel)
     m_ScatterDataModel->getPointsAxisSeriesText(out);
   return out;
 }
 
 int32_t ChartPainterSlots::getPointsAxisValueKind() {
-  if (!isScatterOrBubbleType(chartTypeOf(m_props.ChartType))) return 0;
+  if (!isScatterOrBubbleType(chartTypeOf(props().ChartType))) return 0;
   // The model as it stands: asking does not rebuild it.
   const ScatterDataModel* model = m_ScatterDataModel.get();
   if (!model) return 0;

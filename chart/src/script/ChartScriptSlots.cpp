@@ -177,8 +177,8 @@ void ChartScriptSlots::copyLanguageText(std::u16string_view targetCode,
 void ChartScriptSlots::processLanguageStrings(std::u16string_view target,
                                               std::u16string_view source) {
   for (core::LocalWString* text :
-       {&m_props.TitleText, &m_data.own().Summary.Text, &m_props.LabelValueFormat,
-        &m_props.LabelPercentFormat, &m_props.DataTableFormat})
+       {&editProps().TitleText, &m_data.own().Summary.Text, &editProps().LabelValueFormat,
+        &editProps().LabelPercentFormat, &editProps().DataTableFormat})
     copyText(*text, target, source);
 
   // Points, values, series and additional values scale.
