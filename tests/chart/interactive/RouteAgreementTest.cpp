@@ -124,6 +124,8 @@ constexpr Types kAreaTypes = {ChartType::Area, ChartType::StackedArea, ChartType
 constexpr Types kLineAndAreaTypes = Types::range(ChartType::Line, ChartType::StackedArea) |
                                     Types{ChartType::StackedLine, ChartType::NormalizedArea};
 constexpr Types kColumnAndBarTypes = Types::range(ChartType::Column, ChartType::StackedBar3D);
+constexpr Types kNormalizedColumnAndBarTypes =
+    Types::range(ChartType::NormalizedColumn, ChartType::NormalizedBar3D);
 constexpr Types kBarTypes = Types::range(ChartType::Bar, ChartType::StackedBar3D) |
                             Types{ChartType::NormalizedBar, ChartType::NormalizedBar3D};
 
@@ -146,7 +148,7 @@ constexpr CellRule kAllowedDifferences[] = {
      "power of ten, as its automatic step, where the chart's own scale steps by a rule of its "
      "own; labels too long for their room are shortened to the room each route gives them"},
     {Types{ChartType::StackedBar3D} | kNormalizedAxisTypes, options({OptionSet::TrendLine}),
-     kWords | kImageMap,
+     kWords | kImageMap | kHitItems,
      "the chart's own painters draw no trend lines on the normalized types nor on StackedBar3D; "
      "the render model draws a series' trend lines on every axis type"},
     {kAreaTypes, options({OptionSet::PointLabels}), kValueTexts,
@@ -169,6 +171,11 @@ constexpr CellRule kAllowedDifferences[] = {
     {kColumnAndBarTypes | Types{ChartType::NormalizedArea},
      options({OptionSet::NegativeValues, OptionSet::ExtremeValues}), kPointLabelHitItems,
      kPointLabelsCarryNoItem},
+    {kColumnAndBarTypes | kNormalizedColumnAndBarTypes, options({OptionSet::ReferenceItems}),
+     kHitItems,
+     "the chart's own hit test answers a reference line or band only when the item has a tool tip "
+     "text (these have none): over a line it answers nothing, over a band the value under it; "
+     "the render model answers the reference item's element under the cursor, topmost first"},
     {kLineAndAreaTypes, kEveryOptionSet, kHitItems,
      "on line and area charts the chart's own hit test answers the values of the category drawn "
      "nearest the cursor; the render model answers the shape under the cursor, topmost first, "
@@ -180,15 +187,19 @@ constexpr CellRule kAllowedDifferences[] = {
 /// difference under one of its option sets fails the test, so that the table shrinks as the
 /// fixes come in.
 constexpr CellRule kAwaitingFixes[] = {
-    {Types::range(ChartType::Column, ChartType::StackedBar3D) |
-         Types::range(ChartType::NormalizedColumn, ChartType::NormalizedBar3D) |
-         Types{ChartType::Pie3D, ChartType::Donut3D},
+    {Types{ChartType::Column3D, ChartType::Pie3D, ChartType::Donut3D},
      kEveryOptionSet & ~options({OptionSet::OnePoint}), kHitItems,
-     "none under way: the chart's own hit test tries its regions in the order they were drawn, "
-     "so over a 3-D slice it answers the wall of a slice behind it; where 3-D columns overlap "
-     "the two answer different columns; it answers nothing over reference lines and bands, the "
-     "series over a data table's series headings (the render model nothing), and the trend "
-     "line where it crosses a column; and the areas differ where the image maps do (the trend "
+     "none under way: where 3-D shapes overlap, the chart's own hit test walks its regions in the "
+     "order they were drawn and answers the shape behind (the column of the series behind, the "
+     "slice whose wall lies under a donut's top face); the render model answers the topmost"},
+    {kColumnAndBarTypes | kNormalizedColumnAndBarTypes, options({OptionSet::DataTable}), kHitItems,
+     "none under way: over the data table's series names the render model answers nothing, "
+     "though its name elements carry their series; the chart's own hit test answers the series"},
+    {Types{ChartType::Column, ChartType::StackedColumn, ChartType::StackedColumn3D, ChartType::Bar,
+           ChartType::StackedBar, ChartType::Bar3D},
+     options({OptionSet::TrendLine}), kHitItems,
+     "none under way: where the trend line crosses a column the chart's own hit test answers the "
+     "line and the render model the column; the areas differ where the image maps do (the trend "
      "line's curve)"},
     {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
      options({OptionSet::TrendLine}), kImageMap,
