@@ -180,6 +180,13 @@ constexpr CellRule kAllowedDifferences[] = {
      "over the data table's series names the chart's own hit test answers the series; the render "
      "model's hit test gives rows only for values, trend lines and reference items, so over a "
      "name (which carries its series) it answers nothing"},
+    {Types{ChartType::Column, ChartType::StackedColumn, ChartType::StackedColumn3D, ChartType::Bar,
+           ChartType::StackedBar, ChartType::Bar3D},
+     options({OptionSet::TrendLine}), kHitItems,
+     "the chart's own hit test answers a trend line within 10 pixels of its curve and meets it "
+     "before the values; the render model's curve, drawn over the columns, answers within 5 "
+     "pixels: where a column's centre lies between the two, the routes answer the line and the "
+     "column; the curve's own area differs by its text as the image maps do"},
     {kLineAndAreaTypes, kEveryOptionSet, kHitItems,
      "on line and area charts the chart's own hit test answers the values of the category drawn "
      "nearest the cursor; the render model answers the shape under the cursor, topmost first, "
@@ -196,12 +203,6 @@ constexpr CellRule kAwaitingFixes[] = {
      "none under way: where 3-D shapes overlap, the chart's own hit test walks its regions in the "
      "order they were drawn and answers the shape behind (the column of the series behind, the "
      "slice whose wall lies under a donut's top face); the render model answers the topmost"},
-    {Types{ChartType::Column, ChartType::StackedColumn, ChartType::StackedColumn3D, ChartType::Bar,
-           ChartType::StackedBar, ChartType::Bar3D},
-     options({OptionSet::TrendLine}), kHitItems,
-     "none under way: where the trend line crosses a column the chart's own hit test answers the "
-     "line and the render model the column; the areas differ where the image maps do (the trend "
-     "line's curve)"},
     {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
      options({OptionSet::TrendLine}), kImageMap,
      "none under way: the entry of the trend line's curve (\"Trend line: Linear(S1)\" at 8.3.15) "
