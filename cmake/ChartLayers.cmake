@@ -19,15 +19,13 @@ set(CHART_LAYERS
 # The folders of chart/src that make up a layer; a layer not named here is the folder of its name.
 set(CHART_LAYER_FOLDERS_module module enums)
 set(CHART_LAYER_FOLDERS_facade)
-# Besides the files at the top of chart/src and the files that define Chart's members (named
-# Chart_*.cpp, in whichever folder their concern lives), the façade holds the class table, which
-# names the classes of every layer.
-set(CHART_FACADE_FILES module/ClassTable.cpp)
+# The façade is the files at the top of chart/src: Chart and its member files (Chart_*.cpp),
+# ChartService, the class table and the module's entry point, which name the classes of every layer.
 
-# The layer of a file of chart/src (path relative to it); empty for a folder of no layer.
+# The layer of a file of chart/src (path relative to it) by the folder it lies in; empty for a
+# folder of no layer.
 function(chart_layer_of path out)
-  get_filename_component(name "${path}" NAME)
-  if(NOT path MATCHES "/" OR name MATCHES "^Chart_.*\\.cpp$" OR path IN_LIST CHART_FACADE_FILES)
+  if(NOT path MATCHES "/")
     set(${out} facade PARENT_SCOPE)
     return()
   endif()

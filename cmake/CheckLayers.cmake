@@ -1,5 +1,6 @@
 # Checks every include of the component's sources against the order of its layers
 # (cmake/ChartLayers.cmake): a file may include headers of its own layer and of the layers below.
+# The folder a file lies in gives its layer; includes in quotes and in angle brackets both count.
 # Run as a CTest entry: cmake -D SOURCE_DIR=<chart/src> -D EXCEPTIONS=<file> -P CheckLayers.cmake
 # EXCEPTIONS lists the includes against the layering that are still to be removed, one
 # "file -> header" a line; an entry that no longer occurs fails too, so the list only shrinks.
@@ -32,13 +33,19 @@ foreach(file IN LISTS files)
     string(APPEND errors "${file}: in a folder of no layer\n")
     continue()
   endif()
-  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
   foreach(line IN LISTS includes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+)\".*" "\\1" header "${line}")
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[\"<]([^\">]+)[\">].*" "\\1" header "${line}")
     if(header MATCHES "^platform/")
       continue()
     endif()
     chart_layer_of("${header}" to)
+    # A header in angle brackets is the component's when it lies in a folder of a layer or at the
+    # top of the tree; any other is the system's or a library's.
+    if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<" AND (to STREQUAL "" OR
+        (to STREQUAL "facade" AND NOT EXISTS "${SOURCE_DIR}/${header}")))
+      continue()
+    endif()
     if(to STREQUAL "")
       string(APPEND errors "${file}: includes ${header}, in a folder of no layer\n")
     elseif(rank_${to} GREATER rank_${from})

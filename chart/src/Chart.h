@@ -38,21 +38,21 @@
 //                                SetPoint and SetSeries, the language texts
 //   xml/ChartXmlSlots            the XML form of the "Chart" element and the change transfer
 //                                between two copies of a chart (the "ChartChanges" delta)
-// Its other members are implemented beside the part that owns the concern:
+// Its other members are implemented in the façade's files at the top of src/, one concern each:
 //   Chart.cpp                    construction, final construction and release, interfaces,
 //                                creators (the own chart of a "Chart" script object too)
 //   Chart_legendscrolling.cpp    the legend's scroll bar: the first item painters draw, and the
 //                                scrolling the legend painter measures
 //   Chart_source.cpp             what the calculation reads of the chart above the painting link
 //   Chart_animation.cpp          whether and how the chart may animate
-//   engine/Chart_data.cpp        what the data set choice asks of the owner, the chart-type family
+//   Chart_data.cpp               what the data set choice asks of the owner, the chart-type family
 //                                of automatic transposition
-//   engine/Chart_accessors.cpp   plain getters of attributes and settings
-//   engine/Chart_protocol.cpp    what the protocol asks of the chart: the areas' rectangles, the
+//   Chart_accessors.cpp          plain getters of attributes and settings
+//   Chart_protocol.cpp           what the protocol asks of the chart: the areas' rectangles, the
 //                                type renderer's answers; recalculation with a refresh
-//   engine/Chart_copy.cpp        copyFrom: one chart becomes a copy of another
-//   engine/Chart_stream.cpp      the binary stream form (engine/ChartStream*: reader and writer)
-//   annotations/Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
+//   Chart_copy.cpp               copyFrom: one chart becomes a copy of another
+//   Chart_stream.cpp             the binary stream form (engine/ChartStream*: reader and writer)
+//   Chart_trendlines.cpp, Chart_gaugequalitybands.cpp
 //                                the points of trend lines, the subscription to the gauge quality
 //                                bands
 #include <cstdint>

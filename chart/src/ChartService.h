@@ -14,6 +14,7 @@
 #include "interactive/ChartAnimationGovernorImpl.h"
 #include "interactive/ChartsAnimationSetting.h"
 #include "interactive/TextUtilities.h"
+#include "module/ChartRuntime.h"
 #include "platform/com/ComPtr.h"
 #include "platform/com/ObjectRoot.h"
 #include "platform/com/Unknown.h"
@@ -51,19 +52,16 @@ class ChartPresenter;
 class ChartSelectedObjects;
 struct GanttSelectionParams;
 
-/// The service interface; its identifier is the service identifier. Drawing operations take the
-/// caller's target, borrowed for the call; a null target or a null colour, brush or rectangle
-/// draws nothing (and measuring answers 0). Colours handed to targets are ARGB 0xAARRGGBB; the
-/// colours of the pair table are Windows colour words 0x00BBGGRR. Errors raise platform
-/// exceptions.
-class ChartService : public IUnknown {
+/// The service interface; its identifier is the service identifier. It extends the runtime
+/// questions of module/ChartRuntime.h, its only base, which the layers below the façade use.
+/// Drawing operations take the caller's target, borrowed for the call; a null target or a null
+/// colour, brush or rectangle draws nothing (and measuring answers 0). Colours handed to targets
+/// are ARGB 0xAARRGGBB; the colours of the pair table are Windows colour words 0x00BBGGRR. Errors
+/// raise platform exceptions.
+class ChartService : public ChartRuntime {
  public:
   static constexpr IID iid = ids::kSID_ChartService;
 
-  /// The first colour of the colour pair of index (entries cycle; any index is valid).
-  virtual core::Color paletteColor(int32_t index) = 0;
-  /// The second colour of the same pair.
-  virtual core::Color paletteColor2(int32_t index) = 0;
   /// The UI text "IDS_DELETEDITEMEXC": what an operation on a deleted item reports.
   virtual tql::WString deletedItemMessage() = 0;
 
@@ -87,8 +85,6 @@ class ChartService : public IUnknown {
   virtual void joinLocalStrings(bool withFirst, bool withSecond, const core::LocalWString& first,
                                 const core::LocalWString& second,
                                 std::vector<LocalTextEntry>& entries) = 0;
-  virtual void copyLanguageText(core::LocalWString& text, std::u16string_view targetLanguage,
-                                std::u16string_view sourceLanguage) = 0;
   virtual void splitAtSlash(const tql::WString& text, tql::WString& head, tql::WString& tail) = 0;
   /// A head that is not a decimal number raises core::Exception and leaves the outputs alone.
   virtual void parseUnsigned(const tql::WString& text, uint32_t& value, tql::WString& tail) = 0;
@@ -130,9 +126,6 @@ class ChartService : public IUnknown {
   /// The cached user setting "ChartsAnimation" (borrowed), or null.
   virtual IChartsViewSettings* getChartsAnimation() = 0;
   virtual void reloadChartsAnimation() = 0;
-  virtual ChartAnimationGovernor& animationGovernor() = 0;
-  virtual bool isStampCurrent(IChart* chart) = 0;
-  virtual void storeStamp(IChart* chart) = 0;
   virtual void eraseStamp(IChart* chart) = 0;
   virtual com::ComPtr<ChartPresenter> renderMarkupText(IChart* chart, int32_t width, int32_t height,
                                                        double scale, tql::WString& text,
@@ -144,9 +137,6 @@ class ChartService : public IUnknown {
                                                    bool whiteBackground, bool withTagger,
                                                    bool hideSelection) = 0;
 
-  /// The marker type (1 Rect, 2 Circle, 3 Rhomb) of the series of that index when its marker is
-  /// automatic.
-  virtual int32_t cycleCode(int32_t index) = 0;
   /// The font that replaces an automatic font for the process's compatibility version; a static
   /// value.
   virtual const core::Font& defaultFont() = 0;
@@ -162,12 +152,10 @@ class ChartService : public IUnknown {
   virtual com::ComPtr<ChartSelectedObjects> selectedObjectsFromXml(
       xmob::IXmobSerializer* serializer, xmob::IXmobReader* reader,
       xmob::IXmobReadContext* context) = 0;
-  virtual bool isClassicRendering(IChart* chart) = 0;
   virtual void coerceToColumnType(IChart* chart) = 0;
 
-  /// Whether the host runs the component in a client process; false until the host says so.
+  /// The client flag that getFlag answers.
   virtual void setFlag(bool isClient) = 0;
-  virtual bool getFlag() = 0;
 
   /// The Gantt selections in the same way: params as the element of property, nothing without
   /// ids; reading adds to params' ids. Raise XMOBException.

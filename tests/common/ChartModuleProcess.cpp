@@ -1,7 +1,7 @@
 #include "common/ChartModuleProcess.h"
 
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "module/XmlRegistration.h"
 #include "platform/com/Identifiers.h"
 #include "platform/core/Exception.h"

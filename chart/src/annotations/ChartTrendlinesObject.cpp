@@ -1,12 +1,12 @@
 #include "annotations/ChartTrendlinesObject.h"
 
-#include "ChartService.h"
 #include "annotations/ChartTrendlineObject.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "engine/SeriesData.h"
 #include "interactive/TextUtilities.h"
+#include "module/ChartRuntime.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartServiceTables.h"
@@ -235,7 +235,7 @@ void ChartTrendlinesObject::copyLanguageText(std::u16string_view targetCode,
                                              std::u16string_view sourceCode) {
   for (const com::ComPtr<ITrendline>& line : items()) {
     core::LocalWString text = line->textStrings();
-    if (ChartService* service = getRuntimeEnvironment())
+    if (ChartRuntime* service = getChartRuntime())
       service->copyLanguageText(text, targetCode, sourceCode);
     else
       TextUtilities::copyLanguageText(text, targetCode, sourceCode);

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "ChartService.h"
 #include "module/ChartException.h"
+#include "module/ChartRuntime.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -312,7 +312,7 @@ bool GaugeQualityBandCollection::callMethod(int32_t method, core::GenericValue* 
 
 void GaugeQualityBandCollection::copyLanguageText(std::u16string_view targetCode,
                                                   std::u16string_view sourceCode) {
-  ChartService* service = getRuntimeEnvironment();
+  ChartRuntime* service = getChartRuntime();
   if (!service) return;
   for (const com::ComPtr<IGaugeQualityBand>& band : items()) {
     if (!band->isTextPlain()) {

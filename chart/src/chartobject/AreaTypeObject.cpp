@@ -2,7 +2,6 @@
 
 #include "chartobject/AreaScriptObject.h"
 #include "chartobject/ChartObjectBase.h"
-#include "dendrogram/DendrogramPlotArea.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -19,19 +18,8 @@ constexpr int32_t kChartTitleAreaProperty = 0;
 constexpr int32_t kChartLegendAreaProperty = 1;
 
 const core::TermPair kTitleAreaName{u"DendrogramTitleArea", u"ОбластьЗаголовкаДендрограммы"};
-const core::TermPair kPlotAreaName{u"DendrogramPlotArea", u"ОбластьПостроенияДендрограммы"};
 const core::TermPair kGanttTitleAreaName{u"GanttChartTitleArea", u"ОбластьЗаголовкаДиаграммыГанта"};
 const core::TermPair kGanttLegendAreaName{u"GanttChartLegendArea", u"ОбластьЛегендыДиаграммыГанта"};
-const core::TermPair kVerticalLabelsName{u"VerticalLabels", u"ВертикальныеМетки"};
-const core::TermPair kLineColorName{u"LineColor", u"ЦветЛиний"};
-const core::TermPair kLinkLinesName{u"LinkLines", u"ЛинииСвязей"};
-
-const OwnPropertyRow kPlotAreaRows[] = {
-    {&kVerticalLabelsName, true, ids::kTYPE_Boolean},
-    {&kLineColorName, true, ids::kTYPE_Color},
-    {&kLinkLinesName, true, ids::kTYPE_Line},
-};
-
 void hidesNothing(std::set<int32_t>& out, int32_t) { out.clear(); }
 
 
@@ -61,13 +49,6 @@ HRESULT createAreaInstance(IUnknown* outer, const IID& iid, void** out, const CL
   return com::createPlain<AreaScriptObject>(iid, out, type, chartProperty);
 }
 
-com::ComPtr<core::IValue> makePlotAreaValue() {
-  com::ComPtr<core::IValue> value;
-  if (FAILED(createDendrogramPlotAreaInstance(nullptr, core::IValue::iid, value.putVoid())))
-    return nullptr;
-  return value;
-}
-
 const AreaTypeDescription kTitleArea{{ids::kTYPE_DendrogramTitleArea,
                                       &kTitleAreaName,
                                       "IDS_TYPE_PRESENTATION_DENDROGRAMTITLE",
@@ -76,14 +57,6 @@ const AreaTypeDescription kTitleArea{{ids::kTYPE_DendrogramTitleArea,
                                       {}},
                                      &hidesNothing,
                                      &makeTitleAreaValue};
-const AreaTypeDescription kPlotArea{{ids::kTYPE_DendrogramPlotArea,
-                                     &kPlotAreaName,
-                                     "IDS_TYPE_PRESENTATION_DENDROGRAMPLOT",
-                                     ids::kTYPE_ChartPlotArea,
-                                     kPlotAreaRows,
-                                     {}},
-                                    &chartPlotAreaHiddenRows,
-                                    &makePlotAreaValue};
 const AreaTypeDescription kGanttTitleArea{{ids::kTYPE_GanttChartTitleArea,
                                            &kGanttTitleAreaName,
                                            "IDS_TYPE_PRESENTATION_GANTTCHARTTITLE",
@@ -130,17 +103,8 @@ HRESULT createDendrogramTitleAreaTypeInstance(IUnknown* outer, const IID& iid, v
   return core::createUncounted<AreaTypeObject>(outer, iid, out, kTitleArea);
 }
 
-HRESULT createDendrogramPlotAreaTypeInstance(IUnknown* outer, const IID& iid, void** out) {
-  return core::createUncounted<AreaTypeObject>(outer, iid, out, kPlotArea);
-}
-
 core::ScriptNameList dendrogramTitleAreaTypeNames() {
   static const char16_t* const names[] = {kTitleAreaName.english, kTitleAreaName.russian, nullptr};
-  return names;
-}
-
-core::ScriptNameList dendrogramPlotAreaTypeNames() {
-  static const char16_t* const names[] = {kPlotAreaName.english, kPlotAreaName.russian, nullptr};
   return names;
 }
 

@@ -52,11 +52,7 @@ core::ScriptNameList dendrogramTitleAreaTypeNames();
 /// The value class of the dendrogram's title area (area 3), plain or aggregated.
 HRESULT createDendrogramTitleAreaInstance(IUnknown* outer, const IID& iid, void** out);
 
-/// "DendrogramPlotArea": "ChartPlotArea" without its scale-label, vertical-label, data-table,
-/// surface and radar rows (and its four axis and scale rows above 8.3.19), then "VerticalLabels",
-/// "LineColor" and "LinkLines" of its own, which its value class serves.
-HRESULT createDendrogramPlotAreaTypeInstance(IUnknown* outer, const IID& iid, void** out);
-core::ScriptNameList dendrogramPlotAreaTypeNames();
+// "DendrogramPlotArea" stands beside its value class, in dendrogram/DendrogramPlotAreaType.h.
 
 // The Gantt chart's title and legend area types: every row of "ChartTitleArea" and
 // "ChartLegendArea", nothing of their own.

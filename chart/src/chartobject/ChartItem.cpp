@@ -1,8 +1,8 @@
 #include "chartobject/ChartItem.h"
 
-#include "ChartService.h"
 #include "chartobject/ChartObjectInterfaces.h"
 #include "module/ChartException.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "module/ValuePersistence.h"
 #include "platform/core/Format.h"
@@ -320,7 +320,7 @@ void ChartItem::replaceResources(IUnknown* visitor, const IID& kind) {
 }
 
 void ChartItem::copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) {
-  if (ChartService* service = getRuntimeEnvironment())
+  if (ChartRuntime* service = getChartRuntime())
     service->copyLanguageText(m_text, targetCode, sourceCode);
 }
 

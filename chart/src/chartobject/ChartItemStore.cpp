@@ -1,9 +1,9 @@
 #include "chartobject/ChartItemStore.h"
 
-#include "ChartService.h"
 #include "chartobject/ChartItem.h"
 #include "chartobject/ChartObjectInterfaces.h"
 #include "engine/IChart.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ConnectionEnumerators.h"
 
@@ -368,7 +368,7 @@ void ChartItemStore::applyAutoAttributes(IChartItem& item, uint32_t id) {
 }
 
 void ChartItemStore::applyAutoColors(IChartItem& item, uint32_t index) {
-  ChartService* service = getRuntimeEnvironment();
+  ChartRuntime* service = getChartRuntime();
   if (!service) return;
   item.setColor(service->paletteColor(static_cast<int32_t>(index)));
   item.setSecondColor(service->paletteColor2(static_cast<int32_t>(index)));

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/ScratchReport.h"
+
 namespace chart {
 
 void ChartDataSlots::setActivePointNotify(int32_t value) {
@@ -179,9 +181,7 @@ void ChartDataSlots::setValue(int32_t point, int32_t series, const core::Value& 
 void ChartDataSlots::setValueNotify(int32_t point, int32_t series, const core::Value& value,
                                     const core::Value& details, const tql::WString& toolTip,
                                     bool toolTipFormatted) {
-  core::Rect scratch;
-  setValue(point, series, value, details, toolTip, toolTipFormatted,
-           SetOptions::notifying(&scratch), false);
+  setValue(point, series, value, details, toolTip, toolTipFormatted, notifyingIntoScratch(), false);
 }
 
 void ChartDataSlots::setValueQuiet(int32_t point, int32_t series, const core::Value& value,

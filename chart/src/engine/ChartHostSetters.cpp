@@ -2,6 +2,7 @@
 
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartHostSlots.h"
+#include "engine/ScratchReport.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -55,16 +56,13 @@ void ChartHostSlots::setPointTextAt(int32_t point, const core::LocalWString& tex
 // Design-time operations that forward to the protocol setters.
 
 void ChartHostSlots::setSeriesTextWithUndo(int32_t series, const core::LocalWString& text) {
-  core::Rect scratch;
-  setSeriesText(series, text, SetOptions::undoable(&scratch), false);
+  setSeriesText(series, text, undoableIntoScratch(), false);
 }
 void ChartHostSlots::setPointTextWithUndo(int32_t point, const core::LocalWString& text) {
-  core::Rect scratch;
-  setPointText(point, text, SetOptions::undoable(&scratch), false);
+  setPointText(point, text, undoableIntoScratch(), false);
 }
 void ChartHostSlots::setSeriesInRowsWithUndo(bool value) {
-  core::Rect scratch;
-  setSeriesInRows(value, SetOptions::undoable(&scratch));
+  setSeriesInRows(value, undoableIntoScratch());
 }
 void ChartHostSlots::setDataSourceNameDetaching(const tql::WString& name) {
   setDataSourceName(name, true);

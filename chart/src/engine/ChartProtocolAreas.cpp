@@ -3,6 +3,7 @@
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/CompatibilityVersions.h"
+#include "engine/ScratchReport.h"
 #include "module/ProcessServices.h"
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
@@ -146,24 +147,19 @@ void ChartProtocolSlots::setPlotAreaPlacement(int32_t value, SetOptions options)
 // The main interface's forwarders: notify, no undo, a scratch rectangle.
 
 void ChartProtocolSlots::setShowTitleNotify(bool value) {
-  core::Rect scratch;
-  setShowTitle(value, SetOptions::notifying(&scratch));
+  setShowTitle(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setShowLegendNotify(bool value) {
-  core::Rect scratch;
-  setShowLegend(value, SetOptions::notifying(&scratch));
+  setShowLegend(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setTitleAreaPlacementNotify(int32_t value) {
-  core::Rect scratch;
-  setTitleAreaPlacement(value, SetOptions::notifying(&scratch));
+  setTitleAreaPlacement(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setLegendAreaPlacementNotify(int32_t value) {
-  core::Rect scratch;
-  setLegendAreaPlacement(value, SetOptions::notifying(&scratch));
+  setLegendAreaPlacement(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setPlotAreaPlacementNotify(int32_t value) {
-  core::Rect scratch;
-  setPlotAreaPlacement(value, SetOptions::notifying(&scratch));
+  setPlotAreaPlacement(value, notifyingIntoScratch());
 }
 
 // Refresh and the host's signals after a change.

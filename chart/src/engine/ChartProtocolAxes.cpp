@@ -4,6 +4,7 @@
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/IChartAxis.h"
+#include "engine/ScratchReport.h"
 
 namespace chart {
 
@@ -133,12 +134,10 @@ void ChartProtocolSlots::setAutoMinValue(bool value) {
 }
 
 void ChartProtocolSlots::setMaxValueNotify(const core::Numeric& value) {
-  core::Rect scratch;
-  setMaxValue(value, SetOptions::notifying(&scratch));
+  setMaxValue(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setMinValueNotify(const core::Numeric& value) {
-  core::Rect scratch;
-  setMinValue(value, SetOptions::notifying(&scratch));
+  setMinValue(value, notifyingIntoScratch());
 }
 
 // The points axis.
@@ -166,16 +165,14 @@ void ChartProtocolSlots::setPointsAxisMaxValueDetectionMethod(int32_t method) {
   IChartAxis* axis = pointsAxisObject();
   if (!axis || axis->getMaxValueDetectionMethod() == method) return;
   axis->setMaxValueDetectionMethod(method);
-  core::Rect scratch;
-  applyPropertyChange(SetOptions::undoable(&scratch));
+  applyPropertyChange(undoableIntoScratch());
 }
 
 void ChartProtocolSlots::setPointsAxisMinValueDetectionMethod(int32_t method) {
   IChartAxis* axis = pointsAxisObject();
   if (!axis || axis->getMinValueDetectionMethod() == method) return;
   axis->setMinValueDetectionMethod(method);
-  core::Rect scratch;
-  applyPropertyChange(SetOptions::undoable(&scratch));
+  applyPropertyChange(undoableIntoScratch());
 }
 
 void ChartProtocolSlots::setPointsAxisBaseValue(const core::Numeric& value) {
@@ -183,23 +180,20 @@ void ChartProtocolSlots::setPointsAxisBaseValue(const core::Numeric& value) {
   IChartAxis* axis = pointsAxisObject();
   if (!axis || sameSetting(axis->getBaseValue(), value)) return;
   axis->setBaseValue(value);
-  core::Rect scratch;
-  applyPropertyChange(SetOptions::undoable(&scratch));
+  applyPropertyChange(undoableIntoScratch());
 }
 
 bool ChartProtocolSlots::setPointsAxisMaxValue(const core::Value& value) {
   IChartAxis* axis = pointsAxisObject();
   if (!axis || !axis->setMaxValue(core::GenericValue(value))) return false;
-  core::Rect scratch;
-  applyPropertyChange(SetOptions::notifying(&scratch));
+  applyPropertyChange(notifyingIntoScratch());
   return true;
 }
 
 bool ChartProtocolSlots::setPointsAxisMinValue(const core::Value& value) {
   IChartAxis* axis = pointsAxisObject();
   if (!axis || !axis->setMinValue(core::GenericValue(value))) return false;
-  core::Rect scratch;
-  applyPropertyChange(SetOptions::notifying(&scratch));
+  applyPropertyChange(notifyingIntoScratch());
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartTypePredicates.h"
+#include "engine/ScratchReport.h"
 #include "platform/core/Clock.h"
 #include "platform/host/ChartHostExtension.h"
 
@@ -216,31 +217,25 @@ void ChartProtocolSlots::setOrientationNotify(int32_t value) {
 // Forwarders to the protocol setters: notify, no undo, a scratch rectangle.
 
 void ChartProtocolSlots::setLabelDelimiterNotify(const tql::WString& value) {
-  core::Rect scratch;
-  setLabelDelimiter(value, SetOptions::notifying(&scratch));
+  setLabelDelimiter(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setTitleTextNotify(const core::LocalWString& value) {
-  core::Rect scratch;
-  setTitleText(value, SetOptions::notifying(&scratch));
+  setTitleText(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setBorderNotify(const core::KyBorder& value) {
-  core::Rect scratch;
-  setBorder(value, SetOptions::notifying(&scratch));
+  setBorder(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setBorderColorNotify(const core::Color& value) {
-  core::Rect scratch;
-  setBorderColor(value, SetOptions::notifying(&scratch));
+  setBorderColor(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setDataTableFormatNotify(const core::LocalWString& value) {
-  core::Rect scratch;
-  setDataTableFormat(value, SetOptions::notifying(&scratch));
+  setDataTableFormat(value, notifyingIntoScratch());
 }
 
 // Design-time operations that forward to the protocol setters.
 
 void ChartProtocolSlots::setCurrentSeriesNotify(int32_t series) {
-  core::Rect scratch;
-  setCurrentSeries(series, SetOptions::notifying(&scratch));
+  setCurrentSeries(series, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setCurrentPointWithUndo(int32_t point) {
   if (!storeIfChanged(m_props.CurrentPoint, point)) return;

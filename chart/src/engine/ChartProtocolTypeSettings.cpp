@@ -4,6 +4,7 @@
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/IChartsViewSettings.h"
+#include "engine/ScratchReport.h"
 
 namespace chart {
 
@@ -113,60 +114,46 @@ void ChartProtocolSlots::setPointsConnectionAcrossSkippedValues(int32_t value) {
 // Scatter and bubble settings through the main interface: always redrawn, undo as each says.
 
 void ChartProtocolSlots::setPointsAxisValuesSource(int32_t value) {
-  core::Rect scratch;
-  setPointsAxisValuesSource(value, SetOptions::undoable(&scratch));
+  setPointsAxisValuesSource(value, undoableIntoScratch());
 }
 void ChartProtocolSlots::setPointsAxisSeries(int32_t value) {
-  core::Rect scratch;
-  setPointsAxisSeries(value, SetOptions::notifying(&scratch));
+  setPointsAxisSeries(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setBubbleSizeValueSource(int32_t value) {
-  core::Rect scratch;
-  setBubbleSizeValueSource(value, SetOptions::undoable(&scratch));
+  setBubbleSizeValueSource(value, undoableIntoScratch());
 }
 void ChartProtocolSlots::setBubbleSizeCommonSeries(int32_t value) {
-  core::Rect scratch;
-  setBubbleSizeCommonSeries(value, SetOptions::notifying(&scratch));
+  setBubbleSizeCommonSeries(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setBubbleSizing(int32_t value) {
-  core::Rect scratch;
-  setBubbleSizing(value, SetOptions::notifying(&scratch));
+  setBubbleSizing(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setBubbleChartNegativeValuesShowMode(int32_t value) {
-  core::Rect scratch;
-  setBubbleChartNegativeValuesShowMode(value, SetOptions::notifying(&scratch));
+  setBubbleChartNegativeValuesShowMode(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setDefaultBubbleSize(int32_t value) {
-  core::Rect scratch;
-  setDefaultBubbleSize(value, SetOptions::notifying(&scratch));
+  setDefaultBubbleSize(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setMinBubbleSize(int32_t value) {
-  core::Rect scratch;
-  setMinBubbleSize(value, SetOptions::notifying(&scratch));
+  setMinBubbleSize(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setMaxBubbleSize(int32_t value) {
-  core::Rect scratch;
-  setMaxBubbleSize(value, SetOptions::notifying(&scratch));
+  setMaxBubbleSize(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setDonutChartInnerRadius(int32_t value) {
-  core::Rect scratch;
-  setDonutChartInnerRadius(value, SetOptions::notifying(&scratch));
+  setDonutChartInnerRadius(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setPointsConnection(int32_t value) {
-  core::Rect scratch;
-  setPointsConnection(value, SetOptions::notifying(&scratch));
+  setPointsConnection(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setBeginAngleOp(const std::optional<int32_t>& value) {
-  core::Rect scratch;
-  setBeginAngle(value, SetOptions::notifying(&scratch));
+  setBeginAngle(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setEndAngleOp(const std::optional<int32_t>& value) {
-  core::Rect scratch;
-  setEndAngle(value, SetOptions::notifying(&scratch));
+  setEndAngle(value, notifyingIntoScratch());
 }
 void ChartProtocolSlots::setChart3DDepthOp(const std::optional<int32_t>& value) {
-  core::Rect scratch;
-  setChart3DDepth(value, SetOptions::notifying(&scratch));
+  setChart3DDepth(value, notifyingIntoScratch());
 }
 
 }  // namespace chart

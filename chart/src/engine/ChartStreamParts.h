@@ -23,6 +23,7 @@ class ChartAreasLayout;
 struct IChartAxis;
 struct IChartScale;
 struct IChartColorPaletteDescription;
+struct IChartToolTipSettings;
 
 /// The views are the chart's own and live as long as the call that uses them; the sub-objects are
 /// borrowed (null where the chart has none).
@@ -55,6 +56,18 @@ struct ChartStreamParts {
   const std::map<int64_t, com::ComPtr<IUnknown>>& trendlines;
   /// The aggregated host extension, asked once for the call; null without one.
   com::ComPtr<host::ChartHostExtension> hostExtension{};
+
+  // Filled for reading only (Chart::streamParts without forWriting): what the reader does with
+  // the sub-objects whose classes lie in the layers above the engine. Without them the reader
+  // refuses a stream of a chart that has those sub-objects, as it does when it cannot make one.
+  /// A new, empty reference collection of the class and axis kind of own, to read own's stream
+  /// into; empty when none can be made.
+  std::function<com::ComPtr<IUnknown>(IUnknown* own)> stageReferences{};
+  /// At the commit, own takes the items of the staged collection.
+  std::function<void(IUnknown* own, IUnknown* staged)> commitReferences{};
+  /// At the commit, the chart's common settings take the four settings read into the staged ones.
+  std::function<void(IChartToolTipSettings& own, IChartToolTipSettings& staged)>
+      commitCommonSettings{};
 
   // Filled for writing only (Chart::streamParts with forWriting).
   /// The palette colour of an own series (seriesRecord) or point at index; false (out untouched)

@@ -3,7 +3,7 @@
 
 #include <utility>
 
-#include "annotations/ChartReferenceCollections.h"
+#include "engine/ChartAreaNumbers.h"
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/ChartNumberRange.h"
@@ -18,12 +18,11 @@
 #include "engine/IChartAxis.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartScale.h"
+#include "engine/IChartToolTipSettings.h"
 #include "module/ChartException.h"
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
-#include "paint/ChartAreasLayout.h"
 #include "platform/core/PersistenceStorage.h"
-#include "script/CommonSettingsObject.h"
 
 namespace chart {
 
@@ -421,12 +420,14 @@ void ChartStreamReader::readFinalItems() {
   if (v >= 67) {
     // Each collection loads into a new one of its class, which the chart's own copies at the commit.
     for (IUnknown* own : m_parts.references) {
-      com::ComPtr<IUnknown> staged = makeStagedReferenceCollection(own);
+      com::ComPtr<IUnknown> staged;
+      if (own && m_parts.stageReferences && m_parts.commitReferences)
+        staged = m_parts.stageReferences(own);
       if (own && !staged) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
       if (staged)
-        m_content.subObjectSteps.push_back([own = com::ComPtr<IUnknown>(own), staged] {
-          copyChartReferenceCollection(own.get(), staged.get());
-        });
+        m_content.subObjectSteps.push_back([commit = m_parts.commitReferences,
+                                            own = com::ComPtr<IUnknown>(own),
+                                            staged] { commit(own.get(), staged.get()); });
       loadObject(staged.get());
     }
     loadObject(scratchPalette(false));
@@ -439,9 +440,12 @@ void ChartStreamReader::readFinalItems() {
     com::ComPtr<IChartToolTipSettings> stagedSettings;
     if (ownSettings) {
       stagedSettings = createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings);
-      if (!stagedSettings) throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
+      if (!stagedSettings || !m_parts.commitCommonSettings)
+        throwChartError("IDS_CHART_ERR_STREAM_SUBOBJECT");
       m_content.subObjectSteps.push_back(
-          [ownSettings, stagedSettings] { copyCommonSettings(*ownSettings, *stagedSettings); });
+          [commit = m_parts.commitCommonSettings, ownSettings, stagedSettings] {
+            commit(*ownSettings, *stagedSettings);
+          });
     }
     loadObject(stagedSettings.get());
     // Reading a selection adds to it: the copy starts as the chart's own.

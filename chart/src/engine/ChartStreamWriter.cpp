@@ -1,12 +1,12 @@
 #include "engine/ChartStreamWriter.h"
 
-#include "ChartService.h"
 #include "engine/ChartStreamFormat.h"
 #include "engine/ChartStreamParts.h"
 #include "engine/IChartAxis.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartScale.h"
 #include "module/ChartException.h"
+#include "module/ChartRuntime.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "module/StreamHelpers.h"
@@ -26,7 +26,7 @@ constexpr int32_t kStreamAreas[3] = {kAreaPlot, kAreaLegend, kAreaTitle};
 /// The marker of the chart service's cycle for index; the table stands in when the process has
 /// no chart service.
 int32_t cycleMarker(int32_t index) {
-  if (ChartService* service = getRuntimeEnvironment()) return service->cycleCode(index);
+  if (ChartRuntime* service = getChartRuntime()) return service->cycleCode(index);
   static constexpr int32_t kCycle[8] = {3, 1, 2, 3, 1, 2, 3, 1};
   return kCycle[index & 7];
 }

@@ -3,7 +3,7 @@
 #include "gantt/BackgroundInterval.h"
 #include "gantt/BackgroundIntervalCollection.h"
 #include "gantt/GanttEntryTypeObject.h"
-#include "module/ClassTable.h"
+#include "module/ScriptTypeNames.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/UncountedObject.h"
 
@@ -113,10 +113,10 @@ HRESULT createGanttChartBackgroundIntervalCollectionTypeInstance(IUnknown* outer
 }
 
 core::ScriptNameList ganttChartBackgroundIntervalTypeNames() {
-  return scriptTypeNames<kIntervalTypeName>();
+  return namesOf<kIntervalTypeName>();
 }
 core::ScriptNameList ganttChartBackgroundIntervalCollectionTypeNames() {
-  return scriptTypeNames<kCollectionTypeName>();
+  return namesOf<kCollectionTypeName>();
 }
 
 }  // namespace chart

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "ChartService.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChartHostEvents.h"
 #include "gantt/GanttDataTableSource.h"
 #include "interactive/OwnedChart.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/com/ids/ChartEngineIds.h"
@@ -197,7 +197,7 @@ void GanttChart::copyLanguageText(std::u16string_view targetCode, std::u16string
   pass(getSeriesStore());
   pass(getPointStore());
   pass(getTimeScale());
-  if (ChartService* service = getRuntimeEnvironment())
+  if (ChartRuntime* service = getChartRuntime())
     service->copyLanguageText(m_settings.plotAreaTitle, targetCode, sourceCode);
   pass(m_members.dataColumns());
   for (const auto& entry : m_data.values()) pass(entry.second.get());

@@ -1,8 +1,8 @@
 #include "gantt/GanttChartDataColumnObject.h"
 
-#include "ChartService.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttScriptSupport.h"
+#include "module/ChartRuntime.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -105,7 +105,7 @@ HRESULT GanttChartDataColumnObject::load(core::IInPersistenceStorage* storage) {
 
 void GanttChartDataColumnObject::copyLanguageText(std::u16string_view targetCode,
                                                   std::u16string_view sourceCode) {
-  if (ChartService* service = getRuntimeEnvironment())
+  if (ChartRuntime* service = getChartRuntime())
     service->copyLanguageText(m_title, targetCode, sourceCode);
 }
 

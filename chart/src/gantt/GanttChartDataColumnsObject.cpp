@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "ChartService.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttDataTableWalks.h"
 #include "gantt/GanttScriptSupport.h"
 #include "module/ChartException.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
@@ -308,7 +308,7 @@ bool GanttChartDataColumnsObject::getPropVal(int32_t prop, core::GenericValue& v
 }
 
 void GanttChartDataColumnsObject::requireChangeAllowed() {
-  ChartService* service = getRuntimeEnvironment();
+  ChartRuntime* service = getChartRuntime();
   if (service && service->getFlag()) throwChartError("IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   if (m_owner->isLogFormProperty())
     throwChartError("IDS_GANTTCHARTDT_ERROR_METHODUNAVAILABLEFORLOGFORMPROPERTY");

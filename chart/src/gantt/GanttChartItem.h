@@ -1,9 +1,14 @@
 #pragma once
 // What Gantt points and series share beyond the chart item: colour records larger than the item
 // store's pair, kept in their store's Gantt colour table.
+#include <cstdint>
+
 #include "chartobject/ChartItem.h"
 #include "gantt/GanttColorTable.h"
+#include "module/ChartException.h"
 #include "platform/com/Creator.h"
+#include "platform/core/ListStream.h"
+#include "platform/core/PersistenceStorage.h"
 
 namespace chart {
 
@@ -65,6 +70,59 @@ class GanttChartItem : public ChartItem {
     if (com::ComPtr<IGanttColorTable<Record>> table = tableOf(old))
       record = table->colorsAt(getColorId());
     setColorRecord(record);
+  }
+
+  /// A read of property prop: the shared properties are the chart item's; for the others the item
+  /// must be attached, and read (false for a property that is none of the item's) fills value.
+  template <class Read>
+  bool readOwnProperty(int32_t prop, core::GenericValue& value, Read&& read) {
+    if (prop < kSharedPropertyCount) return ChartItem::getPropVal(prop, value);
+    requireAttached();
+    return read();
+  }
+  /// A write of property prop: the shared properties are the chart item's; for the others the
+  /// item must be attached, write (false for a property that is none of the item's) changes it,
+  /// and the store's owner is told.
+  template <class Write>
+  bool writeOwnProperty(int32_t prop, const core::GenericValue& value, Write&& write) {
+    if (prop < kSharedPropertyCount) return ChartItem::setPropVal(prop, value);
+    requireAttached();
+    // Held across the owner's notifications, which may remove this item.
+    IChartItemStore* store = getStore();
+    if (!write()) return false;
+    store->notifyOwner();
+    store->markOwnerChartChanged();
+    return true;
+  }
+
+  /// Writes the item's list {version, the chart item's list, what writeOwn(stream) puts}.
+  template <class WriteOwn>
+  void writeItemList(core::IOutPersistenceStorage* storage, int32_t mode, int32_t version,
+                     WriteOwn&& writeOwn) {
+    if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+    core::ListOutStream& stream = *storage->getListStream();
+    stream.putBeginOfList();
+    stream.put(version);
+    ChartItem::toStream(storage, mode);
+    writeOwn(stream);
+    stream.putEndOfList();
+  }
+  /// Reads the item's list: readOwn(stream, version) reads what a list of that version carries
+  /// after the chart item's list; newer items are skipped. A damaged list raises and leaves the
+  /// item as it was.
+  template <class ReadOwn>
+  void readItemList(core::IInPersistenceStorage* storage, int32_t mode, ReadOwn&& readOwn) {
+    if (!storage) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+    core::ListInStream& stream = *storage->getListStream();
+    readKeepingStateOnFailure([&] {
+      stream.getBeginOfList();
+      const int32_t version = stream.getInt();
+      if (version < 0) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+      ChartItem::fromStream(storage, mode);
+      readOwn(stream, version);
+      stream.skipListContent();
+      stream.getEndOfList();
+    });
   }
 
   /// Runs read (a read of this item's list); when it raises, the item gets back every field it

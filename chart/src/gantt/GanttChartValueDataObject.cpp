@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "ChartService.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/GanttDataTableWalks.h"
 #include "gantt/GanttScriptSupport.h"
 #include "module/ChartException.h"
+#include "module/ChartRuntime.h"
 #include "module/ChartStrings.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -251,7 +251,7 @@ com::ComPtr<IGanttChartDataColumn> GanttChartValueDataObject::scriptColumnAt(
 }
 
 void GanttChartValueDataObject::requireWritable() {
-  ChartService* service = getRuntimeEnvironment();
+  ChartRuntime* service = getChartRuntime();
   if (service && service->getFlag()) throwChartError("IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
 }
 

@@ -14,6 +14,7 @@
 #include "interactive/TimeUnits.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {
@@ -24,15 +25,6 @@ enum ScaleKeeping : int32_t { kFixed = 0, kPeriod = 1, kAllData = 2, kAuto = 3 }
 
 /// The whole seconds of a span, truncated toward zero.
 double wholeSeconds(core::DateSpan span) { return static_cast<double>(span.ticks() / 10000); }
-
-int32_t roundToInt32(double value) {
-  const double rounded = std::round(value);  // half away from zero
-  if (!(rounded >= static_cast<double>(std::numeric_limits<int32_t>::min())))
-    return std::numeric_limits<int32_t>::min();
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(rounded);
-}
 
 /// The end of one period that starts at begin: count units later, the day's end when the month
 /// arithmetic moved the day of the month back; held to the last date rather than raising.
@@ -284,14 +276,15 @@ void GanttChart::getContentExtent(ContentExtent& horizontal, ContentExtent& vert
     return;
   }
   int32_t content = 0;
-  if (m_scaleKeeping == kFixed) content = roundToInt32(fixedWidth);
-  if (m_scaleKeeping == kPeriod) content = roundToInt32(static_cast<double>(width) * periodFactor);
-  if (m_scaleKeeping == kAuto) content = roundToInt32(seconds * minScale);
+  if (m_scaleKeeping == kFixed) content = core::roundHalfAway(fixedWidth);
+  if (m_scaleKeeping == kPeriod)
+    content = core::roundHalfAway(static_cast<double>(width) * periodFactor);
+  if (m_scaleKeeping == kAuto) content = core::roundHalfAway(seconds * minScale);
   horizontal.highest = content - 1;
   horizontal.page = static_cast<int32_t>(width);
   m_contentWidth = content;
   if (m_settings.keepHorizontalPosition) return;
-  if (fractionKnown) horizontal.position = roundToInt32(content * fraction);
+  if (fractionKnown) horizontal.position = core::roundHalfAway(content * fraction);
   if (horizontal.position > horizontal.highest - horizontal.page + 1)
     horizontal.position = horizontal.highest - horizontal.page + 1;
   if (horizontal.position < 0) horizontal.position = 0;

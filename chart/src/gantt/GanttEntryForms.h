@@ -2,8 +2,8 @@
 // The persistence and language faces that a Gantt value and a Gantt interval share.
 #include <string_view>
 
-#include "ChartService.h"
 #include "engine/BinarySerializable.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/com/HResultOf.h"
 #include "platform/core/PersistenceStorage.h"
@@ -31,7 +31,7 @@ class GanttEntryForms : public core::PersistentObject,
     return com::hresultOf([&] { fromStream(storage, 0); });
   }
   void copyLanguageText(std::u16string_view targetCode, std::u16string_view sourceCode) override {
-    if (ChartService* service = getRuntimeEnvironment())
+    if (ChartRuntime* service = getChartRuntime())
       service->copyLanguageText(static_cast<Self*>(this)->textRef(), targetCode, sourceCode);
   }
 

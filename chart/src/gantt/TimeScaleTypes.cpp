@@ -6,8 +6,8 @@
 #include "gantt/TimeScaleItemLabel.h"
 #include "gantt/TimeScaleItemLabels.h"
 #include "gantt/TimeScaleItemsObject.h"
-#include "module/ClassTable.h"
 #include "module/ProcessServices.h"
+#include "module/ScriptTypeNames.h"
 #include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/UncountedObject.h"
@@ -270,10 +270,10 @@ HRESULT createTimeScaleItemLabelsTypeInstance(IUnknown* outer, const IID& iid, v
   return core::createUncounted<GanttEntryTypeObject>(outer, iid, out, labelsType());
 }
 
-core::ScriptNameList timeScaleTypeNames() { return scriptTypeNames<kScaleTypeName>(); }
-core::ScriptNameList timeScaleItemTypeNames() { return scriptTypeNames<kLevelTypeName>(); }
-core::ScriptNameList timeScaleItemsTypeNames() { return scriptTypeNames<kLevelsTypeName>(); }
-core::ScriptNameList timeScaleItemLabelTypeNames() { return scriptTypeNames<kLabelTypeName>(); }
-core::ScriptNameList timeScaleItemLabelsTypeNames() { return scriptTypeNames<kLabelsTypeName>(); }
+core::ScriptNameList timeScaleTypeNames() { return namesOf<kScaleTypeName>(); }
+core::ScriptNameList timeScaleItemTypeNames() { return namesOf<kLevelTypeName>(); }
+core::ScriptNameList timeScaleItemsTypeNames() { return namesOf<kLevelsTypeName>(); }
+core::ScriptNameList timeScaleItemLabelTypeNames() { return namesOf<kLabelTypeName>(); }
+core::ScriptNameList timeScaleItemLabelsTypeNames() { return namesOf<kLabelsTypeName>(); }
 
 }  // namespace chart

@@ -1,7 +1,6 @@
 #include "interactive/ChartAnimationGovernorImpl.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/ChartTypes.h"
 #include "engine/GaugeQualityBandInterfaces.h"
@@ -12,6 +11,7 @@
 #include "paint/ChartAnimationState.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/core/Picture.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -27,11 +27,6 @@ constexpr int32_t kFramesBudgetMs = 1000;
 constexpr int32_t kTimedPictureFormat = 5;
 // ScaleLabelLocation of a scale that draws no labels.
 constexpr int32_t kScaleLabelsNone = 1;
-
-int32_t saturated(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 int64_t nowMilliseconds() { return static_cast<int64_t>(core::get_microseconds() / 1000); }
 
@@ -52,7 +47,7 @@ class InstalledDeadline {
 int32_t gaugeBandCount(IChart& chart) {
   com::ComPtr<IGaugeQualityBandCollection> bands =
       com::queryInterface<IGaugeQualityBandCollection>(chart.getGaugeChartQualityBands());
-  return bands ? saturated(bands->count()) : 0;
+  return bands ? core::saturate(bands->count()) : 0;
 }
 
 int64_t seriesWithMarkers(IChart& chart, int32_t seriesCount) {
@@ -94,7 +89,7 @@ bool DeadlineTimer::isExpired() {
 
 void DeadlineTimer::stop() {
   if (m_start != 0)
-    m_elapsedMs = saturated(static_cast<int64_t>((core::get_microseconds() - m_start) / 1000));
+    m_elapsedMs = core::saturate(static_cast<int64_t>((core::get_microseconds() - m_start) / 1000));
 }
 
 int32_t ChartAnimationGovernorImpl::reducedEffects(IChart* chart) {
@@ -120,7 +115,7 @@ bool ChartAnimationGovernorImpl::tryTimedRender(IChart* chart, int32_t width, in
   if (budget < 1) return false;
   if (chart && chartTypeOf(chart->getChartType()) == ChartType::Bubble && chart->getGradient())
     budget *= 2;
-  return timedRender(chart, width, height, saturated(budget), monochrome, false, out);
+  return timedRender(chart, width, height, core::saturate(budget), monochrome, false, out);
 }
 
 bool ChartAnimationGovernorImpl::tryTimedRenderFrames(IChart* chart, int32_t width, int32_t height,
@@ -131,7 +126,7 @@ bool ChartAnimationGovernorImpl::tryTimedRenderFrames(IChart* chart, int32_t wid
   if (frames < 1) return false;
   const int64_t budget = (int64_t{kFramesBudgetMs} - usedMs) / frames;
   if (budget < 1) return false;
-  return timedRender(chart, width, height, saturated(budget), false, true, out);
+  return timedRender(chart, width, height, core::saturate(budget), false, true, out);
 }
 
 bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32_t height,
@@ -139,7 +134,8 @@ bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32
                                              RenderCheckResult& out) {
   // Without a chart there is no test, and nothing animates.
   if (!chart) return false;
-  com::ComPtr<DeadlineTimer> timer = DeadlineTimer::create(saturated(int64_t{budgetMs} * 1000));
+  com::ComPtr<DeadlineTimer> timer =
+      DeadlineTimer::create(core::saturate(int64_t{budgetMs} * 1000));
   InstalledDeadline installed(*chart, *timer);
   int32_t pictureMs = 0;
   // A second render in the reduced mode is tried when the first is late (mode 2), or alone
@@ -161,7 +157,7 @@ bool ChartAnimationGovernorImpl::timedRender(IChart* chart, int32_t width, int32
   int32_t unusedPictureMs = 0;
   if (renderWithDeadline(chart, *timer, width, height, monochrome, pictureTiming,
                          unusedPictureMs)) {
-    out = RenderCheckResult{1, saturated(int64_t{pictureMs} + timer->elapsedMs())};
+    out = RenderCheckResult{1, core::saturate(int64_t{pictureMs} + timer->elapsedMs())};
     return true;
   }
   return false;
@@ -179,18 +175,18 @@ bool ChartAnimationGovernorImpl::renderWithDeadline(IChart* chart, DeadlineTimer
     const int64_t before = nowMilliseconds();
     core::KyPicture picture;
     target->getPicture(&picture, kTimedPictureFormat);
-    pictureMs = saturated(nowMilliseconds() - before);
+    pictureMs = core::saturate(nowMilliseconds() - before);
   }
   timer.stop();
   return !timer.isExpired();
 }
 
 void ChartAnimationGovernorImpl::addLoad(const RenderCheckResult& result) {
-  m_load = saturated(int64_t{m_load} + result.elapsedMs);
+  m_load = core::saturate(int64_t{m_load} + result.elapsedMs);
 }
 
 void ChartAnimationGovernorImpl::subtractLoad(const RenderCheckResult& result) {
-  m_load = saturated(int64_t{m_load} - result.elapsedMs);
+  m_load = core::saturate(int64_t{m_load} - result.elapsedMs);
 }
 
 int32_t ChartAnimationGovernorImpl::estimateDrawCost(IChart* chart) {
@@ -289,7 +285,7 @@ int32_t ChartAnimationGovernorImpl::estimateDrawCost(IChart* chart) {
   }
   if (chart->getShowLegend()) cost += 2 * s;
   if (addsPointsScale && pointsScaleDrawsLabels(*chart)) cost += p;
-  return saturated(cost);
+  return core::saturate(cost);
 }
 
 }  // namespace chart

@@ -219,6 +219,16 @@ bool toEntryRegion(const ChartHitRegion& region, bool trendLines, LegendRegion& 
   return true;
 }
 
+/// A scene's data item as the chart's own paint records it. A trend line's curve and its
+/// equation label carry the same item there; the label is the one that stands as an area (the
+/// curve gives segments), and it is named as the label, with the trend line's caption.
+ChartHitRegion asPaintedItem(ChartHitRegion region) {
+  if (region.itemKind == ChartHitRegion::kRoleTrendline &&
+      region.kind == ChartHitRegion::kQuadrilateral)
+    region.itemKind = ChartHitRegion::kRoleTrendlineLabel;
+  return region;
+}
+
 }  // namespace
 
 void ChartInteractionSlots::measureScene(const core::Rect& rect, SceneRegions& out) {
@@ -235,7 +245,7 @@ void ChartInteractionSlots::measureScene(const core::Rect& rect, SceneRegions& o
   for (auto it = plot.rbegin(); it != plot.rend(); ++it)
     if (toEntryRegion(*it, false, entry)) out.texts.push_back(entry);
   for (const ChartHitRegion& region : plot)
-    if (!toEntryRegion(region, false, entry)) out.items.push_back(region);
+    if (!toEntryRegion(region, false, entry)) out.items.push_back(asPaintedItem(region));
   const std::vector<ChartHitRegion> legend = scene->legendHitRegions();
   for (auto it = legend.rbegin(); it != legend.rend(); ++it)
     if (toEntryRegion(*it, true, entry)) out.legend.push_back(entry);

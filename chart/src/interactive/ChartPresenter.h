@@ -33,25 +33,7 @@ class ChartPresenter : public IUnknown {
   virtual tql::WString tooltipTextAt(const core::Point& point) = 0;
   /// With the switches of the chart's tooltip settings.
   virtual HitTestResult hitTest(const core::Point& point) = 0;
-  virtual bool legendItemAt(const core::Point& point, ChartItemRef& out) = 0;
-  virtual bool plotItemAt(const core::Point& point, ChartItemRef& out) = 0;
-  virtual void selectionPreview(const core::Rect& rect,
-                                std::vector<std::shared_ptr<ShapeElement>>& out) = 0;
-  virtual bool addToSelection(const core::Rect& rect) = 0;
-  virtual bool toggleSelection(const core::Rect& rect) = 0;
-  virtual bool replaceSelection(const core::Rect& rect) = 0;
-  virtual bool selectItemAt(const core::Point& point) = 0;
-  virtual bool scaleArea(core::Rect& rect, bool& isVertical) = 0;
-  virtual bool replacePointSelection(const core::Rect& rect) = 0;
-  virtual bool addPointsToSelection(const core::Rect& rect) = 0;
-  virtual bool togglePointsInRect(const core::Rect& rect) = 0;
-  virtual bool selectLabelAt(const core::Point& point) = 0;
-  virtual void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) = 0;
-  virtual void refreshSelection() = 0;
-  virtual ValueDragInfo valueDragInfoAt(const core::Point& point) = 0;
-  virtual void beginValueDrag(const ValueDragInfo& drag) = 0;
-  virtual bool dragValueTo(const ValueDragInfo& drag, const core::Point& point) = 0;
-  virtual void endValueDrag(const ValueDragInfo& drag, bool cancel) = 0;
+  CHART_PRESENTER_ITEM_OPERATIONS(CHART_PRESENTER_DECLARE_PURE)
 
  protected:
   ~ChartPresenter() = default;
@@ -61,20 +43,7 @@ class ChartPresenter : public IUnknown {
 struct ChartPresenterSnapshots : IUnknown {
   static constexpr IID iid = ids::kIID_ChartPresenterSnapshots;
 
-  virtual std::vector<ChartHitRegion> plotHitRegions() = 0;
-  virtual std::vector<ChartHitRegion> legendHitRegions() = 0;
-  virtual std::vector<DrawnPoint> drawnPoints() = 0;
-  virtual void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                            double* valueMin, double* valueMax, double* columnWidth,
-                            double* originX, double* originY) = 0;
-  virtual std::vector<SeriesInfo> seriesInfos() = 0;
-  virtual std::vector<PointInfo> pointInfos() = 0;
-  virtual std::vector<ScaleInfo> scaleInfos() = 0;
-  virtual core::Rect scaleAreaRect() = 0;
-  virtual bool pieGeometry(double& left, double& top, double& right, double& bottom) = 0;
-  virtual bool scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
-                                  std::vector<core::GenericValue>& pointsAxisValues) = 0;
+  CHART_PRESENTER_SNAPSHOT_OPERATIONS(CHART_PRESENTER_DECLARE_PURE)
 
  protected:
   ~ChartPresenterSnapshots() = default;

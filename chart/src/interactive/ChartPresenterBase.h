@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/SeriesInfo.h"
+#include "interactive/ChartPresenterOperations.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartItemRef.h"
 #include "paint/HitRecord.h"
@@ -65,55 +66,10 @@ class ChartPresenterBase {
   /// Empty when the point has no tooltip.
   virtual tql::WString tooltipTextAt(const core::Point& point) = 0;
   virtual HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) = 0;
-  /// False, out untouched, when no legend entry lies under the point.
-  virtual bool legendItemAt(const core::Point& point, ChartItemRef& out) = 0;
-  virtual bool plotItemAt(const core::Point& point, ChartItemRef& out) = 0;
-  /// Appends highlight elements for the items inside the rectangle.
-  virtual void selectionPreview(const core::Rect& rect,
-                                std::vector<std::shared_ptr<ShapeElement>>& out) = 0;
-  /// The rectangle operations below decide for themselves when a rectangle counts as a click and
-  /// then work on the item at its centre. They answer whether the selected-objects set changed.
-  virtual bool addToSelection(const core::Rect& rect) = 0;
-  virtual bool toggleSelection(const core::Rect& rect) = 0;
-  virtual bool replaceSelection(const core::Rect& rect) = 0;
-  virtual bool selectItemAt(const core::Point& point) = 0;
-  /// With a category points axis: the rectangle spanned by the scales and whether the points axis
-  /// runs vertically; false, nothing written, otherwise.
-  virtual bool scaleArea(core::Rect& rect, bool& isVertical) = 0;
-  virtual bool replacePointSelection(const core::Rect& rect) = 0;
-  virtual bool addPointsToSelection(const core::Rect& rect) = 0;
-  virtual bool togglePointsInRect(const core::Rect& rect) = 0;
-  virtual bool selectLabelAt(const core::Point& point) = 0;
-  /// The items under the pointer; a list equal to the current one changes nothing. mode is passed
-  /// on by the host and not used.
-  virtual void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) = 0;
-  /// Shows the chart's selected-objects set again after the host changed it directly.
-  virtual void refreshSelection() = 0;
-  virtual ValueDragInfo valueDragInfoAt(const core::Point& point) = 0;
-  virtual void beginValueDrag(const ValueDragInfo& drag) = 0;
-  virtual bool dragValueTo(const ValueDragInfo& drag, const core::Point& point) = 0;
-  virtual void endValueDrag(const ValueDragInfo& drag, bool cancel) = 0;
-  /// The regions of the drawn plot items.
-  virtual std::vector<ChartHitRegion> plotHitRegions() = 0;
-  /// The regions of legend entries or text labels.
-  virtual std::vector<ChartHitRegion> legendHitRegions() = 0;
-  virtual std::vector<DrawnPoint> drawnPoints() = 0;
-  /// The value ranges and pixel spans of the points axis and of the value axis; a null pointer is
-  /// not written.
-  virtual void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                            core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                            double* valueMin, double* valueMax, double* columnWidth,
-                            double* originX, double* originY) = 0;
-  virtual std::vector<SeriesInfo> seriesInfos() = 0;
-  virtual std::vector<PointInfo> pointInfos() = 0;
-  virtual std::vector<ScaleInfo> scaleInfos() = 0;
-  virtual core::Rect scaleAreaRect() = 0;
-  /// The pie's bounding rectangle for pie and donut charts.
-  virtual bool pieGeometry(double& left, double& top, double& right, double& bottom) = 0;
-  /// For scatter and bubble charts: the axis series, the bubble-size series of each series and the
-  /// points-axis value of each point.
-  virtual bool scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
-                                  std::vector<core::GenericValue>& pointsAxisValues) = 0;
+  /// The item, selection and value-drag operations, then the copies for the host control, as
+  /// interactive/ChartPresenterOperations.h lists and describes them.
+  CHART_PRESENTER_ITEM_OPERATIONS(CHART_PRESENTER_DECLARE_PURE)
+  CHART_PRESENTER_SNAPSHOT_OPERATIONS(CHART_PRESENTER_DECLARE_PURE)
 };
 
 }  // namespace chart

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "ChartService.h"
 #include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
 #include "interactive/ChartPresenterSite.h"
 #include "interactive/ClassicChartPresenter.h"
 #include "interactive/ModelChartPresenter.h"
+#include "module/ChartRuntime.h"
 #include "module/ColorShading.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -82,7 +82,7 @@ void ChartPresenterObject::selectImplementation() {
   const int32_t current = m_implementation ? m_implementation->kind() : kNoKind;
   // Without the chart service the chart paints itself, as it does for the charts that the render
   // model does not present.
-  ChartService* service = getRuntimeEnvironment();
+  ChartRuntime* service = getChartRuntime();
   const int32_t wanted =
       !service || service->isClassicRendering(m_chart) ? kClassicKind : kModelKind;
   if (current == wanted) return;
@@ -150,128 +150,14 @@ HitTestResult ChartPresenterObject::hitTest(const core::Point& point) {
   return m_implementation->hitTest(point, allPointValues, hoverOnly);
 }
 
-bool ChartPresenterObject::legendItemAt(const core::Point& point, ChartItemRef& out) {
-  return m_implementation && m_implementation->legendItemAt(point, out);
-}
-
-bool ChartPresenterObject::plotItemAt(const core::Point& point, ChartItemRef& out) {
-  return m_implementation && m_implementation->plotItemAt(point, out);
-}
-
-void ChartPresenterObject::selectionPreview(const core::Rect& rect,
-                                            std::vector<std::shared_ptr<ShapeElement>>& out) {
-  if (m_implementation) m_implementation->selectionPreview(rect, out);
-}
-
-bool ChartPresenterObject::addToSelection(const core::Rect& rect) {
-  return m_implementation && m_implementation->addToSelection(rect);
-}
-
-bool ChartPresenterObject::toggleSelection(const core::Rect& rect) {
-  return m_implementation && m_implementation->toggleSelection(rect);
-}
-
-bool ChartPresenterObject::replaceSelection(const core::Rect& rect) {
-  return m_implementation && m_implementation->replaceSelection(rect);
-}
-
-bool ChartPresenterObject::selectItemAt(const core::Point& point) {
-  return m_implementation && m_implementation->selectItemAt(point);
-}
-
-bool ChartPresenterObject::scaleArea(core::Rect& rect, bool& isVertical) {
-  return m_implementation && m_implementation->scaleArea(rect, isVertical);
-}
-
-bool ChartPresenterObject::replacePointSelection(const core::Rect& rect) {
-  return m_implementation && m_implementation->replacePointSelection(rect);
-}
-
-bool ChartPresenterObject::addPointsToSelection(const core::Rect& rect) {
-  return m_implementation && m_implementation->addPointsToSelection(rect);
-}
-
-bool ChartPresenterObject::togglePointsInRect(const core::Rect& rect) {
-  return m_implementation && m_implementation->togglePointsInRect(rect);
-}
-
-bool ChartPresenterObject::selectLabelAt(const core::Point& point) {
-  return m_implementation && m_implementation->selectLabelAt(point);
-}
-
-void ChartPresenterObject::setHighlightedItems(const std::vector<ChartItemRef>& items,
-                                               int32_t mode) {
-  if (m_implementation) m_implementation->setHighlightedItems(items, mode);
-}
-
-void ChartPresenterObject::refreshSelection() {
-  if (m_implementation) m_implementation->refreshSelection();
-}
-
-ValueDragInfo ChartPresenterObject::valueDragInfoAt(const core::Point& point) {
-  return m_implementation ? m_implementation->valueDragInfoAt(point) : ValueDragInfo();
-}
-
-void ChartPresenterObject::beginValueDrag(const ValueDragInfo& drag) {
-  if (m_implementation) m_implementation->beginValueDrag(drag);
-}
-
-bool ChartPresenterObject::dragValueTo(const ValueDragInfo& drag, const core::Point& point) {
-  return m_implementation && m_implementation->dragValueTo(drag, point);
-}
-
-void ChartPresenterObject::endValueDrag(const ValueDragInfo& drag, bool cancel) {
-  if (m_implementation) m_implementation->endValueDrag(drag, cancel);
-}
-
-std::vector<ChartHitRegion> ChartPresenterObject::plotHitRegions() {
-  return m_implementation ? m_implementation->plotHitRegions() : std::vector<ChartHitRegion>();
-}
-
-std::vector<ChartHitRegion> ChartPresenterObject::legendHitRegions() {
-  return m_implementation ? m_implementation->legendHitRegions() : std::vector<ChartHitRegion>();
-}
-
-std::vector<DrawnPoint> ChartPresenterObject::drawnPoints() {
-  return m_implementation ? m_implementation->drawnPoints() : std::vector<DrawnPoint>();
-}
-
-void ChartPresenterObject::axisGeometry(double* pointStart, double* pointEnd,
-                                        core::GenericValue* firstPoint,
-                                        core::GenericValue* lastPoint, double* valueStart,
-                                        double* valueEnd, double* valueMin, double* valueMax,
-                                        double* columnWidth, double* originX, double* originY) {
-  if (m_implementation)
-    m_implementation->axisGeometry(pointStart, pointEnd, firstPoint, lastPoint, valueStart,
-                                   valueEnd, valueMin, valueMax, columnWidth, originX, originY);
-}
-
-std::vector<SeriesInfo> ChartPresenterObject::seriesInfos() {
-  return m_implementation ? m_implementation->seriesInfos() : std::vector<SeriesInfo>();
-}
-
-std::vector<PointInfo> ChartPresenterObject::pointInfos() {
-  return m_implementation ? m_implementation->pointInfos() : std::vector<PointInfo>();
-}
-
-std::vector<ScaleInfo> ChartPresenterObject::scaleInfos() {
-  return m_implementation ? m_implementation->scaleInfos() : std::vector<ScaleInfo>();
-}
-
-core::Rect ChartPresenterObject::scaleAreaRect() {
-  return m_implementation ? m_implementation->scaleAreaRect() : core::kEmptyRect;
-}
-
-bool ChartPresenterObject::pieGeometry(double& left, double& top, double& right, double& bottom) {
-  return m_implementation && m_implementation->pieGeometry(left, top, right, bottom);
-}
-
-bool ChartPresenterObject::scatterSeriesRoles(int32_t& axisSeries,
-                                              std::vector<int32_t>& bubbleSizeSeries,
-                                              std::vector<core::GenericValue>& pointsAxisValues) {
-  return m_implementation &&
-         m_implementation->scatterSeriesRoles(axisSeries, bubbleSizeSeries, pointsAxisValues);
-}
+// Without an implementation each of these answers its empty result.
+#define CHART_PRESENTER_FORWARD(Result, Name, Parameters, Arguments)       \
+  Result ChartPresenterObject::Name Parameters {                           \
+    return m_implementation ? m_implementation->Name Arguments : Result(); \
+  }
+CHART_PRESENTER_ITEM_OPERATIONS(CHART_PRESENTER_FORWARD)
+CHART_PRESENTER_SNAPSHOT_OPERATIONS(CHART_PRESENTER_FORWARD)
+#undef CHART_PRESENTER_FORWARD
 
 HRESULT createChartPresenterInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartPresenterObject, com::Aggregation::Supported>::create(outer, iid, out);

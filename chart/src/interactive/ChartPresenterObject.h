@@ -40,41 +40,10 @@ class ChartPresenterObject : public com::ObjectRoot<ChartPresenterObject>,
   void titleAreaRect(core::Rect& out) override;
   tql::WString tooltipTextAt(const core::Point& point) override;
   HitTestResult hitTest(const core::Point& point) override;
-  bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
-  bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
-  void selectionPreview(const core::Rect& rect,
-                        std::vector<std::shared_ptr<ShapeElement>>& out) override;
-  bool addToSelection(const core::Rect& rect) override;
-  bool toggleSelection(const core::Rect& rect) override;
-  bool replaceSelection(const core::Rect& rect) override;
-  bool selectItemAt(const core::Point& point) override;
-  bool scaleArea(core::Rect& rect, bool& isVertical) override;
-  bool replacePointSelection(const core::Rect& rect) override;
-  bool addPointsToSelection(const core::Rect& rect) override;
-  bool togglePointsInRect(const core::Rect& rect) override;
-  bool selectLabelAt(const core::Point& point) override;
-  void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) override;
-  void refreshSelection() override;
-  ValueDragInfo valueDragInfoAt(const core::Point& point) override;
-  void beginValueDrag(const ValueDragInfo& drag) override;
-  bool dragValueTo(const ValueDragInfo& drag, const core::Point& point) override;
-  void endValueDrag(const ValueDragInfo& drag, bool cancel) override;
+  CHART_PRESENTER_ITEM_OPERATIONS(CHART_PRESENTER_DECLARE_OVERRIDE)
 
   // ChartPresenterSnapshots
-  std::vector<ChartHitRegion> plotHitRegions() override;
-  std::vector<ChartHitRegion> legendHitRegions() override;
-  std::vector<DrawnPoint> drawnPoints() override;
-  void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                    double* valueMin, double* valueMax, double* columnWidth, double* originX,
-                    double* originY) override;
-  std::vector<SeriesInfo> seriesInfos() override;
-  std::vector<PointInfo> pointInfos() override;
-  std::vector<ScaleInfo> scaleInfos() override;
-  core::Rect scaleAreaRect() override;
-  bool pieGeometry(double& left, double& top, double& right, double& bottom) override;
-  bool scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
-                          std::vector<core::GenericValue>& pointsAxisValues) override;
+  CHART_PRESENTER_SNAPSHOT_OPERATIONS(CHART_PRESENTER_DECLARE_OVERRIDE)
 
   /// The implementation in use, or null before the first setChart or paint.
   ChartPresenterBase* implementation() { return m_implementation.get(); }

@@ -18,6 +18,7 @@
 #include "paint/ChartSource.h"
 #include "paint/GaugeBandTexts.h"
 #include "paint/PaintLayers.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -71,8 +72,7 @@ ClassicChartPresenter::~ClassicChartPresenter() {
 }
 
 int32_t ClassicChartPresenter::zoomPercent(double scale) {
-  const double percent = scale * 100.0;
-  return static_cast<int32_t>(percent >= 0.0 ? percent + 0.5 : percent - 0.5);
+  return core::roundHalfAway(scale * 100.0);
 }
 
 void ClassicChartPresenter::setChart(IChart* chart) {
@@ -317,6 +317,14 @@ std::vector<PointInfo> ClassicChartPresenter::pointInfos() {
   for (std::size_t p = 0; p < out.size(); ++p) chart->getPointInfo(static_cast<int32_t>(p), out[p]);
   return out;
 }
+
+// The classic presenter drags no values and describes no scales.
+
+ValueDragInfo ClassicChartPresenter::valueDragInfoAt(const core::Point&) { return ValueDragInfo(); }
+void ClassicChartPresenter::beginValueDrag(const ValueDragInfo&) {}
+bool ClassicChartPresenter::dragValueTo(const ValueDragInfo&, const core::Point&) { return false; }
+void ClassicChartPresenter::endValueDrag(const ValueDragInfo&, bool) {}
+std::vector<ScaleInfo> ClassicChartPresenter::scaleInfos() { return {}; }
 
 core::Rect ClassicChartPresenter::scaleAreaRect() {
   core::Rect rect;

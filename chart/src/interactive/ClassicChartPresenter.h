@@ -32,39 +32,8 @@ class ClassicChartPresenter final : public ChartPresenterBase, public host::Time
   core::Rect titleAreaRect() override;
   tql::WString tooltipTextAt(const core::Point& point) override;
   HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) override;
-  bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
-  bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
-  void selectionPreview(const core::Rect& rect,
-                        std::vector<std::shared_ptr<ShapeElement>>& out) override;
-  bool addToSelection(const core::Rect& rect) override;
-  bool toggleSelection(const core::Rect& rect) override;
-  bool replaceSelection(const core::Rect& rect) override;
-  bool selectItemAt(const core::Point& point) override;
-  bool scaleArea(core::Rect& rect, bool& isVertical) override;
-  bool replacePointSelection(const core::Rect& rect) override;
-  bool addPointsToSelection(const core::Rect& rect) override;
-  bool togglePointsInRect(const core::Rect& rect) override;
-  bool selectLabelAt(const core::Point& point) override;
-  void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) override;
-  void refreshSelection() override;
-  ValueDragInfo valueDragInfoAt(const core::Point&) override { return ValueDragInfo(); }
-  void beginValueDrag(const ValueDragInfo&) override {}
-  bool dragValueTo(const ValueDragInfo&, const core::Point&) override { return false; }
-  void endValueDrag(const ValueDragInfo&, bool) override {}
-  std::vector<ChartHitRegion> plotHitRegions() override;
-  std::vector<ChartHitRegion> legendHitRegions() override;
-  std::vector<DrawnPoint> drawnPoints() override;
-  void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                    double* valueMin, double* valueMax, double* columnWidth, double* originX,
-                    double* originY) override;
-  std::vector<SeriesInfo> seriesInfos() override;
-  std::vector<PointInfo> pointInfos() override;
-  std::vector<ScaleInfo> scaleInfos() override { return {}; }
-  core::Rect scaleAreaRect() override;
-  bool pieGeometry(double& left, double& top, double& right, double& bottom) override;
-  bool scatterSeriesRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
-                          std::vector<core::GenericValue>& pointsAxisValues) override;
+  CHART_PRESENTER_ITEM_OPERATIONS(CHART_PRESENTER_DECLARE_OVERRIDE)
+  CHART_PRESENTER_SNAPSHOT_OPERATIONS(CHART_PRESENTER_DECLARE_OVERRIDE)
 
   /// The hover clock's callback: the next paint steps the glide.
   bool onTick(double progress, double elapsedSeconds) override;

@@ -46,41 +46,8 @@ class ModelChartPresenter final : public ChartPresenterBase, public AreaViewHold
   core::Rect titleAreaRect() override;
   tql::WString tooltipTextAt(const core::Point& point) override;
   HitTestResult hitTest(const core::Point& point, bool allPointValues, bool hoverOnly) override;
-  bool legendItemAt(const core::Point& point, ChartItemRef& out) override;
-  bool plotItemAt(const core::Point& point, ChartItemRef& out) override;
-  void selectionPreview(const core::Rect& rect,
-                        std::vector<std::shared_ptr<ShapeElement>>& out) override;
-  bool addToSelection(const core::Rect& rect) override;
-  bool toggleSelection(const core::Rect& rect) override;
-  bool replaceSelection(const core::Rect& rect) override;
-  bool selectItemAt(const core::Point& point) override;
-  bool scaleArea(core::Rect& rect, bool& isVertical) override;
-  bool replacePointSelection(const core::Rect& rect) override;
-  bool addPointsToSelection(const core::Rect& rect) override;
-  bool togglePointsInRect(const core::Rect& rect) override;
-  bool selectLabelAt(const core::Point& point) override;
-  void setHighlightedItems(const std::vector<ChartItemRef>& items, int32_t mode) override;
-  void refreshSelection() override;
-  ValueDragInfo valueDragInfoAt(const core::Point& point) override;
-  void beginValueDrag(const ValueDragInfo& drag) override;
-  bool dragValueTo(const ValueDragInfo& drag, const core::Point& point) override;
-  void endValueDrag(const ValueDragInfo& drag, bool cancel) override;
-  std::vector<ChartHitRegion> plotHitRegions() override;
-  std::vector<ChartHitRegion> legendHitRegions() override;
-  std::vector<DrawnPoint> drawnPoints() override;
-  void axisGeometry(double* pointStart, double* pointEnd, core::GenericValue* firstPoint,
-                    core::GenericValue* lastPoint, double* valueStart, double* valueEnd,
-                    double* valueMin, double* valueMax, double* columnWidth, double* originX,
-                    double* originY) override;
-  std::vector<SeriesInfo> seriesInfos() override;
-  std::vector<PointInfo> pointInfos() override { return {}; }
-  std::vector<ScaleInfo> scaleInfos() override;
-  core::Rect scaleAreaRect() override;
-  bool pieGeometry(double&, double&, double&, double&) override { return false; }
-  bool scatterSeriesRoles(int32_t&, std::vector<int32_t>&,
-                          std::vector<core::GenericValue>&) override {
-    return false;
-  }
+  CHART_PRESENTER_ITEM_OPERATIONS(CHART_PRESENTER_DECLARE_OVERRIDE)
+  CHART_PRESENTER_SNAPSHOT_OPERATIONS(CHART_PRESENTER_DECLARE_OVERRIDE)
 
   /// Views that paint over every area element; the set is copied before it is walked, so a view
   /// may register or leave while it adds its elements.

@@ -15,6 +15,7 @@
 #include "interactive/ChartPresenterSource.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartSource.h"
+#include "platform/core/Int32Conversion.h"
 #include "render_model/LegendAreaView.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PlotContentBase.h"
@@ -39,8 +40,6 @@ ChartSelectedObjects* selectionOf(IChart* chart) {
 bool isClick(const core::Rect& rect) {
   return rect.width() < kClickSize && rect.height() < kClickSize;
 }
-
-int32_t roundHalfAway(double v) { return static_cast<int32_t>(v >= 0.0 ? v + 0.5 : v - 0.5); }
 
 /// The first and last zero-based category of the points scale that the rectangle spans.
 struct PointRange {
@@ -193,8 +192,8 @@ bool pointRangeIn(PlotAreaView* plot, const core::Rect& rect, PointRange& range)
       PointF(static_cast<float>(rect.left), static_cast<float>(rect.top)));
   const double b = axis->coordinateToValueAt(
       PointF(static_cast<float>(rect.right), static_cast<float>(rect.bottom)));
-  const int32_t first = std::max(roundHalfAway(std::min(a, b)), 1);
-  const int32_t last = std::min(roundHalfAway(std::max(a, b)), count);
+  const int32_t first = std::max(core::roundHalfAway(std::min(a, b)), 1);
+  const int32_t last = std::min(core::roundHalfAway(std::max(a, b)), count);
   if (first > last || first > count || last < 1) return false;
   range.first = first - 1;
   range.last = last - 1;
@@ -311,7 +310,7 @@ int32_t dragDecimals(ScaleView& scale) {
   const std::optional<std::pair<double, double>> range = scale.range();
   const double span = range ? std::fabs(range->second - range->first) : 0.0;
   if (span == 0.0 || !std::isfinite(span)) return 0;
-  return std::max(0, -roundHalfAway(std::log10(span) - 3.0));
+  return std::max(0, -core::roundHalfAway(std::log10(span) - 3.0));
 }
 
 }  // namespace

@@ -226,6 +226,15 @@ std::vector<SeriesInfo> ModelChartPresenter::seriesInfos() {
   return infos;
 }
 
+// The render-model presenter gives no point records, pie rectangle or scatter roles.
+
+std::vector<PointInfo> ModelChartPresenter::pointInfos() { return {}; }
+bool ModelChartPresenter::pieGeometry(double&, double&, double&, double&) { return false; }
+bool ModelChartPresenter::scatterSeriesRoles(int32_t&, std::vector<int32_t>&,
+                                             std::vector<core::GenericValue>&) {
+  return false;
+}
+
 std::vector<ScaleInfo> ModelChartPresenter::scaleInfos() {
   std::vector<ScaleInfo> infos;
   if (!m_plotArea || !snapshotIsCurrent()) return infos;

@@ -4,6 +4,7 @@
 
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/PixelRounding.h"
 #include "paint/PointMarker.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
@@ -35,17 +36,14 @@ void PathOutline::paint(const RenderTransform& context) {
 core::Point pieSliceCentre(const ChartCalculator& calculation, const PieSlice& slice) {
   constexpr double kHalfPi = 1.57079632679489661923;
   constexpr double kTwoPi = 6.28318530717958647692;
-  auto round = [](double value) {
-    return static_cast<int32_t>(value >= 0.0 ? value + 0.5 : value - 0.5);
-  };
   core::Point centre(calculation.originX, calculation.originY);
   const double a0 = slice.sliceStart;
   const double a1 = slice.sliceEnd;
   if (slice.sliceSeparated && std::fabs(a1 - a0) < kTwoPi) {
     double m = kHalfPi - (a0 + a1) / 2;
     if (m < 0.0) m += kTwoPi;
-    centre.x += round(std::cos(m) * calculation.pieSeparationX);
-    centre.y -= round(std::sin(m) * calculation.pieSeparationY);
+    centre.x = addPixels(centre.x, roundPixel(std::cos(m) * calculation.pieSeparationX));
+    centre.y = addPixels(centre.y, -int64_t{roundPixel(std::sin(m) * calculation.pieSeparationY)});
   }
   return centre;
 }

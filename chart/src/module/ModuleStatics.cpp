@@ -1,7 +1,6 @@
 #include "module/ModuleStatics.h"
 
 #include "engine/CompatibilityVersions.h"
-#include "paint/DrawStyle.h"
 #include "platform/core/CompositeID.h"
 
 namespace chart {
@@ -70,11 +69,6 @@ const std::array<core::Color, kGanttColorRoleCount>& ganttColorSetDefaults() {
 const core::KyLine& defaultLineStyle() {
   static const core::KyLine line;
   return line;
-}
-
-const DrawStyle& defaultDrawStyle() {
-  static const DrawStyle style;
-  return style;
 }
 
 }  // namespace chart

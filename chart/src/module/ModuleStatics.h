@@ -12,8 +12,6 @@
 
 namespace chart {
 
-class DrawStyle;
-
 /// The module's name: the one in its descriptor, its class records and its resource bundle.
 inline constexpr const char* kModuleName = "chart";
 inline constexpr const char* kModuleVersion = "8.3.24.1342";
@@ -51,8 +49,5 @@ const core::Color& emptyColor();
 const std::array<core::Color, kGanttColorRoleCount>& ganttColorSetDefaults();
 /// The default line style (a solid line of width 1).
 const core::KyLine& defaultLineStyle();
-/// The empty draw style of the render model (pen and brush transparent, pen width 0): what
-/// hidden and reset elements animate to.
-const DrawStyle& defaultDrawStyle();
 
 }  // namespace chart

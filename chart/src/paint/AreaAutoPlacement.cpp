@@ -1,27 +1,19 @@
 #include "paint/AreaAutoPlacement.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
+#include "platform/core/Int32Conversion.h"
 
 namespace chart {
 
 namespace {
 
 // Rectangles may hold any int32 edges; sums are taken wide and saturated back.
-int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
+using core::saturate;
 
 core::Rect makeRect(int64_t left, int64_t top, int64_t width, int64_t height) {
   return core::Rect(saturate(left), saturate(top), saturate(left + width), saturate(top + height));
 }
 
-int32_t quarterOf(int32_t length) {
-  const double rounded = std::round(0.25 * length);
-  return saturate(static_cast<int64_t>(rounded));
-}
+int32_t quarterOf(int32_t length) { return core::roundHalfAway(0.25 * length); }
 
 bool isSideLegend(int32_t mode) { return mode == 1 || mode == 2; }
 

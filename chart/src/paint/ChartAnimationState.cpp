@@ -4,13 +4,14 @@
 #include <cmath>
 #include <limits>
 
-#include "ChartService.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "engine/SampleRandom.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
+#include "platform/core/Int32Conversion.h"
 
 namespace chart {
 
@@ -40,24 +41,13 @@ constexpr int32_t kBodyLayer = 2;
 
 bool drawFlag() { return static_cast<double>(sampleRandom().next()) <= kFlagChance; }
 
-/// Half away from zero, saturated to int32 (NaN gives 0).
-int32_t roundToInt(double value) {
-  if (std::isnan(value)) return 0;
-  const double rounded = std::round(value);
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(rounded);
-}
-
 int32_t nextEffectIndex(int32_t effect) {
   const int64_t next = (static_cast<int64_t>(effect) + 1) % kEffectCount;
   return static_cast<int32_t>(next < 0 ? next + kEffectCount : next);
 }
 
-ChartService& chartService() {
-  ChartService* service = getRuntimeEnvironment();
+ChartRuntime& chartService() {
+  ChartRuntime* service = getChartRuntime();
   if (!service)
     core::throwPlatformError(u"The chart animation needs the chart service of the process");
   return *service;
@@ -187,12 +177,12 @@ void ChartAnimationState::computeTransform(int32_t series, int32_t point, Animat
         const double rest = 1.0 - progress;
         if (m_chart && isBarType(chartTypeOf(m_chart->getChartType()))) {
           out.offsetX =
-              roundToInt((static_cast<double>(m_plotRect.right) - m_plotRect.left) * rest);
+              core::roundHalfAway((static_cast<double>(m_plotRect.right) - m_plotRect.left) * rest);
           out.offsetY = 0;
         } else {
           out.offsetX = 0;
           out.offsetY =
-              roundToInt((static_cast<double>(m_plotRect.top) - m_plotRect.bottom) * rest);
+              core::roundHalfAway((static_cast<double>(m_plotRect.top) - m_plotRect.bottom) * rest);
         }
       }
       break;
@@ -364,7 +354,7 @@ void ChartAnimationState::tick(int32_t, const core::Rect* plotRect) {
     return;
   }
 
-  ChartService& service = chartService();
+  ChartRuntime& service = chartService();
   bool restart = false;
   const uint32_t stamp = m_chart->getResetStamp();
   if (m_firstTick) {

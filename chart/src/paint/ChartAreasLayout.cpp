@@ -3,6 +3,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "paint/AreaAutoPlacement.h"
 #include "platform/core/Font.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/IGraphics.h"
 
 #include <algorithm>
@@ -17,22 +18,9 @@ core::Numeric fraction(const char* text) {
 }
 
 // Rectangles may hold any int32 edges; sums are taken wide and saturated back.
-int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
+using core::saturate;
 
-int32_t roundToInt(double value) {
-  if (std::isnan(value)) return 0;
-  double rounded = std::round(value);  // half away from zero
-  if (rounded <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
-  if (rounded >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(rounded);
-}
-
-int32_t quarterOf(int32_t length) { return roundToInt(0.25 * length); }
+int32_t quarterOf(int32_t length) { return core::roundHalfAway(0.25 * length); }
 
 struct Margins {
   int64_t left = 0;
@@ -231,7 +219,7 @@ void ChartAreasLayout::coordinatesToRect(AreaPlacementHolder& area, grphcs::IGra
   const core::Rect& base = m_chartRect.contentRect;
   const core::Numeric w(base.width());
   const core::Numeric h(base.height());
-  auto edge = [](const core::Numeric& value) { return roundToInt(value.toDouble()); };
+  auto edge = [](const core::Numeric& value) { return core::roundHalfAway(value.toDouble()); };
   core::Rect placed(edge(core::Numeric(base.left) + w * area.Left),
                     edge(core::Numeric(base.top) + h * area.Top),
                     edge(core::Numeric(base.right) - w * area.Right),
@@ -406,11 +394,11 @@ void ChartAreasLayout::placeAutomatically(int32_t legendMode, int32_t titleMode,
     const int32_t w = plot.width();
     const int32_t h = plot.height();
     if (h <= w) {
-      int32_t d = roundToInt(static_cast<float>(0.05f * static_cast<float>(h)));
+      int32_t d = core::roundHalfAway(static_cast<float>(0.05f * static_cast<float>(h)));
       plot.top = saturate(int64_t{plot.top} + d);
       plot.bottom = saturate(int64_t{plot.bottom} - d);
     } else {
-      int32_t d = roundToInt(static_cast<float>(0.05f * static_cast<float>(w)));
+      int32_t d = core::roundHalfAway(static_cast<float>(0.05f * static_cast<float>(w)));
       plot.left = saturate(int64_t{plot.left} + d);
       plot.right = saturate(int64_t{plot.right} - d);
     }

@@ -35,6 +35,11 @@ void DrawStyle::fillPath(grphcs::IGraphics* target, grphcs::GraphicsPath* path) 
   if (fills() && target && path) target->fillPath(&m_brush, path, nullptr);
 }
 
+const DrawStyle& defaultDrawStyle() {
+  static const DrawStyle style;
+  return style;
+}
+
 DrawStyle fillStyle(uint32_t brushColor) {
   DrawStyle style;
   style.brush().color = brushColor;

@@ -41,6 +41,10 @@ class DrawStyle {
   grphcs::BrushSpec m_brush;
 };
 
+/// The empty draw style of the render model (pen and brush transparent, pen width 0): what
+/// hidden and reset elements animate to.
+const DrawStyle& defaultDrawStyle();
+
 /// A style that only fills, with the given colour (the pen is the default style's).
 DrawStyle fillStyle(uint32_t brushColor);
 

@@ -1,29 +1,16 @@
 #pragma once
 // Doubles to pixels as the painters round them.
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "paint/PointD.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/Int32Conversion.h"
 
 namespace chart {
 
 /// Rounds half away from zero and saturates at the int32 range; NaN gives 0.
-inline int32_t roundPixel(double value) {
-  // Painters round every value of a dense series: below 2^32 the truncation of value +- 0.5 is
-  // the floor (or ceiling) of it, without a library call; beyond, the result saturates anyway.
-  // NaN fails both comparisons.
-  constexpr double kBeyondInt32 = 4294967296.0;
-  if (value > -kBeyondInt32 && value < kBeyondInt32) {
-    const int64_t rounded = static_cast<int64_t>(value + std::copysign(0.5, value));
-    return static_cast<int32_t>(std::clamp<int64_t>(rounded, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-  }
-  if (std::isnan(value)) return 0;
-  return value < 0.0 ? std::numeric_limits<int32_t>::min() : std::numeric_limits<int32_t>::max();
-}
+inline int32_t roundPixel(double value) { return core::roundHalfAway(value); }
 
 /// std::floor to the bit (-0.0 included), without the library call it takes on the baseline
 /// instruction set: below 2^52 through the truncating conversion; from there on every double is
@@ -42,10 +29,7 @@ inline core::Point roundPoint(const PointD& p) {
 
 /// The sum of two ints, saturated at the int32 range.
 inline int32_t addPixels(int32_t a, int64_t b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-  if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(sum);
+  return core::saturate(static_cast<int64_t>(a) + b);
 }
 
 // Saturated: an area at huge coordinates, or inset by a huge border, reaches the edge of the int

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "module/ColorShading.h"
 #include "platform/com/ComPtr.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
 
@@ -21,22 +21,6 @@ constexpr double kRhombusSizeDivisor = 1.41421356;
 constexpr double kAxisTolerance = 2.220446049250313e-16;
 constexpr int32_t kMinimumHitRadius = 5;
 
-int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-// Half away from zero, saturated; NaN gives 0.
-int32_t roundToInt(double value) {
-  if (!(value == value)) return 0;
-  const double rounded = value >= 0.0 ? value + 0.5 : value - 0.5;
-  if (rounded >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (rounded <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(rounded);
-}
-
-int32_t roundToInt(float value) { return roundToInt(static_cast<double>(value)); }
-
 MarkerHitShape quadrilateral(const double (&xs)[4], const double (&ys)[4]) {
   // Built in one go rather than cleared and then filled: every marker answers one.
   return MarkerHitShape{MarkerHitShape::Kind::Quadrilateral,
@@ -47,8 +31,8 @@ MarkerHitShape quadrilateral(const double (&xs)[4], const double (&ys)[4]) {
 core::Rect squareBox(int32_t x, int32_t y, int32_t r) {
   // A square of half-extent 2 grows by one pixel on the right and at the bottom.
   const int32_t grow = r == 2 ? 1 : 0;
-  return core::Rect(saturate(int64_t{x} - r), saturate(int64_t{y} - r),
-                    saturate(int64_t{x} + r + grow), saturate(int64_t{y} + r + grow));
+  return core::Rect(core::saturate(int64_t{x} - r), core::saturate(int64_t{y} - r),
+                    core::saturate(int64_t{x} + r + grow), core::saturate(int64_t{y} + r + grow));
 }
 
 MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& graphics, int32_t x,
@@ -78,7 +62,7 @@ MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& gra
     const float turnedY = s * px[i] + c * py[i] + ty;
     xs[i] = turnedX;
     ys[i] = turnedY;
-    points[i] = core::Point(roundToInt(turnedX), roundToInt(turnedY));
+    points[i] = core::Point(core::roundHalfAway(turnedX), core::roundHalfAway(turnedY));
   }
   graphics.fillPolygon(brush, points, 4, grphcs::kFillModeAlternate, nullptr);
   if (pen) graphics.drawPolygon(pen, points, 4);
@@ -87,9 +71,9 @@ MarkerHitShape drawSquare(const grphcs::BrushBase* brush, grphcs::IGraphics& gra
 
 MarkerHitShape drawRound(int32_t kind, const grphcs::BrushBase* brush, grphcs::IGraphics& graphics,
                          int32_t x, int32_t y, int32_t r, const grphcs::PenSpec* pen) {
-  const int32_t left = saturate(int64_t{x} - r);
-  const int32_t top = saturate(int64_t{y} - r);
-  const int32_t diameter = saturate(2 * int64_t{r});
+  const int32_t left = core::saturate(int64_t{x} - r);
+  const int32_t top = core::saturate(int64_t{y} - r);
+  const int32_t diameter = core::saturate(2 * int64_t{r});
   if (kind == static_cast<int32_t>(MarkerKind::Circle)) {
     graphics.fillEllipse(brush, left, top, diameter, diameter, nullptr);
   } else {
@@ -118,7 +102,7 @@ MarkerFigure::MarkerFigure(int32_t kind, double size, double angle)
     : m_kind(kind), m_size(size), m_angle(angle) {
   if (kind < 1 || kind > 7 || kind == 4 || kind == 5) return;
   if (!std::isfinite(size) || !std::isfinite(angle)) return;
-  m_halfExtent = std::max(roundToInt(2.0 * size), 0);
+  m_halfExtent = std::max(core::roundHalfAway(2.0 * size), 0);
   // Markers are mostly not turned at all: no remainder to take then.
   m_isAxisAligned = angle == 0.0 || std::fabs(std::fmod(angle, kHalfPi)) < kAxisTolerance;
 }
@@ -136,9 +120,10 @@ MarkerHitShape MarkerFigure::draw(const grphcs::BrushBase* brush, grphcs::IGraph
                             m_angle + kQuarterPi)
             .draw(brush, graphics, x, y, pen);
       }
-      const core::Point points[4] = {
-          core::Point(saturate(int64_t{x} - r), y), core::Point(x, saturate(int64_t{y} - r)),
-          core::Point(saturate(int64_t{x} + r), y), core::Point(x, saturate(int64_t{y} + r))};
+      const core::Point points[4] = {core::Point(core::saturate(int64_t{x} - r), y),
+                                     core::Point(x, core::saturate(int64_t{y} - r)),
+                                     core::Point(core::saturate(int64_t{x} + r), y),
+                                     core::Point(x, core::saturate(int64_t{y} + r))};
       graphics.fillPolygon(brush, points, 4, grphcs::kFillModeWinding, nullptr);
       if (pen) graphics.drawPolygon(pen, points, 4);
       double xs[4];
@@ -163,7 +148,7 @@ MarkerHitShape draw_marker(int32_t kind, const grphcs::BrushBase* brush,
 bool add_square_marker_figure(grphcs::GraphicsPath& path, int32_t kind, int32_t x, int32_t y,
                               double size) {
   if (kind != static_cast<int32_t>(MarkerKind::Square) || !std::isfinite(size)) return false;
-  const int32_t r = roundToInt(2.0 * size);
+  const int32_t r = core::roundHalfAway(2.0 * size);
   if (r < 1) return false;
   const core::Rect box = squareBox(x, y, r);
   path.startFigure();
@@ -202,8 +187,8 @@ void make_marker_gradient(uint32_t base, grphcs::DrawBuffers& gradient, bool tra
 
 void draw_line_sample(grphcs::IGraphics& graphics, bool isBlack, int32_t markerKind, uint32_t argb,
                       const core::Rect& box, grphcs::PenSpec pen) {
-  const int32_t cx = saturate((int64_t{box.left} + box.right) / 2);
-  const int32_t cy = saturate((int64_t{box.top} + box.bottom) / 2);
+  const int32_t cx = core::saturate((int64_t{box.left} + box.right) / 2);
+  const int32_t cy = core::saturate((int64_t{box.top} + box.bottom) / 2);
   const float height = static_cast<float>(int64_t{box.bottom} - box.top);
   if (pen.width != 0.0f) {
     if (isBlack) pen.color = 0xFF000000u;

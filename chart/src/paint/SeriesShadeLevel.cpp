@@ -44,11 +44,17 @@ const TypeShade* typeShade(ChartType type) {
 
 int32_t seriesShadeLevel(const PaintContext& context, int32_t series, const uint32_t* color) {
   if (!context.chart) return kOpaque;
+  const TypeRendererRef renderer = context.chart->findTypeRenderer();
+  return seriesShadeLevel(context, renderer.get(), series, color);
+}
+
+int32_t seriesShadeLevel(const PaintContext& context, const TypeRenderer* renderer, int32_t series,
+                         const uint32_t* color) {
+  if (!context.chart) return kOpaque;
   const ChartSource& chart = *context.chart;
   const ChartProperties& props = chart.properties();
   const ChartType type = chartTypeOf(props.ChartType);
   const int32_t version = chart.hostCompatibilityVersion();
-  const TypeRendererRef renderer = chart.findTypeRenderer();
   const TypeAnswer supports = typeSupportsSemitransparency(type, version);
   const bool semitransparent =
       supports == TypeAnswer::Yes ||
@@ -64,7 +70,8 @@ int32_t seriesShadeLevel(const PaintContext& context, int32_t series, const uint
 
   if (series >= 0) {
     const int32_t step = shade ? shade->step : (renderer ? renderer->getShadeStep() : 0);
-    const int64_t n = chart.seriesCountInUse();
+    // Series is a display index: the step spreads over the series shown, not all in use.
+    const int64_t n = chart.displayedSeriesCount();
     if (step != 0 && n > 0) {
       const int64_t room = kOpaque - level;
       if (step > 0)

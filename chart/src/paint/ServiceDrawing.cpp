@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "paint/TextFitting.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/IGraphics.h"
 
 namespace chart {
@@ -17,19 +18,7 @@ constexpr int32_t kArcTextRenderingMode = 4;
 constexpr uint8_t kArcTextOutPrecision = 7;
 constexpr uint8_t kArcTextQuality = 4;
 
-int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
-
-// Half away from zero, saturated to 32 bits; NaN gives 0.
-int64_t roundHalfAway(double value) {
-  if (!(value == value)) return 0;
-  const double rounded = value >= 0.0 ? value + 0.5 : value - 0.5;
-  if (rounded >= 2147483647.0) return std::numeric_limits<int32_t>::max();
-  if (rounded <= -2147483648.0) return std::numeric_limits<int32_t>::min();
-  return static_cast<int64_t>(rounded);
-}
+using core::saturate;
 
 int32_t truncateToInt(double value) {
   if (!(value == value)) return 0;
@@ -92,10 +81,10 @@ void ServiceDrawing::drawTextOnArc(grphcs::IGraphics& graphics, const core::KyLo
   double width = cellWidth(graphics, shown.c_str(), 1, turned);
   for (int32_t i = 0; i < count; ++i) {
     const double half = std::atan(width / (2.0 * radius));
-    const int64_t degrees = roundHalfAway((a - half) * 180.0 / kPi);
+    const int64_t degrees = core::roundHalfAway((a - half) * 180.0 / kPi);
     turned.lfEscapement = turned.lfOrientation = saturate((degrees - 90) * 10);
-    const int32_t x = saturate(cx + roundHalfAway(std::cos(a) * distance));
-    const int32_t y = saturate(cy - roundHalfAway(std::sin(a) * distance));
+    const int32_t x = saturate(cx + int64_t{core::roundHalfAway(std::cos(a) * distance)});
+    const int32_t y = saturate(cy - int64_t{core::roundHalfAway(std::sin(a) * distance)});
     graphics.drawTextAtN(shown.c_str() + i, 1, x, y, turned, &brush, 1);
     // The advance of a pair less its second character keeps the font's kerning.
     double advance = width;

@@ -1,10 +1,10 @@
 #include "paint/TextFitting.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <vector>
 
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/tql/StringUtil.h"
 
@@ -17,10 +17,7 @@ constexpr char16_t kLineFeed = u'\n';
 
 using Index = tql::WString::size_type;
 
-int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
+using core::saturate;
 
 bool isLineBreak(char16_t c) { return c == kCarriageReturn || c == kLineFeed; }
 

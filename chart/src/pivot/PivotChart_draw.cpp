@@ -10,6 +10,7 @@
 #include "paint/LinePen.h"
 #include "paint/TextFitting.h"
 #include "pivot/PivotChart.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
 #include "platform/grphcs/Pen.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
 
-/// Half away from zero.
-int32_t roundHalfAway(double value) {
-  return static_cast<int32_t>(value < 0.0 ? value - 0.5 : value + 0.5);
-}
-
 uint32_t resolved(const core::Color& color) {
   uint32_t argb = 0;
   return resolveStyleColor(argb, color, nullptr, core::kInvalidKyStyleEntryId);
@@ -35,8 +31,8 @@ uint32_t resolved(const core::Color& color) {
 /// The button edges of button i of count over [from, to): neighbours share their border pixel.
 std::pair<int32_t, int32_t> buttonEdges(int32_t from, int32_t to, size_t i, size_t count) {
   const double step = static_cast<double>(to - from) / static_cast<double>(count);
-  const int32_t lead = from + roundHalfAway(static_cast<double>(i) * step);
-  int32_t trail = from + roundHalfAway(static_cast<double>(i + 1) * step);
+  const int32_t lead = from + core::roundHalfAway(static_cast<double>(i) * step);
+  int32_t trail = from + core::roundHalfAway(static_cast<double>(i + 1) * step);
   if (i + 1 < count) ++trail;
   return {lead, trail};
 }

@@ -9,6 +9,7 @@
 #include "engine/IChart.h"
 #include "engine/IChartToolTipSettings.h"
 #include "paint/ChartSource.h"
+#include "platform/core/Int32Conversion.h"
 #include "render_model/NumberText.h"
 #include "render_model/PlotAreaView.h"
 #include "render_model/PointViewBase.h"
@@ -59,9 +60,7 @@ std::optional<double> coordinateOf(SeriesView& series, int32_t dimension, int32_
 int32_t popupDecimals(double span) {
   if (span == 0.0 || !std::isfinite(span)) return 0;
   const double x = std::log10(std::fabs(span)) - 4.0;
-  const double rounded = std::trunc(x >= 0.0 ? x + 0.5 : x - 0.5);
-  const double decimals = -rounded;
-  return decimals > 0.0 ? static_cast<int32_t>(std::min(decimals, 30.0)) : 0;
+  return std::clamp(-core::roundHalfAway(x), 0, 30);
 }
 
 int32_t pointIndexOf(IChart* chart, int64_t pointId) {

@@ -7,13 +7,13 @@
 #include "engine/IChart.h"
 #include "engine/IChartAxis.h"
 #include "engine/IChartScale.h"
+#include "engine/LabelAreaMaker.h"
 #include "engine/ReferenceInterfaces.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "render_model/ChartView.h"
 #include "render_model/NumberText.h"
 #include "render_model/PointScale.h"
 #include "render_model/ValueScale.h"
-#include "script/ChartLabelAreaObject.h"
 
 namespace chart {
 
@@ -81,7 +81,7 @@ bool LabelAreaDefaults::resolveLocation(int32_t& location) {
 PlotAreaView::PlotAreaView(IChart* chart, ViewContext* presenter)
     : ChartAreaView(chart, presenter, kPlot), m_labelDefaults(*this) {
   try {
-    m_labelArea = createLabelAreaObject();
+    m_labelArea = makeLabelArea();
   } catch (const std::bad_alloc&) {
     m_labelArea = nullptr;
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/IChartScale.h"
+#include "engine/LabelAreaMaker.h"
 #include "platform/core/Border.h"
 #include "render_model/ScaleDrawElement.h"
 #include "render_model/ScaleElementFactory.h"
-#include "script/ChartLabelAreaObject.h"
 
 namespace chart {
 
@@ -25,7 +25,7 @@ ScaleView::ScaleView(ScaleOwner* owner, int32_t keyFirst, int32_t keySecond)
   // A process that cannot make the object leaves the scale without a label area; every use
   // checks for it.
   try {
-    m_labelArea = createLabelAreaObject();
+    m_labelArea = makeLabelArea();
   } catch (const std::bad_alloc&) {
     m_labelArea = nullptr;
   }

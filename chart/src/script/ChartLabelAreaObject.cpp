@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/ChartAttributeEnumerations.h"
+#include "engine/LabelAreaMaker.h"
 #include "module/ChartStrings.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
@@ -430,5 +431,11 @@ com::ComPtr<IChartLabelArea> createLabelAreaObject() {
 HRESULT createChartLabelAreaInstance(IUnknown* outer, const IID& iid, void** out) {
   return com::Creator<ChartLabelAreaObject, com::Aggregation::Supported>::create(outer, iid, out);
 }
+
+namespace {
+// The render model, below the script types, makes its label areas through the engine's maker.
+[[maybe_unused]] const bool g_makerRegistered =
+    (registerLabelAreaMaker(&createLabelAreaObject), true);
+}  // namespace
 
 }  // namespace chart

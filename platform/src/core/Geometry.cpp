@@ -1,20 +1,15 @@
 #include "platform/core/Geometry.h"
 
 #include "RecordList.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/core/ListStream.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 
 namespace core {
 
 namespace {
-
-int32_t saturate(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
-}
 
 int32_t add(int32_t a, int32_t b) { return saturate(int64_t{a} + b); }
 int32_t subtract(int32_t a, int32_t b) { return saturate(int64_t{a} - b); }

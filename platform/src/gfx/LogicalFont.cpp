@@ -1,11 +1,11 @@
 #include "LogicalFont.h"
 
 #include "platform/com/HResultException.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/DrawOperations.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <string_view>
 
 namespace grphcs {
@@ -14,19 +14,9 @@ namespace {
 
 constexpr int32_t kDefaultTenthsOfPoint = -100;
 
-int32_t roundHalfAway(double value) {
-  double r = value < 0 ? value - 0.5 : value + 0.5;
-  if (std::isnan(r)) return 0;
-  if (r >= static_cast<double>(std::numeric_limits<int32_t>::max()))
-    return std::numeric_limits<int32_t>::max();
-  if (r <= static_cast<double>(std::numeric_limits<int32_t>::min()))
-    return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(r);
-}
-
 int32_t scaledPixels(int32_t tenths, double factor) {
   if (tenths == 0) return 0;
-  int32_t px = roundHalfAway(tenths / 10.0 * factor);
+  int32_t px = core::roundHalfAway(tenths / 10.0 * factor);
   if (px == 0) px = tenths < 0 ? -1 : 1;
   if (px > ops::kMaxFontHeight) px = ops::kMaxFontHeight;
   if (px < -ops::kMaxFontHeight) px = -ops::kMaxFontHeight;
@@ -66,7 +56,7 @@ core::KyLogFont makeLogicalFont(const core::Font& font, int32_t dpi, int32_t zoo
   double factor = dpi / 72.0 * (zoomPercent / 100.0) * (font.scale() / 100.0);
   result.lfHeight = scaledPixels(tenths, factor);
   result.lfWidth = std::abs(scaledPixels(result.lfWidth, factor));
-  int32_t tenthsOfDegree = roundHalfAway(angle * 10.0);
+  int32_t tenthsOfDegree = core::roundHalfAway(angle * 10.0);
   result.lfEscapement = tenthsOfDegree;
   result.lfOrientation = tenthsOfDegree;
   return result;

@@ -320,20 +320,20 @@ TEST_F(ReferenceCollectionTest, TheListFormReplacesTheItemsAndADamagedOneChanges
   expected.put(int32_t{0});
   expected.put(uint32_t{0});
   expected.putEndOfList();
-  EXPECT_EQ(saved(empty.get()), expected.bytes());
+  EXPECT_EQ(saveBytes(empty.get()), expected.bytes());
 
   com::ComPtr<IReferenceItemCollection> lines = valuesLines();
   com::ComPtr<IReferenceItem> held(lines->add());
   lines->add();
   lines->add();
-  ASSERT_EQ(loaded(lines.get(), expected.bytes()), S_OK);
+  ASSERT_EQ(loadBytes(lines.get(), expected.bytes()), S_OK);
   EXPECT_EQ(lines->count(), 0u);
   EXPECT_EQ(held->owner(), nullptr);
 
   com::ComPtr<IReferenceItemCollection> source = makeLines();
   com::queryInterface<IReferenceLine>(source->add())->setValue(core::GenericValue(4));
   com::queryInterface<IReferenceLine>(source->add())->setValue(core::GenericValue(5));
-  std::vector<uint8_t> bytes = saved(source.get());
+  std::vector<uint8_t> bytes = saveBytes(source.get());
 
   // A newer writer's element after the items is skipped.
   std::vector<uint8_t> longer(bytes.begin(), bytes.end() - 1);
@@ -341,7 +341,7 @@ TEST_F(ReferenceCollectionTest, TheListFormReplacesTheItemsAndADamagedOneChanges
   extra.put(tql::WString(u"newer"));
   longer.insert(longer.end(), extra.bytes().begin(), extra.bytes().end());
   longer.push_back(bytes.back());
-  ASSERT_EQ(loaded(lines.get(), longer), S_OK);
+  ASSERT_EQ(loadBytes(lines.get(), longer), S_OK);
   EXPECT_TRUE(equal(lines.get(), source.get()));
   EXPECT_EQ(lines->item(1)->axisKind(), kReferenceValuesAxis);
   EXPECT_EQ(lines->item(1)->owner(), lines.get());
@@ -352,7 +352,7 @@ TEST_F(ReferenceCollectionTest, TheListFormReplacesTheItemsAndADamagedOneChanges
   hugeCount[10] = 0xFF;  // the count's top byte
   for (const std::vector<uint8_t>& damaged :
        {std::vector<uint8_t>(bytes.begin(), bytes.end() - 3), hugeCount}) {
-    EXPECT_NE(loaded(target.get(), damaged), S_OK);
+    EXPECT_NE(loadBytes(target.get(), damaged), S_OK);
     ASSERT_EQ(target->count(), 1u);
     EXPECT_EQ(target->item(0), kept.get());
     EXPECT_EQ(kept->owner(), target.get());

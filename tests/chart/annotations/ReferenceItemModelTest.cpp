@@ -187,12 +187,12 @@ TEST_F(ReferenceItemModelTest, ListFormsRoundTripExactly) {
   line->labelArea()->setLocation(2);
 
   com::ComPtr<IReferenceLine> lineCopy = makeLine();
-  ASSERT_EQ(loaded(lineCopy.get(), saved(line.get())), S_OK);
+  ASSERT_EQ(loadBytes(lineCopy.get(), saveBytes(line.get())), S_OK);
   EXPECT_TRUE(equal(line.get(), lineCopy.get()));
   EXPECT_TRUE(lineCopy->valueIsPoint());
   EXPECT_TRUE(lineCopy->semitransparency().isUndefined());
   EXPECT_EQ(lineCopy->labelArea()->getLocation(), 2);
-  EXPECT_EQ(saved(lineCopy.get()), saved(line.get()));
+  EXPECT_EQ(saveBytes(lineCopy.get()), saveBytes(line.get()));
 
   com::ComPtr<IReferenceBand> band = makeBand();
   band->setBegin(core::GenericValue(core::Date(2024, 1, 2, 3, 4, 5)));
@@ -203,7 +203,7 @@ TEST_F(ReferenceItemModelTest, ListFormsRoundTripExactly) {
   band->setBorderSemitransparency(core::Value(40));
   band->setBorderColor(core::Color(0x010101u));
   com::ComPtr<IReferenceBand> bandCopy = makeBand();
-  ASSERT_EQ(loaded(bandCopy.get(), saved(band.get())), S_OK);
+  ASSERT_EQ(loadBytes(bandCopy.get(), saveBytes(band.get())), S_OK);
   EXPECT_TRUE(equal(band.get(), bandCopy.get()));
   EXPECT_EQ(core::Numeric::compare(bandCopy->displayAreaBegin(), core::Numeric::fromString("0.25")),
             0);
@@ -214,7 +214,7 @@ TEST_F(ReferenceItemModelTest, ListFormsRoundTripExactly) {
 TEST_F(ReferenceItemModelTest, ALongerListLoadsAndADamagedOneChangesNothing) {
   com::ComPtr<IReferenceBand> band = makeBand();
   band->setBegin(core::GenericValue(3));
-  std::vector<uint8_t> bytes = saved(band.get());
+  std::vector<uint8_t> bytes = saveBytes(band.get());
 
   // One more element before the list's end marker, as a newer writer would put it.
   std::vector<uint8_t> longer(bytes.begin(), bytes.end() - 1);
@@ -223,7 +223,7 @@ TEST_F(ReferenceItemModelTest, ALongerListLoadsAndADamagedOneChangesNothing) {
   longer.insert(longer.end(), extra.bytes().begin(), extra.bytes().end());
   longer.push_back(bytes.back());
   com::ComPtr<IReferenceBand> fromLonger = makeBand();
-  ASSERT_EQ(loaded(fromLonger.get(), longer), S_OK);
+  ASSERT_EQ(loadBytes(fromLonger.get(), longer), S_OK);
   EXPECT_TRUE(equal(band.get(), fromLonger.get()));
 
   com::ComPtr<IReferenceBand> target = makeBand();
@@ -232,7 +232,7 @@ TEST_F(ReferenceItemModelTest, ALongerListLoadsAndADamagedOneChangesNothing) {
   for (std::size_t cut : {bytes.size() / 3, bytes.size() / 2, bytes.size() - 2}) {
     SCOPED_TRACE(cut);
     std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-    EXPECT_NE(loaded(target.get(), damaged), S_OK);
+    EXPECT_NE(loadBytes(target.get(), damaged), S_OK);
     EXPECT_TRUE(target->begin().isUndefined());
     EXPECT_TRUE(target->end().equals(core::Value(9)));
     EXPECT_EQ(target->labelArea()->getLocation(), 3);

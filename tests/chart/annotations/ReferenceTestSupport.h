@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "annotations/AnnotationInterfaces.h"
+#include "common/PersistedBytes.h"
 #include "engine/ChartEngineTestSupport.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/ReferenceInterfaces.h"
@@ -104,20 +105,6 @@ class ReferenceTest : public ChartEngineTest {
     return core::Value(core::makeLineValue(line).template as<core::IValue>());
   }
 
-  /// The bytes an object saves.
-  static std::vector<uint8_t> saved(IUnknown* object) {
-    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-    com::ComPtr<core::PersistentObject> persistent =
-        com::queryInterface<core::PersistentObject>(object);
-    EXPECT_TRUE(persistent);
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-    return storage->takeBytes();
-  }
-  /// Loads bytes into object and answers the load's code.
-  static HRESULT loaded(IUnknown* object, const std::vector<uint8_t>& bytes) {
-    com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(bytes);
-    return com::queryInterface<core::PersistentObject>(object)->load(storage.get());
-  }
   static bool equal(IUnknown* a, IUnknown* b) {
     com::ComPtr<ValueComparison> comparison = com::queryInterface<ValueComparison>(a);
     return comparison && comparison->isEqualTo(b, nullptr, core::LocaleKeySet());

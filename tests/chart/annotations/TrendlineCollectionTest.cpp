@@ -113,25 +113,25 @@ TEST_F(TrendlineCollectionTest, StreamRestoresTheLinesInOrder) {
   ITrendlines& collection = trendlines(0);
   collection.add()->setApproximationType(1);
   collection.add()->setApproximationType(3);
-  const std::vector<uint8_t> bytes = savedBytes(&collection);
+  const std::vector<uint8_t> bytes = saveBytes(&collection);
   com::ComPtr<ITrendlines> loaded = makeTrendlinesObject();
   loaded->add();
   ITrendline* previous = loaded->item(0);
   com::ComPtr<ITrendline> keep(previous);
-  ASSERT_EQ(loadedFrom(loaded.get(), withNewerItems(bytes)), S_OK);
+  ASSERT_EQ(loadBytes(loaded.get(), withTrailingItems(bytes)), S_OK);
   ASSERT_EQ(loaded->count(), 2u);
   EXPECT_EQ(loaded->item(0)->approximationType(), 1);
   EXPECT_EQ(loaded->item(1)->approximationType(), 3);
   EXPECT_EQ(loaded->item(0)->owner(), loaded.get());
   EXPECT_EQ(loaded->seriesId(), seriesId(0));
   EXPECT_EQ(keep->owner(), nullptr);
-  EXPECT_EQ(savedBytes(loaded.get()), bytes);
+  EXPECT_EQ(saveBytes(loaded.get()), bytes);
 
   // A count beyond what the stream holds changes nothing.
   std::vector<uint8_t> damaged(bytes.begin(),
                                bytes.begin() + static_cast<std::ptrdiff_t>(bytes.size() / 2));
-  EXPECT_NE(loadedFrom(loaded.get(), damaged), S_OK);
-  EXPECT_EQ(savedBytes(loaded.get()), bytes);
+  EXPECT_NE(loadBytes(loaded.get(), damaged), S_OK);
+  EXPECT_EQ(saveBytes(loaded.get()), bytes);
 }
 
 TEST_F(TrendlineCollectionTest, ComparisonIgnoresEquationAreasAndOwners) {

@@ -137,33 +137,33 @@ void expectSameSettings(ITrendline& a, ITrendline& b) {
 TEST_F(TrendlineObjectTest, StreamRoundTripKeepsEverySetting) {
   com::ComPtr<ITrendline> original = makeTrendlineObject();
   giveEverySetting(*original);
-  const std::vector<uint8_t> bytes = savedBytes(original.get());
+  const std::vector<uint8_t> bytes = saveBytes(original.get());
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
   };
   const Case cases[] = {{"as written", bytes},
-                        {"with items of a newer writer", withNewerItems(bytes)}};
+                        {"with items of a newer writer", withTrailingItems(bytes)}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     com::ComPtr<ITrendline> copy = makeTrendlineObject();
-    ASSERT_EQ(loadedFrom(copy.get(), c.bytes), S_OK);
+    ASSERT_EQ(loadBytes(copy.get(), c.bytes), S_OK);
     expectSameSettings(*original, *copy);
-    EXPECT_EQ(savedBytes(copy.get()), bytes);
+    EXPECT_EQ(saveBytes(copy.get()), bytes);
   }
 }
 
 TEST_F(TrendlineObjectTest, DamagedStreamLeavesTheLineAsItWas) {
   com::ComPtr<ITrendline> original = makeTrendlineObject();
   giveEverySetting(*original);
-  std::vector<uint8_t> bytes = savedBytes(original.get());
+  std::vector<uint8_t> bytes = saveBytes(original.get());
   com::ComPtr<ITrendline> target = makeTrendlineObject();
-  const std::vector<uint8_t> pristine = savedBytes(target.get());
+  const std::vector<uint8_t> pristine = saveBytes(target.get());
   for (std::size_t cut : {bytes.size() / 3, bytes.size() - 2}) {
     SCOPED_TRACE(cut);
     std::vector<uint8_t> damaged(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(cut));
-    EXPECT_NE(loadedFrom(target.get(), damaged), S_OK);
-    EXPECT_EQ(savedBytes(target.get()), pristine);
+    EXPECT_NE(loadBytes(target.get(), damaged), S_OK);
+    EXPECT_EQ(saveBytes(target.get()), pristine);
   }
 }
 
@@ -305,11 +305,11 @@ TEST_F(TrendlineObjectTest, ScriptTypeMismatchesChangeNothing) {
       {"line from a number", u"Line", core::Value(5)},
       {"colour from a number", u"Color", core::Value(5)},
   };
-  const std::vector<uint8_t> before = savedBytes(&model);
+  const std::vector<uint8_t> before = saveBytes(&model);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_THROW(driver().set(line, c.property, c.value), core::property_type_mismatch);
-    EXPECT_EQ(savedBytes(&model), before);
+    EXPECT_EQ(saveBytes(&model), before);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "annotations/ChartTrendlinesObject.h"
 #include "annotations/TrendlineItemHandle.h"
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "common/PersistedBytes.h"
 #include "engine/ChartTrendlineInterfaces.h"
 #include "engine/IChartLabelArea.h"
 #include "platform/com/ConnectionPoints.h"
@@ -23,43 +24,6 @@
 #include "platform/host/ScriptDriver.h"
 
 namespace chart::test {
-
-/// The bytes that object's PersistentObject::save writes.
-inline std::vector<uint8_t> savedBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  EXPECT_TRUE(persistent);
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) {
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-  }
-  return storage->takeBytes();
-}
-
-/// Loads bytes into object; the HRESULT of PersistentObject::load.
-inline HRESULT loadedFrom(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  if (!persistent) return E_NOINTERFACE;
-  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
-  return persistent->load(storage.get());
-}
-
-/// The saved list with the items a newer writer would add before its end.
-inline std::vector<uint8_t> withNewerItems(std::vector<uint8_t> bytes) {
-  EXPECT_FALSE(bytes.empty());
-  if (bytes.empty()) return bytes;
-  bytes.pop_back();
-  core::ListOutStream extra;
-  extra.put(int32_t{77});
-  extra.putBeginOfList();
-  extra.put(true);
-  extra.putEndOfList();
-  std::vector<uint8_t> tail = extra.takeBytes();
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  bytes.push_back(static_cast<uint8_t>(core::ListItemType::EndList));
-  return bytes;
-}
 
 /// The item number an enumeration value carries; -1000 for anything else.
 inline int32_t enumItem(const core::Value& value) {

@@ -5,6 +5,7 @@
 #include "chart/dendrogram/ItemStoreTestSupport.h"
 #include "chartobject/AreaTypeObject.h"
 #include "chartobject/ChartObjectBase.h"
+#include "dendrogram/DendrogramPlotAreaType.h"
 #include "module/ProcessServices.h"
 #include "platform/com/ids/ChartScriptTypeIds.h"
 

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "Chart.h"
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "common/ChartBody.h"
 #include "common/ChartBuilder.h"
 #include "common/ChartModuleProcess.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/host/FakeAppEnvironment.h"
 #include "platform/host/TestProcess.h"

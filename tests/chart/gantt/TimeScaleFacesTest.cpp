@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
 #include "annotations/AnnotationInterfaces.h"
 #include "annotations/ListEditingInterfaces.h"
 #include "chart/gantt/BackgroundIntervalTestSupport.h"
 #include "chart/gantt/TimeScaleTestSupport.h"
 #include "gantt/TimeScale.h"
 #include "gantt/TimeScaleLabelInterfaces.h"
-#include "module/ChartModule.h"
 #include "script/ValueTypeInterfaces.h"
 
 namespace chart::test {

@@ -20,6 +20,7 @@
 #include "render_model/ShapeElement.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -557,7 +558,15 @@ TEST(ClassicChartPresenterTest, ZoomAndClickRectangles) {
     double scale;
     int32_t zoom;
   };
-  for (const Case& c : {Case{1.25, 125}, Case{0.994, 99}, Case{0.995, 100}, Case{-0.5, -50}}) {
+  const Case cases[] = {{1.25, 125},
+                        {0.994, 99},
+                        {0.995, 100},
+                        {-0.5, -50},
+                        {std::nan(""), 0},
+                        {INFINITY, std::numeric_limits<int32_t>::max()},
+                        {-INFINITY, std::numeric_limits<int32_t>::min()},
+                        {1e300, std::numeric_limits<int32_t>::max()}};
+  for (const Case& c : cases) {
     SCOPED_TRACE(c.scale);
     EXPECT_EQ(ClassicChartPresenter::zoomPercent(c.scale), c.zoom);
   }

@@ -8,6 +8,7 @@
 #include "ChartService.h"
 #include "chart/enums/EnumTestSupport.h"
 #include "chart/interactive/ChartServiceTestSupport.h"
+#include "module/ChartRuntime.h"
 #include "module/ModuleStatics.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
@@ -120,6 +121,35 @@ TEST_F(ChartServiceProcess, ComesUpAsProcessServiceInsideTheHostsOuterObject) {
   EXPECT_TRUE(service->getFlag());
   service->setFlag(false);
   EXPECT_FALSE(service->getFlag());
+}
+
+// The layers below the façade ask the service through its runtime interface: the process's one
+// service, at the same address, answering as the service does.
+TEST_F(ChartServiceProcess, LayersReachItThroughItsRuntimeInterface) {
+  ChartService* service = this->service();
+  ASSERT_NE(service, nullptr);
+  ChartRuntime* runtime = getChartRuntime();
+  ASSERT_EQ(runtime, static_cast<ChartRuntime*>(service));
+  EXPECT_EQ(static_cast<void*>(runtime), static_cast<void*>(service))
+      << "the process hands out one pointer for both interfaces";
+  for (int32_t index : {0, 1, 2, 7, -1}) {
+    SCOPED_TRACE(index);
+    EXPECT_EQ(runtime->cycleCode(index), service->cycleCode(index));
+    EXPECT_EQ(runtime->paletteColor(index), service->paletteColor(index));
+    EXPECT_EQ(runtime->paletteColor2(index), service->paletteColor2(index));
+  }
+  EXPECT_EQ(&runtime->animationGovernor(), &service->animationGovernor());
+  service->setFlag(true);
+  EXPECT_TRUE(runtime->getFlag());
+  service->setFlag(false);
+  EXPECT_FALSE(runtime->getFlag());
+}
+
+TEST(ChartRuntimeLookup, NoneWithoutAProcess) {
+  ASSERT_EQ(core::current_process(), nullptr);
+  EXPECT_EQ(getChartRuntime(), nullptr);
+  host::TestProcess process;
+  EXPECT_EQ(getChartRuntime(), nullptr) << "a process without the service has none";
 }
 
 TEST_F(ChartServiceProcess, PaletteColourPairs) {

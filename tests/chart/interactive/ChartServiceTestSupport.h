@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
 #include "ChartService.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
+#include "ClassTable.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/RecordingGraphics.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Chart.h"
+#include "ChartModule.h"
 #include "chart/engine/ChartStreamTestSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/script/ItemScriptTestSupport.h"
@@ -17,7 +18,6 @@
 #include "engine/ChartChangeTransfer.h"
 #include "engine/ChartSelectedObjects.h"
 #include "interactive/ChartPresenter.h"
-#include "module/ChartModule.h"
 #include "module/ProcessServices.h"
 #include "platform/com/Creator.h"
 #include "platform/core/ModuleClassRecord.h"

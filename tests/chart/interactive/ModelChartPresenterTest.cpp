@@ -172,6 +172,26 @@ TEST_F(ModelChartPresenterTest, BeforeThePaintAndForOtherFamiliesQueriesAnswerEm
   EXPECT_TRUE(logOf(target.get()).empty());
 }
 
+// A rectangle dragged far beyond the plot of many points reaches categories beyond the int32
+// range: they are held to the last point instead of wrapping around.
+TEST_F(ModelChartPresenterTest, ARectangleFarBeyondThePlotSelectsThePointsUpToTheLast) {
+  constexpr int32_t kPoints = 1000;
+  com::ComPtr<IChart> chart = columnChart(1, kPoints);
+  ModelChartPresenter presenter;
+  presenter.setChart(chart.get());
+  presenter.setSite(m_siteObject.get());
+  com::ComPtr<grphcs::IGraphics> target = recordingTarget(400, 300);
+  presenter.paint(request(target.get()));
+  const core::Rect plot = presenter.plotAreaRect();
+  ASSERT_FALSE(plot.isEmpty());
+  const int32_t middle = plot.center().x;
+  const core::Rect rect(middle, plot.top, 2000000000, plot.bottom);
+  EXPECT_TRUE(presenter.replacePointSelection(rect));
+  auto& selected = *static_cast<ChartSelectedObjects*>(chart->getSelectedObjects());
+  EXPECT_TRUE(selected.containsPoint(chart->getPointIdAt(kPoints - 1)));
+  EXPECT_FALSE(selected.containsPoint(chart->getPointIdAt(0)));
+}
+
 // The default label location of the version, Auto, puts a pie's labels beside it, each on the
 // side of its slice, inside the plot and clear of one another.
 TEST_F(ModelChartPresenterTest, PieLabelsAtTheDefaultLocationStandBesideThePie) {

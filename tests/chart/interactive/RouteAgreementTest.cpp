@@ -164,6 +164,19 @@ constexpr CellRule kAllowedDifferences[] = {
     {Types{ChartType::StackedLine}, options({OptionSet::PointLabels}), kValueTexts,
      "the chart's own stacked-line painter labels each point with the running sum it is drawn "
      "at; the render model labels the point's own value"},
+    {Types{ChartType::Step, ChartType::StackedArea, ChartType::NormalizedArea},
+     options({OptionSet::OnePoint}), kImageMap,
+     "the chart's own step and stacked-area painters record a value only on the steps and bands "
+     "between two points (a stacked area of one point is not drawn at all), so a single point "
+     "has no area; the render model gives every point of a line, step or area series a marker "
+     "that stands for its value, drawn or not"},
+    {Types::range(ChartType::Line, ChartType::StackedArea) |
+         Types{ChartType::StackedLine, ChartType::NormalizedArea},
+     options({OptionSet::DataTable}), kValueTexts,
+     "the chart's own layout gives a data table to the column, bar, 3-D graph and surface types "
+     "only; the render model's plot gives one to every chart with a point scale, so the line and "
+     "area types show their values in a table from 8.3.16 on (at 8.3.15 only the scale labels "
+     "that equal a value are seen)"},
     {kLineAndAreaTypes,
      options({OptionSet::Plain, OptionSet::ReferenceItems, OptionSet::TrendLine,
               OptionSet::DataTable, OptionSet::PointLabels, OptionSet::NegativeValues}),
@@ -203,19 +216,6 @@ constexpr CellRule kAwaitingFixes[] = {
      "none under way: where 3-D shapes overlap, the chart's own hit test walks its regions in the "
      "order they were drawn and answers the shape behind (the column of the series behind, the "
      "slice whose wall lies under a donut's top face); the render model answers the topmost"},
-    {Types::range(ChartType::Line, ChartType::Bar3D) | Types{ChartType::StackedLine},
-     options({OptionSet::TrendLine}), kImageMap,
-     "none under way: the entry of the trend line's curve (\"Trend line: Linear(S1)\" at 8.3.15) "
-     "has no counterpart in the render model's image map"},
-    {Types{ChartType::Step, ChartType::StackedArea, ChartType::NormalizedArea},
-     options({OptionSet::OnePoint}), kImageMap,
-     "none under way: the render model gives a one-point step or area chart's value label an "
-     "image-map entry of its own"},
-    {Types::range(ChartType::Line, ChartType::StackedArea) |
-         Types{ChartType::StackedLine, ChartType::NormalizedArea},
-     options({OptionSet::DataTable}), kValueTexts,
-     "none under way: the chart's own data table leaves out the values of the second series at "
-     "this size"},
 };
 
 template <class Set>

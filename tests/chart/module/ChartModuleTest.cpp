@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "module/ChartLineTypeProvider.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "module/XmlNamespaces.h"
 #include "platform/com/ids/ChartAnnotationIds.h"
 #include "platform/com/ids/ChartEngineIds.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chart/script/ScriptValueLimitsTestSupport.h"
+#include "common/PersistedBytes.h"
 #include "engine/ChartTypes.h"
 #include "module/ProcessServices.h"
 #include "platform/core/PersistentObject.h"
@@ -17,21 +18,6 @@
 
 namespace chart::test {
 namespace {
-
-std::vector<uint8_t> saveBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  EXPECT_TRUE(persistent && SUCCEEDED(persistent->save(storage.get())));
-  return storage->takeBytes();
-}
-
-HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  if (!persistent) return E_NOINTERFACE;
-  return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
-}
 
 /// A list in the axis' own form with these numbers: the setters do not take a number beyond the
 /// double range, a hostile stream may carry one.

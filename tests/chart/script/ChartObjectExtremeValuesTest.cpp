@@ -252,12 +252,6 @@ class ChartObjectExtremeValuesTest : public ScriptValueLimitsTest,
     return cases;
   }
 
-  static std::vector<uint8_t> binaryOf(const core::Value& chart) {
-    com::ComPtr<core::PersistentObject> persistent = chart.queryObject<core::PersistentObject>();
-    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-    return storage->takeBytes();
-  }
   static IChart& engineOf(const core::Value& chart) {
     return *chart.queryObject<IChartObject>()->getChart();
   }
@@ -288,16 +282,15 @@ class ChartObjectExtremeValuesTest : public ScriptValueLimitsTest,
         ADD_FAILURE() << "format " << format << " did not paint: " << utf8(error.message());
       }
     }
-    const std::vector<uint8_t> bytes = binaryOf(chart);
+    const std::vector<uint8_t> bytes = saveBytes(chart.getIValue());
     const core::Value reader = driver().create(kind().type);
     try {
-      EXPECT_EQ(reader.queryObject<core::PersistentObject>()->load(
-                    core::MemoryInStorage::create(bytes).get()),
-                S_OK)
+      EXPECT_EQ(loadBytes(reader.getIValue(), bytes), S_OK)
           << "the chart cannot read its own stream";
       // The stream's area insets are computed in the chart's rectangle, which the host gives.
       engineOf(reader).setBounds(*engineOf(chart).getBounds());
-      EXPECT_TRUE(binaryOf(reader) == bytes) << "the binary stream changed on its way back";
+      EXPECT_TRUE(saveBytes(reader.getIValue()) == bytes)
+          << "the binary stream changed on its way back";
       expectSameValues(chart, reader, kept, "binary");
     } catch (const core::Exception& error) {
       ADD_FAILURE() << "the binary stream failed: " << utf8(error.message());
@@ -327,17 +320,19 @@ class ChartObjectExtremeValuesTest : public ScriptValueLimitsTest,
   /// Writes the trial to the case's property: true when it is kept; a refusal leaves the chart's
   /// stream as it was.
   bool write(Written& target, const PropertyCase& c, const Trial& trial, Counts& counts) {
-    if (!target.streamKnown) target.stream = binaryOf(target.chart);
+    if (!target.streamKnown) target.stream = saveBytes(target.chart.getIValue());
     target.streamKnown = true;
     try {
       driver().set(objectAt(target.roots, c.place), c.property.view(), trial.value);
     } catch (const core::property_value_mismatch&) {
-      EXPECT_TRUE(binaryOf(target.chart) == target.stream) << "a refused value changed the chart";
+      EXPECT_TRUE(saveBytes(target.chart.getIValue()) == target.stream)
+          << "a refused value changed the chart";
       ++counts.refused;
       return false;
     } catch (const core::property_type_mismatch&) {
       EXPECT_TRUE(trial.ofUnnamedKind) << "a value of the named type refused as of another";
-      EXPECT_TRUE(binaryOf(target.chart) == target.stream) << "a refused value changed the chart";
+      EXPECT_TRUE(saveBytes(target.chart.getIValue()) == target.stream)
+          << "a refused value changed the chart";
       return false;
     } catch (const core::Exception& error) {
       ADD_FAILURE() << "refused with another error: " << utf8(error.message());

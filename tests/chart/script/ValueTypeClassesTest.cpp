@@ -2,9 +2,9 @@
 // type objects and the values they make.
 #include <gtest/gtest.h>
 
+#include "ClassTable.h"
 #include "chart/enums/EnumTestSupport.h"
 #include "chart/script/ValueTypeTestSupport.h"
-#include "module/ClassTable.h"
 #include "platform/com/ModuleLock.h"
 #include "platform/com/ids/ChartEngineIds.h"
 #include "platform/com/ids/ChartEnumerationIds.h"

@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "chart/enums/EnumTestSupport.h"
 #include "common/ChartModuleProcess.h"
+#include "common/PersistedBytes.h"
 #include "engine/ChartLink.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
 #include "platform/com/ComPtr.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -83,46 +84,6 @@ Record recordOf(const core::Value& value) {
   EXPECT_TRUE(object) << "the value holds no record object";
   if (object) object->get(record);
   return record;
-}
-
-/// The bytes that object's PersistentObject::save writes.
-inline std::vector<uint8_t> saveBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  EXPECT_TRUE(persistent);
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) {
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-  }
-  return storage->takeBytes();
-}
-
-/// Loads bytes into object; the HRESULT of PersistentObject::load.
-inline HRESULT loadBytes(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  if (!persistent) return E_NOINTERFACE;
-  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
-  return persistent->load(storage.get());
-}
-
-/// A list as a newer writer would write it: the saved list of object with extra items (a number,
-/// a text and a nested list) before its end.
-inline std::vector<uint8_t> withTrailingItems(std::vector<uint8_t> bytes) {
-  // The saved form ends with the end of its outermost list, the tag 0x0D.
-  EXPECT_FALSE(bytes.empty());
-  if (bytes.empty()) return bytes;
-  bytes.pop_back();
-  core::ListOutStream extra;
-  extra.put(int32_t{77});
-  extra.put(std::u16string_view(u"from a newer writer"));
-  extra.putBeginOfList();
-  extra.put(true);
-  extra.putEndOfList();
-  std::vector<uint8_t> tail = extra.takeBytes();
-  bytes.insert(bytes.end(), tail.begin(), tail.end());
-  bytes.push_back(static_cast<uint8_t>(core::ListItemType::EndList));
-  return bytes;
 }
 
 /// A chart as its sub-objects see it: fixed answers that tests set and counters of the notices.

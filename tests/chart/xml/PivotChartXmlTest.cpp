@@ -160,20 +160,13 @@ TEST_F(PivotChartXmlTest, AChartWithItsOwnItemsAndValuesKeepsItsSeriesThroughIts
   EXPECT_EQ(seriesCountOf(copy), 1);
 
   // The binary form carries the stores and reads back as before.
-  auto save = [](const core::Value& object) {
-    com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-    EXPECT_TRUE(SUCCEEDED(
-        com::queryInterface<core::PersistentObject>(object.getIValue())->save(storage.get())));
-    return storage->takeBytes();
-  };
-  const std::vector<uint8_t> stream = save(original);
+  const std::vector<uint8_t> stream = saveBytes(original.getIValue());
   const core::Value reread =
       core::Value(com::queryInterface<core::IValue>(PivotChart::create().get()));
-  ASSERT_TRUE(SUCCEEDED(com::queryInterface<core::PersistentObject>(reread.getIValue())
-                            ->load(core::MemoryInStorage::create(stream).get())));
+  ASSERT_TRUE(SUCCEEDED(loadBytes(reread.getIValue(), stream)));
   EXPECT_EQ(seriesCountOf(reread), 2);
   png(reread);
-  EXPECT_EQ(save(reread), stream);
+  EXPECT_EQ(saveBytes(reread.getIValue()), stream);
 }
 
 TEST_F(PivotChartXmlTest, TheChartsScalesKeepAnAutomaticLabelFontWithAScaleOfItsOwn) {

@@ -10,6 +10,7 @@
 
 #include "chart/gantt/GanttFullChart.h"
 #include "chart/xml/XmlTestSupport.h"
+#include "common/PersistedBytes.h"
 #include "dendrogram/Dendrogram.h"
 #include "gantt/GanttChart.h"
 #include "pivot/PivotChart.h"
@@ -21,19 +22,6 @@
 
 namespace chart::test {
 namespace {
-
-/// The bytes that object's PersistentObject::save writes.
-std::vector<uint8_t> savedBytes(IUnknown* object) {
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  EXPECT_EQ(com::queryInterface<core::PersistentObject>(object)->save(storage.get()), S_OK);
-  return storage->takeBytes();
-}
-
-/// The HRESULT of loading bytes into object through its PersistentObject::load.
-HRESULT loadedBytes(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::MemoryInStorage> storage = core::MemoryInStorage::create(std::move(bytes));
-  return com::queryInterface<core::PersistentObject>(object)->load(storage.get());
-}
 
 
 /// Where the payload of each 32-bit signed number of a list stream starts; with skipFirstInner,
@@ -122,7 +110,7 @@ TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     IUnknown* object = c.object.get();
-    const std::vector<uint8_t> bytes = savedBytes(object);
+    const std::vector<uint8_t> bytes = saveBytes(object);
     const core::Value value(com::queryInterface<core::IValue>(object));
     ASSERT_NO_THROW(write(value));
     const std::vector<std::size_t> payloads = intPayloads(bytes, c.skipChart);
@@ -131,9 +119,9 @@ TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
     for (std::size_t at : payloads) {
       std::vector<uint8_t> damaged = bytes;
       std::memcpy(&damaged[at], &kNoItem, sizeof kNoItem);
-      if (FAILED(loadedBytes(object, damaged))) {
+      if (FAILED(loadBytes(object, damaged))) {
         ++refused;
-        EXPECT_EQ(savedBytes(object), bytes)
+        EXPECT_EQ(saveBytes(object), bytes)
             << "a refused stream changed the object (number at " << at << ")";
         continue;
       }
@@ -142,7 +130,7 @@ TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
       } catch (const core::Exception& error) {
         ADD_FAILURE() << "the number at " << at << " loads but does not write: " << error.what();
       }
-      ASSERT_EQ(loadedBytes(object, bytes), S_OK);
+      ASSERT_EQ(loadBytes(object, bytes), S_OK);
     }
     EXPECT_GT(refused, 0);
   }

@@ -111,7 +111,7 @@ TEST_F(TimeScaleXmlTest, ScaleWithLevelsAndLabelsRoundTrips) {
   EXPECT_EQ(write(back), first);
   // The labels read back have the list form of those written.
   for (uint32_t i = 0; i < scale().levelCount(); ++i)
-    EXPECT_EQ(savedBytes(read->level(i)->getLabels()), savedBytes(scale().level(i)->getLabels()))
+    EXPECT_EQ(saveBytes(read->level(i)->getLabels()), saveBytes(scale().level(i)->getLabels()))
         << i;
   // Two level elements; the second holds its labels in date order, then their largest gap.
   EXPECT_EQ(topLevelElements(first),
@@ -244,12 +244,12 @@ TEST_F(TimeScaleXmlTest, EverySettableValueComesBackFromTheStreamAndFromXml) {
     SCOPED_TRACE(c.name);
     com::ComPtr<ITimeScale> source = make<ITimeScale>(ids::kCLSID_TimeScale);
     c.set(*source);
-    const std::vector<uint8_t> bytes = savedBytes(source.get());
+    const std::vector<uint8_t> bytes = saveBytes(source.get());
     com::ComPtr<ITimeScale> loaded = make<ITimeScale>(ids::kCLSID_TimeScale);
     com::ComPtr<core::PersistentObject> form =
         com::queryInterface<core::PersistentObject>(loaded.get());
     ASSERT_EQ(form->load(core::MemoryInStorage::create(bytes).get()), S_OK);
-    EXPECT_EQ(savedBytes(loaded.get()), bytes);
+    EXPECT_EQ(saveBytes(loaded.get()), bytes);
     EXPECT_EQ(describe(*loaded), describe(*source));
     expectRoundTrip(source.get());
   }

@@ -158,7 +158,7 @@ std::string XmlFormTest::expectRoundTrip(IUnknown* object, const core::Version& 
   EXPECT_TRUE(back.isObject()) << first;
   if (!back.isObject()) return first;
   EXPECT_NE(back.getIValue(), value.getIValue());
-  EXPECT_EQ(savedBytes(back.getIValue()), savedBytes(object)) << first;
+  EXPECT_EQ(saveBytes(back.getIValue()), saveBytes(object)) << first;
   EXPECT_EQ(write(back, version), first);
   EXPECT_EQ(write(value, version), first);
   return first;
@@ -213,17 +213,6 @@ core::Value readDocument(xmob::IXmobTypeRegistry* registry, const std::string& d
   core::Value value;
   serializer->readObject(reader.get(), readContext(version).get(), value);
   return value;
-}
-
-std::vector<uint8_t> savedBytes(IUnknown* object) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  EXPECT_TRUE(persistent);
-  com::ComPtr<core::MemoryOutStorage> storage = core::MemoryOutStorage::create();
-  if (persistent) {
-    EXPECT_EQ(persistent->save(storage.get()), S_OK);
-  }
-  return storage->takeBytes();
 }
 
 std::string topLevelElements(const std::string& document) {

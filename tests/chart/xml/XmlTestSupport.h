@@ -12,9 +12,10 @@
 #include <string>
 #include <vector>
 
+#include "ChartModule.h"
+#include "ClassTable.h"
 #include "common/ChartModuleProcess.h"
-#include "module/ChartModule.h"
-#include "module/ClassTable.h"
+#include "common/PersistedBytes.h"
 #include "module/XmlNamespaces.h"
 #include "module/XmlRegistration.h"
 #include "platform/com/ComPtr.h"
@@ -190,9 +191,6 @@ inline int occurrences(const std::string& text, const std::string& needle) {
     ++count;
   return count;
 }
-
-/// The bytes object's binary form holds: two objects with equal bytes hold equal settings.
-std::vector<uint8_t> savedBytes(IUnknown* object);
 
 /// value written as a document through registry's serializer.
 std::string writeDocument(xmob::IXmobTypeRegistry* registry, const core::Value& value,

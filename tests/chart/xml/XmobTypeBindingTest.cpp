@@ -5,11 +5,11 @@
 #include <exception>
 #include <vector>
 
+#include "XmlBindingClassRecords.h"
 #include "XmlTestSupport.h"
 #include "gantt/TimeScaleClassRecords.h"
 #include "gantt/xml/GanttXmlClassRecords.h"
 #include "platform/com/Identifiers.h"
-#include "xml/XmlBindingClassRecords.h"
 #include "xml/XmobTypeBinding.h"
 
 namespace chart::test {

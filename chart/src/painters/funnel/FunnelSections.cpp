@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 
-#include "engine/ChartProperties.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
@@ -16,6 +15,7 @@
 #include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
+#include "paint/SeriesShadeLevel.h"
 #include "paint/ValueColors.h"
 #include "painters/FunnelRenderers.h"
 #include "painters/series/SeriesPaintContext.h"
@@ -136,31 +136,6 @@ void addCurveRegion(const PaintContext& context, const std::array<PointD, 4>& le
   // The band stands for its whole section, not for the points at its two ends.
   region.secondPoint = -1;
   context.records->addHitRegion(region);
-}
-
-/// The 3-D funnels' series alpha: the renderer's base level (or the chart's semitransparency
-/// alpha) stepped per series.
-int32_t seriesShadeLevel(const PaintContext& context, const FunnelRenderer& renderer,
-                         int32_t series, uint32_t color) {
-  const ChartProperties& settings = context.chart->properties();
-  if (!renderer.supportsSemitransparency() || settings.SemitransparencyMode == 0) return 255;
-  int32_t level = settings.SemitransparencyAlpha;
-  if (level == 255) level = renderer.getBaseShadeLevel();
-  if (settings.SemitransparencyMode == 1) return level;
-  const int32_t step = renderer.getShadeStep();
-  const int32_t n = renderer.getSeriesCount(context.chart);
-  if (series >= 0 && n > 0 && step != 0) {
-    const int64_t spread = 255 - level;
-    if (step > 0) return static_cast<int32_t>(((n - series - 1) * spread * step / n) / 255 + level);
-    return static_cast<int32_t>(level - (spread * (series + 1) * step / n) / 255);
-  }
-  const int32_t red = static_cast<int32_t>((color >> 16) & 0xFFu);
-  const int32_t green = static_cast<int32_t>((color >> 8) & 0xFFu);
-  const int32_t blue = static_cast<int32_t>(color & 0xFFu);
-  const int32_t lum = ((76 * red + 151 * green + 29 * blue) >> 8) - 127;
-  if (lum > 0) return ((255 - level) * lum) / 400 + level;
-  if (lum < 0) return (lum * level) / 400 + level;
-  return std::clamp(level, 0, 255);
 }
 
 /// An ellipse of a frustum: its integer box and, in doubles, its centre and semi-axes.
@@ -344,7 +319,7 @@ bool drawSection3D(const PaintContext& context, const FunnelRenderer& renderer,
 
   uint32_t color = ValueColors(context).valueColor(section.series, section.point, false);
   const auto level = static_cast<uint32_t>(
-      std::clamp(seriesShadeLevel(context, renderer, section.series, color), 0, 255));
+      std::clamp(seriesShadeLevel(context, &renderer, section.series, &color), 0, 255));
   color = (color & 0x00FFFFFFu) | (level << 24);
   applyOpacity(color, scope.transform());
   uint32_t lighter = color;

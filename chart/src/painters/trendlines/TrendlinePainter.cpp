@@ -26,6 +26,7 @@
 #include "painters/scatter/ScatterAxes.h"
 #include "painters/scatter/ScatterPlot.h"
 #include "platform/core/Font.h"
+#include "platform/core/Int32Conversion.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsPath.h"
 #include "platform/grphcs/IGraphics.h"
@@ -47,10 +48,6 @@ constexpr int32_t kMarkerAuto = 4;
 constexpr int32_t kMarkerAlternation = 5;
 
 int32_t roundHalfUp(double v) { return static_cast<int32_t>(std::trunc(v + 0.5)); }
-
-int32_t roundHalfAway(double v) {
-  return static_cast<int32_t>(std::trunc(v >= 0.0 ? v + 0.5 : v - 0.5));
-}
 
 /// The index of the series with id in the data in use, -1 for the summary series, kNotFound
 /// otherwise.
@@ -135,7 +132,9 @@ double argumentAt(bool byValues, const std::vector<double>& values, double t) {
   return values[j] + (t - static_cast<double>(j)) * (values[j + 1] - values[j]);
 }
 
-core::Point rounded(const PointD& p) { return core::Point(roundHalfAway(p.x), roundHalfAway(p.y)); }
+core::Point rounded(const PointD& p) {
+  return core::Point(core::roundHalfAway(p.x), core::roundHalfAway(p.y));
+}
 
 /// The samples of one trend line, with its label anchors and end points.
 struct TrendlineSamples {
@@ -331,10 +330,10 @@ void paintEquation(const PaintContext& context, ITrendline& line, int64_t series
     TrendlineEquationPlacement placement;
     placement.x = static_cast<float>(box.left - clip.left) * f;
     placement.y = static_cast<float>(box.top - clip.top) * f;
-    placement.firstA = roundHalfAway(textOffset.x * f);
-    placement.firstB = roundHalfAway(textOffset.y * f);
-    placement.secondA = roundHalfAway(markerOffset.x * f);
-    placement.secondB = roundHalfAway(markerOffset.y * f);
+    placement.firstA = core::roundHalfAway(textOffset.x * f);
+    placement.firstB = core::roundHalfAway(textOffset.y * f);
+    placement.secondA = core::roundHalfAway(markerOffset.x * f);
+    placement.secondB = core::roundHalfAway(markerOffset.y * f);
     line.setEquationPlacement(placement);
   } else {
     const TrendlineEquationPlacement placement = line.equationPlacement();
@@ -342,10 +341,10 @@ void paintEquation(const PaintContext& context, ITrendline& line, int64_t series
     const int32_t left = static_cast<int32_t>(std::trunc(clip.left + placement.x * s + 0.5));
     const int32_t top = static_cast<int32_t>(std::trunc(clip.top + placement.y * s + 0.5));
     box = core::Rect(left, top, left + size.width, top + size.height);
-    textOffset =
-        core::Point(roundHalfAway(placement.firstA * s), roundHalfAway(placement.firstB * s));
-    markerOffset =
-        core::Point(roundHalfAway(placement.secondA * s), roundHalfAway(placement.secondB * s));
+    textOffset = core::Point(core::roundHalfAway(placement.firstA * s),
+                             core::roundHalfAway(placement.firstB * s));
+    markerOffset = core::Point(core::roundHalfAway(placement.secondA * s),
+                               core::roundHalfAway(placement.secondB * s));
   }
   if (hasLabelBox)
     painters.drawLabelText(context, text, font, area.get(), box, textOffset, markerOffset, angle);

@@ -3,11 +3,11 @@
 // The accessors of the "Chart" rows that hand out objects, change the point and series counts,
 // refer to one of the chart's points or series, or bind a data source.
 
-#include "ChartService.h"
 #include "engine/ChartCollectionLimits.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ChartBindings.h"
 #include "module/ChartException.h"
+#include "module/ChartRuntime.h"
 #include "module/ProcessServices.h"
 #include "platform/core/Exception.h"
 #include "script/ChartScriptSlots.h"
@@ -273,7 +273,7 @@ bool ChartObject::setItemProperty(int32_t id, const core::GenericValue& value) {
 
 bool ChartObject::setDataSource(int32_t, const core::GenericValue& value) {
   if (compatibilityVersion() >= kVersion8_3_18) {
-    ChartService* service = getRuntimeEnvironment();
+    ChartRuntime* service = getChartRuntime();
     if (service && service->getFlag()) throwChartError("IDS_CHART_PROPERTYNOTAVAILABLEONCLIENT");
   }
   com::ComPtr<IUnknown> source;

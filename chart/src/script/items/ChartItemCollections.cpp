@@ -4,6 +4,7 @@
 
 #include "engine/ChartChangeLog.h"
 #include "engine/ChartDataSlots.h"
+#include "engine/ScratchReport.h"
 #include "module/ChartCollectionObject.h"
 #include "module/ChartException.h"
 #include "module/MethodIndexCache.h"
@@ -38,116 +39,132 @@ const core::TermPair kIndexParam{u"Index", u"Индекс"};
 const core::TermPair kOffsetParam{u"Offset", u"Смещение"};
 const core::TermPair kPointParam{u"Point", u"Точка"};
 const core::TermPair kSeriesParam{u"Series", u"Серия"};
+const core::TermPair kPointsName{u"ChartPoints", u"ТочкиДиаграммы"};
+const core::TermPair kSeriesName{u"ChartSeriesCollection", u"СерииДиаграммы"};
 
-/// What differs between the points and the series collection.
-struct PointsKind {
-  using Binding = ChartPointsBinding;
-  using Element = ChartPointObject;
-  static constexpr const CLSID& kType = ids::kTYPE_ChartPoints;
-  static constexpr const CLSID& kElementType = ids::kTYPE_ChartPoint;
-  static constexpr const char* kBadElementKey = "IDS_CHART_BADPOINT";
-  static constexpr std::string_view kPresentationKey = "IDS_TYPE_PRESENTATION_CHARTPOINTSARRAY";
-  static inline const core::TermPair kName{u"ChartPoints", u"ТочкиДиаграммы"};
-  static const core::TermPair& elementParam() { return kPointParam; }
-
-  static int32_t count(const ItemChart& chart) { return chart.data.getStoredPointCount(); }
-  static int64_t idAt(const ItemChart& chart, int32_t index) {
-    return chart.site.ownItemId(index, true);
-  }
-  static com::ComPtr<core::IContext> element(const ItemChart& chart, int32_t index) {
-    return chart.site.makePointObject(index);
-  }
-  static void setCount(const ItemChart& chart, int32_t count) {
-    core::Rect scratch;
-    chart.data.setPointCount(count, SetOptions::undoable(&scratch));
-  }
-  static void insert(const ItemChart& chart, int32_t index) {
-    core::Rect scratch;
-    chart.data.insertPoint(index, SetOptions::notifying(&scratch), nullptr);
-  }
-  static void remove(const ItemChart& chart, int32_t index) {
-    core::Rect scratch;
-    chart.data.deletePoint(index, SetOptions::undoable(&scratch));
-  }
-  static void move(const ItemChart& chart, int32_t from, int32_t to) {
-    core::Rect scratch;
-    chart.data.movePoint(from, to, SetOptions::undoable(&scratch));
-  }
-  static void setText(const ItemChart& chart, int32_t index, const core::LocalWString& text) {
-    chart.data.setPointTextWithUndo(index, text);
-  }
-  static void recordAdded(const ItemChart& chart, int64_t id, int64_t previous) {
-    chart.site.changeLog().recordPointAdded(id, previous, chart.data.getStoredSeriesCount(),
+void recordPointChanged(const ItemChart& chart, int64_t id) {
+  chart.site.changeLog().recordPointChanged(id, chart.data.getStoredSeriesCount(),
                                             chart.data.getStoredPointCount());
-  }
-  static void recordChanged(const ItemChart& chart, int64_t id) {
-    chart.site.changeLog().recordPointChanged(id, chart.data.getStoredSeriesCount(),
-                                              chart.data.getStoredPointCount());
-  }
-  static void recordMoved(const ItemChart& chart, const CollectionMove& move) {
-    chart.site.changeLog().recordPointMoved(
-        move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
-        chart.data.getStoredSeriesCount(), chart.data.getStoredPointCount());
-  }
-  static void recordDeleted(const ItemChart& chart, int64_t id) {
-    chart.site.changeLog().recordPointDeleted(id, chart.data.getStoredSeriesCount(),
-                                              chart.data.getStoredPointCount());
-  }
+}
+
+void recordSeriesChanged(const ItemChart& chart, int64_t id) { chart.data.recordSeriesChanged(id); }
+
+/// What differs between the points and the series collection: the names of the collection and
+/// of its element, and the chart's operations on the element's entries.
+struct EntryKindRow {
+  const CLSID* type;
+  const CLSID* elementType;
+  const char* badElementKey;
+  std::string_view presentationKey;
+  const core::TermPair* name;
+  const core::TermPair* elementParam;
+  bool isPoint;
+  int32_t (ChartDataSlots::*count)();
+  com::ComPtr<core::IContext> (ChartItemSite::*element)(int32_t index);
+  void (ChartDataSlots::*setCount)(int32_t count, CountOptions options);
+  void (ChartDataSlots::*insert)(int32_t index, SetOptions options, const int64_t* id);
+  void (ChartDataSlots::*remove)(int32_t index, SetOptions options);
+  void (ChartDataSlots::*move)(int32_t from, int32_t to, SetOptions options);
+  void (ChartDataSlots::*setText)(int32_t index, const core::LocalWString& text);
+  void (*recordChanged)(const ItemChart& chart, int64_t id);
+  /// The change log's records, each given the chart's series and point counts last.
+  void (ChartChangeLog::*recordAdded)(int64_t id, int64_t previousId, int32_t, int32_t);
+  void (ChartChangeLog::*recordMoved)(int64_t id, int64_t previousIdAtOldPlace,
+                                      int64_t previousIdAtTarget, int32_t, int32_t);
+  void (ChartChangeLog::*recordDeleted)(int64_t id, int32_t, int32_t);
 };
 
-struct SeriesKind {
-  using Binding = ChartSeriesCollectionBinding;
-  using Element = ChartSeriesObject;
-  static constexpr const CLSID& kType = ids::kTYPE_ChartSeriesCollection;
-  static constexpr const CLSID& kElementType = ids::kTYPE_ChartSeries;
-  static constexpr const char* kBadElementKey = "IDS_CHART_BADSERIES";
-  static constexpr std::string_view kPresentationKey = "IDS_TYPE_PRESENTATION_CHARTSERIESARRAY";
-  static inline const core::TermPair kName{u"ChartSeriesCollection", u"СерииДиаграммы"};
-  static const core::TermPair& elementParam() { return kSeriesParam; }
+constexpr EntryKindRow kPointsRow{&ids::kTYPE_ChartPoints,
+                                  &ids::kTYPE_ChartPoint,
+                                  "IDS_CHART_BADPOINT",
+                                  "IDS_TYPE_PRESENTATION_CHARTPOINTSARRAY",
+                                  &kPointsName,
+                                  &kPointParam,
+                                  true,
+                                  &ChartDataSlots::getStoredPointCount,
+                                  &ChartItemSite::makePointObject,
+                                  &ChartDataSlots::setPointCount,
+                                  &ChartDataSlots::insertPoint,
+                                  &ChartDataSlots::deletePoint,
+                                  &ChartDataSlots::movePoint,
+                                  &ChartDataSlots::setPointTextWithUndo,
+                                  &recordPointChanged,
+                                  &ChartChangeLog::recordPointAdded,
+                                  &ChartChangeLog::recordPointMoved,
+                                  &ChartChangeLog::recordPointDeleted};
 
-  static int32_t count(const ItemChart& chart) { return chart.data.getStoredSeriesCount(); }
+constexpr EntryKindRow kSeriesRow{&ids::kTYPE_ChartSeriesCollection,
+                                  &ids::kTYPE_ChartSeries,
+                                  "IDS_CHART_BADSERIES",
+                                  "IDS_TYPE_PRESENTATION_CHARTSERIESARRAY",
+                                  &kSeriesName,
+                                  &kSeriesParam,
+                                  false,
+                                  &ChartDataSlots::getStoredSeriesCount,
+                                  &ChartItemSite::makeSeriesObject,
+                                  &ChartDataSlots::setSeriesCount,
+                                  &ChartDataSlots::insertSeries,
+                                  &ChartDataSlots::deleteSeries,
+                                  &ChartDataSlots::moveSeries,
+                                  &ChartDataSlots::setSeriesTextWithUndo,
+                                  &recordSeriesChanged,
+                                  &ChartChangeLog::recordSeriesAdded,
+                                  &ChartChangeLog::recordSeriesMoved,
+                                  &ChartChangeLog::recordSeriesDeleted};
+
+/// A collection kind: the binding and element classes, the row's names, and the row's
+/// operations as the collection calls them, with the reporting each method asks of the chart.
+template <class BindingClass, class ElementClass, const EntryKindRow& Row>
+struct EntryKind {
+  using Binding = BindingClass;
+  using Element = ElementClass;
+  static constexpr const CLSID& kType = *Row.type;
+  static constexpr const CLSID& kElementType = *Row.elementType;
+  static constexpr const char* kBadElementKey = Row.badElementKey;
+  static constexpr std::string_view kPresentationKey = Row.presentationKey;
+  static constexpr const core::TermPair& kName = *Row.name;
+  static const core::TermPair& elementParam() { return *Row.elementParam; }
+
+  static int32_t count(const ItemChart& chart) { return (chart.data.*Row.count)(); }
   static int64_t idAt(const ItemChart& chart, int32_t index) {
-    return chart.site.ownItemId(index, false);
+    return chart.site.ownItemId(index, Row.isPoint);
   }
   static com::ComPtr<core::IContext> element(const ItemChart& chart, int32_t index) {
-    return chart.site.makeSeriesObject(index);
+    return (chart.site.*Row.element)(index);
   }
   static void setCount(const ItemChart& chart, int32_t count) {
-    core::Rect scratch;
-    chart.data.setSeriesCount(count, SetOptions::undoable(&scratch));
+    (chart.data.*Row.setCount)(count, undoableIntoScratch());
   }
   static void insert(const ItemChart& chart, int32_t index) {
-    core::Rect scratch;
-    chart.data.insertSeries(index, SetOptions::notifying(&scratch), nullptr);
+    (chart.data.*Row.insert)(index, notifyingIntoScratch(), nullptr);
   }
   static void remove(const ItemChart& chart, int32_t index) {
-    core::Rect scratch;
-    chart.data.deleteSeries(index, SetOptions::undoable(&scratch));
+    (chart.data.*Row.remove)(index, undoableIntoScratch());
   }
   static void move(const ItemChart& chart, int32_t from, int32_t to) {
-    core::Rect scratch;
-    chart.data.moveSeries(from, to, SetOptions::undoable(&scratch));
+    (chart.data.*Row.move)(from, to, undoableIntoScratch());
   }
   static void setText(const ItemChart& chart, int32_t index, const core::LocalWString& text) {
-    chart.data.setSeriesTextWithUndo(index, text);
+    (chart.data.*Row.setText)(index, text);
   }
   static void recordAdded(const ItemChart& chart, int64_t id, int64_t previous) {
-    chart.site.changeLog().recordSeriesAdded(id, previous, chart.data.getStoredSeriesCount(),
-                                             chart.data.getStoredPointCount());
+    (chart.site.changeLog().*Row.recordAdded)(id, previous, chart.data.getStoredSeriesCount(),
+                                              chart.data.getStoredPointCount());
   }
-  static void recordChanged(const ItemChart& chart, int64_t id) {
-    chart.data.recordSeriesChanged(id);
-  }
+  static void recordChanged(const ItemChart& chart, int64_t id) { Row.recordChanged(chart, id); }
   static void recordMoved(const ItemChart& chart, const CollectionMove& move) {
-    chart.site.changeLog().recordSeriesMoved(
+    (chart.site.changeLog().*Row.recordMoved)(
         move.itemId, move.previousIdAtOldPlace, move.previousIdAtTarget,
         chart.data.getStoredSeriesCount(), chart.data.getStoredPointCount());
   }
   static void recordDeleted(const ItemChart& chart, int64_t id) {
-    chart.site.changeLog().recordSeriesDeleted(id, chart.data.getStoredSeriesCount(),
-                                               chart.data.getStoredPointCount());
+    (chart.site.changeLog().*Row.recordDeleted)(id, chart.data.getStoredSeriesCount(),
+                                                chart.data.getStoredPointCount());
   }
 };
+
+using PointsKind = EntryKind<ChartPointsBinding, ChartPointObject, kPointsRow>;
+using SeriesKind = EntryKind<ChartSeriesCollectionBinding, ChartSeriesObject, kSeriesRow>;
 
 const core::GenericValue* argumentAt(const std::vector<core::GenericValue*>& params,
                                      std::size_t position) {

@@ -181,10 +181,10 @@ TEST_F(GanttChartXmlTest, CellsUnderNamesTheirColumnNoLongerHasWriteAsTheyRead) 
     cells->setCell(u"Cost", 0, core::GenericValue(core::Value(5)));
     c.change(*chart.getDataColumns()->getAt(0), *cells);
 
-    const std::vector<uint8_t> stored = savedBytes(made.get());
-    const std::vector<uint8_t> storedCells = savedBytes(cells.get());
+    const std::vector<uint8_t> stored = saveBytes(made.get());
+    const std::vector<uint8_t> storedCells = saveBytes(cells.get());
     const std::string first = write(valueOf(made.get()));
-    EXPECT_EQ(savedBytes(cells.get()), storedCells) << "writing the document made a cell";
+    EXPECT_EQ(saveBytes(cells.get()), storedCells) << "writing the document made a cell";
     const std::size_t data = first.find("<chm:Data>");
     EXPECT_EQ(data == std::string::npos, *c.written == 0) << first;
     if (*c.written) {
@@ -196,7 +196,7 @@ TEST_F(GanttChartXmlTest, CellsUnderNamesTheirColumnNoLongerHasWriteAsTheyRead) 
     ASSERT_EQ(com::queryInterface<core::PersistentObject>(loaded.get())
                   ->load(core::MemoryInStorage::create(stored).get()),
               S_OK);
-    EXPECT_EQ(savedBytes(loaded.get()), stored);
+    EXPECT_EQ(saveBytes(loaded.get()), stored);
     EXPECT_EQ(write(valueOf(loaded.get())), first);
   }
 }
@@ -337,8 +337,8 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
   com::ComPtr<IGanttChart> held = fullChart();
   const core::Value value = valueOf(held.get());
   const std::string xml = write(value);
-  const std::string bytesBefore(reinterpret_cast<const char*>(savedBytes(held.get()).data()),
-                                savedBytes(held.get()).size());
+  const std::string bytesBefore(reinterpret_cast<const char*>(saveBytes(held.get()).data()),
+                                saveBytes(held.get()).size());
   const struct {
     const char* name;
     std::string document;
@@ -403,7 +403,7 @@ TEST_F(GanttChartXmlTest, ABrokenDocumentIsRefusedAndLeavesTheHeldChartAsItWas) 
     SCOPED_TRACE(c.name);
     EXPECT_EQ(readErrorCode(c.document), c.code);
   }
-  const std::vector<uint8_t> after = savedBytes(held.get());
+  const std::vector<uint8_t> after = saveBytes(held.get());
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(after.data()), after.size()), bytesBefore);
   EXPECT_EQ(write(value), xml);
 }
@@ -437,7 +437,7 @@ TEST_F(GanttChartXmlTest, AMissingPropertyKeepsTheDefaultOfANewChart) {
   fresh->setShowEmptyValues(false);
   fresh->setLoaded(true);
   chartOf(fresh.get()).recalculate();
-  EXPECT_EQ(savedBytes(copy.queryObject<IGanttChart>().get()), savedBytes(fresh.get()));
+  EXPECT_EQ(saveBytes(copy.queryObject<IGanttChart>().get()), saveBytes(fresh.get()));
 }
 
 TEST_F(GanttChartXmlTest, IdsRoundTripUpToTheLargestAndRefuseWhatIsNoId) {
@@ -524,14 +524,6 @@ TEST_F(GanttChartXmlTest, ALinkWhoseRepeatedEndsDifferMovesThereAndIsWrittenAgai
   }
 }
 
-/// Loads bytes into object through its persistence interface; the HRESULT of the load.
-HRESULT loadInto(IUnknown* object, std::vector<uint8_t> bytes) {
-  com::ComPtr<core::PersistentObject> persistent =
-      com::queryInterface<core::PersistentObject>(object);
-  if (!persistent) return E_NOINTERFACE;
-  return persistent->load(core::MemoryInStorage::create(std::move(bytes)).get());
-}
-
 /// The interval of chart with id, or null.
 IGanttChartInterval* intervalWithId(GanttChart& chart, uint64_t id) {
   for (const auto& [cell, interval] : *chart.getIntervals())
@@ -567,18 +559,18 @@ TEST_F(GanttChartXmlTest, TheStreamsOfTheFuzzFindingsAreRefusedOrWriteAnXmlFormT
   com::ComPtr<IGanttChart> source = GanttChart::create();
   fillFullGanttChart(chartOf(source.get()));
   intervalWithId(chartOf(source.get()), 3)->setBegin(marker);
-  const std::vector<uint8_t> bytes = savedBytes(source.get());
+  const std::vector<uint8_t> bytes = saveBytes(source.get());
   const std::u16string_view cost = u"Cost";
 
   com::ComPtr<IGanttChart> refusing = GanttChart::create();
-  const std::vector<uint8_t> pristine = savedBytes(refusing.get());
+  const std::vector<uint8_t> pristine = saveBytes(refusing.get());
   EXPECT_NE(
-      loadInto(refusing.get(), withItemReplaced(bytes, cost, std::u16string_view(u"\uF643nst"))),
+      loadBytes(refusing.get(), withItemReplaced(bytes, cost, std::u16string_view(u"\uF643nst"))),
       S_OK);
-  EXPECT_EQ(savedBytes(refusing.get()), pristine);
+  EXPECT_EQ(saveBytes(refusing.get()), pristine);
 
   com::ComPtr<IGanttChart> reading = GanttChart::create();
-  ASSERT_EQ(loadInto(reading.get(), withItemReplaced(bytes, marker, early)), S_OK);
+  ASSERT_EQ(loadBytes(reading.get(), withItemReplaced(bytes, marker, early)), S_OK);
   EXPECT_EQ(intervalWithId(chartOf(reading.get()), 3)->getBegin(), core::Date(1000, 1, 1));
   expectRoundTrip(reading.get());
 }

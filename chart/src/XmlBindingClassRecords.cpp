@@ -1,4 +1,4 @@
-#include "xml/XmlBindingClassRecords.h"
+#include "XmlBindingClassRecords.h"
 
 #include "dendrogram/DendrogramXml.h"
 #include "module/ModuleStatics.h"

@@ -1,10 +1,10 @@
 #pragma once
 // The module's class records: every class of the component that the host can create, in the one
-// order in which they are linked into the module's class list.
+// order in which they are linked into the module's class list. The table names the classes of
+// every layer, so it lies with the façade.
 #include <span>
 
 #include "platform/core/ModuleClassRecord.h"
-#include "platform/core/Terms.h"
 
 namespace chart {
 
@@ -20,15 +20,5 @@ struct ClassFamily {
 std::span<const ClassFamily> moduleClassFamilies();
 /// Every record of every family, in link order.
 std::span<core::ModuleClassRecord* const> moduleClassRecords();
-
-/// The script-name list of a script type whose name pair is Name: its words for name languages 0
-/// and 1, then null; built on the first call.
-template <const core::TermPair& Name>
-core::ScriptNameList scriptTypeNames() {
-  static const char16_t* const names[] = {core::term_string(Name, core::kTermLanguageEnglish),
-                                          core::term_string(Name, core::kTermLanguageRussian),
-                                          nullptr};
-  return names;
-}
 
 }  // namespace chart

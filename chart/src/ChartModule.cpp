@@ -1,9 +1,9 @@
-#include "module/ChartModule.h"
+#include "ChartModule.h"
 
 #include <new>
 
+#include "ClassTable.h"
 #include "module/ChartLineTypeProvider.h"
-#include "module/ClassTable.h"
 #include "module/ModuleStatics.h"
 #include "module/XmlRegistration.h"
 #include "platform/host/Diagnostics.h"

@@ -1,8 +1,9 @@
-#include "chartobject/ChartObjectClassRecords.h"
+#include "ChartObjectClassRecords.h"
 
 #include "chartobject/AreaTypeObject.h"
 #include "chartobject/ChartItemCollection.h"
 #include "dendrogram/DendrogramPlotArea.h"
+#include "dendrogram/DendrogramPlotAreaType.h"
 #include "gantt/GanttChartPlotArea.h"
 #include "module/CategoryMaps.h"
 #include "module/ModuleStatics.h"

@@ -3,6 +3,7 @@
 #include <variant>
 
 #include "Chart.h"
+#include "annotations/ChartReferenceCollections.h"
 #include "engine/ChartChangeSteps.h"
 #include "engine/ChartStreamContent.h"
 #include "engine/ChartStreamParts.h"
@@ -15,6 +16,7 @@
 #include "platform/com/HResultOf.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/host/ChartHostExtension.h"
+#include "script/CommonSettingsObject.h"
 
 namespace chart {
 
@@ -58,7 +60,12 @@ ChartStreamParts Chart::streamParts(bool forWriting) {
   parts.commonSettings = m_CommonSettings.get();
   parts.selectedObjects = m_SelectedObjects.get();
   parts.hostExtension = hostExtension();
-  if (!forWriting) return parts;
+  if (!forWriting) {
+    parts.stageReferences = &makeStagedReferenceCollection;
+    parts.commitReferences = &copyChartReferenceCollection;
+    parts.commitCommonSettings = &copyCommonSettings;
+    return parts;
+  }
 
   // The series count, not the point count, is the palette's count for points too.
   parts.paletteColor = [this](int32_t index, bool seriesRecord, core::Color& out) {

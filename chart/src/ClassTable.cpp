@@ -1,14 +1,15 @@
-#include "module/ClassTable.h"
+#include "ClassTable.h"
 
 #include <vector>
 
 #include "Chart.h"
+#include "ChartObjectClassRecords.h"
 #include "ChartService.h"
+#include "XmlBindingClassRecords.h"
 #include "annotations/GaugeQualityBandClassRecords.h"
 #include "annotations/ReferenceClassRecords.h"
 #include "annotations/TrendlineClassRecords.h"
 #include "annotations/ValueAppearanceClassRecords.h"
-#include "chartobject/ChartObjectClassRecords.h"
 #include "dendrogram/DendrogramClassRecords.h"
 #include "enums/EnumClassRecords.h"
 #include "gantt/BackgroundIntervalClassRecords.h"
@@ -31,7 +32,6 @@
 #include "script/ValueTypeClassRecords.h"
 #include "script/chart/ChartTypeObject.h"
 #include "script/items/ItemScriptClassRecords.h"
-#include "xml/XmlBindingClassRecords.h"
 
 namespace chart {
 
