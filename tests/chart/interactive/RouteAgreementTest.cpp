@@ -124,6 +124,8 @@ constexpr Types kAreaTypes = {ChartType::Area, ChartType::StackedArea, ChartType
 constexpr Types kLineAndAreaTypes = Types::range(ChartType::Line, ChartType::StackedArea) |
                                     Types{ChartType::StackedLine, ChartType::NormalizedArea};
 constexpr Types kColumnAndBarTypes = Types::range(ChartType::Column, ChartType::StackedBar3D);
+constexpr Types kNormalizedColumnAndBarTypes =
+    Types::range(ChartType::NormalizedColumn, ChartType::NormalizedBar3D);
 constexpr Types kBarTypes = Types::range(ChartType::Bar, ChartType::StackedBar3D) |
                             Types{ChartType::NormalizedBar, ChartType::NormalizedBar3D};
 
@@ -146,7 +148,7 @@ constexpr CellRule kAllowedDifferences[] = {
      "power of ten, as its automatic step, where the chart's own scale steps by a rule of its "
      "own; labels too long for their room are shortened to the room each route gives them"},
     {Types{ChartType::StackedBar3D} | kNormalizedAxisTypes, options({OptionSet::TrendLine}),
-     kWords | kImageMap,
+     kWords | kImageMap | kHitItems,
      "the chart's own painters draw no trend lines on the normalized types nor on StackedBar3D; "
      "the render model draws a series' trend lines on every axis type"},
     {kAreaTypes, options({OptionSet::PointLabels}), kValueTexts,
@@ -182,6 +184,22 @@ constexpr CellRule kAllowedDifferences[] = {
     {kColumnAndBarTypes | Types{ChartType::NormalizedArea},
      options({OptionSet::NegativeValues, OptionSet::ExtremeValues}), kPointLabelHitItems,
      kPointLabelsCarryNoItem},
+    {kColumnAndBarTypes | kNormalizedColumnAndBarTypes, options({OptionSet::ReferenceItems}),
+     kHitItems,
+     "the chart's own hit test answers a reference line or band only when the item has a tool tip "
+     "text (these have none): over a line it answers nothing, over a band the value under it; "
+     "the render model answers the reference item's element under the cursor, topmost first"},
+    {kColumnAndBarTypes | kNormalizedColumnAndBarTypes, options({OptionSet::DataTable}), kHitItems,
+     "over the data table's series names the chart's own hit test answers the series; the render "
+     "model's hit test gives rows only for values, trend lines and reference items, so over a "
+     "name (which carries its series) it answers nothing"},
+    {Types{ChartType::Column, ChartType::StackedColumn, ChartType::StackedColumn3D, ChartType::Bar,
+           ChartType::StackedBar, ChartType::Bar3D},
+     options({OptionSet::TrendLine}), kHitItems,
+     "the chart's own hit test answers a trend line within 10 pixels of its curve and meets it "
+     "before the values; the render model's curve, drawn over the columns, answers within 5 "
+     "pixels: where a column's centre lies between the two, the routes answer the line and the "
+     "column; the curve's own area differs by its text as the image maps do"},
     {kLineAndAreaTypes, kEveryOptionSet, kHitItems,
      "on line and area charts the chart's own hit test answers the values of the category drawn "
      "nearest the cursor; the render model answers the shape under the cursor, topmost first, "
@@ -193,16 +211,11 @@ constexpr CellRule kAllowedDifferences[] = {
 /// difference under one of its option sets fails the test, so that the table shrinks as the
 /// fixes come in.
 constexpr CellRule kAwaitingFixes[] = {
-    {Types::range(ChartType::Column, ChartType::StackedBar3D) |
-         Types::range(ChartType::NormalizedColumn, ChartType::NormalizedBar3D) |
-         Types{ChartType::Pie3D, ChartType::Donut3D},
+    {Types{ChartType::Column3D, ChartType::Pie3D, ChartType::Donut3D},
      kEveryOptionSet & ~options({OptionSet::OnePoint}), kHitItems,
-     "none under way: the chart's own hit test tries its regions in the order they were drawn, "
-     "so over a 3-D slice it answers the wall of a slice behind it; where 3-D columns overlap "
-     "the two answer different columns; it answers nothing over reference lines and bands, the "
-     "series over a data table's series headings (the render model nothing), and the trend "
-     "line where it crosses a column; and the areas differ where the image maps do (the trend "
-     "line's curve)"},
+     "none under way: where 3-D shapes overlap, the chart's own hit test walks its regions in the "
+     "order they were drawn and answers the shape behind (the column of the series behind, the "
+     "slice whose wall lies under a donut's top face); the render model answers the topmost"},
 };
 
 template <class Set>
