@@ -132,14 +132,7 @@ int runCell(int32_t type, int32_t version, const std::string& format, const Size
   chart->getPicture(picture, kWidth, kHeight,
                     format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup, false,
                     nullptr, nullptr, nullptr);
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  bool written = out != nullptr;
-  if (out) {
-    const auto& bytes = picture.data();
-    written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    written = std::fclose(out) == 0 && written;
-  }
-  if (!written || picture.data().empty()) {
+  if (picture.data().empty() || !bench::writePictureFile(picture, file)) {
     std::fprintf(stderr, "bench_million_points: no picture written to \"%s\"\n", file.c_str());
     return kExitFailure;
   }

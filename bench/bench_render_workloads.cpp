@@ -157,19 +157,7 @@ int run(char name, const std::string& format, const std::string& file, int reps,
     const auto start = std::chrono::steady_clock::now();
     core::KyPicture picture;
     chart->getPicture(picture, kWidth, kHeight, pictureFormat, false, nullptr, nullptr, nullptr);
-    // A new file rather than the old one cut to nothing: ext4 starts writing back a file that
-    // was truncated and rewritten as it is closed, and that would be timed as rendering.
-    // Plain stdio: a file stream brings in the C++ library's locale and facet pages, which
-    // nothing else in the process needs.
-    std::remove(file.c_str());
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    bool written = out != nullptr;
-    if (out) {
-      const auto& bytes = picture.data();
-      written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-      written = std::fclose(out) == 0 && written;
-    }
-    if (!written) {
+    if (!bench::writePictureFile(picture, file)) {
       std::fprintf(stderr, "bench_render_workloads: cannot write \"%s\"\n", file.c_str());
       return kExitFailure;
     }

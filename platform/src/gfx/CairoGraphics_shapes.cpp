@@ -571,16 +571,25 @@ class CoveredPixels {
   bool cover(std::size_t band, double l, double r) {
     const double first = std::max(0.0, std::ceil((l - m_left) * kCells));
     const double last = std::min(double(m_columns * kCells), std::floor((r - m_left) * kCells));
+    if (!(first < last)) return false;
     const std::size_t row = band / kBands;
+    const auto end = static_cast<std::size_t>(last);
     bool added = false;
-    for (double c = first; c < last; ++c) {
-      const std::size_t cell = static_cast<std::size_t>(c);
+    for (auto cell = static_cast<std::size_t>(first); cell < end;) {
+      const std::size_t column = cell / kCells;
+      uint8_t& inBand = m_inBand[band * m_columns + column];
+      // A pixel's band that is covered already has no cell left to take: a dense line's long
+      // segments cross the same pixels hundreds of times.
+      if (inBand == kCells) {
+        cell = (column + 1) * kCells;
+        continue;
+      }
       uint8_t& bit = m_cells[band * m_columns * kCells + cell];
+      ++cell;
       if (bit) continue;
       bit = 1;
       added = true;
-      const std::size_t column = cell / kCells;
-      if (++m_inBand[band * m_columns + column] == kCells) ++m_fullBands[row * m_columns + column];
+      if (++inBand == kCells) ++m_fullBands[row * m_columns + column];
     }
     return added;
   }
@@ -652,14 +661,35 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
   return kept.size();
 }
 
+/// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
+/// dense step line's risers do, each as tall as the values' noise: fewer segments than pixels,
+/// but Cairo's scan converter would sort them at every row they cross.
+bool overdraws(const PieceBox& box, const DeviceNodes& nodes, const StrokeCore& core,
+               const uint32_t* segments, std::size_t count) {
+  const double area = box.width * box.height;
+  const double width = 2.0 * core.halfWidth;
+  double covered = 0.0;
+  for (std::size_t s = 0; s < count; ++s) {
+    const std::size_t i = segments[s];
+    covered += std::hypot(nodes.xs[i] - nodes.xs[i - 1], nodes.ys[i] - nodes.ys[i - 1]) * width;
+    if (covered > area) return true;
+  }
+  return false;
+}
+
 /// Strokes one piece of a long stroke: its segments under the clip and its box (under its box
 /// alone when alone is set), with the pen in user space, as for the whole stroke. Where the
-/// piece holds more segments than pixels, those that change none of its pixels are left out.
+/// piece holds more segments than pixels, or (in a strip, where overdrawn is set) its segments'
+/// strokes would cover it more than once over, those that change none of its pixels are left
+/// out. The cells along a curved clip keep to the count: a radar's teeth crossing them were
+/// seen to move a pixel or two by a level when left out there.
 void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
-                      const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                      bool overdrawn, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
                       const StrokeCore& core, const uint32_t* segments, std::size_t count) {
   std::vector<uint32_t> kept;
-  if (core.halfWidth > 0.0 && double(count) > box.width * box.height) {
+  const bool many = double(count) > box.width * box.height;
+  if (core.halfWidth > 0.0 &&
+      (many || (overdrawn && overdraws(box, nodes, core, segments, count)))) {
     count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
     segments = kept.data();
   }
@@ -728,7 +758,7 @@ bool strokeInStrips(cairo_t* cr, const PathData& path, const Matrix& transform, 
   for (std::size_t k = 0; k < strips; ++k) {
     if (starts[k] == starts[k + 1]) continue;
     strokePieceInBox(cr, user, {left + double(k) * kStripWidth, top, kStripWidth, bottom - top},
-                     false, verbs, nodes, core, segments.data() + starts[k],
+                     false, true, verbs, nodes, core, segments.data() + starts[k],
                      starts[k + 1] - starts[k]);
   }
   return true;
@@ -967,8 +997,8 @@ bool strokeAlongCurvedClip(cairo_t* cr, const PathData& path, const Matrix& tran
 
   for (std::size_t k = 0; k < pieces.size(); ++k) {
     if (starts[k] == starts[k + 1]) continue;
-    strokePieceInBox(cr, user, ClipCells::boxOf(pieces[k]), !pieces[k].isCut, verbs, nodes, core,
-                     segments.data() + starts[k], starts[k + 1] - starts[k]);
+    strokePieceInBox(cr, user, ClipCells::boxOf(pieces[k]), !pieces[k].isCut, false, verbs, nodes,
+                     core, segments.data() + starts[k], starts[k + 1] - starts[k]);
   }
   return true;
 }

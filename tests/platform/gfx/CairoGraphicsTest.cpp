@@ -665,6 +665,40 @@ TEST(CairoGraphicsTest, ADenseStarStrokesAsCairoStrokesItWhole) {
   }
 }
 
+TEST(CairoGraphicsTest, ADenseStepLineStrokesAsCairoStrokesItWhole) {
+  // A step line of a measured series: across to each point, then up or down to its value, over
+  // thirty points a pixel column. A strip holds fewer segments than pixels, but its risers, as
+  // tall as the noise, cover it many times over.
+  const int32_t size = 300;
+  const struct {
+    const char* name;
+    float width;
+    uint32_t join;
+    uint32_t cap;
+    uint32_t color;
+  } cases[] = {
+      {"pen 1, miter joins", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu},
+      {"pen 2, round joins, translucent", 2.0f, kJoinRound, kCapRound, 0x802DB4FFu},
+      {"pen 3, bevel joins", 3.0f, kJoinBevel, kCapSquare, 0xFFFF0000u},
+  };
+  constexpr int32_t kPoints = 9000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DenseLine line{{}, c.width, c.join, c.cap, c.color, nullptr};
+    float previous = 150.0f;
+    for (int32_t i = 0; i < kPoints; ++i) {
+      const double noise = std::fmod(std::sin(i * 12.9898) * 43758.5453, 1.0);
+      const auto x = static_cast<float>(10.0 + 280.0 * i / kPoints);
+      const auto y = static_cast<float>(150.0 - 80.0 * std::sin(0.0009 * i) - 40.0 * noise);
+      if (i > 0) line.points.emplace_back(x, previous);
+      line.points.emplace_back(x, y);
+      previous = y;
+    }
+    ASSERT_GT(line.points.size(), cairopaint::kStripMinimumSegments);
+    expectStrokedAsCairoStrokesItWhole(size, line);
+  }
+}
+
 TEST(CairoGraphicsTest, JoinsAndCapsAtTheEdgeOfACoveredSquareStrokeAsCairoStrokesThemWhole) {
   // Thousands of rows back and forth cover a square wholly; then the line comes out of it, a
   // segment inside the square ending in a corner near its edge whose miter (or square cap, where
