@@ -293,6 +293,46 @@ TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
                                               core::Color::fromRgb({0, 255, 0})}));
 }
 
+TEST_F(GanttChartXmlTest, IntervalsWithoutAnIdAreNumberedAfterTheWholeDocument) {
+  const std::string k = "<chm:Key>4294967297</chm:Key>";
+  auto interval = [](const std::string& content) {
+    return "<chm:Interval>" + content + "</chm:Interval>";
+  };
+  auto id = [](int n) { return "<chm:Id>" + std::to_string(n) + "</chm:Id>"; };
+  const struct {
+    const char* name;
+    std::string content;
+    std::vector<uint64_t> ids;  // in the order of the chart's interval table
+  } cases[] = {
+      {"id 0, then id 1", interval(k + id(0)) + interval(k + id(1)), {2, 1}},
+      {"ids 5, 2 and 0",
+       interval(k + id(5)) + interval(k + id(2)) + interval(k + id(0)),
+       {5, 2, 6}},
+      // The first Key makes an interval that no later property reaches: it has no id of its own.
+      {"a Key given twice", interval(k + k + id(3)), {4, 3}},
+      {"two without an id before id 1",
+       interval(k + id(0)) + interval(k + id(0)) + interval(k + id(1)),
+       {2, 3, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Value value = read(document("GanttChart", c.content));
+    com::ComPtr<IGanttChart> made = value.queryObject<IGanttChart>();
+    ASSERT_TRUE(made);
+    GanttChart& chart = chartOf(made.get());
+    std::vector<uint64_t> ids;
+    for (const auto& [key, filed] : *chart.getIntervals()) {
+      ids.push_back(filed->getId());
+      // Selection, links and dragging find an interval by its id alone.
+      EXPECT_EQ(made->findIntervalById(filed->getId(), false).get(), filed.get());
+    }
+    EXPECT_EQ(ids, c.ids);
+    // Write, read, write gives the same document.
+    const std::string first = write(value);
+    EXPECT_EQ(write(read(first)), first);
+  }
+}
+
 TEST_F(GanttChartXmlTest, DuplicateLinksComeBackAsManyAsTheyWere) {
   com::ComPtr<IGanttChart> made = fullChart();
   GanttChart& source = chartOf(made.get());
