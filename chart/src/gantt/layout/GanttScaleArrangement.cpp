@@ -185,6 +185,7 @@ std::vector<ScaleCell> GanttScaleArrangement::periodicCells(
           break;
         }
       }
+      const bool cutByEdge = xe > band.right;
       xe = std::min(xe, band.right);
       if (span(xs, xe) < minWidth) break;
       const bool inside = xs > band.left;
@@ -203,6 +204,7 @@ std::vector<ScaleCell> GanttScaleArrangement::periodicCells(
         cell.bodyLineEnd = core::Point(x, m_frame.bodyRect.bottom);
       }
       cell.textShown = shown;
+      cell.cutByEdge = cutByEdge;
       cell.periodStart = start;
       cells.push_back(std::move(cell));
       start = next;
@@ -236,12 +238,18 @@ std::vector<core::Rect> GanttScaleArrangement::gapFills(
 
 void GanttScaleArrangement::assignPeriodTexts(TimeScaleLevelLayout& layout,
                                               const ScalePeriodTexts& texts) const {
+  // A period that the strip's edge cuts short has only part of its room: were it to decide, the
+  // labels of all the whole periods would lose what they have room for (often all of it). It
+  // decides only when it is the one cell with text room.
   std::optional<int32_t> narrowest;
+  std::optional<int32_t> narrowestCut;
   for (const ScaleCell& cell : layout.periodicCells) {
     if (!cell.textRect) continue;
     const int32_t width = rectWidth(*cell.textRect);
-    narrowest = narrowest ? std::min(*narrowest, width) : width;
+    std::optional<int32_t>& kept = cell.cutByEdge ? narrowestCut : narrowest;
+    kept = kept ? std::min(*kept, width) : width;
   }
+  if (!narrowest) narrowest = narrowestCut;
   if (!narrowest) return;
   const int32_t room = m_frame.digitWidth > 0 ? *narrowest / m_frame.digitWidth : 0;
   const tql::WString pattern = texts.pattern(room);

@@ -205,6 +205,40 @@ TEST(GanttScaleArrangementTest, PeriodTextsUseOnePatternForTheNarrowestRoom) {
   EXPECT_EQ(layout.periodicCells[4].text, tql::WString(u"n"));
 }
 
+TEST(GanttScaleArrangementTest, APeriodTheStripsEdgeCutsShortDecidesTheRoomOnlyWhenAlone) {
+  // Days of 20 px: a whole day has 15 px of text room (2 digits), the strip's edge cuts the last.
+  const struct {
+    const char* name;
+    int32_t right;
+    std::vector<bool> cut;
+    int32_t room;
+  } cases[] = {
+      {"the edge cuts the last day to 13 px", 93, {false, false, false, false, true}, 2},
+      {"the edge ends the last day", 100, {false, false, false, false, false}, 2},
+      {"one day, cut to 15 px", 15, {true}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaleLevelInput level;
+    level.unit = 30;
+    level.showPeriodicalLabels = true;
+    GanttScaleArrangement arrangement(frame(c.right));
+    TimeScaleLevelLayout layout = arrangement.arrangeLevel(level, core::Rect(0, 0, c.right, 20));
+    std::vector<bool> cut;
+    for (const ScaleCell& cell : layout.periodicCells) cut.push_back(cell.cutByEdge);
+    EXPECT_EQ(cut, c.cut);
+    std::vector<int32_t> rooms;
+    arrangement.assignPeriodTexts(
+        layout, {[&](int32_t room) {
+                   rooms.push_back(room);
+                   return tql::WString(u"p");
+                 },
+                 [](core::Date, const tql::WString& pattern) { return pattern; }});
+    EXPECT_EQ(rooms, std::vector<int32_t>{c.room});
+    for (const ScaleCell& cell : layout.periodicCells) EXPECT_EQ(cell.text, tql::WString(u"p"));
+  }
+}
+
 TEST(GanttScaleArrangementTest, CornerCellFacesTheBodyWithItsBandLine) {
   ScaleArrangeFrame f = frame();
   f.timeScaleRect = core::Rect(80, 10, 600, 50);
