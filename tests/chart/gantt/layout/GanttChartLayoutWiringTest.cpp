@@ -247,5 +247,25 @@ TEST_F(GanttChartLayoutWiringTest, APeriodTheStripsEdgeCutsShortDoesNotDecideThe
   }
 }
 
+// In the designer a chart without data shows its sample set over nine days; at 640 px a day has
+// about 30 px, too little for a digit once the text margins are off, but room enough between
+// the grid lines for its two digits.
+TEST_F(GanttChartLayoutWiringTest, TheDesignersSampleSetShowsItsDayLabels) {
+  process().hostExtensionSettings().runtimeMode = false;
+  GanttChart& chart = make();
+  ASSERT_EQ(chart.getActivePointStore(), chart.getSamplePointStore());
+  chart.getChart()->setBounds(core::Rect(0, 0, 640, 420));
+  chart.getChart()->recalculateAndRefresh(true, nullptr);
+  std::optional<std::vector<TimeScaleLevelLayout>> levels;
+  resultsOf(chart)->getTimeScaleLevels(levels);
+  ASSERT_TRUE(levels && levels->size() == 1u);
+  const std::vector<ScaleCell>& cells = levels->front().periodicCells;
+  ASSERT_GE(cells.size(), 9u);
+  for (const ScaleCell& cell : cells) {
+    EXPECT_EQ(tql::toUtf8(cell.text).size(), 2u);
+    EXPECT_EQ(cell.textRect, cell.inner);
+  }
+}
+
 }  // namespace
 }  // namespace chart

@@ -239,6 +239,38 @@ TEST(GanttScaleArrangementTest, APeriodTheStripsEdgeCutsShortDecidesTheRoomOnlyW
   }
 }
 
+TEST(GanttScaleArrangementTest, WhenTheMarginsLeaveNoPatternTheLabelsTakeTheInnerCells) {
+  // Days of 20 px with margins of 8 px leave 3 or 4 px of text room: no digit. Between its grid
+  // lines a day has 17 or 18 px, two digits of 6 px.
+  ScaleArrangeFrame f = frame(100);
+  f.scaleLabelMargin = core::Rect(8, 1, 8, 1);
+  ScaleLevelInput level;
+  level.unit = 30;
+  level.showPeriodicalLabels = true;
+  GanttScaleArrangement arrangement(f);
+  TimeScaleLevelLayout layout = arrangement.arrangeLevel(level, core::Rect(0, 0, 100, 20));
+  ASSERT_EQ(layout.periodicCells.size(), 5u);
+  std::vector<int32_t> rooms;
+  arrangement.assignPeriodTexts(layout,
+                                {[&](int32_t room) {
+                                   rooms.push_back(room);
+                                   return tql::WString(room < 2 ? u"" : u"dd");
+                                 },
+                                 [](core::Date, const tql::WString& pattern) { return pattern; }});
+  EXPECT_EQ(rooms, (std::vector<int32_t>{0, 2}));
+  for (const ScaleCell& cell : layout.periodicCells) {
+    EXPECT_EQ(cell.text, tql::WString(u"dd"));
+    EXPECT_EQ(cell.textRect, cell.inner);
+  }
+
+  // A room with margins that gives a pattern keeps the text rectangles.
+  layout = arrangement.arrangeLevel(level, core::Rect(0, 0, 100, 20));
+  arrangement.assignPeriodTexts(layout,
+                                {[](int32_t) { return tql::WString(u"d"); },
+                                 [](core::Date, const tql::WString& pattern) { return pattern; }});
+  EXPECT_NE(layout.periodicCells[1].textRect, layout.periodicCells[1].inner);
+}
+
 TEST(GanttScaleArrangementTest, CornerCellFacesTheBodyWithItsBandLine) {
   ScaleArrangeFrame f = frame();
   f.timeScaleRect = core::Rect(80, 10, 600, 50);
