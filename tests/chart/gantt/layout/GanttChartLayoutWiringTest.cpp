@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/gantt/GanttChartTestSupport.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -252,18 +253,28 @@ TEST_F(GanttChartLayoutWiringTest, APeriodTheStripsEdgeCutsShortDoesNotDecideThe
 // the grid lines for its two digits.
 TEST_F(GanttChartLayoutWiringTest, TheDesignersSampleSetShowsItsDayLabels) {
   process().hostExtensionSettings().runtimeMode = false;
-  GanttChart& chart = make();
-  ASSERT_EQ(chart.getActivePointStore(), chart.getSamplePointStore());
-  chart.getChart()->setBounds(core::Rect(0, 0, 640, 420));
-  chart.getChart()->recalculateAndRefresh(true, nullptr);
-  std::optional<std::vector<TimeScaleLevelLayout>> levels;
-  resultsOf(chart)->getTimeScaleLevels(levels);
-  ASSERT_TRUE(levels && levels->size() == 1u);
-  const std::vector<ScaleCell>& cells = levels->front().periodicCells;
-  ASSERT_GE(cells.size(), 9u);
-  for (const ScaleCell& cell : cells) {
-    EXPECT_EQ(tql::toUtf8(cell.text).size(), 2u);
-    EXPECT_EQ(cell.textRect, cell.inner);
+  for (int32_t version : {kVersion8_3_15, kVersion8_3_24}) {
+    SCOPED_TRACE(version);
+    process().appEnvironment().setCompatibilityVersion(version);
+    GanttChart& chart = make();
+    ASSERT_EQ(chart.getActivePointStore(), chart.getSamplePointStore());
+    chart.getChart()->setBounds(core::Rect(0, 0, 640, 420));
+    chart.getChart()->recalculateAndRefresh(true, nullptr);
+    std::optional<std::vector<TimeScaleLevelLayout>> levels;
+    resultsOf(chart)->getTimeScaleLevels(levels);
+    ASSERT_TRUE(levels && levels->size() == 1u);
+    const std::vector<ScaleCell>& cells = levels->front().periodicCells;
+    ASSERT_GE(cells.size(), 9u);
+    for (const ScaleCell& cell : cells) {
+      EXPECT_EQ(tql::toUtf8(cell.text).size(), 2u);
+      EXPECT_EQ(cell.textRect, cell.inner);
+    }
+    // The plot paints them.
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(640, 420));
+    chart.draw(target.get(), 0, 1, core::Rect(0, 0, 640, 420), nullptr);
+    const std::string drawn = "drawText \"" + tql::toUtf8(cells[1].text) + "\"";
+    EXPECT_NE(grphcs::RecordingGraphics::from(target.get())->logText().find(drawn),
+              std::string::npos);
   }
 }
 
