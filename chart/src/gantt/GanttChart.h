@@ -357,8 +357,10 @@ class GanttChart : public com::ObjectRoot<GanttChart>,
   void setPointStore(IChartItemStore* store) { m_stores.setPointStore(store); }
   void setSeriesStore(IChartItemStore* store) { m_stores.setSeriesStore(store); }
   /// An interval a read form added with addInterval keeps its id, the interval-id counter moving
-  /// past it, or gets a new one for id 0.
-  void fileReadInterval(IGanttChartInterval& interval) { m_data.keepFiledId(interval); }
+  /// past it; one without an id gets a new one from numberReadIntervals.
+  void fileReadInterval(IGanttChartInterval& interval) { m_data.reserveFiledId(interval); }
+  /// Numbers the intervals a read form left without an id, once the whole form is read.
+  void numberReadIntervals() { m_data.numberIntervalsWithoutId(); }
   /// The date the view begins at on the next layout, as a read form gives it.
   void setRetainedDate(core::Date date) {
     m_scrollAnchor = date;

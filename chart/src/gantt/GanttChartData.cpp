@@ -59,22 +59,27 @@ IGanttChartInterval* GanttChartData::addInterval(uint64_t key, bool sample, bool
 
 void GanttChartData::fileInterval(const com::ComPtr<IGanttChartInterval>& interval) {
   if (!interval) return;
-  keepFiledId(*interval);
+  const uint64_t id = interval->getId();
+  const uint64_t kept = m_intervalIds.file(id);
+  if (kept != id) interval->setId(kept);
   interval->setChart(&m_owner);
   m_intervals.emplace(interval->getValueId(), interval);
 }
 
-void GanttChartData::keepFiledId(IGanttChartInterval& interval) {
-  const uint64_t id = interval.getId();
-  const uint64_t kept = m_intervalIds.file(id);
-  if (kept != id) interval.setId(kept);
+void GanttChartData::reserveFiledId(IGanttChartInterval& interval) {
+  if (const uint64_t id = interval.getId(); id != 0) m_intervalIds.file(id);
+}
+
+void GanttChartData::numberIntervalsWithoutId() {
+  for (auto& entry : m_intervals)
+    if (entry.second->getId() == 0) entry.second->setId(m_intervalIds.newId());
 }
 
 IGanttChartInterval* GanttChartData::addFiledInterval(uint64_t key, IGanttChartInterval& source) {
   IGanttChartInterval* filed = addInterval(key, false, false);
   if (!filed) return nullptr;
   filed->assign(&source);
-  keepFiledId(*filed);
+  reserveFiledId(*filed);
   return filed;
 }
 

@@ -38,10 +38,15 @@ class GanttChartData {
   void clearLinks();
   /// Drops the sample intervals without detaching them.
   void clearSampleIntervals() { m_sampleIntervals.clear(); }
-  /// The filing rule of a copied or loaded interval: its id kept (the counter moved past it), or
-  /// a new one for 0.
-  void keepFiledId(IGanttChartInterval& interval);
-  /// Files a loaded or copied interval under key (see fileInterval); null when none can be made.
+  /// An interval of a whole form being loaded or copied keeps its id and the counter moves past
+  /// it; an interval without an id (0) waits for numberIntervalsWithoutId, so that it cannot take
+  /// an id that a later interval of the same form brings.
+  void reserveFiledId(IGanttChartInterval& interval);
+  /// Gives every own interval without an id a new one, in table order: the end of loading or
+  /// copying a whole form.
+  void numberIntervalsWithoutId();
+  /// Files a copied interval under key, its id reserved (see reserveFiledId); null when none can
+  /// be made.
   IGanttChartInterval* addFiledInterval(uint64_t key, IGanttChartInterval& source);
 
   // Intervals.

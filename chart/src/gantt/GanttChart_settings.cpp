@@ -108,6 +108,7 @@ void GanttChart::assign(IGanttChart* other) {
   m_data.clearOwnValuesAndIntervals();
   for (const auto& [key, interval] : *internal->getIntervals())
     m_data.addFiledInterval(key, *interval);
+  m_data.numberIntervalsWithoutId();
   if (IGanttChartDataColumns* columns = m_members.dataColumns())
     if (com::ComPtr<IGanttChartDataColumns> source = other->getDataColumns())
       columns->assign(source.get());

@@ -155,8 +155,9 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
       IGanttChartInterval* interval = m_data.addInterval(key, false, false);
       if (!interval) throwDamaged();
       partForm<BinarySerializable>(interval)->fromStream(storage, mode);
-      m_data.keepFiledId(*interval);
+      m_data.reserveFiledId(*interval);
     }
+    m_data.numberIntervalsWithoutId();
     for (uint32_t i = 0, count = readCount(stream, kMinEntryBytes); i < count; ++i) {
       const uint64_t key = stream.getUInt64();
       com::ComPtr<IGanttChartValue> value = m_data.getValueObject(key, false, true);

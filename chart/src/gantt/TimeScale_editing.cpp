@@ -118,8 +118,7 @@ bool TimeScale::setCell(IUnknown* row, int32_t cell, const core::GenericValue& v
       if (cell == kEditorUnit) {
         level->setUnit(whole);
       } else if (cell == kEditorRepetition) {
-        // A step of no units would never advance.
-        if (whole < 1) return false;
+        // Any number, as the stored forms take it: the layout shows no periods below 1.
         level->setRepetition(whole);
       } else {
         level->setDayFormat(whole);

@@ -130,6 +130,33 @@ TEST_F(GanttChartStreamTest, AnIntervalWithoutIdGetsAFreshOneAndTheCounterPasses
   EXPECT_EQ(read.addInterval(cell, false, true)->getId(), 9u);
 }
 
+TEST_F(GanttChartStreamTest, IntervalsWithoutIdAreNumberedAfterTheWholeFormOrCopy) {
+  const struct {
+    std::vector<uint64_t> stored;
+    std::vector<uint64_t> read;
+  } cases[] = {{{0, 1}, {2, 1}}, {{0, 0, 5}, {6, 7, 5}}, {{4, 0, 2}, {4, 5, 2}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.stored));
+    GanttChart& source = make();
+    const uint32_t point = source.getPointStore()->addItem(0)->getId();
+    const uint64_t cell = key(point, source.getSeriesStore()->addItem(0)->getId());
+    for (uint64_t id : c.stored) addInterval(source, cell, id, core::Date(2024, 1, 1));
+    GanttChart& read = make();
+    const std::vector<uint8_t> bytes = saveBytes(static_cast<IGanttChart*>(&source));
+    ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&read), bytes), S_OK);
+    EXPECT_EQ(intervalIds(read, cell), c.read);
+    // Save, load, save gives the same form.
+    const std::vector<uint8_t> saved = saveBytes(static_cast<IGanttChart*>(&read));
+    GanttChart& again = make();
+    ASSERT_EQ(loadBytes(static_cast<IGanttChart*>(&again), saved), S_OK);
+    EXPECT_EQ(saveBytes(static_cast<IGanttChart*>(&again)), saved);
+    // A copy files its intervals by the same rule.
+    GanttChart& copy = make();
+    copy.assign(&source);
+    EXPECT_EQ(intervalIds(copy, cell), c.read);
+  }
+}
+
 TEST_F(GanttChartStreamTest, AVersion0FormRestoresOnlyTheChartAndThePoints) {
   GanttChart& source = make();
   source.getPointStore()->addItem(0);

@@ -98,9 +98,10 @@ TEST_F(TimeScaleEditingTest, PropertiesByTheEditorsNumbers) {
       {TimeScale::kEditorVisible, core::Value(false), true},
       {TimeScale::kEditorVisible, core::Value(int32_t{1}), false},
       {TimeScale::kEditorUnit, core::Value(int32_t{50}), true},
+      {TimeScale::kEditorRepetition, core::Value(int32_t{0}), true},
+      {TimeScale::kEditorRepetition, core::Value(int32_t{-3}), true},
+      {TimeScale::kEditorRepetition, core::Value(true), false},
       {TimeScale::kEditorRepetition, core::Value(int32_t{4}), true},
-      {TimeScale::kEditorRepetition, core::Value(int32_t{0}), false},
-      {TimeScale::kEditorRepetition, core::Value(int32_t{-3}), false},
       {TimeScale::kEditorLineColor, colorValue(core::Color(0x010203u)), true},
       {TimeScale::kEditorLineColor, core::Value(true), false},
       {TimeScale::kEditorLabels, core::Value(int32_t{1}), false},
@@ -123,6 +124,20 @@ TEST_F(TimeScaleEditingTest, PropertiesByTheEditorsNumbers) {
   EXPECT_TRUE(read.isUndefined());
   EXPECT_FALSE(editor().getCell(level.get(), 11, read));
   EXPECT_FALSE(editor().getCell(nullptr, TimeScale::kEditorVisible, read));
+}
+
+TEST_F(TimeScaleEditingTest, TheEditorConvertsAnyRepetitionNumberAsTheStoredFormsTakeIt) {
+  const com::ComPtr<IUnknown> level = row(0);
+  const core::Numeric numbers[] = {core::Numeric(0), core::Numeric(-3), core::Numeric(250),
+                                   core::Numeric(2.5), core::Numeric(-1.5)};
+  for (const core::Numeric& number : numbers) {
+    SCOPED_TRACE(number.toDouble());
+    ASSERT_TRUE(editor().setCell(level.get(), TimeScale::kEditorRepetition, core::Value(number)));
+    EXPECT_EQ(scale().level(0)->getRepetition(), number.toInt32());
+    core::GenericValue read;
+    ASSERT_TRUE(editor().getCell(level.get(), TimeScale::kEditorRepetition, read));
+    EXPECT_EQ(read.getNumeric(), core::Numeric(number.toInt32()));
+  }
 }
 
 TEST_F(TimeScaleEditingTest, DeletingTheLastLevelIsRefusedWithAnError) {

@@ -27,6 +27,8 @@ struct ScaleCell {
   std::optional<core::Point> bodyLineEnd;
   /// Periodic cells only: the period's start lies outside every label cell.
   bool textShown = false;
+  /// Periodic cells only: the strip's right edge cuts the period short.
+  bool cutByEdge = false;
   tql::WString text;
   core::Date periodStart;
   /// Label cells only: the label object.

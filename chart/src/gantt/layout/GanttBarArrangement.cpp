@@ -1,8 +1,6 @@
 #include "gantt/layout/GanttBarArrangement.h"
 
 #include <algorithm>
-#include <map>
-#include <set>
 
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -70,46 +68,27 @@ BarOutline makeBarOutline(const core::Rect& rect, int32_t r) {
 }
 
 std::vector<OverlapSpan> findOverlaps(const std::vector<BarSpan>& bars) {
-  // A sweep over the visible bar edges: every stretch between two edges where two or more bars lie
-  // becomes one span with exactly the intervals over it, so that a bar nested in an overlap does
-  // not narrow the overlap of the others to its own width.
-  struct Edge {
-    int32_t x;
-    bool opens;
-    uint64_t id;
-  };
-  std::vector<Edge> edges;
-  edges.reserve(bars.size() * 2);
-  for (const BarSpan& bar : bars) {
-    if (bar.c1 >= bar.c2) continue;
-    edges.push_back({bar.c1, true, bar.id});
-    edges.push_back({bar.c2, false, bar.id});
-  }
-  std::stable_sort(edges.begin(), edges.end(),
-                   [](const Edge& a, const Edge& b) { return a.x < b.x; });
-  std::map<uint64_t, int32_t> open;  // bars open per id; ids may repeat
-  std::size_t openBars = 0;
+  // Each bar is compared with the bars before it: the first overlap that the common stretch meets
+  // takes the new bar and narrows to what they share, so that nested bars give one overlap of
+  // all of them, as narrow as the innermost.
   std::vector<OverlapSpan> overlaps;
-  for (std::size_t i = 0; i < edges.size();) {
-    const int32_t x = edges[i].x;
-    for (; i < edges.size() && edges[i].x == x; ++i) {
-      const Edge& edge = edges[i];
-      if (edge.opens) {
-        ++open[edge.id];
-        ++openBars;
+  for (std::size_t i = 0; i < bars.size(); ++i) {
+    const BarSpan& bar = bars[i];
+    for (std::size_t j = 0; j < i; ++j) {
+      const int32_t ol = std::max(bars[j].c1, bar.c1);
+      const int32_t orr = std::min(bars[j].c2, bar.c2);
+      if (ol >= orr) continue;
+      auto hit = std::find_if(overlaps.begin(), overlaps.end(), [&](const OverlapSpan& o) {
+        return std::max(o.left, ol) < std::min(o.right, orr);
+      });
+      if (hit != overlaps.end()) {
+        hit->intervalIds.insert(bar.id);
+        hit->left = std::max(hit->left, ol);
+        hit->right = std::min(hit->right, orr);
       } else {
-        if (--open[edge.id] == 0) open.erase(edge.id);
-        --openBars;
+        overlaps.push_back(OverlapSpan{ol, orr, {bar.id, bars[j].id}});
       }
     }
-    if (i == edges.size() || openBars < 2) continue;
-    const int32_t next = edges[i].x;
-    std::set<uint64_t> ids;
-    for (const auto& entry : open) ids.insert(ids.end(), entry.first);
-    if (!overlaps.empty() && overlaps.back().right == x && overlaps.back().intervalIds == ids)
-      overlaps.back().right = next;
-    else
-      overlaps.push_back(OverlapSpan{x, next, std::move(ids)});
   }
   return overlaps;
 }

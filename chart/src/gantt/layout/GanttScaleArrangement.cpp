@@ -185,6 +185,7 @@ std::vector<ScaleCell> GanttScaleArrangement::periodicCells(
           break;
         }
       }
+      const bool cutByEdge = xe > band.right;
       xe = std::min(xe, band.right);
       if (span(xs, xe) < minWidth) break;
       const bool inside = xs > band.left;
@@ -203,6 +204,7 @@ std::vector<ScaleCell> GanttScaleArrangement::periodicCells(
         cell.bodyLineEnd = core::Point(x, m_frame.bodyRect.bottom);
       }
       cell.textShown = shown;
+      cell.cutByEdge = cutByEdge;
       cell.periodStart = start;
       cells.push_back(std::move(cell));
       start = next;
@@ -234,18 +236,50 @@ std::vector<core::Rect> GanttScaleArrangement::gapFills(
   return fills;
 }
 
+namespace {
+
+/// The narrowest width that rectOf gives among the cells that have text room, in digits: of the
+/// periods the strip's edge does not cut short, or of the cut one when it is the only one (its
+/// sliver of room would take from the whole periods what they have room for, often all of it).
+template <class RectOf>
+std::optional<int32_t> narrowestRoom(const std::vector<ScaleCell>& cells, int32_t digitWidth,
+                                     RectOf rectOf) {
+  std::optional<int32_t> narrowest;
+  std::optional<int32_t> narrowestCut;
+  for (const ScaleCell& cell : cells) {
+    if (!cell.textRect) continue;
+    const int32_t width = rectWidth(rectOf(cell));
+    std::optional<int32_t>& kept = cell.cutByEdge ? narrowestCut : narrowest;
+    kept = kept ? std::min(*kept, width) : width;
+  }
+  if (!narrowest) narrowest = narrowestCut;
+  if (!narrowest) return std::nullopt;
+  return digitWidth > 0 ? *narrowest / digitWidth : 0;
+}
+
+}  // namespace
+
 void GanttScaleArrangement::assignPeriodTexts(TimeScaleLevelLayout& layout,
                                               const ScalePeriodTexts& texts) const {
-  std::optional<int32_t> narrowest;
-  for (const ScaleCell& cell : layout.periodicCells) {
-    if (!cell.textRect) continue;
-    const int32_t width = rectWidth(*cell.textRect);
-    narrowest = narrowest ? std::min(*narrowest, width) : width;
+  std::vector<ScaleCell>& cells = layout.periodicCells;
+  const std::optional<int32_t> room = narrowestRoom(
+      cells, m_frame.digitWidth, [](const ScaleCell& cell) { return *cell.textRect; });
+  if (!room) return;
+  tql::WString pattern = texts.pattern(*room);
+  if (pattern.empty()) {
+    // The text margins can leave too little room for any pattern in cells where the shortest
+    // labels fit between the grid lines: the labels then take the cells' inner rectangles, as
+    // the level was kept displayed for (a digit fits a cell less its lines).
+    const std::optional<int32_t> inner =
+        narrowestRoom(cells, m_frame.digitWidth, [](const ScaleCell& cell) { return cell.inner; });
+    tql::WString innerPattern = texts.pattern(inner.value_or(0));
+    if (!innerPattern.empty()) {
+      pattern = std::move(innerPattern);
+      for (ScaleCell& cell : cells)
+        if (cell.textRect) cell.textRect = cell.inner;
+    }
   }
-  if (!narrowest) return;
-  const int32_t room = m_frame.digitWidth > 0 ? *narrowest / m_frame.digitWidth : 0;
-  const tql::WString pattern = texts.pattern(room);
-  for (ScaleCell& cell : layout.periodicCells) cell.text = texts.format(cell.periodStart, pattern);
+  for (ScaleCell& cell : cells) cell.text = texts.format(cell.periodStart, pattern);
 }
 
 CornerCell GanttScaleArrangement::cornerCell(const core::Rect& captionRect,

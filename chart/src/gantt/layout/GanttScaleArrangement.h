@@ -70,7 +70,9 @@ class GanttScaleArrangement {
   TimeScaleLevelLayout arrangeLevel(const ScaleLevelInput& level, const core::Rect& band) const;
 
   /// Gives every period cell of layout its text, with the pattern chosen for the narrowest text
-  /// rectangle; nothing when no period cell has a text rectangle.
+  /// rectangle of the periods the strip's edge does not cut short (of the cut one when it is the
+  /// only one); when that room gives no pattern, the cells' inner rectangles give the room and
+  /// become the text rectangles. Nothing when no period cell has a text rectangle.
   void assignPeriodTexts(TimeScaleLevelLayout& layout, const ScalePeriodTexts& texts) const;
 
   /// The corner cell over the caption column's horizontal extent; title is the plot area's title.

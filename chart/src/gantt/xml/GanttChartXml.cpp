@@ -255,6 +255,8 @@ void readGanttChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* s
     }
     return false;
   });
+  // Only now: an interval without an id must not take one that a later element brings.
+  chart.numberReadIntervals();
   chart.setLoaded(true);
   chart.recalculate();
   result.assign(made.get());

@@ -241,14 +241,10 @@ TEST_F(GanttArrangePassTest, RowsCarryTheirBarsOverlapsAndValueTexts) {
   ASSERT_EQ(row.bars.size(), 3u);
   EXPECT_EQ(row.bars[0].fullRect, core::Rect(0, 54, 100, 74));
   EXPECT_EQ(row.bars[0].text, tql::WString(u"one"));
-  // Bars 1 and 2 overlap over days 2-5; bar 3 (days 3-4) splits that overlap without narrowing it.
-  ASSERT_EQ(row.overlaps.size(), 3u);
-  EXPECT_EQ(row.overlaps[0].rect, core::Rect(40, 54, 60, 74));
-  EXPECT_EQ(row.overlaps[0].intervalIds, (std::set<uint64_t>{1, 2}));
-  EXPECT_EQ(row.overlaps[1].rect, core::Rect(60, 54, 80, 74));
-  EXPECT_EQ(row.overlaps[1].intervalIds, (std::set<uint64_t>{1, 2, 3}));
-  EXPECT_EQ(row.overlaps[2].rect, core::Rect(80, 54, 100, 74));
-  EXPECT_EQ(row.overlaps[2].intervalIds, (std::set<uint64_t>{1, 2}));
+  // Bars 1 and 2 overlap over days 2-5; bar 3 (days 3-4) joins that overlap and narrows it.
+  ASSERT_EQ(row.overlaps.size(), 1u);
+  EXPECT_EQ(row.overlaps[0].rect, core::Rect(60, 54, 80, 74));
+  EXPECT_EQ(row.overlaps[0].intervalIds, (std::set<uint64_t>{1, 2, 3}));
   EXPECT_EQ(row.valueTextRect, core::Rect(145, 50, 600, 80));
   EXPECT_EQ(row.valueText, tql::WString(u"Stage"));
   EXPECT_EQ(m_fields.rows[1].valueTextRect, core::Rect(5, 80, 600, 110));

@@ -36,28 +36,26 @@ RowLayout row() {
   return r;
 }
 
-TEST(GanttBarArrangementTest, ABarInsideAnOverlapSplitsItAndLosesNoneOfIt) {
-  // [0,100] and [50,150] overlap over [50,100]; [60,70] lies inside that overlap.
+TEST(GanttBarArrangementTest, ThreeNestedIntervalsGiveOneNarrowedOverlapWithAllThree) {
+  // [0,100] and [50,150] overlap over [50,100]; [60,70] joins that overlap and narrows it to its
+  // own stretch, which then holds all three.
   const std::vector<BarSpan> spans = {
       {1, 0, 100, 0, 100}, {2, 50, 150, 50, 150}, {3, 60, 70, 60, 70}};
-  EXPECT_EQ(findOverlaps(spans),
-            (std::vector<OverlapSpan>{{50, 60, {1, 2}}, {60, 70, {1, 2, 3}}, {70, 100, {1, 2}}}));
+  EXPECT_EQ(findOverlaps(spans), (std::vector<OverlapSpan>{{60, 70, {1, 2, 3}}}));
 
   RowLayout r = row();
   arrangeRowBars(r,
                  {{1, at(0), at(100), u"a"}, {2, at(50), at(150), u"b"}, {3, at(60), at(70), u"c"}},
                  frame());
   ASSERT_EQ(r.bars.size(), 3u);
-  ASSERT_EQ(r.overlaps.size(), 3u);
-  EXPECT_EQ(r.overlaps[1].rect, core::Rect(160, 54, 170, 74));
-  EXPECT_EQ(r.overlaps[1].intervalIds, (std::set<uint64_t>{1, 2, 3}));
-  EXPECT_EQ(r.overlaps[1].rowId, r.rowId);
-  EXPECT_EQ(r.overlaps[1].outline, makeBarOutline(r.overlaps[1].rect, 3));
-  EXPECT_EQ(r.overlaps[0].rect, core::Rect(150, 54, 160, 74));
-  EXPECT_EQ(r.overlaps[2].rect, core::Rect(170, 54, 200, 74));
+  ASSERT_EQ(r.overlaps.size(), 1u);
+  EXPECT_EQ(r.overlaps[0].rect, core::Rect(160, 54, 170, 74));
+  EXPECT_EQ(r.overlaps[0].intervalIds, (std::set<uint64_t>{1, 2, 3}));
+  EXPECT_EQ(r.overlaps[0].rowId, r.rowId);
+  EXPECT_EQ(r.overlaps[0].outline, makeBarOutline(r.overlaps[0].rect, 3));
 }
 
-TEST(GanttBarArrangementTest, OverlapsFollowTheBarsOverEachStretch) {
+TEST(GanttBarArrangementTest, OverlapsJoinTheFirstOverlapTheirStretchMeets) {
   struct Case {
     const char* name;
     std::vector<BarSpan> spans;
@@ -77,6 +75,9 @@ TEST(GanttBarArrangementTest, OverlapsFollowTheBarsOverEachStretch) {
       {"only the visible parts count",
        {{1, -50, 30, 0, 30}, {2, -20, 40, 0, 40}},
        {{0, 30, {1, 2}}}},
+      {"a third bar over the end of an overlap narrows it to that end",
+       {{1, 0, 100, 0, 100}, {2, 50, 150, 50, 150}, {3, 90, 200, 90, 200}},
+       {{90, 100, {1, 2, 3}}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -4,9 +4,11 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "chart/gantt/GanttChartTestSupport.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "gantt/GanttDataInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -14,6 +16,7 @@
 #include "gantt/layout/GanttLayoutInterfaces.h"
 #include "interactive/TimeUnits.h"
 #include "platform/grphcs/RecordingGraphics.h"
+#include "platform/tql/Utf.h"
 
 namespace chart {
 namespace {
@@ -179,6 +182,100 @@ TEST_F(GanttChartLayoutWiringTest, BothLinksGetPaths) {
     for (const com::ComPtr<IUnknown>& link : path.links) drawn.insert(link.get());
   }
   EXPECT_EQ(drawn.size(), 2u);
+}
+
+// The strip's right edge may cut the last period short; its sliver of room must not choose the
+// label format of the whole periods (at worst no format at all, so that no label shows).
+TEST_F(GanttChartLayoutWiringTest, APeriodTheStripsEdgeCutsShortDoesNotDecideTheLabelFormat) {
+  auto days = [](int32_t from, int32_t to) {
+    std::vector<std::string> texts;
+    for (int32_t d = from; d <= to; ++d) texts.push_back((d < 10 ? "0" : "") + std::to_string(d));
+    return texts;
+  };
+  const struct {
+    const char* name;
+    core::Date begin;
+    core::Date end;
+    std::vector<TimeUnit> units;
+    int32_t width;
+    std::vector<std::string> texts;  // of the last level
+  } cases[] = {
+      {"years, the last one cut after 20 days",
+       core::Date(2025, 1, 1),
+       core::Date(2031, 1, 20),
+       {TimeUnit::Year},
+       1600,
+       {"2025", "2026", "2027", "2028", "2029", "2030", "2031"}},
+      {"months over days, February cut after 2 days",
+       core::Date(2024, 1, 1),
+       core::Date(2024, 2, 3),
+       {TimeUnit::Day, TimeUnit::Month},
+       800,
+       {"January 2024", "February 2024"}},
+      {"30 days, the last one cut at noon",
+       core::Date(2024, 5, 1),
+       core::Date(2024, 5, 30) + core::DateSpan(int64_t{core::Date::kTicksPerDay} / 2),
+       {TimeUnit::Day},
+       1100,
+       days(1, 30)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GanttChart& chart = make();
+    const uint64_t row = key(chart.getPointStore()->addItem(0)->getId(),
+                             chart.getSeriesStore()->addItem(0)->getId());
+    chart.setAutoDetectWholeInterval(false);
+    chart.setWholeInterval(c.begin, c.end, true);
+    IGanttChartInterval* interval = chart.addInterval(row, false, true);
+    interval->setBegin(c.begin);
+    interval->setEnd(c.end);
+    ITimeScale& scale = *chart.getTimeScale();
+    scale.level(0)->setUnit(static_cast<int32_t>(c.units[0]));
+    for (std::size_t i = 1; i < c.units.size(); ++i)
+      scale.addLevel()->setUnit(static_cast<int32_t>(c.units[i]));
+    chart.getChart()->setBounds(core::Rect(0, 0, c.width, 420));
+    chart.getChart()->recalculateAndRefresh(true, nullptr);
+
+    std::optional<std::vector<TimeScaleLevelLayout>> levels;
+    resultsOf(chart)->getTimeScaleLevels(levels);
+    ASSERT_TRUE(levels && !levels->empty());
+    const TimeScaleLevelLayout& level = levels->back();
+    ASSERT_FALSE(level.periodicCells.empty());
+    EXPECT_TRUE(level.periodicCells.back().cutByEdge);
+    std::vector<std::string> texts;
+    for (const ScaleCell& cell : level.periodicCells) texts.push_back(tql::toUtf8(cell.text));
+    EXPECT_EQ(texts, c.texts);
+  }
+}
+
+// In the designer a chart without data shows its sample set over nine days; at 640 px a day has
+// about 30 px, too little for a digit once the text margins are off, but room enough between
+// the grid lines for its two digits.
+TEST_F(GanttChartLayoutWiringTest, TheDesignersSampleSetShowsItsDayLabels) {
+  process().hostExtensionSettings().runtimeMode = false;
+  for (int32_t version : {kVersion8_3_15, kVersion8_3_24}) {
+    SCOPED_TRACE(version);
+    process().appEnvironment().setCompatibilityVersion(version);
+    GanttChart& chart = make();
+    ASSERT_EQ(chart.getActivePointStore(), chart.getSamplePointStore());
+    chart.getChart()->setBounds(core::Rect(0, 0, 640, 420));
+    chart.getChart()->recalculateAndRefresh(true, nullptr);
+    std::optional<std::vector<TimeScaleLevelLayout>> levels;
+    resultsOf(chart)->getTimeScaleLevels(levels);
+    ASSERT_TRUE(levels && levels->size() == 1u);
+    const std::vector<ScaleCell>& cells = levels->front().periodicCells;
+    ASSERT_GE(cells.size(), 9u);
+    for (const ScaleCell& cell : cells) {
+      EXPECT_EQ(tql::toUtf8(cell.text).size(), 2u);
+      EXPECT_EQ(cell.textRect, cell.inner);
+    }
+    // The plot paints them.
+    com::ComPtr<grphcs::IGraphics> target = grphcs::RecordingGraphics::create(core::Size(640, 420));
+    chart.draw(target.get(), 0, 1, core::Rect(0, 0, 640, 420), nullptr);
+    const std::string drawn = "drawText \"" + tql::toUtf8(cells[1].text) + "\"";
+    EXPECT_NE(grphcs::RecordingGraphics::from(target.get())->logText().find(drawn),
+              std::string::npos);
+  }
 }
 
 }  // namespace

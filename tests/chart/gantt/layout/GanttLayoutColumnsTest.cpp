@@ -183,6 +183,35 @@ TEST_F(GanttLayoutColumnsTest, AHierarchicalStoreIndentsEveryPoint) {
   EXPECT_EQ(rows[1].text->left, x0 + 2 * step + fields().iconSize + fields().captionMargin.right);
 }
 
+TEST_F(GanttLayoutColumnsTest, ANestedCaptionWrapsInWhatItsIndentLeavesAndTheColumnKeepsItsCap) {
+  // Three levels, each caption fitting the cap unindented: the column does not widen for the
+  // indentation; the deepest caption wraps in the room the cap leaves it, and the rows take its
+  // height.
+  source().positions = {{1, 1}, {1, 2}, {1, 3}};
+  source().pointsText = 1;
+  source().hierarchical = true;
+  source().placement = 2;
+  source().plot = core::Rect(0, 0, 241, 200);
+  source().points[1] = {u"Point 4", 0, false, true, std::nullopt};
+  source().points[2] = {u"Point 4", 1, false, true, std::nullopt};
+  source().points[3] = {u"Point 4", 2, false, false, std::nullopt};
+  layout();
+  ASSERT_TRUE(fields().captionColumn);
+  const int32_t cap = (241 - fields().gridLineWidth) / 3;
+  const int32_t step = fields().expanderSize + fields().captionMargin.right;
+  const int32_t margins = fields().captionMargin.left + fields().captionMargin.right;
+  ASSERT_LT(margins + textWidth(u"Point 4"), cap);
+  ASSERT_GE(margins + 3 * step + textWidth(u"Point 4"), cap);
+  EXPECT_LE(results().getCaptionColumnWidth(), cap + fields().gridLineWidth);
+  const auto& rows = fields().captionColumn->rows;
+  ASSERT_EQ(rows.size(), 3u);
+  ASSERT_TRUE(rows[0].text && rows[2].text);
+  EXPECT_EQ(rows[0].text->bottom - rows[0].text->top, fields().digitHeight);
+  EXPECT_LE(rows[2].text->right - rows[2].text->left, cap - margins - 3 * step);
+  EXPECT_GT(rows[2].text->bottom - rows[2].text->top, fields().digitHeight);
+  EXPECT_GE(fields().rowHeight, rows[2].rowRect.bottom);
+}
+
 TEST_F(GanttLayoutColumnsTest, DataColumnsAreAsWideAsTheirWidestTextAndKeepRowsInColumnOrder) {
   source().positions = {{1, 1}, {2, 1}};
   source().data = 1;

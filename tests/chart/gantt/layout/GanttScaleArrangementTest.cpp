@@ -205,6 +205,72 @@ TEST(GanttScaleArrangementTest, PeriodTextsUseOnePatternForTheNarrowestRoom) {
   EXPECT_EQ(layout.periodicCells[4].text, tql::WString(u"n"));
 }
 
+TEST(GanttScaleArrangementTest, APeriodTheStripsEdgeCutsShortDecidesTheRoomOnlyWhenAlone) {
+  // Days of 20 px: a whole day has 15 px of text room (2 digits), the strip's edge cuts the last.
+  const struct {
+    const char* name;
+    int32_t right;
+    std::vector<bool> cut;
+    int32_t room;
+  } cases[] = {
+      {"the edge cuts the last day to 13 px", 93, {false, false, false, false, true}, 2},
+      {"the edge ends the last day", 100, {false, false, false, false, false}, 2},
+      {"one day, cut to 15 px", 15, {true}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScaleLevelInput level;
+    level.unit = 30;
+    level.showPeriodicalLabels = true;
+    GanttScaleArrangement arrangement(frame(c.right));
+    TimeScaleLevelLayout layout = arrangement.arrangeLevel(level, core::Rect(0, 0, c.right, 20));
+    std::vector<bool> cut;
+    for (const ScaleCell& cell : layout.periodicCells) cut.push_back(cell.cutByEdge);
+    EXPECT_EQ(cut, c.cut);
+    std::vector<int32_t> rooms;
+    arrangement.assignPeriodTexts(
+        layout, {[&](int32_t room) {
+                   rooms.push_back(room);
+                   return tql::WString(u"p");
+                 },
+                 [](core::Date, const tql::WString& pattern) { return pattern; }});
+    EXPECT_EQ(rooms, std::vector<int32_t>{c.room});
+    for (const ScaleCell& cell : layout.periodicCells) EXPECT_EQ(cell.text, tql::WString(u"p"));
+  }
+}
+
+TEST(GanttScaleArrangementTest, WhenTheMarginsLeaveNoPatternTheLabelsTakeTheInnerCells) {
+  // Days of 20 px with margins of 8 px leave 3 or 4 px of text room: no digit. Between its grid
+  // lines a day has 17 or 18 px, two digits of 6 px.
+  ScaleArrangeFrame f = frame(100);
+  f.scaleLabelMargin = core::Rect(8, 1, 8, 1);
+  ScaleLevelInput level;
+  level.unit = 30;
+  level.showPeriodicalLabels = true;
+  GanttScaleArrangement arrangement(f);
+  TimeScaleLevelLayout layout = arrangement.arrangeLevel(level, core::Rect(0, 0, 100, 20));
+  ASSERT_EQ(layout.periodicCells.size(), 5u);
+  std::vector<int32_t> rooms;
+  arrangement.assignPeriodTexts(layout,
+                                {[&](int32_t room) {
+                                   rooms.push_back(room);
+                                   return tql::WString(room < 2 ? u"" : u"dd");
+                                 },
+                                 [](core::Date, const tql::WString& pattern) { return pattern; }});
+  EXPECT_EQ(rooms, (std::vector<int32_t>{0, 2}));
+  for (const ScaleCell& cell : layout.periodicCells) {
+    EXPECT_EQ(cell.text, tql::WString(u"dd"));
+    EXPECT_EQ(cell.textRect, cell.inner);
+  }
+
+  // A room with margins that gives a pattern keeps the text rectangles.
+  layout = arrangement.arrangeLevel(level, core::Rect(0, 0, 100, 20));
+  arrangement.assignPeriodTexts(layout,
+                                {[](int32_t) { return tql::WString(u"d"); },
+                                 [](core::Date, const tql::WString& pattern) { return pattern; }});
+  EXPECT_NE(layout.periodicCells[1].textRect, layout.periodicCells[1].inner);
+}
+
 TEST(GanttScaleArrangementTest, CornerCellFacesTheBodyWithItsBandLine) {
   ScaleArrangeFrame f = frame();
   f.timeScaleRect = core::Rect(80, 10, 600, 50);

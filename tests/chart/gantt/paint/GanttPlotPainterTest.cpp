@@ -164,8 +164,8 @@ TEST_F(GanttPlotPainterTest, AChartOfThreeLevelsOverlapsADataColumnAndLinksPaint
   arrange();
   ASSERT_TRUE(engine().fields().timeScaleLevels);
   ASSERT_EQ(engine().fields().timeScaleLevels->size(), 3u);
-  // Bars 1 and 2 overlap over days 3-6; bar 3 (days 4-5) splits that overlap into three.
-  ASSERT_EQ(engine().fields().rows.at(0).overlaps.size(), 3u);
+  // Bars 1 and 2 overlap over days 3-6; bar 3 (days 4-5) narrows that overlap to its own days.
+  ASSERT_EQ(engine().fields().rows.at(0).overlaps.size(), 1u);
   ASSERT_EQ(engine().fields().linkPaths.size(), 2u);
   m_source.selectedIntervals = {4};
   m_source.hovered = 1;

@@ -14,6 +14,7 @@
 #include "chart/xml/XmlTestSupport.h"
 #include "chartobject/ChartItemInterfaces.h"
 #include "common/GoldenFile.h"
+#include "engine/ChartAttributeEnumerations.h"
 #include "gantt/BackgroundIntervalInterfaces.h"
 #include "gantt/GanttChart.h"
 #include "gantt/GanttChartPoint.h"
@@ -22,6 +23,7 @@
 #include "gantt/GanttValueDataInterfaces.h"
 #include "gantt/IntervalListInterfaces.h"
 #include "gantt/TimeScaleInterfaces.h"
+#include "platform/com/ids/ChartEnumerationIds.h"
 #include "platform/com/ids/PlatformValueIds.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -291,6 +293,154 @@ TEST_F(GanttChartXmlTest, IntervalIdsAndLinksAreTakenAsTheirElementsGiveThem) {
   }
   EXPECT_EQ(colors, (std::vector<core::Color>{core::Color::fromRgb({255, 0, 0}),
                                               core::Color::fromRgb({0, 255, 0})}));
+}
+
+TEST_F(GanttChartXmlTest, IntervalsWithoutAnIdAreNumberedAfterTheWholeDocument) {
+  const std::string k = "<chm:Key>4294967297</chm:Key>";
+  auto interval = [](const std::string& content) {
+    return "<chm:Interval>" + content + "</chm:Interval>";
+  };
+  auto id = [](int n) { return "<chm:Id>" + std::to_string(n) + "</chm:Id>"; };
+  const struct {
+    const char* name;
+    std::string content;
+    std::vector<uint64_t> ids;  // in the order of the chart's interval table
+  } cases[] = {
+      {"id 0, then id 1", interval(k + id(0)) + interval(k + id(1)), {2, 1}},
+      {"ids 5, 2 and 0",
+       interval(k + id(5)) + interval(k + id(2)) + interval(k + id(0)),
+       {5, 2, 6}},
+      // The first Key makes an interval that no later property reaches: it has no id of its own.
+      {"a Key given twice", interval(k + k + id(3)), {4, 3}},
+      {"two without an id before id 1",
+       interval(k + id(0)) + interval(k + id(0)) + interval(k + id(1)),
+       {2, 3, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const core::Value value = read(document("GanttChart", c.content));
+    com::ComPtr<IGanttChart> made = value.queryObject<IGanttChart>();
+    ASSERT_TRUE(made);
+    GanttChart& chart = chartOf(made.get());
+    std::vector<uint64_t> ids;
+    for (const auto& [key, filed] : *chart.getIntervals()) {
+      ids.push_back(filed->getId());
+      // Selection, links and dragging find an interval by its id alone.
+      EXPECT_EQ(made->findIntervalById(filed->getId(), false).get(), filed.get());
+    }
+    EXPECT_EQ(ids, c.ids);
+    // Write, read, write gives the same document.
+    const std::string first = write(value);
+    EXPECT_EQ(write(read(first)), first);
+  }
+}
+
+TEST_F(GanttChartXmlTest, EveryValueTheFormsTakeIsAFixedPointOfWriteReadWriteInBoth) {
+  using Apply = std::function<void(GanttChart&)>;
+  std::vector<std::pair<std::string, Apply>> cases;
+  // Every item of each enumeration setting: the binary reader takes these and no other number.
+  const struct {
+    const char* name;
+    CLSID type;
+    void (GanttChart::*set)(int32_t);
+  } enumerations[] = {
+      {"ScaleKeeping", ids::kTYPE_GanttChartScaleKeeping, &GanttChart::setScaleKeeping},
+      {"PeriodicVariantUnit", ids::kTYPE_TimeScaleUnitType, &GanttChart::setPeriodicVariantUnit},
+      {"IntervalRepresentation", ids::kTYPE_GanttChartIntervalRepresentation,
+       &GanttChart::setIntervalRepresentation},
+      {"FixedScaleUnit", ids::kTYPE_TimeScaleUnitType, &GanttChart::setFixedScaleUnit},
+      {"VerticalStretch", ids::kTYPE_GanttChartVerticalStretch, &GanttChart::setVerticalStretch},
+      {"ValueTextRepresentation", ids::kTYPE_GanttChartValueTextRepresentation,
+       &GanttChart::setValueTextRepresentation},
+      {"ShowPointsText", ids::kTYPE_ShowInGanttChart, &GanttChart::setShowPointsText},
+      {"ShowData", ids::kTYPE_ShowInGanttChart, &GanttChart::setShowData},
+      {"TextPlacement", ids::kTYPE_GanttChartTextPlacementType, &GanttChart::setTextPlacement},
+      {"IntervalTextRepresentation", ids::kTYPE_GanttChartIntervalTextRepresentation,
+       &GanttChart::setIntervalTextRepresentation},
+  };
+  for (const auto& e : enumerations)
+    for (int32_t n = -1; n <= 100; ++n)
+      if (isEnumerationItem(e.type, n))
+        cases.emplace_back(e.name + std::string(" ") + std::to_string(n),
+                           [set = e.set, n](GanttChart& c) { (c.*set)(n); });
+  for (bool on : {false, true}) {
+    const std::string flag = on ? " true" : " false";
+    cases.emplace_back("ShowEmptyValues" + flag, [on](GanttChart& c) { c.setShowEmptyValues(on); });
+    cases.emplace_back("AutoDetectWholeInterval" + flag,
+                       [on](GanttChart& c) { c.setAutoDetectWholeInterval(on); });
+    cases.emplace_back("VerticalScroll" + flag, [on](GanttChart& c) { c.setVerticalScroll(on); });
+  }
+  for (uint32_t n : {0u, 1u, 100u, std::numeric_limits<uint32_t>::max()})
+    cases.emplace_back("PeriodicVariantRepetition " + std::to_string(n),
+                       [n](GanttChart& c) { c.setPeriodicVariantRepetition(n); });
+  for (double width : {0.0, 0.1, 0.25, 1e-7, 123456.789, -5.0, 1e15})
+    cases.emplace_back("FixedScaleCellWidth " + std::to_string(width),
+                       [width](GanttChart& c) { c.setFixedScaleCellWidth(width); });
+  const core::Date dates[] = {core::Date(), core::Date(core::Date::kMinYear, 1, 1),
+                              core::Date(2024, 2, 29, 13),
+                              core::Date(core::Date::kMaxYear, 12, 31, 23)};
+  for (const core::Date& date : dates) {
+    const std::string at = " " + std::to_string(date.ticks());
+    cases.emplace_back("BeginOfWholeInterval" + at,
+                       [date](GanttChart& c) { c.setBeginOfWholeInterval(date); });
+    cases.emplace_back("EndOfWholeInterval" + at,
+                       [date](GanttChart& c) { c.setEndOfWholeInterval(date); });
+    cases.emplace_back("interval dates" + at, [date](GanttChart& c) {
+      IGanttChartInterval* interval = c.getIntervalRange(key(1, 1), false).first->second.get();
+      interval->setBegin(date);
+      interval->setEnd(date);
+    });
+  }
+  cases.emplace_back("an empty plot-area title",
+                     [](GanttChart& c) { c.setPlotAreaTitle(core::LocalWString()); });
+  cases.emplace_back("a plot-area title in two languages", [](GanttChart& c) {
+    core::LocalWString title(u"en", u"Plan \"<&>\"");
+    title.setString(u"ru", u"План");
+    c.setPlotAreaTitle(title);
+  });
+  for (const core::Color& color : {core::Color(), core::Color(0x123456u)}) {
+    cases.emplace_back("OutboundWholeIntervalColor",
+                       [color](GanttChart& c) { c.setOutboundWholeIntervalColor(color); });
+    cases.emplace_back("LinkLinesColor", [color](GanttChart& c) { c.setLinkLinesColor(color); });
+  }
+  for (const core::KyLine& line : {core::KyLine(), core::KyLine(0, 0), core::KyLine(3, 7)})
+    cases.emplace_back("LinkLines", [line](GanttChart& c) { c.setLinkLines(line); });
+
+  // The time scale's level and the scale itself, as their forms take them.
+  auto level = [](GanttChart& c) { return c.getTimeScale()->level(0); };
+  for (int32_t n :
+       {std::numeric_limits<int32_t>::min(), -3, 0, 1, 100, std::numeric_limits<int32_t>::max()})
+    cases.emplace_back("level Repetition " + std::to_string(n),
+                       [level, n](GanttChart& c) { level(c)->setRepetition(n); });
+  for (int32_t n = -1; n <= 100; ++n) {
+    if (isEnumerationItem(ids::kTYPE_TimeScaleUnitType, n))
+      cases.emplace_back("level Unit " + std::to_string(n),
+                         [level, n](GanttChart& c) { level(c)->setUnit(n); });
+    if (isEnumerationItem(ids::kTYPE_TimeScaleDayFormat, n))
+      cases.emplace_back("level DayFormat " + std::to_string(n),
+                         [level, n](GanttChart& c) { level(c)->setDayFormat(n); });
+    if (isEnumerationItem(ids::kTYPE_TimeScalePosition, n))
+      cases.emplace_back("scale Location " + std::to_string(n),
+                         [n](GanttChart& c) { c.getTimeScale()->setLocation(n); });
+  }
+  cases.emplace_back("level Format and hidden level", [level](GanttChart& c) {
+    level(c)->setFormat(core::LocalWString(u"en", u"dd.MM"));
+    level(c)->setVisible(false);
+    level(c)->setShowPeriodicalLabels(false);
+  });
+
+  for (const auto& [name, apply] : cases) {
+    SCOPED_TRACE(name);
+    com::ComPtr<IGanttChart> made = fullChart();
+    apply(chartOf(made.get()));
+    // XML: write, read, write gives the same document, and what is read has the same binary form.
+    expectRoundTrip(made.get());
+    // Binary: save, load, save gives the same form.
+    const std::vector<uint8_t> bytes = saveBytes(made.get());
+    com::ComPtr<IGanttChart> loaded = GanttChart::create();
+    ASSERT_EQ(loadBytes(loaded.get(), bytes), S_OK);
+    EXPECT_EQ(saveBytes(loaded.get()), bytes);
+  }
 }
 
 TEST_F(GanttChartXmlTest, DuplicateLinksComeBackAsManyAsTheyWere) {
