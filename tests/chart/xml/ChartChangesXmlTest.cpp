@@ -376,6 +376,47 @@ TEST_F(ChartChangesXmlTest, ASettingSetBackAndASelectionClearedTravelToo) {
   }
 }
 
+TEST_F(ChartChangesXmlTest, ASelectionClearedTravelsWithTheCompactFormToo) {
+  // The compact form carries the whole chart, its selection included: the copy must not keep the
+  // point it had selected, which no longer exists once all data were replaced.
+  auto chart = [&] {
+    return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
+  };
+  auto selectionOf = [](Chart& of) {
+    return com::queryInterface<ChartSelectedObjects>(of.getSelectedObjects());
+  };
+  const Step allDataChanged[] = {
+      {"cleared and counted again by script",
+       [&] {
+         driver().call(chart(), u"Clear");
+         driver().set(chart(), u"SeriesCount", core::Value(2));
+         driver().set(chart(), u"PointCount", core::Value(3));
+       }},
+      {"the log marked all changed", [&] { source().changeLog().markAllChanged(); }},
+  };
+  for (const Step& step : allDataChanged) {
+    SCOPED_TRACE(step.name);
+    m_source = newChart();
+    m_copy = newChart();
+    startInSync();
+    PointData record;
+    source().getPointDataAt(2, record);
+    selectionOf(source())->addPoint(record.Id);
+    driver().set(chart(), u"ShowLegend", core::Value(false));
+    source().markPropertiesChanged();
+    expectInSync(sync());
+    ASSERT_TRUE(selectionOf(copy())->containsPoint(record.Id));
+
+    selectionOf(source())->clear();
+    step.change();
+    ASSERT_TRUE(source().changeLog().hasAllDataChanged());
+    const std::string delta = sync();
+    ASSERT_EQ(occurrences(delta, "<chm:BinaryForm>"), 1) << delta;
+    EXPECT_TRUE(selectionOf(copy())->isEmpty()) << delta;
+    expectInSync(delta);
+  }
+}
+
 TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
   startInSync();
   const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
