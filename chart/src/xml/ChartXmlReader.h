@@ -31,7 +31,7 @@ class ChartXmlReader {
   /// the type does not have. A value of the wrong kind raises the read type error (code 6), a
   /// record where the design flag is off the read type error, a record beyond the count the read
   /// error. A value the chart refuses (a count beyond its limits, a damaged binary form) raises the
-  /// chart's core::Exception, which callers report as the read error. Nothing is rolled back:
+  /// chart's core::Exception, which the callers pass on as it is. Nothing is rolled back:
   /// readers of a whole chart read into a new or a copied chart.
   bool readProperty(int32_t number);
   /// After the end of the content: palette colours for series and points that the document did
