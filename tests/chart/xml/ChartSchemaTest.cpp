@@ -19,6 +19,7 @@
 #include "common/ChartBody.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartChangeTransfer.h"
+#include "engine/ChartTrendlineInterfaces.h"
 #include "engine/ChartTypes.h"
 #include "gantt/GanttChart.h"
 #include "pivot/PivotChart.h"
@@ -166,6 +167,26 @@ TEST_F(ChartSchemaTest, TheDocumentsOfGanttDendrogramAndPivotChartsAreValid) {
   pivot->setFieldAreasBackColor(core::Color::fromRgb({10, 20, 30}));
   pivot->setShowFields(false);
   expectValid(write(core::Value(com::queryInterface<core::IValue>(pivot.get()))));
+}
+
+TEST_F(ChartSchemaTest, TheDocumentsOfTheChartsPartsAreValid) {
+  // Each part a document of its own, as a host keeps one apart from its chart.
+  com::ComPtr<IChart> chart = richChart(ChartType::Gauge);
+  com::ComPtr<ITrendlines> trendlines = make<ITrendlines>(ids::kCLSID_ChartTrendlines);
+  trendlines->add()->setApproximationType(4);
+  trendlines->add()->setShowEquation(true);
+  IUnknown* const parts[] = {chart->getValuesScale(),
+                             chart->getPointsAxis(),
+                             chart->getColorPaletteDescription(),
+                             chart->getValuesReferenceLines(),
+                             chart->getPointsReferenceBands(),
+                             chart->getGaugeChartQualityBands(),
+                             trendlines.get()};
+  for (IUnknown* part : parts) {
+    const std::string document = write(valueOf(part));
+    SCOPED_TRACE(document.substr(0, document.find('>', 40)));
+    expectValid(document);
+  }
 }
 
 TEST_F(ChartSchemaTest, APlainlyWrongDocumentIsRefused) {
