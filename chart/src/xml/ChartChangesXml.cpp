@@ -12,7 +12,7 @@
 #include "engine/SeriesData.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
-#include "platform/core/Exception.h"
+#include "platform/xmob/XMLException.h"
 #include "xml/ChartXmlForm.h"
 #include "xml/ChartXmlReader.h"
 #include "xml/ChartXmlSlots.h"
@@ -423,9 +423,9 @@ void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlo
     if (com::ComPtr<ChartSelectedObjects> own =
             com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))
       own->assign(com::queryInterface<ChartSelectedObjects>(copy.getSelectedObjects()).get());
-  } catch (const xmob::XMOBException&) {
-    throw;
-  } catch (const core::Exception& caught) {
+  } catch (const xml2::XMLException& caught) {
+    // A parser error becomes the code-11 error that carries it; what the chart refuses passes as
+    // raised, and the chart keeps its state since only the copy was touched.
     throw wrapExceptionAsXmobError(caught);
   }
 }

@@ -23,7 +23,9 @@ void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serialize
 /// a copy of the chart first, which chart then takes over, so that a delta that fails leaves chart
 /// as it was. A structural fault, a value of the wrong kind, an identifier counter that would go
 /// backwards, or a change that names an item the chart does not have (an added item it has
-/// already) raise the read error (code 11) or the read type error (code 6).
+/// already) raise the read error (code 11) or the read type error (code 6); a parser error
+/// arrives as the code-11 error that carries it. What the chart refuses (a damaged binary form,
+/// text that is no Base64, a count beyond its limits) raises the chart's core::Exception.
 void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
                          xmob::IXmobReader* reader, xmob::IXmobReadContext* context);
 /// The second half of readChartChangesXml, run by copy (a new chart): copy takes chart's binary

@@ -2,6 +2,7 @@
 
 #include "engine/IChart.h"
 #include "module/ProcessServices.h"
+#include "platform/xmob/XMLException.h"
 #include "xml/ChartXmlForm.h"
 #include "xml/XmlErrors.h"
 #include "xml/XmlObjectReader.h"
@@ -24,14 +25,13 @@ void readChartXml(xmob::IXmobTypeBinding* binding, xmob::IXmobSerializer* serial
                   core::GenericValue& result) {
   XmlObjectReader in(binding, serializer, reader, context);
   com::ComPtr<IChart> chart = in.newObject<IChart>(ids::kCLSID_Chart);
-  // A document that fails leaves no chart: the new one is dropped with the error.
+  // A document that fails leaves no chart: the new one is dropped with the error. A parser error
+  // becomes the code-11 error that carries it; what the chart itself refuses passes as raised.
   try {
     com::ComPtr<ChartXmlForm> form = com::queryInterface<ChartXmlForm>(chart.get());
     if (!form) in.failRead();
     form->readXmlForm(in);
-  } catch (const xmob::XMOBException&) {
-    throw;
-  } catch (const core::Exception& caught) {
+  } catch (const xml2::XMLException& caught) {
     throw wrapExceptionAsXmobError(caught);
   }
   result.assign(chart.get());

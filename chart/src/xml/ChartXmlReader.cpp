@@ -411,9 +411,7 @@ bool ChartXmlReader::readProperty(int32_t number) {
         c.recreateSubObjects();
         // The whole chart names its selected objects only when there are any: a renewal starts
         // from none, so a selection cleared on the other side is cleared here too.
-        if (com::ComPtr<ChartSelectedObjects> selection =
-                subObject<ChartSelectedObjects>(c.getSelectedObjects()))
-          selection->clear();
+        clearSelection();
       }
       c.setSeriesDesign(m_in.readBoolean(XmlFault::TypeError));
       return true;
@@ -545,8 +543,16 @@ bool ChartXmlReader::readProperty(int32_t number) {
   if (!readCompactChartProperty(m_in, number, form)) return false;
   // The binary form brings its own counts and cells: a grid held so far is replaced by them.
   m_held.reset();
+  // Its selection is added to the chart's: where the chart is renewed, the form's is the whole.
+  if (m_renewSubObjects && form.hasStream) clearSelection();
   applyCompactChartForm(c.binaryForm(), c, form);
   return true;
+}
+
+void ChartXmlReader::clearSelection() {
+  if (com::ComPtr<ChartSelectedObjects> selection =
+          subObject<ChartSelectedObjects>(m_chart.getSelectedObjects()))
+    selection->clear();
 }
 
 void ChartXmlReader::complete() {

@@ -20,7 +20,8 @@ struct IChart;
 /// updating is suspended while the reader lives.
 class ChartXmlReader {
  public:
-  /// renewSubObjects: property 2 first gives the chart new sub-objects with their defaults.
+  /// renewSubObjects: property 2 first gives the chart new sub-objects with their defaults and no
+  /// selection; the binary form (161) replaces the selection instead of adding to it.
   ChartXmlReader(XmlObjectReader& in, ChartXmlSlots& chart, bool renewSubObjects);
   ChartXmlReader(const ChartXmlReader&) = delete;
   ChartXmlReader& operator=(const ChartXmlReader&) = delete;
@@ -30,7 +31,7 @@ class ChartXmlReader {
   /// the type does not have. A value of the wrong kind raises the read type error (code 6), a
   /// record where the design flag is off the read type error, a record beyond the count the read
   /// error. A value the chart refuses (a count beyond its limits, a damaged binary form) raises the
-  /// chart's core::Exception, which callers report as the read error. Nothing is rolled back:
+  /// chart's core::Exception, which the callers pass on as it is. Nothing is rolled back:
   /// readers of a whole chart read into a new or a copied chart.
   bool readProperty(int32_t number);
   /// After the end of the content: palette colours for series and points that the document did
@@ -48,6 +49,7 @@ class ChartXmlReader {
   template <class Record, class ReadOne, class Apply>
   void readPendingRecords(int32_t number, int32_t count, ReadOne readOne, Apply apply);
   bool readSubObject(int32_t number);
+  void clearSelection();
   bool readScaleSetting(int32_t number);
   /// A count read (with its records, if read with it): applied, or held while the grid it makes
   /// has more cells than a document may name without carrying them.

@@ -16,15 +16,6 @@ constexpr int32_t kBinaryForm = 161;
 // The component's value form of the binary stream.
 constexpr int32_t kStreamMode = 1;
 
-template <class Decode>
-std::vector<uint8_t> decodedOrFail(XmlObjectReader& in, const tql::WString& text, Decode decode) {
-  try {
-    return decode(text.view());
-  } catch (const core::Exception&) {
-    in.failRead();
-  }
-}
-
 }  // namespace
 
 std::vector<uint8_t> chartStreamBytes(BinarySerializable& chart) {
@@ -54,9 +45,8 @@ void writeCompactChartXml(XmlObjectWriter& out, BinarySerializable& streamForm,
 bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form) {
   switch (number) {
     case kBinaryForm:
-      form.stream =
-          decodedOrFail(in, in.readString(XmlFault::TypeError),
-                        [](std::u16string_view text) { return core::decode_base64(text); });
+      // Text that is no Base64 raises the decoder's own error, which names the fault and where.
+      form.stream = core::decode_base64(in.readString(XmlFault::TypeError).view());
       form.hasStream = true;
       return true;
     case kSourceKey: {

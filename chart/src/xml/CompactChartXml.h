@@ -37,8 +37,8 @@ void writeCompactChartXml(XmlObjectWriter& out, BinarySerializable& streamForm,
                           const tql::String& sourceKey);
 
 /// Reads property number of a "Chart" element into form; false for a number the compact form does
-/// not have. Text that is no string raises the read type error (code 6), Base64 text that does
-/// not decode the read error (code 11); a source key that is no hexadecimal text is passed over.
+/// not have. Text that is no string raises the read type error (code 6), text that is no Base64
+/// the decoder's core::Exception; a source key that is no hexadecimal text is passed over.
 /// Nothing is applied.
 bool readCompactChartProperty(XmlObjectReader& in, int32_t number, CompactChartForm& form);
 

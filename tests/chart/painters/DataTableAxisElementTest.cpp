@@ -7,16 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "ChartService.h"
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "common/GoldenFile.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/IChartScale.h"
+#include "interactive/ChartPresenter.h"
+#include "module/ProcessServices.h"
 #include "paint/ChartCalculator.h"
 #include "paint/PaintRecords.h"
 #include "painters/scales/DataTableAxisElement.h"
 #include "painters/scales/ScalePainter.h"
 #include "platform/core/Picture.h"
+#include "platform/tql/Utf.h"
 
 namespace chart {
 namespace {
@@ -223,6 +227,37 @@ TEST_F(DataTableAxisElementTest, ColumnHeadingsTurnAndSpanColumnsWhenTheyCrowd) 
   // A slot of no pixels at all shows the first heading over the whole table.
   element->measureHeadingBand(0);
   EXPECT_EQ(element->labelMultiplier(), 10);
+}
+
+TEST_F(DataTableAxisElementTest, EachSeriesRowTakesItsOwnFormatElseTheChartsOnBothRoutes) {
+  // Series 1 has a format of its own; series 0 falls back to the chart's.
+  for (const int32_t version : test::kRouteVersions) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = createChart();
+    test::ChartBuilder(body(chart)).values(2, 3, [](int32_t s, int32_t p) {
+      return (s + 1) * 10 + p;
+    });
+    chart->setChartTypeNotify(chartTypeNumber(ChartType::Column));
+    chart->setShowDataTableNotify(true);
+    chart->setBounds(core::Rect(0, 0, 600, 400));
+    const tql::WString language = body(chart).currentLanguage();
+    chart->setDataTableFormatNotify(core::LocalWString(language.view(), tql::WString(u"NFD=1")));
+    chart->setSeriesDataTableFormat(1, core::LocalWString(language.view(), tql::WString(u"NFD=3")));
+    com::ComPtr<IChartScale> values = com::queryInterface<IChartScale>(chart->getValuesScale());
+    constexpr int32_t kLabelsNone = 1;
+    values->setScaleLabelLocation(kLabelsNone);
+    const core::Rect rect(0, 0, 600, 400);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 400);
+    getRuntimeEnvironment()->renderMarkup(chart.get(), target.get(), &rect, 1.0, false, false,
+                                          false);
+    std::vector<std::string> texts;
+    for (const grphcs::ops::DrawText& call : test::drawTextCalls(target.get()))
+      texts.push_back(tql::toUtf8(call.text));
+    for (const char* expected : {"10.0", "11.0", "12.0", "20.000", "21.000", "22.000"})
+      EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(expected)), 1)
+          << expected << " in " << ::testing::PrintToString(texts);
+  }
 }
 
 TEST_F(DataTableAxisElementTest, TheScalesOfAColumnChartWithItsTableAreUnchanged) {

@@ -91,7 +91,8 @@ class ChartChangesXmlTest : public XmlFormTest {
     EXPECT_EQ(hr, S_OK);
     return delta;
   }
-  /// Applies delta to chart; the code of the XML error it raises, -1 for none.
+  /// Applies delta to chart; the code of the XML error it raises, -1 for none, kNoXmlError for
+  /// another platform exception (one the chart raises itself).
   int32_t readDelta(Chart& chart, const std::string& delta) {
     com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(registry());
     try {
@@ -101,6 +102,8 @@ class ChartChangesXmlTest : public XmlFormTest {
           xmob::createXmobContext(kCurrentVersion).as<xmob::IXmobReadContext>().get());
     } catch (const xmob::XMOBException& error) {
       return error.code();
+    } catch (const core::Exception&) {
+      return kNoXmlError;
     }
     return -1;
   }
@@ -376,6 +379,47 @@ TEST_F(ChartChangesXmlTest, ASettingSetBackAndASelectionClearedTravelToo) {
   }
 }
 
+TEST_F(ChartChangesXmlTest, ASelectionClearedTravelsWithTheCompactFormToo) {
+  // The compact form carries the whole chart, its selection included: the copy must not keep the
+  // point it had selected, which no longer exists once all data were replaced.
+  auto chart = [&] {
+    return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
+  };
+  auto selectionOf = [](Chart& of) {
+    return com::queryInterface<ChartSelectedObjects>(of.getSelectedObjects());
+  };
+  const Step allDataChanged[] = {
+      {"cleared and counted again by script",
+       [&] {
+         driver().call(chart(), u"Clear");
+         driver().set(chart(), u"SeriesCount", core::Value(2));
+         driver().set(chart(), u"PointCount", core::Value(3));
+       }},
+      {"the log marked all changed", [&] { source().changeLog().markAllChanged(); }},
+  };
+  for (const Step& step : allDataChanged) {
+    SCOPED_TRACE(step.name);
+    m_source = newChart();
+    m_copy = newChart();
+    startInSync();
+    PointData record;
+    source().getPointDataAt(2, record);
+    selectionOf(source())->addPoint(record.Id);
+    driver().set(chart(), u"ShowLegend", core::Value(false));
+    source().markPropertiesChanged();
+    expectInSync(sync());
+    ASSERT_TRUE(selectionOf(copy())->containsPoint(record.Id));
+
+    selectionOf(source())->clear();
+    step.change();
+    ASSERT_TRUE(source().changeLog().hasAllDataChanged());
+    const std::string delta = sync();
+    ASSERT_EQ(occurrences(delta, "<chm:BinaryForm>"), 1) << delta;
+    EXPECT_TRUE(selectionOf(copy())->isEmpty()) << delta;
+    expectInSync(delta);
+  }
+}
+
 TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
   startInSync();
   const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
@@ -412,15 +456,17 @@ TEST_F(ChartChangesXmlTest, ADeltaThatDoesNotFitChangesNothing) {
       {"a counter that is no number", "<chm:NextPointId xsi:type=\"xs:string\">x</chm:NextPointId>",
        6},
       {"an element of no property", "<chm:Width>1</chm:Width>", 11},
-      {"a damaged binary form", "<chm:Chart><chm:BinaryForm>AAAA</chm:BinaryForm></chm:Chart>", 11},
+      // What the chart or the decoder refuses passes as they raise it.
+      {"a damaged binary form", "<chm:Chart><chm:BinaryForm>AAAA</chm:BinaryForm></chm:Chart>",
+       kNoXmlError},
       {"binary text that is no Base64",
-       "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", 11},
+       "<chm:Chart><chm:BinaryForm>A*A=</chm:BinaryForm></chm:Chart>", kNoXmlError},
       {"a whole chart with a setting of the wrong kind",
        "<chm:Chart><chm:ChartType>Pie</chm:ChartType><chm:ShowLegend xsi:type=\"xs:decimal\">1</chm:ShowLegend>"
        "</chm:Chart>",
        6},
       {"a whole chart with a count beyond the limits",
-       "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", 11},
+       "<chm:Chart><chm:SeriesCount>4000000000</chm:SeriesCount></chm:Chart>", kNoXmlError},
       {"a whole chart with a million points and no records",
        "<chm:Chart><chm:SeriesCount>8</chm:SeriesCount><chm:PointCount>1000000</chm:PointCount></chm:Chart>",
        11},
@@ -485,23 +531,26 @@ TEST_F(ChartChangesXmlTest, TheLimitsHoldOnTheScriptTheXmlAndTheDeltaPaths) {
     int64_t series;
     int64_t points;
     bool scriptMayMake;
+    // The chart's own limits raise its error, which the readers pass on as it is; what only a
+    // document can do wrong is the read error.
+    int32_t code;
   };
   const Limit limits[] = {
-      {"series beyond the count limit", int64_t{kMaxCollectionCount} + 1, 1, false},
-      {"points beyond the count limit", 1, int64_t{kMaxCollectionCount} + 1, false},
-      {"cells beyond the grid limit", 4096, 4096, false},
+      {"series beyond the count limit", int64_t{kMaxCollectionCount} + 1, 1, false, kNoXmlError},
+      {"points beyond the count limit", 1, int64_t{kMaxCollectionCount} + 1, false, kNoXmlError},
+      {"cells beyond the grid limit", 4096, 4096, false, kNoXmlError},
       // A script pays for its cells with its own calls; a document must carry them.
-      {"cells named without being carried", 128, 65536, true},
+      {"cells named without being carried", 128, 65536, true, 11},
   };
   for (const Limit& limit : limits) {
     SCOPED_TRACE(limit.name);
     const std::string counts = "<chm:SeriesCount>" + std::to_string(limit.series) +
                                "</chm:SeriesCount><chm:PointCount>" + std::to_string(limit.points) +
                                "</chm:PointCount>";
-    EXPECT_EQ(readErrorCode(document("Chart", counts)), 11) << "the chart's own document";
+    EXPECT_EQ(readErrorCode(document("Chart", counts)), limit.code) << "the chart's own document";
     const std::vector<uint8_t> before = writeChartBytes(copy(), kStreamMode);
     EXPECT_EQ(readDelta(copy(), document("ChartChanges", "<chm:Chart>" + counts + "</chm:Chart>")),
-              11)
+              limit.code)
         << "a delta";
     EXPECT_EQ(writeChartBytes(copy(), kStreamMode), before);
     if (limit.scriptMayMake) continue;
@@ -546,8 +595,8 @@ TEST_F(ChartFullListTest, AnInsertIntoAFullListIsRefusedWhereverItStands) {
                                            std::to_string(nextId + 1) +
                                            "</chm:ItemId><chm:FirstRefId>-1</chm:FirstRefId>"
                                            "</chm:Added></chm:PointChange>")),
-            11)
-      << "a delta";
+            kNoXmlError)
+      << "a delta: the chart's own limit error";
   EXPECT_EQ(copy().getStoredPointCount(), kMaxCollectionCount);
   EXPECT_EQ(copy().getNextPointId(), nextId);
 }
@@ -678,7 +727,7 @@ TEST(ChartCollectionLimitsTest, AnInsertCountsTheItemItAddsAndTheLinksStopAtThei
   EXPECT_ANY_THROW(checkLinkCountRoom(-1));
 }
 
-TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyXmlErrorsAndChangeNothing) {
+TEST_F(ChartChangesXmlTest, DamagedDeltasRaiseOnlyPlatformErrorsAndChangeNothing) {
   startInSync();
   driver().call(seriesCollection(), u"Add", {core::Value(u"East")});
   driver().call(points(), u"Move", {pointObject(0), core::Value(2)});

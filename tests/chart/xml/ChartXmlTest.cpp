@@ -399,7 +399,7 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
                 "<chm:ShowLegend>true</chm:ShowLegend>"),
        11},
       {"a count beyond the limits",
-       document("Chart", "<chm:SeriesCount>4000000000</chm:SeriesCount>"), 11},
+       document("Chart", "<chm:SeriesCount>4000000000</chm:SeriesCount>"), kNoXmlError},
       {"more cells than a chart holds",
        document("Chart",
                 "<chm:SeriesCount>100000</chm:SeriesCount><chm:PointCount>100000</chm:PointCount>"),
@@ -425,9 +425,12 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
        document("Chart", "<chm:SeriesCount>70000</chm:SeriesCount>"), 11},
       {"a binary form that is no string",
        document("Chart", "<chm:BinaryForm xsi:type=\"xs:decimal\">1</chm:BinaryForm>"), 6},
-      {"text that is no Base64", document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"), 11},
+      // What the decoder or the chart refuses passes as they raise it.
+      {"text that is no Base64", document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"),
+       kNoXmlError},
       {"a damaged binary form",
-       document("Chart", "<chm:BinaryForm>" + stream.substr(0, 64) + "</chm:BinaryForm>"), 11},
+       document("Chart", "<chm:BinaryForm>" + stream.substr(0, 64) + "</chm:BinaryForm>"),
+       kNoXmlError},
       {"malformed XML", document("Chart", "<chm:BinaryForm>AAAA"), 11},
       {"an external entity",
        "<!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>" +
@@ -440,6 +443,28 @@ TEST_F(ChartXmlTest, ADocumentThatDoesNotFitMakesNoChart) {
   }
   EXPECT_EQ(readErrorCode(document("Chart", "<chm:BinaryForm>" + stream + "</chm:BinaryForm>")),
             -1);
+}
+
+TEST_F(ChartXmlTest, OnlyParserErrorsBecomeReadErrorsAndOthersKeepTheirOwnText) {
+  // Binary text that is no Base64 is reported as such, not as an element out of place.
+  try {
+    read(document("Chart", "<chm:BinaryForm>A*A=</chm:BinaryForm>"));
+    ADD_FAILURE() << "no error";
+  } catch (const xmob::XMOBException& error) {
+    ADD_FAILURE() << "wrapped as code " << error.code() << ": " << error.what();
+  } catch (const core::Exception& error) {
+    const std::string text = tql::toUtf8(error.message().view());
+    EXPECT_NE(text.find("Base64"), std::string::npos) << text;
+    EXPECT_EQ(text.find("BinaryForm"), std::string::npos) << text;
+  }
+  // A parser error met inside the chart's content is the read error that carries it.
+  try {
+    read(document("Chart", "<chm:ShowLegend>true</chm:ShowLegend><chm:ShowTitle>"));
+    ADD_FAILURE() << "no error";
+  } catch (const xmob::XMOBException& error) {
+    EXPECT_EQ(error.code(), 11) << error.what();
+    EXPECT_TRUE(com::queryInterface<xml2::IXmlErrorInfo>(error.object())) << error.what();
+  }
 }
 
 TEST_F(ChartXmlTest, AnErrorNamesItsElementAmongManyOfTheSameNameOnOneLine) {

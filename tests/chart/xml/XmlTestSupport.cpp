@@ -88,7 +88,7 @@ int32_t errorCodeOf(Action&& action) {
   } catch (const xmob::XMOBException& e) {
     return e.code();
   } catch (...) {
-    return -2;
+    return kNoXmlError;
   }
   return -1;
 }

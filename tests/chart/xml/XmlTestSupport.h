@@ -34,6 +34,9 @@ namespace chart::test {
 /// The version documents are written for unless a test says otherwise.
 inline constexpr core::Version kCurrentVersion{8, 3, 24, 1};
 
+/// What the error-code helpers answer for an exception that is no XMOBException.
+inline constexpr int32_t kNoXmlError = -2;
+
 /// The namespace of the test's holder type "Holder", whose property 0 takes any value and whose
 /// other properties the test package declares as records of the component.
 inline constexpr const char16_t* kHolderNamespace = u"urn:test:chart-xml";
@@ -77,8 +80,8 @@ class XmlFormTest : public ::testing::Test {
   std::string write(const core::Value& value, xmob::IXmobWriteContext* context);
   /// The value a document reads as; raises what the reading raises.
   core::Value read(const std::string& document, const core::Version& version = kCurrentVersion);
-  /// The code of the XMOBException that reading document raises; -1 when it raises none (or
-  /// another exception).
+  /// The code of the XMOBException that reading document raises; -1 when it raises none,
+  /// kNoXmlError when it raises another exception.
   int32_t readErrorCode(const std::string& document);
   /// The code of the XMOBException that writing value raises; -1 when it raises none.
   int32_t writeErrorCode(const core::Value& value);
