@@ -4,12 +4,14 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <iterator>
 
 #include "ChartService.h"
 #include "ToolFiles.h"
 #include "chartobject/ChartItemInterfaces.h"
 #include "chartobject/ChartObjectInterfaces.h"
 #include "engine/BinarySerializable.h"
+#include "engine/ChartTypes.h"
 #include "engine/IChart.h"
 #include "engine/IChartScale.h"
 #include "gantt/GanttChartPoint.h"
@@ -26,6 +28,7 @@
 #include "platform/core/LocalWString.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/Picture.h"
+#include "platform/core/Value.h"
 #include "platform/grphcs/CairoGraphics.h"
 #include "platform/grphcs/GraphicsInterfaces.h"
 #include "platform/host/FakeAppEnvironment.h"
@@ -58,6 +61,36 @@ core::KyPicture discPicture(uint32_t color) {
   if (FAILED(target->getPicture(&picture, core::kPictureFormatPng)))
     core::throwPlatformError(u"No point picture");
   return picture;
+}
+
+/// The exchange types read one series in groups of four points (open, high, low, close): the
+/// designer's sample of four series and four points would give them one group of unrelated
+/// numbers. They get a week of prices instead, rising and falling, each day's low and high
+/// around its open and close.
+void fillStockSample(chart::IChart& chart) {
+  struct Day {
+    const char16_t* name;
+    double open, high, low, close;
+  };
+  static constexpr Day kWeek[] = {
+      {u"Mon", 12.0, 15.0, 10.0, 14.0}, {u"Tue", 14.0, 17.0, 13.0, 16.0},
+      {u"Wed", 16.0, 16.5, 11.0, 12.0}, {u"Thu", 12.0, 14.0, 9.0, 13.0},
+      {u"Fri", 13.0, 18.0, 12.5, 17.0},
+  };
+  constexpr int32_t kDays = static_cast<int32_t>(std::size(kWeek));
+  chart.setSeriesCountNotify(1);
+  chart.setPointCountNotify(4 * kDays);
+  chart.setSeriesTextAt(0, core::LocalWString(u"en", tql::WString(u"Share price")));
+  for (int32_t d = 0; d < kDays; ++d) {
+    const Day& day = kWeek[d];
+    const double prices[] = {day.open, day.high, day.low, day.close};
+    for (int32_t k = 0; k < 4; ++k) {
+      const int32_t point = 4 * d + k;
+      chart.setPointTextAt(point, core::LocalWString(u"en", tql::WString(day.name)));
+      chart.setValueNotify(point, 0, core::Value(core::Numeric(prices[k])), core::Value(),
+                           tql::WString(), false);
+    }
+  }
 }
 
 }  // namespace
@@ -101,6 +134,9 @@ com::ComPtr<chart::IChart> ChartRenderer::sampleChart(int32_t type) {
   com::ComPtr<chart::IChart> chart = m_process->createObjectAs<chart::IChart>(ids::kCLSID_Chart);
   if (!chart) core::throwPlatformError(u"The module has no chart engine");
   chart->setChartTypeNotify(type);
+  if (type == chart::chartTypeNumber(chart::ChartType::Stock) ||
+      type == chart::chartTypeNumber(chart::ChartType::OpenHighLowClose))
+    fillStockSample(*chart);
   std::string name = std::to_string(type);
   for (const tools::EnumerationItem& item : m_types)
     if (item.number == type) name = item.english;

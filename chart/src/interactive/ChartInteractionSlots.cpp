@@ -11,6 +11,7 @@
 #include "engine/ChartNumberRange.h"
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
+#include "painters/LegendPainter.h"
 #include "platform/host/ChartHostExtension.h"
 
 namespace chart {
@@ -424,10 +425,21 @@ void ChartInteractionSlots::drawAreaSelection(grphcs::IGraphics* target) {
   if (!extension || !extension->showsAreaSelection()) return;
   // The host draws the frame and hands the handle rectangles it drew back to this layout.
   extension->drawAreaSelectionFrame(target, layout.selectionFrame(), 0, &layout);
-  if (layout.isDragging() && layout.dragKind() != 0)
-    extension->drawAreaDragOutline(target, layout.dragRect(), layout.isLegendResize(), 2,
-                                   layout.legendHolder().outerRect,
-                                   layout.legendHolder().contentRect);
+  if (!layout.isDragging() || layout.dragKind() == 0) return;
+  const AreaPlacementHolder& legend = layout.legendHolder();
+  // The host shows how the legend's items fit the width being dragged.
+  host::LegendResizeMeasure measure;
+  if (layout.isLegendResize()) {
+    const int64_t borders = (int64_t{legend.contentRect.left} - legend.outerRect.left) +
+                            (int64_t{legend.outerRect.right} - legend.contentRect.right);
+    measure =
+        LegendPainter(painterContext(target, false))
+            .measureForWidth(layout.dragRect().width(),
+                             static_cast<int32_t>(std::clamp<int64_t>(borders, 0, INT32_MAX)));
+  }
+  extension->drawAreaDragOutline(target, layout.dragRect(), layout.isLegendResize(),
+                                 layout.isLegendResize() ? &measure : nullptr, 2, legend.outerRect,
+                                 legend.contentRect);
 }
 
 int32_t ChartInteractionSlots::getSelectedArea() {

@@ -26,6 +26,7 @@
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
+#include "platform/host/ChartHostExtension.h"
 
 namespace chart {
 
@@ -36,6 +37,7 @@ using ct = ChartType;
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr int32_t kDefaultLegendScrollBarWidth = 16;
 constexpr int32_t kTextTrimming = 4;
+constexpr int32_t kLegendResizeTextMargin = 4;
 
 bool legendUsesMarkerSamples(int32_t version, ChartType type) {
   return version >= kVersion8_3_10 && typeOffersPointsConnection(type);
@@ -442,6 +444,19 @@ void LegendPainter::measureItemHeight(int32_t textWidth, int32_t& maxHeight) con
                                            wrapped, &box)))
       maxHeight = std::max(maxHeight, box.bottom - box.top);
   }
+}
+
+host::LegendResizeMeasure LegendPainter::measureForWidth(int32_t legendWidth,
+                                                         int32_t borderWidths) const {
+  host::LegendResizeMeasure measure;
+  if (!measureItems(measure.maxTextWidth, measure.lineHeight)) return measure;
+  measure.measured = true;
+  // The room the sample takes beside the text: a line height and the gaps around it.
+  const int64_t textWidth =
+      int64_t{legendWidth} - borderWidths - measure.lineHeight - kLegendResizeTextMargin;
+  measureItemHeight(static_cast<int32_t>(std::clamp<int64_t>(textWidth, INT32_MIN, INT32_MAX)),
+                    measure.maxItemHeight);
+  return measure;
 }
 
 LegendScrollRange LegendPainter::computeScrolling() const {

@@ -10,6 +10,9 @@
 namespace grphcs {
 class BrushBase;
 }
+namespace host {
+struct LegendResizeMeasure;
+}
 
 namespace chart {
 
@@ -55,6 +58,10 @@ class LegendPainter {
   /// The tallest legend text wrapped to textWidth on the context's target; maxHeight is left
   /// as it was without texts, without a target or when the font fails.
   void measureItemHeight(int32_t textWidth, int32_t& maxHeight) const;
+  /// The legend measured for a resize to legendWidth: measureItems, then measureItemHeight at
+  /// legendWidth less borderWidths (the legend's left and right borders together), less the line
+  /// height and 4. Not measured (all 0) when measureItems finds nothing to measure.
+  host::LegendResizeMeasure measureForWidth(int32_t legendWidth, int32_t borderWidths) const;
 
   /// The legend content rectangle (source, or the chart's placed one) less the host's vertical
   /// scroll bar (16 pixels without a host extension) when the legend scrolls.

@@ -207,10 +207,22 @@ void FakeChartHostExtension::drawAreaSelectionFrame(grphcs::IGraphics*, const co
   log("drawAreaSelectionFrame " + rectText(frame));
 }
 void FakeChartHostExtension::drawAreaDragOutline(grphcs::IGraphics*, const core::Rect& dragRect,
-                                                 bool legendResize, int32_t mode, const core::Rect&,
+                                                 bool legendResize,
+                                                 const LegendResizeMeasure* legendMeasure,
+                                                 int32_t mode, const core::Rect&,
                                                  const core::Rect&) {
-  log("drawAreaDragOutline " + rectText(dragRect) + " " + std::to_string(legendResize ? 1 : 0) +
-      " " + std::to_string(mode));
+  std::string line = "drawAreaDragOutline " + rectText(dragRect) + " " +
+                     std::to_string(legendResize ? 1 : 0) + " " + std::to_string(mode);
+  if (legendMeasure) {
+    line += " legend";
+    if (!legendMeasure->measured)
+      line += " none";
+    else
+      line += " " + std::to_string(legendMeasure->maxTextWidth) + " " +
+              std::to_string(legendMeasure->lineHeight) + " " +
+              std::to_string(legendMeasure->maxItemHeight);
+  }
+  log(line);
 }
 
 IUnknown* FakeChartHostExtension::chart() const {

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "chart/engine/ChartEngineTestSupport.h"
+#include "chart/paint/ChartPaintTestSupport.h"
+#include "chart/paint/PainterSpies.h"
+#include "painters/LegendPainter.h"
 #include "platform/core/Border.h"
+#include "platform/host/ChartHostExtension.h"
 #include "platform/host/FakeChartHostExtension.h"
 
 namespace chart::test {
@@ -22,10 +26,12 @@ class ChartAreaEditingTest : public ChartEngineTest {
 
   // A 1000 x 500 chart in area editing with the plot selected and 6 x 6 handles on its frame.
   com::ComPtr<IChart> chartWithSelectedPlot() {
-    com::ComPtr<IChart> chart = createChart();
+    return chartWithSelected(createChart(), kAreaPlot);
+  }
+  com::ComPtr<IChart> chartWithSelected(com::ComPtr<IChart> chart, int32_t area) {
     chart->setBounds(core::Rect(0, 0, 1000, 500));
     chart->beginAreaTracking();
-    chart->setSelectedArea(kAreaPlot);
+    chart->setSelectedArea(area);
     const core::Rect frame = body(chart).areasLayout().selectionFrame();
     auto handle = [](int32_t x, int32_t y) { return core::Rect(x - 3, y - 3, x + 3, y + 3); };
     const int32_t cx = (frame.left + frame.right) / 2;
@@ -140,6 +146,74 @@ TEST_F(ChartAreaEditingTest, ClicksSelectOnlyWhenArmed) {
   chart->onAreaMouseDown(core::Point(500, 250));
   EXPECT_EQ(layout.selectedArea(), kAreaNone);
   EXPECT_EQ(extension->count("beginAreaUndo"), 0);
+}
+
+TEST_F(ChartAreaEditingTest, TheHostIsToldHowTheLegendMeasuresAtTheDraggedWidth) {
+  process().hostExtensionSettings().showsAreaSelection = true;
+  struct Case {
+    const char* name;
+    int32_t dx;
+    /// Picks the handle (or a point inside the frame) where the drag starts.
+    core::Point (*start)(const core::Rect& frame);
+    bool legendResize;
+  };
+  const Case cases[] = {
+      {"the left edge widens the legend", -120,
+       [](const core::Rect& f) { return core::Point(f.left, (f.top + f.bottom) / 2); }, true},
+      {"the left edge narrows the legend", 40,
+       [](const core::Rect& f) { return core::Point(f.left, (f.top + f.bottom) / 2); }, true},
+      {"a move measures nothing", -120,
+       [](const core::Rect& f) { return core::Point((f.left + f.right) / 2, f.top + 10); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IChart> chart = createChart();
+    ChartBuilder(body(chart)).data(2, 3);
+    chart->setSeriesTextAt(0, englishText(u"Northern region sales"));
+    chart = chartWithSelected(chart, kAreaLegend);
+    host::FakeChartHostExtension* extension = extensionOf(chart);
+    ASSERT_NE(extension, nullptr);
+    Chart& engine = body(chart);
+    const core::Rect frame = engine.areasLayout().selectionFrame();
+    ASSERT_GT(frame.width(), 0);
+    const core::Point start = c.start(frame);
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(1000, 500);
+    core::Rect dragged;
+    host::LegendResizeMeasure expected;
+    // The host repaints while the pointer moves; what it draws then is what the test reads.
+    IChart* raw = chart.get();
+    process().hostExtensionSettings().trackingLoop = [&, raw] {
+      raw->dragAreaTo(core::Point(start.x + c.dx, start.y));
+      extension->clearCalls();
+      engine.paintLayerTitleAndLegend(target.get(), false);
+      ChartAreasLayout& layout = engine.areasLayout();
+      dragged = layout.dragRect();
+      const AreaPlacementHolder& legend = layout.legendHolder();
+      const int32_t borders = (legend.contentRect.left - legend.outerRect.left) +
+                              (legend.outerRect.right - legend.contentRect.right);
+      expected = LegendPainter(engine.paintContext(target.get(), false))
+                     .measureForWidth(dragged.width(), borders);
+      return 0;
+    };
+    chart->onAreaMouseDown(start);
+    process().hostExtensionSettings().trackingLoop = nullptr;
+
+    std::vector<std::string> outlines;
+    for (const std::string& call : extension->calls())
+      if (call.rfind("drawAreaDragOutline", 0) == 0) outlines.push_back(call);
+    ASSERT_EQ(outlines.size(), 1u);
+    EXPECT_EQ(dragged.width(), c.legendResize ? frame.width() - c.dx : frame.width());
+    std::string line =
+        "drawAreaDragOutline " + rectText(dragged).substr(4) + (c.legendResize ? " 1 2" : " 0 2");
+    if (c.legendResize) {
+      ASSERT_TRUE(expected.measured);
+      EXPECT_GT(expected.maxItemHeight, 0);
+      line += " legend " + std::to_string(expected.maxTextWidth) + " " +
+              std::to_string(expected.lineHeight) + " " + std::to_string(expected.maxItemHeight);
+    }
+    EXPECT_EQ(outlines[0], line);
+  }
+  process().hostExtensionSettings().showsAreaSelection = false;
 }
 
 TEST_F(ChartAreaEditingTest, AreaBordersInsetTheContent) {

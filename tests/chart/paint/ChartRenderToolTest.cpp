@@ -3,8 +3,11 @@
 // contradicts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -262,6 +265,60 @@ TEST_F(ChartRenderToolTest, GalleryShowsTheTypesOfTwoRoutesAlsoAsTheClassicPaint
     EXPECT_EQ(read(gallery / c.file), read(m_dir / "alone.svg"));
   }
   EXPECT_TRUE(std::filesystem::exists(gallery / "38-Gauge-annotated.png"));
+}
+
+TEST_F(ChartRenderToolTest, TheExchangeTypesShowAWeekOfConsistentPricesAtBothVersions) {
+  // Each day is one group of four points (open, high, low, close); its image-map area outlines
+  // what is drawn of it: the high-low line between the open and close ticks (Stock), or the wick
+  // with the open-close body inside it (OpenHighLowClose).
+  for (const char* version : {"80324", "80315"}) {
+    SCOPED_TRACE(version);
+    const std::string dir = std::string("gallery-") + version;
+    const ToolRun run = runChartRender("--gallery " + path(dir.c_str()) + " --version " + version +
+                                       " --width 320 --height 240");
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::ifstream index(m_dir / dir / "index.html");
+    const std::string html((std::istreambuf_iterator<char>(index)),
+                           std::istreambuf_iterator<char>());
+    for (const char* stem : {"14-Stock", "15-OpenHighLowClose"}) {
+      SCOPED_TRACE(stem);
+      const bool stock = std::string(stem) == "14-Stock";
+      const std::size_t from = html.find("<map name=\"map-" + std::string(stem) + "\">");
+      ASSERT_NE(from, std::string::npos);
+      const std::string map = html.substr(from, html.find("</map>", from) - from);
+      std::vector<std::string> days;
+      static const std::regex area(
+          R"re(<area shape="poly" coords="([-0-9,]+)" [^>]*title="Share price (\w+) [0-9.]+")re");
+      for (std::sregex_iterator it(map.begin(), map.end(), area), end; it != end; ++it) {
+        days.push_back((*it)[2]);
+        std::vector<int32_t> xy;
+        std::stringstream coords((*it)[1]);
+        for (std::string number; std::getline(coords, number, ',');)
+          xy.push_back(std::stoi(number));
+        // Rectangles of four corners each: their top and bottom.
+        ASSERT_EQ(xy.size(), stock ? 24u : 16u) << days.back();
+        auto span = [&xy](int32_t rect) {
+          const int32_t* y = &xy[static_cast<std::size_t>(rect) * 8 + 1];
+          return std::pair(std::min({y[0], y[2], y[4], y[6]}), std::max({y[0], y[2], y[4], y[6]}));
+        };
+        if (stock) {
+          const auto line = span(1);
+          for (int32_t tick : {0, 2}) {
+            const auto [top, bottom] = span(tick);
+            EXPECT_GE((top + bottom) / 2, line.first) << days.back();
+            EXPECT_LE((top + bottom) / 2, line.second) << days.back();
+          }
+        } else {
+          const auto wick = span(0);
+          const auto body = span(1);
+          EXPECT_LE(wick.first, body.first) << days.back();
+          EXPECT_LT(body.first, body.second) << days.back();
+          EXPECT_LE(body.second, wick.second) << days.back();
+        }
+      }
+      EXPECT_EQ(days, (std::vector<std::string>{"Mon", "Tue", "Wed", "Thu", "Fri"}));
+    }
+  }
 }
 
 TEST_F(ChartRenderToolTest, HelpSaysHowToUseIt) {

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "chart/interactive/PresenterPaintSupport.h"
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/IChartScale.h"
 #include "paint/ChartPainters.h"
 #include "paint/ExpandButton.h"
+#include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart {
 namespace {
@@ -184,6 +188,88 @@ TEST_F(ScaleTitlePainterTest, WithoutLabelBoxPaintersATitleIsPlacedButNotDrawn) 
   EXPECT_EQ(ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
                 .placeTitleArea(*m_scale, core::Size(10, 10)),
             plot());
+}
+
+class ScaleTitleDrawingTest : public test::ChartPaintTest {};
+
+TEST_F(ScaleTitleDrawingTest, TitlesTurnWithTheirAxisAndKeepClearOfItsLabelsOnBothRoutes) {
+  struct Case {
+    const char* name;
+    ChartType type;
+    ChartScaleRole role;
+    int32_t escapement;
+  };
+  const Case cases[] = {
+      {"Column, values", ChartType::Column, ChartScaleRole::Values, 900},
+      {"Column3D, values", ChartType::Column3D, ChartScaleRole::Values, 900},
+      {"Bar, values", ChartType::Bar, ChartScaleRole::Values, 0},
+      {"Bar, points", ChartType::Bar, ChartScaleRole::Points, 900},
+  };
+  const core::Rect rect(0, 0, 400, 300);
+  for (const int32_t version : {test::kClassicVersion, kVersion8_3_24})
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.name << ", " << version);
+      setCompatibilityVersion(version);
+      com::ComPtr<IChart> chart = makeChart(2, 4, rect);
+      Chart& engine = body(chart);
+      test::ChartBuilder(engine).values(
+          2, 4, [](int32_t s, int32_t p) { return 1000.0 * (s + 1) + 1500.0 * p; });
+      chart->setChartTypeNotify(chartTypeNumber(c.type));
+      IChartScale* scale = engine.scale(c.role);
+      ASSERT_NE(scale, nullptr);
+      scale->setShowTitle(2);
+      scale->setTitleTextSource(1);
+      scale->setTitleText(test::englishText(u"Revenue in thousands"));
+      // Painted as the host's control paints it, through the route the version takes.
+      com::ComPtr<ChartPresenter> presenter =
+          process().create<ChartPresenter>(ids::kCLSID_ChartPresenter);
+      ASSERT_TRUE(presenter);
+      presenter->setChart(chart.get());
+      com::ComPtr<grphcs::IGraphics> target = test::paintedBy(*presenter, rect);
+
+      // Every text on the screen: boxes as drawn, turned by their fonts' escapement.
+      std::vector<std::pair<std::string, test::ScreenBox>> texts;
+      std::vector<test::ScreenBox> titles;
+      int32_t titleEscapement = -1;
+      for (const grphcs::DrawOp& op :
+           grphcs::RecordingGraphics::from(target.get())->recording().operations()) {
+        if (const auto* call = std::get_if<grphcs::ops::DrawText>(&op)) {
+          // The text where its options put it in the box, not the whole box.
+          core::Rect laid;
+          ASSERT_EQ(target->measureTextBlock(call->text.c_str(), -1, call->box, call->font,
+                                             call->options, &laid),
+                    S_OK);
+          texts.emplace_back(test::utf8(call->text),
+                             test::onScreen(laid, call->box, call->font.lfEscapement));
+        } else if (const auto* at = std::get_if<grphcs::ops::DrawTextAt>(&op)) {
+          core::KyLogFont upright = at->font;
+          upright.lfEscapement = upright.lfOrientation = 0;
+          core::Rect size;
+          ASSERT_EQ(target->measureText(at->text.c_str(), -1, 0, 0, upright, 1, &size), S_OK);
+          // The text's own frame starts at the point; the turn is about that point.
+          const core::Rect frame(at->x, at->y, at->x + size.right, at->y + size.bottom);
+          const core::Rect pivot(at->x, at->y, at->x, at->y);
+          const test::ScreenBox box = test::onScreen(frame, pivot, at->font.lfEscapement);
+          // The classic route appends a space to the title.
+          if (test::utf8(at->text).rfind("Revenue in thousands", 0) == 0) {
+            titles.push_back(box);
+            titleEscapement = at->font.lfEscapement;
+          } else {
+            texts.emplace_back(test::utf8(at->text), box);
+          }
+        }
+      }
+      ASSERT_EQ(titles.size(), 1u);
+      EXPECT_EQ(titleEscapement, c.escapement);
+      const test::ScreenBox& drawn = titles[0];
+      ASSERT_FALSE(texts.empty());
+      for (const auto& [text, box] : texts) {
+        const bool meets = box.left < drawn.right && drawn.left < box.right &&
+                           box.top < drawn.bottom && drawn.top < box.bottom;
+        EXPECT_FALSE(meets) << "the title " << drawn.text() << " covers \"" << text << "\" at "
+                            << box.text();
+      }
+    }
 }
 
 TEST(ExpandButtonTest, FrameMinusAndPlusBars) {

@@ -521,7 +521,9 @@ void drawLabelText(const PaintContext& context, const tql::WString& text,
   drawLabelMarker(context, *area, textArgb, marker, fontHeight / 4, angle);
 
   core::KyLogFont turnedFont = font;
-  turnedFont.lfOrientation = truncatePixel(angle * -180.0 / 3.141592653589793 * 10.0);
+  // The target turns text by the escapement; the orientation turns each glyph alike.
+  turnedFont.lfEscapement = turnedFont.lfOrientation =
+      truncatePixel(angle * -180.0 / 3.141592653589793 * 10.0);
   const int32_t savedMode = target.getTextRenderingMode();
   if (turnedFont.lfOrientation % 900 != 0) target.setTextRenderingMode(kTurnedTextMode);
   const grphcs::TextOptions options;

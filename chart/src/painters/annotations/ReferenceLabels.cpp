@@ -27,6 +27,8 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kEpsilon = 2.220446049250313e-16;
+/// Angle pairs this close to a whole turn apart stand for a whole circle.
+constexpr double kWholeTurnTolerance = 1e-9;
 constexpr int32_t kBandItemCode = 5;
 constexpr int32_t kLineItemCode = 6;
 
@@ -316,7 +318,13 @@ void drawPolarLabel(const PaintContext& context, IChartLabelArea& area, const tq
                     uint32_t inner, int32_t outer, int32_t itemKind, int32_t axisFlag,
                     int32_t index, double a0, double a1) {
   if (text.empty()) return;
-  if (a1 > a0) a0 += 2 * kPi;
+  // A whole turn (a circle, from the top round to the top) keeps its length and runs clockwise
+  // from the top; lifting a0 by a turn would leave it no length and centre the label on the top
+  // spoke, over the value scale's numbers. Any other pair is brought to a0 >= a1.
+  if (a1 - a0 >= 2 * kPi - kWholeTurnTolerance)
+    a1 = a0 - 2 * kPi;
+  else if (a1 > a0)
+    a0 += 2 * kPi;
   MeasuredLabel label;
   if (!label.measure(context, area, text)) return;
   const core::Point centre(context.calculation->originX, context.calculation->originY);

@@ -388,6 +388,11 @@ void drawTrendlineOverlays(const PaintContext& context, const core::Rect& plotCo
     case ChartType::StackedBar:
     case ChartType::Bar3D:
       mapping = {bottom - 1.5 * g, -(w + g), left + c0, c1 - c0, true};
+      // Points listed top to bottom put the first point in the top slot: the line starts there.
+      if (context.chart->isBarPointsOrderTopDown()) {
+        mapping.pointOrigin -= (context.chart->pointCountInUse() - 1) * (w + g);
+        mapping.pointStep = w + g;
+      }
       clip.left = roundHalfUp(left + cMin);
       clip.bottom = calc.originY;
       break;

@@ -24,6 +24,17 @@ constexpr int32_t kScrollBarHorizontal = 0;
 constexpr int32_t kScrollBarVertical = 1;
 constexpr int32_t kScrollBarLegend = 2;
 
+/// The legend measured for the width being dragged while it is resized, so that the host can
+/// show whether its items will fit or scroll: the widest item text, the legend's line height and
+/// the tallest item text wrapped to the dragged width (less the legend's borders, the line height
+/// and 4 pixels). measured is false, and the rest 0, when the legend has no items to measure.
+struct LegendResizeMeasure {
+  bool measured = false;
+  int32_t maxTextWidth = 0;
+  int32_t lineHeight = 0;
+  int32_t maxItemHeight = 0;
+};
+
 /// ids::kIID_ChartHostExtension. Calls come from the chart on the host's thread; none raises
 /// exceptions except the stream operations (core::Exception for a damaged stream).
 struct ChartHostExtension : IUnknown {
@@ -108,9 +119,11 @@ struct ChartHostExtension : IUnknown {
   virtual void drawAreaSelectionFrame(grphcs::IGraphics* target, const core::Rect& frame,
                                       int32_t reserved, void* handles) = 0;
   /// Draws the outline of the rectangle being dragged; legendResize tells a resize of the legend,
-  /// whose outer and content rectangles follow.
+  /// whose measure at the dragged width legendMeasure gives (null for any other drag; borrowed for
+  /// the call) and whose outer and content rectangles follow.
   virtual void drawAreaDragOutline(grphcs::IGraphics* target, const core::Rect& dragRect,
-                                   bool legendResize, int32_t mode, const core::Rect& legendOuter,
+                                   bool legendResize, const LegendResizeMeasure* legendMeasure,
+                                   int32_t mode, const core::Rect& legendOuter,
                                    const core::Rect& legendContent) = 0;
 
  protected:

@@ -113,9 +113,11 @@ class PLATFORM_API FakeChartHostExtension : public com::ObjectRoot<FakeChartHost
   void endTracking() override;
   void drawAreaSelectionFrame(grphcs::IGraphics* target, const core::Rect& frame, int32_t reserved,
                               void* handles) override;
+  /// Logs "drawAreaDragOutline (l,t,r,b) legendResize mode", then with a legend measure
+  /// " legend maxTextWidth lineHeight maxItemHeight" (or " legend none" when not measured).
   void drawAreaDragOutline(grphcs::IGraphics* target, const core::Rect& dragRect, bool legendResize,
-                           int32_t mode, const core::Rect& legendOuter,
-                           const core::Rect& legendContent) override;
+                           const LegendResizeMeasure* legendMeasure, int32_t mode,
+                           const core::Rect& legendOuter, const core::Rect& legendContent) override;
 
   /// The chart given to attach (not counted); null before.
   IUnknown* chart() const;

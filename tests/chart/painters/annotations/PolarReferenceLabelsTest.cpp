@@ -2,6 +2,7 @@
 // regions they leave in an interactive paint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <regex>
@@ -12,6 +13,7 @@
 #include "chart/paint/ChartPaintTestSupport.h"
 #include "chart/painters/annotations/ReferenceTestItems.h"
 #include "engine/ChartTypes.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
 #include "engine/IChartsViewSettings.h"
 #include "engine/ReferenceInterfaces.h"
@@ -20,6 +22,7 @@
 #include "paint/PaintRecords.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/core/Border.h"
+#include "platform/grphcs/RecordingGraphics.h"
 
 namespace chart {
 namespace {
@@ -244,6 +247,58 @@ TEST_F(PolarReferenceLabelsTest, UnrolledLabelsMapTheirPlaceInTheSectorBackOntoT
     }
     EXPECT_NEAR(rho, wantedRho, 1.5);
     EXPECT_NEAR(std::remainder(phi - wantedPhi, 2 * kPi) * rho, 0.0, 1.5);
+  }
+}
+
+TEST_F(PolarReferenceLabelsTest, ACircleLinesLabelRunsClockwiseFromTheTopClearOfTheScaleNumbers) {
+  // A values line is a whole circle; its label ("Auto": from the start of the circle) begins at
+  // the top spoke and runs clockwise, away from the value scale's numbers on the spoke's left.
+  for (const int32_t version : {test::kClassicVersion, kVersion8_3_24}) {
+    SCOPED_TRACE(version);
+    setCompatibilityVersion(version);
+    com::ComPtr<IChart> chart = polarChart(ChartType::RadarLine);
+    com::ComPtr<IReferenceLine> line =
+        addReferenceLine(chart->getValuesReferenceLines(), 65, false);
+    line->setLabelText(test::englishText(u"Limit"));
+    com::ComPtr<grphcs::IGraphics> target = recordingTarget(kBounds.width(), kBounds.height());
+    paintLayered(chart, target.get());
+
+    const std::vector<ChartHitRegion> regions = labelRegions(chart, kLineItem);
+    ASSERT_EQ(regions.size(), 1u) << "one arc, not split across the top";
+    const auto& sector = regions[0].coordinates;
+    EXPECT_NEAR(sector[2], 0.0, 0.05) << "it starts at the top";
+    EXPECT_GT(sector[3], sector[2]);
+    EXPECT_LT(sector[3], kPi / 2);
+
+    // The scale's numbers where their options put them in their boxes.
+    std::vector<core::Rect> numbers;
+    for (const grphcs::DrawOp& op :
+         grphcs::RecordingGraphics::from(target.get())->recording().operations()) {
+      const auto* call = std::get_if<grphcs::ops::DrawText>(&op);
+      if (!call || call->text.empty() ||
+          !std::all_of(call->text.begin(), call->text.end(),
+                       [](char16_t c) { return c >= u'0' && c <= u'9'; }))
+        continue;
+      core::Rect laid;
+      ASSERT_EQ(target->measureTextBlock(call->text.c_str(), -1, call->box, call->font,
+                                         call->options, &laid),
+                S_OK);
+      numbers.push_back(laid);
+    }
+    ASSERT_GE(numbers.size(), 3u);
+    // Points across the label's sector (angles clockwise from the top) lie in no number.
+    for (int32_t i = 0; i <= 20; ++i) {
+      const double angle = sector[2] + (sector[3] - sector[2]) * i / 20.0;
+      for (int32_t j = 0; j <= 4; ++j) {
+        const double radius = sector[6] + (sector[4] - sector[6]) * j / 4.0;
+        const double x = sector[0] + radius * std::sin(angle);
+        const double y = sector[1] - radius * std::cos(angle);
+        for (const core::Rect& number : numbers)
+          EXPECT_FALSE(x > number.left && x < number.right && y > number.top && y < number.bottom)
+              << "(" << x << ", " << y << ") lies in the number at (" << number.left << ", "
+              << number.top << ")";
+      }
+    }
   }
 }
 
