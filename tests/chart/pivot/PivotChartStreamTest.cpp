@@ -2,6 +2,7 @@
 // versions of the chart's form, stored values the setters refuse, and damaged forms.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
@@ -62,7 +63,7 @@ class PivotChartStreamTest : public test::ValueTypeTest {
   /// A form of the given version, built item by item: the chart and the data model of a new pivot
   /// chart, then the settings that version holds (count and width as given), then extra items.
   std::vector<uint8_t> handMadeForm(int32_t version, uint32_t valueCount, double minWidth,
-                                    int32_t extraItems = 0) {
+                                    int32_t extraItems = 0, int32_t keeping = 0) {
     com::ComPtr<IPivotChart> source = fresh();
     com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
     core::ListOutStream& stream = *out->getListStream();
@@ -71,7 +72,7 @@ class PivotChartStreamTest : public test::ValueTypeTest {
     of(source).ChartObjectBase::toStream(out.get(), 0);
     savePersistentPart(source->getDataModel(), out.get());
     if (version >= 1) {
-      stream.put(int32_t{0});
+      stream.put(keeping);
       stream.put(valueCount);
       stream.put(minWidth);
       stream.put(static_cast<int32_t>(PivotChartKind::Column3D));
@@ -157,28 +158,44 @@ TEST_F(PivotChartStreamTest, OlderFormsKeepWhatTheyLackAndNewerOnesReadAsFarAsKn
   }
 }
 
-TEST_F(PivotChartStreamTest, StoredValuesTheSettersRefuseAreTakenAsRead) {
+TEST_F(PivotChartStreamTest, StoredValuesOutsideTheSettersRangesKeepTheChartsValue) {
+  // As the XML form takes them, through the setters: a chart reads the same from either form.
   struct Case {
     const char* name;
     uint32_t valueCount;
     double minWidth;
     int32_t expectedCount;
+    double expectedWidth;
   };
-  const Case cases[] = {{"count 0, width 0.5", 0, 0.5, 0},
-                        {"width 0", 1, 0.0, 1},
-                        {"negative width", 2, -3.0, 2},
-                        {"count beyond int", 0xFFFFFFFFu, 1.0, INT32_MAX}};
+  const Case cases[] = {{"count 0, width 0.5", 0, 0.5, 8, 15.0},
+                        {"width 0.25", 1, 0.25, 1, 15.0},
+                        {"width 0", 1, 0.0, 1, 15.0},
+                        {"negative width", 2, -5.0, 2, 15.0},
+                        {"width 1", 3, 1.0, 3, 1.0},
+                        {"count beyond int", 0xFFFFFFFFu, 1.5, INT32_MAX, 1.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     chart().setHorizontalScaleValueCount(8);
     chart().setHorizontalScaleValueMinWidth(15.0);
     read(chart(), handMadeForm(3, c.valueCount, c.minWidth));
     EXPECT_EQ(chart().getHorizontalScaleValueCount(), c.expectedCount);
-    EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), c.minWidth);
-    // The fill copes with such values in either keeping mode.
-    for (int32_t keeping : {1, 2}) {
-      chart().setHorizontalScaleKeeping(keeping);
-      chart().refresh();
+    EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), c.expectedWidth);
+  }
+}
+
+TEST_F(PivotChartStreamTest, AMinimumWidthThatIsNotFiniteIsRefusedAsDamage) {
+  // The XML writer could not write such a width back.
+  changeEverySetting(chart());
+  const std::vector<uint8_t> before = formOf(chart());
+  const double widths[] = {std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (const int32_t keeping : {2, 1, 0}) {
+    for (const double width : widths) {
+      SCOPED_TRACE(testing::Message() << "keeping " << keeping << ", width " << width);
+      EXPECT_THROW(read(chart(), handMadeForm(3, 7, width, 0, keeping)), core::Exception);
+      EXPECT_EQ(formOf(chart()), before) << "left as it was";
+      EXPECT_FALSE(chart().isLoaded());
     }
   }
 }
