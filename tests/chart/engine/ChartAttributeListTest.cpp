@@ -143,7 +143,7 @@ TEST_F(ChartAttributeFormsTest, EveryRowChangedAloneIsAFixedPointOfTheBinaryAndT
   forEachChartAttribute([&](auto row) {
     SCOPED_TRACE(std::string(row.name));
     ChartAttributeValues changed = unchanged;
-    auto& value = changeAlone(row, changed);
+    changeAlone(row, changed);
     const com::ComPtr<IChart> read = readChart(writeChartBytesWith(body(base), changed));
     const std::vector<uint8_t> bytes = writeChartBytes(body(read));
     EXPECT_EQ(writeChartBytes(body(readChart(bytes))), bytes) << "binary: write, read, write";

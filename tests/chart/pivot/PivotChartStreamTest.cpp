@@ -10,6 +10,7 @@
 #include "engine/IChart.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"
+#include "pivot/PivotValueKeys.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -212,6 +213,34 @@ TEST_F(PivotChartStreamTest, DamagedFormsLeaveTheChartAsItWas) {
     EXPECT_EQ(formOf(chart()), before);
     EXPECT_FALSE(chart().isLoaded());
   }
+}
+
+TEST_F(PivotChartStreamTest, AChoiceOfDataSetThatSwitchesAsTheChartIsReadWaitsForTheWholeForm) {
+  // A chart with items and values of its own, saved at run time, read into a chart made at design
+  // time, which shows the sample: the first recalculation of the chart being read chooses the
+  // real data, and the fill from it waits until the chart's whole form is in place, instead of
+  // editing series and cells that the rest of the form replaces.
+  process().hostExtensionSettings().runtimeMode = true;
+  com::ComPtr<IPivotChart> source = fresh();
+  std::vector<uint32_t> points;
+  for (int p = 0; p < 3; ++p) points.push_back(source->getPointsStore()->addItem(0)->getId());
+  for (int s = 0; s < 2; ++s) {
+    const uint32_t series = source->getSeriesStore()->addItem(0)->getId();
+    for (std::size_t p = 0; p < points.size(); ++p)
+      setPivotValue(*source->getDataModel()->getValueMap(), points[p], series,
+                    core::Value(core::Numeric(static_cast<int32_t>(3 * s + p + 1))));
+  }
+  of(source).refresh();
+  const std::vector<uint8_t> form = formOf(of(source));
+
+  process().hostExtensionSettings().runtimeMode = false;
+  com::ComPtr<IPivotChart> target = fresh();
+  ASSERT_TRUE(of(target).isSampleShown());
+  process().hostExtensionSettings().runtimeMode = true;
+  read(of(target), form);
+  EXPECT_FALSE(of(target).isSampleShown());
+  EXPECT_EQ(of(target).getChart()->getStoredSeriesCount(), 2);
+  EXPECT_EQ(of(target).getChart()->getStoredPointCount(), 3);
 }
 
 TEST_F(PivotChartStreamTest, DataModelWithASourceKeepsItsItemsAndTakesTheShowModes) {

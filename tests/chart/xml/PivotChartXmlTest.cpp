@@ -229,8 +229,11 @@ TEST_F(PivotChartXmlTest, BothFormsTakeTheSameValueCountAndMinimumWidth) {
     const core::Value fromXml = read(document);
     for (IPivotChart* chart : {fromBinary.get(), fromXml.queryObject<IPivotChart>().get()}) {
       ASSERT_TRUE(chart);
-      if (c.keeping == 1) EXPECT_EQ(chart->getHorizontalScaleValueCount(), c.expectedCount);
-      if (c.keeping == 2) EXPECT_EQ(chart->getHorizontalScaleValueMinWidth(), c.expectedWidth);
+      if (c.keeping == 1) {
+        EXPECT_EQ(chart->getHorizontalScaleValueCount(), c.expectedCount);
+      } else {
+        EXPECT_EQ(chart->getHorizontalScaleValueMinWidth(), c.expectedWidth);
+      }
     }
     EXPECT_EQ(write(valueOf(fromBinary)), write(fromXml)) << "one chart from both forms";
   }
