@@ -316,6 +316,11 @@ class Chart : public com::ObjectRoot<Chart>,
   void clearOwnerDrawnRegions() override;
   IChartObject* m_ownerObject = nullptr;
   LayoutEngine* m_ownerLayoutEngine = nullptr;
+  /// While a read stream content is committed the owner is not asked to recalculate: an owner
+  /// that fills the chart (the pivot chart) would edit records the following items replace or
+  /// remove. The request waits for the end of the commit.
+  bool m_ownerRecalculationHeld = false;
+  bool m_ownerRecalculationPending = false;
 };
 
 }  // namespace chart

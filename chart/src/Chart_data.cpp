@@ -17,7 +17,12 @@ bool Chart::ownerKeepsOwnSampleData() const {
 }
 
 void Chart::recalculateOwner() {
-  if (m_ownerObject) m_ownerObject->recalculate();
+  if (!m_ownerObject) return;
+  if (m_ownerRecalculationHeld) {
+    m_ownerRecalculationPending = true;
+    return;
+  }
+  m_ownerObject->recalculate();
 }
 
 int32_t Chart::chartTypeGroup(int32_t chartType) const {

@@ -93,7 +93,24 @@ void Chart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   const ChartStreamParts parts = streamParts(false);
   ChartStreamContent content = ChartStreamReader(storedAttributes(), parts, *storage, mode).read();
   ChartUpdateGuard<IChart> guard(static_cast<IChart*>(this));
-  commitStreamContent(content);
+  {
+    // The owner is asked once the whole content is in place.
+    struct OwnerHold {
+      Chart& chart;
+      const bool outermost;
+      explicit OwnerHold(Chart& held) : chart(held), outermost(!held.m_ownerRecalculationHeld) {
+        chart.m_ownerRecalculationHeld = true;
+      }
+      ~OwnerHold() {
+        if (outermost) chart.m_ownerRecalculationHeld = false;
+      }
+    } hold(*this);
+    commitStreamContent(content);
+  }
+  if (!m_ownerRecalculationHeld && m_ownerRecalculationPending) {
+    m_ownerRecalculationPending = false;
+    recalculateOwner();
+  }
 }
 
 void Chart::commitStreamContent(ChartStreamContent& content) {

@@ -249,6 +249,10 @@ com::ComPtr<chart::IChart> ChartRenderer::storedChart(const std::string& file) {
 com::ComPtr<chart::IChart> ChartRenderer::xmlChart(const std::string& file) {
   std::vector<uint8_t> bytes = tools::readFile(file, kMaxStreamBytes);
   m_process->hostExtensionSettings().runtimeMode = true;
+  // A pivot chart's document carries no data source: its field areas show empty, with their
+  // placeholder buttons, as the designer shows them.
+  m_process->hostExtensionSettings().allowsFieldAreasWithoutSource = true;
+  m_process->hostExtensionSettings().booleanOption = true;
   auto* registry = m_process->getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
   if (!registry) core::throwPlatformError(u"The process has no XML services");
   core::Value value;

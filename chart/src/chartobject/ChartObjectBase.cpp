@@ -13,6 +13,7 @@
 #include "platform/host/AppEnvironment.h"
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
+#include "xml/CompactChartXml.h"
 
 namespace chart {
 
@@ -289,13 +290,15 @@ com::ComPtr<core::IContext> ChartObjectBase::getAreaContext(int32_t area) {
 }
 
 void ChartObjectBase::setChart(IUnknown* chart) {
-  if (OwnedChart* old = chartEngine()) old->setOwnerObject(nullptr);
-  m_chartUnknown = com::ComPtr<IUnknown>(chart);
-  m_chart = com::queryInterface<IChart>(chart).get();
-  m_ownedChart = com::queryInterface<OwnedChart>(chart).get();
-  if (m_layoutEngine) m_layoutEngine->setContext(this, mainInterface(), m_chart, 0);
-  if (OwnedChart* engine = chartEngine()) engine->setOwnerObject(this);
-  if (com::ComPtr<IChartObjectSite> objectSite = site()) objectSite->attach(this, mainInterface());
+  // The aggregated chart stays: a host that holds it, or asks it for this object's interfaces,
+  // keeps reaching this object, as with a new or a loaded one. It takes the read chart's state
+  // through the binary form, which carries all of it.
+  com::ComPtr<BinarySerializable> from = com::queryInterface<BinarySerializable>(chart);
+  com::ComPtr<BinarySerializable> into =
+      com::queryInterface<BinarySerializable>(m_chartUnknown.get());
+  if (!from || !into) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+  if (from.get() == into.get()) return;
+  readChartStreamBytes(*into, chartStreamBytes(*from));
 }
 
 void ChartObjectBase::notifySiteChanged() {

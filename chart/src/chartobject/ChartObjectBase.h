@@ -120,7 +120,9 @@ class ChartObjectBase : public IChartObject,
   /// The cached area script object of index (made, bound and cached on first request), with a
   /// reference; null for an index the kind has no area for.
   com::ComPtr<core::IContext> getAreaContext(int32_t area);
-  /// Takes chart (a new Chart read from XML) in place of the aggregated one and becomes its owner.
+  /// Gives the aggregated chart the state of chart (a new Chart read from XML); the aggregated
+  /// chart stays, so the object keeps its identity. A chart without a binary form raises
+  /// core::Exception and changes nothing.
   void setChart(IUnknown* chart);
   /// IChartObjectSite::changed of the extension; nothing without one.
   void notifySiteChanged();

@@ -33,10 +33,12 @@ struct IPivotChart : IUnknown {
   virtual int32_t getHorizontalScaleKeeping() = 0;
   virtual void setHorizontalScaleKeeping(int32_t value) = 0;
   virtual int32_t getHorizontalScaleValueCount() = 0;
-  /// 0 leaves the count unchanged.
+  /// A count below 1 leaves it unchanged: the forms carry the count as an unsigned number, and
+  /// the keeping has no page of 0 points.
   virtual void setHorizontalScaleValueCount(int32_t value) = 0;
   virtual double getHorizontalScaleValueMinWidth() = 0;
-  /// A width below 1.0 leaves it unchanged.
+  /// A width below 1.0, not a number or infinite leaves it unchanged (no form could carry an
+  /// infinity).
   virtual void setHorizontalScaleValueMinWidth(double value) = 0;
   virtual int32_t getPivotChartType() = 0;
   /// Applies the type to the chart without notification.
@@ -44,6 +46,7 @@ struct IPivotChart : IUnknown {
   virtual int32_t getHorizontalScaleLabelsOrientation() = 0;
   virtual void setHorizontalScaleLabelsOrientation(int32_t value) = 0;
   virtual int32_t getHorizontalScaleTopLevelCount() = 0;
+  /// A negative count leaves it unchanged: the forms carry it as an unsigned number.
   virtual void setHorizontalScaleTopLevelCount(int32_t value) = 0;
   virtual bool getFieldAreasTransparent() = 0;
   virtual void setFieldAreasTransparent(bool value) = 0;

@@ -11,6 +11,8 @@
 #include "platform/host/ChartHostExtension.h"
 #include "script/IChartIdValueMap.h"
 
+#include <cmath>
+
 namespace chart {
 
 namespace {
@@ -161,11 +163,11 @@ void PivotChart::applySeriesValuesShowMode(int32_t mode, bool notify) {
 }
 
 void PivotChart::setHorizontalScaleValueCount(int32_t value) {
-  if (value != 0) m_horizontalScaleValueCount = value;
+  if (value >= 1) m_horizontalScaleValueCount = value;
 }
 
 void PivotChart::setHorizontalScaleValueMinWidth(double value) {
-  if (value >= 1.0) m_horizontalScaleValueMinWidth = value;
+  if (value >= 1.0 && std::isfinite(value)) m_horizontalScaleValueMinWidth = value;
 }
 
 void PivotChart::applyPivotChartType(int32_t value, bool notify) {

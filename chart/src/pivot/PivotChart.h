@@ -101,7 +101,7 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   }
   int32_t getHorizontalScaleTopLevelCount() override { return m_horizontalScaleTopLevelCount; }
   void setHorizontalScaleTopLevelCount(int32_t value) override {
-    m_horizontalScaleTopLevelCount = value;
+    if (value >= 0) m_horizontalScaleTopLevelCount = value;
   }
   bool getFieldAreasTransparent() override { return m_fieldAreasTransparent; }
   void setFieldAreasTransparent(bool value) override { m_fieldAreasTransparent = value; }
@@ -187,9 +187,10 @@ class PivotChart : public com::ObjectRoot<PivotChart>, public ChartObjectBase, p
   const PivotDropMarker& dropMarker() const { return m_marker; }
 
   // BinarySerializable: version 3 with the chart, the data model and the settings. Reading takes
-  // older forms (their missing settings stay), reads a newer one as far as version 3 goes, refuses
-  // a stored value count of 0 or minimum width below 1 as the setters do, and on damage leaves the
-  // chart as it was and raises the stream's error. A read marks the chart loaded.
+  // older forms (their missing settings stay), reads a newer one as far as version 3 goes, passes
+  // the value count and minimum width through the setters (a count of 0 or a width below 1 keeps
+  // the chart's value, as in the XML form), refuses a width that is not finite as damage, and on
+  // damage leaves the chart as it was and raises the stream's error. A read marks the chart loaded.
   void toStream(core::IOutPersistenceStorage* storage, int32_t mode) override;
   void fromStream(core::IInPersistenceStorage* storage, int32_t mode) override;
 

@@ -10,6 +10,8 @@
 #include "platform/core/ListStream.h"
 #include "platform/core/ListTextBound.h"
 
+#include <cmath>
+
 namespace chart {
 
 namespace {
@@ -73,11 +75,13 @@ void PivotChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
                                 {ids::kTYPE_PivotChartType, chartType},
                                 {ids::kTYPE_PivotChartLabelsOrientation, orientation}}))
       throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
+    // A width the XML writer could not write (an infinity or not a number) is damage.
+    if (!std::isfinite(minWidth)) throwChartError("IDS_CHART_ERR_STREAM_DAMAGED");
     m_horizontalScaleKeeping = keeping;
-    // Stored as read, without the setters' limits: a count of 0 or a width below 1 is what the
-    // form holds, and the fill copes with either.
-    m_horizontalScaleValueCount = static_cast<int32_t>(std::min<uint32_t>(valueCount, INT32_MAX));
-    m_horizontalScaleValueMinWidth = minWidth;
+    // Through the setters, as the XML reader takes them: a count or width outside their range
+    // keeps the chart's value in both forms, so that the chart reads the same from either.
+    setHorizontalScaleValueCount(static_cast<int32_t>(std::min<uint32_t>(valueCount, INT32_MAX)));
+    setHorizontalScaleValueMinWidth(minWidth);
     m_pivotChartType = chartType;
     m_horizontalScaleLabelsOrientation = orientation;
     m_horizontalScaleTopLevelCount =

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "ChartStreamTestSupport.h"
+#include "chart/xml/XmlTestSupport.h"
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartChangeSteps.h"
+#include "platform/xmob/XmobServices.h"
 
 namespace chart::test {
 namespace {
@@ -62,6 +64,17 @@ tql::String otherValue(const tql::String& current, AttributeRange) {
   return eitherOf(current, tql::String("other"), tql::String("another"));
 }
 
+/// Gives row of values another value (another item of an enumeration) and answers the row.
+template <class Row>
+auto& changeAlone(Row row, ChartAttributeValues& values) {
+  auto& value = row.in(values);
+  if constexpr (holdsEnumerationItem(Row::id))
+    value = otherItem(*attributeEnumeration(row.id), value);
+  else
+    value = otherValue(value, row.range);
+  return value;
+}
+
 class ChartAttributeListTest : public ChartEngineTest {
  protected:
   /// Three series and two points, the first of each current (a chart that does not hold its own
@@ -93,11 +106,7 @@ TEST_F(ChartAttributeListTest, EveryRowChangedAloneIsComparedCopiedAndStreamed) 
     SCOPED_TRACE(std::string(row.name));
     ++rows;
     ChartAttributeValues changed = unchanged;
-    auto& value = row.in(changed);
-    if constexpr (holdsEnumerationItem(decltype(row)::id))
-      value = otherItem(*attributeEnumeration(row.id), value);
-    else
-      value = otherValue(value, row.range);
+    auto& value = changeAlone(row, changed);
     const com::ComPtr<IChart> read = readChart(writeChartBytesWith(body(base), changed));
     EXPECT_TRUE(sameSetting(row.in(body(read).storedAttributes()), value)) << "read as written";
     EXPECT_EQ(differing(read, reference), Names{row.name}) << "the comparison tells the row alone";
@@ -110,6 +119,40 @@ TEST_F(ChartAttributeListTest, EveryRowChangedAloneIsComparedCopiedAndStreamed) 
     EXPECT_EQ(differing(reread, read), Names{}) << "written and read again";
   });
   EXPECT_EQ(rows, kChartAttributeCount);
+}
+
+class ChartAttributeFormsTest : public ChartAttributeListTest {
+ protected:
+  ChartModuleProcess::Options processOptions() override {
+    return ChartModuleProcess::Options().withXmlBindings();
+  }
+  std::string xmlOf(const com::ComPtr<IChart>& chart) {
+    return writeDocument(registry(), core::Value(com::queryInterface<core::IValue>(chart.get())),
+                         xmob::createXmobContext(kCurrentVersion).get());
+  }
+  xmob::IXmobTypeRegistry* registry() {
+    return process().getServiceAs<xmob::IXmobTypeRegistry>(ids::kSID_XmobTypeRegistry);
+  }
+};
+
+TEST_F(ChartAttributeFormsTest, EveryRowChangedAloneIsAFixedPointOfTheBinaryAndTheXmlForm) {
+  // Each row at a value the binary reader takes (an end of a bounded range, another item of an
+  // enumeration): both forms write, read and write the same.
+  com::ComPtr<IChart> base = makeBase();
+  const ChartAttributeValues unchanged(body(base).storedAttributes());
+  forEachChartAttribute([&](auto row) {
+    SCOPED_TRACE(std::string(row.name));
+    ChartAttributeValues changed = unchanged;
+    changeAlone(row, changed);
+    const com::ComPtr<IChart> read = readChart(writeChartBytesWith(body(base), changed));
+    const std::vector<uint8_t> bytes = writeChartBytes(body(read));
+    EXPECT_EQ(writeChartBytes(body(readChart(bytes))), bytes) << "binary: write, read, write";
+
+    const std::string xml = xmlOf(read);
+    const com::ComPtr<IChart> back = readDocument(registry(), xml).queryObject<IChart>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(xmlOf(back), xml) << "XML: write, read, write";
+  });
 }
 
 }  // namespace

@@ -94,6 +94,30 @@ TEST_F(ChartRenderToolTest, WritesThePictureOfAPivotChartOverItsSample) {
       << "the empty series field area is shown";
 }
 
+TEST_F(ChartRenderToolTest, WritesThePictureOfAPivotChartsXmlDocumentWithItsFieldAreas) {
+  // The chart read from the document stays the pivot chart's own, so the tool finds the pivot
+  // chart behind it and draws the band and the field areas around it.
+  std::ofstream(m_dir / "pivot.xml")
+      << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+         "<chm:PivotChart xmlns:chm=\"http://corvant.invalid/8.2/data/chart\" "
+         "xmlns:core=\"urn:platform:xmob:core\">"
+         "<chm:Chart><chm:SeriesCount>2</chm:SeriesCount><chm:PointCount>3</chm:PointCount>"
+         "<chm:TitleText><core:Item lang=\"en\">Saved pivot</core:Item></chm:TitleText>"
+         "<chm:ShowTitle>true</chm:ShowTitle></chm:Chart>"
+         "<chm:ShowFields>true</chm:ShowFields>"
+         "</chm:PivotChart>\n";
+  const ToolRun run =
+      runChartRender("--xml " + path("pivot.xml") + " --format svg --out " + path("pivot.svg"));
+  ASSERT_EQ(run.status, 0) << run.output;
+  std::ifstream svg(m_dir / "pivot.svg");
+  const std::string text((std::istreambuf_iterator<char>(svg)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("Saved pivot"), std::string::npos) << "the document's title is drawn";
+  EXPECT_NE(text.find("Drop point fields here"), std::string::npos)
+      << "the points field area is shown";
+  EXPECT_NE(text.find("Drop series fields here"), std::string::npos)
+      << "the series field area is shown";
+}
+
 TEST_F(ChartRenderToolTest, WritesThePictureOfAGanttChartWithItsRowsAndScale) {
   const ToolRun run = runChartRender("--type GanttChart --format svg --out " + path("gantt.svg"));
   ASSERT_EQ(run.status, 0) << run.output;

@@ -2,6 +2,7 @@
 // versions of the chart's form, stored values the setters refuse, and damaged forms.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "chart/script/ValueTypeTestSupport.h"
@@ -9,6 +10,7 @@
 #include "engine/IChart.h"
 #include "module/StreamHelpers.h"
 #include "pivot/PivotChart.h"
+#include "pivot/PivotValueKeys.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
@@ -62,7 +64,7 @@ class PivotChartStreamTest : public test::ValueTypeTest {
   /// A form of the given version, built item by item: the chart and the data model of a new pivot
   /// chart, then the settings that version holds (count and width as given), then extra items.
   std::vector<uint8_t> handMadeForm(int32_t version, uint32_t valueCount, double minWidth,
-                                    int32_t extraItems = 0) {
+                                    int32_t extraItems = 0, int32_t keeping = 0) {
     com::ComPtr<IPivotChart> source = fresh();
     com::ComPtr<core::MemoryOutStorage> out = core::MemoryOutStorage::create();
     core::ListOutStream& stream = *out->getListStream();
@@ -71,7 +73,7 @@ class PivotChartStreamTest : public test::ValueTypeTest {
     of(source).ChartObjectBase::toStream(out.get(), 0);
     savePersistentPart(source->getDataModel(), out.get());
     if (version >= 1) {
-      stream.put(int32_t{0});
+      stream.put(keeping);
       stream.put(valueCount);
       stream.put(minWidth);
       stream.put(static_cast<int32_t>(PivotChartKind::Column3D));
@@ -157,28 +159,44 @@ TEST_F(PivotChartStreamTest, OlderFormsKeepWhatTheyLackAndNewerOnesReadAsFarAsKn
   }
 }
 
-TEST_F(PivotChartStreamTest, StoredValuesTheSettersRefuseAreTakenAsRead) {
+TEST_F(PivotChartStreamTest, StoredValuesOutsideTheSettersRangesKeepTheChartsValue) {
+  // As the XML form takes them, through the setters: a chart reads the same from either form.
   struct Case {
     const char* name;
     uint32_t valueCount;
     double minWidth;
     int32_t expectedCount;
+    double expectedWidth;
   };
-  const Case cases[] = {{"count 0, width 0.5", 0, 0.5, 0},
-                        {"width 0", 1, 0.0, 1},
-                        {"negative width", 2, -3.0, 2},
-                        {"count beyond int", 0xFFFFFFFFu, 1.0, INT32_MAX}};
+  const Case cases[] = {{"count 0, width 0.5", 0, 0.5, 8, 15.0},
+                        {"width 0.25", 1, 0.25, 1, 15.0},
+                        {"width 0", 1, 0.0, 1, 15.0},
+                        {"negative width", 2, -5.0, 2, 15.0},
+                        {"width 1", 3, 1.0, 3, 1.0},
+                        {"count beyond int", 0xFFFFFFFFu, 1.5, INT32_MAX, 1.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     chart().setHorizontalScaleValueCount(8);
     chart().setHorizontalScaleValueMinWidth(15.0);
     read(chart(), handMadeForm(3, c.valueCount, c.minWidth));
     EXPECT_EQ(chart().getHorizontalScaleValueCount(), c.expectedCount);
-    EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), c.minWidth);
-    // The fill copes with such values in either keeping mode.
-    for (int32_t keeping : {1, 2}) {
-      chart().setHorizontalScaleKeeping(keeping);
-      chart().refresh();
+    EXPECT_EQ(chart().getHorizontalScaleValueMinWidth(), c.expectedWidth);
+  }
+}
+
+TEST_F(PivotChartStreamTest, AMinimumWidthThatIsNotFiniteIsRefusedAsDamage) {
+  // The XML writer could not write such a width back.
+  changeEverySetting(chart());
+  const std::vector<uint8_t> before = formOf(chart());
+  const double widths[] = {std::numeric_limits<double>::infinity(),
+                           -std::numeric_limits<double>::infinity(),
+                           std::numeric_limits<double>::quiet_NaN()};
+  for (const int32_t keeping : {2, 1, 0}) {
+    for (const double width : widths) {
+      SCOPED_TRACE(testing::Message() << "keeping " << keeping << ", width " << width);
+      EXPECT_THROW(read(chart(), handMadeForm(3, 7, width, 0, keeping)), core::Exception);
+      EXPECT_EQ(formOf(chart()), before) << "left as it was";
+      EXPECT_FALSE(chart().isLoaded());
     }
   }
 }
@@ -195,6 +213,34 @@ TEST_F(PivotChartStreamTest, DamagedFormsLeaveTheChartAsItWas) {
     EXPECT_EQ(formOf(chart()), before);
     EXPECT_FALSE(chart().isLoaded());
   }
+}
+
+TEST_F(PivotChartStreamTest, AChoiceOfDataSetThatSwitchesAsTheChartIsReadWaitsForTheWholeForm) {
+  // A chart with items and values of its own, saved at run time, read into a chart made at design
+  // time, which shows the sample: the first recalculation of the chart being read chooses the
+  // real data, and the fill from it waits until the chart's whole form is in place, instead of
+  // editing series and cells that the rest of the form replaces.
+  process().hostExtensionSettings().runtimeMode = true;
+  com::ComPtr<IPivotChart> source = fresh();
+  std::vector<uint32_t> points;
+  for (int p = 0; p < 3; ++p) points.push_back(source->getPointsStore()->addItem(0)->getId());
+  for (int s = 0; s < 2; ++s) {
+    const uint32_t series = source->getSeriesStore()->addItem(0)->getId();
+    for (std::size_t p = 0; p < points.size(); ++p)
+      setPivotValue(*source->getDataModel()->getValueMap(), points[p], series,
+                    core::Value(core::Numeric(static_cast<int32_t>(3 * s + p + 1))));
+  }
+  of(source).refresh();
+  const std::vector<uint8_t> form = formOf(of(source));
+
+  process().hostExtensionSettings().runtimeMode = false;
+  com::ComPtr<IPivotChart> target = fresh();
+  ASSERT_TRUE(of(target).isSampleShown());
+  process().hostExtensionSettings().runtimeMode = true;
+  read(of(target), form);
+  EXPECT_FALSE(of(target).isSampleShown());
+  EXPECT_EQ(of(target).getChart()->getStoredSeriesCount(), 2);
+  EXPECT_EQ(of(target).getChart()->getStoredPointCount(), 3);
 }
 
 TEST_F(PivotChartStreamTest, DataModelWithASourceKeepsItsItemsAndTakesTheShowModes) {

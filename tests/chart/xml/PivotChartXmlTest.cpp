@@ -2,7 +2,11 @@
 // setting, and documents that are refused without a result.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "chart/xml/XmlTestSupport.h"
 #include "chartobject/ChartItemStore.h"
@@ -167,6 +171,72 @@ TEST_F(PivotChartXmlTest, AChartWithItsOwnItemsAndValuesKeepsItsSeriesThroughIts
   EXPECT_EQ(seriesCountOf(reread), 2);
   png(reread);
   EXPECT_EQ(saveBytes(reread.getIValue()), stream);
+}
+
+/// bytes with the first run of from's bytes replaced by to's; the test fails when there is none.
+template <class T>
+std::vector<uint8_t> patched(std::vector<uint8_t> bytes, T from, T to) {
+  uint8_t was[sizeof(T)], now[sizeof(T)];
+  std::memcpy(was, &from, sizeof(T));
+  std::memcpy(now, &to, sizeof(T));
+  const auto at = std::search(bytes.begin(), bytes.end(), std::begin(was), std::end(was));
+  EXPECT_NE(at, bytes.end());
+  if (at != bytes.end()) std::copy(std::begin(now), std::end(now), at);
+  return bytes;
+}
+
+TEST_F(PivotChartXmlTest, BothFormsTakeTheSameValueCountAndMinimumWidth) {
+  // Outside the setters' ranges a value keeps what a new chart has, from either form; inside, it
+  // is taken as it is.
+  constexpr uint32_t kCount = 123457;
+  constexpr double kWidth = 25.125;
+  struct Case {
+    const char* name;
+    int32_t keeping;
+    uint32_t count;
+    double width;
+    int32_t expectedCount;
+    double expectedWidth;
+  };
+  const Case cases[] = {
+      {"count 0", 1, 0, kWidth, PivotChart::kDefaultValueCount, kWidth},
+      {"count 1", 1, 1, kWidth, 1, kWidth},
+      {"width 0.25", 2, kCount, 0.25, kCount, PivotChart::kDefaultValueMinWidth},
+      {"width 0", 2, kCount, 0.0, kCount, PivotChart::kDefaultValueMinWidth},
+      {"width -5", 2, kCount, -5.0, kCount, PivotChart::kDefaultValueMinWidth},
+      {"width 1", 2, kCount, 1.0, kCount, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    com::ComPtr<IPivotChart> source = configured(c.keeping);
+    source->setHorizontalScaleValueCount(static_cast<int32_t>(kCount));
+    source->setHorizontalScaleValueMinWidth(kWidth);
+    const std::vector<uint8_t> form =
+        patched(patched(saveBytes(source.get()), kCount, c.count), kWidth, c.width);
+    const std::string element =
+        c.keeping == 1 ? "HorizontalScaleValueCount" : "HorizontalScaleValueMinWidth";
+    const std::string written = c.keeping == 1 ? "123457" : "25.125";
+    std::string document = write(valueOf(source));
+    const std::string open = "<chm:" + element + ">" + written + "<";
+    const std::size_t at = document.find(open);
+    ASSERT_NE(at, std::string::npos);
+    std::ostringstream value;
+    value << (c.keeping == 1 ? static_cast<double>(c.count) : c.width);
+    document.replace(at, open.size(), "<chm:" + element + ">" + value.str() + "<");
+
+    const com::ComPtr<IPivotChart> fromBinary = PivotChart::create();
+    ASSERT_EQ(loadBytes(fromBinary.get(), form), S_OK);
+    const core::Value fromXml = read(document);
+    for (IPivotChart* chart : {fromBinary.get(), fromXml.queryObject<IPivotChart>().get()}) {
+      ASSERT_TRUE(chart);
+      if (c.keeping == 1) {
+        EXPECT_EQ(chart->getHorizontalScaleValueCount(), c.expectedCount);
+      } else {
+        EXPECT_EQ(chart->getHorizontalScaleValueMinWidth(), c.expectedWidth);
+      }
+    }
+    EXPECT_EQ(write(valueOf(fromBinary)), write(fromXml)) << "one chart from both forms";
+  }
 }
 
 TEST_F(PivotChartXmlTest, TheChartsScalesKeepAnAutomaticLabelFontWithAScaleOfItsOwn) {
