@@ -19,7 +19,7 @@
 #include <memory>
 #include <string>
 
-#include "common/ChartModuleProcess.h"
+#include "RenderProcess.h"
 #include "engine/IChart.h"
 #include "module/ChartUpdateGuard.h"
 #include "platform/com/ComPtr.h"
@@ -55,16 +55,6 @@ double noise(double i, double s) {
 core::LocalWString english(const std::string& text) {
   return core::LocalWString(u"en", tql::fromUtf8(text));
 }
-
-/// A process with the module's classes and no host chart extension, so that the figures are the
-/// chart's own work and not the test host's call log.
-class RenderProcess : public chart::test::ChartModuleProcess {
- public:
-  explicit RenderProcess(int32_t version)
-      : ChartModuleProcess(
-            Options().withoutHostExtension().withCompatibilityVersion(version).withTargetKind(
-                grphcs::GraphicsTargetKind::Cairo)) {}
-};
 
 struct Workload {
   int32_t type;
@@ -154,7 +144,7 @@ int run(char name, const std::string& format, const std::string& file, int reps,
   }
   const int32_t pictureFormat =
       format == "png" ? core::kPictureFormatPng : core::kPictureFormatMarkup;
-  RenderProcess process(version);
+  bench::RenderProcess process(version);
   const auto generation = std::chrono::steady_clock::now();
   com::ComPtr<chart::IChart> chart = process.createChart();
   if (!chart) {
