@@ -494,7 +494,8 @@ void drawStepSeries(const PaintContext& paint, SeriesPaintContext& context) {
   const int32_t base = baseLineY(calculation);
 
   const ValuePixelMapping mapping(paint);
-  PolylineBatcher batch(*target, 2 * std::max(count, 0) + 2);
+  // Every step runs along x or along y.
+  PolylineBatcher batch(*target, 2 * std::max(count, 0) + 2, true);
   std::vector<core::Point> positions;
   positions.reserve(static_cast<std::size_t>(std::max(count, 0)));
   auto segment = [&](const core::Point& from, const core::Point& to, int32_t point) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/paint/ChartPaintTestSupport.h"
+#include "engine/ChartTypes.h"
 #include "paint/DrawStyle.h"
 #include "paint/MarkerCoverage.h"
 #include "paint/PointMarker.h"
@@ -438,6 +439,27 @@ TEST_F(DenseSeriesTest, ADeadlineStopsTheHeldBackMarkersAtTheValuesReached) {
     for (int32_t x : drawn) EXPECT_LE(x, std::lround(reach) + 1);
     before = drawn.size();
   }
+}
+
+// A step line denser than its pixels hands the target each pixel column's run of steps collapsed
+// to its ends, their neighbours and its extremes (the batcher's raster test shows the pixels
+// stay): 4,000 values over 360 columns leave at most six points a column.
+TEST_F(DenseSeriesTest, AStepLineHandsTheTargetItsColumnsCollapsed) {
+  m_chart->setChartTypeNotify(chartTypeNumber(ChartType::Step));
+  body(m_chart).refreshPaintState();
+  com::ComPtr<grphcs::IGraphics> measuring = test::recordingTarget(kWidth, kHeight);
+  body(m_chart).calculator().recalculate(measuring.get());
+  com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(kWidth, kHeight);
+  body(m_chart).drawByChartType(target.get(), false);
+  std::size_t points = 0;
+  const std::regex count("points\\[([0-9]+)\\]");
+  for (const std::string& line : test::linesOf(target.get(), "drawPolyline")) {
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(line, match, count)) << line;
+    points += std::stoul(match[1].str());
+  }
+  EXPECT_GT(points, 0u);
+  EXPECT_LE(points, 6u * kWidth) << "the full line has two points a value";
 }
 
 }  // namespace
