@@ -177,15 +177,15 @@ constexpr std::size_t kStripMaximumRepeats = 4;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kMiterLimit = 10.0;
 
-/// The device pixels that a segment's stroke can reach beyond the segment: half the width
-/// grown by the longest linear stretch of the matrix, times the cap and join reach (a square
-/// cap's corner lies a square root of two half widths from the end, a miter up to the limit).
 /// The longest linear stretch of the matrix, or more.
 double longestStretch(const Matrix& transform) {
   return std::sqrt(double(transform.m11) * transform.m11 + double(transform.m12) * transform.m12 +
                    double(transform.m21) * transform.m21 + double(transform.m22) * transform.m22);
 }
 
+/// The device pixels that a segment's stroke can reach beyond the segment: half the width
+/// grown by the longest linear stretch of the matrix, times the cap and join reach (a square
+/// cap's corner lies a square root of two half widths from the end, a miter up to the limit).
 double strokeReach(const StrokeStyle& style, const Matrix& transform) {
   const double corner = style.join == StrokeJoin::Miter ? std::max(kMiterLimit, kSqrt2) : kSqrt2;
   return style.width * 0.5 * longestStretch(transform) * corner + 1.0;
