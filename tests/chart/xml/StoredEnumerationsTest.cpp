@@ -51,8 +51,9 @@ class StoredEnumerationsTest : public XmlFormTest {
         std::copy(replacements[k].begin(), replacements[k].end(), damaged.begin() + at);
         if (FAILED(loadBytes(object, damaged))) {
           ++refused;
-          if (keptOnRefusal)
+          if (keptOnRefusal) {
             EXPECT_EQ(saveBytes(object), bytes) << "a refused stream changed the object";
+          }
           continue;
         }
         try {
