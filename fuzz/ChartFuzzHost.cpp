@@ -140,9 +140,9 @@ void setCompatibilityVersion(int32_t version) {
   process().appEnvironment().setCompatibilityVersion(version);
 }
 
-std::vector<uint8_t> paint(chart::IChart& chart, int32_t format) {
+std::vector<uint8_t> paint(chart::IChart& chart, int32_t format, int32_t width, int32_t height) {
   core::KyPicture picture;
-  chart.getPicture(picture, 120, 80, format, false, nullptr, nullptr, nullptr);
+  chart.getPicture(picture, width, height, format, false, nullptr, nullptr, nullptr);
   return picture.data();
 }
 

@@ -56,8 +56,8 @@ bool readChanges(chart::IChart& chart, const std::string& delta);
 
 /// The host's compatibility version (80315 paints the classic way, 80324 through the render model).
 void setCompatibilityVersion(int32_t version);
-/// The picture of chart in format (core::kPictureFormatPng or core::kPictureFormatMarkup) at a
-/// small size; raises what the chart raises.
-std::vector<uint8_t> paint(chart::IChart& chart, int32_t format);
+/// The picture of chart in format (core::kPictureFormatPng or core::kPictureFormatMarkup) at width
+/// x height; raises what the chart raises.
+std::vector<uint8_t> paint(chart::IChart& chart, int32_t format, int32_t width, int32_t height);
 
 }  // namespace chartfuzz

@@ -2,9 +2,12 @@
 
 #include "ChartFuzzHost.h"
 #include "FuzzFailure.h"
+#include "chartobject/ChartObjectInterfaces.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/IChart.h"
 #include "platform/core/Exception.h"
 #include "platform/core/PersistentObject.h"
+#include "platform/core/Picture.h"
 
 namespace fuzzing {
 namespace {
@@ -64,6 +67,9 @@ void checkBinaryForm(const char* target, const CLSID& clsid, std::vector<uint8_t
     fail(target, "the object's own form, read and saved again, differs from byte " +
                      std::to_string(firstDifference(first, second)));
   checkXmlRoundTrip(target, core::Value(com::queryInterface<core::IValue>(object.get())));
+  if (com::ComPtr<chart::IChartObject> chartObject =
+          com::queryInterface<chart::IChartObject>(object.get()))
+    if (chart::IChart* chart = chartObject->getChart()) checkPainting(target, *chart);
 }
 
 void checkXmlForm(const char* target, const std::string& document) {
@@ -96,6 +102,31 @@ void checkChartForms(const char* target, chart::IChart& chart, int32_t mode) {
     fail(target, "the chart's own stream, read and written again, differs from byte " +
                      std::to_string(firstDifference(first, second)));
   checkXmlRoundTrip(target, core::Value(com::queryInterface<core::IValue>(&chart)));
+}
+
+void checkPainting(const char* target, chart::IChart& chart) {
+  // The large size is where geometry reaches the rasteriser's limits; the small one is where
+  // layouts run out of room.
+  struct Size {
+    int32_t width, height;
+  };
+  static constexpr Size kSizes[] = {{120, 80}, {640, 420}};
+  for (int32_t version : {chart::kVersion8_3_15, chart::kVersion8_3_24}) {
+    chartfuzz::setCompatibilityVersion(version);
+    for (const Size& size : kSizes) {
+      for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+        const std::string where = "at " + std::to_string(version) + ", " +
+                                  std::to_string(size.width) + " x " + std::to_string(size.height) +
+                                  ", format " + std::to_string(format);
+        try {
+          if (chartfuzz::paint(chart, format, size.width, size.height).empty())
+            fail(target, "a picture is empty " + where);
+        } catch (const core::Exception& error) {
+          fail(target, "a chart that loads does not paint " + where + ": " + error.what());
+        }
+      }
+    }
+  }
 }
 
 }  // namespace fuzzing

@@ -1,10 +1,13 @@
 // fuzz_seeds OUT: writes the first corpora of the fuzz targets, made by the writers themselves,
 // one folder per target: the binary streams of charts of every type and of mixed values in both
-// modes (each behind its mode byte) for chart_stream and chart_paint; the XML documents of the
-// same charts (chart_xml); "ChartChanges" deltas for the chart the delta target starts from
-// (chart_changes); the binary forms and documents of new and filled Gantt charts, dendrograms and
-// pivot charts; documents of values of every kind for xml_reader.
+// modes (each behind its mode byte), and streams of older main-list versions, for chart_stream
+// and chart_paint; the XML documents of the same charts for several target versions (chart_xml);
+// "ChartChanges" deltas for the chart the delta target starts from (chart_changes); the binary
+// forms of new and filled Gantt charts, dendrograms and pivot charts, also as the older versions
+// of their forms that the readers take, and their documents for several target versions;
+// documents of values of every kind for xml_reader.
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -14,6 +17,7 @@
 #include "ChartFuzzHost.h"
 #include "ChartSeeds.h"
 #include "XmobTestSupport.h"
+#include "chart/engine/ChartStreamLegacyWriter.h"
 #include "engine/ChartChangeTransfer.h"
 #include "engine/ChartTypes.h"
 #include "platform/com/ids/DendrogramIds.h"
@@ -21,6 +25,7 @@
 #include "platform/com/ids/PivotIds.h"
 #include "platform/core/Date.h"
 #include "platform/core/Exception.h"
+#include "platform/core/ListStream.h"
 #include "platform/core/RecordValues.h"
 #include "platform/core/TypeDomainPattern.h"
 
@@ -48,29 +53,68 @@ core::Value valueOfObject(IUnknown* object) {
   return core::Value(com::queryInterface<core::IValue>(object));
 }
 
+/// The target versions whose documents differ: before and after the compact chart form, the
+/// donut radius, the series' stacking, the Gantt chart's data table and text placement, and the
+/// current one.
+const core::Version kDocumentVersions[] = {{8, 3, 14, 1},         {8, 3, 14, 1070}, {8, 3, 15, 457},
+                                           {8, 3, 16, 204},       {8, 3, 21, 576},  {8, 3, 22, 202},
+                                           chartfuzz::kXmlVersion};
+
+/// A stream behind its mode byte into the stream and paint corpora.
+void writeStreamSeed(const fs::path& out, const std::string& name, std::vector<uint8_t> bytes,
+                     int32_t mode) {
+  bytes.insert(bytes.begin(), static_cast<uint8_t>(mode));
+  for (const char* target : {"chart_stream", "chart_paint"})
+    writeFile(out / target / (name + "-mode" + std::to_string(mode) + ".bin"), bytes.data(),
+              bytes.size());
+}
+
 /// The chart's stream in both modes into the stream and paint corpora, its document into the
-/// XML corpus.
-void writeChartSeeds(const fs::path& out, const std::string& name, chart::IChart& chart) {
-  for (int32_t mode : {0, 1}) {
-    std::vector<uint8_t> bytes = chartfuzz::writeStream(chart, mode);
-    bytes.insert(bytes.begin(), static_cast<uint8_t>(mode));
-    for (const char* target : {"chart_stream", "chart_paint"})
-      writeFile(out / target / (name + "-mode" + std::to_string(mode) + ".bin"), bytes.data(),
-                bytes.size());
-  }
+/// XML corpus (for every target version of kDocumentVersions with allVersions, else the current
+/// one).
+void writeChartSeeds(const fs::path& out, const std::string& name, chart::IChart& chart,
+                     bool allVersions) {
+  for (int32_t mode : {0, 1}) writeStreamSeed(out, name, chartfuzz::writeStream(chart, mode), mode);
   writeText(out / "chart_xml" / (name + ".xml"), chartfuzz::writeXml(valueOfObject(&chart)));
+  if (!allVersions) return;
+  for (const core::Version& version : kDocumentVersions)
+    writeText(out / "chart_xml" / (name + "-" + version.toStdString() + ".xml"),
+              chartfuzz::writeXml(valueOfObject(&chart), version));
+}
+
+/// Streams of older main-list versions, as their writers wrote them, in both value forms.
+void writeLegacyChartSeeds(const fs::path& out) {
+  // Line, area, column, pie and scatter.
+  const int32_t types[] = {0, 2, 4, 8, 43};
+  for (int32_t version : {12, 25, 34, 41, 50, 57, 66, 74}) {
+    for (int32_t type : types) {
+      for (int32_t mode : {0, 1}) {
+        chart::test::LegacyChart spec;
+        spec.version = version;
+        spec.chartType = type;
+        spec.componentValueForm = mode == 1;
+        writeStreamSeed(out, "legacy-v" + std::to_string(version) + "-type" + std::to_string(type),
+                        chart::test::writeLegacyChartStream(spec), mode);
+      }
+    }
+  }
 }
 
 void writeChartCorpora(const fs::path& out) {
+  // Line, area, column, pie and scatter get documents for every target version.
+  const auto everyVersion = [](int32_t type) {
+    return type == 0 || type == 2 || type == 4 || type == 8 || type == 43;
+  };
   for (int32_t type = 0; chart::isNamedChartType(type); ++type) {
     com::ComPtr<chart::IChart> chart = chartfuzz::createChart();
     chartfuzz::buildSampleChart(*chart, type);
-    writeChartSeeds(out, "type" + std::to_string(type), *chart);
+    writeChartSeeds(out, "type" + std::to_string(type), *chart, everyVersion(type));
   }
   com::ComPtr<chart::IChart> mixed = chartfuzz::createChart();
   chartfuzz::buildMixedValues(*mixed);
-  writeChartSeeds(out, "mixed-values", *mixed);
-  writeChartSeeds(out, "new", *chartfuzz::createChart());
+  writeChartSeeds(out, "mixed-values", *mixed, true);
+  writeChartSeeds(out, "new", *chartfuzz::createChart(), false);
+  writeLegacyChartSeeds(out);
 }
 
 /// Deltas that fit the delta target's chart: the whole of it and of other charts, compact and in
@@ -95,16 +139,37 @@ void writeDeltaCorpus(const fs::path& directory) {
   }
 }
 
-/// The binary form and the document of each object into the target's two corpora.
+/// Where the form version of an object's binary form lies: the payload of the number that opens
+/// its outermost list.
+std::size_t formVersionPayload(const std::vector<uint8_t>& bytes) {
+  core::ListInStream in(bytes);
+  in.getBeginOfList();
+  if (!in.nextIs(core::ListItemType::Int32))
+    throw std::runtime_error("a binary form that does not begin with its version");
+  return in.position() + 1;
+}
+
+/// The binary form and the documents of each object into the target's two corpora: the form
+/// also as each of olderVersions (the reader takes what such a version wrote and skips the
+/// rest of the list), the documents for every target version of kDocumentVersions.
 void writeObjectSeeds(const fs::path& out, const std::string& kind,
-                      const std::vector<com::ComPtr<IUnknown>>& objects) {
+                      const std::vector<com::ComPtr<IUnknown>>& objects,
+                      const std::vector<int32_t>& olderVersions) {
   int32_t number = 0;
   for (const com::ComPtr<IUnknown>& object : objects) {
     const std::string name = kind + std::to_string(number++);
     const std::vector<uint8_t> bytes = chartfuzz::saveObject(object.get());
     writeFile(out / (kind + "_stream") / (name + ".bin"), bytes.data(), bytes.size());
-    writeText(out / (kind + "_xml") / (name + ".xml"),
-              chartfuzz::writeXml(valueOfObject(object.get())));
+    const std::size_t versionAt = formVersionPayload(bytes);
+    for (int32_t version : olderVersions) {
+      std::vector<uint8_t> older = bytes;
+      std::memcpy(&older[versionAt], &version, sizeof version);
+      writeFile(out / (kind + "_stream") / (name + "-v" + std::to_string(version) + ".bin"),
+                older.data(), older.size());
+    }
+    for (const core::Version& version : kDocumentVersions)
+      writeText(out / (kind + "_xml") / (name + "-" + version.toStdString() + ".xml"),
+                chartfuzz::writeXml(valueOfObject(object.get()), version));
   }
 }
 
@@ -198,15 +263,17 @@ int main(int argc, char** argv) {
       fs::create_directories(out / target);
     writeChartCorpora(out);
     writeDeltaCorpus(out / "chart_changes");
-    writeObjectSeeds(
-        out, "gantt",
-        {chartfuzz::createObject(ids::kCLSID_GanttChart), chartfuzz::fullGanttChart()});
-    writeObjectSeeds(
-        out, "dendrogram",
-        {chartfuzz::createObject(ids::kCLSID_Dendrogram), chartfuzz::fullDendrogram()});
-    writeObjectSeeds(
-        out, "pivot",
-        {chartfuzz::createObject(ids::kCLSID_PivotChart), chartfuzz::fullPivotChart()});
+    // The Gantt chart's form grew version by version; the pivot chart's first form had no
+    // settings; the dendrogram's reader reads every version alike.
+    writeObjectSeeds(out, "gantt",
+                     {chartfuzz::createObject(ids::kCLSID_GanttChart), chartfuzz::fullGanttChart()},
+                     {0, 1, 2, 4, 6, 8, 9, 12, 14, 16, 17, 18});
+    writeObjectSeeds(out, "dendrogram",
+                     {chartfuzz::createObject(ids::kCLSID_Dendrogram), chartfuzz::fullDendrogram()},
+                     {});
+    writeObjectSeeds(out, "pivot",
+                     {chartfuzz::createObject(ids::kCLSID_PivotChart), chartfuzz::fullPivotChart()},
+                     {0});
     writeXmlCorpus(out / "xml_reader");
   } catch (const std::exception& error) {
     std::cerr << "fuzz_seeds: " << error.what() << "\n";

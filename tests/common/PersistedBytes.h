@@ -1,8 +1,10 @@
 #pragma once
 // An object's binary form as bytes, and back, through the object's persistence interface, and
-// the form as a newer writer would write it: what the stream tests of every subsystem need.
+// the form as a newer writer would write it, and where its items of one type lie: what the stream
+// tests of every subsystem need.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <utility>
@@ -56,6 +58,69 @@ inline std::vector<uint8_t> withTrailingItems(std::vector<uint8_t> bytes) {
   bytes.insert(bytes.end(), tail.begin(), tail.end());
   bytes.push_back(static_cast<uint8_t>(core::ListItemType::EndList));
   return bytes;
+}
+
+/// Where the payload of each item of the type in a list stream starts (one byte after its tag),
+/// nested lists included; with skipFirstInner, none of the first list inside the outermost one.
+inline std::vector<std::size_t> listItemPayloads(const std::vector<uint8_t>& bytes,
+                                                 core::ListItemType type,
+                                                 bool skipFirstInner = false) {
+  core::ListInStream in(bytes);
+  std::vector<std::size_t> found;
+  bool innerSeen = false;
+  while (!in.atEnd()) {
+    const core::ListItemType next = in.peekType();
+    if (next == type) found.push_back(in.position() + 1);
+    switch (next) {
+      case core::ListItemType::BeginList:
+        in.getBeginOfList();
+        if (in.depth() == 2 && !innerSeen && skipFirstInner) {
+          innerSeen = true;
+          in.skipListContent();
+        }
+        break;
+      case core::ListItemType::EndList:
+        in.getEndOfList();
+        break;
+      case core::ListItemType::Int32:
+        in.getInt();
+        break;
+      case core::ListItemType::Bool:
+        in.getBool();
+        break;
+      case core::ListItemType::UInt32:
+        in.getUInt();
+        break;
+      case core::ListItemType::Int64:
+        in.getInt64();
+        break;
+      case core::ListItemType::UInt64:
+        in.getUInt64();
+        break;
+      case core::ListItemType::Double:
+        in.getDouble();
+        break;
+      case core::ListItemType::Numeric:
+        in.getNumeric();
+        break;
+      case core::ListItemType::WString:
+        in.getWString();
+        break;
+      case core::ListItemType::String:
+        in.getString();
+        break;
+      case core::ListItemType::Guid:
+        in.getGUID();
+        break;
+      case core::ListItemType::Date:
+        in.getDate();
+        break;
+      case core::ListItemType::Bytes:
+        in.getBytes();
+        break;
+    }
+  }
+  return found;
 }
 
 }  // namespace chart::test

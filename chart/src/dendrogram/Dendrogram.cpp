@@ -10,6 +10,7 @@
 #include "dendrogram/DendrogramPainter.h"
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartStreamFormat.h"
 #include "engine/IChart.h"
 #include "engine/IChartScale.h"
 #include "interactive/OwnedChart.h"
@@ -498,7 +499,7 @@ void Dendrogram::readList(core::IInPersistenceStorage* storage, int32_t mode) {
   const int32_t orientationValue = stream.getInt();
   const int32_t scaleKeeping = stream.getInt();
   const uint32_t scaleItemCount = stream.getUInt();
-  const double itemMinWidth = stream.getDouble();
+  const double itemMinWidth = readFiniteStreamDouble(stream);
   core::Color lineColor;
   core::from_stream(stream, lineColor);
   core::KyLine linkLines;

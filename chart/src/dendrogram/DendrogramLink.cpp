@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/ChartStreamFormat.h"
 #include "module/ChartException.h"
 #include "platform/com/Creator.h"
 #include "platform/core/Exception.h"
@@ -128,7 +129,7 @@ void DendrogramLink::fromStream(core::IInPersistenceStorage* storage, int32_t mo
   staged->ChartItem::fromStream(storage, mode);
   const uint32_t firstItem = stream.getUInt();
   const uint32_t secondItem = stream.getUInt();
-  const double distance = stream.getDouble();
+  const double distance = readFiniteStreamDouble(stream);
   stream.skipListContent();
   stream.getEndOfList();
   staged->setStore(nullptr);

@@ -2,12 +2,21 @@
 
 #include "module/ChartException.h"
 #include "module/ValuePersistence.h"
+#include "platform/core/ListStream.h"
 #include "platform/core/PersistenceStorage.h"
 #include "platform/core/PersistentObject.h"
+
+#include <cmath>
 
 namespace chart {
 
 void throwDamagedChartStream() { throwChartError("IDS_CHART_ERR_STREAM_DAMAGED"); }
+
+double readFiniteStreamDouble(core::ListInStream& stream) {
+  const double value = stream.getDouble();
+  if (!std::isfinite(value)) throwDamagedChartStream();
+  return value;
+}
 
 void writeStreamValue(core::IOutPersistenceStorage& storage, const core::Value& value,
                       int32_t mode) {

@@ -6,6 +6,7 @@
 #include "platform/com/Unknown.h"
 
 namespace core {
+class ListInStream;
 struct IOutPersistenceStorage;
 struct IInPersistenceStorage;
 class Value;
@@ -22,6 +23,10 @@ inline constexpr uint32_t kMaxStreamListCount = 1u << 16;
 
 /// Raises the component's "damaged stream" error.
 [[noreturn]] void throwDamagedChartStream();
+
+/// The next double of stream; an infinity or NaN, which no XML form can write, raises the
+/// "damaged stream" error. Every binary reader of the component takes its doubles through it.
+double readFiniteStreamDouble(core::ListInStream& stream);
 
 /// Writes a value in the form of mode (0: the platform's generic form; else the component's).
 void writeStreamValue(core::IOutPersistenceStorage& storage, const core::Value& value,

@@ -72,11 +72,7 @@ core::Value ChartStreamReader::readStreamValue() {
   return core::Value(std::move(value));
 }
 
-double ChartStreamReader::readFiniteDouble() {
-  const double value = m_stream.getDouble();
-  if (!std::isfinite(value)) throwDamagedChartStream();
-  return value;
-}
+double ChartStreamReader::readFiniteDouble() { return readFiniteStreamDouble(m_stream); }
 
 int32_t ChartStreamReader::readEnumerationItem(const CLSID& valueType, bool zeroAllowed) {
   const int32_t value = m_stream.getInt();

@@ -1,9 +1,9 @@
 // The Gantt chart's binary form.
-#include <cmath>
 #include <unordered_set>
 
 #include "engine/ChartAttributeEnumerations.h"
 #include "engine/ChartCollectionLimits.h"
+#include "engine/ChartStreamFormat.h"
 #include "engine/IChart.h"
 #include "gantt/GanttChart.h"
 #include "gantt/TimeScaleInterfaces.h"
@@ -183,9 +183,7 @@ void GanttChart::readList(core::IInPersistenceStorage* storage, int32_t mode) {
   }
   if (version >= 8) m_intervalRepresentation = stream.getInt();
   if (version >= 9) {
-    // Its forms write it as a number, which no infinity or NaN is.
-    m_fixedScaleCellWidth = stream.getDouble();
-    if (!std::isfinite(m_fixedScaleCellWidth)) throwDamaged();
+    m_fixedScaleCellWidth = readFiniteStreamDouble(stream);
     m_fixedScaleUnit = stream.getInt();
   }
   if (version >= 10) m_settings.verticalStretch = stream.getInt();

@@ -13,11 +13,11 @@
 #include "paint/ChartSource.h"
 #include "paint/HitRecord.h"
 #include "paint/LinePen.h"
+#include "paint/NumberFormatting.h"
 #include "paint/PaintContext.h"
 #include "paint/ScatterDataModel.h"
 #include "paint/ValueColors.h"
 #include "painters/ChartLegendPainter.h"
-#include "platform/core/Format.h"
 #include "platform/core/FormattedString.h"
 
 #include <algorithm>
@@ -44,7 +44,7 @@ void applySample(HitRecord& record, const LegendEntry& sample) {
 }
 
 tql::WString formatWith(const tql::WString& format, double number) {
-  tql::WString text = core::format(core::Value(core::Numeric(number)), format);
+  tql::WString text = formatNumberOrPlain(format, core::Numeric(number));
   return text.empty() ? tql::WString(u"0") : text;
 }
 

@@ -12,11 +12,11 @@
 #include "paint/ChartSource.h"
 #include "paint/GaugeAngleWindow.h"
 #include "paint/IsometricElement.h"
+#include "paint/NumberFormatting.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
 #include "platform/core/Exception.h"
 #include "platform/core/Font.h"
-#include "platform/core/Format.h"
 #include "platform/grphcs/IGraphics.h"
 
 #include <algorithm>
@@ -65,12 +65,7 @@ tql::WString formatBound(const core::Numeric& value, IChartScale* scale,
   const tql::WString format =
       scale ? scale->getLabelFormat().getString(language.view()) : tql::WString();
   if (format.empty()) return value.toString();
-  try {
-    return core::format(core::Value(value), format);
-  } catch (const core::Exception&) {
-    // A format that the platform refuses leaves the plain text, which is what gets drawn then.
-    return value.toString();
-  }
+  return formatNumberOrPlain(format, value);
 }
 
 }  // namespace

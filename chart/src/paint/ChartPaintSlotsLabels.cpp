@@ -5,7 +5,7 @@
 #include "engine/CompatibilityVersions.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartPaintSlots.h"
-#include "platform/core/Format.h"
+#include "paint/NumberFormatting.h"
 #include "platform/core/LocalWString.h"
 
 namespace chart {
@@ -176,7 +176,7 @@ namespace {
 // From 8.3.15 on an empty format shows a zero as "0" rather than the platform's empty-format text.
 tql::WString formatNumericValue(const tql::WString& formatText, const core::Numeric& value) {
   if (formatText.empty() && value.isZero()) return tql::WString(u"0");
-  return core::format(core::Value(value), formatText);
+  return formatNumberOrPlain(formatText, value);
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void ChartPaintSlots::formatLabelNumber(const core::LocalWString& format,
                                         const core::Numeric& value, tql::WString& out) const {
   tql::WString text = format.selectString(currentLanguage());
   if (compatibilityVersion() < kVersion8_3_15) {
-    out = text.empty() ? value.toString() : core::format(core::Value(value), text);
+    out = text.empty() ? value.toString() : formatNumberOrPlain(text, value);
     return;
   }
   out = formatNumericValue(text, value);

@@ -5,8 +5,8 @@
 #include "module/ProcessServices.h"
 #include "paint/ChartPaintSlots.h"
 #include "paint/LinePen.h"
+#include "paint/NumberFormatting.h"
 #include "platform/core/Exception.h"
-#include "platform/core/Format.h"
 #include "platform/grphcs/Pen.h"
 
 namespace chart {
@@ -72,12 +72,7 @@ tql::WString ChartPaintSlots::formatScaleNumber(const core::LocalWString& format
     if (isCurrent && value.isZero()) return tql::WString(u"0");
     if (!isCurrent) return value.toString();
   }
-  try {
-    return core::format(core::Value(value), text);
-  } catch (const core::Exception&) {
-    // A format that the platform refuses leaves the plain text, which is what gets drawn then.
-    return value.toString();
-  }
+  return formatNumberOrPlain(text, value);
 }
 
 bool ChartPaintSlots::isBarPointsOrderTopDown() const {

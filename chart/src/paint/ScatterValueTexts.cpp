@@ -12,6 +12,7 @@
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
+#include "paint/NumberFormatting.h"
 #include "platform/core/Date.h"
 #include "platform/core/DateSpan.h"
 #include "platform/core/Exception.h"
@@ -53,11 +54,7 @@ tql::WString formatScatterNumber(const core::Numeric& value, const tql::WString&
   if (format.empty() && !isCurrent) return value.round(kPlainNumberDecimals).toString();
   if (format.empty() && value.isZero()) return tql::WString(u"0");
   const core::Numeric shown = format.empty() ? value.round(kPlainNumberDecimals) : value;
-  try {
-    return core::format(core::Value(shown), format);
-  } catch (const core::Exception&) {
-    return shown.toString();
-  }
+  return formatNumberOrPlain(format, shown);
 }
 
 int64_t ScatterDataModel::getSeriesId(int32_t series) const {

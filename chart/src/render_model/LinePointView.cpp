@@ -379,8 +379,9 @@ void LinePointView::skipCoveredMarkers(const std::vector<core::Point>& points,
     std::vector<core::Point> positions(m_run->size());
     for (std::size_t k = 0; k < positions.size(); ++k) {
       const core::Point& at = points[static_cast<std::size_t>(m_run->index(k))];
-      positions[k] = core::Point(static_cast<int32_t>(static_cast<float>(at.x)),
-                                 static_cast<int32_t>(static_cast<float>(at.y)));
+      // A point near the int range's edge rounds to 2^31 as a float: saturate, not convert.
+      positions[k] = core::Point(truncatePixel(static_cast<float>(at.x)),
+                                 truncatePixel(static_cast<float>(at.y)));
     }
     // The run is painted right after the line, at its z value: what the run covers wholly of
     // the line need not be stroked.

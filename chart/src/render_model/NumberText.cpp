@@ -1,13 +1,12 @@
 #include "render_model/NumberText.h"
 
-#include "platform/core/Format.h"
-#include "platform/core/Value.h"
+#include "paint/NumberFormatting.h"
 
 namespace chart {
 
 tql::WString formatNumberText(const tql::WString& formatText, const core::Numeric& number) {
   if (formatText.empty() && number.isZero()) return tql::WString(u"0");
-  return core::format(core::Value(number), formatText);
+  return formatNumberOrPlain(formatText, number);
 }
 
 tql::WString formatValueWithLocalFormat(const core::LocalWString& format,

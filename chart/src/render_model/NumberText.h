@@ -9,8 +9,8 @@
 namespace chart {
 
 /// The number by the platform's format text: "0" for zero under an empty format, otherwise the
-/// platform's text of the number (its default text under an empty format). A malformed format
-/// raises the platform's core::Exception.
+/// platform's text of the number (its default text under an empty format); the plain text of the
+/// number under a format the platform refuses, as the classic route draws it.
 tql::WString formatNumberText(const tql::WString& formatText, const core::Numeric& number);
 
 /// The same with the format text of the language (or the first one given when that language has

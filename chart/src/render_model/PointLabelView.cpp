@@ -285,7 +285,7 @@ TextGeometry PointLabelView::textFrame(const RenderTransform& context, const cor
   const float px = static_cast<float>(p.x), py = static_cast<float>(p.y);
   const float tx = px - static_cast<float>(sizes.box.width) * 0.5f +
                    static_cast<float>(sizes.marker.width) + static_cast<float>(m.left) + k;
-  const float ty = static_cast<float>(p.y - half(sizes.box.height) + m.top);
+  const float ty = static_cast<float>(int64_t{p.y} - half(sizes.box.height) + m.top);
   const float c = cosf_(angle), s = sinf_(angle);
   const float x = px + c * (tx - px) - s * (ty - py);
   const float y = py + s * (tx - px) + c * (ty - py);
@@ -295,8 +295,9 @@ TextGeometry PointLabelView::textFrame(const RenderTransform& context, const cor
 core::Rect PointLabelView::labelRect(const RenderTransform& context) {
   const core::Size s = measure(context, m_limits.size()).turned;
   const core::Point p = position(context, s);
-  return core::Rect(p.x - half(s.width), p.y - half(s.height), p.x + half(s.width),
-                    p.y + half(s.height));
+  return core::Rect(addPixels(p.x, -int64_t{half(s.width)}),
+                    addPixels(p.y, -int64_t{half(s.height)}), addPixels(p.x, half(s.width)),
+                    addPixels(p.y, half(s.height)));
 }
 
 void PointLabelView::prepare(const RenderTransform& context, bool withLayout) {

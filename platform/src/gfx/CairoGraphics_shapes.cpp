@@ -177,15 +177,36 @@ constexpr std::size_t kStripMaximumRepeats = 4;
 constexpr double kSqrt2 = 1.4142135623730951;
 constexpr double kMiterLimit = 10.0;
 
+/// The longest linear stretch of the matrix, or more.
+double longestStretch(const Matrix& transform) {
+  return std::sqrt(double(transform.m11) * transform.m11 + double(transform.m12) * transform.m12 +
+                   double(transform.m21) * transform.m21 + double(transform.m22) * transform.m22);
+}
+
 /// The device pixels that a segment's stroke can reach beyond the segment: half the width
 /// grown by the longest linear stretch of the matrix, times the cap and join reach (a square
 /// cap's corner lies a square root of two half widths from the end, a miter up to the limit).
 double strokeReach(const StrokeStyle& style, const Matrix& transform) {
-  const double stretch =
-      std::sqrt(double(transform.m11) * transform.m11 + double(transform.m12) * transform.m12 +
-                double(transform.m21) * transform.m21 + double(transform.m22) * transform.m22);
   const double corner = style.join == StrokeJoin::Miter ? std::max(kMiterLimit, kSqrt2) : kSqrt2;
-  return style.width * 0.5 * stretch * corner + 1.0;
+  return style.width * 0.5 * longestStretch(transform) * corner + 1.0;
+}
+
+/// The widest stroke in device pixels that Cairo is handed. It keeps the stroke's outline in the
+/// same fixed point as its coordinates: half of it, reached out by the miter limit from a
+/// coordinate at the limit, stays inside the range. A wider line would wrap there, and Cairo
+/// then draws nothing or (from 2^31 - 396 to 2^31) crashes. Far wider than any picture, a line
+/// of this width covers the same pixels as a wider one wherever the line passes near the picture.
+constexpr double kLineWidthLimit = cairopaint::kCoordinateLimit / kMiterLimit;
+
+/// Narrows style, with its dashes, to the widest stroke Cairo takes when it is wider; drawn is
+/// how many times its width the stroke is drawn.
+void holdWithinLineWidthLimit(StrokeStyle& style, const Matrix& transform, double drawn) {
+  const double device = style.width * drawn * longestStretch(transform);
+  if (!(device > kLineWidthLimit)) return;
+  const double scale = kLineWidthLimit / device;
+  style.width *= scale;
+  for (double& length : style.dashes) length *= scale;
+  style.dashOffset *= scale;
 }
 
 /// A fan of spurs in an open polyline figure: from the point at index `from` (A) out to a point
@@ -1303,6 +1324,7 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
   if (!style) return;
   // Only the inset stroke's clip needs a saved state; everything else is set for every stroke.
   const bool isInset = style->isInset && isClosedShape;
+  holdWithinLineWidthLimit(*style, transform, isInset ? 2.0 : 1.0);
   if (isInset) cairo_save(cr);
   setColor(cr, style->color);
   cairo_set_line_cap(cr, style->cap == StrokeCap::Round    ? CAIRO_LINE_CAP_ROUND

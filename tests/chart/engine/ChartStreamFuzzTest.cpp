@@ -7,6 +7,7 @@
 
 #include "ChartStreamLegacyWriter.h"
 #include "ChartStreamTestSupport.h"
+#include "common/PersistedBytes.h"
 #include "platform/core/ListStream.h"
 #include "platform/core/Picture.h"
 
@@ -89,60 +90,6 @@ TEST_F(ChartStreamFuzzTest, DamagedStreamsRaiseAndLeaveTheChartAsItWas) {
   }
 }
 
-/// The offsets of the double items of a stream, nested lists included.
-std::vector<std::size_t> doubleItemOffsets(const std::vector<uint8_t>& bytes) {
-  std::vector<std::size_t> offsets;
-  core::ListInStream stream(bytes);
-  while (!stream.atEnd()) {
-    switch (stream.peekType()) {
-      case core::ListItemType::Double:
-        offsets.push_back(stream.position());
-        stream.getDouble();
-        break;
-      case core::ListItemType::BeginList:
-        stream.getBeginOfList();
-        break;
-      case core::ListItemType::EndList:
-        stream.getEndOfList();
-        break;
-      case core::ListItemType::Bool:
-        stream.getBool();
-        break;
-      case core::ListItemType::Int32:
-        stream.getInt();
-        break;
-      case core::ListItemType::UInt32:
-        stream.getUInt();
-        break;
-      case core::ListItemType::Int64:
-        stream.getInt64();
-        break;
-      case core::ListItemType::UInt64:
-        stream.getUInt64();
-        break;
-      case core::ListItemType::Numeric:
-        stream.getNumeric();
-        break;
-      case core::ListItemType::WString:
-        stream.getWString();
-        break;
-      case core::ListItemType::String:
-        stream.getString();
-        break;
-      case core::ListItemType::Guid:
-        stream.getGUID();
-        break;
-      case core::ListItemType::Date:
-        stream.getDate();
-        break;
-      case core::ListItemType::Bytes:
-        stream.getBytes();
-        break;
-    }
-  }
-  return offsets;
-}
-
 TEST_F(ChartStreamFuzzTest,
        OldFormatsWithADoubleAtTheEdgeOfTheRangesLoadOrAreRefusedAndWhatLoadsPaints) {
   // Each double of the stream in turn takes each value; a stream that loads paints on both routes.
@@ -157,7 +104,7 @@ TEST_F(ChartStreamFuzzTest,
       spec.version = legacyVersion;
       spec.chartType = type;
       const std::vector<uint8_t> base = writeLegacyChartStream(spec);
-      const std::vector<std::size_t> offsets = doubleItemOffsets(base);
+      const std::vector<std::size_t> offsets = listItemPayloads(base, core::ListItemType::Double);
       ASSERT_FALSE(offsets.empty());
       for (std::size_t at : offsets) {
         for (double value : extremes) {
@@ -165,7 +112,7 @@ TEST_F(ChartStreamFuzzTest,
                        std::to_string(type) + ", double at " + std::to_string(at) + " = " +
                        std::to_string(value));
           std::vector<uint8_t> bytes = base;
-          std::memcpy(&bytes[at + 1], &value, sizeof value);
+          std::memcpy(&bytes[at], &value, sizeof value);
           try {
             readChartBytes(body(target), bytes);
           } catch (const core::Exception&) {

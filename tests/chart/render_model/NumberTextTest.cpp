@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/core/Exception.h"
 
 namespace chart {
 namespace {
@@ -19,13 +18,13 @@ TEST(NumberTextTest, NumbersByTheirFormatText) {
       {"a number without a format", u"", "-1234.5", u"-1234.5"},
       {"fraction digits", u"NFD=2", "0", u"0.00"},
       {"the zero text", u"NZ=none", "0", u"none"},
+      {"a format the platform refuses: the plain text", u"XX=1", "-1234.5", u"-1234.5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(formatNumberText(tql::WString(c.format), core::Numeric::fromString(c.number)),
               tql::WString(c.text));
   }
-  EXPECT_THROW(formatNumberText(tql::WString(u"XX=1"), core::Numeric(1)), core::Exception);
 }
 
 TEST(NumberTextTest, LocalFormatsTakeTheLanguagesTextOrTheFirstGiven) {

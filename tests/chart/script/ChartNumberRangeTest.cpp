@@ -219,5 +219,42 @@ TEST_F(ChartNumberRangeTest, TheHostSettersRefuseNumbersBeyondTheDoubleRange) {
   EXPECT_EQ(writeChartBytes(chartOf(chart)), bytes);
 }
 
+TEST_F(ChartNumberRangeTest, PointsFarOutsideAFixedScalePaintTheirMarkersAndLabels) {
+  // Beyond a scale of 0 to 1 the points lie at the ends of the int range, where a float of the
+  // position rounds past them; their labels and markers stay free of overflow.
+  const char* numbers[] = {"1e12", "-1e12", "1e300", "-1e300", "2147483647", "-2147483648"};
+  for (const char16_t* type : {u"Line", u"Column", u"Area"}) {
+    for (const char* number : numbers) {
+      SCOPED_TRACE(utf8(tql::WString(type)) + ", " + number);
+      setCompatibilityVersion(kVersion8_3_24);
+      const core::Value chart = newChart();
+      driver().set(chart, u"PointCount", core::Value(3));
+      driver().set(chart, u"SeriesCount", core::Value(1));
+      driver().set(chart, u"ChartType", enumValue(u"ChartType", type));
+      driver().set(chart, u"LabelType", enumValue(u"ChartLabelType", u"Value"));
+      driver().set(chart, u"AutoMinValue", core::Value(false));
+      driver().set(chart, u"MinValue", core::Value(0));
+      driver().set(chart, u"AutoMaxValue", core::Value(false));
+      driver().set(chart, u"MaxValue", core::Value(1));
+      for (int32_t point = 0; point < 3; ++point)
+        driver().call(
+            chart, u"SetValue",
+            {core::Value(point), core::Value(0),
+             core::Value(point == 1 ? core::Numeric::fromString(number) : core::Numeric(point))});
+      for (int32_t version : kRouteVersions) {
+        setCompatibilityVersion(version);
+        for (int32_t format : {core::kPictureFormatPng, core::kPictureFormatMarkup}) {
+          for (int32_t width : {64, 640}) {
+            core::KyPicture picture;
+            EXPECT_NO_THROW(chartOf(chart).getPicture(picture, width, width * 2 / 3, format, false,
+                                                      nullptr, nullptr, nullptr))
+                << "version " << version << ", format " << format << ", width " << width;
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chart::test

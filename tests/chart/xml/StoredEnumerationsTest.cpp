@@ -1,13 +1,17 @@
 // What the binary readers store, the XML writers write: every 32-bit number of a saved Gantt chart,
-// dendrogram and pivot chart in turn is replaced by one that no enumeration has as an item; the
-// stream is then refused and the object stays as it was, or it loads and writes as XML.
+// dendrogram and pivot chart in turn is replaced by one that no enumeration has as an item, and
+// every double of these and of a chart by an infinity or NaN, which no document holds; the stream
+// is then refused and the object stays as it was, or it loads and writes as XML.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "chart/dendrogram/DendrogramTestSupport.h"
 #include "chart/gantt/GanttFullChart.h"
 #include "chart/xml/XmlTestSupport.h"
 #include "common/PersistedBytes.h"
@@ -23,75 +27,54 @@
 namespace chart::test {
 namespace {
 
-
-/// Where the payload of each 32-bit signed number of a list stream starts; with skipFirstInner,
-/// none of the first list inside the outermost one (the chart of a chart object, which the Gantt
-/// chart's case walks already).
-std::vector<std::size_t> intPayloads(const std::vector<uint8_t>& bytes, bool skipFirstInner) {
-  core::ListInStream in(bytes);
-  std::vector<std::size_t> found;
-  bool innerSeen = false;
-  while (!in.atEnd()) {
-    switch (in.peekType()) {
-      case core::ListItemType::BeginList:
-        in.getBeginOfList();
-        if (in.depth() == 2 && !innerSeen && skipFirstInner) {
-          innerSeen = true;
-          in.skipListContent();
-        }
-        break;
-      case core::ListItemType::EndList:
-        in.getEndOfList();
-        break;
-      case core::ListItemType::Int32:
-        found.push_back(in.position() + 1);
-        in.getInt();
-        break;
-      case core::ListItemType::Bool:
-        in.getBool();
-        break;
-      case core::ListItemType::UInt32:
-        in.getUInt();
-        break;
-      case core::ListItemType::Int64:
-        in.getInt64();
-        break;
-      case core::ListItemType::UInt64:
-        in.getUInt64();
-        break;
-      case core::ListItemType::Double:
-        in.getDouble();
-        break;
-      case core::ListItemType::Numeric:
-        in.getNumeric();
-        break;
-      case core::ListItemType::WString:
-        in.getWString();
-        break;
-      case core::ListItemType::String:
-        in.getString();
-        break;
-      case core::ListItemType::Guid:
-        in.getGUID();
-        break;
-      case core::ListItemType::Date:
-        in.getDate();
-        break;
-      case core::ListItemType::Bytes:
-        in.getBytes();
-        break;
-    }
-  }
-  return found;
-}
-
 class StoredEnumerationsTest : public XmlFormTest {
  protected:
   void SetUp() override {
     XmlFormTest::SetUp();
     process().hostExtensionSettings().runtimeMode = true;
   }
+
+  /// Each payload of the object's saved form in turn takes each replacement (its bytes): the
+  /// object refuses the stream (and stays as it was, with keptOnRefusal), or it loads and writes
+  /// as XML. Answers how many were refused.
+  int expectRefusedOrWritten(IUnknown* object, const std::vector<std::size_t>& payloads,
+                             const std::vector<std::vector<uint8_t>>& replacements,
+                             bool keptOnRefusal = true) {
+    const std::vector<uint8_t> bytes = saveBytes(object);
+    const core::Value value(com::queryInterface<core::IValue>(object));
+    EXPECT_NO_THROW(write(value));
+    int refused = 0;
+    for (std::size_t at : payloads) {
+      for (std::size_t k = 0; k < replacements.size(); ++k) {
+        SCOPED_TRACE("item at " + std::to_string(at) + ", replacement " + std::to_string(k));
+        std::vector<uint8_t> damaged = bytes;
+        std::copy(replacements[k].begin(), replacements[k].end(), damaged.begin() + at);
+        if (FAILED(loadBytes(object, damaged))) {
+          ++refused;
+          if (keptOnRefusal) {
+            EXPECT_EQ(saveBytes(object), bytes) << "a refused stream changed the object";
+          }
+          continue;
+        }
+        try {
+          write(value);
+        } catch (const core::Exception& error) {
+          ADD_FAILURE() << "the stream loads but does not write: " << error.what();
+        }
+        EXPECT_EQ(loadBytes(object, bytes), S_OK);
+      }
+    }
+    return refused;
+  }
 };
+
+/// The bytes of value as a list stream stores them.
+template <class T>
+std::vector<uint8_t> bytesOf(T value) {
+  std::vector<uint8_t> bytes(sizeof value);
+  std::memcpy(bytes.data(), &value, sizeof value);
+  return bytes;
+}
 
 TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
   com::ComPtr<IGanttChart> gantt = GanttChart::create();
@@ -109,30 +92,44 @@ TEST_F(StoredEnumerationsTest, ANumberThatIsNoItemIsRefusedOrWritesAsXml) {
   constexpr int32_t kNoItem = 1234567;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    IUnknown* object = c.object.get();
-    const std::vector<uint8_t> bytes = saveBytes(object);
-    const core::Value value(com::queryInterface<core::IValue>(object));
-    ASSERT_NO_THROW(write(value));
-    const std::vector<std::size_t> payloads = intPayloads(bytes, c.skipChart);
+    const std::vector<std::size_t> payloads =
+        listItemPayloads(saveBytes(c.object.get()), core::ListItemType::Int32, c.skipChart);
     ASSERT_GT(payloads.size(), 3u);
-    int refused = 0;
-    for (std::size_t at : payloads) {
-      std::vector<uint8_t> damaged = bytes;
-      std::memcpy(&damaged[at], &kNoItem, sizeof kNoItem);
-      if (FAILED(loadBytes(object, damaged))) {
-        ++refused;
-        EXPECT_EQ(saveBytes(object), bytes)
-            << "a refused stream changed the object (number at " << at << ")";
-        continue;
-      }
-      try {
-        write(value);
-      } catch (const core::Exception& error) {
-        ADD_FAILURE() << "the number at " << at << " loads but does not write: " << error.what();
-      }
-      ASSERT_EQ(loadBytes(object, bytes), S_OK);
-    }
-    EXPECT_GT(refused, 0);
+    EXPECT_GT(expectRefusedOrWritten(c.object.get(), payloads, {bytesOf(kNoItem)}), 0);
+  }
+}
+
+TEST_F(StoredEnumerationsTest, ADoubleThatNoDocumentHoldsIsRefusedOrWritesAsXml) {
+  com::ComPtr<IGanttChart> gantt = GanttChart::create();
+  fillFullGanttChart(static_cast<GanttChart&>(*gantt));
+  host::ScriptDriver driver(process());
+  const core::Value dendrogram = scriptBuiltDendrogram(driver);
+  com::ComPtr<IChart> chart = make<IChart>(ids::kCLSID_Chart);
+  chart->setSeriesCountNotify(1);
+  chart->setPointCountNotify(2);
+  chart->setValueNotify(0, 0, core::Value(1.5), core::Value(), tql::WString(), false);
+  struct Case {
+    const char* name;
+    com::ComPtr<IUnknown> object;
+    bool skipChart;
+  };
+  const Case cases[] = {{"Gantt chart", com::ComPtr<IUnknown>(gantt.get()), true},
+                        {"dendrogram", dendrogram.queryObject<IUnknown>(), true},
+                        {"chart", com::ComPtr<IUnknown>(chart.get()), false}};
+  const std::vector<std::vector<uint8_t>> numbers = {
+      bytesOf(std::numeric_limits<double>::infinity()),
+      bytesOf(-std::numeric_limits<double>::infinity()),
+      bytesOf(std::numeric_limits<double>::quiet_NaN())};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IUnknown* object = c.object.get();
+    // The chart inside a chart object is the chart case's own form.
+    const std::vector<std::size_t> payloads =
+        listItemPayloads(saveBytes(object), core::ListItemType::Double, c.skipChart);
+    ASSERT_FALSE(payloads.empty());
+    // A Gantt chart or a dendrogram with rows or items that refuses a stream part way through
+    // its own list reads its kept form back into other item numbers: the refusal alone counts.
+    EXPECT_GT(expectRefusedOrWritten(object, payloads, numbers, !c.skipChart), 0);
   }
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -344,6 +345,45 @@ TEST(CairoGraphicsTest, PensHonourWidthCapsAlignmentAndDashes) {
     else
       ASSERT_EQ(canvas->drawLineXY(&c.pen, 10, 50, 20, 50), S_OK);
     EXPECT_EQ(canvas.isInked(c.x, c.y), c.isInked);
+  }
+}
+
+TEST(CairoGraphicsTest, PensFarWiderThanThePictureCoverItAsAPenJustWiderThanItDoes) {
+  // Cairo keeps a stroke's outline in fixed point: from 2^24 on it drew nothing of these, and
+  // from 2^31 - 396 on it crashed. Each pen covers the picture as a pen a little wider than the
+  // picture does, as a frame, a dashed frame, an inset frame and a line.
+  const float widths[] = {400000.0f,     1000000.0f,    16777224.0f,  1073741824.0f,
+                          2147483392.0f, 2147483520.0f, 2147483648.0f};
+  struct Shape {
+    const char* name;
+    uint32_t dashStyle;
+    uint32_t alignment;
+    bool isRectangle;
+  };
+  const Shape shapes[] = {{"frame", kDashSolid, kPenCenter, true},
+                          {"dashed frame", kDashDash, kPenCenter, true},
+                          {"inset frame", kDashSolid, kPenInset, true},
+                          {"line", kDashSolid, kPenCenter, false}};
+  for (const Shape& shape : shapes) {
+    const auto draw = [&](float width) {
+      auto canvas = std::make_unique<Canvas>(64, 48);
+      PenSpec pen(kBlue, 1);
+      pen.width = width;
+      pen.dashStyle = shape.dashStyle;
+      pen.alignment = shape.alignment;
+      if (shape.isRectangle)
+        EXPECT_EQ((*canvas)->drawRectangle(&pen, core::Rect(10, 10, 50, 40)), S_OK);
+      else
+        EXPECT_EQ((*canvas)->drawLineXY(&pen, 0, 20, 64, 20), S_OK);
+      return canvas;
+    };
+    const std::unique_ptr<Canvas> wide = draw(200.0f);
+    for (float width : widths) {
+      SCOPED_TRACE(std::string(shape.name) + ", width " + std::to_string(width));
+      const std::unique_ptr<Canvas> wider = draw(width);
+      const ChannelDifference apart = channelsApart(*wider, *wide, 64, 48);
+      EXPECT_EQ(apart.differing, 0);
+    }
   }
 }
 

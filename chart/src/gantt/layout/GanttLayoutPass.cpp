@@ -112,10 +112,11 @@ void GanttLayoutEngine::computeMetrics(grphcs::IGraphics& target) {
   f.linkLineAfter = link.after;
 
   f.linkArrowLength = roundPixel(scale * 5);
-  f.linkCornerRadius = f.linkLineWidth + 2;
-  f.linkClearance = roundPixel(scale * 10) + f.linkLineWidth;
-  f.linkLaneGap = roundPixel(scale * 5) + f.linkLineWidth;
-  f.minScaleCellWidth = f.gridLineWidth + f.digitWidth + 2;
+  // Line widths reach the int range's edge: the sums saturate.
+  f.linkCornerRadius = addPixels(f.linkLineWidth, 2);
+  f.linkClearance = addPixels(roundPixel(scale * 10), f.linkLineWidth);
+  f.linkLaneGap = addPixels(roundPixel(scale * 5), f.linkLineWidth);
+  f.minScaleCellWidth = addPixels(f.gridLineWidth, int64_t{f.digitWidth} + 2);
 }
 
 core::Rect GanttLayoutEngine::textMargin() const {

@@ -137,9 +137,11 @@ void GanttLayoutEngine::measureScaleBand() {
   ITimeScale* scale = source.timeScale();
   const int32_t displayed = scale ? scale->countDisplayedLevels() : 0;
   if (displayed != 0)
+    // The grid line's width reaches the int range's edge: the band saturates.
     f.scaleBandHeight =
-        (f.scaleLabelMargin.top + f.scaleLabelMargin.bottom + f.gridLineWidth + f.digitHeight) *
-        displayed;
+        core::saturate((int64_t{f.scaleLabelMargin.top} + f.scaleLabelMargin.bottom +
+                        f.gridLineWidth + f.digitHeight) *
+                       displayed);
 }
 
 void GanttLayoutEngine::updateDisplayedLevels() {
