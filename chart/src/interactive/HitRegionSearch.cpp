@@ -30,11 +30,11 @@ ChartHitRegion* findRegionAtPoint(PaintRecords& records, const core::Point& at) 
 }
 
 ChartHitRegion* findValueRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at) {
-  return findRegionAt(regions, at, isValueRegion);
+  return findRegionAt(regions, at, isValueRegion, RegionUnderPoint::Order::Topmost);
 }
 
 ChartHitRegion* findValueRegionAt(PaintRecords& records, const core::Point& at) {
-  return findRegionAt(records, at, isValueRegion);
+  return findRegionAt(records, at, isValueRegion, RegionUnderPoint::Order::Topmost);
 }
 
 ChartHitRegion* findOccludingRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at,

@@ -12,29 +12,39 @@ namespace chart {
 
 /// One region search fed with regions in store order: a region other than a segment is answered
 /// at once while no segment holds the point; once a segment does, only segments count, and the
-/// nearest of them is answered (the earlier on equal distances).
+/// nearest of them is answered (the earlier on equal distances). The topmost search lets a later
+/// region other than a segment replace an earlier one: the store keeps drawing order, so where
+/// shapes overlap (3-D columns and slices) the last one drawn is the one the user sees.
 class RegionUnderPoint {
  public:
-  explicit RegionUnderPoint(const core::Point& at) : m_at(at) {}
+  enum class Order { First, Topmost };
+  explicit RegionUnderPoint(const core::Point& at, Order order = Order::First)
+      : m_at(at), m_topmost(order == Order::Topmost) {}
   /// Tests the next region; false once the answer is settled.
   bool offer(ChartHitRegion& region) {
     if (!region.containsPoint(m_at.x, m_at.y)) return true;
     if (region.kind != ChartHitRegion::kSegment) {
-      if (m_nearest) return true;
+      if (m_segmentHeld) return true;
       m_nearest = &region;
-      return false;
+      return m_topmost;
     }
+    // A region drawn before the segment answers already; the topmost search goes on only for
+    // shapes drawn over it.
+    if (m_nearest && !m_segmentHeld) return true;
     const float distance = region.segmentDistanceSquared(m_at.x, m_at.y);
     if (!m_nearest || distance < m_nearestDistance) {
       m_nearest = &region;
       m_nearestDistance = distance;
     }
+    m_segmentHeld = true;
     return true;
   }
   ChartHitRegion* answer() const { return m_nearest; }
 
  private:
   core::Point m_at;
+  bool m_topmost = false;
+  bool m_segmentHeld = false;
   ChartHitRegion* m_nearest = nullptr;
   float m_nearestDistance = 0.0f;
 };
@@ -44,8 +54,9 @@ class RegionUnderPoint {
 /// its point set (ChartHitRegion::containsPoint).
 template <class Accept>
 ChartHitRegion* findRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at,
-                             Accept accept) {
-  RegionUnderPoint search(at);
+                             Accept accept,
+                             RegionUnderPoint::Order order = RegionUnderPoint::Order::First) {
+  RegionUnderPoint search(at, order);
   for (ChartHitRegion& region : regions)
     if (accept(region) && !search.offer(region)) break;
   return search.answer();
@@ -54,9 +65,10 @@ ChartHitRegion* findRegionAt(std::deque<ChartHitRegion>& regions, const core::Po
 /// The same answer as findRegionAt over the records' regions, testing only the regions whose
 /// boxes hold the point (the records' index, built at the first search after a paint).
 template <class Accept>
-ChartHitRegion* findRegionAt(PaintRecords& records, const core::Point& at, Accept accept) {
+ChartHitRegion* findRegionAt(PaintRecords& records, const core::Point& at, Accept accept,
+                             RegionUnderPoint::Order order = RegionUnderPoint::Order::First) {
   std::deque<ChartHitRegion>& regions = records.hitRegions();
-  RegionUnderPoint search(at);
+  RegionUnderPoint search(at, order);
   records.hitRegionIndex().forEachCandidate(at.x, at.y, [&](uint32_t i) {
     ChartHitRegion& region = regions[i];
     return !accept(region) || search.offer(region);
@@ -67,7 +79,8 @@ ChartHitRegion* findRegionAt(PaintRecords& records, const core::Point& at, Accep
 /// findRegionAt over every region; the records' form searches by their index.
 ChartHitRegion* findRegionAtPoint(std::deque<ChartHitRegion>& regions, const core::Point& at);
 ChartHitRegion* findRegionAtPoint(PaintRecords& records, const core::Point& at);
-/// findRegionAt over the values and the connecting lines of scatter plots (roles 0 and 4).
+/// The topmost findRegionAt over the values and the connecting lines of scatter plots (roles 0
+/// and 4): of overlapping values the one drawn last answers.
 ChartHitRegion* findValueRegionAt(std::deque<ChartHitRegion>& regions, const core::Point& at);
 ChartHitRegion* findValueRegionAt(PaintRecords& records, const core::Point& at);
 /// findRegionAt over the values drawn in front of the drawn point: role 0, a series not before

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -193,13 +195,17 @@ constexpr CellRule kAllowedDifferences[] = {
      "over the data table's series names the chart's own hit test answers the series; the render "
      "model's hit test gives rows only for values, trend lines and reference items, so over a "
      "name (which carries its series) it answers nothing"},
-    {Types{ChartType::Column, ChartType::StackedColumn, ChartType::StackedColumn3D, ChartType::Bar,
-           ChartType::StackedBar, ChartType::Bar3D},
+    {Types{ChartType::Column, ChartType::Column3D, ChartType::StackedColumn,
+           ChartType::StackedColumn3D, ChartType::Bar, ChartType::StackedBar, ChartType::Bar3D},
      options({OptionSet::TrendLine}), kHitItems,
      "the chart's own hit test answers a trend line within 10 pixels of its curve and meets it "
      "before the values; the render model's curve, drawn over the columns, answers within 5 "
      "pixels: where a column's centre lies between the two, the routes answer the line and the "
      "column; the curve's own area differs by its text as the image maps do"},
+    {Types{ChartType::Donut, ChartType::Donut3D}, options({OptionSet::PointLabels}), kHitItems,
+     "the chart's own pie painter records a point's label as a region of its value, drawn after "
+     "the slices, so where a label lies over another slice the label's value answers; the render "
+     "model's labels carry no item, and the slice under them answers"},
     {kLineAndAreaTypes, kEveryOptionSet, kHitItems,
      "on line and area charts the chart's own hit test answers the values of the category drawn "
      "nearest the cursor; the render model answers the shape under the cursor, topmost first, "
@@ -210,13 +216,7 @@ constexpr CellRule kAllowedDifferences[] = {
 /// the lead decides). They come before the allowed ones. A rule that no longer meets a
 /// difference under one of its option sets fails the test, so that the table shrinks as the
 /// fixes come in.
-constexpr CellRule kAwaitingFixes[] = {
-    {Types{ChartType::Column3D, ChartType::Pie3D, ChartType::Donut3D},
-     kEveryOptionSet & ~options({OptionSet::OnePoint}), kHitItems,
-     "none under way: where 3-D shapes overlap, the chart's own hit test walks its regions in the "
-     "order they were drawn and answers the shape behind (the column of the series behind, the "
-     "slice whose wall lies under a donut's top face); the render model answers the topmost"},
-};
+constexpr std::array<CellRule, 0> kAwaitingFixes{};
 
 template <class Set>
 std::string setDifference(const Set& classic, const Set& current) {
@@ -283,8 +283,7 @@ std::vector<std::pair<uint32_t, std::string>> differences(const RouteView& class
   return out;
 }
 
-template <std::size_t N>
-const CellRule* ruleFor(const CellRule (&rules)[N], ChartType type, OptionSet set,
+const CellRule* ruleFor(std::span<const CellRule> rules, ChartType type, OptionSet set,
                         uint32_t comparison) {
   for (const CellRule& rule : rules)
     if (rule.covers(type, set, comparison)) return &rule;
@@ -292,8 +291,7 @@ const CellRule* ruleFor(const CellRule (&rules)[N], ChartType type, OptionSet se
 }
 
 /// Reports the rules that cover the option set but met no difference under it.
-template <std::size_t N>
-void expectEveryRuleMet(const CellRule (&rules)[N], const std::set<const CellRule*>& met,
+void expectEveryRuleMet(std::span<const CellRule> rules, const std::set<const CellRule*>& met,
                         OptionSet set, const char* table) {
   for (const CellRule& rule : rules)
     if ((rule.optionSets >> static_cast<int32_t>(set) & 1u) && !met.count(&rule))

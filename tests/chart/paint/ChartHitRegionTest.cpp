@@ -222,6 +222,35 @@ TEST(ChartHitRegionTest, SearchPrefersTheFirstShapeUntilASegmentHolds) {
   EXPECT_EQ(front->point, 3) << "only a later point of a series not before it lies in front";
 }
 
+TEST(ChartHitRegionTest, TheValueSearchAnswersTheTopmostOfOverlappingShapes) {
+  // The store keeps drawing order: of overlapping faces the last one is the one in front.
+  const ChartHitRegion behind = quad({0, 0, 100, 100}, {0, 20, 20, 0}, 1, 2);
+  const ChartHitRegion front = quad({0, 0, 100, 100}, {0, 20, 20, 0}, 2, 2);
+  const ChartHitRegion line = segment(0, 10, 100, 10, 0, 1);
+  struct Case {
+    const char* name;
+    std::deque<ChartHitRegion> regions;
+    int32_t valueSeries;  // findValueRegionAt
+    int32_t anySeries;    // findRegionAtPoint keeps the first
+  };
+  const Case cases[] = {
+      {"two faces", {behind, front}, 2, 1},
+      {"a segment first holds the point", {line, behind, front}, 0, 0},
+      {"a segment between two faces", {behind, line, front}, 2, 1},
+      {"one face", {front}, 2, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::deque<ChartHitRegion> regions = c.regions;
+    const ChartHitRegion* value = findValueRegionAt(regions, core::Point(50, 12));
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->series, c.valueSeries);
+    const ChartHitRegion* any = findRegionAtPoint(regions, core::Point(50, 12));
+    ASSERT_NE(any, nullptr);
+    EXPECT_EQ(any->series, c.anySeries);
+  }
+}
+
 TEST(ChartHitRegionTest, QuadrilateralCrossingTest) {
   const std::array<double, 4> x{0, 0, 20, 20};
   const std::array<double, 4> y{0, 20, 20, 0};
