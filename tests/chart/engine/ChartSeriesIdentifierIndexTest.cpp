@@ -126,7 +126,9 @@ TEST(ChartSeriesIdentifierIndexTest, LookupsBetweenShiftsAgreeWithAWalk) {
       const auto found = std::find(model.begin(), model.end(), id);
       int32_t index = -5;
       ASSERT_EQ(list.findIndex(id, index), found != model.end()) << id;
-      if (found != model.end()) ASSERT_EQ(index, found - model.begin()) << id;
+      if (found != model.end()) {
+        ASSERT_EQ(index, found - model.begin()) << id;
+      }
     }
   }
 }
