@@ -3,10 +3,17 @@
 //   PictureOfManySeries   a PNG of a line chart of n series of one point through the render model
 //   DonutOfManyRings      a PNG of a donut (flat or 3-D) of n points, one ring each, painted
 //                         classically (80315): most rings lie outside the plot
+//   PictureOfLongText     a PNG of a chart whose legend shows a series text of n characters, or
+//                         whose title is one, at 64 x 48
 //   FitLongText           a text of n characters shortened with dots to 200 pixels (real fonts)
 //   DeltaAddingPoints     a "ChartChanges" delta that adds n points (as Points.Add records them),
-//                         applied to a copy
-//   GanttRemovingRows     n Gantt points with an interval each, removed one by one
+//   DeltaAddingSeries     or n series, applied to a copy: appended (placement 0), at the front
+//                         (1) or each after the first item (2)
+//   DeltaOfManySeries     a delta of a few hundred bytes whose chart names n series, applied
+//   GanttRemovingRows     n Gantt points with an interval each, removed one by one, from the first
+//                         or from the last
+//   PictureOfManyEmptySeries  a PNG of n series of three points, mostly empty, on both routes,
+//                         straight and as splines
 //   PictureOfManyPoints   a PNG of one series of n points through the render model (the default
 //                         route), 640 x 420: 3-D columns, and a flat and a 3-D donut (a slice each);
 //                         PyramidGraph (painted classically, five framed faces a point);
@@ -14,8 +21,10 @@
 //                         area's outline), and the radar types (a line or area under the radar's circle)
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +36,7 @@
 #include "gantt/GanttChart.h"
 #include "module/ChartUpdateGuard.h"
 #include "paint/TextFitting.h"
+#include "platform/core/LocalWString.h"
 #include "platform/core/Picture.h"
 #include "platform/core/Value.h"
 #include "platform/grphcs/CairoGraphics.h"
@@ -82,6 +92,35 @@ void BM_PictureOfManySeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureOfManySeries)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
+
+/// A PNG of a column chart of n series of three points, only the first of which has values, on
+/// the classic route (80315) and through the render model (80324), spline mode off or on.
+void BM_PictureOfManyEmptySeries(benchmark::State& state) {
+  const auto series = static_cast<int32_t>(state.range(0));
+  GrowthProcess process(static_cast<int32_t>(state.range(1)));
+  com::ComPtr<chart::IChart> chart = process.createChart();
+  {
+    chart::ChartUpdateGuard<chart::IChart> batch(chart.get());
+    chart->setChartTypeNotify(4);
+    chart->setSplineModeNotify(static_cast<int32_t>(state.range(2)));
+    chart->setSeriesCountNotify(series);
+    chart->setPointCountNotify(3);
+    const core::Value details;
+    const tql::WString toolTip;
+    for (int32_t p = 0; p < 3; ++p)
+      chart->setValueNotify(p, 0, core::Value(p + 1), details, toolTip, false);
+  }
+  for (auto _ : state) {
+    core::KyPicture picture;
+    chart->getPicture(picture, 640, 420, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
+    if (picture.data().empty()) state.SkipWithError("no picture");
+  }
+}
+BENCHMARK(BM_PictureOfManyEmptySeries)
+    ->ArgsProduct({{16384, 65536}, {chart::kVersion8_3_15, chart::kVersion8_3_24}, {0, 1}})
+    ->ArgNames({"series", "version", "spline"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 /// A chart of the type with one series of points values 1 to 97, over and over.
 com::ComPtr<chart::IChart> oneSeriesChart(GrowthProcess& process, int32_t type, int32_t points) {
@@ -143,31 +182,100 @@ void BM_FitLongText(benchmark::State& state) {
 }
 BENCHMARK(BM_FitLongText)->Arg(4000)->Arg(16000)->Unit(benchmark::kMillisecond);
 
-void BM_DeltaAddingPoints(benchmark::State& state) {
+/// A text of n characters, words of seven letters.
+core::LocalWString longText(int32_t length) {
+  tql::WString text;
+  text.reserve(static_cast<std::size_t>(length));
+  for (int32_t i = 0; i < length; ++i)
+    text.append(1, i % 8 == 7 ? u' ' : static_cast<char16_t>(u'a' + i % 26));
+  return core::LocalWString(u"en", text);
+}
+
+/// A PNG of a column chart of three series whose first series has a text of n characters, shown
+/// in the legend (state.range(1) 0), or whose title is that text, painted at 64 x 48 (1).
+void BM_PictureOfLongText(benchmark::State& state) {
+  const auto length = static_cast<int32_t>(state.range(0));
+  const bool title = state.range(1) != 0;
+  GrowthProcess process;
+  com::ComPtr<chart::IChart> chart = oneSeriesChart(process, 4, 5);
+  if (title) {
+    chart->setShowTitleNotify(true);
+    chart->setTitleTextNotify(longText(length));
+  } else {
+    chart->setShowLegendNotify(true);
+    chart->setSeriesTextAt(0, longText(length));
+  }
+  const int32_t width = title ? 64 : 640;
+  const int32_t height = title ? 48 : 420;
+  for (auto _ : state) {
+    core::KyPicture picture;
+    chart->getPicture(picture, width, height, core::kPictureFormatPng, false, nullptr, nullptr,
+                      nullptr);
+    if (picture.data().empty()) state.SkipWithError("no picture");
+  }
+}
+BENCHMARK(BM_PictureOfLongText)
+    ->Args({100000, 0})
+    ->Args({400000, 0})
+    ->Args({250000, 1})
+    ->Args({1000000, 1})
+    ->ArgNames({"characters", "title"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+
+/// Where a delta's additions go: appended, at the front (after no item), or each straight after
+/// the first item (the item of id 1), as the host's copy of a chart may record them.
+enum class Placement { Append = 0, Front = 1, AfterFirst = 2 };
+
+/// A "ChartChanges" delta that adds n series or points placed as given, applied to a copy of the
+/// chart it started from.
+void runDeltaAdding(benchmark::State& state, bool series) {
   const auto added = static_cast<int32_t>(state.range(0));
+  const auto placement = static_cast<Placement>(state.range(1));
   // A chart that paints itself, painted once, in a process with the host's chart extension.
   GrowthProcess process(chart::kVersion8_3_15, true);
   com::ComPtr<chart::IChart> made = process.createChart();
   chart::Chart& source = engineOf(made);
   source.setSeriesCount(2, chart::CountOptions().deferring());
-  source.setPointCount(1, chart::CountOptions().deferring());
+  source.setPointCount(2, chart::CountOptions().deferring());
   source.storeValue(0, 0, core::Value(1));
   source.recalculateAndRefresh(false, nullptr);
   core::KyPicture painted;
   made->getPicture(painted, 400, 300, core::kPictureFormatPng, false, nullptr, nullptr, nullptr);
   const std::vector<uint8_t> start = chart::chartStreamBytes(source);
   source.changeLog().resetChanges();
-  const bool atFront = state.range(1) != 0;
+  auto count = [&] {
+    return series ? source.getStoredSeriesCount() : source.getStoredPointCount();
+  };
+  auto idAt = [&](int32_t at) {
+    return series ? source.getSeriesIdAt(at) : source.getPointIdAt(at);
+  };
+  // The source takes its additions in one batch; the delta is what is measured.
+  std::optional<chart::ChartUpdateGuard<chart::IChart>> batch(std::in_place, made.get());
   for (int32_t i = 0; i < added; ++i) {
-    const int32_t count = source.getStoredPointCount();
-    const int32_t at = atFront ? 0 : count;
-    source.insertPoint(at, chart::SetOptions::silent(), nullptr);
-    // As a script's Points.Add (or Insert) records it: the point added, and its record changed.
-    const int64_t id = source.getPointIdAt(at);
-    source.changeLog().recordPointAdded(id, at > 0 ? source.getPointIdAt(at - 1) : -1, 2,
-                                        count + 1);
-    source.changeLog().recordPointChanged(id, 2, count + 1);
+    const int32_t before = count();
+    const int32_t at = placement == Placement::Append  ? before
+                       : placement == Placement::Front ? 0
+                                                       : 1;
+    if (series)
+      source.insertSeries(at, chart::SetOptions::silent(), nullptr);
+    else
+      source.insertPoint(at, chart::SetOptions::silent(), nullptr);
+    // As a script's Add (or Insert) records it: the item added, and its record changed.
+    const int64_t id = idAt(at);
+    const int64_t previous = at > 0 ? idAt(at - 1) : -1;
+    const int32_t seriesCount = source.getStoredSeriesCount();
+    const int32_t pointCount = source.getStoredPointCount();
+    if (series) {
+      source.changeLog().recordSeriesAdded(id, previous, seriesCount, pointCount);
+      source.changeLog().recordSeriesChanged(id, seriesCount, pointCount);
+    } else {
+      source.changeLog().recordPointAdded(id, previous, seriesCount, pointCount);
+      source.changeLog().recordPointChanged(id, seriesCount, pointCount);
+    }
   }
+  batch.reset();
+  const int32_t expected = count();
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
   com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(process.registry);
   chart::writeChartChangesXml(source, serializer.get(), writer.get(), nullptr, nullptr);
@@ -180,13 +288,51 @@ void BM_DeltaAddingPoints(benchmark::State& state) {
     com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(process.registry, delta);
     state.ResumeTiming();
     chart::readChartChangesXml(copy, serializer.get(), reader.get(), nullptr);
-    if (copy.getStoredPointCount() != added + 1) state.SkipWithError("the delta was not applied");
+    const int32_t now = series ? copy.getStoredSeriesCount() : copy.getStoredPointCount();
+    if (now != expected) state.SkipWithError("the delta was not applied");
   }
 }
+
+void BM_DeltaAddingPoints(benchmark::State& state) { runDeltaAdding(state, false); }
 BENCHMARK(BM_DeltaAddingPoints)
-    ->ArgsProduct({{2500, 10000}, {0, 1}})
-    ->ArgNames({"points", "atFront"})
+    ->ArgsProduct({{5000, 20000}, {0, 1, 2}})
+    ->ArgNames({"points", "placement"})
     ->Unit(benchmark::kMillisecond);
+
+void BM_DeltaAddingSeries(benchmark::State& state) { runDeltaAdding(state, true); }
+BENCHMARK(BM_DeltaAddingSeries)
+    ->ArgsProduct({{5000, 20000}, {0, 1, 2}})
+    ->ArgNames({"series", "placement"})
+    ->Unit(benchmark::kMillisecond);
+
+/// A "ChartChanges" delta of a few hundred bytes whose whole chart names n series of one point,
+/// applied to a new chart.
+void BM_DeltaOfManySeries(benchmark::State& state) {
+  const auto series = static_cast<int32_t>(state.range(0));
+  GrowthProcess process(chart::kVersion8_3_15, true);
+  const std::string delta =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<chm:ChartChanges "
+      "xmlns:chm=\"http://corvant.invalid/8.2/data/chart\" "
+      "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+      "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"><chm:Chart><chm:SeriesCount>" +
+      std::to_string(series) +
+      "</chm:SeriesCount><chm:PointCount>1</chm:PointCount></chm:Chart></chm:ChartChanges>\n";
+  com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
+  for (auto _ : state) {
+    state.PauseTiming();
+    com::ComPtr<chart::IChart> made = process.createChart();
+    chart::Chart& copy = engineOf(made);
+    com::ComPtr<xmob::IXmobReader> reader = xmob::createXmobReader(process.registry, delta);
+    state.ResumeTiming();
+    chart::readChartChangesXml(copy, serializer.get(), reader.get(), nullptr);
+    if (copy.getStoredSeriesCount() != series) state.SkipWithError("the delta was not applied");
+  }
+}
+BENCHMARK(BM_DeltaOfManySeries)
+    ->Arg(16384)
+    ->Arg(65536)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_GanttRemovingRows(benchmark::State& state) {
   const auto rows = static_cast<uint32_t>(state.range(0));
@@ -203,6 +349,8 @@ void BM_GanttRemovingRows(benchmark::State& state) {
       ids.push_back(point);
       gantt.addInterval(uint64_t{point} << 32 | series, false, true);
     }
+    // From the last row back, each removed row's sibling before it is the one to find.
+    if (state.range(1) != 0) std::reverse(ids.begin(), ids.end());
     state.ResumeTiming();
     for (const uint32_t id : ids) points->removeItem(id);
     if (rows > 0 && gantt.getIntervalCount(uint64_t{ids.back()} << 32 | series, false) != 0)
@@ -210,8 +358,8 @@ void BM_GanttRemovingRows(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_GanttRemovingRows)
-    ->Arg(20000)
-    ->Arg(80000)
+    ->ArgsProduct({{20000, 80000}, {0, 1}})
+    ->ArgNames({"rows", "fromTheEnd"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -215,13 +215,30 @@ com::ComPtr<IChartItem> ChartItemStore::insertItem(uint32_t parentId, uint32_t i
 }
 
 uint32_t ChartItemStore::previousSiblingOf(IChartItem& parent, uint32_t id) {
+  PreviousSiblings& known = m_previousSiblings;
+  const uint32_t parentId = parent.getId();
+  // A remembered answer holds while its item still links to id (or id still leads the chain).
+  auto holds = [&](uint32_t previous) {
+    if (previous == 0) return parent.getFirstChildId() == id;
+    IChartItem* item = find(previous);
+    return item && item->getParentId() == parentId && item->getNextSiblingId() == id;
+  };
+  if (known.walked && known.parentId == parentId) {
+    auto found = known.previous.find(id);
+    if (found != known.previous.end() && holds(found->second)) return found->second;
+  }
+  known.previous.clear();
+  known.parentId = parentId;
+  known.walked = true;
   uint32_t previous = 0;
   for (IChartItem* child = linked(parent.getFirstChildId()); child;
        child = linked(child->getNextSiblingId())) {
-    if (child->getId() == id) return previous;
+    // A chain that loops back would otherwise be walked for ever.
+    if (!known.previous.emplace(child->getId(), previous).second) break;
     previous = child->getId();
   }
-  return 0;
+  auto found = known.previous.find(id);
+  return found != known.previous.end() ? found->second : 0;
 }
 
 void ChartItemStore::removeItem(uint32_t id) {
@@ -239,6 +256,10 @@ void ChartItemStore::removeItem(uint32_t id) {
       parent->setFirstChildId(next);
     }
     if (next == 0) parent->setLastChildId(previousId);
+    if (m_previousSiblings.walked && m_previousSiblings.parentId == parent->getId()) {
+      m_previousSiblings.previous.erase(id);
+      if (next != 0) m_previousSiblings.previous[next] = previousId;
+    }
   }
   item->setStore(nullptr);
   item->setId(0);

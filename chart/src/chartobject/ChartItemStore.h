@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "annotations/AnnotationConnectionPoint.h"
@@ -213,6 +214,9 @@ class ChartItemStore : public IChartItemStore,
   void dropAllItems(bool fire);
   /// Forgets the position cursor.
   void touch() { ++m_generation; }
+  /// The child before id under parent (0 for the first or a stranger). Answers come from a map
+  /// of one parent's chain that each answer checks against the links, so a chain changed behind
+  /// the map is walked again rather than answered wrongly.
   uint32_t previousSiblingOf(IChartItem& parent, uint32_t id);
   bool wantsCollapsed(IChartItem& item);
   void countShown(IChartItem& parent, bool mergeParents, uint32_t& count);
@@ -242,6 +246,12 @@ class ChartItemStore : public IChartItemStore,
     uint32_t parentId = 0;
     uint32_t count = 0;
   } m_countCache;
+  // The previous sibling of each child of parentId, as last walked; see previousSiblingOf.
+  struct PreviousSiblings {
+    uint32_t parentId = 0;
+    bool walked = false;
+    std::unordered_map<uint32_t, uint32_t> previous;
+  } m_previousSiblings;
 };
 
 /// The interface map of a store class Self (a ChartItemStore): IChartItemStore,

@@ -118,6 +118,12 @@ ChartValueData::ChartValueData(ChartValueData&& other) noexcept
 ChartValueData& ChartValueData::operator=(ChartValueData&& other) noexcept {
   if (this == &other) return *this;
   NumberCache = other.NumberCache;
+  // As in the copy: two cells without a box are their two words (inserting a point moves every
+  // cell after it this way).
+  if (!boxed() && !other.boxed()) {
+    m_word = other.m_word;
+    return *this;
+  }
   if (other.boxed()) {
     takeBox(other);
     return *this;

@@ -27,10 +27,12 @@ struct RecordsHeldInPlace<PointData> : std::true_type {};
 /// or order. A record is handed in and out as a Slot: the record itself, or its unique pointer.
 /// Lookups by Id keep an index from identifier to the first position that holds it. While the
 /// identifiers are unique the index follows every change: appending and cutting from the end
-/// cost O(1), inserting or erasing at a position O(records after it), and mutable access marks
-/// that one position for a check at the next lookup (it may change the Id). Duplicate
-/// identifiers (a stream before its ids are restored) turn the upkeep off until the next full
-/// rebuild, which the next lookup makes.
+/// cost O(1); inserting or erasing at a position moves the identifiers after it along in one
+/// block and leaves their positions in the index to be settled by the first lookup that meets a
+/// stale one, so a run of inserts at one place settles them once, not once an insert. Mutable
+/// access marks that one position for a check at the next lookup (it may change the Id).
+/// Duplicate identifiers (a stream before its ids are restored) turn the upkeep off until the
+/// next full rebuild, which the next lookup makes.
 template <class Record>
 class RecordList {
  public:
@@ -72,10 +74,13 @@ class RecordList {
       dropIndex();
       return;
     }
-    for (std::size_t p = static_cast<std::size_t>(index); p < m_indexedIds.size(); ++p)
-      ++m_index[m_indexedIds[p]];
+    const bool appended = index == static_cast<int32_t>(m_indexedIds.size());
     m_indexedIds.insert(m_indexedIds.begin() + index, id);
     m_index.emplace(id, index);
+    if (!appended)
+      m_settledBelow = std::min(m_settledBelow, index);
+    else if (m_settledBelow == index)
+      m_settledBelow = index + 1;
   }
   void append(Slot record) { insert(size(), std::move(record)); }
   /// Appends every record of records; into an empty list, the block itself is taken.
@@ -103,9 +108,8 @@ class RecordList {
     m_records.erase(m_records.begin() + index);
     if (upkeep) {
       m_index.erase(m_indexedIds[static_cast<std::size_t>(index)]);
-      for (std::size_t p = static_cast<std::size_t>(index) + 1; p < m_indexedIds.size(); ++p)
-        --m_index[m_indexedIds[p]];
       m_indexedIds.erase(m_indexedIds.begin() + index);
+      m_settledBelow = std::min(m_settledBelow, index);
     }
     return record;
   }
@@ -133,6 +137,12 @@ class RecordList {
     if (!m_indexValid) rebuildIndex();
     auto found = m_index.find(id);
     if (found == m_index.end()) return false;
+    // A position from before a shift is stale unless the identifier still stands there.
+    const auto stored = static_cast<std::size_t>(found->second);
+    if (stored >= m_indexedIds.size() || m_indexedIds[stored] != id) {
+      settleShifted();
+      found = m_index.find(id);
+    }
     index = found->second;
     return true;
   }
@@ -162,6 +172,12 @@ class RecordList {
     m_dirty.clear();
     return true;
   }
+  /// Gives the positions from the first shifted one on their places again (ids are unique here).
+  void settleShifted() const {
+    for (std::size_t p = static_cast<std::size_t>(m_settledBelow); p < m_indexedIds.size(); ++p)
+      m_index[m_indexedIds[p]] = static_cast<int32_t>(p);
+    m_settledBelow = static_cast<int32_t>(m_indexedIds.size());
+  }
   void dropIndex() const {
     // A dropped index is already empty; clearing again would cost its bucket count each time.
     if (!m_indexValid) return;
@@ -181,6 +197,7 @@ class RecordList {
       // Keeps the first of duplicates.
       if (!m_index.emplace(id, static_cast<int32_t>(i)).second) m_unique = false;
     }
+    m_settledBelow = static_cast<int32_t>(m_records.size());
     m_indexValid = true;
   }
 
@@ -203,6 +220,8 @@ class RecordList {
   mutable std::vector<int64_t> m_indexedIds;
   /// Positions handed out by edit() since the index last saw them.
   mutable std::vector<int32_t> m_dirty;
+  /// Positions below this one hold their right place in the index; later ones may be stale.
+  mutable int32_t m_settledBelow = 0;
   mutable bool m_indexValid = false;
   mutable bool m_unique = true;
 };

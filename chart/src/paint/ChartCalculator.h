@@ -126,8 +126,9 @@ class ChartCalculator {
   bool scannedWithoutObjectValues(int32_t modelIndex, const SeriesData& series) const;
   /// Widens the extremes of a model series (-1 the summary series) to the smoothed curve that
   /// the painters draw through its points, while splines are drawn; an index outside the data in
-  /// use is left alone.
-  void computeSmoothedSeriesExtremes(int32_t modelIndex);
+  /// use is left alone. smooths is smoothsSeries(), asked once for all series by the caller:
+  /// the question walks every displayed series.
+  void computeSmoothedSeriesExtremes(int32_t modelIndex, bool smooths);
   void foldSummarySeries();
   void buildDisplayOrder();
   void computeDataRange();

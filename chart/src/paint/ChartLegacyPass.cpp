@@ -65,10 +65,11 @@ void ChartCalculator::recalculateLegacy(grphcs::IGraphics* target) {
   takePlotRect();
   computeLegacyLabelMargin(target);
   computeDataRange();
-  for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i);
+  const bool smooths = smoothsSeries();
+  for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i, smooths);
   foldSummarySeries();
   buildDisplayOrder();
-  if (summarySeriesShown) computeSmoothedSeriesExtremes(-1);
+  if (summarySeriesShown) computeSmoothedSeriesExtremes(-1, smoothsSeries());
   computeDataRange();
   if (isScatterOrBubbleType(type)) m_sink.rebuildScatterRoles();
 

@@ -109,19 +109,21 @@ bool scanCells(const ChartValueData* cells, std::size_t count, bool activePointO
 void ChartCalculator::preparePointData() {
   const int32_t seriesCount = m_source.seriesInUse().size();
   m_extremes.resize(static_cast<std::size_t>(seriesCount) + 1);
+  bool smooths = smoothsSeries();
   for (int32_t i = 0; i < seriesCount; ++i) {
     computeSeriesExtremes(i);
-    computeSmoothedSeriesExtremes(i);
+    computeSmoothedSeriesExtremes(i, smooths);
   }
   foldSummarySeries();
   buildDisplayOrder();
   if (summarySeriesShown) {
     computeSeriesExtremes(-1);
-    computeSmoothedSeriesExtremes(-1);
+    computeSmoothedSeriesExtremes(-1, smoothsSeries());
   }
   computeDataRange();
-  for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i);
-  if (summarySeriesShown) computeSmoothedSeriesExtremes(-1);
+  smooths = smoothsSeries();
+  for (int32_t i = 0; i < seriesCount; ++i) computeSmoothedSeriesExtremes(i, smooths);
+  if (summarySeriesShown) computeSmoothedSeriesExtremes(-1, smooths);
   const ChartType type = chartTypeOf(props().ChartType);
   // The scatter model folds series by their largest values, so it follows the extremes.
   if (type == ct::Scatter || type == ct::Bubble) m_sink.rebuildScatterRoles();
@@ -497,11 +499,11 @@ bool ChartCalculator::smoothedBounds(PolyLine& line, double& low, double& high) 
   return std::isfinite(low) && std::isfinite(high);
 }
 
-void ChartCalculator::computeSmoothedSeriesExtremes(int32_t modelIndex) {
+void ChartCalculator::computeSmoothedSeriesExtremes(int32_t modelIndex, bool smooths) {
   const std::size_t slot = static_cast<std::size_t>(modelIndex + 1);
-  if (modelIndex < -1 || slot >= m_extremes.size() || modelIndex >= m_source.seriesInUse().size())
+  if (!smooths || modelIndex < -1 || slot >= m_extremes.size() ||
+      modelIndex >= m_source.seriesInUse().size())
     return;
-  if (!smoothsSeries()) return;
   const SeriesData& series =
       modelIndex < 0 ? m_source.summaryInUse() : m_source.seriesInUse()[modelIndex];
   const int32_t points = m_source.dataSetPointCount();

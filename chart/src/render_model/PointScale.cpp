@@ -55,15 +55,9 @@ void PointScale::barSlot(ScaledSeries* series, double& offset, double& width) {
   width = 0.0;
   // Callers ask for column series, which belong to a cluster; without one there is no slot.
   if (m_clusters.empty()) return;
-  std::size_t cluster = 0;
-  for (std::size_t c = 0; c < m_clusters.size(); ++c) {
-    const auto& members = m_clusters[c].members;
-    if (std::any_of(members.begin(), members.end(),
-                    [series](const SeriesPair& pair) { return pair.first == series; })) {
-      cluster = c;
-      break;
-    }
-  }
+  // A series of no cluster takes the first slot.
+  const auto found = m_clusterOfSeries.find(series);
+  const std::size_t cluster = found != m_clusterOfSeries.end() ? found->second : 0;
   const double occupied = 1.0 - m_gapFraction;
   width = occupied / static_cast<double>(m_clusters.size());
   offset = static_cast<double>(cluster) * width - occupied / 2.0 + width / 2.0;
@@ -191,6 +185,7 @@ void PointScale::stackValues() {
 
 void PointScale::buildClusters() {
   m_clusters.clear();
+  m_clusterOfSeries.clear();
   for (const SeriesStack& group : m_stackGroups) {
     SeriesStack* cluster = nullptr;
     for (const SeriesPair& member : group.members) {
@@ -202,6 +197,8 @@ void PointScale::buildClusters() {
       } else {
         cluster->members.push_back(member);
       }
+      // The first cluster that holds a series is its slot.
+      m_clusterOfSeries.emplace(member.first, m_clusters.size() - 1);
     }
   }
 }

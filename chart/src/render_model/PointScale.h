@@ -82,6 +82,9 @@ class PointScale : public ScaleView {
   const SeriesStack* groupOf(const ScaledSeries* series) const;
 
   std::vector<SeriesStack> m_clusters;
+  /// The cluster of each column series, as the last buildClusters left them: a slot lookup per
+  /// series stays constant time however many series there are.
+  std::unordered_map<const ScaledSeries*, std::size_t> m_clusterOfSeries;
   /// The stack group of each grouped series, and whether no group holds more than one series,
   /// as the last buildStackGroups left them: share lookups per point stay constant time.
   std::unordered_map<const ScaledSeries*, std::size_t> m_groupOfSeries;

@@ -10,6 +10,7 @@
 #include "engine/ChartSelectedObjects.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "module/ChartUpdateGuard.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/xmob/XMLException.h"
@@ -416,7 +417,11 @@ void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlo
       }
       return false;
     });
-    applyChanges(in, copy, changes);
+    {
+      // The copy is recalculated once below, not once for each item the delta adds or moves.
+      ChartUpdateGuard<IChart> batch(static_cast<IChart*>(&copy));
+      applyChanges(in, copy, changes);
+    }
     copy.recalculateAndRefresh(false, nullptr);
     readChartStreamBytes(chart.binaryForm(), chartStreamBytes(copy.binaryForm()));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.

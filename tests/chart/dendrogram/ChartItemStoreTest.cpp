@@ -153,6 +153,42 @@ TEST_F(ChartItemStoreTest, PositionsStayRightAcrossEdits) {
   EXPECT_EQ(store().getChildIdAt(0, 5), 0u);
 }
 
+// Removals find the sibling before the removed item from a remembered chain; edits between them
+// (inserts, moves, removals under another parent) must never leave a link to a removed item.
+TEST_F(ChartItemStoreTest, RemovalsBetweenOtherEditsKeepTheChainWhole) {
+  std::vector<uint32_t> order;
+  for (int i = 0; i < 8; ++i) order.push_back(add(0));
+  const uint32_t nested = add(order[0]);
+  auto remove = [&](uint32_t id) {
+    store().removeItem(id);
+    order.erase(std::find(order.begin(), order.end(), id));
+  };
+  auto check = [&](const char* step) {
+    SCOPED_TRACE(step);
+    EXPECT_EQ(children(0), order);
+    EXPECT_EQ(store().getLastChildId(0), order.empty() ? 0u : order.back());
+    for (std::size_t i = 0; i < order.size(); ++i)
+      EXPECT_EQ(store().getPreviousShownSiblingId(order[i]), i == 0 ? 0u : order[i - 1]);
+  };
+  remove(order.back());
+  remove(order.back());
+  check("two removals from the end");
+  const uint32_t inserted = store().insertItemAfter(0, order[2])->getId();
+  order.insert(order.begin() + 3, inserted);
+  remove(order[4]);
+  check("an insert, then a removal after it");
+  store().moveItem(order[1], 3);
+  std::rotate(order.begin() + 1, order.begin() + 2, order.begin() + 5);
+  remove(order[3]);
+  check("a move, then a removal beside it");
+  store().removeItem(nested);
+  remove(order[0]);
+  remove(order.back());
+  check("removals under another parent, at the front and at the end");
+  while (!order.empty()) remove(order[order.size() / 2]);
+  check("every item removed from the middle");
+}
+
 TEST_F(ChartItemStoreTest, NewItemsGetTextAndPaletteColoursOfTheirId) {
   const uint32_t first = add(0);
   store().setAutoText(false);

@@ -2,6 +2,7 @@
 // changes through mutable access, and survives duplicate identifiers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -86,6 +87,47 @@ TEST(ChartSeriesIdentifierIndexTest, LookupsFollowEveryChange) {
       EXPECT_EQ(list.findIndex(id, index), expected >= 0);
       if (expected >= 0) {
         EXPECT_EQ(index, expected);
+      }
+    }
+  }
+}
+
+// Inserts and removals anywhere, with lookups between them, answer what a walk of the records
+// answers: the positions the index leaves to settle later are never handed out stale.
+TEST(ChartSeriesIdentifierIndexTest, LookupsBetweenShiftsAgreeWithAWalk) {
+  RecordList<PointData> list;
+  std::vector<int64_t> model;
+  int64_t nextId = 1;
+  uint32_t state = 12345;
+  auto draw = [&](uint32_t bound) {
+    state = state * 1103515245u + 12345u;
+    return bound == 0 ? 0u : (state >> 8) % bound;
+  };
+  for (int step = 0; step < 2000; ++step) {
+    SCOPED_TRACE(step);
+    const auto size = static_cast<uint32_t>(model.size());
+    const uint32_t kind = draw(10);
+    if (kind < 5 || size == 0) {
+      // Mostly at the front or after the first, as a delta of additions places them.
+      const uint32_t at = kind < 2 ? std::min(size, 1u) : kind < 3 ? 0u : draw(size + 1);
+      list.insert(static_cast<int32_t>(at), record(nextId));
+      model.insert(model.begin() + at, nextId++);
+    } else if (kind < 8) {
+      const uint32_t at = draw(size);
+      list.erase(static_cast<int32_t>(at));
+      model.erase(model.begin() + at);
+    } else {
+      const uint32_t at = draw(size);
+      list.edit(static_cast<int32_t>(at)).Id = nextId;
+      model[at] = nextId++;
+    }
+    for (int probe = 0; probe < 3; ++probe) {
+      const int64_t id = static_cast<int64_t>(draw(static_cast<uint32_t>(nextId))) + 1;
+      const auto found = std::find(model.begin(), model.end(), id);
+      int32_t index = -5;
+      ASSERT_EQ(list.findIndex(id, index), found != model.end()) << id;
+      if (found != model.end()) {
+        ASSERT_EQ(index, found - model.begin()) << id;
       }
     }
   }

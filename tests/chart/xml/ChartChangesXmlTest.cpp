@@ -203,6 +203,21 @@ TEST_F(ChartChangesXmlTest, ScriptChangesKeepTwoChartsInSync) {
   }
 }
 
+// Many insertions at one place in one delta: the copy takes them in one pass (recalculated once,
+// the identifier index settled once) and ends as the source did, item by item.
+TEST_F(ChartChangesXmlTest, ManyInsertionsAtOnePlaceInOneDeltaKeepTwoChartsInSync) {
+  startInSync();
+  for (int32_t i = 0; i < 40; ++i) {
+    driver().call(points(), u"Insert", {core::Value(i % 2), core::Value(u"P")});
+    driver().call(seriesCollection(), u"Insert", {core::Value(i % 3 == 0 ? 0 : 1)});
+    if (i % 7 == 6) driver().call(points(), u"Delete", {core::Value(2)});
+    if (i % 5 == 4) driver().set(valueObject(1, 1), u"Value", core::Value(i));
+  }
+  const std::string delta = sync();
+  EXPECT_EQ(occurrences(delta, "<chm:BinaryForm>"), 0) << delta;
+  expectInSync(delta);
+}
+
 TEST_F(ChartChangesXmlTest, TwoCopiesWithSampleValuesStayInSync) {
   auto chart = [&] {
     return core::Value(com::queryInterface<core::IValue>(source().ensureScriptObject()));
