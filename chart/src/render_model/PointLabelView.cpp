@@ -270,9 +270,9 @@ void PointLabelView::placeContent(const RenderTransform& context, const Measure&
   markerGeometry.y = py + sinf_(angle) * (cx - px);
   markerGeometry.size = (mw - k) * 0.5;
   markerGeometry.angle = angle;
-  m_frame.setBounds(core::Rect(
-      static_cast<int32_t>(std::roundf(box[0])), static_cast<int32_t>(std::roundf(box[1])),
-      static_cast<int32_t>(std::roundf(box[2])), static_cast<int32_t>(std::roundf(box[3]))));
+  // A label far outside a fixed scale has its box beyond the int range: saturate, not overflow.
+  m_frame.setBounds(
+      core::Rect(roundPixel(box[0]), roundPixel(box[1]), roundPixel(box[2]), roundPixel(box[3])));
   m_frame.setGeometry(box);
   m_text.animateGeometryTo(text);
   marker().animateGeometryTo(markerGeometry);

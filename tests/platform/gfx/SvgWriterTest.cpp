@@ -39,8 +39,9 @@ TEST(SvgWriterTest, PathNumbersOfALargeDocumentReadAsTheirShortestForm) {
   std::string expected = "<path d=\"";
   // Between whole pixels of up to four digits, a line is the step where that is shorter.
   auto whole = [](float v, int& w) {
+    if (!(v > -10000.0f && v < 10000.0f)) return false;
     w = static_cast<int>(v);
-    return v > -10000.0f && v < 10000.0f && static_cast<float>(w) == v;
+    return static_cast<float>(w) == v;
   };
   auto length = [](int v) { return std::to_string(v).size(); };
   for (std::size_t i = 0; i < values.size(); i += 2) {
