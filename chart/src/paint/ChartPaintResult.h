@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "platform/core/Geometry.h"
 
@@ -15,7 +16,7 @@ namespace chart {
 
 /// The role chart gives scale, found by identity; nothing for null or a scale that is none of
 /// the chart's.
-std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, const IChartScale* scale);
+std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, ChartScaleView scale);
 
 /// A value type owned by its calculation. Series indexes are those of the data in use, -1 the
 /// summary series; a series never resolved reads as opaque black, a role never placed as empty.
@@ -34,9 +35,9 @@ class ChartPaintResult {
   /// The scale's axis line as the layout placed it.
   void scaleLine(ChartScaleRole role, core::Point& start, core::Point& end) const;
   /// The same for one of chart's scales; empty for null or a scale that is none of the chart's.
-  void scaleLine(const ChartSource& chart, const IChartScale* scale, core::Point& start,
+  void scaleLine(const ChartSource& chart, ChartScaleView scale, core::Point& start,
                  core::Point& end) const;
-  core::Rect scaleTitleRect(const ChartSource& chart, const IChartScale* scale) const;
+  core::Rect scaleTitleRect(const ChartSource& chart, ChartScaleView scale) const;
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end);
 
  private:

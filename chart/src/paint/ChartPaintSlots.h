@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/ChartHostSlots.h"
+#include "paint/ChartAxisView.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartPaintState.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
 
@@ -165,11 +167,11 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
                                       bool black, grphcs::PenSpec& pen);
 
   // ChartSource: what the scale elements read (ChartPaintSlotsScales.cpp).
-  HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+  HRESULT scaleLabelFont(grphcs::IGraphics* target, ChartScaleView scale, double angle,
                          core::KyLogFont& out) const override;
-  uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
-  bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  uint32_t scaleLabelColor(ChartScaleView scale, bool monochrome) const override;
+  bool makeScaleLinePen(ChartScaleView scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  bool makeScaleGridPen(ChartScaleView scale, bool monochrome, grphcs::PenSpec& pen) const override;
   tql::WString formatScaleNumber(const core::LocalWString& format,
                                  const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
@@ -223,11 +225,15 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   ChartSelectedObjects* selection() { return m_selectedObjectsSet; }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
-  IChartScale* scale(ChartScaleRole role) const override {
-    return m_scales[static_cast<std::size_t>(role)].get();
+  ChartScaleView scale(ChartScaleRole role) const override {
+    return ChartScaleView(m_scales[static_cast<std::size_t>(role)].get());
   }
-  IChartAxis* valuesAxis() const override { return m_ValuesAxis.get(); }
-  IChartAxis* pointsAxis() const override { return m_PointsAxis.get(); }
+  ChartAxisView valuesAxis() const override { return ChartAxisView(m_ValuesAxis.get()); }
+  ChartAxisView pointsAxis() const override { return ChartAxisView(m_PointsAxis.get()); }
+  /// The same scales and axes for the chart itself to change; readers get the views above.
+  IChartScale* scale(ChartScaleRole role) { return m_scales[static_cast<std::size_t>(role)].get(); }
+  IChartAxis* valuesAxis() { return m_ValuesAxis.get(); }
+  IChartAxis* pointsAxis() { return m_PointsAxis.get(); }
   core::Numeric baseValue() const override;
   core::Numeric pointsAxisBaseValue() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.

@@ -82,7 +82,9 @@ class ChartPainterSlots : public ChartPaintSlots {
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
-  ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
+  const ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
+  /// The same plot for the chart to lay out.
+  ScatterPlot* scatterPlot() { return m_ScatterPlot.get(); }
   bool isScatterValueSeries(int32_t series) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
