@@ -33,6 +33,12 @@ void ChartPaintResult::setSeriesDrawColor(int32_t series, uint32_t color) {
   m_seriesColors[index] = color;
 }
 
+void ChartPaintResult::assignGeometry(const ChartPaintResult& other) {
+  m_summaryColor = other.m_summaryColor;
+  m_seriesColors = other.m_seriesColors;
+  m_scales = other.m_scales;
+}
+
 const ChartPaintResult::ScaleGeometry* ChartPaintResult::geometry(ChartScaleRole role) const {
   const auto index = static_cast<std::size_t>(static_cast<int32_t>(role));
   return index < m_scales.size() ? &m_scales[index] : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // What a calculation works out for its painters and keeps beside its own numbers: the colour
-// each series is drawn with, and each scale's title rectangle and axis line. The chart's records
+// each series is drawn with, each scale's title rectangle and axis line, and what the paints on
+// it recorded (hit regions, drawn points, legend and text regions). The chart's records
 // and its scale objects hold what the user set; this holds what painting made of it, so a draw
 // on a calculation of its own (at another size) leaves the chart's result as it was.
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/PaintRecords.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
@@ -40,6 +42,13 @@ class ChartPaintResult {
   core::Rect scaleTitleRect(const ChartSource& chart, ChartScaleView scale) const;
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end);
 
+  /// What the paints on this calculation recorded since its last pass began; the chart's paints
+  /// record into its own calculation's result only.
+  PaintRecords& records() { return m_records; }
+  const PaintRecords& records() const { return m_records; }
+  /// Takes other's colours and scale geometry, keeping this result's records.
+  void assignGeometry(const ChartPaintResult& other);
+
  private:
   struct ScaleGeometry {
     core::Rect titleRect;
@@ -53,6 +62,7 @@ class ChartPaintResult {
   uint32_t m_summaryColor = kUnresolvedColor;
   std::vector<uint32_t> m_seriesColors;
   std::array<ScaleGeometry, 4> m_scales{};
+  PaintRecords m_records;
 };
 
 }  // namespace chart

@@ -59,7 +59,7 @@ bool ChartPaintSlots::makeScaleGridPen(ChartScaleView scale, bool monochrome,
   const core::Color given = scale->getGridLineColor();
   if (!monochrome && given.isAutomatic()) scale->getDefaultGridLineColor(automatic);
   makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen,
-              m_paintState.scaleFactor);
+              paintState().scaleFactor);
   pen.dashCap = grphcs::kCapRound;
   return true;
 }

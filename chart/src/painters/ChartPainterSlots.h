@@ -110,8 +110,6 @@ class ChartPainterSlots : public ChartPaintSlots {
   virtual bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) = 0;
   /// Before a paint: the item tracker settles its entries for this frame.
   virtual void syncItemTracker() = 0;
-  /// The calculation state painters read, writable: the own one, or a draw's temporary one.
-  virtual ChartCalculator& currentCalculation() = 0;
 
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();
