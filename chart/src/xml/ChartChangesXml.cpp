@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "engine/ChartChangeLog.h"
+#include "engine/ChartItemRecords.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
+#include "interactive/ChartInteractionSlots.h"
 #include "module/ChartUpdateGuard.h"
 #include "module/ProcessServices.h"
 #include "module/XmlNamespaces.h"
 #include "platform/xmob/XMLException.h"
 #include "xml/ChartXmlForm.h"
+#include "xml/ChartXmlParts.h"
 #include "xml/ChartXmlReader.h"
-#include "xml/ChartXmlSlots.h"
 #include "xml/ChartXmlWriter.h"
 #include "xml/CompactChartXml.h"
 #include "xml/SeriesDataXml.h"
@@ -64,13 +66,13 @@ std::unordered_map<int64_t, int32_t> indicesById(int32_t count, Get get) {
   return indices;
 }
 
-std::unordered_map<int64_t, int32_t> ownSeriesIndices(ChartXmlSlots& chart) {
+std::unordered_map<int64_t, int32_t> ownSeriesIndices(ChartInteractionSlots& chart) {
   return indicesById<SeriesData>(chart.getStoredSeriesCount(), [&](int32_t i, SeriesData& record) {
     chart.getSeriesDataAt(i, record);
   });
 }
 
-std::unordered_map<int64_t, int32_t> ownPointIndices(ChartXmlSlots& chart) {
+std::unordered_map<int64_t, int32_t> ownPointIndices(ChartInteractionSlots& chart) {
   return indicesById<PointData>(chart.getStoredPointCount(), [&](int32_t i, PointData& record) {
     chart.getPointDataAt(i, record);
   });
@@ -104,7 +106,7 @@ void writeCollectionChange(XmlObjectWriter& out, int32_t number,
 /// sample values, every cell of the series and points it records as added. Each side gives new
 /// cells sample values of its own drawing, so only the sender's reach both copies alike.
 std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
-    ChartXmlSlots& chart, const ChartChangeLog& log,
+    ChartInteractionSlots& chart, const ChartChangeLog& log,
     const std::unordered_map<int64_t, int32_t>& series,
     const std::unordered_map<int64_t, int32_t>& points) {
   std::unordered_set<ValueCellId, ValueCellIdHash> cells = log.changedValueCells();
@@ -119,7 +121,8 @@ std::unordered_set<ValueCellId, ValueCellIdHash> cellsToSend(
   return cells;
 }
 
-void writeIncrementalPart(XmlObjectWriter& out, ChartXmlSlots& chart, const ChartChangeLog& log) {
+void writeIncrementalPart(XmlObjectWriter& out, ChartInteractionSlots& chart,
+                          const ChartChangeLog& log) {
   for (const CollectionChangeRecord& change : log.pointCollectionChanges())
     writeCollectionChange(out, kPointChange, change);
   for (const CollectionChangeRecord& change : log.seriesCollectionChanges())
@@ -245,19 +248,20 @@ ValueChangeRecord readValueChange(XmlObjectReader& in) {
 
 /// Applies one collection change through the chart's own operations, for series or points.
 struct CollectionOps {
-  bool (ChartXmlSlots::*find)(int64_t, int32_t&);
-  void (ChartXmlSlots::*insert)(int32_t, SetOptions, const int64_t*);
-  void (ChartXmlSlots::*move)(int32_t, int32_t, SetOptions);
-  void (ChartXmlSlots::*remove)(int32_t, SetOptions);
+  bool (ChartItemRecords::*find)(int64_t, int32_t&);
+  void (ChartItemRecords::*insert)(int32_t, SetOptions, const int64_t*);
+  void (ChartItemRecords::*move)(int32_t, int32_t, SetOptions);
+  void (ChartItemRecords::*remove)(int32_t, SetOptions);
 };
 
-constexpr CollectionOps kSeriesOps{&ChartXmlSlots::findSeriesIndexById,
-                                   &ChartXmlSlots::insertSeries, &ChartXmlSlots::moveSeries,
-                                   &ChartXmlSlots::deleteSeries};
-constexpr CollectionOps kPointOps{&ChartXmlSlots::findPointIndexById, &ChartXmlSlots::insertPoint,
-                                  &ChartXmlSlots::movePoint, &ChartXmlSlots::deletePoint};
+constexpr CollectionOps kSeriesOps{&ChartItemRecords::findSeriesIndexById,
+                                   &ChartItemRecords::insertSeries, &ChartItemRecords::moveSeries,
+                                   &ChartItemRecords::deleteSeries};
+constexpr CollectionOps kPointOps{&ChartItemRecords::findPointIndexById,
+                                  &ChartItemRecords::insertPoint, &ChartItemRecords::movePoint,
+                                  &ChartItemRecords::deletePoint};
 
-void applyCollectionChange(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
+void applyCollectionChange(XmlObjectReader& in, ChartItemRecords& chart, const CollectionOps& ops,
                            const CollectionChangeRecord& change) {
   auto indexOf = [&](int64_t id, int32_t& index) { return (chart.*ops.find)(id, index); };
   auto referenced = [&](int64_t id, int32_t& index) {
@@ -301,7 +305,7 @@ int64_t counterAfter(const std::vector<CollectionChangeRecord>& changes,
   return counter;
 }
 
-void applyChanges(XmlObjectReader& in, ChartXmlSlots& chart, const ChartChanges& changes) {
+void applyChanges(XmlObjectReader& in, ChartInteractionSlots& chart, const ChartChanges& changes) {
   // Counters that go backwards would hand out identifiers that items have already.
   if (changes.nextSeriesId && *changes.nextSeriesId < chart.getNextSeriesId())
     refuse(in, u"a series identifier counter that goes backwards");
@@ -342,9 +346,10 @@ void applyChanges(XmlObjectReader& in, ChartXmlSlots& chart, const ChartChanges&
 
 }  // namespace
 
-void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+void writeChartChangesXml(const ChartXmlParts& parts, xmob::IXmobSerializer* serializer,
                           xmob::IXmobWriter* writer, xmob::IXmobWriteContext* context,
                           xmob::IXmobProperty* property) {
+  ChartInteractionSlots& chart = parts.chart;
   const ChartChangeLog& log = chart.changeLog();
   const bool propertiesChanged = log.havePropertiesChanged();
   const bool allDataChanged = log.hasAllDataChanged();
@@ -363,14 +368,14 @@ void writeChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serialize
                                     .compactAllowed = allDataChanged && !chart.isXmlFormOnly()};
     const core::Value value(com::queryInterface<core::IValue>(static_cast<IChart*>(&chart)));
     out.writeRecord(kWholeChart, kChartNamespace, kChartType, [&](XmlObjectWriter& whole) {
-      writeChartXmlContent(whole, chart, value, switches);
+      writeChartXmlContent(whole, parts, value, switches);
     });
   }
   if (!allDataChanged && log.hasIncrementalChanges()) writeIncrementalPart(out, chart, log);
   writer->endProperty();
 }
 
-void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer,
+void readChartChangesXml(const ChartXmlParts& chart, xmob::IXmobSerializer* serializer,
                          xmob::IXmobReader* reader, xmob::IXmobReadContext* context) {
   XmlObjectReader in(nullptr, serializer, reader, context);
   com::ComPtr<IChart> made = createProcessObject<IChart>(ids::kCLSID_Chart);
@@ -380,15 +385,18 @@ void readChartChangesXml(ChartXmlSlots& chart, xmob::IXmobSerializer* serializer
   copy->readChangesFor(in, chart);
 }
 
-void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlots& copy) {
+void readChartChangesOnto(XmlObjectReader& in, const ChartXmlParts& chartParts,
+                          const ChartXmlParts& copyParts) {
+  ChartInteractionSlots& chart = chartParts.chart;
+  ChartInteractionSlots& copy = copyParts.chart;
   try {
-    readChartStreamBytes(copy.binaryForm(), chartStreamBytes(chart.binaryForm()));
+    readChartStreamBytes(copyParts.binary, chartStreamBytes(chartParts.binary));
     ChartChanges changes;
     in.readRecord([&](int32_t number) {
       switch (number) {
         case kWholeChart: {
           // The whole chart takes effect at once: what follows applies on top of it.
-          ChartXmlReader whole(in, copy, true);
+          ChartXmlReader whole(in, copyParts, true);
           in.readRecord([&](int32_t property) { return whole.readProperty(property); });
           whole.complete();
           return true;
@@ -423,7 +431,7 @@ void readChartChangesOnto(XmlObjectReader& in, ChartXmlSlots& chart, ChartXmlSlo
       applyChanges(in, copy, changes);
     }
     copy.recalculateAndRefresh(false, nullptr);
-    readChartStreamBytes(chart.binaryForm(), chartStreamBytes(copy.binaryForm()));
+    readChartStreamBytes(chartParts.binary, chartStreamBytes(copyParts.binary));
     // The binary form adds its selection to the one the chart holds; the copy's is the whole one.
     if (com::ComPtr<ChartSelectedObjects> own =
             com::queryInterface<ChartSelectedObjects>(chart.getSelectedObjects()))
