@@ -198,6 +198,10 @@ HRESULT PivotChart::refresh() {
 }
 
 HRESULT PivotChart::recalculate() {
+  // The aggregated chart asks once its own form is read, before the data model's is: a choice
+  // made then would fill the chart from stores not yet read, replacing the series and points the
+  // chart's form just gave it.
+  if (m_reading) return S_OK;
   selectDataSet();
   return S_OK;
 }
