@@ -31,7 +31,7 @@ void Column3DPointView::collectElements(const RenderTransform& context,
   if (!owner()->isShown()) return;
   if (m_paintsFaces) {
     if (!m_faceRunsBuilt) buildFaceRuns();
-    for (const auto& run : m_faceRuns) elements.push_back(run.get());
+    for (std::size_t k = 0; k < m_usedFaceRuns; ++k) elements.push_back(m_faceRuns[k].get());
     return;
   }
   for (const FacePair& pair : m_faces) {
@@ -54,15 +54,18 @@ void Column3DPointView::layout(const RenderTransform& context) {
 }
 
 void Column3DPointView::buildFaceRuns() {
-  m_faceRuns.clear();
   m_faceRunsBuilt = true;
-  // One run per z value, each taking its faces in the order held faces are collected in.
+  m_usedFaceRuns = 0;
+  // One run per z value, each taking its faces in the order held faces are collected in. Runs
+  // are reused, never freed while the view lives, as held faces outlive a layout.
   std::map<int32_t, DepthFaceRun*> byZ;
   auto runOf = [&](int32_t z) -> DepthFaceRun& {
     DepthFaceRun*& run = byZ[z];
     if (!run) {
-      m_faceRuns.push_back(std::make_unique<DepthFaceRun>(*this, z));
-      run = m_faceRuns.back().get();
+      if (m_usedFaceRuns == m_faceRuns.size())
+        m_faceRuns.push_back(std::make_unique<DepthFaceRun>(*this, z));
+      run = m_faceRuns[m_usedFaceRuns++].get();
+      run->reset(z);
     }
     return *run;
   };

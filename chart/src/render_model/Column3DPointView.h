@@ -107,6 +107,7 @@ class Column3DPointView final : public ColumnPointView {
   int32_t m_paintedFacesFrom = kPaintedFacesFrom;
   std::vector<FaceOrder> m_faceOrders;
   std::vector<std::unique_ptr<DepthFaceRun>> m_faceRuns;
+  std::size_t m_usedFaceRuns = 0;
   bool m_faceRunsBuilt = false;
 };
 

@@ -39,6 +39,11 @@ DepthFaceRun::DepthFaceRun(const Column3DPointView& view, int32_t z) : m_view(vi
   setZValue(z);
 }
 
+void DepthFaceRun::reset(int32_t z) {
+  m_faces.clear();
+  setZValue(z);
+}
+
 void DepthFaceRun::paint(const RenderTransform& context) {
   for (std::size_t k = 0; k < m_faces.size(); ++k) part(k)->paint(context);
 }

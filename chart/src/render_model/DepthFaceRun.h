@@ -26,6 +26,9 @@ class DepthFaceRun final : public PolygonShape {
  public:
   DepthFaceRun(const Column3DPointView& view, int32_t z);
 
+  /// Empties the run and gives it z: a run is reused when the view builds its runs again, so
+  /// that an element list collected before stays valid.
+  void reset(int32_t z);
   void add(int32_t point, bool top) { m_faces.push_back(Face{point, top}); }
   void paint(const RenderTransform& context) override;
   std::size_t partCount() const override { return m_faces.size(); }
