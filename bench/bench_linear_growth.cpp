@@ -7,9 +7,11 @@
 //   PictureOfLongText     a PNG of a chart whose legend shows a series text of n characters, or
 //                         whose title is one, at 64 x 48
 //   FitLongText           a text of n characters shortened with dots to 200 pixels (real fonts)
-//   DeltaAddingPoints     a "ChartChanges" delta that adds n points (as Points.Add records them),
-//   DeltaAddingSeries     or n series, applied to a copy: appended (placement 0), at the front
-//                         (1) or each after the first item (2)
+//   DeltaAddingPoints     a "ChartChanges" delta that adds n points, or n series, applied to a
+//   DeltaAddingSeries     copy: appended (placement 0), at the front (1) or each after the first
+//                         item (2); the additions alone (records 0), or each with its record
+//                         changed as Points.Add records it (1), which is more than the log keeps
+//                         apart and goes as the whole chart
 //   DeltaOfManySeries     a delta of a few hundred bytes whose chart names n series, applied
 //   GanttRemovingRows     n Gantt points with an interval each, removed one by one, from the first
 //                         or from the last
@@ -276,6 +278,7 @@ enum class Placement { Append = 0, Front = 1, AfterFirst = 2 };
 void runDeltaAdding(benchmark::State& state, bool series) {
   const auto added = static_cast<int32_t>(state.range(0));
   const auto placement = static_cast<Placement>(state.range(1));
+  const bool records = state.range(2) != 0;
   // A chart that paints itself, painted once, in a process with the host's chart extension.
   GrowthProcess process(chart::kVersion8_3_15, true);
   com::ComPtr<chart::IChart> made = process.createChart();
@@ -312,13 +315,15 @@ void runDeltaAdding(benchmark::State& state, bool series) {
     const int32_t pointCount = source.getStoredPointCount();
     if (series) {
       source.changeLog().recordSeriesAdded(id, previous, seriesCount, pointCount);
-      source.changeLog().recordSeriesChanged(id, seriesCount, pointCount);
+      if (records) source.changeLog().recordSeriesChanged(id, seriesCount, pointCount);
     } else {
       source.changeLog().recordPointAdded(id, previous, seriesCount, pointCount);
-      source.changeLog().recordPointChanged(id, seriesCount, pointCount);
+      if (records) source.changeLog().recordPointChanged(id, seriesCount, pointCount);
     }
   }
   batch.reset();
+  if (!records && source.changeLog().hasAllDataChanged())
+    state.SkipWithError("the additions went as the whole chart");
   const int32_t expected = count();
   com::ComPtr<xmob::IXmobSerializer> serializer = xmob::createXmobSerializer(process.registry);
   com::ComPtr<xmob::IXmobWriter> writer = xmob::createXmobWriter(process.registry);
@@ -339,14 +344,14 @@ void runDeltaAdding(benchmark::State& state, bool series) {
 
 void BM_DeltaAddingPoints(benchmark::State& state) { runDeltaAdding(state, false); }
 BENCHMARK(BM_DeltaAddingPoints)
-    ->ArgsProduct({{5000, 20000}, {0, 1, 2}})
-    ->ArgNames({"points", "placement"})
+    ->ArgsProduct({{5000, 20000}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"points", "placement", "records"})
     ->Unit(benchmark::kMillisecond);
 
 void BM_DeltaAddingSeries(benchmark::State& state) { runDeltaAdding(state, true); }
 BENCHMARK(BM_DeltaAddingSeries)
-    ->ArgsProduct({{5000, 20000}, {0, 1, 2}})
-    ->ArgNames({"series", "placement"})
+    ->ArgsProduct({{5000, 20000}, {0, 1, 2}, {0, 1}})
+    ->ArgNames({"series", "placement", "records"})
     ->Unit(benchmark::kMillisecond);
 
 /// A "ChartChanges" delta of a few hundred bytes whose whole chart names n series of one point,
