@@ -123,7 +123,7 @@ struct RunEqual {
 
 constexpr std::size_t kMostResolvedFonts = 64;
 constexpr std::size_t kLongestCachedRun = 256;
-constexpr std::size_t kMostCachedRuns = 8192;
+constexpr std::size_t kMostCachedRuns = std::size_t{1} << 15;
 
 /// A font as one thread has resolved it: its face and, once asked for, its line metrics.
 struct ResolvedFont {
