@@ -101,8 +101,9 @@ void BM_PictureOfManySeries(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PictureOfManySeries)->Arg(10000)->Arg(40000)->Unit(benchmark::kMillisecond);
-// Up to the most series a chart holds.
+// Up to the most series a chart holds, each picture the chart's first.
 BENCHMARK(BM_PictureOfManySeries)
+    ->Arg(62500)
     ->Arg(250000)
     ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
