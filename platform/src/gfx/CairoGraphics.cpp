@@ -240,15 +240,15 @@ void CairoGraphics::batchPlainBox(const core::Rect& rect, uint32_t color) {
   if (m_boxes.size() >= kMaxBatchedBoxes) flushBoxes();
   // Thin columns by the hundred thousand draw over one another in each pixel column: those a
   // later one covers are never written.
-  while (!m_plainBoxes.empty()) {
-    core::Rect& below = m_boxes[m_plainBoxes.back()].rect;
-    if (below.left < rect.left || below.right > rect.right || below.top < rect.top ||
-        below.bottom > rect.bottom)
-      break;
+  std::vector<uint32_t>& column = m_plainBoxes[(uint64_t{static_cast<uint32_t>(rect.left)} << 32) |
+                                               static_cast<uint32_t>(rect.right)];
+  while (!column.empty()) {
+    core::Rect& below = m_boxes[column.back()].rect;
+    if (below.top < rect.top || below.bottom > rect.bottom) break;
     below = core::Rect();
-    m_plainBoxes.pop_back();
+    column.pop_back();
   }
-  m_plainBoxes.push_back(static_cast<uint32_t>(m_boxes.size()));
+  column.push_back(static_cast<uint32_t>(m_boxes.size()));
   m_boxes.push_back(Box{rect, color});
 }
 

@@ -5,6 +5,7 @@
 #include "PaintStyles.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -1504,11 +1505,102 @@ HRESULT CairoGraphics::run(const ops::FillRectangle& c) {
     cairo_fill(m_cr);
     return statusOf(m_cr);
   }
+  if (solid && c.framePen && batchFramedBox(c.rect, solid->color, *c.framePen)) return S_OK;
   flushBoxes();
   PathData outline = shapes::rectangle(c.rect);
   cairopaint::fill(m_cr, *m_detail, outline, c.brush, kFillModeWinding, GRPHCS_CAIRO_TRANSFORM);
   cairopaint::stroke(m_cr, outline, c.framePen, true, GRPHCS_CAIRO_TRANSFORM);
   return statusOf(m_cr);
+}
+
+namespace {
+
+/// The corner pixels of a frame of one pixel around a rectangle of whole pixels, as Cairo's
+/// stroke leaves them on a transparent A8 surface: top left, top right, bottom right, bottom
+/// left. Each corner's pixel depends on its join alone, the same for every such rectangle.
+std::array<FillStamp, 4> frameCorners(uint32_t join, cairo_antialias_t antialias,
+                                      double tolerance) {
+  constexpr int32_t kSide = 8;
+  const core::Rect rect(2, 2, 5, 5);
+  std::array<FillStamp, 4> corners;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_A8, kSide, kSide);
+  cairo_t* cr = cairo_create(surface);
+  cairo_set_antialias(cr, antialias);
+  cairo_set_tolerance(cr, tolerance);
+  cairo_set_source_rgba(cr, 0.0, 0.0, 0.0, 1.0);
+  cairo_set_line_width(cr, 1.0);
+  cairo_set_line_join(cr, join == kJoinRound   ? CAIRO_LINE_JOIN_ROUND
+                          : join == kJoinBevel ? CAIRO_LINE_JOIN_BEVEL
+                                               : CAIRO_LINE_JOIN_MITER);
+  cairo_set_miter_limit(cr, cairopaint::kMiterLimit);
+  cairopaint::buildDevicePath(cr, shapes::rectangle(rect), Matrix{},
+                              strokePixelOffset(1.0, Matrix{}));
+  cairo_stroke(cr);
+  cairo_surface_flush(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const core::Point at[4] = {{rect.left, rect.top},
+                             {rect.right, rect.top},
+                             {rect.right, rect.bottom},
+                             {rect.left, rect.bottom}};
+  for (int32_t k = 0; k < 4; ++k) {
+    FillStamp& stamp = corners[static_cast<std::size_t>(k)];
+    const uint8_t coverage = data[at[k].y * stride + at[k].x];
+    stamp.width = stamp.height = 1;
+    stamp.coverage.assign(1, coverage);
+    if (coverage != 0) stamp.runs.push_back(FillStamp::Run{0, 0, 1, coverage == 0xFF});
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+  return corners;
+}
+
+}  // namespace
+
+bool CairoGraphics::batchFramedBox(const core::Rect& r, uint32_t color, const PenSpec& frame) {
+  if ((color >> 24) != 0xFF || (frame.color >> 24) != 0xFF || frame.width != 1.0f ||
+      frame.dashStyle != kDashSolid || frame.alignment == kPenInset)
+    return false;
+  if (!GRPHCS_CAIRO_TRANSFORM.isIdentity() || cairo_get_operator(m_cr) != CAIRO_OPERATOR_OVER ||
+      cairo_get_group_target(m_cr) != m_surface)
+    return false;
+  core::Rect clip;
+  // The frame's stroke lies half a pixel out, so it reaches one pixel past the right and bottom.
+  if (!pixelClip(clip) || r.left < clip.left || r.top < clip.top ||
+      int64_t{r.right} + 1 > clip.right || int64_t{r.bottom} + 1 > clip.bottom)
+    return false;
+  // The sides between the corners cover whole pixels; the corners are whole under mitred joins
+  // and part pixels under the others.
+  const cairo_antialias_t antialias = cairo_get_antialias(m_cr);
+  const double tolerance = cairo_get_tolerance(m_cr);
+  auto& known = m_detail->frameCorners;
+  auto found = known.find({frame.lineJoin, antialias, tolerance});
+  if (found == known.end())
+    found = known
+                .emplace(std::make_tuple(frame.lineJoin, antialias, tolerance),
+                         frameCorners(frame.lineJoin, antialias, tolerance))
+                .first;
+  const std::array<FillStamp, 4>& corners = found->second;
+  if (m_boxes.size() + 10 > kMaxBatchedBoxes) flushBoxes();
+  // Of the fill the frame leaves the inside, and the top left pixel, under a corner that may
+  // cover it only in part; the others lie outside the fill.
+  if (r.left + 1 < r.right) {
+    batchPlainBox(core::Rect(r.left + 1, r.top, r.right, r.top + 1), frame.color);
+    batchPlainBox(core::Rect(r.left + 1, r.bottom, r.right, r.bottom + 1), frame.color);
+  }
+  if (r.top + 1 < r.bottom) {
+    batchPlainBox(core::Rect(r.left, r.top + 1, r.left + 1, r.bottom), frame.color);
+    batchPlainBox(core::Rect(r.right, r.top + 1, r.right + 1, r.bottom), frame.color);
+  }
+  if (r.left + 1 < r.right && r.top + 1 < r.bottom)
+    batchPlainBox(core::Rect(r.left + 1, r.top + 1, r.right, r.bottom), color);
+  batchPlainBox(core::Rect(r.left, r.top, r.left + 1, r.top + 1), color);
+  const core::Point at[4] = {
+      {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+  for (int32_t k = 0; k < 4; ++k)
+    m_boxes.push_back(Box{core::Rect(at[k].x, at[k].y, at[k].x + 1, at[k].y + 1), frame.color,
+                          &corners[static_cast<std::size_t>(k)]});
+  return true;
 }
 
 HRESULT CairoGraphics::run(const ops::FillRectangleFramed& c) {

@@ -263,6 +263,60 @@ TEST(CairoGraphicsTest, UprightLinesWriteThePixelsOfCairosStroke) {
   }
 }
 
+TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
+  // Framed columns as a dense series draws them: thousands on one baseline, one to five pixels
+  // wide, many to a pixel column and in several batches, with rows and low boxes among them. The
+  // second canvas fills and frames each as a polygon, which Cairo draws; frames that the short way
+  // leaves to Cairo are among the cases.
+  const struct {
+    const char* name;
+    uint32_t join;
+    float width;
+    uint32_t frame;
+    bool clip;  // a clip cutting some columns
+  } cases[] = {
+      {"mitred", kJoinMiter, 1.0f, 0xFF000000u, false},
+      {"round joins", kJoinRound, 1.0f, 0xFF000000u, false},
+      {"bevelled, a clip cutting columns", kJoinBevel, 1.0f, 0xFF203040u, true},
+      {"translucent frame", kJoinRound, 1.0f, 0x80000000u, false},
+      {"frame of two pixels", kJoinMiter, 2.0f, 0xFF000000u, false},
+  };
+  constexpr int32_t kColumns = 5000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Canvas batched;
+    Canvas single;
+    if (c.clip)
+      for (Canvas* canvas : {&batched, &single})
+        ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
+    PenSpec frame(c.frame, 1);
+    frame.width = c.width;
+    frame.lineJoin = c.join;
+    const BrushSpec fill(kBlue);
+    const BrushSpec other(0xFF804000u);
+    for (int32_t k = 0; k < kColumns; ++k) {
+      const double noise = std::fabs(std::fmod(std::sin(k * 12.9898) * 43758.5453, 1.0));
+      const int32_t x = 3 + k * 90 / kColumns;
+      const int32_t top = 50 - static_cast<int32_t>(30.0 * std::sin(0.001 * k) + 15.0 * noise);
+      const bool low = k % 250 == 3;
+      const core::Rect r(x, low ? 93 : top, x + 1 + k % 5 / 3 + (k % 97 == 0 ? 4 : 0), 94);
+      const core::Point corners[4] = {
+          {r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}};
+      const BrushSpec& brush = k % 400 == 9 ? other : fill;
+      ASSERT_EQ(batched->fillRectangle(&brush, r, &frame), S_OK);
+      ASSERT_EQ(single->fillPolygon(&brush, corners, 4, 0, &frame), S_OK);
+      if (k % 700 == 11) {
+        const core::Rect box(x - 3, top - 4, x + 4, top + 6);
+        ASSERT_EQ(batched->fillRectangle(&other, box, nullptr), S_OK);
+        ASSERT_EQ(single->fillRectangle(&other, box, nullptr), S_OK);
+      }
+    }
+    const ChannelDifference apart = channelsApart(batched, single, 100, 100);
+    EXPECT_EQ(apart.differing, 0);
+    EXPECT_EQ(apart.largest, 0) << "no pixel may change";
+  }
+}
+
 TEST(CairoGraphicsTest, ArcFromZeroSweepingNinetyLiesInTheUpperRightQuadrant) {
   Canvas canvas;
   PenSpec pen(kBlue, 3);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/ObjectRoot.h"
@@ -151,6 +152,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// thousand) as the boxes of what Cairo's stroke covers: its whole pixels written, the part
   /// pixels at its ends as stamps of their coverage. False when Cairo has to stroke it.
   bool batchUprightLine(const ops::DrawLineXY& line);
+  /// Batches an opaque plain fill of a rectangle on whole pixels framed by an opaque solid pen of
+  /// one pixel with mitred corners (columns by the hundred thousand) as the boxes of the fill and
+  /// of the frame's four sides, which cover whole pixels. False when Cairo has to draw it.
+  bool batchFramedBox(const core::Rect& rect, uint32_t color, const PenSpec& frame);
 
   /// An opaque fill of whole device pixels, already clipped: such fills cover each pixel wholly
   /// or not at all, so writing their colour gives the pixels that Cairo's fill gives.
@@ -167,9 +172,10 @@ class PLATFORM_API CairoGraphics : public com::ObjectRoot<CairoGraphics>,
   /// first: it replaces every pixel they would write, whatever was blended into those in between.
   void batchPlainBox(const core::Rect& rect, uint32_t color);
   mutable std::vector<Box> m_boxes;
-  /// Indexes of boxes without a stamp in m_boxes, each one not within any box added after it and
-  /// kept here: the next plain box empties those on top that it contains.
-  mutable std::vector<uint32_t> m_plainBoxes;
+  /// Indexes of boxes without a stamp in m_boxes by their left and right edge, each one not
+  /// within any box of the same edges added after it: the next plain box of those edges empties
+  /// those on top that it contains.
+  mutable std::unordered_map<uint64_t, std::vector<uint32_t>> m_plainBoxes;
 
   core::Size m_size;
   bool m_keepsRecording;
