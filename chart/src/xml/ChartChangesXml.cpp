@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "engine/ChartChangeLog.h"
+#include "engine/ChartCollectionLimits.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/CompatibilityVersions.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "module/ChartUpdateGuard.h"
@@ -249,13 +251,40 @@ struct CollectionOps {
   void (ChartXmlSlots::*insert)(int32_t, SetOptions, const int64_t*);
   void (ChartXmlSlots::*move)(int32_t, int32_t, SetOptions);
   void (ChartXmlSlots::*remove)(int32_t, SetOptions);
+  int32_t (ChartXmlSlots::*count)();
+  int32_t (ChartXmlSlots::*otherCount)();
+  void (*remakeDefault)(ChartXmlSlots&, int32_t madeAt, int32_t index, int64_t id);
 };
 
+void remakeDefaultSeries(ChartXmlSlots& chart, int32_t madeAt, int32_t index, int64_t id) {
+  SeriesData fresh;
+  chart.makeDefaultSeriesRecord(madeAt, fresh, false, false);
+  fresh.Id = id;
+  // The series keeps its cells: a series record's assignment takes its attributes only.
+  chart.setSeriesData(index, fresh, false);
+}
+
+void remakeDefaultPoint(ChartXmlSlots& chart, int32_t madeAt, int32_t index, int64_t id) {
+  PointData fresh;
+  chart.makeDefaultPointRecord(madeAt, fresh, false);
+  fresh.Id = id;
+  chart.setPointData(index, fresh, false);
+}
+
 constexpr CollectionOps kSeriesOps{&ChartXmlSlots::findSeriesIndexById,
-                                   &ChartXmlSlots::insertSeries, &ChartXmlSlots::moveSeries,
-                                   &ChartXmlSlots::deleteSeries};
-constexpr CollectionOps kPointOps{&ChartXmlSlots::findPointIndexById, &ChartXmlSlots::insertPoint,
-                                  &ChartXmlSlots::movePoint, &ChartXmlSlots::deletePoint};
+                                   &ChartXmlSlots::insertSeries,
+                                   &ChartXmlSlots::moveSeries,
+                                   &ChartXmlSlots::deleteSeries,
+                                   &ChartXmlSlots::getStoredSeriesCount,
+                                   &ChartXmlSlots::getStoredPointCount,
+                                   &remakeDefaultSeries};
+constexpr CollectionOps kPointOps{&ChartXmlSlots::findPointIndexById,
+                                  &ChartXmlSlots::insertPoint,
+                                  &ChartXmlSlots::movePoint,
+                                  &ChartXmlSlots::deletePoint,
+                                  &ChartXmlSlots::getStoredPointCount,
+                                  &ChartXmlSlots::getStoredSeriesCount,
+                                  &remakeDefaultPoint};
 
 void applyCollectionChange(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
                            const CollectionChangeRecord& change) {
@@ -292,6 +321,63 @@ void applyCollectionChange(XmlObjectReader& in, ChartXmlSlots& chart, const Coll
   }
 }
 
+/// How many changes from first on add an item after the same item: a run that lands in one
+/// place, each item before those added ahead of it.
+std::size_t runAtOnePlace(const std::vector<CollectionChangeRecord>& changes, std::size_t first) {
+  std::size_t end = first;
+  while (end < changes.size() && changes[end].kind == CollectionChangeRecord::kAdded &&
+         changes[end].firstRefId == changes[first].firstRefId)
+    ++end;
+  return end - first;
+}
+
+/// Applies a run of additions after one item as one by one would, in the order they stand in
+/// at the end, so that each insertion moves only the items after the run, not those added ahead
+/// of it. Refuses what one by one refuses, in the same order. Each item then gets the default
+/// record it would have been made with at the run's place. False, with nothing changed, when the
+/// run is to be taken one by one: at the end of the list there is nothing to move, and before
+/// 8.3.10 a new item's default colour comes from the count at its making.
+bool applyRunAtOnePlace(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
+                        const CollectionChangeRecord* run, std::size_t length) {
+  int32_t anchor = -1;
+  if (run[0].firstRefId != kNoItem && !(chart.*ops.find)(run[0].firstRefId, anchor)) return false;
+  const int32_t at = anchor + 1;
+  const int32_t count = (chart.*ops.count)();
+  if (at >= count || compatibilityVersion() < kVersion8_3_10) return false;
+  const int32_t otherCount = (chart.*ops.otherCount)();
+  std::unordered_set<int64_t> added;
+  added.reserve(length);
+  for (std::size_t r = 0; r < length; ++r) {
+    int32_t index = 0;
+    if (run[r].itemId == kNoItem) refuse(in, u"an added item without an identifier");
+    if (added.contains(run[r].itemId) || (chart.*ops.find)(run[r].itemId, index))
+      refuse(in, u"an added item that the chart has already");
+    added.insert(run[r].itemId);
+    // The room that the r-th insertion one by one asks for.
+    checkCollectionCount(int64_t{count} + static_cast<int64_t>(r) + 1, otherCount);
+  }
+  for (std::size_t j = 0; j < length; ++j) {
+    const int64_t id = run[length - 1 - j].itemId;
+    const auto index = static_cast<int32_t>(at + static_cast<int64_t>(j));
+    (chart.*ops.insert)(index, SetOptions::silent(), &id);
+    if (index != at) ops.remakeDefault(chart, at, index, id);
+  }
+  return true;
+}
+
+void applyCollectionChanges(XmlObjectReader& in, ChartXmlSlots& chart, const CollectionOps& ops,
+                            const std::vector<CollectionChangeRecord>& changes) {
+  for (std::size_t i = 0; i < changes.size();) {
+    const std::size_t length = runAtOnePlace(changes, i);
+    if (length > 1 && applyRunAtOnePlace(in, chart, ops, &changes[i], length)) {
+      i += length;
+      continue;
+    }
+    applyCollectionChange(in, chart, ops, changes[i]);
+    ++i;
+  }
+}
+
 /// The larger of the counter, the delta's counter and the identifiers the delta added.
 int64_t counterAfter(const std::vector<CollectionChangeRecord>& changes,
                      const std::optional<int64_t>& given, int64_t counter) {
@@ -307,10 +393,8 @@ void applyChanges(XmlObjectReader& in, ChartXmlSlots& chart, const ChartChanges&
     refuse(in, u"a series identifier counter that goes backwards");
   if (changes.nextPointId && *changes.nextPointId < chart.getNextPointId())
     refuse(in, u"a point identifier counter that goes backwards");
-  for (const CollectionChangeRecord& change : changes.pointChanges)
-    applyCollectionChange(in, chart, kPointOps, change);
-  for (const CollectionChangeRecord& change : changes.seriesChanges)
-    applyCollectionChange(in, chart, kSeriesOps, change);
+  applyCollectionChanges(in, chart, kPointOps, changes.pointChanges);
+  applyCollectionChanges(in, chart, kSeriesOps, changes.seriesChanges);
   // The counters end past every identifier an addition brought, so that none is handed out twice.
   chart.setNextSeriesId(
       counterAfter(changes.seriesChanges, changes.nextSeriesId, chart.getNextSeriesId()));

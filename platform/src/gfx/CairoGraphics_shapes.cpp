@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <numbers>
 #include <numeric>
 #include <tuple>
 
@@ -399,11 +400,16 @@ bool withoutCoveredSpurs(const PathData& path, const StrokeStyle& style, const M
 
 namespace {
 
+/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
+bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+
 /// A polyline's device points by verb: a move's or line's own point, a close's the start of its
 /// figure; and, by the verb that starts a closed figure, the verb that closes it (else 0).
+/// Rectilinear: every segment runs along x or along y (a step line).
 struct DeviceNodes {
   std::vector<double> xs, ys;
   std::vector<uint32_t> closing;
+  bool rectilinear = false;
 };
 
 /// False where the path is not one of polylines (moves, lines, and closes that end a figure of
@@ -435,6 +441,10 @@ bool deviceNodesOf(const PathData& path, const Matrix& transform, double offset,
     nodes.ys[i] = deviceCoordinate(d.y, offset);
     if (!std::isfinite(nodes.xs[i]) || !std::isfinite(nodes.ys[i])) return false;
   }
+  nodes.rectilinear = true;
+  for (std::size_t i = 1; i < verbs.size() && nodes.rectilinear; ++i)
+    if (endsSegment(verbs[i]))
+      nodes.rectilinear = nodes.xs[i] == nodes.xs[i - 1] || nodes.ys[i] == nodes.ys[i - 1];
   return true;
 }
 
@@ -445,10 +455,35 @@ struct StrokeCore {
   double reach;
   double halfWidth;
   bool miters;
+  /// Along a rectilinear path, the height of the tallest edge of the stroke's outline that runs
+  /// neither along x nor along y (slopedEdgeHeight).
+  double slopedHeight;
 };
 
-/// Whether verb i ends a segment: a line, or the close that leads back to its figure's start.
-bool endsSegment(PathVerb verb) { return verb == PathVerb::Line || verb == PathVerb::Close; }
+/// The height of the tallest edge of the outline of a stroke of half width h along a rectilinear
+/// path that runs neither along x nor along y: every other edge runs along a line or along the
+/// offsets of a mitre or butt or square end. A bevel's edge turns a right angle from one side's
+/// offset to the other's; a round join or cap runs between neighbouring vertices of Cairo's pen,
+/// a circle of n vertices (at least four and even, so many that no chord strays more than the
+/// tolerance from the circle).
+double slopedEdgeHeight(const StrokeStyle& style, double h, double tolerance) {
+  double height = style.join == StrokeJoin::Bevel ? h : 0.0;
+  if (style.join == StrokeJoin::Round || style.cap == StrokeCap::Round) {
+    double vertices = 4.0;
+    if (tolerance < h) {
+      const double divisor = std::acos(1.0 - tolerance / h);
+      if (divisor > 0.0)
+        vertices =
+            std::max(4.0, 2.0 * std::ceil(std::ceil(2.0 * std::numbers::pi / divisor) / 2.0));
+    }
+    height = std::max(height, 2.0 * h * std::sin(std::numbers::pi / vertices));
+  }
+  return height;
+}
+
+/// An outline edge shorter than this cannot reach across a pixel row: the scan converter puts
+/// an edge's ends on fifteen sub-rows a pixel, which stretches it by less than two of them.
+constexpr double kShortOfARow = 0.8;
 
 /// Builds the segments of one piece of a long stroke, in path order, as Cairo's path.
 /// Consecutive segments of one figure stay joined; elsewhere the piece's figure breaks, where
@@ -530,6 +565,7 @@ class CoveredPixels {
   /// that none before it did.
   bool add(double ax, double ay, double bx, double by, double h) {
     const double length = std::hypot(bx - ax, by - ay);
+    const bool upright = ax == bx;
     h -= kMargin;
     if (!(length > 2.0 * kMargin) || !(h > 0.0)) return false;
     const double ux = (bx - ax) / length, uy = (by - ay) / length;
@@ -544,6 +580,7 @@ class CoveredPixels {
     const double bands = double(m_rows * kBands);
     const double first = std::max(0.0, std::ceil(low * kBands));
     const double last = std::min(bands, std::floor(high * kBands));
+    if (upright) return addUpright(cx, cy, first, last);
     bool added = false;
     for (double b = first; b < last; ++b) {
       double l0 = 0.0, r0 = 0.0, l1 = 0.0, r1 = 0.0;
@@ -590,14 +627,42 @@ class CoveredPixels {
     return found;
   }
 
-  bool cover(std::size_t band, double l, double r) {
+  /// add's bands for an upright segment's outline (corners cx, cy as add makes them): spanAt
+  /// finds the same span, between its two upright edges, at every height that the first of them
+  /// reaches (its level edges lie at that edge's ends), so the span is taken once. A dense step
+  /// line's risers, each as tall as the noise, spent most of their strip's time in spanAt.
+  bool addUpright(const double* cx, const double* cy, double first, double last) {
+    std::size_t cell = 0, end = 0;
+    if (!cellsOf(std::min(cx[0], cx[2]), std::max(cx[0], cx[2]), cell, end)) return false;
+    const auto reaches = [&](double y) { return (cy[0] - y) * (cy[1] - y) <= 0.0; };
+    bool added = false;
+    for (double b = first; b < last; ++b) {
+      if (!reaches(m_top + b / kBands) || !reaches(m_top + (b + 1.0) / kBands)) continue;
+      added |= coverCells(static_cast<std::size_t>(b), cell, end);
+    }
+    return added;
+  }
+
+  /// The cells of a band that the span from l to r holds wholly, from cell up to end; false
+  /// where there are none.
+  bool cellsOf(double l, double r, std::size_t& cell, std::size_t& end) const {
     const double first = std::max(0.0, std::ceil((l - m_left) * kCells));
     const double last = std::min(double(m_columns * kCells), std::floor((r - m_left) * kCells));
     if (!(first < last)) return false;
+    cell = static_cast<std::size_t>(first);
+    end = static_cast<std::size_t>(last);
+    return true;
+  }
+
+  bool cover(std::size_t band, double l, double r) {
+    std::size_t cell = 0, end = 0;
+    return cellsOf(l, r, cell, end) && coverCells(band, cell, end);
+  }
+
+  bool coverCells(std::size_t band, std::size_t cell, std::size_t end) {
     const std::size_t row = band / kBands;
-    const auto end = static_cast<std::size_t>(last);
     bool added = false;
-    for (auto cell = static_cast<std::size_t>(first); cell < end;) {
+    while (cell < end) {
       const std::size_t column = cell / kCells;
       uint8_t& inBand = m_inBand[band * m_columns + column];
       // A pixel's band that is covered already has no cell left to take: a dense line's long
@@ -645,6 +710,72 @@ double nodeReach(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
   return core.halfWidth * corner + 1.0 / 16;
 }
 
+/// The first pass of keepUncoveredSegments: adds the segments' butt strokes to covered, and
+/// sets covering for those that cover a cell before any other.
+void addCoveringSegments(CoveredPixels& covered, const DeviceNodes& nodes, const StrokeCore& core,
+                         const uint32_t* segments, std::size_t count,
+                         std::vector<uint8_t>& covering) {
+  const std::vector<double>& xs = nodes.xs;
+  const std::vector<double>& ys = nodes.ys;
+  covering.assign(count, 0);
+  int bits = 0;
+  while ((std::size_t(1) << bits) < count) ++bits;
+  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
+    std::size_t s = 0;
+    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
+    if (s >= count) continue;
+    const std::size_t i = segments[s];
+    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
+  }
+}
+
+/// The box around a segment that its stroke, its joins and the caps that leaving it out puts on
+/// its neighbours fall in.
+struct ReachBox {
+  double left, top, right, bottom;
+};
+
+ReachBox reachBoxOf(const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                    const StrokeCore& core, std::size_t i) {
+  const double ax = nodes.xs[i - 1], ay = nodes.ys[i - 1], bx = nodes.xs[i], by = nodes.ys[i];
+  const double from = nodeReach(verbs, nodes, core, i - 1);
+  const double to = nodeReach(verbs, nodes, core, i);
+  return {std::min(ax - from, bx - to), std::min(ay - from, by - to), std::max(ax + from, bx + to),
+          std::max(ay + from, by + to)};
+}
+
+/// What keepUncoveredSegments finds of a piece's segments: the pixels their butt strokes cover
+/// wholly, which of them cover a cell before any other, and each one's reach box.
+class PieceCover {
+ public:
+  PieceCover(const PieceBox& box, const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+             const StrokeCore& core, const uint32_t* segments, std::size_t count)
+      : m_covered(box), m_segments(segments), m_reaches(count) {
+    addCoveringSegments(m_covered, nodes, core, segments, count, m_covering);
+    for (std::size_t s = 0; s < count; ++s)
+      m_reaches[s] = reachBoxOf(verbs, nodes, core, segments[s]);
+  }
+
+  /// The second pass over the box's pixel rows from top to bottom: keeps the segments that may
+  /// reach those rows and are covering or reach a pixel there that is not held wholly.
+  void keepInRows(double top, double bottom, std::vector<uint32_t>& kept) const {
+    kept.clear();
+    for (std::size_t s = 0; s < m_reaches.size(); ++s) {
+      const ReachBox& r = m_reaches[s];
+      if (!(r.bottom > top) || !(r.top < bottom)) continue;
+      if (m_covering[s] ||
+          !m_covered.covers(r.left, std::max(r.top, top), r.right, std::min(r.bottom, bottom)))
+        kept.push_back(m_segments[s]);
+    }
+  }
+
+ private:
+  CoveredPixels m_covered;
+  const uint32_t* m_segments;
+  std::vector<uint8_t> m_covering;
+  std::vector<ReachBox> m_reaches;
+};
+
 /// The segments of a piece whose stroke changes none of the piece's pixels left out. First the
 /// segments that cover a cell of the piece before any other are found (taken in the order of
 /// their bits reversed, spread over the piece, so that few do); the rest leave out a segment
@@ -657,30 +788,38 @@ std::size_t keepUncoveredSegments(const PieceBox& box, const std::vector<PathVer
                                   const DeviceNodes& nodes, const StrokeCore& core,
                                   const uint32_t* segments, std::size_t count,
                                   std::vector<uint32_t>& kept) {
-  CoveredPixels covered(box);
-  const std::vector<double>& xs = nodes.xs;
-  const std::vector<double>& ys = nodes.ys;
-  std::vector<uint8_t> covering(count, 0);
-  int bits = 0;
-  while ((std::size_t(1) << bits) < count) ++bits;
-  for (std::size_t r = 0; r < (std::size_t(1) << bits); ++r) {
-    std::size_t s = 0;
-    for (int b = 0; b < bits; ++b) s |= ((r >> b) & 1) << (bits - 1 - b);
-    if (s >= count) continue;
-    const std::size_t i = segments[s];
-    covering[s] = covered.add(xs[i - 1], ys[i - 1], xs[i], ys[i], core.halfWidth);
-  }
-  kept.clear();
-  for (std::size_t s = 0; s < count; ++s) {
-    const std::size_t i = segments[s];
-    const double ax = xs[i - 1], ay = ys[i - 1], bx = xs[i], by = ys[i];
-    const double from = nodeReach(verbs, nodes, core, i - 1);
-    const double to = nodeReach(verbs, nodes, core, i);
-    if (covering[s] || !covered.covers(std::min(ax - from, bx - to), std::min(ay - from, by - to),
-                                       std::max(ax + from, bx + to), std::max(ay + from, by + to)))
-      kept.push_back(segments[s]);
-  }
+  PieceCover(box, verbs, nodes, core, segments, count).keepInRows(-HUGE_VAL, HUGE_VAL, kept);
   return kept.size();
+}
+
+/// Pixel rows of a band of strokeInBands.
+constexpr int kBandHeight = 32;
+
+/// keepUncoveredSegments and the stroke of a piece, band by band of its rows: each band strokes,
+/// clipped to its box, the segments that may reach its rows and are covering or reach a pixel
+/// there that the covering ones do not hold wholly. A dense step line's risers cross the wholly
+/// covered inside of their strip to reach the pixels along its edges, where many must be kept:
+/// in bands they are drawn only near what they change. The box lies on whole pixels and the path
+/// is rectilinear, its outline's sloped edges short of a row (kShortOfARow): the edges that reach
+/// across a whole row run along y, so the scan converter measures a band's row as it measures it
+/// in the whole piece (where it takes a row by its area instead of sampling sub-rows, which it
+/// does only where every edge reaches across the row, upright edges give the sum of the samples).
+void strokeInBands(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& box, bool alone,
+                   const std::vector<PathVerb>& verbs, const DeviceNodes& nodes,
+                   const StrokeCore& core, const uint32_t* segments, std::size_t count) {
+  const PieceCover cover(box, verbs, nodes, core, segments, count);
+  std::vector<uint32_t> kept;
+  const double bottom = box.top + box.height;
+  for (double top = box.top; top < bottom; top += kBandHeight) {
+    const double height = std::min(double(kBandHeight), bottom - top);
+    cover.keepInRows(top, top + height, kept);
+    if (kept.empty()) continue;
+    clipToBox(cr, {box.left, top, box.width, height}, alone);
+    buildPieceSegments(cr, verbs, nodes, kept.data(), kept.size());
+    cairo_set_matrix(cr, &user);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+  }
 }
 
 /// Whether the butt strokes of a piece's segments would cover more than its box's area, as a
@@ -712,6 +851,14 @@ void strokePieceInBox(cairo_t* cr, const cairo_matrix_t& user, const PieceBox& b
   const bool many = double(count) > box.width * box.height;
   if (core.halfWidth > 0.0 &&
       (many || (overdrawn && overdraws(box, nodes, core, segments, count)))) {
+    const bool onPixels = std::floor(box.left) == box.left && std::floor(box.top) == box.top &&
+                          std::floor(box.width) == box.width &&
+                          std::floor(box.height) == box.height;
+    if (overdrawn && nodes.rectilinear && core.slopedHeight < kShortOfARow && onPixels &&
+        box.height > kBandHeight) {
+      strokeInBands(cr, user, box, alone, verbs, nodes, core, segments, count);
+      return;
+    }
     count = keepUncoveredSegments(box, verbs, nodes, core, segments, count, kept);
     segments = kept.data();
   }
@@ -1356,9 +1503,12 @@ void stroke(cairo_t* cr, const PathData& path, const std::optional<PenSpec>& pen
     // The butt stroke's half width where the map keeps a pen's circle round.
     const bool even = transform.m12 == 0.0f && transform.m21 == 0.0f &&
                       std::fabs(transform.m11) == std::fabs(transform.m22);
-    const StrokeCore core{strokeReach(*style, transform),
-                          even ? style->width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
-                          style->join == StrokeJoin::Miter};
+    const StrokeCore core{
+        strokeReach(*style, transform),
+        even ? style->width * 0.5 * std::fabs(double(transform.m11)) : 0.0,
+        style->join == StrokeJoin::Miter,
+        slopedEdgeHeight(*style, style->width * 0.5 * std::fabs(double(transform.m11)),
+                         cairo_get_tolerance(cr))};
     PathData spared;
     const PathData& line = withoutCoveredSpurs(path, *style, transform, spared) ? spared : path;
     if (style->dashes.empty() &&

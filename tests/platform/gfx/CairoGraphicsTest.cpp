@@ -725,7 +725,8 @@ struct DenseLine {
   const PathData* circle;
 };
 
-void expectStrokedAsCairoStrokesItWhole(int32_t size, const DenseLine& line) {
+/// With exact, no channel may differ at all.
+void expectStrokedAsCairoStrokesItWhole(int32_t size, const DenseLine& line, bool exact = false) {
   Canvas drawn(size, size), whole(size, size);
   const BrushSpec white(0xFFFFFFFFu);
   for (Canvas* canvas : {&drawn, &whole})
@@ -772,7 +773,7 @@ void expectStrokedAsCairoStrokesItWhole(int32_t size, const DenseLine& line) {
   // pixel of a row may be measured by area where the whole line samples fifteen sub-rows: up to
   // a fifteenth of full coverage (17 levels), and rare.
   const auto [largest, differing] = channelsApart(drawn, whole, size, size);
-  EXPECT_LE(largest, 17) << differing << " channels differ";
+  EXPECT_LE(largest, exact ? 0 : 17) << differing << " channels differ";
   EXPECT_LE(differing, 400);
 }
 
@@ -826,7 +827,9 @@ TEST(CairoGraphicsTest, ADenseStarStrokesAsCairoStrokesItWhole) {
 TEST(CairoGraphicsTest, ADenseStepLineStrokesAsCairoStrokesItWhole) {
   // A step line of a measured series: across to each point, then up or down to its value, over
   // thirty points a pixel column. A strip holds fewer segments than pixels, but its risers, as
-  // tall as the noise, cover it many times over.
+  // tall as the noise, cover it many times over. Where the outline's sloped edges are shorter
+  // than a pixel row, the strip is drawn in bands and must match the whole stroke exactly; a
+  // pen 3 bevel's edges are not, and its strips keep the strips' measure.
   const int32_t size = 300;
   const struct {
     const char* name;
@@ -834,10 +837,15 @@ TEST(CairoGraphicsTest, ADenseStepLineStrokesAsCairoStrokesItWhole) {
     uint32_t join;
     uint32_t cap;
     uint32_t color;
+    bool exact;
   } cases[] = {
-      {"pen 1, miter joins", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu},
-      {"pen 2, round joins, translucent", 2.0f, kJoinRound, kCapRound, 0x802DB4FFu},
-      {"pen 3, bevel joins", 3.0f, kJoinBevel, kCapSquare, 0xFFFF0000u},
+      {"pen 1, miter joins", 1.0f, kJoinMiter, kCapFlat, 0xFF2DB4FFu, true},
+      {"pen 2, round joins, translucent", 2.0f, kJoinRound, kCapRound, 0x802DB4FFu, true},
+      {"pen 3, bevel joins", 3.0f, kJoinBevel, kCapSquare, 0xFFFF0000u, false},
+      {"pen 1, bevel joins", 1.0f, kJoinBevel, kCapFlat, 0xFF2DB4FFu, true},
+      {"pen 3, miter joins, square caps, translucent", 3.0f, kJoinMiter, kCapSquare, 0xC0FF0000u,
+       true},
+      {"pen 5, round joins", 5.0f, kJoinRound, kCapRound, 0xFF2DB4FFu, true},
   };
   constexpr int32_t kPoints = 9000;
   for (const auto& c : cases) {
@@ -853,7 +861,7 @@ TEST(CairoGraphicsTest, ADenseStepLineStrokesAsCairoStrokesItWhole) {
       previous = y;
     }
     ASSERT_GT(line.points.size(), cairopaint::kStripMinimumSegments);
-    expectStrokedAsCairoStrokesItWhole(size, line);
+    expectStrokedAsCairoStrokesItWhole(size, line, c.exact);
   }
 }
 
