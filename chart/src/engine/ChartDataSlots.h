@@ -6,6 +6,7 @@
 // into the own data, mirror into the sample data and then recalculate through the chart's hook.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/ChartData.h"
 #include "engine/ChartItemRecords.h"
@@ -198,6 +199,10 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   virtual void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
                                        bool byPoint) = 0;
   virtual void makeDefaultPointRecord(int32_t point, PointData& record, bool sample) = 0;
+  /// The default records of points first .. first + count - 1, appended to out: the same records
+  /// as one call a point makes, for a cost a point that looks nothing up.
+  virtual void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
+                                       std::vector<PointData>& out) = 0;
   /// After a change that removes, adds or renumbers items: an object whose item is gone stays
   /// attached and reports it so; one whose identifier a new item has taken since is told to
   /// detach and leaves the cache, so that the new item gets an object of its own.
