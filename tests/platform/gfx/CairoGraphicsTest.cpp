@@ -231,8 +231,12 @@ TEST(CairoGraphicsTest, UprightLinesWriteThePixelsOfCairosStroke) {
     Canvas single;
     for (Canvas* canvas : {&batched, &single}) {
       ASSERT_EQ((*canvas)->setTransform(c.transform), S_OK);
-      if (c.clip == 1) ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
-      if (c.clip == 2) ASSERT_EQ(canvas->clipToCircle(5, 5, 90), S_OK);
+      if (c.clip == 1) {
+        ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
+      }
+      if (c.clip == 2) {
+        ASSERT_EQ(canvas->clipToCircle(5, 5, 90), S_OK);
+      }
     }
     PenSpec pen(c.color, 1);
     pen.width = c.width;
@@ -286,9 +290,11 @@ TEST(CairoGraphicsTest, FramedRectanglesWriteThePixelsOfCairosFillAndFrame) {
     SCOPED_TRACE(c.name);
     Canvas batched;
     Canvas single;
-    if (c.clip)
-      for (Canvas* canvas : {&batched, &single})
+    if (c.clip) {
+      for (Canvas* canvas : {&batched, &single}) {
         ASSERT_EQ((*canvas)->setClip(core::Rect(5, 20, 95, 90)), S_OK);
+      }
+    }
     PenSpec frame(c.frame, 1);
     frame.width = c.width;
     frame.lineJoin = c.join;
