@@ -34,7 +34,7 @@ Chart::Chart() : ChartXmlSlots(*this, *this) {
 
 Chart::~Chart() {
   // The kept scene's views point into the chart: they go while it is whole.
-  m_paintState.keptScene.drop();
+  paintState().keptScene.drop();
   // A chart made without its creator has no final release; its driver goes here.
   stopAnimation();
   // Sub-objects that scripts still hold become unbound before the chart's memory goes.
@@ -141,7 +141,7 @@ void Chart::applyConstructionDefaults(int32_t version) {
 }
 
 void Chart::finalRelease() {
-  m_paintState.keptScene.drop();
+  paintState().keptScene.drop();
   unsubscribe(core::kProcessDeathEvent);
   unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener,
                        m_qualityBandsCookie);

@@ -270,7 +270,7 @@ class Chart : public com::ObjectRoot<Chart>,
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
   IUnknown* hostExtensionObject() const override { return m_HostExtension.get(); }
-  void dropKeptScene() override { m_paintState.keptScene.drop(); }
+  void dropKeptScene() override { paintState().keptScene.drop(); }
   bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.

@@ -16,7 +16,7 @@ void Chart::setOwnerObject(IChartObject* owner) {
 }
 
 void Chart::ensureLaidOut() {
-  if (m_paintState.layoutPassPending) {
+  if (paintState().layoutPassPending) {
     recalculate();
     prepareLayout();
   }

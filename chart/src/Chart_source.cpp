@@ -17,7 +17,7 @@ bool Chart::rendersClassically() const {
   if (ownerTakesPlot()) return true;
   // Without the module's service the chart is presented through the render model.
   return getRuntimeEnvironment() &&
-         isClassicRenderingFor(m_CustomModel != nullptr, props().ChartType);
+         isClassicRenderingFor(customModel() != nullptr, props().ChartType);
 }
 
 }  // namespace chart

@@ -20,9 +20,9 @@ int32_t saturatedIndex(double index) {
 
 }  // namespace
 
-bool Chart::pointValuesAreDates() { return m_calculator.pointTitlesAreDates; }
+bool Chart::pointValuesAreDates() { return calculator().pointTitlesAreDates; }
 
-bool Chart::pointValuesAreNumbers() { return m_calculator.pointTitlesAreNumbers; }
+bool Chart::pointValuesAreNumbers() { return calculator().pointTitlesAreNumbers; }
 
 bool Chart::trendPoint(double index, double value, bool xIsPointValue, double& x, double& y) {
   if (getHideBaseValue() && std::fabs(value - getBaseValue().toDouble()) < DBL_EPSILON)

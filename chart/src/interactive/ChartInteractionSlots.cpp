@@ -43,7 +43,7 @@ ChartInteractionSlots::ChartInteractionSlots()
     : m_AreasLayout(static_cast<IChart*>(this), compatibilityVersion()) {}
 
 void ChartInteractionSlots::setZoom(int32_t percent, bool resetBounds) {
-  m_paintState.zoom = percent;
+  paintState().zoom = percent;
   refreshScaleFactor();
   if (resetBounds) m_AreasLayout.chartRectHolder().outerRect = core::Rect();
 }
@@ -213,7 +213,7 @@ void ChartInteractionSlots::scrollBy(int32_t delta, int32_t kind) {
     first = static_cast<int32_t>(std::clamp<int64_t>(moved, INT32_MIN, INT32_MAX));
   }
   // The recorded positions of items are stale until the next layout pass.
-  m_paintState.layoutPassPending = true;
+  paintState().layoutPassPending = true;
   clearOwnerDrawnRegions();
   if (getCustomModel()) {
     getCustomModel()->scrolled();

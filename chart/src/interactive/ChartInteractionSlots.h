@@ -43,7 +43,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   }
   /// The records for the hit test, which names the nearer point in curve regions it tests, and
   /// for the presenter's highlight markers.
-  PaintRecords& paintRecords() override { return m_paintState.records(); }
+  PaintRecords& paintRecords() override { return ownRecords(); }
   /// The series' label formats of the hit source, from the paint link.
   tql::WString getSeriesLabelValueFormat(int32_t series) override {
     return ChartPaintSlots::getSeriesLabelValueFormat(series);
@@ -234,7 +234,6 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   int32_t categoryAtPoint(const core::Point& point, double& centre) override;
   /// The chart's own calculation state (the presenter source's, and any link's below that asks
   /// for it: one slot answers both).
-  ChartCalculator& calculator() override { return m_calculator; }
   /// The chart itself as the presenters' read-only source.
   const ChartSource& paintSource() const override { return *this; }
   IChart& chartInterface() override { return *this; }
@@ -291,7 +290,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void buildImageMap(std::vector<ImageMapArea>& areas, const core::Rect& rect) override;
   void getLegendItemOutlines(std::vector<HitOutline>& outlines) override;
   /// Forgets the markers of hovered values, which the next hover places again.
-  void clearHighlightMarkers() override { m_paintState.records().clearHighlightMarkers(); }
+  void clearHighlightMarkers() override { ownRecords().clearHighlightMarkers(); }
 
   // What the host shows for a hit item (ChartInteractionSlots_iteminfo.cpp): by the item kinds
   // that hit regions and image-map outlines carry.
@@ -329,9 +328,10 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
 
   // The calculation, the layout pass and the custom model (ChartInteractionSlots_calculation.cpp).
   /// The calculation state painters read: the own one, or a draw's temporary one.
-  ChartCalculator& currentCalculator() override { return *m_currentCalculator; }
-  const ChartCalculator& paintCalculation() const override { return *m_currentCalculator; }
-  ChartCalculator& currentCalculation() override { return *m_currentCalculator; }
+  ChartCalculator& currentCalculator() override { return currentCalculation(); }
+  /// The presenter source's calculation: the chart's own (the paint link's).
+  ChartCalculator& calculator() override { return ChartPaintSlots::calculator(); }
+  const ChartCalculator& calculator() const { return ChartPaintSlots::calculator(); }
   grphcs::IGraphics* getCalculationTarget() override;
   bool getDisplayOrderFlagA() override;
   bool getDisplayOrderFlagB() override;
@@ -347,9 +347,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   void prepareLayout() override;
   /// The host keeps the model alive while it is set: the chart holds no reference.
   void setCustomModel(ChartCustomModel* model) override;
-  ChartCustomModel* getCustomModel() override { return m_CustomModel; }
-  /// The host's model that draws the chart's content itself, borrowed; null without one.
-  ChartCustomModel* customModel() const override { return m_CustomModel; }
+  ChartCustomModel* getCustomModel() override { return customModel(); }
 
   // Drawing into a foreign target and into pictures (ChartInteractionSlots_picture.cpp).
   void draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) override;
@@ -458,14 +456,10 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   ChartAreasLayout m_AreasLayout;
   /// Horizontal, vertical and legend (host::kScrollBar...).
   std::array<ScrollBarState, 3> m_scrollBars{};
-  ChartCalculator m_calculator{*this, *this};
-  /// The layout and calculation that painters, the placement and the calculation read: the own
-  /// ones, or the temporary pair of a draw at another size.
+  /// The layout that painters, the placement and the calculation read: the own one, or the
+  /// temporary one of a draw at another size.
   ChartAreasLayout* m_currentLayout = &m_AreasLayout;
-  ChartCalculator* m_currentCalculator = &m_calculator;
   uint64_t m_recalculationRequests = 0;
-  /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
-  ChartCustomModel* m_CustomModel = nullptr;
   bool m_recomputesAreaRects = false;
   /// What the item tracker asks of the chart; declared before the tracker, so it outlives it.
   std::unique_ptr<ChartItemTrackerHost> m_itemTrackerHost;

@@ -16,7 +16,7 @@ void ChartInteractionSlots::recalculate(grphcs::IGraphics* target) {
   // Requests that get past the suspension are counted for tests, whatever the calculator's own
   // guards then decide.
   if (!m_RefreshSuspended) ++m_recalculationRequests;
-  m_calculator.recalculate(target);
+  calculator().recalculate(target);
   notifyOwnerRecalculated();
 }
 
@@ -26,24 +26,24 @@ void ChartInteractionSlots::recalculateAndRefresh(bool refresh, grphcs::IGraphic
 }
 
 grphcs::IGraphics* ChartInteractionSlots::getCalculationTarget() {
-  return m_calculator.calculationTarget();
+  return calculator().calculationTarget();
 }
 
-bool ChartInteractionSlots::getDisplayOrderFlagA() { return m_calculator.summarySeriesShown; }
+bool ChartInteractionSlots::getDisplayOrderFlagA() { return calculator().summarySeriesShown; }
 
-bool ChartInteractionSlots::getDisplayOrderFlagB() { return m_calculator.seriesHidden; }
+bool ChartInteractionSlots::getDisplayOrderFlagB() { return calculator().seriesHidden; }
 
 const std::vector<int32_t>* ChartInteractionSlots::getDisplayOrder() {
-  return &m_calculator.displayOrder;
+  return &calculator().displayOrder;
 }
 
 void ChartInteractionSlots::prepareLayout() {
-  if (!m_paintState.layoutPassPending) return;
+  if (!paintState().layoutPassPending) return;
   // Without a measuring target the pass stays pending for the next request.
   com::ComPtr<grphcs::IGraphics> measuring = createGraphics(1, 1, 0);
   if (!measuring) return;
   refreshPaintState();
-  if (!m_CustomModel || !m_CustomModel->paintsItself()) {
+  if (!customModel() || !customModel()->paintsItself()) {
     // The plot-area paint ends the pass itself; nothing painted here is shown.
     paintPlotArea(measuring.get(), false);
     if (getShowLegend()) paintLegend(measuring.get(), false);
@@ -51,16 +51,16 @@ void ChartInteractionSlots::prepareLayout() {
   }
   core::Rect view;
   getPlotViewRect(view);
-  m_CustomModel->paint(measuring.get(), 0, 1, view, m_paintState.calculatorModelContext);
-  m_paintState.layoutPassPending = false;
-  m_paintState.legendLayoutPending = true;
+  customModel()->paint(measuring.get(), 0, 1, view, paintState().calculatorModelContext);
+  paintState().layoutPassPending = false;
+  paintState().legendLayoutPending = true;
   if (getShowLegend()) paintLegend(measuring.get(), false);
 }
 
 void ChartInteractionSlots::setCustomModel(ChartCustomModel* model) {
   // The host keeps the model alive while it is set: the chart holds no reference.
-  m_CustomModel = model;
-  m_paintState.calculatorModelContext = model ? model->getCalculatorContext() : nullptr;
+  storeCustomModel(model);
+  paintState().calculatorModelContext = model ? model->getCalculatorContext() : nullptr;
   if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
     extension->customModelChanged();
 }

@@ -95,13 +95,13 @@ double ChartInteractionSlots::markerHitRadius(int32_t series, int32_t point) {
 }
 
 ChartHitRegion* ChartInteractionSlots::findRegionAtPoint(const core::Point& point) {
-  return chart::findRegionAtPoint(m_paintState.records(), point);
+  return chart::findRegionAtPoint(ownRecords(), point);
 }
 
 ChartHitRegion* ChartInteractionSlots::findLineSeriesRegionAt(const core::Point& point) {
   if (!isColumnOrBarNonNormalizedType(chartTypeOf(props().ChartType))) return nullptr;
   const ChartCalculator& calculation = currentCalculator();
-  return findRegionAt(m_paintState.records(), point, [&](const ChartHitRegion& region) {
+  return findRegionAt(ownRecords(), point, [&](const ChartHitRegion& region) {
     if (region.itemKind != ChartHitRegion::kRoleValue) return false;
     const SeriesData* record = renderSeries(calculation.toModelSeriesIndex(region.series));
     return record && record->GraphicalRepresentationType == 1;
@@ -110,7 +110,7 @@ ChartHitRegion* ChartInteractionSlots::findLineSeriesRegionAt(const core::Point&
 
 bool ChartInteractionSlots::findMarkerAt(const core::Point& point, int32_t& series,
                                          int32_t& point2) {
-  return findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series, point2);
+  return findHighlightMarkerAt(ownRecords().highlightMarkers(), point, series, point2);
 }
 
 tql::WString ChartInteractionSlots::trendlineToolTip(int64_t seriesKey, int32_t number,
@@ -156,7 +156,7 @@ bool ChartInteractionSlots::findValueAtPoint(const core::Point& point, int32_t& 
 bool ChartInteractionSlots::findSecondaryRegionAtPoint(int32_t x, int32_t y, int32_t& kind,
                                                        int32_t& series, int32_t& point,
                                                        uint8_t* flag) {
-  for (const LegendRegion& region : secondaryHitRegions(m_paintState.records())) {
+  for (const LegendRegion& region : secondaryHitRegions(ownRecords())) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     kind = region.kind;
     series = region.first;
@@ -171,7 +171,7 @@ bool ChartInteractionSlots::hitTestQuadRegions(int32_t x, int32_t y, int32_t& pr
                                                int32_t& itemIndex) {
   // Legend items are recorded as the series title provider's items only while it draws the legend.
   if (!seriesTitleProvider()) return false;
-  for (const LegendRegion& region : m_paintState.records().legendRegions()) {
+  for (const LegendRegion& region : ownRecords().legendRegions()) {
     if (!quadContainsPoint(region.x, region.y, x, y)) continue;
     provider = region.second;
     itemIndex = region.first;
@@ -181,12 +181,11 @@ bool ChartInteractionSlots::hitTestQuadRegions(int32_t x, int32_t y, int32_t& pr
 }
 
 void ChartInteractionSlots::getHitRegions(std::vector<ChartHitRegion>& out) {
-  out.assign(m_paintState.records().hitRegions().begin(),
-             m_paintState.records().hitRegions().end());
+  out.assign(ownRecords().hitRegions().begin(), ownRecords().hitRegions().end());
 }
 
 bool ChartInteractionSlots::findSectorAtPoint(int32_t x, int32_t y, int32_t& band, uint8_t& flag) {
-  for (const BandSectorHit& sector : m_paintState.records().bandSectors()) {
+  for (const BandSectorHit& sector : ownRecords().bandSectors()) {
     const double dx = static_cast<double>(x) - sector.cx;
     const double dy = static_cast<double>(y) - sector.cy;
     const double distance = std::hypot(dx, dy);

@@ -255,7 +255,7 @@ void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutl
                                              std::vector<HitOutline>& bandOutlines,
                                              const core::Rect& rect, bool mapSeriesOrder) {
   // A fresh measuring paint at rect refills every list.
-  m_paintState.records().clear();
+  ownRecords().clear();
   setBounds(rect);
   if (!isClassicRendering()) {
     // The render model keeps its regions in its scene: its items come from there, in the model's
@@ -274,7 +274,7 @@ void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutl
   com::ComPtr<IGaugeQualityBandCollection> bands =
       com::queryInterface<IGaugeQualityBandCollection>(getGaugeChartQualityBands());
   const tql::WString language = currentLanguage();
-  for (const BandSectorHit& sector : m_paintState.records().bandSectors()) {
+  for (const BandSectorHit& sector : ownRecords().bandSectors()) {
     HitOutline outline;
     outline.points = bandOutline(sector, bandSteps);
     IGaugeQualityBand* band =
@@ -292,9 +292,9 @@ void ChartInteractionSlots::buildHitOutlines(std::vector<HitOutline>& regionOutl
     bandOutlines.push_back(std::move(outline));
   }
 
-  appendItemOutlines(m_paintState.records().hitRegions(), rect,
+  appendItemOutlines(ownRecords().hitRegions(), rect,
                      mapSeriesOrder ? &currentCalculator() : nullptr, regionOutlines);
-  appendEntryOutlines(secondaryHitRegions(m_paintState.records()), seriesTitleProvider() != nullptr,
+  appendEntryOutlines(secondaryHitRegions(ownRecords()), seriesTitleProvider() != nullptr,
                       regionOutlines);
 }
 
@@ -339,8 +339,7 @@ void ChartInteractionSlots::getLegendItemOutlines(std::vector<HitOutline>& outli
     prepareLayout();
   else
     measureScene(m_AreasLayout.bounds(), scene);
-  for (const LegendRegion& region :
-       classic ? m_paintState.records().legendRegions() : scene.legend) {
+  for (const LegendRegion& region : classic ? ownRecords().legendRegions() : scene.legend) {
     HitOutline outline;
     for (std::size_t i = 0; i < 4; ++i)
       outline.points.push_back(outlinePoint(region.x[i], region.y[i]));

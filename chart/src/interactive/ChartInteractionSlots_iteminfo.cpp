@@ -116,7 +116,7 @@ void ChartInteractionSlots::getItemToolTip(core::LocalWString& out, int64_t seri
   switch (kind) {
     case kKindValue:
       if (const ChartValueData* cell =
-              cellAt(getRenderSeries(m_calculator.toModelSeriesIndex(series)), point))
+              cellAt(getRenderSeries(calculator().toModelSeriesIndex(series)), point))
         out = cell->getToolTip().getData();
       return;
     case kKindScatterValue:
@@ -184,7 +184,7 @@ void ChartInteractionSlots::getPointDetails(int32_t point, core::GenericValue& o
 }
 
 int32_t ChartInteractionSlots::toModelSeriesIndex(int32_t displayIndex) {
-  return m_calculator.toModelSeriesIndex(displayIndex);
+  return calculator().toModelSeriesIndex(displayIndex);
 }
 
 }  // namespace chart

@@ -60,7 +60,7 @@ class AtExit {
 
 void ChartInteractionSlots::draw(grphcs::IGraphics* target, const core::Rect& rect, bool inPlace) {
   // The main interface's draw takes no zoom of its own: it draws at the chart's zoom.
-  draw(target, rect, static_cast<int32_t>(m_paintState.zoom), inPlace);
+  draw(target, rect, static_cast<int32_t>(paintState().zoom), inPlace);
 }
 
 void ChartInteractionSlots::draw(grphcs::IGraphics* target, const core::Rect& rect, int32_t zoom,
@@ -76,9 +76,9 @@ void ChartInteractionSlots::drawToSize(grphcs::IGraphics* target, const core::Re
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(target ? target->attachedObject() : nullptr);
   if (site) site->paintStarting();
-  const bool wholeChart = m_paintState.paintMode != kInPlaceMode;
+  const bool wholeChart = paintState().paintMode != kInPlaceMode;
   {
-    AtExit reset([this] { m_paintState.paintMode = 0; });
+    AtExit reset([this] { paintState().paintMode = 0; });
     drawWithTemporaryLayout(target, rect, monochrome, zoom);
   }
   if (site) site->paintFinished(wholeChart);
@@ -86,8 +86,8 @@ void ChartInteractionSlots::drawToSize(grphcs::IGraphics* target, const core::Re
 
 void ChartInteractionSlots::drawInPlace(grphcs::IGraphics* target, const core::Rect& rect,
                                         bool monochrome, int32_t zoom) {
-  m_paintState.paintMode = kInPlaceMode;
-  AtExit reset([this] { m_paintState.paintMode = 0; });
+  paintState().paintMode = kInPlaceMode;
+  AtExit reset([this] { paintState().paintMode = 0; });
   drawWithOwnLayout(target, rect, monochrome, zoom);
 }
 
@@ -108,10 +108,10 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
                                                     const core::Rect& rect, bool monochrome,
                                                     int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor =
-      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), ChartPaintSlots::getHostDpi(),
+  paintState().scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(paintState().zoom), ChartPaintSlots::getHostDpi(),
                          m_AreasLayout.bounds(), rect, zoom);
-  m_paintState.drawingZoom = zoom;
+  paintState().drawingZoom = zoom;
 
   // The draw places a copy of the layout on the target and calculates on a calculation state of
   // its own, which starts from the chart's result: the chart's own rectangles, calculation and
@@ -119,16 +119,16 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
   ChartAreasLayout layout(static_cast<IChart*>(this), compatibilityVersion());
   layout.assign(m_AreasLayout);
   ChartCalculator calculation(*this, *this, true);
-  calculation.result() = m_calculator.result();
-  m_paintState.foreignTarget = true;
-  m_paintState.temporaryLayout = true;
+  calculation.result().assignGeometry(calculator().result());
+  paintState().foreignTarget = true;
+  paintState().temporaryLayout = true;
   m_currentLayout = &layout;
-  m_currentCalculator = &calculation;
+  useCalculation(&calculation);
   AtExit restore([&] {
     m_currentLayout = &m_AreasLayout;
-    m_currentCalculator = &m_calculator;
-    m_paintState.foreignTarget = false;
-    m_paintState.temporaryLayout = false;
+    useCalculation(nullptr);
+    paintState().foreignTarget = false;
+    paintState().temporaryLayout = false;
     // Painting stores where the reference bands and lines went, and the labels of the layered
     // paint read it. This draw stored its own layout's places: the cached surfaces that draw the
     // bands and lines are painted again, so that they store the chart's places before the labels.
@@ -141,12 +141,12 @@ void ChartInteractionSlots::drawWithTemporaryLayout(grphcs::IGraphics* target,
 void ChartInteractionSlots::drawWithOwnLayout(grphcs::IGraphics* target, const core::Rect& rect,
                                               bool monochrome, int32_t zoom) {
   if (!target || isEmpty(rect)) return;
-  m_paintState.scaleFactor =
-      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), ChartPaintSlots::getHostDpi(),
+  paintState().scaleFactor =
+      foreignScaleFactor(static_cast<uint32_t>(paintState().zoom), ChartPaintSlots::getHostDpi(),
                          m_AreasLayout.bounds(), rect, zoom);
-  m_paintState.drawingZoom = zoom;
-  m_paintState.foreignTarget = true;
-  AtExit restore([this] { m_paintState.foreignTarget = false; });
+  paintState().drawingZoom = zoom;
+  paintState().foreignTarget = true;
+  AtExit restore([this] { paintState().foreignTarget = false; });
   paintForeign(m_AreasLayout, target, rect, monochrome);
 }
 
@@ -162,7 +162,7 @@ void ChartInteractionSlots::fillForeignBackground(grphcs::IGraphics* target, con
 
 void ChartInteractionSlots::paintForeign(ChartAreasLayout& layout, grphcs::IGraphics* target,
                                          const core::Rect& rect, bool monochrome) {
-  const bool framed = m_paintState.paintMode != kInPlaceMode;
+  const bool framed = paintState().paintMode != kInPlaceMode;
   if (!isClassicRendering()) {
     paintForeignThroughModel(target, rect, monochrome, framed);
     return;
@@ -171,10 +171,10 @@ void ChartInteractionSlots::paintForeign(ChartAreasLayout& layout, grphcs::IGrap
   refreshPaintState();
   prepareDataForPaint();
   if (framed) fillForeignBackground(target, rect, monochrome);
-  if (m_CustomModel && m_CustomModel->paintsItself()) {
+  if (customModel() && customModel()->paintsItself()) {
     core::Rect area;
     getPlotViewRect(area);
-    m_CustomModel->paint(target, monochrome ? 1 : 0, 0, area, m_paintState.calculatorModelContext);
+    customModel()->paint(target, monochrome ? 1 : 0, 0, area, paintState().calculatorModelContext);
   } else {
     paintPlotArea(target, monochrome);
   }
@@ -198,9 +198,9 @@ void ChartInteractionSlots::paintForeignThroughModel(grphcs::IGraphics* target,
   // Pens follow the zoom and the target's width against the chart's, as the painters' scale
   // factor does; the render model's pens know no dpi. Fonts follow the zoom.
   context.lineWidthScale =
-      foreignScaleFactor(static_cast<uint32_t>(m_paintState.zoom), kScreenDpi,
-                         currentAreasLayout().bounds(), rect, m_paintState.drawingZoom);
-  context.fontScale = static_cast<double>(m_paintState.zoom) / 100.0;
+      foreignScaleFactor(static_cast<uint32_t>(paintState().zoom), kScreenDpi,
+                         currentAreasLayout().bounds(), rect, paintState().drawingZoom);
+  context.fontScale = static_cast<double>(paintState().zoom) / 100.0;
   context.renderFlag = true;
   context.area = rect;
   context.secondArea = rect;
@@ -230,12 +230,12 @@ void ChartInteractionSlots::renderPictureOnce(grphcs::IGraphics* target, const c
   // What a presenter's render-once request does for a chart that paints itself: a fresh zoom and
   // chart rectangle, a recalculation on the target, and an in-place draw of the whole chart.
   setZoom(100, true);
-  m_paintState.renderingPicture = true;
-  AtExit restore([this] { m_paintState.renderingPicture = false; });
+  paintState().renderingPicture = true;
+  AtExit restore([this] { paintState().renderingPicture = false; });
   // Nothing changes the cells between the recalculation and the placement that recalculates again.
-  const ChartCalculator::ScannedExtremesScope scannedOnce(*m_currentCalculator);
+  const ChartCalculator::ScannedExtremesScope scannedOnce(currentCalculation());
   recalculateAndRefresh(false, target);
-  drawWithOwnLayout(target, rect, m_paintState.monochrome, 100);
+  drawWithOwnLayout(target, rect, paintState().monochrome, 100);
 }
 
 void ChartInteractionSlots::reportScrollBars(ScrollBarReport* horizontal, ScrollBarReport* vertical,
@@ -302,7 +302,7 @@ void ChartInteractionSlots::getPicture(core::KyPicture& out, int32_t width, int3
   {
     AtExit restore([&] {
       target->setTextRenderingMode(savedTextMode);
-      m_paintState.pictureScrollBars = false;
+      paintState().pictureScrollBars = false;
     });
     if (!props().PlotAreaTransparent) {
       const grphcs::BrushSpec white(kOpaqueWhite);
@@ -310,7 +310,7 @@ void ChartInteractionSlots::getPicture(core::KyPicture& out, int32_t width, int3
     } else {
       target->setTextRenderingMode(kPictureTextRenderingMode);
     }
-    if (reportScrollBars) m_paintState.pictureScrollBars = true;
+    if (reportScrollBars) paintState().pictureScrollBars = true;
     if (isClassicRendering())
       renderPictureOnce(target.get(), picture);
     else
@@ -349,7 +349,7 @@ PictureSceneKey ChartInteractionSlots::pictureSceneKey(const core::Rect& rect, i
   key.style = styleObject();
   key.language = currentLanguage();
   key.monochrome = monochrome;
-  key.scrollBars = m_paintState.pictureScrollBars;
+  key.scrollBars = paintState().pictureScrollBars;
   copyAreaRects(m_AreasLayout, key.areas);
   if (const ChartSelectedObjects* selection = selectedObjects()) {
     key.selectedPoints = selection->points();
@@ -364,8 +364,8 @@ com::ComPtr<IUnknown> ChartInteractionSlots::renderPictureThroughPresenter(
   // The markup picture has always been drawn in colour.
   const bool monochrome = tagger ? false : isMonochrome();
   // A picture cut short by the paint deadline leaves no scene to paint again.
-  const bool keeps = !m_paintState.hasPaintDeadline();
-  KeptPictureScene& kept = m_paintState.keptScene;
+  const bool keeps = !paintState().hasPaintDeadline();
+  KeptPictureScene& kept = paintState().keptScene;
   com::ComPtr<ChartPresenter> presenter;
   if (keeps)
     presenter = com::queryInterface<ChartPresenter>(
@@ -403,7 +403,7 @@ void ChartInteractionSlots::getMarkupPicture(core::KyPicture& out, const core::R
   grphcs::IMarkupGraphics* document = markup.get();
   const com::ComPtr<grphcs::MarkupDocumentBytes> direct =
       com::queryInterface<grphcs::MarkupDocumentBytes>(document);
-  if (direct) direct->expectDocumentSize(m_paintState.markupPictureSize);
+  if (direct) direct->expectDocumentSize(paintState().markupPictureSize);
   if (FAILED(document->beginDocument(measuring.get(), tql::WString(), picture, 0)))
     throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
   if (FAILED(document->setMarkupOption(grphcs::kMarkupWriteGroups)))
@@ -432,7 +432,7 @@ void ChartInteractionSlots::getMarkupPicture(core::KyPicture& out, const core::R
       throwChartError("IDS_FUNCTIONNOTAVAILABLEONSERVER");
     bytes.assign(utf8.begin(), utf8.end());
   }
-  m_paintState.markupPictureSize = bytes.size();
+  paintState().markupPictureSize = bytes.size();
   core::KyPicture result;
   result.setData(std::move(bytes), core::kPictureFormatMarkup);
   out = result;

@@ -87,7 +87,7 @@ bool selectValue(ChartSelectedObjects& selection, int64_t series, int64_t point,
 
 std::optional<LegendRegion> ChartInteractionSlots::findLabelRegionAt(
     const core::Point& point) const {
-  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
+  const std::vector<LegendRegion> regions = secondaryHitRegions(ownRecords());
   const LegendRegion* found = findLabelRegion(regions, point, [](int32_t) { return true; });
   return found ? std::optional<LegendRegion>(*found) : std::nullopt;
 }
@@ -95,7 +95,7 @@ std::optional<LegendRegion> ChartInteractionSlots::findLabelRegionAt(
 bool ChartInteractionSlots::selectLabelAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = ChartPaintSlots::selection();
   if (!selection) return false;
-  const std::vector<LegendRegion> regions = secondaryHitRegions(m_paintState.records());
+  const std::vector<LegendRegion> regions = secondaryHitRegions(ownRecords());
   const LegendRegion* region = findLabelRegion(
       regions, point, [](int32_t kind) { return kind == kLabelSeries || kind == kLabelPoint; });
   if (!region) return false;
@@ -127,7 +127,7 @@ bool ChartInteractionSlots::addPointsInRect(const core::Rect& rect) {
 bool ChartInteractionSlots::selectValueAt(const core::Point& point, bool exclusive) {
   ChartSelectedObjects* selection = ChartPaintSlots::selection();
   if (!selection) return false;
-  const std::vector<LegendRegion> labels = secondaryHitRegions(m_paintState.records());
+  const std::vector<LegendRegion> labels = secondaryHitRegions(ownRecords());
   if (const LegendRegion* label =
           findLabelRegion(labels, point, [](int32_t kind) { return kind == kLabelSeries; }))
     return selectSeries(*selection, getSeriesIdAt(label->first), exclusive);
@@ -136,8 +136,7 @@ bool ChartInteractionSlots::selectValueAt(const core::Point& point, bool exclusi
   int32_t pointIndex = 0;
   if (isMarkedPointType(chartTypeOf(props().ChartType))) {
     // On these types a value is found only when it is the hovered one.
-    if (!findHighlightMarkerAt(m_paintState.records().highlightMarkers(), point, series,
-                               pointIndex))
+    if (!findHighlightMarkerAt(ownRecords().highlightMarkers(), point, series, pointIndex))
       return false;
     series = calculator().toModelSeriesIndex(series);
   } else {
@@ -179,7 +178,7 @@ bool ChartInteractionSlots::selectValuesInRect(
     }
   };
   auto selectRegions = [&](auto accept, auto outline) {
-    std::deque<ChartHitRegion>& regions = m_paintState.records().hitRegions();
+    std::deque<ChartHitRegion>& regions = ownRecords().hitRegions();
     std::vector<bool> visited(regions.size(), false);
     auto sameItem = [&](std::size_t a, std::size_t b) {
       return regions[a].itemKind == regions[b].itemKind && regions[a].series == regions[b].series &&
@@ -257,7 +256,7 @@ bool ChartInteractionSlots::selectValuesInRect(
   };
   auto selectDrawnPoints = [&](auto outline) {
     std::vector<DrawnPoint> inside;
-    drawnPointsInRect(m_paintState.records().drawnPoints(), rect, inside);
+    drawnPointsInRect(ownRecords().drawnPoints(), rect, inside);
     for (const DrawnPoint& drawn : inside) {
       if (collecting)
         outline(drawn);
@@ -294,7 +293,7 @@ bool ChartInteractionSlots::selectValuesInRect(
 
 void ChartInteractionSlots::getSecondaryHitRegions(std::vector<ChartHitRegion>& out) {
   out.clear();
-  for (const LegendRegion& label : secondaryHitRegions(m_paintState.records())) {
+  for (const LegendRegion& label : secondaryHitRegions(ownRecords())) {
     ChartHitRegion region;
     region.kind = ChartHitRegion::kQuadrilateral;
     for (std::size_t i = 0; i < 4; ++i) {

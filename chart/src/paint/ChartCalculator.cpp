@@ -7,7 +7,6 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/PointTitleValues.h"
 #include "engine/RecordList.h"
@@ -16,6 +15,7 @@
 #include "module/ProcessServices.h"
 #include "paint/ChartAreasLayout.h"
 #include "paint/ChartCalculationSink.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
@@ -82,9 +82,15 @@ ChartCalculator::~ChartCalculator() {
 
 const ChartProperties& ChartCalculator::props() const { return m_source.properties(); }
 
-IChartScale* ChartCalculator::pointsScale() const { return m_source.scale(ChartScaleRole::Points); }
-IChartScale* ChartCalculator::valuesScale() const { return m_source.scale(ChartScaleRole::Values); }
-IChartScale* ChartCalculator::seriesScale() const { return m_source.scale(ChartScaleRole::Series); }
+ChartScaleView ChartCalculator::pointsScale() const {
+  return m_source.scale(ChartScaleRole::Points);
+}
+ChartScaleView ChartCalculator::valuesScale() const {
+  return m_source.scale(ChartScaleRole::Values);
+}
+ChartScaleView ChartCalculator::seriesScale() const {
+  return m_source.scale(ChartScaleRole::Series);
+}
 
 double ChartCalculator::scaleFactor() const { return m_source.scaleFactor(); }
 
@@ -188,7 +194,7 @@ void ChartCalculator::takePlotRect() {
   m_source.plotViewRect(plotRect);
 }
 
-int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale) {
+int32_t ChartCalculator::scaleFontHeight(grphcs::IGraphics* target, ChartScaleView scale) {
   if (!scale || !target) return 0;
   core::KyLogFont font;
   const core::Font& labelFont = scale->getLabelFont();

@@ -38,7 +38,7 @@ class PolyLine;
 class SeriesData;
 struct ChartProperties;
 struct IChartLabelArea;
-struct IChartScale;
+class ChartScaleView;
 
 /// Extremes of one series' counted values, written by the data preparation.
 struct SeriesExtremes {
@@ -191,9 +191,9 @@ class ChartCalculator {
 
   // Scale titles, anchors and lines.
   void reserveScaleTitleAreas(grphcs::IGraphics* target);
-  bool isScaleTitleInOwnArea(IChartScale* scale) const;
+  bool isScaleTitleInOwnArea(ChartScaleView scale) const;
   /// The title's text box grown by its area's border and marker, turned by the title's angle.
-  core::Size measureScaleTitle(grphcs::IGraphics* target, IChartScale* scale);
+  core::Size measureScaleTitle(grphcs::IGraphics* target, ChartScaleView scale);
   /// The older layout's room for the last point label right of the plot (lastLabelMargin), with
   /// columns3D and categoryColumns for the axis types.
   void computeLegacyLabelMargin(grphcs::IGraphics* target);
@@ -343,11 +343,11 @@ class ChartCalculator {
   const ChartProperties& props() const;
   void resolveSeriesColors();
   /// The chart's three scales (points, values, series); null when the chart has none.
-  IChartScale* pointsScale() const;
-  IChartScale* valuesScale() const;
-  IChartScale* seriesScale() const;
+  ChartScaleView pointsScale() const;
+  ChartScaleView valuesScale() const;
+  ChartScaleView seriesScale() const;
   /// Height of the label font of a scale (automatic: the plot-area font); 0 when none is made.
-  int32_t scaleFontHeight(grphcs::IGraphics* target, IChartScale* scale);
+  int32_t scaleFontHeight(grphcs::IGraphics* target, ChartScaleView scale);
   double clampToScale(double value) const;
   /// Grows size by the label area's border and marker (the painters' label boxes), for a font
   /// of that height; unchanged without a label-box painter or area.

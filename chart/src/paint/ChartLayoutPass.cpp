@@ -7,8 +7,8 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/GaugeQualityBandInterfaces.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculationSink.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/GaugeAngleWindow.h"
 #include "paint/IsometricElement.h"
@@ -35,7 +35,7 @@ constexpr int32_t kScaleAtEdge = 2;
 
 enum Slot : std::size_t { kPointsElement = 0, kValuesElement = 1, kSeriesElement = 2 };
 
-bool labelsShown(IChartScale* scale) {
+bool labelsShown(ChartScaleView scale) {
   return scale && scale->getScaleLabelLocation() != kLabelsNone;
 }
 
@@ -60,7 +60,7 @@ core::Numeric limitTo(const core::Numeric& value, const core::Numeric& low,
 }
 
 /// The text of a scale bound by the scale's label format, or its own text without one.
-tql::WString formatBound(const core::Numeric& value, IChartScale* scale,
+tql::WString formatBound(const core::Numeric& value, ChartScaleView scale,
                          const tql::WString& language) {
   const tql::WString format =
       scale ? scale->getLabelFormat().getString(language.view()) : tql::WString();
@@ -117,8 +117,8 @@ void ChartCalculator::layoutAxisFamily(grphcs::IGraphics* target) {
   const int32_t H = plotRect.height();
   const int32_t points = m_source.dataSetPointCount();
   const bool showScale = props().ShowScale;
-  IChartScale* pointScale = pointsScale();
-  IChartScale* valueScale = valuesScale();
+  ChartScaleView pointScale = pointsScale();
+  ChartScaleView valueScale = valuesScale();
   Margins m;
   baseStepIndex = -1;
   valueAxisCategoryPosition = 0;
@@ -375,9 +375,9 @@ void ChartCalculator::layoutIsometricFamily(grphcs::IGraphics* target) {
   const int32_t H = plotRect.height();
   const bool showScale = props().ShowScale;
   const int32_t points = m_source.dataSetPointCount();
-  IChartScale* valueScale = valuesScale();
-  IChartScale* pointScale = pointsScale();
-  IChartScale* seriesScaleObject = seriesScale();
+  ChartScaleView valueScale = valuesScale();
+  ChartScaleView pointScale = pointsScale();
+  ChartScaleView seriesScaleObject = seriesScale();
   Margins m;
   baseStepIndex = -1;
   valueAxisCategoryPosition = 0;
@@ -509,8 +509,8 @@ void ChartCalculator::layoutRadarFamily(grphcs::IGraphics* target) {
   const int32_t m = roundPixel(20 * scaleFactor());
   if (W < m || H < m) radarAngles = false;
   if (!radarAngles) return;
-  IChartScale* pointScale = pointsScale();
-  IChartScale* valueScale = valuesScale();
+  ChartScaleView pointScale = pointsScale();
+  ChartScaleView valueScale = valuesScale();
   std::shared_ptr<IsometricElement>& pointElement = isometricElements[kPointsElement];
   pointElement = createScaleElement(ScaleElementKind::Radar);
   if (pointElement) pointElement->init(m_source, *this, pointScale, target);
@@ -639,7 +639,7 @@ void ChartCalculator::layoutGaugeFamily(grphcs::IGraphics* target) {
   originX = cx;
   originY = cy;
   gaugeInnerRadius = roundPixel(R * (95.0 - 2.0 * props().GaugeThickness) / 100.0);
-  IChartScale* valueScale = valuesScale();
+  ChartScaleView valueScale = valuesScale();
   gaugeLabelsShown = props().ShowScale && labelsShown(valueScale);
   const double spanSteps = scaleStepCount == 0 ? 1.0 : scaleSpanSteps;
   gaugeLabelWidth = 0;

@@ -9,11 +9,11 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -85,11 +85,11 @@ LegacyLayout::LegacyLayout(ChartCalculator& calculation, grphcs::IGraphics* targ
       m_type(chartTypeOf(calculation.props().ChartType)),
       m_language(calculation.m_source.currentLanguage()) {}
 
-bool LegacyLayout::locationNotNone(IChartScale* scale) const {
+bool LegacyLayout::locationNotNone(ChartScaleView scale) const {
   return scale && scale->getScaleLabelLocation() != kLabelsNone;
 }
 
-bool LegacyLayout::labelsShown(IChartScale* scale) const {
+bool LegacyLayout::labelsShown(ChartScaleView scale) const {
   return m_calc.props().ShowScale && locationNotNone(scale);
 }
 
@@ -148,7 +148,7 @@ void LegacyLayout::measureValueLabels(bool addMeasured) {
   ChartCalculator& c = m_calc;
   c.valueLabelWidth = 0;
   c.baseStepIndex = -1;
-  IChartScale* values = m_source.scale(ChartScaleRole::Values);
+  ChartScaleView values = m_source.scale(ChartScaleRole::Values);
   const bool shown = labelsShown(values);
   if (isPercentType()) {
     if (shown && addMeasured)
@@ -222,8 +222,8 @@ void LegacyLayout::layoutColumns() {
   const int32_t W = c.plotRect.width();
   const int32_t H = c.plotRect.height();
   const int32_t points = m_source.dataSetPointCount();
-  IChartScale* pointsScale = m_source.scale(ChartScaleRole::Points);
-  IChartScale* valuesScale = m_source.scale(ChartScaleRole::Values);
+  ChartScaleView pointsScale = m_source.scale(ChartScaleRole::Points);
+  ChartScaleView valuesScale = m_source.scale(ChartScaleRole::Values);
   const int32_t hP = c.pointsScaleFontHeight;
   const int32_t bandWithoutTitles = locationNotNone(valuesScale) ? hP / 2 + 3 : 0;
   const bool stock = isStockType(m_type);
@@ -330,8 +330,8 @@ void LegacyLayout::layoutBars() {
   const int32_t W = c.plotRect.width();
   const int32_t H = c.plotRect.height();
   const int32_t points = m_source.dataSetPointCount();
-  IChartScale* pointsScale = m_source.scale(ChartScaleRole::Points);
-  IChartScale* valuesScale = m_source.scale(ChartScaleRole::Values);
+  ChartScaleView pointsScale = m_source.scale(ChartScaleRole::Points);
+  ChartScaleView valuesScale = m_source.scale(ChartScaleRole::Values);
   const int32_t hP = c.pointsScaleFontHeight;
 
   if (labelsShown(valuesScale)) {
@@ -398,9 +398,9 @@ void LegacyLayout::layoutGraphs() {
   const int32_t W = c.plotRect.width();
   const int32_t H = c.plotRect.height();
   const int32_t points = m_source.dataSetPointCount();
-  IChartScale* pointsScale = m_source.scale(ChartScaleRole::Points);
-  IChartScale* valuesScale = m_source.scale(ChartScaleRole::Values);
-  IChartScale* seriesScale = m_source.scale(ChartScaleRole::Series);
+  ChartScaleView pointsScale = m_source.scale(ChartScaleRole::Points);
+  ChartScaleView valuesScale = m_source.scale(ChartScaleRole::Values);
+  ChartScaleView seriesScale = m_source.scale(ChartScaleRole::Series);
   const int32_t hS = c.seriesScaleFontHeight;
 
   measureValueLabels(true);

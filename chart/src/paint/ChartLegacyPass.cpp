@@ -6,10 +6,10 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculationSink.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 
 namespace chart {
@@ -29,7 +29,7 @@ bool inOneOrTwoRows(int32_t arrangement) { return arrangement == 1 || arrangemen
 }  // namespace
 
 void ChartCalculator::recalculateLegacyWithReruns(grphcs::IGraphics* target) {
-  IChartScale* points = pointsScale();
+  ChartScaleView points = pointsScale();
   const int32_t orientation = points ? points->getLabelOrientation() : 0;
   pointLabelsTurned = orientation == kOrientationVertical;
   const bool rerun = orientation == kOrientationAuto &&

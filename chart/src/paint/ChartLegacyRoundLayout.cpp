@@ -10,8 +10,8 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -237,7 +237,7 @@ void LegacyLayout::layoutGauge() {
   c.radarRadius = R;
   c.gaugeInnerRadius = roundPixel(R * (95.0 - 2.0 * settings.GaugeThickness) / 100.0);
 
-  IChartScale* values = m_source.scale(ChartScaleRole::Values);
+  ChartScaleView values = m_source.scale(ChartScaleRole::Values);
   c.gaugeLabelsShown = labelsShown(values);
   if (c.gaugeLabelsShown) {
     int32_t lw = 0;

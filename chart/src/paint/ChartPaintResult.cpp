@@ -7,7 +7,7 @@
 
 namespace chart {
 
-std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, const IChartScale* scale) {
+std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, ChartScaleView scale) {
   if (!scale) return std::nullopt;
   for (ChartScaleRole role : {ChartScaleRole::Points, ChartScaleRole::Values,
                               ChartScaleRole::Series, ChartScaleRole::AdditionalValues})
@@ -31,6 +31,12 @@ void ChartPaintResult::setSeriesDrawColor(int32_t series, uint32_t color) {
   const auto index = static_cast<std::size_t>(series);
   if (index >= m_seriesColors.size()) m_seriesColors.resize(index + 1, kUnresolvedColor);
   m_seriesColors[index] = color;
+}
+
+void ChartPaintResult::assignGeometry(const ChartPaintResult& other) {
+  m_summaryColor = other.m_summaryColor;
+  m_seriesColors = other.m_seriesColors;
+  m_scales = other.m_scales;
 }
 
 const ChartPaintResult::ScaleGeometry* ChartPaintResult::geometry(ChartScaleRole role) const {
@@ -66,15 +72,14 @@ void ChartPaintResult::setScaleLine(ChartScaleRole role, const core::Point& star
 }
 
 
-void ChartPaintResult::scaleLine(const ChartSource& chart, const IChartScale* scale,
-                                 core::Point& start, core::Point& end) const {
+void ChartPaintResult::scaleLine(const ChartSource& chart, ChartScaleView scale, core::Point& start,
+                                 core::Point& end) const {
   start = end = core::Point();
   if (const std::optional<ChartScaleRole> role = scaleRoleOf(chart, scale))
     scaleLine(*role, start, end);
 }
 
-core::Rect ChartPaintResult::scaleTitleRect(const ChartSource& chart,
-                                            const IChartScale* scale) const {
+core::Rect ChartPaintResult::scaleTitleRect(const ChartSource& chart, ChartScaleView scale) const {
   const std::optional<ChartScaleRole> role = scaleRoleOf(chart, scale);
   return role ? scaleTitleRect(*role) : core::Rect();
 }

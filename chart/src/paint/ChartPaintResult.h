@@ -1,6 +1,7 @@
 #pragma once
 // What a calculation works out for its painters and keeps beside its own numbers: the colour
-// each series is drawn with, and each scale's title rectangle and axis line. The chart's records
+// each series is drawn with, each scale's title rectangle and axis line, and what the paints on
+// it recorded (hit regions, drawn points, legend and text regions). The chart's records
 // and its scale objects hold what the user set; this holds what painting made of it, so a draw
 // on a calculation of its own (at another size) leaves the chart's result as it was.
 #include <array>
@@ -8,14 +9,16 @@
 #include <optional>
 #include <vector>
 
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
+#include "paint/PaintRecords.h"
 #include "platform/core/Geometry.h"
 
 namespace chart {
 
 /// The role chart gives scale, found by identity; nothing for null or a scale that is none of
 /// the chart's.
-std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, const IChartScale* scale);
+std::optional<ChartScaleRole> scaleRoleOf(const ChartSource& chart, ChartScaleView scale);
 
 /// A value type owned by its calculation. Series indexes are those of the data in use, -1 the
 /// summary series; a series never resolved reads as opaque black, a role never placed as empty.
@@ -34,10 +37,17 @@ class ChartPaintResult {
   /// The scale's axis line as the layout placed it.
   void scaleLine(ChartScaleRole role, core::Point& start, core::Point& end) const;
   /// The same for one of chart's scales; empty for null or a scale that is none of the chart's.
-  void scaleLine(const ChartSource& chart, const IChartScale* scale, core::Point& start,
+  void scaleLine(const ChartSource& chart, ChartScaleView scale, core::Point& start,
                  core::Point& end) const;
-  core::Rect scaleTitleRect(const ChartSource& chart, const IChartScale* scale) const;
+  core::Rect scaleTitleRect(const ChartSource& chart, ChartScaleView scale) const;
   void setScaleLine(ChartScaleRole role, const core::Point& start, const core::Point& end);
+
+  /// What the paints on this calculation recorded since its last pass began; the chart's paints
+  /// record into its own calculation's result only.
+  PaintRecords& records() { return m_records; }
+  const PaintRecords& records() const { return m_records; }
+  /// Takes other's colours and scale geometry, keeping this result's records.
+  void assignGeometry(const ChartPaintResult& other);
 
  private:
   struct ScaleGeometry {
@@ -52,6 +62,7 @@ class ChartPaintResult {
   uint32_t m_summaryColor = kUnresolvedColor;
   std::vector<uint32_t> m_seriesColors;
   std::array<ScaleGeometry, 4> m_scales{};
+  PaintRecords m_records;
 };
 
 }  // namespace chart

@@ -23,30 +23,30 @@ const PointData* ChartPaintSlots::pointInUse(int32_t index) const {
 }
 
 void ChartPaintSlots::setPaintDeadline(IUnknown* deadline) {
-  m_paintState.keptScene.drop();
-  m_paintState.setPaintDeadline(deadline);
+  paintState().keptScene.drop();
+  paintState().setPaintDeadline(deadline);
 }
 
 void ChartPaintSlots::refreshPaintState() {
   // Regions are recorded once after each recalculation, which clears them, and only while no
   // animation runs.
   const bool running = refreshAnimationState();
-  const PaintRecords& records = m_paintState.records();
-  m_paintState.collectSecondaryRegions = !records.hasSecondaryRegions() && !running;
+  const PaintRecords& records = ownRecords();
+  paintState().collectSecondaryRegions = !records.hasSecondaryRegions() && !running;
   ChartCustomModel* model = customModel();
   const bool collects = model ? model->collectsHitRegionsNow() : !records.hasHitRegions();
-  m_paintState.interactive = collects && !running;
-  m_paintState.monochromeBrushes().reset();
+  paintState().interactive = collects && !running;
+  paintState().monochromeBrushes().reset();
 }
 
 
 void ChartPaintSlots::getDrawnPoints(std::vector<DrawnPoint>& out) {
-  out = m_paintState.records().drawnPoints();
+  out = ownRecords().drawnPoints();
 }
 
 void ChartPaintSlots::monochromeBrushFor(uint32_t color,
                                          std::unique_ptr<grphcs::BrushBase>& brush) {
-  m_paintState.monochromeBrushes().brushFor(color, brush);
+  paintState().monochromeBrushes().brushFor(color, brush);
 }
 
 void ChartPaintSlots::getMonochromeBrush(uint32_t color,
@@ -55,14 +55,14 @@ void ChartPaintSlots::getMonochromeBrush(uint32_t color,
 }
 
 void ChartPaintSlots::dropPaintLayer(int32_t index) {
-  m_paintState.keptScene.drop();
-  if (index < 0 || static_cast<std::size_t>(index) >= m_paintState.layers.size()) return;
-  m_paintState.layers[static_cast<std::size_t>(index)].reset();
+  paintState().keptScene.drop();
+  if (index < 0 || static_cast<std::size_t>(index) >= paintState().layers.size()) return;
+  paintState().layers[static_cast<std::size_t>(index)].reset();
 }
 
 void ChartPaintSlots::dropPaintLayers() {
-  m_paintState.keptScene.drop();
-  for (std::shared_ptr<PaintLayer>& layer : m_paintState.layers) layer.reset();
+  paintState().keptScene.drop();
+  for (std::shared_ptr<PaintLayer>& layer : paintState().layers) layer.reset();
 }
 
 }  // namespace chart

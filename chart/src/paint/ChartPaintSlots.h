@@ -12,8 +12,11 @@
 #include <vector>
 
 #include "engine/ChartHostSlots.h"
+#include "paint/ChartAxisView.h"
 #include "paint/ChartCalculationSink.h"
+#include "paint/ChartPaintCalculation.h"
 #include "paint/ChartPaintState.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "platform/com/ComPtr.h"
 
@@ -35,35 +38,35 @@ struct ChartCustomModel;
 class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected ChartCalculationSink {
  public:
   // The main interface: paint flags and settings.
-  double getScaleFactor() override { return m_paintState.scaleFactor; }
-  int32_t getZoom() override { return m_paintState.zoom; }
-  bool getLayoutScrolling() override { return m_paintState.layoutScrolling; }
-  bool getPaintPassFlag() override { return m_paintState.monochrome; }
-  void setPaintPassFlag(bool value) override { m_paintState.monochrome = value; }
-  bool getLayoutPassPending() override { return m_paintState.layoutPassPending; }
-  void setLayoutPassPending(bool value) override { m_paintState.layoutPassPending = value; }
-  bool getLegendLayoutPending() override { return m_paintState.legendLayoutPending; }
-  void setLegendLayoutPending(bool value) override { m_paintState.legendLayoutPending = value; }
-  bool getPaintOptionA() override { return m_paintState.paintOptionA; }
-  void setPaintOptionA(bool value) override { m_paintState.paintOptionA = value; }
-  bool getHostFlag() override { return m_paintState.hostFlag; }
-  void setHostFlag(bool value) override { m_paintState.hostFlag = value; }
+  double getScaleFactor() override { return paintState().scaleFactor; }
+  int32_t getZoom() override { return paintState().zoom; }
+  bool getLayoutScrolling() override { return paintState().layoutScrolling; }
+  bool getPaintPassFlag() override { return paintState().monochrome; }
+  void setPaintPassFlag(bool value) override { paintState().monochrome = value; }
+  bool getLayoutPassPending() override { return paintState().layoutPassPending; }
+  void setLayoutPassPending(bool value) override { paintState().layoutPassPending = value; }
+  bool getLegendLayoutPending() override { return paintState().legendLayoutPending; }
+  void setLegendLayoutPending(bool value) override { paintState().legendLayoutPending = value; }
+  bool getPaintOptionA() override { return paintState().paintOptionA; }
+  void setPaintOptionA(bool value) override { paintState().paintOptionA = value; }
+  bool getHostFlag() override { return paintState().hostFlag; }
+  void setHostFlag(bool value) override { paintState().hostFlag = value; }
   /// A new deadline drops the kept scene, which was painted under the old one.
   void setPaintDeadline(IUnknown* deadline) override;
-  void setMarkupTagger(IUnknown* tagger) override { m_paintState.setMarkupTagger(tagger); }
-  IUnknown* getMarkupTagger() override { return m_paintState.markupTagger(); }
+  void setMarkupTagger(IUnknown* tagger) override { paintState().setMarkupTagger(tagger); }
+  IUnknown* getMarkupTagger() override { return paintState().markupTagger(); }
   /// The scale factor follows the host extension's DPI.
   void refreshScaleFactor() override;
 
   /// Black-and-white output: backgrounds white, frames and texts black, fills hatched. The flag
   /// is the one the single-pass paints and the draws into a foreign target read.
-  bool isMonochrome() const { return m_paintState.monochrome; }
-  void setMonochrome(bool value) { m_paintState.monochrome = value; }
+  bool isMonochrome() const { return paintState().monochrome; }
+  void setMonochrome(bool value) { paintState().monochrome = value; }
   /// The painters of the chart's parts (borrowed; they outlive the chart); null restores the
   /// built-in ones. Tests put spies here.
-  void setPainters(const ChartPainters* painters) { m_paintState.setPainters(painters); }
+  void setPainters(const ChartPainters* painters) { paintState().setPainters(painters); }
   /// What the paints recorded since the last recalculation.
-  const PaintRecords& paintRecords() const { return m_paintState.records(); }
+  const PaintRecords& paintRecords() const { return m_paint.records(); }
   void getDrawnPoints(std::vector<DrawnPoint>& out) override;
   /// The brush of black-and-white output for a fill colour, from the cache of this paint pass.
   void monochromeBrushFor(uint32_t color, std::unique_ptr<grphcs::BrushBase>& brush);
@@ -165,11 +168,11 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
                                       bool black, grphcs::PenSpec& pen);
 
   // ChartSource: what the scale elements read (ChartPaintSlotsScales.cpp).
-  HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+  HRESULT scaleLabelFont(grphcs::IGraphics* target, ChartScaleView scale, double angle,
                          core::KyLogFont& out) const override;
-  uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const override;
-  bool makeScaleLinePen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
-  bool makeScaleGridPen(IChartScale* scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  uint32_t scaleLabelColor(ChartScaleView scale, bool monochrome) const override;
+  bool makeScaleLinePen(ChartScaleView scale, bool monochrome, grphcs::PenSpec& pen) const override;
+  bool makeScaleGridPen(ChartScaleView scale, bool monochrome, grphcs::PenSpec& pen) const override;
   tql::WString formatScaleNumber(const core::LocalWString& format,
                                  const core::Numeric& value) const override;
   bool isBarPointsOrderTopDown() const override;
@@ -186,10 +189,10 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   void stopAnimation() override;
   void animationTick(int32_t word, const core::Rect* plotRect) override;
   bool getAnimationRunningState() override;
-  ChartAnimationState* getAnimationDriver() override { return m_animation.get(); }
+  ChartAnimationState* getAnimationDriver() override { return m_paint.animation(); }
   bool isAnimationAtStart() const override;
   void animationTransform(int32_t series, int32_t point, AnimationTransform& out) const override;
-  bool mayAnimateItems() const override { return m_animation != nullptr; }
+  bool mayAnimateItems() const override { return m_paint.animation() != nullptr; }
   /// Brings the animation flags up to date at the start of a paint: the driver learns the
   /// calculated plot, and an animation that has just ended drops the background layer so the
   /// final picture is painted. Answers whether an animation is running now.
@@ -223,11 +226,15 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   ChartSelectedObjects* selection() { return m_selectedObjectsSet; }
   IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
   IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
-  IChartScale* scale(ChartScaleRole role) const override {
-    return m_scales[static_cast<std::size_t>(role)].get();
+  ChartScaleView scale(ChartScaleRole role) const override {
+    return ChartScaleView(m_scales[static_cast<std::size_t>(role)].get());
   }
-  IChartAxis* valuesAxis() const override { return m_ValuesAxis.get(); }
-  IChartAxis* pointsAxis() const override { return m_PointsAxis.get(); }
+  ChartAxisView valuesAxis() const override { return ChartAxisView(m_ValuesAxis.get()); }
+  ChartAxisView pointsAxis() const override { return ChartAxisView(m_PointsAxis.get()); }
+  /// The same scales and axes for the chart itself to change; readers get the views above.
+  IChartScale* scale(ChartScaleRole role) { return m_scales[static_cast<std::size_t>(role)].get(); }
+  IChartAxis* valuesAxis() { return m_ValuesAxis.get(); }
+  IChartAxis* pointsAxis() { return m_PointsAxis.get(); }
   core::Numeric baseValue() const override;
   core::Numeric pointsAxisBaseValue() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.
@@ -236,33 +243,52 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   }
 
   // ChartSource: the paint state.
-  double scaleFactor() const override { return m_paintState.scaleFactor; }
-  bool isInteractive() const override { return m_paintState.interactive; }
+  double scaleFactor() const override { return paintState().scaleFactor; }
+  bool isInteractive() const override { return paintState().interactive; }
   bool isCollectingSecondaryRegions() const override {
-    return m_paintState.collectSecondaryRegions;
+    return paintState().collectSecondaryRegions;
   }
-  bool isDrawingToForeignTarget() const override { return m_paintState.foreignTarget; }
-  bool isDrawingOnTemporaryLayout() const override { return m_paintState.temporaryLayout; }
-  bool isReportingPictureScrollBars() const override { return m_paintState.pictureScrollBars; }
-  int32_t paintMode() const override { return m_paintState.paintMode; }
-  bool isAnimationRunning() const override { return m_paintState.animationRunning; }
-  bool isPaintDeadlineExpired() const override { return m_paintState.isPaintDeadlineExpired(); }
-  bool hasPaintDeadline() const override { return m_paintState.hasPaintDeadline(); }
-  bool areLegendRegionsPending() const override { return m_paintState.legendLayoutPending; }
-  IUnknown* selectedPointBands() const override { return m_paintState.selectedPointBands.get(); }
-  const ChartPainters& chartPainters() const override { return m_paintState.painters(); }
+  bool isDrawingToForeignTarget() const override { return paintState().foreignTarget; }
+  bool isDrawingOnTemporaryLayout() const override { return paintState().temporaryLayout; }
+  bool isReportingPictureScrollBars() const override { return paintState().pictureScrollBars; }
+  int32_t paintMode() const override { return paintState().paintMode; }
+  bool isAnimationRunning() const override { return paintState().animationRunning; }
+  bool isPaintDeadlineExpired() const override { return paintState().isPaintDeadlineExpired(); }
+  bool hasPaintDeadline() const override { return paintState().hasPaintDeadline(); }
+  bool areLegendRegionsPending() const override { return paintState().legendLayoutPending; }
+  IUnknown* selectedPointBands() const override { return paintState().selectedPointBands.get(); }
+  const ChartPainters& chartPainters() const override { return m_paint.state().painters(); }
+
+  /// The host's model that draws the chart's content itself, borrowed; null without one.
+  ChartCustomModel* customModel() const { return m_CustomModel; }
+  /// The chart's own calculation state.
+  ChartCalculator& calculator() { return m_paint.own(); }
+  const ChartCalculator& calculator() const { return m_paint.own(); }
+  /// The calculation state painters read: the own one, or a draw's temporary one.
+  const ChartCalculator& paintCalculation() const { return m_paint.current(); }
+  ChartCalculator& currentCalculation() { return m_paint.current(); }
 
  protected:
   ChartPaintSlots();
   ~ChartPaintSlots();
 
-  // What the paint readers need of the chart above.
-  /// The host's model that draws the chart's content itself, borrowed; null without one.
-  virtual ChartCustomModel* customModel() const = 0;
-  /// The chart's own calculation state.
-  virtual ChartCalculator& calculator() = 0;
-  /// The calculation state painters read: the own one, or a draw's temporary one.
-  virtual const ChartCalculator& paintCalculation() const = 0;
+  /// The paint state of the chart (ChartPaintCalculation::state).
+  ChartPaintState& paintState() { return m_paint.state(); }
+  const ChartPaintState& paintState() const { return m_paint.state(); }
+  /// What the paints recorded, for the hit tests and the presenters to read and mark.
+  PaintRecords& ownRecords() { return m_paint.records(); }
+  const PaintRecords& ownRecords() const { return m_paint.records(); }
+  /// Puts a draw's temporary calculation in force (null: the own one again); answers the one
+  /// that was.
+  ChartCalculator* useCalculation(ChartCalculator* calculation) {
+    return m_paint.useCalculation(calculation);
+  }
+  /// What one painter call reads on the current calculation (ChartPaintCalculation::context).
+  PaintContext paintStateContext(grphcs::IGraphics* target, bool monochrome) {
+    return m_paint.context(target, monochrome, this);
+  }
+  /// Keeps the host's model (borrowed: the host keeps it alive while it is set).
+  void storeCustomModel(ChartCustomModel* model) { m_CustomModel = model; }
 
   // ChartCalculationSink: what a recalculation changes in the parts below and in the paint state
   // (ChartPaintSlotsCalculation.cpp).
@@ -293,9 +319,10 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
   void formatLabelNumber(const core::LocalWString& format, const core::Numeric& value,
                          tql::WString& out) const;
 
-  ChartPaintState m_paintState;
-  /// The entrance animation driver while one runs; the chart owns it.
-  std::unique_ptr<ChartAnimationState> m_animation;
+ private:
+  ChartPaintCalculation m_paint{*this, *this};
+  /// Not counted: the host's model holds the chart it draws for and resets this before it goes.
+  ChartCustomModel* m_CustomModel = nullptr;
 };
 
 }  // namespace chart

@@ -24,7 +24,7 @@ com::ComPtr<host::ElementFactory> ChartPaintSlots::getHostElementFactory() {
 }
 
 void ChartPaintSlots::startAnimation() {
-  if (m_animation) return;
+  if (m_paint.animation()) return;
   if (compatibilityVersion() < kVersion8_3_5) return;
   com::ComPtr<host::ElementFactory> factory = getHostElementFactory();
   if (!factory) return;
@@ -34,39 +34,39 @@ void ChartPaintSlots::startAnimation() {
   driver->setDuration(1.0);
   com::ComPtr<host::Timeline> timeline = factory->createTimeline(driver.get());
   driver->setTimeline(timeline.get());
-  m_animation = std::move(driver);
+  m_paint.setAnimation(std::move(driver));
 }
 
 void ChartPaintSlots::stopAnimation() {
   // Detached first: the driver's end may reach back into the chart.
-  std::unique_ptr<ChartAnimationState> driver = std::move(m_animation);
+  std::unique_ptr<ChartAnimationState> driver = m_paint.takeAnimation();
 }
 
 void ChartPaintSlots::animationTick(int32_t word, const core::Rect* plotRect) {
   startAnimation();
-  if (m_animation) m_animation->tick(word, plotRect);
+  if (m_paint.animation()) m_paint.animation()->tick(word, plotRect);
 }
 
 bool ChartPaintSlots::getAnimationRunningState() {
-  if (m_animation) return m_animation->isRunning();
+  if (m_paint.animation()) return m_paint.animation()->isRunning();
   return compatibilityVersion() >= kVersion8_3_5;
 }
 
 bool ChartPaintSlots::refreshAnimationState() {
-  const bool wasRunning = m_paintState.animationRunning;
-  m_paintState.animationRunning = false;
-  if (m_animation) {
+  const bool wasRunning = paintState().animationRunning;
+  paintState().animationRunning = false;
+  if (m_paint.animation()) {
     if (m_data.inUse().PointCount > 0)
-      m_animation->setArea(calculator().displaySeriesCount, m_data.inUse().PointCount,
-                           calculator().plotRect);
-    if (m_animation->busy())
-      m_paintState.animationRunning = true;
-    else if (m_animation->started())
-      m_paintState.animationRunning =
-          m_animation->easedProgress() < ChartAnimationState::kFinishedProgress;
+      m_paint.animation()->setArea(calculator().displaySeriesCount, m_data.inUse().PointCount,
+                                   calculator().plotRect);
+    if (m_paint.animation()->busy())
+      paintState().animationRunning = true;
+    else if (m_paint.animation()->started())
+      paintState().animationRunning =
+          m_paint.animation()->easedProgress() < ChartAnimationState::kFinishedProgress;
   }
-  if (wasRunning && !m_paintState.animationRunning) dropPaintLayer(kBackgroundLayer);
-  return m_paintState.animationRunning;
+  if (wasRunning && !paintState().animationRunning) dropPaintLayer(kBackgroundLayer);
+  return paintState().animationRunning;
 }
 
 }  // namespace chart

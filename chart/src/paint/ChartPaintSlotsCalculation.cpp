@@ -34,13 +34,13 @@ void ChartPaintSlots::finishTypeRenderer() {
   if (TypeRendererRef renderer = findTypeRenderer()) renderer->afterRecalculate(*this);
 }
 
-void ChartPaintSlots::requestLayoutPass() { m_paintState.layoutPassPending = true; }
+void ChartPaintSlots::requestLayoutPass() { paintState().layoutPassPending = true; }
 
 void ChartPaintSlots::beginRecalculationPass(bool ownCalculation) {
   ChartCustomModel* model = customModel();
   if (model) model->beginRecalculation(true);
   if (!ownCalculation) return;
-  m_paintState.records().clear();
+  ownRecords().clear();
   if (model) model->clearDrawnRegions();
 }
 

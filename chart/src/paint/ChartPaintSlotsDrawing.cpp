@@ -33,7 +33,7 @@ HRESULT ChartPaintSlots::makeFont(grphcs::IGraphics* target, const core::Font& f
                                   core::KyLogFont& out) const {
   if (!target) return E_POINTER;
   return target->createLogicalFont(font, &out, getHostDpi(), styleObject(),
-                                   core::kInvalidKyStyleEntryId, m_paintState.zoom, angle, 1);
+                                   core::kInvalidKyStyleEntryId, paintState().zoom, angle, 1);
 }
 
 HRESULT ChartPaintSlots::createFont(grphcs::IGraphics* target, bool vertical,
@@ -114,7 +114,7 @@ bool ChartPaintSlots::makeItemLinePen(ChartDrawnItem* item, bool black, grphcs::
   if (line.isNone()) return false;
   uint32_t color = 0;
   resolveItemLineColor(color, item, black);
-  makeLinePen(line.kind(), line.width(), color, pen, m_paintState.scaleFactor);
+  makeLinePen(line.kind(), line.width(), color, pen, paintState().scaleFactor);
   pen.dashCap = grphcs::kCapRound;
   return true;
 }
@@ -131,12 +131,12 @@ bool ChartPaintSlots::makeItemBorderPen(ChartDrawnItem* item, bool black, grphcs
 
 void ChartPaintSlots::makeBorderLinePen(const core::KyLine& line, uint32_t color,
                                         grphcs::PenSpec& pen) const {
-  makeLinePen(line.kind(), line.width(), color, pen, m_paintState.scaleFactor);
+  makeLinePen(line.kind(), line.width(), color, pen, paintState().scaleFactor);
   pen.startCap = grphcs::kCapSquare;
   pen.endCap = grphcs::kCapSquare;
   pen.dashCap = grphcs::kCapRound;
 }
 
-void ChartPaintSlots::refreshScaleFactor() { m_paintState.refreshScaleFactor(getHostDpi()); }
+void ChartPaintSlots::refreshScaleFactor() { paintState().refreshScaleFactor(getHostDpi()); }
 
 }  // namespace chart

@@ -11,7 +11,7 @@
 namespace chart {
 
 bool ChartPaintSlots::registerTypeRenderer(int32_t type, TypeRendererRef renderer) {
-  if (!m_paintState.registerTypeRenderer(type, renderer)) return false;
+  if (!paintState().registerTypeRenderer(type, renderer)) return false;
   FunnelSettings settings{props().FunnelSpace, props().FunnelNeckWidth, props().FunnelNeckHeight,
                           props().FunnelDepthLimit, props().FunnelDepthRatio};
   renderer->getParameters(settings);
@@ -32,11 +32,11 @@ void ChartPaintSlots::storeFunnelSettings(const FunnelSettings& settings) {
 }
 
 bool ChartPaintSlots::drawsSeriesOf(int32_t chartType) {
-  if (!chart::drawsSeriesOf(m_paintState.painters(), chartType)) return false;
+  if (!chart::drawsSeriesOf(paintState().painters(), chartType)) return false;
   if (bodyPainterFor(chartTypeOf(chartType)) != BodyPainter::Renderer ||
       isScatterOrBubbleType(chartTypeOf(chartType)))
     return true;
-  return static_cast<bool>(m_paintState.typeRendererFor(chartType));
+  return static_cast<bool>(paintState().typeRendererFor(chartType));
 }
 
 }  // namespace chart

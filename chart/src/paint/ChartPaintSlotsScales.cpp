@@ -1,9 +1,9 @@
 // What the scale elements and their label generators read of the chart (its ChartSource side).
 
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartScale.h"
 #include "module/ProcessServices.h"
 #include "paint/ChartPaintSlots.h"
+#include "paint/ChartScaleView.h"
 #include "paint/LinePen.h"
 #include "paint/NumberFormatting.h"
 #include "platform/core/Exception.h"
@@ -11,8 +11,8 @@
 
 namespace chart {
 
-HRESULT ChartPaintSlots::scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
-                                        core::KyLogFont& out) const {
+HRESULT ChartPaintSlots::scaleLabelFont(grphcs::IGraphics* target, ChartScaleView scale,
+                                        double angle, core::KyLogFont& out) const {
   if (!target || !scale) return E_POINTER;
   const core::Font& font = scale->getLabelFont();
   // An automatic scale font follows the plot area's, which may itself be automatic.
@@ -20,7 +20,7 @@ HRESULT ChartPaintSlots::scaleLabelFont(grphcs::IGraphics* target, IChartScale* 
   return makeFont(target, chosen, angle, out);
 }
 
-uint32_t ChartPaintSlots::scaleLabelColor(IChartScale* scale, bool monochrome) const {
+uint32_t ChartPaintSlots::scaleLabelColor(ChartScaleView scale, bool monochrome) const {
   uint32_t out = 0xFF000000u;
   if (monochrome || !scale) return out;
   core::Color automatic;
@@ -36,7 +36,7 @@ uint32_t ChartPaintSlots::scaleLineColor(const core::Color& given, const core::C
   return color;
 }
 
-bool ChartPaintSlots::makeScaleLinePen(IChartScale* scale, bool monochrome,
+bool ChartPaintSlots::makeScaleLinePen(ChartScaleView scale, bool monochrome,
                                        grphcs::PenSpec& pen) const {
   if (!scale) return false;
   core::KyLine line;
@@ -49,7 +49,7 @@ bool ChartPaintSlots::makeScaleLinePen(IChartScale* scale, bool monochrome,
   return true;
 }
 
-bool ChartPaintSlots::makeScaleGridPen(IChartScale* scale, bool monochrome,
+bool ChartPaintSlots::makeScaleGridPen(ChartScaleView scale, bool monochrome,
                                        grphcs::PenSpec& pen) const {
   if (!scale) return false;
   core::KyLine line;
@@ -59,7 +59,7 @@ bool ChartPaintSlots::makeScaleGridPen(IChartScale* scale, bool monochrome,
   const core::Color given = scale->getGridLineColor();
   if (!monochrome && given.isAutomatic()) scale->getDefaultGridLineColor(automatic);
   makeLinePen(line.kind(), line.width(), scaleLineColor(given, automatic, monochrome), pen,
-              m_paintState.scaleFactor);
+              paintState().scaleFactor);
   pen.dashCap = grphcs::kCapRound;
   return true;
 }

@@ -114,10 +114,13 @@ std::optional<std::array<int32_t, 3>> ChartPaintSlots::customPointLabelHeights(
 void ChartPaintSlots::animationTransform(int32_t series, int32_t point,
                                          AnimationTransform& out) const {
   out = AnimationTransform();
-  if (m_animation) m_animation->computeTransform(series, point, out);
+  if (ChartAnimationState* animation = m_paint.animation())
+    animation->computeTransform(series, point, out);
 }
 
-bool ChartPaintSlots::isAnimationAtStart() const { return m_animation && m_animation->isAtStart(); }
+bool ChartPaintSlots::isAnimationAtStart() const {
+  return m_paint.animation() && m_paint.animation()->isAtStart();
+}
 
 int32_t ChartPaintSlots::customLegendExtraHeight(bool temporary) const {
   ChartCustomModel* model = customModel();
@@ -136,7 +139,7 @@ void ChartPaintSlots::paintCustomLegendExtra(bool temporary, grphcs::IGraphics* 
 }
 
 TypeRendererRef ChartPaintSlots::findTypeRenderer() const {
-  return m_paintState.typeRendererFor(props().ChartType);
+  return paintState().typeRendererFor(props().ChartType);
 }
 
 

@@ -44,8 +44,8 @@ void ChartPaintState::setMarkupTagger(IUnknown* tagger) {
 }
 
 PaintContext ChartPaintState::context(grphcs::IGraphics* target, bool monochrome,
-                                      const ChartSource* source,
-                                      const ChartCalculator* calculation) {
+                                      const ChartSource* source, const ChartCalculator* calculation,
+                                      PaintRecords* records) {
   PaintContext context;
   context.target = target;
   context.monochrome = monochrome;
@@ -56,7 +56,7 @@ PaintContext ChartPaintState::context(grphcs::IGraphics* target, bool monochrome
   // A chart that the render model draws is never recalculated: its own painting has no geometry
   // to record, and nothing would clear what it recorded.
   const bool modelDrawn = source && !source->rendersClassically();
-  context.records = renderingPicture || modelDrawn ? nullptr : &m_records;
+  context.records = renderingPicture || modelDrawn ? nullptr : records;
   context.tagger = m_tagger.get();
   return context;
 }

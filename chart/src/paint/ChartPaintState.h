@@ -1,8 +1,7 @@
 #pragma once
 // What a chart keeps between and during its paints: the flags of the paint protocol, the zoom and
 // the scale factor that follows it, the layer table, the renderers of the chart types without a
-// painter of their own, the painters, what the interactive paints recorded, the monochrome brushes
-// of a pass and the objects a host installs around a paint (deadline, markup tagger).
+// painter of their own, the painters, the monochrome brushes of a pass and the objects a host installs around a paint (deadline, markup tagger).
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -132,8 +131,6 @@ class ChartPaintState {
   }
   const ChartPainters& painters() const { return *m_painters; }
 
-  PaintRecords& records() { return m_records; }
-  const PaintRecords& records() const { return m_records; }
   MonochromeBrushCache& monochromeBrushes() { return m_monochromeBrushes; }
 
   /// Held while installed; null removes it.
@@ -146,17 +143,15 @@ class ChartPaintState {
   void setMarkupTagger(IUnknown* tagger);
   IUnknown* markupTagger() const { return m_markupTagger.get(); }
 
-  /// What one painter call reads, with source and calculation borrowed for it: the monochrome
-  /// brushes, painters and tagger of this state, and its records unless a picture is rendering
-  /// or the render model draws the chart.
-  /// The corner label flow is the caller's to add.
+  /// What one painter call reads, with source, calculation and records borrowed for it: the
+  /// monochrome brushes, painters and tagger of this state, and records unless a picture is
+  /// rendering or the render model draws the chart. The corner label flow is the caller's to add.
   PaintContext context(grphcs::IGraphics* target, bool monochrome, const ChartSource* source,
-                       const ChartCalculator* calculation);
+                       const ChartCalculator* calculation, PaintRecords* records);
 
  private:
   std::map<int32_t, TypeRendererRef> m_typeRenderers;
   const ChartPainters* m_painters = &builtInPainters();
-  PaintRecords m_records;
   MonochromeBrushCache m_monochromeBrushes;
   com::ComPtr<IUnknown> m_paintDeadline;
   com::ComPtr<IUnknown> m_markupTagger;

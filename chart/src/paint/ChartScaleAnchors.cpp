@@ -8,11 +8,11 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
-#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/ReferenceInterfaces.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartPainters.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/GaugeAngleWindow.h"
 #include "paint/PaintContext.h"
@@ -44,7 +44,7 @@ core::Point roundPoint(float x, float y) { return core::Point(roundPixel(x), rou
 
 }  // namespace
 
-bool ChartCalculator::isScaleTitleInOwnArea(IChartScale* scale) const {
+bool ChartCalculator::isScaleTitleInOwnArea(ChartScaleView scale) const {
   if (!scale) return false;
   const int32_t show = scale->getShowTitle();
   if (show == kShowTitleNo) return false;
@@ -56,7 +56,7 @@ bool ChartCalculator::isScaleTitleInOwnArea(IChartScale* scale) const {
   return scale->getTitlePlacement() == kTitleInOwnArea;
 }
 
-core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, IChartScale* scale) {
+core::Size ChartCalculator::measureScaleTitle(grphcs::IGraphics* target, ChartScaleView scale) {
   if (!target || !scale) return core::Size();
   IChartLabelArea* area = scale->getTitleArea();
   core::Font font = area ? area->getFont() : core::Font();
@@ -107,7 +107,7 @@ void ChartCalculator::growLabelBox(grphcs::IGraphics* target, IChartLabelArea* a
 
 void ChartCalculator::computeLegacyLabelMargin(grphcs::IGraphics* target) {
   const ChartType type = chartTypeOf(props().ChartType);
-  IChartScale* points = pointsScale();
+  ChartScaleView points = pointsScale();
   const bool labelsShown =
       props().ShowScale && points && points->getScaleLabelLocation() != kLabelsNone;
   const int32_t halfWidth = plotRect.width() / 2;
@@ -195,7 +195,7 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
   core::Rect& r = plotRect;
   auto mid = [&] { return (r.top + r.bottom) / 2; };
 
-  if (IChartScale* scale = pointsScale(); scale && isTypeWithoutRadarGaugeFunnelPieDonut(type)) {
+  if (ChartScaleView scale = pointsScale(); scale && isTypeWithoutRadarGaugeFunnelPieDonut(type)) {
     m_sink.setScaleLineDirection(ChartScaleRole::Points, isometric || bar ? 1 : 0);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
@@ -221,7 +221,7 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
       if (placed) m_result.setScaleTitleRect(ChartScaleRole::Points, title);
     }
   }
-  if (IChartScale* scale = valuesScale(); scale && isTypeWithoutGaugeFunnelPieDonut(type)) {
+  if (ChartScaleView scale = valuesScale(); scale && isTypeWithoutGaugeFunnelPieDonut(type)) {
     m_sink.setScaleLineDirection(ChartScaleRole::Values, bar ? 0 : 1);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);
@@ -247,7 +247,7 @@ void ChartCalculator::reserveScaleTitleAreas(grphcs::IGraphics* target) {
       if (placed) m_result.setScaleTitleRect(ChartScaleRole::Values, title);
     }
   }
-  if (IChartScale* scale = seriesScale(); scale && isometric) {
+  if (ChartScaleView scale = seriesScale(); scale && isometric) {
     m_sink.setScaleLineDirection(ChartScaleRole::Series, 0);
     if (isScaleTitleInOwnArea(scale)) {
       const core::Size size = measureScaleTitle(target, scale);

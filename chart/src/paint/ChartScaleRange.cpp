@@ -4,9 +4,9 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/NiceStep.h"
 #include "paint/PixelRounding.h"
@@ -191,9 +191,9 @@ void ChartCalculator::computeValueScale() {
     m_sink.computeScatterRanges();
     return;
   }
-  IChartScale* points = pointsScale();
-  IChartScale* series = seriesScale();
-  IChartScale* values = valuesScale();
+  ChartScaleView points = pointsScale();
+  ChartScaleView series = seriesScale();
+  ChartScaleView values = valuesScale();
   pointLabelStep = points ? roundPixel(points->getScaleStep().toDouble()) : 1;
   if (pointLabelStep <= 0) pointLabelStep = 1;
   seriesLabelStep = series ? roundPixel(series->getScaleStep().toDouble()) : 1;

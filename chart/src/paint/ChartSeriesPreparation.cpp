@@ -8,10 +8,10 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartAxis.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
+#include "paint/ChartAxisView.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartSource.h"
 #include "paint/PolyLine.h"
@@ -445,7 +445,7 @@ void ChartCalculator::computeDataRange() {
 void ChartCalculator::applyAxisLimits() {
   scaleMaxFixed = scaleMinFixed = false;
   if (typeRendererSupportsFeature(chartTypeOf(props().ChartType)) != TypeAnswer::Yes) return;
-  IChartAxis* axis = m_source.valuesAxis();
+  ChartAxisView axis = m_source.valuesAxis();
   if (!axis) return;
   core::Numeric bound;
   // Method 1 uses the bound as given; method 2 only when it widens the data range.

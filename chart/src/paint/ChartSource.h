@@ -28,6 +28,8 @@ struct PenSpec;
 namespace chart {
 
 class ChartAreasLayout;
+class ChartAxisView;
+class ChartScaleView;
 class ScatterDataModel;
 class ScatterPlot;
 class ChartSelectedObjects;
@@ -40,8 +42,6 @@ struct AreaPlacementHolder;
 struct ChartPainters;
 struct ChartProperties;
 struct SeriesTitleProvider;
-struct IChartAxis;
-struct IChartScale;
 template <class Record>
 class RecordList;
 
@@ -107,11 +107,12 @@ class ChartSource {
   /// The painters of the chart's parts (the built-in ones unless a test replaced them), which the
   /// layout asks for the room of label boxes.
   virtual const ChartPainters& chartPainters() const = 0;
-  /// The chart's scales and axes (sub-objects, borrowed); null when the chart has none. The
-  /// calculation publishes its results to the scales through its sink, not through these.
-  virtual IChartScale* scale(ChartScaleRole role) const = 0;
-  virtual IChartAxis* valuesAxis() const = 0;
-  virtual IChartAxis* pointsAxis() const = 0;
+  /// Read-only views of the chart's scales and axes (sub-objects, borrowed); null views when the
+  /// chart has none. The calculation publishes its results to the scales through its sink, and
+  /// keeps what it places in its own result.
+  virtual ChartScaleView scale(ChartScaleRole role) const = 0;
+  virtual ChartAxisView valuesAxis() const = 0;
+  virtual ChartAxisView pointsAxis() const = 0;
   /// The base values of the values axis and of the points axis; 0 without the axis.
   virtual core::Numeric baseValue() const = 0;
   virtual core::Numeric pointsAxisBaseValue() const = 0;
@@ -200,17 +201,17 @@ class ChartSource {
   /// The label font of scale turned by angle degrees: its LabelFont, the plot area's font when
   /// that is automatic, the chart service's default when both are. E_POINTER without a target
   /// or scale.
-  virtual HRESULT scaleLabelFont(grphcs::IGraphics* target, IChartScale* scale, double angle,
+  virtual HRESULT scaleLabelFont(grphcs::IGraphics* target, ChartScaleView scale, double angle,
                                  core::KyLogFont& out) const = 0;
   /// The scale's label colour as packed ARGB; opaque black when monochrome or without a scale.
-  virtual uint32_t scaleLabelColor(IChartScale* scale, bool monochrome) const = 0;
+  virtual uint32_t scaleLabelColor(ChartScaleView scale, bool monochrome) const = 0;
   /// The pen of the scale's line; false (pen untouched) when the line has no style or there is
   /// no scale.
-  virtual bool makeScaleLinePen(IChartScale* scale, bool monochrome,
+  virtual bool makeScaleLinePen(ChartScaleView scale, bool monochrome,
                                 grphcs::PenSpec& pen) const = 0;
   /// The pen of the scale's grid lines (its GridLine, else the chart's ScaleLines) with round
   /// dashes; false (pen untouched) when that line has no style or there is no scale.
-  virtual bool makeScaleGridPen(IChartScale* scale, bool monochrome,
+  virtual bool makeScaleGridPen(ChartScaleView scale, bool monochrome,
                                 grphcs::PenSpec& pen) const = 0;
   /// A scale number in the format (taken in the chart's language); a format the platform
   /// refuses gives the number's plain text.
@@ -250,10 +251,9 @@ class ChartSource {
   virtual IUnknown* referenceCollection(ReferenceCollectionRole role) const = 0;
   /// The scatter data model of Scatter and Bubble charts has series and points to draw.
   virtual bool scatterModelHasData() const = 0;
-  /// The plot of Scatter and Bubble charts: its axes, layout, caches of the point painter and the
-  /// paint order of its series change while it lays out and paints; null before construction
-  /// made it.
-  virtual ScatterPlot* scatterPlot() const = 0;
+  /// The plot of Scatter and Bubble charts, which the chart lays out; its painter keeps its own
+  /// caches across paints. Null before construction made it.
+  virtual const ScatterPlot* scatterPlot() const = 0;
   /// The point bands over the selected points that the chart makes before it paints the plot
   /// background and drops after it (borrowed); null outside that paint, without a selection or
   /// when the process makes no collection. They highlight the selected points under the data.

@@ -16,7 +16,7 @@ namespace chart {
 
 class ChartCalculator;
 class ChartSource;
-struct IChartScale;
+class ChartScaleView;
 
 /// The element kinds the layout pass makes.
 enum class ScaleElementKind : int32_t { Vertical, Horizontal, DataTable, Depth, Radar };
@@ -28,7 +28,7 @@ class IsometricElement {
  public:
   virtual ~IsometricElement() = default;
   /// Binds the element and makes its labels; a null scale leaves it unbound.
-  virtual void init(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
+  virtual void init(const ChartSource& chart, ChartCalculator& calculation, ChartScaleView scale,
                     grphcs::IGraphics* target) = 0;
   /// The margins (left, top, right, bottom distances, not a rectangle) that the labels need
   /// around plot for an axis of that length; the first label sits startFraction of the length

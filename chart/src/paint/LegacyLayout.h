@@ -18,7 +18,7 @@ namespace chart {
 
 class ChartCalculator;
 class ChartSource;
-struct IChartScale;
+class ChartScaleView;
 enum class ChartType : int32_t;
 
 /// The arrangement of a row of labels of widths measured against a room of est pixels each: 1
@@ -60,8 +60,8 @@ class LegacyLayout {
   int32_t textWidth(const tql::WString& text, const core::KyLogFont& font, bool hasFont) const;
   tql::WString pointTitle(int32_t point) const;
   tql::WString seriesTitle(int32_t displayIndex) const;
-  bool labelsShown(IChartScale* scale) const;
-  bool locationNotNone(IChartScale* scale) const;
+  bool labelsShown(ChartScaleView scale) const;
+  bool locationNotNone(ChartScaleView scale) const;
   bool isPercentType() const;
   double spanSteps() const;
 

@@ -3,10 +3,10 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartSelectedObjects.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartAxis.h"
 #include "engine/PointData.h"
 #include "engine/RecordList.h"
 #include "engine/SeriesData.h"
+#include "paint/ChartAxisView.h"
 #include "paint/ChartCalculationSink.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartSource.h"
@@ -428,7 +428,7 @@ void ScatterDataModel::getPointsAxisSeriesText(tql::WString& out) const {
 
 void ScatterDataModel::axisBound(bool maximum, core::Numeric& out) const {
   out = core::Numeric();
-  IChartAxis* axis = m_source.pointsAxis();
+  ChartAxisView axis = m_source.pointsAxis();
   if (!axis) return;
   core::Date date;
   if (maximum ? axis->getMaxDate(date) : axis->getMinDate(date)) {

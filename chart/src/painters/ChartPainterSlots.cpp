@@ -57,18 +57,18 @@ ChartPainterSlots::~ChartPainterSlots() = default;
 const PaintLayerTable* ChartPainterSlots::paintFrame(grphcs::IGraphics* target,
                                                      const core::Rect* rect, void*) {
   refreshPaintState();
-  if (!target || !rect) return &m_paintState.layers;
+  if (!target || !rect) return &paintState().layers;
   IUnknown* attached = target->attachedObject();
   com::ComPtr<grphcs::AttachedPaintSite> site =
       com::queryInterface<grphcs::AttachedPaintSite>(attached);
   if (site) site->paintStarting();
   paint(target, *rect, attached);
   if (site) site->paintFinished(true);
-  return &m_paintState.layers;
+  return &paintState().layers;
 }
 
 PaintContext ChartPainterSlots::painterContext(grphcs::IGraphics* target, bool monochrome) {
-  PaintContext context = m_paintState.context(target, monochrome, this, &paintCalculation());
+  PaintContext context = paintStateContext(target, monochrome);
   context.cornerLabelFlow = &m_cornerLabelFlow;
   return context;
 }
@@ -91,41 +91,40 @@ void ChartPainterSlots::paint(grphcs::IGraphics* target, const core::Rect& rect,
   ChartCustomModel* const custom = customModel();
   const bool customPaints = custom && custom->paintsItself();
   if (customPaints) {
-    if (!m_paintState.layers[kLayerScales])
-      m_paintState.layers[kLayerScales] = callback(&ChartPainterSlots::paintLayerCustom);
+    if (!paintState().layers[kLayerScales])
+      paintState().layers[kLayerScales] = callback(&ChartPainterSlots::paintLayerCustom);
   } else {
-    if (!m_paintState.layers[kLayerPlotBackground]) {
+    if (!paintState().layers[kLayerPlotBackground]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
       if (surface) paintPlotBackground(surface.get(), isMonochrome());
-      m_paintState.layers[kLayerPlotBackground] =
+      paintState().layers[kLayerPlotBackground] =
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
-    if (!m_paintState.layers[kLayerUnderData])
-      m_paintState.layers[kLayerUnderData] = callback(&ChartPainterSlots::paintLayerUnderData);
-    if (!m_paintState.layers[kLayerBody]) {
+    if (!paintState().layers[kLayerUnderData])
+      paintState().layers[kLayerUnderData] = callback(&ChartPainterSlots::paintLayerUnderData);
+    if (!paintState().layers[kLayerBody]) {
       com::ComPtr<grphcs::IGraphics> surface = createLayerSurface(rect, attached, offscreen);
       if (surface) paintBody(surface.get(), isMonochrome());
-      m_paintState.layers[kLayerBody] =
+      paintState().layers[kLayerBody] =
           std::make_shared<SurfaceLayer>(std::move(surface), core::Point(rect.left, rect.top));
     }
-    if (!m_paintState.layers[kLayerScales])
-      m_paintState.layers[kLayerScales] = callback(&ChartPainterSlots::paintLayerScales);
+    if (!paintState().layers[kLayerScales])
+      paintState().layers[kLayerScales] = callback(&ChartPainterSlots::paintLayerScales);
   }
-  if (!m_paintState.layers[kLayerTitleAndLegend])
-    m_paintState.layers[kLayerTitleAndLegend] =
+  if (!paintState().layers[kLayerTitleAndLegend])
+    paintState().layers[kLayerTitleAndLegend] =
         callback(&ChartPainterSlots::paintLayerTitleAndLegend);
-  if (!m_paintState.layers[kLayerOverData])
-    m_paintState.layers[kLayerOverData] = callback(&ChartPainterSlots::paintLayerOverData);
+  if (!paintState().layers[kLayerOverData])
+    paintState().layers[kLayerOverData] = callback(&ChartPainterSlots::paintLayerOverData);
 }
 
 void ChartPainterSlots::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   prepareDataForPaint();
-  if (m_paintState.interactive)
-    m_paintState.records().restartDrawnPoints(getStoredPointCount(),
-                                              paintCalculation().displaySeriesCount);
-  if (paintOwnerPlot(surface, monochrome, m_paintState.interactive)) return;
+  if (paintState().interactive)
+    ownRecords().restartDrawnPoints(getStoredPointCount(), paintCalculation().displaySeriesCount);
+  if (paintOwnerPlot(surface, monochrome, paintState().interactive)) return;
   const PaintContext context = painterContext(surface, monochrome);
-  const ChartPainters& painters = m_paintState.painters();
+  const ChartPainters& painters = paintState().painters();
   if (isScatterOrBubbleType(chartTypeOf(props().ChartType))) {
     if (painters.scatterPlot) painters.scatterPlot(context);
   } else {
@@ -153,27 +152,27 @@ void ChartPainterSlots::prepareDataForPaint() {
 }
 
 void ChartPainterSlots::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {
-  if (const auto bands = m_paintState.painters().referenceBands)
+  if (const auto bands = paintState().painters().referenceBands)
     bands(painterContext(target, monochrome), nullptr, m_overlayReferenceBands.get());
 }
 
 void ChartPainterSlots::paintLayerScales(grphcs::IGraphics* target, bool monochrome) {
   PlotAreaPainter(painterContext(target, monochrome)).paintOverData();
-  if (m_paintState.interactive) {
-    m_paintState.layoutPassPending = false;
-    m_paintState.legendLayoutPending = true;
+  if (paintState().interactive) {
+    paintState().layoutPassPending = false;
+    paintState().legendLayoutPending = true;
   }
 }
 
 void ChartPainterSlots::paintLayerTitleAndLegend(grphcs::IGraphics* target, bool monochrome) {
   if (getShowLegend()) paintLegend(target, monochrome);
   if (getShowTitle()) paintTitle(target, monochrome);
-  if (m_paintState.paintMode != 2) drawAreaSelection(target);
+  if (paintState().paintMode != 2) drawAreaSelection(target);
 }
 
 void ChartPainterSlots::paintLayerOverData(grphcs::IGraphics* target, bool monochrome) {
   const PaintContext context = painterContext(target, monochrome);
-  const ChartPainters& painters = m_paintState.painters();
+  const ChartPainters& painters = paintState().painters();
   if (painters.referenceLines)
     painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(),
                             m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
@@ -187,22 +186,22 @@ void ChartPainterSlots::paintLayerCustom(grphcs::IGraphics* target, bool monochr
   if (!custom) return;
   core::Rect area;
   getPlotViewRect(area);
-  custom->paint(target, monochrome ? 1 : 0, m_paintState.interactive ? 1 : 0, area,
-                m_paintState.calculatorModelContext);
-  if (m_paintState.interactive) {
-    m_paintState.layoutPassPending = false;
-    m_paintState.legendLayoutPending = true;
+  custom->paint(target, monochrome ? 1 : 0, paintState().interactive ? 1 : 0, area,
+                paintState().calculatorModelContext);
+  if (paintState().interactive) {
+    paintState().layoutPassPending = false;
+    paintState().legendLayoutPending = true;
   }
 }
 
 void ChartPainterSlots::paintPlotAreaOnce(grphcs::IGraphics* target) {
-  paintPlotArea(target, m_paintState.monochrome);
+  paintPlotArea(target, paintState().monochrome);
 }
 void ChartPainterSlots::paintLegendOnce(grphcs::IGraphics* target) {
-  paintLegend(target, m_paintState.monochrome);
+  paintLegend(target, paintState().monochrome);
 }
 void ChartPainterSlots::paintTitleOnce(grphcs::IGraphics* target) {
-  paintTitle(target, m_paintState.monochrome);
+  paintTitle(target, paintState().monochrome);
 }
 
 void ChartPainterSlots::paintTitle(grphcs::IGraphics* target, bool monochrome) {
@@ -212,7 +211,7 @@ void ChartPainterSlots::paintTitle(grphcs::IGraphics* target, bool monochrome) {
 void ChartPainterSlots::paintLegend(grphcs::IGraphics* target, bool monochrome) {
   if (!target) return;
   LegendPainter(painterContext(target, monochrome)).paint();
-  m_paintState.legendLayoutPending = false;
+  paintState().legendLayoutPending = false;
 }
 
 
@@ -221,11 +220,11 @@ int32_t ChartPainterSlots::twoPixelsScaled() { return LegendPainter::twoPixelsSc
 
 void ChartPainterSlots::paintPlotArea(grphcs::IGraphics* target, bool monochrome) {
   // A picture of a chart object's chart shows the owner's plot, as its body layer does.
-  if (paintOwnerPlot(target, monochrome, m_paintState.interactive)) return;
+  if (paintOwnerPlot(target, monochrome, paintState().interactive)) return;
   const bool painted = PlotAreaPainter(painterContext(target, monochrome)).paint();
-  if (painted && m_paintState.interactive) {
-    m_paintState.layoutPassPending = false;
-    m_paintState.legendLayoutPending = true;
+  if (painted && paintState().interactive) {
+    paintState().layoutPassPending = false;
+    paintState().legendLayoutPending = true;
   }
 }
 
@@ -235,9 +234,9 @@ void ChartPainterSlots::paintPlotBackground(grphcs::IGraphics* target, bool mono
   struct DropBands {
     ChartPaintState& state;
     ~DropBands() { state.selectedPointBands.reset(); }
-  } drop{m_paintState};
-  if (target && m_paintState.painters().referenceBands)
-    m_paintState.selectedPointBands = makeSelectedPointBands();
+  } drop{paintState()};
+  if (target && paintState().painters().referenceBands)
+    paintState().selectedPointBands = makeSelectedPointBands();
   PlotAreaPainter(painterContext(target, monochrome)).paintBackground();
 }
 

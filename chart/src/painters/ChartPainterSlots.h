@@ -82,7 +82,9 @@ class ChartPainterSlots : public ChartPaintSlots {
   /// The data roles of Scatter and Bubble charts (the chart's own model).
   ScatterDataModel* scatterDataModel() const { return m_ScatterDataModel.get(); }
   /// The plot of Scatter and Bubble charts; null before the final construction.
-  ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
+  const ScatterPlot* scatterPlot() const override { return m_ScatterPlot.get(); }
+  /// The same plot for the chart to lay out.
+  ScatterPlot* scatterPlot() { return m_ScatterPlot.get(); }
   bool isScatterValueSeries(int32_t series) override;
   bool getScatterRoles(int32_t& axisSeries, std::vector<int32_t>& bubbleSizeSeries,
                        std::vector<core::GenericValue>& pointsAxisValues) override;
@@ -108,8 +110,6 @@ class ChartPainterSlots : public ChartPaintSlots {
   virtual bool paintOwnerPlot(grphcs::IGraphics* target, bool monochrome, bool record) = 0;
   /// Before a paint: the item tracker settles its entries for this frame.
   virtual void syncItemTracker() = 0;
-  /// The calculation state painters read, writable: the own one, or a draw's temporary one.
-  virtual ChartCalculator& currentCalculation() = 0;
 
   /// Funnel, Funnel3D, NormalizedFunnel and NormalizedFunnel3D get their renderers (construction).
   void registerFunnelRenderers();

@@ -9,9 +9,9 @@
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
 #include "engine/IChartLabelArea.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartPainters.h"
+#include "paint/ChartScaleView.h"
 #include "paint/PixelRounding.h"
 #include "painters/annotations/LabelBox.h"
 #include "platform/core/Font.h"
@@ -56,14 +56,14 @@ void ScaleTitlePainter::paint() const {
   const ChartSource& chart = *m_context.chart;
   const int32_t type = chart.properties().ChartType;
   if (isTypeWithoutRadarGaugeFunnelPieDonut(chartTypeOf(type)))
-    if (IChartScale* scale = chart.scale(ChartScaleRole::Points)) paintTitle(*scale);
+    if (ChartScaleView scale = chart.scale(ChartScaleRole::Points)) paintTitle(scale);
   if (isTypeWithoutGaugeFunnelPieDonut(chartTypeOf(type)))
-    if (IChartScale* scale = chart.scale(ChartScaleRole::Values)) paintTitle(*scale);
+    if (ChartScaleView scale = chart.scale(ChartScaleRole::Values)) paintTitle(scale);
   if (isThreeDGraphType(type))
-    if (IChartScale* scale = chart.scale(ChartScaleRole::Series)) paintTitle(*scale);
+    if (ChartScaleView scale = chart.scale(ChartScaleRole::Series)) paintTitle(scale);
 }
 
-void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
+void ScaleTitlePainter::paintTitle(ChartScaleView scale) const {
   grphcs::IGraphics* target = m_context.target;
   const ChartSource& chart = *m_context.chart;
   IChartLabelArea* area = scale.getTitleArea();
@@ -107,14 +107,14 @@ void ScaleTitlePainter::paintTitle(IChartScale& scale) const {
   painters.drawLabelText(m_context, text, logFont, area, box, textOffset, markerOffset, angle);
 }
 
-core::Rect ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Size& turned) const {
+core::Rect ScaleTitlePainter::placeTitleArea(ChartScaleView scale, const core::Size& turned) const {
   const ChartSource& chart = *m_context.chart;
   const ChartProperties& props = chart.properties();
   const ChartPaintResult& result = m_context.calculation->result();
-  core::Rect r = result.scaleTitleRect(chart, &scale);
+  core::Rect r = result.scaleTitleRect(chart, scale);
   core::Point p1;
   core::Point p2;
-  result.scaleLine(chart, &scale, p1, p2);
+  result.scaleLine(chart, scale, p1, p2);
   int32_t half = 0;
   if (props.ShowScale && props.ScaleLines.kind() != 0) half = props.ScaleLines.width() / 2;
   const core::Rect& plot = m_context.calculation->plotRect;
@@ -155,7 +155,7 @@ core::Rect ScaleTitlePainter::placeTitleArea(IChartScale& scale, const core::Siz
   }
 }
 
-core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect& r,
+core::Point ScaleTitlePainter::titleAnchor(ChartScaleView scale, const core::Rect& r,
                                            const core::Size& size) const {
   const ChartSource& chart = *m_context.chart;
   const int32_t type = chart.properties().ChartType;
@@ -179,7 +179,7 @@ core::Point ScaleTitlePainter::titleAnchor(IChartScale& scale, const core::Rect&
       if (isThreeDGraphType(type) && scale.getKind() == kPointsScaleKind) right = !right;
       anchor.x = right ? r.right : r.left;
     } else if (isRadar(type)) {
-      IChartScale* values = chart.scale(ChartScaleRole::Values);
+      ChartScaleView values = chart.scale(ChartScaleRole::Values);
       if (chart.hostCompatibilityVersion() < kVersion8_3_11 ||
           (values && values->getScaleLabelLocation() == kLabelsInside))
         anchor.x = addPixels(centre.x, -int64_t{size.width});

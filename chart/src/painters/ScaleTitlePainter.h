@@ -8,7 +8,7 @@
 
 namespace chart {
 
-struct IChartScale;
+class ChartScaleView;
 
 /// Runs last in the painting of the plot. For every scale whose title is shown it places the
 /// title from the title area the calculation reserved and the axis line, then draws the label
@@ -22,13 +22,14 @@ class ScaleTitlePainter {
   /// types) and the series scale (the 3-D graph and surface types), in this order.
   void paint() const;
   /// One scale's title; nothing when it is not shown.
-  void paintTitle(IChartScale& scale) const;
+  void paintTitle(ChartScaleView scale) const;
 
   /// The rectangle the title of turned size lies in: along the axis line (cut to the plot), the
   /// plot, or the title's own area along the axis.
-  core::Rect placeTitleArea(IChartScale& scale, const core::Size& turnedSize) const;
+  core::Rect placeTitleArea(ChartScaleView scale, const core::Size& turnedSize) const;
   /// The anchor of a title of size in rect by the title area's location and the axis direction.
-  core::Point titleAnchor(IChartScale& scale, const core::Rect& rect, const core::Size& size) const;
+  core::Point titleAnchor(ChartScaleView scale, const core::Rect& rect,
+                          const core::Size& size) const;
 
  private:
   PaintContext m_context;

@@ -85,13 +85,14 @@ TEST(ChartPaintStateTest, DeadlineExpiresOnlyThroughAnInstalledDeadline) {
 
 TEST(ChartPaintStateTest, ContextCarriesTheStateAndNoRecordsWhileAPictureRenders) {
   ChartPaintState state;
+  PaintRecords records;
   com::ComPtr<grphcs::IGraphics> target = test::recordingTarget(4, 4);
-  PaintContext context = state.context(target.get(), true, nullptr, nullptr);
+  PaintContext context = state.context(target.get(), true, nullptr, nullptr, &records);
   EXPECT_EQ(context.target, target.get());
   EXPECT_TRUE(context.monochrome);
   EXPECT_EQ(context.monochromeBrushes, &state.monochromeBrushes());
   EXPECT_EQ(context.painters, &builtInPainters());
-  EXPECT_EQ(context.records, &state.records());
+  EXPECT_EQ(context.records, &records);
   EXPECT_EQ(context.tagger, nullptr);
   EXPECT_EQ(context.cornerLabelFlow, nullptr);
 
@@ -101,7 +102,7 @@ TEST(ChartPaintStateTest, ContextCarriesTheStateAndNoRecordsWhileAPictureRenders
   const ChartPainters spies{};
   state.setPainters(&spies);
   state.renderingPicture = true;
-  context = state.context(target.get(), false, nullptr, nullptr);
+  context = state.context(target.get(), false, nullptr, nullptr, &records);
   EXPECT_EQ(context.painters, &spies);
   EXPECT_EQ(context.records, nullptr);
   EXPECT_EQ(context.tagger, nullptr);

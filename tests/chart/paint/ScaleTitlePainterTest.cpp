@@ -64,7 +64,7 @@ class ScaleTitlePainterTest : public test::ChartPaintTest {
   }
   void paintTitle() {
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 500);
-    ScaleTitlePainter(body(m_chart).paintContext(target.get(), false)).paintTitle(*m_scale);
+    ScaleTitlePainter(body(m_chart).paintContext(target.get(), false)).paintTitle(m_scale);
   }
   const core::Rect& plot() { return body(m_chart).calculator().plotRect; }
   ChartPaintResult& result() { return body(m_chart).calculator().result(); }
@@ -139,7 +139,7 @@ TEST_F(ScaleTitlePainterTest, PlacementFollowsTheAxisThePlotOrTheOwnArea) {
     result().setScaleLine(ChartScaleRole::Values, c.from, c.to);
     com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 500);
     EXPECT_EQ(ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
-                  .placeTitleArea(*m_scale, c.size),
+                  .placeTitleArea(m_scale, c.size),
               c.expected);
     EXPECT_EQ(result().scaleTitleRect(ChartScaleRole::Values), core::Rect(1, 7, 2, 9))
         << "placing a title changes nothing of the calculation";
@@ -186,7 +186,7 @@ TEST_F(ScaleTitlePainterTest, WithoutLabelBoxPaintersATitleIsPlacedButNotDrawn) 
   EXPECT_TRUE(drawnLabels().empty());
   com::ComPtr<grphcs::IGraphics> target = recordingTarget(600, 500);
   EXPECT_EQ(ScaleTitlePainter(body(m_chart).paintContext(target.get(), false))
-                .placeTitleArea(*m_scale, core::Size(10, 10)),
+                .placeTitleArea(m_scale, core::Size(10, 10)),
             plot());
 }
 

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
-#include "engine/IChartScale.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/LinePen.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
@@ -107,7 +107,7 @@ void drawGaugeScale(const PaintContext& context) {
   const grphcs::PenSpec pen = scalePen(context);
   if (hasLine) drawRing(target, g, pen);
 
-  IChartScale* scale = chart.scale(ChartScaleRole::Values);
+  ChartScaleView scale = chart.scale(ChartScaleRole::Values);
   core::KyLogFont font;
   const bool hasFont = scale && SUCCEEDED(chart.scaleLabelFont(context.target, scale, 0.0, font));
   const uint32_t textColor = chart.scaleLabelColor(scale, context.monochrome);

@@ -10,8 +10,8 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -94,7 +94,7 @@ bool LegacyScalePainter::valuesGridHidden() const {
   return m_values && m_values->getGridLinesShowMode() == kGridDontShow;
 }
 
-bool LegacyScalePainter::labelsOff(IChartScale* scale) const {
+bool LegacyScalePainter::labelsOff(ChartScaleView scale) const {
   return !scale || scale->getScaleLabelLocation() == kLabelsNone;
 }
 

@@ -9,9 +9,9 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -73,7 +73,7 @@ void LegacyScalePainter::isometricFrame() const {
   const ChartCalculator& c = *m_context.calculation;
   const ChartSource& chart = *m_context.chart;
   const bool southWest = chart.properties().Orientation == 0;
-  IChartScale* series = chart.scale(ChartScaleRole::Series);
+  ChartScaleView series = chart.scale(ChartScaleRole::Series);
   Pen seriesLine;
   seriesLine.present = chart.makeScaleLinePen(series, m_context.monochrome, seriesLine.spec);
   core::Point O, Q, R;
@@ -154,7 +154,7 @@ void LegacyScalePainter::isometricPointLabels(const core::Point& Q) const {
 void LegacyScalePainter::isometricSeriesLabels(const core::Point& R, const core::Point& F) const {
   const ChartCalculator& c = *m_context.calculation;
   const ChartSource& chart = *m_context.chart;
-  IChartScale* series = chart.scale(ChartScaleRole::Series);
+  ChartScaleView series = chart.scale(ChartScaleRole::Series);
   if (!series || series->getScaleLabelLocation() == kLabelsNone) return;
   const bool southWest = chart.properties().Orientation == 0;
   const double sigma = southWest ? 1.0 : -1.0;
@@ -228,7 +228,7 @@ void LegacyScalePainter::isometricGrids(const core::Point& R) const {
       line(m_pointsGrid, R.x + wx, R.y + wy, T.x + wx, T.y + wy);
     }
   }
-  IChartScale* series = chart.scale(ChartScaleRole::Series);
+  ChartScaleView series = chart.scale(ChartScaleRole::Series);
   Pen grid;
   if (!series || series->getGridLinesShowMode() != kGridShow) return;
   grid.present = chart.makeScaleGridPen(series, m_context.monochrome, grid.spec);

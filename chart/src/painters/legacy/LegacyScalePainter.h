@@ -8,6 +8,7 @@
 //   LegacyScaleIsometric.cpp  the scale frame of the 3-D graph types
 #include <cstdint>
 
+#include "paint/ChartScaleView.h"
 #include "paint/PaintContext.h"
 #include "platform/core/Font.h"
 #include "platform/core/Geometry.h"
@@ -15,7 +16,6 @@
 
 namespace chart {
 
-struct IChartScale;
 enum class ChartType : int32_t;
 
 /// The label step of the 0-100 scale of the normalized types for labels of size size along a
@@ -77,7 +77,7 @@ class LegacyScalePainter {
   void polyline(const Pen& pen, const core::Point& a, const core::Point& b,
                 const core::Point& c) const;
   bool valuesGridHidden() const;
-  bool labelsOff(IChartScale* scale) const;
+  bool labelsOff(ChartScaleView scale) const;
   /// The formatted value of step i of the value scale; with percent, v followed by "%".
   tql::WString stepText(int32_t i) const;
   tql::WString percentText(int32_t value) const;
@@ -124,8 +124,8 @@ class LegacyScalePainter {
 
   PaintContext m_context;
   ChartType m_type;
-  IChartScale* m_values = nullptr;
-  IChartScale* m_points = nullptr;
+  ChartScaleView m_values;
+  ChartScaleView m_points;
   Pen m_valuesGrid;
   Pen m_valuesLine;
   Pen m_pointsGrid;

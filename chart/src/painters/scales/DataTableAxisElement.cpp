@@ -6,11 +6,11 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "engine/SeriesData.h"
 #include "module/ColorShading.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
+#include "paint/ChartScaleView.h"
 #include "paint/LinePen.h"
 #include "paint/MarkupScopes.h"
 #include "paint/PaintContext.h"
@@ -64,7 +64,7 @@ void DataTableAxisElement::createLabelGenerator(grphcs::IGraphics* target) {
   m_generator = std::make_unique<ScaleLabelGenerator>();
   m_rowGenerator = std::make_unique<ScaleLabelGenerator>();
   m_generator->generate(*m_chart, *m_calculation, m_scale, target, true, 0);
-  IChartScale* rows = nullptr;
+  ChartScaleView rows = nullptr;
   if (scaleKind() == static_cast<int32_t>(ScaleKind::Series))
     rows = m_chart->scale(ChartScaleRole::Points);
   else if (scaleKind() == static_cast<int32_t>(ScaleKind::Points))

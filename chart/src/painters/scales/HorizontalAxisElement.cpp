@@ -6,7 +6,7 @@
 
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelTruncation.h"
 #include "platform/grphcs/Brush.h"

@@ -5,8 +5,8 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/GraphicsTypes.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"

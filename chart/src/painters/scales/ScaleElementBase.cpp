@@ -6,8 +6,8 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -28,7 +28,7 @@ constexpr int32_t kMirroredOrientation = 1;
 }  // namespace
 
 void ScaleElementBase::init(const ChartSource& chart, ChartCalculator& calculation,
-                            IChartScale* scale, grphcs::IGraphics* target) {
+                            ChartScaleView scale, grphcs::IGraphics* target) {
   if (!scale) return;
   m_chart = &chart;
   m_calculation = &calculation;
@@ -44,7 +44,7 @@ void ScaleElementBase::init(const ChartSource& chart, ChartCalculator& calculati
 void ScaleElementBase::createLabelGenerator(grphcs::IGraphics* target) {
   // The scatter axes label the scatter plot's own ranges.
   if (isScatterOrBubbleType(chartType()))
-    m_generator = std::make_unique<ScatterScaleLabelGenerator>();
+    m_generator = std::make_unique<ScatterScaleLabelGenerator>(m_scatterAxes);
   else
     m_generator = std::make_unique<ScaleLabelGenerator>();
   m_generator->setHorizontalAxis(isHorizontal());

@@ -17,13 +17,14 @@ struct TextOptions;
 
 namespace chart {
 
+class ScatterAxes;
 enum class ChartType : int32_t;
 
 /// The base of the scale element classes. The three flags are set once by init; label angle,
 /// multiplier and rows change with every measure and are read by the drawing that follows.
 class ScaleElementBase : public IsometricElement {
  public:
-  void init(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
+  void init(const ChartSource& chart, ChartCalculator& calculation, ChartScaleView scale,
             grphcs::IGraphics* target) final;
   double effectiveStep() const override;
   /// The wall's outline in depth: P1, P1 + depth, P2 + depth, P2 of the scale line.
@@ -37,6 +38,9 @@ class ScaleElementBase : public IsometricElement {
   bool isReversed() const { return m_isReversed; }
   bool areLabelsInside() const { return m_areLabelsInside; }
   const ScaleLabelGenerator* generator() const { return m_generator.get(); }
+  /// The scatter plot's axes that the labels of a Scatter or Bubble chart's scale walk and
+  /// coarsen (borrowed); set before init. Without them such a scale has no labels.
+  void setScatterAxes(ScatterAxes* axes) { m_scatterAxes = axes; }
 
   /// The corners of box turned by angle (radians) about its top-left corner: x0..x3 then
   /// y0..y3, round the box from the top-left. Angle 0 gives the corners exactly.
@@ -118,8 +122,9 @@ class ScaleElementBase : public IsometricElement {
 
   const ChartSource* m_chart = nullptr;
   ChartCalculator* m_calculation = nullptr;
-  IChartScale* m_scale = nullptr;
+  ChartScaleView m_scale;
   std::unique_ptr<ScaleLabelGenerator> m_generator;
+  ScatterAxes* m_scatterAxes = nullptr;
   double m_labelAngle = 0.0;
   int32_t m_labelMultiplier = 0;
   int32_t m_labelRows = 0;

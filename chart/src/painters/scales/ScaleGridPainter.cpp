@@ -5,8 +5,8 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
 #include "paint/PixelTruncation.h"
@@ -33,7 +33,7 @@ core::Point shifted(const core::Point& p, int32_t dx, int32_t dy) {
   return core::Point(addPixels(p.x, dx), addPixels(p.y, dy));
 }
 
-core::Point firstPoint(const PaintContext& context, IChartScale* scale) {
+core::Point firstPoint(const PaintContext& context, ChartScaleView scale) {
   core::Point first;
   core::Point second;
   context.calculation->result().scaleLine(*context.chart, scale, first, second);
@@ -69,16 +69,16 @@ GridGeometry geometryOf(const ChartCalculator& calc) {
 
 }  // namespace
 
-IChartScale* ScaleGridPainter::scale(ChartScaleRole role) const {
+ChartScaleView ScaleGridPainter::scale(ChartScaleRole role) const {
   return m_context.chart->scale(role);
 }
 
-bool ScaleGridPainter::hasScaleLine(IChartScale* scale) const {
+bool ScaleGridPainter::hasScaleLine(ChartScaleView scale) const {
   grphcs::PenSpec pen;
   return m_context.chart->makeScaleLinePen(scale, m_context.monochrome, pen);
 }
 
-int32_t ScaleGridPainter::gridStep(ChartScaleRole role, IChartScale* fallback) const {
+int32_t ScaleGridPainter::gridStep(ChartScaleRole role, ChartScaleView fallback) const {
   const auto& elements = m_context.calculation->isometricElements;
   const std::size_t slot = static_cast<std::size_t>(role);
   double step = 1.0;
@@ -123,8 +123,8 @@ void ScaleGridPainter::drawValueGridLines() const {
   const ChartSource& chart = *m_context.chart;
   const ChartCalculator& calc = *m_context.calculation;
   grphcs::IGraphics& target = *m_context.target;
-  IChartScale* values = scale(ChartScaleRole::Values);
-  IChartScale* points = scale(ChartScaleRole::Points);
+  ChartScaleView values = scale(ChartScaleRole::Values);
+  ChartScaleView points = scale(ChartScaleRole::Points);
   if (!values || !points) return;
   const int32_t pointCount = chart.pointCountInUse();
   if (chart.seriesCountInUse() <= 0 || pointCount <= 0) return;
@@ -213,9 +213,9 @@ void ScaleGridPainter::drawPointGridLines() const {
   const ChartSource& chart = *m_context.chart;
   const ChartCalculator& calc = *m_context.calculation;
   grphcs::IGraphics& target = *m_context.target;
-  IChartScale* points = scale(ChartScaleRole::Points);
-  IChartScale* values = scale(ChartScaleRole::Values);
-  IChartScale* series = scale(ChartScaleRole::Series);
+  ChartScaleView points = scale(ChartScaleRole::Points);
+  ChartScaleView values = scale(ChartScaleRole::Values);
+  ChartScaleView series = scale(ChartScaleRole::Series);
   if (!points || !values) return;
   if (points->getGridLinesShowMode() != kGridShow) return;
   grphcs::PenSpec pen;
@@ -307,8 +307,8 @@ void ScaleGridPainter::drawSeriesGridLines() const {
   const ChartSource& chart = *m_context.chart;
   const ChartCalculator& calc = *m_context.calculation;
   if (!isIsometricType(chartTypeOf(chart.properties().ChartType))) return;
-  IChartScale* series = scale(ChartScaleRole::Series);
-  IChartScale* points = scale(ChartScaleRole::Points);
+  ChartScaleView series = scale(ChartScaleRole::Series);
+  ChartScaleView points = scale(ChartScaleRole::Points);
   if (!series || !points || series->getGridLinesShowMode() != kGridShow) return;
   grphcs::PenSpec pen;
   if (!chart.makeScaleGridPen(series, m_context.monochrome, pen)) return;

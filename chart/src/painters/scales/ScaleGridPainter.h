@@ -14,7 +14,7 @@ struct PenSpec;
 
 namespace chart {
 
-struct IChartScale;
+class ChartScaleView;
 
 /// Built over a paint context for one paint of the plot background (the context's target,
 /// chart and calculation are borrowed and must be set). Missing inputs only leave lines out: no
@@ -34,7 +34,7 @@ class ScaleGridPainter {
 
   /// The label step of the calculation's scale element of role, rounded; without an element
   /// the rounded ScaleStep of fallback. Below 1 counts as 1.
-  int32_t gridStep(ChartScaleRole role, IChartScale* fallback) const;
+  int32_t gridStep(ChartScaleRole role, ChartScaleView fallback) const;
 
  private:
   /// A value grid line at index i and position (y, or x for bars) too near the points axis.
@@ -44,8 +44,8 @@ class ScaleGridPainter {
   bool isOnValuesAxis(int32_t k, bool valuesHaveLine) const;
   /// A segment drawn with the pen's end caps set for this one call.
   void drawSideSegment(grphcs::PenSpec pen, const core::Point& from, const core::Point& to) const;
-  bool hasScaleLine(IChartScale* scale) const;
-  IChartScale* scale(ChartScaleRole role) const;
+  bool hasScaleLine(ChartScaleView scale) const;
+  ChartScaleView scale(ChartScaleRole role) const;
 
   PaintContext m_context;
 };

@@ -6,10 +6,10 @@
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartScale.h"
 #include "engine/PointData.h"
 #include "engine/SeriesData.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/ValueLabelFitting.h"
 #include "platform/core/Font.h"
@@ -37,7 +37,7 @@ int32_t toInt(int64_t value) {
 }  // namespace
 
 void ScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& calculation,
-                                   IChartScale* scale, grphcs::IGraphics* target, bool keepStep,
+                                   ChartScaleView scale, grphcs::IGraphics* target, bool keepStep,
                                    int32_t axisLength) {
   if (!scale) return;
   m_chart = &chart;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "paint/ChartScaleView.h"
 #include "paint/TextQuadRecord.h"
 #include "platform/core/Geometry.h"
 #include "platform/tql/BasicString.h"
@@ -16,7 +17,6 @@ namespace chart {
 
 class ChartCalculator;
 class ChartSource;
-struct IChartScale;
 
 /// Owned by its scale element, which makes it anew at every init. Chart, calculation and scale
 /// are borrowed from the last generate. No operation reports an error: without a chart or scale
@@ -32,8 +32,9 @@ class ScaleLabelGenerator {
 
   /// Makes and measures the labels of scale. keepStep keeps the label step of the last call;
   /// axisLength (pixels) decides an automatic step.
-  virtual void generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
-                        grphcs::IGraphics* target, bool keepStep, int32_t axisLength);
+  virtual void generate(const ChartSource& chart, ChartCalculator& calculation,
+                        ChartScaleView scale, grphcs::IGraphics* target, bool keepStep,
+                        int32_t axisLength);
   /// A values scale of automatic step with four labels or more may be made coarser.
   virtual bool canCoarsen() const;
   /// Makes the values scale places steps coarser along 1, 2, 5, 10 and remakes its labels;
@@ -72,7 +73,7 @@ class ScaleLabelGenerator {
 
   const ChartSource* m_chart = nullptr;
   ChartCalculator* m_calculation = nullptr;
-  IChartScale* m_scale = nullptr;
+  ChartScaleView m_scale;
   std::vector<tql::WString> m_labels;
   std::vector<TextQuadRecord> m_regions;
   std::vector<core::Rect> m_rects;

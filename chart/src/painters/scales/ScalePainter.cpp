@@ -4,8 +4,8 @@
 #include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "engine/CompatibilityVersions.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintRecords.h"
 #include "paint/PixelRounding.h"
@@ -28,11 +28,11 @@ IsometricElement* element(const ChartCalculator& calculation, ChartScaleRole rol
   return calculation.isometricElements[static_cast<std::size_t>(role)].get();
 }
 
-bool labelsShown(IChartScale* scale) {
+bool labelsShown(ChartScaleView scale) {
   return scale && scale->getScaleLabelLocation() != kLabelsNone;
 }
 
-int32_t firstY(const PaintContext& context, IChartScale* scale) {
+int32_t firstY(const PaintContext& context, ChartScaleView scale) {
   core::Point first;
   core::Point second;
   context.calculation->result().scaleLine(*context.chart, scale, first, second);
@@ -150,11 +150,11 @@ void ScalePainter::drawBaseValueScaleLines() const {
       roundPixel(calculation.valueToCoordinate(nullptr, chart.baseValue().toDouble()));
   const int32_t y = addPixels(roundPixel(backY), -int64_t{h});
   grphcs::PenSpec pen;
-  IChartScale* series = chart.scale(ChartScaleRole::Series);
+  ChartScaleView series = chart.scale(ChartScaleRole::Series);
   if (y != firstY(m_context, series) && chart.makeScaleLinePen(series, m_context.monochrome, pen))
     m_context.target->drawLine(&pen, core::Point(roundPixel(backX), y),
                                core::Point(roundPixel(backRight), y));
-  IChartScale* points = chart.scale(ChartScaleRole::Points);
+  ChartScaleView points = chart.scale(ChartScaleRole::Points);
   if (y != firstY(m_context, points) && chart.makeScaleLinePen(points, m_context.monochrome, pen))
     m_context.target->drawLine(
         &pen, core::Point(roundPixel(backRight), y),

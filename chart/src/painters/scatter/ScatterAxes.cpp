@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/IChartAxis.h"
-#include "engine/IChartScale.h"
+#include "paint/ChartAxisView.h"
 #include "paint/ChartScaleRange.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/ScatterAxisContext.h"
 #include "paint/ScatterDataModel.h"
@@ -36,7 +36,7 @@ core::Numeric chooseBound(int32_t method, double dataBound, const core::Numeric&
 }
 
 /// The requested step: the scale's "ScaleStep", or a sixth of the range when it is automatic.
-void requestStep(ScatterAxisScale& axis, IChartScale* scale) {
+void requestStep(ScatterAxisScale& axis, ChartScaleView scale) {
   ScatterValueRange& range = axis.dataRange;
   const core::Numeric given = scale ? scale->getScaleStep() : core::Numeric();
   if (given.sign() <= 0) {
@@ -79,7 +79,7 @@ void ScatterAxes::computeXRange() {
   }
 
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
-  IChartAxis* axis = chart ? chart->pointsAxis() : nullptr;
+  ChartAxisView axis = chart ? chart->pointsAxis() : nullptr;
   ScatterValueRange& range = x.dataRange;
   if (axis && m_model &&
       axis->hasExplicitBounds(m_model->pointsAxisIsDate(), m_model->pointsAxisIsNumber())) {
@@ -138,7 +138,7 @@ void ScatterAxes::computeYRange() {
     }
 
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
-  IChartAxis* axis = chart ? chart->valuesAxis() : nullptr;
+  ChartAxisView axis = chart ? chart->valuesAxis() : nullptr;
   core::Numeric fixedMin;
   core::Numeric fixedMax;
   // A bound that is not a number is found automatically whatever its method says.

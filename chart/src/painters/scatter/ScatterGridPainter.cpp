@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/ChartProperties.h"
-#include "engine/IChartScale.h"
 #include "module/ColorShading.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PaintContext.h"
@@ -59,7 +59,7 @@ int32_t gridWidth(const core::KyLine& line, double scaleFactor) {
 }
 
 /// The grid pen of scale; false when its grid line draws nothing.
-bool gridPen(const PaintContext& context, IChartScale* scale, grphcs::PenSpec& pen) {
+bool gridPen(const PaintContext& context, ChartScaleView scale, grphcs::PenSpec& pen) {
   if (!scale) return false;
   core::KyLine line;
   scale->getEffectiveGridLine(line);
@@ -76,7 +76,7 @@ bool gridPen(const PaintContext& context, IChartScale* scale, grphcs::PenSpec& p
   return true;
 }
 
-bool showsLabels(IChartScale* scale) {
+bool showsLabels(ChartScaleView scale) {
   return scale && scale->getScaleLabelLocation() != kNoLabels;
 }
 
@@ -99,8 +99,8 @@ double ScatterGridPainter::unitY() const {
 
 void ScatterGridPainter::drawGridLines() const {
   const ChartSource& chart = *m_context.chart;
-  IChartScale* points = chart.scale(ChartScaleRole::Points);
-  IChartScale* values = chart.scale(ChartScaleRole::Values);
+  ChartScaleView points = chart.scale(ChartScaleRole::Points);
+  ChartScaleView values = chart.scale(ChartScaleRole::Values);
   if (points && points->getGridLinesShowMode() != kGridDontShow) drawXGridLines();
   if (values && values->getGridLinesShowMode() != kGridDontShow) drawYGridLines();
 }
@@ -116,7 +116,7 @@ void ScatterGridPainter::drawXGridLines() const {
   if (model && !model->pointsAxisIsDate() && !model->pointsAxisIsNumber() && m_layout.xElement)
     every = std::max(1, roundPixel(m_layout.xElement->effectiveStep()));
   core::KyLine across;
-  if (IChartScale* values = chart.scale(ChartScaleRole::Values))
+  if (ChartScaleView values = chart.scale(ChartScaleRole::Values))
     values->getEffectiveGridLine(across);
   const int32_t reach = gridWidth(across, chart.scaleFactor()) / 2;
   const double cross = m_layout.xCross.toDouble();

@@ -8,7 +8,7 @@ namespace chart {
 
 namespace {
 
-ScatterPlot* plotOf(const PaintContext& context) {
+const ScatterPlot* plotOf(const PaintContext& context) {
   return context.chart ? context.chart->scatterPlot() : nullptr;
 }
 
@@ -16,7 +16,7 @@ ScatterPlot* plotOf(const PaintContext& context) {
 
 void registerScatterPainters(ChartPainters& painters) {
   painters.scatterPlot = [](const PaintContext& context) {
-    if (ScatterPlot* plot = plotOf(context)) plot->paint(context);
+    if (const ScatterPlot* plot = plotOf(context)) plot->paint(context);
   };
   painters.scatterAxisBackground = [](const PaintContext& context) {
     if (const ScatterPlot* plot = plotOf(context)) plot->paintAxisBackground(context);

@@ -2,8 +2,8 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
-#include "engine/IChartAxis.h"
 #include "engine/SeriesData.h"
+#include "paint/ChartAxisView.h"
 #include "paint/ChartCalculator.h"
 #include "paint/ChartHitRegion.h"
 #include "paint/ChartSource.h"
@@ -186,7 +186,7 @@ double ScatterPlot::getBubbleDiameter(int32_t position, int32_t point) const {
   return m_bubbleSizer.sizeOf(position, point, missing) * static_cast<double>(side) / 400.0;
 }
 
-void ScatterPlot::paint(const PaintContext& context) {
+void ScatterPlot::paint(const PaintContext& context) const {
   if (!context.chart) return;
   const core::Rect& plot = m_layout.plot;
   const PlotAreaMarkupScope region(context.tagger, plot, plot.bottomLeft());
@@ -282,7 +282,7 @@ void ScatterPlot::collectHitRegions(const core::Point& q, HitTestResult& result,
 
 bool ScatterPlot::valuesAxisHasNumericMaximum() const {
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
-  IChartAxis* axis = chart ? chart->valuesAxis() : nullptr;
+  ChartAxisView axis = chart ? chart->valuesAxis() : nullptr;
   core::Numeric maximum;
   return axis && axis->getMaxNumeric(maximum) &&
          axis->getMinValueDetectionMethod() == static_cast<int32_t>(BoundaryDetection::UseValue);
@@ -290,7 +290,7 @@ bool ScatterPlot::valuesAxisHasNumericMaximum() const {
 
 bool ScatterPlot::pointsAxisHasUsableBounds() const {
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
-  IChartAxis* axis = chart ? chart->pointsAxis() : nullptr;
+  ChartAxisView axis = chart ? chart->pointsAxis() : nullptr;
   return axis && m_model &&
          axis->hasExplicitBounds(m_model->pointsAxisIsDate(), m_model->pointsAxisIsNumber()) &&
          axis->getMaxValueDetectionMethod() == static_cast<int32_t>(BoundaryDetection::UseValue);

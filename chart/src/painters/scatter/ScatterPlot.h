@@ -80,7 +80,7 @@ class ScatterPlot {
   /// Draws the series, clipped to the plot, in markup groups of the plot and the chart when a
   /// markup render runs; an interactive paint records hit regions and the drawn points first
   /// emptied for this paint.
-  void paint(const PaintContext& context);
+  void paint(const PaintContext& context) const;
   /// Grid lines (plot background), axis lines and ticks, and the scale labels (over the data).
   void paintAxisBackground(const PaintContext& context) const;
   void paintScaleMarks(const PaintContext& context) const;

@@ -1,11 +1,13 @@
 #include "painters/scatter/ScatterPlotLayout.h"
 
 #include "engine/ChartProperties.h"
-#include "engine/IChartScale.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/IsometricElement.h"
 #include "paint/PixelRounding.h"
 #include "paint/ScatterAxisContext.h"
+#include "painters/scales/HorizontalAxisElement.h"
+#include "painters/scales/VerticalAxisElement.h"
 #include "painters/scatter/ScatterAxes.h"
 
 #include <algorithm>
@@ -24,7 +26,7 @@ core::Numeric clampInto(const core::Numeric& value, const ScatterValueRange& ran
   return value;
 }
 
-bool showsLabels(IChartScale* scale) {
+bool showsLabels(ChartScaleView scale) {
   return !scale || scale->getScaleLabelLocation() != kNoLabels;
 }
 
@@ -71,8 +73,8 @@ double pixelsPerUnit(int32_t length, const ScatterValueRange& range) {
 void ScatterPlotLayout::updateAxisCrossings() {
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
   if (!chart || !m_axes) return;
-  IChartScale* points = chart->scale(ChartScaleRole::Points);
-  IChartScale* values = chart->scale(ChartScaleRole::Values);
+  ChartScaleView points = chart->scale(ChartScaleRole::Points);
+  ChartScaleView values = chart->scale(ChartScaleRole::Values);
   const ScatterValueRange& x = m_axes->x.scaleRange;
   const ScatterValueRange& y = m_axes->y.scaleRange;
   xCross = clampInto(values && values->getScaleLocation() == kBaseValueLocation
@@ -92,12 +94,17 @@ void ScatterPlotLayout::fitMargins(const core::Rect& givenArea, grphcs::IGraphic
   area = plot = givenArea;
   const ChartSource* chart = m_context ? m_context->chart() : nullptr;
   if (!chart || !m_axes || !chart->properties().ShowScale) return;
-  IChartScale* points = chart->scale(ChartScaleRole::Points);
-  IChartScale* values = chart->scale(ChartScaleRole::Values);
-  xElement = createScaleElement(ScaleElementKind::Horizontal);
-  yElement = createScaleElement(ScaleElementKind::Vertical);
-  if (xElement) xElement->init(*chart, calculation, points, target);
-  if (yElement) yElement->init(*chart, calculation, values, target);
+  ChartScaleView points = chart->scale(ChartScaleRole::Points);
+  ChartScaleView values = chart->scale(ChartScaleRole::Values);
+  // The scale labels walk and coarsen this plot's own axes.
+  auto horizontal = std::make_shared<HorizontalAxisElement>();
+  auto vertical = std::make_shared<VerticalAxisElement>();
+  horizontal->setScatterAxes(m_axes);
+  vertical->setScatterAxes(m_axes);
+  horizontal->init(*chart, calculation, points, target);
+  vertical->init(*chart, calculation, values, target);
+  xElement = horizontal;
+  yElement = vertical;
 
   // Margins left, top, right, bottom.
   int32_t margins[4] = {0, 0, 0, 0};

@@ -147,7 +147,7 @@ bool ScatterPointPainter::adjustFillAlpha(const ChartProperties& props, uint32_t
   }
 }
 
-void ScatterPointPainter::paint(const PaintContext& context) {
+void ScatterPointPainter::paint(const PaintContext& context) const {
   if (!context.target || !context.chart || !context.calculation || !m_model) return;
   grphcs::IGraphics& g = *context.target;
   const ChartSource& chart = *context.chart;

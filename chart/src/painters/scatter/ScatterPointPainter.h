@@ -35,7 +35,7 @@ class ScatterPointPainter {
       : m_model(model), m_axes(axes), m_layout(layout), m_sizer(sizer) {}
 
   /// Draws every value series in the paint order of the selection, clipped to the plot.
-  void paint(const PaintContext& context);
+  void paint(const PaintContext& context) const;
 
   /// The line of series through its screen points in color, broken, joined over or dropped to
   /// the base value at skipped points as the chart says; joined tells whether a line that joins
@@ -63,8 +63,11 @@ class ScatterPointPainter {
   ScatterAxes& m_axes;
   ScatterPlotLayout& m_layout;
   BubbleSizer& m_sizer;
-  GradientMarkerCache m_cache;
-  bool m_isCacheReset = true;
+  // The painter's own memory between paints, not the chart's: the ball pictures that the first
+  // animation frame makes at its size and the later frames scale; a paint without animation
+  // drops them.
+  mutable GradientMarkerCache m_cache;
+  mutable bool m_isCacheReset = true;
 };
 
 }  // namespace chart

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/IChartScale.h"
+#include "paint/ChartScaleView.h"
 #include "paint/ChartSource.h"
 #include "paint/ScatterDataModel.h"
-#include "painters/scatter/ScatterPlot.h"
+#include "painters/scatter/ScatterAxes.h"
 
 namespace chart {
 
@@ -39,15 +39,14 @@ void walkScale(const ScatterValueRange& range, std::vector<tql::WString>& labels
 }  // namespace
 
 void ScatterScaleLabelGenerator::generate(const ChartSource& chart, ChartCalculator& calculation,
-                                          IChartScale* scale, grphcs::IGraphics* target, bool,
+                                          ChartScaleView scale, grphcs::IGraphics* target, bool,
                                           int32_t) {
   m_chart = &chart;
   m_calculation = &calculation;
   m_scale = scale;
   m_model = chart.scatterData();
-  m_plot = chart.scatterPlot();
   m_regions.clear();
-  if (!m_scale || !m_model || !m_plot) return;
+  if (!m_scale || !m_model || !m_axes) return;
   const int32_t kind = m_scale->getKind();
   if (kind == static_cast<int32_t>(ScaleKind::Points)) {
     makeXLabels();
@@ -63,7 +62,7 @@ void ScatterScaleLabelGenerator::generate(const ChartSource& chart, ChartCalcula
 void ScatterScaleLabelGenerator::makeXLabels() {
   const tql::WString format =
       m_scale->getLabelFormat().getString(m_chart->currentLanguage().view());
-  walkScale(m_plot->axes().x.scaleRange, m_labels, [&](const core::Numeric& value) {
+  walkScale(m_axes->x.scaleRange, m_labels, [&](const core::Numeric& value) {
     tql::WString text;
     m_model->formatPointsAxisValue(text, value, format);
     return text;
@@ -72,7 +71,7 @@ void ScatterScaleLabelGenerator::makeXLabels() {
 
 void ScatterScaleLabelGenerator::makeYLabels() {
   const core::LocalWString& format = m_scale->getLabelFormat();
-  walkScale(m_plot->axes().y.scaleRange, m_labels,
+  walkScale(m_axes->y.scaleRange, m_labels,
             [&](const core::Numeric& value) { return m_chart->formatScaleNumber(format, value); });
 }
 
@@ -86,9 +85,9 @@ bool ScatterScaleLabelGenerator::canCoarsen() const {
 }
 
 bool ScatterScaleLabelGenerator::coarsen(int32_t places, grphcs::IGraphics* target) {
-  if (!m_scale || !m_plot) return false;
+  if (!m_scale || !m_axes) return false;
   const int32_t kind = m_scale->getKind();
-  ScatterAxes& axes = m_plot->axes();
+  ScatterAxes& axes = *m_axes;
   if (kind == static_cast<int32_t>(ScaleKind::Values)) {
     if (axes.y.scaleRange.stepCount <= 2 || axes.y.stepFixed) return false;
     computeScatterAxisScale(axes.y, places);

@@ -6,16 +6,17 @@
 
 namespace chart {
 
+class ScatterAxes;
 class ScatterDataModel;
-class ScatterPlot;
 
-/// The data model and the scatter plot are the chart's, taken at every generate. Without them, or
-/// for a scale kind other than points (the x axis) and values (the y axis), the labels stay
-/// empty. No label step is computed: the scatter scales have one label per scale step. Coarsening
-/// moves the plot's own scale along 1, 2, 5, 10.
+/// The data model is the chart's, taken at every generate; the axes are the scatter plot's that
+/// lays the scale out, borrowed. Without them, or for a scale kind other than points (the x axis)
+/// and values (the y axis), the labels stay empty. No label step is computed: the scatter scales
+/// have one label per scale step. Coarsening moves the plot's own scale along 1, 2, 5, 10.
 class ScatterScaleLabelGenerator final : public ScaleLabelGenerator {
  public:
-  void generate(const ChartSource& chart, ChartCalculator& calculation, IChartScale* scale,
+  explicit ScatterScaleLabelGenerator(ScatterAxes* axes) : m_axes(axes) {}
+  void generate(const ChartSource& chart, ChartCalculator& calculation, ChartScaleView scale,
                 grphcs::IGraphics* target, bool keepStep, int32_t axisLength) override;
   /// False only for a points axis of dates or numbers with fewer than four labels.
   bool canCoarsen() const override;
@@ -27,7 +28,7 @@ class ScatterScaleLabelGenerator final : public ScaleLabelGenerator {
   bool pointsAxisIsDateOrNumber() const;
 
   const ScatterDataModel* m_model = nullptr;
-  ScatterPlot* m_plot = nullptr;
+  ScatterAxes* m_axes = nullptr;
 };
 
 }  // namespace chart

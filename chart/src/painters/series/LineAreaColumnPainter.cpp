@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/ChartProperties.h"
-#include "engine/IChartScale.h"
 #include "paint/ChartCalculator.h"
+#include "paint/ChartScaleView.h"
 #include "paint/GraphicsClipGuard.h"
 #include "paint/PaintContext.h"
 #include "paint/PixelRounding.h"
@@ -43,7 +43,7 @@ bool makeLabelFont(const ChartSource& chart, grphcs::IGraphics* target, core::Ky
 /// Where the point-axis labels stand, so that value labels keep clear of them; zero when the
 /// point scale shows none.
 core::Rect valueAxisLabelBand(const ChartSource& chart, const ChartCalculator& calculation) {
-  IChartScale* points = chart.scale(ChartScaleRole::Points);
+  ChartScaleView points = chart.scale(ChartScaleRole::Points);
   if (points && points->getScaleLabelLocation() == kScaleLabelsNone) return core::Rect();
   const core::Rect& plot = calculation.plotRect;
   const int32_t top = calculation.valueAxisCross;
