@@ -202,9 +202,9 @@ class Chart : public com::ObjectRoot<Chart>,
   core::PersistentObject& persistentChart() override { return *this; }
   void scriptMarkAllChanged() override { markAllChanged(); }
   /// Tells the subscribers of the chart's connection point that it has changed.
-  void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
+  void notifySubscribers() override { notifyConnectionSubscribers(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
-  bool isValueEditLocked() const override { return m_ValuesNotStored; }
+  bool isValueEditLocked() const override { return valuesNotStored(); }
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
@@ -282,9 +282,17 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* controllingUnknown() override { return asUnknown(); }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
-  // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
-  com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
-  void unbindReferenceCollection(IUnknown* collection) override;
+  /// The reference collections of this chart, made and unbound by the annotations; handed to
+  /// the sub-object link when the sub-objects are made.
+  class ReferenceMaker final : public ReferenceCollectionMaker {
+   public:
+    explicit ReferenceMaker(IChart& chart) : m_chart(chart) {}
+    com::ComPtr<IUnknown> make(const CLSID& clsid, int32_t axisKind) override;
+    void unbind(IUnknown* collection) override;
+
+   private:
+    IChart& m_chart;
+  };
 
   /// The rectangle of the title, legend or plot area, its content and its placement mode
   /// (Chart_protocol.cpp).
@@ -299,6 +307,7 @@ class Chart : public com::ObjectRoot<Chart>,
 
   // Object machinery.
   com::ComPtr<IUnknown> m_HostExtension;
+  ReferenceMaker m_referenceMaker{*this};
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/ChartAttributes.h"
 #include "engine/ChartData.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/ChartValueData.h"
@@ -167,6 +168,7 @@ class ChartDataSlots : public ChartProtocolSlots {
   bool isAutoTransposed() override;
   /// While the values come from a data host the chart stores none of its own.
   bool getValuesNotStored() override { return m_ValuesNotStored; }
+  bool valuesNotStored() const { return m_ValuesNotStored; }
   void setValuesNotStored(bool value);
   /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
   void rebuildSampleSeries();
@@ -237,6 +239,15 @@ class ChartDataSlots : public ChartProtocolSlots {
   /// The cell of own series (-1: the summary) and own point; null outside the own data.
   ChartValueData* ownValueCell(int32_t series, int32_t point);
 
+  /// The data sets, to read, and the one way to write them (engine/ChartData.h).
+  const ChartData& dataSets() const { return m_data; }
+  ChartData& editDataSets() { return m_data; }
+  CHART_ATTRIBUTE_STORED_MEMBER(NextSeriesId)
+  CHART_ATTRIBUTE_STORED_MEMBER(NextPointId)
+  CHART_ATTRIBUTE_STORED_MEMBER(ValuesNotStored)
+  CHART_ATTRIBUTE_STORED_MEMBER(ValuesPristine)
+
+ private:
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
   /// The own and the sample data set, and the one in use.

@@ -320,6 +320,9 @@ class ChartProtocolSlots : public IChart {
   void setRefreshSuspended(bool suspended);
   /// Whether recalculation is held off.
   bool isRefreshSuspended() const { return m_RefreshSuspended; }
+  /// Stores the flag alone: no recalculation or repaint on resuming (the construction, a load
+  /// that resumes through setRefreshSuspended, a failed resume).
+  void storeRefreshSuspended(bool suspended) { m_RefreshSuspended = suspended; }
   bool queryHostBooleanOption() override;
   /// Slots that accept their arguments and do nothing.
   int32_t zeroQuery() override { return 0; }
@@ -458,14 +461,14 @@ class ChartProtocolSlots : public IChart {
   /// style draws it, takes up; the plot area also recalculates (ChartProtocolAreas.cpp).
   void applyAreaBorder(int32_t area);
 
+
+ private:
+  ChartAttributeStore m_attributes;
   uint32_t m_ResetStamp = 0;
   ChartChangeLog m_ChartChangeLog;
   uint8_t m_changeLogFlag = 0;
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
-
- private:
-  ChartAttributeStore m_attributes;
 
   /// A table's answer, or the renderer's where the table leaves it to the renderer.
   bool resolveTypeAnswer(TypeAnswer answer, TypeRendererQuestion question,

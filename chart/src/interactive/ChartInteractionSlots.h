@@ -338,7 +338,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   const std::vector<int32_t>* getDisplayOrder() override;
   using ChartPainterSlots::recalculateAndRefresh;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
+  bool isRefreshSuspended() const override { return ChartProtocolSlots::isRefreshSuspended(); }
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
   uint64_t recalculationRequests() const { return m_recalculationRequests; }

@@ -56,8 +56,8 @@ bool ChartPaintSlots::refreshAnimationState() {
   const bool wasRunning = m_paintState.animationRunning;
   m_paintState.animationRunning = false;
   if (m_animation) {
-    if (m_data.inUse().PointCount > 0)
-      m_animation->setArea(calculator().displaySeriesCount, m_data.inUse().PointCount,
+    if (dataSets().inUse().PointCount > 0)
+      m_animation->setArea(calculator().displaySeriesCount, dataSets().inUse().PointCount,
                            calculator().plotRect);
     if (m_animation->busy())
       m_paintState.animationRunning = true;

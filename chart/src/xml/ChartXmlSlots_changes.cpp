@@ -12,12 +12,12 @@
 namespace chart {
 
 HRESULT ChartXmlSlots::markAllChanged() {
-  m_ChartChangeLog.markAllChanged();
+  changeLog().markAllChanged();
   return S_OK;
 }
 
 HRESULT ChartXmlSlots::resetChanges() {
-  m_ChartChangeLog.resetChanges();
+  changeLog().resetChanges();
   return S_OK;
 }
 
