@@ -27,6 +27,8 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart() {
+  setChangeSink(&m_changeSink);
+  setDataOwner(&m_dataOwner);
   makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();

@@ -273,7 +273,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
   IUnknown* hostExtensionObject() const override { return m_HostExtension.get(); }
-  void dropKeptScene() override { m_paintState.keptScene.drop(); }
   bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.
@@ -300,14 +299,34 @@ class Chart : public com::ObjectRoot<Chart>,
   void setAreaContentRect(int32_t area, const core::Rect& content) override;
   void storeAreaPlacementMode(int32_t area, int32_t mode) override;
 
-  // What the data link asks of the chart (Chart_data.cpp).
-  bool ownerKeepsOwnSampleData() const override;
-  void recalculateOwner() override;
-  int32_t chartTypeGroup(int32_t chartType) const override;
+  /// What a change asks of the chart: the recalculation and the kept scene dropped.
+  class ChangeSink final : public ChartChangeSink {
+   public:
+    explicit ChangeSink(Chart& chart) : m_chart(chart) {}
+    void recalculationRequested() override { m_chart.recalculate(); }
+    void keptSceneStale() override { m_chart.m_paintState.keptScene.drop(); }
+    void itemsRenumbered() override { m_chart.settleItemObjects(); }
+
+   private:
+    Chart& m_chart;
+  };
+  /// The owning chart object as the data link asks it (Chart_data.cpp); nested, so that it reads
+  /// the chart's owner and the hold of its recalculation.
+  class DataOwner final : public ChartDataOwner {
+   public:
+    explicit DataOwner(Chart& chart) : m_chart(chart) {}
+    bool keepsOwnSampleData() const override;
+    void recalculateOwner() override;
+
+   private:
+    Chart& m_chart;
+  };
 
   // Object machinery.
   com::ComPtr<IUnknown> m_HostExtension;
   ReferenceMaker m_referenceMaker{*this};
+  DataOwner m_dataOwner{*this};
+  ChangeSink m_changeSink{*this};
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.

@@ -112,7 +112,7 @@ void Chart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   }
   if (!m_ownerRecalculationHeld && m_ownerRecalculationPending) {
     m_ownerRecalculationPending = false;
-    recalculateOwner();
+    m_dataOwner.recalculateOwner();
   }
 }
 

@@ -426,7 +426,6 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   ChartAreasLayout& currentAreasLayout() { return *m_currentLayout; }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
-  void recalculateChart() override { recalculate(); }
 
   /// Places the title, legend and plot areas in the current layout's chart rectangle with target
   /// (the calculation's step).
