@@ -46,22 +46,29 @@ double ValuePixelMapping::offsetOf(double valueFactor, double value) const {
   return mappedOffset(valueFactor, value);
 }
 
-// Inline into the loop over a series; the exact mapping, rarely taken, stays out of it.
-inline double ValuePixelMapping::mappedOffset(double valueFactor, double value) const {
-  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor))
-    return exactOffset(valueFactor, value);
+// Called in the loops over a series.
+bool ValuePixelMapping::approximateOffset(double valueFactor, double value, double& offset,
+                                          double& error) const {
+  if (!m_fast || !std::isfinite(value) || !std::isfinite(valueFactor)) return false;
   // The clamp of the types that clamp changes only values outside the scale.
-  if (m_clamps && (value < m_lowest || value > m_highest)) return exactOffset(valueFactor, value);
+  if (m_clamps && (value < m_lowest || value > m_highest)) return false;
   const double factor =
       valueFactor == 1.0 ? m_unitFactor : valueFactor * m_calculation.stepLength / m_scaleStep;
-  const double offset = (value - m_scaleMin) * factor;
-  const double bound =
-      kRelativeError *
-          (std::fabs(offset) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) +
-      kRelativeError;
+  const double mapped = (value - m_scaleMin) * factor;
+  if (!std::isfinite(mapped)) return false;
+  offset = mapped;
+  error = kRelativeError *
+              (std::fabs(mapped) + (std::fabs(value) + std::fabs(m_scaleMin)) * std::fabs(factor)) +
+          kRelativeError;
+  return true;
+}
+
+// Inline into the loop over a series; the exact mapping, rarely taken, stays out of it.
+inline double ValuePixelMapping::mappedOffset(double valueFactor, double value) const {
+  double offset = 0.0, error = 0.0;
+  if (!approximateOffset(valueFactor, value, offset, error)) return exactOffset(valueFactor, value);
   const double fraction = offset - floorPixel(offset);
-  if (!std::isfinite(offset) || std::fabs(fraction - 0.5) <= bound)
-    return exactOffset(valueFactor, value);
+  if (std::fabs(fraction - 0.5) <= error) return exactOffset(valueFactor, value);
   return offset;
 }
 

@@ -33,6 +33,13 @@ class ValuePixelMapping {
   /// same pixel after any integer is added or subtracted. Values the type clamps, values near a
   /// pixel's rounding edge and a degenerate scale take the exact mapping.
   double offsetOf(double valueFactor, double value) const;
+  /// The offset of value in doubles and a bound on how far it lies from the one
+  /// ChartCalculator::recordValueToCoordinate gives, for callers whose offset meets a fraction of
+  /// a pixel before it is rounded; false, leaving both alone, where only the decimal mapping
+  /// holds (a degenerate scale, a value the type clamps or one that is not finite).
+  bool approximateOffset(double valueFactor, double value, double& offset, double& error) const;
+  /// ChartCalculator::recordValueToCoordinate.
+  double exactOffset(double valueFactor, double value) const;
   /// The same for the value of (series, point) as ChartCalculator::pointToCoordinate gives it,
   /// with present telling whether the value counts as present.
   double pointOffset(int32_t series, int32_t point, double valueFactor, bool& present) const;
@@ -46,8 +53,6 @@ class ValuePixelMapping {
   double numberOffset(bool hasNumber, double number, double valueFactor, bool& present) const;
   /// offsetOf, for the loops of this mapping.
   double mappedOffset(double valueFactor, double value) const;
-  /// ChartCalculator::recordValueToCoordinate.
-  double exactOffset(double valueFactor, double value) const;
 
   const ChartCalculator& m_calculation;
   const ChartSource& m_chart;

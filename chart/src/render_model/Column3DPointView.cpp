@@ -3,28 +3,94 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 #include "engine/ChartProperties.h"
 #include "paint/ChartSource.h"
 #include "render_model/DepthFaceStyle.h"
 #include "render_model/SeriesView.h"
+#include "render_model/ViewContext.h"
 
 namespace chart {
 
 namespace {
 
 constexpr int32_t kFaceShade = 25;
+/// The order of a face that no layout has placed since its view stopped holding faces.
+constexpr int32_t kUnplaced = std::numeric_limits<int32_t>::min();
 
 }  // namespace
+
+Column3DPointView::Column3DPointView(SeriesView* owner) : ColumnPointView(owner) {}
+
+Column3DPointView::~Column3DPointView() = default;
 
 void Column3DPointView::collectElements(const RenderTransform& context,
                                         std::vector<ShapeElement*>& elements, bool withChildren) {
   ColumnPointView::collectElements(context, elements, withChildren);
   if (!owner()->isShown()) return;
+  if (m_paintsFaces) {
+    if (!m_faceRunsBuilt) buildFaceRuns();
+    for (std::size_t k = 0; k < m_usedFaceRuns; ++k) elements.push_back(m_faceRuns[k].get());
+    return;
+  }
   for (const FacePair& pair : m_faces) {
     if (pair.sideFace) elements.push_back(pair.sideFace.get());
     if (pair.topFace) elements.push_back(pair.topFace.get());
   }
+}
+
+void Column3DPointView::layout(const RenderTransform& context) {
+  const ViewContext* views = PointViewBase::context();
+  const bool paints = !(views && views->animates()) && owner()->pointCount() >= m_paintedFacesFrom;
+  if (paints != m_paintsFaces) {
+    // Faces that were held are let go; faces to be held are made by the layout.
+    std::vector<FacePair>().swap(m_faces);
+    std::vector<FaceOrder>().swap(m_faceOrders);
+    m_paintsFaces = paints;
+  }
+  m_faceRunsBuilt = false;
+  ColumnPointView::layout(context);
+}
+
+void Column3DPointView::buildFaceRuns() {
+  m_faceRunsBuilt = true;
+  m_usedFaceRuns = 0;
+  // One run per z value, each taking its faces in the order held faces are collected in. Runs
+  // are reused, never freed while the view lives, as held faces outlive a layout.
+  std::map<int32_t, DepthFaceRun*> byZ;
+  auto runOf = [&](int32_t z) -> DepthFaceRun& {
+    DepthFaceRun*& run = byZ[z];
+    if (!run) {
+      if (m_usedFaceRuns == m_faceRuns.size())
+        m_faceRuns.push_back(std::make_unique<DepthFaceRun>(*this, z));
+      run = m_faceRuns[m_usedFaceRuns++].get();
+      run->reset(z);
+    }
+    return *run;
+  };
+  const std::size_t n = std::min(m_faceOrders.size(), m_elements.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const FaceOrder& order = m_faceOrders[i];
+    if (!m_elements[i] || order.side == kUnplaced) continue;
+    runOf(order.side).add(static_cast<int32_t>(i), false);
+    runOf(order.top).add(static_cast<int32_t>(i), true);
+  }
+}
+
+void Column3DPointView::placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const {
+  const ColumnShape* front = column(index);
+  if (!front) return;
+  RenderTransform laidOut;
+  laidOut.lineWidthScale = lineWidthScale();
+  const ParamGeometry& rect = front->geometry();
+  const DrawStyle& style = front->drawStyle();
+  // A hidden point's faces were reset with its front, to the plain style.
+  const DrawStyle faceStyle = style == defaultDrawStyle()
+                                  ? style
+                                  : litStyle(style, m_light, top ? -kFaceShade : kFaceShade);
+  part.place(top ? topFaceGeometry(laidOut, rect) : sideFaceGeometry(laidOut, rect), faceStyle,
+             front->itemRef(), front->isVisible(), z);
 }
 
 void Column3DPointView::invalidate() {
@@ -36,11 +102,24 @@ void Column3DPointView::invalidate() {
 void Column3DPointView::remapPoints(const std::vector<int32_t>& order) {
   ColumnPointView::remapPoints(order);
   remapEntries(m_faces, order);
+  if (!m_faceOrders.empty()) {
+    // A new point has no faces until it is laid out.
+    std::vector<FaceOrder> remapped(order.size(), FaceOrder{kUnplaced, kUnplaced});
+    for (std::size_t k = 0; k < order.size(); ++k)
+      if (order[k] >= 0 && static_cast<std::size_t>(order[k]) < m_faceOrders.size())
+        remapped[k] = m_faceOrders[static_cast<std::size_t>(order[k])];
+    m_faceOrders.swap(remapped);
+  }
+  m_faceRunsBuilt = false;
 }
 
 void Column3DPointView::resizePoints(int32_t n) {
   ColumnPointView::resizePoints(n);
-  m_faces.resize(static_cast<std::size_t>(n));
+  if (m_paintsFaces)
+    m_faceOrders.resize(static_cast<std::size_t>(n), FaceOrder{kUnplaced, kUnplaced});
+  else
+    m_faces.resize(static_cast<std::size_t>(n));
+  m_faceRunsBuilt = false;
 }
 
 DrawStyle Column3DPointView::sideFaceStyle(int32_t index) const {
@@ -53,7 +132,8 @@ DrawStyle Column3DPointView::topFaceStyle(int32_t index) const {
 
 void Column3DPointView::refreshPoint(int32_t index) {
   ColumnPointView::refreshPoint(index);
-  if (!isLaidOut()) return;
+  // Faces drawn from the fronts take the front's new style when painted.
+  if (!isLaidOut() || m_paintsFaces) return;
   if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) {
     invalidateLayout();
     return;
@@ -78,6 +158,7 @@ FacePair& Column3DPointView::ensureFaces(int32_t index) {
 
 ColumnShape& Column3DPointView::columnElement(int32_t index, bool& created) {
   ColumnShape& front = ColumnPointView::columnElement(index, created);
+  if (m_paintsFaces) return front;
   FacePair& pair = ensureFaces(index);
   const ChartItemRef item{ChartItemRef::Value, owner()->key(), index};
   configureDepthFace(*pair.sideFace, context(), item, sideFaceStyle(index));
@@ -87,6 +168,7 @@ ColumnShape& Column3DPointView::columnElement(int32_t index, bool& created) {
 
 void Column3DPointView::hidePoint(int32_t index) {
   ColumnPointView::hidePoint(index);
+  if (m_paintsFaces) return;
   if (index < 0 || static_cast<std::size_t>(index) >= m_faces.size()) return;
   const FacePair& pair = m_faces[static_cast<std::size_t>(index)];
   if (pair.sideFace) resetShape(*pair.sideFace);
@@ -138,19 +220,31 @@ void Column3DPointView::layoutColumn(const RenderTransform& context, int32_t ind
                                      bool startCut, bool bars,
                                      std::vector<core::Rect>& rectangles) {
   ParamGeometry collapsed{}, target{};
+  // Faces made for a front that is there already (the view has just begun to hold faces) start
+  // where that front stands.
+  const ColumnShape* before = column(index);
+  const bool facesMissing = !m_paintsFaces && !faces(index).sideFace && before;
+  const ParamGeometry standing = before ? before->geometry() : ParamGeometry{};
   const bool created = placeFront(index, across1, across2, start, end, endCut, startCut, bars,
                                   rectangles, collapsed, target);
-  FacePair& pair = ensureFaces(index);
-  if (created) {
-    pair.sideFace->setGeometry(sideFaceGeometry(context, collapsed));
-    pair.topFace->setGeometry(topFaceGeometry(context, collapsed));
-  }
   const PathGeometry side = sideFaceGeometry(context, target);
-  pair.sideFace->animateGeometryTo(side);
-  pair.sideFace->setZValue(kFaceZ + faceZOrder(context, side, bars));
   const PathGeometry top = topFaceGeometry(context, target);
+  const int32_t sideZ = kFaceZ + faceZOrder(context, side, bars);
+  const int32_t topZ = kFaceZ + faceZOrder(context, top, bars);
+  if (m_paintsFaces) {
+    m_faceOrders[static_cast<std::size_t>(index)] = FaceOrder{sideZ, topZ};
+    return;
+  }
+  FacePair& pair = ensureFaces(index);
+  if (created || facesMissing) {
+    const ParamGeometry& from = created ? collapsed : standing;
+    pair.sideFace->setGeometry(sideFaceGeometry(context, from));
+    pair.topFace->setGeometry(topFaceGeometry(context, from));
+  }
+  pair.sideFace->animateGeometryTo(side);
+  pair.sideFace->setZValue(sideZ);
   pair.topFace->animateGeometryTo(top);
-  pair.topFace->setZValue(kFaceZ + faceZOrder(context, top, bars));
+  pair.topFace->setZValue(topZ);
 }
 
 }  // namespace chart

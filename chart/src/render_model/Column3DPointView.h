@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "render_model/ColumnPointView.h"
+#include "render_model/DepthFaceRun.h"
 #include "render_model/PolygonShape.h"
 
 namespace chart {
@@ -22,13 +23,22 @@ struct FacePair {
 /// z order on 6000, faces 5000 to 6000 by their place across the plot (those nearer the side the
 /// depth points to later). With the chart's light on the side face is 25 % darker and the top
 /// face 25 % lighter than the front. Depth and light are read at each invalidation.
+///
+/// A view that animates nothing and has at least paintedFacesFrom points holds no faces: each
+/// face would only follow its front, so the faces are drawn from the fronts when painted, by
+/// runs of one z value (DepthFaceRun), in the order held faces would take. A view that animates
+/// holds a pair of faces per point, which animate on their own.
 class Column3DPointView final : public ColumnPointView {
  public:
-  explicit Column3DPointView(SeriesView* owner) : ColumnPointView(owner) {}
+  explicit Column3DPointView(SeriesView* owner);
+  ~Column3DPointView() override;
 
-  /// The column view's elements, then, while the series is shown, each point's side and top face.
+  /// The column view's elements, then, while the series is shown, each point's side and top face
+  /// (or the runs that draw them).
   void collectElements(const RenderTransform& context, std::vector<ShapeElement*>& elements,
                        bool withChildren) override;
+  /// Chooses whether the faces are held, then lays the columns out.
+  void layout(const RenderTransform& context) override;
   /// The base's invalidation, then the depth vector from the depth and the light from the chart.
   void invalidate() override;
   /// Faces follow their points; a new point (-1) has none until it is laid out.
@@ -42,8 +52,14 @@ class Column3DPointView final : public ColumnPointView {
   bool light() const { return m_light; }
   DrawStyle sideFaceStyle(int32_t index) const;
   DrawStyle topFaceStyle(int32_t index) const;
-  /// The pair of point i; an empty pair outside the points.
+  /// The pair of point i; an empty pair outside the points and while the faces are not held.
   const FacePair& faces(int32_t index) const;
+  /// Whether the last layout drew the faces from the fronts rather than holding them.
+  bool paintsFaces() const { return m_paintsFaces; }
+  void setPaintedFacesFrom(int32_t points) { m_paintedFacesFrom = points; }
+  /// Gives part point i's side (or top) face as a held one would be, at z, from the front's
+  /// geometry and style; a hidden front's face is hidden and plain as well.
+  void placeFace(int32_t index, bool top, int32_t z, DepthFacePart& part) const;
 
   /// The faces of the front rectangle (x1, y1, x2, y2) for the context's line-width scale.
   PathGeometry sideFaceGeometry(const RenderTransform& context, const ParamGeometry& rect) const;
@@ -56,6 +72,8 @@ class Column3DPointView final : public ColumnPointView {
   static constexpr int32_t kFrontZ = 6000;
   static constexpr int32_t kFaceZ = 5000;
   static constexpr int32_t kDefaultDepth = 10;
+  /// From this many points a view that animates nothing draws its faces from the fronts.
+  static constexpr int32_t kPaintedFacesFrom = 2048;
 
  protected:
   void resizePoints(int32_t n) override;
@@ -73,10 +91,24 @@ class Column3DPointView final : public ColumnPointView {
   FacePair& ensureFaces(int32_t index);
   std::pair<float, float> scaledDepth(const RenderTransform& context) const;
 
+  /// The z values of a point's side and top face, for faces drawn from the fronts.
+  struct FaceOrder {
+    int32_t side = 0;
+    int32_t top = 0;
+  };
+  /// The runs of faces drawn from the fronts, made again after a change of the orders.
+  void buildFaceRuns();
+
   std::pair<float, float> m_depthVector{0.0f, 0.0f};
   bool m_light = true;
   std::vector<FacePair> m_faces;
   float m_depth = 0.0f;
+  bool m_paintsFaces = false;
+  int32_t m_paintedFacesFrom = kPaintedFacesFrom;
+  std::vector<FaceOrder> m_faceOrders;
+  std::vector<std::unique_ptr<DepthFaceRun>> m_faceRuns;
+  std::size_t m_usedFaceRuns = 0;
+  bool m_faceRunsBuilt = false;
 };
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "chart/paint/ChartWithValuesFixture.h"
@@ -49,6 +50,29 @@ TEST_F(ValuePixelMappingTest, EveryValueRoundsToTheCalculationsPixel) {
       }
     }
   }
+}
+
+TEST_F(ValuePixelMappingTest, TheDoubleOffsetLiesWithinItsBoundOfTheDecimalOne) {
+  Chart& chart = makeChart(ChartType::Line, {{-3.0, 0.1, 7.25, 12.0}});
+  recalculate(chart);
+  const ChartCalculator& calculation = chart.calculator();
+  const ValuePixelMapping mapping(chart.paintContext(nullptr, false));
+  int32_t approximated = 0;
+  for (const double factor : {1.0, 0.5, 1e-3})
+    for (int32_t i = -400; i <= 1600; ++i) {
+      const double value = i * 0.01 + 1e-13 * (i % 3);
+      double offset = 0.0, error = 0.0;
+      if (!mapping.approximateOffset(factor, value, offset, error)) continue;
+      ++approximated;
+      const double exact = calculation.recordValueToCoordinate(factor, nullptr, value);
+      ASSERT_LE(std::fabs(offset - exact), error) << value << " at factor " << factor;
+      ASSERT_EQ(mapping.exactOffset(factor, value), exact);
+    }
+  EXPECT_GT(approximated, 0);
+  double offset = 0.0, error = 0.0;
+  EXPECT_FALSE(mapping.approximateOffset(1.0, std::nan(""), offset, error));
+  EXPECT_FALSE(
+      mapping.approximateOffset(1.0, std::numeric_limits<double>::infinity(), offset, error));
 }
 
 TEST_F(ValuePixelMappingTest, ASeriesMapsWithinTheCalculatorsScanAsOutsideItAndPointByPoint) {

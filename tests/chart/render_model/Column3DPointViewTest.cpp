@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -200,6 +201,94 @@ TEST_F(Column3DPointViewTest, DenseFacesKeepNoPathsAndDrawThemAgainAsTheyDrewThe
     EXPECT_EQ(againBounds[i].y, firstBounds[i].y);
     EXPECT_EQ(againBounds[i].width, firstBounds[i].width);
     EXPECT_EQ(againBounds[i].height, firstBounds[i].height);
+  }
+}
+
+/// What a face of a scene stands as when painted: its place, look, item, order and hits.
+struct FaceRecord {
+  PathGeometry geometry;
+  DrawStyle style;
+  ChartItemRef item;
+  bool visible = false;
+  float z = 0.0f;
+  grphcs::RectF bounds;
+  std::vector<bool> hits;
+
+  friend bool operator==(const FaceRecord&, const FaceRecord&) = default;
+};
+
+TEST_F(Column3DPointViewTest, FacesDrawnFromTheFrontsPaintHitAndStandAsHeldFaces) {
+  // 3,000 columns in 400 pixels, one of them losing its value after the first layout, drawn by a
+  // view that holds its faces and by one that draws them from the fronts.
+  std::vector<std::optional<double>> values;
+  for (int32_t i = 0; i < 3000; ++i) values.push_back(5.0 + (i * 37) % 90);
+  std::vector<std::optional<double>> fewer = values;
+  fewer[1234].reset();
+  const std::vector<PointF> probes = {
+      {60.5f, 250.0f}, {300.2f, 150.7f}, {455.0f, 120.0f}, {451.3f, 299.0f}, {200.0f, 99.5f}};
+  struct Scene {
+    std::vector<uint8_t> png;
+    std::vector<FaceRecord> faces;
+    std::vector<ChartItemRef> topmost;
+  };
+  auto scene = [&](int32_t paintedFrom, double depth) {
+    FakePlot plot;
+    SeriesView& series = plot.addSeries(10, 0, SeriesView::Column3D, values);
+    series.setDefaultPointStyle(fillStyle(kRed));
+    auto& view = dynamic_cast<Column3DPointView&>(*series.pointView());
+    view.setPaintedFacesFrom(paintedFrom);
+    view.setDepth(depth);
+    view.invalidate();
+    collect(view);
+    series.setValues({series.columnAt(0).toColumn(), ValueColumn(fewer.begin(), fewer.end())});
+    view.invalidate();
+    std::vector<ShapeElement*> elements = collect(view);
+    EXPECT_EQ(view.paintsFaces(), paintedFrom == 0);
+    sortByZValue(elements);
+    Scene out;
+    std::vector<grphcs::RectF> bounds;
+    out.png = test::paintedPng(m_paint.context, elements, core::Size(600, 400), bounds);
+    for (ShapeElement* element : elements) {
+      const std::size_t parts = element->partCount();
+      for (std::size_t k = 0; k < std::max<std::size_t>(parts, 1); ++k) {
+        const ShapeElement* shape = parts != 0 ? element->part(k) : element;
+        const auto* face = dynamic_cast<const PolygonShape*>(shape);
+        if (!face) continue;
+        FaceRecord record{face->geometry(),
+                          face->drawStyle(),
+                          face->itemRef(),
+                          face->isVisible(),
+                          face->zValue(),
+                          face->bounds(),
+                          {}};
+        for (const PointF& probe : probes) record.hits.push_back(face->hitTest(probe));
+        EXPECT_FALSE(face->isHitTestable());
+        out.faces.push_back(std::move(record));
+      }
+    }
+    for (const PointF& probe : probes) {
+      ChartItemRef top;
+      for (auto it = elements.rbegin(); it != elements.rend() && top.kind == ChartItemRef::None;
+           ++it) {
+        const std::size_t parts = (*it)->partCount();
+        for (std::size_t k = parts; k > 0 && top.kind == ChartItemRef::None; --k)
+          if ((*it)->part(k - 1)->hitTest(probe)) top = (*it)->part(k - 1)->itemRef();
+        if (parts == 0 && (*it)->hitTest(probe)) top = (*it)->itemRef();
+      }
+      out.topmost.push_back(top);
+    }
+    return out;
+  };
+  for (const double depth : {10.0, -7.5}) {
+    SCOPED_TRACE(depth);
+    const Scene held = scene(std::numeric_limits<int32_t>::max(), depth);
+    const Scene painted = scene(0, depth);
+    ASSERT_EQ(held.faces.size(), 6000u);
+    EXPECT_TRUE(painted.png == held.png) << "the pictures differ";
+    ASSERT_EQ(painted.faces.size(), held.faces.size());
+    for (std::size_t i = 0; i < held.faces.size(); ++i)
+      ASSERT_TRUE(painted.faces[i] == held.faces[i]) << "face " << i;
+    EXPECT_EQ(painted.topmost, held.topmost);
   }
 }
 

@@ -11,9 +11,13 @@
 #include "paint/PixelRounding.h"
 #include "paint/PointMarker.h"
 #include "paint/ValueColors.h"
+#include "paint/ValuePixelMapping.h"
 #include "platform/core/Font.h"
 #include "platform/grphcs/Brush.h"
 #include "platform/grphcs/IGraphics.h"
+
+#include <cmath>
+#include <memory>
 
 namespace chart {
 
@@ -22,6 +26,8 @@ namespace {
 constexpr uint32_t kOpaqueBlack = 0xFF000000u;
 constexpr uint32_t kAlphaMask = 0xFF000000u;
 constexpr double kVertexMarkerSize = 3.0;
+/// A wide bound on the relative rounding error of a vertex row's sum.
+constexpr double kSumError = 1e-12;
 
 }  // namespace
 
@@ -56,9 +62,33 @@ core::Point SurfaceProjection::vertex(double rowX, double d, double c,
           addPixels(roundPixel(originY + sine * d - c), transform.offsetY)};
 }
 
-SurfaceCoordinateCache::SurfaceCoordinateCache(const SurfaceGrid& grid)
-    : m_points(grid.empty() ? 0 : static_cast<int32_t>(grid.front().size())),
+bool SurfaceProjection::roundsAlike(double d, double c, double error) const {
+  const double y = originY + sine * d - c;
+  // Beyond the coordinate's own error, the sum above may round differently by a few units in
+  // its last place.
+  const double margin =
+      error + kSumError * (std::fabs(double(originY)) + std::fabs(sine * d) + std::fabs(c) + 1.0);
+  return std::isfinite(y) && std::fabs(y - std::floor(y) - 0.5) > margin;
+}
+
+SurfaceCoordinateCache::SurfaceCoordinateCache(const PaintContext& context, const SurfaceGrid& grid)
+    : m_mapping(std::make_unique<ValuePixelMapping>(context)),
+      m_points(grid.empty() ? 0 : static_cast<int32_t>(grid.front().size())),
       m_entries(grid.size() * static_cast<size_t>(m_points)) {}
+
+SurfaceCoordinateCache::~SurfaceCoordinateCache() = default;
+
+SurfaceCoordinateCache::Entry SurfaceCoordinateCache::approximate(double valueFactor,
+                                                                  double value) const {
+  Entry entry{true, valueFactor, 0.0, 0.0};
+  if (!m_mapping->approximateOffset(valueFactor, value, entry.coordinate, entry.error))
+    entry = Entry{true, valueFactor, exact(valueFactor, value), 0.0};
+  return entry;
+}
+
+double SurfaceCoordinateCache::exact(double valueFactor, double value) const {
+  return m_mapping->exactOffset(valueFactor, value);
+}
 
 SurfaceCoordinateCache::Entry* SurfaceCoordinateCache::find(int32_t row, int32_t point) {
   if (row < 0 || point < 0 || point >= m_points) return nullptr;

@@ -3,6 +3,7 @@
 // vertices, the surface colour, the connection mode, the frame pen of faces and the marks of
 // selected vertices.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "painters/surface/SurfaceGrid.h"
@@ -13,6 +14,7 @@ namespace chart {
 
 struct AnimationTransform;
 struct PaintContext;
+class ValuePixelMapping;
 
 /// PointsConnectionAcrossSkippedValues as the surfaces use it (Auto counts as None).
 enum class SurfaceConnection : int32_t {
@@ -40,6 +42,9 @@ struct SurfaceProjection {
   /// The vertex at row position rowX, category distance d and value coordinate c, rounded half
   /// away from zero and moved by the transform's pixel offsets.
   core::Point vertex(double rowX, double d, double c, const AnimationTransform& transform) const;
+  /// Whether the vertex at distance d rounds to the same row for every value coordinate within
+  /// error of c.
+  bool roundsAlike(double d, double c, double error) const;
   /// The vertex on the base level under (rowX, d).
   core::Point base(double rowX, double d, const AnimationTransform& transform) const {
     return vertex(rowX, d, baseCoordinate, transform);
@@ -48,17 +53,29 @@ struct SurfaceProjection {
 
 /// The value coordinates of the grid's vertices, each kept for the value factor it was worked out
 /// for: a vertex is reached from up to four cells, and mapping a value through the scale is the
-/// costly part of a surface paint.
+/// costly part of a surface paint. A value is mapped in doubles, and through the calculation's
+/// decimal mapping only for a vertex whose rounding the double's error could change, so that
+/// every vertex lies where the decimal mapping puts it. Borrows the context's calculation, which
+/// must not be recalculated meanwhile.
 class SurfaceCoordinateCache {
  public:
-  explicit SurfaceCoordinateCache(const SurfaceGrid& grid);
-  /// The coordinate of (row, point) under valueFactor; compute() when it is not kept yet.
-  template <typename Compute>
-  double get(int32_t row, int32_t point, double valueFactor, Compute compute) {
+  SurfaceCoordinateCache(const PaintContext& context, const SurfaceGrid& grid);
+  ~SurfaceCoordinateCache();
+
+  /// The vertex of (row, point) at row position rowX and category distance d under valueFactor,
+  /// as projection.vertex gives it for ChartCalculator::recordValueToCoordinate of value();
+  /// value() is asked when the coordinate is not kept yet.
+  template <typename Value>
+  core::Point vertex(const SurfaceProjection& projection, int32_t row, int32_t point, double rowX,
+                     double d, double valueFactor, const AnimationTransform& transform,
+                     Value value) {
+    Entry outside;
     Entry* entry = find(row, point);
-    if (!entry) return compute();
-    if (!entry->known || entry->factor != valueFactor) *entry = Entry{true, valueFactor, compute()};
-    return entry->coordinate;
+    if (!entry) entry = &outside;
+    if (!entry->known || entry->factor != valueFactor) *entry = approximate(valueFactor, value());
+    if (entry->error > 0.0 && !projection.roundsAlike(d, entry->coordinate, entry->error))
+      *entry = Entry{true, valueFactor, exact(valueFactor, value()), 0.0};
+    return projection.vertex(rowX, d, entry->coordinate, transform);
   }
 
  private:
@@ -66,9 +83,14 @@ class SurfaceCoordinateCache {
     bool known = false;
     double factor = 0.0;
     double coordinate = 0.0;
+    /// How far the coordinate may lie from the decimal mapping's; 0 for that mapping's own.
+    double error = 0.0;
   };
   Entry* find(int32_t row, int32_t point);
+  Entry approximate(double valueFactor, double value) const;
+  double exact(double valueFactor, double value) const;
 
+  std::unique_ptr<ValuePixelMapping> m_mapping;
   int32_t m_points = 0;
   std::vector<Entry> m_entries;
 };

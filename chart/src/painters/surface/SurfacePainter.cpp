@@ -77,7 +77,7 @@ class SurfacePainter {
         m_colors(context),
         m_shades(shadesSurfaceFaces(context)),
         m_outline(context.chart->properties().Outline),
-        m_coordinates(grid) {}
+        m_coordinates(context, grid) {}
 
   void paint();
 
@@ -179,10 +179,8 @@ void SurfacePainter::readCell(Cell& cell, double rowX, double previousRowX, doub
     const double x = row == cell.row ? rowX : previousRowX;
     const double distance = point == cell.point ? d : previousD;
     const double value = cell.value[k];
-    const double c = m_coordinates.get(row, point, transform.factor3, [&] {
-      return m_calc.recordValueToCoordinate(transform.factor3, nullptr, value);
-    });
-    cell.corner[k] = m_projection.vertex(x, distance, c, transform);
+    cell.corner[k] = m_coordinates.vertex(m_projection, row, point, x, distance, transform.factor3,
+                                          transform, [&] { return value; });
     cell.base[k] = m_projection.base(x, distance, transform);
   }
 }

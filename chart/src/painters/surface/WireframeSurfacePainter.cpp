@@ -5,6 +5,7 @@
 
 #include "engine/ChartProperties.h"
 #include "engine/ChartTypes.h"
+#include "engine/ChartValueData.h"
 #include "module/ColorShading.h"
 #include "paint/AnimationTransform.h"
 #include "paint/AnimationTransformApply.h"
@@ -37,7 +38,7 @@ class WireframeSurfacePainter {
         m_honeycomb(chartTypeOf(context.chart->properties().ChartType) == ChartType::Honeycomb),
         m_mode(surfaceConnectionOf(context, !m_honeycomb)),
         m_colors(context),
-        m_coordinates(grid) {}
+        m_coordinates(context, grid) {}
 
   void paint();
 
@@ -49,9 +50,12 @@ class WireframeSurfacePainter {
     double factor = 1.0;
   };
 
-  /// The value coordinate of (row, point) under the value factor: the grid's final value when
-  /// gaps are bridged, the stored value otherwise.
-  double coordinate(int32_t row, int32_t point, double valueFactor);
+  /// The value of (row, point) that its vertex shows: the grid's final value when gaps are
+  /// bridged, the stored number (0 for none) otherwise.
+  double vertexValue(int32_t row, int32_t point) const;
+  /// The vertex of (row, point) at row position rowX and category distance d.
+  core::Point vertexOf(int32_t row, int32_t point, double rowX, double d,
+                       const AnimationTransform& transform);
   void paintVertex(const Row& row, int32_t point);
   /// A line (WireframeSurface) or a wall (Honeycomb) from v to n; toward the previous point when
   /// alongRow.
@@ -68,6 +72,8 @@ class WireframeSurfacePainter {
   SurfaceConnection m_mode;
   ValueColors m_colors;
   SurfaceCoordinateCache m_coordinates;
+  /// The base value's coordinate, the same for every vertex: worked out once a paint.
+  double m_levelCoordinate = 0.0;
   uint32_t m_wireColor = 0;
   grphcs::PenSpec m_wirePen;
   int32_t m_points = 0;
@@ -78,6 +84,8 @@ void WireframeSurfacePainter::paint() {
   m_points = static_cast<int32_t>(m_grid.front().size());
   m_wireColor = surfaceColorOf(m_context);
   if (m_mode == SurfaceConnection::ConnectUnskippedValues) fillSurfaceGaps(m_grid);
+  if (m_mode == SurfaceConnection::ConnectWithBaseValue)
+    m_levelCoordinate = m_calc.recordValueToCoordinate(1.0, nullptr, m_calc.baseValueNumber);
   const int32_t rows = static_cast<int32_t>(m_grid.size());
   double rowX = m_projection.originX + m_projection.sigma * 0.5 * m_projection.rowWidth;
   for (int32_t s = 0; s < rows; ++s) {
@@ -93,15 +101,20 @@ void WireframeSurfacePainter::paint() {
   }
 }
 
-double WireframeSurfacePainter::coordinate(int32_t row, int32_t point, double valueFactor) {
-  return m_coordinates.get(row, point, valueFactor, [&] {
-    if (m_mode == SurfaceConnection::ConnectUnskippedValues) {
-      const SurfaceGridCell* cell = surfaceCell(m_grid, row, point);
-      if (cell && cell->hasInterpolatedValue())
-        return m_calc.recordValueToCoordinate(valueFactor, nullptr, cell->finalValue);
-    }
-    return m_calc.pointToCoordinate(row, point, valueFactor, nullptr, nullptr);
-  });
+double WireframeSurfacePainter::vertexValue(int32_t row, int32_t point) const {
+  if (m_mode == SurfaceConnection::ConnectUnskippedValues) {
+    const SurfaceGridCell* cell = surfaceCell(m_grid, row, point);
+    if (cell && cell->hasInterpolatedValue()) return cell->finalValue;
+  }
+  // What ChartCalculator::pointToCoordinate maps when no presence is asked for.
+  const ChartValueData* value = m_calc.getPointRecord(row, point);
+  return value && value->hasNumber() ? value->NumberCache : 0.0;
+}
+
+core::Point WireframeSurfacePainter::vertexOf(int32_t row, int32_t point, double rowX, double d,
+                                              const AnimationTransform& transform) {
+  return m_coordinates.vertex(m_projection, row, point, rowX, d, transform.factor3, transform,
+                              [&] { return vertexValue(row, point); });
 }
 
 void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
@@ -119,11 +132,10 @@ void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
   const double d = (p + 0.5) * g.slotWidth * row.factor;
   const double previousD = d - g.slotWidth;
   const double previousRowX = row.x - g.sigma * g.rowWidth * row.factor;
-  const core::Point v = g.vertex(row.x, d, coordinate(s, p, t.factor3), t);
+  const core::Point v = vertexOf(s, p, row.x, d, t);
   const core::Point vBase = g.base(row.x, d, t);
   auto vertexAt = [&](int32_t r, int32_t q) {
-    return g.vertex(r == s ? row.x : previousRowX, q == p ? d : previousD,
-                    coordinate(r, q, t.factor3), t);
+    return vertexOf(r, q, r == s ? row.x : previousRowX, q == p ? d : previousD, t);
   };
   auto baseAt = [&](int32_t r, int32_t q) {
     return g.base(r == s ? row.x : previousRowX, q == p ? d : previousD, t);
@@ -148,8 +160,7 @@ void WireframeSurfacePainter::paintVertex(const Row& row, int32_t p) {
       break;
     case SurfaceConnection::ConnectWithBaseValue: {
       if (!cell.present) break;
-      const core::Point level = g.vertex(
-          row.x, d, m_calc.recordValueToCoordinate(1.0, nullptr, m_calc.baseValueNumber), t);
+      const core::Point level = g.vertex(row.x, d, m_levelCoordinate, t);
       const SurfaceGridCell* rowAfter = surfaceCell(m_grid, s + 1, p);
       const SurfaceGridCell* pointAfter = surfaceCell(m_grid, s, p + 1);
       if (rowBefore) {

@@ -9,6 +9,9 @@
 #include "chart/painters/series/BarStockTestSupport.h"
 #include "engine/ChartTypes.h"
 #include "module/ColorShading.h"
+#include "paint/AnimationTransform.h"
+#include "paint/ChartCalculator.h"
+#include "paint/PaintContext.h"
 #include "paint/PaintRecords.h"
 #include "painters/surface/SurfacePaintSupport.h"
 #include "painters/surface/SurfacePainter.h"
@@ -204,6 +207,43 @@ TEST_F(SurfacePaintersTest, AFlatFaceIsDarkenedOnlyWhileLightIsOn) {
         EXPECT_NE(line.find(fill), std::string::npos) << line;
       }
   }
+}
+
+TEST_F(SurfacePaintersTest, EveryVertexLiesWhereTheDecimalMappingPutsIt) {
+  com::ComPtr<IChart> chart = ownChart(kWireframe, {{"-3", "0.1", "7.25", "12"}});
+  Chart& engine = body(chart);
+  engine.refreshPaintState();
+  const PaintContext context = engine.paintContext(nullptr, false);
+  const ChartCalculator& calculation = *context.calculation;
+  const SurfaceProjection projection = SurfaceProjection::of(context);
+  ASSERT_NE(projection.sine, 0.0);
+  const double perUnit = calculation.stepLength / calculation.scaleStep.toDouble();
+  const double low = calculation.scaleMin.toDouble();
+  const AnimationTransform still;
+  const double distances[] = {0.0, 0.3, 17.77, 123.456, 480.125};
+  // Values whose vertex row lies on a half pixel at one of the distances, and their neighbours;
+  // each value is asked at every distance from one cache, which keeps what it mapped first.
+  std::vector<double> values = {-1e300, 1e300, 0.0};
+  for (const double at : distances)
+    for (int32_t k = -30; k < 60; ++k)
+      for (const double factor : {1.0, 0.5})
+        for (const double nudge : {-1e-13, 0.0, 1e-13})
+          values.push_back(
+              low + (projection.originY + projection.sine * at - (k + 0.5)) / (perUnit * factor) +
+              nudge);
+  for (const double factor : {1.0, 0.5})
+    for (const double value : values) {
+      const SurfaceGrid grid(1, std::vector<SurfaceGridCell>(1));
+      SurfaceCoordinateCache cache(context, grid);
+      const double exact = calculation.recordValueToCoordinate(factor, nullptr, value);
+      for (const double d : distances) {
+        const core::Point mapped =
+            cache.vertex(projection, 0, 0, 10.0, d, factor, still, [&] { return value; });
+        const core::Point expected = projection.vertex(10.0, d, exact, still);
+        ASSERT_EQ(mapped.y, expected.y) << value << " at " << d << " factor " << factor;
+        ASSERT_EQ(mapped.x, expected.x);
+      }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The side and top faces of a 3-D column view that holds none: drawn from the fronts when painted.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "render_model/PolygonShape.h"
+
+namespace chart {
+
+class Column3DPointView;
+
+/// One face made for the moment from its front: the geometry, style, item and flags the view
+/// would hold for it, with the bounds its path would give.
+class DepthFacePart final : public PolygonShape {
+ public:
+  void place(PathGeometry geometry, const DrawStyle& style, const ChartItemRef& item, bool visible,
+             int32_t z);
+};
+
+/// The faces of one z value of a view, in the order the view would collect held faces: by point,
+/// a point's side face before its top face. Each face is a part, so that hits, hit shapes and
+/// the markup's groups go face by face; part k is valid until the next call of part or paint.
+/// Borrows the view, which owns the run.
+class DepthFaceRun final : public PolygonShape {
+ public:
+  DepthFaceRun(const Column3DPointView& view, int32_t z);
+
+  /// Empties the run and gives it z: a run is reused when the view builds its runs again, so
+  /// that an element list collected before stays valid.
+  void reset(int32_t z);
+  void add(int32_t point, bool top) { m_faces.push_back(Face{point, top}); }
+  void paint(const RenderTransform& context) override;
+  std::size_t partCount() const override { return m_faces.size(); }
+  ShapeElement* part(std::size_t k) const override;
+
+ private:
+  struct Face {
+    int32_t point = 0;
+    bool top = false;
+  };
+
+  const Column3DPointView& m_view;
+  std::vector<Face> m_faces;
+  mutable DepthFacePart m_part;
+};
+
+}  // namespace chart
