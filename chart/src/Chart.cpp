@@ -27,6 +27,8 @@ constexpr GUID kHostExtensionCategory = ids::kCATID_ChartHostExtension;
 }  // namespace
 
 Chart::Chart() : ChartXmlSlots(*this, *this) {
+  setChangeSink(&m_changeSink);
+  setDataOwner(&m_dataOwner);
   makeScatterModel();
   registerFunnelRenderers();
   makeItemTracker();
@@ -38,7 +40,7 @@ Chart::~Chart() {
   // A chart made without its creator has no final release; its driver goes here.
   stopAnimation();
   // Sub-objects that scripts still hold become unbound before the chart's memory goes.
-  if (m_link) m_link->clear();
+  if (link()) link()->clear();
   releaseTrendlines();
 }
 
@@ -65,25 +67,25 @@ HRESULT Chart::finalConstruct() {
         extension->attach(controllingUnknown());
     }
   }
-  m_LanguageContext = getXmobFactory();
+  adoptLanguageContext(getXmobFactory());
   setGaugeChartQualityBands(createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
                                                 ids::kIID_IGaugeQualityBandCollection)
                                 .get());
 
   int32_t version = compatibilityVersion();
-  createSubObjects();
+  createSubObjects(m_referenceMaker);
 
   assignConstructionDefaults(storedAttributeRefs(), version);
 
-  makeDefaultSeriesRecord(kSummarySeries, m_data.own().Summary, false, false);
-  m_data.own().Summary.Id = ++m_NextSeriesId;
+  makeDefaultSeriesRecord(kSummarySeries, editDataSets().editOwn().Summary, false, false);
+  editDataSets().editOwn().Summary.Id = ++getNextSeriesId();
 
   createScales();
 
   buildSampleData();
 
   // Recalculation stays idle while the defaults go in; resuming below recalculates once.
-  m_RefreshSuspended = true;
+  storeRefreshSuspended(true);
   applyConstructionDefaults(version);
   makeScatterPlot();
 
@@ -102,11 +104,11 @@ HRESULT Chart::finalConstruct() {
   return S_OK;
 }
 
-com::ComPtr<IUnknown> Chart::makeReferenceCollection(const CLSID& clsid, int32_t axisKind) {
-  return makeChartReferenceCollection(static_cast<IChart*>(this), clsid, axisKind);
+com::ComPtr<IUnknown> Chart::ReferenceMaker::make(const CLSID& clsid, int32_t axisKind) {
+  return makeChartReferenceCollection(&m_chart, clsid, axisKind);
 }
 
-void Chart::unbindReferenceCollection(IUnknown* collection) {
+void Chart::ReferenceMaker::unbind(IUnknown* collection) {
   unbindChartReferenceCollection(collection);
 }
 
@@ -143,23 +145,23 @@ void Chart::applyConstructionDefaults(int32_t version) {
 void Chart::finalRelease() {
   paintState().keptScene.drop();
   unsubscribe(core::kProcessDeathEvent);
-  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener,
+  unadviseQualityBands(subObjects().gaugeQualityBands(), m_qualityBandsListener,
                        m_qualityBandsCookie);
   stopAnimation();
-  if (m_RegisteredWithService) {
+  if (isRegisteredWithService()) {
     if (ChartService* service = getRuntimeEnvironment()) {
       // The release path cannot report; a service that keeps no stamps has none to erase.
       try {
         service->eraseStamp(this);
       } catch (const core::Exception&) {
-        m_RegisteredWithService = false;
+        forgetServiceRegistration();
       }
     }
   }
   releaseOwnScriptObject();
   releaseItemScriptObjects();
   // The listener leaves the data object and reaches the chart no more.
-  m_hostBinding.end();
+  endHostBinding();
   releasePartScriptObjects();
   releaseSubObjects();
 }
@@ -192,7 +194,7 @@ com::ComPtr<host::ChartHostExtension> Chart::hostExtension() const {
 }
 
 void Chart::onEvent(const GUID& event) {
-  if (event == core::kProcessDeathEvent) m_RegisteredWithService = false;
+  if (event == core::kProcessDeathEvent) forgetServiceRegistration();
 }
 
 HRESULT Chart::deletingDestructor() {

@@ -199,9 +199,9 @@ class Chart : public com::ObjectRoot<Chart>,
   // tests' support.
   void giveChartTo(Chart*& out) override { out = this; }
   /// Tells the subscribers of the chart's connection point that it has changed.
-  void notifySubscribers() override { m_connectionPoints.notifyChanged(); }
+  void notifySubscribers() override { notifyConnectionSubscribers(); }
   /// While the chart's data comes from a data host, scripts may not change its values or counts.
-  bool isValueEditLocked() const override { return m_ValuesNotStored; }
+  bool isValueEditLocked() const override { return valuesNotStored(); }
 
   // core::EventRecipient
   void onEvent(const GUID& event) override;
@@ -270,7 +270,6 @@ class Chart : public com::ObjectRoot<Chart>,
   // What the change protocol's link asks of the chart (engine/ChartProtocolSlots.h).
   com::ComPtr<host::ChartHostExtension> hostExtension() const override;
   IUnknown* hostExtensionObject() const override { return m_HostExtension.get(); }
-  void dropKeptScene() override { paintState().keptScene.drop(); }
   bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const override;
   /// Applies a read content in stream order; only the host extension's list may still fail, and
   /// it is read first.
@@ -279,9 +278,17 @@ class Chart : public com::ObjectRoot<Chart>,
   IUnknown* controllingUnknown() override { return asUnknown(); }
   /// Renders the chart type default of the version and the settings that follow it.
   void applyConstructionDefaults(int32_t version);
-  // The sub-object link's hooks (engine/ChartSubObjectSlots.h).
-  com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) override;
-  void unbindReferenceCollection(IUnknown* collection) override;
+  /// The reference collections of this chart, made and unbound by the annotations; handed to
+  /// the sub-object link when the sub-objects are made.
+  class ReferenceMaker final : public ReferenceCollectionMaker {
+   public:
+    explicit ReferenceMaker(IChart& chart) : m_chart(chart) {}
+    com::ComPtr<IUnknown> make(const CLSID& clsid, int32_t axisKind) override;
+    void unbind(IUnknown* collection) override;
+
+   private:
+    IChart& m_chart;
+  };
 
   /// The rectangle of the title, legend or plot area, its content and its placement mode
   /// (Chart_protocol.cpp).
@@ -289,13 +296,34 @@ class Chart : public com::ObjectRoot<Chart>,
   void setAreaContentRect(int32_t area, const core::Rect& content) override;
   void storeAreaPlacementMode(int32_t area, int32_t mode) override;
 
-  // What the data link asks of the chart (Chart_data.cpp).
-  bool ownerKeepsOwnSampleData() const override;
-  void recalculateOwner() override;
-  int32_t chartTypeGroup(int32_t chartType) const override;
+  /// What a change asks of the chart: the recalculation and the kept scene dropped.
+  class ChangeSink final : public ChartChangeSink {
+   public:
+    explicit ChangeSink(Chart& chart) : m_chart(chart) {}
+    void recalculationRequested() override { m_chart.recalculate(); }
+    void keptSceneStale() override { m_chart.paintState().keptScene.drop(); }
+    void itemsRenumbered() override { m_chart.settleItemObjects(); }
+
+   private:
+    Chart& m_chart;
+  };
+  /// The owning chart object as the data link asks it (Chart_data.cpp); nested, so that it reads
+  /// the chart's owner and the hold of its recalculation.
+  class DataOwner final : public ChartDataOwner {
+   public:
+    explicit DataOwner(Chart& chart) : m_chart(chart) {}
+    bool keepsOwnSampleData() const override;
+    void recalculateOwner() override;
+
+   private:
+    Chart& m_chart;
+  };
 
   // Object machinery.
   com::ComPtr<IUnknown> m_HostExtension;
+  ReferenceMaker m_referenceMaker{*this};
+  DataOwner m_dataOwner{*this};
+  ChangeSink m_changeSink{*this};
 
   // Attributes (the rows at the chart's properties and data live in the slot chain's links).
   /// Every row of the attribute list, writable: for the setters and the construction defaults.

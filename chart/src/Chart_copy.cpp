@@ -53,7 +53,7 @@ void Chart::copyFrom(IUnknown* source) {
   const int32_t seriesCount = src.getStoredSeriesCount();
   // The source's own counts fit the cell limit, but the new series count against this chart's
   // old point count may not: the old points go first then (their records are replaced anyway).
-  if (int64_t{seriesCount} * m_data.own().PointCount > kMaxValueCells)
+  if (int64_t{seriesCount} * dataSets().own().PointCount > kMaxValueCells)
     setPointCount(
         0, CountOptions(SetOptions::silent().reportingInto(&scratch)).deferring().restoringIds());
   setSeriesCount(
@@ -79,8 +79,8 @@ void Chart::copyFrom(IUnknown* source) {
 
   // The attribute rows. A bound chart takes its data again in the new orientation.
   auto copyHook = [&](attribute::SeriesInRowsRaw, bool value) {
-    if (!storeIfChanged(m_SeriesInRowsRaw, value)) return;
-    if (m_ValuesNotStored) reloadFromHost(true, true, false);
+    if (!storeSeriesInRowsRaw(value)) return;
+    if (getValuesNotStored()) reloadFromHost(true, true, false);
     markChanged();
   };
 #define CHART_COPY_Set(Name, Getter, Setter) \
@@ -101,7 +101,7 @@ void Chart::copyFrom(IUnknown* source) {
   // Gauge bands, then the area layout: the flag and the coordinates as stored; modes and given
   // flags stay, and the areas are not placed again here.
   if (com::ComPtr<IGaugeQualityBandCollection> bands =
-          queried<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get()))
+          queried<IGaugeQualityBandCollection>(subObjects().gaugeQualityBands()))
     bands->copyFrom(queried<IGaugeQualityBandCollection>(src.getGaugeChartQualityBands()).get());
   setAreasPlaced(src.getAreasPlaced());
   {
@@ -128,16 +128,17 @@ void Chart::copyFrom(IUnknown* source) {
   }
 
   for (auto [target, origin] :
-       {std::pair{m_ValuesAxis.get(), src.getValuesAxis()},
-        std::pair{m_PointsAxis.get(), src.getPointsAxis()},
-        std::pair{m_AdditionalValuesAxis.get(), src.getAdditionalValuesAxis()}})
+       {std::pair{subObjects().valuesAxis(), src.getValuesAxis()},
+        std::pair{subObjects().pointsAxis(), src.getPointsAxis()},
+        std::pair{subObjects().additionalValuesAxis(), src.getAdditionalValuesAxis()}})
     if (target) target->assignFrom(origin);
   copyTrendlineMap(src.getTrendlineMap());
   {
     IUnknown* origins[] = {src.getPointsScale(), src.getValuesScale(), src.getSeriesScale(),
                            src.getAdditionalValuesScale()};
-    for (std::size_t i = 0; i < m_scales.size(); ++i)
-      if (m_scales[i]) m_scales[i]->assign(queried<IChartScale>(origins[i]).get());
+    for (std::size_t i = 0; i < subObjects().scales().size(); ++i)
+      if (subObjects().scale(i))
+        subObjects().scale(i)->assign(queried<IChartScale>(origins[i]).get());
   }
   for (auto [area, mode] : {std::pair{kAreaLegend, src.getLegendAreaPlacement()},
                             std::pair{kAreaPlot, src.getPlotAreaPlacement()},
@@ -146,26 +147,30 @@ void Chart::copyFrom(IUnknown* source) {
     recalculate();
     markChanged();
   }
-  if (m_ColorPaletteDescription)
-    m_ColorPaletteDescription->assign(
+  if (subObjects().palette())
+    subObjects().palette()->assign(
         queried<IChartColorPaletteDescription>(src.getColorPaletteDescription()).get());
-  if (m_ReferenceBandsColorPaletteDescription)
-    m_ReferenceBandsColorPaletteDescription->assign(
+  if (subObjects().referenceBandsPalette())
+    subObjects().referenceBandsPalette()->assign(
         queried<IChartColorPaletteDescription>(src.getReferenceBandsColorPaletteDescription())
             .get());
-  copyChartReferenceCollection(m_ValuesReferenceLines.get(), src.getValuesReferenceLines());
-  copyChartReferenceCollection(m_PointsReferenceLines.get(), src.getPointsReferenceLines());
-  copyChartReferenceCollection(m_ValuesReferenceBands.get(), src.getValuesReferenceBands());
-  copyChartReferenceCollection(m_PointsReferenceBands.get(), src.getPointsReferenceBands());
+  copyChartReferenceCollection(subObjects().references(SubObjectReferences::ValuesLines),
+                               src.getValuesReferenceLines());
+  copyChartReferenceCollection(subObjects().references(SubObjectReferences::PointsLines),
+                               src.getPointsReferenceLines());
+  copyChartReferenceCollection(subObjects().references(SubObjectReferences::ValuesBands),
+                               src.getValuesReferenceBands());
+  copyChartReferenceCollection(subObjects().references(SubObjectReferences::PointsBands),
+                               src.getPointsReferenceBands());
   {
     com::ComPtr<IChartToolTipSettings> settings =
-        queried<IChartToolTipSettings>(m_CommonSettings.get());
+        queried<IChartToolTipSettings>(subObjects().commonSettings());
     com::ComPtr<IChartToolTipSettings> origin =
         queried<IChartToolTipSettings>(src.getCommonSettings());
     if (settings && origin) copyCommonSettings(*settings, *origin);
   }
   if (com::ComPtr<ChartSelectedObjects> selection =
-          queried<ChartSelectedObjects>(m_SelectedObjects.get()))
+          queried<ChartSelectedObjects>(subObjects().selectedObjects()))
     selection->assign(queried<ChartSelectedObjects>(src.getSelectedObjects()).get());
 }
 

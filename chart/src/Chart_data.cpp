@@ -6,27 +6,23 @@
 #include "engine/ChartNumberRange.h"
 #include "engine/ChartTypes.h"
 #include "engine/SampleRandom.h"
-#include "paint/ChartServiceTables.h"
 
 namespace chart {
 
 // Data sets.
 
-bool Chart::ownerKeepsOwnSampleData() const {
-  return m_ownerObject && m_ownerObject->suppressesSampleData();
+bool Chart::DataOwner::keepsOwnSampleData() const {
+  return m_chart.m_ownerObject && m_chart.m_ownerObject->suppressesSampleData();
 }
 
-void Chart::recalculateOwner() {
-  if (!m_ownerObject) return;
-  if (m_ownerRecalculationHeld) {
-    m_ownerRecalculationPending = true;
+void Chart::DataOwner::recalculateOwner() {
+  if (!m_chart.m_ownerObject) return;
+  if (m_chart.m_ownerRecalculationHeld) {
+    m_chart.m_ownerRecalculationPending = true;
     return;
   }
-  m_ownerObject->recalculate();
+  m_chart.m_ownerObject->recalculate();
 }
 
-int32_t Chart::chartTypeGroup(int32_t chartType) const {
-  return ChartServiceTables::chartTypeGroup(chartType);
-}
 
 }  // namespace chart

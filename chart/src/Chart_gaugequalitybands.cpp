@@ -17,10 +17,10 @@ void Chart::setGaugeChartQualityBands(IUnknown* bands) {
   com::ComPtr<IGaugeQualityBandCollection> collection =
       com::queryInterface<IGaugeQualityBandCollection>(bands);
   if (!collection) return;
-  unadviseQualityBands(m_GaugeChartQualityBands.get(), m_qualityBandsListener,
+  unadviseQualityBands(subObjects().gaugeQualityBands(), m_qualityBandsListener,
                        m_qualityBandsCookie);
-  m_GaugeChartQualityBands = com::ComPtr<IUnknown>(collection);
-  collection->setLanguageContext(m_LanguageContext.get());
+  editSubObjects().replaceGaugeQualityBands(com::ComPtr<IUnknown>(collection));
+  collection->setLanguageContext(languageContextObject());
   adviseQualityBands(this, collection.get(), m_qualityBandsListener, m_qualityBandsCookie);
 }
 

@@ -32,7 +32,7 @@ Overloaded(Handlers...) -> Overloaded<Handlers...>;
 }  // namespace
 
 ChartAttributeConstRefs Chart::storedAttributes() const {
-  return ChartAttributeConstRefs{props() CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)};
+  return ChartAttributeConstRefs{props() CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT)};
 }
 
 ChartAttributeRefs Chart::storedAttributeRefs() {
@@ -40,25 +40,28 @@ ChartAttributeRefs Chart::storedAttributeRefs() {
 }
 
 ChartStreamParts Chart::streamParts(bool forWriting) {
-  ChartStreamParts parts{.series = m_data.own().Series,
-                         .summary = m_data.own().Summary,
-                         .points = m_data.own().Points,
-                         .storedSeriesCount = m_data.own().SeriesCount,
-                         .storedPointCount = m_data.own().PointCount,
+  ChartStreamParts parts{.series = dataSets().own().Series,
+                         .summary = dataSets().own().Summary,
+                         .points = dataSets().own().Points,
+                         .storedSeriesCount = dataSets().own().SeriesCount,
+                         .storedPointCount = dataSets().own().PointCount,
                          .layout = m_AreasLayout,
-                         .resetStamp = m_ResetStamp,
-                         .trendlines = m_trendlines};
-  for (std::size_t i = 0; i < m_scales.size(); ++i) parts.scales[i] = m_scales[i].get();
-  parts.palette = m_ColorPaletteDescription.get();
-  parts.referenceBandsPalette = m_ReferenceBandsColorPaletteDescription.get();
-  parts.valuesAxis = m_ValuesAxis.get();
-  parts.pointsAxis = m_PointsAxis.get();
-  parts.additionalValuesAxis = m_AdditionalValuesAxis.get();
-  parts.gaugeQualityBands = m_GaugeChartQualityBands.get();
-  parts.references = {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(),
-                      m_PointsReferenceLines.get(), m_PointsReferenceBands.get()};
-  parts.commonSettings = m_CommonSettings.get();
-  parts.selectedObjects = m_SelectedObjects.get();
+                         .resetStamp = getResetStamp(),
+                         .trendlines = subObjects().trendlines()};
+  for (std::size_t i = 0; i < subObjects().scales().size(); ++i)
+    parts.scales[i] = subObjects().scale(i);
+  parts.palette = subObjects().palette();
+  parts.referenceBandsPalette = subObjects().referenceBandsPalette();
+  parts.valuesAxis = subObjects().valuesAxis();
+  parts.pointsAxis = subObjects().pointsAxis();
+  parts.additionalValuesAxis = subObjects().additionalValuesAxis();
+  parts.gaugeQualityBands = subObjects().gaugeQualityBands();
+  parts.references = {subObjects().references(SubObjectReferences::ValuesLines),
+                      subObjects().references(SubObjectReferences::ValuesBands),
+                      subObjects().references(SubObjectReferences::PointsLines),
+                      subObjects().references(SubObjectReferences::PointsBands)};
+  parts.commonSettings = subObjects().commonSettings();
+  parts.selectedObjects = subObjects().selectedObjects();
   parts.hostExtension = hostExtension();
   if (!forWriting) {
     parts.stageReferences = &makeStagedReferenceCollection;
@@ -70,7 +73,7 @@ ChartStreamParts Chart::streamParts(bool forWriting) {
   // The series count, not the point count, is the palette's count for points too.
   parts.paletteColor = [this](int32_t index, bool seriesRecord, core::Color& out) {
     const bool isLine = seriesRecord && isLineSeries(index);
-    return paletteColor(index, m_data.own().Series.size(), isLine, out);
+    return paletteColor(index, dataSets().own().Series.size(), isLine, out);
   };
   parts.baseValue = getBaseValue();
   getAutoMaxValue(&parts.autoMaxValue);
@@ -109,7 +112,7 @@ void Chart::fromStream(core::IInPersistenceStorage* storage, int32_t mode) {
   }
   if (!m_ownerRecalculationHeld && m_ownerRecalculationPending) {
     m_ownerRecalculationPending = false;
-    recalculateOwner();
+    m_dataOwner.recalculateOwner();
   }
 }
 
@@ -151,7 +154,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
 #undef CHART_COMMIT_Set
   };
   auto ownSeries = [this](int32_t index) -> SeriesData& {
-    return index == kSummarySeries ? m_data.own().Summary : m_data.own().Series.edit(index);
+    return index == kSummarySeries ? editDataSets().editOwn().Summary
+                                   : editDataSets().editOwn().Series.edit(index);
   };
 
   // The staged cells are applied once: by the point count or, failing that, by their own item.
@@ -171,8 +175,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         }
       },
       [&](const NextIds& ids) {
-        m_NextSeriesId = ids.series;
-        m_NextPointId = ids.points;
+        setNextSeriesId(ids.series);
+        setNextPointId(ids.points);
       },
       [&](const Attribute& attribute) { applyAttribute(attribute.id); },
       [&](const Count& count) {
@@ -185,10 +189,10 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         // replaced. Nothing the items between here and the cells apply touches a cell. An
         // unchanged count makes no cell, and the cells' own item applies them.
         const bool cellsTaken =
-            !cellsApplied && count.count != m_data.own().PointCount &&
+            !cellsApplied && count.count != dataSets().own().PointCount &&
             content.cellPointCount == count.count &&
-            content.cellSeriesCount == m_data.own().SeriesCount &&
-            content.cellSeriesCount == m_data.own().Series.size() &&
+            content.cellSeriesCount == dataSets().own().SeriesCount &&
+            content.cellSeriesCount == dataSets().own().Series.size() &&
             content.cells.size() == static_cast<std::size_t>(content.cellSeriesCount);
         const CountOptions options = CountOptions().deferring().restoringIds();
         setPointCount(count.count, cellsTaken ? options.takingCells(&content.cells) : options);
@@ -206,7 +210,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const PointRecord& item) {
         setPointData(item.index, item.record, false);
-        PointData& own = m_data.own().Points.edit(item.index);
+        PointData& own = editDataSets().editOwn().Points.edit(item.index);
         own.Id = item.id;
         if (item.version >= 19) {
           own.setColor(item.late.getColor());
@@ -252,10 +256,11 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const ResetStamp& item) { setResetStamp(item.stamp); },
       [&](const Trendlines& item) {
-        m_trendlines.clear();
+        editSubObjects().editTrendlines().clear();
         for (const com::ComPtr<ITrendlines>& collection : item.collections) {
           collection->setChart(this);
-          m_trendlines[collection->seriesId()] = com::ComPtr<IUnknown>(collection.get());
+          editSubObjects().editTrendlines()[collection->seriesId()] =
+              com::ComPtr<IUnknown>(collection.get());
         }
       },
       [&](const SeriesShowFlags& item) {
@@ -265,7 +270,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
       },
       [&](const LatePointColors& item) {
         for (std::size_t j = 0; j < item.colors.size(); ++j)
-          m_data.own().Points.edit(static_cast<int32_t>(j)).setColor(item.colors[j]);
+          editDataSets().editOwn().Points.edit(static_cast<int32_t>(j)).setColor(item.colors[j]);
       },
       [&](const LateSeries& item) {
         SeriesData& own = ownSeries(item.index);
@@ -287,7 +292,7 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
         cellsApplied = true;
         const auto points = static_cast<std::size_t>(content.cellPointCount);
         for (int32_t i = 0; i < content.cellSeriesCount; ++i) {
-          SeriesValueCells& values = m_data.own().Series.edit(i).Values;
+          SeriesValueCells& values = editDataSets().editOwn().Series.edit(i).Values;
           SeriesValueCells& staged = content.cells[static_cast<std::size_t>(i)];
           // Cells beyond the stored points are not the stream's: they stay.
           if (values.size() > points)
@@ -304,8 +309,8 @@ void Chart::commitStreamContent(ChartStreamContent& content) {
   for (const std::function<void()>& step : content.subObjectSteps) step();
 
   if (content.compatibility >= kVersion8_3_10) {
-    if (!m_SeriesDesign) applyPaletteColorsToSeries();
-    if (!m_PointsDesign) applyPaletteColorsToPoints();
+    if (!getSeriesDesign()) applyPaletteColorsToSeries();
+    if (!getPointsDesign()) applyPaletteColorsToPoints();
   }
   // Whatever the design, as the XML reader does: a damaged stream's records may repeat an
   // identifier or take the summary's, and the chart's XML form must read back as it was written.

@@ -322,5 +322,5 @@
 #define CHART_ATTRIBUTE_IN_Data(object, Name) (object).Name
 /// The row's member inside the chart's own code.
 #define CHART_ATTRIBUTE_MEMBER_Props(Name) editProps().Name
-#define CHART_ATTRIBUTE_MEMBER_Chart(Name) m_##Name
-#define CHART_ATTRIBUTE_MEMBER_Data(Name) m_data.own().Name
+#define CHART_ATTRIBUTE_MEMBER_Chart(Name) stored##Name()
+#define CHART_ATTRIBUTE_MEMBER_Data(Name) editDataSets().editOwn().Name

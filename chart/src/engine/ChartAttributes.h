@@ -146,12 +146,25 @@ struct BasicChartAttributeRefs {
 using ChartAttributeRefs = BasicChartAttributeRefs<false>;
 using ChartAttributeConstRefs = BasicChartAttributeRefs<true>;
 
+/// The stored member m_Name of a Chart row, for the walks over every row (the stream, the copy,
+/// the XML form): the link that owns the member keeps it private and names it here.
+#define CHART_ATTRIBUTE_STORED_MEMBER(Name) \
+  auto& stored##Name() { return m_##Name; } \
+  const auto& stored##Name() const { return m_##Name; }
+
 /// The arguments after props that make a ChartAttributeRefs of the chart's own members, for the
 /// chart's code: ChartAttributeRefs{editProps() CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_ARGUMENT)}.
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Props(Name)
-#define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Chart(Name) , m_##Name
-#define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Data(Name) , m_data.own().Name
+#define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Chart(Name) , stored##Name()
+#define CHART_ATTRIBUTE_MEMBER_ARGUMENT_Data(Name) , editDataSets().editOwn().Name
 #define CHART_ATTRIBUTE_MEMBER_ARGUMENT(Name, At, ...) CHART_ATTRIBUTE_MEMBER_ARGUMENT_##At(Name)
+/// The same for a ChartAttributeConstRefs: ChartAttributeConstRefs{props()
+/// CHART_ATTRIBUTES(CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT)}.
+#define CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT_Props(Name)
+#define CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT_Chart(Name) , stored##Name()
+#define CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT_Data(Name) , dataSets().own().Name
+#define CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT(Name, At, ...) \
+  CHART_ATTRIBUTE_MEMBER_CONST_ARGUMENT_##At(Name)
 
 /// The chart's stored attributes as values: a staged or an expected state, or a state to write.
 struct ChartAttributeValues {

@@ -44,12 +44,15 @@ class ChartData {
   /// Most sample series and points; own counts of 1..kMaxSampleCount are mirrored one to one.
   static constexpr int32_t kMaxSampleCount = 4;
 
-  DataSet& own() { return m_own; }
+  /// The own, the sample and the set in use, to read.
   const DataSet& own() const { return m_own; }
-  DataSet& sample() { return m_sample; }
   const DataSet& sample() const { return m_sample; }
-  DataSet& inUse() { return m_sampleInUse ? m_sample : m_own; }
   const DataSet& inUse() const { return m_sampleInUse ? m_sample : m_own; }
+  /// The same sets to write: every writer of a record or a count outside the operations below
+  /// goes through one of these, so a search for edit finds them all.
+  DataSet& editOwn() { return m_own; }
+  DataSet& editSample() { return m_sample; }
+  DataSet& editInUse() { return m_sampleInUse ? m_sample : m_own; }
   bool isSampleInUse() const { return m_sampleInUse; }
   /// Puts the sample (or the own) set in use; true when the set in use changed.
   bool useSample(bool sample);

@@ -145,9 +145,9 @@ void ChartDataSlots::setPointColorPriority(int32_t point, bool value) {
 
 void ChartDataSlots::writePointAttributes(int32_t point, const PointData& record) {
   if (point >= 0 && point < m_data.own().PointCount && m_data.own().Points.contains(point)) {
-    m_data.own().Points.edit(point) = record;
+    m_data.editOwn().Points.edit(point) = record;
     if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
-      PointData& sample = m_data.sample().Points.edit(point);
+      PointData& sample = m_data.editSample().Points.edit(point);
       sample = record;
       sample.setTextGiven(true);
     }
@@ -221,14 +221,14 @@ void ChartDataSlots::getPointInfo(int32_t point, PointInfo& out) {
 
 void ChartDataSlots::setSeriesData(int32_t series, const SeriesData& record, bool recalculate) {
   if (series == kSummarySeriesIndex) {
-    m_data.own().Summary = record;
-    m_data.sample().Summary = record;
-    m_data.sample().Summary.TextGiven = true;
+    m_data.editOwn().Summary = record;
+    m_data.editSample().Summary = record;
+    m_data.editSample().Summary.TextGiven = true;
   } else if (series >= 0 && series < m_data.own().SeriesCount &&
              m_data.own().Series.contains(series)) {
-    m_data.own().Series.edit(series) = record;
+    m_data.editOwn().Series.edit(series) = record;
     if (series < m_data.sample().SeriesCount && m_data.sample().Series.contains(series)) {
-      SeriesData& sample = m_data.sample().Series.edit(series);
+      SeriesData& sample = m_data.editSample().Series.edit(series);
       sample = record;
       sample.TextGiven = true;
     }
@@ -240,9 +240,9 @@ void ChartDataSlots::setSeriesData(int32_t series, const SeriesData& record, boo
 
 void ChartDataSlots::setPointData(int32_t point, const PointData& record, bool recalculate) {
   if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point)) return;
-  m_data.own().Points.edit(point) = record;
+  m_data.editOwn().Points.edit(point) = record;
   if (point < m_data.sample().PointCount && m_data.sample().Points.contains(point)) {
-    PointData& sample = m_data.sample().Points.edit(point);
+    PointData& sample = m_data.editSample().Points.edit(point);
     sample = record;
     sample.setTextGiven(true);
   }
@@ -253,10 +253,10 @@ void ChartDataSlots::syncSampleSeriesData(int64_t seriesId) {
   int32_t index = 0;
   if (!findSeriesIndexById(seriesId, index)) return;
   if (index == kSummarySeriesIndex) {
-    m_data.sample().Summary = m_data.own().Summary;
+    m_data.editSample().Summary = m_data.own().Summary;
   } else if (index < m_data.sample().SeriesCount && m_data.sample().Series.contains(index) &&
              m_data.own().Series.contains(index)) {
-    m_data.sample().Series.edit(index) = m_data.own().Series[index];
+    m_data.editSample().Series.edit(index) = m_data.own().Series[index];
   }
   markChanged();
 }
@@ -266,7 +266,7 @@ void ChartDataSlots::syncSamplePointData(int64_t pointId) {
   if (!findPointIndexById(pointId, index)) return;
   if (index < m_data.sample().PointCount && m_data.sample().Points.contains(index) &&
       m_data.own().Points.contains(index))
-    m_data.sample().Points.edit(index) = m_data.own().Points[index];
+    m_data.editSample().Points.edit(index) = m_data.own().Points[index];
   markChanged();
 }
 
@@ -292,12 +292,12 @@ void ChartDataSlots::setPointValue(int32_t point, const core::GenericValue& valu
 
 void ChartDataSlots::setSeriesDetails(int32_t series, const core::Value& details) {
   if (m_data.own().Series.contains(series) && series < m_data.own().SeriesCount)
-    m_data.own().Series.edit(series).Details = details;
+    m_data.editOwn().Series.edit(series).Details = details;
 }
 
 void ChartDataSlots::setPointDetails(int32_t point, const core::Value& details) {
   if (m_data.own().Points.contains(point) && point < m_data.own().PointCount)
-    m_data.own().Points.edit(point).setDetails(details);
+    m_data.editOwn().Points.edit(point).setDetails(details);
 }
 
 }  // namespace chart

@@ -16,10 +16,10 @@ bool ChartDataSlots::selectActiveDataSet() {
     else
       sample = design || extension->isSampleDataShown() || extension->isSampleDataPreferred();
   }
-  if (ownerKeepsOwnSampleData()) sample = false;
+  if (m_dataOwner && m_dataOwner->keepsOwnSampleData()) sample = false;
   const bool changed = m_data.useSample(sample);
   if (model) model->dataSetSelected();
-  recalculateOwner();
+  if (m_dataOwner) m_dataOwner->recalculateOwner();
   return changed;
 }
 

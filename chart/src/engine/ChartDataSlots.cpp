@@ -8,21 +8,21 @@ namespace chart {
 
 void ChartDataSlots::setActivePointNotify(int32_t value) {
   setNotified<attribute::ActivePoint>(
-      m_data.own().ActivePoint, value,
+      m_data.editOwn().ActivePoint, value,
       change_step::kRecalculate | change_step::kMarkChanged | change_step::kRedraw);
 }
 void ChartDataSlots::setActiveSeriesNotify(int32_t value) {
   setNotified<attribute::ActiveSeries>(
-      m_data.own().ActiveSeries, value,
+      m_data.editOwn().ActiveSeries, value,
       change_step::kRecalculate | change_step::kMarkChanged | change_step::kRedraw);
 }
 
 ChartValueData* ChartDataSlots::ownValueCell(int32_t series, int32_t point) {
   SeriesData* record = nullptr;
   if (series == kSummarySeriesIndex)
-    record = &m_data.own().Summary;
+    record = &m_data.editOwn().Summary;
   else if (series >= 0 && series < m_data.own().SeriesCount && m_data.own().Series.contains(series))
-    record = &m_data.own().Series.edit(series);
+    record = &m_data.editOwn().Series.edit(series);
   if (!record || point < 0 || point >= m_data.own().PointCount) return nullptr;
   if (static_cast<std::size_t>(point) >= record->Values.size()) return nullptr;
   return &record->Values[static_cast<std::size_t>(point)];
@@ -96,13 +96,14 @@ void ChartDataSlots::getPointDataAt(int32_t point, PointData& out) {
 
 SeriesData* ChartDataSlots::findSeriesData(int64_t seriesId) {
   int32_t index = 0;
-  if (m_data.own().Series.findIndex(seriesId, index)) return &m_data.own().Series.edit(index);
-  return m_data.own().Summary.Id == seriesId ? &m_data.own().Summary : nullptr;
+  if (m_data.own().Series.findIndex(seriesId, index)) return &m_data.editOwn().Series.edit(index);
+  return m_data.own().Summary.Id == seriesId ? &m_data.editOwn().Summary : nullptr;
 }
 
 PointData* ChartDataSlots::findPointData(int64_t pointId) {
   int32_t index = 0;
-  return m_data.own().Points.findIndex(pointId, index) ? &m_data.own().Points.edit(index) : nullptr;
+  return m_data.own().Points.findIndex(pointId, index) ? &m_data.editOwn().Points.edit(index)
+                                                       : nullptr;
 }
 
 bool ChartDataSlots::findSeriesIndexById(int64_t seriesId, int32_t& index) {
@@ -196,7 +197,7 @@ void ChartDataSlots::clearAllValues(SetOptions options) {
   // Every cell changes: a copy of the chart needs all of them.
   markAllDataChanged();
   for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
-    for (ChartValueData& cell : m_data.own().Series.edit(i).Values) {
+    for (ChartValueData& cell : m_data.editOwn().Series.edit(i).Values) {
       cell.setValue(core::Value(core::Numeric(0)));
     }
   }

@@ -8,7 +8,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/ChartAttributes.h"
 #include "engine/ChartData.h"
+#include "engine/ChartDataOwner.h"
 #include "engine/ChartItemRecords.h"
 #include "engine/ChartProtocolSlots.h"
 #include "engine/ChartValueData.h"
@@ -169,6 +171,7 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   bool isAutoTransposed() override;
   /// While the values come from a data host the chart stores none of its own.
   bool getValuesNotStored() override { return m_ValuesNotStored; }
+  bool valuesNotStored() const { return m_ValuesNotStored; }
   void setValuesNotStored(bool value);
   /// Bring the sample series or points in line with the own data (1..4 entries, else 4).
   void rebuildSampleSeries();
@@ -193,7 +196,7 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   const SeriesData* seriesInUse(int32_t series) const;
 
   // What the data operations ask of the chart: the default records read the palette and the
-  // language, the script objects live in its caches.
+  // language.
   /// Generated title, colour, marker, line and (sample form) identifier of series i (-1: the
   /// summary); byPoint takes the palette against the points (for point records).
   virtual void makeDefaultSeriesRecord(int32_t series, SeriesData& record, bool sample,
@@ -203,10 +206,6 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   /// as one call a point makes, for a cost a point that looks nothing up.
   virtual void makeDefaultPointRecords(int32_t first, int32_t count, bool sample,
                                        std::vector<PointData>& out) = 0;
-  /// After a change that removes, adds or renumbers items: an object whose item is gone stays
-  /// attached and reports it so; one whose identifier a new item has taken since is told to
-  /// detach and leaves the cache, so that the new item gets an object of its own.
-  virtual void settleItemObjects() = 0;
 
  protected:
   ChartDataSlots() = default;
@@ -217,14 +216,9 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   /// and repaint.
   void finishDeleteOrMove(bool series, SetOptions options);
 
-  /// What the choice of the data set asks of the chart object that owns the chart, if any:
-  /// whether it keeps sample data of its own (the pivot chart), so that the chart shows its own
-  /// data; and its recalculation, in which it chooses between its own stores at the same moment.
-  virtual bool ownerKeepsOwnSampleData() const = 0;
-  virtual void recalculateOwner() = 0;
-  /// The family of a chart type that automatic transposition goes by (0 lines and areas, 1 pies,
-  /// gauges and funnels, 2 the others).
-  virtual int32_t chartTypeGroup(int32_t chartType) const = 0;
+  /// The chart object that owns the chart, which the choice of the data set asks (borrowed; it
+  /// must outlive the link); without one the chart answers for itself.
+  void setDataOwner(ChartDataOwner* owner) { m_dataOwner = owner; }
 
   // Finishing steps of the collection operations.
   /// The sample list of the kind changed follows the own data; the data set is chosen again;
@@ -243,6 +237,16 @@ class ChartDataSlots : public ChartProtocolSlots, public ChartItemRecords {
   /// The cell of own series (-1: the summary) and own point; null outside the own data.
   ChartValueData* ownValueCell(int32_t series, int32_t point);
 
+  /// The data sets, to read, and the one way to write them (engine/ChartData.h).
+  const ChartData& dataSets() const { return m_data; }
+  ChartData& editDataSets() { return m_data; }
+  CHART_ATTRIBUTE_STORED_MEMBER(NextSeriesId)
+  CHART_ATTRIBUTE_STORED_MEMBER(NextPointId)
+  CHART_ATTRIBUTE_STORED_MEMBER(ValuesNotStored)
+  CHART_ATTRIBUTE_STORED_MEMBER(ValuesPristine)
+
+ private:
+  ChartDataOwner* m_dataOwner = nullptr;
   int64_t m_NextSeriesId = 0;
   int64_t m_NextPointId = 0;
   /// The own and the sample data set, and the one in use.

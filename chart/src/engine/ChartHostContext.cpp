@@ -5,6 +5,8 @@
 #include "platform/host/ChartHostExtension.h"
 #include "platform/xmob/XmobInterfaces.h"
 
+#include <utility>
+
 namespace chart {
 
 ChartHostSlots::ChartHostSlots() : m_connectionPoints(*static_cast<IChart*>(this)) {}
@@ -16,8 +18,8 @@ ChartHostSlots::~ChartHostSlots() = default;
 HRESULT ChartHostSlots::attachContext(IUnknown* context) {
   return com::hresultOf([&] {
     com::ComPtr<TemplateChartSource> templates = com::queryInterface<TemplateChartSource>(context);
-    if (templates && !m_ChartSourceKey.empty() && m_data.own().SeriesCount == 0 &&
-        m_data.own().PointCount == 0) {
+    if (templates && !m_ChartSourceKey.empty() && dataSets().own().SeriesCount == 0 &&
+        dataSets().own().PointCount == 0) {
       com::ComPtr<TemplateChartProvider> provider;
       templates->getChartProvider(provider.put());
       if (provider) {
@@ -78,6 +80,10 @@ void ChartHostSlots::setService(IUnknown* provider, const IID& iid) {
 }
 
 // The language context and the series title provider.
+
+void ChartHostSlots::adoptLanguageContext(com::ComPtr<xmob::IXmobFactory> context) {
+  m_LanguageContext = std::move(context);
+}
 
 void ChartHostSlots::getLanguageContext(com::ComPtr<xmob::IXmobFactory>& out) {
   out = m_LanguageContext;

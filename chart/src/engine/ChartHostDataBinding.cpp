@@ -17,13 +17,12 @@ namespace {
 /// Refresh and updates stay suspended for the load and resume on every way out.
 class LoadSuspension {
  public:
-  LoadSuspension(ChartHostSlots& chart, bool& refreshSuspended, bool& updatesSuspended)
+  LoadSuspension(ChartHostSlots& chart, bool& updatesSuspended)
       : m_chart(chart),
-        m_refreshSuspended(refreshSuspended),
         m_updatesSuspended(updatesSuspended),
-        m_active(!refreshSuspended) {
+        m_active(!chart.isRefreshSuspended()) {
     if (!m_active) return;
-    refreshSuspended = true;
+    chart.storeRefreshSuspended(true);
     updatesSuspended = true;
   }
   ~LoadSuspension() {
@@ -34,7 +33,7 @@ class LoadSuspension {
     try {
       m_chart.setRefreshSuspended(false);
     } catch (const core::Exception&) {
-      m_refreshSuspended = false;
+      m_chart.storeRefreshSuspended(false);
     }
   }
   LoadSuspension(const LoadSuspension&) = delete;
@@ -42,7 +41,6 @@ class LoadSuspension {
 
  private:
   ChartHostSlots& m_chart;
-  bool& m_refreshSuspended;
   bool& m_updatesSuspended;
   bool m_active;
 };
@@ -55,7 +53,7 @@ void ChartHostSlots::setHost(IUnknown* host) {
     if (m_hostBinding.isBound()) extension->bindingReleasing();
     if (extension->hasPendingBindingWork()) extension->completePendingBindingWork();
   }
-  m_ValuesPristine = false;
+  setValuesPristine(false);
   if (m_hostBinding.bind(host, this, [this] { onDataHostEvent(); }))
     reloadFromHost(true, true, compatibilityVersion() >= kVersion8_3_15);
   if (extension) extension->chartChanged();
@@ -70,7 +68,7 @@ void ChartHostSlots::reloadFromHost(bool loadSeries, bool loadPoints, bool renum
   const com::ComPtr<DataHostRows>& hostRows = held.rows;
   const com::ComPtr<DataHostDetails>& hostDetails = held.details;
   {
-    LoadSuspension suspension(*this, m_RefreshSuspended, m_UpdatesSuspended);
+    LoadSuspension suspension(*this, m_UpdatesSuspended);
     if (m_hostBinding.readTitle())
       if (com::ComPtr<host::ChartHostExtension> extension = hostExtension())
         extension->chartChanged();
@@ -87,8 +85,8 @@ void ChartHostSlots::reloadFromHost(bool loadSeries, bool loadPoints, bool renum
       if (key != titleKey) keys.push_back(key);
     }
 
-    const int64_t firstSeriesId = m_NextSeriesId;
-    const int64_t firstPointId = m_NextPointId;
+    const int64_t firstSeriesId = getNextSeriesId();
+    const int64_t firstPointId = getNextPointId();
     // SeriesInRows is stored inverted: false takes the series from the rows.
     const bool rowsAreSeries = !m_SeriesInRowsRaw;
     const bool loadColumns = rowsAreSeries ? loadPoints : loadSeries;
@@ -96,7 +94,7 @@ void ChartHostSlots::reloadFromHost(bool loadSeries, bool loadPoints, bool renum
     const tql::WString language = languageCode();
 
     auto sideCount = [&](bool series) {
-      return series ? m_data.own().SeriesCount : m_data.own().PointCount;
+      return series ? dataSets().own().SeriesCount : dataSets().own().PointCount;
     };
     auto setSideCount = [&](bool series, int32_t count) {
       if (series)
@@ -167,17 +165,19 @@ void ChartHostSlots::reloadFromHost(bool loadSeries, bool loadPoints, bool renum
       // Both ranges are checked before any identifier changes, so a refused renumbering leaves
       // the loaded records with their unique identifiers.
       constexpr int64_t kLargest = std::numeric_limits<int64_t>::max();
-      if (firstSeriesId > kLargest - m_data.own().SeriesCount ||
-          firstPointId > kLargest - m_data.own().PointCount)
+      if (firstSeriesId > kLargest - dataSets().own().SeriesCount ||
+          firstPointId > kLargest - dataSets().own().PointCount)
         throwIdentifiersExhausted();
       int64_t seriesId = firstSeriesId;
-      for (int32_t i = 0; i < m_data.own().SeriesCount; ++i)
-        if (m_data.own().Series.contains(i)) m_data.own().Series.edit(i).Id = ++seriesId;
-      m_NextSeriesId = seriesId;
+      for (int32_t i = 0; i < dataSets().own().SeriesCount; ++i)
+        if (dataSets().own().Series.contains(i))
+          editDataSets().editOwn().Series.edit(i).Id = ++seriesId;
+      setNextSeriesId(seriesId);
       int64_t pointId = firstPointId;
-      for (int32_t j = 0; j < m_data.own().PointCount; ++j)
-        if (m_data.own().Points.contains(j)) m_data.own().Points.edit(j).Id = ++pointId;
-      m_NextPointId = pointId;
+      for (int32_t j = 0; j < dataSets().own().PointCount; ++j)
+        if (dataSets().own().Points.contains(j))
+          editDataSets().editOwn().Points.edit(j).Id = ++pointId;
+      setNextPointId(pointId);
       settleItemObjects();
     }
   }
@@ -210,7 +210,7 @@ void ChartHostSlots::refreshDataBinding() {
 void ChartHostSlots::detachDataHost(bool notifyFirst) {
   if (!m_hostBinding.dataObject()) {
     // Nothing bound: what is left of a binding goes all the same.
-    m_ValuesNotStored = false;
+    setValuesNotStored(false);
     m_DataSourceName = tql::WString();
     recordHostUndo();
     markChanged();

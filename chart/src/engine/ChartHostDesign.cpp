@@ -14,21 +14,21 @@ void ChartHostSlots::setSeriesDesign(bool value) {
   m_SeriesDesign = value;
   const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getSeriesDesign() && !old) {
-    for (int32_t i = kSummarySeriesIndex; i < m_data.own().SeriesCount; ++i) {
+    for (int32_t i = kSummarySeriesIndex; i < dataSets().own().SeriesCount; ++i) {
       SeriesData fresh;
       makeDefaultSeriesRecord(i, fresh, false, false);
       if (i == kSummarySeriesIndex) {
-        fresh.Id = m_data.own().Summary.Id;
-        m_data.own().Summary = fresh;
-        m_data.sample().Summary = fresh;
-        m_data.sample().Summary.TextGiven = true;
+        fresh.Id = dataSets().own().Summary.Id;
+        editDataSets().editOwn().Summary = fresh;
+        editDataSets().editSample().Summary = fresh;
+        editDataSets().editSample().Summary.TextGiven = true;
         continue;
       }
-      if (!m_data.own().Series.contains(i)) continue;
-      fresh.Id = m_data.own().Series[i].Id;
-      m_data.own().Series.edit(i) = fresh;
-      if (i < m_data.sample().SeriesCount && m_data.sample().Series.contains(i)) {
-        SeriesData& sample = m_data.sample().Series.edit(i);
+      if (!dataSets().own().Series.contains(i)) continue;
+      fresh.Id = dataSets().own().Series[i].Id;
+      editDataSets().editOwn().Series.edit(i) = fresh;
+      if (i < dataSets().sample().SeriesCount && dataSets().sample().Series.contains(i)) {
+        SeriesData& sample = editDataSets().editSample().Series.edit(i);
         sample = fresh;
         sample.TextGiven = true;
       }
@@ -45,15 +45,16 @@ void ChartHostSlots::setPointsDesign(bool value) {
   m_PointsDesign = value;
   const bool old = compatibilityVersion() < kVersion8_3_10;
   if (!getPointsDesign() && !old) {
-    for (int32_t j = 0; j < m_data.own().PointCount && m_data.own().Points.contains(j); ++j) {
+    for (int32_t j = 0; j < dataSets().own().PointCount && dataSets().own().Points.contains(j);
+         ++j) {
       // The identifier stays: every point at 0 would make lookups, the change log and the
       // script objects confuse the points.
       PointData fresh;
       makeDefaultPointRecord(j, fresh, false);
-      fresh.Id = m_data.own().Points[j].Id;
-      m_data.own().Points.edit(j) = fresh;
-      if (j < m_data.sample().PointCount && m_data.sample().Points.contains(j)) {
-        PointData& sample = m_data.sample().Points.edit(j);
+      fresh.Id = dataSets().own().Points[j].Id;
+      editDataSets().editOwn().Points.edit(j) = fresh;
+      if (j < dataSets().sample().PointCount && dataSets().sample().Points.contains(j)) {
+        PointData& sample = editDataSets().editSample().Points.edit(j);
         sample = fresh;
         sample.setTextGiven(true);
       }
@@ -66,7 +67,7 @@ void ChartHostSlots::setPointsDesign(bool value) {
 
 void ChartHostSlots::clear() {
   renewResetStamp();
-  m_trendlines.clear();
+  editSubObjects().editTrendlines().clear();
   core::Rect invalid;
   setSeriesCount(0, SetOptions::silent().reportingInto(&invalid).recordingUndo());
   setPointCount(0, SetOptions::undoable(&invalid));

@@ -16,7 +16,7 @@ void ChartHostSlots::markChanged() {
     m_connectionPoints.notifyChanged();
   // Collections of series that no longer exist go at the first report after the deletion.
   std::vector<int64_t> gone;
-  for (const auto& [seriesId, collection] : m_trendlines) {
+  for (const auto& [seriesId, collection] : subObjects().trendlines()) {
     int32_t index = 0;
     if (!findSeriesIndexById(seriesId, index))
       gone.push_back(seriesId);
@@ -24,14 +24,14 @@ void ChartHostSlots::markChanged() {
                  com::queryInterface<ITrendlines>(collection.get()))
       trendlines->resetPointSets();
   }
-  for (int64_t seriesId : gone) m_trendlines.erase(seriesId);
+  for (int64_t seriesId : gone) editSubObjects().editTrendlines().erase(seriesId);
 }
 
 void ChartHostSlots::suspendUpdates(bool suspend) {
   dropKeptScene();
   if (suspend) {
     m_UpdatesSuspended = true;
-    m_RefreshSuspended = true;
+    storeRefreshSuspended(true);
     return;
   }
   setRefreshSuspended(false);
@@ -39,6 +39,6 @@ void ChartHostSlots::suspendUpdates(bool suspend) {
   m_connectionPoints.notifyChanged();
 }
 
-bool ChartHostSlots::areUpdatesSuspended() { return m_UpdatesSuspended || m_RefreshSuspended; }
+bool ChartHostSlots::areUpdatesSuspended() { return m_UpdatesSuspended || isRefreshSuspended(); }
 
 }  // namespace chart

@@ -21,8 +21,8 @@ constexpr uint32_t kNoRecalc = kMarkChanged | kRedraw;
 // Texts and values of series and points; the own data is written, the sample data follows.
 
 bool ChartHostSlots::writeSeriesText(int32_t series, const core::LocalWString& text, bool notify) {
-  if (series != kSummarySeriesIndex &&
-      (series < 0 || series >= m_data.own().SeriesCount || !m_data.own().Series.contains(series)))
+  if (series != kSummarySeriesIndex && (series < 0 || series >= dataSets().own().SeriesCount ||
+                                        !dataSets().own().Series.contains(series)))
     return false;
   SeriesData record;
   getSeriesDataAt(series, record);
@@ -33,7 +33,7 @@ bool ChartHostSlots::writeSeriesText(int32_t series, const core::LocalWString& t
 }
 
 bool ChartHostSlots::writePointText(int32_t point, const core::LocalWString& text, bool notify) {
-  if (point < 0 || point >= m_data.own().PointCount || !m_data.own().Points.contains(point))
+  if (point < 0 || point >= dataSets().own().PointCount || !dataSets().own().Points.contains(point))
     return false;
   PointData record;
   getPointDataAt(point, record);

@@ -128,6 +128,30 @@ class ChartHostSlots : public ChartSubObjectSlots,
   /// The host extension aggregated into the chart, its own object; null without one.
   virtual IUnknown* hostExtensionObject() const = 0;
 
+  /// The subscribers of the own connection point hear of a change.
+  void notifyConnectionSubscribers() { m_connectionPoints.notifyChanged(); }
+  /// The data object's listener lets go of the chart (the chart's end).
+  void endHostBinding() { m_hostBinding.end(); }
+  /// Stores the series orientation alone; true when it changed.
+  bool storeSeriesInRowsRaw(bool value) { return storeIfChanged(m_SeriesInRowsRaw, value); }
+  /// The language context the process offers, taken at final construction without telling the
+  /// host extension.
+  void adoptLanguageContext(com::ComPtr<xmob::IXmobFactory> context);
+  /// The language context and the style as they were injected (borrowed; null without one).
+  xmob::IXmobFactory* languageContextObject() const { return m_LanguageContext.get(); }
+  IUnknown* injectedStyle() const { return m_Style.get(); }
+  /// The series title provider's item store, which the tree legend walks; null without one.
+  SeriesTitleProvider* titleProviderItems() const { return m_titleProvider.get(); }
+  /// Whether the runtime service keeps a stamp of this chart; forgotten when the service goes.
+  bool isRegisteredWithService() const { return m_RegisteredWithService; }
+  void forgetServiceRegistration() { m_RegisteredWithService = false; }
+  CHART_ATTRIBUTE_STORED_MEMBER(SeriesDesign)
+  CHART_ATTRIBUTE_STORED_MEMBER(PointsDesign)
+  CHART_ATTRIBUTE_STORED_MEMBER(SeriesInRowsRaw)
+  CHART_ATTRIBUTE_STORED_MEMBER(DataSourceName)
+  CHART_ATTRIBUTE_STORED_MEMBER(ChartSourceKey)
+
+ private:
   ChartConnectionPoints m_connectionPoints;
   ContextAttachment m_context;
   DataHostBinding m_hostBinding;
@@ -146,7 +170,6 @@ class ChartHostSlots : public ChartSubObjectSlots,
   bool m_RegisteredWithService = false;
   tql::String m_ChartSourceKey;
 
- private:
   /// Gives own series (point) index its text, marked as given, and writes the record (notify:
   /// the sample data follows); false for an index that names no own series (point).
   bool writeSeriesText(int32_t series, const core::LocalWString& text, bool notify);

@@ -16,6 +16,7 @@
 #include "engine/ChartAttributeStore.h"
 #include "engine/ChartAttributes.h"
 #include "engine/ChartChangeLog.h"
+#include "engine/ChartChangeSink.h"
 #include "engine/ChartTypePredicates.h"
 #include "engine/IChart.h"
 #include "engine/SetOptions.h"
@@ -320,6 +321,9 @@ class ChartProtocolSlots : public IChart {
   void setRefreshSuspended(bool suspended);
   /// Whether recalculation is held off.
   bool isRefreshSuspended() const { return m_RefreshSuspended; }
+  /// Stores the flag alone: no recalculation or repaint on resuming (the construction, a load
+  /// that resumes through setRefreshSuspended, a failed resume).
+  void storeRefreshSuspended(bool suspended) { m_RefreshSuspended = suspended; }
   bool queryHostBooleanOption() override;
   /// Slots that accept their arguments and do nothing.
   int32_t zeroQuery() override { return 0; }
@@ -433,8 +437,6 @@ class ChartProtocolSlots : public IChart {
   virtual void setAreaContentRect(int32_t area, const core::Rect& content) = 0;
   /// The host extension's interface, asked anew at each use; empty without an extension.
   virtual com::ComPtr<host::ChartHostExtension> hostExtension() const = 0;
-  /// Forgets the scene kept from the last picture, which a change makes stale.
-  virtual void dropKeptScene() = 0;
   /// Transposes when the chart-type family wants the other orientation, or back.
   virtual void applyAutoTransposition() = 0;
   /// The chart's values and points axes (borrowed); null before they are made.
@@ -443,10 +445,24 @@ class ChartProtocolSlots : public IChart {
   /// The answer of the renderer registered for the current chart type (otherType: the type the
   /// ChartType question asks about); false without one.
   virtual bool typeRendererAnswers(TypeRendererQuestion question, int32_t otherType) const = 0;
-  /// The chart's recalculation on its own measuring target, after a change.
-  virtual void recalculateChart() = 0;
   /// The placement mode of the title, legend or plot area, stored in the areas layout.
   virtual void storeAreaPlacementMode(int32_t area, int32_t mode) = 0;
+
+  /// The sink that hears what a change asks of the chart (borrowed; it must outlive the link).
+  void setChangeSink(ChartChangeSink* sink) { m_changeSink = sink; }
+  /// Through the change sink: the chart's recalculation after a change, and the kept scene
+  /// forgotten; nothing before a sink is set.
+  void recalculateChart() {
+    if (m_changeSink) m_changeSink->recalculationRequested();
+  }
+  void dropKeptScene() {
+    if (m_changeSink) m_changeSink->keptSceneStale();
+  }
+  /// Through the change sink: the script objects of series and points settled after a change of
+  /// the collections.
+  void settleItemObjects() {
+    if (m_changeSink) m_changeSink->itemsRenumbered();
+  }
 
   /// An undo step with the host extension, when there is one.
   void recordHostUndo();
@@ -458,14 +474,15 @@ class ChartProtocolSlots : public IChart {
   /// style draws it, takes up; the plot area also recalculates (ChartProtocolAreas.cpp).
   void applyAreaBorder(int32_t area);
 
+
+ private:
+  ChartChangeSink* m_changeSink = nullptr;
+  ChartAttributeStore m_attributes;
   uint32_t m_ResetStamp = 0;
   ChartChangeLog m_ChartChangeLog;
   uint8_t m_changeLogFlag = 0;
   /// The calculator's flag that keeps recalculation idle.
   bool m_RefreshSuspended = false;
-
- private:
-  ChartAttributeStore m_attributes;
 
   /// A table's answer, or the renderer's where the table leaves it to the renderer.
   bool resolveTypeAnswer(TypeAnswer answer, TypeRendererQuestion question,

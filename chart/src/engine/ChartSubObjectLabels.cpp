@@ -54,8 +54,9 @@ void ChartSubObjectSlots::makeDefaultSeriesRecord(int32_t series, SeriesData& re
 void ChartSubObjectSlots::setDefaultLook(int32_t k, SeriesData& record, bool sample, bool byPoint,
                                          int32_t version) const {
   if (version < kVersion8_3_10) {
-    int32_t count = byPoint ? (sample ? m_data.sample().PointCount : m_data.inUse().PointCount)
-                            : (sample ? m_data.sample().SeriesCount : m_data.inUse().SeriesCount);
+    int32_t count =
+        byPoint ? (sample ? dataSets().sample().PointCount : dataSets().inUse().PointCount)
+                : (sample ? dataSets().sample().SeriesCount : dataSets().inUse().SeriesCount);
     core::Color color;
     // Without a palette description the colour stays automatic: the palette applies when painting.
     record.Color = paletteColorAt(k, count, seriesIsLine(k), color) ? color : core::Color();
@@ -104,9 +105,10 @@ void ChartSubObjectSlots::makeDefaultPointRecords(int32_t first, int32_t count, 
 }
 
 void ChartSubObjectSlots::regenerateDefaultTitles() {
-  for (int32_t i = kSummarySeriesIndex; i < m_data.own().SeriesCount; ++i) {
-    if (i != kSummarySeriesIndex && !m_data.own().Series.contains(i)) break;
-    SeriesData copy = i == kSummarySeriesIndex ? m_data.own().Summary : m_data.own().Series[i];
+  for (int32_t i = kSummarySeriesIndex; i < dataSets().own().SeriesCount; ++i) {
+    if (i != kSummarySeriesIndex && !dataSets().own().Series.contains(i)) break;
+    SeriesData copy =
+        i == kSummarySeriesIndex ? dataSets().own().Summary : dataSets().own().Series[i];
     if (copy.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, false, false);
@@ -114,25 +116,26 @@ void ChartSubObjectSlots::regenerateDefaultTitles() {
     setSeriesData(i, copy, false);
   }
   const RecordDefaults defaults = recordDefaults();
-  for (int32_t j = 0; j < m_data.own().PointCount && m_data.own().Points.contains(j); ++j) {
-    PointData copy = m_data.own().Points[j];
+  for (int32_t j = 0; j < dataSets().own().PointCount && dataSets().own().Points.contains(j); ++j) {
+    PointData copy = dataSets().own().Points[j];
     if (copy.getTextGiven()) continue;
     PointData fresh;
     makeDefaultPointRecord(j, fresh, false, defaults);
     copy.Text = fresh.Text;
     setPointData(j, copy, false);
   }
-  for (int32_t i = kSummarySeriesIndex; i < m_data.sample().SeriesCount; ++i) {
-    if (i != kSummarySeriesIndex && !m_data.sample().Series.contains(i)) break;
-    SeriesData& sample =
-        i == kSummarySeriesIndex ? m_data.sample().Summary : m_data.sample().Series.edit(i);
+  for (int32_t i = kSummarySeriesIndex; i < dataSets().sample().SeriesCount; ++i) {
+    if (i != kSummarySeriesIndex && !dataSets().sample().Series.contains(i)) break;
+    SeriesData& sample = i == kSummarySeriesIndex ? editDataSets().editSample().Summary
+                                                  : editDataSets().editSample().Series.edit(i);
     if (sample.TextGiven) continue;
     SeriesData fresh;
     makeDefaultSeriesRecord(i, fresh, true, false);
     sample.Text = fresh.Text;
   }
-  for (int32_t j = 0; j < m_data.sample().PointCount && m_data.sample().Points.contains(j); ++j) {
-    PointData& sample = m_data.sample().Points.edit(j);
+  for (int32_t j = 0; j < dataSets().sample().PointCount && dataSets().sample().Points.contains(j);
+       ++j) {
+    PointData& sample = editDataSets().editSample().Points.edit(j);
     if (sample.getTextGiven()) continue;
     PointData fresh;
     makeDefaultPointRecord(j, fresh, true, defaults);
@@ -141,7 +144,7 @@ void ChartSubObjectSlots::regenerateDefaultTitles() {
   recordHostUndo();
   // The bands' own default texts follow the language too.
   if (com::ComPtr<IGaugeQualityBandCollection> bands =
-          com::queryInterface<IGaugeQualityBandCollection>(m_GaugeChartQualityBands.get())) {
+          com::queryInterface<IGaugeQualityBandCollection>(m_subObjects.gaugeQualityBands())) {
     com::ComPtr<xmob::IXmobFactory> context;
     getLanguageContext(context);
     bands->setLanguageContext(context.get());

@@ -1,6 +1,7 @@
 #include "engine/ChartSubObjectSlots.h"
 
 #include <cstddef>
+#include <span>
 
 #include "engine/IChartToolTipSettings.h"
 #include "module/ProcessServices.h"
@@ -16,34 +17,60 @@ namespace {
 /// The kinds of the points, values, series and additional values scales.
 constexpr int32_t kScaleKinds[] = {2, 3, 1, 3};
 
+constexpr SubObjectAxis kAxes[] = {SubObjectAxis::Values, SubObjectAxis::Points,
+                                   SubObjectAxis::AdditionalValues};
+
+/// The reference collections in the order they are made: the four of the axes, then the
+/// presenter's overlay collections.
+struct ReferenceMaking {
+  SubObjectReferences which;
+  const CLSID* clsid;
+  int32_t axisKind;
+};
+constexpr ReferenceMaking kReferenceMaking[] = {
+    {SubObjectReferences::ValuesLines, &ids::kCLSID_ReferenceLineCollection, 0},
+    {SubObjectReferences::ValuesBands, &ids::kCLSID_ReferenceBandCollection, 0},
+    {SubObjectReferences::PointsLines, &ids::kCLSID_ReferenceLineCollection, 1},
+    {SubObjectReferences::PointsBands, &ids::kCLSID_ReferenceBandCollection, 1},
+    {SubObjectReferences::OverlayPointBands, &ids::kCLSID_ReferenceBandCollection, 1},
+    {SubObjectReferences::OverlayPointLines, &ids::kCLSID_ReferenceLineCollection, 1},
+    {SubObjectReferences::OverlayValueLines, &ids::kCLSID_ReferenceLineCollection, 0},
+};
+
 }  // namespace
 
-void ChartSubObjectSlots::createSubObjects() {
-  m_ValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-  m_PointsAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-  m_AdditionalValuesAxis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
-  for (IChartAxis* axis : {m_ValuesAxis.get(), m_PointsAxis.get(), m_AdditionalValuesAxis.get()})
-    if (axis) axis->setOwnerChart(m_link);
-  m_ValuesReferenceLines = makeReferenceCollection(ids::kCLSID_ReferenceLineCollection, 0);
-  m_ValuesReferenceBands = makeReferenceCollection(ids::kCLSID_ReferenceBandCollection, 0);
-  m_PointsReferenceLines = makeReferenceCollection(ids::kCLSID_ReferenceLineCollection, 1);
-  m_PointsReferenceBands = makeReferenceCollection(ids::kCLSID_ReferenceBandCollection, 1);
-  m_overlayReferenceBands = makeReferenceCollection(ids::kCLSID_ReferenceBandCollection, 1);
-  m_overlayReferenceLines = makeReferenceCollection(ids::kCLSID_ReferenceLineCollection, 1);
-  m_overlayReferenceLines2 = makeReferenceCollection(ids::kCLSID_ReferenceLineCollection, 0);
-  m_ColorPaletteDescription =
-      createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
-  m_ReferenceBandsColorPaletteDescription =
-      createProcessObject<IChartColorPaletteDescription>(ids::kCLSID_ChartColorPaletteDescription);
-  for (IChartColorPaletteDescription* palette :
-       {m_ColorPaletteDescription.get(), m_ReferenceBandsColorPaletteDescription.get()})
-    if (palette) palette->setChart(m_link);
+com::ComPtr<IUnknown> ChartSubObjectSlots::makeReferenceCollection(const CLSID& clsid,
+                                                                   int32_t axisKind) {
+  return m_referenceMaker ? m_referenceMaker->make(clsid, axisKind) : com::ComPtr<IUnknown>();
+}
+
+void ChartSubObjectSlots::unbindReferenceCollection(IUnknown* collection) {
+  if (m_referenceMaker) m_referenceMaker->unbind(collection);
+}
+
+void ChartSubObjectSlots::createSubObjects(ReferenceCollectionMaker& references) {
+  m_referenceMaker = &references;
+  for (SubObjectAxis which : kAxes)
+    m_subObjects.replaceAxis(which, createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis));
+  for (SubObjectAxis which : kAxes)
+    if (IChartAxis* axis = m_subObjects.axis(which)) axis->setOwnerChart(m_link);
+  for (const ReferenceMaking& making : kReferenceMaking)
+    m_subObjects.replaceReferences(making.which,
+                                   makeReferenceCollection(*making.clsid, making.axisKind));
+  for (bool referenceBands : {false, true})
+    m_subObjects.replacePalette(referenceBands, createProcessObject<IChartColorPaletteDescription>(
+                                                    ids::kCLSID_ChartColorPaletteDescription));
+  for (bool referenceBands : {false, true})
+    if (IChartColorPaletteDescription* palette =
+            referenceBands ? m_subObjects.referenceBandsPalette() : m_subObjects.palette())
+      palette->setChart(m_link);
 }
 
 void ChartSubObjectSlots::createScales() {
-  for (std::size_t i = 0; i < m_scales.size(); ++i) {
-    m_scales[i] = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
-    bindScale(m_scales[i], kScaleKinds[i]);
+  for (std::size_t i = 0; i < ChartSubObjects::kScaleCount; ++i) {
+    com::ComPtr<IChartScale> scale = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
+    m_subObjects.replaceScale(i, scale);
+    bindScale(scale, kScaleKinds[i]);
   }
 }
 
@@ -51,49 +78,40 @@ void ChartSubObjectSlots::createSettingsAndSelection() {
   if (com::ComPtr<IChartToolTipSettings> settings =
           createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
     settings->setChart(m_link);
-    m_CommonSettings = settings;
+    m_subObjects.replaceCommonSettings(settings);
   }
-  m_SelectedObjects =
-      createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects);
-  m_selectedObjectsSet = com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get()).get();
+  m_subObjects.setSelectedObjects(
+      createProcessObject(ids::kCLSID_ChartSelectedObjects, ids::kIID_ChartSelectedObjects));
 }
 
 void ChartSubObjectSlots::renewSubObjects() {
-  for (com::ComPtr<IChartAxis>* slot : {&m_ValuesAxis, &m_PointsAxis, &m_AdditionalValuesAxis}) {
+  for (SubObjectAxis which : kAxes) {
     com::ComPtr<IChartAxis> axis = createProcessObject<IChartAxis>(ids::kCLSID_ChartAxis);
     if (axis) axis->setOwnerChart(m_link);
-    if (*slot) (*slot)->setOwnerChart(nullptr);
-    *slot = axis;
+    if (IChartAxis* old = m_subObjects.axis(which)) old->setOwnerChart(nullptr);
+    m_subObjects.replaceAxis(which, axis);
   }
-  struct ReferenceSlot {
-    com::ComPtr<IUnknown>* slot;
-    const CLSID* clsid;
-    int32_t axisKind;
-  };
-  for (const ReferenceSlot& references :
-       {ReferenceSlot{&m_ValuesReferenceLines, &ids::kCLSID_ReferenceLineCollection, 0},
-        ReferenceSlot{&m_ValuesReferenceBands, &ids::kCLSID_ReferenceBandCollection, 0},
-        ReferenceSlot{&m_PointsReferenceLines, &ids::kCLSID_ReferenceLineCollection, 1},
-        ReferenceSlot{&m_PointsReferenceBands, &ids::kCLSID_ReferenceBandCollection, 1}}) {
-    com::ComPtr<IUnknown> collection =
-        makeReferenceCollection(*references.clsid, references.axisKind);
-    unbindReferenceCollection(references.slot->get());
-    *references.slot = collection;
+  // The presenter's overlay collections stay.
+  for (const ReferenceMaking& making : std::span(kReferenceMaking).first(4)) {
+    com::ComPtr<IUnknown> collection = makeReferenceCollection(*making.clsid, making.axisKind);
+    unbindReferenceCollection(m_subObjects.references(making.which));
+    m_subObjects.replaceReferences(making.which, collection);
   }
-  for (com::ComPtr<IChartColorPaletteDescription>* slot :
-       {&m_ColorPaletteDescription, &m_ReferenceBandsColorPaletteDescription}) {
+  for (bool referenceBands : {false, true}) {
     com::ComPtr<IChartColorPaletteDescription> palette =
         createProcessObject<IChartColorPaletteDescription>(
             ids::kCLSID_ChartColorPaletteDescription);
     if (palette) palette->setChart(m_link);
-    if (*slot) (*slot)->setChart(nullptr);
-    *slot = palette;
+    if (IChartColorPaletteDescription* old =
+            referenceBands ? m_subObjects.referenceBandsPalette() : m_subObjects.palette())
+      old->setChart(nullptr);
+    m_subObjects.replacePalette(referenceBands, palette);
   }
-  for (std::size_t i = 0; i < m_scales.size(); ++i) {
+  for (std::size_t i = 0; i < ChartSubObjects::kScaleCount; ++i) {
     com::ComPtr<IChartScale> scale = createProcessObject<IChartScale>(ids::kCLSID_ChartScale);
     bindScale(scale, kScaleKinds[i]);
-    if (m_scales[i]) m_scales[i]->setChart(nullptr);
-    m_scales[i] = scale;
+    if (IChartScale* old = m_subObjects.scale(i)) old->setChart(nullptr);
+    m_subObjects.replaceScale(i, scale);
   }
   setGaugeChartQualityBands(createProcessObject(ids::kCLSID_GaugeQualityBandCollection,
                                                 ids::kIID_IGaugeQualityBandCollection)
@@ -102,21 +120,18 @@ void ChartSubObjectSlots::renewSubObjects() {
           createProcessObject<IChartToolTipSettings>(ids::kCLSID_ChartToolTipSettings)) {
     settings->setChart(m_link);
     if (com::ComPtr<IChartToolTipSettings> old =
-            com::queryInterface<IChartToolTipSettings>(m_CommonSettings.get()))
+            com::queryInterface<IChartToolTipSettings>(m_subObjects.commonSettings()))
       old->setChart(nullptr);
-    m_CommonSettings = settings;
+    m_subObjects.replaceCommonSettings(settings);
   }
 }
 
 void ChartSubObjectSlots::releaseSubObjects() {
   releaseTrendlines();
-  m_CommonSettings = nullptr;
+  m_subObjects.replaceCommonSettings(nullptr);
   // Sub-objects that scripts still hold must not reach a chart that is going.
-  for (IUnknown* references :
-       {m_ValuesReferenceLines.get(), m_ValuesReferenceBands.get(), m_PointsReferenceLines.get(),
-        m_PointsReferenceBands.get(), m_overlayReferenceBands.get(), m_overlayReferenceLines.get(),
-        m_overlayReferenceLines2.get()})
-    unbindReferenceCollection(references);
+  for (const ReferenceMaking& making : kReferenceMaking)
+    unbindReferenceCollection(m_subObjects.references(making.which));
   if (m_link) m_link->clear();
 }
 

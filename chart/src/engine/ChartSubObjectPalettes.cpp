@@ -98,7 +98,7 @@ void ChartSubObjectSlots::getSeriesPaletteColorById(core::Color& out, int64_t se
 }
 
 void ChartSubObjectSlots::getSeriesPaletteColor(core::Color& out, int32_t series) {
-  int32_t count = m_data.inUse().SeriesCount;
+  int32_t count = dataSets().inUse().SeriesCount;
   // With sizes from the next series only every second series is drawn.
   if (chartTypeOf(props().ChartType) == ChartType::Bubble && props().BubbleSizeValueSource == 2)
     count /= 2;
@@ -106,19 +106,20 @@ void ChartSubObjectSlots::getSeriesPaletteColor(core::Color& out, int32_t series
 }
 
 void ChartSubObjectSlots::getPointPaletteColor(core::Color& out, int32_t point) {
-  if (!paletteColorAt(point, m_data.inUse().PointCount, false, out)) out = emptyColor();
+  if (!paletteColorAt(point, dataSets().inUse().PointCount, false, out)) out = emptyColor();
 }
 
 int32_t ChartSubObjectSlots::getPaletteColorCount(IUnknown* description) {
-  if (sameObject(description, m_ColorPaletteDescription.get())) {
-    int32_t count = m_data.inUse().SeriesCount;
+  if (sameObject(description, m_subObjects.palette())) {
+    int32_t count = dataSets().inUse().SeriesCount;
     if (chartTypeOf(props().ChartType) == ChartType::Bubble && props().BubbleSizeValueSource == 2)
       count /= 2;
     return count;
   }
-  if (sameObject(description, m_ReferenceBandsColorPaletteDescription.get())) {
+  if (sameObject(description, m_subObjects.referenceBandsPalette())) {
     int64_t count = 0;
-    for (IUnknown* bands : {m_PointsReferenceBands.get(), m_ValuesReferenceBands.get()})
+    for (IUnknown* bands : {m_subObjects.references(SubObjectReferences::PointsBands),
+                            m_subObjects.references(SubObjectReferences::ValuesBands)})
       if (com::ComPtr<IReferenceItemCollection> collection =
               com::queryInterface<IReferenceItemCollection>(bands))
         count += collection->count();
@@ -130,9 +131,9 @@ int32_t ChartSubObjectSlots::getPaletteColorCount(IUnknown* description) {
 bool ChartSubObjectSlots::paletteColorAt(int32_t k, int32_t n, bool isLine,
                                          core::Color& out) const {
   // The summary series asks for item -1, which the palette takes as the largest index.
-  if (!m_ColorPaletteDescription || k < -1 || n < 0) return false;
-  uint32_t word = m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(k),
-                                                     static_cast<uint32_t>(n), isLine);
+  if (!m_subObjects.palette() || k < -1 || n < 0) return false;
+  uint32_t word =
+      m_subObjects.palette()->colorAt(static_cast<uint32_t>(k), static_cast<uint32_t>(n), isLine);
   out = core::Color(word & 0x00FFFFFFu);
   return true;
 }
@@ -140,20 +141,21 @@ bool ChartSubObjectSlots::paletteColorAt(int32_t k, int32_t n, bool isLine,
 // Palette colours made explicit.
 
 void ChartSubObjectSlots::applyPaletteColorsToSeries() {
-  int32_t count = m_data.inUse().SeriesCount;
+  int32_t count = dataSets().inUse().SeriesCount;
   if (chartTypeOf(props().ChartType) == ChartType::Bubble && props().BubbleSizeValueSource == 2)
     count /= 2;
-  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
+  for (int32_t i = 0; i < dataSets().own().Series.size(); ++i) {
     core::Color color;
-    if (paletteColorAt(i, count, seriesIsLine(i), color)) m_data.own().Series.edit(i).Color = color;
+    if (paletteColorAt(i, count, seriesIsLine(i), color))
+      editDataSets().editOwn().Series.edit(i).Color = color;
   }
 }
 
 void ChartSubObjectSlots::applyPaletteColorsToPoints() {
-  for (int32_t j = 0; j < m_data.own().Points.size(); ++j) {
+  for (int32_t j = 0; j < dataSets().own().Points.size(); ++j) {
     core::Color color;
-    if (paletteColorAt(j, m_data.inUse().PointCount, false, color))
-      m_data.own().Points.edit(j).setColor(color);
+    if (paletteColorAt(j, dataSets().inUse().PointCount, false, color))
+      editDataSets().editOwn().Points.edit(j).setColor(color);
   }
 }
 
@@ -166,12 +168,12 @@ void ChartSubObjectSlots::fillSeriesColors(IUnknown* appearance) {
 }
 
 void ChartSubObjectSlots::materializePaletteColors() {
-  if (!m_ColorPaletteDescription) return;
-  const uint32_t count = static_cast<uint32_t>(m_data.own().Series.size());
-  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
-    if (!m_data.own().Series[i].Color.isAutomatic()) continue;
-    m_data.own().Series.edit(i).Color =
-        explicitColor(m_ColorPaletteDescription->colorAt(static_cast<uint32_t>(i), count, false));
+  if (!m_subObjects.palette()) return;
+  const uint32_t count = static_cast<uint32_t>(dataSets().own().Series.size());
+  for (int32_t i = 0; i < dataSets().own().Series.size(); ++i) {
+    if (!dataSets().own().Series[i].Color.isAutomatic()) continue;
+    editDataSets().editOwn().Series.edit(i).Color =
+        explicitColor(m_subObjects.palette()->colorAt(static_cast<uint32_t>(i), count, false));
   }
 }
 
@@ -186,8 +188,8 @@ void ChartSubObjectSlots::fillSeriesColorsByValue(IUnknown* appearance) {
   std::vector<std::pair<int32_t, core::Color>> given;
   std::vector<PendingColor> pending;
   std::vector<CLSID> keyTypes;
-  for (int32_t i = 0; i < m_data.own().Series.size(); ++i) {
-    const SeriesData& record = m_data.own().Series[i];
+  for (int32_t i = 0; i < dataSets().own().Series.size(); ++i) {
+    const SeriesData& record = dataSets().own().Series[i];
     if (!record.Color.isAutomatic()) continue;
     core::Value key = record.Value;
     if (key.isUndefined()) {
@@ -209,7 +211,7 @@ void ChartSubObjectSlots::fillSeriesColorsByValue(IUnknown* appearance) {
     if (!known) keyTypes.push_back(type);
   }
 
-  IChartColorPaletteDescription* palette = m_ColorPaletteDescription.get();
+  IChartColorPaletteDescription* palette = m_subObjects.palette();
   const bool shades = palette && isShadePalette(palette->getColorPalette());
   std::vector<std::pair<int32_t, core::Color>> chosen;
   if (palette && !shades) {
@@ -243,7 +245,7 @@ void ChartSubObjectSlots::fillSeriesColorsByValue(IUnknown* appearance) {
     std::set<uint32_t> used;
     for (const PendingColor& entry : pending) {
       uint32_t word = source->colorAt(static_cast<uint32_t>(entry.paletteIndex),
-                                      static_cast<uint32_t>(m_data.own().SeriesCount), false) &
+                                      static_cast<uint32_t>(dataSets().own().SeriesCount), false) &
                       0x00FFFFFFu;
       if (used.count(word)) word = makeDistinctColor(word, used);
       chosen.emplace_back(entry.series, explicitColor(word));
@@ -251,12 +253,14 @@ void ChartSubObjectSlots::fillSeriesColorsByValue(IUnknown* appearance) {
     }
   }
 
-  for (const auto& [series, color] : given) m_data.own().Series.edit(series).Color = color;
+  for (const auto& [series, color] : given)
+    editDataSets().editOwn().Series.edit(series).Color = color;
   if (shades) {
     materializePaletteColors();
     return;
   }
-  for (const auto& [series, color] : chosen) m_data.own().Series.edit(series).Color = color;
+  for (const auto& [series, color] : chosen)
+    editDataSets().editOwn().Series.edit(series).Color = color;
 }
 
 uint32_t ChartSubObjectSlots::makeDistinctColor(uint32_t colorRef, const std::set<uint32_t>& used) {

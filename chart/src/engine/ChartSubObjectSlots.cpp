@@ -160,68 +160,69 @@ void ChartSubObjectSlots::bindScale(const com::ComPtr<IChartScale>& scale, int32
 // The axes.
 
 bool ChartSubObjectSlots::setValuesAxis(IUnknown* axis) {
-  return copyAxis(m_ValuesAxis.get(), axis);
+  return copyAxis(m_subObjects.valuesAxis(), axis);
 }
 bool ChartSubObjectSlots::setAdditionalValuesAxis(IUnknown* axis) {
-  return copyAxis(m_AdditionalValuesAxis.get(), axis);
+  return copyAxis(m_subObjects.additionalValuesAxis(), axis);
 }
 bool ChartSubObjectSlots::setPointsAxis(IUnknown* axis) {
-  return copyAxis(m_PointsAxis.get(), axis);
+  return copyAxis(m_subObjects.pointsAxis(), axis);
 }
 
 // Reference bands and lines that the host marks on points and then has the chart apply, and the
 // transient items the interactive presenter shows over the chart.
 
 void ChartSubObjectSlots::setOverlayReferenceItem(IUnknown* item) {
-  clearReferenceCollection(m_overlayReferenceBands.get());
-  clearReferenceCollection(m_overlayReferenceLines.get());
+  clearReferenceCollection(m_subObjects.references(SubObjectReferences::OverlayPointBands));
+  clearReferenceCollection(m_subObjects.references(SubObjectReferences::OverlayPointLines));
   if (!item) return;
   if (com::queryInterface<IReferenceBand>(item))
-    appendReferenceItem(m_overlayReferenceBands.get(), item);
+    appendReferenceItem(m_subObjects.references(SubObjectReferences::OverlayPointBands), item);
   else
-    appendReferenceItem(m_overlayReferenceLines.get(), item);
+    appendReferenceItem(m_subObjects.references(SubObjectReferences::OverlayPointLines), item);
 }
 
 void ChartSubObjectSlots::setOverlayReferenceLine(IUnknown* line) {
-  clearReferenceCollection(m_overlayReferenceLines2.get());
-  if (line) appendReferenceItem(m_overlayReferenceLines2.get(), line);
+  clearReferenceCollection(m_subObjects.references(SubObjectReferences::OverlayValueLines));
+  if (line)
+    appendReferenceItem(m_subObjects.references(SubObjectReferences::OverlayValueLines), line);
 }
 
 void ChartSubObjectSlots::markPointReferenceBand(uint32_t point, IUnknown* band) {
-  if (band) m_markedPointBands.emplace(point, com::ComPtr<IUnknown>(band));
+  m_subObjects.markPointBand(point, band);
 }
 
 void ChartSubObjectSlots::markPointReferenceLine(uint32_t point, IUnknown* line) {
-  if (line) m_markedPointLines.emplace(point, com::ComPtr<IUnknown>(line));
+  m_subObjects.markPointLine(point, line);
 }
 
 void ChartSubObjectSlots::applyPointReferenceMarks() {
   const ChartType type = chartTypeOf(getChartType());
   if (pointsAxisTakesValues()) {
     // Point positions mean nothing on a numeric or dated points axis.
-    m_markedPointBands.clear();
-    m_markedPointLines.clear();
+    m_subObjects.clearPointMarks();
     return;
   }
 
-  MarkedBands bands = buildBandRuns(m_markedPointBands, isRadarType(type), m_data.own().PointCount);
-  m_markedPointBands.clear();
-  com::ComPtr<IReferenceItemCollection> bandTarget =
-      com::queryInterface<IReferenceItemCollection>(m_PointsReferenceBands.get());
+  MarkedBands bands = buildBandRuns(m_subObjects.markedPointBands(), isRadarType(type),
+                                    dataSets().own().PointCount);
+  m_subObjects.clearMarkedPointBands();
+  com::ComPtr<IReferenceItemCollection> bandTarget = com::queryInterface<IReferenceItemCollection>(
+      m_subObjects.references(SubObjectReferences::PointsBands));
   if (bandTarget)
     for (const auto& entry : bands)
       bandTarget->append(com::queryInterface<IReferenceItem>(entry.second.get()).get());
 
   MarkedLines lines;
-  for (const auto& [k, object] : m_markedPointLines) {
+  for (const auto& [k, object] : m_subObjects.markedPointLines()) {
     com::ComPtr<IReferenceLine> line = com::queryInterface<IReferenceLine>(object.get());
     if (!line) continue;
     line->setValue(core::GenericValue(k));
     line->setValueIsPoint(true);
     lines.emplace(line->markText(), line);
   }
-  com::ComPtr<IReferenceItemCollection> lineTarget =
-      com::queryInterface<IReferenceItemCollection>(m_PointsReferenceLines.get());
+  com::ComPtr<IReferenceItemCollection> lineTarget = com::queryInterface<IReferenceItemCollection>(
+      m_subObjects.references(SubObjectReferences::PointsLines));
   if (!lineTarget) return;
   for (const auto& entry : lines) {
     com::ComPtr<IReferenceItem> item = com::queryInterface<IReferenceItem>(entry.second.get());
@@ -274,7 +275,7 @@ void ChartSubObjectSlots::selectedObjectsFromArray(core::IPlatformArray* array,
 
 com::ComPtr<IUnknown> ChartSubObjectSlots::makeSelectedPointBands() {
   com::ComPtr<ChartSelectedObjects> selection =
-      com::queryInterface<ChartSelectedObjects>(m_SelectedObjects.get());
+      com::queryInterface<ChartSelectedObjects>(m_subObjects.selectedObjects());
   if (!selection || selection->hasNoPoints()) return {};
   com::ComPtr<IUnknown> collection =
       makeReferenceCollection(ids::kCLSID_ReferenceBandCollection, 1);

@@ -14,10 +14,12 @@
 #include "engine/ChartDataSlots.h"
 #include "engine/ChartLink.h"
 #include "engine/ChartSelectedObjects.h"
+#include "engine/ChartSubObjects.h"
 #include "engine/IChart.h"
 #include "engine/IChartAxis.h"
 #include "engine/IChartColorPaletteDescription.h"
 #include "engine/IChartScale.h"
+#include "engine/ReferenceCollectionMaker.h"
 #include "platform/com/ComPtr.h"
 
 namespace chart {
@@ -57,24 +59,32 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   bool isConnectedPointsType() override;
 
   // The sub-objects, returned without a reference.
-  IUnknown* getValuesAxis() override { return m_ValuesAxis.get(); }
-  IUnknown* getAdditionalValuesAxis() override { return m_AdditionalValuesAxis.get(); }
-  IUnknown* getPointsAxis() override { return m_PointsAxis.get(); }
-  IUnknown* getColorPaletteDescription() override { return m_ColorPaletteDescription.get(); }
+  IUnknown* getValuesAxis() override { return m_subObjects.valuesAxis(); }
+  IUnknown* getAdditionalValuesAxis() override { return m_subObjects.additionalValuesAxis(); }
+  IUnknown* getPointsAxis() override { return m_subObjects.pointsAxis(); }
+  IUnknown* getColorPaletteDescription() override { return m_subObjects.palette(); }
   IUnknown* getReferenceBandsColorPaletteDescription() override {
-    return m_ReferenceBandsColorPaletteDescription.get();
+    return m_subObjects.referenceBandsPalette();
   }
-  IUnknown* getValuesReferenceBands() override { return m_ValuesReferenceBands.get(); }
-  IUnknown* getValuesReferenceLines() override { return m_ValuesReferenceLines.get(); }
-  IUnknown* getPointsReferenceBands() override { return m_PointsReferenceBands.get(); }
-  IUnknown* getPointsReferenceLines() override { return m_PointsReferenceLines.get(); }
-  IUnknown* getCommonSettings() override { return m_CommonSettings.get(); }
-  IUnknown* getSelectedObjects() override { return m_SelectedObjects.get(); }
-  IUnknown* getGaugeChartQualityBands() override { return m_GaugeChartQualityBands.get(); }
-  IUnknown* getPointsScale() override { return m_scales[0].get(); }
-  IUnknown* getValuesScale() override { return m_scales[1].get(); }
-  IUnknown* getSeriesScale() override { return m_scales[2].get(); }
-  IUnknown* getAdditionalValuesScale() override { return m_scales[3].get(); }
+  IUnknown* getValuesReferenceBands() override {
+    return m_subObjects.references(SubObjectReferences::ValuesBands);
+  }
+  IUnknown* getValuesReferenceLines() override {
+    return m_subObjects.references(SubObjectReferences::ValuesLines);
+  }
+  IUnknown* getPointsReferenceBands() override {
+    return m_subObjects.references(SubObjectReferences::PointsBands);
+  }
+  IUnknown* getPointsReferenceLines() override {
+    return m_subObjects.references(SubObjectReferences::PointsLines);
+  }
+  IUnknown* getCommonSettings() override { return m_subObjects.commonSettings(); }
+  IUnknown* getSelectedObjects() override { return m_subObjects.selectedObjects(); }
+  IUnknown* getGaugeChartQualityBands() override { return m_subObjects.gaugeQualityBands(); }
+  IUnknown* getPointsScale() override { return m_subObjects.scale(0); }
+  IUnknown* getValuesScale() override { return m_subObjects.scale(1); }
+  IUnknown* getSeriesScale() override { return m_subObjects.scale(2); }
+  IUnknown* getAdditionalValuesScale() override { return m_subObjects.scale(3); }
   /// The automatic titles of the values and series scales are empty.
   tql::WString& getValuesScaleAutoTitle(tql::WString& out) override;
   tql::WString& getSeriesScaleAutoTitle(tql::WString& out) override;
@@ -124,7 +134,7 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   void attachSeriesTrendlines(int32_t series, IUnknown* trendlines, bool rebindLines) override;
   bool removeSeriesTrendlines(int64_t seriesId) override;
   int32_t countTrendlinesBeforeSeries(int64_t seriesId) override;
-  TrendlineMap& getTrendlineMap() override { return m_trendlines; }
+  TrendlineMap& getTrendlineMap() override { return m_subObjects.editTrendlines(); }
   com::ComPtr<IUnknown> getSeriesTrendline(int64_t seriesId, int32_t number);
   /// Copies of the source's non-empty collections, bound to this chart, replace the map.
   void copyTrendlineMap(const TrendlineMap& source);
@@ -156,16 +166,13 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   ~ChartSubObjectSlots() = default;
 
   // The protocol's hooks for the axes it sets the bounds of.
-  IChartAxis* valuesAxisObject() const override { return m_ValuesAxis.get(); }
-  IChartAxis* pointsAxisObject() const override { return m_PointsAxis.get(); }
-  /// What the sub-objects' lifetime needs of the annotations above: a new reference collection of
-  /// clsid for the axis kind, bound to the chart (empty when the process makes none), and the
-  /// unbinding of one from the chart (nothing for null).
-  virtual com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind) = 0;
-  virtual void unbindReferenceCollection(IUnknown* collection) = 0;
+  IChartAxis* valuesAxisObject() const override { return m_subObjects.valuesAxis(); }
+  IChartAxis* pointsAxisObject() const override { return m_subObjects.pointsAxis(); }
   /// The steps of the final construction: the axes, reference collections and palette
-  /// descriptions; the four scales; the common settings and the selection.
-  void createSubObjects();
+  /// descriptions; the four scales; the common settings and the selection. references makes the
+  /// reference collections now and when they are renewed, and unbinds them when the chart goes;
+  /// it must outlive releaseSubObjects.
+  void createSubObjects(ReferenceCollectionMaker& references);
   void createScales();
   void createSettingsAndSelection();
   /// Every sub-object but the selection is replaced by a new one, the old ones unbound.
@@ -203,30 +210,21 @@ class ChartSubObjectSlots : public ChartDataSlots, public ChartSubObjectSite {
   void makeDefaultPointRecord(int32_t point, PointData& record, bool sample,
                               const RecordDefaults& defaults) const;
 
+  /// The sub-objects, to read, and the one way to replace them (engine/ChartSubObjects.h).
+  const ChartSubObjects& subObjects() const { return m_subObjects; }
+  ChartSubObjects& editSubObjects() { return m_subObjects; }
+  /// The link every sub-object the chart binds reaches it through.
+  const ChartLinkPtr& link() const { return m_link; }
+
+ private:
+  /// The maker's collection; empty before the sub-objects are made or without one.
+  com::ComPtr<IUnknown> makeReferenceCollection(const CLSID& clsid, int32_t axisKind);
+  void unbindReferenceCollection(IUnknown* collection);
+
   /// Shared with every sub-object the chart binds; cleared when the chart goes.
   ChartLinkPtr m_link;
-  std::array<com::ComPtr<IChartScale>, 4> m_scales;  // points, values, series, additional values
-  com::ComPtr<IChartAxis> m_ValuesAxis;
-  com::ComPtr<IChartAxis> m_PointsAxis;
-  com::ComPtr<IChartAxis> m_AdditionalValuesAxis;
-  com::ComPtr<IChartColorPaletteDescription> m_ColorPaletteDescription;
-  com::ComPtr<IChartColorPaletteDescription> m_ReferenceBandsColorPaletteDescription;
-  com::ComPtr<IUnknown> m_ValuesReferenceLines;
-  com::ComPtr<IUnknown> m_ValuesReferenceBands;
-  com::ComPtr<IUnknown> m_PointsReferenceLines;
-  com::ComPtr<IUnknown> m_PointsReferenceBands;
-  std::multimap<uint32_t, com::ComPtr<IUnknown>> m_markedPointBands;
-  std::multimap<uint32_t, com::ComPtr<IUnknown>> m_markedPointLines;
-  com::ComPtr<IUnknown> m_overlayReferenceBands;
-  com::ComPtr<IUnknown> m_overlayReferenceLines;
-  com::ComPtr<IUnknown> m_overlayReferenceLines2;
-  com::ComPtr<IUnknown> m_GaugeChartQualityBands;
-  com::ComPtr<IUnknown> m_CommonSettings;
-  com::ComPtr<IUnknown> m_SelectedObjects;
-  /// m_SelectedObjects as the set's own interface, queried once: painters ask for it per value,
-  /// and the object is made once and never replaced. Kept alive by m_SelectedObjects.
-  ChartSelectedObjects* m_selectedObjectsSet = nullptr;
-  TrendlineMap m_trendlines;
+  ReferenceCollectionMaker* m_referenceMaker = nullptr;
+  ChartSubObjects m_subObjects;
 };
 
 }  // namespace chart

@@ -18,12 +18,12 @@ com::ComPtr<ITrendlines> trendlinesOf(IUnknown* object) {
 }  // namespace
 
 IUnknown* ChartSubObjectSlots::findSeriesTrendlines(int64_t seriesId) {
-  auto found = m_trendlines.find(seriesId);
-  return found == m_trendlines.end() ? nullptr : found->second.get();
+  auto found = m_subObjects.trendlines().find(seriesId);
+  return found == m_subObjects.trendlines().end() ? nullptr : found->second.get();
 }
 
 bool ChartSubObjectSlots::removeSeriesTrendlines(int64_t seriesId) {
-  return m_trendlines.erase(seriesId) > 0;
+  return m_subObjects.editTrendlines().erase(seriesId) > 0;
 }
 
 IUnknown* ChartSubObjectSlots::getSeriesTrendlines(int64_t seriesId) {
@@ -31,19 +31,19 @@ IUnknown* ChartSubObjectSlots::getSeriesTrendlines(int64_t seriesId) {
   com::ComPtr<ITrendlines> made = createProcessObject<ITrendlines>(ids::kCLSID_ChartTrendlines);
   if (!made) return nullptr;
   made->setSeries(this, seriesId);
-  com::ComPtr<IUnknown>& entry = m_trendlines[seriesId];
+  com::ComPtr<IUnknown>& entry = m_subObjects.editTrendlines()[seriesId];
   entry = com::ComPtr<IUnknown>(made.get());
   return entry.get();
 }
 
 void ChartSubObjectSlots::releaseTrendlines() {
-  for (const auto& [seriesId, collection] : m_trendlines) {
+  for (const auto& [seriesId, collection] : m_subObjects.trendlines()) {
     com::ComPtr<ITrendlines> trendlines = trendlinesOf(collection.get());
     // A collection registered here may be bound to another chart; that binding stays.
     if (trendlines && trendlines->chart() == static_cast<IChart*>(this))
       trendlines->setChart(nullptr);
   }
-  m_trendlines.clear();
+  m_subObjects.editTrendlines().clear();
 }
 
 com::ComPtr<IUnknown> ChartSubObjectSlots::getSeriesTrendline(int64_t seriesId, int32_t number) {
@@ -64,7 +64,7 @@ void ChartSubObjectSlots::copyTrendlineMap(const TrendlineMap& source) {
     copy->setChart(this);
     copied[copy->seriesId()] = com::ComPtr<IUnknown>(copy.get());
   }
-  m_trendlines.swap(copied);
+  m_subObjects.editTrendlines().swap(copied);
 }
 
 // Operations of IChart.
@@ -75,7 +75,7 @@ void ChartSubObjectSlots::setSeriesTrendlines(IUnknown* object) {
   com::ComPtr<xmob::IXmobFactory> language;
   getLanguageContext(language);
   trendlines->setLanguageContext(language.get());
-  m_trendlines[trendlines->seriesId()] = com::ComPtr<IUnknown>(trendlines.get());
+  m_subObjects.editTrendlines()[trendlines->seriesId()] = com::ComPtr<IUnknown>(trendlines.get());
 }
 
 com::ComPtr<IUnknown> ChartSubObjectSlots::getTrendline(int64_t seriesId, int32_t number) {
@@ -108,16 +108,16 @@ void ChartSubObjectSlots::attachSeriesTrendlines(int32_t series, IUnknown* objec
     for (uint32_t i = 0; i < trendlines->count(); ++i)
       if (ITrendline* line = trendlines->item(i)) line->setDetails(details);
   }
-  m_trendlines[record.Id] = com::ComPtr<IUnknown>(trendlines.get());
+  m_subObjects.editTrendlines()[record.Id] = com::ComPtr<IUnknown>(trendlines.get());
 }
 
 int32_t ChartSubObjectSlots::countTrendlinesBeforeSeries(int64_t seriesId) {
   int32_t index = 0;
   if (!findSeriesIndexById(seriesId, index) || index <= 0) return 0;
   int32_t total = 0;
-  for (int32_t i = 0; i < index && i < m_data.inUse().Series.size(); ++i) {
-    auto found = m_trendlines.find(m_data.inUse().Series[i].Id);
-    if (found == m_trendlines.end()) continue;
+  for (int32_t i = 0; i < index && i < dataSets().inUse().Series.size(); ++i) {
+    auto found = m_subObjects.trendlines().find(dataSets().inUse().Series[i].Id);
+    if (found == m_subObjects.trendlines().end()) continue;
     if (com::ComPtr<ITrendlines> trendlines = trendlinesOf(found->second.get()))
       total += static_cast<int32_t>(trendlines->count());
   }

@@ -101,4 +101,8 @@ bool isLineOrAreaAxisType(ChartType chartType);
 /// Over a ChartLabelType number: the label types whose text carries a percentage.
 bool labelTypeShowsPercent(int32_t labelType);
 
+/// The family of a chart type that automatic transposition goes by: 0 lines and areas, 1 pies,
+/// gauges and funnels, 2 the others (an unknown number too).
+int32_t chartTypeGroup(int32_t chartType);
+
 }  // namespace chart

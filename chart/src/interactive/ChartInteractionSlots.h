@@ -338,7 +338,7 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   const std::vector<int32_t>* getDisplayOrder() override;
   using ChartPainterSlots::recalculateAndRefresh;
   void recalculateAndRefresh(bool refresh, grphcs::IGraphics* target) override;
-  bool isRefreshSuspended() const override { return m_RefreshSuspended; }
+  bool isRefreshSuspended() const override { return ChartProtocolSlots::isRefreshSuspended(); }
   /// Recalculations the calculator was asked for while refresh was on (counted for tests and
   /// benchmarks).
   uint64_t recalculationRequests() const { return m_recalculationRequests; }
@@ -424,7 +424,6 @@ class ChartInteractionSlots : public ChartPainterSlots, public ChartHitSource, p
   ChartAreasLayout& currentAreasLayout() { return *m_currentLayout; }
   /// Runs the own calculator on target (null: a measuring target of its own).
   void recalculate(grphcs::IGraphics* target = nullptr);
-  void recalculateChart() override { recalculate(); }
 
   /// Places the title, legend and plot areas in the current layout's chart rectangle with target
   /// (the calculation's step).

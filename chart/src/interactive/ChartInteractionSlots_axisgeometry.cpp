@@ -62,7 +62,7 @@ void ChartInteractionSlots::getAxisGeometry(double* pointStart, double* pointEnd
   put(valueStart, start);
   put(valueEnd, end);
 
-  const int32_t count = m_data.inUse().PointCount;
+  const int32_t count = dataSets().inUse().PointCount;
   core::GenericValue first;
   first.assign(0.0);
   core::GenericValue last;

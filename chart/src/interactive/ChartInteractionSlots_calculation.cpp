@@ -15,7 +15,7 @@ namespace chart {
 void ChartInteractionSlots::recalculate(grphcs::IGraphics* target) {
   // Requests that get past the suspension are counted for tests, whatever the calculator's own
   // guards then decide.
-  if (!m_RefreshSuspended) ++m_recalculationRequests;
+  if (!isRefreshSuspended()) ++m_recalculationRequests;
   calculator().recalculate(target);
   notifyOwnerRecalculated();
 }

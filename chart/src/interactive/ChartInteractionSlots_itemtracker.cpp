@@ -40,9 +40,9 @@ void ChartInteractionSlots::syncItemTracker() {
     for (int32_t point = 0; point < cells && tracker.hasEntries(); ++point)
       tracker.applyEntries({series, point}, nullptr);
   };
-  for (int32_t i = 0; i < m_data.inUse().Series.size() && tracker.hasEntries(); ++i)
-    settle(i, m_data.inUse().Series[i]);
-  settle(-1, m_data.inUse().Summary);
+  for (int32_t i = 0; i < dataSets().inUse().Series.size() && tracker.hasEntries(); ++i)
+    settle(i, dataSets().inUse().Series[i]);
+  settle(-1, dataSets().inUse().Summary);
 }
 
 }  // namespace chart

@@ -27,14 +27,14 @@ void ChartInteractionSlots::getLegendEntries(std::vector<LegendEntry>& out) {
   if (isScatterOrBubbleType(type)) {
     // Scatter and Bubble series are described by their data model, as their legend shows them.
     const ChartLegendPainter legend(paintContext(nullptr, false));
-    for (int32_t s = 0; s < m_data.inUse().Series.size(); ++s) {
+    for (int32_t s = 0; s < dataSets().inUse().Series.size(); ++s) {
       LegendEntry entry;
       if (legend.getSeriesSampleStyle(s, entry)) out.push_back(entry);
     }
     return;
   }
   const int32_t count = calculation.displaySeriesCount > 0 ? calculation.displaySeriesCount
-                                                           : m_data.inUse().Series.size();
+                                                           : dataSets().inUse().Series.size();
   out.reserve(out.size() + static_cast<std::size_t>(std::max(count, 0)));
   for (int32_t i = 0; i < count; ++i) {
     const int32_t k = calculation.toModelSeriesIndex(i);
@@ -63,8 +63,8 @@ void ChartInteractionSlots::getPriorityPointColors(
     std::vector<std::pair<int32_t, core::Color>>& out) {
   if (!isTypeInColumnBarGraphScatterSet(chartTypeOf(getChartType()))) return;
   const ValueColors colors(paintContext(nullptr, false));
-  for (int32_t j = 0; j < m_data.inUse().Points.size(); ++j)
-    if (m_data.inUse().Points[j].getColorPriority())
+  for (int32_t j = 0; j < dataSets().inUse().Points.size(); ++j)
+    if (dataSets().inUse().Points[j].getColorPriority())
       out.emplace_back(j, core::Color(core::argbToColorRef(colors.pointOwnColor(j)) & 0x00FFFFFFu));
 }
 

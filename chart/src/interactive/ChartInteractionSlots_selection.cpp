@@ -105,7 +105,7 @@ bool ChartInteractionSlots::selectLabelAt(const core::Point& point, bool exclusi
 }
 
 bool ChartInteractionSlots::addPointsInRect(const core::Rect& rect) {
-  const int32_t count = m_data.inUse().PointCount;
+  const int32_t count = dataSets().inUse().PointCount;
   ChartSelectedObjects* selection = ChartPaintSlots::selection();
   if (count <= 0 || !selection) return false;
   if (rect.width() <= 0 && rect.height() <= 0) return selectLabelAt(rect.center(), false);

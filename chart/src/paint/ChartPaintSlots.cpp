@@ -11,15 +11,16 @@ ChartPaintSlots::ChartPaintSlots() = default;
 ChartPaintSlots::~ChartPaintSlots() = default;
 
 const SeriesData* ChartPaintSlots::renderSeries(int32_t series) const {
-  if (series == kSummarySeriesIndex) return &m_data.inUse().Summary;
-  if (series < 0 || series >= m_data.inUse().SeriesCount || !m_data.inUse().Series.contains(series))
+  if (series == kSummarySeriesIndex) return &dataSets().inUse().Summary;
+  if (series < 0 || series >= dataSets().inUse().SeriesCount ||
+      !dataSets().inUse().Series.contains(series))
     return nullptr;
-  return &m_data.inUse().Series[series];
+  return &dataSets().inUse().Series[series];
 }
 
 const PointData* ChartPaintSlots::pointInUse(int32_t index) const {
-  if (index < 0 || index >= m_data.inUse().Points.size()) return nullptr;
-  return &m_data.inUse().Points[index];
+  if (index < 0 || index >= dataSets().inUse().Points.size()) return nullptr;
+  return &dataSets().inUse().Points[index];
 }
 
 void ChartPaintSlots::setPaintDeadline(IUnknown* deadline) {

@@ -202,39 +202,43 @@ class ChartPaintSlots : public ChartHostSlots, public ChartSource, protected Cha
 
   // ChartSource: the data set in use and the attributes.
   const ChartProperties& properties() const override { return props(); }
-  int32_t seriesCountInUse() const override { return m_data.inUse().Series.size(); }
-  int32_t pointCountInUse() const override { return m_data.inUse().Points.size(); }
-  int32_t dataSetPointCount() const override { return m_data.inUse().PointCount; }
-  int32_t activeSeriesInUse() const override { return m_data.inUse().ActiveSeries; }
-  int32_t activePointInUse() const override { return m_data.inUse().ActivePoint; }
-  const RecordList<SeriesData>& seriesInUse() const override { return m_data.inUse().Series; }
-  const RecordList<PointData>& pointsInUse() const override { return m_data.inUse().Points; }
-  const SeriesData& summaryInUse() const override { return m_data.inUse().Summary; }
-  const SeriesData* summaryRenderSeries() const override { return &m_data.inUse().Summary; }
+  int32_t seriesCountInUse() const override { return dataSets().inUse().Series.size(); }
+  int32_t pointCountInUse() const override { return dataSets().inUse().Points.size(); }
+  int32_t dataSetPointCount() const override { return dataSets().inUse().PointCount; }
+  int32_t activeSeriesInUse() const override { return dataSets().inUse().ActiveSeries; }
+  int32_t activePointInUse() const override { return dataSets().inUse().ActivePoint; }
+  const RecordList<SeriesData>& seriesInUse() const override { return dataSets().inUse().Series; }
+  const RecordList<PointData>& pointsInUse() const override { return dataSets().inUse().Points; }
+  const SeriesData& summaryInUse() const override { return dataSets().inUse().Summary; }
+  const SeriesData* summaryRenderSeries() const override { return &dataSets().inUse().Summary; }
   /// Series (-1: the summary) of the data set in use; null outside it.
   const SeriesData* renderSeries(int32_t series) const override;
   const PointData* pointInUse(int32_t index) const override;
 
   // ChartSource: what the host binding holds.
-  IUnknown* styleObject() const override { return m_Style.get(); }
-  SeriesTitleProvider* seriesTitleProvider() const override { return m_titleProvider.get(); }
+  IUnknown* styleObject() const override { return injectedStyle(); }
+  SeriesTitleProvider* seriesTitleProvider() const override { return titleProviderItems(); }
 
   // ChartSource: the sub-objects (ChartPaintSlotsSource.cpp).
-  const TrendlineMap& trendlines() const override { return m_trendlines; }
-  const ChartSelectedObjects* selectedObjects() const override { return m_selectedObjectsSet; }
-  /// The same set, for the chart and its presenters to change.
-  ChartSelectedObjects* selection() { return m_selectedObjectsSet; }
-  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
-  IUnknown* gaugeQualityBands() const override { return m_GaugeChartQualityBands.get(); }
-  ChartScaleView scale(ChartScaleRole role) const override {
-    return ChartScaleView(m_scales[static_cast<std::size_t>(role)].get());
+  const TrendlineMap& trendlines() const override { return subObjects().trendlines(); }
+  const ChartSelectedObjects* selectedObjects() const override {
+    return subObjects().selectedObjectsSet();
   }
-  ChartAxisView valuesAxis() const override { return ChartAxisView(m_ValuesAxis.get()); }
-  ChartAxisView pointsAxis() const override { return ChartAxisView(m_PointsAxis.get()); }
+  /// The same set, for the chart and its presenters to change.
+  ChartSelectedObjects* selection() { return subObjects().selectedObjectsSet(); }
+  IUnknown* referenceCollection(ReferenceCollectionRole role) const override;
+  IUnknown* gaugeQualityBands() const override { return subObjects().gaugeQualityBands(); }
+  ChartScaleView scale(ChartScaleRole role) const override {
+    return ChartScaleView(subObjects().scale(static_cast<std::size_t>(role)));
+  }
+  ChartAxisView valuesAxis() const override { return ChartAxisView(subObjects().valuesAxis()); }
+  ChartAxisView pointsAxis() const override { return ChartAxisView(subObjects().pointsAxis()); }
   /// The same scales and axes for the chart itself to change; readers get the views above.
-  IChartScale* scale(ChartScaleRole role) { return m_scales[static_cast<std::size_t>(role)].get(); }
-  IChartAxis* valuesAxis() { return m_ValuesAxis.get(); }
-  IChartAxis* pointsAxis() { return m_PointsAxis.get(); }
+  IChartScale* scale(ChartScaleRole role) {
+    return subObjects().scale(static_cast<std::size_t>(role));
+  }
+  IChartAxis* valuesAxis() { return subObjects().valuesAxis(); }
+  IChartAxis* pointsAxis() { return subObjects().pointsAxis(); }
   core::Numeric baseValue() const override;
   core::Numeric pointsAxisBaseValue() const override;
   /// The palette colour of item k among n (explicit kind 0 colour); false without a description.

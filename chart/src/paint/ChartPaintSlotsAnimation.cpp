@@ -56,8 +56,8 @@ bool ChartPaintSlots::refreshAnimationState() {
   const bool wasRunning = paintState().animationRunning;
   paintState().animationRunning = false;
   if (m_paint.animation()) {
-    if (m_data.inUse().PointCount > 0)
-      m_paint.animation()->setArea(calculator().displaySeriesCount, m_data.inUse().PointCount,
+    if (dataSets().inUse().PointCount > 0)
+      m_paint.animation()->setArea(calculator().displaySeriesCount, dataSets().inUse().PointCount,
                                    calculator().plotRect);
     if (m_paint.animation()->busy())
       paintState().animationRunning = true;

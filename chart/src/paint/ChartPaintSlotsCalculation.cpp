@@ -22,8 +22,8 @@ com::ComPtr<IUnknown> ChartPaintSlots::hostDrawingResource() const {
 }
 
 void ChartPaintSlots::setSummaryValue(std::size_t point, const core::Value& value) {
-  if (point < m_data.inUse().Summary.Values.size())
-    m_data.inUse().Summary.Values[point].setValue(value);
+  if (point < dataSets().inUse().Summary.Values.size())
+    editDataSets().editInUse().Summary.Values[point].setValue(value);
 }
 
 void ChartPaintSlots::setScaleLineDirection(ChartScaleRole role, int32_t direction) {

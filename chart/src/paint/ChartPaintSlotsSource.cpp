@@ -55,9 +55,9 @@ const SeriesData* ChartPaintSlots::displayedSeries(int32_t displayIndex) const {
     if (index < 0 || static_cast<std::size_t>(index) >= order.size()) return nullptr;
     index = order[static_cast<std::size_t>(index)];
   }
-  if (index < 0) return &m_data.inUse().Summary;
+  if (index < 0) return &dataSets().inUse().Summary;
   if (index >= seriesCountInUse()) return nullptr;
-  return &m_data.inUse().Series[index];
+  return &dataSets().inUse().Series[index];
 }
 
 bool ChartPaintSlots::pointsConnected() const {
@@ -171,29 +171,29 @@ core::Numeric ChartPaintSlots::getPointValueAsNumber(int32_t point) {
 IUnknown* ChartPaintSlots::referenceCollection(ReferenceCollectionRole role) const {
   switch (role) {
     case ReferenceCollectionRole::ValuesLines:
-      return m_ValuesReferenceLines.get();
+      return subObjects().references(SubObjectReferences::ValuesLines);
     case ReferenceCollectionRole::ValuesBands:
-      return m_ValuesReferenceBands.get();
+      return subObjects().references(SubObjectReferences::ValuesBands);
     case ReferenceCollectionRole::PointsLines:
-      return m_PointsReferenceLines.get();
+      return subObjects().references(SubObjectReferences::PointsLines);
     case ReferenceCollectionRole::PointsBands:
-      return m_PointsReferenceBands.get();
+      return subObjects().references(SubObjectReferences::PointsBands);
     case ReferenceCollectionRole::InteractivePointBands:
-      return m_overlayReferenceBands.get();
+      return subObjects().references(SubObjectReferences::OverlayPointBands);
     case ReferenceCollectionRole::InteractivePointLines:
-      return m_overlayReferenceLines.get();
+      return subObjects().references(SubObjectReferences::OverlayPointLines);
     case ReferenceCollectionRole::InteractiveValueLines:
-      return m_overlayReferenceLines2.get();
+      return subObjects().references(SubObjectReferences::OverlayValueLines);
   }
   return nullptr;
 }
 
 core::Numeric ChartPaintSlots::baseValue() const {
-  return m_ValuesAxis ? m_ValuesAxis->getBaseValue() : core::Numeric();
+  return subObjects().valuesAxis() ? subObjects().valuesAxis()->getBaseValue() : core::Numeric();
 }
 
 core::Numeric ChartPaintSlots::pointsAxisBaseValue() const {
-  return m_PointsAxis ? m_PointsAxis->getBaseValue() : core::Numeric();
+  return subObjects().pointsAxis() ? subObjects().pointsAxis()->getBaseValue() : core::Numeric();
 }
 
 }  // namespace chart

@@ -1,5 +1,6 @@
 #include "paint/ChartServiceTables.h"
 
+#include "engine/ChartTypePredicates.h"
 #include "engine/ChartTypes.h"
 #include "module/ModuleStatics.h"
 #include "platform/core/Url.h"
@@ -45,35 +46,7 @@ core::Color ChartServiceTables::paletteColor2(int32_t index) {
 }
 
 int32_t ChartServiceTables::chartTypeGroup(int32_t chartType) {
-  switch (chartTypeOf(chartType)) {
-    case ChartType::Line:
-    case ChartType::Step:
-    case ChartType::Area:
-    case ChartType::StackedArea:
-    case ChartType::CeilGraph:
-    case ChartType::TapeGraph:
-    case ChartType::Waterfall:
-    case ChartType::StackedLine:
-    case ChartType::NormalizedArea:
-    case ChartType::RadarLine:
-    case ChartType::RadarArea:
-    case ChartType::RadarStackedLine:
-    case ChartType::RadarStackedArea:
-    case ChartType::RadarNormalizedArea:
-      return 0;
-    case ChartType::Pie:
-    case ChartType::Pie3D:
-    case ChartType::Gauge:
-    case ChartType::Funnel:
-    case ChartType::Funnel3D:
-    case ChartType::NormalizedFunnel:
-    case ChartType::NormalizedFunnel3D:
-    case ChartType::Donut:
-    case ChartType::Donut3D:
-      return 1;
-    default:
-      return 2;
-  }
+  return chart::chartTypeGroup(chartType);
 }
 
 int32_t ChartServiceTables::cycleCode(int32_t index) {

@@ -132,8 +132,10 @@ void ChartPainterSlots::paintBody(grphcs::IGraphics* surface, bool monochrome) {
   }
   // The reference lines and the borders of the reference bands lie on top of the series.
   if (painters.referenceLines)
-    painters.referenceLines(context, m_ValuesReferenceBands.get(), m_PointsReferenceBands.get(),
-                            m_ValuesReferenceLines.get(), m_PointsReferenceLines.get());
+    painters.referenceLines(context, subObjects().references(SubObjectReferences::ValuesBands),
+                            subObjects().references(SubObjectReferences::PointsBands),
+                            subObjects().references(SubObjectReferences::ValuesLines),
+                            subObjects().references(SubObjectReferences::PointsLines));
 }
 
 void ChartPainterSlots::prepareDataForPaint() {
@@ -144,16 +146,17 @@ void ChartPainterSlots::prepareDataForPaint() {
   };
   // Only object values are converted again; a series whose cells the calculator has just scanned
   // and found without one is passed over.
-  for (int32_t i = 0; i < m_data.inUse().Series.size(); ++i)
-    if (!paintCalculation().scannedWithoutObjectValues(i, m_data.inUse().Series[i]))
-      refresh(m_data.inUse().Series.edit(i));
-  refresh(m_data.inUse().Summary);
+  for (int32_t i = 0; i < dataSets().inUse().Series.size(); ++i)
+    if (!paintCalculation().scannedWithoutObjectValues(i, dataSets().inUse().Series[i]))
+      refresh(editDataSets().editInUse().Series.edit(i));
+  refresh(editDataSets().editInUse().Summary);
   syncItemTracker();
 }
 
 void ChartPainterSlots::paintLayerUnderData(grphcs::IGraphics* target, bool monochrome) {
   if (const auto bands = paintState().painters().referenceBands)
-    bands(painterContext(target, monochrome), nullptr, m_overlayReferenceBands.get());
+    bands(painterContext(target, monochrome), nullptr,
+          subObjects().references(SubObjectReferences::OverlayPointBands));
 }
 
 void ChartPainterSlots::paintLayerScales(grphcs::IGraphics* target, bool monochrome) {
@@ -174,11 +177,15 @@ void ChartPainterSlots::paintLayerOverData(grphcs::IGraphics* target, bool monoc
   const PaintContext context = painterContext(target, monochrome);
   const ChartPainters& painters = paintState().painters();
   if (painters.referenceLines)
-    painters.referenceLines(context, nullptr, m_overlayReferenceBands.get(),
-                            m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
+    painters.referenceLines(context, nullptr,
+                            subObjects().references(SubObjectReferences::OverlayPointBands),
+                            subObjects().references(SubObjectReferences::OverlayValueLines),
+                            subObjects().references(SubObjectReferences::OverlayPointLines));
   if (painters.referenceLabels)
-    painters.referenceLabels(context, plotArea().outerRect, nullptr, m_overlayReferenceBands.get(),
-                             m_overlayReferenceLines2.get(), m_overlayReferenceLines.get());
+    painters.referenceLabels(context, plotArea().outerRect, nullptr,
+                             subObjects().references(SubObjectReferences::OverlayPointBands),
+                             subObjects().references(SubObjectReferences::OverlayValueLines),
+                             subObjects().references(SubObjectReferences::OverlayPointLines));
 }
 
 void ChartPainterSlots::paintLayerCustom(grphcs::IGraphics* target, bool monochrome) {

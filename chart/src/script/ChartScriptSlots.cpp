@@ -72,16 +72,17 @@ void ChartScriptSlots::setScriptObject(IUnknown* object) {
 }
 
 com::ComPtr<core::IContext> ChartScriptSlots::makePointObject(int32_t index) {
-  if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
+  if (index < 0 || index >= dataSets().own().PointCount || !dataSets().own().Points.contains(index))
     return nullptr;
-  return pointObjectForId(m_data.own().Points[index].Id);
+  return pointObjectForId(dataSets().own().Points[index].Id);
 }
 
 com::ComPtr<core::IContext> ChartScriptSlots::makeSeriesObject(int32_t index) {
-  if (index == kSummarySeriesIndex) return seriesObjectForId(m_data.own().Summary.Id);
-  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index))
+  if (index == kSummarySeriesIndex) return seriesObjectForId(dataSets().own().Summary.Id);
+  if (index < 0 || index >= dataSets().own().SeriesCount ||
+      !dataSets().own().Series.contains(index))
     return nullptr;
-  return seriesObjectForId(m_data.own().Series[index].Id);
+  return seriesObjectForId(dataSets().own().Series[index].Id);
 }
 
 com::ComPtr<core::IContext> ChartScriptSlots::pointObjectForId(int64_t pointId) {
@@ -93,7 +94,8 @@ com::ComPtr<core::IContext> ChartScriptSlots::pointObjectForId(int64_t pointId) 
 
 com::ComPtr<core::IContext> ChartScriptSlots::seriesObjectForId(int64_t seriesId) {
   int32_t index = 0;
-  if (seriesId != m_data.own().Summary.Id && !findSeriesIndexById(seriesId, index)) return nullptr;
+  if (seriesId != dataSets().own().Summary.Id && !findSeriesIndexById(seriesId, index))
+    return nullptr;
   return asContext(
       m_itemObjects.series(seriesId, itemObjectMaker(ids::kCLSID_ChartSeries, this, seriesId)));
 }
@@ -102,7 +104,7 @@ void ChartScriptSlots::settleItemObjectCaches(bool detachGone) {
   int32_t index = 0;
   // The same test as the lookups', so that what is kept is what a lookup would hand out.
   auto seriesGone = [&](int64_t id) {
-    return id != m_data.own().Summary.Id && !findSeriesIndexById(id, index);
+    return id != dataSets().own().Summary.Id && !findSeriesIndexById(id, index);
   };
   auto pointGone = [&](int64_t id) { return !findPointIndexById(id, index); };
   m_itemObjects.settle(detachGone, seriesGone, pointGone);
@@ -121,11 +123,12 @@ void ChartScriptSlots::valueCellWritten() {
 
 void ChartScriptSlots::getValueObject(com::ComPtr<IUnknown>& out, int32_t point, int32_t series) {
   out = nullptr;
-  if (series < 0 || point < 0 || series >= m_data.own().SeriesCount ||
-      point >= m_data.own().PointCount)
+  if (series < 0 || point < 0 || series >= dataSets().own().SeriesCount ||
+      point >= dataSets().own().PointCount)
     return;
-  if (!m_data.own().Series.contains(series) || !m_data.own().Points.contains(point)) return;
-  getOrCreateValueObject(out, m_data.own().Points[point].Id, m_data.own().Series[series].Id);
+  if (!dataSets().own().Series.contains(series) || !dataSets().own().Points.contains(point)) return;
+  getOrCreateValueObject(out, dataSets().own().Points[point].Id,
+                         dataSets().own().Series[series].Id);
 }
 
 void ChartScriptSlots::getOrCreateValueObject(com::ComPtr<IUnknown>& out, int64_t pointId,
@@ -190,38 +193,38 @@ void ChartScriptSlots::copyLanguageText(std::u16string_view targetCode,
 
 void ChartScriptSlots::processLanguageStrings(std::u16string_view target,
                                               std::u16string_view source) {
-  for (core::LocalWString* text :
-       {&editProps().TitleText, &m_data.own().Summary.Text, &editProps().LabelValueFormat,
-        &editProps().LabelPercentFormat, &editProps().DataTableFormat})
+  for (core::LocalWString* text : {&editProps().TitleText, &editDataSets().editOwn().Summary.Text,
+                                   &editProps().LabelValueFormat, &editProps().LabelPercentFormat,
+                                   &editProps().DataTableFormat})
     copyText(*text, target, source);
 
   // Points, values, series and additional values scale.
-  for (const com::ComPtr<IChartScale>& scale : m_scales) {
+  for (const com::ComPtr<IChartScale>& scale : subObjects().scales()) {
     if (!scale) continue;
     core::LocalWString title = scale->getTitleText();
     copyText(title, target, source);
     scale->setTitleText(title);
   }
 
-  for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
-    if (!m_data.own().Series.contains(i)) continue;
-    SeriesData& series = m_data.own().Series.edit(i);
+  for (int32_t i = 0; i < dataSets().own().SeriesCount; ++i) {
+    if (!dataSets().own().Series.contains(i)) continue;
+    SeriesData& series = editDataSets().editOwn().Series.edit(i);
     for (core::LocalWString* text : {&series.Text, &series.LabelValueFormat,
                                      &series.LabelPercentFormat, &series.DataTableFormat})
       copyText(*text, target, source);
   }
-  for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
-    if (m_data.own().Points.contains(j))
-      copyText(m_data.own().Points.edit(j).Text.edit(), target, source);
+  for (int32_t j = 0; j < dataSets().own().PointCount; ++j) {
+    if (dataSets().own().Points.contains(j))
+      copyText(editDataSets().editOwn().Points.edit(j).Text.edit(), target, source);
   }
 
-  forwardLanguageStrings(m_GaugeChartQualityBands.get(), target, source);
+  forwardLanguageStrings(subObjects().gaugeQualityBands(), target, source);
   // The map keeps the trend-line collections in ascending series-id order.
-  for (const auto& [seriesId, trendlines] : m_trendlines)
+  for (const auto& [seriesId, trendlines] : subObjects().trendlines())
     forwardLanguageStrings(trendlines.get(), target, source);
   static constexpr std::size_t kScaleOrder[] = {1, 0, 2, 3};
   for (std::size_t index : kScaleOrder)
-    forwardLanguageStrings(m_scales[index].get(), target, source);
+    forwardLanguageStrings(subObjects().scale(index), target, source);
 }
 
 }  // namespace chart

@@ -76,7 +76,8 @@ class ChartScriptSlots : public ChartInteractionSlots,
   /// the read removed, or whose item was gone before the read, is told to detach and leaves the
   /// cache; the others stay the same objects.
   void dropStaleItemObjects() override;
-  void settleItemObjects() override;
+  /// After the series or points were removed, added or renumbered (the chart's change sink).
+  void settleItemObjects();
   /// The walk of both: detachGone after a read.
   void settleItemObjectCaches(bool detachGone);
 

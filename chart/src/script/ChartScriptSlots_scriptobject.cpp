@@ -78,14 +78,15 @@ void ChartScriptSlots::releaseOwnScriptObject() {
 }
 
 com::ComPtr<core::IContext> ChartScriptSlots::setPoint(const core::GenericValue& value) {
-  for (int32_t j = 0; j < m_data.own().PointCount; ++j) {
-    if (m_data.own().Points.contains(j) && m_data.own().Points[j].getValue().equals(value))
+  for (int32_t j = 0; j < dataSets().own().PointCount; ++j) {
+    if (dataSets().own().Points.contains(j) && dataSets().own().Points[j].getValue().equals(value))
       return makePointObject(j);
   }
-  const int32_t index = m_data.own().PointCount;
+  const int32_t index = dataSets().own().PointCount;
   core::Rect invalid;
   setPointCount(index + 1, SetOptions::undoable(&invalid));
-  if (index >= m_data.own().PointCount || !m_data.own().Points.contains(index)) return nullptr;
+  if (index >= dataSets().own().PointCount || !dataSets().own().Points.contains(index))
+    return nullptr;
 
   PointData record;
   getPointDataAt(index, record);
@@ -94,23 +95,24 @@ com::ComPtr<core::IContext> ChartScriptSlots::setPoint(const core::GenericValue&
   if (!value.isEmpty()) record.Text = core::LocalWString();
   setPointData(index, record, false);
 
-  const int64_t id = m_data.own().Points[index].Id;
-  const int64_t previous = index > 0 ? m_data.own().Points[index - 1].Id : -1;
-  m_ChartChangeLog.recordPointAdded(id, previous, m_data.own().SeriesCount,
-                                    m_data.own().PointCount);
-  m_ChartChangeLog.recordPointChanged(id, m_data.own().SeriesCount, m_data.own().PointCount);
+  const int64_t id = dataSets().own().Points[index].Id;
+  const int64_t previous = index > 0 ? dataSets().own().Points[index - 1].Id : -1;
+  changeLog().recordPointAdded(id, previous, dataSets().own().SeriesCount,
+                               dataSets().own().PointCount);
+  changeLog().recordPointChanged(id, dataSets().own().SeriesCount, dataSets().own().PointCount);
   return makePointObject(index);
 }
 
 com::ComPtr<core::IContext> ChartScriptSlots::setSeries(const core::GenericValue& value) {
-  for (int32_t i = 0; i < m_data.own().SeriesCount; ++i) {
-    if (m_data.own().Series.contains(i) && m_data.own().Series[i].Value.equals(value))
+  for (int32_t i = 0; i < dataSets().own().SeriesCount; ++i) {
+    if (dataSets().own().Series.contains(i) && dataSets().own().Series[i].Value.equals(value))
       return makeSeriesObject(i);
   }
-  const int32_t index = m_data.own().SeriesCount;
+  const int32_t index = dataSets().own().SeriesCount;
   core::Rect invalid;
   setSeriesCount(index + 1, SetOptions::undoable(&invalid));
-  if (index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index)) return nullptr;
+  if (index >= dataSets().own().SeriesCount || !dataSets().own().Series.contains(index))
+    return nullptr;
 
   SeriesData record;
   getSeriesDataAt(index, record);
@@ -118,23 +120,25 @@ com::ComPtr<core::IContext> ChartScriptSlots::setSeries(const core::GenericValue
   if (!value.isEmpty()) record.Text = core::LocalWString();
   setSeriesData(index, record, false);
 
-  const int64_t id = m_data.own().Series[index].Id;
-  const int64_t previous = index > 0 ? m_data.own().Series[index - 1].Id : -1;
-  m_ChartChangeLog.recordSeriesAdded(id, previous, m_data.own().SeriesCount,
-                                     m_data.own().PointCount);
-  m_ChartChangeLog.recordSeriesChanged(id, m_data.own().SeriesCount, m_data.own().PointCount);
+  const int64_t id = dataSets().own().Series[index].Id;
+  const int64_t previous = index > 0 ? dataSets().own().Series[index - 1].Id : -1;
+  changeLog().recordSeriesAdded(id, previous, dataSets().own().SeriesCount,
+                                dataSets().own().PointCount);
+  changeLog().recordSeriesChanged(id, dataSets().own().SeriesCount, dataSets().own().PointCount);
   return makeSeriesObject(index);
 }
 
 int64_t ChartScriptSlots::ownItemId(int32_t index, bool point) {
   if (point) {
-    if (index < 0 || index >= m_data.own().PointCount || !m_data.own().Points.contains(index))
+    if (index < 0 || index >= dataSets().own().PointCount ||
+        !dataSets().own().Points.contains(index))
       return -1;
-    return m_data.own().Points[index].Id;
+    return dataSets().own().Points[index].Id;
   }
-  if (index < 0 || index >= m_data.own().SeriesCount || !m_data.own().Series.contains(index))
+  if (index < 0 || index >= dataSets().own().SeriesCount ||
+      !dataSets().own().Series.contains(index))
     return -1;
-  return m_data.own().Series[index].Id;
+  return dataSets().own().Series[index].Id;
 }
 
 com::ComPtr<IUnknown> ChartScriptSlots::partScriptObject(int32_t part) {

@@ -84,7 +84,7 @@ TEST(ChartDataTest, PointOperationsKeepEveryCellWithItsPoint) {
   ChartData data;
   fill(data, 2, 4);
   // A series that fell short of the point count gets its inserted cell at the end.
-  data.own().Series.edit(1).Values.resize(2);
+  data.editOwn().Series.edit(1).Values.resize(2);
 
   PointData inserted;
   inserted.Id = 150;
@@ -131,8 +131,8 @@ TEST(ChartDataTest, ActiveEntriesStayInsideTheCounts) {
     SCOPED_TRACE(c.name);
     ChartData data;
     fill(data, 5, 5);
-    data.own().ActiveSeries = c.active;
-    data.own().ActivePoint = c.active;
+    data.editOwn().ActiveSeries = c.active;
+    data.editOwn().ActivePoint = c.active;
     data.resizeSeries(c.countAfterResize, {});
     data.resizePoints(c.countAfterResize, {}, nullptr);
     EXPECT_EQ(data.own().ActiveSeries, c.afterResize);
@@ -190,8 +190,8 @@ TEST(ChartDataTest, TransposeSwapsCellsAndAddsDefaultEntries) {
     ChartData data;
     fill(data, c.series, c.points);
     // The tool tip belongs to the position, the value to the cell.
-    if (c.points > 0) data.own().Series.edit(0).Values[0].setToolTipText(u"corner");
-    data.own().Series.edit(0).Marker = 7;
+    if (c.points > 0) data.editOwn().Series.edit(0).Values[0].setToolTipText(u"corner");
+    data.editOwn().Series.edit(0).Marker = 7;
     MarkingMaker maker;
     int64_t nextSeries = 50;
     int64_t nextPoint = 500;
@@ -296,8 +296,8 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
     ChartData data;
     fill(data, static_cast<int32_t>(c.seriesIds.size()), 2);
     for (std::size_t i = 0; i < c.seriesIds.size(); ++i)
-      data.own().Series.edit(static_cast<int32_t>(i)).Id = c.seriesIds[i];
-    data.own().Summary.Id = 99;
+      data.editOwn().Series.edit(static_cast<int32_t>(i)).Id = c.seriesIds[i];
+    data.editOwn().Summary.Id = 99;
     int64_t next = c.nextBefore;
     data.ensureUniqueSeriesIds(next);
     for (std::size_t i = 0; i < c.seriesAfter.size(); ++i)
@@ -322,7 +322,7 @@ TEST(ChartDataTest, IdentifiersAreMadeUniqueAfterLoading) {
     ChartData data;
     fill(data, 1, static_cast<int32_t>(c.ids.size()));
     for (std::size_t j = 0; j < c.ids.size(); ++j)
-      data.own().Points.edit(static_cast<int32_t>(j)).Id = c.ids[j];
+      data.editOwn().Points.edit(static_cast<int32_t>(j)).Id = c.ids[j];
     int64_t next = 0;
     data.ensureUniquePointIds(next);
     EXPECT_EQ(pointIds(data), c.after);

@@ -132,7 +132,7 @@ TEST(SeriesValueCellsTest, TheSummarySeriesReadsWritesAndCopiesBeforeAndAfterIts
     SCOPED_TRACE(writeFirst ? "written" : "as made");
     ChartData data;
     data.resizePoints(static_cast<int32_t>(kPoints), std::vector<PointData>(kPoints), nullptr);
-    SeriesValueCells& summary = data.own().Summary.Values;
+    SeriesValueCells& summary = data.editOwn().Summary.Values;
     ASSERT_EQ(summary.size(), kPoints);
     if (writeFirst) summary[7].setValue(core::Value(0.0));
 
